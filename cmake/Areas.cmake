@@ -1,0 +1,20 @@
+# Each folder of screens is one static library. Screens register themselves
+# with static objects, so areas are linked whole into the programs.
+set(TW_AREAS "" CACHE INTERNAL "")
+
+# tw_area(NAME folder DEPENDS libs...): every .cpp under the folder belongs to it.
+function(tw_area name)
+  cmake_parse_arguments(A "" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${A_DEPENDS})
+  set(TW_AREAS ${TW_AREAS} ${name} CACHE INTERNAL "")
+endfunction()
+
+# Links every area, whole, into a target.
+function(tw_link_areas target)
+  foreach(area ${TW_AREAS})
+    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${area}>")
+  endforeach()
+endfunction()

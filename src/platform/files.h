@@ -1,0 +1,42 @@
+#pragma once
+// Files in the client's own folders: documents (settings, markers, the
+// offline database, the log) and temporary (cached pictures). Both live in
+// the platform's usual per-user places and are readable by that user alone.
+// Names given here are plain file names: a name holding a path separator or
+// "..", or empty, is refused, so that no reply can reach another file.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class Folder { Documents, Temporary, Resources };
+
+// Points the folders elsewhere (the driver's --data DIR, tests). Creates them.
+void SetDataRoot(const std::string& root);
+std::string FolderPath(Folder folder);
+
+bool IsSafeFileName(const std::string& name);
+// Full path of a name in a folder; empty when the name is not safe.
+std::string PathOf(const std::string& name, Folder folder);
+
+bool FileExists(const std::string& name, Folder folder);
+std::optional<std::string> ReadFile(const std::string& name, Folder folder);
+// Replaces the file atomically (written aside, then renamed over).
+bool WriteFile(const std::string& name, Folder folder, const std::string& content);
+bool AppendFile(const std::string& name, Folder folder, const std::string& content);
+bool RemoveFile(const std::string& name, Folder folder);
+
+struct FileEntry {
+  std::string name;
+  double modifiedSecondsAgo = 0;  // by the wall clock
+  int64_t size = 0;
+  bool isFolder = false;
+};
+std::vector<FileEntry> ListFolder(Folder folder);
+
+// Reads a file by full path (a photo chosen by the user).
+std::optional<std::string> ReadPath(const std::string& path);
+
+}  // namespace platform

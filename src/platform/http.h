@@ -1,0 +1,69 @@
+#pragma once
+// HTTP and HTTPS requests on the event loop. Certificates are verified, the
+// address is sent exactly as written (no rewriting of %2e or %2f), only
+// http and https are spoken, and nothing is ever sent again behind the
+// caller's back: every request goes out on a fresh connection.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/lifetime.h"
+
+namespace platform {
+
+struct HttpRequest {
+  std::string method = "GET";  // GET or POST
+  std::string url;
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::string body;
+  double timeoutMs = 60000;  // on the platform clock
+  // Sends this file as the body (an upload) instead of `body`.
+  std::string uploadFile;
+  // Multipart upload: the form field name that carries `uploadFile`.
+  std::string uploadField;
+  // Writes the reply into this file (a download) instead of `response`.
+  std::string downloadFile;
+  // Uploads and downloads report progress events.
+  bool progress = false;
+};
+
+struct HttpEvent {
+  // True only when no reply arrived: no connection, a refused certificate,
+  // a dropped connection, a time-out, an address that is not http(s).
+  bool isError = false;
+  int status = 0;
+  std::string response;  // the body, or the failure's description
+  // "began", "progress" or "ended" for requests that report progress;
+  // "ended" for the rest.
+  std::string phase = "ended";
+  int64_t bytesTransferred = 0;
+  int64_t bytesEstimated = 0;
+  bool timedOut = false;
+};
+
+using RequestId = uint64_t;
+
+// Starts a request. The callback is dropped when the owner has gone; the
+// request itself carries on. Completion always arrives after Send returns.
+RequestId SendHttp(const Guard& owner, HttpRequest request, std::function<void(const HttpEvent&)> callback);
+// Ends a request; its callback is not called.
+void CancelHttp(RequestId id);
+// Requests started and not yet completed or cancelled.
+int HttpInFlight();
+
+// Extra certificate authority trusted besides the system's (the demo home's
+// is configured this way). Empty: the system's alone.
+void SetExtraCaFile(const std::string& path);
+
+// Escaping as the home's server expects: every byte other than an ASCII
+// letter, digit or "_" becomes "%" and two lower-case hex digits.
+std::string EscapeForServer(std::string_view text);
+// Turns every "%" and two hex digits back into its byte; "+" stays.
+std::string Unescape(std::string_view text);
+
+// A test hook: called with each request just before it is sent.
+void SetHttpObserver(std::function<void(const HttpRequest&)> observer);
+
+}  // namespace platform

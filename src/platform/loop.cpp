@@ -1,0 +1,273 @@
+#include "platform/loop.h"
+
+#include <execinfo.h>
+
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/loop_internal.h"
+
+namespace platform {
+namespace {
+
+struct Timer {
+  uint64_t id = 0;
+  double due = 0;
+  double interval = 0;
+  int remaining = 1;  // 0: forever
+  bool paused = false;
+  double pausedLeft = 0;
+  bool housekeeping = false;
+  Guard owner;
+  std::function<void()> fn;
+};
+
+struct LoopState {
+  bool virtualClock = false;
+  std::atomic<double> virtualNow{0};
+  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+  uint64_t nextId = 1;
+  std::map<uint64_t, Timer> timers;
+  std::function<void(const Failure&)> failureListener;
+  QTimer* wake = nullptr;
+  bool inFailure = false;
+};
+
+LoopState& S() {
+  static LoopState* state = new LoopState;  // lives for the process
+  return *state;
+}
+
+void ArmWake();
+
+const Timer* Earliest(bool includeHousekeeping = true) {
+  const Timer* best = nullptr;
+  for (const auto& [id, t] : S().timers) {
+    if (t.paused || (!includeHousekeeping && t.housekeeping)) continue;
+    if (!best || t.due < best->due || (t.due == best->due && t.id < best->id)) best = &t;
+  }
+  return best;
+}
+
+// Runs one timer that has fallen due; returns false when none had.
+bool RunOneDue(double now) {
+  const Timer* next = Earliest();
+  if (!next || next->due > now) return false;
+  uint64_t id = next->id;
+  Timer& t = S().timers[id];
+  std::function<void()> fn = t.fn;
+  bool alive = Alive(t.owner);
+  bool last = false;
+  if (!alive) {
+    S().timers.erase(id);
+    return true;
+  }
+  if (t.remaining == 1) {
+    last = true;
+  } else {
+    if (t.remaining > 1) --t.remaining;
+    t.due += t.interval > 0 ? t.interval : 1;
+    if (t.due <= now && t.interval <= 0) t.due = now + 1;
+  }
+  if (last) S().timers.erase(id);
+  Invoke(fn);
+  return true;
+}
+
+void RunDueReal() {
+  double now = NowMs();
+  int guard = 0;
+  while (RunOneDue(now) && ++guard < 10000) {
+  }
+  ArmWake();
+}
+
+void ArmWake() {
+  if (S().virtualClock) return;
+  if (!S().wake) {
+    S().wake = new QTimer();
+    S().wake->setSingleShot(true);
+    S().wake->setTimerType(Qt::PreciseTimer);
+    QObject::connect(S().wake, &QTimer::timeout, [] { RunDueReal(); });
+  }
+  const Timer* next = Earliest();
+  if (!next) {
+    S().wake->stop();
+    return;
+  }
+  double wait = next->due - NowMs();
+  S().wake->start(wait < 0 ? 0 : static_cast<int>(wait + 0.999));
+}
+
+std::string Demangle(const char* name) {
+  int status = 0;
+  char* out = abi::__cxa_demangle(name, nullptr, nullptr, &status);
+  std::string result = status == 0 && out ? out : name;
+  std::free(out);
+  return result;
+}
+
+}  // namespace
+
+double NowMs() {
+  if (S().virtualClock) return S().virtualNow.load();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - S().start).count();
+}
+
+void UseVirtualClock() {
+  S().virtualClock = true;
+  if (S().wake) S().wake->stop();
+}
+
+bool ClockIsVirtual() { return S().virtualClock; }
+
+void AdvanceClock(double ms) {
+  if (!S().virtualClock) return;
+  double target = S().virtualNow.load() + (ms > 0 ? ms : 0);
+  int guard = 0;
+  for (;;) {
+    const Timer* next = Earliest();
+    if (!next || next->due > target) break;
+    if (next->due > S().virtualNow.load()) S().virtualNow.store(next->due);
+    RunOneDue(S().virtualNow.load());
+    if (++guard > 2000000) break;
+  }
+  S().virtualNow.store(target);
+}
+
+double NextOneShotDue() {
+  double best = -1;
+  for (const auto& [id, t] : S().timers) {
+    if (t.paused || t.remaining != 1 || t.housekeeping || !Alive(t.owner)) continue;
+    if (best < 0 || t.due < best) best = t.due;
+  }
+  return best;
+}
+
+int PendingOneShots() {
+  int n = 0;
+  for (const auto& [id, t] : S().timers)
+    if (t.remaining == 1 && !t.housekeeping && !t.paused && Alive(t.owner)) ++n;
+  return n;
+}
+
+TimerHandle After(const Guard& owner, double ms, std::function<void()> fn, int iterations) {
+  Timer t;
+  t.id = S().nextId++;
+  t.due = NowMs() + (ms > 0 ? ms : 0);
+  t.interval = ms;
+  t.remaining = iterations < 0 ? 1 : iterations;
+  t.owner = owner;
+  t.fn = std::move(fn);
+  uint64_t id = t.id;
+  S().timers.emplace(id, std::move(t));
+  ArmWake();
+  return TimerHandle(id);
+}
+
+namespace internal {
+TimerHandle Housekeeping(const Guard& owner, double ms, std::function<void()> fn, int iterations) {
+  TimerHandle h = After(owner, ms, std::move(fn), iterations);
+  S().timers[h.id()].housekeeping = true;
+  return h;
+}
+}  // namespace internal
+
+void Cancel(TimerHandle& timer) {
+  if (timer.Valid()) S().timers.erase(timer.id());
+  timer = TimerHandle();
+  ArmWake();
+}
+
+void Pause(TimerHandle timer) {
+  auto it = S().timers.find(timer.id());
+  if (it == S().timers.end() || it->second.paused) return;
+  it->second.paused = true;
+  it->second.pausedLeft = it->second.due - NowMs();
+  ArmWake();
+}
+
+void Resume(TimerHandle timer) {
+  auto it = S().timers.find(timer.id());
+  if (it == S().timers.end() || !it->second.paused) return;
+  it->second.paused = false;
+  it->second.due = NowMs() + (it->second.pausedLeft > 0 ? it->second.pausedLeft : 0);
+  ArmWake();
+}
+
+bool IsPending(TimerHandle timer) {
+  auto it = S().timers.find(timer.id());
+  return it != S().timers.end() && Alive(it->second.owner);
+}
+
+void CancelAllTimers() {
+  for (auto it = S().timers.begin(); it != S().timers.end();) {
+    if (it->second.housekeeping)
+      ++it;
+    else
+      it = S().timers.erase(it);
+  }
+  ArmWake();
+}
+
+void Soon(const Guard& owner, std::function<void()> fn) { After(owner, 0, std::move(fn)); }
+
+std::string CurrentTrace() {
+  void* frames[48];
+  int n = backtrace(frames, 48);
+  char** symbols = backtrace_symbols(frames, n);
+  std::string out;
+  for (int i = 1; i < n && symbols; ++i) {
+    std::string line = symbols[i];
+    // "binary(mangled+0x12) [0x...]": show the demangled function.
+    auto open = line.find('('), plus = line.find('+', open == std::string::npos ? 0 : open);
+    if (open != std::string::npos && plus != std::string::npos && plus > open + 1)
+      line = Demangle(line.substr(open + 1, plus - open - 1).c_str());
+    out += line + "\n";
+  }
+  std::free(symbols);
+  return out;
+}
+
+void SetUncaughtFailureListener(std::function<void(const Failure&)> listener) {
+  S().failureListener = std::move(listener);
+}
+
+void ReportFailure(const std::string& message) {
+  Failure failure{message, CurrentTrace()};
+  if (S().inFailure || !S().failureListener) {
+    std::fprintf(stderr, "Uncaught failure: %s\n%s", failure.message.c_str(), failure.trace.c_str());
+    return;
+  }
+  S().inFailure = true;
+  try {
+    S().failureListener(failure);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Failure while reporting a failure: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "Failure while reporting a failure\n");
+  }
+  S().inFailure = false;
+}
+
+void Invoke(const std::function<void()>& fn) {
+  if (!fn) return;
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    ReportFailure(e.what());
+  } catch (...) {
+    ReportFailure("unknown failure");
+  }
+}
+
+void RequestFrame() { internal::FrameRequested(); }
+
+}  // namespace platform

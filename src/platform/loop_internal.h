@@ -1,0 +1,15 @@
+#pragma once
+// Platform-only parts of the loop.
+#include <functional>
+
+#include "platform/loop.h"
+
+namespace platform::internal {
+
+// Timers of the platform itself (frames, the header clock's tick source):
+// they never count as pending work when the driver waits for quiet.
+TimerHandle Housekeeping(const Guard& owner, double ms, std::function<void()> fn, int iterations);
+// The stage repaints on the next frame.
+void FrameRequested();
+
+}  // namespace platform::internal
