@@ -1,0 +1,34 @@
+#pragma once
+// The picture pipeline and the fonts, for the display list's own use.
+// Screens name pictures by path ("Images/doneIcon.png"); each name resolves
+// to an SVG drawn for it, or to a row of the icon table (icon, colour,
+// optional caption and backing shape), never to a grey box.
+#include <QFont>
+#include <QImage>
+#include <QSizeF>
+#include <string>
+#include <vector>
+
+namespace platform::internal {
+
+// Registers the built-in fonts and reads the picture tables; once, at start.
+void LoadPictureResources();
+
+// Whether a picture name resolves.
+bool PictureExists(const std::string& name);
+// The picture's natural size in canvas units (used when a screen gives none).
+QSizeF PictureNaturalSize(const std::string& name);
+// Renders the picture at exactly w by h device pixels (sharp at any window
+// size). A null image for a name that does not resolve.
+QImage RenderPicture(const std::string& name, int w, int h);
+// Every name the pipeline resolves (the tour checks screens against it).
+std::vector<std::string> AllPictureNames();
+// Names that screens asked for and that did not resolve, since the last call.
+std::vector<std::string> TakeMissingPictures();
+
+// The font for a font name as screens give it ("Arial", "Arial-Bold",
+// "Poppins-Medium", "Mulish-Regular", "ArchivoBlack-Regular", ...), at a
+// pixel size in canvas units.
+QFont FontFor(const std::string& name, double size);
+
+}  // namespace platform::internal
