@@ -1,11 +1,386 @@
 #include "platform/stage.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTouchEvent>
+#include <QWheelEvent>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
 #include "platform/app_internal.h"
+#include "platform/loop.h"
 #include "platform/loop_internal.h"
+#include "platform/node_internal.h"
+#include "platform/pictures_internal.h"
+#include "platform/stage_internal.h"
 
 namespace platform {
+namespace {
+
+struct FingerState {
+  std::weak_ptr<Node> focus;
+  double xStart = 0, yStart = 0, startTime = 0;
+  bool tapEligible = true;
+  std::vector<std::weak_ptr<Node>> tapCandidates;
+};
+
+struct Listener {
+  Guard owner;
+  KeyListener key;
+  WheelListener wheel;
+};
+
+struct StageState {
+  std::shared_ptr<Node> root;
+  std::shared_ptr<Node> sceneLayer;
+  Color background = Color::Rgb(248, 250, 252);
+  bool dirty = true;
+  std::map<int, FingerState> fingers;
+  std::vector<Listener> keyListeners, wheelListeners;
+  std::vector<std::pair<Guard, std::function<void()>>> geometryListeners;
+  QWidget* widget = nullptr;
+};
+
+StageState& St() {
+  static StageState* s = [] {
+    auto* state = new StageState;
+    state->root = std::make_shared<Node>(NodeKind::Group);
+    state->sceneLayer = std::make_shared<Node>(NodeKind::Group);
+    state->sceneLayer->parent = state->root;
+    state->root->children.push_back(state->sceneLayer);
+    return state;
+  }();
+  return *s;
+}
+
+// The letterbox: canvas units to window pixels.
+QTransform CanvasToWindow(int w, int h) {
+  double s = std::min(w / kCanvasWidth, h / kCanvasHeight);
+  QTransform t;
+  t.translate((w - kCanvasWidth * s) / 2, (h - kCanvasHeight * s) / 2);
+  t.scale(s, s);
+  return t;
+}
+
+void PaintCanvas(QPainter& p, const QTransform& canvas) {
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.setTransform(canvas);
+  const Color& b = St().background;
+  p.fillRect(QRectF(0, 0, kCanvasWidth, kCanvasHeight), QColor::fromRgbF(b.r, b.g, b.b, 1));
+  p.save();
+  p.setClipRect(QRectF(0, 0, kCanvasWidth, kCanvasHeight));
+  internal::PaintNode(p, *St().root, 1.0);
+  p.restore();
+}
+
+void Hits(const std::shared_ptr<Node>& n, double x, double y, double opacity, std::vector<DisplayObject>& out) {
+  double alpha = opacity * n->alpha;
+  bool shown = n->visible && alpha > 0;
+  if (!shown && !n->hitTestable) return;
+  if (n->IsGroup()) {
+    if (n->kind == NodeKind::Container) {
+      bool ok = false;
+      QPointF local = n->CanvasTransform().inverted(&ok).map(QPointF(x, y));
+      if (!ok || std::fabs(local.x()) > n->w / 2 || std::fabs(local.y()) > n->h / 2) return;
+    }
+    size_t before = out.size();
+    // Copy: a listener may change the children while we look.
+    auto children = n->children;
+    for (auto it = children.rbegin(); it != children.rend(); ++it) Hits(*it, x, y, shown ? alpha : 1, out);
+    if (out.size() > before && n != St().root && n != St().sceneLayer) out.emplace_back(n);
+    return;
+  }
+  if (internal::ShapeContains(*n, x, y)) out.emplace_back(n);
+}
+
+bool Deliver(const std::shared_ptr<Node>& n, const TouchEvent& e) {
+  if (!n || !n->onTouch) return false;
+  auto listener = n->onTouch;  // the node may drop it while it runs
+  auto keep = n;
+  return InvokeBool([&] { return listener(e); });
+}
+
+class StageView : public QWidget {
+ public:
+  StageView() {
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    setMouseTracking(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(320, 240);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    PaintCanvas(p, CanvasToWindow(width(), height()));
+    St().dirty = false;
+  }
+  void resizeEvent(QResizeEvent*) override {
+    auto listeners = St().geometryListeners;
+    for (auto& [g, fn] : listeners)
+      if (Alive(g)) Invoke(fn);
+  }
+  QPointF ToCanvas(QPointF p) const {
+    bool ok = false;
+    return CanvasToWindow(width(), height()).inverted(&ok).map(p);
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->source() != Qt::MouseEventNotSynthesized) return;
+    auto c = ToCanvas(e->position());
+    DispatchTouch(TouchPhase::Began, 0, c.x(), c.y());
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (e->source() != Qt::MouseEventNotSynthesized || !(e->buttons() & Qt::LeftButton)) return;
+    auto c = ToCanvas(e->position());
+    DispatchTouch(TouchPhase::Moved, 0, c.x(), c.y());
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (e->source() != Qt::MouseEventNotSynthesized) return;
+    auto c = ToCanvas(e->position());
+    DispatchTouch(TouchPhase::Ended, 0, c.x(), c.y());
+  }
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::TouchBegin || e->type() == QEvent::TouchUpdate || e->type() == QEvent::TouchEnd ||
+        e->type() == QEvent::TouchCancel) {
+      auto* te = static_cast<QTouchEvent*>(e);
+      for (const auto& point : te->points()) {
+        auto c = ToCanvas(point.position());
+        int id = 100 + point.id();
+        if (e->type() == QEvent::TouchCancel) {
+          DispatchTouch(TouchPhase::Cancelled, id, c.x(), c.y());
+        } else if (point.state() == QEventPoint::Pressed) {
+          DispatchTouch(TouchPhase::Began, id, c.x(), c.y());
+        } else if (point.state() == QEventPoint::Released) {
+          DispatchTouch(TouchPhase::Ended, id, c.x(), c.y());
+        } else if (point.state() == QEventPoint::Updated) {
+          DispatchTouch(TouchPhase::Moved, id, c.x(), c.y());
+        }
+      }
+      e->accept();
+      return true;
+    }
+    return QWidget::event(e);
+  }
+  void wheelEvent(QWheelEvent* e) override {
+    auto c = ToCanvas(e->position());
+    double s = internal::CanvasScale();
+    DispatchWheel(c.x(), c.y(), -e->angleDelta().x() / 2.0 / s, -e->angleDelta().y() / 2.0 / s);
+  }
+  void keyPressEvent(QKeyEvent* e) override { Key(e, true); }
+  void keyReleaseEvent(QKeyEvent* e) override { Key(e, false); }
+  void Key(QKeyEvent* e, bool down) {
+    if (e->isAutoRepeat()) return;
+    std::string key;
+    switch (e->key()) {
+      case Qt::Key_Escape:
+        key = "back";
+        break;
+      case Qt::Key_Back:
+        key = "back";
+        break;
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        key = "enter";
+        break;
+      case Qt::Key_Tab:
+        key = "tab";
+        break;
+      default:
+        key = e->text().toLower().toStdString();
+    }
+    if (!key.empty()) DispatchKey(key, down);
+  }
+};
+
+}  // namespace
+
 namespace internal {
-void FrameRequested() {}
-void AfterAppInit(const AppOptions&) {}
+std::shared_ptr<Node> RootNode() { return St().root; }
+void MarkDirty() {
+  if (!St().dirty) {
+    St().dirty = true;
+    FrameRequested();
+  }
+}
+bool TakeDirty() {
+  bool d = St().dirty;
+  St().dirty = false;
+  return d;
+}
+bool PeekDirty() { return St().dirty; }
+void FrameRequested() {
+  if (St().widget) St().widget->update();
+}
+QWidget* StageWidget() { return St().widget; }
+double CanvasScale() {
+  if (!St().widget) return 1;
+  return std::min(St().widget->width() / kCanvasWidth, St().widget->height() / kCanvasHeight);
+}
+QRect CanvasToWidget(const QRectF& canvas) {
+  if (!St().widget) return canvas.toRect();
+  return CanvasToWindow(St().widget->width(), St().widget->height()).mapRect(canvas).toAlignedRect();
+}
+void OnStageGeometry(const Guard& owner, std::function<void()> listener) {
+  St().geometryListeners.emplace_back(owner, std::move(listener));
+}
+void AfterAppInit(const AppOptions& options) {
+  LoadPictureResources();
+  auto* view = new StageView;
+  view->setWindowTitle(QString::fromStdString(options.title));
+  view->resize(options.windowWidth, options.windowHeight);
+  St().widget = view;
+  QObject::connect(qApp, &QApplication::lastWindowClosed, [] { QApplication::quit(); });
+  view->show();
+}
 }  // namespace internal
+
+DisplayObject StageRoot() { return DisplayObject(St().root); }
+DisplayObject SceneLayer() { return DisplayObject(St().sceneLayer); }
+
+void SetBackgroundColor(Color color) {
+  St().background = color;
+  internal::MarkDirty();
+}
+Color BackgroundColor() { return St().background; }
+
+void SetFocus(DisplayObject object, int touchId) {
+  auto& finger = St().fingers[touchId];
+  auto previous = finger.focus.lock();
+  auto next = object.node();
+  if (previous && previous != next) {
+    // The one that had the finger learns that it lost it.
+    TouchEvent cancel{TouchPhase::Cancelled, touchId,       finger.xStart, finger.yStart,
+                      finger.xStart,         finger.yStart, NowMs()};
+    finger.focus.reset();
+    Deliver(previous, cancel);
+  }
+  if (next) finger.tapEligible = false;
+  finger.focus = next;
+}
+
+DisplayObject FocusOf(int touchId) {
+  auto it = St().fingers.find(touchId);
+  return it == St().fingers.end() ? DisplayObject() : DisplayObject(it->second.focus.lock());
+}
+
+std::vector<DisplayObject> HitTest(double x, double y) {
+  std::vector<DisplayObject> out;
+  Hits(St().root, x, y, 1.0, out);
+  return out;
+}
+
+void DispatchTouch(TouchPhase phase, int id, double x, double y) {
+  auto& finger = St().fingers[id];
+  if (phase == TouchPhase::Began) {
+    finger = FingerState{};
+    finger.xStart = x, finger.yStart = y, finger.startTime = NowMs();
+  }
+  TouchEvent e{phase, id, x, y, finger.xStart, finger.yStart, NowMs()};
+  if (phase == TouchPhase::Moved && std::hypot(x - finger.xStart, y - finger.yStart) > 12) finger.tapEligible = false;
+  if (phase == TouchPhase::Cancelled) finger.tapEligible = false;
+
+  auto hits = HitTest(x, y);
+  if (phase == TouchPhase::Began) {
+    for (auto& h : hits)
+      if (auto n = h.node(); n && n->onTap) finger.tapCandidates.push_back(n);
+  }
+
+  if (auto focus = finger.focus.lock()) {
+    Deliver(focus, e);
+  } else {
+    for (auto& h : hits) {
+      auto n = h.node();
+      if (!n || !n->onTouch || !h.Exists()) continue;
+      if (Deliver(n, e)) break;
+      // A listener that took the focus owns the rest of this touch.
+      if (!St().fingers[id].focus.expired()) break;
+    }
+  }
+
+  if (phase == TouchPhase::Ended) {
+    auto& f = St().fingers[id];
+    if (f.tapEligible) {
+      for (auto& h : hits) {
+        auto n = h.node();
+        if (!n || !n->onTap || !h.Exists()) continue;
+        bool began = std::any_of(f.tapCandidates.begin(), f.tapCandidates.end(),
+                                 [&](const std::weak_ptr<Node>& c) { return c.lock() == n; });
+        if (!began) continue;
+        auto listener = n->onTap;
+        if (InvokeBool([&] { return listener(e); })) break;
+      }
+    }
+  }
+  if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) St().fingers.erase(id);
+}
+
+void AddKeyListener(const Guard& owner, KeyListener listener) {
+  St().keyListeners.push_back({owner, std::move(listener), nullptr});
+}
+
+void DispatchKey(const std::string& key, bool down) {
+  auto& ls = St().keyListeners;
+  ls.erase(std::remove_if(ls.begin(), ls.end(), [](const Listener& l) { return !Alive(l.owner); }), ls.end());
+  auto copy = ls;
+  // The most recent listener hears the key first.
+  for (auto it = copy.rbegin(); it != copy.rend(); ++it) {
+    if (!Alive(it->owner)) continue;
+    auto fn = it->key;
+    if (InvokeBool([&] { return fn(key, down); })) return;
+  }
+}
+
+void AddWheelListener(const Guard& owner, WheelListener listener) {
+  St().wheelListeners.push_back({owner, nullptr, std::move(listener)});
+}
+
+void DispatchWheel(double x, double y, double dx, double dy) {
+  auto& ls = St().wheelListeners;
+  ls.erase(std::remove_if(ls.begin(), ls.end(), [](const Listener& l) { return !Alive(l.owner); }), ls.end());
+  auto copy = ls;
+  for (auto it = copy.rbegin(); it != copy.rend(); ++it) {
+    if (!Alive(it->owner)) continue;
+    auto fn = it->wheel;
+    if (InvokeBool([&] { return fn(x, y, dx, dy); })) return;
+  }
+}
+
+bool NeedsRepaint() { return St().dirty; }
+
+bool Screenshot(const std::string& path, int w, int h) {
+  QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::black);
+  {
+    QPainter p(&image);
+    QTransform canvas = CanvasToWindow(w, h);
+    PaintCanvas(p, canvas);
+    // Native widgets float above the canvas, as on the device.
+    if (QWidget* view = St().widget) {
+      double s = std::min(w / kCanvasWidth, h / kCanvasHeight);
+      double ws = internal::CanvasScale();
+      for (QWidget* child : view->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!child->isVisible()) continue;
+        QRect g = child->geometry();
+        bool ok = false;
+        QPointF topLeft = CanvasToWindow(view->width(), view->height()).inverted(&ok).map(QPointF(g.topLeft()));
+        QImage grab(g.size(), QImage::Format_ARGB32_Premultiplied);
+        grab.fill(Qt::transparent);
+        child->render(&grab, QPoint(), QRegion(), QWidget::DrawChildren);
+        p.resetTransform();
+        QPointF at = canvas.map(topLeft);
+        p.drawImage(QRectF(at.x(), at.y(), g.width() * s / ws, g.height() * s / ws), grab);
+      }
+    }
+  }
+  return image.save(QString::fromStdString(path));
+}
+
 }  // namespace platform

@@ -1,0 +1,80 @@
+#pragma once
+// The display list's nodes. Groups own their children; handles hold weak
+// references, so a removed object simply stops existing for them.
+#include <QImage>
+#include <QTransform>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+
+namespace platform {
+
+enum class NodeKind { Group, Container, Rect, RoundedRect, Circle, Line, Polygon, Image, ImageFile, Text, Sprite };
+
+struct ImageSheet::Impl {
+  std::string picture;  // a grid sheet
+  int frameWidth = 0, frameHeight = 0;
+  std::vector<std::string> pictures;  // or one picture a frame
+};
+
+class Node : public std::enable_shared_from_this<Node> {
+ public:
+  explicit Node(NodeKind k) : kind(k) {
+    if (k == NodeKind::Group || k == NodeKind::Line) anchorX = anchorY = 0;
+  }
+
+  NodeKind kind;
+  std::weak_ptr<Node> parent;
+  std::vector<std::shared_ptr<Node>> children;
+
+  double x = 0, y = 0, anchorX = 0.5, anchorY = 0.5, rotation = 0, xScale = 1, yScale = 1, alpha = 1;
+  bool visible = true, hitTestable = false;
+  double w = 0, h = 0, radius = 0;
+  std::vector<Point> points;  // line: parent coordinates; polygon: relative to centre
+  std::optional<Paint> fill;
+  std::optional<Color> stroke;
+  double strokeWidth = 0;
+  std::string mask;
+
+  TextOptions text;
+  std::string picture;  // picture name, or a path for ImageFile
+  std::optional<Color> tint;
+  std::shared_ptr<ImageSheet> sheet;
+  int frame = 1;
+
+  std::string name;
+  std::function<bool(const TouchEvent&)> onTouch, onTap;
+
+  // Rendered picture, kept while the pixel size stays the same.
+  QImage cache;
+  int cacheW = -1, cacheH = -1;
+
+  bool IsGroup() const { return kind == NodeKind::Group || kind == NodeKind::Container; }
+  // Transform from this node's drawing box to its parent's coordinates.
+  QTransform LocalTransform() const;
+  // Transform from this node's drawing box to the canvas.
+  QTransform CanvasTransform() const;
+  // The box (0, 0, w, h) in local drawing coordinates, for shapes.
+  void Changed();
+};
+
+namespace internal {
+std::shared_ptr<Node> RootNode();
+void MarkDirty();
+bool TakeDirty();
+bool PeekDirty();
+// Paints a node (and what it holds) with the painter's current transform.
+void PaintNode(class QPainter& painter, const Node& node, double opacity);
+// True when (x, y) in canvas units lies on the node's own shape.
+bool ShapeContains(const Node& node, double cx, double cy);
+// Measures a text node and sets its w and h.
+void MeasureTextNode(Node& node);
+// Bounds of the node's content in its own drawing coordinates.
+QRectF LocalBox(const Node& node);
+}  // namespace internal
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#include "platform/picture_file.h"
+
+#include <QImage>
+#include <unordered_map>
+
+namespace platform {
+
+std::optional<PictureSize> PictureFileSize(const std::string& path) {
+  QImage image(QString::fromStdString(path));
+  if (image.isNull()) return std::nullopt;
+  return PictureSize{image.width(), image.height()};
+}
+
+std::optional<Color> PixelAt(const std::string& path, int x, int y) {
+  QImage image(QString::fromStdString(path));
+  if (image.isNull() || !image.valid(x, y)) return std::nullopt;
+  QColor c = image.pixelColor(x, y);
+  return Color::Rgb(c.red(), c.green(), c.blue(), c.alpha());
+}
+
+double PictureBusyness(const std::string& path) {
+  QImage image(QString::fromStdString(path));
+  if (image.isNull() || image.width() * image.height() == 0) return 0;
+  std::unordered_map<QRgb, int> counts;
+  int most = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) most = std::max(most, ++counts[image.pixel(x, y)]);
+  double total = double(image.width()) * image.height();
+  return (total - most) / total;
+}
+
+}  // namespace platform

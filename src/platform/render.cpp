@@ -1,0 +1,349 @@
+// Painting the display list with QPainter, and the geometry that touches
+// and bounds share with it.
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextLayout>
+#include <QTextOption>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/node_internal.h"
+#include "platform/pictures_internal.h"
+
+namespace platform::internal {
+namespace {
+
+QColor Q(const Color& c) { return QColor::fromRgbF(c.r, c.g, c.b, c.a); }
+
+std::string NormaliseBreaks(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      out += '\n';
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+Qt::Alignment QAlign(Align a) {
+  switch (a) {
+    case Align::Center:
+      return Qt::AlignHCenter;
+    case Align::Right:
+      return Qt::AlignRight;
+    default:
+      return Qt::AlignLeft;
+  }
+}
+
+QPainterPath ShapePath(const Node& n) {
+  QPainterPath path;
+  switch (n.kind) {
+    case NodeKind::Rect:
+      path.addRect(0, 0, n.w, n.h);
+      break;
+    case NodeKind::RoundedRect: {
+      double r = std::min({n.radius, n.w / 2, n.h / 2});
+      path.addRoundedRect(0, 0, n.w, n.h, r, r);
+      break;
+    }
+    case NodeKind::Circle:
+      path.addEllipse(0, 0, n.w, n.h);
+      break;
+    case NodeKind::Polygon:
+      if (!n.points.empty()) {
+        path.moveTo(n.points[0].x, n.points[0].y);
+        for (size_t i = 1; i < n.points.size(); ++i) path.lineTo(n.points[i].x, n.points[i].y);
+        path.closeSubpath();
+      }
+      break;
+    default:
+      break;
+  }
+  return path;
+}
+
+// Device pixels that one unit of the node's box covers.
+double DeviceScale(const QTransform& t) {
+  double sx = std::hypot(t.m11(), t.m12()), sy = std::hypot(t.m21(), t.m22());
+  return std::max(sx, sy);
+}
+
+QImage Tinted(QImage image, const std::optional<Color>& tint) {
+  if (!tint || image.isNull()) return image;
+  QImage coloured = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&coloured);
+  p.setCompositionMode(QPainter::CompositionMode_Multiply);
+  p.fillRect(coloured.rect(), Q(tint->WithAlpha(1)));
+  p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+  p.drawImage(0, 0, image);
+  p.end();
+  if (tint->a < 1) {
+    QImage faded(coloured.size(), QImage::Format_ARGB32_Premultiplied);
+    faded.fill(Qt::transparent);
+    QPainter f(&faded);
+    f.setOpacity(tint->a);
+    f.drawImage(0, 0, coloured);
+    return faded;
+  }
+  return coloured;
+}
+
+std::map<std::string, QImage>& FileCache() {
+  static std::map<std::string, QImage> cache;
+  return cache;
+}
+
+QImage LoadFile(const std::string& path) {
+  auto& cache = FileCache();
+  auto it = cache.find(path);
+  if (it != cache.end()) return it->second;
+  QImage image(QString::fromStdString(path));
+  if (cache.size() > 64) cache.clear();
+  cache[path] = image;
+  return image;
+}
+
+QImage FrameOf(const Node& n, int pw, int ph) {
+  const auto& impl = *n.sheet->impl;
+  if (!impl.pictures.empty()) {
+    int i = std::clamp(n.frame, 1, static_cast<int>(impl.pictures.size())) - 1;
+    return RenderPicture(impl.pictures[i], pw, ph);
+  }
+  // A grid: render the sheet at a size where one frame covers pw by ph.
+  QSizeF natural = PictureNaturalSize(impl.picture);
+  if (impl.frameWidth <= 0 || impl.frameHeight <= 0 || natural.isEmpty()) return {};
+  double sx = double(pw) / impl.frameWidth, sy = double(ph) / impl.frameHeight;
+  QImage sheet = RenderPicture(impl.picture, int(natural.width() * sx + 0.5), int(natural.height() * sy + 0.5));
+  int columns = std::max(1, int(natural.width()) / impl.frameWidth);
+  int i = n.frame - 1;
+  return sheet.copy(int((i % columns) * impl.frameWidth * sx), int((i / columns) * impl.frameHeight * sy), pw, ph);
+}
+
+QImage PictureOf(Node& n, const QTransform& t) {
+  double scale = DeviceScale(t);
+  int pw = std::max(1, int(std::ceil(n.w * scale))), ph = std::max(1, int(std::ceil(n.h * scale)));
+  if (n.cacheW == pw && n.cacheH == ph && !n.cache.isNull()) return n.cache;
+  QImage image;
+  if (n.kind == NodeKind::Image)
+    image = RenderPicture(n.picture, pw, ph);
+  else if (n.kind == NodeKind::ImageFile)
+    image = LoadFile(n.picture);
+  else if (n.kind == NodeKind::Sprite && n.sheet && n.sheet->impl)
+    image = FrameOf(n, pw, ph);
+  n.cache = Tinted(image, n.tint);
+  n.cacheW = pw;
+  n.cacheH = ph;
+  return n.cache;
+}
+
+QBrush BrushFor(const Paint& paint, const Node& n, const QTransform& t) {
+  if (const auto* c = std::get_if<Color>(&paint)) return QBrush(Q(*c));
+  if (const auto* g = std::get_if<Gradient>(&paint)) {
+    QPointF a(0, 0), b(0, n.h);
+    if (g->direction == "up") a = {0, n.h}, b = {0, 0};
+    if (g->direction == "right") b = {n.w, 0};
+    if (g->direction == "left") a = {n.w, 0}, b = {0, 0};
+    QLinearGradient lg(a, b);
+    lg.setColorAt(0, Q(g->from));
+    lg.setColorAt(1, Q(g->to));
+    return QBrush(lg);
+  }
+  const auto& pf = std::get<PictureFill>(paint);
+  double scale = DeviceScale(t);
+  int pw = std::max(1, int(std::ceil(n.w * scale))), ph = std::max(1, int(std::ceil(n.h * scale)));
+  QImage image = RenderPicture(pf.picture, pw, ph);
+  if (image.isNull()) image = LoadFile(pf.picture);
+  QBrush brush(image);
+  QTransform bt;
+  if (!image.isNull()) bt.scale(n.w / image.width(), n.h / image.height());
+  brush.setTransform(bt);
+  return brush;
+}
+
+void PaintContent(QPainter& p, Node& n) {
+  switch (n.kind) {
+    case NodeKind::Rect:
+    case NodeKind::RoundedRect:
+    case NodeKind::Circle:
+    case NodeKind::Polygon: {
+      QPainterPath path = ShapePath(n);
+      if (n.fill) p.fillPath(path, BrushFor(*n.fill, n, p.transform()));
+      if (n.stroke && n.strokeWidth > 0) {
+        QPen pen(Q(*n.stroke), n.strokeWidth);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.strokePath(path, pen);
+      }
+      break;
+    }
+    case NodeKind::Line: {
+      if (n.points.size() < 2 || !n.stroke) break;
+      QPen pen(Q(*n.stroke), n.strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+      p.setPen(pen);
+      QPolygonF poly;
+      for (const auto& pt : n.points) poly << QPointF(pt.x, pt.y);
+      p.drawPolyline(poly);
+      break;
+    }
+    case NodeKind::Image:
+    case NodeKind::ImageFile:
+    case NodeKind::Sprite: {
+      QImage image = PictureOf(n, p.transform());
+      if (!image.isNull()) p.drawImage(QRectF(0, 0, n.w, n.h), image);
+      break;
+    }
+    case NodeKind::Text: {
+      if (n.text.text.empty()) break;
+      QFont font = FontFor(n.text.font, n.text.size);
+      p.setFont(font);
+      p.setPen(Q(n.text.color));
+      QTextOption option(QAlign(n.text.align) | Qt::AlignTop);
+      option.setWrapMode(n.text.width > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+      p.save();
+      p.setClipRect(QRectF(0, 0, n.w, n.h).adjusted(-2, -2, 2, 2));
+      p.drawText(QRectF(0, 0, std::max(n.w, 1.0), std::max(n.h, 1.0)),
+                 QString::fromStdString(NormaliseBreaks(n.text.text)), option);
+      p.restore();
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void PaintMasked(QPainter& p, Node& n, double opacity) {
+  // Paint the node into a layer of its own device size, then keep only
+  // where the mask is light.
+  QRectF box = LocalBox(n);
+  QRectF device = p.transform().mapRect(box);
+  QRect area = device.toAlignedRect();
+  if (area.isEmpty()) return;
+  QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+  layer.fill(Qt::transparent);
+  {
+    QPainter lp(&layer);
+    lp.setRenderHints(p.renderHints());
+    QTransform shift;
+    shift.translate(-area.left(), -area.top());
+    lp.setTransform(p.transform() * shift);
+    std::string mask = n.mask;
+    n.mask.clear();
+    PaintNode(lp, n, 1.0);
+    n.mask = mask;
+    QImage maskImage = RenderPicture(mask, area.width(), area.height());
+    if (!maskImage.isNull()) {
+      QImage alpha = maskImage.convertToFormat(QImage::Format_ARGB32);
+      for (int y = 0; y < alpha.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(alpha.scanLine(y));
+        for (int x = 0; x < alpha.width(); ++x) {
+          int lum = qGray(line[x]) * qAlpha(line[x]) / 255;
+          line[x] = qRgba(0, 0, 0, lum);
+        }
+      }
+      lp.resetTransform();
+      lp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+      lp.drawImage(0, 0, alpha);
+    }
+  }
+  p.save();
+  p.resetTransform();
+  p.setOpacity(opacity);
+  p.drawImage(area.topLeft(), layer);
+  p.restore();
+}
+
+}  // namespace
+
+QRectF LocalBox(const Node& n) {
+  if (n.kind == NodeKind::Line) {
+    if (n.points.empty()) return {};
+    double x0 = n.points[0].x, x1 = x0, y0 = n.points[0].y, y1 = y0;
+    for (const auto& pt : n.points)
+      x0 = std::min(x0, pt.x), x1 = std::max(x1, pt.x), y0 = std::min(y0, pt.y), y1 = std::max(y1, pt.y);
+    double pad = n.strokeWidth / 2;
+    return QRectF(x0 - pad, y0 - pad, x1 - x0 + 2 * pad, y1 - y0 + 2 * pad);
+  }
+  if (n.kind == NodeKind::Container) return QRectF(-n.w / 2, -n.h / 2, n.w, n.h);
+  double pad = (n.stroke && n.strokeWidth > 0) ? n.strokeWidth / 2 : 0;
+  return QRectF(-pad, -pad, n.w + 2 * pad, n.h + 2 * pad);
+}
+
+void MeasureTextNode(Node& n) {
+  QFont font = FontFor(n.text.font, n.text.size);
+  QFontMetricsF metrics(font);
+  QString text = QString::fromStdString(NormaliseBreaks(n.text.text));
+  int flags = QAlign(n.text.align) | Qt::AlignTop;
+  if (n.text.width > 0) {
+    QRectF r =
+        metrics.boundingRect(QRectF(0, 0, n.text.width, 100000), flags | Qt::TextWrapAnywhere | Qt::TextWordWrap, text);
+    n.w = n.text.width;
+    n.h = n.text.height > 0 ? n.text.height : std::max(r.height(), metrics.height());
+  } else {
+    QRectF r = metrics.boundingRect(QRectF(0, 0, 100000, 100000), flags, text);
+    n.w = text.isEmpty() ? 0 : r.width();
+    n.h = n.text.height > 0 ? n.text.height : std::max(r.height(), metrics.height());
+  }
+  n.cacheW = -1;
+}
+
+void PaintNode(QPainter& p, const Node& constNode, double opacity) {
+  Node& n = const_cast<Node&>(constNode);
+  if (!n.visible) return;
+  double alpha = opacity * n.alpha;
+  if (alpha <= 0) return;
+  if (!n.mask.empty()) {
+    PaintMasked(p, n, alpha);
+    return;
+  }
+  p.setOpacity(alpha);
+  if (n.IsGroup()) {
+    p.save();
+    if (n.kind == NodeKind::Container) p.setClipRect(QRectF(-n.w / 2, -n.h / 2, n.w, n.h), Qt::IntersectClip);
+    QTransform base = p.transform();
+    for (const auto& c : n.children) {
+      p.setTransform(c->LocalTransform() * base);
+      PaintNode(p, *c, alpha);
+    }
+    p.restore();
+    return;
+  }
+  PaintContent(p, n);
+}
+
+bool ShapeContains(const Node& n, double cx, double cy) {
+  bool ok = false;
+  QPointF local = n.CanvasTransform().inverted(&ok).map(QPointF(cx, cy));
+  if (!ok) return false;
+  switch (n.kind) {
+    case NodeKind::Circle: {
+      double rx = n.w / 2, ry = n.h / 2;
+      if (rx <= 0 || ry <= 0) return false;
+      double dx = (local.x() - rx) / rx, dy = (local.y() - ry) / ry;
+      return dx * dx + dy * dy <= 1;
+    }
+    case NodeKind::Polygon:
+      return ShapePath(n).contains(local);
+    case NodeKind::Line: {
+      double reach = std::max(n.strokeWidth / 2, 4.0);
+      for (size_t i = 1; i < n.points.size(); ++i) {
+        QPointF a(n.points[i - 1].x, n.points[i - 1].y), b(n.points[i].x, n.points[i].y);
+        QPointF ab = b - a, ap = local - a;
+        double len2 = QPointF::dotProduct(ab, ab);
+        double t = len2 > 0 ? std::clamp(QPointF::dotProduct(ap, ab) / len2, 0.0, 1.0) : 0;
+        QPointF d = local - (a + t * ab);
+        if (std::hypot(d.x(), d.y()) <= reach) return true;
+      }
+      return false;
+    }
+    default:
+      return local.x() >= 0 && local.y() >= 0 && local.x() <= n.w && local.y() <= n.h;
+  }
+}
+
+}  // namespace platform::internal

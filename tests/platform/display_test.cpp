@@ -1,0 +1,184 @@
+#include "platform/display.h"
+
+#include <filesystem>
+
+#include "platform/lifetime.h"
+#include "platform/picture_file.h"
+#include "tests/platform/fixture.h"
+
+namespace platform {
+
+using DisplayList = StageTest;
+
+TEST_F(DisplayList, RemovedObjectsAreHarmlessHandles) {
+  DisplayObject group = NewGroup();
+  DisplayObject rect = NewRect(10, 10, 20, 20);
+  group.Insert(rect);
+  rect.Remove();
+  rect.Remove();  // twice
+  rect.SetX(5).SetAlpha(0.5).SetFill(colors::kBlack);
+  EXPECT_FALSE(rect.Exists());
+  EXPECT_EQ(rect.X(), 0);
+  EXPECT_EQ(group.NumChildren(), 0);
+  EXPECT_FALSE(group.Child(3).Exists());
+  group.Insert(rect);  // inserting a removed object does nothing
+  EXPECT_EQ(group.NumChildren(), 0);
+}
+
+TEST_F(DisplayList, BoundsFollowAnchorsScalesAndGroups) {
+  DisplayObject group = NewGroup();
+  group.SetPosition(100, 50).SetScale(2, 1);
+  DisplayObject rect = NewRect(10, 10, 20, 10);  // centred on (10, 10)
+  group.Insert(rect);
+  Bounds b = rect.ContentBounds();
+  EXPECT_DOUBLE_EQ(b.xMin, 100 + 2 * 0);
+  EXPECT_DOUBLE_EQ(b.xMax, 100 + 2 * 20);
+  EXPECT_DOUBLE_EQ(b.yMin, 55);
+  rect.SetAnchor(0, 0);
+  EXPECT_DOUBLE_EQ(rect.ContentBounds().xMin, 120);
+  rect.SetScale(-1, 1);  // a negative scale mirrors about the anchor
+  EXPECT_DOUBLE_EQ(rect.ContentBounds().xMin, 80);
+}
+
+TEST_F(DisplayList, TouchesReachTopmostFirstAndFallThroughWhenUnclaimed) {
+  std::vector<std::string> order;
+  DisplayObject below = NewRect(50, 50, 100, 100);
+  DisplayObject above = NewRect(50, 50, 40, 40);
+  below.OnTouch([&](const TouchEvent& e) {
+    if (e.phase == TouchPhase::Began) order.push_back("below");
+    return true;
+  });
+  bool claim = false;
+  above.OnTouch([&](const TouchEvent& e) {
+    if (e.phase == TouchPhase::Began) order.push_back("above");
+    return claim;
+  });
+  Tap(50, 50);
+  EXPECT_EQ(order, (std::vector<std::string>{"above", "below"}));
+  order.clear();
+  claim = true;
+  Tap(50, 50);
+  EXPECT_EQ(order, (std::vector<std::string>{"above"}));
+}
+
+TEST_F(DisplayList, TransparentFillsTakeTouchesButInvisibleObjectsDoNot) {
+  int touches = 0;
+  DisplayObject clear = NewRect(50, 50, 100, 100);
+  clear.SetFill(Color::Clear());
+  clear.OnTap([&](const TouchEvent&) { return ++touches, true; });
+  Tap(50, 50);
+  EXPECT_EQ(touches, 1);
+  clear.SetAlpha(0);
+  Tap(50, 50);
+  EXPECT_EQ(touches, 1);
+  clear.SetHitTestable(true);
+  Tap(50, 50);
+  EXPECT_EQ(touches, 2);
+}
+
+TEST_F(DisplayList, FocusHandsTheFingerOverAndCancelsTheFormerOwner) {
+  std::vector<TouchPhase> button, scroller;
+  DisplayObject list = NewRect(100, 100, 200, 200);
+  DisplayObject row = NewRect(100, 100, 200, 40);
+  list.OnTouch([&](const TouchEvent& e) { return scroller.push_back(e.phase), true; });
+  row.OnTouch([&](const TouchEvent& e) {
+    button.push_back(e.phase);
+    if (e.phase == TouchPhase::Began) SetFocus(row, e.id);
+    if (e.phase == TouchPhase::Moved && std::abs(e.y - e.yStart) > 10) SetFocus(list, e.id);
+    return true;
+  });
+  int taps = 0;
+  row.OnTap([&](const TouchEvent&) { return ++taps, true; });
+  DispatchTouch(TouchPhase::Began, 3, 100, 100);
+  DispatchTouch(TouchPhase::Moved, 3, 100, 130);
+  DispatchTouch(TouchPhase::Moved, 3, 100, 160);
+  DispatchTouch(TouchPhase::Ended, 3, 100, 160);
+  EXPECT_EQ(button, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Cancelled}));
+  EXPECT_EQ(scroller, (std::vector<TouchPhase>{TouchPhase::Moved, TouchPhase::Ended}));
+  EXPECT_EQ(taps, 0);
+}
+
+TEST_F(DisplayList, RemovingAnObjectInsideItsOwnHandlerIsHarmless) {
+  DisplayObject button = NewRect(50, 50, 40, 40);
+  int taps = 0;
+  button.OnTap([&](const TouchEvent&) {
+    ++taps;
+    button.Remove();
+    button.SetX(3);
+    return true;
+  });
+  Tap(50, 50);
+  Tap(50, 50);
+  EXPECT_EQ(taps, 1);
+}
+
+TEST_F(DisplayList, TimersAndTransitionsEndWithTheirOwner) {
+  DisplayObject rect = NewRect(0, 0, 10, 10);
+  int fired = 0;
+  After(rect.guard(), 100, [&] { ++fired; });
+  TransitionTo(rect, {.x = 100, .time = 200, .onComplete = [&] { ++fired; }});
+  rect.Remove();
+  AdvanceClock(1000);
+  EXPECT_EQ(fired, 0);
+  EXPECT_EQ(PendingOneShots(), 0);
+  EXPECT_EQ(RunningTransitions(), 0);
+}
+
+TEST_F(DisplayList, AnExceptionInAHandlerReachesTheFailureListener) {
+  std::string seen;
+  SetUncaughtFailureListener([&](const Failure& f) { seen = f.message; });
+  Lifetime life;
+  After(life.guard(), 10, [] { throw std::runtime_error("broken screen"); });
+  AdvanceClock(20);
+  EXPECT_EQ(seen, "broken screen");
+}
+
+TEST_F(DisplayList, TransitionsEaseOnTheVirtualClockAndCanPause) {
+  DisplayObject rect = NewRect(0, 0, 10, 10);
+  bool done = false;
+  TransitionTo(rect, {.x = 100, .time = 1000, .onComplete = [&] { done = true; }});
+  AdvanceClock(500);
+  EXPECT_NEAR(rect.X(), 50, 4);
+  PauseAllTransitions();
+  AdvanceClock(5000);
+  EXPECT_NEAR(rect.X(), 50, 4);
+  ResumeAllTransitions();
+  AdvanceClock(600);
+  EXPECT_DOUBLE_EQ(rect.X(), 100);
+  EXPECT_TRUE(done);
+}
+
+TEST_F(DisplayList, TextIsMeasuredAtOnceAndBreaksOnCrLfAndCrlf) {
+  TextOptions o{.text = "one", .size = 20};
+  Point one = MeasureText(o);
+  o.text = "one\ntwo";
+  Point lf = MeasureText(o);
+  o.text = "one\r\ntwo";
+  Point crlf = MeasureText(o);
+  o.text = "one\rtwo";
+  Point cr = MeasureText(o);
+  EXPECT_GT(one.x, 0);
+  EXPECT_NEAR(lf.y, 2 * one.y, 3);
+  EXPECT_EQ(lf.y, crlf.y);
+  EXPECT_EQ(lf.y, cr.y);
+  DisplayObject wrapped = NewText({.text = "a long sentence that must wrap", .width = 80, .size = 20});
+  EXPECT_EQ(wrapped.Width(), 80);
+  EXPECT_GT(wrapped.Height(), 2 * one.y);
+}
+
+TEST_F(DisplayList, CaptureWritesAPictureOfTheGroup) {
+  DisplayObject group = NewGroup();
+  DisplayObject red = NewRect(50, 25, 100, 50);
+  red.SetFill(Color::Rgb(255, 0, 0));
+  group.Insert(red);
+  std::string path = (std::filesystem::temp_directory_path() / "tw_capture_test.png").string();
+  ASSERT_TRUE(group.Capture(path));
+  auto size = PictureFileSize(path);
+  ASSERT_TRUE(size);
+  EXPECT_EQ(size->width, 100);
+  EXPECT_EQ(size->height, 50);
+  EXPECT_EQ(PixelAt(path, 50, 25), Color::Rgb(255, 0, 0));
+  std::filesystem::remove(path);
+}
+
+}  // namespace platform
