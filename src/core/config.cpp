@@ -1,0 +1,45 @@
+#include "core/config.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "platform/files.h"
+#include "platform/http.h"
+
+namespace core {
+namespace {
+Config& C() {
+  static Config c;
+  return c;
+}
+void Take(const nlohmann::json& j, const char* key, std::string& into) {
+  if (j.contains(key) && j[key].is_string()) into = j[key].get<std::string>();
+}
+}  // namespace
+
+const Config& GetConfig() { return C(); }
+void SetConfig(Config config) { C() = std::move(config); }
+
+void LoadConfig() {
+  if (const char* data = std::getenv("TENDWICK_DATA"); data && *data) platform::SetDataRoot(data);
+  if (const char* path = std::getenv("TENDWICK_CONFIG"); path && *path) {
+    auto text = platform::ReadPath(path);
+    nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (j.is_object()) {
+      Take(j, "directoryUrl", C().directoryUrl);
+      Take(j, "mediaUrl", C().mediaUrl);
+      Take(j, "helpUrl", C().helpUrl);
+      Take(j, "downloadUrl", C().downloadUrl);
+      Take(j, "testInternetUrl", C().testInternetUrl);
+      Take(j, "supportPhone", C().supportPhone);
+      Take(j, "appTitle", C().appTitle);
+      Take(j, "caFile", C().caFile);
+    } else {
+      std::fprintf(stderr, "The configuration file %s is not a JSON object; using the defaults.\n", path);
+    }
+  }
+  if (!C().caFile.empty()) platform::SetExtraCaFile(C().caFile);
+}
+
+}  // namespace core

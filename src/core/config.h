@@ -1,0 +1,27 @@
+#pragma once
+// Outside addresses and built-in values, read from one configuration file
+// (a JSON object) named by TENDWICK_CONFIG; every key has a default.
+#include <string>
+
+namespace core {
+
+struct Config {
+  std::string directoryUrl = "https://directory.tendwick.example/Director/";
+  std::string mediaUrl = "https://media.tendwick.example/Tendwick/";
+  std::string helpUrl = "https://help.tendwick.example/";
+  std::string downloadUrl = "https://downloads.tendwick.example";
+  std::string testInternetUrl = "https://www.example.com/";
+  std::string supportPhone = "0300 000 0000";
+  std::string appTitle = "Tendwick Mobile";
+  // An extra certificate authority to trust (the demo home's).
+  std::string caFile;
+};
+
+const Config& GetConfig();
+// Reads the file named by TENDWICK_CONFIG (when set) and applies it: the
+// data folder from TENDWICK_DATA, the extra certificate authority.
+void LoadConfig();
+// For tests.
+void SetConfig(Config config);
+
+}  // namespace core

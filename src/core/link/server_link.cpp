@@ -1,0 +1,232 @@
+#include "core/link/server_link.h"
+
+#include <map>
+
+#include "core/state/session.h"
+#include "platform/display.h"
+#include "platform/http.h"
+#include "platform/scene.h"
+#include "platform/stage.h"
+
+namespace core {
+namespace {
+
+struct Pending {
+  LinkRequest request;
+  platform::Guard owner;
+  NetworkCallback callback;
+  int attempt = 1;
+  platform::RequestId id = 0;
+};
+
+struct LinkState {
+  uint64_t next = 1;
+  std::map<uint64_t, Pending> pending;
+  platform::DisplayObject cover;
+  OfflineAnswers offline;
+  platform::Lifetime life;
+};
+LinkState& L() {
+  static auto* l = new LinkState;
+  return *l;
+}
+
+void UpdateGuard() {
+  State().NetworkCallOn = !L().pending.empty();
+  bool anyCover = false;
+  for (const auto& [key, p] : L().pending) anyCover |= p.request.cover;
+  if (!anyCover) HideConnectingIcon();
+}
+
+void Fail(uint64_t key, const std::string& description) {
+  auto it = L().pending.find(key);
+  if (it == L().pending.end()) return;
+  std::string callType = it->second.request.callType;
+  L().pending.erase(it);
+  UpdateGuard();
+  auto problem = platform::MakeParams({{"eventError", "The error is " + description},
+                                       {"httpWork", 1},
+                                       {"callType", callType},
+                                       {"screen", "httpwork"}});
+  if (State().multiRecordContext) {
+    platform::DispatchSceneEvent("handleNetworkError", problem);
+    return;
+  }
+  platform::GotoScene("problem", {.effect = platform::Effect::SlideLeft, .time = 800, .params = problem});
+}
+
+void Send(uint64_t key);
+
+void Completed(uint64_t key, const platform::HttpEvent& event) {
+  auto it = L().pending.find(key);
+  if (it == L().pending.end()) return;
+  Pending& p = it->second;
+  if (event.isError) {
+    if (p.attempt == 1 && p.request.resend) {
+      p.attempt = 2;
+      Send(key);
+      return;
+    }
+    if (!p.request.resend) {
+      // Uploads hand their failure to the caller, which keeps a branch for it.
+      Pending done = std::move(p);
+      L().pending.erase(it);
+      UpdateGuard();
+      if (platform::Alive(done.owner) && done.callback) done.callback({.isError = true, .response = event.response});
+      return;
+    }
+    Fail(key, event.response);
+    return;
+  }
+  NetworkResponseEvent reply{.isError = false,
+                             .response = event.response,
+                             .phase = event.phase,
+                             .bytesTransferred = event.bytesTransferred,
+                             .bytesEstimated = event.bytesEstimated};
+  if (event.phase != "ended") {
+    // Progress of an upload or download: the request goes on.
+    if (platform::Alive(p.owner) && p.callback) p.callback(reply);
+    return;
+  }
+  Pending done = std::move(p);
+  L().pending.erase(it);
+  UpdateGuard();
+  if (State().Suspended.NumberOr(0) != 0) return;
+  if (platform::Alive(done.owner) && done.callback) done.callback(reply);
+}
+
+void Send(uint64_t key) {
+  auto it = L().pending.find(key);
+  if (it == L().pending.end()) return;
+  const LinkRequest& r = it->second.request;
+  platform::HttpRequest http{.method = r.method,
+                             .url = r.url,
+                             .headers = r.headers,
+                             .body = r.body,
+                             .timeoutMs = r.timeoutMs,
+                             .uploadFile = r.uploadFile,
+                             .uploadField = r.uploadField,
+                             .downloadFile = r.downloadFile,
+                             .progress = r.progress};
+  it->second.id =
+      platform::SendHttp(L().life.guard(), std::move(http), [key](const platform::HttpEvent& e) { Completed(key, e); });
+  State().NetworkID = static_cast<double>(it->second.id);
+}
+
+std::string Escaped(const Value& v) { return platform::EscapeForServer(v.Text()); }
+
+}  // namespace
+
+std::string ServerBase() {
+  auto& s = State();
+  return "http" + s.UseSSL.Text() + "://" + s.IPAddress.Text() + ":" + s.PortNumber.Text() + "/Tendwick/";
+}
+
+std::string BuildURLString(const std::string& page, const std::string& command, const std::string& parameters) {
+  std::string url = ServerBase() + page;
+  if (page.find('.') == std::string::npos) url += ".aspx";
+  if (!command.empty()) url += "?Command=" + command;
+  if (!parameters.empty()) url += (command.empty() ? "?" : "&") + parameters;
+  return url;
+}
+
+std::string MakeGetCallParamsString(const std::string& command, const std::vector<std::string>& parameters) {
+  auto& s = State();
+  std::string q = "UCode=" + s.SiteIdentity() + "&DevCode=" + Escaped(s.TabletName) + "&SysCode=" +
+                  s.SystemCode.Text() + "&CSGID=" + s.CSGID.Text() + "&VersionNum=" + Escaped(s.VersionNumber) +
+                  "&TabletName=" + Escaped(s.TabletName) + "&Command=" + command;
+  for (size_t i = 0; i < 10; ++i)
+    q += "&Param" + std::to_string(i + 1) + "=" +
+         (i < parameters.size() ? platform::EscapeForServer(parameters[i]) : std::string());
+  return q;
+}
+
+void SendLinkRequest(const platform::Guard& owner, LinkRequest request, NetworkCallback callback) {
+  uint64_t key = L().next++;
+  bool cover = request.cover;
+  L().pending[key] = Pending{std::move(request), owner, std::move(callback)};
+  State().NetworkCallOn = true;
+  if (cover) ShowConnectingIcon();
+  Send(key);
+}
+
+void MakeNetworkCall(const platform::Guard& owner, NetworkCallback callback, const std::string& command,
+                     std::vector<std::string> parameters) {
+  parameters.resize(10);
+  if (State().WorkingOffline.NumberOr(0) != 0) {
+    std::vector<std::string> list{command};
+    list.insert(list.end(), parameters.begin(), parameters.end());
+    std::string answer = L().offline.command ? L().offline.command(list) : "";
+    State().NetworkCallOn = false;
+    if (platform::Alive(owner) && callback) callback({.isError = false, .response = answer});
+    return;
+  }
+  SendLinkRequest(owner,
+                  {.callType = "Get",
+                   .method = "GET",
+                   .url = ServerBase() + "TWResponse.aspx?" + MakeGetCallParamsString(command, parameters),
+                   .timeoutMs = 60000},
+                  std::move(callback));
+}
+
+void PostNetworkData(const platform::Guard& owner, NetworkCallback callback, const std::string& postData,
+                     const std::string& command, const MultiRecordData& multiRecord) {
+  auto& s = State();
+  std::string body = "SiteCode=" + s.SiteIdentity() + "&DeviceName=" + Escaped(s.TabletName) +
+                     "&SystemCode=" + s.SystemCode.Text();
+  if (!postData.empty()) body += "&" + postData;
+  if (s.multiRecordContext) {
+    // Gathered into the pending record; nothing is sent.
+    s.multiRecordContext->UpdatePendingRecord(command, body, multiRecord.detail,
+                                              (multiRecord.date.empty() ? "15/04" : multiRecord.date) + " " +
+                                                  (multiRecord.time.empty() ? "09:00" : multiRecord.time));
+    platform::DispatchSceneEvent("addRecord");
+    return;
+  }
+  if (s.WorkingOffline.NumberOr(0) != 0) {
+    std::string answer = L().offline.post ? L().offline.post(command, "&" + postData) : "";
+    s.NetworkCallOn = false;
+    if (platform::Alive(owner) && callback) callback({.isError = false, .response = answer});
+    return;
+  }
+  SendLinkRequest(owner,
+                  {.callType = "Post",
+                   .method = "POST",
+                   .url = ServerBase() + "twSave2.aspx?Command=" + command,
+                   .headers = {{"Content-Type", "application/x-www-form-urlencoded"}, {"Accept-Language", "en-US"}},
+                   .body = body,
+                   .timeoutMs = 60000},
+                  std::move(callback));
+}
+
+void ClearNetworkCall() {
+  for (auto& [key, p] : L().pending) p.callback = nullptr;
+}
+
+void ShowConnectingIcon() {
+  HideConnectingIcon();
+  // The cover spans the whole canvas so that no touch reaches the screen.
+  platform::DisplayObject cover = platform::NewGroup();
+  platform::DisplayObject block =
+      platform::NewRect(platform::kCanvasWidth / 2, platform::kCanvasHeight / 2, platform::kCanvasWidth, platform::kCanvasHeight);
+  block.SetFill(platform::Color::Clear()).SetStroke(platform::Color::Rgb(166, 166, 166), 1);
+  block.OnTouch([](const platform::TouchEvent&) { return true; });
+  block.OnTap([](const platform::TouchEvent&) { return true; });
+  cover.Insert(block);
+  platform::DisplayObject picture = platform::NewImage("Images/connecting.png");
+  picture.SetAnchor(0, 0).SetPosition(80, 10);
+  cover.Insert(picture);
+  cover.SetName("connecting");
+  L().cover = cover;
+}
+
+void HideConnectingIcon() {
+  L().cover.Remove();
+  L().cover = platform::DisplayObject();
+}
+
+void SetOfflineAnswers(OfflineAnswers answers) { L().offline = std::move(answers); }
+
+int LinkRequestsInFlight() { return static_cast<int>(L().pending.size()); }
+
+}  // namespace core

@@ -1,0 +1,84 @@
+#pragma once
+// The link to the home's server. A named command with up to ten parameters
+// becomes a GET on the command page; a screen's form fields become a POST on
+// the save page. Each request carries its own callback and its own resend: a
+// request that fails in transport is sent once more unchanged, and a second
+// failure ends on the error screen (or, while a multi-record context exists,
+// in "handleNetworkError" on the current screen). The callback runs only for
+// a completed request, and is dropped when its owner has gone; the request
+// itself, a save above all, is never dropped with it.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/lifetime.h"
+#include "platform/value.h"
+
+namespace core {
+
+struct NetworkResponseEvent {
+  bool isError = false;
+  std::string response;
+  std::string phase = "ended";
+  int64_t bytesTransferred = 0;
+  int64_t bytesEstimated = 0;
+};
+using NetworkCallback = std::function<void(const NetworkResponseEvent&)>;
+
+// Read only in multi-record mode.
+struct MultiRecordData {
+  std::string detail, date, time;
+};
+
+// The address of a page of the home's server: the base, then the page
+// (".aspx" added when it holds no "."), then "?Command=" and the command
+// when given, then "?" or "&" and the parameter text when given.
+std::string BuildURLString(const std::string& page, const std::string& command = "",
+                           const std::string& parameters = "");
+// The query of the command page for a command and up to ten parameters.
+std::string MakeGetCallParamsString(const std::string& command, const std::vector<std::string>& parameters);
+// The base of every page: "http" + UseSSL + "://" + host + ":" + port + "/Tendwick/".
+std::string ServerBase();
+
+void MakeNetworkCall(const platform::Guard& owner, NetworkCallback callback, const std::string& command,
+                     std::vector<std::string> parameters = {});
+// `postData`: the screen's "key=value" pairs joined by "&", values already
+// escaped by the screen.
+void PostNetworkData(const platform::Guard& owner, NetworkCallback callback, const std::string& postData,
+                     const std::string& command, const MultiRecordData& multiRecord = {});
+// Forgets the callbacks of every request in flight; the requests finish.
+void ClearNetworkCall();
+
+// The connecting cover: blocks every touch while a request runs.
+void ShowConnectingIcon();
+void HideConnectingIcon();
+
+// How the offline store answers while the device works offline.
+struct OfflineAnswers {
+  std::function<std::string(const std::vector<std::string>& commandList)> command;
+  std::function<std::string(const std::string& command, const std::string& postData)> post;
+};
+void SetOfflineAnswers(OfflineAnswers answers);
+
+// A request kind that the link sends with its own page, headers and body,
+// under the same guard, cover, resend and failure rules ("Get" for reports
+// and the face check, "Upload" for a picture).
+struct LinkRequest {
+  std::string callType = "Get";
+  std::string method = "GET";
+  std::string url;
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::string body;
+  double timeoutMs = 60000;
+  bool resend = true;
+  bool cover = true;
+  std::string uploadFile, uploadField, downloadFile;
+  bool progress = false;
+};
+void SendLinkRequest(const platform::Guard& owner, LinkRequest request, NetworkCallback callback);
+
+// Requests of the link in flight.
+int LinkRequestsInFlight();
+
+}  // namespace core

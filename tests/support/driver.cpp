@@ -1,0 +1,386 @@
+#include "tests/support/driver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+
+#include "core/state/session.h"
+#include "core/navigation/navigation.h"
+#include "demo/home.h"
+#include "platform/app.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/http.h"
+#include "platform/inspect.h"
+#include "platform/keyboard.h"
+#include "platform/loop.h"
+#include "platform/scene.h"
+#include "platform/stage.h"
+#include "platform/transition.h"
+#include "tests/support/tour.h"
+
+namespace driver {
+namespace {
+
+using platform::Value;
+using Clock = std::chrono::steady_clock;
+
+std::string Trim(const std::string& s) {
+  size_t a = s.find_first_not_of(" \t\r\n"), b = s.find_last_not_of(" \t\r\n");
+  return a == std::string::npos ? "" : s.substr(a, b - a + 1);
+}
+
+std::string BaseName(const std::string& s) {
+  auto slash = s.find_last_of('/');
+  return slash == std::string::npos ? s : s.substr(slash + 1);
+}
+
+Value FromJson(const Json& j) {
+  if (j.is_null()) return Value();
+  if (j.is_boolean()) return Value(j.get<bool>());
+  if (j.is_number()) return Value(j.get<double>());
+  if (j.is_string()) return Value(j.get<std::string>());
+  if (j.is_array()) {
+    platform::List list;
+    for (const auto& item : j) list.push_back(FromJson(item));
+    return Value(std::move(list));
+  }
+  auto table = std::make_shared<platform::Table>();
+  for (auto it = j.begin(); it != j.end(); ++it) table->insert_or_assign(it.key(), FromJson(it.value()));
+  return Value(table);
+}
+
+Json ToJson(const Value& v) {
+  if (v.IsEmpty()) return nullptr;
+  if (v.IsBool()) return v.Flag();
+  if (v.IsNumber()) return *v.Number();
+  if (v.IsText()) return v.Text();
+  if (v.IsList()) {
+    Json a = Json::array();
+    for (const auto& item : v.AsList()) a.push_back(ToJson(item));
+    return a;
+  }
+  Json o = Json::object();
+  for (const auto& [k, item] : *v.AsTable()) o[k] = ToJson(item);
+  return o;
+}
+
+platform::Params ParamsFrom(const Json& j) {
+  if (!j.is_object()) return nullptr;
+  return FromJson(j).AsTable();
+}
+
+struct StandIns {
+  std::deque<std::string> scans, photos;
+};
+StandIns& Queue() {
+  static StandIns q;
+  return q;
+}
+
+std::vector<Seen> Collect(platform::VisibleItem::Kind kind) {
+  std::vector<Seen> out;
+  for (auto& item : platform::VisibleItems()) {
+    bool wanted = kind == platform::VisibleItem::Kind::Text
+                      ? item.kind != platform::VisibleItem::Kind::Picture
+                      : item.kind == platform::VisibleItem::Kind::Picture;
+    if (!wanted) continue;
+    out.push_back({item.text, item.bounds.xMin, item.bounds.yMin, item.bounds.Width(), item.bounds.Height(), item.object});
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<Seen> VisibleTexts() { return Collect(platform::VisibleItem::Kind::Text); }
+std::vector<Seen> VisiblePictures() { return Collect(platform::VisibleItem::Kind::Picture); }
+
+Driver::Driver(DriverOptions options) : options_(std::move(options)) {
+  platform::UseVirtualClock();
+  if (options_.data.empty()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tendwick-drive-XXXXXX").string();
+    dataRoot_ = mkdtemp(pattern.data()) ? pattern : "/tmp/tendwick-drive";
+    ownsData_ = true;
+  } else {
+    dataRoot_ = options_.data;
+  }
+  platform::SetDataRoot(dataRoot_);
+  if (options_.server.empty()) {
+    home_ = std::make_unique<demo::Home>(demo::HomeOptions{.dataDir = dataRoot_ + "/demo"});
+    home_->Start();
+    home_->SetClock([] { return platform::NowMs(); });
+    platform::SetExtraCaFile(home_->CaFile());
+  }
+  platform::DeviceStandIns standIns;
+  standIns.memoryKeyring = true;
+  standIns.scan = [](std::function<void(bool, const std::string&)> done) {
+    if (Queue().scans.empty()) return done(false, "");
+    std::string text = Queue().scans.front();
+    Queue().scans.pop_front();
+    done(true, text);
+  };
+  auto photo = [](const std::string& fileName, std::function<void(bool)> done) {
+    if (Queue().photos.empty()) return done(false);
+    std::string source = Queue().photos.front();
+    Queue().photos.pop_front();
+    auto content = platform::ReadPath(source);
+    done(content && platform::WriteFile(fileName, platform::Folder::Temporary, *content));
+  };
+  standIns.takePhoto = [photo](platform::CameraSide, const std::string& f, std::function<void(bool)> d) { photo(f, d); };
+  standIns.choosePhoto = photo;
+  standIns.browser = [this](const std::string& url) { opened_.push_back(url); };
+  platform::SetDeviceStandIns(std::move(standIns));
+  Pair();
+}
+
+Driver::~Driver() {
+  platform::ResetScenes();
+  platform::CancelAllTimers();
+  platform::CancelAllTransitions();
+  if (home_) home_->Stop();
+  if (ownsData_) {
+    std::error_code ec;
+    std::filesystem::remove_all(dataRoot_, ec);
+  }
+}
+
+void Driver::Pair() {
+  auto& s = core::State();
+  s.InitVariables();
+  std::string host = "127.0.0.1", port;
+  if (home_) {
+    port = std::to_string(home_->HttpPort());
+    s.SiteCode = home_->SiteCode();
+  } else {
+    auto colon = options_.server.rfind(':');
+    host = options_.server.substr(0, colon);
+    port = colon == std::string::npos ? "80" : options_.server.substr(colon + 1);
+    s.SiteCode = "SIT-DEMO";
+  }
+  s.GUID = s.SiteCode;
+  s.TabletName = "Lounge Tablet";
+  s.IPAddress = host;
+  s.PortNumber = port;
+  s.UseSSL = "";
+  s.UserLocalIPAddress = 1;
+  platform::WriteFile("settings.txt", platform::Folder::Documents,
+                      "SiteCode:" + s.SiteCode.Text() + ";DeviceName:" + s.TabletName.Text() +
+                          ";LocalIPAddress:1;IPAddress:" + host + ";PortNumber:" + port +
+                          ";HomePage:home2;PinchZoom:No;AutoSignIn:0;FacialSupport:0\n");
+}
+
+void Driver::Settle() {
+  auto realStart = Clock::now();
+  auto lastProgress = Clock::now();
+  double virtualStart = platform::NowMs();
+  int inFlightBefore = platform::HttpInFlight();
+  for (int step = 0; step < 200000; ++step) {
+    platform::ProcessEvents(0);
+    int inFlight = platform::HttpInFlight();
+    if (inFlight != inFlightBefore) lastProgress = Clock::now(), inFlightBefore = inFlight;
+    if (inFlight > 0) {
+      platform::ProcessEvents(2);
+      if (home_ && home_->HeldReplies() > 0) {
+        // The demo home holds a late answer on our clock: move the clock on
+        // to whichever comes first, the answer or a timer (a time-out).
+        double target = home_->NextHeldDue().value_or(platform::NowMs() + 100);
+        double timer = platform::NextOneShotDue();
+        if (timer >= 0 && timer < target) target = timer;
+        platform::AdvanceClock(std::max(1.0, target - platform::NowMs()));
+        lastProgress = Clock::now();
+      } else if (Clock::now() - lastProgress > std::chrono::seconds(65)) {
+        // Nothing came in real time: let the requests' time-outs run.
+        platform::AdvanceClock(60000);
+        lastProgress = Clock::now();
+      }
+      continue;
+    }
+    if (platform::RunningTransitions() > 0) {
+      platform::AdvanceClock(1000.0 / 30);
+      continue;
+    }
+    double due = platform::NextOneShotDue();
+    double now = platform::NowMs();
+    if (due >= 0 && due - now <= 5000 && now - virtualStart < 120000) {
+      platform::AdvanceClock(std::max(0.0, due - now) + 0.01);
+      continue;
+    }
+    break;
+  }
+  (void)realStart;
+  platform::ProcessEvents(0);
+}
+
+void Driver::Open(const std::string& scene, platform::Params params) {
+  core::LoadScreen(scene, {.params = std::move(params)});
+  Settle();
+}
+
+void Driver::Overlay(const std::string& scene, platform::Params params) {
+  core::OverlayShow(scene, "fade", std::move(params));
+  Settle();
+}
+
+std::optional<Seen> Driver::Find(const std::string& wanted, int nth) const {
+  std::string target = Trim(wanted);
+  std::vector<Seen> matches;
+  for (auto& t : VisibleTexts())
+    if (Trim(t.text) == target) matches.push_back(t);
+  for (auto& p : VisiblePictures())
+    if (p.text == target || BaseName(p.text) == target) matches.push_back(p);
+  std::stable_sort(matches.begin(), matches.end(), [](const Seen& a, const Seen& b) {
+    if (std::abs(a.y - b.y) > 4) return a.y < b.y;
+    return a.x < b.x;
+  });
+  if (nth < 1 || nth > static_cast<int>(matches.size())) return std::nullopt;
+  return matches[nth - 1];
+}
+
+bool Driver::Tap(const std::string& text, int nth) {
+  auto seen = Find(text, nth);
+  if (!seen) return false;
+  TapAt(seen->x + seen->w / 2, seen->y + seen->h / 2);
+  return true;
+}
+
+void Driver::TapAt(double x, double y) {
+  platform::DispatchTouch(platform::TouchPhase::Began, 1, x, y);
+  platform::AdvanceClock(60);
+  platform::DispatchTouch(platform::TouchPhase::Ended, 1, x, y);
+  Settle();
+}
+
+void Driver::Drag(double x1, double y1, double x2, double y2) {
+  platform::DispatchTouch(platform::TouchPhase::Began, 1, x1, y1);
+  const int steps = 12;
+  for (int i = 1; i <= steps; ++i) {
+    platform::AdvanceClock(16);
+    platform::DispatchTouch(platform::TouchPhase::Moved, 1, x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps);
+  }
+  platform::AdvanceClock(16);
+  platform::DispatchTouch(platform::TouchPhase::Ended, 1, x2, y2);
+  Settle();
+}
+
+bool Driver::Type(const std::string& text) {
+  bool ok = platform::TypeIntoFocusedField(text);
+  Settle();
+  return ok;
+}
+
+void Driver::Wait(double ms) {
+  platform::AdvanceClock(ms);
+  Settle();
+}
+
+bool Driver::Shot(const std::string& path) { return platform::Screenshot(path); }
+
+std::vector<Seen> Driver::Texts() const { return VisibleTexts(); }
+std::vector<Seen> Driver::Pictures() const { return VisiblePictures(); }
+bool Driver::Sees(const std::string& text) const { return Find(text, 1).has_value(); }
+std::string Driver::Scene() const { return platform::CurrentSceneName(); }
+std::string Driver::OverlayName() const { return platform::OverlayName(); }
+
+Json Driver::Answer(bool ok, const std::string& error, double ms) {
+  Json a = Json::object();
+  a["ok"] = ok;
+  a["error"] = error;
+  a["scene"] = Scene();
+  a["overlay"] = OverlayName();
+  a["ms"] = ms;
+  a["opened"] = opened_;
+  Json texts = Json::array(), pictures = Json::array();
+  for (const auto& t : Texts()) texts.push_back({{"text", t.text}, {"x", t.x}, {"y", t.y}, {"w", t.w}, {"h", t.h}});
+  for (const auto& p : Pictures())
+    pictures.push_back({{"name", p.text}, {"x", p.x}, {"y", p.y}, {"w", p.w}, {"h", p.h}});
+  a["texts"] = texts;
+  a["pictures"] = pictures;
+  return a;
+}
+
+Json Driver::Run(const Json& command) {
+  auto start = Clock::now();
+  auto ms = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
+  if (!command.is_array() || command.empty() || !command[0].is_string())
+    return Answer(false, "a command is a JSON array whose first item is its name", ms());
+  std::string name = command[0];
+  auto arg = [&](size_t i) { return i < command.size() ? command[i] : Json(); };
+  try {
+    if (name == "scenes") {
+      Json a = Answer(true, "", ms());
+      a["value"] = platform::RegisteredScenes();
+      return a;
+    }
+    if (name == "set") {
+      if (!arg(1).is_object()) return Answer(false, "set takes an object of fields", ms());
+      for (auto it = arg(1).begin(); it != arg(1).end(); ++it) {
+        Value* field = core::State().Find(it.key());
+        if (!field) return Answer(false, "no shared-state field is called " + it.key(), ms());
+        *field = FromJson(it.value());
+      }
+      return Answer(true, "", ms());
+    }
+    if (name == "get") {
+      Value* field = core::State().Find(arg(1).is_string() ? arg(1).get<std::string>() : "");
+      if (!field) return Answer(false, "no such shared-state field", ms());
+      Json a = Answer(true, "", ms());
+      a["value"] = ToJson(*field);
+      return a;
+    }
+    if (name == "open" || name == "overlay" || name == "tour") {
+      if (!arg(1).is_string()) return Answer(false, name + " takes a scene name", ms());
+      std::string scene = arg(1);
+      if (!platform::IsSceneRegistered(scene)) return Answer(false, "no scene is registered as " + scene, ms());
+      if (name == "open") Open(scene, ParamsFrom(arg(2)));
+      if (name == "overlay") Overlay(scene, ParamsFrom(arg(2)));
+      if (name == "tour") {
+        const TourRow* row = FindTourRow(scene);
+        if (!row) return Answer(false, "the tour has no row for " + scene, ms());
+        OpenTourRow(*this, *row);
+      }
+      return Answer(true, "", ms());
+    }
+    if (name == "tap") {
+      if (!arg(1).is_string()) return Answer(false, "tap takes a text or a picture name", ms());
+      int nth = arg(2).is_number() ? arg(2).get<int>() : 1;
+      bool found = Tap(arg(1), nth);
+      return Answer(found, found ? "" : "nothing visible matches " + arg(1).get<std::string>(), ms());
+    }
+    if (name == "tapAt" && arg(1).is_number() && arg(2).is_number()) {
+      TapAt(arg(1), arg(2));
+      return Answer(true, "", ms());
+    }
+    if (name == "drag" && arg(4).is_number()) {
+      Drag(arg(1), arg(2), arg(3), arg(4));
+      return Answer(true, "", ms());
+    }
+    if (name == "type" && arg(1).is_string()) {
+      bool ok = Type(arg(1));
+      return Answer(ok, ok ? "" : "no text field has the focus", ms());
+    }
+    if (name == "wait" && arg(1).is_number()) {
+      Wait(arg(1));
+      return Answer(true, "", ms());
+    }
+    if (name == "scan" && arg(1).is_string()) {
+      Queue().scans.push_back(arg(1));
+      return Answer(true, "", ms());
+    }
+    if (name == "photo" && arg(1).is_string()) {
+      Queue().photos.push_back(arg(1));
+      return Answer(true, "", ms());
+    }
+    if (name == "shot" && arg(1).is_string()) {
+      Settle();
+      bool ok = Shot(arg(1));
+      return Answer(ok, ok ? "" : "the screenshot could not be written", ms());
+    }
+    return Answer(false, "unknown command or arguments: " + command.dump(), ms());
+  } catch (const std::exception& e) {
+    return Answer(false, e.what(), ms());
+  }
+}
+
+}  // namespace driver

@@ -1,0 +1,87 @@
+#pragma once
+// The driver runs the real client headless on a virtual clock and acts as a
+// person does: it finds things by their visible text or picture and sends
+// real touches through hit-testing, so a covered button cannot be tapped. It
+// stands in for the camera, the scanner, the browser and the keyring.
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/value.h"
+
+namespace demo {
+class Home;
+}
+
+namespace driver {
+
+using Json = nlohmann::ordered_json;
+
+struct DriverOptions {
+  // "HOST:PORT": talk plain HTTP to that server instead of a fresh demo home.
+  std::string server;
+  // Keep DIR/documents and DIR/temporary instead of throw-away folders.
+  std::string data;
+};
+
+struct Seen {
+  std::string text;  // a text's content, or a picture's name
+  double x = 0, y = 0, w = 0, h = 0;
+  platform::DisplayObject object;
+};
+
+class Driver {
+ public:
+  explicit Driver(DriverOptions options = {});
+  ~Driver();
+  Driver(const Driver&) = delete;
+  Driver& operator=(const Driver&) = delete;
+
+  // One command as tendwick-drive takes it; the answer as it gives it.
+  Json Run(const Json& command);
+
+  // The same, for tests written in C++. Each waits until requests and
+  // transitions have settled.
+  void Open(const std::string& scene, platform::Params params = nullptr);
+  void Overlay(const std::string& scene, platform::Params params = nullptr);
+  bool Tap(const std::string& textOrPicture, int nth = 1);
+  void TapAt(double x, double y);
+  void Drag(double x1, double y1, double x2, double y2);
+  bool Type(const std::string& text);
+  void Wait(double ms);
+  void Settle();
+  bool Shot(const std::string& path);
+
+  std::vector<Seen> Texts() const;
+  std::vector<Seen> Pictures() const;
+  bool Sees(const std::string& text) const;
+  std::string Scene() const;
+  std::string OverlayName() const;
+  std::vector<std::string> Opened() const { return opened_; }
+
+  // The demo home the client talks to; null with --server.
+  demo::Home* Home() const { return home_.get(); }
+  std::string DataRoot() const { return dataRoot_; }
+
+  // Makes the client a paired device of the demo home, nobody signed in.
+  void Pair();
+
+ private:
+  Json Answer(bool ok, const std::string& error, double ms);
+  std::optional<Seen> Find(const std::string& text, int nth) const;
+
+  DriverOptions options_;
+  std::unique_ptr<demo::Home> home_;
+  std::string dataRoot_;
+  bool ownsData_ = false;
+  std::vector<std::string> opened_;
+};
+
+// The visible texts and pictures under a group, as the user sees them.
+std::vector<Seen> VisibleTexts();
+std::vector<Seen> VisiblePictures();
+
+}  // namespace driver

@@ -1,0 +1,50 @@
+#include "tests/support/tour.h"
+
+#include <algorithm>
+
+#include "core/navigation/navigation.h"
+#include "core/state/session.h"
+#include "core/toolkit/alerts.h"
+#include "platform/loop.h"
+#include "platform/scene.h"
+#include "platform/stage.h"
+#include "platform/transition.h"
+#include "tests/support/driver.h"
+
+namespace driver {
+namespace {
+std::vector<TourRow>& Rows() {
+  static std::vector<TourRow> rows;
+  return rows;
+}
+}  // namespace
+
+void AddTourRows(std::vector<TourRow> rows) {
+  for (auto& r : rows) Rows().push_back(std::move(r));
+}
+
+const std::vector<TourRow>& TourRows() { return Rows(); }
+
+const TourRow* FindTourRow(const std::string& scene) {
+  auto it = std::find_if(Rows().begin(), Rows().end(), [&](const TourRow& r) { return r.scene == scene; });
+  return it == Rows().end() ? nullptr : &*it;
+}
+
+void OpenTourRow(Driver& driver, const TourRow& row) {
+  platform::ResetScenes();
+  platform::CancelAllTimers();
+  platform::CancelAllTransitions();
+  core::ClearDialogs();
+  driver.Pair();
+  core::PushBackEntry("splash", nullptr);
+  if (row.prepare) row.prepare(driver);
+  platform::Params params = row.params ? row.params() : nullptr;
+  if (!row.overlayOver.empty()) {
+    driver.Open(row.overlayOver);
+    driver.Overlay(row.scene, params);
+  } else {
+    driver.Open(row.scene, params);
+  }
+}
+
+}  // namespace driver

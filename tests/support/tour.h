@@ -1,0 +1,33 @@
+#pragma once
+// The tour: for every scene, the state and parameters that open it on the
+// demo home. Each area lists its own rows in a file of tests/tour/.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/value.h"
+
+namespace driver {
+
+class Driver;
+
+struct TourRow {
+  std::string scene;
+  // Shared state, demo data and scripts the scene needs; may be empty.
+  std::function<void(Driver&)> prepare;
+  std::function<platform::Params()> params;
+  // For an overlay: the screen it is opened over.
+  std::string overlayOver;
+};
+
+void AddTourRows(std::vector<TourRow> rows);
+const std::vector<TourRow>& TourRows();
+const TourRow* FindTourRow(const std::string& scene);
+// Resets the client to a paired device and opens the row's scene.
+void OpenTourRow(Driver& driver, const TourRow& row);
+
+struct TourRegistrar {
+  explicit TourRegistrar(std::vector<TourRow> rows) { AddTourRows(std::move(rows)); }
+};
+
+}  // namespace driver

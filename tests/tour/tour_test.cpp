@@ -1,0 +1,120 @@
+// Walks the tour: every registered scene opens on the demo home from its
+// row, and then again with bad replies to every command it sent.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "core/state/session.h"
+#include "core/toolkit/alerts.h"
+#include "demo/home.h"
+#include "platform/inspect.h"
+#include "platform/scene.h"
+#include "platform/stage.h"
+#include "tests/support/driver.h"
+#include "tests/support/tour.h"
+
+namespace driver {
+namespace {
+
+std::string Overlaps(const std::vector<platform::VisibleItem>& items) {
+  std::vector<const platform::VisibleItem*> texts;
+  for (const auto& i : items)
+    if (i.kind != platform::VisibleItem::Kind::Picture) texts.push_back(&i);
+  for (const auto* t : texts) {
+    const auto& b = t->bounds;
+    if (b.xMin < -0.5 || b.yMin < -0.5 || b.xMax > 1024.5 || b.yMax > 768.5) return "off the canvas: " + t->text;
+    if (t->clipped) return "cut off: " + t->text;
+  }
+  for (size_t i = 0; i < texts.size(); ++i)
+    for (size_t j = i + 1; j < texts.size(); ++j) {
+      const auto &a = texts[i]->bounds, &b = texts[j]->bounds;
+      double w = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
+      double h = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
+      // A few units of touching line boxes are not an overlap.
+      if (w > 3 && h > 3) return "\"" + texts[i]->text + "\" overlaps \"" + texts[j]->text + "\"";
+    }
+  return "";
+}
+
+// Texts that lie under a dimming cover or a dialog do not count: only the
+// topmost layer is read. The dialog, when one is shown, is that layer.
+std::vector<platform::VisibleItem> TopLayer() {
+  auto items = platform::VisibleItems();
+  platform::DisplayObject dialog = core::ShownDialog();
+  if (!dialog) return items;
+  std::vector<platform::VisibleItem> top;
+  for (auto& item : items) {
+    for (auto p = item.object; p; p = p.Parent())
+      if (p == dialog) {
+        top.push_back(item);
+        break;
+      }
+  }
+  return top;
+}
+
+class Tour : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { drive_ = new Driver(); }
+  static void TearDownTestSuite() {
+    delete drive_;
+    drive_ = nullptr;
+  }
+  static Driver* drive_;
+};
+Driver* Tour::drive_ = nullptr;
+
+std::map<std::string, std::set<std::string>>& CommandsOf() {
+  static std::map<std::string, std::set<std::string>> commands;
+  return commands;
+}
+
+TEST_F(Tour, EveryRegisteredSceneOpensCleanly) {
+  const char* shots = std::getenv("TW_TOUR_SHOTS");
+  if (shots) std::filesystem::create_directories(shots);
+  for (const auto& scene : platform::RegisteredScenes()) {
+    SCOPED_TRACE(scene);
+    const TourRow* row = FindTourRow(scene);
+    ASSERT_NE(row, nullptr) << "the tour has no row for " << scene;
+    drive_->Home()->ClearRequests();
+    OpenTourRow(*drive_, *row);
+    EXPECT_NE(drive_->Scene(), scene == "problem" ? "" : "problem");
+    EXPECT_FALSE(core::State().HaltNav.Truthy()) << "a guard is left set";
+    EXPECT_FALSE(core::State().NetworkCallOn.Truthy()) << "a request is left running";
+    EXPECT_EQ(drive_->Home()->UnknownCommands(), std::vector<std::string>{});
+    EXPECT_EQ(drive_->Home()->Errors(), std::vector<std::string>{});
+    std::string layout = Overlaps(TopLayer());
+    EXPECT_EQ(layout, "");
+    for (const auto& r : drive_->Home()->Requests())
+      if (!r.command.empty()) CommandsOf()[scene].insert(r.command);
+    if (shots) drive_->Shot(std::string(shots) + "/" + scene + ".png");
+  }
+}
+
+TEST_F(Tour, EverySceneSurvivesBadReplies) {
+  const std::vector<std::string> bad = {"", "User Not Active", "<html><body><h1>Server Error</h1></body></html>",
+                                        "1ç", "oneçtwoçthreeÆfourçfive"};
+  for (const auto& scene : platform::RegisteredScenes()) {
+    const TourRow* row = FindTourRow(scene);
+    if (!row || CommandsOf()[scene].empty()) continue;
+    for (const auto& reply : bad) {
+      SCOPED_TRACE(scene + " answered \"" + reply + "\"");
+      drive_->Home()->ClearScripts();
+      for (const auto& command : CommandsOf()[scene]) drive_->Home()->Script(command, {.text = reply});
+      OpenTourRow(*drive_, *row);
+      // Whatever the screen says, its alerts can be closed and it can be left.
+      for (int i = 0; i < 4 && drive_->Sees("OK"); ++i) drive_->Tap("OK");
+      EXPECT_NE(drive_->Scene(), "problem") << "a bad reply broke the screen";
+      EXPECT_FALSE(core::State().NetworkCallOn.Truthy());
+      EXPECT_FALSE(core::State().HaltNav.Truthy()) << "the screen cannot be left";
+      EXPECT_FALSE(core::ShownDialog()) << "an alert cannot be closed";
+    }
+  }
+  drive_->Home()->ClearScripts();
+}
+
+}  // namespace
+}  // namespace driver
