@@ -1,8 +1,8 @@
 #include "platform/http.h"
 
 #include <curl/curl.h>
-
 #include <strings.h>
+
 #include <QObject>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -129,11 +129,9 @@ void TellProgress(RequestId id) {
 // says success, so that an error page never stands in for the file.
 HttpEvent Outcome(Transfer& t, CURLcode result) {
   HttpEvent event;
-  if (result != CURLE_OK) {
-    event.isError = true;
-    event.response = curl_easy_strerror(result);
-    return event;
-  }
+  if (result == CURLE_OPERATION_TIMEDOUT)  // the connect safety net
+    return HttpEvent{.isError = true, .response = kTimedOut, .timedOut = true};
+  if (result != CURLE_OK) return HttpEvent{.isError = true, .response = curl_easy_strerror(result)};
   long status = 0;
   curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
   event.status = static_cast<int>(status);

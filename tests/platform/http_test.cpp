@@ -186,18 +186,26 @@ TEST_F(HttpTest, CertificatesAreVerifiedAgainstTheSystemAndTheExtraAuthority) {
   ASSERT_TRUE(WritePem(authority.certificate.get(), caFile));
   Credentials forLoopback = MakeCredentials(&authority, "IP:127.0.0.1");
   Credentials forAnotherHost = MakeCredentials(&authority, "DNS:elsewhere.invalid");
+  // A home made afresh writes its new authority over the old file.
+  Credentials renewed = MakeCredentials(nullptr);
+  Credentials forLoopbackRenewed = MakeCredentials(&renewed, "IP:127.0.0.1");
 
   struct Case {
     const char* what;
     const Credentials* server;
     bool configured;
     bool accepted;
+    const Credentials* authorityInFile = nullptr;
   } cases[] = {
       {"authority not configured", &forLoopback, false, false},
       {"authority configured", &forLoopback, true, true},
       {"certificate for another host", &forAnotherHost, true, false},
+      {"authority renewed in the same file", &forLoopbackRenewed, true, true, &renewed},
   };
   for (const auto& c : cases) {
+    if (c.authorityInFile) {
+      ASSERT_TRUE(WritePem(c.authorityInFile->certificate.get(), caFile));
+    }
     TestServer server([](const ServedRequest&) { return ServedReply{.body = "secret"}; }, c.server);
     SetExtraCaFile(c.configured ? caFile : "");
     Received received = Exchange({.url = server.Url("/TWResponse.aspx")});
