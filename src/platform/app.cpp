@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QTimer>
 #include <cstdlib>
 #include <memory>
 
@@ -36,10 +37,15 @@ void QuitApp(int code) { QCoreApplication::exit(code); }
 
 void ProcessEvents(int maxWaitMs) {
   if (!A().app) return;
-  if (maxWaitMs > 0)
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, maxWaitMs);
-  else
+  if (maxWaitMs > 0) {
+    // Qt's timed overload never waits: wake the waiting loop with a timer.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(maxWaitMs);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  } else {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
 }
 
 bool IsHeadless() { return A().options.headless; }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,14 +19,20 @@ struct HttpRequest {
   std::string url;
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
-  double timeoutMs = 60000;  // on the platform clock
+  // On the platform clock, so a virtual clock decides when a request times
+  // out; zero or less: no time-out.
+  double timeoutMs = 60000;
   // Sends this file as the body (an upload) instead of `body`.
   std::string uploadFile;
-  // Multipart upload: the form field name that carries `uploadFile`.
+  // Multipart upload: the form field name that carries `uploadFile`. A
+  // "Content-Type" header then names the file's type within the form.
   std::string uploadField;
-  // Writes the reply into this file (a download) instead of `response`.
+  // Writes the reply into this file (a download) instead of `response`. The
+  // file is put in place only when the whole reply has arrived with a 2xx
+  // status; otherwise the file that was there stays as it was.
   std::string downloadFile;
-  // Uploads and downloads report progress events.
+  // Uploads and downloads report progress events, counting the bytes of the
+  // upload when there is one, else of the reply.
   bool progress = false;
 };
 
@@ -43,10 +50,13 @@ struct HttpEvent {
   bool timedOut = false;
 };
 
+// Never 0, so 0 can stand for "no request".
 using RequestId = uint64_t;
 
 // Starts a request. The callback is dropped when the owner has gone; the
-// request itself carries on. Completion always arrives after Send returns.
+// request itself carries on. Every event arrives after Send returns, even for
+// a request refused at once (a method other than GET or POST, a GET with a
+// body, a file that cannot be read, a header holding a line break).
 RequestId SendHttp(const Guard& owner, HttpRequest request, std::function<void(const HttpEvent&)> callback);
 // Ends a request; its callback is not called.
 void CancelHttp(RequestId id);

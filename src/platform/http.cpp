@@ -1,0 +1,426 @@
+#include "platform/http.h"
+
+#include <curl/curl.h>
+#include <strings.h>
+
+#include <QObject>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "platform/loop.h"
+#include "platform/loop_internal.h"
+
+namespace platform {
+namespace {
+
+// A safety net for a host that never completes a connection; the request's
+// own time-out, on the platform clock, normally ends it long before.
+constexpr long kConnectTimeoutMs = 120000;
+constexpr const char* kTimedOut = "Timed out";
+// Used when the library reports no folder of system certificates.
+constexpr const char* kFallbackCaPath = "/etc/ssl/certs";
+
+struct Transfer {
+  RequestId id = 0;
+  HttpRequest request;
+  Guard owner;
+  std::function<void(const HttpEvent&)> callback;
+  CURL* easy = nullptr;
+  curl_slist* headers = nullptr;
+  curl_mime* mime = nullptr;
+  FILE* upload = nullptr;
+  FILE* download = nullptr;
+  // The download is written here and renamed over downloadFile once complete.
+  std::string aside;
+  std::string body;
+  TimerHandle deadline;
+  // Byte counts as the library last reported them, and as the owner last heard.
+  bool began = false;
+  int64_t done = 0, total = 0, toldDone = -1, toldTotal = -1;
+
+  ~Transfer() { Release(); }
+  // Frees the handle and files; an unfinished download leaves no file behind.
+  void Release();
+};
+
+struct HttpState {
+  CURLM* multi = nullptr;
+  QObject* anchor = nullptr;    // parent and context of the loop objects below
+  QTimer* curlTimer = nullptr;  // the library's own timer, on real time
+  // Notifiers per descriptor, kept for the descriptor's reuse and disabled
+  // while the library has no interest in it: deleting one inside its own
+  // signal would be unsafe.
+  std::map<curl_socket_t, std::pair<QSocketNotifier*, QSocketNotifier*>> sockets;
+  std::map<RequestId, std::shared_ptr<Transfer>> transfers;
+  RequestId nextId = 1;
+  Lifetime lifetime;
+  std::string extraCa;
+  std::string systemCaPath;
+  std::function<void(const HttpRequest&)> observer;
+};
+
+HttpState& S() {
+  static HttpState* state = new HttpState;  // lives for the process
+  return *state;
+}
+
+void Transfer::Release() {
+  if (easy) {
+    curl_multi_remove_handle(S().multi, easy);
+    curl_easy_cleanup(easy);
+    easy = nullptr;
+  }
+  curl_mime_free(mime);
+  mime = nullptr;
+  curl_slist_free_all(headers);
+  headers = nullptr;
+  if (upload) std::fclose(upload);
+  upload = nullptr;
+  if (download) std::fclose(download);
+  download = nullptr;
+  if (!aside.empty()) std::remove(aside.c_str());
+  aside.clear();
+  platform::Cancel(deadline);
+}
+
+std::shared_ptr<Transfer> Find(RequestId id) {
+  auto it = S().transfers.find(id);
+  return it == S().transfers.end() ? nullptr : it->second;
+}
+
+void Tell(const std::shared_ptr<Transfer>& t, const HttpEvent& event) {
+  if (!t->callback || !Alive(t->owner)) return;
+  Invoke([&] { t->callback(event); });
+}
+
+// Ends a request that got no reply: no connection, a time-out, a request that
+// could not be made.
+void Fail(RequestId id, const std::string& description, bool timedOut) {
+  std::shared_ptr<Transfer> t = Find(id);
+  if (!t) return;
+  S().transfers.erase(id);
+  t->Release();
+  Tell(t, HttpEvent{.isError = true, .response = description, .timedOut = timedOut});
+}
+
+void TellProgress(RequestId id) {
+  std::shared_ptr<Transfer> t = Find(id);
+  if (!t) return;
+  if (!t->began) {
+    t->began = true;
+    Tell(t, HttpEvent{.phase = "began"});
+    if (!Find(id)) return;  // cancelled by its own handler
+  }
+  bool nothingKnown = t->done == 0 && t->total == 0;
+  if (nothingKnown || (t->done == t->toldDone && t->total == t->toldTotal)) return;
+  t->toldDone = t->done;
+  t->toldTotal = t->total;
+  Tell(t, HttpEvent{.phase = "progress", .bytesTransferred = t->done, .bytesEstimated = t->total});
+}
+
+// What a finished transfer tells its owner. A reply with any status counts as
+// completed; a download is put in place only when it is whole and the status
+// says success, so that an error page never stands in for the file.
+HttpEvent Outcome(Transfer& t, CURLcode result) {
+  HttpEvent event;
+  if (result == CURLE_OPERATION_TIMEDOUT)  // the connect safety net
+    return HttpEvent{.isError = true, .response = kTimedOut, .timedOut = true};
+  if (result != CURLE_OK) return HttpEvent{.isError = true, .response = curl_easy_strerror(result)};
+  long status = 0;
+  curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+  event.status = static_cast<int>(status);
+  if (!t.download) {
+    event.response = std::move(t.body);
+    return event;
+  }
+  bool written = std::fclose(t.download) == 0;
+  t.download = nullptr;
+  if (status < 200 || status > 299) return event;  // Release removes the aside file
+  if (!written || std::rename(t.aside.c_str(), t.request.downloadFile.c_str()) != 0)
+    return HttpEvent{.isError = true, .response = curl_easy_strerror(CURLE_WRITE_ERROR)};
+  t.aside.clear();
+  return event;
+}
+
+void Finish(RequestId id, CURLcode result) {
+  if (std::shared_ptr<Transfer> t = Find(id); t && t->request.progress) TellProgress(id);
+  std::shared_ptr<Transfer> t = Find(id);
+  if (!t) return;
+  HttpEvent event = Outcome(*t, result);
+  S().transfers.erase(id);
+  t->Release();
+  Tell(t, event);
+}
+
+// Runs after every call into the library, never inside one: handlers may
+// start and cancel requests, which the library forbids from its callbacks.
+void DeliverWhatCurlFinished() {
+  std::vector<std::pair<RequestId, CURLcode>> finished;
+  int left = 0;
+  while (CURLMsg* message = curl_multi_info_read(S().multi, &left)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    char* owner = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
+    if (owner) finished.emplace_back(reinterpret_cast<Transfer*>(owner)->id, message->data.result);
+  }
+  std::vector<RequestId> reporting;
+  for (const auto& [id, t] : S().transfers)
+    if (t->request.progress && t->easy) reporting.push_back(id);
+  for (RequestId id : reporting) TellProgress(id);
+  for (auto [id, result] : finished) Finish(id, result);
+}
+
+void SocketAction(curl_socket_t socket, int flags) {
+  int running = 0;
+  curl_multi_socket_action(S().multi, socket, flags, &running);
+  DeliverWhatCurlFinished();
+}
+
+int OnCurlSocket(CURL*, curl_socket_t socket, int what, void*, void*) {
+  auto& [reader, writer] = S().sockets[socket];
+  if (!reader) {
+    reader = new QSocketNotifier(socket, QSocketNotifier::Read, S().anchor);
+    writer = new QSocketNotifier(socket, QSocketNotifier::Write, S().anchor);
+    QObject::connect(reader, &QSocketNotifier::activated, S().anchor,
+                     [socket] { SocketAction(socket, CURL_CSELECT_IN); });
+    QObject::connect(writer, &QSocketNotifier::activated, S().anchor,
+                     [socket] { SocketAction(socket, CURL_CSELECT_OUT); });
+  }
+  reader->setEnabled(what == CURL_POLL_IN || what == CURL_POLL_INOUT);
+  writer->setEnabled(what == CURL_POLL_OUT || what == CURL_POLL_INOUT);
+  return 0;
+}
+
+// The library's timer runs on real time even when the platform clock is
+// virtual: connecting and sending must go on while virtual time stands still.
+int OnCurlTimer(CURLM*, long ms, void*) {
+  if (ms < 0)
+    S().curlTimer->stop();
+  else
+    S().curlTimer->start(static_cast<int>(ms));
+  return 0;
+}
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+  auto* t = static_cast<Transfer*>(user);
+  size_t bytes = size * count;
+  if (t->download) return std::fwrite(data, 1, bytes, t->download);
+  t->body.append(data, bytes);
+  return bytes;
+}
+
+int OnProgress(void* user, curl_off_t downTotal, curl_off_t downNow, curl_off_t upTotal, curl_off_t upNow) {
+  auto* t = static_cast<Transfer*>(user);
+  bool uploading = !t->request.uploadFile.empty();
+  t->done = uploading ? upNow : downNow;
+  t->total = uploading ? upTotal : downTotal;
+  return 0;
+}
+
+void EnsureStarted() {
+  HttpState& s = S();
+  if (s.multi) return;
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+  s.multi = curl_multi_init();
+  curl_multi_setopt(s.multi, CURLMOPT_SOCKETFUNCTION, OnCurlSocket);
+  curl_multi_setopt(s.multi, CURLMOPT_TIMERFUNCTION, OnCurlTimer);
+  s.anchor = new QObject;
+  s.curlTimer = new QTimer(s.anchor);
+  s.curlTimer->setSingleShot(true);
+  s.curlTimer->setTimerType(Qt::PreciseTimer);
+  QObject::connect(s.curlTimer, &QTimer::timeout, s.anchor, [] { SocketAction(CURL_SOCKET_TIMEOUT, 0); });
+  CURL* probe = curl_easy_init();
+  char* caPath = nullptr;
+  if (probe) curl_easy_getinfo(probe, CURLINFO_CAPATH, &caPath);
+  s.systemCaPath = caPath ? caPath : kFallbackCaPath;
+  curl_easy_cleanup(probe);
+}
+
+bool IsHttpAddress(const std::string& url) {
+  size_t end = url.find("://");
+  if (end == std::string::npos) return false;
+  std::string scheme = url.substr(0, end);
+  return strcasecmp(scheme.c_str(), "http") == 0 || strcasecmp(scheme.c_str(), "https") == 0;
+}
+
+bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
+
+bool IsReadableFile(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+// Sets the handle up; returns the description of what makes the request
+// impossible, or nothing.
+std::string Prepare(Transfer& t) {
+  const HttpRequest& r = t.request;
+  const std::string cannotRead = curl_easy_strerror(CURLE_READ_ERROR);
+  bool post = r.method == "POST";
+  if (!post && r.method != "GET") return "Unsupported method";
+  if (!IsHttpAddress(r.url)) return curl_easy_strerror(CURLE_UNSUPPORTED_PROTOCOL);
+  if (!post && (!r.body.empty() || !r.uploadFile.empty())) return "A GET request carries no body";
+  for (const auto& [name, value] : r.headers)
+    if (name.empty() || HasLineBreak(name) || HasLineBreak(value)) return "Bad header";
+
+  CURL* e = t.easy = curl_easy_init();
+  if (!e) return curl_easy_strerror(CURLE_OUT_OF_MEMORY);
+  curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
+  curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
+  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(e, CURLOPT_PATH_AS_IS, 1L);
+  // A request on a reused connection that turns out dead is sent again by the
+  // library without a word; a post sent twice is a record filed twice.
+  curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
+  curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
+  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!S().extraCa.empty()) {
+    // The extra file replaces the default bundle; the system's folder of
+    // certificates keeps the system's trust beside it.
+    curl_easy_setopt(e, CURLOPT_CAINFO, S().extraCa.c_str());
+    curl_easy_setopt(e, CURLOPT_CAPATH, S().systemCaPath.c_str());
+  }
+
+  std::string partType;
+  bool hasExpect = false;
+  for (const auto& [name, value] : r.headers) {
+    bool isContentType = strcasecmp(name.c_str(), "Content-Type") == 0;
+    if (isContentType && !r.uploadField.empty() && !r.uploadFile.empty()) {
+      partType = value;  // the form carries its own type; this one is the file's
+      continue;
+    }
+    hasExpect = hasExpect || strcasecmp(name.c_str(), "Expect") == 0;
+    t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
+  }
+  // Servers seldom answer "100 Continue"; waiting for it only delays a post.
+  if (!hasExpect) t.headers = curl_slist_append(t.headers, "Expect:");
+  curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+
+  if (!r.uploadFile.empty() && !IsReadableFile(r.uploadFile)) return cannotRead;
+  if (!r.uploadFile.empty() && !r.uploadField.empty()) {
+    t.mime = curl_mime_init(e);
+    curl_mimepart* part = curl_mime_addpart(t.mime);
+    curl_mime_name(part, r.uploadField.c_str());
+    if (curl_mime_filedata(part, r.uploadFile.c_str()) != CURLE_OK) return cannotRead;
+    if (!partType.empty()) curl_mime_type(part, partType.c_str());
+    curl_easy_setopt(e, CURLOPT_MIMEPOST, t.mime);
+  } else if (!r.uploadFile.empty()) {
+    std::error_code error;
+    auto size = std::filesystem::file_size(r.uploadFile, error);
+    t.upload = std::fopen(r.uploadFile.c_str(), "rb");
+    if (error || !t.upload) return cannotRead;
+    curl_easy_setopt(e, CURLOPT_POST, 1L);
+    curl_easy_setopt(e, CURLOPT_READDATA, t.upload);
+    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(size));
+  } else if (post) {
+    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+    curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, r.body.c_str());
+  }
+
+  if (!r.downloadFile.empty()) {
+    t.aside = r.downloadFile + "." + std::to_string(t.id) + ".part";
+    t.download = std::fopen(t.aside.c_str(), "wb");
+    if (!t.download) {
+      t.aside.clear();
+      return curl_easy_strerror(CURLE_WRITE_ERROR);
+    }
+  }
+  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
+  curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+  if (r.progress) {
+    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_easy_setopt(e, CURLOPT_XFERINFODATA, &t);
+  }
+  return {};
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+RequestId SendHttp(const Guard& owner, HttpRequest request, std::function<void(const HttpEvent&)> callback) {
+  EnsureStarted();
+  auto t = std::make_shared<Transfer>();
+  RequestId id = t->id = S().nextId++;
+  t->owner = owner;
+  t->callback = std::move(callback);
+  t->request = std::move(request);
+  S().transfers.emplace(id, t);
+  if (std::string problem = Prepare(*t); !problem.empty()) {
+    t->Release();
+    // Even a request refused at once is answered after this call returns.
+    QTimer::singleShot(0, S().anchor, [id, problem] { Fail(id, problem, false); });
+    return id;
+  }
+  if (S().observer) {
+    auto observer = S().observer;
+    Invoke([&] { observer(t->request); });
+    if (!Find(id)) return id;  // the observer cancelled it
+  }
+  if (t->request.timeoutMs > 0)
+    t->deadline = internal::Housekeeping(
+        S().lifetime.guard(), t->request.timeoutMs, [id] { Fail(id, kTimedOut, true); }, 1);
+  curl_multi_add_handle(S().multi, t->easy);
+  return id;
+}
+
+void CancelHttp(RequestId id) {
+  std::shared_ptr<Transfer> t = Find(id);
+  if (!t) return;
+  S().transfers.erase(id);
+  t->Release();
+}
+
+int HttpInFlight() { return static_cast<int>(S().transfers.size()); }
+
+void SetExtraCaFile(const std::string& path) { S().extraCa = path; }
+
+std::string EscapeForServer(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size() * 3);
+  for (unsigned char c : text) {
+    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    if (plain) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+
+std::string Unescape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
+      out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+void SetHttpObserver(std::function<void(const HttpRequest&)> observer) { S().observer = std::move(observer); }
+
+}  // namespace platform

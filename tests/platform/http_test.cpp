@@ -1,0 +1,429 @@
+#include "platform/http.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "http_test_server.h"
+#include "platform/app.h"
+#include "platform/loop.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the event loop until `done` holds, giving up after ten seconds (a
+// guard against a hang, not a measure of speed).
+bool PumpUntil(const std::function<bool()>& done) {
+  auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done() && std::chrono::steady_clock::now() < limit) ProcessEvents(10);
+  return done();
+}
+
+// Lets the loop run a while, for checking that nothing more arrives.
+void PumpFor(int rounds) {
+  for (int round = 0; round < rounds; ++round) ProcessEvents(10);
+}
+
+struct Received {
+  std::vector<HttpEvent> events;
+  bool Ended() const { return !events.empty() && events.back().phase == "ended"; }
+  HttpEvent Last() const { return events.empty() ? HttpEvent{.response = "(nothing arrived)"} : events.back(); }
+};
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string Pattern(size_t size) {
+  std::string text(size, '\0');
+  for (size_t i = 0; i < size; ++i) text[i] = static_cast<char>((i * 7 + i / 251) & 0xff);
+  return text;
+}
+
+class HttpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "tw-http-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    EXPECT_EQ(HttpInFlight(), 0) << "a test left a request running";
+    owner_.End();
+    SetExtraCaFile("");
+    SetHttpObserver(nullptr);
+    fs::remove_all(dir_);
+  }
+
+  RequestId Send(HttpRequest request, Received& into) {
+    return SendHttp(owner_.guard(), std::move(request), [&into](const HttpEvent& e) { into.events.push_back(e); });
+  }
+  // Sends and waits for the end.
+  Received Exchange(HttpRequest request) {
+    Received received;
+    Send(std::move(request), received);
+    EXPECT_TRUE(PumpUntil([&] { return received.Ended(); }));
+    return received;
+  }
+  std::vector<std::string> FilesLeft() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
+    return names;
+  }
+
+  Lifetime owner_;
+  fs::path dir_;
+};
+
+TEST_F(HttpTest, PostCarriesHeadersAndBodyAndAnyStatusIsACompletedReply) {
+  TestServer server([](const ServedRequest& r) {
+    if (r.target == "/moved") return ServedReply{.status = 302, .headers = {"Location: /elsewhere"}};
+    return ServedReply{.status = 500, .body = "Server Error"};
+  });
+  std::vector<std::string> observed;
+  SetHttpObserver([&](const HttpRequest& r) { observed.push_back(r.method + " " + r.url); });
+
+  std::string url = server.Url("/Tendwick/twSave2.aspx?Command=SaveBowel");
+  Received post =
+      Exchange({.method = "POST",
+                .url = url,
+                .headers = {{"Content-Type", "application/x-www-form-urlencoded"}, {"Accept-Language", "en-US"}},
+                .body = "SiteCode=7&DeviceName=Tab%201&Comment=a%26b"});
+  ASSERT_EQ(post.events.size(), 1u);
+  EXPECT_FALSE(post.Last().isError);
+  EXPECT_EQ(post.Last().status, 500);
+  EXPECT_EQ(post.Last().response, "Server Error");
+
+  ASSERT_EQ(server.RequestCount(), 1u);
+  ServedRequest seen = server.Requests()[0];
+  EXPECT_EQ(seen.method, "POST");
+  EXPECT_EQ(seen.target, "/Tendwick/twSave2.aspx?Command=SaveBowel");
+  EXPECT_EQ(seen.Header("Content-Type"), "application/x-www-form-urlencoded");
+  EXPECT_EQ(seen.Header("Accept-Language"), "en-US");
+  EXPECT_EQ(seen.Header("Expect"), "");
+  EXPECT_EQ(seen.body, "SiteCode=7&DeviceName=Tab%201&Comment=a%26b");
+
+  // A redirect is a reply like any other: it is not followed.
+  Received moved = Exchange({.url = server.Url("/moved")});
+  EXPECT_FALSE(moved.Last().isError);
+  EXPECT_EQ(moved.Last().status, 302);
+  EXPECT_EQ(server.RequestCount(), 2u);
+  EXPECT_EQ(observed, (std::vector<std::string>{"POST " + url, "GET " + server.Url("/moved")}));
+}
+
+// A post whose connection drops after the server read it must not be sent
+// again behind the caller's back: the server would file the record twice.
+TEST_F(HttpTest, PostOnADroppedConnectionReachesTheServerOnce) {
+  TestServer server([](const ServedRequest& r) {
+    return r.target == "/drop" ? ServedReply{.drop = true} : ServedReply{.body = "OK"};
+  });
+  // The first request leaves a connection the server would keep open.
+  Received first = Exchange({.method = "POST", .url = server.Url("/ok"), .body = "a=1"});
+  EXPECT_EQ(first.Last().response, "OK");
+  Received dropped = Exchange({.method = "POST", .url = server.Url("/drop"), .body = "a=2"});
+  EXPECT_TRUE(dropped.Last().isError);
+  EXPECT_FALSE(dropped.Last().response.empty());
+
+  PumpFor(20);
+  std::vector<ServedRequest> seen = server.Requests();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[1].target, "/drop");
+  EXPECT_EQ(seen[1].body, "a=2");
+  EXPECT_NE(seen[0].connection, seen[1].connection);
+  EXPECT_EQ(server.Connections(), 2);
+}
+
+TEST_F(HttpTest, AddressArrivesExactlyAsWritten) {
+  TestServer server([](const ServedRequest&) { return ServedReply{}; });
+  const std::string target = "/Tendwick/%2e%2e/a%2fb/./c/../ShowImage.ashx?ImageID=3%2d1&x=%2E%2F";
+  Exchange({.url = server.Url(target)});
+  ASSERT_EQ(server.RequestCount(), 1u);
+  EXPECT_EQ(server.Requests()[0].target, target);
+}
+
+TEST_F(HttpTest, FailuresAreDescribedAndAlwaysArriveLater) {
+  TestServer server([](const ServedRequest&) { return ServedReply{}; });
+  int closedPort;
+  {
+    TestServer gone([](const ServedRequest&) { return ServedReply{}; });
+    closedPort = gone.port();
+  }
+  struct Case {
+    std::string url;
+    std::string method;
+    std::string response;
+  } cases[] = {
+      {"file:///etc/hostname", "GET", "Unsupported protocol"},
+      {"ftp://127.0.0.1:" + std::to_string(server.port()) + "/x", "GET", "Unsupported protocol"},
+      {"gopher://127.0.0.1/", "GET", "Unsupported protocol"},
+      {"http://127.0.0.1:" + std::to_string(closedPort) + "/", "GET", "Couldn't connect to server"},
+      {server.Url("/x"), "PUT", "Unsupported method"},
+  };
+  for (const auto& c : cases) {
+    Received received;
+    Send({.method = c.method, .url = c.url}, received);
+    EXPECT_TRUE(received.events.empty()) << "answered inside SendHttp: " << c.url;
+    ASSERT_TRUE(PumpUntil([&] { return received.Ended(); })) << c.url;
+    EXPECT_EQ(received.events.size(), 1u) << c.url;
+    EXPECT_TRUE(received.Last().isError) << c.url;
+    EXPECT_EQ(received.Last().status, 0) << c.url;
+    EXPECT_EQ(received.Last().response, c.response) << c.url;
+  }
+  EXPECT_EQ(server.Connections(), 0);
+}
+
+TEST_F(HttpTest, CertificatesAreVerifiedAgainstTheSystemAndTheExtraAuthority) {
+  Credentials authority = MakeCredentials(nullptr);
+  std::string caFile = (dir_ / "authority.pem").string();
+  ASSERT_TRUE(WritePem(authority.certificate.get(), caFile));
+  Credentials forLoopback = MakeCredentials(&authority, "IP:127.0.0.1");
+  Credentials forAnotherHost = MakeCredentials(&authority, "DNS:elsewhere.invalid");
+  // A home made afresh writes its new authority over the old file.
+  Credentials renewed = MakeCredentials(nullptr);
+  Credentials forLoopbackRenewed = MakeCredentials(&renewed, "IP:127.0.0.1");
+
+  struct Case {
+    const char* what;
+    const Credentials* server;
+    bool configured;
+    bool accepted;
+    const Credentials* authorityInFile = nullptr;
+  } cases[] = {
+      {"authority not configured", &forLoopback, false, false},
+      {"authority configured", &forLoopback, true, true},
+      {"certificate for another host", &forAnotherHost, true, false},
+      {"authority renewed in the same file", &forLoopbackRenewed, true, true, &renewed},
+  };
+  for (const auto& c : cases) {
+    if (c.authorityInFile) {
+      ASSERT_TRUE(WritePem(c.authorityInFile->certificate.get(), caFile));
+    }
+    TestServer server([](const ServedRequest&) { return ServedReply{.body = "secret"}; }, c.server);
+    SetExtraCaFile(c.configured ? caFile : "");
+    Received received = Exchange({.url = server.Url("/TWResponse.aspx")});
+    EXPECT_EQ(received.Last().isError, !c.accepted) << c.what << ": " << received.Last().response;
+    EXPECT_EQ(received.Last().response == "secret", c.accepted) << c.what;
+    EXPECT_EQ(server.RequestCount(), c.accepted ? 1u : 0u) << c.what;
+  }
+}
+
+TEST_F(HttpTest, RequestsInFlightTogetherEachReachTheirOwnHandler) {
+  // The server holds every reply until all requests have arrived, then
+  // answers them in the reverse order.
+  constexpr int kCount = 3;
+  std::mutex mutex;
+  std::condition_variable changed;
+  int arrived = 0, answered = 0;
+  bool together = true;
+  TestServer server([&](const ServedRequest& r) {
+    std::unique_lock lock(mutex);
+    int place = arrived++;
+    changed.notify_all();
+    together &= changed.wait_for(lock, std::chrono::seconds(10), [&] { return arrived == kCount; });
+    changed.wait_for(lock, std::chrono::seconds(10), [&] { return answered == kCount - 1 - place; });
+    ++answered;
+    changed.notify_all();
+    return ServedReply{.body = "reply to " + r.target};
+  });
+
+  Received received[kCount];
+  for (int i = 0; i < kCount; ++i) Send({.url = server.Url("/section" + std::to_string(i))}, received[i]);
+  EXPECT_EQ(HttpInFlight(), kCount);
+  ASSERT_TRUE(PumpUntil([&] { return received[0].Ended() && received[1].Ended() && received[2].Ended(); }));
+  EXPECT_TRUE(together);
+  for (int i = 0; i < kCount; ++i) {
+    ASSERT_EQ(received[i].events.size(), 1u);
+    EXPECT_EQ(received[i].Last().response, "reply to /section" + std::to_string(i));
+  }
+}
+
+// The virtual clock cannot be switched back, so this runs in a child process.
+void TimeOutOnTheVirtualClock() {
+  auto fail = [](const char* why) {
+    std::fprintf(stderr, "%s\n", why);
+    std::exit(1);
+  };
+  UseVirtualClock();
+  Gate gate;
+  Lifetime owner;
+  Received received;
+  {
+    TestServer server([&](const ServedRequest&) {
+      gate.Wait();
+      return ServedReply{.body = "late"};
+    });
+    SendHttp(owner.guard(), {.url = server.Url("/slow"), .timeoutMs = 20000},
+             [&](const HttpEvent& e) { received.events.push_back(e); });
+    if (!PumpUntil([&] { return server.RequestCount() == 1; })) fail("the request never reached the server");
+    AdvanceClock(19999);
+    PumpFor(5);
+    if (!received.events.empty()) fail("ended before its time");
+    AdvanceClock(1);
+    if (received.events.size() != 1) fail("did not time out when due");
+    const HttpEvent& e = received.Last();
+    if (!e.isError || !e.timedOut || e.response != "Timed out" || e.phase != "ended") fail("wrong time-out event");
+    if (HttpInFlight() != 0) fail("still in flight after the time-out");
+    gate.Open();
+    PumpFor(20);
+  }
+  if (received.events.size() != 1) fail("the late reply was delivered too");
+  std::exit(0);
+}
+
+TEST_F(HttpTest, TimesOutOnThePlatformClock) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(TimeOutOnTheVirtualClock(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(HttpTest, CancelledRequestCallsNothingBack) {
+  Gate gate;
+  TestServer server([&](const ServedRequest&) {
+    gate.Wait();
+    return ServedReply{.body = "too late"};
+  });
+  Received before, during;
+  CancelHttp(Send({.url = server.Url("/before")}, before));
+  RequestId id = Send({.url = server.Url("/during")}, during);
+  ASSERT_TRUE(PumpUntil([&] { return server.RequestCount() >= 1; }));
+  EXPECT_EQ(HttpInFlight(), 1);
+  CancelHttp(id);
+  CancelHttp(id);  // harmless twice
+  EXPECT_EQ(HttpInFlight(), 0);
+  gate.Open();
+  PumpFor(30);
+  EXPECT_TRUE(before.events.empty());
+  EXPECT_TRUE(during.events.empty());
+}
+
+TEST_F(HttpTest, HandlerOfAGoneOwnerIsDroppedWhileTheRequestStillGoesOut) {
+  TestServer server([](const ServedRequest&) { return ServedReply{.body = "saved"}; });
+  auto owner = std::make_unique<Lifetime>();
+  bool called = false;
+  SendHttp(owner->guard(), {.method = "POST", .url = server.Url("/twSave2.aspx"), .body = "x=1"},
+           [&](const HttpEvent&) { called = true; });
+  owner.reset();
+  ASSERT_TRUE(PumpUntil([&] { return HttpInFlight() == 0; }));
+  EXPECT_FALSE(called);
+  ASSERT_EQ(server.RequestCount(), 1u);
+  EXPECT_EQ(server.Requests()[0].body, "x=1");
+}
+
+TEST_F(HttpTest, DownloadReportsProgressAndLandsWholeInItsFile) {
+  const std::string picture = Pattern(1 << 20);
+  TestServer server([&](const ServedRequest&) { return ServedReply{.body = picture}; });
+  fs::path file = dir_ / "resimage7.jpg";
+  Received received =
+      Exchange({.url = server.Url("/ShowImage.ashx?ImageID=7"), .downloadFile = file.string(), .progress = true});
+
+  ASSERT_GE(received.events.size(), 3u);
+  EXPECT_EQ(received.events.front().phase, "began");
+  const HttpEvent& end = received.Last();
+  EXPECT_FALSE(end.isError);
+  EXPECT_EQ(end.status, 200);
+  EXPECT_EQ(end.response, "");
+  int64_t last = 0;
+  const HttpEvent* lastProgress = nullptr;
+  for (const auto& e : received.events) {
+    if (e.phase != "progress") continue;
+    EXPECT_GE(e.bytesTransferred, last);
+    last = e.bytesTransferred;
+    lastProgress = &e;
+  }
+  ASSERT_NE(lastProgress, nullptr);
+  EXPECT_EQ(lastProgress->bytesTransferred, static_cast<int64_t>(picture.size()));
+  EXPECT_EQ(lastProgress->bytesEstimated, static_cast<int64_t>(picture.size()));
+  EXPECT_TRUE(Slurp(file) == picture);
+  EXPECT_EQ(FilesLeft(), std::vector<std::string>{"resimage7.jpg"});
+}
+
+// A download that fails leaves the picture already there as it was, and no
+// half-written file; an error page is never stored as the picture.
+TEST_F(HttpTest, FailedDownloadLeavesNoFileBehind) {
+  const std::string picture = Pattern(256 * 1024);
+  TestServer server([&](const ServedRequest& r) {
+    if (r.target == "/cut") return ServedReply{.body = picture, .cutAfter = picture.size() / 2};
+    if (r.target == "/missing") return ServedReply{.status = 404, .body = "<html>Not Found</html>"};
+    return ServedReply{.drop = true};
+  });
+  struct Case {
+    const char* target;
+    bool isError;
+    int status;
+  } cases[] = {{"/cut", true, 0}, {"/missing", false, 404}, {"/drop", true, 0}};
+  for (const auto& c : cases) {
+    fs::path file = dir_ / "image1.jpg";
+    { std::ofstream(file) << "cached"; }
+    Received received = Exchange({.url = server.Url(c.target), .downloadFile = file.string()});
+    EXPECT_EQ(received.Last().isError, c.isError) << c.target;
+    EXPECT_EQ(received.Last().status, c.status) << c.target;
+    EXPECT_EQ(Slurp(file), "cached") << c.target;
+    EXPECT_EQ(FilesLeft(), std::vector<std::string>{"image1.jpg"}) << c.target;
+  }
+}
+
+TEST_F(HttpTest, UploadSendsTheFileAsBodyOrFormWithProgress) {
+  const std::string photo = Pattern(300 * 1024);
+  fs::path file = dir_ / "pic.jpg";
+  { std::ofstream(file, std::ios::binary) << photo; }
+  TestServer server([](const ServedRequest&) { return ServedReply{.body = "4711"}; });
+
+  for (std::string field : {"", "photo"}) {
+    Received received = Exchange({.method = "POST",
+                                  .url = server.Url("/twSaveImage.aspx?ImageType=Note"),
+                                  .headers = {{"Content-Type", "image/jpeg"}},
+                                  .timeoutMs = 300000,
+                                  .uploadFile = file.string(),
+                                  .uploadField = field,
+                                  .progress = true});
+    EXPECT_EQ(received.events.front().phase, "began") << field;
+    EXPECT_FALSE(received.Last().isError) << field;
+    EXPECT_EQ(received.Last().response, "4711") << field;
+    const HttpEvent* lastProgress = nullptr;
+    for (const auto& e : received.events)
+      if (e.phase == "progress") lastProgress = &e;
+    ASSERT_NE(lastProgress, nullptr) << field;
+    EXPECT_EQ(lastProgress->bytesTransferred, lastProgress->bytesEstimated) << field;
+    EXPECT_GE(lastProgress->bytesTransferred, static_cast<int64_t>(photo.size())) << field;
+
+    ServedRequest seen = server.Requests().back();
+    if (field.empty()) {
+      EXPECT_EQ(seen.Header("Content-Type"), "image/jpeg");
+      EXPECT_TRUE(seen.body == photo);
+    } else {
+      EXPECT_EQ(seen.Header("Content-Type").rfind("multipart/form-data; boundary=", 0), 0u)
+          << seen.Header("Content-Type");
+      EXPECT_NE(seen.body.find("name=\"photo\"; filename=\"pic.jpg\""), std::string::npos);
+      EXPECT_NE(seen.body.find("Content-Type: image/jpeg\r\n\r\n" + photo + "\r\n"), std::string::npos);
+    }
+  }
+
+  Received missing = Exchange({.method = "POST", .url = server.Url("/x"), .uploadFile = (dir_ / "gone.jpg").string()});
+  EXPECT_TRUE(missing.Last().isError);
+  EXPECT_EQ(server.RequestCount(), 2u);
+}
+
+TEST(HttpEscaping, EscapesAllButLettersDigitsAndUnderscoreInLowerCase) {
+  struct Case {
+    std::string plain, escaped;
+  } cases[] = {
+      {"Tab 1", "Tab%201"},    {"a-b/c.d", "a%2db%2fc%2ed"},         {"x&y=z+", "x%26y%3dz%2b"},
+      {"Zoë_9", "Zo%c3%ab_9"}, {std::string("\0\xff", 2), "%00%ff"}, {"", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(EscapeForServer(c.plain), c.escaped);
+    EXPECT_EQ(Unescape(c.escaped), c.plain);
+  }
+  // Upper-case hex is read too; "+" and a "%" without two hex digits stay.
+  EXPECT_EQ(Unescape("%2F%2f+a%zz%4"), "//+a%zz%4");
+}
+
+}  // namespace
+}  // namespace platform
