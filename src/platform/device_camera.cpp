@@ -182,7 +182,7 @@ void TakePhoto(const Guard& owner, CameraSide side, const std::string& fileName,
     (new PhotoWindow(side, fileName, reply))->show();
     return;
   }
-  internal::ChoosePictureInstead(owner, fileName, reply);
+  internal::ChoosePictureFile(owner, fileName, reply);
 }
 
 void CaptureVideo(const Guard& owner, double maxSeconds, std::function<void(const VideoInfo&)> done) {
@@ -197,7 +197,7 @@ void CaptureVideo(const Guard& owner, double maxSeconds, std::function<void(cons
     (new VideoWindow(maxSeconds, reply))->show();
     return;
   }
-  internal::ChooseVideoInstead(owner, reply);
+  internal::ChooseVideoFile(owner, reply);
 }
 
 }  // namespace platform

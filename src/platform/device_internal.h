@@ -40,10 +40,10 @@ std::string ReadQrCode(const QImage& image);
 bool HasCamera();
 void PrepareMedia();
 
-// What the camera falls back on when the device has none: the user
-// chooses a picture or a video file.
-void ChoosePictureInstead(const Guard& owner, const std::string& fileName, std::function<void(bool)> done);
-void ChooseVideoInstead(const Guard& owner, std::function<void(const VideoInfo&)> done);
+// The user chooses a picture file (saved as ImportPicture does) or a video
+// file; also what the camera falls back on when the device has none.
+void ChoosePictureFile(const Guard& owner, const std::string& fileName, std::function<void(bool)> done);
+void ChooseVideoFile(const Guard& owner, std::function<void(const VideoInfo&)> done);
 
 // Lets the user choose an existing file; `chosen` receives the full path,
 // or an empty text when the user cancelled.

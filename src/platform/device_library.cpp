@@ -26,10 +26,14 @@ constexpr int kJpegQuality = 90;
 // A file whose length is not known by then is not read as a video (ms).
 constexpr int kVideoProbeTimeoutMs = 15000;
 
-constexpr char kPictureFilter[] = "Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.heic)";
+constexpr char kPictureFilter[] = "Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.webp)";
 constexpr char kVideoFilter[] = "Videos (*.mp4 *.mov *.m4v *.3gp *.avi *.mkv *.webm)";
 
-void ChoosePictureInto(const Guard& owner, const std::string& fileName, std::function<void(bool)> done) {
+}  // namespace
+
+namespace internal {
+
+void ChoosePictureFile(const Guard& owner, const std::string& fileName, std::function<void(bool)> done) {
   internal::ChooseFile("Choose a picture", kPictureFilter,
                        [owner, fileName, done = std::move(done)](const std::string& path) {
                          bool ok = !path.empty() && internal::ImportPicture(path, fileName);
@@ -46,10 +50,6 @@ void ChooseVideoFile(const Guard& owner, std::function<void(const VideoInfo&)> d
     internal::ReadVideoInfo(owner, path, done);
   });
 }
-
-}  // namespace
-
-namespace internal {
 
 void PrepareMedia() {
   // The FFmpeg back end reads the usual video files with the libraries
@@ -141,7 +141,7 @@ void ChoosePhoto(const Guard& owner, const std::string& fileName, std::function<
     Invoke([&] { internal::StandIns().choosePhoto(fileName, reply); });
     return;
   }
-  ChoosePictureInto(owner, fileName, std::move(done));
+  internal::ChoosePictureFile(owner, fileName, std::move(done));
 }
 
 void ChooseVideo(const Guard& owner, std::function<void(const VideoInfo&)> done) {
@@ -152,16 +152,7 @@ void ChooseVideo(const Guard& owner, std::function<void(const VideoInfo&)> done)
     Invoke([&] { internal::StandIns().video(reply); });
     return;
   }
-  ChooseVideoFile(owner, std::move(done));
+  internal::ChooseVideoFile(owner, std::move(done));
 }
-
-namespace internal {
-void ChoosePictureInstead(const Guard& owner, const std::string& fileName, std::function<void(bool)> done) {
-  ChoosePictureInto(owner, fileName, std::move(done));
-}
-void ChooseVideoInstead(const Guard& owner, std::function<void(const VideoInfo&)> done) {
-  ChooseVideoFile(owner, std::move(done));
-}
-}  // namespace internal
 
 }  // namespace platform
