@@ -11,9 +11,12 @@
 
 namespace platform {
 
+// Resources are the program's own files, read-only: the folder "resources"
+// beside the executable.
 enum class Folder { Documents, Temporary, Resources };
 
-// Points the folders elsewhere (the driver's --data DIR, tests). Creates them.
+// Points the folders elsewhere (the driver's --data DIR, tests): DIR/documents
+// and DIR/temporary. Creates them.
 void SetDataRoot(const std::string& root);
 std::string FolderPath(Folder folder);
 
@@ -23,7 +26,8 @@ std::string PathOf(const std::string& name, Folder folder);
 
 bool FileExists(const std::string& name, Folder folder);
 std::optional<std::string> ReadFile(const std::string& name, Folder folder);
-// Replaces the file atomically (written aside, then renamed over).
+// Replaces the file atomically (written aside, then renamed over). Files
+// made here are readable by the user alone; Resources refuse every change.
 bool WriteFile(const std::string& name, Folder folder, const std::string& content);
 bool AppendFile(const std::string& name, Folder folder, const std::string& content);
 bool RemoveFile(const std::string& name, Folder folder);
