@@ -5,9 +5,16 @@
 namespace driver {
 namespace {
 
+using platform::MakeParams;
+
 TourRegistrar rows({
-    {.scene = "emptyScene", .params = [] {
-       return platform::MakeParams({{"screenName", "splash"}, {"options", platform::MakeParams({{"effect", "fade"}})}});
+    {.scene = "splash"},
+    {.scene = "emptyScene",
+     .params = [] { return MakeParams({{"screenName", "splash"}, {"options", MakeParams({{"effect", "fade"}})}}); }},
+    {.scene = "problem",
+     .params = [] {
+       return MakeParams({{"eventError", "The error is Timed out"}, {"httpWork", 1}, {"callType", "Get"},
+                          {"screen", "httpwork"}});
      }},
 });
 

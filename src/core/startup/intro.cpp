@@ -92,8 +92,8 @@ void Intro::IconStrand() {
                                                                     return true;
                                                                   },
                                                               .x = 512,
-                                                              .y = 480,
-                                                              .clear = true}));
+                                                              .y = 480},
+                                                             true));
                                  }});
 }
 

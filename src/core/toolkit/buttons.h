@@ -1,5 +1,6 @@
 #pragma once
-// The toolkit's picture buttons.
+// The toolkit's picture buttons: one implementation, and a table of the
+// pictures, sizes and fonts that tell the members apart.
 #include <functional>
 #include <string>
 
@@ -9,15 +10,38 @@ namespace core {
 
 using TouchListener = std::function<bool(const platform::TouchEvent&)>;
 
-struct WideButtonOptions {
+enum class ButtonStyle {
+  Large, Standard, Wide, Wide2, WideHigh, Small, VerySmall, Wide3, Wide4, Wide4Clear, Blue,
+};
+
+struct ButtonOptions {
   std::string text;
+  // Receives every phase of a press; `id` names the button.
   TouchListener listener;
   std::string id;
-  double x = 0, y = 0;
-  // Any mode: the clear picture with slate text.
-  bool clear = false;
+  std::optional<double> x;  // without x the caller places the button
+  double y = 0;
+  double fontSize = 0;  // 0: the member's own size
+  bool bold = false;
+  std::string extra;
 };
-// 150 by 55, Poppins medium 16.
-platform::DisplayObject WideButton4(const WideButtonOptions& options);
+
+// A group: the picture (pressed picture while a finger is on it) and the
+// label. The listener's touches arrive on the picture, named `id`.
+platform::DisplayObject ImageButton(ButtonStyle style, const ButtonOptions& options);
+
+inline platform::DisplayObject StandardButton(const ButtonOptions& o) { return ImageButton(ButtonStyle::Standard, o); }
+inline platform::DisplayObject LargeButton(const ButtonOptions& o) { return ImageButton(ButtonStyle::Large, o); }
+inline platform::DisplayObject WideButton(const ButtonOptions& o) { return ImageButton(ButtonStyle::Wide, o); }
+inline platform::DisplayObject WideButton2(const ButtonOptions& o) { return ImageButton(ButtonStyle::Wide2, o); }
+inline platform::DisplayObject WideHighButton(const ButtonOptions& o) { return ImageButton(ButtonStyle::WideHigh, o); }
+inline platform::DisplayObject SmallButton(const ButtonOptions& o) { return ImageButton(ButtonStyle::Small, o); }
+inline platform::DisplayObject VerySmallButton(const ButtonOptions& o) { return ImageButton(ButtonStyle::VerySmall, o); }
+inline platform::DisplayObject WideButton3(const ButtonOptions& o) { return ImageButton(ButtonStyle::Wide3, o); }
+inline platform::DisplayObject BlueButton(const ButtonOptions& o) { return ImageButton(ButtonStyle::Blue, o); }
+// `clear` (any mode): the clear picture with slate text.
+inline platform::DisplayObject WideButton4(const ButtonOptions& o, bool clear = false) {
+  return ImageButton(clear ? ButtonStyle::Wide4Clear : ButtonStyle::Wide4, o);
+}
 
 }  // namespace core
