@@ -27,8 +27,7 @@ void DeleteSecret(const Guard& owner, const std::string& key, std::function<void
 enum class CameraSide { Back, Front };
 // Takes a photo into a file of the temporary folder. Without a camera the
 // user chooses a picture file instead. `ok` false: cancelled or failed.
-void TakePhoto(const Guard& owner, CameraSide side, const std::string& fileName,
-               std::function<void(bool ok)> done);
+void TakePhoto(const Guard& owner, CameraSide side, const std::string& fileName, std::function<void(bool ok)> done);
 // Lets the user choose a picture from the library into the temporary folder.
 void ChoosePhoto(const Guard& owner, const std::string& fileName, std::function<void(bool ok)> done);
 

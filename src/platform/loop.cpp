@@ -2,12 +2,12 @@
 
 #include <execinfo.h>
 
+#include <cxxabi.h>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <map>
 #include <memory>
 #include <vector>

@@ -33,7 +33,10 @@ class Scene {
   // A modal overlay that this scene opened has been hidden.
   virtual void OverlayEnded(const std::string& overlay) { (void)overlay; }
   // Named events dispatched to the scene ("addRecord", "handleNetworkError").
-  virtual void Event(const std::string& name, const Params& params) { (void)name; (void)params; }
+  virtual void Event(const std::string& name, const Params& params) {
+    (void)name;
+    (void)params;
+  }
 
   // For the platform and for hosts of scenes inside scenes.
   void Attach(std::string name, DisplayObject view, Params params);
@@ -65,10 +68,19 @@ struct SceneRegistrar {
 };
 
 enum class Effect {
-  None, Fade, CrossFade,
-  SlideLeft, SlideRight, SlideUp, SlideDown,
-  FromLeft, FromRight, FromTop, FromBottom,
-  ZoomOutIn, Flip,
+  None,
+  Fade,
+  CrossFade,
+  SlideLeft,
+  SlideRight,
+  SlideUp,
+  SlideDown,
+  FromLeft,
+  FromRight,
+  FromTop,
+  FromBottom,
+  ZoomOutIn,
+  Flip,
 };
 // "fade", "slideLeft", "fromRight" ... as the screens name them; None when unknown.
 Effect EffectNamed(const std::string& name);

@@ -12,12 +12,23 @@ namespace platform {
 
 enum class Easing {
   Linear,
-  InQuad, OutQuad, InOutQuad,
-  InCubic, OutCubic, InOutCubic,
-  InQuint, OutQuint,
-  InExpo, OutExpo, InOutExpo,
-  InSine, OutSine, InOutSine,
-  OutBack, OutBounce, OutElastic,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InQuint,
+  OutQuint,
+  InExpo,
+  OutExpo,
+  InOutExpo,
+  InSine,
+  OutSine,
+  InOutSine,
+  OutBack,
+  OutBounce,
+  OutElastic,
 };
 // Eased progress for t in [0, 1].
 double Ease(Easing easing, double t);

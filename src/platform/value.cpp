@@ -9,8 +9,8 @@ namespace platform {
 std::optional<double> ParseNumber(std::string_view text) {
   size_t start = 0, end = text.size();
   while (start < end && (text[start] == ' ' || text[start] == '\t')) ++start;
-  while (end > start && (text[end - 1] == ' ' || text[end - 1] == '\t' || text[end - 1] == '\r' ||
-                         text[end - 1] == '\n'))
+  while (end > start &&
+         (text[end - 1] == ' ' || text[end - 1] == '\t' || text[end - 1] == '\r' || text[end - 1] == '\n'))
     --end;
   if (start == end) return std::nullopt;
   std::string_view t = text.substr(start, end - start);

@@ -9,9 +9,16 @@ TEST(Value, NumbersReadFromTextOnlyWhenWhollyNumeric) {
     Value value;
     std::optional<double> number;
   } cases[] = {
-      {Value("12"), 12}, {Value(" 7 "), 7}, {Value("-3.5"), -3.5}, {Value("1e3"), std::nullopt},
-      {Value(""), std::nullopt}, {Value("12abc"), std::nullopt}, {Value(4), 4}, {Value(), std::nullopt},
-      {Value(true), std::nullopt}, {Value("."), std::nullopt},
+      {Value("12"), 12},
+      {Value(" 7 "), 7},
+      {Value("-3.5"), -3.5},
+      {Value("1e3"), std::nullopt},
+      {Value(""), std::nullopt},
+      {Value("12abc"), std::nullopt},
+      {Value(4), 4},
+      {Value(), std::nullopt},
+      {Value(true), std::nullopt},
+      {Value("."), std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(c.value.Number(), c.number) << c.value.Text();
 }
