@@ -14,14 +14,17 @@ namespace platform::internal {
 // Registers the built-in fonts and reads the picture tables; once, at start.
 void LoadPictureResources();
 
-// Whether a picture name resolves.
+// Whether a picture name resolves. Asking this does not count a name as
+// missing; asking for its size or a rendering does.
 bool PictureExists(const std::string& name);
 // The picture's natural size in canvas units (used when a screen gives none).
 QSizeF PictureNaturalSize(const std::string& name);
 // Renders the picture at exactly w by h device pixels (sharp at any window
 // size). A null image for a name that does not resolve.
 QImage RenderPicture(const std::string& name, int w, int h);
-// Every name the pipeline resolves (the tour checks screens against it).
+// Every name the pipeline resolves, as a screen would give it (the tour
+// checks screens against it): drawn pictures as "Images/<path>.png", icon
+// rows as the table names them.
 std::vector<std::string> AllPictureNames();
 // Names that screens asked for and that did not resolve, since the last call.
 std::vector<std::string> TakeMissingPictures();
@@ -30,5 +33,8 @@ std::vector<std::string> TakeMissingPictures();
 // "Poppins-Medium", "Mulish-Regular", "ArchivoBlack-Regular", ...), at a
 // pixel size in canvas units.
 QFont FontFor(const std::string& name, double size);
+
+// Registers the built-in fonts; part of LoadPictureResources.
+void LoadFonts();
 
 }  // namespace platform::internal

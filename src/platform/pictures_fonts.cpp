@@ -1,0 +1,116 @@
+// The fonts built into the program, under the names that screens give them.
+#include <QFont>
+#include <QFontDatabase>
+#include <QString>
+#include <QtGlobal>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/pictures_internal.h"
+
+// For builds with LeakSanitizer: the system's font configuration library,
+// through which fonts are added at run time, keeps what it allocates for
+// them until exit without freeing it. Further suppressions of the platform
+// belong here too, as a program may define this only once.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+namespace platform::internal {
+namespace {
+
+struct Face {
+  const char* file;  // under :/tendwick/fonts/
+  QFont::Weight weight;
+};
+
+// Each name a screen may give, lower-cased with everything but letters and
+// digits removed, so that "Poppins-Medium", "Poppins-Medium.ttf" and
+// "poppins medium" are one name. Arial is drawn with Liberation Sans, which
+// has its metrics, and Arial Black with Archivo Black. Mulish has no medium
+// and extra-bold faces of its own: the regular and bold files stand in.
+const std::map<std::string, Face, std::less<>>& Faces() {
+  static const std::map<std::string, Face, std::less<>> faces = {
+      {"arial", {"LiberationSans-Regular.ttf", QFont::Normal}},
+      {"arialregular", {"LiberationSans-Regular.ttf", QFont::Normal}},
+      {"arialmt", {"LiberationSans-Regular.ttf", QFont::Normal}},
+      {"nativesystemfont", {"LiberationSans-Regular.ttf", QFont::Normal}},
+      {"arialbold", {"LiberationSans-Bold.ttf", QFont::Bold}},
+      {"arialbd", {"LiberationSans-Bold.ttf", QFont::Bold}},
+      {"arialboldmt", {"LiberationSans-Bold.ttf", QFont::Bold}},
+      {"nativesystemfontbold", {"LiberationSans-Bold.ttf", QFont::Bold}},
+      {"arialblack", {"ArchivoBlack-Regular.ttf", QFont::Normal}},
+      {"ariblk", {"ArchivoBlack-Regular.ttf", QFont::Normal}},
+      {"archivoblack", {"ArchivoBlack-Regular.ttf", QFont::Normal}},
+      {"archivoblackregular", {"ArchivoBlack-Regular.ttf", QFont::Normal}},
+      {"poppinslight", {"Poppins-Light.ttf", QFont::Light}},
+      {"poppins", {"Poppins-Regular.ttf", QFont::Normal}},
+      {"poppinsregular", {"Poppins-Regular.ttf", QFont::Normal}},
+      {"poppinsmedium", {"Poppins-Medium.ttf", QFont::Medium}},
+      {"poppinssemibold", {"Poppins-SemiBold.ttf", QFont::DemiBold}},
+      {"poppinsbold", {"Poppins-Bold.ttf", QFont::Bold}},
+      {"poppinsextrabold", {"Poppins-ExtraBold.ttf", QFont::ExtraBold}},
+      {"mulishlight", {"Mulish-Light.ttf", QFont::Light}},
+      {"mulish", {"Mulish-Regular.ttf", QFont::Normal}},
+      {"mulishregular", {"Mulish-Regular.ttf", QFont::Normal}},
+      {"mulishmedium", {"Mulish-Regular.ttf", QFont::Normal}},
+      {"mulishsemibold", {"Mulish-SemiBold.ttf", QFont::DemiBold}},
+      {"mulishbold", {"Mulish-Bold.ttf", QFont::Bold}},
+      {"mulishextrabold", {"Mulish-Bold.ttf", QFont::Bold}},
+  };
+  return faces;
+}
+
+std::string Normalised(std::string_view name) {
+  if (name.size() > 4) {
+    std::string_view tail = name.substr(name.size() - 4);
+    if (tail == ".ttf" || tail == ".otf" || tail == ".TTF" || tail == ".OTF") name.remove_suffix(4);
+  }
+  std::string key;
+  for (char c : name) {
+    if (std::isalnum(static_cast<unsigned char>(c)))
+      key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return key;
+}
+
+// Font file name to the family it registered under.
+std::map<std::string, QString>& Families() {
+  static std::map<std::string, QString> families;
+  return families;
+}
+
+}  // namespace
+
+void LoadFonts() {
+  if (!Families().empty()) return;
+  for (const auto& [key, face] : Faces()) {
+    if (Families().count(face.file)) continue;
+    int id = QFontDatabase::addApplicationFont(QStringLiteral(":/tendwick/fonts/") + QString::fromUtf8(face.file));
+    QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (id < 0 || families.isEmpty()) {
+      qWarning("Built-in font %s could not be loaded", face.file);
+      continue;
+    }
+    Families()[face.file] = families.first();
+  }
+}
+
+QFont FontFor(const std::string& name, double size) {
+  LoadPictureResources();
+  auto it = Faces().find(Normalised(name));
+  // An unknown name is drawn in the plain face rather than in whatever the
+  // system would pick.
+  const Face& face = it != Faces().end() ? it->second : Faces().at("arial");
+  QFont font(Families()[face.file]);
+  font.setWeight(face.weight);
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
+  // Unhinted outlines keep text the same shape at every window size, so that
+  // layouts measured on the canvas hold when the window is scaled.
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
+}  // namespace platform::internal

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QFontDatabase>
+#include <QImage>
+#include <QRawFont>
+#include <algorithm>
+#include <string>
+
+#include "platform/pictures_internal.h"
+
+namespace platform::internal {
+namespace {
+
+// Pixels that are not fully transparent, and the distinct colours among them.
+struct Ink {
+  int painted = 0;
+  int colours = 0;
+};
+Ink InkOf(const QImage& image) {
+  Ink ink;
+  std::vector<QRgb> seen;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      QRgb px = image.pixel(x, y);
+      if (qAlpha(px) == 0) continue;
+      ++ink.painted;
+      if (seen.size() < 64 && std::find(seen.begin(), seen.end(), px) == seen.end()) seen.push_back(px);
+    }
+  }
+  ink.colours = static_cast<int>(seen.size());
+  return ink;
+}
+
+bool HasColour(const QImage& image, QColor colour) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      QColor c = image.pixelColor(x, y);
+      if (c.alpha() == 255 && std::abs(c.red() - colour.red()) < 8 && std::abs(c.green() - colour.green()) < 8 &&
+          std::abs(c.blue() - colour.blue()) < 8)
+        return true;
+    }
+  }
+  return false;
+}
+
+TEST(Pictures, DrawnAndTablePicturesRenderAtTheSizeAsked) {
+  LoadPictureResources();
+  TakeMissingPictures();
+  for (const char* name : {"Images/connecting.png", "Images/doneIcon.png", "Images/homeIcon.png"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(PictureExists(name));
+    QSizeF natural = PictureNaturalSize(name);
+    EXPECT_GT(natural.width(), 0);
+    EXPECT_GT(natural.height(), 0);
+    for (double scale : {1.0, 2.5}) {
+      int w = static_cast<int>(natural.width() * scale), h = static_cast<int>(natural.height() * scale);
+      QImage image = RenderPicture(name, w, h);
+      ASSERT_FALSE(image.isNull());
+      EXPECT_EQ(image.size(), QSize(w, h));
+      Ink ink = InkOf(image);
+      // Real drawing: a good part of the box is painted, in more than one
+      // shade (edges are smoothed), and not all of it (the corners are clear).
+      EXPECT_GT(ink.painted, w * h / 10);
+      EXPECT_LT(ink.painted, w * h);
+      EXPECT_GT(ink.colours, 2);
+    }
+  }
+  EXPECT_TRUE(TakeMissingPictures().empty());
+  EXPECT_EQ(PictureNaturalSize("Images/connecting.png"), QSizeF(200, 60));
+}
+
+TEST(Pictures, IconRowsTakeTheColourOfTheirRow) {
+  // doneIcon: a green mdi icon with no backing. residentIcon: a health icon,
+  // which paints in currentColor. homeIcon: white on a rounded backing.
+  QImage done = RenderPicture("Images/doneIcon.png", 96, 96);
+  EXPECT_TRUE(HasColour(done, QColor("#2E7D32")));
+  EXPECT_FALSE(HasColour(done, Qt::black));
+  QImage resident = RenderPicture("Images/residentIcon.png", 96, 96);
+  EXPECT_TRUE(HasColour(resident, QColor("#1F6F8B")));
+  EXPECT_FALSE(HasColour(resident, Qt::black));
+  QImage home = RenderPicture("Images/homeIcon.png", 192, 192);
+  EXPECT_TRUE(HasColour(home, QColor("#1F6F8B")));
+  EXPECT_TRUE(HasColour(home, Qt::white));
+}
+
+TEST(Pictures, NamesResolveWithOrWithoutFolderAndExtension) {
+  EXPECT_TRUE(PictureExists("Images/connecting.png"));
+  EXPECT_TRUE(PictureExists("Images/connecting.jpg"));
+  EXPECT_TRUE(PictureExists("connecting"));
+  EXPECT_FALSE(PictureExists("Images/connecting/extra.png"));
+  EXPECT_FALSE(PictureExists(""));
+}
+
+TEST(Pictures, MissingNamesAreReportedOnceEach) {
+  TakeMissingPictures();
+  EXPECT_FALSE(PictureExists("Images/noSuchPicture.png"));
+  EXPECT_TRUE(TakeMissingPictures().empty()) << "asking whether a picture exists is not a use";
+  EXPECT_TRUE(RenderPicture("Images/noSuchPicture.png", 40, 40).isNull());
+  EXPECT_TRUE(PictureNaturalSize("Images/noSuchPicture.png").isEmpty());
+  EXPECT_TRUE(RenderPicture("Images/otherMissing.png", 40, 40).isNull());
+  RenderPicture("Images/doneIcon.png", 40, 40);
+  EXPECT_EQ(TakeMissingPictures(), (std::vector<std::string>{"Images/noSuchPicture.png", "Images/otherMissing.png"}));
+  EXPECT_TRUE(TakeMissingPictures().empty());
+}
+
+TEST(Pictures, EveryListedNameRendersAndTheListHasBothSources) {
+  std::vector<std::string> names = AllPictureNames();
+  EXPECT_NE(std::find(names.begin(), names.end(), "Images/connecting.png"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "Images/doneIcon.png"), names.end());
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    QSizeF size = PictureNaturalSize(name);
+    QImage image =
+        RenderPicture(name, std::max(1, static_cast<int>(size.width())), std::max(1, static_cast<int>(size.height())));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GT(InkOf(image).painted, 0);
+  }
+  EXPECT_TRUE(TakeMissingPictures().empty());
+}
+
+TEST(Fonts, EveryScreenFontNameIsABuiltInFace) {
+  struct Case {
+    const char* name;
+    const char* family;
+    int weight;
+  };
+  const Case cases[] = {
+      {"Arial", "Liberation Sans", QFont::Normal},
+      {"Arial-Bold", "Liberation Sans", QFont::Bold},
+      {"arialbd.ttf", "Liberation Sans", QFont::Bold},
+      {"Arial Black", "Archivo Black", QFont::Normal},
+      {"ariblk.ttf", "Archivo Black", QFont::Normal},
+      {"native.systemFont", "Liberation Sans", QFont::Normal},
+      {"native.systemFontBold", "Liberation Sans", QFont::Bold},
+      {"Poppins-Light", "Poppins", QFont::Light},
+      {"Poppins-Regular", "Poppins", QFont::Normal},
+      {"Poppins-Medium.ttf", "Poppins", QFont::Medium},
+      {"Poppins-SemiBold", "Poppins", QFont::DemiBold},
+      {"Poppins-Bold", "Poppins", QFont::Bold},
+      {"Poppins-ExtraBold", "Poppins", QFont::ExtraBold},
+      {"Mulish-Light", "Mulish", QFont::Light},
+      {"Mulish-Regular", "Mulish", QFont::Normal},
+      {"Mulish-SemiBold", "Mulish", QFont::DemiBold},
+      {"Mulish-Bold", "Mulish", QFont::Bold},
+  };
+  LoadPictureResources();
+  const QStringList loaded = QFontDatabase::families();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The raw font is the face that text is really drawn with, after any
+    // fallback, not the one asked for.
+    QRawFont face = QRawFont::fromFont(FontFor(c.name, 18));
+    EXPECT_EQ(face.familyName().toStdString(), c.family);
+    EXPECT_EQ(face.weight(), c.weight);
+    EXPECT_EQ(face.pixelSize(), 18);
+    EXPECT_TRUE(loaded.contains(c.family));
+  }
+}
+
+}  // namespace
+}  // namespace platform::internal
