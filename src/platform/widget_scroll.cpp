@@ -197,7 +197,17 @@ bool ScrollCore::OnTouch(const TouchEvent& e) {
         }
         bool past = (ScrollsHorizontally() && std::fabs(e.x - xStart_) > kScrollDragThreshold) ||
                     (ScrollsVertically() && std::fabs(e.y - yStart_) > kScrollDragThreshold);
-        if (!past) return true;
+        if (!past) {
+          // A drag along the other axis belongs to an enclosing scroll view.
+          bool across = (!ScrollsHorizontally() && std::fabs(e.x - xStart_) > kScrollDragThreshold) ||
+                        (!ScrollsVertically() && std::fabs(e.y - yStart_) > kScrollDragThreshold);
+          if (auto outer = across ? Enclosing(container) : nullptr) {
+            finger_ = -1;
+            if (hooks.cancelled) Invoke(hooks.cancelled);
+            outer->TakeFocus(e);
+          }
+          return true;
+        }
         dragging_ = true;
         SetFocus(container, e.id);
         if (hooks.cancelled) Invoke(hooks.cancelled);

@@ -40,6 +40,23 @@ TEST_F(DisplayList, BoundsFollowAnchorsScalesAndGroups) {
   EXPECT_DOUBLE_EQ(rect.ContentBounds().xMin, 80);
 }
 
+TEST_F(DisplayList, LocalPointsOfAGroupInAContainerFollowTheContainersAnchor) {
+  DisplayObject clip = NewContainer(200, 100);
+  clip.SetAnchor(0, 0).SetPosition(300, 200);  // top left at (300, 200)
+  DisplayObject inner = NewGroup();
+  inner.SetPosition(-100, -50);  // the container's top left
+  clip.Insert(inner);
+  DisplayObject dot = NewRect(10, 20, 2, 2);
+  inner.Insert(dot);
+  EXPECT_NEAR(dot.ContentBounds().xMin, 309, 1e-9);
+  Point p = inner.LocalToContent(10, 20);
+  EXPECT_NEAR(p.x, 310, 1e-9);
+  EXPECT_NEAR(p.y, 220, 1e-9);
+  Point back = inner.ContentToLocal(310, 220);
+  EXPECT_NEAR(back.x, 10, 1e-9);
+  EXPECT_NEAR(back.y, 20, 1e-9);
+}
+
 TEST_F(DisplayList, TouchesReachTopmostFirstAndFallThroughWhenUnclaimed) {
   std::vector<std::string> order;
   DisplayObject below = NewRect(50, 50, 100, 100);

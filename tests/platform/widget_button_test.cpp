@@ -11,9 +11,8 @@ TEST_F(ButtonWidgets, ADisabledButtonLetsTouchesThroughAndAFingerThatSlidesOffDo
   int releases = 0, beneath = 0;
   DisplayObject under = NewRect(100, 100, 200, 200);
   under.OnTouch([&](const TouchEvent& e) { return beneath += e.phase == TouchPhase::Began, true; });
-  Button button({.left = 50, .top = 50, .width = 100, .height = 100, .onRelease = [&](const TouchEvent&) {
-                   ++releases;
-                 }});
+  Button button(
+      {.left = 50, .top = 50, .width = 100, .height = 100, .onRelease = [&](const TouchEvent&) { ++releases; }});
   DispatchTouch(TouchPhase::Began, 1, 100, 100);
   DispatchTouch(TouchPhase::Moved, 1, 300, 300);
   DispatchTouch(TouchPhase::Ended, 1, 300, 300);
@@ -29,8 +28,10 @@ TEST_F(ButtonWidgets, RadioSwitchesOfOneGroupExcludeEachOther) {
   std::vector<bool> changes;
   std::vector<Switch> radios;
   for (int i = 0; i < 3; ++i) {
-    radios.emplace_back(SwitchOptions{.left = 100.0 * i, .top = 0, .style = SwitchStyle::Radio, .initialState = i == 0,
-                                      .onChange = [&](bool on) { changes.push_back(on); }});
+    radios.emplace_back(SwitchOptions{
+        .left = 100.0 * i, .top = 0, .style = SwitchStyle::Radio, .initialState = i == 0, .onChange = [&](bool on) {
+          changes.push_back(on);
+        }});
     group.Insert(radios.back().View());
   }
   Switch elsewhere({.left = 0, .top = 100, .style = SwitchStyle::Radio, .initialState = true});

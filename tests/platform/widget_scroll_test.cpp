@@ -18,8 +18,8 @@ void Drag(int id, double x0, double y0, double x1, double y1, int steps, double 
 }
 
 TEST_F(ScrollWidgets, AButtonInsideTakesATapAndHandsADragToTheView) {
-  ScrollView scroll({.left = 100, .top = 100, .width = 300, .height = 300, .scrollHeight = 1000,
-                     .horizontalScrollDisabled = true});
+  ScrollView scroll(
+      {.left = 100, .top = 100, .width = 300, .height = 300, .scrollHeight = 1000, .horizontalScrollDisabled = true});
   std::vector<TouchPhase> phases;
   int releases = 0;
   Button button({.left = 50,
@@ -52,7 +52,10 @@ TEST_F(ScrollWidgets, AButtonInsideTakesATapAndHandsADragToTheView) {
 
 TEST_F(ScrollWidgets, MomentumCarriesOnAfterReleaseAndSettlesWithinTheRange) {
   std::vector<ScrollPhase> seen;
-  ScrollView scroll({.width = 400, .height = 400, .scrollHeight = 3000, .horizontalScrollDisabled = true,
+  ScrollView scroll({.width = 400,
+                     .height = 400,
+                     .scrollHeight = 3000,
+                     .horizontalScrollDisabled = true,
                      .onScroll = [&](const ScrollEvent& e) { seen.push_back(e.phase); }});
   scroll.Content().Insert(NewRect(200, 1500, 400, 3000));
   Drag(1, 200, 350, 200, 200, 5, 16);
@@ -84,6 +87,18 @@ TEST_F(ScrollWidgets, MomentumCarriesOnAfterReleaseAndSettlesWithinTheRange) {
   DispatchTouch(TouchPhase::Ended, 1, 200, 300);
   AdvanceClock(1000);
   EXPECT_DOUBLE_EQ(scroll.ContentPosition().y, 0);
+}
+
+TEST_F(ScrollWidgets, ADragAcrossAnInnerViewMovesTheOuterOne) {
+  ScrollView outer({.width = 400, .height = 400, .scrollHeight = 2000, .horizontalScrollDisabled = true});
+  ScrollView inner({.top = 100, .width = 400, .height = 100, .scrollWidth = 2000, .verticalScrollDisabled = true});
+  outer.Content().Insert(inner.View());
+  Drag(1, 200, 150, 100, 150, 4, 16);
+  EXPECT_DOUBLE_EQ(inner.ContentPosition().x, -100);
+  DispatchTouch(TouchPhase::Ended, 1, 100, 150);
+  AdvanceClock(3000);
+  Drag(1, 200, 150, 200, 50, 4, 16);
+  EXPECT_DOUBLE_EQ(outer.ContentPosition().y, -100);
 }
 
 TEST_F(ScrollWidgets, TheWheelScrollsTheViewUnderThePointerUnlessSomethingCoversIt) {
@@ -136,8 +151,8 @@ TEST_F(ScrollWidgets, ATableViewBuildsOnlyTheRowsOnShow) {
   EXPECT_GT(rendered.size(), before);
   EXPECT_TRUE(rendered.count(509));
   EXPECT_LE(table.BuiltRowCount(), 22);  // ten on show, five either side, two cut
-  EXPECT_EQ(touches, (std::vector<std::pair<RowTouchPhase, int>>{{RowTouchPhase::Press, 509},
-                                                                 {RowTouchPhase::Cancelled, 509}}));
+  EXPECT_EQ(touches,
+            (std::vector<std::pair<RowTouchPhase, int>>{{RowTouchPhase::Press, 509}, {RowTouchPhase::Cancelled, 509}}));
 
   // A sideways swipe on a row is the row's, and does not scroll.
   touches.clear();

@@ -45,9 +45,7 @@ TEST_F(TextWidgets, TypingIsFilteredCappedAndReported) {
   EXPECT_EQ(amount.Text(), "91");
 
   // A filter function and an input type apply as well.
-  TextField decimal({.top = 200,
-                     .inputType = InputType::Decimal,
-                     .filter = [](const std::string& t) {
+  TextField decimal({.top = 200, .inputType = InputType::Decimal, .filter = [](const std::string& t) {
                        std::string out;
                        bool point = false;
                        for (char c : t)
@@ -102,8 +100,8 @@ std::string FileBytes(const std::string& path) {
 TEST_F(TextWidgets, ASecureFieldsTextNeverReachesAScreenshot) {
   auto dir = std::filesystem::temp_directory_path();
   auto shoot = [&](bool secure, const std::string& text, const std::string& name) {
-    TextField field({.left = 200, .top = 300, .width = 400, .height = 40, .text = text, .fontSize = 22,
-                     .isSecure = secure});
+    TextField field(
+        {.left = 200, .top = 300, .width = 400, .height = 40, .text = text, .fontSize = 22, .isSecure = secure});
     std::string path = (dir / name).string();
     EXPECT_TRUE(Screenshot(path));
     field.Remove();
@@ -116,7 +114,8 @@ TEST_F(TextWidgets, ASecureFieldsTextNeverReachesAScreenshot) {
   EXPECT_GT(PictureBusyness(plain), 0);
   EXPECT_NE(FileBytes(secret), FileBytes(plain));
   EXPECT_EQ(FileBytes(secret), FileBytes(other));
-  if (!getenv("KEEPSHOTS")) for (const auto& p : {secret, other, plain}) std::filesystem::remove(p);
+  if (!getenv("KEEPSHOTS"))
+    for (const auto& p : {secret, other, plain}) std::filesystem::remove(p);
 }
 
 }  // namespace
