@@ -183,6 +183,25 @@ TEST_F(DisplayList, TextIsMeasuredAtOnceAndBreaksOnCrLfAndCrlf) {
   EXPECT_GT(wrapped.Height(), 2 * one.y);
 }
 
+TEST_F(DisplayList, ContainersClipTextsAsWellAsShapes) {
+  DisplayObject group = NewGroup();
+  DisplayObject paper = NewRect(100, 100, 200, 200);
+  paper.SetFill(colors::kWhite);
+  group.Insert(paper);
+  DisplayObject clip = NewContainer(200, 50);
+  clip.SetPosition(100, 25);
+  group.Insert(clip);
+  // Below the container's box: nothing of it may show.
+  clip.Insert(NewText({.text = "MMMM", .x = 0, .y = 100, .size = 40}));
+  DisplayObject box = NewRect(0, 100, 100, 60);
+  box.SetFill(colors::kBlack);
+  clip.Insert(box);
+  std::string path = (std::filesystem::temp_directory_path() / "tw_clip_test.png").string();
+  ASSERT_TRUE(group.Capture(path));
+  EXPECT_EQ(PictureBusyness(path), 0);
+  std::filesystem::remove(path);
+}
+
 TEST_F(DisplayList, CaptureWritesAPictureOfTheGroup) {
   DisplayObject group = NewGroup();
   DisplayObject red = NewRect(50, 25, 100, 50);
