@@ -114,8 +114,7 @@ TEST_F(TextWidgets, ASecureFieldsTextNeverReachesAScreenshot) {
   EXPECT_GT(PictureBusyness(plain), 0);
   EXPECT_NE(FileBytes(secret), FileBytes(plain));
   EXPECT_EQ(FileBytes(secret), FileBytes(other));
-  if (!getenv("KEEPSHOTS"))
-    for (const auto& p : {secret, other, plain}) std::filesystem::remove(p);
+  for (const auto& p : {secret, other, plain}) std::filesystem::remove(p);
 }
 
 }  // namespace
