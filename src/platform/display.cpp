@@ -161,17 +161,29 @@ Bounds DisplayObject::ContentBounds() const {
   return b;
 }
 
-Point DisplayObject::LocalToContent(double x, double y) const {
-  auto n = node_.lock();
-  if (!n) return {x, y};
+// From the object's local coordinates to the canvas. A shape's local origin
+// is its anchor point; a group's (a container's too) is where its children
+// are placed, so the groups above apply their full transform.
+static QTransform LocalFrameToCanvas(const std::shared_ptr<Node>& n) {
   QTransform t;
   for (auto p = n; p; p = p->parent.lock()) {
     QTransform lt;
-    lt.translate(p->x, p->y);
-    lt.rotate(p->rotation);
-    lt.scale(p->xScale, p->yScale);
+    if (p == n && !p->IsGroup()) {
+      lt.translate(p->x, p->y);
+      lt.rotate(p->rotation);
+      lt.scale(p->xScale, p->yScale);
+    } else {
+      lt = p->LocalTransform();
+    }
     t = t * lt;
   }
+  return t;
+}
+
+Point DisplayObject::LocalToContent(double x, double y) const {
+  auto n = node_.lock();
+  if (!n) return {x, y};
+  QTransform t = LocalFrameToCanvas(n);
   QPointF q = t.map(QPointF(x, y));
   return {q.x(), q.y()};
 }
@@ -179,14 +191,7 @@ Point DisplayObject::LocalToContent(double x, double y) const {
 Point DisplayObject::ContentToLocal(double x, double y) const {
   auto n = node_.lock();
   if (!n) return {x, y};
-  QTransform t;
-  for (auto p = n; p; p = p->parent.lock()) {
-    QTransform lt;
-    lt.translate(p->x, p->y);
-    lt.rotate(p->rotation);
-    lt.scale(p->xScale, p->yScale);
-    t = t * lt;
-  }
+  QTransform t = LocalFrameToCanvas(n);
   bool ok = false;
   QPointF q = t.inverted(&ok).map(QPointF(x, y));
   return {q.x(), q.y()};

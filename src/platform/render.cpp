@@ -206,7 +206,7 @@ void PaintContent(QPainter& p, Node& n) {
       QTextOption option(QAlign(n.text.align) | Qt::AlignTop);
       option.setWrapMode(n.text.width > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
       p.save();
-      p.setClipRect(QRectF(0, 0, n.w, n.h).adjusted(-2, -2, 2, 2));
+      p.setClipRect(QRectF(0, 0, n.w, n.h).adjusted(-2, -2, 2, 2), Qt::IntersectClip);
       p.drawText(QRectF(0, 0, std::max(n.w, 1.0), std::max(n.h, 1.0)),
                  QString::fromStdString(NormaliseBreaks(n.text.text)), option);
       p.restore();

@@ -40,6 +40,23 @@ TEST_F(DisplayList, BoundsFollowAnchorsScalesAndGroups) {
   EXPECT_DOUBLE_EQ(rect.ContentBounds().xMin, 80);
 }
 
+TEST_F(DisplayList, LocalPointsOfAGroupInAContainerFollowTheContainersAnchor) {
+  DisplayObject clip = NewContainer(200, 100);
+  clip.SetAnchor(0, 0).SetPosition(300, 200);  // top left at (300, 200)
+  DisplayObject inner = NewGroup();
+  inner.SetPosition(-100, -50);  // the container's top left
+  clip.Insert(inner);
+  DisplayObject dot = NewRect(10, 20, 2, 2);
+  inner.Insert(dot);
+  EXPECT_NEAR(dot.ContentBounds().xMin, 309, 1e-9);
+  Point p = inner.LocalToContent(10, 20);
+  EXPECT_NEAR(p.x, 310, 1e-9);
+  EXPECT_NEAR(p.y, 220, 1e-9);
+  Point back = inner.ContentToLocal(310, 220);
+  EXPECT_NEAR(back.x, 10, 1e-9);
+  EXPECT_NEAR(back.y, 20, 1e-9);
+}
+
 TEST_F(DisplayList, TouchesReachTopmostFirstAndFallThroughWhenUnclaimed) {
   std::vector<std::string> order;
   DisplayObject below = NewRect(50, 50, 100, 100);
@@ -164,6 +181,25 @@ TEST_F(DisplayList, TextIsMeasuredAtOnceAndBreaksOnCrLfAndCrlf) {
   DisplayObject wrapped = NewText({.text = "a long sentence that must wrap", .width = 80, .size = 20});
   EXPECT_EQ(wrapped.Width(), 80);
   EXPECT_GT(wrapped.Height(), 2 * one.y);
+}
+
+TEST_F(DisplayList, ContainersClipTextsAsWellAsShapes) {
+  DisplayObject group = NewGroup();
+  DisplayObject paper = NewRect(100, 100, 200, 200);
+  paper.SetFill(colors::kWhite);
+  group.Insert(paper);
+  DisplayObject clip = NewContainer(200, 50);
+  clip.SetPosition(100, 25);
+  group.Insert(clip);
+  // Below the container's box: nothing of it may show.
+  clip.Insert(NewText({.text = "MMMM", .x = 0, .y = 100, .size = 40}));
+  DisplayObject box = NewRect(0, 100, 100, 60);
+  box.SetFill(colors::kBlack);
+  clip.Insert(box);
+  std::string path = (std::filesystem::temp_directory_path() / "tw_clip_test.png").string();
+  ASSERT_TRUE(group.Capture(path));
+  EXPECT_EQ(PictureBusyness(path), 0);
+  std::filesystem::remove(path);
 }
 
 TEST_F(DisplayList, CaptureWritesAPictureOfTheGroup) {
