@@ -11,11 +11,16 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/inspect.h"
+#include "platform/keyboard.h"
 #include "platform/loop.h"
 #include "platform/pictures_internal.h"
 #include "platform/stage.h"
 #include "platform/stage_internal.h"
 #include "platform/widget_text.h"
+
+#include "platform/inspect.h"
+#include "platform/keyboard.h"
 
 namespace platform {
 namespace internal {
@@ -463,5 +468,36 @@ TextInput FocusedTextField() {
 }
 
 void ClearKeyboardFocus() { internal::Unfocus(true); }
+
+// The driver reads what native inputs show, as the user sees it: a secure
+// field's text is never given, only as many dots.
+namespace {
+struct FieldInspector {
+  FieldInspector() {
+    AddInspector([](std::vector<VisibleItem>& out) {
+      for (const auto& weak : internal::S().all) {
+        auto t = weak.lock();
+        if (!t || !t->Alive() || !t->view.Exists() || !t->shown || !t->view.IsVisible()) continue;
+        std::string shown = t->text;
+        if (t->o.isSecure && !t->multiline) {
+          size_t characters = 0;
+          for (unsigned char c : t->text) characters += (c & 0xC0) != 0x80;
+          shown = std::string(characters, '*');
+        }
+        if (shown.empty()) shown = t->o.placeholder;
+        if (shown.empty()) continue;
+        out.push_back({VisibleItem::Kind::Field, shown, t->view.ContentBounds(), t->view, false});
+      }
+    });
+  }
+} inspector;
+}  // namespace
+
+bool TypeIntoFocusedField(const std::string& text) {
+  TextInput focused = FocusedTextField();
+  if (!focused.Exists()) return false;
+  focused.Type(text);
+  return true;
+}
 
 }  // namespace platform
