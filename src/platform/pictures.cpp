@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/app.h"
+#include "platform/pictures.h"
 #include "platform/pictures_internal.h"
 
 // Outside any namespace, as Qt's resource initialiser requires.
@@ -53,6 +54,8 @@ struct Pipeline {
   std::map<std::string, std::unique_ptr<QSvgRenderer>> renderers;  // key -> parsed SVG
   std::vector<std::string> missing;
   std::set<std::string> missingSeen;
+  std::vector<PictureGenerator> generators;
+  std::map<std::string, QByteArray> generated;  // key -> SVG made by a generator
 };
 
 Pipeline& P() {
@@ -177,6 +180,23 @@ QSvgRenderer* Renderer(const std::string& key, const QString& resource, const Ic
   return slot->isValid() ? slot.get() : nullptr;
 }
 
+// A picture that a generator makes, parsed once.
+QSvgRenderer* Generated(const std::string& key) {
+  auto it = P().generated.find(key);
+  if (it == P().generated.end()) {
+    std::optional<std::string> svg;
+    for (const auto& generator : P().generators) {
+      if (svg) break;
+      svg = generator(key);
+    }
+    if (!svg) return nullptr;
+    it = P().generated.emplace(key, QByteArray::fromStdString(*svg)).first;
+  }
+  auto& slot = P().renderers[key];
+  if (!slot) slot = std::make_unique<QSvgRenderer>(it->second);
+  return slot->isValid() ? slot.get() : nullptr;
+}
+
 // An icon row in a box of w by h: the backing, the icon centred in it, and
 // the caption in the lower part of the box.
 void PaintIconRow(QPainter& p, const IconRow& row, QSvgRenderer& icon, double w, double h) {
@@ -231,7 +251,7 @@ void LoadPictureResources() {
 bool PictureExists(const std::string& name) {
   LoadPictureResources();
   std::string key = Key(name);
-  return P().drawn.count(key) || P().icons.count(key);
+  return P().drawn.count(key) || P().icons.count(key) || Generated(key);
 }
 
 QSizeF PictureNaturalSize(const std::string& name) {
@@ -241,6 +261,8 @@ QSizeF PictureNaturalSize(const std::string& name) {
     if (QSvgRenderer* r = Renderer(key, it->second, nullptr)) return r->defaultSize();
   } else if (auto row = P().icons.find(key); row != P().icons.end()) {
     return row->second.natural;
+  } else if (QSvgRenderer* r = Generated(key)) {
+    return r->defaultSize();
   }
   NoteMissing(name);
   return {};
@@ -256,6 +278,8 @@ QImage RenderPicture(const std::string& name, int w, int h) {
   } else if (auto it = P().icons.find(key); it != P().icons.end()) {
     row = &it->second;
     renderer = Renderer(key, row->resource, row);
+  } else {
+    renderer = Generated(key);
   }
   if (!renderer) {
     NoteMissing(name);
@@ -287,4 +311,11 @@ std::vector<std::string> TakeMissingPictures() {
 }
 
 }  // namespace internal
+}  // namespace platform
+
+namespace platform {
+void RegisterPictureGenerator(PictureGenerator generator) {
+  internal::P().generators.push_back(std::move(generator));
+  internal::P().generated.clear();
+}
 }  // namespace platform
