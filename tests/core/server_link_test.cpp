@@ -1,0 +1,152 @@
+// The server link against the demo home, through real HTTP.
+#include "core/link/server_link.h"
+
+#include <gtest/gtest.h>
+
+#include "core/state/session.h"
+#include "core/toolkit/alerts.h"
+#include "demo/home.h"
+#include "platform/http.h"
+#include "platform/scene.h"
+#include "tests/support/driver.h"
+
+namespace core {
+namespace {
+
+class ServerLink : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { drive_ = new driver::Driver(); }
+  static void TearDownTestSuite() {
+    delete drive_;
+    platform::SetHttpObserver(nullptr);
+  }
+  void SetUp() override {
+    drive_->Pair();
+    drive_->Home()->ClearRequests();
+    drive_->Home()->ClearScripts();
+    sent_.clear();
+    platform::SetHttpObserver([this](const platform::HttpRequest& r) { sent_.push_back(r); });
+    platform::ResetScenes();
+    ClearDialogs();
+  }
+  void TearDown() override { platform::SetHttpObserver(nullptr); }
+
+  static driver::Driver* drive_;
+  std::vector<platform::HttpRequest> sent_;
+  platform::Lifetime owner_;
+};
+driver::Driver* ServerLink::drive_ = nullptr;
+
+TEST_F(ServerLink, ACommandIsSentByteForByte) {
+  std::string reply;
+  MakeNetworkCall(owner_.guard(), [&](const NetworkResponseEvent& e) { reply = e.response; }, "CheckMobileVersion",
+                  {"1.09", "a b&c=d/é"});
+  drive_->Settle();
+  ASSERT_EQ(sent_.size(), 1u);
+  std::string base = "http://127.0.0.1:" + std::to_string(drive_->Home()->HttpPort()) + "/Tendwick/TWResponse.aspx?";
+  EXPECT_EQ(sent_[0].url, base + "UCode=" + drive_->Home()->SiteCode() +
+                              "&DevCode=Lounge%20Tablet&SysCode=TWLau&CSGID=-1&VersionNum=1%2e09"
+                              "&TabletName=Lounge%20Tablet&Command=CheckMobileVersion&Param1=1%2e09"
+                              "&Param2=a%20b%26c%3dd%2f%c3%a9&Param3=&Param4=&Param5=&Param6=&Param7=&Param8="
+                              "&Param9=&Param10=");
+  EXPECT_EQ(drive_->Home()->Requests().back().Param(2), "a b&c=d/é");
+  EXPECT_FALSE(reply.empty());
+  EXPECT_FALSE(State().NetworkCallOn.Truthy());
+}
+
+TEST_F(ServerLink, APostCarriesTheSiteFieldsThenTheScreensOwn) {
+  State().SiteGUID = "{guid}";
+  PostNetworkData(owner_.guard(), [](const NetworkResponseEvent&) {}, "IssueTitle=x%20y", "LogSupportIssue");
+  PostNetworkData(owner_.guard(), [](const NetworkResponseEvent&) {}, "", "LogSupportIssue");
+  drive_->Settle();
+  ASSERT_EQ(sent_.size(), 2u);
+  EXPECT_EQ(sent_[0].method, "POST");
+  EXPECT_TRUE(sent_[0].url.ends_with("/Tendwick/twSave2.aspx?Command=LogSupportIssue"));
+  EXPECT_EQ(sent_[0].body, "SiteCode={guid}&DeviceName=Lounge%20Tablet&SystemCode=TWLau&IssueTitle=x%20y");
+  EXPECT_EQ(sent_[1].body, "SiteCode={guid}&DeviceName=Lounge%20Tablet&SystemCode=TWLau");
+}
+
+TEST_F(ServerLink, ADroppedRequestIsSentExactlyOnceMore) {
+  drive_->Home()->Script("CheckDeviceEnabled", {.drop = true, .times = 1});
+  std::string reply;
+  MakeNetworkCall(owner_.guard(), [&](const NetworkResponseEvent& e) { reply = e.response; }, "CheckDeviceEnabled");
+  drive_->Settle();
+  EXPECT_EQ(drive_->Home()->RequestsFor("CheckDeviceEnabled").size(), 2u);
+  EXPECT_NE(reply.find("DeviceOK"), std::string::npos);
+  EXPECT_NE(drive_->Scene(), "problem");
+}
+
+TEST_F(ServerLink, ASecondFailureEndsOnTheErrorScreenWithoutCallingBack) {
+  drive_->Home()->Script("LogSupportIssue", {.drop = true});
+  bool called = false;
+  PostNetworkData(owner_.guard(), [&](const NetworkResponseEvent&) { called = true; }, "IssueTitle=x",
+                  "LogSupportIssue");
+  drive_->Settle();
+  EXPECT_EQ(drive_->Home()->RequestsFor("LogSupportIssue").size(), 2u);
+  EXPECT_FALSE(called);
+  EXPECT_EQ(drive_->Scene(), "problem");
+  EXPECT_TRUE(drive_->Sees("Internet Connection Issue"));
+  EXPECT_FALSE(State().NetworkCallOn.Truthy());
+  drive_->Home()->ClearScripts();
+}
+
+TEST_F(ServerLink, ALateReplyPastTheTimeOutIsResentOnce) {
+  drive_->Home()->Script("CheckDeviceEnabled", {.lateMs = 61000, .times = 1});
+  std::string reply;
+  MakeNetworkCall(owner_.guard(), [&](const NetworkResponseEvent& e) { reply = e.response; }, "CheckDeviceEnabled");
+  drive_->Settle();
+  EXPECT_EQ(drive_->Home()->RequestsFor("CheckDeviceEnabled").size(), 2u);
+  EXPECT_NE(reply.find("DeviceOK"), std::string::npos);
+}
+
+TEST_F(ServerLink, LeavingDropsTheHandlerNeverTheSave) {
+  bool called = false;
+  {
+    platform::Lifetime screen;
+    PostNetworkData(screen.guard(), [&](const NetworkResponseEvent&) { called = true; }, "IssueTitle=kept",
+                    "LogSupportIssue");
+  }
+  drive_->Settle();
+  EXPECT_FALSE(called);
+  ASSERT_EQ(drive_->Home()->RequestsFor("LogSupportIssue").size(), 1u);
+  EXPECT_EQ(drive_->Home()->RequestsFor("LogSupportIssue")[0].Field("IssueTitle"), "kept");
+}
+
+class Recorder : public PendingRecordSink {
+ public:
+  void UpdatePendingRecord(const std::string& command, const std::string& body, const std::string&,
+                           const std::string& when) override {
+    stored = command + "|" + body + "|" + when;
+  }
+  std::string stored;
+};
+
+TEST_F(ServerLink, InMultiRecordModeAPostIsGatheredNotSent) {
+  auto sink = std::make_shared<Recorder>();
+  State().multiRecordContext = sink;
+  bool called = false;
+  PostNetworkData(owner_.guard(), [&](const NetworkResponseEvent&) { called = true; }, "A=1", "SaveBowel2",
+                  {.detail = "Bowel", .date = "01/02/2026"});
+  State().multiRecordContext = nullptr;
+  drive_->Settle();
+  EXPECT_TRUE(sent_.empty());
+  EXPECT_FALSE(called);
+  EXPECT_EQ(sink->stored, "SaveBowel2|SiteCode=" + drive_->Home()->SiteCode() +
+                              "&DeviceName=Lounge%20Tablet&SystemCode=TWLau&A=1|01/02/2026 09:00");
+}
+
+TEST_F(ServerLink, OfflineCommandsAreAnsweredAtOnceWithoutACover) {
+  State().WorkingOffline = 1;
+  SetOfflineAnswers({.command = [](const std::vector<std::string>& list) { return list[0] == "Known" ? "rows" : ""; }});
+  std::string a = "unset", b = "unset";
+  MakeNetworkCall(owner_.guard(), [&](const NetworkResponseEvent& e) { a = e.response; }, "Known");
+  MakeNetworkCall(owner_.guard(), [&](const NetworkResponseEvent& e) { b = e.response; }, "Unknown");
+  EXPECT_EQ(a, "rows");
+  EXPECT_EQ(b, "");
+  EXPECT_TRUE(sent_.empty());
+  SetOfflineAnswers({});
+  State().WorkingOffline = 0;
+}
+
+}  // namespace
+}  // namespace core
