@@ -65,32 +65,32 @@ void SetRandomSerial(X509* cert) {
   BN_free(serial);
 }
 
-struct CertSpec {
+struct CertDetails {
   const char* commonName;
   int days;
   std::vector<std::pair<int, const char*>> extensions;
 };
 
 // Makes a certificate for `key`, signed by the issuer (itself when none).
-Cert NewCert(EVP_PKEY* key, const CertSpec& spec, X509* issuer, EVP_PKEY* issuerKey) {
+Cert NewCert(EVP_PKEY* key, const CertDetails& details, X509* issuer, EVP_PKEY* issuerKey) {
   Cert cert(X509_new());
   if (!cert) Fail("cannot make a certificate");
   X509* x = cert.get();
   X509_set_version(x, 2);
   SetRandomSerial(x);
   X509_gmtime_adj(X509_getm_notBefore(x), -kDaySeconds);
-  X509_gmtime_adj(X509_getm_notAfter(x), spec.days * kDaySeconds);
+  X509_gmtime_adj(X509_getm_notAfter(x), details.days * kDaySeconds);
   X509_set_pubkey(x, key);
   X509_NAME* name = X509_get_subject_name(x);
   auto text = [](const char* value) { return reinterpret_cast<const unsigned char*>(value); };
   X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC, text("Tendwick demo home"), -1, -1, 0);
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, text(spec.commonName), -1, -1, 0);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, text(details.commonName), -1, -1, 0);
   X509_set_issuer_name(x, issuer ? X509_get_subject_name(issuer) : name);
 
   X509V3_CTX context;
   X509V3_set_ctx_nodb(&context);
   X509V3_set_ctx(&context, issuer ? issuer : x, x, nullptr, nullptr, 0);
-  for (const auto& [nid, value] : spec.extensions) {
+  for (const auto& [nid, value] : details.extensions) {
     X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
     if (!extension) Fail(std::string("cannot make the extension ") + value);
     X509_add_ext(x, extension, -1);

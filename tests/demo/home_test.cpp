@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -24,6 +28,7 @@ DEMO_AREA(engine_test) {
     db.Exec("UPDATE Site SET Name = 'Changed'");
     throw std::runtime_error("the disk is full");
   });
+  Json("TestEcho", [](Request& r, Db&) { return nlohmann::ordered_json{{"z", r.Field("ClientGuid")}, {"a", 1}}; });
 }
 
 namespace {
@@ -38,6 +43,22 @@ bool Eventually(Condition condition) {
     std::this_thread::sleep_for(1ms);
   }
   return condition();
+}
+
+// Runs a request on a thread that ignores SIGPIPE: the client's end of a cut
+// connection may still write into it as it closes, which must not end the
+// test.
+template <typename Send>
+auto SendIgnoringBrokenPipes(Send send) {
+  return std::async(std::launch::async,
+                    [&send] {
+                      sigset_t pipe;
+                      sigemptyset(&pipe);
+                      sigaddset(&pipe, SIGPIPE);
+                      pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+                      return send();
+                    })
+      .get();
 }
 
 std::string ReadFile(const std::string& path) {
@@ -119,8 +140,8 @@ TEST_F(HomeTest, ScriptedTextDoesNoWork) {
 TEST_F(HomeTest, DroppedConnectionReadsTheRequestAndAnswersNothing) {
   std::string before = SupportIssueCount();
   home.Script("LogSupportIssue", {.drop = true, .times = 1});
-  auto dropped = wire.Save("LogSupportIssue", {{"IssueTitle", "Lost"}});
-  EXPECT_FALSE(dropped);
+  bool answered = SendIgnoringBrokenPipes([&] { return bool(wire.Save("LogSupportIssue", {{"IssueTitle", "Lost"}})); });
+  EXPECT_FALSE(answered);
   ASSERT_EQ(home.RequestsFor("LogSupportIssue").size(), 1u);
   EXPECT_EQ(home.RequestsFor("LogSupportIssue")[0].Field("IssueTitle"), "Lost");
   EXPECT_EQ(SupportIssueCount(), before);
@@ -131,11 +152,11 @@ TEST_F(HomeTest, DroppedConnectionReadsTheRequestAndAnswersNothing) {
 
   // The same over HTTPS, where the cut comes under the encryption.
   home.Script("CheckDeviceEnabled", {.drop = true, .times = 1});
-  auto https = wire.Https();
-  EXPECT_FALSE(https->Get(wire.CommandPath("CheckDeviceEnabled").c_str()));
-  auto answered = https->Get(wire.CommandPath("CheckDeviceEnabled").c_str());
-  ASSERT_TRUE(answered);
-  EXPECT_EQ(answered->body, "DeviceOK");
+  EXPECT_FALSE(
+      SendIgnoringBrokenPipes([&] { return bool(wire.Https()->Get(wire.CommandPath("CheckDeviceEnabled").c_str())); }));
+  auto https = wire.Https()->Get(wire.CommandPath("CheckDeviceEnabled").c_str());
+  ASSERT_TRUE(https);
+  EXPECT_EQ(https->body, "DeviceOK");
 }
 
 TEST_F(HomeTest, LateAnswerWaitsForTheVirtualClockWithoutHoldingOthers) {
@@ -192,6 +213,15 @@ TEST_F(HomeTest, ReportsWhatNothingAnswers) {
 
   EXPECT_EQ(home.UnknownCommands(), (std::vector<std::string>{"NoSuchCommand", "NoSuchSave",
                                                               "/Tendwick/NoSuchPage.aspx", "TWReports.aspx 77"}));
+}
+
+TEST_F(HomeTest, JsonPageAnswersTheCommandNamedInItsForm) {
+  auto result = wire.http().Post("/Tendwick/twCloud.aspx", "SiteCode=SIT-DEMO&Command=TestEcho&ClientGuid=ab%2dc",
+                                 "application/x-www-form-urlencoded");
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->body, R"({"z":"ab-c","a":1})");
+  EXPECT_EQ(result->get_header_value("Content-Type"), "application/json; charset=utf-8");
+  EXPECT_EQ(home.RequestsFor("TestEcho").size(), 1u);
 }
 
 TEST_F(HomeTest, FailureInsideACommandIsUndoneAndReported) {
