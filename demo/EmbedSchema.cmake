@@ -1,0 +1,21 @@
+# Writes the schema files of the demo home into a C++ source, so that the
+# program carries its database wherever it is run from.
+#   cmake -DSCHEMA_DIR=<folder of .sql files> -DOUT=<file.cpp> -P EmbedSchema.cmake
+file(GLOB files "${SCHEMA_DIR}/*.sql")
+list(SORT files)
+set(text "// Made by EmbedSchema.cmake from the files of demo/schema/.\n")
+string(APPEND text "#include \"demo/schema.h\"\n\nnamespace demo::internal {\n\n")
+string(APPEND text "const std::vector<SchemaFile>& SchemaFiles() {\n  static const std::vector<SchemaFile> files = {\n")
+foreach(file ${files})
+  get_filename_component(name "${file}" NAME)
+  file(READ "${file}" sql)
+  string(FIND "${sql}" ")tw_sql\"" clash)
+  if(NOT clash EQUAL -1)
+    message(FATAL_ERROR "${name} holds the text that ends the embedded string")
+  endif()
+  string(APPEND text "      {\"${name}\", R\"tw_sql(${sql})tw_sql\"},\n")
+endforeach()
+string(APPEND text "  };\n  return files;\n}\n\n}  // namespace demo::internal\n")
+file(WRITE "${OUT}.new" "${text}")
+file(COPY_FILE "${OUT}.new" "${OUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUT}.new")

@@ -1,0 +1,68 @@
+#pragma once
+// The demo home's database as the commands see it. Every value reaches SQL
+// as a bound parameter, never as part of the statement's text.
+#include <concepts>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "demo/reply.h"
+
+namespace SQLite {
+class Database;
+}
+
+namespace demo {
+
+// One bound value: text, a whole number, a real number, bytes or NULL.
+class Arg {
+ public:
+  enum class Kind { kNull, kText, kInteger, kReal, kBlob };
+
+  Arg(std::nullptr_t) {}
+  Arg(const char* text) : kind_(Kind::kText), text_(text) {}
+  Arg(std::string_view text) : kind_(Kind::kText), text_(text) {}
+  Arg(const std::string& text) : kind_(Kind::kText), text_(text) {}
+  template <std::integral T>
+  Arg(T number) : kind_(Kind::kInteger), integer_(static_cast<int64_t>(number)) {}
+  Arg(double number) : kind_(Kind::kReal), real_(number) {}
+  // Bytes stored as a BLOB, such as a picture.
+  static Arg Blob(std::string_view bytes);
+
+  Kind kind() const { return kind_; }
+  const std::string& text() const { return text_; }
+  int64_t integer() const { return integer_; }
+  double real() const { return real_; }
+
+ private:
+  Kind kind_ = Kind::kNull;
+  std::string text_;
+  int64_t integer_ = 0;
+  double real_ = 0;
+};
+
+using Args = std::initializer_list<Arg>;
+
+class Db {
+ public:
+  explicit Db(SQLite::Database& database) : database_(database) {}
+
+  // Every row, every column as text (NULL as "", a BLOB as its bytes).
+  Rows Query(std::string_view sql, Args args = {});
+  // The first column of the first row; "" when there is no row.
+  std::string Value(std::string_view sql, Args args = {});
+  // Runs one statement; the number of rows it changed.
+  int Exec(std::string_view sql, Args args = {});
+  // The rows of a query written in a reply shape.
+  std::string Reply(std::string_view sql, Args args, Shape shape);
+  // The id of the row inserted last.
+  int64_t LastId();
+
+  SQLite::Database& raw() { return database_; }
+
+ private:
+  SQLite::Database& database_;
+};
+
+}  // namespace demo

@@ -1,0 +1,338 @@
+#include "demo/home.h"
+
+#include <httplib.h>
+#include <stdlib.h>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include "demo/certificates.h"
+#include "demo/connections.h"
+#include "demo/engine.h"
+#include "demo/registry.h"
+#include "demo/schema.h"
+
+namespace demo {
+
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+// How often a held answer looks at the clock again.
+constexpr auto kClockPoll = std::chrono::milliseconds(1);
+
+std::string MakeTemporaryFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "tendwick-demo-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("demo home: cannot make a temporary folder");
+  return pattern;
+}
+
+struct ScriptEntry {
+  Scripted answer;
+  int left = 0;  // answers left; 0 for no limit
+};
+
+}  // namespace
+
+struct Home::State {
+  HomeOptions options;
+  std::string dataDir;
+  bool ownsDataDir = false;
+  internal::CertificateFiles certificates;
+
+  // The database is made anew at every run, so that its dates stay relative
+  // to today. One request at a time works on it.
+  SQLite::Database database{":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE};
+  std::mutex databaseMutex;
+
+  std::unique_ptr<httplib::Server> http;
+  std::unique_ptr<httplib::SSLServer> https;
+  std::thread httpThread;
+  std::thread httpsThread;
+  int httpPort = 0;
+  int httpsPort = 0;
+  bool running = false;
+  std::atomic<bool> stopping{false};
+  std::atomic<int> listenersEnded{0};
+  std::chrono::steady_clock::time_point born = std::chrono::steady_clock::now();
+
+  // Guards everything below.
+  mutable std::mutex mutex;
+  std::vector<Request> requests;
+  std::vector<std::string> unknown;
+  std::vector<std::string> errors;
+  std::map<std::string, std::deque<ScriptEntry>, std::less<>> scripts;
+  std::shared_ptr<const std::function<double()>> clock;
+  std::multimap<double, uint64_t> held;  // due time to hold number
+  uint64_t nextHold = 1;
+
+  double Now() const {
+    std::shared_ptr<const std::function<double()>> current;
+    {
+      std::lock_guard lock(mutex);
+      current = clock;
+    }
+    if (current) return (*current)();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - born).count();
+  }
+
+  // Takes the script that answers this request, if any.
+  std::optional<Scripted> TakeScript(const std::string& command) {
+    auto found = scripts.find(command);
+    if (found == scripts.end() || found->second.empty()) return std::nullopt;
+    ScriptEntry& entry = found->second.front();
+    Scripted answer = entry.answer;
+    if (entry.left > 0 && --entry.left == 0) found->second.pop_front();
+    return answer;
+  }
+
+  void Note(std::vector<std::string>& list, const std::string& text) {
+    std::lock_guard lock(mutex);
+    if (std::find(list.begin(), list.end(), text) == list.end()) list.push_back(text);
+  }
+
+  // Waits until the home's clock reaches `due`; false when the home stops first.
+  bool WaitUntil(double due) {
+    while (!stopping) {
+      if (Now() >= due) return true;
+      std::this_thread::sleep_for(kClockPoll);
+    }
+    return false;
+  }
+
+  void Serve(Request request, const httplib::Request& raw, httplib::Response& response) {
+    std::optional<Scripted> script;
+    uint64_t hold = 0;
+    double due = 0;
+    double now = Now();
+    {
+      // Recording, scripting and holding happen together, so that a watcher
+      // never sees a request recorded but not yet held.
+      std::lock_guard lock(mutex);
+      request.timeMs = now;
+      requests.push_back(request);
+      script = TakeScript(request.command);
+      if (script && script->lateMs > 0) {
+        hold = nextHold++;
+        due = now + script->lateMs;
+        held.emplace(due, hold);
+      }
+    }
+    if (hold != 0) {
+      bool reached = WaitUntil(due);
+      {
+        std::lock_guard lock(mutex);
+        for (auto it = held.begin(); it != held.end(); ++it) {
+          if (it->second == hold) {
+            held.erase(it);
+            break;
+          }
+        }
+      }
+      if (!reached) {
+        response.status = 503;
+        return;
+      }
+    }
+    if (script && script->drop) {
+      internal::CutConnection(raw.local_port, raw.remote_port);
+      return;
+    }
+    if (script && script->text) {
+      response.set_content(*script->text, "text/plain; charset=utf-8");
+      return;
+    }
+    internal::Outcome outcome;
+    {
+      std::lock_guard lock(databaseMutex);
+      Db db(database);
+      outcome = internal::Dispatch(request, db);
+    }
+    if (!outcome.unknown.empty()) Note(unknown, outcome.unknown);
+    if (!outcome.error.empty()) Note(errors, outcome.error);
+    response.status = outcome.reply.status;
+    response.set_content(outcome.reply.body, outcome.reply.contentType);
+  }
+
+  void Listen(httplib::Server& server, bool secure) {
+    server.new_task_queue = [] { return new internal::ConnectionPool; };
+    // Reuse of an address in TIME_WAIT only: a shared port would split the
+    // requests between two homes.
+    server.set_socket_options([](socket_t sock) {
+      int yes = 1;
+      setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    server.Get(".*", [this, secure](const httplib::Request& raw, httplib::Response& response) {
+      Request request = internal::ReadRequest(raw, nullptr, secure);
+      request.homeHttpPort = httpPort;
+      request.homeHttpsPort = httpsPort;
+      Serve(std::move(request), raw, response);
+    });
+    server.Post(".*", [this, secure](const httplib::Request& raw, httplib::Response& response,
+                                     const httplib::ContentReader& reader) {
+      Request request = internal::ReadRequest(raw, &reader, secure);
+      request.homeHttpPort = httpPort;
+      request.homeHttpsPort = httpsPort;
+      Serve(std::move(request), raw, response);
+    });
+  }
+
+  static int Bind(httplib::Server& server, int port) {
+    if (port == 0) return server.bind_to_any_port(kLoopback);
+    return server.bind_to_port(kLoopback, port) ? port : -1;
+  }
+};
+
+Home::Home(HomeOptions options) : state_(std::make_unique<State>()) {
+  std::vector<std::string> problems = internal::RegistryProblems();
+  if (!problems.empty()) throw std::logic_error("demo home: " + problems.front());
+  state_->options = std::move(options);
+  internal::LoadSchema(state_->database);
+}
+
+Home::~Home() {
+  Stop();
+  if (state_->ownsDataDir) {
+    std::error_code ignored;
+    std::filesystem::remove_all(state_->dataDir, ignored);
+  }
+}
+
+void Home::Start() {
+  State& s = *state_;
+  if (s.running) return;
+  if (s.dataDir.empty()) {
+    s.ownsDataDir = s.options.dataDir.empty();
+    s.dataDir = s.ownsDataDir ? MakeTemporaryFolder() : s.options.dataDir;
+  }
+  s.certificates = internal::EnsureCertificates(s.dataDir);
+
+  s.stopping = false;
+  s.http = std::make_unique<httplib::Server>();
+  s.https = std::make_unique<httplib::SSLServer>(s.certificates.serverCert.c_str(), s.certificates.serverKey.c_str());
+  if (!s.https->is_valid()) throw std::runtime_error("demo home: the HTTPS certificate cannot be used");
+  s.Listen(*s.http, false);
+  s.Listen(*s.https, true);
+  s.httpPort = State::Bind(*s.http, s.options.httpPort);
+  s.httpsPort = State::Bind(*s.https, s.options.httpsPort);
+  if (s.httpPort < 0 || s.httpsPort < 0) {
+    int wanted = s.httpPort < 0 ? s.options.httpPort : s.options.httpsPort;
+    s.http.reset();
+    s.https.reset();
+    throw std::runtime_error("demo home: cannot listen on " + std::string(kLoopback) + ":" + std::to_string(wanted));
+  }
+  s.listenersEnded = 0;
+  auto listen = [&s](httplib::Server* server) {
+    internal::IgnoreBrokenPipes();
+    server->listen_after_bind();
+    ++s.listenersEnded;
+  };
+  s.httpThread = std::thread(listen, s.http.get());
+  s.httpsThread = std::thread(listen, s.https.get());
+  // A server told to stop before it runs would run on, so Start returns
+  // only once both run (or one has already given up).
+  while ((!s.http->is_running() || !s.https->is_running()) && s.listenersEnded == 0)
+    std::this_thread::sleep_for(kClockPoll);
+  s.running = true;
+}
+
+void Home::Stop() {
+  State& s = *state_;
+  if (!s.running) return;
+  s.stopping = true;
+  s.http->stop();
+  s.https->stop();
+  s.httpThread.join();
+  s.httpsThread.join();
+  s.http.reset();
+  s.https.reset();
+  s.running = false;
+}
+
+int Home::HttpPort() const { return state_->httpPort; }
+
+int Home::HttpsPort() const { return state_->httpsPort; }
+
+std::string Home::CaFile() const { return state_->certificates.caFile; }
+
+std::string Home::SiteCode() const {
+  std::lock_guard lock(state_->databaseMutex);
+  Db db(state_->database);
+  return db.Value("SELECT SiteCode FROM Site ORDER BY SiteID LIMIT 1");
+}
+
+std::vector<Request> Home::Requests() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->requests;
+}
+
+std::vector<Request> Home::RequestsFor(std::string_view command) const {
+  std::lock_guard lock(state_->mutex);
+  std::vector<Request> found;
+  for (const Request& request : state_->requests) {
+    if (request.command == command) found.push_back(request);
+  }
+  return found;
+}
+
+void Home::ClearRequests() {
+  std::lock_guard lock(state_->mutex);
+  state_->requests.clear();
+}
+
+std::vector<std::string> Home::UnknownCommands() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->unknown;
+}
+
+std::vector<std::string> Home::Errors() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->errors;
+}
+
+void Home::Script(std::string command, Scripted answer) {
+  std::lock_guard lock(state_->mutex);
+  int left = std::max(answer.times, 0);
+  state_->scripts[std::move(command)].push_back({.answer = std::move(answer), .left = left});
+}
+
+void Home::ClearScripts() {
+  std::lock_guard lock(state_->mutex);
+  state_->scripts.clear();
+}
+
+void Home::SetClock(std::function<double()> nowMs) {
+  std::lock_guard lock(state_->mutex);
+  if (nowMs) {
+    state_->clock = std::make_shared<const std::function<double()>>(std::move(nowMs));
+  } else {
+    state_->clock.reset();
+  }
+}
+
+int Home::HeldReplies() const {
+  std::lock_guard lock(state_->mutex);
+  return static_cast<int>(state_->held.size());
+}
+
+std::optional<double> Home::NextHeldDue() const {
+  std::lock_guard lock(state_->mutex);
+  if (state_->held.empty()) return std::nullopt;
+  return state_->held.begin()->first;
+}
+
+Rows Home::Query(std::string_view sql, Args args) {
+  std::lock_guard lock(state_->databaseMutex);
+  Db db(state_->database);
+  return db.Query(sql, args);
+}
+
+}  // namespace demo
