@@ -122,8 +122,20 @@ double NowMs() {
 }
 
 void UseVirtualClock() {
+  if (S().virtualClock) return;
+  S().virtualNow.store(NowMs());
   S().virtualClock = true;
   if (S().wake) S().wake->stop();
+}
+
+void UseRealClock() {
+  if (!S().virtualClock) return;
+  // Real time carries on from the virtual time reached, so that timers keep
+  // their places.
+  auto reached = std::chrono::duration<double, std::milli>(S().virtualNow.load());
+  S().start = std::chrono::steady_clock::now() - std::chrono::duration_cast<std::chrono::steady_clock::duration>(reached);
+  S().virtualClock = false;
+  ArmWake();
 }
 
 bool ClockIsVirtual() { return S().virtualClock; }

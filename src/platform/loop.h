@@ -15,6 +15,8 @@ double NowMs();
 // Replaces the real clock with a virtual one that moves only by AdvanceClock.
 // Used by the driver and by tests; call before anything is scheduled.
 void UseVirtualClock();
+// Back to real time, carrying on from the virtual time reached.
+void UseRealClock();
 bool ClockIsVirtual();
 // Moves virtual time forward, running every timer and transition frame that
 // falls due on the way, in order. No effect on the real clock.

@@ -319,3 +319,7 @@ void RegisterPictureGenerator(PictureGenerator generator) {
   internal::P().generated.clear();
 }
 }  // namespace platform
+
+namespace platform {
+std::vector<std::string> TakeMissingPictureNames() { return internal::TakeMissingPictures(); }
+}  // namespace platform

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -12,6 +13,9 @@ namespace platform {
 // ("Rocket/Rocket_00012"). Drawn pictures and the icon table come first.
 using PictureGenerator = std::function<std::optional<std::string>(const std::string& name)>;
 void RegisterPictureGenerator(PictureGenerator generator);
+
+// Names that were asked for and resolve to nothing, since the last call.
+std::vector<std::string> TakeMissingPictureNames();
 
 // Registers a generator at start-up: static PictureGeneratorRegistrar r(fn);
 struct PictureGeneratorRegistrar {

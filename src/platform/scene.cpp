@@ -221,6 +221,8 @@ void RegisterScene(const std::string& name, SceneFactory factory) { M().registry
 
 bool IsSceneRegistered(const std::string& name) { return M().registry.count(name) > 0; }
 
+void UnregisterScene(const std::string& name) { M().registry.erase(name); }
+
 std::vector<std::string> RegisteredScenes() {
   std::vector<std::string> names;
   for (const auto& [name, f] : M().registry) names.push_back(name);

@@ -55,6 +55,8 @@ using SceneFactory = std::function<std::unique_ptr<Scene>()>;
 // replaces the first.
 void RegisterScene(const std::string& name, SceneFactory factory);
 bool IsSceneRegistered(const std::string& name);
+// Tests that stand in for a screen take their stand-in away again.
+void UnregisterScene(const std::string& name);
 std::vector<std::string> RegisteredScenes();
 // Makes a scene without showing it (hosts of sub-screens use this).
 std::unique_ptr<Scene> MakeScene(const std::string& name);

@@ -15,7 +15,7 @@ class Plain : public platform::Scene {
     if (phase == platform::Phase::Will) State().HaltNav = platform::Value();
   }
 };
-platform::SceneRegistrar<Plain> a("navA"), b("navB"), c("navC");
+platform::SceneRegistrar<Plain> a("test.navA"), b("test.navB"), c("test.navC");
 
 class Navigation : public platform::StageTest {
  protected:
@@ -38,31 +38,31 @@ class Navigation : public platform::StageTest {
 
 TEST_F(Navigation, ASecondLoadBeforeTheFirstIsReadyIsDropped) {
   State().HaltNav = 1;  // a screen is still loading
-  LoadScreen("navA");
+  LoadScreen("test.navA");
   EXPECT_EQ(Stack(), std::vector<std::string>{"splash"});
   State().HaltNav = platform::Value();
   State().RefList = "3,";
-  LoadScreen("navA");
-  EXPECT_EQ(Stack(), (std::vector<std::string>{"splash", "navA"}));
+  LoadScreen("test.navA");
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"splash", "test.navA"}));
   EXPECT_EQ(State().RefList.Text(), "");
-  EXPECT_EQ(platform::CurrentSceneName(), "navA");
+  EXPECT_EQ(platform::CurrentSceneName(), "test.navA");
 }
 
 TEST_F(Navigation, GoBackReopensWithTheSameTable) {
   Params p = platform::MakeParams({{"ClientID", 7}});
-  LoadScreen("navA", {.params = p});
-  LoadScreen("navB");
-  LoadScreen("navC", {.skipPush = true});
-  EXPECT_EQ(Stack(), (std::vector<std::string>{"splash", "navA", "navB"}));
-  EXPECT_EQ(GetCurrentScreen(), "navB");
-  EXPECT_EQ(GetPreviousScreen(), "navA");
+  LoadScreen("test.navA", {.params = p});
+  LoadScreen("test.navB");
+  LoadScreen("test.navC", {.skipPush = true});
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"splash", "test.navA", "test.navB"}));
+  EXPECT_EQ(GetCurrentScreen(), "test.navB");
+  EXPECT_EQ(GetPreviousScreen(), "test.navA");
   State().NetworkCallOn = true;
   EXPECT_FALSE(GoBack());
   State().NetworkCallOn = false;
   EXPECT_TRUE(GoBack());
-  EXPECT_EQ(platform::CurrentSceneName(), "navA");
+  EXPECT_EQ(platform::CurrentSceneName(), "test.navA");
   EXPECT_EQ(platform::CurrentScene()->Parameters(), p);
-  EXPECT_EQ(Stack(), (std::vector<std::string>{"splash", "navA"}));
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"splash", "test.navA"}));
 }
 
 TEST_F(Navigation, AStackOfOneGivesNoCurrentScreenAndNoWayBack) {
@@ -74,10 +74,10 @@ TEST_F(Navigation, AStackOfOneGivesNoCurrentScreenAndNoWayBack) {
 }
 
 TEST_F(Navigation, AnUnknownScreenGivesAnAlertAndLeavesNoTrace) {
-  LoadScreen("navA");
+  LoadScreen("test.navA");
   LoadScreen("screenTheServerMadeUp");
-  EXPECT_EQ(platform::CurrentSceneName(), "navA");
-  EXPECT_EQ(Stack(), (std::vector<std::string>{"splash", "navA"}));
+  EXPECT_EQ(platform::CurrentSceneName(), "test.navA");
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"splash", "test.navA"}));
   EXPECT_FALSE(State().HaltNav.Truthy());
   EXPECT_TRUE(ShownDialog());
   OverlayShow("noSuchOverlay");
@@ -85,11 +85,14 @@ TEST_F(Navigation, AnUnknownScreenGivesAnAlertAndLeavesNoTrace) {
 }
 
 TEST_F(Navigation, ThePasswordGatePushesNothingForItself) {
-  platform::RegisterScene("passwordCheck", [] { return std::make_unique<Plain>(); });
+  bool real = platform::IsSceneRegistered("passwordCheck");
+  if (!real) platform::RegisterScene("passwordCheck", [] { return std::make_unique<Plain>(); });
   LoadScreenPassword("adminMenu");
   EXPECT_EQ(Stack(), std::vector<std::string>{"splash"});
   EXPECT_EQ(platform::CurrentSceneName(), "passwordCheck");
   EXPECT_EQ(platform::Field(platform::CurrentScene()->Parameters(), "Location").Text(), "adminMenu");
+  platform::ResetScenes();
+  if (!real) platform::UnregisterScene("passwordCheck");
 }
 
 TEST_F(Navigation, ExternalSiteSwapRoundTrips) {

@@ -15,7 +15,10 @@ class StageTest : public ::testing::Test {
     UseVirtualClock();
     Clean();
   }
-  void TearDown() override { Clean(); }
+  void TearDown() override {
+    Clean();
+    UseRealClock();
+  }
   static void Clean() {
     ResetScenes();
     CancelAllTimers();

@@ -23,7 +23,7 @@ class Recorder : public Scene {
   void Event(const std::string& name, const Params&) override { journal.push_back(Name() + ":event:" + name); }
 };
 
-SceneRegistrar<Recorder> a("sceneA"), b("sceneB"), o1("overlay1"), o2("overlay2");
+SceneRegistrar<Recorder> a("test.sceneA"), b("test.sceneB"), o1("test.overlay1"), o2("test.overlay2");
 
 class Scenes : public StageTest {
  protected:
@@ -34,40 +34,40 @@ class Scenes : public StageTest {
 };
 
 TEST_F(Scenes, GotoRunsTheHandlersInOrderAndEffectsOnTheClock) {
-  ASSERT_TRUE(GotoScene("sceneA", {.effect = Effect::None, .params = MakeParams({{"n", 1}})}));
-  ASSERT_TRUE(GotoScene("sceneB", {.effect = Effect::SlideLeft, .time = 400}));
-  EXPECT_EQ(CurrentSceneName(), "sceneB");
+  ASSERT_TRUE(GotoScene("test.sceneA", {.effect = Effect::None, .params = MakeParams({{"n", 1}})}));
+  ASSERT_TRUE(GotoScene("test.sceneB", {.effect = Effect::SlideLeft, .time = 400}));
+  EXPECT_EQ(CurrentSceneName(), "test.sceneB");
   AdvanceClock(500);
-  EXPECT_EQ(journal, (std::vector<std::string>{"sceneA:create:1", "sceneA:willShow", "sceneA:didShow",
-                                                "sceneB:create:", "sceneA:willHide", "sceneB:willShow",
-                                                "sceneA:didHide", "sceneB:didShow"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"test.sceneA:create:1", "test.sceneA:willShow", "test.sceneA:didShow",
+                                                "test.sceneB:create:", "test.sceneA:willHide", "test.sceneB:willShow",
+                                                "test.sceneA:didHide", "test.sceneB:didShow"}));
   RemoveHiddenScenes();
-  EXPECT_EQ(KeptScenes(), std::vector<std::string>{"sceneB"});
-  EXPECT_EQ(journal.back(), "sceneA:destroy");
+  EXPECT_EQ(KeptScenes(), std::vector<std::string>{"test.sceneB"});
+  EXPECT_EQ(journal.back(), "test.sceneA:destroy");
   AdvanceClock(20000);
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "late timer"), 1);  // sceneB's, still alive
 }
 
 TEST_F(Scenes, AnUnregisteredNameChangesNothing) {
-  GotoScene("sceneA", {.effect = Effect::None});
+  GotoScene("test.sceneA", {.effect = Effect::None});
   EXPECT_FALSE(GotoScene("noSuchScreen"));
   EXPECT_FALSE(ShowOverlay("noSuchOverlay"));
-  EXPECT_EQ(CurrentSceneName(), "sceneA");
+  EXPECT_EQ(CurrentSceneName(), "test.sceneA");
   EXPECT_EQ(OverlayName(), "");
 }
 
 TEST_F(Scenes, OverlaysAreModalReplaceEachOtherAndReportTheirEnd) {
-  GotoScene("sceneA", {.effect = Effect::None});
+  GotoScene("test.sceneA", {.effect = Effect::None});
   int beneath = 0;
   DisplayObject button = NewRect(100, 100, 50, 50);
   CurrentScene()->View().Insert(button);
   button.OnTap([&](const TouchEvent&) { return ++beneath, true; });
-  ShowOverlay("overlay1", {.effect = Effect::None});
+  ShowOverlay("test.overlay1", {.effect = Effect::None});
   // The overlay's own content is elsewhere; the blocker swallows the tap.
   Tap(100, 100);
   EXPECT_EQ(beneath, 0);
-  ShowOverlay("overlay2", {.effect = Effect::Fade, .time = 200});
-  EXPECT_EQ(OverlayName(), "overlay2");
+  ShowOverlay("test.overlay2", {.effect = Effect::Fade, .time = 200});
+  EXPECT_EQ(OverlayName(), "test.overlay2");
   HideOverlay(Effect::Fade, 250);
   AdvanceClock(300);
   Tap(100, 100);
@@ -75,25 +75,25 @@ TEST_F(Scenes, OverlaysAreModalReplaceEachOtherAndReportTheirEnd) {
   std::vector<std::string> ended;
   for (auto& j : journal)
     if (j.find(":ended:") != std::string::npos) ended.push_back(j);
-  EXPECT_EQ(ended, (std::vector<std::string>{"sceneA:ended:overlay1", "sceneA:ended:overlay2"}));
+  EXPECT_EQ(ended, (std::vector<std::string>{"test.sceneA:ended:test.overlay1", "test.sceneA:ended:test.overlay2"}));
 }
 
 TEST_F(Scenes, NamedEventsReachTheCurrentScene) {
-  GotoScene("sceneB", {.effect = Effect::None});
+  GotoScene("test.sceneB", {.effect = Effect::None});
   DispatchSceneEvent("addRecord");
-  EXPECT_EQ(journal.back(), "sceneB:event:addRecord");
+  EXPECT_EQ(journal.back(), "test.sceneB:event:addRecord");
 }
 
 TEST_F(Scenes, AHostCanRunASceneInsideAGroupOfItsOwn) {
-  GotoScene("sceneA", {.effect = Effect::None});
-  auto inner = MakeScene("sceneB");
+  GotoScene("test.sceneA", {.effect = Effect::None});
+  auto inner = MakeScene("test.sceneB");
   ASSERT_TRUE(inner);
   DisplayObject group = NewGroup();
   CurrentScene()->View().Insert(group);
-  inner->Attach("sceneB", group, MakeParams({{"n", 7}}));
+  inner->Attach("test.sceneB", group, MakeParams({{"n", 7}}));
   inner->Create(inner->Parameters());
-  EXPECT_EQ(journal.back(), "sceneB:create:7");
-  EXPECT_EQ(CurrentSceneName(), "sceneA");  // the form is never the current scene
+  EXPECT_EQ(journal.back(), "test.sceneB:create:7");
+  EXPECT_EQ(CurrentSceneName(), "test.sceneA");  // the form is never the current scene
 }
 
 }  // namespace

@@ -140,6 +140,8 @@ Driver::~Driver() {
   platform::CancelAllTimers();
   platform::CancelAllTransitions();
   if (home_) home_->Stop();
+  platform::SetDeviceStandIns({});
+  platform::UseRealClock();
   if (ownsData_) {
     std::error_code ec;
     std::filesystem::remove_all(dataRoot_, ec);

@@ -11,6 +11,7 @@
 #include "core/toolkit/alerts.h"
 #include "demo/home.h"
 #include "platform/inspect.h"
+#include "platform/pictures.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
 #include "tests/support/driver.h"
@@ -76,11 +77,14 @@ TEST_F(Tour, EveryRegisteredSceneOpensCleanly) {
   const char* shots = std::getenv("TW_TOUR_SHOTS");
   if (shots) std::filesystem::create_directories(shots);
   for (const auto& scene : platform::RegisteredScenes()) {
+    if (scene.rfind("test.", 0) == 0) continue;  // the tests' own stand-ins
     SCOPED_TRACE(scene);
     const TourRow* row = FindTourRow(scene);
     ASSERT_NE(row, nullptr) << "the tour has no row for " << scene;
     drive_->Home()->ClearRequests();
+    platform::TakeMissingPictureNames();
     OpenTourRow(*drive_, *row);
+    EXPECT_EQ(platform::TakeMissingPictureNames(), std::vector<std::string>{}) << "pictures that are not drawn";
     EXPECT_NE(drive_->Scene(), scene == "problem" ? "" : "problem");
     EXPECT_FALSE(core::State().HaltNav.Truthy()) << "a guard is left set";
     EXPECT_FALSE(core::State().NetworkCallOn.Truthy()) << "a request is left running";
