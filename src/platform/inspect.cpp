@@ -37,11 +37,12 @@ void Walk(const std::shared_ptr<Node>& n, double opacity, const Bounds& clip, st
   if (shown.xMax <= shown.xMin || shown.yMax <= shown.yMin) return;
   VisibleItem item;
   item.kind = isText ? VisibleItem::Kind::Text : VisibleItem::Kind::Picture;
-  item.text = isText ? n->text.text : (n->kind == NodeKind::Sprite && n->sheet && n->sheet->impl &&
-                                               !n->sheet->impl->pictures.empty()
-                                           ? n->sheet->impl->pictures[std::clamp(n->frame, 1, int(n->sheet->impl->pictures.size())) - 1]
-                                           : (n->kind == NodeKind::Sprite && n->sheet && n->sheet->impl ? n->sheet->impl->picture
-                                                                                                          : n->picture));
+  item.text =
+      isText
+          ? n->text.text
+          : (n->kind == NodeKind::Sprite && n->sheet && n->sheet->impl && !n->sheet->impl->pictures.empty()
+                 ? n->sheet->impl->pictures[std::clamp(n->frame, 1, int(n->sheet->impl->pictures.size())) - 1]
+                 : (n->kind == NodeKind::Sprite && n->sheet && n->sheet->impl ? n->sheet->impl->picture : n->picture));
   item.bounds = shown;
   item.object = DisplayObject(n);
   const double slack = 1.5;

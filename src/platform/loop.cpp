@@ -133,7 +133,8 @@ void UseRealClock() {
   // Real time carries on from the virtual time reached, so that timers keep
   // their places.
   auto reached = std::chrono::duration<double, std::milli>(S().virtualNow.load());
-  S().start = std::chrono::steady_clock::now() - std::chrono::duration_cast<std::chrono::steady_clock::duration>(reached);
+  S().start =
+      std::chrono::steady_clock::now() - std::chrono::duration_cast<std::chrono::steady_clock::duration>(reached);
   S().virtualClock = false;
   ArmWake();
 }

@@ -25,8 +25,9 @@ class LocalFiles : public ::testing::Test {
 };
 
 TEST_F(LocalFiles, SettingsLineIsReadByPosition) {
-  Settings("SiteCode:OLD;DeviceName:x\nSiteCode:SIT-1;DeviceName:Lounge;LocalIPAddress:1;IPAddress:10.0.0.5;PortNumber:"
-           "8080;HomePage:home;PinchZoom:Yes;AutoSignIn:17;FacialSupport:1");
+  Settings(
+      "SiteCode:OLD;DeviceName:x\nSiteCode:SIT-1;DeviceName:Lounge;LocalIPAddress:1;IPAddress:10.0.0.5;PortNumber:"
+      "8080;HomePage:home;PinchZoom:Yes;AutoSignIn:17;FacialSupport:1");
   LoadSettingsFile();
   auto& s = State();
   EXPECT_EQ(s.SiteCode.Text(), "SIT-1");  // the last line counts
@@ -102,7 +103,11 @@ TEST_F(LocalFiles, CopyFileReportsItsOutcome) {
   std::string source = root_ + "/source.bin";
   platform::SetDataRoot(root_);
   std::filesystem::create_directories(root_);
-  { FILE* f = fopen(source.c_str(), "wb"); fputs("video", f); fclose(f); }
+  {
+    FILE* f = fopen(source.c_str(), "wb");
+    fputs("video", f);
+    fclose(f);
+  }
   EXPECT_EQ(copyFile(source, "copy.mov", platform::Folder::Temporary), 2);
   EXPECT_EQ(*platform::ReadFile("copy.mov", platform::Folder::Temporary), "video");
   EXPECT_THROW(fileExists(""), std::invalid_argument);

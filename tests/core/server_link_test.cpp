@@ -56,8 +56,10 @@ TEST_F(ServerLink, ACommandIsSentByteForByte) {
 
 TEST_F(ServerLink, APostCarriesTheSiteFieldsThenTheScreensOwn) {
   State().SiteGUID = "{guid}";
-  PostNetworkData(owner_.guard(), [](const NetworkResponseEvent&) {}, "IssueTitle=x%20y", "LogSupportIssue");
-  PostNetworkData(owner_.guard(), [](const NetworkResponseEvent&) {}, "", "LogSupportIssue");
+  PostNetworkData(
+      owner_.guard(), [](const NetworkResponseEvent&) {}, "IssueTitle=x%20y", "LogSupportIssue");
+  PostNetworkData(
+      owner_.guard(), [](const NetworkResponseEvent&) {}, "", "LogSupportIssue");
   drive_->Settle();
   ASSERT_EQ(sent_.size(), 2u);
   EXPECT_EQ(sent_[0].method, "POST");
@@ -69,7 +71,8 @@ TEST_F(ServerLink, APostCarriesTheSiteFieldsThenTheScreensOwn) {
 TEST_F(ServerLink, ADroppedRequestIsSentExactlyOnceMore) {
   drive_->Home()->Script("CheckDeviceEnabled", {.drop = true, .times = 1});
   std::string reply;
-  MakeNetworkCall(owner_.guard(), [&](const NetworkResponseEvent& e) { reply = e.response; }, "CheckDeviceEnabled");
+  MakeNetworkCall(
+      owner_.guard(), [&](const NetworkResponseEvent& e) { reply = e.response; }, "CheckDeviceEnabled");
   drive_->Settle();
   EXPECT_EQ(drive_->Home()->RequestsFor("CheckDeviceEnabled").size(), 2u);
   EXPECT_NE(reply.find("DeviceOK"), std::string::npos);
@@ -79,8 +82,8 @@ TEST_F(ServerLink, ADroppedRequestIsSentExactlyOnceMore) {
 TEST_F(ServerLink, ASecondFailureEndsOnTheErrorScreenWithoutCallingBack) {
   drive_->Home()->Script("LogSupportIssue", {.drop = true});
   bool called = false;
-  PostNetworkData(owner_.guard(), [&](const NetworkResponseEvent&) { called = true; }, "IssueTitle=x",
-                  "LogSupportIssue");
+  PostNetworkData(
+      owner_.guard(), [&](const NetworkResponseEvent&) { called = true; }, "IssueTitle=x", "LogSupportIssue");
   drive_->Settle();
   EXPECT_EQ(drive_->Home()->RequestsFor("LogSupportIssue").size(), 2u);
   EXPECT_FALSE(called);
@@ -93,7 +96,8 @@ TEST_F(ServerLink, ASecondFailureEndsOnTheErrorScreenWithoutCallingBack) {
 TEST_F(ServerLink, ALateReplyPastTheTimeOutIsResentOnce) {
   drive_->Home()->Script("CheckDeviceEnabled", {.lateMs = 61000, .times = 1});
   std::string reply;
-  MakeNetworkCall(owner_.guard(), [&](const NetworkResponseEvent& e) { reply = e.response; }, "CheckDeviceEnabled");
+  MakeNetworkCall(
+      owner_.guard(), [&](const NetworkResponseEvent& e) { reply = e.response; }, "CheckDeviceEnabled");
   drive_->Settle();
   EXPECT_EQ(drive_->Home()->RequestsFor("CheckDeviceEnabled").size(), 2u);
   EXPECT_NE(reply.find("DeviceOK"), std::string::npos);
@@ -103,8 +107,8 @@ TEST_F(ServerLink, LeavingDropsTheHandlerNeverTheSave) {
   bool called = false;
   {
     platform::Lifetime screen;
-    PostNetworkData(screen.guard(), [&](const NetworkResponseEvent&) { called = true; }, "IssueTitle=kept",
-                    "LogSupportIssue");
+    PostNetworkData(
+        screen.guard(), [&](const NetworkResponseEvent&) { called = true; }, "IssueTitle=kept", "LogSupportIssue");
   }
   drive_->Settle();
   EXPECT_FALSE(called);
@@ -139,8 +143,10 @@ TEST_F(ServerLink, OfflineCommandsAreAnsweredAtOnceWithoutACover) {
   State().WorkingOffline = 1;
   SetOfflineAnswers({.command = [](const std::vector<std::string>& list) { return list[0] == "Known" ? "rows" : ""; }});
   std::string a = "unset", b = "unset";
-  MakeNetworkCall(owner_.guard(), [&](const NetworkResponseEvent& e) { a = e.response; }, "Known");
-  MakeNetworkCall(owner_.guard(), [&](const NetworkResponseEvent& e) { b = e.response; }, "Unknown");
+  MakeNetworkCall(
+      owner_.guard(), [&](const NetworkResponseEvent& e) { a = e.response; }, "Known");
+  MakeNetworkCall(
+      owner_.guard(), [&](const NetworkResponseEvent& e) { b = e.response; }, "Unknown");
   EXPECT_EQ(a, "rows");
   EXPECT_EQ(b, "");
   EXPECT_TRUE(sent_.empty());

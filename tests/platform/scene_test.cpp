@@ -39,8 +39,8 @@ TEST_F(Scenes, GotoRunsTheHandlersInOrderAndEffectsOnTheClock) {
   EXPECT_EQ(CurrentSceneName(), "test.sceneB");
   AdvanceClock(500);
   EXPECT_EQ(journal, (std::vector<std::string>{"test.sceneA:create:1", "test.sceneA:willShow", "test.sceneA:didShow",
-                                                "test.sceneB:create:", "test.sceneA:willHide", "test.sceneB:willShow",
-                                                "test.sceneA:didHide", "test.sceneB:didShow"}));
+                                               "test.sceneB:create:", "test.sceneA:willHide", "test.sceneB:willShow",
+                                               "test.sceneA:didHide", "test.sceneB:didShow"}));
   RemoveHiddenScenes();
   EXPECT_EQ(KeptScenes(), std::vector<std::string>{"test.sceneB"});
   EXPECT_EQ(journal.back(), "test.sceneA:destroy");

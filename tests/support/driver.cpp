@@ -6,8 +6,8 @@
 #include <deque>
 #include <filesystem>
 
-#include "core/state/session.h"
 #include "core/navigation/navigation.h"
+#include "core/state/session.h"
 #include "demo/home.h"
 #include "platform/app.h"
 #include "platform/device.h"
@@ -83,11 +83,11 @@ StandIns& Queue() {
 std::vector<Seen> Collect(platform::VisibleItem::Kind kind) {
   std::vector<Seen> out;
   for (auto& item : platform::VisibleItems()) {
-    bool wanted = kind == platform::VisibleItem::Kind::Text
-                      ? item.kind != platform::VisibleItem::Kind::Picture
-                      : item.kind == platform::VisibleItem::Kind::Picture;
+    bool wanted = kind == platform::VisibleItem::Kind::Text ? item.kind != platform::VisibleItem::Kind::Picture
+                                                            : item.kind == platform::VisibleItem::Kind::Picture;
     if (!wanted) continue;
-    out.push_back({item.text, item.bounds.xMin, item.bounds.yMin, item.bounds.Width(), item.bounds.Height(), item.object});
+    out.push_back(
+        {item.text, item.bounds.xMin, item.bounds.yMin, item.bounds.Width(), item.bounds.Height(), item.object});
   }
   return out;
 }
@@ -128,7 +128,9 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)) {
     auto content = platform::ReadPath(source);
     done(content && platform::WriteFile(fileName, platform::Folder::Temporary, *content));
   };
-  standIns.takePhoto = [photo](platform::CameraSide, const std::string& f, std::function<void(bool)> d) { photo(f, d); };
+  standIns.takePhoto = [photo](platform::CameraSide, const std::string& f, std::function<void(bool)> d) {
+    photo(f, d);
+  };
   standIns.choosePhoto = photo;
   standIns.browser = [this](const std::string& url) { opened_.push_back(url); };
   platform::SetDeviceStandIns(std::move(standIns));

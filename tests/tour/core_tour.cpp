@@ -10,12 +10,18 @@ using platform::MakeParams;
 TourRegistrar rows({
     {.scene = "splash"},
     {.scene = "emptyScene",
-     .params = [] { return MakeParams({{"screenName", "splash"}, {"options", MakeParams({{"effect", "fade"}})}}); }},
+     .params =
+         [] {
+           return MakeParams({{"screenName", "splash"}, {"options", MakeParams({{"effect", "fade"}})}});
+         }},
     {.scene = "problem",
-     .params = [] {
-       return MakeParams({{"eventError", "The error is Timed out"}, {"httpWork", 1}, {"callType", "Get"},
-                          {"screen", "httpwork"}});
-     }},
+     .params =
+         [] {
+           return MakeParams({{"eventError", "The error is Timed out"},
+                              {"httpWork", 1},
+                              {"callType", "Get"},
+                              {"screen", "httpwork"}});
+         }},
 });
 
 }  // namespace

@@ -68,11 +68,6 @@ class Tour : public ::testing::Test {
 };
 Driver* Tour::drive_ = nullptr;
 
-std::map<std::string, std::set<std::string>>& CommandsOf() {
-  static std::map<std::string, std::set<std::string>> commands;
-  return commands;
-}
-
 TEST_F(Tour, EveryRegisteredSceneOpensCleanly) {
   const char* shots = std::getenv("TW_TOUR_SHOTS");
   if (shots) std::filesystem::create_directories(shots);
@@ -92,22 +87,21 @@ TEST_F(Tour, EveryRegisteredSceneOpensCleanly) {
     EXPECT_EQ(drive_->Home()->Errors(), std::vector<std::string>{});
     std::string layout = Overlaps(TopLayer());
     EXPECT_EQ(layout, "");
-    for (const auto& r : drive_->Home()->Requests())
-      if (!r.command.empty()) CommandsOf()[scene].insert(r.command);
     if (shots) drive_->Shot(std::string(shots) + "/" + scene + ".png");
   }
 }
 
 TEST_F(Tour, EverySceneSurvivesBadReplies) {
-  const std::vector<std::string> bad = {"", "User Not Active", "<html><body><h1>Server Error</h1></body></html>",
-                                        "1ç", "oneçtwoçthreeÆfourçfive"};
+  const std::vector<std::string> bad = {"", "User Not Active", "<html><body><h1>Server Error</h1></body></html>", "1ç",
+                                        "oneçtwoçthreeÆfourçfive"};
   for (const auto& scene : platform::RegisteredScenes()) {
     const TourRow* row = FindTourRow(scene);
-    if (!row || CommandsOf()[scene].empty()) continue;
+    if (!row) continue;
     for (const auto& reply : bad) {
       SCOPED_TRACE(scene + " answered \"" + reply + "\"");
       drive_->Home()->ClearScripts();
-      for (const auto& command : CommandsOf()[scene]) drive_->Home()->Script(command, {.text = reply});
+      // Every command the screen sends gets the bad reply.
+      drive_->Home()->Script("*", {.text = reply});
       OpenTourRow(*drive_, *row);
       // Whatever the screen says, its alerts can be closed and it can be left.
       for (int i = 0; i < 4 && drive_->Sees("OK"); ++i) drive_->Tap("OK");

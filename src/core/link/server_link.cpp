@@ -44,10 +44,8 @@ void Fail(uint64_t key, const std::string& description) {
   std::string callType = it->second.request.callType;
   L().pending.erase(it);
   UpdateGuard();
-  auto problem = platform::MakeParams({{"eventError", "The error is " + description},
-                                       {"httpWork", 1},
-                                       {"callType", callType},
-                                       {"screen", "httpwork"}});
+  auto problem = platform::MakeParams(
+      {{"eventError", "The error is " + description}, {"httpWork", 1}, {"callType", callType}, {"screen", "httpwork"}});
   if (State().multiRecordContext) {
     platform::DispatchSceneEvent("handleNetworkError", problem);
     return;
@@ -132,9 +130,10 @@ std::string BuildURLString(const std::string& page, const std::string& command, 
 
 std::string MakeGetCallParamsString(const std::string& command, const std::vector<std::string>& parameters) {
   auto& s = State();
-  std::string q = "UCode=" + s.SiteIdentity() + "&DevCode=" + Escaped(s.TabletName) + "&SysCode=" +
-                  s.SystemCode.Text() + "&CSGID=" + s.CSGID.Text() + "&VersionNum=" + Escaped(s.VersionNumber) +
-                  "&TabletName=" + Escaped(s.TabletName) + "&Command=" + command;
+  std::string q = "UCode=" + s.SiteIdentity() + "&DevCode=" + Escaped(s.TabletName) +
+                  "&SysCode=" + s.SystemCode.Text() + "&CSGID=" + s.CSGID.Text() +
+                  "&VersionNum=" + Escaped(s.VersionNumber) + "&TabletName=" + Escaped(s.TabletName) +
+                  "&Command=" + command;
   for (size_t i = 0; i < 10; ++i)
     q += "&Param" + std::to_string(i + 1) + "=" +
          (i < parameters.size() ? platform::EscapeForServer(parameters[i]) : std::string());
@@ -172,8 +171,8 @@ void MakeNetworkCall(const platform::Guard& owner, NetworkCallback callback, con
 void PostNetworkData(const platform::Guard& owner, NetworkCallback callback, const std::string& postData,
                      const std::string& command, const MultiRecordData& multiRecord) {
   auto& s = State();
-  std::string body = "SiteCode=" + s.SiteIdentity() + "&DeviceName=" + Escaped(s.TabletName) +
-                     "&SystemCode=" + s.SystemCode.Text();
+  std::string body =
+      "SiteCode=" + s.SiteIdentity() + "&DeviceName=" + Escaped(s.TabletName) + "&SystemCode=" + s.SystemCode.Text();
   if (!postData.empty()) body += "&" + postData;
   if (s.multiRecordContext) {
     // Gathered into the pending record; nothing is sent.
@@ -207,8 +206,8 @@ void ShowConnectingIcon() {
   HideConnectingIcon();
   // The cover spans the whole canvas so that no touch reaches the screen.
   platform::DisplayObject cover = platform::NewGroup();
-  platform::DisplayObject block =
-      platform::NewRect(platform::kCanvasWidth / 2, platform::kCanvasHeight / 2, platform::kCanvasWidth, platform::kCanvasHeight);
+  platform::DisplayObject block = platform::NewRect(platform::kCanvasWidth / 2, platform::kCanvasHeight / 2,
+                                                    platform::kCanvasWidth, platform::kCanvasHeight);
   block.SetFill(platform::Color::Clear()).SetStroke(platform::Color::Rgb(166, 166, 166), 1);
   block.OnTouch([](const platform::TouchEvent&) { return true; });
   block.OnTap([](const platform::TouchEvent&) { return true; });

@@ -27,11 +27,28 @@ platform::GotoOptions Goto(const std::string& effect, double time, Params params
 }  // namespace
 
 platform::Color ScreenBackground(const std::string& name) {
-  static const std::set<std::string> grey = {
-      "login",       "login6",        "loginFace",        "loginFace6New",    "home2",        "carePlan",
-      "carePlan_Summary", "dayCentreCheckIn", "medicalVisit", "handover",  "handoverNote", "maintenanceLogIssue",
-      "residentSelectImages2", "activities", "fluid3",     "news2",            "MyInduction",  "staff2",
-      "careManagerMenu2", "kitchenMenu2", "staffMessages", "siteSelector"};
+  static const std::set<std::string> grey = {"login",
+                                             "login6",
+                                             "loginFace",
+                                             "loginFace6New",
+                                             "home2",
+                                             "carePlan",
+                                             "carePlan_Summary",
+                                             "dayCentreCheckIn",
+                                             "medicalVisit",
+                                             "handover",
+                                             "handoverNote",
+                                             "maintenanceLogIssue",
+                                             "residentSelectImages2",
+                                             "activities",
+                                             "fluid3",
+                                             "news2",
+                                             "MyInduction",
+                                             "staff2",
+                                             "careManagerMenu2",
+                                             "kitchenMenu2",
+                                             "staffMessages",
+                                             "siteSelector"};
   return grey.count(name) ? platform::Color::Rgb(231, 231, 232) : platform::Color::Rgb(248, 250, 252);
 }
 
@@ -56,7 +73,8 @@ void LoadScreen(const std::string& name, const LoadOptions& options) {
   }
   auto inner = platform::MakeParams({{"effect", options.effect}, {"time", options.time}});
   if (options.params) inner->insert_or_assign("params", Value(options.params));
-  platform::GotoScene("emptyScene", Goto("slideLeft", 0, platform::MakeParams({{"screenName", name}, {"options", inner}})));
+  platform::GotoScene("emptyScene",
+                      Goto("slideLeft", 0, platform::MakeParams({{"screenName", name}, {"options", inner}})));
 }
 
 void LoadScreenPassword(const std::string& name, const std::string& effect, Params params, double time) {

@@ -53,7 +53,9 @@ class Problem final : public platform::Scene {
     platform::HideOverlay(platform::Effect::None, 0);
     State().OverlayShow = false;
     bool given = params && !params->empty();
-    auto field = [&](const char* key) { return given ? platform::Field(params, key).Text() : std::string("No Params"); };
+    auto field = [&](const char* key) {
+      return given ? platform::Field(params, key).Text() : std::string("No Params");
+    };
     eventError_ = field("eventError");
     httpWork_ = given && Is(platform::Field(params, "httpWork"), 1);
     callType_ = field("callType");
@@ -67,10 +69,11 @@ class Problem final : public platform::Scene {
     band.SetFill(Color::Rgb(238, 236, 225)).SetStroke(Color::Rgb(60, 60, 60), 1);
     View().Insert(band);
 
-    DisplayObject title = platform::NewText({.text = httpWork_ ? "Internet Connection Issue" : "Error Occurred with Tendwick",
-                                             .font = "Arial-Bold",
-                                             .size = 30,
-                                             .color = kTitleGrey});
+    DisplayObject title =
+        platform::NewText({.text = httpWork_ ? "Internet Connection Issue" : "Error Occurred with Tendwick",
+                           .font = "Arial-Bold",
+                           .size = 30,
+                           .color = kTitleGrey});
     title.SetAnchor(0, 0).SetPosition(330, 130);
     View().Insert(title);
     std::string text =
@@ -81,7 +84,8 @@ class Problem final : public platform::Scene {
                     "system.\r\rIf this error keeps happening please contact Tendwick, either through the button "
                     "below, or ring us on " +
                         GetConfig().supportPhone + ".";
-    DisplayObject body = platform::NewText({.text = text, .width = 500, .font = "Arial", .size = 20, .color = kTitleGrey});
+    DisplayObject body =
+        platform::NewText({.text = text, .width = 500, .font = "Arial", .size = 20, .color = kTitleGrey});
     body.SetAnchor(0, 0).SetPosition(330, 185);
     View().Insert(body);
 
@@ -89,36 +93,50 @@ class Problem final : public platform::Scene {
                                    if (Ended(e)) SecretReset();
                                    return true;
                                  }}));
-    DisplayObject more = platform::NewText(
-        {.text = "More Information", .font = "Arial", .size = 20, .color = Color::Rgb(3, 101, 162)});
+    DisplayObject more =
+        platform::NewText({.text = "More Information", .font = "Arial", .size = 20, .color = Color::Rgb(3, 101, 162)});
     double moreY = body.Y() + body.Height() + 40;
     more.SetAnchor(0, 0.5).SetPosition(330, moreY);
     View().Insert(more);
-    DisplayObject underline = platform::NewLine({{330, moreY + 12}, {330 + more.Width(), moreY + 12}},
-                                                Color::Rgb(3, 101, 162), 1);
+    DisplayObject underline =
+        platform::NewLine({{330, moreY + 12}, {330 + more.Width(), moreY + 12}}, Color::Rgb(3, 101, 162), 1);
     View().Insert(underline);
     more.OnTouch([this](const TouchEvent& e) {
       if (Ended(e)) MoreInformation();
       return true;
     });
 
-    View().Insert(StandardButton({.text = "Restart App", .listener = [](const TouchEvent& e) {
-                                    if (Ended(e)) AskRestart();
-                                    return true;
-                                  },
-                                  .id = "restart", .x = 120, .y = 718}));
+    View().Insert(StandardButton({.text = "Restart App",
+                                  .listener =
+                                      [](const TouchEvent& e) {
+                                        if (Ended(e)) AskRestart();
+                                        return true;
+                                      },
+                                  .id = "restart",
+                                  .x = 120,
+                                  .y = 718}));
     if (httpWork_) {
-      View().Insert(StandardButton({.text = "Test Your Internet", .listener = [](const TouchEvent& e) {
-                                      if (Ended(e)) platform::OpenInBrowser(GetConfig().testInternetUrl);
-                                      return true;
-                                    },
-                                    .id = "test", .x = 900, .y = 718, .fontSize = 12}));
+      View().Insert(StandardButton({.text = "Test Your Internet",
+                                    .listener =
+                                        [](const TouchEvent& e) {
+                                          if (Ended(e)) platform::OpenInBrowser(GetConfig().testInternetUrl);
+                                          return true;
+                                        },
+                                    .id = "test",
+                                    .x = 900,
+                                    .y = 718,
+                                    .fontSize = 12}));
     } else {
-      View().Insert(StandardButton({.text = "Report This Error", .listener = [this](const TouchEvent& e) {
-                                      if (Ended(e)) Report();
-                                      return true;
-                                    },
-                                    .id = "report", .x = 512, .y = 718, .fontSize = 12}));
+      View().Insert(StandardButton({.text = "Report This Error",
+                                    .listener =
+                                        [this](const TouchEvent& e) {
+                                          if (Ended(e)) Report();
+                                          return true;
+                                        },
+                                    .id = "report",
+                                    .x = 512,
+                                    .y = 718,
+                                    .fontSize = 12}));
     }
     for (const auto& name : platform::KeptScenes())
       if (name != Name()) platform::RemoveScene(name);
@@ -161,30 +179,35 @@ class Problem final : public platform::Scene {
     }
     std::string trace;
     for (const auto& entry : State().BackStructure) trace += entry.ScreenName + ";";
-    std::string comments = fullText_ + "\nPage Params: " + ReportedParams(State().Params) + "\n###BACK TRACE###:" + trace;
+    std::string comments =
+        fullText_ + "\nPage Params: " + ReportedParams(State().Params) + "\n###BACK TRACE###:" + trace;
     std::string post = "IssueTitle=" + platform::EscapeForServer("Runtime Error - Tendwick Mobile") +
                        "&Comments=" + platform::EscapeForServer(comments) + "&StaffID=" + State().StaffIndex.Text() +
                        "&Version=" + platform::EscapeForServer(State().VersionNumber.Text()) +
                        "&PreviousScreen=" + platform::EscapeForServer(screen_);
-    PostNetworkData(guard(), [this](const NetworkResponseEvent& e) {
-      const std::string& r = e.response;
-      if (r.find("User Not Active") != std::string::npos) {
-        ShowSimpleAlert("Account Not Active",
-                        "Your account is not active.  Please check with your administrator with regards access "
-                        "through the Tendwick Portal.");
-        return;
-      }
-      if (r.find("COMPLETED") != std::string::npos) {
-        auto semi = r.find(';');
-        std::string reference = semi == std::string::npos ? "" : r.substr(semi + 1, r.find(';', semi + 1) - semi - 1);
-        reported_ = true;
-        ShowSimpleAlert("Issue Logged", "You issue has been logged with the following reference: " + reference +
-                                            ". A message containing this reference has also been sent to you.");
-      } else {
-        ShowSimpleAlert("Unkown Error", "There was an unkown error saving your record.  Please contact support.");
-      }
-      State().NetworkCallOn = false;
-    }, post, "LogSupportIssue");
+    PostNetworkData(
+        guard(),
+        [this](const NetworkResponseEvent& e) {
+          const std::string& r = e.response;
+          if (r.find("User Not Active") != std::string::npos) {
+            ShowSimpleAlert("Account Not Active",
+                            "Your account is not active.  Please check with your administrator with regards access "
+                            "through the Tendwick Portal.");
+            return;
+          }
+          if (r.find("COMPLETED") != std::string::npos) {
+            auto semi = r.find(';');
+            std::string reference =
+                semi == std::string::npos ? "" : r.substr(semi + 1, r.find(';', semi + 1) - semi - 1);
+            reported_ = true;
+            ShowSimpleAlert("Issue Logged", "You issue has been logged with the following reference: " + reference +
+                                                ". A message containing this reference has also been sent to you.");
+          } else {
+            ShowSimpleAlert("Unkown Error", "There was an unkown error saving your record.  Please contact support.");
+          }
+          State().NetworkCallOn = false;
+        },
+        post, "LogSupportIssue");
   }
 
   void SecretReset() {

@@ -73,8 +73,8 @@ void Intro::IconStrand() {
   platform::TransitionTo(icon_, {.y = 300, .time = 600, .delay = 120, .onComplete = [this] {
                                    icon_.SetRotation(0);
                                    platform::TransitionTo(icon_, {.xScale = -0.4, .time = 400});
-                                   platform::TransitionTo(icon_, {.xScale = 0.4, .time = 500, .delay = 500,
-                                                                  .easing = Easing::OutExpo});
+                                   platform::TransitionTo(
+                                       icon_, {.xScale = 0.4, .time = 500, .delay = 500, .easing = Easing::OutExpo});
                                    DisplayObject title = platform::NewText({.text = GetConfig().appTitle,
                                                                             .x = 512,
                                                                             .y = 400,

@@ -74,7 +74,8 @@ std::string StartupSequence::SettingNames() {
 void StartupSequence::PurgeTemporaryFolder() {
   for (const auto& entry : platform::ListFolder(platform::Folder::Temporary)) {
     if (entry.name == "settings.txt" || entry.isFolder) continue;
-    bool cached = entry.name.find("resimage") != std::string::npos || entry.name.find("staffimage") != std::string::npos;
+    bool cached =
+        entry.name.find("resimage") != std::string::npos || entry.name.find("staffimage") != std::string::npos;
     if (cached && entry.modifiedSecondsAgo <= 43200) continue;
     platform::RemoveFile(entry.name, platform::Folder::Temporary);
   }
@@ -124,13 +125,15 @@ void StartupSequence::Run() {
   if (Is(s.UserLocalIPAddress, 0) && Is(s.WorkingOffline, 0)) {
     platform::After(owner_, 1000, [this] { LookUpServer(); });
   } else if (Is(s.WorkingOffline, 1)) {
-    MakeNetworkCall(owner_, [](const NetworkResponseEvent& e) {
-      // The override password: the first column of the first row.
-      std::string first = e.response.substr(0, e.response.find("Æ"));
-      first = first.substr(0, first.find("ç"));
-      State().OverridePassword = first;
-      Route(false);
-    }, "GetOverridePassword", {"OverridePassword"});
+    MakeNetworkCall(owner_,
+                    [](const NetworkResponseEvent& e) {
+                      // The override password: the first column of the first row.
+                      std::string first = e.response.substr(0, e.response.find("Æ"));
+                      first = first.substr(0, first.find("ç"));
+                      State().OverridePassword = first;
+                      Route(false);
+                    },
+                    "GetOverridePassword", {"OverridePassword"});
   } else {
     s.UseSSL = "";
     CheckVersion();
@@ -161,30 +164,34 @@ void StartupSequence::LookUpServer() {
 
 void StartupSequence::CheckVersion() {
   std::string platformName = platform::IsSimulator() ? "Win" : platform::PlatformName();
-  MakeNetworkCall(owner_, [this](const NetworkResponseEvent& e) {
-    const std::string& r = e.response;
-    if (Contains(r, "User Not Active")) {
-      State().NetworkCallOn = false;
-      ShowSimpleAlert(kAccountNotActive, kAccountNotActiveText);
-    } else if (Contains(r, "Need Upgrade")) {
-      ShowSimpleQuestion("An Upgrade Exists", "An upgrade exists for Tendwick Mobile.  Do you want to upgrade now?",
-                         [this](const DialogAnswer& a) {
-                           if (a.button == 1) {
-                             OpenStore();
-                           } else {
-                             // Continue with the home's settings, so that its
-                             // PIN length and wording hold for this run.
-                             ReadSiteSettings();
-                           }
-                         },
-                         {"Yes Please", "Ask me next time"});
-    } else if (Contains(r, "Force Upgrade")) {
-      ShowSimpleQuestion("An Upgrade is Required", "Your system needs to be updated.  You cannot continue without doing this.",
-                         [this](const DialogAnswer&) { OpenStore(); }, {"Update"});
-    } else {
-      ReadSiteSettings();
-    }
-  }, "CheckMobileVersion", {State().VersionNumber.Text(), platformName});
+  MakeNetworkCall(owner_,
+                  [this](const NetworkResponseEvent& e) {
+                    const std::string& r = e.response;
+                    if (Contains(r, "User Not Active")) {
+                      State().NetworkCallOn = false;
+                      ShowSimpleAlert(kAccountNotActive, kAccountNotActiveText);
+                    } else if (Contains(r, "Need Upgrade")) {
+                      ShowSimpleQuestion("An Upgrade Exists",
+                                         "An upgrade exists for Tendwick Mobile.  Do you want to upgrade now?",
+                                         [this](const DialogAnswer& a) {
+                                           if (a.button == 1) {
+                                             OpenStore();
+                                           } else {
+                                             // Continue with the home's settings, so that its
+                                             // PIN length and wording hold for this run.
+                                             ReadSiteSettings();
+                                           }
+                                         },
+                                         {"Yes Please", "Ask me next time"});
+                    } else if (Contains(r, "Force Upgrade")) {
+                      ShowSimpleQuestion("An Upgrade is Required",
+                                         "Your system needs to be updated.  You cannot continue without doing this.",
+                                         [this](const DialogAnswer&) { OpenStore(); }, {"Update"});
+                    } else {
+                      ReadSiteSettings();
+                    }
+                  },
+                  "CheckMobileVersion", {State().VersionNumber.Text(), platformName});
 }
 
 void StartupSequence::ReadSiteSettings() {
@@ -193,10 +200,12 @@ void StartupSequence::ReadSiteSettings() {
     Route(false);
     return;
   }
-  MakeNetworkCall(owner_, [this](const NetworkResponseEvent& e) {
-    keyringReset_ = ApplySiteSettings(e.response);
-    CheckDevice();
-  }, "GetSystemSetting", {SettingNames()});
+  MakeNetworkCall(owner_,
+                  [this](const NetworkResponseEvent& e) {
+                    keyringReset_ = ApplySiteSettings(e.response);
+                    CheckDevice();
+                  },
+                  "GetSystemSetting", {SettingNames()});
 }
 
 void StartupSequence::CheckDevice() {
@@ -204,27 +213,32 @@ void StartupSequence::CheckDevice() {
     Route(keyringReset_);
     return;
   }
-  MakeNetworkCall(owner_, [this](const NetworkResponseEvent& e) {
-    State().NetworkCallOn = false;
-    if (Contains(e.response, "NotActive")) {
-      State().SiteGUID = "";
-      ShowSimpleAlert("Device Not Active",
-                      "This device is no longer active and you cannot access Tendwick.  If this is not correct please "
-                      "contact your Administrator.",
-                      [](const DialogAnswer&) {
-                        DeleteSettingsFile();
-                        LoadScreen("launcher.screen1_begin", {.effect = "slideLeft"});
-                      });
-    } else if (Contains(e.response, "DeviceOK")) {
-      Route(keyringReset_);
-    } else {
-      ShowSimpleAlert("Unknown Error", "There was an unknown error. Please contact Tendwick support.");
-    }
-  }, "CheckDeviceEnabled");
+  MakeNetworkCall(
+      owner_,
+      [this](const NetworkResponseEvent& e) {
+        State().NetworkCallOn = false;
+        if (Contains(e.response, "NotActive")) {
+          State().SiteGUID = "";
+          ShowSimpleAlert(
+              "Device Not Active",
+              "This device is no longer active and you cannot access Tendwick.  If this is not correct please "
+              "contact your Administrator.",
+              [](const DialogAnswer&) {
+                DeleteSettingsFile();
+                LoadScreen("launcher.screen1_begin", {.effect = "slideLeft"});
+              });
+        } else if (Contains(e.response, "DeviceOK")) {
+          Route(keyringReset_);
+        } else {
+          ShowSimpleAlert("Unknown Error", "There was an unknown error. Please contact Tendwick support.");
+        }
+      },
+      "CheckDeviceEnabled");
 }
 
 void StartupSequence::OpenStore() {
-  std::string path = platform::PlatformName() == "Win" ? "/downloads/TWMobile_Installer.msi" : "/downloads/TendwickMobile.dmg";
+  std::string path =
+      platform::PlatformName() == "Win" ? "/downloads/TWMobile_Installer.msi" : "/downloads/TendwickMobile.dmg";
   platform::OpenInBrowser(GetConfig().downloadUrl + path);
 }
 

@@ -32,8 +32,12 @@ bool TakeSlot() {
 }
 
 DisplayObject Label(const std::string& text, double width, double size, Color color) {
-  return platform::NewText(
-      {.text = text, .width = width, .font = "Poppins-Medium", .size = size, .align = platform::Align::Center, .color = color});
+  return platform::NewText({.text = text,
+                            .width = width,
+                            .font = "Poppins-Medium",
+                            .size = size,
+                            .align = platform::Align::Center,
+                            .color = color});
 }
 
 DisplayObject DialogButton(const std::string& caption, double x, double y, std::function<void()> onRelease) {
@@ -115,12 +119,12 @@ void ShowSimpleQuestion(const std::string& title, const std::string& caption, Di
   dialog.Insert(text);
   for (size_t i = 0; i < options.size(); ++i) {
     int number = static_cast<int>(i) + 1;
-    dialog.Insert(DialogButton(options[i], kCentreX, firstY + 70 * static_cast<double>(i),
-                               [dialog, listener, number]() mutable {
-                                 dialog.Remove();
-                                 if (S().dialog == dialog) S().dialog = DisplayObject();
-                                 if (listener) listener(DialogAnswer{.button = number, .index = number});
-                               }));
+    dialog.Insert(
+        DialogButton(options[i], kCentreX, firstY + 70 * static_cast<double>(i), [dialog, listener, number]() mutable {
+          dialog.Remove();
+          if (S().dialog == dialog) S().dialog = DisplayObject();
+          if (listener) listener(DialogAnswer{.button = number, .index = number});
+        }));
   }
 }
 
@@ -128,9 +132,7 @@ void NativeReplaceQuestion(const std::string& title, const std::string& caption,
   ShowSimpleQuestion(title, caption, std::move(callback));
 }
 
-void ShowToast2(const std::string& heading, const std::string& detail) {
-  platform::ShowToast(heading + "\n" + detail);
-}
+void ShowToast2(const std::string& heading, const std::string& detail) { platform::ShowToast(heading + "\n" + detail); }
 
 void ClearDialogs() { TakeSlot(); }
 

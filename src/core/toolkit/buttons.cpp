@@ -27,8 +27,8 @@ const Style& StyleOf(ButtonStyle s) {
       {"Images/btnDef.png", "Images/btnOver.png", 97, 34, "Arial", "Arial-Bold", 16, white, false},
       {"Images/widebtnDef.png", "Images/widebtnDefOver.png", 120, 35, "Arial", "Arial-Bold", 13, white, false},
       {"Images/widebtnDef.png", "Images/widebtnDefOver.png", 120, 35, "Arial-Bold", "Arial-Bold", 16, white, false},
-      {"Images/wideHighbtnDef.png", "Images/wideHighbtnDef.png", 120, 57, "Poppins-Medium", "Poppins-Medium", 14,
-       white, true},
+      {"Images/wideHighbtnDef.png", "Images/wideHighbtnDef.png", 120, 57, "Poppins-Medium", "Poppins-Medium", 14, white,
+       true},
       {"Images/smallbtnDef.png", "Images/smallbtnDefOver.png", 73, 35, "Arial", "Arial-Bold", 13, darkGrey, false},
       {"Images/vsmallbtnDef.png", "Images/vsmallbtnDefOver.png", 40, 30, "Arial", "Arial-Bold", 12, darkGrey, false},
       {"Images/vWideButton.png", "", 341, 35, "Poppins-Bold", "Poppins-Bold", 16, white, false},
@@ -72,7 +72,8 @@ platform::DisplayObject ImageButton(ButtonStyle s, const ButtonOptions& o) {
     // while the finger stays on it.
     if (e.phase == platform::TouchPhase::Began) platform::SetFocus(face, e.id);
     bool inside = face.ContentBounds().Contains(e.x, e.y);
-    if (pressed) pressed.SetVisible(inside && (e.phase == platform::TouchPhase::Began || e.phase == platform::TouchPhase::Moved));
+    if (pressed)
+      pressed.SetVisible(inside && (e.phase == platform::TouchPhase::Began || e.phase == platform::TouchPhase::Moved));
     if (e.phase == platform::TouchPhase::Ended || e.phase == platform::TouchPhase::Cancelled)
       platform::SetFocus(platform::DisplayObject(), e.id);
     if (e.phase == platform::TouchPhase::Ended && !inside) return true;

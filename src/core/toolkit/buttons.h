@@ -11,7 +11,17 @@ namespace core {
 using TouchListener = std::function<bool(const platform::TouchEvent&)>;
 
 enum class ButtonStyle {
-  Large, Standard, Wide, Wide2, WideHigh, Small, VerySmall, Wide3, Wide4, Wide4Clear, Blue,
+  Large,
+  Standard,
+  Wide,
+  Wide2,
+  WideHigh,
+  Small,
+  VerySmall,
+  Wide3,
+  Wide4,
+  Wide4Clear,
+  Blue,
 };
 
 struct ButtonOptions {
@@ -36,7 +46,9 @@ inline platform::DisplayObject WideButton(const ButtonOptions& o) { return Image
 inline platform::DisplayObject WideButton2(const ButtonOptions& o) { return ImageButton(ButtonStyle::Wide2, o); }
 inline platform::DisplayObject WideHighButton(const ButtonOptions& o) { return ImageButton(ButtonStyle::WideHigh, o); }
 inline platform::DisplayObject SmallButton(const ButtonOptions& o) { return ImageButton(ButtonStyle::Small, o); }
-inline platform::DisplayObject VerySmallButton(const ButtonOptions& o) { return ImageButton(ButtonStyle::VerySmall, o); }
+inline platform::DisplayObject VerySmallButton(const ButtonOptions& o) {
+  return ImageButton(ButtonStyle::VerySmall, o);
+}
 inline platform::DisplayObject WideButton3(const ButtonOptions& o) { return ImageButton(ButtonStyle::Wide3, o); }
 inline platform::DisplayObject BlueButton(const ButtonOptions& o) { return ImageButton(ButtonStyle::Blue, o); }
 // `clear` (any mode): the clear picture with slate text.

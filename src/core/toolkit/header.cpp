@@ -188,8 +188,8 @@ DisplayObject CreateStandardHeader(const HeaderOptions& o) {
     SetLatestBackArrow(back);
   }
   if (o.saveButton) {
-    header.Insert(StandardButton({.text = "Save Changes", .listener = o.saveListener, .id = "btn3", .x = 940, .y = 30,
-                                  .fontSize = 13}));
+    header.Insert(StandardButton(
+        {.text = "Save Changes", .listener = o.saveListener, .id = "btn3", .x = 940, .y = 30, .fontSize = 13}));
   }
   return header;
 }
@@ -223,8 +223,10 @@ int CheckConsoleMode() { return ConsoleFileExists() ? 1 : 0; }
 
 DisplayObject WriteStrapHeaderText(const std::string& heading) {
   DisplayObject group = platform::NewGroup();
-  DisplayObject text = platform::NewText(
-      {.text = State().CompanyName.Text() + " - " + heading, .font = "Arial", .size = 20, .color = platform::colors::kWhite});
+  DisplayObject text = platform::NewText({.text = State().CompanyName.Text() + " - " + heading,
+                                          .font = "Arial",
+                                          .size = 20,
+                                          .color = platform::colors::kWhite});
   text.SetAnchor(0, 0.5).SetPosition(25, 105);
   group.Insert(text);
   return group;

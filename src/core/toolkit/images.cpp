@@ -32,7 +32,8 @@ platform::DisplayObject StandardImage(const ImageOptions& o) {
   if (o.scale != 1) picture.SetScale(picture.XScale() * o.scale, picture.YScale() * o.scale);
   if (o.withFrame) {
     auto b = picture.ContentBounds();
-    platform::DisplayObject frame = platform::NewRect(o.x, o.y, b.Width() + 2 * o.frameWidth, b.Height() + 2 * o.frameWidth);
+    platform::DisplayObject frame =
+        platform::NewRect(o.x, o.y, b.Width() + 2 * o.frameWidth, b.Height() + 2 * o.frameWidth);
     frame.SetFill(platform::colors::kWhite).SetStroke(platform::Color::Rgb(166, 166, 166), o.frameWidth);
     group.Insert(frame);
   }

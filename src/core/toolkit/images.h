@@ -14,8 +14,8 @@ struct ImageOptions {
   std::string id;
   bool withFrame = false;
   double scale = 1;
-  double width = 0, height = 0;       // 0: the picture's own size
-  bool maintainAspect = false;        // fit into target width by height
+  double width = 0, height = 0;  // 0: the picture's own size
+  bool maintainAspect = false;   // fit into target width by height
   double targetWidth = 0, targetHeight = 0;
   // "" or "Resource": the client's pictures; "Documents" or "Temporary":
   // a file of that folder.

@@ -13,14 +13,13 @@ platform::Align AlignNamed(const std::string& align) {
 
 std::string GetPoppinsFontForWeight(const std::string& weight) {
   static const std::map<std::string, std::string> fonts = {
-      {"light", "Poppins-Light"}, {"regular", "Poppins-Regular"},   {"medium", "Poppins-Medium"},
-      {"semibold", "Poppins-SemiBold"}, {"bold", "Poppins-Bold"}, {"extraBold", "Poppins-ExtraBold"}};
+      {"light", "Poppins-Light"},       {"regular", "Poppins-Regular"}, {"medium", "Poppins-Medium"},
+      {"semibold", "Poppins-SemiBold"}, {"bold", "Poppins-Bold"},       {"extraBold", "Poppins-ExtraBold"}};
   if (weight.empty()) return "Poppins-Medium";
   auto it = fonts.find(weight);
   if (it != fonts.end()) return it->second;
-  std::printf(
-      "Failed to set font weight in StandardLabelBoldWNew. Could not find a Poppins font with a weight of %s\n",
-      weight.c_str());
+  std::printf("Failed to set font weight in StandardLabelBoldWNew. Could not find a Poppins font with a weight of %s\n",
+              weight.c_str());
   return "Poppins-Medium";
 }
 

@@ -1,0 +1,89 @@
+#include "core/link/pictures.h"
+
+#include <cctype>
+#include <map>
+
+#include "core/link/server_link.h"
+#include "core/state/session.h"
+#include "platform/files.h"
+#include "platform/http.h"
+#include "platform/loop.h"
+
+namespace core {
+namespace {
+
+// The name each type is cached under, before the id. Pictures of residents
+// and of pre-admission assessments are kept apart (their ids are counted
+// separately), as are those of notes and meals; both resident kinds keep
+// "resimage" so that they survive a restart for 12 hours.
+const std::map<std::string, std::string>& Prefixes() {
+  static const std::map<std::string, std::string> prefixes = {
+      {"Resident", "resimage"},
+      {"AssessmentResident", "resimage_assessment"},
+      {"Staff", "staffimage"},
+      {"StaffGuid", "staff_"},
+      {"Note", "image"},
+      {"Health", "image"},
+      {"BodyMap", "bodyMap_"},
+      {"Meal", "mealimage"},
+      {"Med", "medimage"},
+      {"Cream", "creamimage"},
+      {"Prescription", "PrePhoto"},
+      {"CustMon", "custMon"},
+      {"ScoreMappingImage", "ScoreImage"},
+      {"Maintenance", "maintImage"},
+      {"Resident2", ""},
+  };
+  return prefixes;
+}
+
+std::string SiteTag(const PictureRequest& r) {
+  if (r.siteGuid.empty() || r.siteGuid == State().StoredSiteGUID.Text()) return "";
+  // Only letters and digits of the other site's GUID go into the name.
+  std::string tag = "_site";
+  for (char c : r.siteGuid)
+    if (std::isalnum(static_cast<unsigned char>(c))) tag += c;
+  return tag;
+}
+
+}  // namespace
+
+std::string PictureCacheName(const PictureRequest& r) {
+  if (!r.fileName.empty()) return r.fileName;
+  auto it = Prefixes().find(r.type);
+  std::string prefix = it == Prefixes().end() ? r.type : it->second;
+  std::string extension = r.type == "ScoreMappingImage" ? ".png" : ".jpg";
+  std::string name = prefix + r.id + SiteTag(r) + extension;
+  return platform::IsSafeFileName(name) ? name : "";
+}
+
+std::string PictureDownloadUrl(const PictureRequest& r) {
+  auto& s = State();
+  std::string site = !r.siteGuid.empty() ? r.siteGuid : s.SiteIdentity();
+  std::string page = r.type == "Resident2" ? "ShowImageGuid.ashx" : "ShowImage.ashx";
+  return ServerBase() + page + "?UCode=" + site + "&DevCode=" + platform::EscapeForServer(s.TabletName.Text()) +
+         "&SysCode=" + s.SystemCode.Text() + "&ImageType=" + r.type + "&ImageID=" + platform::EscapeForServer(r.id) +
+         "&StaffID=1";
+}
+
+void CachedPicture(const platform::Guard& owner, const PictureRequest& request,
+                   std::function<void(const std::string& path)> done) {
+  std::string name = PictureCacheName(request);
+  if (name.empty()) {
+    platform::Soon(owner, [done] { done(""); });
+    return;
+  }
+  std::string path = platform::PathOf(name, platform::Folder::Temporary);
+  if (platform::FileExists(name, platform::Folder::Temporary)) {
+    platform::Soon(owner, [done, path] { done(path); });
+    return;
+  }
+  platform::SendHttp(owner, {.url = PictureDownloadUrl(request), .timeoutMs = 60000, .downloadFile = path},
+                     [done, name, path](const platform::HttpEvent& e) {
+                       if (e.phase != "ended") return;
+                       bool ok = !e.isError && platform::FileExists(name, platform::Folder::Temporary);
+                       done(ok ? path : "");
+                     });
+}
+
+}  // namespace core

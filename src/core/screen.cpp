@@ -1,0 +1,88 @@
+#include "core/screen.h"
+
+#include "core/navigation/navigation.h"
+#include "core/toolkit/alerts.h"
+
+namespace core {
+
+bool ReplyHasAny(const std::string& reply, const std::vector<std::string>& words) {
+  for (const auto& w : words)
+    if (!w.empty() && reply.find(w) != std::string::npos) return true;
+  return false;
+}
+
+void Screen::Ready() {
+  State().HaltNav = platform::Value();
+  State().NetworkCallOn = LinkRequestsInFlight() > 0;
+}
+
+void Screen::RemovePrevious() {
+  for (const auto& name : platform::KeptScenes())
+    if (name != Name()) platform::RemoveScene(name);
+}
+
+void Screen::Fetch(const std::string& command, std::vector<std::string> parameters,
+                   std::function<void(const Rows&)> onRows, FetchOptions options) {
+  MakeNetworkCall(
+      guard(),
+      [onRows = std::move(onRows), options](const NetworkResponseEvent& e) {
+        if (options.ready) Ready();
+        Rows rows;
+        if (!LoadDataSet(e, rows, options.shape)) return;
+        onRows(rows);
+      },
+      command, std::move(parameters));
+}
+
+void Screen::FetchText(const std::string& command, std::vector<std::string> parameters,
+                       std::function<void(const std::string&)> onReply, FetchOptions options) {
+  MakeNetworkCall(
+      guard(),
+      [onReply = std::move(onReply), options](const NetworkResponseEvent& e) {
+        if (options.ready) Ready();
+        if (!ReplyIsUsable(e)) return;
+        onReply(e.response);
+      },
+      command, std::move(parameters));
+}
+
+void Screen::ConfirmAndSave(SaveOptions options) {
+  if (options.questionTitle.empty()) {
+    Post(std::move(options));
+    return;
+  }
+  std::string title = options.questionTitle, text = options.questionText;
+  platform::Guard g = guard();
+  ShowSimpleQuestion(title, text, [this, g, options = std::move(options)](const DialogAnswer& a) mutable {
+    if (a.button == 1 && platform::Alive(g)) Post(std::move(options));
+  });
+}
+
+void Screen::Post(SaveOptions o) {
+  std::string command = o.command, data = o.postData;
+  MultiRecordData multi = o.multiRecord;
+  PostNetworkData(
+      guard(),
+      [o = std::move(o)](const NetworkResponseEvent& e) {
+        State().NetworkCallOn = LinkRequestsInFlight() > 0;
+        if (!ReplyIsUsable(e)) {
+          if (o.onFailed) o.onFailed();
+          return;
+        }
+        if (!ReplyHasAny(e.response, o.successWords)) {
+          ShowSimpleAlert(o.failedTitle, o.failedText);
+          if (o.onFailed) o.onFailed();
+          return;
+        }
+        if (!o.savedTitle.empty()) ShowToast2(o.savedTitle, o.savedText);
+        if (o.onSaved) o.onSaved(e.response);
+        if (o.goBack) GoBack();
+      },
+      data, command, multi);
+}
+
+void Screen::Picture(const PictureRequest& request, std::function<void(const std::string&)> done) {
+  CachedPicture(guard(), request, std::move(done));
+}
+
+}  // namespace core

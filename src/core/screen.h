@@ -1,0 +1,72 @@
+#pragma once
+// The base of every screen. A screen reads like a description of itself:
+// it builds its view, fetches its lists with Fetch, saves with
+// ConfirmAndSave, and shows cached pictures with Picture. Every request and
+// timer it starts ends with it; the save itself never does.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/link/pictures.h"
+#include "core/link/server_link.h"
+#include "core/state/session.h"
+#include "core/toolkit/replies.h"
+#include "platform/scene.h"
+
+namespace core {
+
+struct FetchOptions {
+  DataSetOptions shape;
+  // Clears NetworkCallOn and HaltNav before the rows are handed over, as
+  // screens do once their lists have come.
+  bool ready = true;
+};
+
+struct SaveOptions {
+  // The question asked first; no title means no question.
+  std::string questionTitle, questionText;
+  std::string command;
+  std::string postData;  // the screen's own fields, escaped (NetworkParamsBuilder)
+  MultiRecordData multiRecord;
+  // Any of these words in the reply means the save was accepted.
+  std::vector<std::string> successWords = {"SUCCESS"};
+  // The notice after a save, and whether the screen then steps back.
+  std::string savedTitle = "Records Saved";
+  std::string savedText = "Your records have been saved.";
+  bool goBack = true;
+  std::function<void(const std::string& reply)> onSaved;
+  // Told when the save is refused; what was entered stays for another try.
+  std::string failedTitle = "Unkown Error";
+  std::string failedText = "There was an unkown error saving your record.  Please contact support.";
+  std::function<void()> onFailed;
+};
+
+class Screen : public platform::Scene {
+ protected:
+  // Sends a command and hands over its rows once the reply has passed the
+  // account check. A refused or malformed reply gives its alert and the
+  // screen stays usable.
+  void Fetch(const std::string& command, std::vector<std::string> parameters,
+             std::function<void(const Rows& rows)> onRows, FetchOptions options = {});
+  // The same for replies that are read as plain text.
+  void FetchText(const std::string& command, std::vector<std::string> parameters,
+                 std::function<void(const std::string& reply)> onReply, FetchOptions options = {});
+  // Asks, posts and judges the reply by its success words.
+  void ConfirmAndSave(SaveOptions options);
+  // Shows a picture from the cache (downloading it first when needed).
+  void Picture(const PictureRequest& request, std::function<void(const std::string& path)> done);
+
+  // The screen has built its view: navigation may go on.
+  static void Ready();
+  // Removes the screen shown before this one (most screens do when created).
+  void RemovePrevious();
+
+ private:
+  void Post(SaveOptions options);
+};
+
+// True when the reply holds any of the words.
+bool ReplyHasAny(const std::string& reply, const std::vector<std::string>& words);
+
+}  // namespace core

@@ -1,0 +1,130 @@
+#include "core/toolkit/replies.h"
+
+#include "core/toolkit/alerts.h"
+#include "platform/http.h"
+#include "platform/value.h"
+
+namespace core {
+namespace {
+
+const std::string& Empty() {
+  static const std::string empty;
+  return empty;
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+  if (from.empty()) return;
+  size_t at = 0;
+  while ((at = text.find(from, at)) != std::string::npos) {
+    text.replace(at, from.size(), to);
+    at += to.size();
+  }
+}
+
+}  // namespace
+
+const std::string& Row::operator[](size_t n) const { return n >= 1 && n <= fields_.size() ? fields_[n - 1] : Empty(); }
+
+std::optional<double> Row::MaybeNumber(size_t n) const { return platform::ParseNumber((*this)[n]); }
+double Row::Number(size_t n, double fallback) const { return MaybeNumber(n).value_or(fallback); }
+long long Row::Int(size_t n, long long fallback) const {
+  auto v = MaybeNumber(n);
+  return v ? static_cast<long long>(*v) : fallback;
+}
+
+const Row& Rows::operator[](size_t n) const {
+  static const Row empty;
+  return n >= 1 && n <= rows_.size() ? rows_[n - 1] : empty;
+}
+
+void Rows::Append(const Rows& more) {
+  for (const auto& r : more) rows_.push_back(r);
+}
+
+std::vector<std::string> split(std::string_view text, std::string_view separator) {
+  std::vector<std::string> pieces;
+  if (separator.empty()) {
+    if (!text.empty()) pieces.emplace_back(text);
+    return pieces;
+  }
+  size_t start = 0;
+  for (;;) {
+    size_t at = text.find(separator, start);
+    if (at == std::string_view::npos) {
+      if (start < text.size()) pieces.emplace_back(text.substr(start));
+      return pieces;
+    }
+    pieces.emplace_back(text.substr(start, at - start));
+    start = at + separator.size();
+  }
+}
+
+std::string trim(std::string_view text) {
+  const char* space = " \t\n\v\f\r";
+  size_t a = text.find_first_not_of(space);
+  if (a == std::string_view::npos) return "";
+  size_t b = text.find_last_not_of(space);
+  return std::string(text.substr(a, b - a + 1));
+}
+
+std::string DecodeReply(std::string_view text) {
+  std::string s(text);
+  ReplaceAll(s, "&#x0D;", "\r");
+  ReplaceAll(s, "&amp;", "&");
+  ReplaceAll(s, "amp;", "");
+  ReplaceAll(s, "&gt;", ">");
+  return platform::Unescape(s);
+}
+
+bool ReplyIsUsable(const NetworkResponseEvent& reply) {
+  if (reply.isError) {
+    ShowSimpleAlert("Network Connection Error",
+                    "There seems to be a problem connecting to Tendwick.  Please try again.");
+    return false;
+  }
+  if (reply.response.find("User Not Active") != std::string::npos) {
+    ShowSimpleAlert("Account Not Active",
+                    "Your account is not active.  Please check with your administrator with regards access through "
+                    "the Tendwick Portal.");
+    return false;
+  }
+  return true;
+}
+
+bool LoadDataSet(const NetworkResponseEvent& reply, Rows& rows, const DataSetOptions& o) {
+  if (!ReplyIsUsable(reply)) return false;
+  if (!o.keep) rows.clear();
+  for (const auto& piece : split(DecodeReply(reply.response), o.rowSeparator))
+    rows.Add(Row(split(piece, o.columnSeparator)));
+  return true;
+}
+
+Rows GetListDatasetFromResponse(std::string_view text, bool withColumns, std::string_view rowSeparator,
+                                std::string_view columnSeparator) {
+  std::string s(text);
+  ReplaceAll(s, "&amp;", "&");
+  s = platform::Unescape(s);
+  Rows rows;
+  int n = 0;
+  for (const auto& piece : split(s, rowSeparator)) {
+    ++n;
+    rows.Add(withColumns ? Row(split(piece, columnSeparator)) : Row({std::to_string(n), piece}));
+  }
+  return rows;
+}
+
+void TransferList(const std::string& structureName, Rows& target, const Rows& source, const Rows& seed) {
+  target.clear();
+  for (const auto& r : seed) target.Add(Row({r[1], r[2]}));
+  for (const auto& r : source)
+    if (r[1] == structureName) target.Add(Row({r[2], r[3]}));
+}
+
+std::string GetListItem(const Rows& list, const std::string& wanted, const std::string& mode) {
+  std::string found;
+  for (const auto& r : list)
+    if (r[1] == wanted) found = mode == "V" ? r[1] : r[2];
+  return found;
+}
+
+}  // namespace core

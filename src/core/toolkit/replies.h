@@ -1,0 +1,79 @@
+#pragma once
+// Reading the server's replies. Rows and fields count from 1, and one that
+// is missing reads as empty, so a reply cut short cannot be read out of
+// range. A screen turns a row into a struct with named fields once.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/link/server_link.h"
+
+namespace core {
+
+class Row {
+ public:
+  Row() = default;
+  explicit Row(std::vector<std::string> fields) : fields_(std::move(fields)) {}
+  // Field n (from 1); "" when the row is shorter.
+  const std::string& operator[](size_t n) const;
+  // Field n as a number, or the fallback when it does not read as one.
+  double Number(size_t n, double fallback = 0) const;
+  long long Int(size_t n, long long fallback = 0) const;
+  std::optional<double> MaybeNumber(size_t n) const;
+  size_t size() const { return fields_.size(); }
+  bool empty() const { return fields_.empty(); }
+  const std::vector<std::string>& fields() const { return fields_; }
+  bool operator==(const Row&) const = default;
+
+ private:
+  std::vector<std::string> fields_;
+};
+
+class Rows {
+ public:
+  Rows() = default;
+  explicit Rows(std::vector<Row> rows) : rows_(std::move(rows)) {}
+  // Row n (from 1); an empty row when there are fewer.
+  const Row& operator[](size_t n) const;
+  size_t size() const { return rows_.size(); }
+  bool empty() const { return rows_.empty(); }
+  auto begin() const { return rows_.begin(); }
+  auto end() const { return rows_.end(); }
+  void Append(const Rows& more);
+  void Add(Row row) { rows_.push_back(std::move(row)); }
+  void clear() { rows_.clear(); }
+
+ private:
+  std::vector<Row> rows_;
+};
+
+// The pieces between separators; a last piece counts only when not empty.
+std::vector<std::string> split(std::string_view text, std::string_view separator);
+std::string trim(std::string_view text);
+// The entity and percent decoding that replies get before they are cut.
+std::string DecodeReply(std::string_view text);
+
+inline constexpr const char* kRowSeparator = "Æ";
+inline constexpr const char* kColumnSeparator = "ç";
+
+struct DataSetOptions {
+  std::string rowSeparator = kRowSeparator;
+  std::string columnSeparator = kColumnSeparator;
+  bool keep = false;  // append after the rows already there
+};
+
+// Checks a reply for a failed request and for "User Not Active" (each has
+// its alert, and the rows are left alone: false), then decodes and cuts it.
+bool LoadDataSet(const NetworkResponseEvent& reply, Rows& rows, const DataSetOptions& options = {});
+// A "|"/"¬" reply, unchecked. Without columns each row is (its number, its text).
+Rows GetListDatasetFromResponse(std::string_view text, bool withColumns = false, std::string_view rowSeparator = "|",
+                                std::string_view columnSeparator = "¬");
+// The two checks alone, with their alerts; true when the reply may be read.
+bool ReplyIsUsable(const NetworkResponseEvent& reply);
+
+// Value lists of drop-downs and pickers: rows of (value, text).
+void TransferList(const std::string& structureName, Rows& target, const Rows& source, const Rows& seed = {});
+std::string GetListItem(const Rows& list, const std::string& wanted, const std::string& mode = "");
+
+}  // namespace core

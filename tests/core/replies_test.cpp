@@ -1,0 +1,86 @@
+#include "core/toolkit/replies.h"
+
+#include <gtest/gtest.h>
+
+#include "core/link/builders.h"
+#include "core/toolkit/alerts.h"
+
+namespace core {
+namespace {
+
+TEST(Replies, SplitKeepsInnerAndLeadingEmptiesButNoTrailingOne) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> pieces;
+  } cases[] = {
+      {"a|b", {"a", "b"}}, {"a|", {"a"}}, {"a||b", {"a", "", "b"}}, {"|a", {"", "a"}},
+      {"a||", {"a", ""}},  {"", {}},      {"abc", {"abc"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(split(c.text, "|"), c.pieces) << c.text;
+  EXPECT_EQ(split("xÆyÆ", "Æ"), (std::vector<std::string>{"x", "y"}));
+  EXPECT_EQ(trim(" \t two words \r\n"), "two words");
+  EXPECT_EQ(trim("   "), "");
+}
+
+TEST(Replies, RowsAndFieldsCountFromOneAndMissingOnesReadEmpty) {
+  Rows rows;
+  ASSERT_TRUE(LoadDataSet({.response = "1çAnnÆ2çBobçç"}, rows));
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1][2], "Ann");
+  EXPECT_EQ(rows[2].size(), 3u);  // two at the end add one empty field
+  EXPECT_EQ(rows[2][3], "");
+  EXPECT_EQ(rows[9][4], "");  // out of range is empty, never a crash
+  EXPECT_EQ(rows[1].Int(1), 1);
+  EXPECT_EQ(rows[1].Number(2, -1), -1);
+}
+
+TEST(Replies, EntitiesThenPercentEscapesAreDecodedInOrder) {
+  Rows rows;
+  ASSERT_TRUE(LoadDataSet({.response = "a&amp;b|x&amp;amp;y|&amp;gt;|examp;le|c&#x0D;d|1+1%3d2|%2526amp;"}, rows,
+                          {.rowSeparator = "|", .columnSeparator = ";"}));
+  std::vector<std::string> got;
+  for (const auto& r : rows) got.push_back(r[1]);
+  EXPECT_EQ(got, (std::vector<std::string>{"a&b", "x&y", ">", "exle", "c\rd", "1+1=2", "%26"}));
+}
+
+TEST(Replies, FailuresAndInactiveAccountsAlertAndKeepTheRows) {
+  Rows rows;
+  LoadDataSet({.response = "oldÆrows"}, rows);
+  EXPECT_FALSE(LoadDataSet({.isError = true, .response = "Timed out"}, rows));
+  EXPECT_EQ(rows.size(), 2u);
+  EXPECT_FALSE(LoadDataSet({.response = "Error: User Not Active here"}, rows));
+  EXPECT_EQ(rows.size(), 2u);
+  ClearDialogs();
+  EXPECT_TRUE(LoadDataSet({.response = "threeÆfour"}, rows, {.keep = true}));
+  EXPECT_EQ(rows[3][1], "three");
+  EXPECT_TRUE(LoadDataSet({.response = ""}, rows));
+  EXPECT_TRUE(rows.empty());
+}
+
+TEST(Replies, ListDatasetsAndValueLists) {
+  Rows numbered = GetListDatasetFromResponse("first|second");
+  EXPECT_EQ(numbered[2][1], "2");
+  EXPECT_EQ(numbered[2][2], "second");
+  Rows source = GetListDatasetFromResponse("Type¬1¬Fall|Place¬9¬Lounge|Type¬2¬Trip", true);
+  Rows target;
+  TransferList("Type", target, source, Rows({Row({"0", "Choose"})}));
+  ASSERT_EQ(target.size(), 3u);
+  EXPECT_EQ(target[1][2], "Choose");
+  EXPECT_EQ(target[3][2], "Trip");
+  Rows twice({Row({"5", "first"}), Row({"5", "second"})});
+  EXPECT_EQ(GetListItem(twice, "5"), "second");
+  EXPECT_EQ(GetListItem(twice, "5", "V"), "5");
+  EXPECT_EQ(GetListItem(twice, "6"), "");
+}
+
+TEST(Builders, PairsAreEscapedAndEmptiesFollowTheFlag) {
+  NetworkParamsBuilder plain;
+  plain.Append("Name", "a b&c").Append("", "x").Append("Missing", platform::Value()).Append("N", 3);
+  EXPECT_EQ(plain.postString(), "Name=a%20b%26c&N=3");
+  NetworkParamsBuilder nil(true);
+  nil.Append("Missing", platform::Value());
+  EXPECT_EQ(nil.postString(), "Missing=");
+}
+
+}  // namespace
+}  // namespace core
