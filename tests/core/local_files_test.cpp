@@ -42,7 +42,7 @@ TEST_F(LocalFiles, SettingsLineIsReadByPosition) {
 
 TEST_F(LocalFiles, ShortAndEmptyFieldsKeepTheirRules) {
   // An older client wrote six fields; an empty home page stays empty; a
-  // value holding a colon is cut there.
+  // value holding colons is read whole.
   Settings("SiteCode:SIT-1;DeviceName:Lounge;LocalIPAddress:1;IPAddress:fe80::1;PortNumber:80;HomePage:");
   LoadSettingsFile();
   auto& s = State();
@@ -50,7 +50,7 @@ TEST_F(LocalFiles, ShortAndEmptyFieldsKeepTheirRules) {
   EXPECT_EQ(s.AdminSignIn.Number(), 0);
   EXPECT_EQ(s.FacialSignIn.Number(), 0);
   EXPECT_TRUE(s.HomePage.IsEmpty());
-  EXPECT_EQ(s.IPAddress.Text(), "fe80");
+  EXPECT_EQ(s.IPAddress.Text(), "fe80::1");
 }
 
 TEST_F(LocalFiles, SettingsRoundTripAndAutoSignIn) {

@@ -100,11 +100,13 @@ TEST_F(Navigation, ExternalSiteSwapRoundTrips) {
   s.StoredSiteGUID = "home-guid";
   s.SiteGUID = "other-guid";
   s.StaffIndex = 5;
+  s.ExternalClient = true;
   StoreExternalSiteUser();
   EXPECT_EQ(s.SiteGUID.Text(), "home-guid");
   RestoreExternalSiteUser();
   EXPECT_EQ(s.SiteGUID.Text(), "other-guid");
   EXPECT_EQ(s.StaffIndex.Number(), 5);
+  EXPECT_TRUE(s.ExternalClient.Truthy());
   ResetExternalSiteUser();
   EXPECT_EQ(s.SiteGUID.Text(), "home-guid");
   s.StaffIndex = 8;

@@ -36,11 +36,12 @@ TEST(Replies, RowsAndFieldsCountFromOneAndMissingOnesReadEmpty) {
 
 TEST(Replies, EntitiesThenPercentEscapesAreDecodedInOrder) {
   Rows rows;
+  // "cramp;"-like words keep their letters: only "amp;" after "&" goes.
   ASSERT_TRUE(LoadDataSet({.response = "a&amp;b|x&amp;amp;y|&amp;gt;|examp;le|c&#x0D;d|1+1%3d2|%2526amp;"}, rows,
-                          {.rowSeparator = "|", .columnSeparator = ";"}));
+                          {.rowSeparator = "|", .columnSeparator = "~"}));
   std::vector<std::string> got;
   for (const auto& r : rows) got.push_back(r[1]);
-  EXPECT_EQ(got, (std::vector<std::string>{"a&b", "x&y", ">", "exle", "c\rd", "1+1=2", "%26"}));
+  EXPECT_EQ(got, (std::vector<std::string>{"a&b", "x&y", ">", "examp;le", "c\rd", "1+1=2", "%26amp;"}));
 }
 
 TEST(Replies, FailuresAndInactiveAccountsAlertAndKeepTheRows) {

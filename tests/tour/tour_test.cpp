@@ -105,7 +105,9 @@ TEST_F(Tour, EverySceneSurvivesBadReplies) {
       OpenTourRow(*drive_, *row);
       // Whatever the screen says, its alerts can be closed and it can be left.
       for (int i = 0; i < 4 && drive_->Sees("OK"); ++i) drive_->Tap("OK");
-      if (scene != "problem") EXPECT_NE(drive_->Scene(), "problem") << "a bad reply broke the screen";
+      if (scene != "problem") {
+        EXPECT_NE(drive_->Scene(), "problem") << "a bad reply broke the screen";
+      }
       EXPECT_FALSE(core::State().NetworkCallOn.Truthy());
       EXPECT_FALSE(core::State().HaltNav.Truthy()) << "the screen cannot be left";
       EXPECT_FALSE(core::ShownDialog()) << "an alert cannot be closed";

@@ -53,9 +53,12 @@ std::vector<Value> NameValueFields(const std::string& line) {
   std::vector<Value> values;
   if (line.empty()) return values;
   for (const auto& field : Split(line, ';')) {
-    auto pieces = Split(field, ':');
-    if (pieces.size() >= 2 && !pieces[1].empty())
-      values.emplace_back(pieces[1]);
+    // The value runs from the first ":" to the field's end, so an address
+    // that holds colons is kept whole.
+    auto colon = field.find(':');
+    std::string value = colon == std::string::npos ? "" : field.substr(colon + 1);
+    if (!value.empty())
+      values.emplace_back(value);
     else
       values.emplace_back();
   }

@@ -12,8 +12,8 @@
 
 namespace core {
 
-// The value of each ";"-separated field of a name:value line: the piece
-// after the first ":", up to a second ":"; an empty piece is no value.
+// The value of each ";"-separated field of a name:value line: the text
+// after the first ":" to the field's end; an empty value is no value.
 std::vector<platform::Value> NameValueFields(const std::string& line);
 // The last line of a file's text ("" for none).
 std::string LastLine(const std::string& text);

@@ -32,7 +32,9 @@ LinkState& L() {
 }
 
 void UpdateGuard() {
-  State().NetworkCallOn = !L().pending.empty();
+  bool awaited = false;
+  for (const auto& [key, p] : L().pending) awaited |= p.callback != nullptr;
+  State().NetworkCallOn = awaited;
   bool anyCover = false;
   for (const auto& [key, p] : L().pending) anyCover |= p.request.cover;
   if (!anyCover) HideConnectingIcon();
@@ -199,7 +201,13 @@ void PostNetworkData(const platform::Guard& owner, NetworkCallback callback, con
 }
 
 void ClearNetworkCall() {
-  for (auto& [key, p] : L().pending) p.callback = nullptr;
+  // The requests finish unseen; nothing of them is left blocking the screen.
+  for (auto& [key, p] : L().pending) {
+    p.callback = nullptr;
+    p.request.cover = false;
+  }
+  HideConnectingIcon();
+  State().NetworkCallOn = false;
 }
 
 void ShowConnectingIcon() {

@@ -13,6 +13,7 @@ namespace {
 struct Kept {
   Value siteGuid;
   Value staffIndex;
+  Value externalClient;
   platform::DisplayObject backArrow;
 };
 Kept& K() {
@@ -148,6 +149,7 @@ void StoreExternalSiteUser() {
   if (s.SiteGUID.Text().empty()) return;
   K().siteGuid = s.SiteGUID;
   K().staffIndex = s.StaffIndex;
+  K().externalClient = s.ExternalClient;
   ResetExternalSiteUser(true);
 }
 
@@ -171,6 +173,8 @@ void RestoreExternalSiteUser() {
   s.SiteGUID = K().siteGuid;
   s.StoredStaffIndex = s.StaffIndex;
   s.StaffIndex = K().staffIndex;
+  // The other site's resident is back, so is the flag that undoes the swap.
+  s.ExternalClient = K().externalClient.Truthy();
 }
 
 }  // namespace core

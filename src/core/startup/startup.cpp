@@ -274,6 +274,10 @@ void StartupSequence::Route(bool keyringReset) {
   } else if (code.rfind("FF", 0) == 0) {
     s.FFCode = s.SiteCode;
     LoadScreen("ffLogin", {.effect = "slideLeft", .time = 100});
+  } else {
+    // A code of no known kind: the device is set up again.
+    ShowSimpleAlert("Invalid Code", "We cannot find the code you have entered in our systems.");
+    platform::GotoScene("setup", {.effect = platform::Effect::SlideLeft, .time = 800});
   }
 }
 

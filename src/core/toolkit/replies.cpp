@@ -71,7 +71,9 @@ std::string DecodeReply(std::string_view text) {
   std::string s(text);
   ReplaceAll(s, "&#x0D;", "\r");
   ReplaceAll(s, "&amp;", "&");
-  ReplaceAll(s, "amp;", "");
+  // A doubled escape ("&amp;amp;") leaves "&amp;" behind; "amp;" elsewhere
+  // (inside a word) is text and stays.
+  ReplaceAll(s, "&amp;", "&");
   ReplaceAll(s, "&gt;", ">");
   return platform::Unescape(s);
 }
