@@ -33,6 +33,7 @@ struct Manager {
   DisplayObject overlayBlocker;
   // A change of scene under way: its end is run early if another begins.
   std::function<void()> finishChange;
+  std::function<void(const std::string&)> overlayEnded;
   Lifetime life;
 };
 
@@ -79,6 +80,7 @@ void EndOverlay(Effect effect, double time, bool notify) {
     Invoke([s] { s->Destroy(); });
     s->EndLife();
     s->View().Remove();
+    if (M().overlayEnded) Invoke([name] { M().overlayEnded(name); });
     if (!notify) return;
     if (Kept* k = Find(parent); k && k->scene) {
       Scene* p = k->scene.get();
@@ -405,6 +407,8 @@ bool ShowOverlay(const std::string& name, const GotoOptions& options) {
 }
 
 void HideOverlay(Effect effect, double time) { EndOverlay(effect, time, true); }
+
+void SetOverlayEndedHook(std::function<void(const std::string&)> hook) { M().overlayEnded = std::move(hook); }
 
 std::string OverlayName() { return M().overlayName; }
 Scene* CurrentOverlay() { return M().overlay.get(); }

@@ -107,6 +107,8 @@ Scene* CurrentScene();
 
 bool ShowOverlay(const std::string& name, const GotoOptions& options = {});
 void HideOverlay(Effect effect = Effect::Fade, double time = 250);
+// Called whenever an overlay has ended, before the scene beneath hears of it.
+void SetOverlayEndedHook(std::function<void(const std::string& overlay)> hook);
 std::string OverlayName();
 Scene* CurrentOverlay();
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/header.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
 
@@ -86,7 +87,15 @@ void LoadScreenPassword(const std::string& name, const std::string& effect, Para
 
 void OverlayShow(const std::string& name, const std::string& effect, Params params) {
   State().OverlayShow = true;
+  static bool hooked = [] {
+    platform::SetOverlayEndedHook([](const std::string&) { RestoreLeaveCheckAfterOverlay(); });
+    return true;
+  }();
+  (void)hooked;
+  // A replaced overlay gives its saved check back as it ends.
+  SaveLeaveCheckForOverlay();
   if (!platform::ShowOverlay(name, Goto(effect, 250, std::move(params)))) {
+    RestoreLeaveCheckAfterOverlay();
     State().OverlayShow = false;
     ShowSimpleAlert("Screen Not Available", "This screen (" + name + ") is not available on this device.");
   }

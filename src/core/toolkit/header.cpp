@@ -65,6 +65,7 @@ std::vector<Button> ButtonsFor(std::optional<int> code) {
 
 struct HeaderState {
   LeaveCheck leaveCheck;
+  std::vector<LeaveCheck> beneathOverlays;
   DisplayObject clock;
   platform::TimerHandle clockTimer;
   platform::Lifetime life;
@@ -217,6 +218,14 @@ void ClearHeaderTime() {
   platform::Cancel(H().clockTimer);
   H().clock.Remove();
   H().clock = DisplayObject();
+}
+
+void SaveLeaveCheckForOverlay() { H().beneathOverlays.push_back(H().leaveCheck); }
+
+void RestoreLeaveCheckAfterOverlay() {
+  if (H().beneathOverlays.empty()) return;
+  H().leaveCheck = H().beneathOverlays.back();
+  H().beneathOverlays.pop_back();
 }
 
 int CheckConsoleMode() { return ConsoleFileExists() ? 1 : 0; }

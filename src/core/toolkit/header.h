@@ -41,6 +41,11 @@ void HeaderButtonAction(const std::string& id);
 void StartHeadingTime();
 void ClearHeaderTime();
 
+// An overlay's header takes the leave check's place while the overlay is up;
+// the screen's own check comes back when it ends.
+void SaveLeaveCheckForOverlay();
+void RestoreLeaveCheckAfterOverlay();
+
 // 1 when the device is an organisation console.
 int CheckConsoleMode();
 // The title band's strap: the company name, " - " and the heading.
