@@ -34,6 +34,8 @@ void LoadConfig() {
       Take(j, "testInternetUrl", C().testInternetUrl);
       Take(j, "supportPhone", C().supportPhone);
       Take(j, "appTitle", C().appTitle);
+      Take(j, "demoPins", C().demoPins);
+      Take(j, "demoAdminPassword", C().demoAdminPassword);
       Take(j, "caFile", C().caFile);
     } else {
       std::fprintf(stderr, "The configuration file %s is not a JSON object; using the defaults.\n", path);

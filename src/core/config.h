@@ -13,6 +13,8 @@ struct Config {
   std::string testInternetUrl = "https://www.example.com/";
   std::string supportPhone = "0300 000 0000";
   std::string appTitle = "Tendwick Mobile";
+  std::string demoPins = "6073;7948;9350;8264";   // shown on the demonstration sites, ";" between PINs
+  std::string demoAdminPassword = "Brackenfold";  // the demonstration site's administrator password
   // An extra certificate authority to trust (the demo home's).
   std::string caFile;
 };

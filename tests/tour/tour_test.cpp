@@ -45,6 +45,8 @@ std::string Overlaps(const std::vector<platform::VisibleItem>& items) {
 std::vector<platform::VisibleItem> TopLayer() {
   auto items = platform::VisibleItems();
   platform::DisplayObject dialog = core::ShownDialog();
+  // A modal overlay, when no dialog lies above it, is the top layer.
+  if (!dialog && platform::CurrentOverlay()) dialog = platform::CurrentOverlay()->View();
   if (!dialog) return items;
   std::vector<platform::VisibleItem> top;
   for (auto& item : items) {

@@ -1,0 +1,169 @@
+// The administration sign-in pads "adminLogin" (4-digit PINs) and
+// "adminLogin6" (6-digit PINs): a member of staff with administrator rights
+// enters their PIN and the administrator password, and the server alone
+// decides. Four refusals in one visit send the device back to the start.
+// Nothing typed here is kept on the device.
+#include <memory>
+
+#include "core/link/server_link.h"
+#include "core/navigation/navigation.h"
+#include "core/screen.h"
+#include "core/state/session.h"
+#include "core/toolkit/alerts.h"
+#include "core/toolkit/header.h"
+#include "core/toolkit/replies.h"
+#include "platform/http.h"
+#include "platform/scene.h"
+#include "platform/stage.h"
+#include "platform/widget_text.h"
+#include "signin/keypad.h"
+#include "signin/pad_parts.h"
+#include "signin/staff_record.h"
+
+namespace signin {
+namespace {
+
+using platform::DisplayObject;
+
+constexpr const char* kPlaceholder = "**************";
+// The characters of a password field.
+constexpr const char* kPasswordCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 *!£$%^()";
+
+class AdminLogin : public core::Screen {
+ public:
+  explicit AdminLogin(int digits) : digits_(digits) {}
+
+ private:
+  void Create(const core::Params& params) override {
+    RemovePrevious();
+    auto& s = core::State();
+    s.NetworkCallOn = false;
+    bool console = params && params->count("Console") > 0;
+    View().Insert(core::CreateStandardHeader(
+        {.buttonSet = console ? 5 : 3, .heading = "Administration Login...", .hideBack = console}));
+    View().Insert(Heading("Extra Security Required - Enter PIN and Admin Password", 512, 110, 22));
+
+    View().Insert(Card(300, 415, 380, 470));
+    keypad_ = std::make_unique<Keypad>(KeypadOptions{.digits = digits_, .restartWhenFull = true});
+    keypad_->View().SetPosition(300, 198);
+    View().Insert(keypad_->View());
+
+    View().Insert(Card(730, 415, 420, 470));
+    View().Insert(Heading("Enter your Administration Password: ", 730, 250, 18, kNavy, 380, "Poppins-Medium"));
+    field_ = platform::TextField({.left = 540,
+                                  .top = 290,
+                                  .width = 380,
+                                  .height = 48,
+                                  .font = "Poppins-Regular",
+                                  .fontSize = 20,
+                                  .isSecure = true,
+                                  .allowedCharacters = kPasswordCharacters,
+                                  .onEvent =
+                                      [this](const platform::TextEvent& e) {
+                                        if (e.phase == platform::TextPhase::Submitted ||
+                                            e.phase == platform::TextPhase::Ended)
+                                          Confirm();
+                                      },
+                                  .owner = guard()});
+    View().Insert(field_.View());
+    View().Insert(TextButton("Continue...", 730, 420, 240, [this] { Continue(); }));
+
+    View().Insert(
+        Heading("You are trying to access the Administration System, which is a restricted area.\nTo "
+                "access this area you will need a valid pin number and password.",
+                512, 705, 16, kSlate, 900, "Poppins-Regular"));
+
+    // Digits typed on a keyboard count too; the keys travel on to others.
+    platform::AddKeyListener(guard(), [this](const std::string& key, bool down) {
+      if (!down)
+        if (auto digit = DigitOfKey(key)) keypad_->Press(*digit);
+      return false;
+    });
+    Ready();
+  }
+
+  void Show(platform::Phase phase) override {
+    if (phase == platform::Phase::Did && OnAdminDemonstrationSite()) ShowAdminDemonstrationAlert();
+  }
+
+  void Destroy() override {
+    field_.Remove();
+    keypad_.reset();
+    password_.clear();
+  }
+
+  // The field's text becomes the password unless it is the placeholder left
+  // by an earlier confirmation; the field then shows the placeholder.
+  void Confirm() {
+    if (!field_.Exists()) return;
+    std::string text = field_.Text();
+    if (text != kPlaceholder) password_ = text;
+    field_.SetText(kPlaceholder);
+  }
+
+  void Continue() {
+    auto& s = core::State();
+    if (s.NetworkCallOn.Truthy()) return;
+    if (field_.HasKeyboardFocus()) Confirm();
+    if (static_cast<int>(keypad_->Pin().size()) != digits_) {
+      core::ShowSimpleAlert("Pin Not Correct", "Your pin number must be " + std::to_string(digits_) + " digits long.");
+      return;
+    }
+    if (password_.empty()) {
+      core::ShowSimpleAlert("Password Not Correct", "You must enter a valid password to continue.");
+      return;
+    }
+    // Offline nothing can decide, and the password must not be handed to the
+    // offline store.
+    if (core::Is(s.WorkingOffline, 1)) {
+      core::ShowSimpleAlert("Working Offline",
+                            "The administration sign-in needs the home's server.  Please try again when the device "
+                            "is back online.");
+      return;
+    }
+    core::PostNetworkData(
+        guard(), [this](const core::NetworkResponseEvent& e) { Judge(e.response); },
+        "PinNumber=" + keypad_->Pin() + "&AP=" + platform::EscapeForServer(password_), "AdminLogin");
+  }
+
+  void Judge(const std::string& text) {
+    core::State().NetworkCallOn = false;
+    if (text.find("FAILED!!!") != std::string::npos) {
+      if (++failures_ >= 4) {
+        core::ShowSimpleAlert("Invalid Login Details", "You have attempted too many times.");
+        platform::GotoScene("splash", {.effect = platform::Effect::SlideLeft});
+        return;
+      }
+      core::ShowSimpleAlert("Invalid Login Details", "The information you entered is invalid.  Please try again.");
+      keypad_->Clear();
+      password_.clear();
+      field_.SetText("");
+      return;
+    }
+    ReplyFields reply(text, core::kColumnSeparator);
+    if (Verdict verdict = signin::Judge(reply); verdict != Verdict::Accepted) {
+      ShowRefusal(verdict);
+      return;
+    }
+    FillSignedInStaff(StaffSource::AdminLogin, reply);
+    core::LoadScreen("adminMenu", {.effect = "slideLeft"});
+  }
+
+  int digits_;
+  int failures_ = 0;
+  std::string password_;
+  std::unique_ptr<Keypad> keypad_;
+  platform::TextField field_;
+};
+
+template <int Digits>
+class AdminLoginOf final : public AdminLogin {
+ public:
+  AdminLoginOf() : AdminLogin(Digits) {}
+};
+
+platform::SceneRegistrar<AdminLoginOf<4>> adminLogin("adminLogin");
+platform::SceneRegistrar<AdminLoginOf<6>> adminLogin6("adminLogin6");
+
+}  // namespace
+}  // namespace signin

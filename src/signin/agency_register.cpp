@@ -1,0 +1,128 @@
+// The scene "agencyRegister": an agency worker who has not registered yet
+// gives their title, forename, surname and telephone number once. When the
+// server has stored them the worker is signed in as the agency pad signs
+// them in. What was typed stays after any refusal, for another try.
+#include <cstdio>
+#include <vector>
+
+#include "core/link/builders.h"
+#include "core/link/server_link.h"
+#include "core/navigation/navigation.h"
+#include "core/screen.h"
+#include "core/state/session.h"
+#include "core/toolkit/alerts.h"
+#include "core/toolkit/header.h"
+#include "platform/widget_text.h"
+#include "signin/agency_sign_in.h"
+#include "signin/pad_parts.h"
+#include "signin/staff_record.h"
+
+namespace signin {
+namespace {
+
+using platform::Color;
+using platform::DisplayObject;
+
+struct FieldRow {
+  const char* id;
+  const char* label;
+  size_t shortest;  // bytes
+  const char* message;
+};
+
+constexpr FieldRow kFields[] = {
+    {"txtTitle", "Title:", 1, "Please enter a valid title."},
+    {"txtForename", "Forename:", 2, "Please enter a valid forename."},
+    {"txtSurname", "Surname:", 3, "Please enter a valid surname."},
+    {"txtTelephone", "Telephone:", 3, "Please enter a valid contact number."},
+};
+
+class AgencyRegister final : public core::Screen {
+  void Create(const core::Params& params) override {
+    RemovePrevious();
+    core::State().HaltNav = 1;
+    recordId_ = platform::Field(params, "AgencyRecordID").Text();
+    std::printf("Agency registration for record %s\n", recordId_.c_str());
+    View().Insert(core::CreateStandardHeader({.buttonSet = 0, .heading = "Agency Registration"}));
+    DisplayObject band = platform::NewRect(512, 92, 1024, 56);
+    band.SetFill(Color::Rgb(28, 188, 178));
+    View().Insert(band);
+    View().Insert(Heading("Please register your details below:", 512, 92, 22, platform::colors::kWhite));
+    View().Insert(Card(512, 400, 560, 460));
+    DisplayObject caption = platform::NewRoundedRect(512, 208, 200, 40, 10);
+    caption.SetFill(Color::Rgb(232, 244, 250)).SetStroke(Color::Rgb(3, 101, 162), 1);
+    View().Insert(caption);
+    View().Insert(Heading("Your Details", 512, 208, 18, kBlue));
+    for (size_t i = 0; i < std::size(kFields); ++i) {
+      double y = 280 + 85 * static_cast<double>(i);
+      DisplayObject label =
+          platform::NewText({.text = kFields[i].label, .font = "Poppins-Medium", .size = 18, .color = kNavy});
+      label.SetAnchor(1, 0.5).SetPosition(372, y);
+      View().Insert(label);
+      fields_.push_back(platform::TextField({.left = 392,
+                                             .top = y - 22,
+                                             .width = 280,
+                                             .height = 44,
+                                             .font = "Poppins-Regular",
+                                             .fontSize = 17,
+                                             .allowedCharacters = AgencyFieldCharacters(),
+                                             .owner = guard()}));
+      View().Insert(fields_.back().View());
+    }
+    DisplayObject foot = platform::NewRect(512, 728, 1024, 80);
+    foot.SetFill(Color::Rgb(241, 245, 249)).SetStroke(Color::Rgb(214, 222, 232), 1);
+    View().Insert(foot);
+    View().Insert(TextButton("Continue", 512, 728, 220, [this] { Continue(); }));
+    Ready();
+  }
+
+  void Destroy() override {
+    for (auto& f : fields_) f.Remove();
+    fields_.clear();
+  }
+
+  void Continue() {
+    if (core::State().NetworkCallOn.Truthy()) return;
+    for (size_t i = 0; i < std::size(kFields); ++i) {
+      if (fields_[i].Text().size() < kFields[i].shortest) {
+        core::ShowSimpleAlert("Missing Information", kFields[i].message);
+        return;
+      }
+    }
+    core::ShowSimpleQuestion("Continue?", "Are you sure the information entered is correct?",
+                             [this, g = guard()](const core::DialogAnswer& a) {
+                               if (a.button == 1 && platform::Alive(g)) Post();
+                             });
+  }
+
+  void Post() {
+    core::NetworkParamsBuilder body;
+    body.Append("AgencyRecordID", recordId_);
+    for (size_t i = 0; i < std::size(kFields); ++i) body.Append(kFields[i].id, fields_[i].Text());
+    core::PostNetworkData(
+        guard(),
+        [this](const core::NetworkResponseEvent& e) {
+          core::State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
+          const std::string& r = e.response;
+          if (r.find("User Not Active") != std::string::npos) {
+            ShowAccountAlert();
+          } else if (r.find("Completed") != std::string::npos) {
+            AgencySignIn(guard(), recordId_);
+          } else if (r.find("Already Registered") != std::string::npos) {
+            core::ShowSimpleAlert("Already Registered", "This agency record is already registered.");
+          } else {
+            core::ShowSimpleAlert("unknown Error",
+                                  "There was an unknown error saving your record.  Please contact support.");
+          }
+        },
+        body.postString(), "AgencyRegister");
+  }
+
+  std::string recordId_;
+  std::vector<platform::TextField> fields_;
+};
+
+platform::SceneRegistrar<AgencyRegister> registrar("agencyRegister");
+
+}  // namespace
+}  // namespace signin

@@ -1,0 +1,132 @@
+// The PIN change pads "changePin" (4 digits) and "changePin6" (6 digits):
+// one member of staff is given a new PIN, typed once, checked against the
+// site's rules and sent to the server, which may still refuse it. After a
+// change the pad leads on by where it was opened from.
+#include <memory>
+
+#include "core/link/server_link.h"
+#include "core/navigation/navigation.h"
+#include "core/screen.h"
+#include "core/state/session.h"
+#include "core/toolkit/alerts.h"
+#include "core/toolkit/header.h"
+#include "signin/keypad.h"
+#include "signin/pad_parts.h"
+#include "signin/pin_rules.h"
+#include "signin/staff_record.h"
+
+namespace signin {
+namespace {
+
+using platform::DisplayObject;
+
+class ChangePin : public core::Screen {
+ public:
+  explicit ChangePin(int digits) : digits_(digits) {}
+
+ private:
+  void Create(const core::Params& params) override {
+    RemovePrevious();
+    staffId_ = platform::Field(params, "StaffIDParam");
+    source_ = platform::Field(params, "Source").Text();
+    // The administrator's record editor opens the 4-digit pad on every site;
+    // its PIN must still fit the site's sign-in pad.
+    if (source_ == "adminEdit") digits_ = SitePinLength();
+    bool fromLogin = source_ == "login";
+    View().Insert(core::CreateStandardHeader(
+        {.buttonSet = fromLogin ? 0 : 1,
+         .staffName = fromLogin ? std::string("Please change your pin...") : core::State().StaffName.Text()}));
+    View().Insert(Heading("Enter Your New PIN", 512, 110, 26));
+    View().Insert(Card(512, 420, 420, 560));
+    keypad_ = std::make_unique<Keypad>(KeypadOptions{.digits = digits_,
+                                                     .restartWhenFull = true,
+                                                     .leftKey = "View PIN",
+                                                     .onLeftKey = [this] { ToggleShown(); },
+                                                     .onChange = [this] { ShowPin(); }});
+    keypad_->View().SetPosition(512, 162);
+    View().Insert(keypad_->View());
+    View().Insert(TextButton("Update Pin", 512, 648, 240, [this] { Update(); }));
+    Ready();
+  }
+
+  void Destroy() override {
+    shownPin_.Remove();
+    keypad_.reset();
+  }
+
+  void ToggleShown() {
+    shown_ = !shown_;
+    keypad_->SetLeftKeyCaption(shown_ ? "Hide PIN" : "View PIN");
+    ShowPin();
+  }
+
+  void ShowPin() {
+    shownPin_.Remove();
+    if (!shown_) return;
+    shownPin_ = Heading("Your New Pin: " + keypad_->Pin(), 512, 590, 20, kBlue);
+    View().Insert(shownPin_);
+  }
+
+  void Update() {
+    if (core::State().OverlayShow.Truthy() || core::State().NetworkCallOn.Truthy()) return;
+    if (auto refusal = CheckNewPin(keypad_->Pin(), digits_)) {
+      core::ShowSimpleAlert(refusal->title, refusal->text);
+      return;
+    }
+    core::MakeNetworkCall(guard(), [this](const core::NetworkResponseEvent& e) { Judge(e.response); }, "UpdatePin",
+                          {staffId_.Text(), keypad_->Pin()});
+  }
+
+  void Judge(const std::string& text) {
+    auto& s = core::State();
+    s.NetworkCallOn = false;
+    if (text == "Completed") {
+      LeadOn();
+      return;
+    }
+    if (text.find("User Not Active") != std::string::npos) {
+      ShowAccountAlert();
+      return;
+    }
+    ReplyFields reply(text);
+    if (reply[2] == "1") {
+      core::ShowSimpleAlert("Pin The Same", "The pin you have entered is the same as your current pin.");
+    } else if (reply[2] == "2") {
+      core::ShowSimpleAlert("PIN Rejected", "PIN entered has been rejected by the system.  Please try another Pin.");
+    }
+  }
+
+  void LeadOn() {
+    auto staff = platform::MakeParams({{"StaffIDParam", staffId_}});
+    if (source_ == "login") {
+      core::ShowSimpleAlert("Pin Updated", "Your pin has been updated - please log in to Tendwick.");
+      core::LoadScreen("splash", {.effect = "slideLeft"});
+    } else if (source_ == "staffView") {
+      core::LoadScreen("staffView", {.effect = "slideLeft", .params = staff});
+    } else if (source_ == "adminEdit") {
+      core::LoadScreen("staffRecordAdminEdit", {.effect = "slideLeft", .params = staff});
+    } else {
+      core::State().ViewStaffIndex = staffId_;
+      core::LoadScreen("staffRecordAdminView", {.effect = "slideLeft", .params = staff});
+    }
+  }
+
+  int digits_;
+  platform::Value staffId_;
+  std::string source_;
+  bool shown_ = false;
+  std::unique_ptr<Keypad> keypad_;
+  DisplayObject shownPin_;
+};
+
+template <int Digits>
+class ChangePinOf final : public ChangePin {
+ public:
+  ChangePinOf() : ChangePin(Digits) {}
+};
+
+platform::SceneRegistrar<ChangePinOf<4>> changePin("changePin");
+platform::SceneRegistrar<ChangePinOf<6>> changePin6("changePin6");
+
+}  // namespace
+}  // namespace signin

@@ -1,0 +1,247 @@
+// The face terminal's face step: the face picture that opens the camera,
+// the photo as shown, its upload, the wait for its picture id and the face
+// check against the staff file's photo.
+#include <cmath>
+
+#include "core/link/server_link.h"
+#include "core/navigation/navigation.h"
+#include "core/state/session.h"
+#include "core/toolkit/alerts.h"
+#include "core/toolkit/header.h"
+#include "core/toolkit/replies.h"
+#include "platform/files.h"
+#include "platform/http.h"
+#include "signin/face_terminal.h"
+#include "signin/pad_parts.h"
+
+namespace signin {
+
+using platform::DisplayObject;
+using platform::Value;
+using namespace terminal;
+
+namespace {
+
+constexpr const char* kUploadCopy = "imagetmp1_C.png";
+
+std::string Escaped(const Value& v) { return platform::EscapeForServer(v.Text()); }
+
+// A picture id that the face check can use: above 0 or below -99.
+bool UsablePictureId(const std::string& text) {
+  auto n = platform::ParseNumber(core::trim(text));
+  return n && (*n > 0 || *n < -99);
+}
+
+}  // namespace
+
+void FaceTerminal::ShowIdleFace() {
+  faceArea_.RemoveChildren();
+  DisplayObject face = platform::NewImage("Images/signin/faceScan.png");
+  face.SetPosition(kFaceX, kFaceY).SetAlpha(0.35);
+  faceArea_.Insert(face);
+}
+
+void FaceTerminal::FaceStep() {
+  auto& s = core::State();
+  std::string direction = signOut_ ? "SIGN OUT" : "SIGN IN";
+  if (kind_.older) {
+    SetHeading("Scan Face to " + direction);
+  } else {
+    SetHeading("Hi " + s.StaffName.Text() + ", Scan Your Face to " + direction);
+  }
+  platform::RemoveFile(PhotoName(), platform::Folder::Temporary);
+  // The PIN pad takes no touches while the face is asked for.
+  padCover_.Remove();
+  padCover_ = platform::NewRect(kPadX, kCardY, kPadCardWidth, kCardHeight);
+  padCover_.SetFill(platform::Color::Clear());
+  padCover_.OnTouch([](const platform::TouchEvent&) { return true; });
+  View().Insert(padCover_);
+
+  faceArea_.RemoveChildren();
+  DisplayObject face = platform::NewImage("Images/signin/faceScan.png");
+  face.SetPosition(kFaceX, kFaceY);
+  face.OnTouch([this](const platform::TouchEvent& e) {
+    if (e.phase == platform::TouchPhase::Ended) OpenCamera();
+    return true;
+  });
+  faceArea_.Insert(face);
+  faceArea_.Insert(Heading("Touch Face to Load Camera", kFaceX, kCaptionY, 20, kBlue));
+  faceArea_.Insert(TextButton("Reset", kFaceX, kResetY, 200, [this] { ResetForm(); }));
+}
+
+void FaceTerminal::OpenCamera() {
+  auto& s = core::State();
+  if (checking_ || s.OverlayShow.Truthy() || s.NetworkCallOn.Truthy()) return;
+  core::ClearHeaderTime();
+  core::OverlayShow("frontCamera", "",
+                    platform::MakeParams({{"imageName", PhotoName()}, {"CountDown", kind_.countdown}}));
+}
+
+std::string FaceTerminal::PhotoName() const { return "imagetmp" + staffId_ + ".jpg"; }
+
+bool FaceTerminal::ShowPhoto() {
+  std::string path = platform::PathOf(PhotoName(), platform::Folder::Temporary);
+  if (path.empty() || !platform::FileExists(PhotoName(), platform::Folder::Temporary)) return false;
+  DisplayObject picture = platform::NewImageFile(path);
+  double w = picture.Width(), h = picture.Height();
+  if (w <= 0 || h <= 0) {
+    picture.Remove();
+    return false;
+  }
+  double height = kind_.photoHeight, width = w * height / h;
+  if (width > kind_.photoWidth) {
+    width = kind_.photoWidth;
+    height = h * width / w;
+  }
+  picture.SetSize(width, height);
+  faceArea_.RemoveChildren();
+  photo_ = platform::NewGroup();
+  photo_.SetName("photo");
+  if (kind_.older) {
+    // The older terminal shows the photo through a mask, inside the frame
+    // picture.
+    picture.SetMask("Images/imgMask.png");
+    photo_.Insert(picture);
+    photo_.Insert(platform::NewImage("Images/faceScanEmpty.png", width + 24, height + 24));
+  } else {
+    DisplayObject frame = platform::NewRect(0, 0, width + 16, height + 16);
+    frame.SetFill(platform::colors::kWhite).SetStroke(platform::Color::Rgb(148, 163, 184), 2);
+    photo_.Insert(frame);
+    photo_.Insert(picture);
+  }
+  photo_.SetPosition(kFaceX, kFaceY);
+  faceArea_.Insert(photo_);
+  faceArea_.Insert(TextButton("Reset", kFaceX, kResetY, 200, [this] { ResetForm(); }));
+  return true;
+}
+
+void FaceTerminal::StartCheck() {
+  auto& s = core::State();
+  if (checking_ || s.HaltNav.Truthy() || !photo_.Exists()) return;
+  checking_ = true;
+  s.HaltNav = 1;
+  wait_.Remove();
+  wait_ = Heading("Please Wait...", kFaceX, kCaptionY + 14, 22, kBlue);
+  faceArea_.Insert(wait_);
+  pictureId_ = "0";
+  uploadEnded_ = false;
+  std::string path = platform::PathOf(kUploadCopy, platform::Folder::Temporary);
+  if (!photo_.Capture(path)) {
+    AbandonCheck("Photo Not Saved", "Your photo could not be saved.  Please try again.");
+    return;
+  }
+  std::string query = "SysID=" + s.SiteCode.Text() + "&DevCode=" + Escaped(s.TabletName) +
+                      "&SysCode=" + s.SystemCode.Text() + "&CompressionRate=1&ImageType=LoginBio&ImageID=1" +
+                      "&StaffIndex=" + staffId_;
+  int attempt = attempt_;
+  core::SendLinkRequest(guard(),
+                        {.callType = "Upload",
+                         .method = "POST",
+                         .url = core::BuildURLString("twSaveImage.aspx", "", query),
+                         .headers = {{"Content-Type", "image/jpeg"}},
+                         .timeoutMs = 300000,
+                         .resend = false,
+                         .cover = false,
+                         .uploadFile = path,
+                         .progress = true},
+                        [this, attempt](const core::NetworkResponseEvent& e) { Uploaded(attempt, e); });
+  poll_ = platform::After(
+      guard(), 100, [this, attempt] { Poll(attempt); }, 0);
+}
+
+void FaceTerminal::Uploaded(int attempt, const core::NetworkResponseEvent& e) {
+  if (e.isError || e.phase == "ended") core::State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
+  if (attempt != attempt_) return;
+  if (e.isError) {
+    AbandonCheck("Network Connection Error", e.response);
+    return;
+  }
+  if (e.phase != "ended") return;
+  uploadEnded_ = true;
+  if (e.response.find("User Not Active") != std::string::npos) {
+    platform::Cancel(poll_);
+    ResetForm();
+    ShowAccountAlert();
+    return;
+  }
+  pictureId_ = core::trim(e.response);
+  if (!UsablePictureId(pictureId_)) {
+    AbandonCheck("Photo Not Saved", "Your photo could not be saved for the face check.  Please try again.");
+  }
+}
+
+void FaceTerminal::Poll(int attempt) {
+  if (attempt != attempt_) return;
+  if (!uploadEnded_ || !UsablePictureId(pictureId_)) return;
+  platform::Cancel(poll_);
+  SendFaceCheck(pictureId_);
+}
+
+void FaceTerminal::AbandonCheck(const std::string& title, const std::string& text) {
+  platform::Cancel(poll_);
+  ResetForm();
+  core::ShowSimpleAlert(title, text);
+}
+
+void FaceTerminal::SendFaceCheck(const std::string& pictureId) {
+  auto& s = core::State();
+  std::string query = "UCode=" + s.SiteCode.Text() + "&DevCode=" + Escaped(s.TabletName) +
+                      "&SysCode=" + s.SystemCode.Text() + "&StaffID=" + staffId_ +
+                      "&ImageID=" + platform::EscapeForServer(pictureId) +
+                      "&Direction=" + platform::EscapeForServer(signOut_ ? "SignOut" : "SignIn");
+  int attempt = attempt_;
+  core::SendLinkRequest(
+      guard(), {.callType = "Get", .method = "GET", .url = core::BuildURLString("twFaceCheck.aspx", "", query)},
+      [this, attempt](const core::NetworkResponseEvent& e) {
+        core::State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
+        if (attempt != attempt_) return;
+        kind_.older ? OlderFaceCheckReply(e.response) : FaceCheckReply(e.response);
+      });
+}
+
+void FaceTerminal::FaceCheckReply(const std::string& text) {
+  core::State().HaltNav = Value();
+  checking_ = false;
+  wait_.Remove();
+  if (text == "No Staff File Image") {
+    ShowPanel(Panel::NoStaffPhoto);
+    return;
+  }
+  auto score = platform::ParseNumber(text);
+  if (!score || !target_) {
+    // No comparison can be made without a score and a target.
+    ShowPanel(Panel::Error);
+  } else if (*score > *target_) {
+    Matched();
+  } else {
+    ShowPanel(Panel::NoMatch);
+  }
+}
+
+void FaceTerminal::OlderFaceCheckReply(const std::string& text) {
+  core::State().HaltNav = Value();
+  checking_ = false;
+  wait_.Remove();
+  auto score = platform::ParseNumber(text);
+  if (score && target_ && *score > *target_) {
+    Matched();
+    return;
+  }
+  // Only a site that says so by a number other than 0 lets a failed check be
+  // skipped; a missing setting does not.
+  auto skip = platform::ParseNumber(faceNoMatchSkip_);
+  if (skip && *skip != 0) {
+    int attempt = attempt_;
+    core::ShowSimpleAlert("No Face Match",
+                          "The face has not been matched, but your employer has allowed you to skip this check.",
+                          [this, attempt, g = guard()](const core::DialogAnswer&) {
+                            // The skip completes at once: no second comparison.
+                            if (platform::Alive(g) && attempt == attempt_) Matched();
+                          });
+    return;
+  }
+  ResetForm();
+  core::ShowSimpleAlert("No Face Match", "The face has not been matched.  Please try again.");
+}
+
+}  // namespace signin

@@ -1,0 +1,149 @@
+#include "signin/message_reader.h"
+
+#include "core/link/server_link.h"
+#include "core/state/session.h"
+#include "core/toolkit/alerts.h"
+#include "core/toolkit/replies.h"
+#include "platform/device.h"
+#include "platform/transition.h"
+#include "platform/widget_scroll.h"
+#include "signin/pad_parts.h"
+#include "signin/staff_record.h"
+
+namespace signin {
+namespace {
+
+using platform::Color;
+using platform::DisplayObject;
+
+constexpr double kLeft = 62, kTop = 84, kWidth = 900, kHeight = 640;
+
+bool IsWholeNumber(const std::string& text) { return StaffId(text).has_value() || text == "0"; }
+
+std::string TypeIcon(const std::string& type) {
+  if (type == "For Information") return "Images/signin/messageInfo.png";
+  if (type == "Critical") return "Images/signin/messageCritical.png";
+  return "Images/signin/messageReminder.png";
+}
+
+DisplayObject Line(const std::string& text, double x, double y, double size, const std::string& font, Color color) {
+  DisplayObject label = platform::NewText({.text = text, .font = font, .size = size, .color = color});
+  label.SetAnchor(0, 0.5).SetPosition(x, y);
+  return label;
+}
+
+// Only web addresses are opened.
+bool IsWebAddress(const std::string& url) { return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0; }
+
+}  // namespace
+
+std::optional<SignInMessageRecord> ReadMessageRecord(const std::string& reply) {
+  ReplyFields f(core::DecodeReply(reply), "¬");
+  if (!IsWholeNumber(f[1])) return std::nullopt;
+  return SignInMessageRecord{f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8]};
+}
+
+MessageReader::MessageReader(MessageReaderOptions options) : options_(std::move(options)) {}
+
+MessageReader::~MessageReader() { window_.Remove(); }
+
+void MessageReader::Start() { Acknowledge("0"); }
+
+void MessageReader::Acknowledge(const std::string& messageId) {
+  core::MakeNetworkCall(life_.guard(), [this](const core::NetworkResponseEvent& e) { Judge(e.response); },
+                        "AcknowledgeMessage", {options_.staffId, messageId});
+}
+
+void MessageReader::Judge(const std::string& reply) {
+  if (reply == "No Messages") {
+    if (options_.onAllRead) options_.onAllRead();
+    return;
+  }
+  auto message = ReadMessageRecord(reply);
+  if (!message) {
+    loading_ = false;
+    if (reply.find("User Not Active") != std::string::npos) {
+      ShowAccountAlert();
+    } else {
+      core::ShowSimpleAlert("Messages Not Available",
+                            "Your messages could not be read, so you have not been signed in or out.  Please try "
+                            "again.");
+    }
+    if (options_.onFailed) options_.onFailed();
+    return;
+  }
+  Show(*message);
+}
+
+void MessageReader::Show(const SignInMessageRecord& m) {
+  shown_ = m;
+  window_.Remove();
+  window_ = platform::NewGroup();
+  window_.SetName("messageWindow");
+  double cx = kLeft + kWidth / 2;
+  window_.Insert(Card(cx, kTop + kHeight / 2, kWidth, kHeight));
+  window_.Insert(Heading(options_.heading, cx, kTop + 42, 26));
+  DisplayObject icon = platform::NewImage(TypeIcon(m.messageType));
+  icon.SetPosition(kLeft + 70, kTop + 130);
+  window_.Insert(icon);
+  window_.Insert(Line("From: " + m.messageFrom, kLeft + 130, kTop + 102, 18, "Poppins-Medium", kNavy));
+  window_.Insert(Line("Date Sent: " + m.DateSent, kLeft + 130, kTop + 132, 18, "Poppins-Regular", kSlate));
+  window_.Insert(Line("Type: " + m.messageType, kLeft + 130, kTop + 162, 18, "Poppins-Regular", kSlate));
+
+  platform::ScrollView body({.left = kLeft + 35,
+                             .top = kTop + 200,
+                             .width = 830,
+                             .height = 260,
+                             .horizontalScrollDisabled = true,
+                             .backgroundColor = Color::Rgb(248, 250, 252)});
+  DisplayObject text = platform::NewText(
+      {.text = m.messageText, .width = 820, .font = "Poppins-Regular", .size = 18, .color = Color::Rgb(30, 41, 59)});
+  text.SetAnchor(0, 0).SetPosition(5, 5);
+  body.Content().Insert(text);
+  window_.Insert(body.View());
+
+  if (!m.url.empty()) {
+    DisplayObject bar = platform::NewRoundedRect(cx, kTop + 500, 830, 48, 12);
+    bar.SetFill(Color::Rgb(232, 244, 250)).SetStroke(kBlue, 1);
+    bar.OnTouch([this](const platform::TouchEvent& e) {
+      if (e.phase == platform::TouchPhase::Ended) OpenAttachment();
+      return true;
+    });
+    window_.Insert(bar);
+    window_.Insert(Heading("This message includes an attachment.  Please touch here to view.", cx, kTop + 500, 17,
+                           kBlue, 0, "Poppins-Medium"));
+  }
+  window_.Insert(TextButton("Next Message", cx, kTop + kHeight - 60, 260, [this] { Next(); }));
+  options_.host.Insert(window_);
+  window_.SetAlpha(0);
+  loading_ = true;
+  platform::TransitionTo(window_, {.alpha = 1, .time = 500, .onComplete = [this] {
+                                     loading_ = false;
+                                     core::State().HaltNav = platform::Value();
+                                   }});
+}
+
+void MessageReader::Next() {
+  if (loading_) return;
+  loading_ = true;
+  window_.Remove();
+  Acknowledge(shown_.messageID);
+}
+
+void MessageReader::OpenAttachment() {
+  auto& s = core::State();
+  s.CameraLoaded = 1;
+  if (IsWebAddress(shown_.url)) platform::OpenInBrowser(shown_.url);
+  SignInMessageRecord m = shown_;
+  core::MakeNetworkCall(
+      life_.guard(),
+      [m, staff = options_.staffId, g = life_.guard()](const core::NetworkResponseEvent& e) {
+        if (e.response.find("User Not Active") != std::string::npos) return;
+        if (StaffId(m.ProcID)) {
+          core::MakeNetworkCall(g, [](const core::NetworkResponseEvent&) {}, "OpenedDocument", {m.ProcID, staff});
+        }
+      },
+      "OpenedAttachment", {m.PKIndex, options_.staffId});
+}
+
+}  // namespace signin

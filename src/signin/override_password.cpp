@@ -1,0 +1,79 @@
+// The overlay "overridePassword": the site's override password, typed into
+// a masked field, unlocks a device that works offline for the person it is
+// locked to. Its result is RecordsChanged: 1 once the right password was
+// typed. A site without a stored password cannot be overridden.
+#include "core/navigation/navigation.h"
+#include "core/screen.h"
+#include "core/state/session.h"
+#include "core/toolkit/alerts.h"
+#include "platform/scene.h"
+#include "platform/widget_text.h"
+#include "signin/pad_parts.h"
+
+namespace signin {
+namespace {
+
+using platform::DisplayObject;
+
+class OverridePassword final : public core::Screen {
+  void Create(const core::Params&) override {
+    View().Insert(Card(512, 384, 620, 330));
+    View().Insert(Heading("Please enter password to override:", 512, 275, 22));
+    field_ = platform::TextField({.left = 332,
+                                  .top = 320,
+                                  .width = 360,
+                                  .height = 46,
+                                  .placeholder = "Override password",
+                                  .font = "Poppins-Regular",
+                                  .fontSize = 20,
+                                  .isSecure = true,
+                                  .maxLength = 64,
+                                  .onEvent =
+                                      [this](const platform::TextEvent& e) {
+                                        if (e.phase == platform::TextPhase::Submitted) Override();
+                                      },
+                                  .owner = guard()});
+    View().Insert(field_.View());
+    View().Insert(TextButton("Override", 512, 430, 220, [this] { Override(); }));
+    DisplayObject close = platform::NewImage("Images/closeWindow.png");
+    close.SetPosition(790, 246);
+    close.OnTouch([this](const platform::TouchEvent& e) {
+      if (e.phase == platform::TouchPhase::Ended) Close();
+      return true;
+    });
+    View().Insert(close);
+  }
+
+  void Show(platform::Phase phase) override {
+    if (phase == platform::Phase::Did) field_.SetKeyboardFocus();
+  }
+
+  void Destroy() override { field_.Remove(); }
+
+  void Override() {
+    const std::string stored = core::State().OverridePassword.Text();
+    // With no password stored, nothing typed may pass for it.
+    if (stored.empty() || field_.Text() != stored) {
+      core::ShowSimpleAlert("Password Incorrect", "The password you have entered is incorrect.");
+      return;
+    }
+    core::State().RecordsChanged = 1;
+    Close();
+  }
+
+  void Close() {
+    if (closing_) return;
+    closing_ = true;
+    field_.Remove();
+    platform::HideOverlay(platform::Effect::Fade, 400);
+    core::State().OverlayShow = false;
+  }
+
+  platform::TextField field_;
+  bool closing_ = false;
+};
+
+platform::SceneRegistrar<OverridePassword> registrar("overridePassword");
+
+}  // namespace
+}  // namespace signin

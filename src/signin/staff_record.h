@@ -1,0 +1,62 @@
+#pragma once
+// The signed-in member of staff. Every way in (the PIN pads, the sign-in to
+// work, the administration, agency and face sign-ins, the offline lock)
+// fills the same shared fields from its own reply; one table says which
+// field of which reply goes where. No reply signs anyone in unless it is a
+// well-formed acceptance: its staff id a whole number above 0 and no
+// account refusal in it.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/toolkit/alerts.h"
+
+namespace signin {
+
+// The kinds of reply that sign someone in.
+enum class StaffSource {
+  Login,          // Login, LoginQR and LoginViaID, for a person signed in to work
+  OlderTerminal,  // the same reply at the older face terminal, which never sets the GUID
+  SignIn,         // StaffMemember_SignIn
+  AdminLogin,     // AdminLogin, cut at "ç"
+  AgencyLogin,    // AgencyLogin
+  OfflineLock,    // the fields of the offline lock
+};
+
+// A reply cut into fields, 1-based: field 0 and fields past the end read "".
+class ReplyFields {
+ public:
+  explicit ReplyFields(const std::string& reply, std::string_view separator = ";");
+  const std::string& operator[](size_t n) const;
+  size_t size() const { return fields_.size(); }
+  const std::string& whole() const { return whole_; }
+
+ private:
+  std::string whole_;
+  std::vector<std::string> fields_;
+};
+
+// A whole number above 0, written with digits alone; nothing otherwise.
+std::optional<long long> StaffId(const std::string& text);
+// The number a flag field reads as, or the fallback when it reads as none.
+double NumberOr(const std::string& text, double fallback);
+
+enum class Verdict { Accepted, AccountNotActive, Malformed };
+// Judges a reply that is meant to admit someone: the staff id is field
+// `idField`.
+Verdict Judge(const ReplyFields& reply, size_t idField = 1);
+// The account alert, or the fixed alert of a reply that cannot be read.
+void ShowRefusal(Verdict verdict, core::DialogListener onClose = nullptr);
+
+// Fills the signed-in staff fields from a reply of that kind.
+void FillSignedInStaff(StaffSource source, const ReplyFields& reply);
+// Nobody is signed in: StaffIndex 0, StaffName "", StaffStatus 1.
+void ClearSignedInStaff();
+
+// "Account Not Active" and its text, shown for a reply with "User Not Active".
+void ShowAccountAlert(core::DialogListener onClose = nullptr);
+// The local time as HH:MM on the 24-hour clock.
+std::string ClockTime();
+
+}  // namespace signin
