@@ -84,10 +84,18 @@ std::vector<std::string> Utf8Characters(std::string_view text) {
   std::vector<std::string> out;
   for (size_t i = 0; i < text.size();) {
     auto lead = static_cast<unsigned char>(text[i]);
-    bool isLead = lead < 0x80 || (lead >= 0xC2 && lead <= 0xF4);
+    size_t length = lead < 0x80                    ? 1
+                    : lead >= 0xC2 && lead <= 0xDF ? 2
+                    : lead >= 0xE0 && lead <= 0xEF ? 3
+                    : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                   : 0;
     size_t j = i + 1;
-    while (j < text.size() && (static_cast<unsigned char>(text[j]) & 0xC0) == 0x80) ++j;
-    if (isLead) out.emplace_back(text.substr(i, j - i));
+    while (j < text.size() && j < i + std::max<size_t>(length, 1) &&
+           (static_cast<unsigned char>(text[j]) & 0xC0) == 0x80)
+      ++j;
+    // A lead byte without all its continuation bytes, or a byte that leads
+    // nothing, is dropped.
+    if (length > 0 && j - i == length) out.emplace_back(text.substr(i, length));
     i = j;
   }
   return out;

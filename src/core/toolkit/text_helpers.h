@@ -52,8 +52,8 @@ struct NumberFormat {
 // "1,234.57", -5 with negPrefix "()" gives "(5.00)".
 std::string format_num(double amount, const NumberFormat& format = {});
 
-// The characters of a UTF-8 text, each as its bytes: a lead byte and its
-// continuation bytes make one; stray bytes are dropped.
+// The characters of a UTF-8 text, each as its bytes: a lead byte and the
+// continuation bytes it calls for make one; stray bytes are dropped.
 std::vector<std::string> Utf8Characters(std::string_view text);
 
 }  // namespace core
