@@ -1,5 +1,6 @@
 #include "core/toolkit/multiline_edits.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,11 @@ using platform::Color;
 using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
+
+// The Edit picture and its caption stand in a column at the area's right
+// edge; the text wraps short of it so that nothing is drawn over the text.
+constexpr double kEditColumn = 30;
+double TextWidth(double areaWidth) { return std::max(1.0, areaWidth - kEditColumn); }
 
 struct Entry {
   std::vector<DisplayObject> Label;
@@ -60,8 +66,11 @@ void ClearShown(Entry& e) {
 // text, 5 units in from the area's top left.
 void ShowReplaced(Entry& e, const std::string& text) {
   ClearShown(e);
-  DisplayObject label = platform::NewText(
-      {.text = text, .width = e.Width, .font = "arial.ttf", .size = e.FontSize, .color = platform::colors::kBlack});
+  DisplayObject label = platform::NewText({.text = text,
+                                           .width = TextWidth(e.Width),
+                                           .font = "arial.ttf",
+                                           .size = e.FontSize,
+                                           .color = platform::colors::kBlack});
   label.SetAnchor(0, 0).SetPosition(5, 5);
   e.Group.Content().Insert(label);
   e.Label = {label};
@@ -134,7 +143,7 @@ MultilineEdit MultilineLabelEdit(const MultilineEditOptions& o) {
   bool first = true;
   for (const std::string& chunk : TextPieces(o.text)) {
     DisplayObject t = platform::NewText({.text = first ? chunk : "\n" + ltrim(chunk),
-                                         .width = o.width,
+                                         .width = TextWidth(o.width),
                                          .font = kSystemFont,
                                          .size = o.fontSize,
                                          .color = o.color.value_or(platform::colors::kBlack)});
