@@ -150,7 +150,7 @@ const Paint kStripe{"#0365A2"}, kStripeShade{"#02558A"};
 const Paint kPorthole{"#02385B"}, kGlass{"#1CBCB2"}, kGlint{"#FFFFFF", 0.85};
 const Paint kNozzle{"#475569"}, kNozzleShade{"#334155"};
 const Paint kFlameGlow{"#FB923C", 0.4}, kFlameOuter{"#FB923C"}, kFlameMiddle{"#FCD34D"}, kFlameCore{"#FFF7E0"};
-const Paint kSpark{"#FDE68A"};
+const Paint kSpark{"#FCD34D"};
 
 // A flicker made of whole numbers of waves over the cycle, so that the last
 // frame leads smoothly back into the first.
@@ -184,13 +184,12 @@ void DrawFlame(SvgWriter& svg, double turn) {
   const double width = 23 + Flicker(turn, {{7, 1.5, 0.2}, {13, 1, 0.5}});
   const double sway = Flicker(turn, {{3, 2.5, 0}, {8, 1.5, 0.25}});
   svg.Glow({kAxis, kNozzleExit + length * 0.45}, 48 + length * 0.1, length * 0.6, kFlameGlow);
-  // Sparks fall from the flame's tip three times a cycle, fading as they go.
+  // Sparks fall from the flame's tip three times a cycle, burning down as they go.
   constexpr int kSparks = 4;
   for (int i = 0; i < kSparks; ++i) {
     double age = std::fmod(turn * 3 + static_cast<double>(i) / kSparks, 1.0);
     double drift = 10 * std::sin(kTau * (age * 0.8 + i * 0.37)) * (0.4 + age);
-    svg.Circle({kAxis + sway + drift, kNozzleExit + 30 + age * 66}, 1 + 3.2 * (1 - age),
-               {kSpark.colour, 0.9 * (1 - age)});
+    svg.Circle({kAxis + sway + drift, kNozzleExit + 30 + age * 66}, 0.8 + 3 * (1 - age), kSpark);
   }
   svg.Path(FlameTongue(width, length, sway), kFlameOuter);
   svg.Path(FlameTongue(width * 0.65, length * 0.7 + Flicker(turn, {{19, 3, 0.4}}), sway * 0.7), kFlameMiddle);
@@ -213,66 +212,64 @@ PathData HullSection(double from, double to, bool roundLeft) {
   return d.Close();
 }
 
+PathData Polygon(std::initializer_list<Point> corners) {
+  PathData d;
+  bool first = true;
+  for (Point p : corners) {
+    first ? d.MoveTo(p) : d.LineTo(p);
+    first = false;
+  }
+  return d.Close();
+}
+
 void DrawRocket(SvgWriter& svg) {
   const double left = kAxis - kBodyHalfWidth, right = kAxis + kBodyHalfWidth;
+  const double shadeFrom = kAxis + 10;  // light comes from the left
+  // x at `out` beyond the hull's side on `side` (-1 left, 1 right).
+  auto beyond = [](int side, double out) { return kAxis + side * (kBodyHalfWidth + out); };
   // Fins first, so that the hull covers their roots.
-  svg.Path(PathData()
-               .MoveTo({left, 164})
-               .CurveTo({left - 14, 172}, {left - 26, 190}, {left - 29, 214})
-               .LineTo({left - 30, 235})
-               .CurveTo({left - 30, 238}, {left - 28, 239}, {left - 25, 238})
-               .LineTo({left, 226})
-               .Close(),
-           kCoral);
-  svg.Path(PathData()
-               .MoveTo({right, 164})
-               .CurveTo({right + 14, 172}, {right + 26, 190}, {right + 29, 214})
-               .LineTo({right + 30, 235})
-               .CurveTo({right + 30, 238}, {right + 28, 239}, {right + 25, 238})
-               .LineTo({right, 226})
-               .Close(),
-           kCoralShade);
-  // The nozzle, lit on its left.
-  svg.Path(PathData()
-               .MoveTo({kAxis - 20, kBodyBase - 2})
-               .LineTo({kAxis + 20, kBodyBase - 2})
-               .LineTo({kAxis + 27, kNozzleExit})
-               .LineTo({kAxis - 27, kNozzleExit})
-               .Close(),
-           kNozzle);
-  svg.Path(PathData()
-               .MoveTo({kAxis, kBodyBase - 2})
-               .LineTo({kAxis + 20, kBodyBase - 2})
-               .LineTo({kAxis + 27, kNozzleExit})
-               .LineTo({kAxis, kNozzleExit})
-               .Close(),
+  for (int side : {-1, 1}) {
+    svg.Path(PathData()
+                 .MoveTo({beyond(side, 0), 164})
+                 .CurveTo({beyond(side, 14), 172}, {beyond(side, 26), 190}, {beyond(side, 29), 214})
+                 .LineTo({beyond(side, 30), 235})
+                 .CurveTo({beyond(side, 30), 238}, {beyond(side, 28), 239}, {beyond(side, 25), 238})
+                 .LineTo({beyond(side, 0), 226})
+                 .Close(),
+             side < 0 ? kCoral : kCoralShade);
+  }
+  const double nozzleTop = kBodyBase - 2;
+  svg.Path(
+      Polygon({{kAxis - 20, nozzleTop}, {kAxis + 20, nozzleTop}, {kAxis + 27, kNozzleExit}, {kAxis - 27, kNozzleExit}}),
+      kNozzle);
+  svg.Path(Polygon({{kAxis, nozzleTop}, {kAxis + 20, nozzleTop}, {kAxis + 27, kNozzleExit}, {kAxis, kNozzleExit}}),
            kNozzleShade);
-  // The hull: a straight body under an ogive nose, shaded on the right.
+  // The hull: a straight body under an ogive nose.
   svg.Path(HullSection(left, right, true), kHull);
-  svg.Path(HullSection(kAxis + 10, right, false), kHullShade);
-  auto nose = [&](double rim) {
-    return PathData()
-        .MoveTo({kAxis, kNoseTip})
-        .CurveTo({kAxis + (rim - kAxis) * 0.56, kNoseTip + 8}, {rim, kNoseTip + 30}, {rim, kNoseBase})
-        .LineTo({kAxis, kNoseBase})
-        .Close();
-  };
-  svg.Path(nose(left), kCoral);
-  svg.Path(nose(right), kCoral);
+  svg.Path(HullSection(shadeFrom, right, false), kHullShade);
   svg.Path(PathData()
                .MoveTo({kAxis, kNoseTip})
                .CurveTo({kAxis + 18, kNoseTip + 8}, {right, kNoseTip + 30}, {right, kNoseBase})
-               .LineTo({kAxis + 10, kNoseBase})
-               .CurveTo({kAxis + 10, kNoseTip + 30}, {kAxis + 6, kNoseTip + 8}, {kAxis, kNoseTip})
+               .LineTo({left, kNoseBase})
+               .CurveTo({left, kNoseTip + 30}, {kAxis - 18, kNoseTip + 8}, {kAxis, kNoseTip})
+               .Close(),
+           kCoral);
+  svg.Path(PathData()
+               .MoveTo({kAxis, kNoseTip})
+               .CurveTo({kAxis + 18, kNoseTip + 8}, {right, kNoseTip + 30}, {right, kNoseBase})
+               .LineTo({shadeFrom, kNoseBase})
+               .CurveTo({shadeFrom, kNoseTip + 30}, {kAxis + 6, kNoseTip + 8}, {kAxis, kNoseTip})
                .Close(),
            kCoralShade);
   // A band round the body, and the porthole.
-  svg.Path(PathData().MoveTo({left, 150}).LineTo({right, 150}).LineTo({right, 162}).LineTo({left, 162}).Close(),
-           kStripe);
-  svg.Path(
-      PathData().MoveTo({kAxis + 10, 150}).LineTo({right, 150}).LineTo({right, 162}).LineTo({kAxis + 10, 162}).Close(),
-      kStripeShade);
-  svg.Circle({kAxis, 104}, 18, kPorthole).Circle({kAxis, 104}, 12.5, kGlass).Circle({kAxis - 4.5, 99.5}, 3.5, kGlint);
+  constexpr double kBandTop = 150, kBandBottom = 162;
+  svg.Path(Polygon({{left, kBandTop}, {right, kBandTop}, {right, kBandBottom}, {left, kBandBottom}}), kStripe);
+  svg.Path(Polygon({{shadeFrom, kBandTop}, {right, kBandTop}, {right, kBandBottom}, {shadeFrom, kBandBottom}}),
+           kStripeShade);
+  constexpr Point kPortholeCentre{kAxis, 104};
+  svg.Circle(kPortholeCentre, 18, kPorthole)
+      .Circle(kPortholeCentre, 12.5, kGlass)
+      .Circle({kPortholeCentre.x - 4.5, kPortholeCentre.y - 4.5}, 3.5, kGlint);
   // The fin that faces us, edge on.
   svg.Path(PathData()
                .MoveTo({kAxis - 3, 200})
