@@ -2,27 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <cmath>
+#include <filesystem>
 #include <set>
 #include <string>
 
 #include "core/startup/intro.h"
-#include "platform/pictures_internal.h"
+#include "platform/display.h"
+#include "platform/picture_file.h"
+#include "platform/pictures.h"
 
 namespace core {
 namespace {
 
-using platform::internal::PictureExists;
-using platform::internal::PictureNaturalSize;
-using platform::internal::RenderPicture;
-
-int PaintedPixels(const QImage& image) {
-  int painted = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) painted += qAlpha(image.pixel(x, y)) > 0;
-  return painted;
-}
+using platform::PictureExists;
 
 // A name as the pipeline hands it to a generator: without "Images/" and the
 // extension.
@@ -31,23 +23,23 @@ std::string Key(const std::string& name) { return name.substr(7, name.size() - 1
 // Each frame at the size the intro shows it: a real drawing, not a speck.
 void ExpectDrawn(const std::string& name, double scale) {
   SCOPED_TRACE(name);
-  QSizeF natural = PictureNaturalSize(name);
-  ASSERT_FALSE(natural.isEmpty());
-  QImage image = RenderPicture(name, static_cast<int>(std::ceil(natural.width() * scale)),
-                               static_cast<int>(std::ceil(natural.height() * scale)));
-  ASSERT_FALSE(image.isNull());
-  int painted = PaintedPixels(image);
-  EXPECT_GT(painted, 100);
-  EXPECT_GT(painted, image.width() * image.height() / 100);
+  platform::DisplayObject frame = platform::NewImage(name);
+  ASSERT_GT(frame.Width(), 0);
+  frame.SetScale(scale);
+  std::string path = (std::filesystem::temp_directory_path() / "tw_intro_frame.png").string();
+  ASSERT_TRUE(frame.Capture(path));
+  // More than one in a hundred pixels painted: a real drawing, not a speck.
+  EXPECT_GT(platform::PictureBusyness(path), 0.01);
+  frame.Remove();
+  std::filesystem::remove(path);
 }
 
 TEST(IntroFrames, EveryFrameTheIntroNamesIsDrawn) {
   EnsureIntroFrames();
-  platform::internal::LoadPictureResources();
-  platform::internal::TakeMissingPictures();
+  platform::TakeMissingPictureNames();
   for (int n = 1; n <= kRocketFrameCount; ++n) ExpectDrawn(RocketFrameName(n), 0.5);
   for (int n = 1; n <= kSmokeFrameCount; ++n) ExpectDrawn(SmokeFrameName(n), 0.8);
-  EXPECT_TRUE(platform::internal::TakeMissingPictures().empty());
+  EXPECT_TRUE(platform::TakeMissingPictureNames().empty());
 }
 
 TEST(IntroFrames, TheFlameChangesInEveryFrameOfItsCycle) {
