@@ -61,7 +61,7 @@ const char* StatusPicture(Status status) {
 
 // Layout of the page inside the window, in canvas units.
 constexpr double kLeft = 150, kRight = 874;
-constexpr double kListTop = 230, kListHeight = 340, kRowHeight = 38;
+constexpr double kListTop = 235, kListHeight = 350, kRowHeight = 34;
 constexpr double kButtonY = 640;
 constexpr Color kText = Color::Rgb(51, 51, 51);
 constexpr Color kLine = Color::Rgb(212, 212, 212);
@@ -175,8 +175,8 @@ class OfflineOverlay final : public platform::Scene {
     for (size_t i = 0; i < rows_.size(); ++i) {
       double y = i * kRowHeight + kRowHeight / 2;
       DisplayObject name = platform::NewText(
-          {.text = rows_[i].name, .width = width - 90, .height = kRowHeight - 4, .font = "Arial", .size = 16, .color = kText});
-      name.SetAnchor(0, 0.5).SetPosition(15, y + 4);
+          {.text = rows_[i].name, .font = "Arial", .size = 16, .color = kText});
+      name.SetAnchor(0, 0.5).SetPosition(15, y);
       list_.Content().Insert(name);
       DisplayObject status = StandardImage({.name = StatusPicture(rows_[i].status), .x = width - 55, .y = y});
       fitImage(status, 24, 24);
