@@ -73,22 +73,12 @@ std::vector<std::string> SplitAt(const std::string& text, char separator) {
 }
 
 // Readers decode answers as they decode the server's replies (entities and
-// percent escapes) before cutting them at the separators, so the few
-// characters that decoding or cutting would change are escaped here: the
-// reader then gets back exactly the stored text.
+// percent escapes) before cutting them at the separators, so "%" and "&"
+// are escaped here: the reader then gets back exactly the stored text. (A
+// separator cannot be in a stored value: the synchronisation cut there.)
 std::string AnswerText(const std::string& value) {
   std::string out;
-  for (size_t i = 0; i < value.size(); ++i) {
-    char c = value[i];
-    if (c == '%' || c == '&') {
-      out += platform::EscapeForServer(std::string(1, c));
-    } else if (value.compare(i, 2, "ç") == 0 || value.compare(i, 2, "Æ") == 0) {
-      out += platform::EscapeForServer(value.substr(i, 2));
-      ++i;
-    } else {
-      out += c;
-    }
-  }
+  for (char c : value) out += (c == '%' || c == '&') ? platform::EscapeForServer(std::string(1, c)) : std::string(1, c);
   return out;
 }
 
