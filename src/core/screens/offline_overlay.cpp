@@ -178,8 +178,8 @@ class OfflineOverlay final : public platform::Scene {
           {.text = rows_[i].name, .font = "Arial", .size = 16, .color = kText});
       name.SetAnchor(0, 0.5).SetPosition(15, y);
       list_.Content().Insert(name);
-      DisplayObject status = StandardImage({.name = StatusPicture(rows_[i].status), .x = width - 55, .y = y});
-      fitImage(status, 24, 24);
+      DisplayObject status = platform::NewImage(std::string("Images/") + StatusPicture(rows_[i].status), 24, 24);
+      status.SetPosition(width - 55, y);
       list_.Content().Insert(status);
       list_.Content().Insert(platform::NewLine({{0, y + kRowHeight / 2}, {width, y + kRowHeight / 2}}, kLine, 1));
     }
