@@ -28,7 +28,8 @@ DEMO_AREA(link_offline) {
   // Param3 the staff member. Rows: position, name, command, its parameters,
   // its columns; then one picture row for each assessment.
   Command("SyncList", [](Request& r, Db& db) {
-    if (db.Value("SELECT Active FROM Staff WHERE StaffID = ?1", {r.Param(3)}) != "1") return std::string("User Not Active");
+    if (db.Value("SELECT Active FROM Staff WHERE StaffID = ?1", {r.Param(3)}) != "1")
+      return std::string("User Not Active");
     return db.Reply(R"(
       SELECT Position, DisplayName, Command, Params, Columns FROM (
         SELECT Position, DisplayName, Command, Params, Columns FROM OfflineSyncSet

@@ -109,9 +109,8 @@ DEMO_AREA(link_reports) {
   });
 
   // The API page: the site's name, for a client that asks who it talks to.
-  Api("GetSiteName", [](Request&, Db& db) -> std::string {
-    return db.Value("SELECT Name FROM Site WHERE SiteID = 1");
-  });
+  Api("GetSiteName",
+      [](Request&, Db& db) -> std::string { return db.Value("SELECT Name FROM Site WHERE SiteID = 1"); });
 }
 
 }  // namespace demo

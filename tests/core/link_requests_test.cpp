@@ -45,9 +45,7 @@ class LinkRequests : public ::testing::Test {
     platform::SetHttpObserver(nullptr);
     drive_->Home()->ClearScripts();
   }
-  std::string Base() const {
-    return "http://127.0.0.1:" + std::to_string(drive_->Home()->HttpPort()) + "/Tendwick/";
-  }
+  std::string Base() const { return "http://127.0.0.1:" + std::to_string(drive_->Home()->HttpPort()) + "/Tendwick/"; }
   std::string Site() const { return drive_->Home()->SiteCode(); }
 
   static driver::Driver* drive_;
@@ -103,7 +101,8 @@ TEST_F(LinkRequests, AReportOrFaceCheckThatFailsOnceIsSentAgainToItsOwnPage) {
   std::string report, face;
   MakeReportCall(owner_.guard(), "7", "Excel", [&](const NetworkResponseEvent& e) { report = e.response; });
   drive_->Settle();
-  MakeNetworkBioCall(owner_.guard(), [&](const NetworkResponseEvent& e) { face = e.response; }, "101", "77", "SignIn");
+  MakeNetworkBioCall(
+      owner_.guard(), [&](const NetworkResponseEvent& e) { face = e.response; }, "101", "77", "SignIn");
   drive_->Settle();
   ASSERT_EQ(sent_.size(), 4u);
   EXPECT_EQ(sent_[1].url, sent_[0].url);
@@ -129,16 +128,16 @@ TEST_F(LinkRequests, APictureUploadThroughTheLinkGetsItsIdAndLeavesNothingBlocki
                               "&DevCode=Lounge%20Tablet&SysCode=TWLau&CompressionRate=0.8&ImageType=ResPic"
                               "&ImageID=7&StaffIndex=104");
   EXPECT_EQ(sent_[0].headers, (std::vector<std::pair<std::string, std::string>>{{"Content-Type", "image/jpeg"}}));
-  auto stored = drive_->Home()->Query("SELECT ImageType, ImageID, length(Bytes) FROM Picture WHERE PictureID = ?1", {id});
+  auto stored =
+      drive_->Home()->Query("SELECT ImageType, ImageID, length(Bytes) FROM Picture WHERE PictureID = ?1", {id});
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(stored[0], (std::vector<std::string>{"ResPic", "7", std::to_string(kJpeg.size())}));
   EXPECT_FALSE(State().NetworkCallOn.Truthy());
 
   // A reference from a reply that would add pairs of its own is refused.
   bool refused = false;
-  PostNetworkImage2(
-      owner_.guard(), [&](const NetworkResponseEvent& e) { refused = e.isError; },
-      {.imageType = "Note", .imageId = "1&ImageType=StaPic", .fileName = "img_1.jpg"});
+  PostNetworkImage2(owner_.guard(), [&](const NetworkResponseEvent& e) { refused = e.isError; },
+                    {.imageType = "Note", .imageId = "1&ImageType=StaPic", .fileName = "img_1.jpg"});
   drive_->Settle();
   EXPECT_TRUE(refused);
   EXPECT_EQ(sent_.size(), 1u);
@@ -185,12 +184,12 @@ TEST_F(LinkRequests, AVideoIsUploadedWithProgressToTheHomeOrTheMediaService) {
     sent_.clear();
     State().UserLocalIPAddress = typedIn;
     std::vector<NetworkResponseEvent> events;
-    PostVideo(
-        owner_.guard(), [&](const NetworkResponseEvent& e) { events.push_back(e); },
-        {.fileName = "video_1.mp4", .videoId = "512", .guidStore = "9b2e-44c1", .progress = true});
+    PostVideo(owner_.guard(), [&](const NetworkResponseEvent& e) { events.push_back(e); },
+              {.fileName = "video_1.mp4", .videoId = "512", .guidStore = "9b2e-44c1", .progress = true});
     drive_->Settle();
     ASSERT_EQ(sent_.size(), 1u);
-    EXPECT_EQ(sent_[0].url, (typedIn ? Base() : media.mediaUrl) + "twSaveVideo.aspx?VideoID=512&FileType=mp4&GuidStore=9b2e-44c1");
+    EXPECT_EQ(sent_[0].url,
+              (typedIn ? Base() : media.mediaUrl) + "twSaveVideo.aspx?VideoID=512&FileType=mp4&GuidStore=9b2e-44c1");
     EXPECT_EQ(sent_[0].headers, (std::vector<std::pair<std::string, std::string>>{{"Content-Type", "video/mp4"}}));
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back().phase, "ended");
@@ -204,9 +203,8 @@ TEST_F(LinkRequests, AVideoIsUploadedWithProgressToTheHomeOrTheMediaService) {
   EXPECT_EQ(stored[0], (std::vector<std::string>{"2", std::to_string(video.size())}));
 
   bool refused = false;
-  PostVideo(
-      owner_.guard(), [&](const NetworkResponseEvent& e) { refused = e.isError; },
-      {.fileName = "video_1.mp4", .videoId = "512", .guidStore = "../x&VideoID=1"});
+  PostVideo(owner_.guard(), [&](const NetworkResponseEvent& e) { refused = e.isError; },
+            {.fileName = "video_1.mp4", .videoId = "512", .guidStore = "../x&VideoID=1"});
   drive_->Settle();
   EXPECT_TRUE(refused);
   EXPECT_EQ(sent_.size(), 1u);
@@ -214,7 +212,8 @@ TEST_F(LinkRequests, AVideoIsUploadedWithProgressToTheHomeOrTheMediaService) {
 
 TEST_F(LinkRequests, TheApiPageTakesTheCallersBodyAsAPost) {
   std::string reply;
-  MakeAPICall(owner_.guard(), [&](const NetworkResponseEvent& e) { reply = e.response; }, "Command=GetSiteName");
+  MakeAPICall(
+      owner_.guard(), [&](const NetworkResponseEvent& e) { reply = e.response; }, "Command=GetSiteName");
   drive_->Settle();
   ASSERT_EQ(sent_.size(), 1u);
   EXPECT_EQ(sent_[0].method, "POST");
@@ -234,8 +233,9 @@ TEST_F(LinkRequests, DownloadsKeepEachTypeApartAndRefuseUnsafeIds) {
 
   State().SiteGUID = "guid-1";
   EXPECT_EQ(PictureDownloadUrl({.type = "Health", .id = "12-2"}),
-            Base() + "ShowImage.ashx?UCode=guid-1&DevCode=Lounge%20Tablet&SysCode=TWLau&ImageType=Health"
-                     "&ImageID=12%2d2&StaffID=1");
+            Base() +
+                "ShowImage.ashx?UCode=guid-1&DevCode=Lounge%20Tablet&SysCode=TWLau&ImageType=Health"
+                "&ImageID=12%2d2&StaffID=1");
   bool completed = false;
   std::string path;
   DownloadPicture(owner_.guard(), {.type = "AssessmentResident", .id = "5", .siteCode = true},
@@ -248,8 +248,9 @@ TEST_F(LinkRequests, DownloadsKeepEachTypeApartAndRefuseUnsafeIds) {
                   [&](bool c, const std::string&) { refused = !c; });
   drive_->Settle();
   ASSERT_EQ(sent_.size(), 1u);
-  EXPECT_EQ(sent_[0].url, Base() + "ShowImage.ashx?UCode=" + Site() +
-                              "&DevCode=Lounge%20Tablet&SysCode=TWLau&ImageType=AssessmentResident&ImageID=5&StaffID=1");
+  EXPECT_EQ(sent_[0].url,
+            Base() + "ShowImage.ashx?UCode=" + Site() +
+                "&DevCode=Lounge%20Tablet&SysCode=TWLau&ImageType=AssessmentResident&ImageID=5&StaffID=1");
   EXPECT_TRUE(completed);
   EXPECT_TRUE(refused);
   auto bytes = platform::ReadPath(path);

@@ -70,8 +70,9 @@ driver::Driver* OfflineOverlayTest::drive_ = nullptr;
 TEST_F(OfflineOverlayTest, ARunCopiesEveryDataSetAndPictureThenLocksTheDevice) {
   Open();
   ASSERT_EQ(drive_->OverlayName(), "OfflineOverlay");
-  EXPECT_TRUE(drive_->Sees("You are about to take this device Offline.   Once taken offline it will be locked to Helen "
-                           "Marsh and can only be unlocked by them or an override password."));
+  EXPECT_TRUE(
+      drive_->Sees("You are about to take this device Offline.   Once taken offline it will be locked to Helen "
+                   "Marsh and can only be unlocked by them or an override password."));
   ASSERT_FALSE(sent_.empty());
   EXPECT_NE(sent_[0].url.find("&Command=SyncList&Param1=TWMob&Param2=Pre%20Assessment&Param3=104&Param4=&"),
             std::string::npos);
@@ -86,8 +87,9 @@ TEST_F(OfflineOverlayTest, ARunCopiesEveryDataSetAndPictureThenLocksTheDevice) {
   EXPECT_EQ(LoginOfflineName(), "Helen Marsh");
   ASSERT_EQ(sent_.size(), 8u);
   // A row without parameters sends all ten empty.
-  EXPECT_TRUE(sent_[0].url.ends_with("&Command=GetPreAssessmentSummary&Param1=&Param2=&Param3=&Param4=&Param5="
-                                     "&Param6=&Param7=&Param8=&Param9=&Param10="));
+  EXPECT_TRUE(
+      sent_[0].url.ends_with("&Command=GetPreAssessmentSummary&Param1=&Param2=&Param3=&Param4=&Param5="
+                             "&Param6=&Param7=&Param8=&Param9=&Param10="));
   EXPECT_EQ(sent_[5].url.substr(sent_[5].url.find("ShowImage.ashx")),
             "ShowImage.ashx?UCode=" + drive_->Home()->SiteCode() +
                 "&DevCode=Lounge%20Tablet&SysCode=TWLau&ImageType=AssessmentResident&ImageID=3&StaffID=1");
@@ -96,8 +98,8 @@ TEST_F(OfflineOverlayTest, ARunCopiesEveryDataSetAndPictureThenLocksTheDevice) {
 
   // Offline, the screens are answered from the copy.
   std::string summary;
-  MakeNetworkCall(owner_.guard(), [&](const NetworkResponseEvent& e) { summary = e.response; },
-                  "GetPreAssessmentSummary");
+  MakeNetworkCall(
+      owner_.guard(), [&](const NetworkResponseEvent& e) { summary = e.response; }, "GetPreAssessmentSummary");
   Rows rows;
   LoadDataSet({.response = summary}, rows);
   ASSERT_EQ(rows.size(), 3u);
@@ -143,8 +145,8 @@ TEST_F(OfflineOverlayTest, AFailedDataSetIsCrossedAndTryAgainStartsFromAnEmptySt
   ASSERT_TRUE(drive_->Tap("Try Again?"));
   EXPECT_EQ(drive_->OverlayName(), "");
   std::string summary;
-  MakeNetworkCall(owner_.guard(), [&](const NetworkResponseEvent& e) { summary = e.response; },
-                  "GetPreAssessmentSummary");
+  MakeNetworkCall(
+      owner_.guard(), [&](const NetworkResponseEvent& e) { summary = e.response; }, "GetPreAssessmentSummary");
   Rows rows;
   LoadDataSet({.response = summary}, rows);
   EXPECT_EQ(rows.size(), 3u) << "the second run did not add to the first";

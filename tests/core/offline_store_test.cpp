@@ -68,7 +68,8 @@ class OfflineStore : public ::testing::Test {
   }
   NetworkResponseEvent SignIn(const std::string& pin) {
     NetworkResponseEvent got{.response = "unset"};
-    LoginOffline(owner_.guard(), [&](const NetworkResponseEvent& e) { got = e; }, pin);
+    LoginOffline(
+        owner_.guard(), [&](const NetworkResponseEvent& e) { got = e; }, pin);
     drive_->Settle();
     return got;
   }
@@ -113,9 +114,9 @@ TEST_F(OfflineStore, PersonalDetailsAreAnsweredForOneAssessmentInTheirOrder) {
   for (auto it = names.rbegin(); it != names.rend(); ++it) reversed += (reversed.empty() ? "" : ",") + *it;
   auto row = [&](const std::string& id, const std::string& name) {
     std::vector<std::string> r(77);
-    r[0] = id;                       // AssessmentID
-    r[3] = "07700 900" + id;         // ContactNumber
-    r[76] = name;                    // ClientName
+    r[0] = id;                // AssessmentID
+    r[3] = "07700 900" + id;  // ContactNumber
+    r[76] = name;             // ClientName
     return r;
   };
   ASSERT_EQ(StoreDataSet("GetCarePlan_AssessmentPersonalDetails", reversed,
@@ -156,18 +157,18 @@ TEST_F(OfflineStore, TheOverridePasswordGoesToProtectedStorageOnly) {
   // The start-up asks for it through the link while offline.
   State().WorkingOffline = 1;
   std::string answer = "unset";
-  MakeNetworkCall(
-      owner_.guard(), [&](const NetworkResponseEvent& e) { answer = e.response; }, "GetOverridePassword",
-      {"OverridePassword"});
+  MakeNetworkCall(owner_.guard(), [&](const NetworkResponseEvent& e) { answer = e.response; }, "GetOverridePassword",
+                  {"OverridePassword"});
   drive_->Settle();
   EXPECT_EQ(answer, "Holly-Override-7342çÆ");
   EXPECT_EQ(drive_->Home()->Requests().size(), 0u);
 }
 
 TEST_F(OfflineStore, PostsAreAppliedAndQueuedAndTheOneUpdateChangesItsCopy) {
-  ASSERT_EQ(StoreDataSet("GetCarePlan_AssessmentPersonalDetails", "AssessmentID,KeyContact,ContactNumber,AssessmentNotes",
-                         Table({{"3", "Siobhan", "07700 900418", "Walks with a frame"}, {"5", "Joan", "01632", "x"}})),
-            0);
+  ASSERT_EQ(
+      StoreDataSet("GetCarePlan_AssessmentPersonalDetails", "AssessmentID,KeyContact,ContactNumber,AssessmentNotes",
+                   Table({{"3", "Siobhan", "07700 900418", "Walks with a frame"}, {"5", "Joan", "01632", "x"}})),
+      0);
   State().WorkingOffline = 1;
   std::string reply;
   PostNetworkData(
@@ -233,9 +234,11 @@ TEST_F(OfflineStore, GoingOnlineSendsTheQueueInOrderAndKeepsItOnAFailure) {
   WriteOfflineFile("Pre Assessment");
   ASSERT_EQ(StoreDataSet("GetSystemSettingsMob", "OverridePassword", Table({{"pw"}})), 0);
   State().WorkingOffline = 1;
-  PostNetworkData(owner_.guard(), nullptr, "AssessmentID=5&KeyContact=Joan%20Baines&ContactNumber=01632%20960275&Notes=Two%20carers",
+  PostNetworkData(owner_.guard(), nullptr,
+                  "AssessmentID=5&KeyContact=Joan%20Baines&ContactNumber=01632%20960275&Notes=Two%20carers",
                   "Assessment_PersonalDetails_AssessmentUpdate");
-  PostNetworkData(owner_.guard(), nullptr, "IssueTitle=Offline%20note&Comments=Sent%20later&StaffID=104", "LogSupportIssue");
+  PostNetworkData(owner_.guard(), nullptr, "IssueTitle=Offline%20note&Comments=Sent%20later&StaffID=104",
+                  "LogSupportIssue");
   drive_->Settle();
 
   // The first post does not get through: both stay, and so does the lock.

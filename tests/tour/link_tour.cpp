@@ -28,7 +28,10 @@ TourRegistrar rows({
            core::State().StaffIndex = 104;
            core::State().StaffName = "Helen Marsh";
          },
-     .params = [] { return MakeParams({{"OfflineScreen", "Pre Assessment"}}); },
+     .params =
+         [] {
+           return MakeParams({{"OfflineScreen", "Pre Assessment"}});
+         },
      .overlayOver = "emptyScene"},
 });
 

@@ -64,8 +64,7 @@ struct OfflineAnswers {
   // Answers that need protected storage arrive later: when set and it
   // returns true, it has taken the command and will answer through `reply`
   // (at most once); `command` is then not asked.
-  std::function<bool(const std::vector<std::string>& commandList, std::function<void(const std::string&)> reply)>
-      later;
+  std::function<bool(const std::vector<std::string>& commandList, std::function<void(const std::string&)> reply)> later;
 };
 void SetOfflineAnswers(OfflineAnswers answers);
 

@@ -3,8 +3,8 @@
 // storage.
 #include <memory>
 
-#include "core/offline/offline.h"
 #include "core/offline/internal.h"
+#include "core/offline/offline.h"
 #include "core/state/session.h"
 #include "platform/device.h"
 #include "platform/files.h"

@@ -20,9 +20,8 @@ void StoreOfflineSecret(const std::string& key, const std::string& secret) {
 
 void ReadOfflineSecret(const platform::Guard& owner, const std::string& key,
                        std::function<void(const std::string&)> done) {
-  platform::ReadSecret(owner, key, [done = std::move(done)](bool found, const std::string& secret) {
-    done(found ? secret : "");
-  });
+  platform::ReadSecret(owner, key,
+                       [done = std::move(done)](bool found, const std::string& secret) { done(found ? secret : ""); });
 }
 
 void DeleteOfflineSecrets() {

@@ -9,8 +9,8 @@
 #include <ctime>
 #include <map>
 
-#include "core/offline/offline.h"
 #include "core/offline/internal.h"
+#include "core/offline/offline.h"
 #include "platform/files.h"
 #include "platform/http.h"
 
@@ -25,22 +25,83 @@ const std::map<std::string, std::vector<std::string>>& AnsweredCommands() {
       {"GetPreAssessmentEnquries", {"EnquiryID", "ContactName", "ContactNumber", "Notes", "Forename", "Surname"}},
       {"GetAvailableCareServicesGroups", {"GRPID", "ServiceDescription"}},
       {"GetCarePlan_AssessmentPersonalDetails",
-       {"ClientName",        "ResidentType",     "Title",           "Gender",          "Forename",
-        "Forename2",         "Surname",          "PreferKnownAs",   "MaritalStatus",   "DOA",
-        "DOB",               "DOD",              "RoomSuffix",      "RoomNumber",      "RoomSuffix2",
-        "Allergies",         "SpecialDeitary",   "ReligionPref",    "AfterDeath",      "MedicalDiagnosis",
-        "KeyworkerGender",   "Surgery",          "GP",              "MentalHealth",    "Funeral",
-        "Nationality",       "AllocationGroup",  "GroupColour",     "Height",          "EyeColour",
-        "HairColour",        "Build",            "HairLength",      "EyeWear",         "HearingAid",
-        "Weight",            "ClientPictureDate", "MaidenName",     "PreviousAddress1", "PreviousAddress2",
-        "PreviousAddress3",  "PreviousAddress4", "PreviousPostCode", "AdmittedFrom",   "AdmittedBy",
-        "PreviousOccupation", "CustomField1",    "CustomField2",    "CustomField3",    "CustomField4",
-        "CustomField5",      "Active",           "LeavingDate",     "ReasonForLeaving", "CauseOfDeath",
-        "Field1",            "Field2",           "Field3",          "Field4",          "Field5",
-        "NoFields",          "KeyWorker",        "TypeID",          "KeyWorkerID",     "AllocationGroupID",
-        "DSContactID",       "GPContactID",      "HDContactID",     "FDContactID",     "CPDNR",
-        "CPDNRDetail",       "AssessmentNotes",  "KeyContact",      "ContactNumber",   "DateAdded",
-        "LastUpdatedBy",     "AssessmentID"}},
+       {"ClientName",
+        "ResidentType",
+        "Title",
+        "Gender",
+        "Forename",
+        "Forename2",
+        "Surname",
+        "PreferKnownAs",
+        "MaritalStatus",
+        "DOA",
+        "DOB",
+        "DOD",
+        "RoomSuffix",
+        "RoomNumber",
+        "RoomSuffix2",
+        "Allergies",
+        "SpecialDeitary",
+        "ReligionPref",
+        "AfterDeath",
+        "MedicalDiagnosis",
+        "KeyworkerGender",
+        "Surgery",
+        "GP",
+        "MentalHealth",
+        "Funeral",
+        "Nationality",
+        "AllocationGroup",
+        "GroupColour",
+        "Height",
+        "EyeColour",
+        "HairColour",
+        "Build",
+        "HairLength",
+        "EyeWear",
+        "HearingAid",
+        "Weight",
+        "ClientPictureDate",
+        "MaidenName",
+        "PreviousAddress1",
+        "PreviousAddress2",
+        "PreviousAddress3",
+        "PreviousAddress4",
+        "PreviousPostCode",
+        "AdmittedFrom",
+        "AdmittedBy",
+        "PreviousOccupation",
+        "CustomField1",
+        "CustomField2",
+        "CustomField3",
+        "CustomField4",
+        "CustomField5",
+        "Active",
+        "LeavingDate",
+        "ReasonForLeaving",
+        "CauseOfDeath",
+        "Field1",
+        "Field2",
+        "Field3",
+        "Field4",
+        "Field5",
+        "NoFields",
+        "KeyWorker",
+        "TypeID",
+        "KeyWorkerID",
+        "AllocationGroupID",
+        "DSContactID",
+        "GPContactID",
+        "HDContactID",
+        "FDContactID",
+        "CPDNR",
+        "CPDNRDetail",
+        "AssessmentNotes",
+        "KeyContact",
+        "ContactNumber",
+        "DateAdded",
+        "LastUpdatedBy",
+        "AssessmentID"}},
   };
   return commands;
 }
@@ -191,8 +252,9 @@ std::string OfflinePost(const std::string& command, const std::string& postData)
         std::fprintf(stderr, "OfflinePost %s: %s\n", command.c_str(), e.what());
       }
     }
-    SQLite::Statement record(db, "INSERT INTO TransactionData (DisplayData, command, PostData, StoreDate) "
-                                 "VALUES (?1, ?2, ?3, ?4)");
+    SQLite::Statement record(db,
+                             "INSERT INTO TransactionData (DisplayData, command, PostData, StoreDate) "
+                             "VALUES (?1, ?2, ?3, ?4)");
     record.bind(1, display);
     record.bind(2, command);
     record.bind(3, postData);

@@ -77,31 +77,36 @@ const std::map<std::string, Destination>& Destinations() {
         [](const LoaderLine& l) {
           return platform::MakeParams({{"CustMonitoringID", l.param1}, {"TryItFirst", 1}, {"NoBack", 1}});
         }}},
-      {"PreAssessment_Home", {"PreAssessment_Home", [](const LoaderLine&) { return platform::MakeParams({{"NoBack", 1}}); }}},
+      {"PreAssessment_Home",
+       {"PreAssessment_Home",
+        [](const LoaderLine&) {
+          return platform::MakeParams({{"NoBack", 1}});
+        }}},
       {"recordCarePlanCommon2",
        {"recordCarePlanCommon2",
-        [](const LoaderLine&) { return platform::MakeParams({{"testMode", 1}, {"NoBack", 1}}); }}},
+        [](const LoaderLine&) {
+          return platform::MakeParams({{"testMode", 1}, {"NoBack", 1}});
+        }}},
       {"customMonitoringSingle", {"customMonitoringSingle", customForm(1, 1)}},
       {"customMonitoringSimpleSingle", {"cloud_SingleCustom_Template", customForm(1, 1)}},
       {"customMonitoringSimpleSingle_Live", {"cloud_SingleCustom_Template", customForm(0, 0)}},
       {"SurveyTest",
        {"residentSelectImages2",
         [](const LoaderLine& l) {
-          return platform::MakeParams({{"MonType", "SV"}, {"MonDescription", "TW Survey"}, {"LoadedSurveyID", l.param1}});
+          return platform::MakeParams(
+              {{"MonType", "SV"}, {"MonDescription", "TW Survey"}, {"LoadedSurveyID", l.param1}});
         }}},
   };
   return destinations;
 }
 
 class Loader final : public Screen {
-  void Create(const Params&) override {
-    RemovePrevious();
-    State().HaltNav = 1;
-  }
+  void Create(const Params&) override { RemovePrevious(); }
 
+  // Every entry reads the file anew: a kept loader may be entered again.
   void Show(platform::Phase phase) override {
-    if (phase != platform::Phase::Did || started_) return;
-    started_ = true;
+    if (phase == platform::Phase::Will) State().HaltNav = 1;
+    if (phase != platform::Phase::Did) return;
     auto text = platform::ReadFile(kLoaderFile, platform::Folder::Documents);
     if (!text) {
       State().HaltNav = Value();
@@ -112,9 +117,8 @@ class Loader final : public Screen {
     platform::RemoveFile(kLoaderFile, platform::Folder::Documents);
     line_ = LoaderLine::From(LastLine(*text));
     State().StaffIndex = line_.staffId;
-    MakeNetworkCall(
-        guard(), [this](const NetworkResponseEvent& e) { SignedIn(e.response); }, "LoginViaIDSkipMessages",
-        {line_.staffId});
+    MakeNetworkCall(guard(), [this](const NetworkResponseEvent& e) { SignedIn(e.response); }, "LoginViaIDSkipMessages",
+                    {line_.staffId});
   }
 
   void SignedIn(const std::string& reply) {
@@ -151,30 +155,30 @@ class Loader final : public Screen {
   }
 
   void LookUpSurveyResident() {
-    MakeNetworkCall(
-        guard(),
-        [this](const NetworkResponseEvent& e) {
-          State().NetworkCallOn = false;
-          if (e.response.find("User Not Active") != std::string::npos) {
-            return Stop("Account Not Active",
-                        "Your account is not active.  Please check with your administrator with regards access "
-                        "through the Tendwick Portal.");
-          }
-          Rows rows = GetListDatasetFromResponse(e.response, true);
-          const Row& last = rows[rows.size()];
-          // A survey is filed against this resident: only a real id will do.
-          if (!IsId(last[4])) {
-            return Stop("Resident Not Found", "The resident named in the link could not be found.");
-          }
-          std::string id = trim(last[4]);
-          Open("surveyHome2", platform::MakeParams({{"ClientID", id},
-                                                    {"RealClientID", id},
-                                                    {"Type", id},
-                                                    {"ClientName", last[2]},
-                                                    {"ClientSex", last[3]},
-                                                    {"Source", "Normal"}}));
-        },
-        "NavigatorLookup", {line_.param1, line_.param2});
+    MakeNetworkCall(guard(),
+                    [this](const NetworkResponseEvent& e) {
+                      State().NetworkCallOn = false;
+                      if (e.response.find("User Not Active") != std::string::npos) {
+                        return Stop(
+                            "Account Not Active",
+                            "Your account is not active.  Please check with your administrator with regards access "
+                            "through the Tendwick Portal.");
+                      }
+                      Rows rows = GetListDatasetFromResponse(e.response, true);
+                      const Row& last = rows[rows.size()];
+                      // A survey is filed against this resident: only a real id will do.
+                      if (!IsId(last[4])) {
+                        return Stop("Resident Not Found", "The resident named in the link could not be found.");
+                      }
+                      std::string id = trim(last[4]);
+                      Open("surveyHome2", platform::MakeParams({{"ClientID", id},
+                                                                {"RealClientID", id},
+                                                                {"Type", id},
+                                                                {"ClientName", last[2]},
+                                                                {"ClientSex", last[3]},
+                                                                {"Source", "Normal"}}));
+                    },
+                    "NavigatorLookup", {line_.param1, line_.param2});
   }
 
   void Open(const std::string& scene, Params params) {
@@ -204,7 +208,6 @@ class Loader final : public Screen {
   }
 
   LoaderLine line_;
-  bool started_ = false;
 };
 
 platform::SceneRegistrar<Loader> registrar("loader");

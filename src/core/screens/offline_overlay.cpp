@@ -81,9 +81,8 @@ class OfflineOverlay final : public platform::Scene {
     if (phase != platform::Phase::Did || asked_) return;
     asked_ = true;
     State().HaltNav = 1;
-    MakeNetworkCall(
-        guard(), [this](const NetworkResponseEvent& e) { SyncListArrived(e); }, "SyncList",
-        {"TWMob", offlineScreen_, State().StaffIndex.Text()});
+    MakeNetworkCall(guard(), [this](const NetworkResponseEvent& e) { SyncListArrived(e); }, "SyncList",
+                    {"TWMob", offlineScreen_, State().StaffIndex.Text()});
   }
 
   // The standard overlay window: the window picture, the close picture and
@@ -92,12 +91,14 @@ class OfflineOverlay final : public platform::Scene {
     State().NetworkCallOn = false;
     DisplayObject window = platform::NewGroup();
     window.Insert(StandardImage({.name = "screenOverlay.png", .x = 512, .y = 384}));
-    window.Insert(StandardImage({.name = "closeWindow.png", .x = 887, .y = 100, .listener = [this](const TouchEvent& e) {
-                                   // Not while a run is under way: leaving would stop it half way.
-                                   if (State().HaltNav.Truthy()) return true;
-                                   return CloseOverlay(e);
-                                 }}));
-    DisplayObject label = platform::NewText({.text = title, .font = "Arial-Black", .size = 20, .color = Color::Rgb(0, 0, 0)});
+    window.Insert(
+        StandardImage({.name = "closeWindow.png", .x = 887, .y = 100, .listener = [this](const TouchEvent& e) {
+                         // Not while a run is under way: leaving would stop it half way.
+                         if (State().HaltNav.Truthy()) return true;
+                         return CloseOverlay(e);
+                       }}));
+    DisplayObject label =
+        platform::NewText({.text = title, .font = "Arial-Black", .size = 20, .color = Color::Rgb(0, 0, 0)});
     label.SetAnchor(0, 0.5).SetPosition(130, 105);
     window.Insert(label);
     return window;
@@ -122,9 +123,10 @@ class OfflineOverlay final : public platform::Scene {
   }
 
   static void ShowSyncProblem() {
-    ShowSimpleAlert("Offline Sync Problem",
-                    "Your offline files have not synced correctly.  You can contiue to work online, but you will not be "
-                    "able to work offline.  Please inform Tendwick of this issue.");
+    ShowSimpleAlert(
+        "Offline Sync Problem",
+        "Your offline files have not synced correctly.  You can contiue to work online, but you will not be "
+        "able to work offline.  Please inform Tendwick of this issue.");
   }
 
   void BuildPage() {
@@ -142,10 +144,12 @@ class OfflineOverlay final : public platform::Scene {
     intro.SetAnchor(0, 0);
     page_.Insert(intro);
 
-    DisplayObject box = platform::NewRect((kLeft + kRight) / 2, kListTop + kListHeight / 2, kRight - kLeft, kListHeight);
+    DisplayObject box =
+        platform::NewRect((kLeft + kRight) / 2, kListTop + kListHeight / 2, kRight - kLeft, kListHeight);
     box.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(166, 166, 166), 1);
     page_.Insert(box);
-    DisplayObject heading = platform::NewRect((kLeft + kRight) / 2, kListTop + kRowHeight / 2, kRight - kLeft, kRowHeight);
+    DisplayObject heading =
+        platform::NewRect((kLeft + kRight) / 2, kListTop + kRowHeight / 2, kRight - kLeft, kRowHeight);
     heading.SetFill(kHeading);
     page_.Insert(heading);
     page_.Insert(HeadingText("Data Set Name", kLeft + 16, platform::Align::Left));
@@ -158,7 +162,8 @@ class OfflineOverlay final : public platform::Scene {
                                   .isBounceEnabled = false});
     page_.Insert(list_.View());
     DrawRows();
-    ShowButton("Continue...", 512, [this] { Start(); }, continue_);
+    ShowButton(
+        "Continue...", 512, [this] { Start(); }, continue_);
   }
 
   DisplayObject HeadingText(const std::string& text, double x, platform::Align align) {
@@ -174,8 +179,7 @@ class OfflineOverlay final : public platform::Scene {
     double width = kRight - kLeft - 2;
     for (size_t i = 0; i < rows_.size(); ++i) {
       double y = i * kRowHeight + kRowHeight / 2;
-      DisplayObject name = platform::NewText(
-          {.text = rows_[i].name, .font = "Arial", .size = 16, .color = kText});
+      DisplayObject name = platform::NewText({.text = rows_[i].name, .font = "Arial", .size = 16, .color = kText});
       name.SetAnchor(0, 0.5).SetPosition(15, y);
       list_.Content().Insert(name);
       DisplayObject status = platform::NewImage(std::string("Images/") + StatusPicture(rows_[i].status), 24, 24);
@@ -286,8 +290,10 @@ class OfflineOverlay final : public platform::Scene {
                     "One or more of your data set files have not synchronized correctly.  You are now working offline, "
                     "but it does mean that some of the screens may not work correctly.  You can try again on this "
                     "screen if you want to.");
-    ShowButton("Try Again?", 420, [this] { Start(); }, continue_);
-    ShowButton("Back Online", 604, [this] { BackOnline(); }, backOnline_);
+    ShowButton(
+        "Try Again?", 420, [this] { Start(); }, continue_);
+    ShowButton(
+        "Back Online", 604, [this] { BackOnline(); }, backOnline_);
   }
 
   void BackOnline() {
