@@ -134,13 +134,26 @@ TEST_F(LinkRequests, APictureUploadThroughTheLinkGetsItsIdAndLeavesNothingBlocki
   EXPECT_EQ(stored[0], (std::vector<std::string>{"ResPic", "7", std::to_string(kJpeg.size())}));
   EXPECT_FALSE(State().NetworkCallOn.Truthy());
 
+  // A first transport failure goes to the caller: no resend, nothing left blocking.
+  drive_->Home()->Script("twSaveImage.aspx", {.drop = true, .times = 1});
+  NetworkResponseEvent failed;
+  PostNetworkImage(
+      owner_.guard(), [&](const NetworkResponseEvent& e) { failed = e; },
+      {.imageType = "ResPic", .imageId = "7", .staffIndex = "104", .fileName = "img_1.jpg", .compressionRate = "0.8"});
+  drive_->Settle();
+  EXPECT_TRUE(failed.isError);
+  EXPECT_EQ(sent_.size(), 2u);
+  EXPECT_FALSE(State().NetworkCallOn.Truthy());
+  EXPECT_FALSE(drive_->Sees("Images/connecting.png"));
+  EXPECT_NE(drive_->Scene(), "problem");
+
   // A reference from a reply that would add pairs of its own is refused.
   bool refused = false;
   PostNetworkImage2(owner_.guard(), [&](const NetworkResponseEvent& e) { refused = e.isError; },
                     {.imageType = "Note", .imageId = "1&ImageType=StaPic", .fileName = "img_1.jpg"});
   drive_->Settle();
   EXPECT_TRUE(refused);
-  EXPECT_EQ(sent_.size(), 1u);
+  EXPECT_EQ(sent_.size(), 2u);
 }
 
 TEST_F(LinkRequests, ABatchEndsWithOneCallbackInFileOrderWhateverFails) {
