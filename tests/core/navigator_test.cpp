@@ -27,7 +27,10 @@ struct Loads {
 
   NavigatorHost Host() {
     return {.available = [this](const std::string& s) { return !missing.count(s); },
-            .load = [this](const std::string& s, const LoadOptions& o) { loads.push_back({s, o}); }};
+            .load =
+                [this](const std::string& s, const LoadOptions& o) {
+                  loads.push_back({s, o});
+                }};
   }
   const Load& Last() const { return loads.back(); }
   Value Param(const char* key) const { return Field(Last().options.params, key); }
@@ -187,8 +190,7 @@ TEST_F(Navigator, TheDirectCodesSendNothing) {
   NavigatorStart(owner.guard(), {.recordId = 41, .taskCode = "OtherTask"}, loads_.Host());
   EXPECT_EQ(loads_.Last().screen, "taskAction");
   EXPECT_EQ(loads_.Param("taskid").Text(), "41");
-  NavigatorStart(owner.guard(), {.recordId = 104, .taskCode = "COVID", .furtherDetail = "Helen Marsh"},
-                 loads_.Host());
+  NavigatorStart(owner.guard(), {.recordId = 104, .taskCode = "COVID", .furtherDetail = "Helen Marsh"}, loads_.Host());
   EXPECT_EQ(loads_.Last().screen, "covid19");
   EXPECT_EQ(loads_.Param("StaffIndex").Text(), "104");
   EXPECT_EQ(loads_.Param("StaffName").Text(), "Helen Marsh");

@@ -9,7 +9,11 @@ using platform::MakeParams;
 
 TourRegistrar rows({
     // A bowel record of the demo home's Edith Carr.
-    {.scene = "navigator", .params = [] { return MakeParams({{"paramData1", 5001}, {"paramData2", "BC"}}); }},
+    {.scene = "navigator",
+     .params =
+         [] {
+           return MakeParams({{"paramData1", 5001}, {"paramData2", "BC"}});
+         }},
 });
 
 }  // namespace
