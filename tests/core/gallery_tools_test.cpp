@@ -21,7 +21,7 @@ TEST_F(GalleryTools, EveryWidgetIsOnThePageAndNoTextCoversAnother) {
     if (item.kind == platform::VisibleItem::Kind::Text) texts.push_back(item);
   std::vector<std::string> seen;
   for (const auto& t : texts) seen.push_back(t.text);
-  for (const char* expected : {"Title bands", "09", ":", "Residents", "Walter Pryce", "Do Not Resuscitate", "On/Off",
+  for (const char* expected : {"Title bands", "09", ":", "Residents", "Walter Fenn", "Do Not Resuscitate", "On/Off",
                                "Saved Successfully", "Select Resident", "Getting Monitoring Data..."})
     EXPECT_NE(std::find(seen.begin(), seen.end(), expected), seen.end()) << expected;
   for (size_t i = 0; i < texts.size(); ++i) {

@@ -104,7 +104,7 @@ TEST_F(ResidentHeader, APreAssessmentShowsThePersonWithoutAPicture) {
   EXPECT_EQ(Sent("Command=GetCarePlan_AssessmentPersonalDetails&Param1=3&").size(), 1u);
   EXPECT_TRUE(Sent("GetCarePlan_Client").empty());
   EXPECT_TRUE(Sent("ShowImageGuid.ashx").empty());
-  EXPECT_TRUE(drive_->Sees("Dorothy Lang"));
+  EXPECT_TRUE(drive_->Sees("Margaret O'Neill"));
   EXPECT_TRUE(drive_->Sees("Pre-Assessment"));
 }
 

@@ -45,7 +45,7 @@ DisplayObject Moved(DisplayObject object, double dx, double dy) {
 }
 
 DisplayObject ListView() {
-  static const std::vector<std::string> residents = {"Edith Carr", "Walter Pryce", "Margaret Osei", "Frank Whitlow"};
+  static const std::vector<std::string> residents = {"Edith Carr", "Walter Fenn", "Ivy Marchetti", "Frank Whitlow"};
   platform::TableView list = core::CreateListView(
       {.left = 390, .top = 195, .width = 250, .height = 200, .onRowRender = [](const platform::TableRow& row) {
          int id = static_cast<int>(platform::Field(row.params, "rowid").NumberOr(0));
@@ -103,7 +103,7 @@ DisplayObject GalleryTools() {
   page.Insert(ListView());
 
   page.Insert(Caption("Overlay window", 690, 162));
-  page.Insert(Window(core::StandardOverlay2({.title = "Select Resident"}), 850, 340, 320, 330, 512, 384, 0.5));
+  page.Insert(Window(core::StandardOverlay2({.title = "Select Resident"}), 850, 361, 320, 330, 512, 384, 0.5));
 
   page.Insert(Caption("Switches", 20, 500));
   page.Insert(Switches(525));
@@ -116,10 +116,10 @@ DisplayObject GalleryTools() {
   page.Insert(Caption("Loading cover", 390, 530));
   DisplayObject loading = core::DisplayLoading();
   core::DisplayLoadingStatus("Getting Monitoring Data...");
-  page.Insert(Window(loading, 530, 655, 280, 180, 530, 430, 1));
+  page.Insert(Window(loading, 530, 658, 280, 200, 512, 410, 1));
 
   page.Insert(Caption("Success card", 690, 530));
-  DisplayObject card = core::SuccessCard("Saved Successfully", "Your changes have been saved successfully.", 600);
+  DisplayObject card = core::SuccessCard("Saved Successfully", "Your changes have been saved successfully.", 760);
   card.SetPosition(850, 640);
   page.Insert(card);
   return page;
