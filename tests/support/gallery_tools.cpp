@@ -24,17 +24,21 @@ DisplayObject Caption(const std::string& text, double left, double top) {
   return label;
 }
 
-// Something drawn for the whole canvas, seen through a cell of w by h
-// centred at (x, y): the point (focusX, focusY) of the canvas lies at the
-// cell's centre, drawn at `scale`. Texts stay readable where shrinking the
-// whole would not.
-DisplayObject Window(DisplayObject whole, double x, double y, double w, double h, double focusX, double focusY,
-                     double scale) {
-  DisplayObject cell = platform::NewContainer(w, h);
-  cell.SetPosition(x, y);
+// A cell of w by h centred at (x, y) that shows the point (focusX, focusY)
+// of something drawn for the whole canvas at its centre, at `scale`.
+struct Cell {
+  double x, y, w, h;
+  double focusX = 512, focusY = 384;
+  double scale = 1;
+};
+
+// Texts stay readable where shrinking the whole would not.
+DisplayObject Window(DisplayObject whole, const Cell& c) {
+  DisplayObject cell = platform::NewContainer(c.w, c.h);
+  cell.SetPosition(c.x, c.y);
   DisplayObject inner = platform::NewGroup();
   inner.Insert(whole);
-  inner.SetScale(scale).SetPosition(-focusX * scale, -focusY * scale);
+  inner.SetScale(c.scale).SetPosition(-c.focusX * c.scale, -c.focusY * c.scale);
   cell.Insert(inner);
   return cell;
 }
@@ -103,7 +107,8 @@ DisplayObject GalleryTools() {
   page.Insert(ListView());
 
   page.Insert(Caption("Overlay window", 690, 162));
-  page.Insert(Window(core::StandardOverlay2({.title = "Select Resident"}), 850, 361, 320, 330, 512, 384, 0.5));
+  page.Insert(Window(core::StandardOverlay2({.title = "Select Resident"}),
+                     {.x = 850, .y = 361, .w = 320, .h = 330, .scale = 0.5}));
 
   page.Insert(Caption("Switches", 20, 500));
   page.Insert(Switches(525));
@@ -116,7 +121,7 @@ DisplayObject GalleryTools() {
   page.Insert(Caption("Loading cover", 390, 530));
   DisplayObject loading = core::DisplayLoading();
   core::DisplayLoadingStatus("Getting Monitoring Data...");
-  page.Insert(Window(loading, 530, 658, 280, 200, 512, 410, 1));
+  page.Insert(Window(loading, {.x = 530, .y = 658, .w = 280, .h = 200, .focusY = 410}));
 
   page.Insert(Caption("Success card", 690, 530));
   DisplayObject card = core::SuccessCard("Saved Successfully", "Your changes have been saved successfully.", 760);

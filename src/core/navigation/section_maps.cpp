@@ -120,16 +120,22 @@ void Open(const std::optional<SectionRoute>& route) {
   if (route) LoadScreen(route->screen, route->load);
 }
 
-platform::DisplayObject SideTab(const std::string& picture, double x, double arrowTurn, const std::string& caption,
-                                double textTurn, std::function<bool(const platform::TouchEvent&)> listener) {
+struct SideTabLook {
+  const char* picture;
+  double x;
+  double arrowTurn, captionTurn;  // degrees
+};
+
+platform::DisplayObject SideTab(const SideTabLook& look, const std::string& caption,
+                                std::function<bool(const platform::TouchEvent&)> listener) {
   platform::DisplayObject tab = platform::NewGroup();
-  tab.Insert(StandardImage({.name = picture, .x = x, .y = 450, .scale = 0.4}));
-  platform::DisplayObject arrow = StandardImage({.name = "arrow_white.png", .x = x, .y = 355, .scale = 0.2});
-  if (arrowTurn != 0) arrow.Child(0).SetRotation(arrowTurn);
+  tab.Insert(StandardImage({.name = look.picture, .x = look.x, .y = 450, .scale = 0.4}));
+  platform::DisplayObject arrow = StandardImage({.name = "arrow_white.png", .x = look.x, .y = 355, .scale = 0.2});
+  if (look.arrowTurn != 0) arrow.Child(0).SetRotation(look.arrowTurn);
   tab.Insert(arrow);
   platform::DisplayObject label =
       platform::NewText({.text = caption, .font = "Arial-Bold", .size = 19, .color = platform::colors::kWhite});
-  label.SetPosition(x, 450).SetRotation(textTurn);
+  label.SetPosition(look.x, 450).SetRotation(look.captionTurn);
   tab.Insert(label);
   tab.OnTouch(std::move(listener));
   return tab;
@@ -173,11 +179,11 @@ void LoadHandoverScreen(int tab) { Open(HandoverRoute(tab)); }
 void LoadAdminScreen(int menu) { Open(AdminRoute(menu)); }
 
 platform::DisplayObject CarePlanSectionSelect(std::function<bool(const platform::TouchEvent&)> listener) {
-  return SideTab("leftTab.png", 20, 0, State().CareNoun.Text() + " Plan Options", 90, std::move(listener));
+  return SideTab({"leftTab.png", 20, 0, 90}, State().CareNoun.Text() + " Plan Options", std::move(listener));
 }
 
 platform::DisplayObject CarePlanResidentSelect(std::function<bool(const platform::TouchEvent&)> listener) {
-  return SideTab("rightTab.png", 1004, 180, "Available " + State().ResidentPlural.Text(), 270, std::move(listener));
+  return SideTab({"rightTab.png", 1004, 180, 270}, "Available " + State().ResidentPlural.Text(), std::move(listener));
 }
 
 }  // namespace core
