@@ -2,6 +2,7 @@
 
 #include "core/state/session.h"
 #include "core/toolkit/images.h"
+#include "core/toolkit/labels.h"
 
 namespace core {
 namespace {
@@ -135,6 +136,8 @@ platform::DisplayObject SideTab(const SideTabLook& look, const std::string& capt
   tab.Insert(arrow);
   platform::DisplayObject label =
       platform::NewText({.text = caption, .font = "Arial-Bold", .size = 19, .color = platform::colors::kWhite});
+  // A long noun is squeezed along the edge rather than run into the arrow.
+  ResizeLabelForMaxWidth(label, 160);
   label.SetPosition(look.x, 450).SetRotation(look.captionTurn);
   tab.Insert(label);
   tab.OnTouch(std::move(listener));
