@@ -10,12 +10,12 @@
 #include "core/screen.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/cooledit.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/replies.h"
 #include "platform/http.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
-#include "platform/widget_text.h"
 #include "signin/keypad.h"
 #include "signin/pad_parts.h"
 #include "signin/staff_record.h"
@@ -26,8 +26,7 @@ namespace {
 using platform::DisplayObject;
 
 constexpr const char* kPlaceholder = "**************";
-// The characters of a password field.
-constexpr const char* kPasswordCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 *!£$%^()";
+constexpr const char* kPasswordField = "adminPassword";
 
 class AdminLogin : public core::Screen {
  public:
@@ -43,30 +42,22 @@ class AdminLogin : public core::Screen {
         {.buttonSet = console ? 5 : 3, .heading = "Administration Login...", .hideBack = console}));
     View().Insert(Heading("Extra Security Required - Enter PIN and Admin Password", 512, 110, 22));
 
-    View().Insert(Card(300, 415, 380, 470));
+    View().Insert(Card(300, 410, 380, 440));
     keypad_ = std::make_unique<Keypad>(KeypadOptions{.digits = digits_, .restartWhenFull = true});
-    keypad_->View().SetPosition(300, 198);
+    keypad_->View().SetPosition(300, 208);
     View().Insert(keypad_->View());
 
-    View().Insert(Card(730, 415, 420, 470));
-    View().Insert(Heading("Enter your Administration Password: ", 730, 250, 18, kNavy, 380, "Poppins-Medium"));
-    field_ = platform::TextField({.left = 540,
-                                  .top = 290,
-                                  .width = 380,
-                                  .height = 48,
-                                  .font = "Poppins-Regular",
-                                  .fontSize = 20,
-                                  .isSecure = true,
-                                  .allowedCharacters = kPasswordCharacters,
-                                  .onEvent =
-                                      [this](const platform::TextEvent& e) {
-                                        if (e.phase == platform::TextPhase::Submitted ||
-                                            e.phase == platform::TextPhase::Ended)
-                                          Confirm();
-                                      },
-                                  .owner = guard()});
-    View().Insert(field_.View());
-    View().Insert(TextButton("Continue...", 730, 420, 240, [this] { Continue(); }));
+    View().Insert(Card(730, 410, 420, 440));
+    View().Insert(Heading("Enter your Administration Password: ", 730, 280, 18, kNavy, 380, "Poppins-Medium"));
+    core::CoolEdit({.x = 540,
+                    .y = 335,
+                    .width = 380,
+                    .fontSize = 22,
+                    .id = kPasswordField,
+                    .group = View(),
+                    .type = "password",
+                    .onchange = [this](const platform::TouchEvent&) { Confirm(); }});
+    View().Insert(TextButton("Continue...", 730, 450, 240, [this] { Continue(); }));
 
     View().Insert(
         Heading("You are trying to access the Administration System, which is a restricted area.\nTo "
@@ -87,7 +78,7 @@ class AdminLogin : public core::Screen {
   }
 
   void Destroy() override {
-    field_.Remove();
+    core::CoolEdit_Destroy(kPasswordField);
     keypad_.reset();
     password_.clear();
   }
@@ -95,16 +86,14 @@ class AdminLogin : public core::Screen {
   // The field's text becomes the password unless it is the placeholder left
   // by an earlier confirmation; the field then shows the placeholder.
   void Confirm() {
-    if (!field_.Exists()) return;
-    std::string text = field_.Text();
+    std::string text = core::CoolEdit_GetText(kPasswordField);
     if (text != kPlaceholder) password_ = text;
-    field_.SetText(kPlaceholder);
+    core::CoolEdit_SetText(kPasswordField, kPlaceholder);
   }
 
   void Continue() {
     auto& s = core::State();
     if (s.NetworkCallOn.Truthy()) return;
-    if (field_.HasKeyboardFocus()) Confirm();
     if (static_cast<int>(keypad_->Pin().size()) != digits_) {
       core::ShowSimpleAlert("Pin Not Correct", "Your pin number must be " + std::to_string(digits_) + " digits long.");
       return;
@@ -137,7 +126,7 @@ class AdminLogin : public core::Screen {
       core::ShowSimpleAlert("Invalid Login Details", "The information you entered is invalid.  Please try again.");
       keypad_->Clear();
       password_.clear();
-      field_.SetText("");
+      core::CoolEdit_SetText(kPasswordField, "");
       return;
     }
     ReplyFields reply(text, core::kColumnSeparator);
@@ -153,7 +142,6 @@ class AdminLogin : public core::Screen {
   int failures_ = 0;
   std::string password_;
   std::unique_ptr<Keypad> keypad_;
-  platform::TextField field_;
 };
 
 template <int Digits>

@@ -31,7 +31,7 @@ class AgencyLogin final : public core::Screen {
     FitHeadingBeforeClock(header, "Agency Staff Login");
     View().Insert(header);
     View().Insert(Card(512, 410, 400, 560));
-    View().Insert(Heading("Enter PIN", 512, 180, 26));
+    View().Insert(Heading("Enter PIN", 512, 200, 26));
     keypad_ = std::make_unique<Keypad>(KeypadOptions{
         .digits = 4, .restartWhenFull = true, .onComplete = [this](const std::string& pin) { AskStatus(pin); }});
     keypad_->View().SetPosition(512, 248);

@@ -11,8 +11,8 @@
 #include "core/screen.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/cooledit.h"
 #include "core/toolkit/header.h"
-#include "platform/widget_text.h"
 #include "signin/agency_sign_in.h"
 #include "signin/pad_parts.h"
 #include "signin/staff_record.h"
@@ -59,15 +59,7 @@ class AgencyRegister final : public core::Screen {
           platform::NewText({.text = kFields[i].label, .font = "Poppins-Medium", .size = 18, .color = kNavy});
       label.SetAnchor(1, 0.5).SetPosition(372, y);
       View().Insert(label);
-      fields_.push_back(platform::TextField({.left = 392,
-                                             .top = y - 22,
-                                             .width = 280,
-                                             .height = 44,
-                                             .font = "Poppins-Regular",
-                                             .fontSize = 17,
-                                             .allowedCharacters = AgencyFieldCharacters(),
-                                             .owner = guard()}));
-      View().Insert(fields_.back().View());
+      core::CoolEdit({.x = 392, .y = y, .width = 280, .fontSize = 17, .id = kFields[i].id, .group = View()});
     }
     DisplayObject foot = platform::NewRect(512, 728, 1024, 80);
     foot.SetFill(Color::Rgb(241, 245, 249)).SetStroke(Color::Rgb(214, 222, 232), 1);
@@ -77,14 +69,13 @@ class AgencyRegister final : public core::Screen {
   }
 
   void Destroy() override {
-    for (auto& f : fields_) f.Remove();
-    fields_.clear();
+    for (const auto& f : kFields) core::CoolEdit_Destroy(f.id);
   }
 
   void Continue() {
     if (core::State().NetworkCallOn.Truthy()) return;
     for (size_t i = 0; i < std::size(kFields); ++i) {
-      if (fields_[i].Text().size() < kFields[i].shortest) {
+      if (core::CoolEdit_GetText(kFields[i].id).size() < kFields[i].shortest) {
         core::ShowSimpleAlert("Missing Information", kFields[i].message);
         return;
       }
@@ -98,7 +89,7 @@ class AgencyRegister final : public core::Screen {
   void Post() {
     core::NetworkParamsBuilder body;
     body.Append("AgencyRecordID", recordId_);
-    for (size_t i = 0; i < std::size(kFields); ++i) body.Append(kFields[i].id, fields_[i].Text());
+    for (const auto& f : kFields) body.Append(f.id, core::CoolEdit_GetText(f.id));
     core::PostNetworkData(
         guard(),
         [this](const core::NetworkResponseEvent& e) {
@@ -119,7 +110,6 @@ class AgencyRegister final : public core::Screen {
   }
 
   std::string recordId_;
-  std::vector<platform::TextField> fields_;
 };
 
 platform::SceneRegistrar<AgencyRegister> registrar("agencyRegister");

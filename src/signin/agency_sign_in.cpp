@@ -10,10 +10,6 @@
 
 namespace signin {
 
-std::string AgencyFieldCharacters() {
-  return "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 -'.,!£%*@<>?/+=()";
-}
-
 void AgencySignIn(const platform::Guard& owner, const std::string& recordId, std::function<void()> refused) {
   core::MakeNetworkCall(owner,
                         [refused = std::move(refused)](const core::NetworkResponseEvent& e) {

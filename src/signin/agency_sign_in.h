@@ -10,9 +10,6 @@
 
 namespace signin {
 
-// The characters the agency screens' fields allow.
-std::string AgencyFieldCharacters();
-
 // Sends AgencyLogin for the record. `refused` runs after a refusal's alert
 // is shown (the pad empties itself then).
 void AgencySignIn(const platform::Guard& owner, const std::string& recordId, std::function<void()> refused = nullptr);

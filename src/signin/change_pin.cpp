@@ -99,8 +99,9 @@ class ChangePin : public core::Screen {
   void LeadOn() {
     auto staff = platform::MakeParams({{"StaffIDParam", staffId_}});
     if (source_ == "login") {
-      core::ShowSimpleAlert("Pin Updated", "Your pin has been updated - please log in to Tendwick.");
+      // The start screen clears the dialogs it finds: the alert comes after it.
       core::LoadScreen("splash", {.effect = "slideLeft"});
+      core::ShowSimpleAlert("Pin Updated", "Your pin has been updated - please log in to Tendwick.");
     } else if (source_ == "staffView") {
       core::LoadScreen("staffView", {.effect = "slideLeft", .params = staff});
     } else if (source_ == "adminEdit") {

@@ -3,7 +3,9 @@
 // check against the staff file's photo.
 #include <cmath>
 
+#include "core/link/pages.h"
 #include "core/link/server_link.h"
+#include "core/link/uploads.h"
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
@@ -23,8 +25,6 @@ using namespace terminal;
 namespace {
 
 constexpr const char* kUploadCopy = "imagetmp1_C.png";
-
-std::string Escaped(const Value& v) { return platform::EscapeForServer(v.Text()); }
 
 // A picture id that the face check can use: above 0 or below -99.
 bool UsablePictureId(const std::string& text) {
@@ -125,28 +125,19 @@ void FaceTerminal::StartCheck() {
   faceArea_.Insert(wait_);
   pictureId_ = "0";
   uploadEnded_ = false;
-  std::string path = platform::PathOf(kUploadCopy, platform::Folder::Temporary);
-  if (!photo_.Capture(path)) {
+  if (!photo_.Capture(platform::PathOf(kUploadCopy, platform::Folder::Temporary))) {
     AbandonCheck("Photo Not Saved", "Your photo could not be saved.  Please try again.");
     return;
   }
-  std::string query = "SysID=" + s.SiteCode.Text() + "&DevCode=" + Escaped(s.TabletName) +
-                      "&SysCode=" + s.SystemCode.Text() + "&CompressionRate=1&ImageType=LoginBio&ImageID=1" +
-                      "&StaffIndex=" + staffId_;
   int attempt = attempt_;
-  core::SendLinkRequest(guard(),
-                        {.callType = "Upload",
-                         .method = "POST",
-                         .url = core::BuildURLString("twSaveImage.aspx", "", query),
-                         .headers = {{"Content-Type", "image/jpeg"}},
-                         .timeoutMs = 300000,
-                         .resend = false,
-                         .cover = false,
-                         .uploadFile = path,
-                         .progress = true},
-                        [this, attempt](const core::NetworkResponseEvent& e) { Uploaded(attempt, e); });
-  poll_ = platform::After(
-      guard(), 100, [this, attempt] { Poll(attempt); }, 0);
+  core::PostNetworkImage2(guard(), [this, attempt](const core::NetworkResponseEvent& e) { Uploaded(attempt, e); },
+                          {.imageType = "LoginBio",
+                           .imageId = "1",
+                           .staffIndex = staffId_,
+                           .fileName = kUploadCopy,
+                           .compressionRate = "1",
+                           .progress = true});
+  poll_ = platform::After(guard(), 100, [this, attempt] { Poll(attempt); });
 }
 
 void FaceTerminal::Uploaded(int attempt, const core::NetworkResponseEvent& e) {
@@ -170,10 +161,14 @@ void FaceTerminal::Uploaded(int attempt, const core::NetworkResponseEvent& e) {
   }
 }
 
+// Every 100 ms until the picture id has come; an unusable one ends the
+// attempt where the upload's reply arrives.
 void FaceTerminal::Poll(int attempt) {
   if (attempt != attempt_) return;
-  if (!uploadEnded_ || !UsablePictureId(pictureId_)) return;
-  platform::Cancel(poll_);
+  if (!uploadEnded_ || !UsablePictureId(pictureId_)) {
+    poll_ = platform::After(guard(), 100, [this, attempt] { Poll(attempt); });
+    return;
+  }
   SendFaceCheck(pictureId_);
 }
 
@@ -184,19 +179,15 @@ void FaceTerminal::AbandonCheck(const std::string& title, const std::string& tex
 }
 
 void FaceTerminal::SendFaceCheck(const std::string& pictureId) {
-  auto& s = core::State();
-  std::string query = "UCode=" + s.SiteCode.Text() + "&DevCode=" + Escaped(s.TabletName) +
-                      "&SysCode=" + s.SystemCode.Text() + "&StaffID=" + staffId_ +
-                      "&ImageID=" + platform::EscapeForServer(pictureId) +
-                      "&Direction=" + platform::EscapeForServer(signOut_ ? "SignOut" : "SignIn");
   int attempt = attempt_;
-  core::SendLinkRequest(
-      guard(), {.callType = "Get", .method = "GET", .url = core::BuildURLString("twFaceCheck.aspx", "", query)},
+  core::MakeNetworkBioCall(
+      guard(),
       [this, attempt](const core::NetworkResponseEvent& e) {
         core::State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
         if (attempt != attempt_) return;
         kind_.older ? OlderFaceCheckReply(e.response) : FaceCheckReply(e.response);
-      });
+      },
+      staffId_, pictureId, signOut_ ? "SignOut" : "SignIn");
 }
 
 void FaceTerminal::FaceCheckReply(const std::string& text) {

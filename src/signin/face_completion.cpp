@@ -97,13 +97,13 @@ void FaceTerminal::ShowPanel(Panel panel) {
   panel_ = platform::NewGroup();
   panel_.SetName("resultPanel");
   panel_.Insert(core::FadeScreen());
-  panel_.Insert(Card(512, 400, 620, 470));
+  panel_.Insert(Card(512, 395, 620, 440));
   DisplayObject picture = platform::NewImage(std::string("Images/") + look.picture);
   picture.SetPosition(512, 255);
   panel_.Insert(picture);
   panel_.Insert(Heading(look.title, 512, 350, 26, kNavy, 560));
   panel_.Insert(Heading(look.text, 512, 430, 18, kSlate, 540, "Poppins-Regular"));
-  panel_.Insert(TextButton("Confirm", 512, 565, 220, [this] {
+  panel_.Insert(TextButton("Confirm", 512, 540, 220, [this] {
     ClearSignedInStaff();
     ResetForm();
   }));

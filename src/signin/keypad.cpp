@@ -16,21 +16,27 @@ constexpr Color kAccentText = Color::Rgb(3, 101, 162);
 double ColumnLeft(int column) { return -Keypad::kWidth / 2 + column * (kKeyWidth + kColumnGap); }
 double RowTop(int row) { return kKeysTop + row * (kKeyHeight + kRowGap); }
 
+// A picture of a key with its top left at the button's origin.
+DisplayObject KeyLook(const std::string& name) {
+  DisplayObject look = platform::NewImage("Images/signin/" + name + ".png", kKeyWidth, kKeyHeight);
+  look.SetAnchor(0, 0).SetPosition(0, 0);
+  return look;
+}
+
 platform::Button Key(const std::string& caption, const std::string& look, int column, int row, double fontSize,
                      Color text, std::function<void()> act) {
-  return platform::Button(
-      {.left = ColumnLeft(column),
-       .top = RowTop(row),
-       .width = kKeyWidth,
-       .height = kKeyHeight,
-       .label = caption,
-       .font = "Poppins-SemiBold",
-       .fontSize = fontSize,
-       .labelColor = text,
-       .labelOverColor = platform::colors::kWhite,
-       .look = platform::NewImage("Images/signin/" + look + ".png", kKeyWidth, kKeyHeight),
-       .overLook = platform::NewImage("Images/signin/" + look + "Pressed.png", kKeyWidth, kKeyHeight),
-       .onRelease = [act = std::move(act)](const platform::TouchEvent&) { act(); }});
+  return platform::Button({.left = ColumnLeft(column),
+                           .top = RowTop(row),
+                           .width = kKeyWidth,
+                           .height = kKeyHeight,
+                           .label = caption,
+                           .font = "Poppins-SemiBold",
+                           .fontSize = fontSize,
+                           .labelColor = text,
+                           .labelOverColor = platform::colors::kWhite,
+                           .look = KeyLook(look),
+                           .overLook = KeyLook(look + "Pressed"),
+                           .onRelease = [act = std::move(act)](const platform::TouchEvent&) { act(); }});
 }
 
 }  // namespace

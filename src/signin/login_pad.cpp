@@ -9,6 +9,7 @@
 #include "core/files/local_files.h"
 #include "core/link/server_link.h"
 #include "core/navigation/navigation.h"
+#include "core/offline/offline.h"
 #include "core/screen.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
@@ -19,7 +20,6 @@
 #include "platform/stage.h"
 #include "signin/keypad.h"
 #include "signin/lockout.h"
-#include "signin/offline_lock.h"
 #include "signin/pad_parts.h"
 #include "signin/sign_in_to_work.h"
 #include "signin/staff_record.h"
@@ -122,7 +122,7 @@ class LoginPad : public core::Screen {
     agency_ = false;
     // The pad takes PINs of the length of the locked person's PIN, whatever
     // the site's length: a 6-digit site's person can still get in.
-    LoginOfflinePin(guard(), [this](const std::string& pin) {
+    core::LoginOfflinePin(guard(), [this](const std::string& pin) {
       if (pin.size() == 4 || pin.size() == 6) digits_ = static_cast<int>(pin.size());
       Draw();
     });
@@ -176,7 +176,7 @@ class LoginPad : public core::Screen {
   }
 
   void AskOffline() {
-    std::string name = LoginOfflineName();
+    std::string name = core::LoginOfflineName();
     core::ShowSimpleQuestion(
         "Working Offline",
         "This device is currently working offline and is locked to the user " + (name.empty() ? "Unknown" : name) +
@@ -207,7 +207,8 @@ class LoginPad : public core::Screen {
   void AttemptByPin(const std::string& pin) {
     way_ = Way::Pin;
     if (offline_) {
-      LoginOffline(guard(), pin, [this](const std::string& reply) { ManageLogin(reply); });
+      core::LoginOffline(
+          guard(), [this](const core::NetworkResponseEvent& e) { ManageLogin(e.response); }, pin);
       return;
     }
     Ask("Login", {pin}, [this](const std::string& reply) { ManageLogin(reply); });
@@ -335,7 +336,7 @@ class LoginPad : public core::Screen {
   // Signs in the person the device is locked to.
   void SignInOffline() {
     std::string lock;
-    for (int n = 1; n <= 9; ++n) lock += OfflineField(n) + ";";
+    for (size_t n = 1; n <= 9; ++n) lock += core::OfflineField(n).value_or("") + ";";
     ReplyFields fields(lock);
     if (!StaffId(fields[3])) {
       ShowRefusal(Verdict::Malformed);

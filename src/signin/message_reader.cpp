@@ -96,8 +96,10 @@ void MessageReader::Show(const SignInMessageRecord& m) {
                              .height = 260,
                              .horizontalScrollDisabled = true,
                              .backgroundColor = Color::Rgb(248, 250, 252)});
-  DisplayObject text = platform::NewText(
-      {.text = m.messageText, .width = 820, .font = "Poppins-Regular", .size = 18, .color = Color::Rgb(30, 41, 59)});
+  platform::TextOptions wording{
+      .text = m.messageText, .width = 820, .font = "Poppins-Regular", .size = 18, .color = Color::Rgb(30, 41, 59)};
+  wording.height = WrappedHeight(wording);
+  DisplayObject text = platform::NewText(wording);
   text.SetAnchor(0, 0).SetPosition(5, 5);
   body.Content().Insert(text);
   window_.Insert(body.View());

@@ -6,6 +6,7 @@
 #include "core/screen.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/text_fields.h"
 #include "platform/scene.h"
 #include "platform/widget_text.h"
 #include "signin/pad_parts.h"
@@ -17,16 +18,17 @@ using platform::DisplayObject;
 
 class OverridePassword final : public core::Screen {
   void Create(const core::Params&) override {
-    View().Insert(Card(512, 384, 620, 330));
+    View().Insert(Card(512, 375, 620, 290));
     View().Insert(Heading("Please enter password to override:", 512, 275, 22));
     field_ = platform::TextField({.left = 332,
                                   .top = 320,
                                   .width = 360,
                                   .height = 46,
-                                  .placeholder = "Override password",
                                   .font = "Poppins-Regular",
                                   .fontSize = 20,
                                   .isSecure = true,
+                                  // The site's password may use any sign of a text or a password field.
+                                  .allowedCharacters = core::GetAllowedCharactersString("") + "$^",
                                   .maxLength = 64,
                                   .onEvent =
                                       [this](const platform::TextEvent& e) {

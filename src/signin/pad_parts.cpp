@@ -52,6 +52,15 @@ std::string DemonstrationPins(const std::string& firstJoin) {
 
 }  // namespace
 
+double WrappedHeight(const platform::TextOptions& options) {
+  if (options.width <= 0) return 0;
+  // Drawn text can wrap a little sooner than it measures: the box is made
+  // high enough for the lines of a slightly narrower column.
+  platform::TextOptions narrower = options;
+  narrower.width = options.width * 0.94;
+  return platform::MeasureText(narrower).y;
+}
+
 DisplayObject Card(double x, double y, double width, double height) {
   DisplayObject card = platform::NewGroup();
   DisplayObject shadow = platform::NewRoundedRect(x, y + 4, width + 2, height + 2, 22);
@@ -65,15 +74,16 @@ DisplayObject Card(double x, double y, double width, double height) {
 
 DisplayObject Heading(const std::string& text, double x, double y, double size, Color color, double width,
                       const std::string& font) {
-  DisplayObject label = platform::NewText({.text = text,
-                                           .x = x,
-                                           .y = y,
-                                           .width = width,
-                                           .font = font,
-                                           .size = size,
-                                           .align = platform::Align::Center,
-                                           .color = color});
-  return label;
+  platform::TextOptions options{.text = text,
+                                .x = x,
+                                .y = y,
+                                .width = width,
+                                .font = font,
+                                .size = size,
+                                .align = platform::Align::Center,
+                                .color = color};
+  options.height = WrappedHeight(options);
+  return platform::NewText(options);
 }
 
 DisplayObject Logo(double x, double y, std::function<void()> onTouch) {
@@ -112,7 +122,7 @@ DisplayObject TextButton(const std::string& caption, double x, double y, double 
 }
 
 void FitHeadingBeforeClock(DisplayObject header, const std::string& heading) {
-  constexpr double kRoom = 190;
+  constexpr double kRoom = 165;
   for (int i = 0; i < header.NumChildren(); ++i) {
     DisplayObject label = header.Child(i);
     if (label.Text() != heading) continue;

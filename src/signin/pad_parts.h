@@ -18,6 +18,9 @@ inline constexpr platform::Color kBlue = platform::Color::Rgb(3, 101, 162);
 inline constexpr platform::Color kTeal = platform::Color::Rgb(28, 188, 178);
 inline constexpr platform::Color kSlate = platform::Color::Rgb(71, 85, 105);
 
+// The height a wrapped text needs, with room for one more line break than
+// it measures; 0 (its own height) for a text on one line.
+double WrappedHeight(const platform::TextOptions& options);
 // A white card with a soft shadow, centred on (x, y).
 platform::DisplayObject Card(double x, double y, double width, double height);
 // A text in Poppins, centred on (x, y); `width` 0 keeps it on one line.

@@ -5,6 +5,7 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/state/session.h"
+#include "platform/loop.h"
 
 namespace signin {
 namespace {
@@ -22,9 +23,15 @@ class PasswordCheck final : public core::Screen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || passed_) return;
     passed_ = true;
-    core::State().HaltNav = platform::Value();
-    core::LoadScreen(location_,
-                     {.effect = effect_, .params = target_.IsTable() ? target_.AsTable() : nullptr, .time = time_});
+    // Not from inside the change of scene that is just finishing.
+    platform::Soon(guard(), [this] {
+      core::State().HaltNav = platform::Value();
+      // Copies: the screen opened removes this one.
+      std::string location = location_;
+      core::LoadOptions options{
+          .effect = effect_, .params = target_.IsTable() ? target_.AsTable() : nullptr, .time = time_};
+      core::LoadScreen(location, options);
+    });
   }
 
   std::string location_, effect_;

@@ -36,10 +36,13 @@ driver::Driver* Startup::drive_ = nullptr;
 
 TEST_F(Startup, ATypedAddressTalksHttpAndRoutesToTheSignIn) {
   Continue();
-  EXPECT_EQ(Commands(), (std::vector<std::string>{"CheckMobileVersion", "GetSystemSetting", "CheckDeviceEnabled"}));
+  // The sign-in pad asks for its own settings after these.
+  auto commands = Commands();
+  commands.resize(std::min<size_t>(commands.size(), 3));
+  EXPECT_EQ(commands, (std::vector<std::string>{"CheckMobileVersion", "GetSystemSetting", "CheckDeviceEnabled"}));
   for (const auto& r : drive_->Home()->Requests()) EXPECT_FALSE(r.https);
   EXPECT_EQ(drive_->Home()->Requests()[0].Param(2), "Linux");
-  EXPECT_TRUE(drive_->Sees("This screen (login) is not available on this device."));
+  EXPECT_EQ(drive_->Scene(), "login");
   EXPECT_EQ(State().ResidentNoun.Text(), "Resident");
   EXPECT_FALSE(State().SiteGUID.Text().empty());
 }
@@ -71,7 +74,7 @@ TEST_F(Startup, AskMeNextTimeStillReadsTheHomesSettings) {
   ASSERT_TRUE(drive_->Sees("An Upgrade Exists"));
   drive_->Tap("Ask me next time");
   EXPECT_EQ(State().PinLength.Number(), 6);
-  EXPECT_TRUE(drive_->Sees("This screen (login6) is not available on this device."));
+  EXPECT_EQ(drive_->Scene(), "login6");
 }
 
 TEST_F(Startup, ARetiredDeviceIsSetUpAgain) {

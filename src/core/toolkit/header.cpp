@@ -208,6 +208,9 @@ void StartHeadingTime() {
         DisplayObject time = platform::NewText(
             {.text = NowTimeText(), .font = "Arial-Bold", .size = 28, .color = Color::Rgb(23, 185, 178)});
         time.SetPosition(582, 35);
+        // The caption keeps a blank's width clear of the time.
+        double overlap = caption.ContentBounds().xMax - (time.ContentBounds().xMin - 8);
+        if (overlap > 0) caption.SetX(442 - overlap);
         clock.Insert(caption).Insert(time);
         H().clock = clock;
       },
