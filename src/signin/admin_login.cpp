@@ -119,8 +119,9 @@ class AdminLogin : public core::Screen {
     core::State().NetworkCallOn = false;
     if (text.find("FAILED!!!") != std::string::npos) {
       if (++failures_ >= 4) {
-        core::ShowSimpleAlert("Invalid Login Details", "You have attempted too many times.");
+        // The start screen clears the dialogs it finds: the alert comes after it.
         platform::GotoScene("splash", {.effect = platform::Effect::SlideLeft});
+        core::ShowSimpleAlert("Invalid Login Details", "You have attempted too many times.");
         return;
       }
       core::ShowSimpleAlert("Invalid Login Details", "The information you entered is invalid.  Please try again.");

@@ -169,10 +169,11 @@ void FaceTerminal::OlderSignOut() {
   ReplyFields reply(heldReply_);
   std::string name = reply[2] == "Not Signed In" ? reply[3] : reply[2];
   Ask("SignOut", {staffId_, "0"}, [name](const std::string&) {
+    ClearSignedInStaff();
+    // The start screen clears the dialogs it finds: the alert comes after it.
+    core::LoadScreen("splash", {.effect = "slideLeft", .time = 1200});
     core::ShowSimpleAlert("Sign Out Completed",
                           "Thank you " + name + ", you have signed out of work at " + ClockTime() + ".");
-    ClearSignedInStaff();
-    core::LoadScreen("splash", {.effect = "slideLeft", .time = 1200});
   });
 }
 

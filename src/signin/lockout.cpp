@@ -69,6 +69,8 @@ void FailedPins::Failed() {
     core::DeleteSettingsFile();
     core::ClearCSGLocationFile();
     platform::GotoScene("splash", {.effect = platform::Effect::Fade, .time = 2000});
+    // The start screen clears the dialogs it finds: the pad's alert is shown again over it.
+    core::ShowSimpleAlert("Incorrect Pin Number", "Your pin number is not correct.");
     return;
   }
   if (double ms = LockMs(count_); ms > 0) {

@@ -80,6 +80,7 @@ TEST_F(Lockout, TheEighthWrongPinWipesTheSetUpAndKeepsTheCount) {
   EXPECT_FALSE(core::SettingsFileExists());
   EXPECT_FALSE(platform::FileExists("csglocation.txt", platform::Folder::Documents));
   EXPECT_EQ(d().Scene(), "splash");
+  EXPECT_TRUE(d().Sees("Your pin number is not correct."));
   EXPECT_EQ(core::GetAttempts(), 8);
   CloseAlerts();
   ASSERT_TRUE(d().Tap("Continue  >"));
