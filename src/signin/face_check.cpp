@@ -109,7 +109,8 @@ bool FaceTerminal::ShowPhoto() {
     photo_.Insert(frame);
     photo_.Insert(picture);
   }
-  photo_.SetPosition(kFaceX, kFaceY);
+  // The older, taller photo sits higher, clear of "Please Wait...".
+  photo_.SetPosition(kFaceX, kind_.older ? kFaceY - 15 : kFaceY);
   faceArea_.Insert(photo_);
   faceArea_.Insert(TextButton("Reset", kFaceX, kResetY, 200, [this] { ResetForm(); }));
   return true;
@@ -121,7 +122,7 @@ void FaceTerminal::StartCheck() {
   checking_ = true;
   s.HaltNav = 1;
   wait_.Remove();
-  wait_ = Heading("Please Wait...", kFaceX, kCaptionY + 14, 22, kBlue);
+  wait_ = Heading("Please Wait...", kFaceX, kCaptionY + 24, 22, kBlue);
   faceArea_.Insert(wait_);
   pictureId_ = "0";
   uploadEnded_ = false;

@@ -17,7 +17,7 @@
 
 namespace signin {
 
-// Stands in for a screen that another part of the client provides, while
+// Stands in for a screen that another area of the client provides, while
 // that screen is not registered; a registered one is left alone.
 class StandIn {
  public:
