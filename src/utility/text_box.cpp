@@ -1,5 +1,6 @@
 #include "utility/text_box.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "core/toolkit/labels.h"
@@ -103,6 +104,7 @@ void TextBoxObject::ShowMultiline(const std::string& t) {
   placeholderLabel.SetVisible(t.empty());
   double contentHeight = std::max(textLabel.Height(), placeholderLabel.IsVisible() ? placeholderLabel.Height() : 0);
   scroll.SetScrollSize(0, contentHeight);
+  touchArea.SetSize(width - 10, std::max(height - 10, contentHeight));
   // A text shorter than the view does not scroll.
   scroll.SetScrollDisabled(true, contentHeight <= height - 10);
   if (changeListener) changeListener({std::static_pointer_cast<TextBoxObject>(shared_from_this()), enteredText});
@@ -128,7 +130,9 @@ std::shared_ptr<TextBoxObject> NewMultilineTextBox(const MultilineTextBoxOptions
   }
   tb->view.Insert(tb->box);
   double w = tb->width, h = tb->height;
-  // A touch that ends without scrolling opens the input box.
+  // A touch that ends without moving opens the input box. The scroll view
+  // reports its own scrolling; a touch area under the text sees the finger
+  // move also while the text is too short to scroll.
   auto armed = std::make_shared<bool>(false);
   std::weak_ptr<TextBoxObject> weak = tb;
   bool readOnly = o.readOnly;
@@ -147,6 +151,15 @@ std::shared_ptr<TextBoxObject> NewMultilineTextBox(const MultilineTextBoxOptions
                                        if (auto self = weak.lock(); self && !readOnly) self->OpenInput();
                                      }});
   tb->view.Insert(tb->scroll.View());
+  tb->touchArea = platform::NewRect(0, 0, w - 10, h - 10);
+  tb->touchArea.SetAnchor(0, 0).SetFill(platform::Color::Clear()).SetHitTestable(true);
+  tb->touchArea.OnTouch([armed](const platform::TouchEvent& e) {
+    if (e.phase == platform::TouchPhase::Moved &&
+        std::hypot(e.x - e.xStart, e.y - e.yStart) > platform::kScrollDragThreshold)
+      *armed = false;
+    return false;
+  });
+  tb->scroll.Content().Insert(tb->touchArea);
   // Both wrap inside the scroll view, so that nothing is cut at its edge.
   tb->placeholderLabel = platform::NewText({.text = o.placeholder,
                                             .width = w - 10,

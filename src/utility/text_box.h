@@ -63,7 +63,7 @@ class TextBoxObject : public FieldBoxObject {
 
   // The multi-line form's parts.
   platform::ScrollView scroll;
-  platform::DisplayObject placeholderLabel, textLabel;
+  platform::DisplayObject placeholderLabel, textLabel, touchArea;
 
   // For building.
   void OpenInput();
