@@ -4,7 +4,7 @@
 #include <ctime>
 #include <string>
 
-#include "extras/wheel.h"
+#include "core/toolkit/pickers.h"
 #include "platform/loop.h"
 
 namespace core {
@@ -44,9 +44,9 @@ int DaysInMonth(int month, int year) {
 
 void DatePickerWheel::Build(int day, int month, int year) {
   wheel_.View().Remove();
-  platform::PickerColumn days{.startIndex = std::min(day, DaysInMonth(month, year)), .width = 30};
+  WheelColumn days{.start = std::min(day, DaysInMonth(month, year)), .width = 30};
   for (int d = 1; d <= DaysInMonth(month, year); ++d) days.labels.push_back(std::to_string(d));
-  platform::PickerColumn months{.startIndex = month, .width = 70};
+  WheelColumn months{.start = month, .width = 70};
   for (int m = 1; m <= 12; ++m) {
     months.labels.push_back(MonthName(m));
     // 70 units, or what the longest name needs to keep clear of its
@@ -54,9 +54,9 @@ void DatePickerWheel::Build(int day, int month, int year) {
     double w = platform::MeasureText({.text = months.labels.back(), .size = kFontSize}).x + 8;
     months.width = std::max(months.width, w);
   }
-  platform::PickerColumn years{.startIndex = thisYear_ - year + 1, .width = 40};
+  WheelColumn years{.start = thisYear_ - year + 1, .width = 40};
   for (int y = thisYear_; y > thisYear_ - kYears; --y) years.labels.push_back(std::to_string(y));
-  wheel_ = NewKitWheel({.columns = {days, months, years}, .fontSize = kFontSize});
+  wheel_ = NewWheel({.columns = {days, months, years}, .fontSize = kFontSize});
   view_.Insert(wheel_.View());
 }
 

@@ -12,7 +12,8 @@ namespace core {
 
 class DatePickerWheel {
  public:
-  // The group holding the wheel; removing it ends the wheel and its checks.
+  // The group holding the wheel, centred on its origin; removing it ends the
+  // wheel and its checks.
   platform::DisplayObject View() const { return view_; }
   // The chosen row of each column (day, month, year).
   std::vector<platform::PickerValue> getValues() const;

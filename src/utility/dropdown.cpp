@@ -18,7 +18,7 @@ void DropDownObject::SelectItem(const ListRowParams& row) {
   ListRowParams chosen = row;
   value = chosen.value;
   item = chosen.item;
-  SetText(chosen.text);
+  SetText(chosen.text.Text());
   chosen.target = view;
   if (selectListener) selectListener(chosen);
 }
@@ -42,7 +42,7 @@ void DropDownObject::OpenList() {
     // A drop-down that has gone with its screen takes no choice.
     if (self && self->view.Exists()) self->SelectItem(row);
   };
-  FunctionsShowModalListView(o);
+  ShowModalListView(o);
 }
 
 std::shared_ptr<DropDownObject> NewDropDown(const DropDownOptions& o) {

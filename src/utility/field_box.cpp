@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/toolkit/groups.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
 #include "platform/pictures.h"
@@ -9,6 +10,8 @@
 #include "utility/style.h"
 
 namespace core {
+
+namespace fieldBox {
 
 platform::DisplayObject CreateBox(const BoxOptions& o) {
   platform::DisplayObject box = platform::NewRoundedRect(0, 0, o.width, o.height, 8);
@@ -20,6 +23,8 @@ platform::DisplayObject CreateBox(const BoxOptions& o) {
 platform::DisplayObject CreateStandardBox(platform::DisplayObject parent, double width, double height) {
   return CreateBox({.width = width, .height = height, .parent = parent});
 }
+
+}  // namespace fieldBox
 
 void FieldBoxObject::Build(const FieldBoxOptions& o) {
   view = platform::NewGroup();
@@ -34,7 +39,7 @@ void FieldBoxObject::Build(const FieldBoxOptions& o) {
   } else {
     width = o.width.value_or(200);
     height = optionHeight;
-    box = CreateStandardBox({}, width, height);
+    box = fieldBox::CreateStandardBox({}, width, height);
   }
   view.Insert(box);
   content = NewHorizontalLayoutGroup(10);

@@ -16,6 +16,9 @@ namespace core {
 inline constexpr platform::Color kBoxOutline = platform::Color::Rgb(0xC7, 0xC9, 0xD9);
 inline constexpr platform::Color kBoxGreyFill = platform::Color::Rgb(0xF5, 0xF6, 0xF8);
 
+// The kit's own boxes (the toolkit's CreateBox is another, older box).
+namespace fieldBox {
+
 struct BoxOptions {
   double width = 100, height = 100;
   // Inserted there when given.
@@ -28,6 +31,8 @@ struct BoxOptions {
 // A rounded rectangle (corner radius 8) centred on its origin.
 platform::DisplayObject CreateBox(const BoxOptions& options);
 platform::DisplayObject CreateStandardBox(platform::DisplayObject parent, double width, double height);
+
+}  // namespace fieldBox
 
 struct FieldBoxOptions {
   std::optional<double> width, height;  // 200 by 36

@@ -33,7 +33,7 @@ void ListViewObject::Fill(const std::string& search) {
   const platform::Value& start = options.startValue;
   for (size_t i = 0; i < options.list.size(); ++i) {
     ListRowParams row = RowParams(options.list[i], static_cast<int>(i) + 1);
-    if (!wanted.empty() && Lower(row.text).find(wanted) == std::string::npos) continue;
+    if (!wanted.empty() && Lower(row.text.Text()).find(wanted) == std::string::npos) continue;
     if (firstFill_ && !start.IsEmpty()) {
       bool chosen = row.value == start;
       if (options.isMultiselect && start.IsList())
@@ -77,7 +77,7 @@ void ListViewObject::DrawRow(const platform::TableRow& row) {
       group.Insert(drawn);
     }
   } else {
-    platform::DisplayObject text = StandardLabelBoldWNew({.text = item.text,
+    platform::DisplayObject text = StandardLabelBoldWNew({.text = item.text.Text(),
                                                           .width = contentWidth - 56,
                                                           .size = options.fontSize,
                                                           .color = style().textColorDark,
@@ -119,7 +119,7 @@ void ListViewObject::SetList(const ChoiceList& list) {
   ClearSelection();
 }
 
-std::shared_ptr<ListViewObject> NewListView(const ListViewOptions& o) {
+std::shared_ptr<ListViewObject> NewListView(const ListViewObjectOptions& o) {
   auto lv = std::make_shared<ListViewObject>();
   lv->options = o;
   lv->width = o.width.value_or(700);
@@ -140,11 +140,11 @@ std::shared_ptr<ListViewObject> NewListView(const ListViewOptions& o) {
   return lv;
 }
 
-ListInContainer NewListViewInContainerGroup(const ListViewOptions& options) {
+ListInContainer NewListViewInContainerGroup(const ListViewObjectOptions& options) {
   double width = options.width.value_or(400), height = options.height.value_or(200);
   platform::DisplayObject group = platform::NewGroup();
-  CreateStandardBox(group, width, height);
-  ListViewOptions copy = options;
+  fieldBox::CreateStandardBox(group, width, height);
+  ListViewObjectOptions copy = options;
   for (ChoiceRow& row : copy.list) row = DeepCopyValue(platform::Value(row)).AsList();
   copy.startValue = DeepCopyValue(options.startValue);
   copy.width = width - 4;

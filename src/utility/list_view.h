@@ -14,7 +14,7 @@
 
 namespace core {
 
-struct ListViewOptions {
+struct ListViewObjectOptions {
   std::optional<double> width, height;  // 700 by 600
   ChoiceList list;
   // The width of a row's content, centred in the row; the width when absent.
@@ -38,7 +38,7 @@ class ListViewObject : public std::enable_shared_from_this<ListViewObject> {
   platform::DisplayObject View() const { return table.View(); }
 
   platform::TableView table;
-  ListViewOptions options;
+  ListViewObjectOptions options;
   double width = 700, height = 600, contentWidth = 700;
   // The rows on show and the chosen ones, in the order they were chosen.
   std::vector<ListRowParams> shown, selection;
@@ -62,7 +62,7 @@ class ListViewObject : public std::enable_shared_from_this<ListViewObject> {
   bool firstFill_ = true;
 };
 
-std::shared_ptr<ListViewObject> NewListView(const ListViewOptions& options);
+std::shared_ptr<ListViewObject> NewListView(const ListViewObjectOptions& options);
 
 struct ListInContainer {
   platform::DisplayObject group;  // the box and the list, centred on its origin
@@ -70,6 +70,6 @@ struct ListInContainer {
 };
 // A list view in a standard box (400 by 200 unless the options say): the
 // list is 4 narrower and 8 lower than the box, its content 44 narrower.
-ListInContainer NewListViewInContainerGroup(const ListViewOptions& options);
+ListInContainer NewListViewInContainerGroup(const ListViewObjectOptions& options);
 
 }  // namespace core

@@ -5,7 +5,6 @@
 #include "utility/layout.h"
 #include "utility/modal_frame.h"
 #include "utility/style.h"
-#include "utility/text_entry.h"
 
 namespace core {
 namespace {
@@ -13,6 +12,11 @@ namespace {
 constexpr double kBoxWidth = 750, kContentWidth = 700, kButtonWidth = 148, kTop = 60;
 
 }  // namespace
+
+CharacterFilter ValidateAllowedChars(const std::string& allowed, const std::string& restrictChars) {
+  bool onePoint = restrictChars.empty() ? allowed == "0123456789." : restrictChars == "decimal";
+  return {.allowed = allowed, .onePoint = onePoint};
+}
 
 void ShowModalInputBox(const ModalInputOptions& o) {
   platform::DisplayObject modal = NewModalGroup();
@@ -56,15 +60,21 @@ void ShowModalInputBox(const ModalInputOptions& o) {
     cancelX = kContentWidth - kButtonWidth - 14 - kButtonWidth / 2;
     cancelY = 20;
   }
-  *field = NewFilteredInput({.width = fieldWidth,
-                             .height = fieldHeight,
-                             .text = o.startText,
-                             .font = "Arial",
-                             .fontSize = o.multiline ? 15.0 : 17.0,
-                             .textColor = platform::Color::Rgb(20, 20, 20),
-                             .isSecure = o.isSecure && !o.multiline,
-                             .owner = modal.guard()},
-                            o.allowedChars.value_or(kGeneralAllowedCharacters), o.multiline);
+  std::string allowed = o.allowedChars.value_or(GetAllowedCharactersString(o.restrictChars));
+  CharacterFilter filter = ValidateAllowedChars(allowed, o.restrictChars);
+  platform::TextInputOptions input{.width = fieldWidth,
+                                   .height = fieldHeight,
+                                   .text = o.startText,
+                                   .font = "Arial",
+                                   .fontSize = o.multiline ? 15.0 : 17.0,
+                                   .textColor = platform::Color::Rgb(20, 20, 20),
+                                   .isSecure = o.isSecure && !o.multiline,
+                                   .owner = modal.guard()};
+  if (o.multiline) {
+    *field = NewFilteredBox(input, filter);
+  } else {
+    *field = NewFilteredField(input, filter);
+  }
   row.Insert(field->View());
   auto cancel = NewGreyCancelButton({.x = cancelX,
                                      .y = cancelY,

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/toolkit/text_fields.h"
 #include "platform/display.h"
 
 namespace core {
@@ -23,6 +24,11 @@ struct ModalInputOptions {
   // The characters that typing may leave in the field; the general set of
   // text entry when absent.
   std::optional<std::string> allowedChars;
+  // The kind of entry ("decimal", "IPnumber"), when the caller knows it:
+  // its set stands in for an absent `allowedChars`, and it, rather than the
+  // set, decides whether only one "." may be typed (an IP address takes
+  // three).
+  std::string restrictChars;
   std::function<void(const ModalInputConfirmation&)> confirmListener;
   bool multiline = false;
   // Single-line: a title line above the field when given; multi-line: the
@@ -36,6 +42,11 @@ struct ModalInputOptions {
   double maxIconSize = 0;
   std::function<platform::DisplayObject()> iconRenderer;
 };
+
+// The entry field's filter: the characters of `allowed`; when the set is
+// exactly "0123456789." (or the kind is "decimal") a typed "." stays only
+// while the text holds none. Only what an edit brings in is judged.
+CharacterFilter ValidateAllowedChars(const std::string& allowed, const std::string& restrictChars = "");
 
 // Shows the dialog; the text arrives through `confirmListener`. Cancel and
 // the close button end it without a word.

@@ -141,3 +141,19 @@ void ShowModalListView(const ModalListOptions& o) {
 }
 
 }  // namespace core
+
+namespace core {
+
+void InstallModalListOpener() {
+  SetModalListOpener([](const ModalListRequest& r) {
+    ShowModalListView(
+        {.list = r.list, .startValue = r.startValue, .selectionListener = r.selectionListener, .title = r.title});
+  });
+}
+
+namespace {
+// The toolkit's drop-downs open the kit's picker from the start.
+[[maybe_unused]] const bool installed = (InstallModalListOpener(), true);
+}  // namespace
+
+}  // namespace core

@@ -1,7 +1,7 @@
 #pragma once
 // The kit's list picker: a list view under a header, with an optional
 // search line and an optional Continue button, over a dimmed screen. The
-// toolkit's drop-downs open their lists here.
+// toolkit's drop-downs open their lists here (FunctionsShowModalListView).
 #include <functional>
 #include <string>
 
@@ -33,7 +33,8 @@ struct ModalListOptions {
 };
 
 void ShowModalListView(const ModalListOptions& options = {});
-// The entry point through which the toolkit opens the list picker.
-inline void FunctionsShowModalListView(const ModalListOptions& options) { ShowModalListView(options); }
+// Makes the list picker the one that the toolkit's drop-downs open; done
+// when the program starts, and again by whoever replaced it.
+void InstallModalListOpener();
 
 }  // namespace core

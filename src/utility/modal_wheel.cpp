@@ -5,7 +5,7 @@
 #include <ctime>
 #include <memory>
 
-#include "extras/wheel.h"
+#include "core/toolkit/pickers.h"
 #include "platform/stage.h"
 #include "utility/button.h"
 #include "utility/layout.h"
@@ -43,7 +43,7 @@ void ShowMultiListPicker(const MultiListPickerOptions& o) {
     title = ModalText(o.title, 15, "light", style().textColorLightGray);
     column->append(title);
   }
-  std::vector<platform::PickerColumn> columns;
+  std::vector<WheelColumn> columns;
   for (const WheelList& list : o.lists) {
     std::string longest;
     for (const std::string& label : list.labels)
@@ -51,14 +51,14 @@ void ShowMultiListPicker(const MultiListPickerOptions& o) {
     double textWidth = platform::MeasureText({.text = longest, .font = "Poppins-Bold", .size = o.fontSize}).x;
     auto at = std::find(list.labels.begin(), list.labels.end(), list.startLabel);
     int start = at == list.labels.end() ? 1 : static_cast<int>(at - list.labels.begin()) + 1;
-    columns.push_back({.labels = list.labels, .startIndex = start, .width = textWidth + 20});
+    columns.push_back({.labels = list.labels, .start = start, .width = textWidth + 20});
   }
-  platform::PickerWheel wheel = NewKitWheel({.columns = columns,
-                                             .font = "Poppins-Bold",
-                                             .fontSize = o.fontSize,
-                                             .rowHeight = o.fontSize + 16,
-                                             .rowColor = kRowColor,
-                                             .selectedRowColor = kSelectedRow});
+  platform::PickerWheel wheel = NewWheel({.columns = columns,
+                                          .font = "Poppins-Bold",
+                                          .fontSize = o.fontSize,
+                                          .rowHeight = o.fontSize + 16,
+                                          .rowColor = kRowColor,
+                                          .selectedRowColor = kSelectedRow});
   platform::DisplayObject wheelView = wheel.View();
   double wheelWidth = wheelView.ContentBounds().Width();
   double contentW = std::max({wheelWidth, title ? title.Width() : 0.0, 300.0});

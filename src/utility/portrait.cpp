@@ -7,7 +7,7 @@ namespace core {
 
 platform::DisplayObject NewKitPortrait(const std::string& path, double size) {
   platform::DisplayObject group = platform::NewGroup();
-  platform::DisplayObject ring = platform::NewCircle(0, 0, size / 2 + 2);
+  platform::DisplayObject ring = platform::NewImage("Images/white_circle.png", size + 4, size + 4);
   ring.SetFill(platform::Color::Rgb(0x38, 0xC3, 0xBC));
   group.Insert(ring);
   if (path.empty()) return group;
@@ -23,7 +23,7 @@ platform::DisplayObject NewKitPortrait(const std::string& path, double size) {
   picture.SetScale(std::max(size / w, size / h));
   platform::DisplayObject disc = platform::NewContainer(size, size);
   disc.Insert(picture);
-  disc.SetMask("Images/newImages/portraitMask.png");
+  disc.SetMask("Images/circle_mask_small.png");
   group.Insert(disc);
   return group;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A round portrait of a cached picture for the kit's rows of people: the
-// picture as a disc `size` across on a teal ring 2 units wide. Without a
-// picture, or with one that does not load, only the ring shows.
+// picture, covering a square of `size`, as a disc on a teal ring 2 units
+// wide. Without a picture, or with one that does not load, only the ring
+// (a teal disc) shows.
 #include <string>
 
 #include "platform/display.h"

@@ -1,5 +1,6 @@
 #include "utility/radio_group.h"
 
+#include "core/toolkit/groups.h"
 #include "core/toolkit/labels.h"
 #include "utility/field_box.h"
 #include "utility/keep.h"
@@ -44,17 +45,17 @@ std::shared_ptr<RadioGroupObject> NewRadioGroup(const RadioGroupOptions& o) {
     }
     platform::DisplayObject item = platform::NewGroup();
     item.SetPosition(x, y);
-    platform::DisplayObject box = CreateStandardBox(item, w, h);
+    platform::DisplayObject box = fieldBox::CreateStandardBox(item, w, h);
     platform::DisplayObject mark = platform::NewImage("Images/newImages/radioButtonUnchecked.png");
     mark.SetPosition(w / 2 - 28, 0);
     item.Insert(mark);
     platform::DisplayObject look = platform::NewGroup();
-    CreateBox({.width = w - 4,
-               .height = h - 4,
-               .parent = look,
-               .color = kChosenFill,
-               .outlineColor = kChosenOutline,
-               .strokeWidth = 4});
+    fieldBox::CreateBox({.width = w - 4,
+                         .height = h - 4,
+                         .parent = look,
+                         .color = kChosenFill,
+                         .outlineColor = kChosenOutline,
+                         .strokeWidth = 4});
     platform::DisplayObject checked = platform::NewImage("Images/newImages/radioButtonChecked.png");
     checked.SetPosition(w / 2 - 28, 0);
     look.Insert(checked);

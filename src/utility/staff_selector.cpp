@@ -76,7 +76,7 @@ platform::DisplayObject StaffRow(const std::shared_ptr<StaffPictures>& pictures,
   placeholder.SetPosition(size / 2 + 2, height / 2);
   group.Insert(placeholder);
   double textX = size + 4 + 8;
-  platform::DisplayObject name = ModalText(row.text, 18, "regular", style().textColorDark);
+  platform::DisplayObject name = ModalText(row.text.Text(), 18, "regular", style().textColorDark);
   name.SetAnchor(0, 0.5);
   name.SetPosition(textX, height / 2 - 11);
   group.Insert(name);

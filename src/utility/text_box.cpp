@@ -6,7 +6,6 @@
 #include "core/toolkit/labels.h"
 #include "utility/keep.h"
 #include "utility/style.h"
-#include "utility/text_entry.h"
 
 namespace core {
 namespace {
@@ -39,7 +38,8 @@ void TextBoxObject::OpenInput() {
   ModalInputOptions o = modal;
   if (!o.title) o.title = "";
   o.startText = enteredText;
-  o.allowedChars = KitAllowedCharacters(restrictChars);
+  o.allowedChars = std::nullopt;
+  o.restrictChars = restrictChars;
   o.isSecure = isSecure;
   o.multiline = multiline;
   std::weak_ptr<FieldBoxObject> weak = weak_from_this();
@@ -86,10 +86,10 @@ std::shared_ptr<TextBoxObject> NewSearchTextBox(TextBoxOptions o) {
   if (!o.placeholderText) o.placeholderText = "Search";
   o.field.icon = "Images/newImages/search.png";
   if (!o.field.box)
-    o.field.box = CreateBox({.width = *o.field.width,
-                             .height = *o.field.height,
-                             .color = kBoxGreyFill,
-                             .outlineColor = platform::Color::Rgb(0xEA, 0xEA, 0xF1)});
+    o.field.box = fieldBox::CreateBox({.width = *o.field.width,
+                                       .height = *o.field.height,
+                                       .color = kBoxGreyFill,
+                                       .outlineColor = platform::Color::Rgb(0xEA, 0xEA, 0xF1)});
   if (!o.changeListener)
     o.changeListener = [](const TextChangeEvent&) {
       std::printf(
@@ -125,8 +125,8 @@ std::shared_ptr<TextBoxObject> NewMultilineTextBox(const MultilineTextBoxOptions
   } else {
     tb->width = o.width;
     tb->height = o.height;
-    tb->box = o.readOnly ? CreateBox({.width = o.width, .height = o.height, .color = kBoxGreyFill})
-                         : CreateStandardBox({}, o.width, o.height);
+    tb->box = o.readOnly ? fieldBox::CreateBox({.width = o.width, .height = o.height, .color = kBoxGreyFill})
+                         : fieldBox::CreateStandardBox({}, o.width, o.height);
   }
   tb->view.Insert(tb->box);
   double w = tb->width, h = tb->height;

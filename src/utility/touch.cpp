@@ -1,7 +1,6 @@
 #include "utility/touch.h"
 
 #include <cmath>
-#include <cstdio>
 #include <map>
 
 #include "platform/stage.h"
@@ -28,7 +27,7 @@ void Prune() {
 }  // namespace
 
 bool TouchTapHandler(platform::DisplayObject target, const platform::TouchEvent& e, const TapListener& listener,
-                     const TouchTapOptions& options) {
+                     const TapOptions& options) {
   Guard key = target.guard();
   switch (e.phase) {
     case TouchPhase::Began:
@@ -65,17 +64,6 @@ void GiveFocus(const platform::TouchEvent& e, platform::ScrollView scrollView) {
   platform::TouchEvent begin = e;
   begin.phase = TouchPhase::Began;
   scrollView.TakeFocus(begin);
-}
-
-void AddTouchTapHandler(platform::DisplayObject object, TapListener listener, TouchTapOptions options) {
-  if (!object) {
-    std::printf("Display object passed to AddTouchTapHandler is nil\n");
-    return;
-  }
-  platform::DisplayObject target = object;
-  object.OnTouch([target, listener = std::move(listener), options](const platform::TouchEvent& e) {
-    return TouchTapHandler(target, e, listener, options);
-  });
 }
 
 }  // namespace core

@@ -1,22 +1,17 @@
 #pragma once
 // The kit's one tap rule: a tap counts only when the finger is lifted inside
 // the element it went down on. Inside a scroll view, a finger that moves far
-// enough is handed to the scroll view, which then scrolls with it.
+// enough is handed to the scroll view, which then scrolls with it. This is
+// the rule for screens that handle their own touches and pass each one on.
 #include <functional>
 
+#include "core/toolkit/groups.h"
 #include "platform/display.h"
 #include "platform/widget_scroll.h"
 
 namespace core {
 
 using TapListener = std::function<void(const platform::TouchEvent&)>;
-
-struct TouchTapOptions {
-  // The scroll view that takes over a drag; an empty handle for none.
-  platform::ScrollView scrollTarget;
-  // The drag is measured vertically (else horizontally).
-  bool verticalScroll = false;
-};
 
 // A finger that moves this far (canvas units) goes to the scroll target.
 inline constexpr double kTapHandOver = 10;
@@ -25,11 +20,10 @@ inline constexpr double kTapHandOver = 10;
 // event when the touch counts as a tap. False when it has just handed the
 // touch to the scroll target, true otherwise (the touch is consumed).
 bool TouchTapHandler(platform::DisplayObject target, const platform::TouchEvent& event, const TapListener& listener,
-                     const TouchTapOptions& options = {});
+                     const TapOptions& options = {});
 // Hands the touch in progress to the scroll view, which follows the drag
 // from where the finger is; whoever held the touch stops following it.
 void GiveFocus(const platform::TouchEvent& event, platform::ScrollView scrollView);
-// Makes the object answer taps by the rule above.
-void AddTouchTapHandler(platform::DisplayObject object, TapListener listener, TouchTapOptions options = {});
+// The toolkit's AddTouchTapHandler gives an object the same rule.
 
 }  // namespace core

@@ -11,14 +11,13 @@
 #include "tests/support/driver.h"
 #include "tests/support/gallery.h"
 
-// Pages of the toolkit's controls come from tests/support/gallery_texts.cpp
-// and gallery_tools.cpp; every file tests/support/gallery*.cpp registers its
-// pages by itself, so nothing needs adding here.
+// The pages are listed in tests/support: the kit's in gallery_kit.cpp, the
+// toolkit's (from gallery_texts.h and gallery_tools.h) in gallery.cpp.
 
 namespace driver {
 namespace {
 
-TEST(Gallery, EveryPageIsLaidOutCleanly) {
+TEST(WidgetGallery, EveryPageIsLaidOutCleanly) {
   Driver drive;
   const char* shots = std::getenv("TW_GALLERY_SHOTS");
   if (shots) std::filesystem::create_directories(shots);
@@ -34,6 +33,7 @@ TEST(Gallery, EveryPageIsLaidOutCleanly) {
     if (shots) {
       EXPECT_TRUE(drive.Shot(std::string(shots) + "/" + page.name + ".png"));
     }
+    if (page.cleanup) page.cleanup();
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/cover.h"
 #include "platform/inspect.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
@@ -10,6 +11,8 @@
 #include "platform/transition.h"
 #include "platform/widget_text.h"
 #include "tests/support/driver.h"
+#include "tests/support/gallery_texts.h"
+#include "tests/support/gallery_tools.h"
 
 namespace driver {
 namespace {
@@ -24,6 +27,17 @@ bool Within(platform::DisplayObject object, platform::DisplayObject group) {
     if (p == group) return true;
   return false;
 }
+
+// The toolkit's pages: its labels, boxes, text fields and drop-downs, and
+// its bands, windows, switches, pickers and covers.
+GalleryRegistrar toolkitPages({
+    {.name = "toolkit-texts",
+     .build = [](Driver&, platform::DisplayObject page) { LayOutTextsGallery(page); },
+     .cleanup = ClearTextsGallery},
+    {.name = "toolkit-tools",
+     .build = [](Driver&, platform::DisplayObject page) { page.Insert(GalleryTools()); },
+     .cleanup = core::ClearLoading},
+});
 
 }  // namespace
 

@@ -8,7 +8,9 @@
 //
 // The gallery test builds every page, checks that no text overlaps another
 // or leaves the canvas, and writes a screenshot of each to the folder named
-// by TW_GALLERY_SHOTS when that is set.
+// by TW_GALLERY_SHOTS when that is set. The toolkit's parts offer their
+// pages as functions (gallery_texts.h, gallery_tools.h); gallery.cpp lists
+// them.
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,6 +29,8 @@ struct GalleryPage {
   std::function<void(Driver& driver, platform::DisplayObject page)> build;
   // The page shows a dialog: only the topmost layer of the stage is read.
   bool dialog = false;
+  // Takes away what the page left outside its group (registry entries).
+  std::function<void()> cleanup;
 };
 
 void AddGalleryPages(std::vector<GalleryPage> pages);
@@ -36,7 +40,9 @@ struct GalleryRegistrar {
   explicit GalleryRegistrar(std::vector<GalleryPage> pages) { AddGalleryPages(std::move(pages)); }
 };
 
-// Clears the stage (everything but the scene layer) and draws the page.
+// Clears the stage (everything but the scene layer) and draws the page. The
+// toolkit's own pages (tests/support/gallery_texts.h and gallery_tools.h)
+// are among the pages.
 void BuildGalleryPage(Driver& driver, const GalleryPage& page);
 // What is wrong with the layout on show: a text off the canvas, cut off by
 // its clip, or over another text; "" when nothing is. With `topLayerOnly`

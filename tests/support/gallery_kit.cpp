@@ -195,7 +195,7 @@ void Calendar(Driver&, DisplayObject page) {
   Place(page, core::NewCalendar({.date = "31/12/2025"}), 740, 300);
   page.Insert(GalleryCaption("date picker wheel", 80, 500));
   auto wheel = core::newDatePickerWheel(1950, 7, 10);
-  Place(page, wheel->View(), 100, 530);
+  Place(page, wheel->View(), 180, 610);
 }
 
 void InputBox(Driver&, DisplayObject page) {

@@ -1,6 +1,7 @@
 #include "utility/dropdown.h"
 
 #include "tests/utility/kit_fixture.h"
+#include "utility/modal_list.h"
 #include "utility/radio_group.h"
 
 namespace core {
@@ -132,6 +133,23 @@ TEST_F(Choices, ARadioGroupKeepsOneChoice) {
   group->SelectItem(4);
   EXPECT_EQ(chosen_.size(), 2u);
   EXPECT_EQ(group->text, "Three");
+}
+
+TEST_F(Choices, TheToolkitsDropDownsOpenTheKitsPicker) {
+  // Tests of the toolkit put a picker of their own in its place.
+  InstallModalListOpener();
+  platform::DisplayObject field =
+      SuperDropDown({.width = 200, .left = 300, .y = 200, .list = Vocal(), .name = "kitVocal", .modalTitle = "Vocal"});
+  TapAt(400, 200);
+  EXPECT_TRUE(Sees("Vocal"));
+  ASSERT_TRUE(Drive().Tap("Moderate"));
+  EXPECT_EQ(GetListValue("kitVocal"), Value("2"));
+  EXPECT_EQ(GetListIndex("kitVocal"), Value(3));
+  TapAt(400, 200);
+  EXPECT_EQ(MarkedRow(), "Moderate");
+  ASSERT_TRUE(Drive().Tap("modalClose.png"));
+  ClearListValue("kitVocal");
+  field.Remove();
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ class ListViews : public KitTest {
   }
   static std::vector<std::string> Texts(const std::vector<ListRowParams>& rows) {
     std::vector<std::string> out;
-    for (const auto& r : rows) out.push_back(r.text);
+    for (const auto& r : rows) out.push_back(r.text.Text());
     return out;
   }
   static std::string Long() {

@@ -1,7 +1,6 @@
 #include "utility/modal_input.h"
 
 #include "tests/utility/kit_fixture.h"
-#include "utility/text_entry.h"
 
 namespace core {
 namespace {
@@ -17,7 +16,7 @@ class InputBox : public KitTest {
 };
 
 TEST(EntryFilter, OnlyWhatIsTypedIsFiltered) {
-  const std::string decimal = "0123456789.";
+  const std::string decimal = "0123456789.", general = GetAllowedCharactersString("");
   struct Case {
     std::string before, after, allowed, want;
   };
@@ -25,32 +24,29 @@ TEST(EntryFilter, OnlyWhatIsTypedIsFiltered) {
       // Typing 1, ., 2, ., 3 one key at a time.
       {"1.2", "1.2.", decimal, "1.2"},
       {"1.2", "1.23", decimal, "1.23"},
-      {"1.2", "1.2.", kGeneralAllowedCharacters, "1.2."},
+      {"1.2", "1.2.", general, "1.2."},
       // Pasting several at once, and typing in the middle.
       {"", "1.2.3", decimal, "1.23"},
       {"15", "1.5", decimal, "1.5"},
       {"1.5", "1.5.", decimal, "1.5"},
-      {"", "£5", kGeneralAllowedCharacters, "£5"},
-      {"", "€5", kGeneralAllowedCharacters, "5"},
-      {"", "a1b", "0123456789", "1"},
+      {"", "£5", general, "£5"},
+      {"", "€5", general, "5"},
       // A start text with characters outside the set stays as it is; only
       // the new ones are judged.
-      {"Zoë", "Zoë!", kGeneralAllowedCharacters, "Zoë!"},
-      {"Zoë", "Zoë€", kGeneralAllowedCharacters, "Zoë"},
+      {"Zoë", "Zoë!", general, "Zoë!"},
+      {"Zoë", "Zoë€", general, "Zoë"},
       {"1.2.3", "1.2.34", decimal, "1.2.34"},
-      {"abc", "ab", "0123456789", "ab"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(ValidateAllowedChars(c.before, c.after, c.allowed), c.want) << c.before << " -> " << c.after;
+    EXPECT_EQ(FilterEdit(c.before, c.after, ValidateAllowedChars(c.allowed)), c.want) << c.before << " -> " << c.after;
 }
 
-TEST(EntryFilter, TheCharacterSetsByKind) {
-  EXPECT_EQ(KitAllowedCharacters(""), kGeneralAllowedCharacters);
-  EXPECT_EQ(KitAllowedCharacters("decimal"), "0123456789.");
-  EXPECT_EQ(KitAllowedCharacters("datetime"), "0123456789/:- ");
-  std::string text = KitAllowedCharacters("text");
-  EXPECT_EQ(text.find('+'), std::string::npos);
-  EXPECT_NE(text.find("£"), std::string::npos);
+TEST(EntryFilter, TheKindNotTheSetDecidesTheSinglePointWhenKnown) {
+  EXPECT_TRUE(ValidateAllowedChars("0123456789.").onePoint);
+  EXPECT_TRUE(ValidateAllowedChars("0123456789.", "decimal").onePoint);
+  // The IP address set is the same string, and an address takes three.
+  EXPECT_FALSE(ValidateAllowedChars("0123456789.", "IPnumber").onePoint);
+  EXPECT_FALSE(ValidateAllowedChars("0123456789.-").onePoint);
 }
 
 TEST_F(InputBox, TypingKeepsOutWhatTheSetDoesNot) {

@@ -11,7 +11,7 @@ class ListPicker : public KitTest {
  protected:
   ModalListOptions Options(ModalListOptions o = {}) {
     o.list = {{"T", "Tea"}, {"C", "Coffee"}, {"W", "Water"}, {"M", "Milk"}};
-    o.selectionListener = [this](const ListRowParams& p) { events_.push_back("chose " + p.text); };
+    o.selectionListener = [this](const ListRowParams& p) { events_.push_back("chose " + p.text.Text()); };
     o.closeListener = [this] { events_.push_back("closed"); };
     return o;
   }

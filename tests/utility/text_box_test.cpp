@@ -1,7 +1,6 @@
 #include "utility/text_box.h"
 
 #include "tests/utility/kit_fixture.h"
-#include "utility/text_entry.h"
 
 namespace core {
 namespace {
@@ -92,6 +91,19 @@ TEST_F(TextBoxes, AOneLineBoxShowsItsPlaceholderUntilAConfirmedText) {
   box->ClearText();
   EXPECT_EQ(box->label.Text(), "Preferred name");
   EXPECT_EQ(changes_.size(), 2u) << "ClearText tells nobody";
+}
+
+TEST_F(TextBoxes, AnAddressBoxTakesEveryPointOfAnAddress) {
+  auto ip = NewTextBox({.restrictChars = "IPnumber"});
+  ip->View().SetPosition(400, 300);
+  TapOn(ip->box);
+  Confirm("192.168.0.10x");
+  EXPECT_EQ(ip->GetText(), "192.168.0.10");
+  auto amount = NewTextBox({.restrictChars = "decimal"});
+  amount->View().SetPosition(400, 500);
+  TapOn(amount->box);
+  Confirm("12.5.3");
+  EXPECT_EQ(amount->GetText(), "12.53");
 }
 
 TEST_F(TextBoxes, SetTextStoresNumbersAsTextAndSecureBoxesMask) {

@@ -21,12 +21,18 @@ class TapRule : public KitTest {
       target.SetPosition(50, 50);
       scroll_.Content().Insert(target);
     }
-    AddTouchTapHandler(target, [this](const platform::TouchEvent&) { ++taps_; },
-                       {.scrollTarget = inScroll ? scroll_ : platform::ScrollView(), .verticalScroll = true});
+    TapOptions options{.scrollTarget = inScroll ? scroll_ : platform::ScrollView(), .verticalScroll = true};
+    // A screen's own listener hands each touch to the rule.
+    target.OnTouch([this, target, options](const platform::TouchEvent& e) {
+      bool consumed = TouchTapHandler(
+          target, e, [this](const platform::TouchEvent&) { ++taps_; }, options);
+      if (!consumed) ++handedOver_;
+      return consumed;
+    });
     return target;
   }
   platform::ScrollView scroll_;
-  int taps_ = 0;
+  int taps_ = 0, handedOver_ = 0;
 };
 
 TEST_F(TapRule, ATapCountsOnlyWhenLiftedInsideTheTarget) {
@@ -55,6 +61,7 @@ TEST_F(TapRule, TenUnitsOfDragGoToTheScrollView) {
   EXPECT_EQ(scroll_.ContentPosition().y, 0);
   Touch({{150, 180}, {150, 170}, {150, 140}});
   EXPECT_EQ(taps_, 1) << "the scroll view took the finger";
+  EXPECT_EQ(handedOver_, 1);
   EXPECT_LT(scroll_.ContentPosition().y, 0) << "and scrolled with it";
 }
 
@@ -64,9 +71,17 @@ TEST_F(TapRule, WithoutAScrollTargetAnyMovementKeepsTheTouch) {
   EXPECT_EQ(taps_, 1);
 }
 
-TEST_F(TapRule, NoObjectIsReportedNotFailed) {
-  std::string console = ConsoleOf([] { AddTouchTapHandler({}, nullptr); });
-  EXPECT_NE(console.find("Display object passed to AddTouchTapHandler is nil"), std::string::npos);
+TEST_F(TapRule, GiveFocusHandsAFingerToTheScrollView) {
+  Target(true);
+  // A tile of a screen's own that follows its touches and gives the drag up.
+  platform::DisplayObject tile = platform::NewRect(150, 400, 100, 100);
+  tile.OnTouch([this, tile](const platform::TouchEvent& e) {
+    if (e.phase == platform::TouchPhase::Began) platform::SetFocus(tile, e.id);
+    if (e.phase == platform::TouchPhase::Moved) GiveFocus(e, scroll_);
+    return true;
+  });
+  Touch({{150, 400}, {150, 380}, {150, 340}});
+  EXPECT_LT(scroll_.ContentPosition().y, 0) << "the scroll view scrolls with the same finger";
 }
 
 }  // namespace

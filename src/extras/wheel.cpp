@@ -1,9 +1,0 @@
-#include "extras/wheel.h"
-
-namespace core {
-
-platform::PickerWheel NewKitWheel(const platform::PickerWheelOptions& options) {
-  return platform::PickerWheel(options);
-}
-
-}  // namespace core
