@@ -53,7 +53,7 @@ void ShowEntry() {
   Panel& p = *P();
   if (p.entry.Exists()) return;
   p.entry = platform::TextBox({.left = 102,
-                               .top = 172,
+                               .top = 145,
                                .width = 400,
                                .height = 100,
                                .text = p.copy.Label,
@@ -65,7 +65,7 @@ void ShowEntry() {
                                  Redraw();
                                  if (p.hideKeyboard) return;
                                  p.hideKeyboard = PictureButton(
-                                     "Images/btnHideKeyboard.png", 470, 296,
+                                     "Images/btnHideKeyboard.png", 470, 268,
                                      [] {
                                        platform::ClearKeyboardFocus();
                                        P()->hideKeyboard.Remove();
@@ -113,9 +113,9 @@ void OpenPaletteFor(int which) {
 void DrawSwatches() {
   Panel& p = *P();
   for (DisplayObject* s : {&p.textSwatch, &p.backSwatch, &p.borderSwatch}) s->Remove();
-  p.textSwatch = SwatchButton(p.copy.FontColour, 675, 180, [] { OpenPaletteFor(1); });
-  p.backSwatch = SwatchButton(p.copy.BackColour, 675, 228, [] { OpenPaletteFor(2); });
-  p.borderSwatch = SwatchButton(p.copy.BorderColour, 675, 276, [] { OpenPaletteFor(3); });
+  p.textSwatch = SwatchButton(p.copy.FontColour, 675, 160, [] { OpenPaletteFor(1); });
+  p.backSwatch = SwatchButton(p.copy.BackColour, 675, 205, [] { OpenPaletteFor(2); });
+  p.borderSwatch = SwatchButton(p.copy.BorderColour, 675, 250, [] { OpenPaletteFor(3); });
   for (DisplayObject* s : {&p.textSwatch, &p.backSwatch, &p.borderSwatch}) p.group.Insert(*s);
 }
 
@@ -124,7 +124,7 @@ void DrawToggles() {
   p.boldIcon.Remove();
   p.underlineIcon.Remove();
   p.boldIcon = PictureButton(
-      p.copy.Bold ? "Images/imgBoldIconOn.png" : "Images/imgBoldIcon.png", 805, 180,
+      p.copy.Bold ? "Images/imgBoldIconOn.png" : "Images/imgBoldIcon.png", 805, 160,
       [] {
         P()->copy.Bold = P()->copy.Bold ? 0 : 1;
         DrawToggles();
@@ -132,7 +132,7 @@ void DrawToggles() {
       },
       36, 36);
   p.underlineIcon = PictureButton(
-      p.copy.Underline ? "Images/imgUnderlineIconOn.png" : "Images/imgUnderlineIcon.png", 847, 180,
+      p.copy.Underline ? "Images/imgUnderlineIconOn.png" : "Images/imgUnderlineIcon.png", 847, 160,
       [] {
         P()->copy.Underline = P()->copy.Underline ? 0 : 1;
         DrawToggles();
@@ -229,37 +229,37 @@ void EditLabel2(const ImageLabel& label, int newID, std::function<void(int)> ok,
   p.group.SetName("labelEditor");
   p.group.Insert(DimCover(0.6));
   p.group.Insert(platform::NewImage("Images/popupBackGround.png", 940, 620).SetPosition(512, 384));
-  p.group.Insert(Text({.text = "Amending Your Label", .x = 90, .y = 105, .size = 22, .bold = true}));
-  p.group.Insert(Text({.text = "Your Label Text", .x = 97, .y = 148, .size = 15, .bold = true}));
-  p.group.Insert(Text({.text = "Format Options", .x = 530, .y = 148, .size = 15, .bold = true}));
-  p.group.Insert(Text({.text = "Text Options:", .x = 530, .y = 180, .size = 13}));
-  p.group.Insert(Text({.text = "Back Options:", .x = 530, .y = 228, .size = 13}));
-  p.group.Insert(Text({.text = "Border Options:", .x = 530, .y = 276, .size = 13}));
-  p.group.Insert(Text({.text = "Width:", .x = 712, .y = 228, .size = 13}));
-  p.group.Insert(Text({.text = "Height:", .x = 822, .y = 228, .size = 13}));
-  p.group.Insert(Text({.text = "Width:", .x = 712, .y = 276, .size = 13}));
-  p.group.Insert(Text({.text = "What Your Label will Look Like", .x = 107, .y = 322, .size = 15, .bold = true}));
-  p.group.Insert(Frame(302, 222, 410, 110));
-  p.group.Insert(Frame(512, 445, 810, 210));
+  p.group.Insert(Text({.text = "Amending Your Label", .x = 90, .y = 100, .size = 22, .bold = true}));
+  p.group.Insert(Text({.text = "Your Label Text", .x = 97, .y = 128, .size = 15, .bold = true}));
+  p.group.Insert(Text({.text = "Format Options", .x = 530, .y = 128, .size = 15, .bold = true}));
+  p.group.Insert(Text({.text = "Text Options:", .x = 530, .y = 160, .size = 13}));
+  p.group.Insert(Text({.text = "Back Options:", .x = 530, .y = 205, .size = 13}));
+  p.group.Insert(Text({.text = "Border Options:", .x = 530, .y = 250, .size = 13}));
+  p.group.Insert(Text({.text = "Width:", .x = 712, .y = 205, .size = 13}));
+  p.group.Insert(Text({.text = "Height:", .x = 822, .y = 205, .size = 13}));
+  p.group.Insert(Text({.text = "Width:", .x = 712, .y = 250, .size = 13}));
+  p.group.Insert(Text({.text = "What Your Label will Look Like", .x = 107, .y = 278, .size = 15, .bold = true}));
+  p.group.Insert(Frame(302, 195, 410, 110));
+  p.group.Insert(Frame(512, 400, 810, 210));
 
   auto hooks = [](DropDown& d) {
     // A list box lies under the native text box, so the box steps aside
     // while a list is open.
     d.SetListHooks([] { HideEntry(); }, [] { ShowEntry(); });
   };
-  p.fontList = std::make_unique<DropDown>("txtFontList", Numbers(10, 30), platform::FormatNumber(p.copy.FontSize), 870,
-                                          165, 60, [](const Choice& c) {
+  p.fontList = std::make_unique<DropDown>("txtFontList", Numbers(10, 30), platform::FormatNumber(p.copy.FontSize), 715,
+                                          145, 60, [](const Choice& c) {
                                             P()->copy.FontSize = platform::ParseNumber(c.value).value_or(18);
                                             Redraw();
                                           });
   p.alignList = std::make_unique<DropDown>(
       "txtAlign", std::vector<Choice>{{"left", "Left"}, {"center", "Centre"}, {"right", "Right"}}, p.copy.Alignment,
-      870, 213, 80, [](const Choice& c) {
+      872, 145, 80, [](const Choice& c) {
         P()->copy.Alignment = c.value;
         Redraw();
       });
   p.widthList = std::make_unique<DropDown>(
-      "txtWidthList", Numbers(0, 10), std::to_string(p.copy.BorderWidth), 765, 261, 60, [](const Choice& c) {
+      "txtWidthList", Numbers(0, 10), std::to_string(p.copy.BorderWidth), 765, 235, 60, [](const Choice& c) {
         P()->copy.BorderWidth = static_cast<int>(platform::ParseNumber(c.value).value_or(0));
         Redraw();
       });
@@ -267,8 +267,8 @@ void EditLabel2(const ImageLabel& label, int newID, std::function<void(int)> ok,
     hooks(*d);
     p.group.Insert(d->View());
   }
-  p.widthField = NumberField(760, 213, p.copy.Width, true);
-  p.heightField = NumberField(760, 243, p.copy.Height, false);
+  p.widthField = NumberField(760, 190, p.copy.Width, true);
+  p.heightField = NumberField(880, 190, p.copy.Height, false);
   p.group.Insert(p.widthField.View());
   p.group.Insert(p.heightField.View());
   DrawSwatches();

@@ -67,14 +67,14 @@ class ImageViewOverlay final : public core::Screen {
     page_.SetName("note" + id);
     const double labelX = 110, valueX = 290;
     page_.Insert(
-        Text({.text = core::State().ResidentNoun.Text() + " Name:", .x = labelX, .y = 90, .size = 15, .bold = true}));
-    page_.Insert(Boxed(note.ClientName, valueX, 90, 570));
-    page_.Insert(Text({.text = "Associated Note:", .x = labelX, .y = 135, .size = 15, .bold = true}));
-    page_.Insert(Boxed(note.NoteDetail, valueX, 135, 570, 40, 14));
-    page_.Insert(Text({.text = "Recorded By:", .x = labelX, .y = 180, .size = 15, .bold = true}));
-    page_.Insert(Boxed(note.EnteredBy, valueX - 40, 180, 200));
-    page_.Insert(Text({.text = "Recorded When:", .x = 480, .y = 180, .size = 15, .bold = true}));
-    page_.Insert(Boxed(note.EnteredWhen, 660, 180, 200));
+        Text({.text = core::State().ResidentNoun.Text() + " Name:", .x = labelX, .y = 82, .size = 15, .bold = true}));
+    page_.Insert(Boxed(note.ClientName, valueX, 82, 570));
+    page_.Insert(Text({.text = "Associated Note:", .x = labelX, .y = 124, .size = 15, .bold = true}));
+    page_.Insert(Boxed(note.NoteDetail, valueX, 124, 570, 40, 14));
+    page_.Insert(Text({.text = "Recorded By:", .x = labelX, .y = 166, .size = 15, .bold = true}));
+    page_.Insert(Boxed(note.EnteredBy, valueX - 40, 166, 200));
+    page_.Insert(Text({.text = "Recorded When:", .x = 480, .y = 166, .size = 15, .bold = true}));
+    page_.Insert(Boxed(note.EnteredWhen, 660, 166, 200));
     DisplayObject frame = platform::NewRect(512, 444, 752, 502);
     frame.SetFill(platform::colors::kWhite).SetStroke(kGreyLine, 1);
     page_.Insert(frame);
