@@ -51,6 +51,8 @@ void Redraw() {
 
 void ShowEntry() {
   Panel& p = *P();
+  p.widthField.SetVisible(true);
+  p.heightField.SetVisible(true);
   if (p.entry.Exists()) return;
   p.entry = platform::TextBox({.left = 102,
                                .top = 145,
@@ -77,7 +79,13 @@ void ShowEntry() {
   p.group.Insert(p.entry.View());
 }
 
-void HideEntry() { P()->entry.Remove(); }
+// Native inputs float above the display list, so they step aside while a
+// list box or the palette lies over them.
+void HideEntry() {
+  P()->entry.Remove();
+  P()->widthField.SetVisible(false);
+  P()->heightField.SetVisible(false);
+}
 
 void DrawToggles();
 void DrawSwatches();
@@ -229,16 +237,24 @@ void EditLabel2(const ImageLabel& label, int newID, std::function<void(int)> ok,
   p.group.SetName("labelEditor");
   p.group.Insert(DimCover(0.6));
   p.group.Insert(platform::NewImage("Images/popupBackGround.png", 940, 620).SetPosition(512, 384));
-  p.group.Insert(Text({.text = "Amending Your Label", .x = 90, .y = 100, .size = 22, .bold = true}));
-  p.group.Insert(Text({.text = "Your Label Text", .x = 97, .y = 128, .size = 15, .bold = true}));
-  p.group.Insert(Text({.text = "Format Options", .x = 530, .y = 128, .size = 15, .bold = true}));
-  p.group.Insert(Text({.text = "Text Options:", .x = 530, .y = 160, .size = 13}));
-  p.group.Insert(Text({.text = "Back Options:", .x = 530, .y = 205, .size = 13}));
-  p.group.Insert(Text({.text = "Border Options:", .x = 530, .y = 250, .size = 13}));
-  p.group.Insert(Text({.text = "Width:", .x = 712, .y = 205, .size = 13}));
-  p.group.Insert(Text({.text = "Height:", .x = 822, .y = 205, .size = 13}));
-  p.group.Insert(Text({.text = "Width:", .x = 712, .y = 250, .size = 13}));
-  p.group.Insert(Text({.text = "What Your Label will Look Like", .x = 107, .y = 278, .size = 15, .bold = true}));
+  p.group.Insert(Text(
+      {.text = "Amending Your Label", .x = 90, .y = 100, .size = 22, .bold = true, .color = platform::colors::kWhite}));
+  p.group.Insert(Text(
+      {.text = "Your Label Text", .x = 97, .y = 128, .size = 15, .bold = true, .color = platform::colors::kWhite}));
+  p.group.Insert(Text(
+      {.text = "Format Options", .x = 530, .y = 128, .size = 15, .bold = true, .color = platform::colors::kWhite}));
+  p.group.Insert(Text({.text = "Text Options:", .x = 530, .y = 160, .size = 13, .color = platform::colors::kWhite}));
+  p.group.Insert(Text({.text = "Back Options:", .x = 530, .y = 205, .size = 13, .color = platform::colors::kWhite}));
+  p.group.Insert(Text({.text = "Border Options:", .x = 530, .y = 250, .size = 13, .color = platform::colors::kWhite}));
+  p.group.Insert(Text({.text = "Width:", .x = 712, .y = 205, .size = 13, .color = platform::colors::kWhite}));
+  p.group.Insert(Text({.text = "Height:", .x = 822, .y = 205, .size = 13, .color = platform::colors::kWhite}));
+  p.group.Insert(Text({.text = "Width:", .x = 712, .y = 250, .size = 13, .color = platform::colors::kWhite}));
+  p.group.Insert(Text({.text = "What Your Label will Look Like",
+                       .x = 107,
+                       .y = 278,
+                       .size = 15,
+                       .bold = true,
+                       .color = platform::colors::kWhite}));
   p.group.Insert(Frame(302, 195, 410, 110));
   p.group.Insert(Frame(512, 400, 810, 210));
 

@@ -23,12 +23,11 @@ DisplayObject Boxed(const std::string& text, double left, double y, double width
   DisplayObject box = platform::NewRoundedRect(left + width / 2, y, width, height, 6);
   box.SetFill(platform::colors::kWhite).SetStroke(kGreyLine, 1);
   g.Insert(box);
-  DisplayObject t = platform::NewText({.text = text,
-                                       .width = width - 12,
-                                       .height = height - 4,
-                                       .font = "Poppins-Regular",
-                                       .size = size,
-                                       .color = kInk});
+  // A long text is set smaller until it fits its box.
+  platform::TextOptions options{
+      .text = text, .width = width - 12, .font = "Poppins-Regular", .size = size, .color = kInk};
+  while (options.size > 9 && platform::MeasureText(options).y > height - 2) options.size -= 0.5;
+  DisplayObject t = platform::NewText(options);
   t.SetAnchor(0, 0.5).SetPosition(left + 6, y);
   g.Insert(t);
   return g;

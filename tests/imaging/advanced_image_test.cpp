@@ -398,3 +398,39 @@ TEST_F(Overlay, ARemovedVideoLeavesNoSaveAndACancelledOneNoLines) {
 
 }  // namespace
 }  // namespace imaging
+
+namespace imaging {
+namespace {
+
+TEST_F(Overlay, LabelsArePlacedEditedMovedAndUndone) {
+  Open();
+  DrawModeOn();
+  Answer("btnLabIcon.png");
+  drive_->TapAt(400, 400);
+  ASSERT_TRUE(EditPanelOpen());
+  drive_->TapAt(300, 200);  // into the text box
+  ASSERT_TRUE(drive_->Type(" by the bed"));
+  EXPECT_TRUE(SeesPicture("btnHideKeyboard"));
+  Answer("Cancel");
+  EXPECT_FALSE(EditPanelOpen());
+  EXPECT_TRUE(drive_->Sees("Your Label"));
+  EXPECT_FALSE(drive_->Sees("Your Label by the bed"));
+
+  // Touching the label with the label tool takes it up again; dragging
+  // moves it and letting go opens the editor on it.
+  drive_->Drag(400, 400, 600, 500);
+  ASSERT_TRUE(EditPanelOpen());
+  drive_->TapAt(300, 200);
+  ASSERT_TRUE(drive_->Type("Bruise"));
+  EXPECT_TRUE(SeesPicture("btnHideKeyboard"));
+  Answer("OK");
+  bool moved = false;
+  for (const auto& t : drive_->Texts())
+    if (t.text.find("Bruise") != std::string::npos) moved = std::abs(t.y + t.h / 2 - 500) < 15;
+  EXPECT_TRUE(moved);
+  Answer("btnUndoIcon.png");
+  for (const auto& t : drive_->Texts()) EXPECT_EQ(t.text.find("Bruise"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace imaging
