@@ -434,3 +434,73 @@ TEST_F(Overlay, LabelsArePlacedEditedMovedAndUndone) {
 
 }  // namespace
 }  // namespace imaging
+
+namespace imaging {
+namespace {
+
+TEST_F(Overlay, ThePictureToolsFillClearAndMergeSelectedFrames) {
+  Open();
+  Answer("1 Picture");
+  Answer("4 Pictures");
+  drive_->TapAt(250, 300);
+  drive_->TapAt(700, 300);
+  std::string photo = drive_->DataRoot() + "/wound.jpg";
+  platform::DisplayObject box = platform::NewRect(80, 60, 160, 120);
+  box.SetFill(platform::Color::Rgb(200, 60, 60));
+  ASSERT_TRUE(box.Capture(photo));
+  box.Remove();
+  drive_->Run({"photo", photo});
+  Answer("btnCamera.png");
+  // Both selected frames show the photo, kept under the first capture name.
+  int shown = 0;
+  for (const auto& p : drive_->Pictures()) shown += p.text.find("imagetmp100.jpg") != std::string::npos;
+  EXPECT_EQ(shown, 2);
+  // The tools stay; with the selection cleared, a merge is refused.
+  Answer("btnMergeIcon.png");
+  EXPECT_TRUE(drive_->Sees("You must select at least two pictures to perform a merge."));
+  Answer("OK");
+  drive_->TapAt(250, 300);
+  Answer("btnRemoveIcon.png");  // a picture becomes a black box
+  shown = 0;
+  for (const auto& p : drive_->Pictures()) shown += p.text.find("imagetmp100.jpg") != std::string::npos;
+  EXPECT_EQ(shown, 1);
+  drive_->TapAt(250, 300);
+  Answer("btnRemoveIcon.png");  // and the black box the placeholder again
+  int placeholders = 0;
+  for (const auto& p : drive_->Pictures()) placeholders += p.text.find("blankImage6") != std::string::npos;
+  EXPECT_EQ(placeholders, 3);
+  drive_->TapAt(250, 300);
+  drive_->TapAt(700, 300);
+  Answer("btnMergeIcon.png");
+  // Changing the count after a merge asks first; No keeps the merge.
+  Answer("4 Pictures");
+  Answer("2 Pictures");
+  EXPECT_TRUE(drive_->Sees("Modified Pictures"));
+  Answer("No");
+  EXPECT_TRUE(drive_->Sees("4 Pictures"));
+  // Frame 1 spans the top row, centred between the two cells; frame 2 is
+  // hidden under it.
+  int merged = 0, photos = 0;
+  for (const auto& p : drive_->Pictures()) {
+    photos += p.text.find("imagetmp100.jpg") != std::string::npos;
+    merged += p.text.find("blankImage6") != std::string::npos && std::abs(p.x + p.w / 2 - 477.5) < 2 &&
+              std::abs(p.y + p.h / 2 - (156 + 137)) < 2;
+  }
+  EXPECT_EQ(photos, 0);
+  EXPECT_EQ(merged, 1);
+}
+
+TEST_F(Overlay, AFreeHandStrokeDrawsEveryThirdMove) {
+  Open();
+  DrawModeOn();
+  platform::DispatchTouch(platform::TouchPhase::Began, 1, 200, 300);
+  for (int i = 1; i <= 5; ++i) platform::DispatchTouch(platform::TouchPhase::Moved, 1, 200 + 20 * i, 300);
+  platform::DispatchTouch(platform::TouchPhase::Ended, 1, 300, 300);
+  drive_->Settle();
+  platform::DisplayObject layer = FindNamed(platform::StageRoot(), "drawLayer");
+  ASSERT_EQ(layer.NumChildren(), 2);
+  EXPECT_EQ(layer.Child(1).NumChildren(), 2);
+}
+
+}  // namespace
+}  // namespace imaging

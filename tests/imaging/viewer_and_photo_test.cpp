@@ -143,6 +143,39 @@ TEST_F(NotePictures, ThePhotoCardHandsOverChoosesAndClears) {
   EXPECT_TRUE(drive_->Sees("Select file"));
 }
 
+TEST_F(NotePictures, ADeletedPhotoIsStillHandedOverAndAStartPictureIsShown) {
+  std::string source = drive_->DataRoot() + "/garden.jpg";
+  MakePicture("garden.jpg", 320, 240);
+  std::filesystem::copy_file(platform::PathOf("garden.jpg", platform::Folder::Temporary), source,
+                             std::filesystem::copy_options::overwrite_existing);
+  drive_->Run({"photo", source});
+  PhotoResult result;
+  bool existedInListener = false;
+  LoadPhoto(
+      platform::CurrentScene()->guard(),
+      [&](const PhotoResult& r) {
+        result = r;
+        existedInListener = platform::FileExists(r.filename, platform::Folder::Temporary);
+      },
+      platform::Folder::Temporary, true);
+  drive_->Settle();
+  EXPECT_TRUE(result.success);
+  EXPECT_TRUE(existedInListener);
+  EXPECT_GT(result.image.Width(), 300);
+  EXPECT_FALSE(platform::FileExists(result.filename, platform::Folder::Temporary));
+
+  platform::DisplayObject group = platform::CurrentScene()->View();
+  platform::DisplayObject missing = CreateSelectPhotoComponent(group, 400, 320, nullptr, "nothere.jpg");
+  group.Insert(missing.SetPosition(300, 400));
+  platform::DisplayObject started = CreateSelectPhotoComponent(group, 400, 320, nullptr, "garden.jpg");
+  group.Insert(started.SetPosition(750, 400));
+  drive_->Settle();
+  int selectFile = 0;
+  for (const auto& t : drive_->Texts()) selectFile += t.text == "Select file";
+  EXPECT_EQ(selectFile, 1);
+  EXPECT_TRUE(drive_->Sees("clearPhoto.png"));
+}
+
 TEST_F(NotePictures, TheOverlayReportsWhatItSavedOrNothing) {
   std::vector<PhotoResult> results;
   platform::DisplayObject group = platform::CurrentScene()->View();
