@@ -1,100 +1,11 @@
-// The picture and video overlay through the driver, against the demo home.
-#include "imaging/advanced_image.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <set>
-
-#include "core/navigation/navigation.h"
-#include "core/state/session.h"
-#include "core/toolkit/alerts.h"
-#include "demo/home.h"
-#include "platform/app.h"
-#include "platform/files.h"
-#include "platform/http.h"
-#include "platform/loop.h"
-#include "platform/picture_file.h"
-#include "platform/scene.h"
-#include "platform/stage.h"
-#include "tests/support/driver.h"
+// The picture side of the overlay through the driver: the collage, its
+// tools, the drawing, labels, the body map and saving.
+#include "tests/imaging/overlay_fixture.h"
 
 namespace imaging {
 namespace {
 
 using core::State;
-
-platform::DisplayObject FindNamed(platform::DisplayObject root, const std::string& name) {
-  if (root.Name() == name) return root;
-  for (int i = 0; i < root.NumChildren(); ++i)
-    if (auto found = FindNamed(root.Child(i), name)) return found;
-  return {};
-}
-
-class Overlay : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { drive_ = new driver::Driver(); }
-  static void TearDownTestSuite() {
-    delete drive_;
-    drive_ = nullptr;
-  }
-  void SetUp() override {
-    drive_->Home()->ClearScripts();
-    drive_->Home()->ClearRequests();
-    platform::ResetScenes();
-    core::ClearDialogs();
-    drive_->Pair();
-    std::filesystem::create_directories(platform::FolderPath(platform::Folder::Temporary));
-    for (const auto& e : platform::ListFolder(platform::Folder::Temporary))
-      platform::RemoveFile(e.name, platform::Folder::Temporary);
-    closed_ = 0;
-  }
-  void TearDown() override {
-    platform::SetHttpObserver(nullptr);
-    platform::ResetScenes();
-  }
-
-  // Opens the overlay over a blank screen, as a screen beneath would.
-  void Open(platform::Params params = platform::MakeParams(), bool settle = true) {
-    core::PushBackEntry("splash", nullptr);
-    drive_->Open("emptyScene");
-    State().ReturnVariable = "";
-    SetAdvancedImageCloseListener([this] { ++closed_; });
-    core::OverlayShow("advancedImage", "fromRight", std::move(params));
-    if (settle) drive_->Settle();
-  }
-  void Answer(const std::string& button) { ASSERT_TRUE(drive_->Tap(button)) << button; }
-  bool SeesPicture(const std::string& name) {
-    for (const auto& p : drive_->Pictures())
-      if (p.text.find(name) != std::string::npos) return true;
-    return false;
-  }
-  void FillFirstFrame(const std::string& caption) {
-    drive_->TapAt(300, 300);
-    Answer("btnBookIcon.png");
-    Answer(caption);
-  }
-  void DrawModeOn() { drive_->TapAt(910, 128); }
-  std::string Temp(const std::string& name) { return platform::PathOf(name, platform::Folder::Temporary); }
-  // A video file of `bytes` bytes, queued as the next one the device yields.
-  void QueueVideo(int64_t bytes, double seconds = 12.5) {
-    std::string path = drive_->DataRoot() + "/clip.mp4";
-    std::ofstream(path, std::ios::binary) << std::string(static_cast<size_t>(bytes), 'v');
-    drive_->Run({"video", path, seconds});
-  }
-  void ChooseVideo() {
-    Answer("Video");
-    Answer("blankVideo.png");
-    Answer("Load Video");
-  }
-
-  static driver::Driver* drive_;
-  int closed_ = 0;
-};
-driver::Driver* Overlay::drive_ = nullptr;
 
 TEST_F(Overlay, ACollageWithDrawingIsSavedAsTheScreenShowsIt) {
   Open(platform::MakeParams({{"ClientID", 7}}));
@@ -269,139 +180,6 @@ TEST_F(Overlay, AFailedBodyMapLeavesItOutAndClosingDuringItFreesNavigation) {
   EXPECT_EQ(State().ReturnVariable.Text(), "");
 }
 
-TEST_F(Overlay, AVideoIsRegisteredAndUploadedWithProgress) {
-  Open();
-  QueueVideo(3 * 1048576);
-  ChooseVideo();
-  EXPECT_TRUE(drive_->Sees("Video Length: 12.5 seconds."));
-  EXPECT_TRUE(drive_->Sees("Video Size: 3mb"));
-  EXPECT_TRUE(drive_->Sees("Ready to Save"));
-  std::vector<platform::HttpRequest> sent;
-  platform::SetHttpObserver([&](const platform::HttpRequest& r) { sent.push_back(r); });
-  // The home keeps its answer back until the clock moves, so the progress
-  // of the upload can be watched.
-  drive_->Home()->Script("twSaveVideo.aspx", {.lateMs = 1000});
-  Answer("Save");
-  auto yes = [&] {
-    for (const auto& t : drive_->Texts())
-      if (t.text == "Yes") return t;
-    return driver::Seen{};
-  }();
-  platform::DispatchTouch(platform::TouchPhase::Began, 1, yes.x + yes.w / 2, yes.y + yes.h / 2);
-  platform::DispatchTouch(platform::TouchPhase::Ended, 1, yes.x + yes.w / 2, yes.y + yes.h / 2);
-  std::set<std::string> progress;
-  for (int i = 0; i < 2000 && drive_->Home()->HeldReplies() == 0; ++i) {
-    platform::ProcessEvents(2);
-    for (const auto& t : drive_->Texts())
-      if (t.text.rfind("Loading...", 0) == 0) progress.insert(t.text);
-  }
-  EXPECT_TRUE(State().HaltNav.Truthy());
-  EXPECT_TRUE(progress.count("Loading...100.00%")) << progress.size();
-  drive_->Settle();
-  auto registered = drive_->Home()->RequestsFor("InitVideo");
-  ASSERT_EQ(registered.size(), 1u);
-  EXPECT_EQ(registered[0].Param(1), State().StaffIndex.Text());
-  EXPECT_EQ(registered[0].Param(2), "mp4");
-  EXPECT_EQ(registered[0].Param(3), "3145728");
-  auto uploads = drive_->Home()->RequestsFor("twSaveVideo.aspx");
-  ASSERT_EQ(uploads.size(), 1u);
-  std::string id = uploads[0].Query("VideoID");
-  EXPECT_EQ(id, "57");
-  EXPECT_EQ(uploads[0].upload.size(), 3u * 1048576);
-  EXPECT_EQ(uploads[0].Header("Content-Type"), "video/mp4");
-  std::string guid = drive_->Home()->Query("SELECT GuidStore FROM VideoRegistration WHERE VideoID = 57")[0][0];
-  bool exact = false;
-  for (const auto& r : sent)
-    if (r.url.find("twSaveVideo.aspx") != std::string::npos)
-      exact = r.url == core::ServerBase() + "twSaveVideo.aspx?VideoID=57&FileType=mp4&GuidStore=" + guid;
-  EXPECT_TRUE(exact);
-  EXPECT_EQ(drive_->Home()->Query("SELECT length(Bytes) FROM Video WHERE VideoID = '57'")[0][0], "3145728");
-  EXPECT_EQ(State().ReturnVariable.Number(), -157);
-  EXPECT_EQ(drive_->OverlayName(), "");
-  EXPECT_FALSE(State().HaltNav.Truthy());
-}
-
-TEST_F(Overlay, AFailedVideoSaveAlertsAndCanBeTriedAgain) {
-  struct Case {
-    const char* command;
-    demo::Scripted answer;
-    const char* title;
-  };
-  const Case cases[] = {
-      {"twSaveVideo.aspx", {.drop = true, .times = 1}, "Network Connection Error"},
-      {"twSaveVideo.aspx", {.text = "Saved", .times = 1}, "Video Not Saved"},
-      {"twSaveVideo.aspx", {.text = " Completed", .times = 1}, "Video Not Saved"},
-      {"InitVideo", {.text = "", .times = 1}, "Video Not Saved"},
-      {"InitVideo", {.text = ";3b1f", .times = 1}, "Video Not Saved"},
-      {"InitVideo", {.text = "ERROR;NO SPACE", .times = 1}, "No Space for Videos"},
-      {"InitVideo", {.text = "ERROR;NO VIDEOS", .times = 1}, "Videos Not Allowed"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.command) + " " + c.answer.text.value_or("(dropped)"));
-    Open();
-    QueueVideo(1048576);
-    ChooseVideo();
-    drive_->Home()->ClearScripts();
-    drive_->Home()->Script(c.command, c.answer);
-    Answer("Save");
-    Answer("Yes");
-    EXPECT_TRUE(drive_->Sees(c.title));
-    EXPECT_FALSE(State().HaltNav.Truthy());
-    EXPECT_EQ(State().ReturnVariable.Text(), "");
-    Answer("OK");
-    // The video is still there and the next try goes through.
-    Answer("Save");
-    Answer("Yes");
-    EXPECT_LT(State().ReturnVariable.NumberOr(0), -100);
-    EXPECT_EQ(drive_->OverlayName(), "");
-  }
-}
-
-TEST_F(Overlay, TheSitesMaximumVideoSizeHolds) {
-  struct Case {
-    const char* maximum;
-    int64_t bytes;
-    bool accepted;
-  };
-  for (Case c : {Case{"10485760", 10485761, false}, {"10485760", 10485760, true}, {"", 10485761, true}}) {
-    SCOPED_TRACE(std::string(c.maximum) + " " + std::to_string(c.bytes));
-    drive_->Home()->Query("UPDATE SiteSetting SET Value = ?1 WHERE Name = 'MaxVidSize'", {c.maximum});
-    Open();
-    QueueVideo(c.bytes);
-    ChooseVideo();
-    EXPECT_EQ(drive_->Sees("Ready to Save"), c.accepted);
-    EXPECT_EQ(drive_->Sees("Save"), c.accepted);
-    if (!c.accepted) {
-      EXPECT_TRUE(drive_->Sees("Video Too Big"));
-      EXPECT_TRUE(
-          drive_->Sees("This video is bigger than your maximum allowed video size which is currently set at: "
-                       "10mb."));
-      Answer("OK");
-    }
-  }
-  drive_->Home()->Query("UPDATE SiteSetting SET Value = '52428800' WHERE Name = 'MaxVidSize'");
-}
-
-TEST_F(Overlay, ARemovedVideoLeavesNoSaveAndACancelledOneNoLines) {
-  Open();
-  QueueVideo(1048576);
-  ChooseVideo();
-  Answer("loadedVideo.png");
-  Answer("Remove Video");
-  EXPECT_FALSE(drive_->Sees("Save"));
-  EXPECT_FALSE(drive_->Sees("Ready to Save"));
-  Answer("blankVideo.png");
-  Answer("Take Video");  // nothing queued: the user cancels
-  EXPECT_FALSE(drive_->Sees("Video Length: 12.5 seconds."));
-  EXPECT_TRUE(SeesPicture("blankVideo"));
-}
-
-}  // namespace
-}  // namespace imaging
-
-namespace imaging {
-namespace {
-
 TEST_F(Overlay, LabelsArePlacedEditedMovedAndUndone) {
   Open();
   DrawModeOn();
@@ -431,12 +209,6 @@ TEST_F(Overlay, LabelsArePlacedEditedMovedAndUndone) {
   Answer("btnUndoIcon.png");
   for (const auto& t : drive_->Texts()) EXPECT_EQ(t.text.find("Bruise"), std::string::npos);
 }
-
-}  // namespace
-}  // namespace imaging
-
-namespace imaging {
-namespace {
 
 TEST_F(Overlay, ThePictureToolsFillClearAndMergeSelectedFrames) {
   Open();
