@@ -65,6 +65,13 @@ void Resume() {
 void InstallEntry() {
   platform::SetBackgroundColor(platform::Color::Rgb(248, 250, 252));
   platform::SetUncaughtFailureListener(UncaughtFailure);
+  // The hardware back key (Escape on a keyboard) steps back as the header's
+  // arrow does, under the same guards.
+  platform::AddKeyListener(E().life.guard(), [](const std::string& key, bool down) {
+    if (key != "back" || down) return false;
+    if (State().OverlayShow.Truthy()) return false;
+    return GoBack();
+  });
   platform::OnSystemEvent(E().life.guard(), [](const std::string& event) {
     if (event == "applicationSuspend") Suspend();
     if (event == "applicationResume") Resume();

@@ -322,4 +322,5 @@ void RegisterPictureGenerator(PictureGenerator generator) {
 
 namespace platform {
 std::vector<std::string> TakeMissingPictureNames() { return internal::TakeMissingPictures(); }
+bool PictureExists(const std::string& name) { return internal::PictureExists(name); }
 }  // namespace platform

@@ -14,6 +14,8 @@ namespace platform {
 using PictureGenerator = std::function<std::optional<std::string>(const std::string& name)>;
 void RegisterPictureGenerator(PictureGenerator generator);
 
+// Whether a picture name resolves (asking does not count it as missing).
+bool PictureExists(const std::string& name);
 // Names that were asked for and resolve to nothing, since the last call.
 std::vector<std::string> TakeMissingPictureNames();
 

@@ -114,6 +114,11 @@ class TextImpl : public std::enable_shared_from_this<TextImpl> {
       box->owner = this;
       box->setPlaceholderText(Q(o.placeholder));
       box->setReadOnly(!o.editable);
+      // Text wraps, so it never scrolls sideways; the vertical bar shows only
+      // when the text is taller than the box.
+      box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+      box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
       QTextOption option = box->document()->defaultTextOption();
       option.setAlignment(o.align == Align::Center  ? Qt::AlignHCenter
                           : o.align == Align::Right ? Qt::AlignRight

@@ -21,7 +21,7 @@ class ServerLink : public ::testing::Test {
     platform::SetHttpObserver(nullptr);
   }
   void SetUp() override {
-    drive_->Pair();
+    drive_->Reset();
     drive_->Home()->ClearRequests();
     drive_->Home()->ClearScripts();
     sent_.clear();

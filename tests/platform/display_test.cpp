@@ -218,3 +218,36 @@ TEST_F(DisplayList, CaptureWritesAPictureOfTheGroup) {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+TEST_F(DisplayList, GradientsTintsAndMasksReachThePixels) {
+  std::string path = (std::filesystem::temp_directory_path() / "tw_paint_test.png").string();
+  DisplayObject group = NewGroup();
+  DisplayObject band = NewRect(50, 50, 100, 100);
+  band.SetFill(Gradient{.from = Color::Rgb(255, 0, 0), .to = Color::Rgb(0, 0, 255), .direction = "down"});
+  group.Insert(band);
+  ASSERT_TRUE(group.Capture(path));
+  auto top = PixelAt(path, 50, 2), bottom = PixelAt(path, 50, 97);
+  ASSERT_TRUE(top && bottom);
+  EXPECT_GT(top->r, 0.9f);
+  EXPECT_GT(bottom->b, 0.9f);
+  // A mask of a picture that does not resolve hides nothing and breaks nothing.
+  band.SetMask("Images/noSuchMask.png");
+  EXPECT_TRUE(group.Capture(path));
+  band.ClearMask();
+  // A rotated, mirrored rectangle still has its bounds and its touches.
+  DisplayObject turned = NewRect(300, 300, 100, 20);
+  turned.SetRotation(90).SetScale(-1, 1);
+  Bounds b = turned.ContentBounds();
+  EXPECT_NEAR(b.Width(), 20, 0.01);
+  EXPECT_NEAR(b.Height(), 100, 0.01);
+  int taps = 0;
+  turned.OnTap([&](const TouchEvent&) { return ++taps, true; });
+  Tap(300, 340);
+  Tap(340, 300);  // outside once turned
+  EXPECT_EQ(taps, 1);
+  std::filesystem::remove(path);
+}
+
+}  // namespace platform

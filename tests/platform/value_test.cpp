@@ -39,3 +39,16 @@ TEST(Value, ParameterTablesAreSharedNotCopied) {
 }
 
 }  // namespace platform
+
+#include "platform/color.h"
+
+namespace platform {
+
+TEST(Color, HexTextsReadWithAlphaFirstWhenEightDigits) {
+  EXPECT_EQ(Color::FromHex("#0365A2"), Color::Rgb(3, 101, 162));
+  EXPECT_EQ(Color::FromHex("800365a2"), Color::Rgb(3, 101, 162, 128));
+  EXPECT_FALSE(Color::FromHex("12345"));
+  EXPECT_FALSE(Color::FromHex("zz0000"));
+}
+
+}  // namespace platform

@@ -8,6 +8,7 @@
 
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
+#include "core/toolkit/alerts.h"
 #include "demo/home.h"
 #include "platform/app.h"
 #include "platform/device.h"
@@ -182,6 +183,14 @@ void Driver::Pair() {
                       "SiteCode:" + s.SiteCode.Text() + ";DeviceName:" + s.TabletName.Text() +
                           ";LocalIPAddress:1;IPAddress:" + host + ";PortNumber:" + port +
                           ";HomePage:home2;PinchZoom:No;AutoSignIn:0;FacialSupport:0\n");
+}
+
+void Driver::Reset() {
+  platform::ResetScenes();
+  platform::CancelAllTimers();
+  platform::CancelAllTransitions();
+  core::ClearDialogs();
+  Pair();
 }
 
 void Driver::Settle() {

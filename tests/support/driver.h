@@ -68,6 +68,8 @@ class Driver {
 
   // Makes the client a paired device of the demo home, nobody signed in.
   void Pair();
+  // Closes every scene, dialog, timer and transition, then pairs afresh.
+  void Reset();
 
  private:
   Json Answer(bool ok, const std::string& error, double ms);

@@ -31,11 +31,7 @@ const TourRow* FindTourRow(const std::string& scene) {
 }
 
 void OpenTourRow(Driver& driver, const TourRow& row) {
-  platform::ResetScenes();
-  platform::CancelAllTimers();
-  platform::CancelAllTransitions();
-  core::ClearDialogs();
-  driver.Pair();
+  driver.Reset();
   core::PushBackEntry("splash", nullptr);
   if (row.prepare) row.prepare(driver);
   platform::Params params = row.params ? row.params() : nullptr;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <map>
+#include <string_view>
 
 #include "core/link/server_link.h"
 #include "core/state/session.h"
@@ -48,22 +49,54 @@ std::string SiteTag(const PictureRequest& r) {
 
 }  // namespace
 
+bool IsSafeServerName(const std::string& name) {
+  if (!platform::IsSafeFileName(name)) return false;
+  for (unsigned char c : name) {
+    if (c <= ' ' || c == 0x7f) return false;
+    if (std::string_view(":?#[]@!$&'()*+,;=%\"<>").find(static_cast<char>(c)) != std::string_view::npos) return false;
+  }
+  return true;
+}
+
 std::string PictureCacheName(const PictureRequest& r) {
-  if (!r.fileName.empty()) return r.fileName;
+  if (!r.fileName.empty()) return IsSafeServerName(r.fileName) ? r.fileName : "";
   auto it = Prefixes().find(r.type);
   std::string prefix = it == Prefixes().end() ? r.type : it->second;
   std::string extension = r.type == "ScoreMappingImage" ? ".png" : ".jpg";
   std::string name = prefix + r.id + SiteTag(r) + extension;
-  return platform::IsSafeFileName(name) ? name : "";
+  return IsSafeServerName(name) ? name : "";
 }
 
 std::string PictureDownloadUrl(const PictureRequest& r) {
   auto& s = State();
-  std::string site = !r.siteGuid.empty() ? r.siteGuid : s.SiteIdentity();
+  // A site GUID that a list gave for its resident came from the server.
+  std::string site = !r.siteGuid.empty() ? platform::EscapeForServer(r.siteGuid)
+                     : r.siteCode        ? s.SiteCode.Text()
+                                         : s.SiteIdentity();
   std::string page = r.type == "Resident2" ? "ShowImageGuid.ashx" : "ShowImage.ashx";
   return ServerBase() + page + "?UCode=" + site + "&DevCode=" + platform::EscapeForServer(s.TabletName.Text()) +
-         "&SysCode=" + s.SystemCode.Text() + "&ImageType=" + r.type + "&ImageID=" + platform::EscapeForServer(r.id) +
-         "&StaffID=1";
+         "&SysCode=" + s.SystemCode.Text() + "&ImageType=" + platform::EscapeForServer(r.type) +
+         "&ImageID=" + platform::EscapeForServer(r.id) + "&StaffID=1";
+}
+
+void DownloadPicture(const platform::Guard& owner, const PictureRequest& request,
+                     std::function<void(bool completed, const std::string& path)> done) {
+  std::string name = PictureCacheName(request);
+  std::string path = name.empty() ? "" : platform::PathOf(name, platform::Folder::Temporary);
+  if (path.empty()) {
+    platform::Soon(owner, [done] { done(false, ""); });
+    return;
+  }
+  SendLinkRequest(owner,
+                  {.callType = "Download",
+                   .url = PictureDownloadUrl(request),
+                   .timeoutMs = 60000,
+                   .resend = false,
+                   .cover = false,
+                   .downloadFile = path,
+                   .cancellable = false,
+                   .guard = false},
+                  [done, path](const NetworkResponseEvent& e) { done(!e.isError, path); });
 }
 
 void CachedPicture(const platform::Guard& owner, const PictureRequest& request,
@@ -74,16 +107,13 @@ void CachedPicture(const platform::Guard& owner, const PictureRequest& request,
     return;
   }
   std::string path = platform::PathOf(name, platform::Folder::Temporary);
-  if (platform::FileExists(name, platform::Folder::Temporary)) {
+  if (!request.fresh && platform::FileExists(name, platform::Folder::Temporary)) {
     platform::Soon(owner, [done, path] { done(path); });
     return;
   }
-  platform::SendHttp(owner, {.url = PictureDownloadUrl(request), .timeoutMs = 60000, .downloadFile = path},
-                     [done, name, path](const platform::HttpEvent& e) {
-                       if (e.phase != "ended") return;
-                       bool ok = !e.isError && platform::FileExists(name, platform::Folder::Temporary);
-                       done(ok ? path : "");
-                     });
+  DownloadPicture(owner, request, [done, name](bool completed, const std::string& path) {
+    done(completed && platform::FileExists(name, platform::Folder::Temporary) ? path : "");
+  });
 }
 
 }  // namespace core

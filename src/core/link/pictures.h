@@ -17,12 +17,29 @@ struct PictureRequest {
   std::string siteGuid;
   // A name of the screen's own, instead of the type's.
   std::string fileName;
+  // Sends the site code as UCode, as the older screens and the offline
+  // synchronisation do, instead of the site identity.
+  bool siteCode = false;
+  // Downloads even when the file is already cached.
+  bool fresh = false;
 };
 
-// The file name of a picture in the temporary folder.
+// True for a name that the server supplied and that may become a file name
+// or a part of an address: a plain file name (no path separator, no "..")
+// without URL delimiters, blanks or control characters.
+bool IsSafeServerName(const std::string& name);
+
+// The file name of a picture in the temporary folder; "" when the id or the
+// name given is not safe.
 std::string PictureCacheName(const PictureRequest& request);
-// The address of the picture's download page.
+// The address of the picture's download page; query values are escaped.
 std::string PictureDownloadUrl(const PictureRequest& request);
+
+// Downloads a picture into its cache name. `completed` is false for a
+// transport failure or a refused name; a completed download whose reply was
+// not a picture leaves no file at `path`. No guard, cover or resend.
+void DownloadPicture(const platform::Guard& owner, const PictureRequest& request,
+                     std::function<void(bool completed, const std::string& path)> done);
 
 // Calls back with the picture's full path once it is in the cache (at once
 // when it already is), or with "" when it could not be had.

@@ -33,7 +33,7 @@ LinkState& L() {
 
 void UpdateGuard() {
   bool awaited = false;
-  for (const auto& [key, p] : L().pending) awaited |= p.callback != nullptr;
+  for (const auto& [key, p] : L().pending) awaited |= p.callback != nullptr && p.request.guard;
   State().NetworkCallOn = awaited;
   bool anyCover = false;
   for (const auto& [key, p] : L().pending) anyCover |= p.request.cover;
@@ -110,7 +110,7 @@ void Send(uint64_t key) {
                              .progress = r.progress};
   it->second.id =
       platform::SendHttp(L().life.guard(), std::move(http), [key](const platform::HttpEvent& e) { Completed(key, e); });
-  State().NetworkID = static_cast<double>(it->second.id);
+  if (r.cancellable) State().NetworkID = static_cast<double>(it->second.id);
 }
 
 std::string Escaped(const Value& v) { return platform::EscapeForServer(v.Text()); }
@@ -145,8 +145,9 @@ std::string MakeGetCallParamsString(const std::string& command, const std::vecto
 void SendLinkRequest(const platform::Guard& owner, LinkRequest request, NetworkCallback callback) {
   uint64_t key = L().next++;
   bool cover = request.cover;
+  bool guard = request.guard;
   L().pending[key] = Pending{std::move(request), owner, std::move(callback)};
-  State().NetworkCallOn = true;
+  if (guard) State().NetworkCallOn = true;
   if (cover) ShowConnectingIcon();
   Send(key);
 }
@@ -157,9 +158,12 @@ void MakeNetworkCall(const platform::Guard& owner, NetworkCallback callback, con
   if (State().WorkingOffline.NumberOr(0) != 0) {
     std::vector<std::string> list{command};
     list.insert(list.end(), parameters.begin(), parameters.end());
-    std::string answer = L().offline.command ? L().offline.command(list) : "";
     State().NetworkCallOn = false;
-    if (platform::Alive(owner) && callback) callback({.isError = false, .response = answer});
+    auto reply = [owner, callback](const std::string& answer) {
+      if (platform::Alive(owner) && callback) callback({.isError = false, .response = answer});
+    };
+    if (L().offline.later && L().offline.later(list, reply)) return;
+    reply(L().offline.command ? L().offline.command(list) : "");
     return;
   }
   SendLinkRequest(owner,
@@ -173,9 +177,7 @@ void MakeNetworkCall(const platform::Guard& owner, NetworkCallback callback, con
 void PostNetworkData(const platform::Guard& owner, NetworkCallback callback, const std::string& postData,
                      const std::string& command, const MultiRecordData& multiRecord) {
   auto& s = State();
-  std::string body =
-      "SiteCode=" + s.SiteIdentity() + "&DeviceName=" + Escaped(s.TabletName) + "&SystemCode=" + s.SystemCode.Text();
-  if (!postData.empty()) body += "&" + postData;
+  std::string body = PostBody(postData);
   if (s.multiRecordContext) {
     // Gathered into the pending record; nothing is sent.
     s.multiRecordContext->UpdatePendingRecord(command, body, multiRecord.detail,
@@ -200,9 +202,18 @@ void PostNetworkData(const platform::Guard& owner, NetworkCallback callback, con
                   std::move(callback));
 }
 
+std::string PostBody(const std::string& postData) {
+  auto& s = State();
+  std::string body =
+      "SiteCode=" + s.SiteIdentity() + "&DeviceName=" + Escaped(s.TabletName) + "&SystemCode=" + s.SystemCode.Text();
+  if (!postData.empty()) body += "&" + postData;
+  return body;
+}
+
 void ClearNetworkCall() {
   // The requests finish unseen; nothing of them is left blocking the screen.
   for (auto& [key, p] : L().pending) {
+    if (!p.request.cancellable) continue;
     p.callback = nullptr;
     p.request.cover = false;
   }

@@ -47,6 +47,9 @@ void MakeNetworkCall(const platform::Guard& owner, NetworkCallback callback, con
 // escaped by the screen.
 void PostNetworkData(const platform::Guard& owner, NetworkCallback callback, const std::string& postData,
                      const std::string& command, const MultiRecordData& multiRecord = {});
+// The body of a post on the save page: the site fields, then "&" and the
+// screen's own fields when there are any.
+std::string PostBody(const std::string& postData);
 // Forgets the callbacks of every request in flight; the requests finish.
 void ClearNetworkCall();
 
@@ -58,6 +61,10 @@ void HideConnectingIcon();
 struct OfflineAnswers {
   std::function<std::string(const std::vector<std::string>& commandList)> command;
   std::function<std::string(const std::string& command, const std::string& postData)> post;
+  // Answers that need protected storage arrive later: when set and it
+  // returns true, it has taken the command and will answer through `reply`
+  // (at most once); `command` is then not asked.
+  std::function<bool(const std::vector<std::string>& commandList, std::function<void(const std::string&)> reply)> later;
 };
 void SetOfflineAnswers(OfflineAnswers answers);
 
@@ -75,6 +82,12 @@ struct LinkRequest {
   bool cover = true;
   std::string uploadFile, uploadField, downloadFile;
   bool progress = false;
+  // Recorded in NetworkID and forgotten by ClearNetworkCall; the portal
+  // link's requests are neither.
+  bool cancellable = true;
+  // Sets NetworkCallOn while the reply is awaited; picture downloads and
+  // batch uploads run beside the screen's own requests and do not.
+  bool guard = true;
 };
 void SendLinkRequest(const platform::Guard& owner, LinkRequest request, NetworkCallback callback);
 

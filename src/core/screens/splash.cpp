@@ -6,7 +6,7 @@
 #include "core/startup/intro.h"
 #include "core/startup/startup.h"
 #include "core/state/session.h"
-#include "core/toolkit/alerts.h"
+#include "core/toolkit/groups.h"
 #include "core/toolkit/images.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
@@ -22,7 +22,7 @@ class Splash final : public platform::Scene {
   void Create(const Params&) override {
     platform::SetBackgroundColor(platform::Color::Rgb(5, 35, 56));
     State().InitVariables();
-    ClearDialogs();
+    RestartFunctions();
     InitBackTable();
     PushBackEntry("splash", nullptr);
     brand_ = platform::NewGroup();

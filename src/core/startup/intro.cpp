@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/config.h"
+#include "core/startup/intro_frames.h"
 #include "core/toolkit/buttons.h"
 #include "platform/transition.h"
 
@@ -25,6 +26,7 @@ std::string SmokeFrameName(int n) { return Frame("Smoke", n); }
 Intro::Intro(DisplayObject parent, std::function<void()> onContinue)
     : onContinue_(std::move(onContinue)),
       random_(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count())) {
+  EnsureIntroFrames();
   group_ = platform::NewGroup();
   parent.Insert(group_);
   group_.SetAlpha(0);

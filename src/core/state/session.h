@@ -35,40 +35,41 @@ class PendingRecordSink {
 };
 
 // name, default. Every field here is given its default by InitVariables.
-#define TW_SESSION_FIELDS(X)                                                                                           \
-  X(IPAddress, "")                                                                                                     \
-  X(PortNumber, 80)                                                                                                    \
-  X(UseSSL, "")                                                                                                        \
-  X(UserLocalIPAddress, 0) X(SiteCode, "") X(SiteGUID, "") X(GUID, "") X(TabletName, "") X(SystemCode, "TWLau") X(     \
-      VersionNumber, "1.09") X(OneCode, "") X(CSGID, -1) X(WorkingOffline, 0) X(NetworkID, Value()) X(CompanyName, "") \
-      X(HomePage, "home2") X(PinchMode, "No") X(AdminSignIn, 0) X(FacialSignIn, 0) X(LocationID, -1)                   \
-          X(LocationName, "") X(LocationList, platform::List{}) X(CSGShown, 0) X(FFCode, "") X(FF, platform::List{})   \
-              X(FFLoggedIn, false) X(SpeakInit, false) X(StaffIndex, 0) X(StaffName, "") X(StaffGuid, "")              \
-                  X(StaffStatus, 1) X(AdminFlag, 0) X(SeniorFlag, 0) X(KitchenFlag, 0) X(BasicCareFlag, 0)             \
-                      X(AgencyUser, 0) X(PinEntered, "") X(UsingMed, 0) X(StaffMenu_Access, 1) X(IncidentAdminOnly, 0) \
-                          X(adminPassword, "") X(SupervisionPassword, "") X(ViewStaffIndex, 0) X(StoredStaffIndex, 0)  \
-                              X(ExternalClient, false) X(ClientID, 0) X(ClientName, "") X(AssessmentMode, 0)           \
-                                  X(cplanIndex, 0) X(HideIncidents, 0) X(HaltNav, Value()) X(NetworkCallOn, false)     \
-                                      X(OverlayShow, false) X(LoadStarting, 0) X(CameraLoaded, Value())                \
-                                          X(PageLoaded, "") X(Suspended, 0) X(SuspensionTime, Value()) X(              \
-                                              RecordsChanged, 0) X(newIndex, -1) X(ReturnVariable, "") X(RefList, "")  \
-                                              X(AdminLoadScreen, "") X(AdminLoadParams, "") X(AdminMenuID, 0)          \
-                                                  X(ForceRefresh, false) X(EditMealID, 0) X(CurrentMessageID, 0)       \
-                                                      X(UsePicturesMobile, 0) X(PinLength, 4) X(Multiselect, 1)        \
-                                                          X(PreciseBulk, 0) X(Cloud_SCF_On, 0) X(SCFLocalVersion, 1)   \
-                                                              X(SkipCloudIfPossible, 0) X(ResidentNoun, "Resident")    \
-                                                                  X(ResidentPlural, "Residents")                       \
-                                                                      X(ResidentNounL, "resident")                     \
-                                                                          X(ResidentPluralL, "residents")              \
-                                                                              X(CareNoun, "Care")
+// clang-format off
+#define TW_SESSION_FIELDS(X) \
+  /* the server link */ \
+  X(IPAddress, "") X(PortNumber, 80) X(UseSSL, "") X(UserLocalIPAddress, 0) X(SiteCode, "") X(SiteGUID, "") \
+  X(GUID, "") X(TabletName, "") X(SystemCode, "TWLau") X(VersionNumber, "1.09") X(OneCode, "") X(CSGID, -1) \
+  X(WorkingOffline, 0) X(NetworkID, Value()) \
+  /* site and device */ \
+  X(CompanyName, "") X(HomePage, "home2") X(PinchMode, "No") X(AdminSignIn, 0) X(FacialSignIn, 0) \
+  X(LocationID, -1) X(LocationName, "") X(LocationList, platform::List{}) X(CSGShown, 0) X(FFCode, "") \
+  X(FF, platform::List{}) X(FFLoggedIn, false) X(SpeakInit, false) \
+  /* the signed-in staff */ \
+  X(StaffIndex, 0) X(StaffName, "") X(StaffGuid, "") X(StaffStatus, 1) X(AdminFlag, 0) X(SeniorFlag, 0) \
+  X(KitchenFlag, 0) X(BasicCareFlag, 0) X(AgencyUser, 0) X(PinEntered, "") X(UsingMed, 0) \
+  X(StaffMenu_Access, 1) X(IncidentAdminOnly, 0) X(adminPassword, "") X(SupervisionPassword, "") \
+  X(ViewStaffIndex, 0) X(StoredStaffIndex, 0) X(ExternalClient, false) \
+  /* the chosen resident */ \
+  X(ClientID, 0) X(ClientName, "") X(AssessmentMode, 0) X(cplanIndex, 0) X(HideIncidents, 0) \
+  /* guards */ \
+  X(HaltNav, Value()) X(NetworkCallOn, false) X(OverlayShow, false) X(LoadStarting, 0) X(CameraLoaded, Value()) \
+  X(PageLoaded, "") X(Suspended, 0) X(SuspensionTime, Value()) \
+  /* navigation and overlay results */ \
+  X(RecordsChanged, 0) X(newIndex, -1) X(ReturnVariable, "") X(RefList, "") X(AdminLoadScreen, "") \
+  X(AdminLoadParams, "") X(AdminMenuID, 0) X(ForceRefresh, false) X(EditMealID, 0) X(CurrentMessageID, 0) \
+  /* the home's settings */ \
+  X(UsePicturesMobile, 0) X(PinLength, 4) X(Multiselect, 1) X(PreciseBulk, 0) X(Cloud_SCF_On, 0) \
+  X(SCFLocalVersion, 1) X(SkipCloudIfPossible, 0) \
+  /* wording */ \
+  X(ResidentNoun, "Resident") X(ResidentPlural, "Residents") X(ResidentNounL, "resident") \
+  X(ResidentPluralL, "residents") X(CareNoun, "Care")
 
 // Fields that keep their value through InitVariables.
-#define TW_SESSION_KEPT_FIELDS(X)                                                                            \
-  X(MainLoaded)                                                                                              \
-  X(StoredSiteGUID)                                                                                          \
-  X(ShowCRProposeChanges)                                                                                    \
-  X(OverridePassword) X(ClientGuid) X(QRCodePrefix) X(StaffListStaffID) X(StaffListStaffName) X(ShowBodyMap) \
-      X(ChartLoad) X(CloudURLProcessing)
+#define TW_SESSION_KEPT_FIELDS(X) \
+  X(MainLoaded) X(StoredSiteGUID) X(ShowCRProposeChanges) X(OverridePassword) X(ClientGuid) X(QRCodePrefix) \
+  X(StaffListStaffID) X(StaffListStaffName) X(ShowBodyMap) X(ChartLoad) X(CloudURLProcessing)
+// clang-format on
 
 struct SessionState {
 #define TW_FIELD(name, def) Value name = def;

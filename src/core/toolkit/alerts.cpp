@@ -1,7 +1,12 @@
 #include "core/toolkit/alerts.h"
 
+#include <algorithm>
+
+#include "core/toolkit/labels.h"
 #include "platform/device.h"
+#include "platform/loop.h"
 #include "platform/stage.h"
+#include "platform/transition.h"
 
 namespace core {
 namespace {
@@ -62,14 +67,79 @@ DisplayObject Background(double height) {
   return box;
 }
 
+// The success card's run, in ms from the call: it rises, the tick grows,
+// the rings appear one after the other, then a pause before it fades.
+constexpr double kRise = 350, kGrow = 350, kFirstRing = 350, kSecondRing = 450, kPause = 500, kFade = 350;
+constexpr double kCardStartY = platform::kCanvasHeight + 124 + 32;
+constexpr Color kDarkText = Color::Rgb(18, 55, 79);
+
+// The card's members, by position.
+enum CardMember { kCardFrame, kCardTitle, kCardDescription, kOuterRing, kInnerRing, kTick };
+
 }  // namespace
 
-DisplayObject FadeScreen(double opacity) {
-  DisplayObject cover = platform::NewRect(kCentreX, kCentreY, platform::kCanvasWidth, platform::kCanvasHeight);
-  cover.SetFill(Color::Rgb(0, 0, 0).WithAlpha(static_cast<float>(opacity)));
-  cover.OnTouch([](const TouchEvent&) { return true; });
-  cover.OnTap([](const TouchEvent&) { return true; });
-  return cover;
+DisplayObject SuccessCard(const std::string& title, const std::string& description, double atMs) {
+  DisplayObject card = platform::NewGroup();
+  DisplayObject frame = platform::NewRoundedRect(0, 0, 290, 124, 16);
+  frame.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(226, 232, 240), 1);
+  card.Insert(frame);
+  card.Insert(StandardLabelBoldWNew(
+      {.text = title, .x = 0, .y = 10, .size = 17, .align = "center", .color = kDarkText, .weight = "bold"}));
+  DisplayObject text = StandardLabelBoldWNew(
+      {.text = description, .width = 250, .size = 13, .align = "center", .color = kDarkText, .weight = "medium"});
+  text.SetAnchor(0.5, 0).SetPosition(0, 24);
+  card.Insert(text);
+  for (const char* ring : {"Images/newImages/successCircleOuter2.png", "Images/newImages/successCircleOuter1.png"}) {
+    DisplayObject picture = platform::NewImage(ring);
+    picture.SetPosition(0, -32).SetAlpha(0);
+    card.Insert(picture);
+  }
+  DisplayObject tick = platform::NewImage("Images/newImages/successCircle.png");
+  tick.SetPosition(0, -32).SetScale(0.01);
+  card.Insert(tick);
+
+  double risen = std::min(1.0, std::max(0.0, atMs / kRise));
+  card.SetPosition(kCentreX,
+                   kCardStartY + (kCentreY - kCardStartY) * platform::Ease(platform::Easing::OutCubic, risen));
+  if (atMs > kRise) {
+    double grown = std::min(1.0, (atMs - kRise) / kGrow);
+    tick.SetScale(0.01 + 0.99 * platform::Ease(platform::Easing::OutBack, grown));
+    if (atMs >= kRise + kFirstRing) card.Child(kInnerRing).SetAlpha(1);
+    if (atMs >= kRise + kSecondRing) card.Child(kOuterRing).SetAlpha(1);
+  }
+  return card;
+}
+
+void ShowAnimatedSuccessPopup(const SuccessPopupOptions& o) {
+  DisplayObject cover = FadeScreen();
+  DisplayObject card = SuccessCard(o.title, o.description);
+  if (DisplayObject parent = o.parentGroup) parent.Insert(cover).Insert(card);
+  auto onComplete = o.onComplete;
+  bool defaultEnd = o.useDefaultEndAnimation;
+  auto end = [cover, card, onComplete, defaultEnd]() mutable {
+    platform::TransitionTo(
+        cover, {.alpha = 0.01, .time = kFade, .delay = kPause, .onComplete = [cover]() mutable { cover.Remove(); }});
+    if (!defaultEnd) {
+      platform::After(card.guard(), kPause, [card, onComplete] {
+        if (onComplete) onComplete(card);
+      });
+      return;
+    }
+    platform::TransitionTo(card,
+                           {.alpha = 0, .time = kFade, .delay = kPause, .onComplete = [card, onComplete]() mutable {
+                              card.Remove();
+                              if (onComplete) onComplete(DisplayObject());
+                            }});
+  };
+  platform::TransitionTo(
+      card, {.y = kCentreY, .time = kRise, .easing = platform::Easing::OutCubic, .onComplete = [card, end] {
+               DisplayObject tick = card.Child(kTick);
+               platform::TransitionTo(tick,
+                                      {.xScale = 1, .yScale = 1, .time = kGrow, .easing = platform::Easing::OutBack});
+               platform::TransitionTo(card.Child(kInnerRing), {.alpha = 1, .time = 1, .delay = kFirstRing});
+               platform::TransitionTo(card.Child(kOuterRing),
+                                      {.alpha = 1, .time = 1, .delay = kSecondRing, .onComplete = end});
+             }});
 }
 
 void ShowSimpleAlert(const std::string& title, const std::string& caption, DialogListener onClose,
@@ -132,7 +202,14 @@ void NativeReplaceQuestion(const std::string& title, const std::string& caption,
   ShowSimpleQuestion(title, caption, std::move(callback));
 }
 
-void ShowToast2(const std::string& heading, const std::string& detail) { platform::ShowToast(heading + "\n" + detail); }
+void ShowToast2(const std::string& heading, const std::string& detail) {
+  // The simulator and the desktop build have no toast: they say it in an alert.
+  if (platform::IsSimulator() || platform::PlatformName() == "Win") {
+    ShowSimpleAlert(heading, detail);
+    return;
+  }
+  platform::ShowToast(heading + "\n" + detail);
+}
 
 void ClearDialogs() { TakeSlot(); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The toolkit's own dialogs: the alert with one "OK", the question with a
-// column of answers, and short notices. A dialog belongs to no screen: it
+// column of answers, short notices and the animated success card. A dialog belongs to no screen: it
 // lies over everything behind a dimming cover and stays through a change of
 // screen until it is answered or replaced. At most one alert or question is
 // shown at a time.
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/toolkit/cover.h"
 #include "platform/display.h"
 
 namespace core {
@@ -37,8 +38,26 @@ void NativeReplaceQuestion(const std::string& title, const std::string& caption,
 // A short notice: the heading, a line break and the detail.
 void ShowToast2(const std::string& heading, const std::string& detail);
 
-// The dimming cover: the whole canvas darkened, swallowing every touch.
-platform::DisplayObject FadeScreen(double opacity = 0.7);
+struct SuccessPopupOptions {
+  // The cover and the card go into this group; without one they lie over
+  // everything.
+  platform::DisplayObject parentGroup;
+  std::string title, description;
+  // With the default end the card fades out and this is called with an
+  // empty handle; without it, this is called with the card, which the
+  // caller then animates and removes.
+  std::function<void(platform::DisplayObject card)> onComplete;
+  bool useDefaultEndAnimation = true;
+};
+
+// The animated success card: it rises from below the canvas to the centre,
+// its tick grows and its rings appear, and after a pause it fades with its
+// cover, about 1650 ms in all. It takes no touch; its cover blocks the
+// screen beneath until it goes.
+void ShowAnimatedSuccessPopup(const SuccessPopupOptions& options);
+// The card alone, centred on its origin, posed as it stands `atMs` into the
+// run (0: before it rises, at y 924). The popup animates this card.
+platform::DisplayObject SuccessCard(const std::string& title, const std::string& description, double atMs = 0);
 
 // Removes a dialog still shown and forgets it (the start-up does this).
 void ClearDialogs();

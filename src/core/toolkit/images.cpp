@@ -1,16 +1,45 @@
 #include "core/toolkit/images.h"
 
-#include <algorithm>
+#include <cstdio>
 
 #include "platform/files.h"
 
 namespace core {
+namespace {
 
-void fitImage(platform::DisplayObject object, double w, double h) {
+constexpr platform::Color kFrameGrey = platform::Color::Rgb(166, 166, 166);
+
+struct Resuscitation {
+  platform::Color left, right;
+  const char* text;
+};
+
+constexpr platform::Color kGreenLeft = platform::Color::Rgb(0x0F, 0xC7, 0x9B);
+constexpr platform::Color kGreenRight = platform::Color::Rgb(0x3D, 0xAA, 0xC2);
+constexpr platform::Color kRedLeft = platform::Color::Rgb(0xFF, 0x37, 0x43);
+constexpr platform::Color kRedRight = platform::Color::Rgb(0xB8, 0x44, 0x4B);
+constexpr platform::Color kBlueLeft = platform::Color::Rgb(0x99, 0xC0, 0xD9);
+constexpr platform::Color kBlueRight = platform::Color::Rgb(0x6A, 0xB1, 0xDE);
+
+Resuscitation ResuscitationOf(const platform::Value& dnr) {
+  // Compared as text, so that a code held as a number reads as it does on
+  // the server ("2" and 2 are both "do not resuscitate").
+  std::string code = dnr.Text();
+  if (code == "1") return {kGreenLeft, kGreenRight, "Always Resuscitate"};
+  if (code == "2") return {kRedLeft, kRedRight, "Do Not Resuscitate"};
+  if (code == "3") return {kBlueLeft, kBlueRight, "See Notes"};
+  return {kBlueLeft, kBlueRight, "Not Applicable"};
+}
+
+}  // namespace
+
+platform::DisplayObject fitImage(platform::DisplayObject object, double w, double h) {
   double ow = object.Width(), oh = object.Height();
-  if (ow <= 0 || oh <= 0) return;
-  double s = std::min(w / ow, h / oh);
-  object.SetScale(s);
+  if (ow <= 0 || oh <= 0) return object;
+  double factor = h / oh;
+  if (w < ow * factor) factor = w / ow;
+  object.SetScale(object.XScale() * factor, object.YScale() * factor);
+  return object;
 }
 
 platform::DisplayObject StandardImage(const ImageOptions& o) {
@@ -29,18 +58,46 @@ platform::DisplayObject StandardImage(const ImageOptions& o) {
   } else {
     picture.SetSize(o.targetWidth > 0 ? o.targetWidth : w, o.targetHeight > 0 ? o.targetHeight : h);
   }
-  if (o.scale != 1) picture.SetScale(picture.XScale() * o.scale, picture.YScale() * o.scale);
+  if (o.listener) picture.OnTouch(o.listener);
+  if (!o.id.empty()) {
+    std::printf("%s\n", o.id.c_str());
+    picture.SetName(o.id);
+  }
+  if (o.scale) picture.SetScale(*o.scale);
   if (o.withFrame) {
-    auto b = picture.ContentBounds();
-    platform::DisplayObject frame =
-        platform::NewRect(o.x, o.y, b.Width() + 2 * o.frameWidth, b.Height() + 2 * o.frameWidth);
-    frame.SetFill(platform::colors::kWhite).SetStroke(platform::Color::Rgb(166, 166, 166), o.frameWidth);
+    double grow = o.frameWidth - 1;
+    platform::DisplayObject frame = platform::NewRect(o.x, o.y, picture.Width() * picture.XScale() + grow,
+                                                      picture.Height() * picture.YScale() + grow);
+    frame.SetFill(platform::colors::kWhite).SetStroke(kFrameGrey, o.frameWidth);
     group.Insert(frame);
   }
-  if (o.listener) picture.OnTouch(o.listener);
-  if (!o.id.empty()) picture.SetName(o.id);
   group.Insert(picture);
   return group;
+}
+
+platform::DisplayObject DrawLine(const LineOptions& o) {
+  return platform::NewLine({{o.leftX, o.leftY}, {o.rightX, o.rightY}}, o.color, o.width);
+}
+
+platform::DisplayObject CreateDNRBadge(const platform::Value& dnr) {
+  Resuscitation look = ResuscitationOf(dnr);
+  platform::DisplayObject badge = platform::NewGroup();
+  platform::DisplayObject back = platform::NewRoundedRect(0, 0, 280, 52, 20);
+  back.SetFill(platform::Gradient{.from = look.left, .to = look.right, .direction = "right"});
+  badge.Insert(back);
+
+  platform::DisplayObject content = platform::NewGroup();
+  platform::DisplayObject heart = platform::NewImage("Images/newImages/dnrHeart.png");
+  fitImage(heart, 32, 32);
+  heart.SetPosition(heart.Width() * heart.XScale() / 2, 0);
+  content.Insert(heart);
+  platform::DisplayObject text =
+      platform::NewText({.text = look.text, .font = "Mulish-SemiBold", .size = 20, .color = platform::colors::kWhite});
+  text.SetAnchor(0, 0.5).SetPosition(heart.X() + heart.Width() / 2, 0);
+  content.Insert(text);
+  content.SetX(-content.ContentBounds().Width() / 2);
+  badge.Insert(content);
+  return badge;
 }
 
 }  // namespace core

@@ -1,9 +1,12 @@
 #pragma once
-// Placing pictures: the toolkit's StandardImage and its relatives.
+// Placing pictures: the toolkit's StandardImage and its relatives, the line
+// maker and the resuscitation badge of the care plan screens.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/display.h"
+#include "platform/value.h"
 
 namespace core {
 
@@ -13,9 +16,12 @@ struct ImageOptions {
   std::function<bool(const platform::TouchEvent&)> listener;
   std::string id;
   bool withFrame = false;
-  double scale = 1;
+  // Replaces whatever scale the sizing gave.
+  std::optional<double> scale;
   double width = 0, height = 0;  // 0: the picture's own size
-  bool maintainAspect = false;   // fit into target width by height
+  // Fits the picture into targetWidth by targetHeight, keeping its
+  // proportions; otherwise a target size stretches it.
+  bool maintainAspect = false;
   double targetWidth = 0, targetHeight = 0;
   // "" or "Resource": the client's pictures; "Documents" or "Temporary":
   // a file of that folder.
@@ -25,7 +31,21 @@ struct ImageOptions {
 
 // A group holding an optional frame and the picture, centred at (x, y).
 platform::DisplayObject StandardImage(const ImageOptions& options);
-// Scales an object to fit within w by h, keeping its proportions.
-void fitImage(platform::DisplayObject object, double w, double h);
+// Multiplies the object's scale so that it fits within w by h, its
+// proportions kept: it touches the box on one side. Returns the object.
+platform::DisplayObject fitImage(platform::DisplayObject object, double w, double h);
+
+// A line from (leftX, leftY) to (rightX, rightY), not put into any group.
+struct LineOptions {
+  double leftX = 0, leftY = 0, rightX = 0, rightY = 0;
+  double width = 1;
+  platform::Color color = platform::colors::kBlack;
+};
+platform::DisplayObject DrawLine(const LineOptions& options);
+
+// The resuscitation badge, 280 by 52, centred on the group's origin. The
+// code is compared as text: "1" always resuscitate, "2" do not, "3" see
+// the notes, anything else not applicable (a number reads as its text).
+platform::DisplayObject CreateDNRBadge(const platform::Value& dnr);
 
 }  // namespace core

@@ -1,0 +1,127 @@
+#include "core/toolkit/bands.h"
+
+#include "core/navigation/navigation.h"
+#include "core/state/session.h"
+#include "core/toolkit/images.h"
+
+namespace core {
+namespace {
+
+using platform::Color;
+using platform::DisplayObject;
+
+struct BandShape {
+  bool framed;
+  double frameWidth, frameHeight;
+  double y;
+  double bandWidth, bandHeight;
+  double outline;
+  // The wide bands shorten frame and band by the short rule; the narrow
+  // ones shorten the band alone, by a fixed amount.
+  bool shortenedByRule;
+};
+
+constexpr BandShape kStandard{true, 926, 52, 110, 924, 50, 1, true};
+constexpr BandShape kStandardNew{false, 0, 0, 100, 1024, 60, 0, true};
+constexpr BandShape kNarrow{true, 926, 42, 100, 924, 40, 1, false};
+constexpr BandShape kStandard2{true, 926, 82, 120, 924, 80, 1, false};
+constexpr BandShape kStandard3{false, 0, 0, 125, 1024, 90, 0, false};
+
+constexpr Color kPurple = Color::Rgb(128, 100, 162);
+constexpr Color kBoxGrey = Color::Rgb(166, 166, 166);
+
+struct Shortening {
+  double narrower = 0, left = 0;
+};
+
+Shortening ShorteningOf(const BandShape& shape, const std::optional<int>& shortMode) {
+  if (!shortMode) return {};
+  if (!shape.shortenedByRule) return {250, 125};
+  return *shortMode == 2 ? Shortening{370, 200} : Shortening{260, 125};
+}
+
+DisplayObject Band(const BandShape& shape, const BandOptions& o) {
+  DisplayObject group = platform::NewGroup();
+  Shortening cut = ShorteningOf(shape, o.shortMode);
+  if (shape.framed) {
+    Shortening frameCut = shape.shortenedByRule ? cut : Shortening{};
+    DisplayObject frame =
+        platform::NewRect(512 - frameCut.left, shape.y, shape.frameWidth - frameCut.narrower, shape.frameHeight);
+    frame.SetFill(platform::colors::kWhite).SetStroke(kBoxGrey, 1);
+    group.Insert(frame);
+  }
+  DisplayObject band = platform::NewRect(512 - cut.left, shape.y, shape.bandWidth - cut.narrower, shape.bandHeight);
+  band.SetFill(o.color.value_or(kPurple)).SetStroke(platform::colors::kWhite, shape.outline);
+  group.Insert(band);
+  return group;
+}
+
+struct WindowShape {
+  const char* picture;
+  const char* close;
+  double closeX, closeY;
+  const char* titleFont;
+  double titleLeft, titleY;
+  bool titleBeforeClose;
+};
+
+DisplayObject Window(const WindowShape& shape, const OverlayWindowOptions& o) {
+  State().NetworkCallOn = false;
+  DisplayObject group = platform::NewGroup();
+  group.Insert(StandardImage({.name = shape.picture, .x = 512, .y = 384}));
+  DisplayObject title =
+      platform::NewText({.text = o.title, .font = shape.titleFont, .size = 20, .color = platform::colors::kBlack});
+  title.SetAnchor(0, 0.5).SetPosition(shape.titleLeft, shape.titleY);
+  if (shape.titleBeforeClose) group.Insert(title);
+  if (!o.hideClose) {
+    std::function<bool(const platform::TouchEvent&)> listener = o.onClose;
+    if (!listener) listener = [](const platform::TouchEvent& e) { return CloseOverlay(e); };
+    group.Insert(StandardImage({.name = shape.close, .x = shape.closeX, .y = shape.closeY, .listener = listener}));
+  }
+  if (!shape.titleBeforeClose) group.Insert(title);
+  return group;
+}
+
+}  // namespace
+
+DisplayObject StandardDisplayBox(const BandOptions& o) { return Band(kStandard, o); }
+DisplayObject StandardDisplayBox_New(const BandOptions& o) { return Band(kStandardNew, o); }
+DisplayObject NarrowDisplayBox(const BandOptions& o) { return Band(kNarrow, o); }
+DisplayObject StandardDisplayBox2(const BandOptions& o) { return Band(kStandard2, o); }
+DisplayObject StandardDisplayBox3(const BandOptions& o) { return Band(kStandard3, o); }
+
+DisplayObject StandardOverlay(const OverlayWindowOptions& o) {
+  bool untitled = o.title.empty();
+  return Window({untitled ? "screenOverlay2.png" : "screenOverlay.png",
+                 untitled ? "closeWindow2.png" : "closeWindow.png", 887, 100, "Arial-Black", 130, 105, false},
+                o);
+}
+
+DisplayObject StandardOverlay2(const OverlayWindowOptions& o) {
+  return Window({"screenOverlaySmall.png", "closeWindow.png", 785, 100, "Arial-Bold", 220, 105, true}, o);
+}
+
+DisplayObject StandardOverlayBig(const OverlayWindowOptions& o) {
+  return Window({"screenOverlayBig.png", "closeWindow.png", 980, 35, "Arial-Bold", 20, 35, true}, o);
+}
+
+ToolkitColors GetColors() {
+  return {
+      .white = Color::Rgb(255, 255, 255),
+      .green = Color::Rgb(28, 188, 178),
+      .lightGreen = Color::Rgb(44, 211, 44),
+      .darkBlue = Color::Rgb(2, 56, 91),
+      .blue = Color::Rgb(3, 101, 162),
+      .lightBlue = Color::Rgb(113, 170, 195),
+      .grey = Color::Rgb(231, 231, 231),
+      .lightGrey = Color::Rgb(209, 210, 212),
+      .darkGrey = Color::Rgb(89, 89, 91),
+      .black = Color::Rgb(0, 0, 0),
+      .red = Color::Rgb(222, 103, 99),
+      .yellow = Color::Rgb(231, 231, 34),
+      .orange = Color::Rgb(255, 125, 0),
+      .blueAccent = Color::Rgb(2, 82, 132),
+  };
+}
+
+}  // namespace core

@@ -1,0 +1,195 @@
+#include "core/toolkit/cooledit.h"
+
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+#include "core/state/session.h"
+#include "core/toolkit/alerts.h"
+#include "core/toolkit/buttons.h"
+#include "core/toolkit/text_fields.h"
+#include "platform/widget_text.h"
+
+namespace core {
+namespace {
+
+using platform::Color;
+using platform::DisplayObject;
+using platform::TouchEvent;
+using platform::TouchPhase;
+
+struct Registry {
+  std::vector<std::shared_ptr<CoolEditEntry>> entries;
+  DisplayObject box;
+  platform::TextField field;
+};
+Registry& R() {
+  static Registry r;
+  return r;
+}
+
+std::shared_ptr<CoolEditEntry> Find(const std::string& id) {
+  for (const auto& e : R().entries)
+    if (e->Textid == id) return e;
+  return nullptr;
+}
+
+void Draw(const std::shared_ptr<CoolEditEntry>& entry);
+
+void Confirm(const std::weak_ptr<CoolEditEntry>& weak, const std::string& text) {
+  auto entry = weak.lock();
+  // A field destroyed while its box was open takes nothing.
+  if (!entry || !Find(entry->Textid)) return;
+  entry->StartText = text;
+  Draw(entry);
+  if (entry->MainListener) entry->MainListener(TouchEvent{.phase = TouchPhase::Ended});
+}
+
+void Draw(const std::shared_ptr<CoolEditEntry>& entry) {
+  CoolEditEntry& e = *entry;
+  e.object.Remove();
+  double height = e.fontsize + 14, top = e.yPos - 15;
+  DisplayObject group = platform::NewGroup();
+  DisplayObject box = platform::NewRoundedRect(e.xPos + e.width / 2, top + height / 2, e.width, height, 5);
+  box.SetFill(platform::colors::kWhite);
+  if (!e.noBorder) box.SetStroke(Color::Rgb(231, 231, 232), 2);
+  group.Insert(box);
+  std::string shown = e.StartText;
+  if (e.Secure && !shown.empty()) shown = "*******";
+  if (e.addSearch && shown.empty()) shown = "Search";
+  DisplayObject text = platform::NewText(
+      {.text = shown, .font = "Mulish-Light.ttf", .size = e.fontsize, .color = Color::Rgb(88, 88, 90)});
+  text.SetPosition(e.xPos + 10 + text.Width() / 2, top + height / 2);
+  group.Insert(text);
+  std::weak_ptr<CoolEditEntry> weak = entry;
+  group.OnTouch([weak](const TouchEvent& touch) {
+    auto entry = weak.lock();
+    if (touch.phase != TouchPhase::Ended || !entry || State().HaltNav.Truthy()) return true;
+    ShowCoolEditInputBox({.secure = entry->Secure,
+                          .startText = entry->StartText,
+                          .allowedChars = entry->AllowedChars,
+                          .addSearch = entry->addSearch,
+                          .decimal = entry->type == "decimal",
+                          .onConfirm = [weak](const std::string& text) { Confirm(weak, text); }});
+    return true;
+  });
+  e.object = group;
+  e.groupName.Insert(group);
+}
+
+void Create(const CoolEditOptions& o, CoolEditListener listener, bool withOptions) {
+  if (Find(o.id)) throw std::runtime_error("!! CoolEdit - Cool Edit ID " + o.id + " already exists!!");
+  auto entry = std::make_shared<CoolEditEntry>();
+  entry->Textid = o.id;
+  entry->StartText = o.startText.Text();
+  entry->xPos = o.x;
+  entry->yPos = o.y;
+  entry->width = o.width;
+  entry->fontsize = o.fontSize > 0 ? o.fontSize : 16;
+  entry->groupName = o.group;
+  entry->type = o.type;
+  entry->AllowedChars = GetAllowedCharactersString(o.type);
+  entry->Secure = o.type == "password";
+  entry->MainListener = std::move(listener);
+  entry->addSearch = withOptions && o.addSearch;
+  entry->noBorder = withOptions && o.noBorder;
+  R().entries.push_back(entry);
+  std::printf("Creating cool edit %s\n", o.id.c_str());
+  Draw(entry);
+}
+
+}  // namespace
+
+void CoolEdit(const CoolEditOptions& o) { Create(o, o.onchange, false); }
+void CoolEdit2(const CoolEditOptions& o) { Create(o, o.listener, true); }
+
+std::string CoolEdit_GetText(const std::string& id) {
+  auto e = Find(id);
+  if (!e) throw std::runtime_error("!! CoolEdit_GetText - Cool Edit ID " + id + " does not exists!!");
+  return e->StartText;
+}
+
+void CoolEdit_SetText(const std::string& id, const platform::Value& text) {
+  CancelCoolEdit();
+  auto e = Find(id);
+  if (!e) throw std::runtime_error("!! CoolEdit_SetText -  Cool Edit ID " + id + " does not exists!!");
+  e->StartText = text.Text();
+  Draw(e);
+}
+
+void CoolEdit_Destroy(const std::string& id) {
+  auto& list = R().entries;
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if ((*it)->Textid == id) {
+      (*it)->object.Remove();
+      list.erase(it);
+      return;
+    }
+  }
+  std::printf("\t!! CoolEdit_Destroy - Cool Edit ID %s does not exists!!\n", id.c_str());
+}
+
+CoolEditHandle CoolEdit_GetHandle(const std::string& id) { return CoolEditHandle(Find(id)); }
+
+void CoolEditHandle::destroy() const {
+  if (auto e = entry_.lock()) CoolEdit_Destroy(e->Textid);
+}
+std::string CoolEditHandle::getText() const {
+  auto e = entry_.lock();
+  return e ? CoolEdit_GetText(e->Textid) : std::string();
+}
+void CoolEditHandle::setText(const platform::Value& text) const {
+  if (auto e = entry_.lock()) CoolEdit_SetText(e->Textid, text);
+}
+
+void ShowCoolEditInputBox(const CoolEditBoxOptions& o) {
+  CancelCoolEdit();
+  DisplayObject box = platform::NewGroup();
+  R().box = box;
+  box.Insert(FadeScreen());
+  bool startEmpty = o.addSearch && o.startText == "Search";
+  R().field = NewFilteredField({.left = 512 - 340,
+                                .top = 50 - 20,
+                                .width = 680,
+                                .height = 40,
+                                .text = startEmpty ? "" : o.startText,
+                                .textColor = Color::Rgb(20, 20, 20),
+                                .isSecure = o.secure},
+                               {.allowed = o.allowedChars, .onePoint = o.decimal});
+  box.Insert(R().field.View());
+  auto onConfirm = o.onConfirm;
+  box.Insert(WideButton2({.text = "Cancel",
+                          .listener =
+                              [](const TouchEvent& e) {
+                                if (e.phase == TouchPhase::Ended) CancelCoolEdit();
+                                return true;
+                              },
+                          .id = "cancel",
+                          .x = 312,
+                          .y = 105}));
+  box.Insert(WideButton2({.text = "OK",
+                          .listener =
+                              [onConfirm](const TouchEvent& e) {
+                                if (e.phase != TouchPhase::Ended) return true;
+                                std::string text = R().field.Text();
+                                CancelCoolEdit();
+                                if (onConfirm) onConfirm(text);
+                                return true;
+                              },
+                          .id = "ok",
+                          .x = 712,
+                          .y = 105}));
+  R().field.SetKeyboardFocus();
+}
+
+void CancelCoolEdit() {
+  bool open = R().box.Exists() || R().field.Exists();
+  R().field.Remove();
+  R().box.Remove();
+  R().box = DisplayObject();
+  if (open) platform::ClearKeyboardFocus();
+}
+
+bool CoolEditInputBoxOpen() { return R().box.Exists(); }
+
+}  // namespace core

@@ -1,0 +1,72 @@
+#include "core/toolkit/cover.h"
+
+#include "platform/stage.h"
+
+namespace core {
+namespace {
+
+struct Loading {
+  platform::DisplayObject group, status;
+};
+Loading& L() {
+  static Loading l;
+  return l;
+}
+
+}  // namespace
+
+platform::DisplayObject FadeScreen(const FadeOptions& o) {
+  platform::DisplayObject group = platform::NewGroup();
+  platform::DisplayObject cover =
+      platform::NewRect(platform::kCanvasWidth / 2, 384, platform::kCanvasWidth, platform::kCanvasHeight);
+  cover.SetFill(platform::Color::Rgb(0, 0, 0).WithAlpha(0.7f)).SetStroke(platform::Color::Rgb(166, 166, 166), 1);
+  auto listener = o.listener;
+  cover.OnTouch([listener](const platform::TouchEvent& e) {
+    if (listener) listener(e);
+    return true;
+  });
+  cover.OnTap([](const platform::TouchEvent&) { return true; });
+  group.Insert(cover);
+  if (!o.comment.empty()) {
+    platform::DisplayObject text =
+        platform::NewText({.text = o.comment, .font = "Arial-Bold", .size = 20, .color = platform::colors::kWhite});
+    text.SetAnchor(0, 0).SetPosition(412, 290);
+    group.Insert(text);
+  }
+  return group;
+}
+
+platform::DisplayObject DisplayLoading() {
+  ClearLoading();
+  platform::DisplayObject group = platform::NewGroup();
+  platform::DisplayObject picture = platform::NewImage("Images/loading.jpg");
+  picture.SetPosition(512, 384);
+  group.Insert(picture);
+  L().group = group;
+  return group;
+}
+
+void DisplayLoadingStatus(const std::string& text) {
+  ClearLoadingStatus();
+  if (!L().group.Exists()) return;
+  platform::DisplayObject status = platform::NewGroup();
+  platform::DisplayObject label =
+      platform::NewText({.text = text, .font = "Arial-Bold", .size = 14, .color = platform::Color::Rgb(170, 170, 170)});
+  label.SetAnchor(0, 0.5).SetPosition(442, 484);
+  status.Insert(label);
+  L().group.Insert(status);
+  L().status = status;
+}
+
+void ClearLoadingStatus() {
+  L().status.Remove();
+  L().status = {};
+}
+
+void ClearLoading() {
+  ClearLoadingStatus();
+  L().group.Remove();
+  L().group = {};
+}
+
+}  // namespace core

@@ -1,0 +1,237 @@
+#include "core/toolkit/multiline_edits.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "core/state/session.h"
+#include "core/toolkit/alerts.h"
+#include "core/toolkit/boxes.h"
+#include "core/toolkit/buttons.h"
+#include "core/toolkit/images.h"
+#include "core/toolkit/labels.h"
+#include "core/toolkit/text_fields.h"
+#include "core/toolkit/text_helpers.h"
+#include "platform/widget_scroll.h"
+
+namespace core {
+namespace {
+
+using platform::Color;
+using platform::DisplayObject;
+using platform::TouchEvent;
+using platform::TouchPhase;
+
+// The Edit picture and its caption stand in a column at the area's right
+// edge; the text wraps short of it so that nothing is drawn over the text.
+constexpr double kEditColumn = 30;
+double TextWidth(double areaWidth) { return std::max(1.0, areaWidth - kEditColumn); }
+
+struct Entry {
+  std::vector<DisplayObject> Label;
+  std::string LabelText;
+  platform::ScrollView Group;
+  double Width = 0, FontSize = 0;
+  SaveListener saveListener;
+  std::string id;
+  platform::TextBox TextBox;
+};
+
+struct Registry {
+  std::vector<std::shared_ptr<Entry>> entries;
+  DisplayObject editor;
+};
+Registry& R() {
+  static Registry r;
+  return r;
+}
+
+int NumberOf(const Entry* entry) {
+  for (size_t i = 0; i < R().entries.size(); ++i)
+    if (R().entries[i].get() == entry) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+Entry* At(int number) {
+  if (number < 1 || number > static_cast<int>(R().entries.size())) return nullptr;
+  return R().entries[number - 1].get();
+}
+
+void ClearShown(Entry& e) {
+  for (DisplayObject& label : e.Label) label.Remove();
+  e.Label.clear();
+}
+
+// What "OK" and SetMultiLineText show: the whole text as one black Arial
+// text, 5 units in from the area's top left.
+void ShowReplaced(Entry& e, const std::string& text) {
+  ClearShown(e);
+  DisplayObject label = platform::NewText({.text = text,
+                                           .width = TextWidth(e.Width),
+                                           .font = "arial.ttf",
+                                           .size = e.FontSize,
+                                           .color = platform::colors::kBlack});
+  label.SetAnchor(0, 0).SetPosition(5, 5);
+  e.Group.Content().Insert(label);
+  e.Label = {label};
+  e.LabelText = text;
+}
+
+void Release(Entry* e) {
+  if (e) e->TextBox.Remove();
+  if (!R().editor.Exists()) return;
+  R().editor.Remove();
+  R().editor = DisplayObject();
+  platform::ClearKeyboardFocus();
+}
+
+bool RequestRunning() { return State().NetworkCallOn.Truthy(); }
+
+void OpenEditor(const std::weak_ptr<Entry>& weak) {
+  auto entry = weak.lock();
+  if (!entry || NumberOf(entry.get()) == 0) return;
+  CloseMultiLineEditor();
+  DisplayObject editor = platform::NewGroup();
+  R().editor = editor;
+  editor.Insert(FadeScreen());
+  DisplayObject frame = platform::NewRect(107 + 305, 130, 610, 210);
+  frame.SetFill(Color::Clear()).SetStroke(platform::colors::kWhite, 3);
+  editor.Insert(frame);
+  entry->TextBox = StandardTextBox({.x = 412, .y = 130, .width = 600, .height = 200, .text = entry->LabelText});
+  editor.Insert(entry->TextBox.View());
+  std::string number = std::to_string(NumberOf(entry.get()));
+  editor.Insert(WideButton({.text = "Cancel",
+                            .listener =
+                                [weak](const TouchEvent& e) {
+                                  if (e.phase == TouchPhase::Ended) Release(weak.lock().get());
+                                  return true;
+                                },
+                            .id = number,
+                            .x = 800,
+                            .y = 80}));
+  editor.Insert(WideButton({.text = "OK",
+                            .listener =
+                                [weak](const TouchEvent& e) {
+                                  auto entry = weak.lock();
+                                  if (e.phase != TouchPhase::Ended || RequestRunning() || !entry) return true;
+                                  ShowReplaced(*entry, entry->TextBox.Text());
+                                  Release(entry.get());
+                                  if (entry->saveListener && NumberOf(entry.get()) > 0)
+                                    entry->saveListener(NumberOf(entry.get()), entry->id);
+                                  return true;
+                                },
+                            .id = number,
+                            .x = 800,
+                            .y = 160}));
+  entry->TextBox.SetKeyboardFocus();
+}
+
+}  // namespace
+
+MultilineEdit MultilineLabelEdit(const MultilineEditOptions& o) {
+  auto entry = std::make_shared<Entry>();
+  DisplayObject group = platform::NewGroup();
+  double boxW = o.width + 10, boxH = o.height + 10;
+  if (OnWhiteBackground()) {
+    group.Insert(CreateBox2({.x = o.x, .y = o.y, .width = boxW, .height = boxH, .strokeWidth = o.boxWidth}));
+  }
+  group.Insert(CreateRoundBox({.x = o.x, .y = o.y, .width = boxW, .height = boxH, .corners = 6}));
+  entry->Group = platform::ScrollView(
+      {.left = o.x, .top = o.y - o.height / 2, .width = o.width, .height = o.height, .horizontalScrollDisabled = true});
+  // Every piece is shown, however long the text.
+  double top = 5;
+  bool first = true;
+  for (const std::string& chunk : TextPieces(o.text)) {
+    DisplayObject t = platform::NewText({.text = first ? chunk : "\n" + ltrim(chunk),
+                                         .width = TextWidth(o.width),
+                                         .font = kSystemFont,
+                                         .size = o.fontSize,
+                                         .color = o.color.value_or(platform::colors::kBlack)});
+    first = false;
+    t.SetAnchor(0, 0).SetPosition(5, top);
+    top += t.Height();
+    entry->Group.Content().Insert(t);
+    entry->Label.push_back(t);
+  }
+  group.Insert(entry->Group.View());
+  entry->LabelText = o.text;
+  entry->Width = o.width;
+  entry->FontSize = o.fontSize;
+  entry->saveListener = o.saveListener;
+  entry->id = o.id;
+  R().entries.push_back(entry);
+  int number = static_cast<int>(R().entries.size());
+
+  // The picture opens its own entry, wherever removals have moved it since.
+  std::weak_ptr<Entry> weak = entry;
+  double areaTop = o.y - o.height / 2;
+  group.Insert(StandardImage({.name = "EditButtonSmall.png",
+                              .x = o.x + o.width - 10,
+                              .y = areaTop + 16,
+                              .listener =
+                                  [weak](const TouchEvent& e) {
+                                    if (e.phase == TouchPhase::Ended && !RequestRunning()) OpenEditor(weak);
+                                    return true;
+                                  },
+                              .id = std::to_string(number)}));
+  group.Insert(StandardLabel2(
+      {.text = "Edit", .x = o.x + o.width - 22, .y = areaTop + 42, .size = 14, .color = Color::Rgb(19, 109, 168)}));
+  return {group, number};
+}
+
+std::string GetMultiLineText(int number) {
+  Entry* e = At(number);
+  return e ? e->LabelText : "";
+}
+
+void SetMultiLineText(int number, const std::string& text, bool append) {
+  Entry* e = At(number);
+  if (!e) return;
+  std::string next = append && !e->LabelText.empty() ? e->LabelText + "\r\n" + text : text;
+  ShowReplaced(*e, next);
+}
+
+void SetMultiLineTextById(const std::string& id, const std::string& text) {
+  for (size_t i = 0; i < R().entries.size(); ++i) {
+    if (R().entries[i]->id == id) {
+      SetMultiLineText(static_cast<int>(i) + 1, text);
+      return;
+    }
+  }
+}
+
+std::string GetMultiLineTextById(const std::string& id) {
+  for (const auto& e : R().entries)
+    if (e->id == id) return e->LabelText;
+  return "";
+}
+
+int GetMultiLineMax() { return static_cast<int>(R().entries.size()); }
+
+void DestroyMultiLineEdits(bool skipLab) {
+  CloseMultiLineEditor();
+  if (!skipLab)
+    for (auto& e : R().entries) ClearShown(*e);
+  R().entries.clear();
+}
+
+void DestroyAMultiLineEdits(int number, bool skipLab) {
+  if (number == -1) number = GetMultiLineMax();
+  Entry* e = At(number);
+  if (!e) return;
+  if (!skipLab) ClearShown(*e);
+  R().entries.erase(R().entries.begin() + (number - 1));
+}
+
+void CloseMultiLineEditor() {
+  for (auto& e : R().entries) e->TextBox.Remove();
+  Release(nullptr);
+}
+
+platform::TextInput MultiLineEditorBox() {
+  for (auto& e : R().entries)
+    if (e->TextBox.Exists()) return e->TextBox;
+  return {};
+}
+
+}  // namespace core

@@ -1,0 +1,83 @@
+// The error screen: its two views, the report that reaches the home, and
+// the hidden reset.
+#include <gtest/gtest.h>
+
+#include "core/files/local_files.h"
+#include "core/state/session.h"
+#include "demo/home.h"
+#include "platform/files.h"
+#include "tests/support/driver.h"
+
+namespace core {
+namespace {
+
+class Problem : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { drive_ = new driver::Driver(); }
+  static void TearDownTestSuite() { delete drive_; }
+  void SetUp() override {
+    drive_->Reset();
+    drive_->Home()->ClearRequests();
+    drive_->Home()->ClearScripts();
+  }
+  static void OpenWith(Params params) { drive_->Open("problem", std::move(params)); }
+  static driver::Driver* drive_;
+};
+driver::Driver* Problem::drive_ = nullptr;
+
+TEST_F(Problem, ASoftwareFailureIsReportedOnceWithItsReference) {
+  State().StaffIndex = 101;
+  OpenWith(platform::MakeParams({{"eventError", "index out of range###: trace"},
+                                 {"httpWork", 0},
+                                 {"callType", ""},
+                                 {"screen", "bowel"},
+                                 {"pin", "2580"}}));
+  EXPECT_TRUE(drive_->Sees("Error Occurred with Tendwick"));
+  EXPECT_FALSE(drive_->Sees("Test Your Internet"));
+  ASSERT_TRUE(drive_->Tap("Report This Error"));
+  auto posts = drive_->Home()->RequestsFor("LogSupportIssue");
+  ASSERT_EQ(posts.size(), 1u);
+  const auto& post = posts[0];
+  EXPECT_EQ(post.Field("IssueTitle"), "Runtime Error - Tendwick Mobile");
+  EXPECT_NE(post.Field("Comments")
+                .find("index out of range###: trace\r\nInternet Issue: No\r\nCall Type: \r\n"
+                      "Current Screen: bowel\r\n"),
+            std::string::npos);
+  EXPECT_NE(post.Field("Comments").find("###BACK TRACE###:"), std::string::npos);
+  EXPECT_EQ(post.Field("Comments").find("2580"), std::string::npos) << "a PIN reached the report";
+  EXPECT_EQ(post.Field("StaffID"), "101");
+  EXPECT_EQ(post.Field("Version"), "1.09");
+  EXPECT_EQ(post.Field("PreviousScreen"), "bowel");
+  EXPECT_TRUE(drive_->Sees("Issue Logged"));
+  drive_->Tap("OK");
+  drive_->Tap("Report This Error");
+  EXPECT_TRUE(drive_->Sees("You have already logged this issue.  Please now restart the App."));
+  EXPECT_EQ(drive_->Home()->RequestsFor("LogSupportIssue").size(), 1u);
+}
+
+TEST_F(Problem, ARefusedReportCanBeSentAgain) {
+  drive_->Home()->Script("LogSupportIssue", {.text = "ERROR", .times = 1});
+  OpenWith(nullptr);
+  EXPECT_TRUE(drive_->Sees("Error Occurred with Tendwick"));
+  drive_->Tap("Report This Error");
+  EXPECT_TRUE(drive_->Sees("Unkown Error"));
+  drive_->Tap("OK");
+  drive_->Tap("Report This Error");
+  EXPECT_TRUE(drive_->Sees("Issue Logged"));
+  EXPECT_EQ(drive_->Home()->RequestsFor("LogSupportIssue").size(), 2u);
+}
+
+TEST_F(Problem, TheTwentyFirstTouchOnThePictureOffersTheReset) {
+  OpenWith(platform::MakeParams({{"httpWork", 1}, {"eventError", "The error is Timed out"}}));
+  EXPECT_TRUE(drive_->Sees("Internet Connection Issue"));
+  for (int i = 0; i < 20; ++i) drive_->Tap("sadCloud.png");
+  EXPECT_FALSE(drive_->Sees("Reset Device"));
+  drive_->Tap("sadCloud.png");
+  ASSERT_TRUE(drive_->Sees("Reset Device"));
+  drive_->Tap("Yes");
+  EXPECT_FALSE(SettingsFileExists());
+  EXPECT_EQ(drive_->Scene(), "splash");
+}
+
+}  // namespace
+}  // namespace core
