@@ -5,6 +5,7 @@
 
 #include "core/link/pictures.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/bands.h"
 #include "core/toolkit/buttons.h"
 #include "core/toolkit/replies.h"
 #include "imaging/palette.h"
@@ -35,7 +36,8 @@ void AdvancedImage::Create(const platform::Params& params) {
   auto noVideo = platform::Field(params, "NoVideo").Number();
   noVideo_ = noVideo ? static_cast<int>(*noVideo) : 1;
   clientId_ = platform::Field(params, "ClientID").Text();
-  window_ = BigOverlayWindow("Advanced Image / Video Options...", [this] { CloseByIcon(); });
+  window_ = core::StandardOverlayBig(
+      {.title = "Advanced Image / Video Options...", .onClose = OnRelease([this] { CloseByIcon(); })});
   View().Insert(window_);
   work_ = platform::NewGroup();
   View().Insert(work_);
@@ -60,14 +62,13 @@ void AdvancedImage::ProcessSettings(const std::string& reply) {
   // is not a plain file name, or a download that fails, leaves the map out
   // and the overlay goes on without it.
   std::string name = "bodyMap_" + clientId_ + ".jpg";
-  if (!platform::IsSafeFileName(name)) {
+  if (!core::IsSafeServerName(name)) {
     Continue();
     return;
   }
   platform::RemoveFile(name, platform::Folder::Temporary);
   SetBusy(true);
-  core::CachedPicture(guard(),
-                      {.type = "BodyMap", .id = clientId_, .siteGuid = core::State().SiteCode.Text(), .fileName = name},
+  core::CachedPicture(guard(), {.type = "BodyMap", .id = clientId_, .fileName = name, .siteCode = true, .fresh = true},
                       [this](const std::string&) { Continue(); });
 }
 

@@ -27,23 +27,6 @@ DisplayObject Text(const TextSpec& s) {
   return t;
 }
 
-DisplayObject BigOverlayWindow(const std::string& title, std::function<void()> onClose) {
-  DisplayObject window = platform::NewGroup();
-  // The window swallows every touch that no control of it takes, so nothing
-  // of the screen beneath can be reached through it.
-  DisplayObject panel = platform::NewRoundedRect(512, 386, 1012, 752, 14);
-  panel.SetFill(platform::colors::kWhite).SetStroke(kGreyLine, 1);
-  panel.OnTouch([](const TouchEvent&) { return true; });
-  panel.OnTap([](const TouchEvent&) { return true; });
-  window.Insert(panel);
-  DisplayObject band = platform::NewRoundedRect(512, 36, 1008, 52, 12);
-  band.SetFill(kTeal);
-  window.Insert(band);
-  window.Insert(Text({.text = title, .x = 30, .y = 36, .size = 20, .bold = true, .color = platform::colors::kWhite}));
-  window.Insert(PictureButton("Images/closeWindow.png", 984, 36, std::move(onClose), 40, 40));
-  return window;
-}
-
 DisplayObject PictureButton(const std::string& picture, double x, double y, std::function<void()> action, double w,
                             double h) {
   DisplayObject p = platform::NewImage(picture, w, h);

@@ -1,8 +1,8 @@
 #pragma once
-// The few controls the picture overlays are built from: the big overlay
-// window, plain texts, picture buttons that act on release, a drop-down
-// with its list box, a yes/no switch and a dimming cover that closes a
-// panel. Each returns a display object that the caller places and removes.
+// The few controls the picture overlays are built from: plain texts,
+// picture buttons that act on release, a drop-down with its list box and a
+// dimming cover that closes a panel. Each returns a display object that the
+// caller places and removes.
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,10 +34,6 @@ struct TextSpec {
   platform::Align align = platform::Align::Left;
 };
 DisplayObject Text(const TextSpec& spec);
-
-// The big overlay window: a white panel over most of the canvas with a
-// title band and the close icon "closeWindow.png" at its top right.
-DisplayObject BigOverlayWindow(const std::string& title, std::function<void()> onClose);
 
 // A picture at (x, y) (its centre) that runs `action` on release.
 DisplayObject PictureButton(const std::string& picture, double x, double y, std::function<void()> action, double w = 0,

@@ -171,9 +171,11 @@ platform::TextField NumberField(double left, double top, double value, bool isWi
                               }});
 }
 
+// The text box's and the preview's frames: an outline of 3, empty inside,
+// grey so that it shows on the light panel.
 DisplayObject Frame(double x, double y, double w, double h) {
   DisplayObject f = platform::NewRect(x, y, w, h);
-  f.SetFill(Color::Clear()).SetStroke(platform::colors::kWhite, 3);
+  f.SetFill(Color::Clear()).SetStroke(kGreyLine, 3);
   return f;
 }
 
@@ -237,24 +239,16 @@ void EditLabel2(const ImageLabel& label, int newID, std::function<void(int)> ok,
   p.group.SetName("labelEditor");
   p.group.Insert(DimCover(0.6));
   p.group.Insert(platform::NewImage("Images/popupBackGround.png", 940, 620).SetPosition(512, 384));
-  p.group.Insert(Text(
-      {.text = "Amending Your Label", .x = 90, .y = 100, .size = 22, .bold = true, .color = platform::colors::kWhite}));
-  p.group.Insert(Text(
-      {.text = "Your Label Text", .x = 97, .y = 128, .size = 15, .bold = true, .color = platform::colors::kWhite}));
-  p.group.Insert(Text(
-      {.text = "Format Options", .x = 530, .y = 128, .size = 15, .bold = true, .color = platform::colors::kWhite}));
-  p.group.Insert(Text({.text = "Text Options:", .x = 530, .y = 160, .size = 13, .color = platform::colors::kWhite}));
-  p.group.Insert(Text({.text = "Back Options:", .x = 530, .y = 205, .size = 13, .color = platform::colors::kWhite}));
-  p.group.Insert(Text({.text = "Border Options:", .x = 530, .y = 250, .size = 13, .color = platform::colors::kWhite}));
-  p.group.Insert(Text({.text = "Width:", .x = 712, .y = 205, .size = 13, .color = platform::colors::kWhite}));
-  p.group.Insert(Text({.text = "Height:", .x = 822, .y = 205, .size = 13, .color = platform::colors::kWhite}));
-  p.group.Insert(Text({.text = "Width:", .x = 712, .y = 250, .size = 13, .color = platform::colors::kWhite}));
-  p.group.Insert(Text({.text = "What Your Label will Look Like",
-                       .x = 107,
-                       .y = 278,
-                       .size = 15,
-                       .bold = true,
-                       .color = platform::colors::kWhite}));
+  p.group.Insert(Text({.text = "Amending Your Label", .x = 90, .y = 100, .size = 22, .bold = true}));
+  p.group.Insert(Text({.text = "Your Label Text", .x = 97, .y = 128, .size = 15, .bold = true}));
+  p.group.Insert(Text({.text = "Format Options", .x = 530, .y = 128, .size = 15, .bold = true}));
+  p.group.Insert(Text({.text = "Text Options:", .x = 530, .y = 160, .size = 13}));
+  p.group.Insert(Text({.text = "Back Options:", .x = 530, .y = 205, .size = 13}));
+  p.group.Insert(Text({.text = "Border Options:", .x = 530, .y = 250, .size = 13}));
+  p.group.Insert(Text({.text = "Width:", .x = 712, .y = 205, .size = 13}));
+  p.group.Insert(Text({.text = "Height:", .x = 822, .y = 205, .size = 13}));
+  p.group.Insert(Text({.text = "Width:", .x = 712, .y = 250, .size = 13}));
+  p.group.Insert(Text({.text = "What Your Label will Look Like", .x = 107, .y = 278, .size = 15, .bold = true}));
   p.group.Insert(Frame(302, 195, 410, 110));
   p.group.Insert(Frame(512, 400, 810, 210));
 

@@ -84,8 +84,8 @@ class ImageViewOverlay final : public core::Screen {
     // A note id is the server's; one that cannot be part of a plain file
     // name gets no picture.
     std::string file = "image" + id + ".jpg";
-    if (platform::IsSafeFileName(file))
-      Picture({.type = "Note", .id = id, .siteGuid = core::State().SiteCode.Text(), .fileName = file},
+    if (core::IsSafeServerName(file))
+      Picture({.type = "Note", .id = id, .fileName = file, .siteCode = true},
               [this, page = page_](const std::string& path) {
                 if (path.empty() || !page.Exists()) return;
                 DisplayObject image = platform::NewImageFile(path, 750, 500);

@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "core/files/local_files.h"
+#include "core/link/uploads.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/buttons.h"
 #include "core/toolkit/replies.h"
 #include "imaging/advanced_image.h"
-#include "imaging/video_upload.h"
+#include "imaging/video_figures.h"
 #include "platform/device.h"
 #include "platform/loop.h"
 
@@ -173,38 +174,44 @@ void AdvancedImage::PostVideo(const std::string& videoId, const std::string& gui
   progressText_.Remove();
   progressText_ = Text({.text = "Loading...", .x = 40, .y = kFootY, .size = 14, .bold = true});
   View().Insert(progressText_);
-  SendVideoUpload(guard(), localVideo_, videoId, videoType_, guidStore, [this](const core::NetworkResponseEvent& e) {
-    if (!e.isError && e.phase != "ended") {
-      if (e.phase == "progress") progressText_.SetText(ProgressText(e.bytesTransferred, e.bytesEstimated));
-      return;
-    }
-    core::State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
-    if (e.isError) {
-      SetBusy(false);
-      core::ShowSimpleAlert("Network Connection Error",
-                            "There seems to be a problem connecting to Tendwick.  Please try again.");
-      return;
-    }
-    if (e.response.find("User Not Active") != std::string::npos) {
-      SetBusy(false);
-      core::ShowSimpleAlert("Account Not Active",
-                            "Your account is not active.  Please check with your administrator with regards access "
-                            "through the Tendwick Portal.");
-      return;
-    }
-    if (e.response != "Completed") {
-      // The video stays loaded, so Save registers it anew.
-      SetBusy(false);
-      core::ShowSimpleAlert("Video Not Saved",
-                            "Your video was not stored by Tendwick.  Your video is still loaded, so please try saving "
-                            "it again.");
-      return;
-    }
-    progressText_.SetText("Completed !");
-    double id = platform::ParseNumber(videoId_).value_or(0);
-    core::State().ReturnVariable = -(id + 100);
-    platform::After(guard(), 500, [this] { CloseOverlay(); });
-  });
+  core::VideoUpload upload{
+      .fileName = localVideo_, .videoId = videoId, .guidStore = guidStore, .fileType = videoType_, .progress = true};
+  core::PostVideo(
+      guard(),
+      [this](const core::NetworkResponseEvent& e) {
+        if (!e.isError && e.phase != "ended") {
+          if (e.phase == "progress") progressText_.SetText(ProgressText(e.bytesTransferred, e.bytesEstimated));
+          return;
+        }
+        core::State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
+        if (e.isError) {
+          SetBusy(false);
+          core::ShowSimpleAlert("Network Connection Error",
+                                "There seems to be a problem connecting to Tendwick.  Please try again.");
+          return;
+        }
+        if (e.response.find("User Not Active") != std::string::npos) {
+          SetBusy(false);
+          core::ShowSimpleAlert("Account Not Active",
+                                "Your account is not active.  Please check with your administrator with regards access "
+                                "through the Tendwick Portal.");
+          return;
+        }
+        if (e.response != "Completed") {
+          // The video stays loaded, so Save registers it anew.
+          SetBusy(false);
+          core::ShowSimpleAlert(
+              "Video Not Saved",
+              "Your video was not stored by Tendwick.  Your video is still loaded, so please try saving "
+              "it again.");
+          return;
+        }
+        progressText_.SetText("Completed !");
+        double id = platform::ParseNumber(videoId_).value_or(0);
+        core::State().ReturnVariable = -(id + 100);
+        platform::After(guard(), 500, [this] { CloseOverlay(); });
+      },
+      upload);
 }
 
 }  // namespace imaging

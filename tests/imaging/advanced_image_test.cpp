@@ -137,18 +137,22 @@ TEST_F(Overlay, TheBodyMapIsFetchedAfreshAndItsIdEscaped) {
   EXPECT_TRUE(drive_->Sees("Body Map - Client Specific"));
 
   sent.clear();
-  Open(platform::MakeParams({{"ClientID", "7&x=1"}}));
+  Open(platform::MakeParams({{"ClientID", "7-a"}}));
   bool escaped = false;
   for (const auto& r : sent)
     if (r.url.find("ShowImage.ashx") != std::string::npos)
-      escaped = r.url.ends_with("&ImageType=BodyMap&ImageID=7%26x%3d1&StaffID=1");
+      escaped = r.url.ends_with("?UCode=" + State().SiteCode.Text() +
+                                "&DevCode=Lounge%20Tablet&SysCode=TWLau&ImageType=BodyMap&ImageID=7%2da&StaffID=1");
   EXPECT_TRUE(escaped);
 
-  // A name that cannot be a file is not fetched; the overlay goes on.
-  sent.clear();
-  Open(platform::MakeParams({{"ClientID", "../7"}}));
-  for (const auto& r : sent) EXPECT_EQ(r.url.find("ShowImage.ashx"), std::string::npos);
-  EXPECT_TRUE(drive_->Sees("Aspect Ratio:"));
+  // An id that cannot be a plain file name is not fetched; the overlay
+  // goes on without the map.
+  for (const char* id : {"../7", "7&x=1"}) {
+    sent.clear();
+    Open(platform::MakeParams({{"ClientID", id}}));
+    for (const auto& r : sent) EXPECT_EQ(r.url.find("ShowImage.ashx"), std::string::npos) << id;
+    EXPECT_TRUE(drive_->Sees("Aspect Ratio:"));
+  }
 }
 
 TEST_F(Overlay, AFailedBodyMapLeavesItOutAndClosingDuringItFreesNavigation) {

@@ -10,7 +10,7 @@
 #include "imaging/image_label.h"
 #include "imaging/library.h"
 #include "imaging/palette.h"
-#include "imaging/video_upload.h"
+#include "imaging/video_figures.h"
 #include "platform/picture_file.h"
 
 namespace imaging {
