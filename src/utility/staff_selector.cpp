@@ -9,11 +9,11 @@
 #include "core/link/server_link.h"
 #include "core/state/session.h"
 #include "core/toolkit/replies.h"
+#include "imaging/photo.h"
 #include "platform/files.h"
 #include "platform/loop.h"
 #include "platform/stage.h"
 #include "utility/modal_frame.h"
-#include "utility/portrait.h"
 #include "utility/style.h"
 
 namespace core {
@@ -40,7 +40,7 @@ struct StaffPictures {
     std::string name = PictureCacheName(request);
     if (id.empty() || name.empty()) return;
     if (platform::FileExists(name, platform::Folder::Temporary)) {
-      Replace(placeholder, platform::PathOf(name, platform::Folder::Temporary), size);
+      Replace(placeholder, name, size);
       return;
     }
     auto& rows = waiting[id];
@@ -50,18 +50,19 @@ struct StaffPictures {
       auto rows = std::move(waiting[id]);
       waiting.erase(id);
       if (path.empty()) {
-        std::printf("Failed to load profile picture for %s\n", name.c_str());
+        std::fprintf(stderr, "Failed to load profile picture for %s\n", name.c_str());
         return;
       }
       // Rows that the list has deleted meanwhile are left alone.
       for (auto& row : rows)
-        if (row.Exists()) Replace(row, path, size);
+        if (row.Exists()) Replace(row, name, size);
     });
   }
 
-  static void Replace(platform::DisplayObject placeholder, const std::string& path, double size) {
+  // `name` is the picture's file in the temporary folder.
+  static void Replace(platform::DisplayObject placeholder, const std::string& name, double size) {
     platform::DisplayObject parent = placeholder.Parent();
-    platform::DisplayObject portrait = NewKitPortrait(path, size);
+    platform::DisplayObject portrait = imaging::NewRoundProfilePicture(name, size);
     portrait.SetPosition(placeholder.X(), placeholder.Y());
     placeholder.Remove();
     parent.Insert(portrait);
@@ -72,7 +73,13 @@ platform::DisplayObject StaffRow(const std::shared_ptr<StaffPictures>& pictures,
                                  double height) {
   platform::DisplayObject group = platform::NewGroup();
   double size = height - 20;
-  platform::DisplayObject placeholder = NewKitPortrait("", size);
+  // Until its picture comes, the ring alone, as the round portrait draws it
+  // (asking the portrait for a file that is not there yet would log a
+  // failure for every row).
+  platform::DisplayObject placeholder = platform::NewGroup();
+  platform::DisplayObject ring = platform::NewImage("Images/white_circle.png", size + 4, size + 4);
+  ring.SetFill(platform::Color::Rgb(0x38, 0xC3, 0xBC));
+  placeholder.Insert(ring);
   placeholder.SetPosition(size / 2 + 2, height / 2);
   group.Insert(placeholder);
   double textX = size + 4 + 8;

@@ -66,7 +66,9 @@ TEST_F(StaffSelector, ACachedPortraitShowsAtOnceWithoutADownload) {
   EXPECT_EQ(PictureDownloads(), 4) << "one for each member, none cached yet";
   ASSERT_TRUE(Drive().Tap("modalClose.png"));
   urls_.clear();
-  std::string console = ConsoleOf([&] { Open(); });
+  ::testing::internal::CaptureStderr();
+  Open();
+  std::string console = ::testing::internal::GetCapturedStderr();
   EXPECT_TRUE(ShowsPortraitOf(kDaniel));
   EXPECT_TRUE(ShowsPortraitOf(kHelen));
   // Only the two who have no picture at the home are asked for again; their
