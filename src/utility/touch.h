@@ -2,7 +2,8 @@
 // The kit's one tap rule: a tap counts only when the finger is lifted inside
 // the element it went down on. Inside a scroll view, a finger that moves far
 // enough is handed to the scroll view, which then scrolls with it. This is
-// the rule for screens that handle their own touches and pass each one on.
+// the rule for screens that handle their own touches and pass each one on;
+// the toolkit's AddTouchTapHandler gives an object the same rule.
 #include <functional>
 
 #include "core/toolkit/groups.h"
@@ -24,6 +25,5 @@ bool TouchTapHandler(platform::DisplayObject target, const platform::TouchEvent&
 // Hands the touch in progress to the scroll view, which follows the drag
 // from where the finger is; whoever held the touch stops following it.
 void GiveFocus(const platform::TouchEvent& event, platform::ScrollView scrollView);
-// The toolkit's AddTouchTapHandler gives an object the same rule.
 
 }  // namespace core
