@@ -1,6 +1,6 @@
 #pragma once
-// A fixture for the kit's tests: one driver for the suite (the client on a
-// virtual clock against a demo home), a clear stage for every test, and
+// A fixture for the kit's tests: the shared suite against a demo home, a
+// clear stage for every test (the kit's dialogs lie on the stage), and
 // touches sent exactly where a test wants them.
 #include <gtest/gtest.h>
 
@@ -17,27 +17,18 @@
 #include "platform/transition.h"
 #include "platform/widget_text.h"
 #include "tests/support/driver.h"
+#include "tests/support/suite.h"
 
 namespace core {
 
-class KitTest : public ::testing::Test {
+class KitTest : public driver::DemoHomeTest {
  protected:
-  static void SetUpTestSuite() { drive_ = new driver::Driver(); }
-  static void TearDownTestSuite() {
-    delete drive_;
-    drive_ = nullptr;
-  }
   void SetUp() override {
-    platform::ResetScenes();
-    platform::CancelAllTransitions();
-    ClearDialogs();
+    DemoHomeTest::SetUp();
     platform::ClearKeyboardFocus();
     platform::DisplayObject root = platform::StageRoot();
     for (int i = root.NumChildren() - 1; i >= 0; --i)
       if (!(root.Child(i) == platform::SceneLayer())) root.Child(i).Remove();
-    drive_->Pair();
-    drive_->Home()->ClearRequests();
-    drive_->Home()->ClearScripts();
   }
   void TearDown() override { platform::SetHttpObserver(nullptr); }
 
@@ -73,12 +64,7 @@ class KitTest : public ::testing::Test {
     for (const auto& t : drive_->Texts()) out.push_back(t.text);
     return out;
   }
-
- private:
-  static driver::Driver* drive_;
 };
-
-inline driver::Driver* KitTest::drive_ = nullptr;
 
 // What a piece of code writes to the console.
 template <typename Fn>
