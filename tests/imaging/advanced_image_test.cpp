@@ -21,7 +21,7 @@ TEST_F(Overlay, ACollageWithDrawingIsSavedAsTheScreenShowsIt) {
   Answer("OK");
   EXPECT_TRUE(drive_->Sees("Your Label"));
 
-  std::string shot = ::testing::TempDir() + "/collage_screen.png";
+  std::string shot = ::testing::TempDir() + "/collage_screen_" + std::to_string(::getpid()) + ".png";
   ASSERT_TRUE(drive_->Shot(shot));
   Answer("Save");
   Answer("Yes");

@@ -1,6 +1,7 @@
 // The overlay's rules that know nothing of drawing: layouts, merges, the
 // stock library's list, arrow heads, labels and the video figures.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <set>
@@ -146,7 +147,7 @@ TEST(ImageLabels, ANewLabelAndItsBox) {
   // The outline is a unit wider when nothing fills the box: count the red
   // rows down a column clear of the text.
   auto redRows = [](platform::DisplayObject label) {
-    std::string path = ::testing::TempDir() + "/label.png";
+    std::string path = ::testing::TempDir() + "/label_" + std::to_string(::getpid()) + ".png";
     label.Capture(path);
     auto size = platform::PictureFileSize(path);
     int red = 0;

@@ -1,6 +1,7 @@
 #include "slicedImages/nine_slice.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/picture_file.h"
 #include "slicedImages/frames.h"
@@ -81,7 +82,7 @@ TEST(NineSlice, AFrameAtThePicturesSizeShowsItUnchanged) {
 TEST(NineSlice, ATintReachesEveryPiece) {
   SlicedImage frame = slicedImages::roundedButton::Create(120, 40);
   frame.SetFillColor(platform::Color::Rgb(0x19, 0xBA, 0xB2));
-  std::string path = testing::TempDir() + "/tinted.png";
+  std::string path = testing::TempDir() + "/tinted_" + std::to_string(::getpid()) + ".png";
   ASSERT_TRUE(frame.View().Capture(path));
   frame.View().Remove();
   // Left edge, top edge, middle, right edge and a point of the bottom right

@@ -52,7 +52,7 @@ TEST_F(Button, ChangingTheLabelLaterLeavesTheIcon) {
 }
 
 TEST_F(Button, PressedColoursShowWhileTheFingerIsDown) {
-  std::string path = testing::TempDir() + "/pressed.png";
+  std::string path = testing::TempDir() + "/pressed_" + std::to_string(::getpid()) + ".png";
   auto colourWhilePressed = [&](const StandardButtonOptions& o) {
     auto b = NewStandardButton(o);
     platform::DispatchTouch(platform::TouchPhase::Began, 1, o.x, o.y);

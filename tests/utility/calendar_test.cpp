@@ -44,7 +44,7 @@ class Calendars : public KitTest {
   }
   // Which cells show the teal mark.
   static std::vector<int> Marked() {
-    std::string path = testing::TempDir() + "/calendar.png";
+    std::string path = testing::TempDir() + "/calendar_" + std::to_string(::getpid()) + ".png";
     Drive().Shot(path);
     std::vector<int> out;
     for (int i = 0; i < 42; ++i) {
