@@ -6,24 +6,15 @@
 #include "core/state/session.h"
 #include "demo/home.h"
 #include "platform/files.h"
-#include "tests/support/driver.h"
+#include "tests/support/suite.h"
 
 namespace core {
 namespace {
 
-class Problem : public ::testing::Test {
+class Problem : public driver::DemoHomeTest {
  protected:
-  static void SetUpTestSuite() { drive_ = new driver::Driver(); }
-  static void TearDownTestSuite() { delete drive_; }
-  void SetUp() override {
-    drive_->Reset();
-    drive_->Home()->ClearRequests();
-    drive_->Home()->ClearScripts();
-  }
   static void OpenWith(Params params) { drive_->Open("problem", std::move(params)); }
-  static driver::Driver* drive_;
 };
-driver::Driver* Problem::drive_ = nullptr;
 
 TEST_F(Problem, ASoftwareFailureIsReportedOnceWithItsReference) {
   State().StaffIndex = 101;

@@ -8,34 +8,23 @@
 #include "demo/home.h"
 #include "platform/http.h"
 #include "platform/scene.h"
-#include "tests/support/driver.h"
+#include "tests/support/suite.h"
 
 namespace core {
 namespace {
 
-class ServerLink : public ::testing::Test {
+class ServerLink : public driver::DemoHomeTest {
  protected:
-  static void SetUpTestSuite() { drive_ = new driver::Driver(); }
-  static void TearDownTestSuite() {
-    delete drive_;
-    platform::SetHttpObserver(nullptr);
-  }
   void SetUp() override {
-    drive_->Reset();
-    drive_->Home()->ClearRequests();
-    drive_->Home()->ClearScripts();
+    DemoHomeTest::SetUp();
     sent_.clear();
     platform::SetHttpObserver([this](const platform::HttpRequest& r) { sent_.push_back(r); });
-    platform::ResetScenes();
-    ClearDialogs();
   }
   void TearDown() override { platform::SetHttpObserver(nullptr); }
 
-  static driver::Driver* drive_;
   std::vector<platform::HttpRequest> sent_;
   platform::Lifetime owner_;
 };
-driver::Driver* ServerLink::drive_ = nullptr;
 
 TEST_F(ServerLink, ACommandIsSentByteForByte) {
   std::string reply;

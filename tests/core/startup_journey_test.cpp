@@ -6,20 +6,13 @@
 #include "core/state/session.h"
 #include "demo/home.h"
 #include "platform/files.h"
-#include "tests/support/driver.h"
+#include "tests/support/suite.h"
 
 namespace core {
 namespace {
 
-class Startup : public ::testing::Test {
+class Startup : public driver::DemoHomeTest {
  protected:
-  static void SetUpTestSuite() { drive_ = new driver::Driver(); }
-  static void TearDownTestSuite() { delete drive_; }
-  void SetUp() override {
-    drive_->Reset();
-    drive_->Home()->ClearRequests();
-    drive_->Home()->ClearScripts();
-  }
   static std::vector<std::string> Commands() {
     std::vector<std::string> names;
     for (const auto& r : drive_->Home()->Requests()) names.push_back(r.command);
@@ -30,9 +23,7 @@ class Startup : public ::testing::Test {
     drive_->Open("splash");
     ASSERT_TRUE(drive_->Tap("Continue  >"));
   }
-  static driver::Driver* drive_;
 };
-driver::Driver* Startup::drive_ = nullptr;
 
 TEST_F(Startup, ATypedAddressTalksHttpAndRoutesToTheSignIn) {
   Continue();

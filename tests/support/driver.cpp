@@ -75,6 +75,7 @@ platform::Params ParamsFrom(const Json& j) {
 
 struct StandIns {
   std::deque<std::string> scans, photos;
+  std::deque<platform::VideoInfo> videos;
 };
 StandIns& Queue() {
   static StandIns q;
@@ -133,6 +134,14 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)) {
     photo(f, d);
   };
   standIns.choosePhoto = photo;
+  // A queued video is what the camera records or the library yields next;
+  // with none queued the user cancels.
+  standIns.video = [](std::function<void(const platform::VideoInfo&)> done) {
+    if (Queue().videos.empty()) return done(platform::VideoInfo{});
+    platform::VideoInfo info = Queue().videos.front();
+    Queue().videos.pop_front();
+    done(info);
+  };
   standIns.browser = [this](const std::string& url) { opened_.push_back(url); };
   platform::SetDeviceStandIns(std::move(standIns));
   Pair();
@@ -383,6 +392,15 @@ Json Driver::Run(const Json& command) {
     }
     if (name == "photo" && arg(1).is_string()) {
       Queue().photos.push_back(arg(1));
+      return Answer(true, "", ms());
+    }
+    if (name == "video" && arg(1).is_string()) {
+      std::error_code ec;
+      auto size = std::filesystem::file_size(arg(1).get<std::string>(), ec);
+      Queue().videos.push_back({.ok = !ec,
+                                .path = arg(1),
+                                .durationSeconds = arg(2).is_number() ? arg(2).get<double>() : 10,
+                                .sizeBytes = ec ? 0 : static_cast<int64_t>(size)});
       return Answer(true, "", ms());
     }
     if (name == "shot" && arg(1).is_string()) {

@@ -28,6 +28,8 @@ struct ListRowParams {
   Value text;
   ChoiceRow item;
   int index = 0;
+  // The control that made the choice (a kit drop-down sets itself here).
+  platform::DisplayObject target;
 };
 
 // What a drop-down asks of the list picker.

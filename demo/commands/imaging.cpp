@@ -1,0 +1,40 @@
+// What the picture overlays ask: the details of a note with a photo, and
+// the registration of a video before its upload.
+#include "demo/commands.h"
+
+namespace demo {
+
+DEMO_AREA(imaging) {
+  // Param1 the note id: one row of the note's time, text, who recorded it,
+  // when, and the resident's name.
+  Command("GetNoteDetails", [](Request& r, Db& db) {
+    return db.Reply(R"(
+      SELECT strftime('%d/%m/%Y %H:%M', n.EnteredWhen), n.NoteDetail, s.Name,
+             strftime('%d/%m/%Y %H:%M', n.EnteredWhen), n.ClientName
+      FROM PhotoNote n JOIN Staff s ON s.StaffID = n.EnteredBy
+      WHERE n.NoteID = ?1)",
+                    {r.Param(1)}, kDataSet);
+  });
+
+  // Param1 the staff index, Param2 the video's file type, Param3 its size
+  // in bytes. The reply is the new video id and its storage key, or why the
+  // home keeps no more videos.
+  Command("InitVideo", [](Request& r, Db& db) -> std::string {
+    if (db.Value("SELECT Value FROM SiteSetting WHERE Name = 'VideosOn'") != "1") return "ERROR;NO VIDEOS";
+    std::string full = db.Value(R"(
+      SELECT COALESCE(SUM(SizeBytes), 0) + CAST(?1 AS INTEGER) >
+             (SELECT CAST(Value AS INTEGER) FROM SiteSetting WHERE Name = 'VideoStoreBytes')
+      FROM VideoRegistration)",
+                                {r.Param(3)});
+    if (full == "1") return "ERROR;NO SPACE";
+    db.Exec(R"(
+      INSERT INTO VideoRegistration (StaffIndex, FileType, SizeBytes, GuidStore, RegisteredAt)
+      VALUES (?1, ?2, CAST(?3 AS INTEGER), lower(hex(randomblob(16))), datetime('now', 'localtime')))",
+            {r.Param(1), r.Param(2), r.Param(3)});
+    return Join({std::to_string(db.LastId()),
+                 db.Value("SELECT GuidStore FROM VideoRegistration WHERE VideoID = ?1", {db.LastId()})},
+                sep::kField);
+  });
+}
+
+}  // namespace demo

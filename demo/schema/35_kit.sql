@@ -1,0 +1,14 @@
+-- Staff portraits that the staff selector shows beside each name: pictures
+-- kept under the staff member's GUID, fetched by the "StaffGuid" type.
+-- Marta Kowalczyk and Priya Nair have none, so their rows keep the ring.
+
+INSERT INTO PictureType (DownloadType, UploadType) VALUES ('StaffGuid', 'StaffPortrait');
+
+INSERT INTO Picture (ImageType, ImageID, StaffIndex, FormGuid, CompressionRate, SiteCode, DeviceName, ContentType,
+                     Bytes, SavedAt) VALUES
+  ('StaffPortrait', 'a3d5e7f1-2b4c-4d6e-8f01-23456789ab01', '0', '', '', 'SIT-DEMO', 'Office PC', 'image/svg+xml',
+   CAST('<svg xmlns="http://www.w3.org/2000/svg" width="120" height="120" viewBox="0 0 120 120"><rect width="120" height="120" fill="#E7EEF3"/><path d="M14,120 Q16,86 60,84 Q104,86 106,120 Z" fill="#5B7DB1"/><rect x="50" y="70" width="20" height="18" rx="6" fill="#F3D9C4"/><ellipse cx="60" cy="52" rx="22" ry="26" fill="#F3D9C4"/><path d="M37,50 Q36,22 60,22 Q84,22 83,50 Q78,34 60,34 Q42,34 37,50 Z" fill="#8A5A3C"/><circle cx="52" cy="54" r="2.4" fill="#2B2B2B"/><circle cx="68" cy="54" r="2.4" fill="#2B2B2B"/><path d="M52,66 Q60,71 68,66" stroke="#9C5B4A" stroke-width="2" fill="none" stroke-linecap="round"/></svg>' AS BLOB), datetime('now', 'localtime', '-90 days')),
+  ('StaffPortrait', 'b4e6f802-3c5d-4e7f-9012-3456789abc02', '0', '', '', 'SIT-DEMO', 'Office PC', 'image/svg+xml',
+   CAST('<svg xmlns="http://www.w3.org/2000/svg" width="120" height="120" viewBox="0 0 120 120"><rect width="120" height="120" fill="#E7EEF3"/><path d="M14,120 Q16,86 60,84 Q104,86 106,120 Z" fill="#2E8B7A"/><rect x="50" y="70" width="20" height="18" rx="6" fill="#D9B08C"/><ellipse cx="60" cy="52" rx="22" ry="26" fill="#D9B08C"/><path d="M37,50 Q36,22 60,22 Q84,22 83,50 Q78,34 60,34 Q42,34 37,50 Z" fill="#2F2A26"/><circle cx="52" cy="54" r="2.4" fill="#2B2B2B"/><circle cx="68" cy="54" r="2.4" fill="#2B2B2B"/><path d="M52,66 Q60,71 68,66" stroke="#9C5B4A" stroke-width="2" fill="none" stroke-linecap="round"/></svg>' AS BLOB), datetime('now', 'localtime', '-90 days')),
+  ('StaffPortrait', 'd6081a24-5e7f-4091-b234-56789abcde04', '0', '', '', 'SIT-DEMO', 'Office PC', 'image/svg+xml',
+   CAST('<svg xmlns="http://www.w3.org/2000/svg" width="120" height="120" viewBox="0 0 120 120"><rect width="120" height="120" fill="#E7EEF3"/><path d="M14,120 Q16,86 60,84 Q104,86 106,120 Z" fill="#7A4E8C"/><rect x="50" y="70" width="20" height="18" rx="6" fill="#F1D3BE"/><ellipse cx="60" cy="52" rx="22" ry="26" fill="#F1D3BE"/><path d="M37,50 Q36,22 60,22 Q84,22 83,50 Q78,34 60,34 Q42,34 37,50 Z" fill="#B9B4AE"/><circle cx="52" cy="54" r="2.4" fill="#2B2B2B"/><circle cx="68" cy="54" r="2.4" fill="#2B2B2B"/><path d="M52,66 Q60,71 68,66" stroke="#9C5B4A" stroke-width="2" fill="none" stroke-linecap="round"/></svg>' AS BLOB), datetime('now', 'localtime', '-90 days'));

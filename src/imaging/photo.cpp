@@ -1,0 +1,133 @@
+#include "imaging/photo.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "core/navigation/navigation.h"
+#include "core/state/session.h"
+#include "core/toolkit/alerts.h"
+#include "imaging/advanced_image.h"
+#include "imaging/controls.h"
+#include "platform/device.h"
+#include "platform/stage.h"
+
+namespace imaging {
+namespace {
+
+using platform::Folder;
+
+// A picture file loaded as a display object at the centre of the canvas;
+// an empty handle when the file is missing or is no picture.
+DisplayObject LoadPicture(const std::string& name, Folder folder) {
+  if (!platform::FileExists(name, folder)) return {};
+  DisplayObject image = platform::NewImageFile(platform::PathOf(name, folder));
+  if (image.Width() <= 0 || image.Height() <= 0) {
+    image.Remove();
+    return {};
+  }
+  image.SetPosition(platform::kCanvasWidth / 2, platform::kCanvasHeight / 2);
+  return image;
+}
+
+}  // namespace
+
+void LoadOrCapturePhoto(const platform::Guard& owner, const std::string& mode, PhotoListener listener, Folder saveDir,
+                        bool deleteFile) {
+  auto seconds =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  std::string name = "img_" + std::to_string(seconds) + ".jpg";
+  core::State().CameraLoaded = 1;
+  auto done = [name, listener, saveDir, deleteFile](bool ok) {
+    core::State().CameraLoaded = platform::Value();
+    if (!ok) {
+      listener({.success = false, .filename = ""});
+      return;
+    }
+    // The device puts what it took in the temporary folder; another folder
+    // gets its own copy.
+    if (saveDir != Folder::Temporary) {
+      auto content = platform::ReadFile(name, Folder::Temporary);
+      bool moved = content && platform::WriteFile(name, saveDir, *content);
+      platform::RemoveFile(name, Folder::Temporary);
+      if (!moved) {
+        listener({.success = false, .filename = name});
+        return;
+      }
+    }
+    DisplayObject image = LoadPicture(name, saveDir);
+    if (!image) {
+      listener({.success = false, .filename = name});
+    } else {
+      listener({.success = true, .filename = name, .image = image});
+    }
+    if (deleteFile && platform::FileExists(name, saveDir)) platform::RemoveFile(name, saveDir);
+  };
+  if (mode == "camera") {
+    platform::TakePhoto(owner, platform::CameraSide::Back, name, done);
+  } else {
+    platform::ChoosePhoto(owner, name, done);
+  }
+}
+
+void LoadPhoto(const platform::Guard& owner, PhotoListener listener, Folder saveDir, bool deleteFile) {
+  LoadOrCapturePhoto(owner, "load", std::move(listener), saveDir, deleteFile);
+}
+
+void CapturePhoto(const platform::Guard& owner, PhotoListener listener, Folder saveDir, bool deleteFile) {
+  LoadOrCapturePhoto(owner, "camera", std::move(listener), saveDir, deleteFile);
+}
+
+void ShowAdvancedPhotoOverlay(DisplayObject sceneGroup, PhotoListener listener) {
+  auto& s = core::State();
+  if (s.OverlayShow.Truthy()) return;
+  s.ReturnVariable = "";
+  DisplayObject dim = core::FadeScreen();
+  sceneGroup.Insert(dim);
+  platform::Guard owner = sceneGroup.guard();
+  SetAdvancedImageCloseListener([dim, listener, owner]() mutable {
+    dim.Remove();
+    core::State().OverlayShow = false;
+    if (!platform::Alive(owner) || !listener) return;
+    std::string result = core::State().ReturnVariable.Text();
+    if (result.empty()) {
+      listener({.success = false, .filename = ""});
+      return;
+    }
+    // A video result is a number and names no picture.
+    DisplayObject image = platform::IsSafeFileName(result) ? LoadPicture(result, Folder::Temporary) : DisplayObject();
+    if (!image) {
+      listener({.success = false, .filename = result});
+    } else {
+      listener({.success = true, .filename = result, .image = image});
+    }
+  });
+  core::OverlayShow("advancedImage", "fromRight", platform::MakeParams());
+}
+
+DisplayObject NewRoundProfilePicture(const std::string& filename, double imageSize, std::optional<bool> hideBack) {
+  DisplayObject group = platform::NewGroup();
+  if (!hideBack) {
+    DisplayObject ring = platform::NewImage("Images/white_circle.png", imageSize + 4, imageSize + 4);
+    ring.SetFill(Color::Rgb(0x38, 0xC3, 0xBC));
+    group.Insert(ring);
+  }
+  DisplayObject picture = LoadPicture(filename, Folder::Temporary);
+  if (!picture) {
+    std::fprintf(stderr, "Failed to load profile picture for %s\n", filename.c_str());
+    return group;
+  }
+  double scale = std::max(imageSize / picture.Width(), imageSize / picture.Height());
+  picture.SetScale(scale).SetPosition(0, 0);
+  // The disc is cut from the middle of the fitted picture; the overflow of
+  // its longer side is cut away.
+  DisplayObject disc = platform::NewContainer(imageSize, imageSize);
+  disc.Insert(picture);
+  disc.SetMask("Images/circle_mask_small.png");
+  group.Insert(disc);
+  return group;
+}
+
+std::string MakeResidentImageFilename(const std::string& residentId) { return residentId + ".jpg"; }
+
+}  // namespace imaging
