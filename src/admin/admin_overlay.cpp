@@ -18,7 +18,7 @@ using platform::TouchEvent;
 using platform::TouchPhase;
 
 constexpr double kPanelWidth = 420;
-constexpr double kListLeft = 20, kListTop = 190, kListWidth = 380, kRowHeight = 56, kRows = 10;
+constexpr double kListLeft = 20, kListTop = 214, kListWidth = 380, kRowHeight = 56, kRows = 9;
 constexpr Color kInk = Color::Rgb(30, 41, 59);
 constexpr Color kBlue = Color::Rgb(3, 101, 162);
 
@@ -72,20 +72,20 @@ class AdminOverlay final : public Screen {
     panel.SetAnchor(0, 0.5).SetPosition(0, 384);
     View().Insert(panel);
     DisplayObject close = platform::NewImage("Images/closeWindow.png");
-    close.SetPosition(kPanelWidth - 34, 36);
+    close.SetPosition(kPanelWidth - 34, 92);
     close.OnTouch([](const TouchEvent& e) {
       if (e.phase == TouchPhase::Ended && !State().NetworkCallOn.Truthy()) Close();
       return true;
     });
     View().Insert(close);
-    View().Insert(Caption("Administration Menu", 20, 40, 300, "Poppins-Bold", 22, kInk, platform::Align::Left));
-    View().Insert(Caption("Search Menu Options:", 20, 96, 300, "Poppins-Medium", 16, kInk, platform::Align::Left));
-    DisplayObject box = platform::NewRoundedRect(170, 140, 300, 40, 6);
+    View().Insert(Caption("Administration Menu", 20, 92, 300, "Poppins-Bold", 22, kInk, platform::Align::Left));
+    View().Insert(Caption("Search Menu Options:", 20, 138, 300, "Poppins-Medium", 16, kInk, platform::Align::Left));
+    DisplayObject box = platform::NewRoundedRect(170, 182, 300, 40, 6);
     box.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(148, 163, 184), 2);
     View().Insert(box);
     search_ =
         platform::TextField({.left = 28,
-                             .top = 124,
+                             .top = 166,
                              .width = 284,
                              .height = 32,
                              .fontSize = 17,
@@ -94,7 +94,7 @@ class AdminOverlay final : public Screen {
                              .owner = guard()});
     View().Insert(search_.View());
     DisplayObject icon = platform::NewImage("Images/searchIcon.png");
-    icon.SetPosition(360, 140);
+    icon.SetPosition(360, 182);
     icon.OnTouch([this](const TouchEvent& e) {
       if (e.phase == TouchPhase::Ended && !State().NetworkCallOn.Truthy()) Search();
       return true;

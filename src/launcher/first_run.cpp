@@ -23,7 +23,7 @@ DisplayObject FirstRunPanel(DisplayObject view, const std::string& title, const 
   view.Insert(panel);
   panel.Insert(look::Panel(512, kPanelTop + kPanelHeight / 2, 640, kPanelHeight));
   panel.Insert(look::Title(title, 232, kPanelTop + 30));
-  panel.Insert(look::Body(text, 232, kPanelTop + 88, 560));
+  panel.Insert(look::Body(text, 232, kPanelTop + 88, 540));
   panel.SetAlpha(0);
   return panel;
 }

@@ -46,7 +46,7 @@ class HelpTicket final : public Screen {
         View(), ChoiceBoxOptions{.left = 400, .centreY = 248, .width = 420, .choices = kIssueList});
     comment_ = std::make_unique<NoteBox>(
         View(), guard(),
-        NoteBoxOptions{.left = 60, .top = 290, .width = 780, .height = 180, .text = "Enter your comments here..."});
+        NoteBoxOptions{.left = 60, .top = 290, .width = 720, .height = 180, .text = "Enter your comments here..."});
     View().Insert(look::Text("or", {.x = 60, .y = 492, .font = "Poppins-Medium"}));
     View().Insert(
         look::Text("Contact Our Support Line on: " + GetConfig().supportPhone + " - Monday to Friday, 9am until 5pm.",

@@ -21,10 +21,9 @@ NoteBox::NoteBox(DisplayObject parent, const platform::Guard& owner, const NoteB
   box_.Insert(look::Panel(options_.left + options_.width / 2, options_.top + options_.height / 2, options_.width,
                           options_.height));
   box_.Insert(look::ActionButton({.text = "Edit",
-                                  .x = options_.left + options_.width + 50,
+                                  .x = options_.left + options_.width + 90,
                                   .y = options_.top + 28,
-                                  .onTap = [this] { Edit(); },
-                                  .style = ButtonStyle::Small}));
+                                  .onTap = [this] { Edit(); }}));
   ShowText();
 }
 

@@ -25,7 +25,7 @@ using platform::TouchEvent;
 using platform::TouchPhase;
 
 constexpr const char* kFile = "updatePopup.txt";
-constexpr double kListLeft = 140, kListTop = 392, kListWidth = 740, kListHeight = 228;
+constexpr double kListLeft = 140, kListTop = 390, kListWidth = 740, kListHeight = 200;
 
 struct ReleaseRow {
   std::string version, narrative;
