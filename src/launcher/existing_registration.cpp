@@ -71,6 +71,7 @@ class ExistingRegistration final : public Screen {
                              {.x = kLeft, .y = look::Below(text, 20), .font = "Poppins-Medium"}));
     View().Insert(look::Text("Site, Business or One Time Code:", {.x = kLeft, .y = 318}));
     code_ = CodeField(View(), guard(), {.left = 380, .top = 308, .width = 400});
+    code_.Focus();
   }
 
   void Destroy() override {
@@ -192,6 +193,7 @@ class ExistingRegistrationName final : public Screen {
       return true;
     });
     name_ = CodeField(form_, guard(), {.left = 380, .top = fieldY, .width = 400});
+    name_.Focus();
     Ready();
   }
 

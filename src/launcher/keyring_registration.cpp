@@ -44,6 +44,7 @@ class ReRegistration final : public Screen {
                              {.x = 60, .y = look::Below(text, 20), .font = "Poppins-Medium"}));
     View().Insert(look::Text("One Time Code:", {.x = 60, .y = 338}));
     code_ = CodeField(View(), guard(), {.left = 260, .top = 328, .width = 400});
+    code_.Focus();
   }
 
   void Destroy() override { code_.Remove(); }

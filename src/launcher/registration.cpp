@@ -38,7 +38,6 @@ const RegistrationRules kOldConfigurationRules{.prefixes = {},
                                                .unnamedDevice = false,
                                                .checkTypedAddress = false,
                                                .resolveOneTimeCode = false,
-                                               .secureScheme = false,
                                                .business = BusinessReply::Refused};
 
 DirectoryAnswer ReadDirectoryAnswer(const std::string& reply) {
@@ -138,6 +137,9 @@ void RegistrationFlow::SubmitCode(const std::string& text, const std::optional<T
         return ShowSimpleAlert("Invalid IP Address", "The IP Address you have entered cannot be valid.");
       if (typed->port.empty()) return ShowSimpleAlert("Invalid Port Code", "Enter a valid Port Code.");
     }
+    // A typed address is reached over plain HTTP, as the start-up will
+    // reach it from the settings.
+    s.UseSSL = "";
     s.IPAddress = typed->host;
     s.PortNumber = typed->port;
     s.UserLocalIPAddress = 1;
@@ -154,7 +156,8 @@ void RegistrationFlow::SubmitCode(const std::string& text, const std::optional<T
     }
     DirectoryAnswer answer = ReadDirectoryAnswer(e.response);
     if (!answer.known) return ShowSimpleAlert(kInvalidCode, kCodeNotFound);
-    if (rules_.secureScheme) s.UseSSL = "s";
+    // The directory's servers are reached over HTTPS.
+    s.UseSSL = "s";
     s.IPAddress = answer.host;
     s.PortNumber = answer.port;
     s.UserLocalIPAddress = 0;

@@ -34,8 +34,6 @@ struct RegistrationRules {
   bool checkTypedAddress = true;
   // A one-time code stands for the home's site code (field 3).
   bool resolveOneTimeCode = true;
-  // The directory's address is reached over HTTPS.
-  bool secureScheme = true;
   // The posts that follow carry the code, not the site GUID read at start-up.
   bool forgetSiteGuid = false;
   BusinessReply business = BusinessReply::Opens;

@@ -20,7 +20,7 @@ class FirstRun : public LauncherTest {
     ASSERT_EQ(Drive().Scene(), "launcher.screen1_begin");
   }
   void EnterCode(const std::string& code) {
-    Retype(code);
+    TypeAt(kFieldX, kCodeFieldY, code);
     Drive().Tap("Continue >");
   }
 };
@@ -130,9 +130,8 @@ TEST_F(FirstRun, NamingChecksTheNameAndAnswersEveryRefusal) {
   ASSERT_EQ(Drive().Scene(), "launcher.screen2_device");
   EXPECT_EQ(State().SiteCode.Text(), "SITQRVMPLK47");
   EXPECT_EQ(State().OneCode.Text(), "");
-  Drive().TapAt(kFieldX, kNameFieldY);
   for (const char* name : {"Tab1", "Device1"}) {
-    Retype(name);
+    TypeAt(kFieldX, kNameFieldY, name);
     Drive().Tap("Continue >");
     EXPECT_TRUE(Drive().Sees("Invalid Device Name")) << name;
     Drive().Tap("OK");
@@ -140,8 +139,7 @@ TEST_F(FirstRun, NamingChecksTheNameAndAnswersEveryRefusal) {
   EXPECT_EQ(Count("RegisterDevice2"), 0u);
 
   // The home already has a device of this name, in any letter case.
-  Drive().TapAt(kFieldX, kNameFieldY);
-  Retype("lounge tablet");
+  TypeAt(kFieldX, kNameFieldY, "lounge tablet");
   Drive().Tap("Continue >");
   EXPECT_TRUE(SeesAlert("Error Registering Device",
                         "The device name you have chosen is not unique for this system.  "

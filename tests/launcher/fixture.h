@@ -120,15 +120,11 @@ class LauncherTest : public ::testing::Test {
     drive_->Open(scene, std::move(params));
   }
 
-  // Types into the field at (x, y), as a person taps and types.
+  // Types into the field at (x, y), as a person taps and types; what the
+  // field held goes first.
   static void TypeAt(double x, double y, const std::string& text) {
     drive_->TapAt(x, y);
-    drive_->Type(text);
-  }
-  // Types into the field that has the keyboard, replacing what it holds.
-  static void Retype(const std::string& text) {
-    platform::TextInput field = platform::FocusedTextField();
-    field.SetText("");
+    platform::FocusedTextField().SetText("");
     drive_->Type(text);
   }
 
