@@ -5,6 +5,7 @@
 // areas that record how they were opened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -80,6 +81,7 @@ class LauncherTest : public ::testing::Test {
     c.helpUrl = https + "/Help/";
     SetConfig(c);
     sent_.clear();
+    openedBefore_ = drive_->Opened().size();
     platform::SetHttpObserver([this](const platform::HttpRequest& r) { sent_.push_back(r); });
   }
   void TearDown() override {
@@ -128,6 +130,12 @@ class LauncherTest : public ::testing::Test {
     drive_->Type(text);
   }
 
+  // What the browser was given since the test began.
+  std::vector<std::string> NewlyOpened() const {
+    auto all = drive_->Opened();
+    return {all.begin() + std::min(openedBefore_, all.size()), all.end()};
+  }
+
   static bool SeesAlert(const std::string& title, const std::string& text = "") {
     return drive_->Sees(title) && (text.empty() || drive_->Sees(text));
   }
@@ -139,6 +147,7 @@ class LauncherTest : public ::testing::Test {
   static driver::Driver* drive_;
   std::vector<platform::HttpRequest> sent_;
   Config before_;
+  size_t openedBefore_ = 0;
 };
 
 inline driver::Driver* LauncherTest::drive_ = nullptr;
