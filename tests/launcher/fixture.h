@@ -16,7 +16,9 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "demo/home.h"
+#include "platform/app.h"
 #include "platform/http.h"
+#include "platform/loop.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
 #include "platform/widget_text.h"
@@ -128,6 +130,20 @@ class LauncherTest : public ::testing::Test {
     drive_->TapAt(x, y);
     platform::FocusedTextField().SetText("");
     drive_->Type(text);
+  }
+
+  // Moves the clock on without letting timers and transitions settle, for
+  // looking at what a screen shows part of the way through.
+  static void Advance(double ms) {
+    for (double done = 0; done < ms; done += 20) platform::AdvanceClock(20);
+    platform::ProcessEvents(0);
+  }
+  // A tap that does not wait for what it starts to settle.
+  static void QuickTap(double x, double y) {
+    platform::DispatchTouch(platform::TouchPhase::Began, 1, x, y);
+    platform::AdvanceClock(60);
+    platform::DispatchTouch(platform::TouchPhase::Ended, 1, x, y);
+    platform::ProcessEvents(0);
   }
 
   // What the browser was given since the test began.
