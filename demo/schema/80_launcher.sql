@@ -17,6 +17,10 @@ INSERT INTO Site (SiteID, SiteCode, SiteGUID, Name) VALUES
   (90, 'SITQRVMPLK47', '0b7d9e21-6c3a-4f58-9e14-72a5c8d3f190', 'Tendwick Demonstration Home'),
   (91, 'HLP52938461', '5e2a7c10-93d4-4b6f-8a21-c4f07e9b3d55', 'Tendwick Help Centre');
 
+-- The administrator password that the administrator sign-in asks for
+-- with the PIN; like every secret setting it is never handed out.
+INSERT OR IGNORE INTO SiteSetting (Name, Value, Secret) VALUES ('AdminPassword', 'Brackenfold', 1);
+
 INSERT OR IGNORE INTO SiteSetting (Name, Value) VALUES
   ('Auto Register Devices', '1'),
   ('AllocationOn', 'No'),

@@ -42,13 +42,36 @@ bool FollowsCharacterRule(const std::string& text, const std::string& kind) {
   return true;
 }
 
-CodeField::CodeField(platform::DisplayObject parent, const platform::Guard& owner, const CodeFieldOptions& o) {
+struct CodeField::Parts {
+  platform::DisplayObject box, shown;
+  platform::TextField input;
+  bool secure = false;
+
+  void ShowText() {
+    std::string text = input.Text();
+    shown.SetText(secure && !text.empty() ? "*******" : text);
+  }
+};
+
+CodeField::CodeField(platform::DisplayObject parent, const platform::Guard& owner, const CodeFieldOptions& o)
+    : parts_(std::make_shared<Parts>()) {
   double height = o.fontSize + 22;
-  box_ = platform::NewRoundedRect(o.left + o.width / 2, o.top + height / 2, o.width, height, 6);
-  box_.SetFill(platform::colors::kWhite).SetStroke(platform::Color::Rgb(148, 163, 184), 2);
-  parent.Insert(box_);
+  auto& p = *parts_;
+  p.secure = o.secure;
+  p.box = platform::NewRoundedRect(o.left + o.width / 2, o.top + height / 2, o.width, height, 6);
+  p.box.SetFill(platform::colors::kWhite).SetStroke(platform::Color::Rgb(148, 163, 184), 2);
+  parent.Insert(p.box);
+  p.shown = platform::NewText({.text = "",
+                               .width = o.width - 20,
+                               .height = o.fontSize * 1.4,
+                               .font = "Arial",
+                               .size = o.fontSize,
+                               .color = platform::Color::Rgb(20, 20, 20)});
+  p.shown.SetAnchor(0, 0.5).SetPosition(o.left + 10, o.top + height / 2);
+  parent.Insert(p.shown);
   std::string allowed = AllowedCharacters(o.kind);
-  input_ =
+  std::weak_ptr<Parts> weak = parts_;
+  p.input =
       platform::TextField({.left = o.left + 8,
                            .top = o.top + 4,
                            .width = o.width - 16,
@@ -67,13 +90,50 @@ CodeField::CodeField(platform::DisplayObject parent, const platform::Guard& owne
                                    if (allowed.find(c) != std::string::npos) kept += c;
                                  return kept;
                                },
+                           .onEvent =
+                               [weak](const platform::TextEvent& e) {
+                                 auto p = weak.lock();
+                                 if (!p || e.phase != platform::TextPhase::Ended) return;
+                                 p->input.SetVisible(false);
+                                 p->ShowText();
+                                 p->shown.SetVisible(true);
+                               },
                            .owner = owner});
-  parent.Insert(input_.View());
+  parent.Insert(p.input.View());
+  p.input.SetVisible(false);
+  p.ShowText();
+  p.box.OnTap([weak](const platform::TouchEvent&) {
+    if (auto p = weak.lock()) {
+      p->shown.SetVisible(false);
+      p->input.SetVisible(true);
+      p->input.SetKeyboardFocus();
+    }
+    return true;
+  });
 }
 
+std::string CodeField::Text() const { return parts_ ? parts_->input.Text() : ""; }
+
+void CodeField::SetText(const std::string& text) {
+  if (!parts_) return;
+  parts_->input.SetText(text);
+  parts_->ShowText();
+}
+
+void CodeField::Focus() {
+  if (!parts_) return;
+  parts_->shown.SetVisible(false);
+  parts_->input.SetVisible(true);
+  parts_->input.SetKeyboardFocus();
+}
+
+bool CodeField::Exists() const { return parts_ && parts_->input.Exists(); }
+
 void CodeField::Remove() {
-  input_.Remove();
-  box_.Remove();
+  if (!parts_) return;
+  parts_->input.Remove();
+  parts_->shown.Remove();
+  parts_->box.Remove();
 }
 
 }  // namespace core

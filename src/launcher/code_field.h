@@ -1,7 +1,11 @@
 #pragma once
-// A one-line field for a code, a name or an address: a native input on a
-// white rounded box that keeps only the characters its kind allows. The
-// same rule judges text that did not come from typing (a scanned code).
+// A one-line field for a code, a name or an address: a white rounded box
+// showing its text, and, while it is being typed into, a native input on
+// the box that keeps only the characters its kind allows. Native inputs
+// float above everything drawn, dialogs too, so the input is shown only
+// while it holds the keyboard. The same rule judges text that did not come
+// from typing (a scanned code).
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -30,16 +34,16 @@ class CodeField {
   CodeField() = default;
   // Draws the field into `parent`; the input goes with `owner`.
   CodeField(platform::DisplayObject parent, const platform::Guard& owner, const CodeFieldOptions& options);
-  std::string Text() const { return input_.Text(); }
-  void SetText(const std::string& text) { input_.SetText(text); }
-  void Focus() { input_.SetKeyboardFocus(); }
+  std::string Text() const;
+  void SetText(const std::string& text);
+  // Shows the input and gives it the keyboard.
+  void Focus();
   void Remove();
-  bool Exists() const { return input_.Exists(); }
-  platform::DisplayObject View() const { return box_; }
+  bool Exists() const;
 
  private:
-  platform::DisplayObject box_;
-  platform::TextField input_;
+  struct Parts;
+  std::shared_ptr<Parts> parts_;
 };
 
 }  // namespace core
