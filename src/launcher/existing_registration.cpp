@@ -59,6 +59,8 @@ class ExistingRegistration final : public Screen {
   }
 
   void Show(platform::Phase phase) override {
+    // The keyboard comes once the screen has slid in.
+    if (phase == platform::Phase::Did) code_.Focus();
     if (phase != platform::Phase::Will || code_.Exists()) return;
     View().Insert(look::Title("Have you got a code?", kLeft, 90));
     DisplayObject text = look::Body(
@@ -71,7 +73,6 @@ class ExistingRegistration final : public Screen {
                              {.x = kLeft, .y = look::Below(text, 20), .font = "Poppins-Medium"}));
     View().Insert(look::Text("Site, Business or One Time Code:", {.x = kLeft, .y = 318}));
     code_ = CodeField(View(), guard(), {.left = 380, .top = 308, .width = 400});
-    code_.Focus();
   }
 
   void Destroy() override {

@@ -44,9 +44,9 @@ class CodeEntry final : public Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    platform::TransitionTo(panel_, {.alpha = 1, .time = 500});
+    // The keyboard comes once the field can be seen.
+    platform::TransitionTo(panel_, {.alpha = 1, .time = 500, .onComplete = [this] { code_.Focus(); }});
     Ready();
-    code_.Focus();
   }
 
   void Destroy() override { code_.Remove(); }
@@ -71,9 +71,8 @@ class DeviceNaming final : public Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    platform::TransitionTo(panel_, {.alpha = 1, .time = 500});
+    platform::TransitionTo(panel_, {.alpha = 1, .time = 500, .onComplete = [this] { name_.Focus(); }});
     Ready();
-    name_.Focus();
   }
 
   void Destroy() override { name_.Remove(); }

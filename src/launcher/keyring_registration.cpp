@@ -32,6 +32,8 @@ class ReRegistration final : public Screen {
   }
 
   void Show(platform::Phase phase) override {
+    // The keyboard comes once the screen has slid in.
+    if (phase == platform::Phase::Did) code_.Focus();
     if (phase != platform::Phase::Will || code_.Exists()) return;
     View().Insert(look::Title("Have you got a code?", 60, 90));
     DisplayObject text = look::Body(
@@ -44,7 +46,6 @@ class ReRegistration final : public Screen {
                              {.x = 60, .y = look::Below(text, 20), .font = "Poppins-Medium"}));
     View().Insert(look::Text("One Time Code:", {.x = 60, .y = 338}));
     code_ = CodeField(View(), guard(), {.left = 260, .top = 328, .width = 400});
-    code_.Focus();
   }
 
   void Destroy() override { code_.Remove(); }

@@ -20,10 +20,8 @@ NoteBox::NoteBox(DisplayObject parent, const platform::Guard& owner, const NoteB
   parent.Insert(box_);
   box_.Insert(look::Panel(options_.left + options_.width / 2, options_.top + options_.height / 2, options_.width,
                           options_.height));
-  box_.Insert(look::ActionButton({.text = "Edit",
-                                  .x = options_.left + options_.width + 90,
-                                  .y = options_.top + 28,
-                                  .onTap = [this] { Edit(); }}));
+  box_.Insert(look::ActionButton(
+      {.text = "Edit", .x = options_.left + options_.width + 90, .y = options_.top + 28, .onTap = [this] { Edit(); }}));
   ShowText();
 }
 
