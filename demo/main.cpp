@@ -80,6 +80,12 @@ int main(int argc, char** argv) {
       std::printf("STAFF role=%s pin=%s fob=%s name=%s (%s)\n", person[0].c_str(), person[1].c_str(), person[2].c_str(),
                   person[3].c_str(), person[4].c_str());
     }
+    // The one-time codes that set up a new device (twelve letters and digits).
+    for (const demo::Row& code :
+         home.Query("SELECT Code, SiteCode, ExpiresOn FROM OneTimeCode WHERE UsedOn IS NULL AND length(Code) = 12 "
+                    "AND ExpiresOn >= date('now', 'localtime') ORDER BY ExpiresOn")) {
+      std::printf("CODE one-time=%s site=%s expires=%s\n", code[0].c_str(), code[1].c_str(), code[2].c_str());
+    }
     std::fflush(stdout);
 
     // Standard input closing ends the program as a signal does.

@@ -32,6 +32,12 @@ void LoadConfig() {
       Take(j, "helpUrl", C().helpUrl);
       Take(j, "downloadUrl", C().downloadUrl);
       Take(j, "testInternetUrl", C().testInternetUrl);
+      Take(j, "websiteUrl", C().websiteUrl);
+      Take(j, "remoteSupportUrl", C().remoteSupportUrl);
+      Take(j, "helpVideoUrl", C().helpVideoUrl);
+      Take(j, "demoSiteCode", C().demoSiteCode);
+      Take(j, "helpSiteCode", C().helpSiteCode);
+      Take(j, "founderName", C().founderName);
       Take(j, "supportPhone", C().supportPhone);
       Take(j, "appTitle", C().appTitle);
       Take(j, "demoPins", C().demoPins);

@@ -10,6 +10,16 @@ struct Config {
   std::string mediaUrl = "https://media.tendwick.example/Tendwick/";
   std::string helpUrl = "https://help.tendwick.example/";
   std::string downloadUrl = "https://downloads.tendwick.example";
+  // The maker's website (its "/support/" page), the remote-support page and
+  // the help-video page, which takes "?VideoURL=".
+  std::string websiteUrl = "https://www.tendwick.example/";
+  std::string remoteSupportUrl = "https://www.tendwick.example/remote-support/";
+  std::string helpVideoUrl = "http://help.tendwick.example/Tendwick/PlayVideo.aspx";
+  // The site codes of the demonstration home and of the help videos' site.
+  std::string demoSiteCode = "SITQRVMPLK47";
+  std::string helpSiteCode = "HLP52938461";
+  // Who signs the comment on each release.
+  std::string founderName = "Tom Ashdown";
   std::string testInternetUrl = "https://www.example.com/";
   std::string supportPhone = "0300 000 0000";
   std::string appTitle = "Tendwick Mobile";

@@ -60,6 +60,8 @@ std::string DeviceModel() {
   return model.toStdString();
 }
 
+std::string DeviceIdentifier() { return QSysInfo::machineUniqueId().toStdString(); }
+
 bool OpenInBrowser(const std::string& url) {
   // Parsed as it stands, without repairs: an address that needs fixing is
   // not one that the client built.

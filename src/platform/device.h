@@ -15,6 +15,8 @@ std::string PlatformName();
 // Whether the client runs in a development simulator (never, here).
 bool IsSimulator();
 std::string DeviceModel();
+// The system's identifier of this machine ("" when it has none).
+std::string DeviceIdentifier();
 
 // Protected storage (the system keyring). Without a keyring a secret lives
 // in memory for this run only; it never reaches a file.

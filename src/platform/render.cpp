@@ -203,12 +203,13 @@ void PaintContent(QPainter& p, Node& n) {
       QFont font = FontFor(n.text.font, n.text.size);
       p.setFont(font);
       p.setPen(Q(n.text.color));
-      QTextOption option(QAlign(n.text.align) | Qt::AlignTop);
-      option.setWrapMode(n.text.width > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+      // The same flags as MeasureTextNode, so that the lines painted are
+      // the lines measured.
+      int flags = QAlign(n.text.align) | Qt::AlignTop | (n.text.width > 0 ? Qt::TextWordWrap : 0);
       p.save();
       p.setClipRect(QRectF(0, 0, n.w, n.h).adjusted(-2, -2, 2, 2), Qt::IntersectClip);
-      p.drawText(QRectF(0, 0, std::max(n.w, 1.0), std::max(n.h, 1.0)),
-                 QString::fromStdString(NormaliseBreaks(n.text.text)), option);
+      p.drawText(QRectF(0, 0, std::max(n.w, 1.0), std::max(n.h, 1.0)), flags,
+                 QString::fromStdString(NormaliseBreaks(n.text.text)));
       p.restore();
       break;
     }
@@ -281,7 +282,7 @@ void MeasureTextNode(Node& n) {
   int flags = QAlign(n.text.align) | Qt::AlignTop;
   if (n.text.width > 0) {
     QRectF r =
-        metrics.boundingRect(QRectF(0, 0, n.text.width, 100000), flags | Qt::TextWrapAnywhere | Qt::TextWordWrap, text);
+        metrics.boundingRect(QRectF(0, 0, n.text.width, 100000), flags | Qt::TextWordWrap, text);
     n.w = n.text.width;
     n.h = n.text.height > 0 ? n.text.height : std::max(r.height(), metrics.height());
   } else {

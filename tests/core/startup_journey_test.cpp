@@ -90,7 +90,7 @@ TEST_F(Startup, ANewDeviceGoesToTheFirstRunSetUp) {
   Continue();
   EXPECT_EQ(State().PageLoaded.Text(), "firstPage");
   EXPECT_TRUE(Commands().empty());
-  EXPECT_TRUE(drive_->Sees("This screen (launcher.screen1_begin) is not available on this device."));
+  EXPECT_EQ(drive_->Scene(), "launcher.screen1_begin");
 }
 
 }  // namespace

@@ -1,0 +1,141 @@
+-- The administrator's view of the home: its details, the status of the
+-- service, the calendar, gaps in the rota, incidents, messages between
+-- staff, and the administration menu.
+
+CREATE TABLE SiteDetail (
+  SortOrder INTEGER PRIMARY KEY,
+  Name TEXT NOT NULL,
+  Value TEXT NOT NULL
+);
+
+-- In the order the administration home reads them; the seventh says
+-- whether the site has a logo.
+INSERT INTO SiteDetail (SortOrder, Name, Value) VALUES
+  (1, 'SiteName', 'Hollybrook House'),
+  (2, 'Address', '14 Beckside Lane, Harrogate HG2 7QT'),
+  (3, 'Telephone', '01632 960123'),
+  (4, 'Beds', '42'),
+  (5, 'Manager', 'Helen Marsh'),
+  (6, 'Medication', '1'),
+  (7, 'HasLogo', '1');
+
+-- One row an area, in the order shown: 1 good, 2 ongoing, 3 urgent.
+CREATE TABLE ServiceStatus (
+  SortOrder INTEGER PRIMARY KEY,
+  Area TEXT NOT NULL,
+  StatusCode INTEGER NOT NULL
+);
+
+INSERT INTO ServiceStatus (SortOrder, Area, StatusCode) VALUES
+  (1, 'Sign In / Out', 1),
+  (2, 'Allocation', 2),
+  (3, 'Resident Tasks', 1),
+  (4, 'Other Tasks', 2),
+  (5, 'Alert Tasks', 3);
+
+-- Calendar entries: a person's own, or public messages for everyone
+-- (StaffID NULL, kind 0).
+CREATE TABLE CalendarEntry (
+  EntryID INTEGER PRIMARY KEY,
+  StaffID INTEGER REFERENCES Staff (StaffID),
+  Title TEXT NOT NULL,
+  Detail TEXT NOT NULL,
+  StartsAt TEXT NOT NULL,
+  Kind INTEGER NOT NULL
+);
+
+INSERT INTO CalendarEntry (StaffID, Title, Detail, StartsAt, Kind) VALUES
+  (104, 'Fire drill', 'Whole-home evacuation practice, meet at the front car park.',
+   datetime('now', 'localtime', 'start of day', '+1 days', '+10 hours'), 1),
+  (104, 'GP round', 'Dr Patel visits Edith Carr and Joan Whitaker about their new prescriptions.',
+   datetime('now', 'localtime', 'start of day', '+1 days', '+14 hours'), 1),
+  (NULL, 'Summer fair', 'Families are welcome from two o''clock; cakes in the garden room.',
+   datetime('now', 'localtime', 'start of day', '+3 days', '+14 hours'), 0),
+  (104, 'Supervision: Amy Holt', 'Quarterly supervision in the office.',
+   datetime('now', 'localtime', 'start of day', '+5 days', '+11 hours'), 1),
+  (104, 'Inspection preparation', 'Review the care plan audits and the training matrix before the visit.',
+   datetime('now', 'localtime', 'start of day', '+9 days', '+9 hours'), 1),
+  (101, 'Moving and handling refresher', 'Training room, bring your badge.',
+   datetime('now', 'localtime', 'start of day', '+2 days', '+13 hours'), 1);
+
+-- Shifts that still need cover.
+CREATE TABLE CoverGap (
+  GapID INTEGER PRIMARY KEY,
+  OnDate TEXT NOT NULL,
+  Shift TEXT NOT NULL,
+  Reason TEXT NOT NULL
+);
+
+INSERT INTO CoverGap (OnDate, Shift, Reason) VALUES
+  (date('now', 'localtime', '+1 days'), 'Late', 'Sickness'),
+  (date('now', 'localtime', '+4 days'), 'Night', 'Annual leave'),
+  (date('now', 'localtime', '+4 days'), 'Early', 'Annual leave'),
+  (date('now', 'localtime', '+12 days'), 'Late', 'Training');
+
+CREATE TABLE Incident (
+  IncidentID INTEGER PRIMARY KEY,
+  ClientName TEXT NOT NULL,
+  Kind TEXT NOT NULL,
+  OccurredAt TEXT NOT NULL
+);
+
+INSERT INTO Incident (IncidentID, ClientName, Kind, OccurredAt) VALUES
+  (3301, 'Edith Carr', 'Fall in bedroom', datetime('now', 'localtime', '-2 days', 'start of day', '+6 hours')),
+  (3297, 'Arthur Lowe', 'Skin tear', datetime('now', 'localtime', '-9 days', 'start of day', '+15 hours')),
+  (3288, 'Joan Whitaker', 'Medication refused', datetime('now', 'localtime', '-17 days', 'start of day', '+8 hours')),
+  (3240, 'Arthur Lowe', 'Fall in lounge', datetime('now', 'localtime', '-45 days', 'start of day', '+11 hours'));
+
+CREATE TABLE StaffMessage (
+  MessageID INTEGER PRIMARY KEY,
+  FromStaffID INTEGER NOT NULL REFERENCES Staff (StaffID),
+  ToStaffID INTEGER NOT NULL REFERENCES Staff (StaffID),
+  Body TEXT NOT NULL,
+  SentAt TEXT NOT NULL
+);
+
+INSERT INTO StaffMessage (FromStaffID, ToStaffID, Body, SentAt) VALUES
+  (102, 104, 'Night staff report Edith was unsettled after 2am; the GP has been asked to review her pain relief.',
+   datetime('now', 'localtime', '-3 hours')),
+  (103, 104, 'The new menu for next week is ready for your approval.', datetime('now', 'localtime', '-1 days')),
+  (101, 104, 'Can I swap my Saturday late for the Sunday early?', datetime('now', 'localtime', '-2 days'));
+
+-- The administration menu: folders hold options; an option names the
+-- screen it opens ("" for one this device does not offer, "JumpPage" with a
+-- keyword for screens that need parameters).
+CREATE TABLE AdminMenuItem (
+  ItemID INTEGER PRIMARY KEY,
+  ParentID INTEGER NOT NULL,
+  Caption TEXT NOT NULL,
+  ScreenName TEXT NOT NULL,
+  Parameter TEXT NOT NULL DEFAULT '',
+  SortOrder INTEGER NOT NULL
+);
+
+INSERT INTO AdminMenuItem (ItemID, ParentID, Caption, ScreenName, Parameter, SortOrder) VALUES
+  (1, 0, 'User Home', 'home2', '', 1),
+  (10, 0, 'Staff', '', '', 2),
+  (20, 0, 'Residents', '', '', 3),
+  (30, 0, 'Care Records', '', '', 4),
+  (40, 0, 'Settings', '', '', 5),
+  (11, 10, 'Staff List', 'fullStaffList', '', 1),
+  (12, 10, 'Staff Administration', 'adminStaff', '', 2),
+  (13, 10, 'Sign In / Out Report', 'signinSignOut', '', 3),
+  (14, 10, 'Manage Rota Models', 'Rota', '', 4),
+  (15, 10, 'Add an Extra Shift', 'JumpPage', 'AddShift', 5),
+  (16, 10, 'Record an Absence', 'JumpPage', 'RecordAbsence', 6),
+  (17, 10, 'Historic Absences', 'JumpPage', 'HistoricAbsences', 7),
+  (21, 20, 'Record a Resident Death', 'JumpPage', 'RecordDeath', 1),
+  (22, 20, 'Resident Leaving', 'JumpPage', 'ResidentLeaving', 2),
+  (23, 20, 'Reactivate a Resident', 'JumpPage', 'ReactiveResident', 3),
+  (24, 20, 'Allocation Builder', 'allocationBuilder_ResidentSelect', '', 4),
+  (25, 20, 'Manage Allocation', 'manageAllocation0', '', 5),
+  (26, 20, 'Meal Types', 'mealType2', '', 6),
+  (31, 30, 'Incident Analysis', 'JumpPage', 'IncidentAnalysis', 1),
+  (32, 30, 'Note Filtering', 'JumpPage', 'NoteFiltering', 2),
+  (33, 30, 'Care Plan Lists', 'JumpPage', 'CarePlanLists', 3),
+  (34, 30, 'Monitoring Types', 'monitoringManager', '', 4),
+  (41, 40, 'System Settings', 'systemSettings', '', 1),
+  (42, 40, 'This Device', 'settingsThisDevice', '', 2),
+  (43, 40, 'Care Service Groups', 'careServices', '', 3),
+  (44, 40, 'Day Centre Check-In', 'dayCentreCheckIn', '', 4),
+  (45, 40, 'Medication Ordering', '', '', 5);

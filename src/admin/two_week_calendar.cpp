@@ -1,0 +1,86 @@
+#include "admin/two_week_calendar.h"
+
+#include <memory>
+
+#include "platform/widget_scroll.h"
+
+namespace core {
+namespace {
+
+using platform::Color;
+using platform::DisplayObject;
+
+constexpr size_t kDetailBytes = 55;
+constexpr Color kInk = Color::Rgb(30, 41, 59);
+constexpr Color kSoftInk = Color::Rgb(71, 85, 105);
+
+// One line of text, cut at the width: a long title never runs into the
+// line below it.
+DisplayObject Line(const std::string& text, double x, double y, double width, const char* font, double size,
+                   Color color) {
+  DisplayObject label = platform::NewText(
+      {.text = text, .width = width, .height = size * 1.45, .font = font, .size = size, .color = color});
+  label.SetAnchor(0, 0).SetPosition(x, y);
+  return label;
+}
+
+}  // namespace
+
+CalendarEntry CalendarEntry::From(const Row& row) { return {row[1], row[2], row[3], row[4], row[5]}; }
+
+std::string ShortDetail(const std::string& detail) {
+  if (detail.size() <= kDetailBytes) return detail;
+  size_t cut = kDetailBytes;
+  // Step back over continuation bytes so that no character is split.
+  while (cut > 0 && (static_cast<unsigned char>(detail[cut]) & 0xC0) == 0x80) --cut;
+  return detail.substr(0, cut) + "...";
+}
+
+std::vector<CalendarLine> CalendarLines(const Rows& rows) {
+  std::vector<CalendarLine> lines;
+  if (rows.empty() || CalendarEntry::From(rows[1]).dayLabel != "Today")
+    lines.push_back({CalendarLine::Kind::EmptyToday, "Today", "You have nothing scheduled today.", 0});
+  std::string previous;
+  for (size_t i = 1; i <= rows.size(); ++i) {
+    CalendarEntry entry = CalendarEntry::From(rows[i]);
+    if (entry.dayLabel != previous) lines.push_back({CalendarLine::Kind::DayHeading, entry.dayLabel, "", i});
+    previous = entry.dayLabel;
+    lines.push_back({CalendarLine::Kind::Entry, entry.title, ShortDetail(entry.detail), i});
+  }
+  return lines;
+}
+
+DisplayObject CalendarList(const Rows& rows, const CalendarListOptions& o) {
+  auto lines = std::make_shared<std::vector<CalendarLine>>(CalendarLines(rows));
+  double width = o.width;
+  platform::TableView list({
+      .left = o.left,
+      .top = o.top,
+      .width = o.width,
+      .height = o.height,
+      .onRowRender =
+          [lines, width](const platform::TableRow& row) {
+            const CalendarLine& line = (*lines)[row.index - 1];
+            if (line.kind == CalendarLine::Kind::DayHeading) {
+              DisplayObject(row.group).Insert(Line(line.text, 10, 13, width - 20, "Poppins-SemiBold", 15, kInk));
+              return;
+            }
+            const char* font = line.kind == CalendarLine::Kind::EmptyToday ? "Poppins-SemiBold" : "Poppins-Medium";
+            DisplayObject(row.group).Insert(Line(line.text, 10, 3, width - 20, font, 14, kInk));
+            DisplayObject(row.group).Insert(Line(line.detail, 10, 25, width - 20, "Poppins-Regular", 13, kSoftInk));
+          },
+      .onRowTouch =
+          [lines, onRelease = o.onRelease](const platform::RowTouchEvent& e) {
+            if (e.phase != platform::RowTouchPhase::Release || !onRelease) return;
+            onRelease((*lines)[e.row.index - 1]);
+          },
+  });
+  for (const CalendarLine& line : *lines) {
+    bool heading = line.kind == CalendarLine::Kind::DayHeading;
+    list.InsertRow(
+        {.height = kCalendarRowHeight, .rowColor = heading ? Color::Rgb(241, 245, 249) : platform::colors::kWhite});
+  }
+  return list.View();
+}
+
+}  // namespace core

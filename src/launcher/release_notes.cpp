@@ -1,0 +1,213 @@
+// The overlay "App Release Notes": the releases the server knows, the
+// founder's comment on each and the changes in it, and "Mark as Read".
+#include "launcher/release_notes.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "core/config.h"
+#include "core/navigation/navigation.h"
+#include "core/screen.h"
+#include "core/toolkit/images.h"
+#include "launcher/choice_box.h"
+#include "launcher/look.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/http.h"
+#include "platform/loop.h"
+#include "platform/widget_scroll.h"
+
+namespace core {
+namespace {
+
+using platform::DisplayObject;
+using platform::TouchEvent;
+using platform::TouchPhase;
+
+constexpr const char* kFile = "updatePopup.txt";
+constexpr double kListLeft = 140, kListTop = 390, kListWidth = 740, kListHeight = 200;
+
+struct ReleaseRow {
+  std::string version, narrative;
+};
+struct PatchNoteRow {
+  std::string Title, Info;
+};
+
+// The rows of a release-notes reply: line ends dropped, "&amp;" read as
+// "&", unescaped, then cut at "Æ" and "ç".
+Rows ReadNotes(const std::string& reply) {
+  std::string text = reply;
+  for (size_t at; (at = text.find("&#x0D;")) != std::string::npos;) text.erase(at, 6);
+  for (size_t at = 0; (at = text.find("&amp;", at)) != std::string::npos; ++at) text.replace(at, 5, "&");
+  text = platform::Unescape(text);
+  Rows rows;
+  for (const auto& row : split(text, kRowSeparator)) rows.Add(Row(split(row, kColumnSeparator)));
+  return rows;
+}
+
+bool OnDesktop() {
+  std::string p = platform::PlatformName();
+  return p == "Win" || p == "Mac OS X";
+}
+
+class ReleaseNotes final : public Screen {
+  void Create(const Params&) override { View().Insert(look::OverlayWindow("App Release Notes")); }
+
+  void Show(platform::Phase phase) override {
+    if (phase != platform::Phase::Did || asked_) return;
+    asked_ = true;
+    std::string system = State().SystemCode.Text();
+    FetchText("GetUpdateList", {system}, [this, system](const std::string& reply) {
+      for (const Row& row : ReadNotes(reply)) releases_.push_back({row[1], row[2]});
+      std::string latest = releases_.empty() ? "" : releases_.back().version;
+      FetchText("GetUpdateInfo", {system, latest}, [this](const std::string& info) {
+        Build(ReadNotes(info));
+        Ready();
+      });
+    });
+  }
+
+  void Destroy() override { versions_.reset(); }
+
+  void Build(const Rows& notes) {
+    DisplayObject portrait = StandardImage({.name = "founder.png", .x = 192, .y = 212});
+    View().Insert(portrait);
+    portrait.OnTouch([this](const TouchEvent& e) {
+      if (e.phase == TouchPhase::Ended) CountPortraitPress();
+      return true;
+    });
+    View().Insert(look::Text("Comment from " + GetConfig().founderName + ", Tendwick Founder, on this version:",
+                             {.x = 262, .y = 148, .width = 610, .size = 15, .font = "Poppins-Medium"}));
+    DisplayObject box = platform::NewRect(571, 240, 620, 100);
+    box.SetFill(platform::Color::Rgb(241, 245, 249)).SetStroke(look::kPanelLine, 1);
+    View().Insert(box);
+    ShowNarrative(releases_.empty() ? "" : releases_.back().narrative);
+
+    View().Insert(look::Text("Release Version:", {.x = 140, .y = 326, .font = "Poppins-Medium"}));
+    std::vector<Choice> choices;
+    for (const auto& r : releases_) choices.push_back({r.version, r.version});
+    versions_ = std::make_unique<ChoiceBox>(
+        View(), ChoiceBoxOptions{.left = 310,
+                                 .centreY = 340,
+                                 .width = 180,
+                                 .choices = choices,
+                                 .chosen = choices.empty() ? 0 : choices.size() - 1,
+                                 .onSelect = [this](const Choice& c) { ChooseVersion(c.value); }});
+    View().Insert(look::Text("This device is on version " + State().VersionNumber.Text(), {.x = 520, .y = 326}));
+    if (!releases_.empty()) DownloadPrompt(releases_.back().version);
+
+    DisplayObject border =
+        platform::NewRect(kListLeft + kListWidth / 2, kListTop + kListHeight / 2, kListWidth + 4, kListHeight + 4);
+    border.SetFill(platform::colors::kWhite).SetStroke(look::kPanelLine, 2);
+    View().Insert(border);
+    ShowNotes(notes, false);
+    View().Insert(look::ActionButton({.text = "Mark as Read", .x = 800, .y = 652, .onTap = [this] { MarkRead(); }}));
+  }
+
+  void ShowNarrative(const std::string& text) {
+    narrative_.Remove();
+    narrative_ =
+        platform::NewText({.text = text, .width = 600, .height = 88, .font = "Arial", .size = 15, .color = look::kInk});
+    narrative_.SetAnchor(0, 0).SetPosition(271, 196);
+    View().Insert(narrative_);
+  }
+
+  // On Windows and macOS a device on an older version may download the new one.
+  void DownloadPrompt(const std::string& latest) {
+    auto mine = platform::ParseNumber(State().VersionNumber.Text()), newest = platform::ParseNumber(latest);
+    if (!OnDesktop() || !mine || !newest || *mine >= *newest) return;
+    auto open = [](const TouchEvent& e) {
+      if (e.phase == TouchPhase::Ended) platform::OpenInBrowser(GetConfig().downloadUrl);
+      return true;
+    };
+    View().Insert(StandardImage({.name = "downloadButton.png", .x = 560, .y = 690, .listener = open}));
+    std::string system = platform::PlatformName() == "Win" ? "Windows" : "Mac";
+    DisplayObject warning =
+        look::Text("Your " + system + " Version is out of date!\nClick here to download the new version!",
+                   {.x = 140, .y = 665, .size = 14, .color = look::kWarning});
+    warning.OnTouch(open);
+    View().Insert(warning);
+  }
+
+  void ShowNotes(const Rows& notes, bool sayWhenEmpty) {
+    list_.View().Remove();
+    list_ = platform::ScrollView({.left = kListLeft,
+                                  .top = kListTop,
+                                  .width = kListWidth,
+                                  .height = kListHeight,
+                                  .horizontalScrollDisabled = true});
+    View().Insert(list_.View());
+    if (notes.empty() && sayWhenEmpty) {
+      list_.Content().Insert(look::Text("no patch notes to show!", {.x = 14, .y = 12, .size = 16}));
+      return;
+    }
+    double y = 0;
+    for (const Row& row : notes) {
+      PatchNoteRow note{row[1], row[2]};
+      list_.Content().Insert(look::Text(
+          "\u25A0 " + note.Title, {.x = 14, .y = y + 8, .width = kListWidth - 28, .size = 16, .font = "Arial-Bold"}));
+      DisplayObject info = platform::NewText({.text = note.Info,
+                                              .width = kListWidth - 44,
+                                              .height = 58,
+                                              .font = "Arial",
+                                              .size = 14,
+                                              .color = look::kSoftInk});
+      info.SetAnchor(0, 0).SetPosition(30, y + 36);
+      list_.Content().Insert(info);
+      y += 100;
+    }
+  }
+
+  void ChooseVersion(const std::string& version) {
+    FetchText("GetUpdateInfo", {State().SystemCode.Text(), version}, [this, version](const std::string& reply) {
+      for (const auto& r : releases_)
+        if (r.version == version) {
+          ShowNarrative(r.narrative);
+          break;
+        }
+      ShowNotes(ReadNotes(reply), true);
+    });
+  }
+
+  void CountPortraitPress() {
+    if (++portraitPresses_ < 10) return;
+    portraitPresses_ = 0;
+    if (second_) return;
+    second_ = StandardImage({.name = "founder2.png", .x = 192, .y = 212});
+    View().Insert(second_);
+    platform::After(guard(), 3000, [this] {
+      second_.Remove();
+      second_ = DisplayObject();
+    });
+  }
+
+  void MarkRead() {
+    if (!MarkReleaseNotesRead()) std::fprintf(stderr, "File error: %s cannot be written\n", kFile);
+    platform::TouchEvent ended{.phase = TouchPhase::Ended};
+    CloseOverlay(ended);
+  }
+
+  bool asked_ = false;
+  std::vector<ReleaseRow> releases_;
+  std::unique_ptr<ChoiceBox> versions_;
+  DisplayObject narrative_, second_;
+  platform::ScrollView list_;
+  int portraitPresses_ = 0;
+};
+
+platform::SceneRegistrar<ReleaseNotes> updatePopup("updatePopup");
+
+}  // namespace
+
+bool ReleaseNotesUnread() {
+  auto seen = platform::ReadFile(kFile, platform::Folder::Documents);
+  if (!seen) platform::WriteFile(kFile, platform::Folder::Documents, "");
+  return seen.value_or("") != State().VersionNumber.Text();
+}
+
+bool MarkReleaseNotesRead() {
+  return platform::WriteFile(kFile, platform::Folder::Documents, State().VersionNumber.Text());
+}
+
+}  // namespace core

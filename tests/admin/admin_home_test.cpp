@@ -1,0 +1,101 @@
+// The administrator's home: who may open it, the order of its loads and
+// where its panels lead.
+#include "platform/files.h"
+#include "tests/launcher/fixture.h"
+
+namespace core {
+namespace {
+
+class AdminHome : public LauncherTest {
+ protected:
+  void Administrator() {
+    State().StaffIndex = 104;
+    State().StaffName = "Helen Marsh";
+    State().AdminFlag = 1;
+  }
+};
+
+TEST_F(AdminHome, WithoutAdministratorRightsTheAdministratorSignInOpensInstead) {
+  StandIn previous("test.previous");
+  Drive().Open("test.previous");
+  State().StaffIndex = 101;
+  Drive().Open("adminMenu");
+  NotAvailable("adminLogin");
+  EXPECT_EQ(State().AdminFlag.Text(), "0");
+  EXPECT_TRUE(Commands().empty());
+  EXPECT_EQ(State().BackStructure.back().ScreenName, "test.previous") << "going back skips the refused screen";
+
+  ClearDialogs();
+  State().PinLength = 6;
+  OpenFresh("adminMenu");
+  NotAvailable("adminLogin6");
+}
+
+TEST_F(AdminHome, ThePanelsLoadOneAfterAnotherAndLeadToTheirScreens) {
+  Administrator();
+  platform::RemoveFile("logo.jpg", platform::Folder::Temporary);
+  Drive().Open("adminMenu");
+  EXPECT_EQ(Commands(),
+            (std::vector<std::string>{"GetMedAdminHome", "ShowImage.ashx", "HomeStatusSummary", "GetCalendarTwoWeeks",
+                                      "GetCoverOverview", "GetIncidentData30Days", "GetRecentMessages"}));
+  for (const char* command : {"HomeStatusSummary", "GetCalendarTwoWeeks", "GetRecentMessages"})
+    EXPECT_EQ(Home().RequestsFor(command).at(0).Param(1), "104") << command;
+  EXPECT_EQ(Home().RequestsFor("ShowImage.ashx").at(0).Query("ImageType"), "Logo");
+  EXPECT_TRUE(Drive().Sees("Your Site Details: Hollybrook House"));
+  EXPECT_TRUE(Drive().Sees("Edith Carr - Fall in bedroom"));
+  EXPECT_TRUE(Drive().Sees("Daniel Okafor"));
+  EXPECT_TRUE(Drive().Sees("Fire drill"));
+  EXPECT_TRUE(Drive().Sees("Today"));
+  EXPECT_FALSE(State().HaltNav.Truthy());
+  EXPECT_EQ(State().cplanIndex.Text(), "1");
+
+  // The fifteenth day of the rota cover.
+  StandIn absences("absencesAdmin");
+  Drive().TapAt(86 + 65 * 0, 326 + 36 + 22 + 36 * 2);
+  ASSERT_TRUE(absences.WasOpened());
+  EXPECT_EQ(absences.Param("InitialDate").Text(), "14");
+
+  // An incident row opens that incident; the logo is not asked for again.
+  Home().ClearRequests();
+  Drive().Open("adminMenu");
+  EXPECT_EQ(Count("ShowImage.ashx"), 0u);
+  StandIn incidents("IncidentAnalysis");
+  Drive().Tap("Edith Carr - Fall in bedroom");
+  ASSERT_TRUE(incidents.WasOpened());
+  EXPECT_EQ(incidents.Param("IncidentID").Text(), "3301");
+  EXPECT_EQ(incidents.Param("Origin").Text(), "1");
+  EXPECT_EQ(incidents.Param("ResidentID").Text(), "0");
+}
+
+TEST_F(AdminHome, ARefusedLoadStopsTheSequenceAndLeavesTheScreenUsable) {
+  Administrator();
+  Home().Script("GetCalendarTwoWeeks", {.text = "User Not Active", .times = 1});
+  Drive().Open("adminMenu");
+  EXPECT_TRUE(Drive().Sees("Account Not Active"));
+  EXPECT_EQ(Count("GetCoverOverview"), 0u);
+  EXPECT_FALSE(State().HaltNav.Truthy());
+  Drive().Tap("OK");
+  Drive().Tap("showAdminSections.png");
+  EXPECT_EQ(Drive().OverlayName(), "adminOverlay");
+}
+
+TEST_F(AdminHome, EmptyPanelsSaySoAndTheQuickButtonsOpenTheirScreens) {
+  Administrator();
+  Home().Script("GetIncidentData30Days", {.text = "", .times = 1});
+  Home().Script("GetRecentMessages", {.text = "", .times = 1});
+  Home().Script("GetCalendarTwoWeeks", {.text = "", .times = 1});
+  Drive().Open("adminMenu");
+  EXPECT_TRUE(Drive().Sees("No Incidents in Last 30 Days."));
+  EXPECT_TRUE(Drive().Sees("No Recent Messages Received."));
+  EXPECT_TRUE(Drive().Sees("You have nothing scheduled today."));
+  Drive().Tap("No Incidents in Last 30 Days.");
+  EXPECT_EQ(Drive().Scene(), "adminMenu");
+
+  StandIn record("recordCarePlanCommon2");
+  Drive().Tap("Record Information");
+  ASSERT_TRUE(record.WasOpened());
+  EXPECT_EQ(record.Param("testMode").Text(), "0");
+}
+
+}  // namespace
+}  // namespace core

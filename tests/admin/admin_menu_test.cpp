@@ -1,0 +1,126 @@
+// The administration menu, the choice it hands to its host, and the jump
+// page that turns a keyword into a screen.
+#include "tests/launcher/fixture.h"
+
+namespace core {
+namespace {
+
+class AdminMenu : public LauncherTest {
+ protected:
+  void SetUp() override {
+    LauncherTest::SetUp();
+    State().StaffIndex = 104;
+    State().StaffName = "Helen Marsh";
+    State().AdminFlag = 1;
+    State().AdminMenuID = 0;
+  }
+  void OpenMenu() {
+    if (Drive().Scene() != "JumpPage") Drive().Open("JumpPage");
+    Drive().Tap("showAdminSections.png");
+    ASSERT_EQ(Drive().OverlayName(), "adminOverlay");
+  }
+};
+
+TEST_F(AdminMenu, FoldersOpenAndTheBackRowReturns) {
+  OpenMenu();
+  EXPECT_EQ(Home().RequestsFor("GetAdminMenuItems").at(0).Param(1), "0");
+  EXPECT_TRUE(Drive().Sees("User Home"));
+  EXPECT_FALSE(Drive().Sees("<< Back to Main Menu"));
+  Drive().Tap("Staff");
+  EXPECT_EQ(Home().RequestsFor("GetAdminMenuItems").back().Param(1), "10");
+  EXPECT_TRUE(Drive().Sees("Manage Rota Models"));
+  Drive().Tap("<< Back to Main Menu");
+  EXPECT_TRUE(Drive().Sees("Residents"));
+  EXPECT_EQ(State().AdminMenuID.Text(), "0");
+}
+
+TEST_F(AdminMenu, AnOptionOpensOnTheHostWithABackEntry) {
+  StandIn settings("systemSettings");
+  OpenMenu();
+  Drive().Tap("Settings");
+  Drive().Tap("System Settings");
+  ASSERT_TRUE(settings.WasOpened());
+  EXPECT_EQ(GetCurrentScreen(), "systemSettings");
+  EXPECT_EQ(State().RecordsChanged.Text(), "0");
+  // The menu opens again in the folder last shown, on any host.
+  Drive().Open("JumpPage");
+  OpenMenu();
+  EXPECT_EQ(Home().RequestsFor("GetAdminMenuItems").back().Param(1), "40");
+}
+
+TEST_F(AdminMenu, AnOptionThisDeviceLacksKeepsTheMenuOpen) {
+  OpenMenu();
+  Drive().Tap("Settings");
+  Drive().Tap("Medication Ordering");
+  EXPECT_TRUE(SeesAlert("Option Not Available", "This administration option is not available on this device."));
+  Drive().Tap("OK");
+  EXPECT_EQ(Drive().OverlayName(), "adminOverlay");
+  Drive().Tap("closeWindow.png");
+  EXPECT_EQ(Drive().OverlayName(), "");
+  EXPECT_EQ(Drive().Scene(), "JumpPage") << "closing the menu opens nothing";
+}
+
+TEST_F(AdminMenu, ASearchListsOptionsAndItsCancelShowsTheFolderAgain) {
+  OpenMenu();
+  Drive().TapAt(170, 182);
+  Drive().Type("absence");
+  Drive().Tap("searchIcon.png");
+  EXPECT_EQ(Home().RequestsFor("AdminMenuSearch").at(0).Param(1), "absence");
+  EXPECT_TRUE(Drive().Sees("You search results for the keyword 'absence' is as follows:"));
+  EXPECT_TRUE(Drive().Sees("Historic Absences"));
+  Home().ClearRequests();
+  Drive().Tap("cancel.png");
+  EXPECT_TRUE(Drive().Sees("Staff"));
+  EXPECT_TRUE(Commands().empty());
+
+  // A found option that jumps: the jump page takes the keyword.
+  StandIn overlay("absenceList");
+  Drive().Tap("searchIcon.png");
+  Drive().Tap("Historic Absences");
+  EXPECT_EQ(Drive().Scene(), "JumpPage");
+  EXPECT_TRUE(overlay.WasOpened());
+}
+
+TEST_F(AdminMenu, TheJumpPageOpensEachKeywordsScreenWithItsParameters) {
+  StandIn picker("residentSelect"), notes("noteFiltering"), incidents("IncidentAnalysis"), absence("recordAbsence");
+  struct Case {
+    std::string keyword;
+    StandIn* target;
+    std::string key, value;
+  };
+  const std::vector<Case> cases = {
+      {"RecordDeath", &picker, "MonDescription", "Resident Death"},
+      {"ResidentLeaving", &picker, "MonType", "RLE"},
+      {"ReactiveResident", &picker, "MonDescription", "Reactivate Resident"},
+      {"NoteFiltering", &notes, "Origin", "1"},
+      {"IncidentAnalysis", &incidents, "ResidentID", "0"},
+      {"RecordAbsence", &absence, "staffid", "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keyword);
+    OpenFresh("JumpPage", platform::MakeParams({{"paramData1", c.keyword}}));
+    ASSERT_TRUE(c.target->WasOpened());
+    EXPECT_EQ(c.target->Param(c.key).Text(), c.value);
+    if (!Drive().OverlayName().empty()) Drive().Tap("closeWindow.png");
+  }
+  // Keywords are compared exactly.
+  Home().ClearRequests();
+  OpenFresh("JumpPage", platform::MakeParams({{"paramData1", "recorddeath"}}));
+  EXPECT_EQ(Drive().Scene(), "JumpPage");
+  EXPECT_FALSE(Drive().Sees("Screen Not Available"));
+}
+
+TEST_F(AdminMenu, AJumpChosenOnTheJumpPageEntersItAnewWithoutABackEntry) {
+  StandIn host("test.host"), notes("noteFiltering");
+  Drive().Open("test.host");
+  Drive().Open("JumpPage");
+  OpenMenu();
+  Drive().Tap("Care Records");
+  Drive().Tap("Note Filtering");
+  ASSERT_TRUE(notes.WasOpened());
+  EXPECT_EQ(notes.Param("ListName").Text(), "");
+  EXPECT_EQ(GetPreviousScreen(), "JumpPage") << "the jump page was entered from the host";
+}
+
+}  // namespace
+}  // namespace core

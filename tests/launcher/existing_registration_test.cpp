@@ -1,0 +1,215 @@
+// Connecting a device again: the set-up menu's existing registration, the
+// organisation's re-registration and the old configuration screen.
+#include "core/files/local_files.h"
+#include "platform/files.h"
+#include "tests/launcher/fixture.h"
+
+namespace core {
+namespace {
+
+// Where the screens put their fields.
+constexpr double kCodeX = 580, kCodeY = 329, kAddressX = 580, kAddressY = 539, kPortX = 460, kPortY = 601;
+constexpr double kNameX = 580, kNameY = 319, kKeyringX = 460, kKeyringY = 349;
+constexpr double kConfigX = 510, kConfigNameY = 161, kConfigCodeY = 231, kConfigAddressX = 440, kConfigAddressY = 301;
+
+class Reconnecting : public LauncherTest {
+ protected:
+  std::string Settings() const { return platform::ReadFile("settings.txt", platform::Folder::Documents).value_or(""); }
+};
+
+TEST_F(Reconnecting, AScannedCodeMustFollowTheFieldsCharacterRule) {
+  OpenFresh("existingReg");
+  // Scanned text stands in the field as it came, and is judged on "Continue ...".
+  Drive().Run({"scan", "SIT;DROP%TAB"});
+  Drive().Tap("scanCode.png");
+  EXPECT_TRUE(Drive().Sees("SIT;DROP%TAB"));
+  Drive().Tap("Continue ...");
+  EXPECT_TRUE(SeesAlert("Invalid Code",
+                        "The code you are entering is not correct.  Please check your emails to get "
+                        "the correct code."));
+  EXPECT_TRUE(Commands().empty());
+  Drive().Tap("OK");
+
+  // A lower-case prefix passes: it is compared upper-cased.
+  Drive().Run({"scan", "sitqrvmplk47"});
+  Drive().Tap("scanCode.png");
+  Drive().Tap("Continue ...");
+  EXPECT_EQ(Drive().Scene(), "existingReg2");
+  EXPECT_EQ(Home().RequestsFor("directme.aspx").at(0).Field("UserCode"), "SITQRVMPLK47");
+}
+
+TEST_F(Reconnecting, LocalSetUpTalksToTheTypedAddressWithoutTheDirectory) {
+  OpenFresh("existingReg");
+  TypeAt(kCodeX, kCodeY, "SITQRVMPLK47");
+  Drive().Tap("Local Setup");
+  EXPECT_TRUE(Drive().Sees("Local Set-up"));
+  struct Case {
+    std::string code, address, port, title;
+  };
+  const std::vector<Case> refused = {
+      {"ONE4821HOLLY", "127.0.0.1", "80", "A One Time Code cannot be used for local set-up."},
+      {"SITQRVMPLK47", "127.0.", "80", "The IP Address you have entered cannot be valid."},
+      {"SITQRVMPLK47", "127.0.0", "", "Enter a valid Port Code."},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.title);
+    TypeAt(kCodeX, kCodeY, c.code);
+    TypeAt(kAddressX, kAddressY, c.address);
+    TypeAt(kPortX, kPortY, c.port);
+    Drive().Tap("Continue ...");
+    EXPECT_TRUE(Drive().Sees(c.title));
+    Drive().Tap("OK");
+  }
+  EXPECT_TRUE(Commands().empty());
+
+  // Seven characters pass, the address is not otherwise checked, and a port
+  // of 0 is a port. The home's plain HTTP port is what is typed here.
+  TypeAt(kCodeX, kCodeY, "SITQRVMPLK47");
+  TypeAt(kAddressX, kAddressY, "127.0.0.1");
+  TypeAt(kPortX, kPortY, std::to_string(Home().HttpPort()));
+  Drive().Tap("Continue ...");
+  EXPECT_EQ(Drive().Scene(), "existingReg2");
+  EXPECT_EQ(Count("directme.aspx"), 0u);
+  EXPECT_EQ(State().UserLocalIPAddress.Text(), "1");
+
+  // Hiding the block forgets what was typed in it.
+  OpenFresh("existingReg");
+  Drive().Tap("Local Setup");
+  Drive().Tap("Local Setup");
+  Drive().Tap("Local Setup");
+  Drive().TapAt(kPortX, kPortY);
+  EXPECT_EQ(platform::FocusedTextField().Text(), "80");
+}
+
+TEST_F(Reconnecting, TheSitesAutoRegistrationSettingShapesTheNamingForm) {
+  struct Case {
+    std::string value;
+    bool asksDevices;
+    std::string prompt;
+  };
+  const std::vector<Case> cases = {{"1", true, "Enter unique name for this device: -"},
+                                   {"0", false, "Enter known device name: -"},
+                                   {"", false, "Enter unique name for this device: -"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("value \"" + c.value + "\"");
+    Home().ClearRequests();
+    Home().Script("GetSystemSetting", {.text = c.value, .times = 1});
+    OpenFresh("existingReg2");
+    EXPECT_EQ(Count("GetDeviceStatus"), c.asksDevices ? 1u : 0u);
+    EXPECT_TRUE(Drive().Sees(c.prompt));
+    EXPECT_EQ(Drive().Sees("Auto Registration is Off"), c.value == "0");
+  }
+}
+
+TEST_F(Reconnecting, TenTouchesOnTheNameLabelPrepareADeviceForCopying) {
+  OpenFresh("existingReg2");
+  for (int i = 0; i < 9; ++i) Drive().Tap("This Device Name:");
+  EXPECT_FALSE(Drive().Sees("Auto Config Mode"));
+  Drive().Tap("This Device Name:");
+  ASSERT_TRUE(SeesAlert("Auto Config Mode", "Auto config is set.  Register your device now."));
+  Drive().Tap("OK");
+  TypeAt(kNameX, kNameY, "Copy Master");
+  Drive().Tap("Continue ...");
+  EXPECT_TRUE(SeesAlert("Close Down", "Shut down app now before backing up device."));
+  EXPECT_EQ(platform::ReadFile("AutoConfig.txt", platform::Folder::Documents).value_or(""), "AutoConfig = 1\n");
+  EXPECT_NE(Settings().find("DeviceName:COPY MASTER;"), std::string::npos);
+  Drive().Tap("OK");
+  EXPECT_EQ(Drive().Scene(), "existingReg2");
+}
+
+TEST_F(Reconnecting, ReRegistrationKeepsTheNameAndTakesTheHomesCodeFromTheDirectory) {
+  // The start-up read the site's GUID and the device is on a typed address.
+  State().SiteGUID = "6f1c2a9e-4b7d-4e21-9a3c-0d5e8f7b2c14";
+  OpenFresh("keyringReg", platform::MakeParams({{"paramData1", 0}, {"paramData2", "None"}}));
+  for (const char* code : {"SITQRVMPLK47", "BUSHOLLY0001"}) {
+    TypeAt(kKeyringX, kKeyringY, code);
+    Drive().Tap("Continue ...");
+    EXPECT_TRUE(Drive().Sees("Invalid Code")) << code;
+    Drive().Tap("OK");
+  }
+  EXPECT_TRUE(Commands().empty());
+
+  TypeAt(kKeyringX, kKeyringY, "ONE5306HOLLY");
+  Drive().Tap("Continue ...");
+  EXPECT_EQ(PostBody("VerifyUser"), "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau");
+  EXPECT_NE(PostBody("RegisterDevice2").find("&OneCode=ONE5306HOLLY"), std::string::npos);
+  EXPECT_EQ(Drive().Scene(), "splash");
+  EXPECT_EQ(Settings(), "SiteCode:SIT-DEMO;DeviceName:Lounge Tablet;LocalIPAddress:0;IPAddress:127.0.0.1;PortNumber:" +
+                            std::to_string(Home().HttpsPort()) +
+                            ";HomePage:home2;PinchZoom:No;AutoSignIn:0;FacialSupport:0\n");
+}
+
+TEST_F(Reconnecting, ReRegistrationHasNoBusinessPathAndStaysAfterARefusal) {
+  OpenFresh("keyringReg");
+  Home().Script("VerifyUser", {.text = "Business", .times = 1});
+  TypeAt(kKeyringX, kKeyringY, "ONE4821HOLLY");
+  Drive().Tap("Continue ...");
+  EXPECT_TRUE(Drive().Sees("unknown Error"));
+  Drive().Tap("OK");
+  Home().Script("RegisterDevice2", {.text = "Device Name Already Exists", .times = 1});
+  std::string before = Settings();
+  Drive().Tap("Continue ...");
+  EXPECT_TRUE(
+      Drive().Sees("The device name you have chosen is not unique for this system.  Please chose another name."));
+  Drive().Tap("OK");
+  EXPECT_EQ(Drive().Scene(), "keyringReg");
+  EXPECT_EQ(Settings(), before);
+}
+
+TEST_F(Reconnecting, TheOldConfigurationScreenJudgesFailedBeforeBusiness) {
+  struct Case {
+    std::string reply, text;
+  };
+  const std::vector<Case> cases = {
+      {"Failed Business", "The following error occurred during registraion: Failed Business"},
+      {"Business", "You cannot use a business code with this app."},
+      {"Nothing known", "There was an unknown error saving your record.  Please contact support."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reply);
+    OpenFresh("configuration");
+    Home().Script("VerifyUser", {.text = c.reply, .times = 1});
+    Drive().Tap("Register");
+    EXPECT_TRUE(Drive().Sees(c.text));
+    Drive().Tap("OK");
+  }
+  // A code the directory does not know gives no address to use.
+  OpenFresh("configuration");
+  Home().ClearRequests();
+  TypeAt(kConfigX, kConfigCodeY, "SITNOSUCHONE");
+  Drive().Tap("Register");
+  EXPECT_TRUE(SeesAlert("Invalid Code", "We cannot find the code you have entered in our systems."));
+  EXPECT_EQ(Count("VerifyUser"), 0u);
+}
+
+TEST_F(Reconnecting, TheDemonstrationSystemIsRegisteredAsTypedAndRestarts) {
+  OpenFresh("configuration");
+  Drive().Tap("Demo System");
+  EXPECT_TRUE(SeesAlert("Demo Account Set-up", "Simply touch Register to load the demonstration system."));
+  Drive().Tap("OK");
+  Drive().Tap("Register");
+  EXPECT_EQ(Drive().Scene(), "splash");
+  EXPECT_EQ(Home().RequestsFor("directme.aspx").at(0).Field("UserCode"), "SITQRVMPLK47");
+  // The directory's servers are reached over HTTPS.
+  EXPECT_TRUE(Home().RequestsFor("VerifyUser").at(0).https);
+  EXPECT_NE(Settings().find("SiteCode:SITQRVMPLK47;DeviceName:TABLET1;LocalIPAddress:0;"), std::string::npos);
+}
+
+TEST_F(Reconnecting, TheOldConfigurationTakesATypedAddressAsItStands) {
+  OpenFresh("configuration");
+  Drive().Tap("Advanced");
+  EXPECT_TRUE(Drive().Sees("Local IP Address:"));
+  TypeAt(kConfigAddressX, kConfigAddressY, "");
+  Drive().Tap("Register");
+  EXPECT_TRUE(SeesAlert("No IP Address Entered", "Please enter a valid IP Address for your Tendwick System."));
+  Drive().Tap("OK");
+  TypeAt(kConfigAddressX, kConfigAddressY, "127.0.0.1");
+  TypeAt(kConfigX, kConfigNameY, "office pc");
+  Drive().Tap("Register");
+  EXPECT_EQ(Drive().Scene(), "splash");
+  EXPECT_EQ(Count("directme.aspx"), 0u);
+  EXPECT_NE(Settings().find(";DeviceName:office pc;LocalIPAddress:1;IPAddress:127.0.0.1;"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace core

@@ -1,0 +1,30 @@
+// Tour rows of the administration home, its menu and the jump page.
+#include "core/state/session.h"
+#include "platform/value.h"
+#include "tests/support/tour.h"
+
+namespace driver {
+namespace {
+
+// The home's manager, signed in as an administrator.
+void Administrator(Driver&) {
+  auto& s = core::State();
+  s.StaffIndex = 104;
+  s.StaffName = "Helen Marsh";
+  s.AdminFlag = 1;
+}
+
+TourRegistrar rows({
+    {.scene = "adminMenu", .prepare = Administrator},
+    // Over the jump page, which shows nothing but its header and tab.
+    {.scene = "adminOverlay", .prepare = Administrator, .overlayOver = "JumpPage"},
+    {.scene = "JumpPage",
+     .prepare = Administrator,
+     .params =
+         [] {
+           return platform::MakeParams({{"paramData1", ""}});
+         }},
+});
+
+}  // namespace
+}  // namespace driver
