@@ -63,7 +63,7 @@ DEMO_AREA(admin) {
   Command("GetRecentMessages", [](Request& r, Db& db) {
     return db.Reply(R"(
       SELECT m.MessageID, strftime('%d/%m/%Y %H:%M', m.SentAt), s.Name, m.Body
-      FROM StaffMessage m JOIN Staff s ON s.StaffID = m.FromStaffID
+      FROM AdminMessage m JOIN Staff s ON s.StaffID = m.FromStaffID
       WHERE m.ToStaffID = ?1 AND m.SentAt >= datetime('now', 'localtime', '-14 days')
       ORDER BY m.SentAt DESC)",
                     {r.Param(1)}, kDataSet);

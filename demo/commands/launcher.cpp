@@ -155,15 +155,6 @@ DEMO_AREA(launcher) {
                        "The tablet keeps your session alive while its launcher is open.");
   });
 
-  // Param1 the staff id, Param2 0. Any reply counts as signed out.
-  Command("SignOut", [](Request& r, Db& db) -> std::string {
-    db.Exec(R"(
-      UPDATE WorkShift SET SignedOutAt = datetime('now', 'localtime')
-      WHERE StaffID = ?1 AND SignedOutAt IS NULL)",
-            {r.Param(1)});
-    return "Signed Out";
-  });
-
   // Param1 the staff id: the message still to be confirmed, as "1", the
   // message's id and its address, or "NoAdvert".
   Command("GetAdvertDetails", [](Request& r, Db& db) -> std::string {

@@ -58,21 +58,6 @@ INSERT INTO DeviceRegistration (DeviceName, SiteCode, PlatformDeviceID, Model, P
    datetime('now', 'localtime', '-230 days')),
   ('Kitchen Tablet', 'SIT-DEMO', '2d7e5b18f06c9a43', 'Galaxy Tab A8', 'Android', '', datetime('now', 'localtime', '-96 days'));
 
--- Shifts at work: a person is at work from signing in until signing out.
-CREATE TABLE WorkShift (
-  ShiftID INTEGER PRIMARY KEY,
-  StaffID INTEGER NOT NULL REFERENCES Staff (StaffID),
-  SignedInAt TEXT NOT NULL,
-  SignedOutAt TEXT
-);
-
-INSERT INTO WorkShift (StaffID, SignedInAt, SignedOutAt) VALUES
-  (101, datetime('now', 'localtime', '-1 days', 'start of day', '+7 hours', '+55 minutes'),
-   datetime('now', 'localtime', '-1 days', 'start of day', '+20 hours', '+5 minutes')),
-  (102, datetime('now', 'localtime', '-1 days', 'start of day', '+19 hours', '+50 minutes'),
-   datetime('now', 'localtime', 'start of day', '+8 hours', '+10 minutes')),
-  (104, datetime('now', 'localtime', 'start of day', '+8 hours', '+30 minutes'), NULL);
-
 -- Accounts in the web hub, and the one-time links into it.
 CREATE TABLE HubAccount (
   StaffID INTEGER PRIMARY KEY REFERENCES Staff (StaffID),

@@ -85,7 +85,7 @@ INSERT INTO Incident (IncidentID, ClientName, Kind, OccurredAt) VALUES
   (3288, 'Joan Whitaker', 'Medication refused', datetime('now', 'localtime', '-17 days', 'start of day', '+8 hours')),
   (3240, 'Arthur Lowe', 'Fall in lounge', datetime('now', 'localtime', '-45 days', 'start of day', '+11 hours'));
 
-CREATE TABLE StaffMessage (
+CREATE TABLE AdminMessage (
   MessageID INTEGER PRIMARY KEY,
   FromStaffID INTEGER NOT NULL REFERENCES Staff (StaffID),
   ToStaffID INTEGER NOT NULL REFERENCES Staff (StaffID),
@@ -93,7 +93,7 @@ CREATE TABLE StaffMessage (
   SentAt TEXT NOT NULL
 );
 
-INSERT INTO StaffMessage (FromStaffID, ToStaffID, Body, SentAt) VALUES
+INSERT INTO AdminMessage (FromStaffID, ToStaffID, Body, SentAt) VALUES
   (102, 104, 'Night staff report Edith was unsettled after 2am; the GP has been asked to review her pain relief.',
    datetime('now', 'localtime', '-3 hours')),
   (103, 104, 'The new menu for next week is ready for your approval.', datetime('now', 'localtime', '-1 days')),

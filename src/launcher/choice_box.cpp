@@ -64,7 +64,8 @@ void ChoiceBox::Open() {
   if (options_.choices.empty()) return;
   // The list lies over everything, on the stage, until a choice is made.
   list_ = platform::NewGroup();
-  DisplayObject cover = FadeScreen(0.4);
+  DisplayObject cover = FadeScreen();
+  cover.SetAlpha(0.4 / 0.7);  // a lighter dimming than the dialogs' 70 percent
   DisplayObject list = list_;
   cover.OnTouch([list](const TouchEvent& e) mutable {
     if (e.phase == TouchPhase::Ended) list.Remove();

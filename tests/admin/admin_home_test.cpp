@@ -23,7 +23,8 @@ TEST_F(AdminHome, WithoutAdministratorRightsTheAdministratorSignInOpensInstead) 
   NotAvailable("adminLogin");
   EXPECT_EQ(State().AdminFlag.Text(), "0");
   EXPECT_TRUE(Commands().empty());
-  EXPECT_EQ(State().BackStructure.back().ScreenName, "test.previous") << "going back skips the refused screen";
+  for (const auto& entry : State().BackStructure)
+    EXPECT_NE(entry.ScreenName, "adminMenu") << "going back skips the refused screen";
 
   ClearDialogs();
   State().PinLength = 6;

@@ -78,6 +78,9 @@ class Journey : public ::testing::Test {
   }
   // The screen opened, or the alert that says it is not on this device yet.
   bool Attempted(const std::string& scene) {
+    // Opened and perhaps moved on already, or not in this build.
+    for (const auto& entry : core::State().BackStructure)
+      if (entry.ScreenName == scene) return true;
     return d().Scene() == scene || d().Sees("This screen (" + scene + ") is not available on this device.");
   }
   std::vector<std::string> Commands() {
