@@ -26,6 +26,7 @@ namespace demo {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
+constexpr const char* kEveryCommand = "*";
 // How often a held answer looks at the clock again.
 constexpr auto kClockPoll = std::chrono::milliseconds(1);
 
@@ -84,9 +85,11 @@ struct Home::State {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - born).count();
   }
 
-  // Takes the script that answers this request, if any.
+  // Takes the script that answers this request, if any: the command's own,
+  // else one for every command.
   std::optional<Scripted> TakeScript(const std::string& command) {
     auto found = scripts.find(command);
+    if (found == scripts.end() || found->second.empty()) found = scripts.find(kEveryCommand);
     if (found == scripts.end() || found->second.empty()) return std::nullopt;
     ScriptEntry& entry = found->second.front();
     Scripted answer = entry.answer;

@@ -64,7 +64,8 @@ class Home {
 
   // Answers a command (a Request's `command`) as scripted. Scripts for one
   // command apply in the order given; one with `times` 0 stays until
-  // ClearScripts.
+  // ClearScripts. The command "*" stands for every command that has no
+  // script of its own.
   void Script(std::string command, Scripted answer);
   void ClearScripts();
 

@@ -126,6 +126,13 @@ TEST_F(HomeTest, ScriptedTextsApplyInOrderThenTheHomeAnswersAgain) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(wire.Reply("CheckDeviceEnabled"), "");
   home.ClearScripts();
   EXPECT_EQ(wire.Reply("CheckDeviceEnabled"), "DeviceOK");
+
+  // A script for every command gives way to a command's own.
+  home.Script("*", {.text = "<html>Server Error</html>"});
+  home.Script("CheckDeviceEnabled", {.text = "NotActive", .times = 1});
+  EXPECT_EQ(wire.Reply("CheckDeviceEnabled"), "NotActive");
+  EXPECT_EQ(wire.Reply("CheckDeviceEnabled"), "<html>Server Error</html>");
+  EXPECT_EQ(wire.Reply("GetSystemSetting", {"PinLength"}), "<html>Server Error</html>");
 }
 
 TEST_F(HomeTest, ScriptedTextDoesNoWork) {
