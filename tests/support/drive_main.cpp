@@ -1,5 +1,8 @@
 // tendwick-drive: the client, headless on a virtual clock, driven by one
 // JSON array a line on standard input, each answered by one line of JSON.
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -27,6 +30,10 @@ int main(int argc, char** argv) {
       return std::strcmp(argv[i], "--help") ? 2 : 0;
     }
   }
+  // Answers alone go to standard output; whatever the client prints goes to
+  // standard error, so that it never breaks a line of JSON.
+  FILE* answers = fdopen(dup(1), "w");
+  dup2(2, 1);
   platform::InitApp(argc, argv, {.headless = true});
   driver::Driver drive(options);
   std::string line;
@@ -40,7 +47,9 @@ int main(int argc, char** argv) {
       answer["ok"] = false;
       answer["error"] = std::string("the line is not JSON: ") + e.what();
     }
-    std::cout << answer.dump(-1, ' ', false, driver::Json::error_handler_t::replace) << std::endl;
+    std::string text = answer.dump(-1, ' ', false, driver::Json::error_handler_t::replace) + "\n";
+    std::fwrite(text.data(), 1, text.size(), answers);
+    std::fflush(answers);
   }
   return 0;
 }

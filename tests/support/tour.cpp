@@ -37,6 +37,9 @@ void OpenTourRow(Driver& driver, const TourRow& row) {
   platform::Params params = row.params ? row.params() : nullptr;
   if (!row.overlayOver.empty()) {
     driver.Open(row.overlayOver);
+    // The screen beneath is only a backdrop (the pass-through screen never
+    // clears the load guard itself): whatever guard is left is the overlay's.
+    core::State().HaltNav = platform::Value();
     driver.Overlay(row.scene, params);
   } else {
     driver.Open(row.scene, params);
