@@ -281,8 +281,7 @@ void MeasureTextNode(Node& n) {
   QString text = QString::fromStdString(NormaliseBreaks(n.text.text));
   int flags = QAlign(n.text.align) | Qt::AlignTop;
   if (n.text.width > 0) {
-    QRectF r =
-        metrics.boundingRect(QRectF(0, 0, n.text.width, 100000), flags | Qt::TextWordWrap, text);
+    QRectF r = metrics.boundingRect(QRectF(0, 0, n.text.width, 100000), flags | Qt::TextWordWrap, text);
     n.w = n.text.width;
     n.h = n.text.height > 0 ? n.text.height : std::max(r.height(), metrics.height());
   } else {
