@@ -33,7 +33,7 @@ struct TextSpec {
   double width = 0;  // 0: one line
   platform::Align align = platform::Align::Left;
 };
-DisplayObject Text(const TextSpec& spec);
+DisplayObject Text(const TextSpec& look);
 
 // A picture at (x, y) (its centre) that runs `action` on release.
 DisplayObject PictureButton(const std::string& picture, double x, double y, std::function<void()> action, double w = 0,
