@@ -1,8 +1,8 @@
 // Setting a device up, and what follows a sign-in: verifying a code,
 // registering a device, the one-time link into the web hub (which is not
-// part of the client: its page only says so), the hub session, signing out
-// of work, the maker's message, the release notes, the help videos and the
-// maker's web pages that the set-up screens open.
+// part of the client: its page only says so), the hub session, the maker's
+// message, the release notes, the help videos and the maker's web pages that
+// the set-up screens open.
 #include <nlohmann/json.hpp>
 
 #include "demo/commands.h"
@@ -153,15 +153,6 @@ DEMO_AREA(launcher) {
                    "Welcome, " + name +
                        ". The web hub is not part of this client: on the home's own server your hub opens here. "
                        "The tablet keeps your session alive while its launcher is open.");
-  });
-
-  // Param1 the staff id, Param2 0. Any reply counts as signed out.
-  Command("SignOut", [](Request& r, Db& db) -> std::string {
-    db.Exec(R"(
-      UPDATE WorkShift SET SignedOutAt = datetime('now', 'localtime')
-      WHERE StaffID = ?1 AND SignedOutAt IS NULL)",
-            {r.Param(1)});
-    return "Signed Out";
   });
 
   // Param1 the staff id: the message still to be confirmed, as "1", the

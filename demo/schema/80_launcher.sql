@@ -1,8 +1,7 @@
 -- Setting devices up and handing staff over to the web hub: the codes a new
 -- device can be set up with, the demonstration home and the help site that
 -- the directory knows, what registrations leave, the hub's accounts and
--- links, who is at work, the maker's message, the release notes and the
--- help videos.
+-- links, the maker's message, the release notes and the help videos.
 
 -- Codes as a new device takes them: twelve letters and digits.
 INSERT INTO OneTimeCode (Code, SiteCode, ExpiresOn, UsedOn) VALUES
@@ -16,10 +15,6 @@ INSERT INTO OneTimeCode (Code, SiteCode, ExpiresOn, UsedOn) VALUES
 INSERT INTO Site (SiteID, SiteCode, SiteGUID, Name) VALUES
   (90, 'SITQRVMPLK47', '0b7d9e21-6c3a-4f58-9e14-72a5c8d3f190', 'Tendwick Demonstration Home'),
   (91, 'HLP52938461', '5e2a7c10-93d4-4b6f-8a21-c4f07e9b3d55', 'Tendwick Help Centre');
-
--- The administrator password that the administrator sign-in asks for
--- with the PIN; like every secret setting it is never handed out.
-INSERT OR IGNORE INTO SiteSetting (Name, Value, Secret) VALUES ('AdminPassword', 'Brackenfold', 1);
 
 INSERT OR IGNORE INTO SiteSetting (Name, Value) VALUES
   ('Auto Register Devices', '1'),
@@ -57,21 +52,6 @@ INSERT INTO DeviceRegistration (DeviceName, SiteCode, PlatformDeviceID, Model, P
   ('Nurses Station', 'SIT-DEMO', '91be4c07aa3d2f16', 'iPad (9th generation)', 'iPhone OS', '',
    datetime('now', 'localtime', '-230 days')),
   ('Kitchen Tablet', 'SIT-DEMO', '2d7e5b18f06c9a43', 'Galaxy Tab A8', 'Android', '', datetime('now', 'localtime', '-96 days'));
-
--- Shifts at work: a person is at work from signing in until signing out.
-CREATE TABLE WorkShift (
-  ShiftID INTEGER PRIMARY KEY,
-  StaffID INTEGER NOT NULL REFERENCES Staff (StaffID),
-  SignedInAt TEXT NOT NULL,
-  SignedOutAt TEXT
-);
-
-INSERT INTO WorkShift (StaffID, SignedInAt, SignedOutAt) VALUES
-  (101, datetime('now', 'localtime', '-1 days', 'start of day', '+7 hours', '+55 minutes'),
-   datetime('now', 'localtime', '-1 days', 'start of day', '+20 hours', '+5 minutes')),
-  (102, datetime('now', 'localtime', '-1 days', 'start of day', '+19 hours', '+50 minutes'),
-   datetime('now', 'localtime', 'start of day', '+8 hours', '+10 minutes')),
-  (104, datetime('now', 'localtime', 'start of day', '+8 hours', '+30 minutes'), NULL);
 
 -- Accounts in the web hub, and the one-time links into it.
 CREATE TABLE HubAccount (
@@ -121,9 +101,6 @@ CREATE TABLE MakerMessageSeen (
   SeenAt TEXT NOT NULL,
   PRIMARY KEY (MessageID, StaffID)
 );
-
-INSERT INTO MakerMessageSeen (MessageID, StaffID, SeenAt) VALUES
-  (12, 102, datetime('now', 'localtime', '-6 days'));
 
 -- Releases of the client and the changes in each, oldest first.
 CREATE TABLE ClientRelease (
