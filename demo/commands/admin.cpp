@@ -62,10 +62,10 @@ DEMO_AREA(admin) {
   // Param1 the staff id: id, when, sender and text of recent messages.
   Command("GetRecentMessages", [](Request& r, Db& db) {
     return db.Reply(R"(
-      SELECT m.MessageID, strftime('%d/%m/%Y %H:%M', m.SentAt), s.Name, m.Body
-      FROM AdminMessage m JOIN Staff s ON s.StaffID = m.FromStaffID
-      WHERE m.ToStaffID = ?1 AND m.SentAt >= datetime('now', 'localtime', '-14 days')
-      ORDER BY m.SentAt DESC)",
+      SELECT MessageID, strftime('%d/%m/%Y %H:%M', SentOn), FromName, Text
+      FROM StaffMessage
+      WHERE StaffID = ?1 AND SentOn >= datetime('now', 'localtime', '-14 days')
+      ORDER BY SentOn DESC)",
                     {r.Param(1)}, kDataSet);
   });
 

@@ -1,8 +1,8 @@
 // Setting a device up, and what follows a sign-in: verifying a code,
 // registering a device, the one-time link into the web hub (which is not
-// part of the client: its page only says so), the hub session, signing out
-// of work, the maker's message, the release notes, the help videos and the
-// maker's web pages that the set-up screens open.
+// part of the client: its page only says so), the hub session, the maker's
+// message, the release notes, the help videos and the maker's web pages that
+// the set-up screens open.
 #include <nlohmann/json.hpp>
 
 #include "demo/commands.h"

@@ -1,8 +1,7 @@
 -- Setting devices up and handing staff over to the web hub: the codes a new
 -- device can be set up with, the demonstration home and the help site that
 -- the directory knows, what registrations leave, the hub's accounts and
--- links, who is at work, the maker's message, the release notes and the
--- help videos.
+-- links, the maker's message, the release notes and the help videos.
 
 -- Codes as a new device takes them: twelve letters and digits.
 INSERT INTO OneTimeCode (Code, SiteCode, ExpiresOn, UsedOn) VALUES
@@ -16,10 +15,6 @@ INSERT INTO OneTimeCode (Code, SiteCode, ExpiresOn, UsedOn) VALUES
 INSERT INTO Site (SiteID, SiteCode, SiteGUID, Name) VALUES
   (90, 'SITQRVMPLK47', '0b7d9e21-6c3a-4f58-9e14-72a5c8d3f190', 'Tendwick Demonstration Home'),
   (91, 'HLP52938461', '5e2a7c10-93d4-4b6f-8a21-c4f07e9b3d55', 'Tendwick Help Centre');
-
--- The administrator password that the administrator sign-in asks for
--- with the PIN; like every secret setting it is never handed out.
-INSERT OR IGNORE INTO SiteSetting (Name, Value, Secret) VALUES ('AdminPassword', 'Brackenfold', 1);
 
 INSERT OR IGNORE INTO SiteSetting (Name, Value) VALUES
   ('Auto Register Devices', '1'),
@@ -106,9 +101,6 @@ CREATE TABLE MakerMessageSeen (
   SeenAt TEXT NOT NULL,
   PRIMARY KEY (MessageID, StaffID)
 );
-
-INSERT INTO MakerMessageSeen (MessageID, StaffID, SeenAt) VALUES
-  (12, 102, datetime('now', 'localtime', '-6 days'));
 
 -- Releases of the client and the changes in each, oldest first.
 CREATE TABLE ClientRelease (

@@ -1,6 +1,6 @@
 -- The administrator's view of the home: its details, the status of the
--- service, the calendar, gaps in the rota, incidents, messages between
--- staff, and the administration menu.
+-- service, the calendar, gaps in the rota, incidents, messages to the
+-- manager, and the administration menu.
 
 CREATE TABLE SiteDetail (
   SortOrder INTEGER PRIMARY KEY,
@@ -85,19 +85,14 @@ INSERT INTO Incident (IncidentID, ClientName, Kind, OccurredAt) VALUES
   (3288, 'Joan Whitaker', 'Medication refused', datetime('now', 'localtime', '-17 days', 'start of day', '+8 hours')),
   (3240, 'Arthur Lowe', 'Fall in lounge', datetime('now', 'localtime', '-45 days', 'start of day', '+11 hours'));
 
-CREATE TABLE AdminMessage (
-  MessageID INTEGER PRIMARY KEY,
-  FromStaffID INTEGER NOT NULL REFERENCES Staff (StaffID),
-  ToStaffID INTEGER NOT NULL REFERENCES Staff (StaffID),
-  Body TEXT NOT NULL,
-  SentAt TEXT NOT NULL
-);
-
-INSERT INTO AdminMessage (FromStaffID, ToStaffID, Body, SentAt) VALUES
-  (102, 104, 'Night staff report Edith was unsettled after 2am; the GP has been asked to review her pain relief.',
-   datetime('now', 'localtime', '-3 hours')),
-  (103, 104, 'The new menu for next week is ready for your approval.', datetime('now', 'localtime', '-1 days')),
-  (101, 104, 'Can I swap my Saturday late for the Sunday early?', datetime('now', 'localtime', '-2 days'));
+-- Messages to the manager, beside those the staff read when they sign in.
+INSERT INTO StaffMessage (StaffID, Text, Type, FromName, SentOn) VALUES
+  (104, 'Night staff report Edith was unsettled after 2am; the GP has been asked to review her pain relief.',
+   'For Information', 'Daniel Okafor', datetime('now', 'localtime', '-3 hours')),
+  (104, 'The new menu for next week is ready for your approval.', 'Reminder', 'Marta Kowalczyk',
+   datetime('now', 'localtime', '-1 days')),
+  (104, 'Can I swap my Saturday late for the Sunday early?', 'For Information', 'Amy Holt',
+   datetime('now', 'localtime', '-2 days'));
 
 -- The administration menu: folders hold options; an option names the
 -- screen it opens ("" for one this device does not offer, "JumpPage" with a

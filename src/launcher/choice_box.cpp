@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/toolkit/alerts.h"
+#include "core/toolkit/cover.h"
 #include "launcher/look.h"
 #include "platform/widget_scroll.h"
 
@@ -64,14 +64,12 @@ void ChoiceBox::Open() {
   if (options_.choices.empty()) return;
   // The list lies over everything, on the stage, until a choice is made.
   list_ = platform::NewGroup();
-  DisplayObject cover = FadeScreen();
-  cover.SetAlpha(0.4 / 0.7);  // a lighter dimming than the dialogs' 70 percent
   DisplayObject list = list_;
-  cover.OnTouch([list](const TouchEvent& e) mutable {
+  // A touch on the cover closes the list without a choice.
+  list_.Insert(FadeScreen({.listener = [list](const TouchEvent& e) mutable {
     if (e.phase == TouchPhase::Ended) list.Remove();
     return true;
-  });
-  list_.Insert(cover);
+  }}));
   double width = std::max(options_.width, 320.0);
   double height = std::min(kRowHeight * options_.choices.size(), 480.0);
   double left = 512 - width / 2, top = 384 - height / 2;

@@ -10,6 +10,7 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/cover.h"
 #include "core/toolkit/header.h"
 #include "launcher/code_field.h"
 #include "launcher/look.h"

@@ -180,7 +180,7 @@ class HubLauncher final : public Screen {
     content_.Insert(StandardImage({.name = "launcher.png", .x = 820, .y = 480}));
     content_.Insert(StandardImage({.name = "manonrocket.png", .x = 600, .y = 330}));
     content_.Insert(StandardImage({.name = "planet2.png", .x = 965, .y = 690}));
-    content_.Insert(StandardImage({.name = "rocketIcon.png", .x = 610, .y = 640}));
+    content_.Insert(StandardImage({.name = "rocketIcon.png", .x = 470, .y = 66, .scale = 0.35}));
     content_.Insert(
         look::Text(State().StaffName.Text(),
                    {.x = 80, .y = 80, .size = 42, .font = "Poppins-Bold", .color = platform::colors::kWhite}));

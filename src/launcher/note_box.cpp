@@ -3,6 +3,7 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/buttons.h"
+#include "core/toolkit/cover.h"
 #include "launcher/look.h"
 
 namespace core {

@@ -20,16 +20,32 @@ TEST_F(AdminHome, WithoutAdministratorRightsTheAdministratorSignInOpensInstead) 
   Drive().Open("test.previous");
   State().StaffIndex = 101;
   Drive().Open("adminMenu");
-  NotAvailable("adminLogin");
+  EXPECT_EQ(Drive().Scene(), "adminLogin");
   EXPECT_EQ(State().AdminFlag.Text(), "0");
-  EXPECT_TRUE(Commands().empty());
-  for (const auto& entry : State().BackStructure)
-    EXPECT_NE(entry.ScreenName, "adminMenu") << "going back skips the refused screen";
+  EXPECT_EQ(Count("GetMedAdminHome"), 0u);
+  EXPECT_EQ(GetPreviousScreen(), "test.previous") << "going back skips the refused screen";
 
-  ClearDialogs();
   State().PinLength = 6;
   OpenFresh("adminMenu");
-  NotAvailable("adminLogin6");
+  EXPECT_EQ(Drive().Scene(), "adminLogin6");
+}
+
+TEST_F(AdminHome, TheShortestWayToTheHomeScreenGoesThroughTheAdministration) {
+  Drive().Open("login", platform::MakeParams({{"paramData1", 0}, {"paramData2", "None"}}));
+  // The pad's own notice comes first.
+  for (int i = 0; i < 3 && ShownDialog(); ++i) Drive().Tap("OK");
+  ASSERT_TRUE(Drive().Tap("logo.png"));
+  ASSERT_EQ(Drive().Scene(), "adminLogin");
+  for (const char* digit : {"9", "0", "5", "1"}) ASSERT_TRUE(Drive().Tap(digit));
+  Drive().TapAt(730, 338);
+  Drive().Type("Marsh!Admin24");
+  Drive().Tap("OK");
+  Drive().Tap("Continue...");
+  ASSERT_EQ(Drive().Scene(), "adminMenu");
+  EXPECT_EQ(State().StaffName.Text(), "Helen Marsh");
+  EXPECT_TRUE(Drive().Sees("Your Site Details: Hollybrook House"));
+  Drive().Tap("User Home");
+  EXPECT_TRUE(Drive().Scene() == "home2" || Drive().Sees("This screen (home2) is not available on this device."));
 }
 
 TEST_F(AdminHome, ThePanelsLoadOneAfterAnotherAndLeadToTheirScreens) {

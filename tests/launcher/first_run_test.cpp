@@ -59,13 +59,12 @@ TEST_F(FirstRun, ANewDeviceIsRegisteredAndStartsAtItsSignInPad) {
   ASSERT_EQ(Drive().Scene(), "splash");
   Home().ClearRequests();
   ASSERT_TRUE(Drive().Tap("Continue  >"));
-  // The start-up's own commands come first; the sign-in pad's follow.
-  auto commands = Commands();
-  commands.resize(std::min<size_t>(commands.size(), 4));
-  EXPECT_EQ(commands, (std::vector<std::string>{"directme.aspx", "CheckMobileVersion", "GetSystemSetting",
-                                                "CheckDeviceEnabled"}));
+  auto started = Commands();
+  started.resize(std::min<size_t>(started.size(), 4));
+  EXPECT_EQ(started, (std::vector<std::string>{"directme.aspx", "CheckMobileVersion", "GetSystemSetting",
+                                               "CheckDeviceEnabled"}));
   EXPECT_EQ(Home().RequestsFor("CheckDeviceEnabled").at(0).Device(), "DINING ROOM 2");
-  NotAvailable("login");
+  EXPECT_EQ(Drive().Scene(), "login");
 }
 
 TEST_F(FirstRun, CodesOfTheWrongShapeAreRefusedBeforeAnythingIsSent) {

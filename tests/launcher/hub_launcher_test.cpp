@@ -54,6 +54,19 @@ TEST_F(HubLauncher, TheOneTimeLinkOpensInTheBrowserOnceAndTheHubSaysWhatItIs) {
   EXPECT_EQ(status, 410) << "a one-time link opens once";
 }
 
+TEST_F(HubLauncher, APinOnThePadLeadsThroughTheMakersMessageToTheHub) {
+  Drive().Open("login", platform::MakeParams({{"paramData1", 0}, {"paramData2", "None"}}));
+  for (int i = 0; i < 3 && ShownDialog(); ++i) Drive().Tap("OK");
+  for (const char* digit : {"2", "5", "8", "0"}) ASSERT_TRUE(Drive().Tap(digit));
+  for (int i = 0; i < 3 && ShownDialog(); ++i) Drive().Tap("OK");
+  ASSERT_EQ(Drive().Scene(), "twAdvert");
+  Drive().Tap("Continue");
+  ASSERT_EQ(Drive().Scene(), "launcher.screen2_cloud");
+  EXPECT_TRUE(Drive().Sees("Amy Holt"));
+  ASSERT_EQ(NewlyOpened().size(), 1u);
+  EXPECT_NE(NewlyOpened()[0].find("/Hub/Cloud_MyHub?token="), std::string::npos);
+}
+
 TEST_F(HubLauncher, TheSessionIsKeptAliveEveryFiveMinutes) {
   SignedIn();
   Drive().Open("launcher.screen2_cloud");
