@@ -65,6 +65,14 @@ TEST_F(Navigation, GoBackReopensWithTheSameTable) {
   EXPECT_EQ(Stack(), (std::vector<std::string>{"splash", "test.navA"}));
 }
 
+TEST_F(Navigation, LoadingTheScreenShowingLeavesNavigationFree) {
+  LoadScreen("test.navA");
+  LoadScreen("test.navA");
+  EXPECT_FALSE(State().HaltNav.Truthy());
+  LoadScreen("test.navB");
+  EXPECT_EQ(platform::CurrentSceneName(), "test.navB");
+}
+
 TEST_F(Navigation, AStackOfOneGivesNoCurrentScreenAndNoWayBack) {
   EXPECT_EQ(GetCurrentScreen(), "");
   EXPECT_EQ(GetPreviousScreen(), "");

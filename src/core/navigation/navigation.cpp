@@ -70,7 +70,10 @@ void LoadScreen(const std::string& name, const LoadOptions& options) {
   if (!options.skipPush) PushBackEntry(name, options.params);
   platform::SetBackgroundColor(ScreenBackground(name));
   if (!options.emptyScene) {
+    bool alreadyShowing = platform::CurrentSceneName() == name;
     platform::GotoScene(name, Goto(options.effect, options.time, options.params));
+    // The screen showing is not built again, so nothing would clear the guard.
+    if (alreadyShowing) s.HaltNav = Value();
     return;
   }
   auto inner = platform::MakeParams({{"effect", options.effect}, {"time", options.time}});
