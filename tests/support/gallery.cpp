@@ -67,15 +67,7 @@ void BuildGalleryPage(Driver& driver, const GalleryPage& page) {
   driver.Settle();
 }
 
-std::string GalleryLayoutProblem(bool topLayerOnly) {
-  auto items = platform::VisibleItems();
-  if (topLayerOnly) {
-    platform::DisplayObject root = platform::StageRoot();
-    platform::DisplayObject top = root.Child(root.NumChildren() - 1);
-    items.erase(std::remove_if(items.begin(), items.end(),
-                               [&](const platform::VisibleItem& i) { return !Within(i.object, top); }),
-                items.end());
-  }
+std::string LayoutProblem(const std::vector<platform::VisibleItem>& items) {
   std::vector<const platform::VisibleItem*> texts;
   for (const auto& i : items)
     if (i.kind != platform::VisibleItem::Kind::Picture) texts.push_back(&i);
@@ -92,6 +84,18 @@ std::string GalleryLayoutProblem(bool topLayerOnly) {
       if (w > 3 && h > 3) return "\"" + texts[i]->text + "\" overlaps \"" + texts[j]->text + "\"";
     }
   return "";
+}
+
+std::string GalleryLayoutProblem(bool topLayerOnly) {
+  auto items = platform::VisibleItems();
+  if (topLayerOnly) {
+    platform::DisplayObject root = platform::StageRoot();
+    platform::DisplayObject top = root.Child(root.NumChildren() - 1);
+    items.erase(std::remove_if(items.begin(), items.end(),
+                               [&](const platform::VisibleItem& i) { return !Within(i.object, top); }),
+                items.end());
+  }
+  return LayoutProblem(items);
 }
 
 platform::DisplayObject GalleryCaption(const std::string& text, double x, double y) {

@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "platform/inspect.h"
 // The gallery: pages of widgets laid out on the stage, one of each kit
 // component and each toolkit control, so that their looks can be checked
 // by eye and their texts for overlaps. Each part of the code base adds its
@@ -47,6 +50,9 @@ void BuildGalleryPage(Driver& driver, const GalleryPage& page);
 // What is wrong with the layout on show: a text off the canvas, cut off by
 // its clip, or over another text; "" when nothing is. With `topLayerOnly`
 // only the topmost group on the stage (an open dialog) is read.
+// The first text that lies off the canvas, is cut off or overlaps another
+// text by more than a few units; "" when there is none.
+std::string LayoutProblem(const std::vector<platform::VisibleItem>& items);
 std::string GalleryLayoutProblem(bool topLayerOnly);
 
 // A small caption for a gallery exhibit, its top left at (x, y).

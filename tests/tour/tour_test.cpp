@@ -15,30 +15,11 @@
 #include "platform/scene.h"
 #include "platform/stage.h"
 #include "tests/support/driver.h"
+#include "tests/support/gallery.h"
 #include "tests/support/tour.h"
 
 namespace driver {
 namespace {
-
-std::string Overlaps(const std::vector<platform::VisibleItem>& items) {
-  std::vector<const platform::VisibleItem*> texts;
-  for (const auto& i : items)
-    if (i.kind != platform::VisibleItem::Kind::Picture) texts.push_back(&i);
-  for (const auto* t : texts) {
-    const auto& b = t->bounds;
-    if (b.xMin < -0.5 || b.yMin < -0.5 || b.xMax > 1024.5 || b.yMax > 768.5) return "off the canvas: " + t->text;
-    if (t->clipped) return "cut off: " + t->text;
-  }
-  for (size_t i = 0; i < texts.size(); ++i)
-    for (size_t j = i + 1; j < texts.size(); ++j) {
-      const auto &a = texts[i]->bounds, &b = texts[j]->bounds;
-      double w = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
-      double h = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
-      // A few units of touching line boxes are not an overlap.
-      if (w > 3 && h > 3) return "\"" + texts[i]->text + "\" overlaps \"" + texts[j]->text + "\"";
-    }
-  return "";
-}
 
 // Texts that lie under a dimming cover or a dialog do not count: only the
 // topmost layer is read. The dialog, when one is shown, is that layer.
@@ -87,7 +68,7 @@ TEST_F(Tour, EveryRegisteredSceneOpensCleanly) {
     EXPECT_FALSE(core::State().NetworkCallOn.Truthy()) << "a request is left running";
     EXPECT_EQ(drive_->Home()->UnknownCommands(), std::vector<std::string>{});
     EXPECT_EQ(drive_->Home()->Errors(), std::vector<std::string>{});
-    std::string layout = Overlaps(TopLayer());
+    std::string layout = LayoutProblem(TopLayer());
     EXPECT_EQ(layout, "");
     if (shots) drive_->Shot(std::string(shots) + "/" + scene + ".png");
   }
