@@ -122,3 +122,11 @@ VALUES
   (37, '61728f92-a3b4-4fc5-b0d6-e7f8091a2b37', 2, 'Thomas', 'Greaves', 'Tom', 'Male',
    date('now', 'localtime', '-82 years', '-58 days'), date('now', 'localtime', '-9 days'), 2, '2', 1,
    '22', 'Rowan Wing', '', '483 119 6702', 0, NULL, '');
+
+-- How screens name a resident: the full name, and the room as a carer says it.
+CREATE VIEW ResidentCard AS
+SELECT r.ClientID, r.ClientGUID, r.Forename || ' ' || r.Surname AS Name,
+       'Room ' || r.RoomNumber || r.RoomSuffix2 || CASE WHEN r.RoomSuffix = '' THEN '' ELSE ', ' || r.RoomSuffix END
+         AS Room,
+       r.Status, r.SiteID, s.Name AS SiteName, s.SiteGUID, r.CSGID, r.Sex
+FROM Resident r JOIN Site s ON s.SiteID = r.SiteID;
