@@ -310,12 +310,11 @@ class LoginPad : public core::Screen {
       return true;
     }
     if (method == "QR Code Only" && way_ == Way::Pin) {
-      Draw();
-      core::ShowSimpleAlert("QR Staff Fob Required", "On this system, to sign in you must use your QR Code Staff Fob.");
-      // The keypad moves aside for the fob.
+      // The pad again, moved aside for the fob and the way back.
       ClearControls();
       DrawKeypad(320);
       DrawFob(720, true);
+      core::ShowSimpleAlert("QR Staff Fob Required", "On this system, to sign in you must use your QR Code Staff Fob.");
       return false;
     }
     if (method == "Biometric") {
