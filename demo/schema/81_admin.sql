@@ -47,7 +47,7 @@ CREATE TABLE CalendarEntry (
 INSERT INTO CalendarEntry (StaffID, Title, Detail, StartsAt, Kind) VALUES
   (104, 'Fire drill', 'Whole-home evacuation practice, meet at the front car park.',
    datetime('now', 'localtime', 'start of day', '+1 days', '+10 hours'), 1),
-  (104, 'GP round', 'Dr Patel visits Edith Carr and Joan Whitaker about their new prescriptions.',
+  (104, 'GP round', 'Dr Patel visits Edith Carr and Joan Thistlewood about their new prescriptions.',
    datetime('now', 'localtime', 'start of day', '+1 days', '+14 hours'), 1),
   (NULL, 'Summer fair', 'Families are welcome from two o''clock; cakes in the garden room.',
    datetime('now', 'localtime', 'start of day', '+3 days', '+14 hours'), 0),
@@ -81,9 +81,9 @@ CREATE TABLE Incident (
 
 INSERT INTO Incident (IncidentID, ClientName, Kind, OccurredAt) VALUES
   (3301, 'Edith Carr', 'Fall in bedroom', datetime('now', 'localtime', '-2 days', 'start of day', '+6 hours')),
-  (3297, 'Arthur Lowe', 'Skin tear', datetime('now', 'localtime', '-9 days', 'start of day', '+15 hours')),
-  (3288, 'Joan Whitaker', 'Medication refused', datetime('now', 'localtime', '-17 days', 'start of day', '+8 hours')),
-  (3240, 'Arthur Lowe', 'Fall in lounge', datetime('now', 'localtime', '-45 days', 'start of day', '+11 hours'));
+  (3297, 'Arthur Bellamy', 'Skin tear', datetime('now', 'localtime', '-9 days', 'start of day', '+15 hours')),
+  (3288, 'Joan Thistlewood', 'Medication refused', datetime('now', 'localtime', '-17 days', 'start of day', '+8 hours')),
+  (3240, 'Arthur Bellamy', 'Fall in lounge', datetime('now', 'localtime', '-45 days', 'start of day', '+11 hours'));
 
 -- Messages to the manager, beside those the staff read when they sign in.
 INSERT INTO StaffMessage (StaffID, Text, Type, FromName, SentOn) VALUES

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QRegularExpression>
 #include <QTimer>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -19,12 +21,28 @@ AppState& A() {
   static AppState state;
   return state;
 }
+
+// Qt's own warnings may quote an address that the client opened, and a
+// one-time sign-in link carries its token in the query: every address is
+// written without its query and fragment.
+void WriteQtMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+  std::string safe = internal::WithoutAddressQueries(message.toStdString());
+  std::fprintf(stderr, "%s\n", safe.c_str());
+}
 }  // namespace
+
+namespace internal {
+std::string WithoutAddressQueries(const std::string& text) {
+  static const QRegularExpression address(R"(([A-Za-z][A-Za-z0-9+.-]*://[^\s'"?#]*)[?#][^\s'"]*)");
+  return QString::fromStdString(text).replace(address, "\\1?...").toStdString();
+}
+}  // namespace internal
 
 void InitApp(int& argc, char** argv, const AppOptions& options) {
   if (A().app) return;
   A().options = options;
   if (options.headless) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  qInstallMessageHandler(WriteQtMessage);
   A().app = new QApplication(argc, argv);
   QCoreApplication::setApplicationName("tendwick");
   QCoreApplication::setOrganizationName("Tendwick");
