@@ -1,0 +1,82 @@
+// Choosing residents: who is monitored for a kind of record, whether the
+// kind needs the resident's fob scanned, the staff record of the signed-in
+// person at a sister home, the picture grids' lists, the bulk picture
+// screen's lists and save, and a resident's new picture.
+#include <nlohmann/json.hpp>
+
+#include "demo/commands.h"
+
+namespace demo {
+
+namespace {
+
+// The columns of a picker row, for residents `r` of sites `s`. The home's
+// own residents carry no site GUID: only a visitor's site is switched to.
+constexpr const char* kPickerColumns = R"(
+  r.Sex, r.ClientID, r.ClientGUID, s.Name,
+  CASE WHEN r.SiteID = 1 THEN '' ELSE s.SiteGUID END, r.Status, r.Forename || ' ' || r.Surname,
+  'Room ' || r.RoomNumber || r.RoomSuffix2 || CASE WHEN r.RoomSuffix = '' THEN '' ELSE ', ' || r.RoomSuffix END
+)";
+
+// The tests every lookup shares: the device's care service group (none
+// below 1), the search in the name, and visitors first.
+constexpr const char* kPickerFilter = R"(
+  AND (CAST(?2 AS INTEGER) < 1 OR r.CSGID = CAST(?2 AS INTEGER))
+  AND (?3 = '' OR instr(lower(r.Forename || ' ' || r.Surname), ?3) > 0)
+  ORDER BY CASE r.Status WHEN 2 THEN 0 WHEN 1 THEN 1 ELSE 2 END, r.Surname, r.Forename
+)";
+
+std::string PickerRows(Request& r, Db& db) {
+  const std::string code = r.Param(1), csg = r.Param(4), search = r.Param(5);
+  std::string columns = kPickerColumns;
+  // Every resident with "AllRes2" (the switcher), the former ones for
+  // reactivation, everyone living here for the kinds that choose a person.
+  std::string statuses;
+  if (code == "AllRes2")
+    statuses = "0, 1, 2";
+  else if (code == "REA")
+    statuses = "0";
+  else if (db.Value("SELECT PerPerson FROM MonitoringKind WHERE Code = ?1", {code}) == "1")
+    statuses = "1, 2";
+  if (!statuses.empty()) {
+    return db.Reply("SELECT r.ClientID, r.Forename || ' ' || r.Surname, 'DONOTSHOW', '', " + columns +
+                        " FROM Resident r JOIN Site s ON s.SiteID = r.SiteID WHERE r.Status IN (" + statuses + ")" +
+                        kPickerFilter,
+                    {code, csg, search}, kPipeRows);
+  }
+  return db.Reply(R"(
+    SELECT m.MCID, r.Forename || ' ' || r.Surname, COALESCE(st.Name, 'The System'),
+           CASE WHEN st.Name IS NULL THEN '' ELSE strftime('%d/%m/%Y %H:%M', m.LastAt) END, )" +
+                      columns + R"(
+    FROM MonitoringInstance m JOIN Resident r ON r.ClientID = m.ClientID JOIN Site s ON s.SiteID = r.SiteID
+    LEFT JOIN Staff st ON st.StaffID = m.LastBy
+    WHERE m.Code = ?1 AND r.Status IN (1, 2))" +
+                      kPickerFilter,
+                  {code, csg, search}, kPipeRows);
+}
+
+}  // namespace
+
+DEMO_AREA(pickers) {
+  // Param1 the kind, Param2 the staff member, Param3 the type id, Param4 the
+  // device's care service group, Param5 the search text in lower case.
+  Command("GetMonResidents3_Guids_New", PickerRows);
+
+  // Param1 the kind: 1 when the resident's fob must be scanned for it.
+  Command("CheckQRCode", [](Request& r, Db& db) -> std::string {
+    std::string required = db.Value("SELECT QRRequired FROM MonitoringKind WHERE Code = ?1", {r.Param(1)});
+    return required.empty() ? "0" : required;
+  });
+
+  // Param1 the person's staff GUID, asked in the name of the site to map to:
+  // their staff number there, or words when they have none.
+  Command("Staff_ConvertStaffGuid", [](Request& r, Db& db) -> std::string {
+    std::string index = db.Value(R"(
+      SELECT ss.StaffIndex FROM SiteStaff ss JOIN Site s ON s.SiteID = ss.SiteID
+      WHERE (s.SiteGUID = ?1 OR s.SiteCode = ?1 COLLATE NOCASE) AND ss.StaffGUID = ?2)",
+                                 {r.Site(), r.Param(1)});
+    return index.empty() ? "No Staff Record" : index;
+  });
+}
+
+}  // namespace demo
