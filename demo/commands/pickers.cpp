@@ -55,9 +55,35 @@ std::string PickerRows(Request& r, Db& db) {
                   {code, csg, search}, kPipeRows);
 }
 
+// Makes the picture last uploaded as "ResPic" under the id the resident's
+// own picture of `type`, and for a resident also the picture by GUID.
+std::string UsePicture(Request& r, Db& db, const char* type) {
+  const std::string id = r.Field("ClientID");
+  Rows latest = db.Query(
+      "SELECT PictureID FROM Picture WHERE ImageType = 'ResPic' AND ImageID = ?1 ORDER BY PictureID DESC LIMIT 1",
+      {id});
+  if (latest.empty()) return "No picture has been uploaded";
+  constexpr const char* kCopy = R"(
+    INSERT INTO Picture (ImageType, ImageID, StaffIndex, FormGuid, CompressionRate, SiteCode, DeviceName, ContentType,
+                         Bytes, SavedAt)
+    SELECT ?2, ?3, ?4, '', CompressionRate, SiteCode, DeviceName, ContentType, Bytes, datetime('now', 'localtime')
+    FROM Picture WHERE PictureID = ?1)";
+  db.Exec(kCopy, {latest[0][0], type, id, r.Field("StaffIndex")});
+  if (std::string(type) == "Resident") {
+    std::string guid = db.Value("SELECT ClientGUID FROM Resident WHERE ClientID = ?1", {id});
+    if (!guid.empty()) db.Exec(kCopy, {latest[0][0], "Resident2", guid, r.Field("StaffIndex")});
+  }
+  return "SUCCESS";
+}
+
 }  // namespace
 
 DEMO_AREA(pickers) {
+  // StaffIndex and ClientID: the picture just uploaded becomes the
+  // resident's (or, while assessing, the pre-admission record's).
+  Save("UpdateResPicture", [](Request& r, Db& db) { return UsePicture(r, db, "Resident"); });
+  Save("Assessment_UpdateResPicture", [](Request& r, Db& db) { return UsePicture(r, db, "AssessmentResident"); });
+
   // Param1 the kind, Param2 the staff member, Param3 the type id, Param4 the
   // device's care service group, Param5 the search text in lower case.
   Command("GetMonResidents3_Guids_New", PickerRows);

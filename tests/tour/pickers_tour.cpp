@@ -27,6 +27,17 @@ platform::Params Picker(const char* type, const char* description) {
 TourRegistrar rows({
     {.scene = "residentSelect", .prepare = Carer, .params = [] { return Picker("FL", "Fluid Intake"); }},
     {.scene = "residentSelectImages2", .prepare = Carer, .params = [] { return Picker("BC", "Bowel Movements"); }},
+    {.scene = "residentPicture",
+     .prepare = Carer,
+     .params =
+         [] {
+           return MakeParams(
+               {{"ClientID", 7}, {"ClientName", "Edith Carr"}, {"ClientSex", "Female"}, {"Source", "Normal"}});
+         }},
+    {.scene = "residentSelectOverlay",
+     .prepare = Carer,
+     .params = [] { return MakeParams(); },
+     .overlayOver = "JumpPage"},
 });
 
 }  // namespace
