@@ -88,6 +88,47 @@ DEMO_AREA(pickers) {
   // device's care service group, Param5 the search text in lower case.
   Command("GetMonResidents3_Guids_New", PickerRows);
 
+  // Param1 1 the residents allocated to the staff member (Param4), 2 every
+  // one living here; Param2 1 only those with outstanding tasks; Param3 1
+  // most outstanding tasks first, 2 by room and name; Param5 the group.
+  Command("GetResidentSelectList2", [](Request& r, Db& db) {
+    return db.Reply(R"(
+      SELECT r.ClientID, r.Forename || ' ' || r.Surname, t.Outstanding, t.Urgent
+      FROM Resident r JOIN ResidentTaskCount t ON t.ClientID = r.ClientID
+      WHERE r.Status IN (1, 2)
+        AND (?1 <> '1' OR EXISTS (SELECT 1 FROM StaffAllocation a WHERE a.ClientID = r.ClientID AND a.StaffID = ?4))
+        AND (?2 <> '1' OR t.Outstanding + t.Urgent > 0)
+        AND (CAST(?5 AS INTEGER) < 1 OR r.CSGID = CAST(?5 AS INTEGER))
+      ORDER BY CASE WHEN ?3 = '2' THEN 0 ELSE -(t.Urgent + t.Outstanding) END,
+               CASE WHEN ?3 = '2' THEN CAST(r.RoomNumber AS INTEGER) ELSE 0 END, r.Surname)",
+                    {r.Param(1), r.Param(2), r.Param(3), r.Param(4), r.Param(5)}, kDataSet);
+  });
+
+  // StaffIndex: every resident living here, by first name, with the care
+  // service groups, for the multi-record picker.
+  Json("GetResidentSelectList", [](Request&, Db& db) {
+    nlohmann::ordered_json reply = {{"csg", nlohmann::ordered_json::array()},
+                                    {"clients", nlohmann::ordered_json::array()}};
+    for (const auto& g : db.Query("SELECT CSGID, Name FROM CareServiceGroup ORDER BY CSGID"))
+      reply["csg"].push_back({{"id", std::stoi(g[0])}, {"name", g[1]}});
+    for (const auto& c : db.Query(R"(
+        SELECT r.ClientGUID, r.Forename || ' ' || r.Surname, r.Forename, r.Surname, r.RoomNumber, r.RoomSuffix,
+               r.RoomSuffix2, r.CSGID, COALESCE(t.Urgent, 0), COALESCE(t.Outstanding, 0)
+        FROM Resident r LEFT JOIN ResidentTaskCount t ON t.ClientID = r.ClientID
+        WHERE r.Status IN (1, 2) ORDER BY r.Forename, r.Surname)"))
+      reply["clients"].push_back({{"id", c[0]},
+                                  {"name", c[1]},
+                                  {"forename", c[2]},
+                                  {"surname", c[3]},
+                                  {"roomNumber", c[4]},
+                                  {"roomSuffix", c[5]},
+                                  {"roomSuffix2", c[6]},
+                                  {"csgId", std::stoi(c[7])},
+                                  {"urgentIssues", std::stoi(c[8])},
+                                  {"outstandingIssues", std::stoi(c[9])}});
+    return reply;
+  });
+
   // Param1 the kind: 1 when the resident's fob must be scanned for it.
   Command("CheckQRCode", [](Request& r, Db& db) -> std::string {
     std::string required = db.Value("SELECT QRRequired FROM MonitoringKind WHERE Code = ?1", {r.Param(1)});

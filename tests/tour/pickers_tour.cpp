@@ -27,6 +27,8 @@ platform::Params Picker(const char* type, const char* description) {
 TourRegistrar rows({
     {.scene = "residentSelect", .prepare = Carer, .params = [] { return Picker("FL", "Fluid Intake"); }},
     {.scene = "residentSelectImages2", .prepare = Carer, .params = [] { return Picker("BC", "Bowel Movements"); }},
+    {.scene = "residentSelectImages", .prepare = Carer},
+    {.scene = "residentSelectImages3", .prepare = Carer},
     {.scene = "residentPicture",
      .prepare = Carer,
      .params =
