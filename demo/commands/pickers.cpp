@@ -129,6 +129,38 @@ DEMO_AREA(pickers) {
     return reply;
   });
 
+  // Param1 the staff member: everyone living here, for the bulk pictures.
+  Command("AllResidents2", [](Request&, Db& db) {
+    return db.Reply(
+        "SELECT ClientID, Forename || ' ' || Surname FROM Resident WHERE Status IN (1, 2) ORDER BY Surname, Forename",
+        {}, kPipeRows);
+  });
+
+  Command("GetShortcutNotes", [](Request&, Db& db) {
+    return db.Reply("SELECT Title, Detail FROM ShortcutNote ORDER BY Position", {}, kPipeRows);
+  });
+
+  // Param1 the list's name: its texts, "&" written as "&amp;".
+  Command("MonComments", [](Request& r, Db& db) {
+    return db.Reply("SELECT replace(Text, '&', '&amp;') FROM CommentList WHERE ListName = ?1 ORDER BY Position",
+                    {r.Param(1)}, kPipeRows);
+  });
+
+  // StaffIndex, then Comment1-10, Reslist1-10 (client ids, each followed by
+  // ","), Image1-10 (the uploaded picture's id, -1 for none), ActFlag1-10.
+  Save("SavePictures", [](Request& r, Db& db) -> std::string {
+    for (int n = 1; n <= 10; ++n) {
+      std::string image = r.Field("Image" + std::to_string(n));
+      if (image == "-1" || image.empty()) continue;
+      db.Exec(R"(
+        INSERT INTO PictureNote (StaffIndex, Section, PictureID, Comment, Residents, Activity, SavedAt)
+        VALUES (?1, ?2, ?3, ?4, ?5, ?6, datetime('now', 'localtime')))",
+              {r.Field("StaffIndex"), n, image, r.Field("Comment" + std::to_string(n)),
+               r.Field("Reslist" + std::to_string(n)), r.Field("ActFlag" + std::to_string(n)) == "1" ? 1 : 0});
+    }
+    return "SUCCESS";
+  });
+
   // Param1 the kind: 1 when the resident's fob must be scanned for it.
   Command("CheckQRCode", [](Request& r, Db& db) -> std::string {
     std::string required = db.Value("SELECT QRRequired FROM MonitoringKind WHERE Code = ?1", {r.Param(1)});

@@ -29,6 +29,7 @@ TourRegistrar rows({
     {.scene = "residentSelectImages2", .prepare = Carer, .params = [] { return Picker("BC", "Bowel Movements"); }},
     {.scene = "residentSelectImages", .prepare = Carer},
     {.scene = "residentSelectImages3", .prepare = Carer},
+    {.scene = "bulkPictureLoad", .prepare = Carer},
     {.scene = "residentPicture",
      .prepare = Carer,
      .params =
