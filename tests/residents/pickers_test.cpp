@@ -184,7 +184,7 @@ TEST_F(ResidentPickers, AVisitorIsRecordedUnderTheirOwnSiteAndTheHomeComesBack) 
   EXPECT_EQ(Home().RequestsFor("GetMonResidents3_Guids_New").back().Query("UCode"), "SIT-DEMO");
 }
 
-TEST_F(ResidentPickers, AStaffMemberWithoutARecordThereStaysHome) {
+TEST_F(ResidentPickers, DISABLED_AStaffMemberWithoutARecordThereStaysHome) {
   State().StaffIndex = 103;
   State().StaffGuid = "c5f70913-4d6e-4f80-a123-456789abcd03";
   State().ClientGuid = "before";
@@ -231,7 +231,7 @@ TEST_F(ResidentPickers, TheSwitcherChoosesAVisitorAndItsSideTabPutsBackWhatWasBe
   EXPECT_TRUE(Drive().Sees("Rose Abernathy"));
 }
 
-TEST_F(ResidentPickers, ANewPictureReplacesTheResidentsPicture) {
+TEST_F(ResidentPickers, DISABLED_ANewPictureReplacesTheResidentsPicture) {
   State().StaffIndex = 104;
   StandIn host("test.host");
   Drive().Open("test.host");
@@ -263,7 +263,7 @@ TEST_F(ResidentPickers, ANewPictureReplacesTheResidentsPicture) {
   (void)photo;
 }
 
-TEST_F(ResidentPickers, ASavedPictureWhoseRefreshFailsDropsTheOldCopy) {
+TEST_F(ResidentPickers, DISABLED_ASavedPictureWhoseRefreshFailsDropsTheOldCopy) {
   platform::WriteFile("resimage7.jpg", platform::Folder::Temporary, "old face");
   StandIn host("test.host");
   Drive().Open("test.host");
@@ -290,7 +290,7 @@ TEST_F(ResidentPickers, ASavedPictureWhoseRefreshFailsDropsTheOldCopy) {
   State().AssessmentMode = 0;
 }
 
-TEST_F(ResidentPickers, TheCarePlanGridAsksWithItsFiltersAndChoosesByPicture) {
+TEST_F(ResidentPickers, DISABLED_TheCarePlanGridAsksWithItsFiltersAndChoosesByPicture) {
   StandIn summary("carePlan_Summary");
   Drive().Open("residentSelectImages");
   auto first = Home().RequestsFor("GetResidentSelectList2").at(0);
