@@ -57,10 +57,10 @@ TEST_F(ResidentPickers, ANewlyAdmittedResidentIsFoundAndHandedOverFromTheList) {
                           ResidentType, CSGID, RoomNumber, RoomSuffix, RoomSuffix2, NHSNumber)
     VALUES (90, '0f0e0d0c-0b0a-4908-8706-050403020190', 1, 'Agnes', 'Aardvark', 'Aggie', 'Female', '1940-01-01',
             date('now'), 1, '1', 1, '23', 'Rowan Wing', '', '111 222 3333'))");
-  StandIn target("residentPicture");
-  Drive().Open("residentSelect", Picker("RPIC", "Resident Picture"));
+  StandIn target("injury");
+  Drive().Open("residentSelect", Picker("Health", "Health Issue"));
   auto lookup = Home().RequestsFor("GetMonResidents3_Guids_New").at(0);
-  EXPECT_EQ(lookup.Param(1), "RPIC");
+  EXPECT_EQ(lookup.Param(1), "Health");
   EXPECT_EQ(lookup.Param(2), "101");
   EXPECT_EQ(lookup.Param(3), "0");
   ASSERT_TRUE(Drive().Tap("Agnes Aardvark"));
@@ -73,7 +73,7 @@ TEST_F(ResidentPickers, ANewlyAdmittedResidentIsFoundAndHandedOverFromTheList) {
   EXPECT_EQ(target.Param("Source").Text(), "Normal");
   EXPECT_FALSE(target.Param("UserType").Truthy()) << "the list picker writes no UserType";
   // The same resident is in the picture picker, with their portrait fetched by GUID.
-  Drive().Open("residentSelectImages2", Picker("RPIC", "Resident Picture"));
+  Drive().Open("residentSelectImages2", Picker("Health", "Health Issue"));
   EXPECT_TRUE(Drive().Sees("Agnes Aardvark"));
   EXPECT_NE(SentUrl("ImageID=0f0e0d0c").find("ShowImageGuid.ashx"), std::string::npos);
   Home().Query("DELETE FROM Resident WHERE ClientID = 90");
@@ -231,7 +231,7 @@ TEST_F(ResidentPickers, TheSwitcherChoosesAVisitorAndItsSideTabPutsBackWhatWasBe
   EXPECT_TRUE(Drive().Sees("Rose Abernathy"));
 }
 
-TEST_F(ResidentPickers, DISABLED_ANewPictureReplacesTheResidentsPicture) {
+TEST_F(ResidentPickers, ANewPictureReplacesTheResidentsPicture) {
   State().StaffIndex = 104;
   StandIn host("test.host");
   Drive().Open("test.host");
@@ -263,7 +263,7 @@ TEST_F(ResidentPickers, DISABLED_ANewPictureReplacesTheResidentsPicture) {
   (void)photo;
 }
 
-TEST_F(ResidentPickers, DISABLED_ASavedPictureWhoseRefreshFailsDropsTheOldCopy) {
+TEST_F(ResidentPickers, ASavedPictureWhoseRefreshFailsDropsTheOldCopy) {
   platform::WriteFile("resimage7.jpg", platform::Folder::Temporary, "old face");
   StandIn host("test.host");
   Drive().Open("test.host");
