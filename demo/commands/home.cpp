@@ -40,8 +40,7 @@ constexpr const char* kOutstanding = R"(
   DoneAt IS NULL AND (PostponedUntil IS NULL OR PostponedUntil <= datetime('now', 'localtime')))";
 
 // '2' while a task is still in time, '3' once it is overdue.
-constexpr const char* kDueStatus =
-    "CASE WHEN DueAt >= datetime('now', 'localtime') THEN '2' ELSE '3' END";
+constexpr const char* kDueStatus = "CASE WHEN DueAt >= datetime('now', 'localtime') THEN '2' ELSE '3' END";
 
 std::string CareTasks(const std::string& columns, const std::string& where) {
   return std::string("SELECT ") + columns + " FROM CareTask t JOIN ResidentCard c ON c.ClientID = t.ClientID" +
@@ -199,9 +198,8 @@ DEMO_AREA(home) {
   // Param1 the staff id, Param2 the group, Param3 1 to leave out signed-off
   // alerts: the five categories of the service status dashboard.
   Command("HomeStatus4", [](Request& r, Db& db) {
-    return EscapedPipeRows(
-        WithoutSortColumns(db.Query(StatusRows(true), {r.Param(1), r.Param(2).empty() ? "-1" : r.Param(2), r.Param(3)}),
-                           8));
+    return EscapedPipeRows(WithoutSortColumns(
+        db.Query(StatusRows(true), {r.Param(1), r.Param(2).empty() ? "-1" : r.Param(2), r.Param(3)}), 8));
   });
 
   // Param1 the staff id: the four categories of the tutorial's copy, six

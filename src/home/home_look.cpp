@@ -32,8 +32,7 @@ DisplayObject TitledPanel(const PanelFrame& f, const std::string& title) {
                             .size = 16,
                             .font = "Poppins-SemiBold",
                             .color = kNavy}));
-  group.Insert(
-      platform::NewLine({{f.left + 12, f.top + kTitleBand}, {f.Right() - 12, f.top + kTitleBand}}, kLine, 1));
+  group.Insert(platform::NewLine({{f.left + 12, f.top + kTitleBand}, {f.Right() - 12, f.top + kTitleBand}}, kLine, 1));
   return group;
 }
 

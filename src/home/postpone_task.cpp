@@ -68,6 +68,8 @@ class PostponeTask final : public Screen {
     Caption("1. Carry on and record information for this task", 410, carryOn_);
     Caption("2. Postpone this task by ", 452, postpone_);
 
+    // A frame that shows where the day choice is, on the white window.
+    View().Insert(Card({.left = kDaysLeft - 6, .top = kDaysY - 22, .width = kDaysWidth + 44, .height = 44}));
     View().Insert(SuperDropDown({.parent = View(),
                                  .width = kDaysWidth,
                                  .left = kDaysLeft,
@@ -77,11 +79,16 @@ class PostponeTask final : public Screen {
                                  .fontSize = 16,
                                  .boxHeight = 34,
                                  .modalTitle = "Postpone by"}));
-    View().Insert(SetListValue({.name = kDays, .value = 1, .text = "1 Day", .x = kDaysLeft, .y = kDaysY, .fontSize = 16}));
+    View().Insert(
+        SetListValue({.name = kDays, .value = 1, .text = "1 Day", .x = kDaysLeft, .y = kDaysY, .fontSize = 16}));
 
-    DisplayObject bar = platform::NewRect(512, 660, 838, 96);
+    // The bar along the window's foot, rounded where the window is.
+    DisplayObject bar = platform::NewRoundedRect(512, 660, 838, 96, 23);
     bar.SetFill(kMist);
     View().Insert(bar);
+    DisplayObject barTop = platform::NewRect(512, 636, 838, 48);
+    barTop.SetFill(kMist);
+    View().Insert(barTop);
     View().Insert(WideButton4({.text = "Continue...",
                                .listener =
                                    [this](const platform::TouchEvent& e) {

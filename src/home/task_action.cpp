@@ -65,8 +65,9 @@ class TaskAction final : public Screen {
     DisplayObject panel = platform::NewImage("Images/ActionTask.png");
     panel.SetPosition(512, 410);
     View().Insert(panel);
-    View().Insert(Text("Complete or Postpone a Task", {.x = 124, .y = 150, .size = 20, .font = "Poppins-SemiBold",
-                                                      .color = platform::colors::kWhite}));
+    View().Insert(
+        Text("Complete or Postpone a Task",
+             {.x = 124, .y = 150, .size = 20, .font = "Poppins-SemiBold", .color = platform::colors::kWhite}));
     DisplayObject close = platform::NewImage("Images/closeWindow.png");
     close.SetPosition(900, 164);
     OnRelease(close, [] { GoBack(); });
@@ -104,28 +105,36 @@ class TaskAction final : public Screen {
     Caption("Task Type:", 212);
     View().Insert(Text(task_.TaskType, {.x = kValueX, .y = 212, .width = kValueWidth, .height = 24, .size = 16}));
     Caption("Name of Task:", 244);
-    View().Insert(Text(task_.TaskName, {.x = kValueX, .y = 244, .width = 560, .height = 24, .size = 16,
-                                        .font = "Poppins-Medium"}));
+    View().Insert(Text(task_.TaskName,
+                       {.x = kValueX, .y = 244, .width = 560, .height = 24, .size = 16, .font = "Poppins-Medium"}));
     Caption("Task Priority:", 276);
     View().Insert(Text(task_.Priority, {.x = kValueX, .y = 276, .width = kValueWidth, .height = 24, .size = 16}));
     Caption("Further Details:", 308);
-    platform::ScrollView details({.left = kValueX, .top = 308, .width = 430, .height = 70,
-                                  .horizontalScrollDisabled = true, .backgroundColor = kMist});
+    platform::ScrollView details({.left = kValueX,
+                                  .top = 308,
+                                  .width = 430,
+                                  .height = 70,
+                                  .horizontalScrollDisabled = true,
+                                  .backgroundColor = kMist});
     details.Content().Insert(Text(task_.TaskDescription, {.x = 2, .y = 0, .width = 426, .size = 14.5}));
     View().Insert(details.View());
 
     DisplayObject choices = platform::NewGroup();
     View().Insert(choices);
-    complete_ = CreateRadioButton({.left = kLabelX, .top = 398, .id = "complete", .initState = 1,
-                                   .onSwitch = [this](const SwitchEvent&) { Choose(false); }});
+    complete_ = CreateRadioButton(
+        {.left = kLabelX, .top = 398, .id = "complete", .initState = 1, .onSwitch = [this](const SwitchEvent&) {
+           Choose(false);
+         }});
     choices.Insert(complete_.View());
     DisplayObject completeCaption = Text("Mark this task as completed", {.x = kLabelX + 50, .y = 404, .size = 16});
     OnRelease(completeCaption, [this] { Choose(false); });
     View().Insert(completeCaption);
 
     if (task_.DaysLeft() > 0) {
-      postpone_ = CreateRadioButton({.left = kLabelX, .top = 444, .id = "postpone", .initState = 0,
-                                     .onSwitch = [this](const SwitchEvent&) { Choose(true); }});
+      postpone_ = CreateRadioButton(
+          {.left = kLabelX, .top = 444, .id = "postpone", .initState = 0, .onSwitch = [this](const SwitchEvent&) {
+             Choose(true);
+           }});
       choices.Insert(postpone_.View());
       DisplayObject caption =
           Text("Postpone this task a set number of days: ", {.x = kLabelX + 50, .y = 450, .size = 16});
@@ -142,6 +151,7 @@ class TaskAction final : public Screen {
     if (task_.HasResponse()) {
       std::string need = task_.RequireResponse == "Yes" ? " (Required):" : " (Optional):";
       Caption(task_.ResponsePrompt + need, 500);
+      View().Insert(Card({.left = kLabelX - 6, .top = 526, .width = 572, .height = 108}, kMist));
       MultilineEdit box = MultilineLabelEdit({.x = kLabelX, .y = 580, .width = 560, .height = 96, .fontSize = 15});
       responseBox_ = box.number;
       View().Insert(box.group);
@@ -164,7 +174,11 @@ class TaskAction final : public Screen {
     DisplayObject button = platform::NewCircle(x, 462, 22);
     button.SetFill(kTeal);
     group.Insert(button);
-    group.Insert(Text(sign, {.x = x, .y = 445, .size = 24, .font = "Poppins-Bold", .color = platform::colors::kWhite,
+    group.Insert(Text(sign, {.x = x,
+                             .y = 445,
+                             .size = 24,
+                             .font = "Poppins-Bold",
+                             .color = platform::colors::kWhite,
                              .align = platform::Align::Center}));
     OnRelease(button, [this, step] {
       days_ = std::clamp(days_ + step, 1, task_.DaysLeft());
@@ -202,7 +216,8 @@ class TaskAction final : public Screen {
             GoBack();
             return;
           }
-          ShowSimpleAlert("Error Saving Task", "There was a problem saving your task.  Please contact technical support.");
+          ShowSimpleAlert("Error Saving Task",
+                          "There was a problem saving your task.  Please contact technical support.");
           // The response typed stays, and can be sent again.
           continue_.SetVisible(true);
         },

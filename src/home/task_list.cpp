@@ -38,8 +38,8 @@ class TaskList final : public Screen {
     View().Insert(Text("Please find below tasks allocated to you.  Touch a Task to complete it:",
                        {.x = kList.left, .y = 78, .size = 18, .font = "Poppins-Medium", .color = kNavy}));
     View().Insert(Card(kList));
-    opener_ = std::make_unique<TaskOpener>(View(), TaskOpenerOptions{.codes = &TaskListTaskCodes(),
-                                                                     .reload = [this] { Reload(); }});
+    opener_ = std::make_unique<TaskOpener>(
+        View(), TaskOpenerOptions{.codes = &TaskListTaskCodes(), .reload = [this] { Reload(); }});
     list_ = platform::TableView({
         .left = kList.left + 6,
         .top = kList.top + 6,
@@ -62,8 +62,9 @@ class TaskList final : public Screen {
     switchPicture.SetPosition(90, 700);
     OnRelease(switchPicture, [] { SwitchResidents(); });
     View().Insert(switchPicture);
-    DisplayObject switchCaption = Text("Switch", {.x = 90, .y = 734, .size = 13, .font = "Poppins-SemiBold",
-                                                  .color = kNavy, .align = platform::Align::Center});
+    DisplayObject switchCaption = Text(
+        "Switch",
+        {.x = 90, .y = 734, .size = 13, .font = "Poppins-SemiBold", .color = kNavy, .align = platform::Align::Center});
     OnRelease(switchCaption, [] { SwitchResidents(); });
     View().Insert(switchCaption);
     DisplayObject signOut = platform::NewImage("Images/signOutButton2.png");
@@ -74,17 +75,16 @@ class TaskList final : public Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    MakeNetworkCall(
-        guard(),
-        [this](const NetworkResponseEvent& e) {
-          auto values = split(e.response, kRowSeparator);
-          auto value = [&values](size_t n) { return n <= values.size() ? values[n - 1] : std::string(); };
-          forcedReading_ = value(1);
-          method_ = value(2);
-          biometricTaskList_ = value(3);
-          Reload();
-        },
-        "GetSystemSetting", {"ForceMessageReadonSignOut;SignInMethod;BiometricTaskList"});
+    MakeNetworkCall(guard(),
+                    [this](const NetworkResponseEvent& e) {
+                      auto values = split(e.response, kRowSeparator);
+                      auto value = [&values](size_t n) { return n <= values.size() ? values[n - 1] : std::string(); };
+                      forcedReading_ = value(1);
+                      method_ = value(2);
+                      biometricTaskList_ = value(3);
+                      Reload();
+                    },
+                    "GetSystemSetting", {"ForceMessageReadonSignOut;SignInMethod;BiometricTaskList"});
   }
 
   void OverlayEnded(const std::string&) override {
@@ -138,10 +138,10 @@ class TaskList final : public Screen {
       return;
     }
     TaskRow task = TaskRow::From((*rows_)[row.index - 1]);
-    group.Insert(Text(task.title, {.x = 20, .y = 8, .width = kAreaWidth - 20, .height = 42, .size = 15,
-                                   .font = "Poppins-Medium"}));
-    group.Insert(Text(task.detail,
-                      {.x = kAreaWidth + 20, .y = 8, .width = width - kAreaWidth - 90, .height = 42, .size = 15}));
+    group.Insert(Text(task.title,
+                      {.x = 20, .y = 8, .width = kAreaWidth - 20, .height = 42, .size = 15, .font = "Poppins-Medium"}));
+    group.Insert(
+        Text(task.detail, {.x = kAreaWidth + 20, .y = 8, .width = width - kAreaWidth - 90, .height = 42, .size = 15}));
     DisplayObject icon = platform::NewImage(TaskStatusPicture(task, ProgressRule::StatusOnly), 36, 36);
     icon.SetPosition(width - 36, kRowHeight / 2);
     group.Insert(icon);

@@ -85,20 +85,19 @@ void TaskPane::Build(const Rows& rows) {
 void TaskPane::Reload() {
   pane_.Remove();
   PaneForm form = options_.form;
-  MakeNetworkCall(
-      life_.guard(),
-      [this, form](const NetworkResponseEvent& e) {
-        State().NetworkCallOn = false;
-        if (form == PaneForm::Allocated && !e.isError && AllocationNotCompleted(e.response)) {
-          if (options_.onNoAllocation) options_.onNoAllocation();
-          return;
-        }
-        Rows rows;
-        // A refused reload is told in its alert; the pane keeps the rows it had.
-        if (!LoadDataSet(e, rows, Shape(form))) return Build(rows_);
-        Build(rows);
-      },
-      Command(form), {State().StaffIndex.Text()});
+  MakeNetworkCall(life_.guard(),
+                  [this, form](const NetworkResponseEvent& e) {
+                    State().NetworkCallOn = false;
+                    if (form == PaneForm::Allocated && !e.isError && AllocationNotCompleted(e.response)) {
+                      if (options_.onNoAllocation) options_.onNoAllocation();
+                      return;
+                    }
+                    Rows rows;
+                    // A refused reload is told in its alert; the pane keeps the rows it had.
+                    if (!LoadDataSet(e, rows, Shape(form))) return Build(rows_);
+                    Build(rows);
+                  },
+                  Command(form), {State().StaffIndex.Text()});
 }
 
 }  // namespace core

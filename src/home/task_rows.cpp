@@ -29,9 +29,7 @@ std::string Counted(double count) {
 
 }  // namespace
 
-TaskRow TaskRow::From(const Row& row) {
-  return {row[1], row[2], row[3], row[4], row[5], row[6], row[7], row[8]};
-}
+TaskRow TaskRow::From(const Row& row) { return {row[1], row[2], row[3], row[4], row[5], row[6], row[7], row[8]}; }
 
 std::string TaskStatusPicture(const TaskRow& row, ProgressRule rule) {
   if (row.status != "2") return kOverdue;
@@ -49,33 +47,36 @@ std::string TaskStatusPicture(const TaskRow& row, ProgressRule rule) {
 
 const TaskCodeSet& PaneTaskCodes() {
   static const TaskCodeSet codes{
-      .basic = {"XX", "AB", "CO", "PA", "WL", "PE", "MA", "FI", "BA", "WE", "BE", "FL", "BC", "SC",
+      .basic = {"XX", "AB", "CO", "PA", "WL", "PE", "MA", "FI",        "BA", "WE", "BE",  "FL", "BC", "SC",
                 "MC", "IC", "AC", "CM", "PC", "EC", "ME", "OtherTask", "OB", "AM", "CON", "WC", "QS"},
       .senior = {"RI", "MH", "CR", "FR", "GR", "MR", "ZR", "BR"},
       .checklists = true,
       .cannotDealTitle = "Cannot Deal with this Issue",
-      .cannotDealText = "You cannot presently deal with this issue on the mobile device.  Use a main system terminal "
-                        "instead.",
+      .cannotDealText =
+          "You cannot presently deal with this issue on the mobile device.  Use a main system terminal "
+          "instead.",
   };
   return codes;
 }
 
 const TaskCodeSet& TaskListTaskCodes() {
   static const TaskCodeSet codes{
-      .basic = {"XX", "AB", "HI", "CO", "PA", "WL", "PE", "MA", "GR", "MR", "FI", "BA", "WE", "BE", "FL",
+      .basic = {"XX", "AB", "HI", "CO", "PA", "WL", "PE", "MA", "GR", "MR",        "FI", "BA", "WE",  "BE", "FL",
                 "BC", "SC", "MC", "IC", "AC", "CM", "PC", "EC", "ME", "OtherTask", "OB", "AM", "CON", "WC", "CV"},
       .senior = {"RI", "MH", "CR", "FR", "ZR", "BR"},
       .cannotDealTitle = "Cannot Deal with this Issue",
-      .cannotDealText = "You cannot presently deal with this issue on the mobile device.  Use a main system terminal "
-                        "instead.",
+      .cannotDealText =
+          "You cannot presently deal with this issue on the mobile device.  Use a main system terminal "
+          "instead.",
   };
   return codes;
 }
 
 const TaskCodeSet& DashboardTaskCodes() {
   static const TaskCodeSet codes{
-      .basic = {"XX", "AB", "HI", "CO", "PA", "WL", "PE", "MA", "FI", "BA", "WE", "BE",  "FL", "BC", "SC", "MC",
-                "IC", "AC", "CM", "PC", "EC", "ME", "OtherTask", "OB", "AM", "CON", "WC", "MBX", "QS", "CV", "COVID"},
+      .basic = {"XX",        "AB", "HI", "CO",  "PA", "WL",  "PE", "MA", "FI",   "BA", "WE",
+                "BE",        "FL", "BC", "SC",  "MC", "IC",  "AC", "CM", "PC",   "EC", "ME",
+                "OtherTask", "OB", "AM", "CON", "WC", "MBX", "QS", "CV", "COVID"},
       .senior = {"RI", "MH", "CR", "FR", "GR", "MR", "ZR", "BR"},
       .checklists = true,
       .painAssessments = true,
@@ -152,32 +153,31 @@ void TaskOpener::Open(const TaskRow& row, bool openToAll) {
 void TaskOpener::AskPostponement(const TaskRow& row) {
   bool guard = options_.guardWhileAsking;
   if (guard) State().HaltNav = 1;
-  MakeNetworkCall(
-      life_.guard(),
-      [this, row, guard](const NetworkResponseEvent& e) {
-        auto& s = State();
-        if (guard) s.HaltNav = Value();
-        Rows rows;
-        if (!LoadDataSet(e, rows)) return;
-        // A reply without a number of days offers no postponement: the
-        // task itself can still be done.
-        double days = rows[1].Number(1, 0);
-        std::string target = s.StaffIndex.NumberOr(0) <= 0 ? "login" : "navigator";
-        s.RecordsChanged = 0;
-        if (days <= 0) return OpenTarget(target, row, options_.codes->passDetail);
-        platform::List data;
-        for (const Row& r : rows) {
-          platform::List fields;
-          for (const std::string& f : r.fields()) fields.emplace_back(f);
-          data.emplace_back(std::move(fields));
-        }
-        ShowOverlay("postponeTask", platform::MakeParams({{"moitoringClientID", row.recordId},
-                                                          {"param1", row.recordId},
-                                                          {"param2", row.taskCode},
-                                                          {"postponeDaysAvailable", e.response},
-                                                          {"data", Value(std::move(data))}}));
-      },
-      "GetPostponeDays", {row.recordId});
+  MakeNetworkCall(life_.guard(),
+                  [this, row, guard](const NetworkResponseEvent& e) {
+                    auto& s = State();
+                    if (guard) s.HaltNav = Value();
+                    Rows rows;
+                    if (!LoadDataSet(e, rows)) return;
+                    // A reply without a number of days offers no postponement: the
+                    // task itself can still be done.
+                    double days = rows[1].Number(1, 0);
+                    std::string target = s.StaffIndex.NumberOr(0) <= 0 ? "login" : "navigator";
+                    s.RecordsChanged = 0;
+                    if (days <= 0) return OpenTarget(target, row, options_.codes->passDetail);
+                    platform::List data;
+                    for (const Row& r : rows) {
+                      platform::List fields;
+                      for (const std::string& f : r.fields()) fields.emplace_back(f);
+                      data.emplace_back(std::move(fields));
+                    }
+                    ShowOverlay("postponeTask", platform::MakeParams({{"moitoringClientID", row.recordId},
+                                                                      {"param1", row.recordId},
+                                                                      {"param2", row.taskCode},
+                                                                      {"postponeDaysAvailable", e.response},
+                                                                      {"data", Value(std::move(data))}}));
+                  },
+                  "GetPostponeDays", {row.recordId});
 }
 
 void TaskOpener::ShowOverlay(const std::string& name, platform::Params params) {

@@ -27,11 +27,11 @@ namespace {
 using platform::DisplayObject;
 using namespace home;
 
-constexpr PanelFrame kCalendarPane{.left = 352, .top = 74, .width = 656, .height = 254};
-constexpr PanelFrame kTaskPane{.left = 352, .top = 340, .width = 656, .height = 414};
+constexpr PanelFrame kCalendarPane{.left = 352, .top = 74, .width = 656, .height = 244};
+constexpr PanelFrame kTaskPane{.left = 352, .top = 330, .width = 656, .height = 400};
 constexpr double kColumnLeft = 16, kColumnWidth = 320;
-constexpr double kTileWidth = 155, kTileHeight = 176, kTileGap = 10, kTilesTop = 250;
-constexpr PanelFrame kGroupTile{.left = kColumnLeft, .top = 624, .width = kColumnWidth, .height = 78};
+constexpr double kTileWidth = 155, kTileHeight = 176, kTileGap = 10, kTilesTop = 266;
+constexpr PanelFrame kGroupTile{.left = kColumnLeft, .top = 652, .width = kColumnWidth, .height = 78};
 
 const char* kSettings = "AllocationOn;ForceMessageReadonSignOut;SignInMethod;BiometricTaskList;StaffMenu_Access";
 
@@ -74,15 +74,14 @@ class UserHome final : public Screen {
     s.LoadStarting = 1;
     s.AssessmentMode = 0;
     ResetExternalSiteUser();
-    MakeNetworkCall(
-        guard(),
-        [this](const NetworkResponseEvent& e) {
-          auto values = split(e.response, kRowSeparator);
-          State().IncidentAdminOnly = values.empty() ? 0.0 : platform::ParseNumber(values[0]).value_or(0);
-          MakeNetworkCall(guard(), [this](const NetworkResponseEvent& g) { GroupStep(g); },
-                          "GetAvailableCareServicesGroups", {State().StaffIndex.Text()});
-        },
-        "GetSystemSetting", {"IncidentAdminOnly"});
+    MakeNetworkCall(guard(),
+                    [this](const NetworkResponseEvent& e) {
+                      auto values = split(e.response, kRowSeparator);
+                      State().IncidentAdminOnly = values.empty() ? 0.0 : platform::ParseNumber(values[0]).value_or(0);
+                      MakeNetworkCall(guard(), [this](const NetworkResponseEvent& g) { GroupStep(g); },
+                                      "GetAvailableCareServicesGroups", {State().StaffIndex.Text()});
+                    },
+                    "GetSystemSetting", {"IncidentAdminOnly"});
   }
 
   void OverlayEnded(const std::string&) override {
@@ -216,9 +215,9 @@ class UserHome final : public Screen {
     if (showsGroup && !found) {
       s.HaltNav = Value();
       // Nothing else stops this sign-out: not tasks, messages or the site's way of signing out.
-      ShowSimpleQuestion(
-          "Tablet Locked to CSG", "This tablet is locked to a CSG you do not have access too.",
-          [g = guard()](const DialogAnswer&) { SendSignOut(g, [] { ShowSignOutCompleted(); }); }, {"OK"});
+      ShowSimpleQuestion("Tablet Locked to CSG", "This tablet is locked to a CSG you do not have access too.",
+                         [g = guard()](const DialogAnswer&) { SendSignOut(g, [] { ShowSignOutCompleted(); }); },
+                         {"OK"});
       return;
     }
     tiles_.SetAlpha(1);
@@ -250,8 +249,9 @@ class UserHome final : public Screen {
     DisplayObject back = platform::NewImage("Images/listBackground.png");
     back.SetPosition(512, 400);
     groupList_.Insert(back);
-    groupList_.Insert(Text("Select a value from the below list:",
-                           {.x = 512, .y = 178, .size = 19, .font = "Poppins-SemiBold", .align = platform::Align::Center}));
+    groupList_.Insert(
+        Text("Select a value from the below list:",
+             {.x = 512, .y = 178, .size = 19, .font = "Poppins-SemiBold", .align = platform::Align::Center}));
     auto choices = std::make_shared<std::vector<GroupChoice>>(groups_);
     platform::TableView list({
         .left = 302,
@@ -260,8 +260,8 @@ class UserHome final : public Screen {
         .height = 5 * 60,
         .onRowRender =
             [choices](const platform::TableRow& row) {
-              DisplayObject(row.group).Insert(Text((*choices)[row.index - 1].name,
-                                                   {.x = 20, .y = 16, .width = 380, .height = 28, .size = 17}));
+              DisplayObject(row.group).Insert(
+                  Text((*choices)[row.index - 1].name, {.x = 20, .y = 16, .width = 380, .height = 28, .size = 17}));
             },
         .onRowTouch =
             [this, choices](const platform::RowTouchEvent& e) {
@@ -327,14 +327,13 @@ class UserHome final : public Screen {
     panes_.SetAlpha(0);
     panesLayer_.Insert(panes_);
     std::string staff = State().StaffIndex.Text();
-    MakeNetworkCall(
-        guard(),
-        [this, staff](const NetworkResponseEvent& e) {
-          if (!LoadDataSet(e, calendar_)) return ChainRefused();
-          MakeNetworkCall(guard(), [this](const NetworkResponseEvent& r) { Settings(r); }, "GetSystemSetting",
-                          {kSettings});
-        },
-        "GetCalendarTwoWeeks", {staff});
+    MakeNetworkCall(guard(),
+                    [this, staff](const NetworkResponseEvent& e) {
+                      if (!LoadDataSet(e, calendar_)) return ChainRefused();
+                      MakeNetworkCall(guard(), [this](const NetworkResponseEvent& r) { Settings(r); },
+                                      "GetSystemSetting", {kSettings});
+                    },
+                    "GetCalendarTwoWeeks", {staff});
   }
 
   void Settings(const NetworkResponseEvent& e) {
@@ -348,29 +347,28 @@ class UserHome final : public Screen {
     s.StaffMenu_Access = access ? Value(*access) : Value();
     PaneForm form = allocationFlag_ == "Yes" ? PaneForm::Allocated : PaneForm::ResidentTasks;
     if (form == PaneForm::Allocated) Status("Getting Allocated Tasks...");
-    MakeNetworkCall(
-        guard(),
-        [this, form](const NetworkResponseEvent& r) {
-          Rows rows;
-          if (!LoadDataSet(r, rows, TaskPane::Shape(form))) return ChainRefused();
-          bool allocated = form == PaneForm::Allocated;
-          bool noAllocation =
-              allocated && (State().StaffStatus.NumberOr(0) <= 0 || AllocationNotCompleted(r.response));
-          auto build = [this, rows, form, noAllocation] {
-            status_.Remove();
-            BuildCalendarPane();
-            if (noAllocation)
-              NoAllocationTile();
-            else
-              BuildTaskPane(form, rows);
-            ShowPanes();
-          };
-          if (allocated)
-            platform::After(guard(), 10, build);
-          else
-            build();
-        },
-        TaskPane::Command(form), {s.StaffIndex.Text()});
+    MakeNetworkCall(guard(),
+                    [this, form](const NetworkResponseEvent& r) {
+                      Rows rows;
+                      if (!LoadDataSet(r, rows, TaskPane::Shape(form))) return ChainRefused();
+                      bool allocated = form == PaneForm::Allocated;
+                      bool noAllocation =
+                          allocated && (State().StaffStatus.NumberOr(0) <= 0 || AllocationNotCompleted(r.response));
+                      auto build = [this, rows, form, noAllocation] {
+                        status_.Remove();
+                        BuildCalendarPane();
+                        if (noAllocation)
+                          NoAllocationTile();
+                        else
+                          BuildTaskPane(form, rows);
+                        ShowPanes();
+                      };
+                      if (allocated)
+                        platform::After(guard(), 10, build);
+                      else
+                        build();
+                    },
+                    TaskPane::Command(form), {s.StaffIndex.Text()});
   }
 
   void BuildCalendarPane() {
@@ -436,11 +434,16 @@ class UserHome final : public Screen {
     if (!e.isError && count && *count > 0) {
       badge_ = platform::NewGroup();
       DisplayObject picture = platform::NewImage("Images/messageAlert.png");
-      picture.SetPosition(560, 30);
+      picture.SetPosition(480, 30);
       badge_.Insert(picture);
       std::string shown = *count > 9 ? "9+" : platform::FormatNumber(std::floor(*count));
-      badge_.Insert(Text(shown, {.x = 581, .y = 5, .size = 12.5, .font = "Poppins-Bold",
-                                 .color = platform::colors::kWhite, .align = platform::Align::Center}));
+      // On the red bubble of the picture, whose centre is at (501, 18).
+      badge_.Insert(Text(shown, {.x = 501,
+                                 .y = 9,
+                                 .size = 12.5,
+                                 .font = "Poppins-Bold",
+                                 .color = platform::colors::kWhite,
+                                 .align = platform::Align::Center}));
       OnRelease(badge_, [] {
         if (Idle()) LoadScreen("messages");
       });
