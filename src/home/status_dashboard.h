@@ -59,6 +59,8 @@ class StatusDashboard {
   // Lists a category's rows under its headings, its button highlighted.
   void ShowCategory(const std::string& key);
   void EmptyList();
+  // For a card laid over the whole list.
+  void HideList() { list_.View().SetVisible(false); }
   const std::string& Shown() const { return shown_; }
   // The strip above the list, where the alert filter button goes.
   platform::DisplayObject ListBar() const { return bar_; }

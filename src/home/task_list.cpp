@@ -167,14 +167,16 @@ class TaskList final : public Screen {
                           });
   }
 
-  // The alert stays up over the splash screen, which opens at once.
+  // The splash screen opens at once with the alert over it: the alert is
+  // put up once the splash screen is made, since making it clears dialogs.
   static void SignedOut() {
     auto& s = State();
-    ShowSimpleAlert("Sign Out Completed", SignOutCompletedText(s.StaffName.Text(), NowTimeText().substr(0, 5)));
+    std::string text = SignOutCompletedText(s.StaffName.Text(), NowTimeText().substr(0, 5));
     s.StaffIndex = 0;
     s.StaffName = "";
     s.StaffStatus = 1;
     platform::GotoScene("splash", {.effect = platform::Effect::SlideLeft, .time = 1200});
+    ShowSimpleAlert("Sign Out Completed", text);
   }
 
   std::shared_ptr<Rows> rows_ = std::make_shared<Rows>();

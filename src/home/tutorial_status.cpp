@@ -34,27 +34,28 @@ DisplayObject TutorialScreen() {
   dim.OnTouch([](const platform::TouchEvent&) { return true; });
   dim.OnTap([](const platform::TouchEvent&) { return true; });
   card.Insert(dim);
+  // The card lies over the whole list.
   DisplayObject back = platform::NewImage("Images/tutorialBack.png");
-  back.SetPosition(512, 420);
+  back.SetPosition(707, 452);
   card.Insert(back);
-  card.Insert(Text(
-      "Service Status Screen",
-      {.x = 512, .y = 196, .size = 26, .font = "Poppins-SemiBold", .color = kNavy, .align = platform::Align::Center}));
-  card.Insert(platform::NewLine({{380, 234}, {644, 234}}, kTeal, 3));
-  platform::ScrollView note({.left = 252,
-                             .top = 252,
+  card.Insert(Text("Service Status Screen", {.x = 707,
+                                             .y = 176,
+                                             .size = 26,
+                                             .font = "Poppins-SemiBold",
+                                             .color = kNavy,
+                                             .align = platform::Align::Center}));
+  card.Insert(platform::NewLine({{575, 216}, {839, 216}}, kTeal, 3));
+  platform::ScrollView note({.left = 447,
+                             .top = 236,
                              .width = 520,
-                             .height = 300,
+                             .height = 400,
                              .horizontalScrollDisabled = true,
                              .backgroundColor = std::nullopt});
   note.Content().Insert(Text(kCardNote, {.x = 0, .y = 0, .width = 500, .size = 16, .color = kSoftInk}));
   card.Insert(note.View());
   // The tutorial goes no further than its first card.
-  card.Insert(WideButton4({.text = "Next >>",
-                           .listener = [](const platform::TouchEvent&) { return true; },
-                           .id = "next",
-                           .x = 512,
-                           .y = 610}));
+  card.Insert(WideButton4(
+      {.text = "Next >>", .listener = [](const platform::TouchEvent&) { return true; }, .id = "next", .x = 707, .y = 696}));
   card.SetAlpha(0);
   platform::TransitionTo(card, {.alpha = 1, .time = 1500});
   return card;
@@ -90,6 +91,8 @@ class TutorialStatus final : public Screen {
     dashboard_->ShowCategory("SignInStatus");
     card_.Remove();
     card_ = TutorialScreen();
+    // Hidden behind the opaque card, which covers it whole.
+    dashboard_->HideList();
     View().Insert(card_);
   }
 
