@@ -1,5 +1,7 @@
 #include "home/home_look.h"
 
+#include <algorithm>
+
 namespace core::home {
 
 using platform::DisplayObject;
@@ -14,6 +16,16 @@ DisplayObject Text(const std::string& text, const TextStyle& s) {
                                            .color = s.color});
   label.SetAnchor(s.align == platform::Align::Center && s.width == 0 ? 0.5 : 0, 0).SetPosition(s.x, s.y);
   return label;
+}
+
+DisplayObject RowText(const std::string& text, TextStyle style, double rowHeight) {
+  double room = rowHeight - 8;
+  platform::Point size =
+      platform::MeasureText({.text = text, .width = style.width, .font = style.font, .size = style.size});
+  double height = std::min(size.y, room);
+  style.y = (rowHeight - height) / 2;
+  style.height = style.width > 0 ? height : 0;
+  return Text(text, style);
 }
 
 DisplayObject Card(const PanelFrame& f, platform::Color fill) {

@@ -33,6 +33,9 @@ struct TextStyle {
   platform::Align align = platform::Align::Left;
 };
 platform::DisplayObject Text(const std::string& text, const TextStyle& style);
+// A text of a list row, centred in the row's height (style.y is ignored);
+// a text taller than the row is cut to it.
+platform::DisplayObject RowText(const std::string& text, TextStyle style, double rowHeight);
 
 struct PanelFrame {
   double left = 0, top = 0, width = 0, height = 0;

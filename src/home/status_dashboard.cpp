@@ -126,11 +126,9 @@ StatusDashboard::StatusDashboard(DisplayObject view, DashboardOptions options)
               return;
             }
             const TaskRow& task = (*listed_)[row.index - 2];
-            group.Insert(
-                Text(task.title,
-                     {.x = 14, .y = 7, .width = width * 0.38, .height = 42, .size = 14, .font = "Poppins-Medium"}));
-            group.Insert(
-                Text(task.detail, {.x = width * 0.42, .y = 7, .width = width * 0.58 - 64, .height = 42, .size = 14}));
+            group.Insert(RowText(task.title, {.x = 14, .width = width * 0.38, .size = 14, .font = "Poppins-Medium"},
+                                 kRowHeight));
+            group.Insert(RowText(task.detail, {.x = width * 0.42, .width = width * 0.58 - 64, .size = 14}, kRowHeight));
             DisplayObject icon = platform::NewImage(TaskStatusPicture(task, ProgressRule::Dashboard), 34, 34);
             icon.SetPosition(width - 30, kRowHeight / 2);
             group.Insert(icon);

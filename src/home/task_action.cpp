@@ -151,7 +151,7 @@ class TaskAction final : public Screen {
     if (task_.HasResponse()) {
       std::string need = task_.RequireResponse == "Yes" ? " (Required):" : " (Optional):";
       Caption(task_.ResponsePrompt + need, 500);
-      View().Insert(Card({.left = kLabelX - 6, .top = 526, .width = 572, .height = 108}, kMist));
+      View().Insert(Card({.left = kLabelX - 10, .top = 522, .width = 592, .height = 116}, kMist));
       MultilineEdit box = MultilineLabelEdit({.x = kLabelX, .y = 580, .width = 560, .height = 96, .fontSize = 15});
       responseBox_ = box.number;
       View().Insert(box.group);

@@ -138,10 +138,10 @@ class TaskList final : public Screen {
       return;
     }
     TaskRow task = TaskRow::From((*rows_)[row.index - 1]);
-    group.Insert(Text(task.title,
-                      {.x = 20, .y = 8, .width = kAreaWidth - 20, .height = 42, .size = 15, .font = "Poppins-Medium"}));
     group.Insert(
-        Text(task.detail, {.x = kAreaWidth + 20, .y = 8, .width = width - kAreaWidth - 90, .height = 42, .size = 15}));
+        RowText(task.title, {.x = 20, .width = kAreaWidth - 20, .size = 15, .font = "Poppins-Medium"}, kRowHeight));
+    group.Insert(
+        RowText(task.detail, {.x = kAreaWidth + 20, .width = width - kAreaWidth - 90, .size = 15}, kRowHeight));
     DisplayObject icon = platform::NewImage(TaskStatusPicture(task, ProgressRule::StatusOnly), 36, 36);
     icon.SetPosition(width - 36, kRowHeight / 2);
     group.Insert(icon);

@@ -59,16 +59,16 @@ void TaskPane::Build(const Rows& rows) {
               DisplayObject good = platform::NewImage("Images/goodsmall.jpg", 36, 36);
               good.SetPosition(30, kRowHeight / 2);
               group.Insert(good);
-              group.Insert(Text("You have no outstanding tasks!",
-                                {.x = 60, .y = 17, .size = 16, .font = "Poppins-Medium", .color = kTealInk}));
+              group.Insert(RowText("You have no outstanding tasks!",
+                                   {.x = 60, .size = 16, .font = "Poppins-Medium", .color = kTealInk}, kRowHeight));
               return;
             }
             TaskRow task = TaskRow::From((*shown)[row.index]);
             DisplayObject icon = platform::NewImage(TaskStatusPicture(task, ProgressRule::Pane), 36, 36);
             icon.SetPosition(30, kRowHeight / 2);
             group.Insert(icon);
-            group.Insert(Text(task.title + " - " + task.detail,
-                              {.x = 60, .y = 7, .width = width - 72, .height = 44, .size = 14.5}));
+            group.Insert(
+                RowText(task.title + " - " + task.detail, {.x = 60, .width = width - 72, .size = 14.5}, kRowHeight));
           },
       .onRowTouch =
           [this, shown](const platform::RowTouchEvent& e) {

@@ -38,12 +38,9 @@ DisplayObject TutorialScreen() {
   DisplayObject back = platform::NewImage("Images/tutorialBack.png");
   back.SetPosition(707, 452);
   card.Insert(back);
-  card.Insert(Text("Service Status Screen", {.x = 707,
-                                             .y = 176,
-                                             .size = 26,
-                                             .font = "Poppins-SemiBold",
-                                             .color = kNavy,
-                                             .align = platform::Align::Center}));
+  card.Insert(Text(
+      "Service Status Screen",
+      {.x = 707, .y = 176, .size = 26, .font = "Poppins-SemiBold", .color = kNavy, .align = platform::Align::Center}));
   card.Insert(platform::NewLine({{575, 216}, {839, 216}}, kTeal, 3));
   platform::ScrollView note({.left = 447,
                              .top = 236,
@@ -54,8 +51,11 @@ DisplayObject TutorialScreen() {
   note.Content().Insert(Text(kCardNote, {.x = 0, .y = 0, .width = 500, .size = 16, .color = kSoftInk}));
   card.Insert(note.View());
   // The tutorial goes no further than its first card.
-  card.Insert(WideButton4(
-      {.text = "Next >>", .listener = [](const platform::TouchEvent&) { return true; }, .id = "next", .x = 707, .y = 696}));
+  card.Insert(WideButton4({.text = "Next >>",
+                           .listener = [](const platform::TouchEvent&) { return true; },
+                           .id = "next",
+                           .x = 707,
+                           .y = 696}));
   card.SetAlpha(0);
   platform::TransitionTo(card, {.alpha = 1, .time = 1500});
   return card;

@@ -27,12 +27,11 @@ class Status : public HomeTest {
 
 TEST_F(Status, TheVerdictIsTheWorstRowAndTheListTurnsEveryMinute) {
   Senior();
-  home().Script("HomeStatus4", {.text = StatusReply({{"Other Tasks", "Training", "Fire safety", "1", "7302",
-                                                      "OtherTask", "0", ""},
-                                                     {"Other Tasks", "Audit", "First aid box", "2", "7301",
-                                                      "OtherTask", "0", ""},
-                                                     {"Alerts", "Falls", "Edith Carr - found on the floor", "3",
-                                                      "4001", "", "", ""}})});
+  home().Script(
+      "HomeStatus4",
+      {.text = StatusReply({{"Other Tasks", "Training", "Fire safety", "1", "7302", "OtherTask", "0", ""},
+                            {"Other Tasks", "Audit", "First aid box", "2", "7301", "OtherTask", "0", ""},
+                            {"Alerts", "Falls", "Edith Carr - found on the floor", "3", "4001", "", "", ""}})});
   OpenFromSplash("HomeScreen");
   auto request = home().RequestsFor("HomeStatus4").at(0);
   EXPECT_EQ(request.Param(1), "102");
@@ -84,16 +83,16 @@ TEST_F(Status, RowsLeadByTheirCategoryAndCode) {
   Senior();
   State().SeniorFlag = 0;
   State().BasicCareFlag = 0;
-  home().Script("HomeStatus4", {.text = StatusReply({{"SignInStatus", "Amy Holt", "Signed in", "1", "101", "", "", ""},
-                                                     {"ResidentTasks", "Fluids", "Edith Carr", "2", "6101", "FL", "3",
-                                                      "6"},
-                                                     {"ResidentTasks", "Pain", "Ivy Marchetti", "3", "6120", "PK", "",
-                                                      ""},
-                                                     {"Other Tasks", "Fluids", "Walter Fenn", "2", "6102", "FL", "", ""}})});
+  home().Script("HomeStatus4",
+                {.text = StatusReply({{"SignInStatus", "Amy Holt", "Signed in", "1", "101", "", "", ""},
+                                      {"ResidentTasks", "Fluids", "Edith Carr", "2", "6101", "FL", "3", "6"},
+                                      {"ResidentTasks", "Pain", "Ivy Marchetti", "3", "6120", "PK", "", ""},
+                                      {"Other Tasks", "Fluids", "Walter Fenn", "2", "6102", "FL", "", ""}})});
   OpenFromSplash("HomeScreen");
   d().Tap("Amy Holt");
-  EXPECT_TRUE(SeesAlert("Cannot Deal with Issue",
-                        "You cannot presently deal with this issue on the mobile screen.  Use a main system terminal."));
+  EXPECT_TRUE(
+      SeesAlert("Cannot Deal with Issue",
+                "You cannot presently deal with this issue on the mobile screen.  Use a main system terminal."));
   CloseAlert();
 
   d().Tap("Resident Care Tasks");

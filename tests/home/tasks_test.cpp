@@ -10,7 +10,8 @@ namespace {
 
 using platform::MakeParams;
 
-constexpr const char* kBowelRow = "Margaret Ashworth - Bowel Chart: No movement recorded for three days: check and record";
+constexpr const char* kBowelRow =
+    "Margaret Ashworth - Bowel Chart: No movement recorded for three days: check and record";
 constexpr const char* kFirstAidRow = "Health & Safety - Check the first aid box on Rowan Wing";
 
 class Tasks : public HomeTest {
@@ -134,7 +135,8 @@ TEST_F(Tasks, AFailedSaveKeepsTheResponseForAnotherTry) {
   d().Tap("OK");
   home().Script("UT", {.text = "FAILED", .times = 1});
   d().Tap("Continue >>");
-  EXPECT_TRUE(SeesAlert("Error Saving Task", "There was a problem saving your task.  Please contact technical support."));
+  EXPECT_TRUE(
+      SeesAlert("Error Saving Task", "There was a problem saving your task.  Please contact technical support."));
   CloseAlert();
   EXPECT_EQ(d().Scene(), "taskAction");
   ASSERT_TRUE(d().Sees("Continue >>"));
@@ -204,7 +206,8 @@ TEST_F(Tasks, TheTaskListAsksBeforeSigningOutWithTasksLeft) {
 
   OpenFromSplash("taskList");
   d().Tap("signOutButton2.png");
-  ASSERT_TRUE(SeesAlert("Outstanding Tasks", "You have outstanding tasks.  Are you sure you want to sign out of work?"));
+  ASSERT_TRUE(
+      SeesAlert("Outstanding Tasks", "You have outstanding tasks.  Are you sure you want to sign out of work?"));
   d().Tap("No");
   EXPECT_EQ(Count("SignOut"), 0u);
   d().Tap("signOutButton2.png");

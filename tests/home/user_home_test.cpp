@@ -25,9 +25,9 @@ TEST_F(UserHome, TheCarerSignsInAndFindsHerPanesTilesAndMessages) {
   State().CSGID = 1;
   home().ClearRequests();
   OpenFromSplash("home2");
-  EXPECT_EQ(Commands(), (std::vector<std::string>{"GetSystemSetting", "GetAvailableCareServicesGroups",
-                                                  "GetCalendarTwoWeeks", "GetSystemSetting",
-                                                  "GetAllResidentTaskLists2", "GetMessageCount"}));
+  EXPECT_EQ(Commands(),
+            (std::vector<std::string>{"GetSystemSetting", "GetAvailableCareServicesGroups", "GetCalendarTwoWeeks",
+                                      "GetSystemSetting", "GetAllResidentTaskLists2", "GetMessageCount"}));
   for (const char* command : {"GetAvailableCareServicesGroups", "GetCalendarTwoWeeks", "GetMessageCount"})
     EXPECT_EQ(home().RequestsFor(command).at(0).Param(1), "101") << command;
   EXPECT_EQ(home().RequestsFor("GetSystemSetting").at(1).Param(1),
@@ -46,8 +46,8 @@ TEST_F(UserHome, TheCarerSignsInAndFindsHerPanesTilesAndMessages) {
 
   // The public message shows whole; an entry of the person's own opens the calendar.
   d().Tap("Hairdresser in the salon");
-  EXPECT_TRUE(SeesAlert("Public Message",
-                        "Sandra is here from ten until three; Edith and Ivy are booked for a wash and set."));
+  EXPECT_TRUE(
+      SeesAlert("Public Message", "Sandra is here from ten until three; Edith and Ivy are booked for a wash and set."));
   CloseAlert();
   StandIn calendar("calendar");
   d().Tap("Handover meeting");
