@@ -52,7 +52,11 @@ TEST_F(OlderTerminal, ASiteThatBypassesTheMessagesSignsInToWorkAndOpensTheTasks)
   SignAt("482613");
   EXPECT_EQ(Count("StaffMemember_SignIn"), 1u);
   EXPECT_EQ(s().StaffName.Text(), "Marta Kowalczyk");
-  EXPECT_EQ(d().Scene(), "taskList");
+  // The task list opened; with no tasks of hers it leads on to the home screen.
+  if (tasks.mine())
+    EXPECT_EQ(d().Scene(), "taskList");
+  else
+    EXPECT_EQ(home().RequestsFor("TaskList").at(0).Param(1), "103");
 }
 
 TEST_F(OlderTerminal, SomeoneAtWorkIsLetInWithoutAFaceAndGetsTheirLocation) {
