@@ -224,49 +224,50 @@ class AddChecklistTask final : public Screen {
   void Upload(Slot& slot) {
     slot.status.SetText("Loading...");
     int n = slot.number;
-    PostNetworkImage2(guard(),
-                      [this, n](const NetworkResponseEvent& e) {
-                        Slot& slot = slots_[n - 1];
-                        if (e.phase == "progress") {
-                          if (e.bytesEstimated > 0) {
-                            char text[32];
-                            std::snprintf(text, sizeof text, "%.2f%%", 100.0 * e.bytesTransferred / e.bytesEstimated);
-                            slot.status.SetText(text);
-                          }
-                          return;
-                        }
-                        State().NetworkCallOn = false;
-                        if (e.isError) {
-                          slot.status.SetText("");
-                          ShowSimpleAlert("Network Connection Error",
-                                          "There seems to be a problem connecting to Tendwick.  Please try again.");
-                          return Failed();
-                        }
-                        if (e.response.find("User Not Active") != std::string::npos) {
-                          slot.status.SetText("");
-                          ShowSimpleAlert(
-                              "Account Not Active",
-                              "Your account is not active.  Please check with your administrator with regards access "
-                              "through the Tendwick Portal.");
-                          return Failed();
-                        }
-                        // The server answers with the picture's id; anything else means
-                        // the picture was not stored.
-                        auto id = platform::ParseNumber(trim(e.response));
-                        if (!id || *id <= 0) {
-                          slot.status.SetText("");
-                          ShowSimpleAlert("Upload Failed", "The photo could not be saved.  Please try again.");
-                          return Failed();
-                        }
-                        slot.status.SetText("Completed !");
-                        slot.uploadId = static_cast<long long>(*id);
-                      },
+    PostNetworkImage2(guard(), [this, n](const NetworkResponseEvent& e) { Uploading(slots_[n - 1], e); },
                       {.imageType = "CheckImage",
                        .imageId = std::to_string(n),
                        .staffIndex = State().StaffIndex.Text(),
                        .fileName = slot.Captured(),
                        .compressionRate = "1",
                        .progress = true});
+  }
+
+  // Every event of a slot's upload: its start, its progress, then its end
+  // or its failure.
+  void Uploading(Slot& slot, const NetworkResponseEvent& e) {
+    if (!e.isError && e.phase == "began") return;
+    if (!e.isError && e.phase == "progress") {
+      if (e.bytesEstimated <= 0) return;
+      char text[32];
+      std::snprintf(text, sizeof text, "%.2f%%", 100.0 * e.bytesTransferred / e.bytesEstimated);
+      slot.status.SetText(text);
+      return;
+    }
+    State().NetworkCallOn = false;
+    if (e.isError) {
+      slot.status.SetText("");
+      ShowSimpleAlert("Network Connection Error",
+                      "There seems to be a problem connecting to Tendwick.  Please try again.");
+      return Failed();
+    }
+    if (e.response.find("User Not Active") != std::string::npos) {
+      slot.status.SetText("");
+      ShowSimpleAlert("Account Not Active",
+                      "Your account is not active.  Please check with your administrator with regards access through "
+                      "the Tendwick Portal.");
+      return Failed();
+    }
+    // The server answers with the picture's id; anything else means the
+    // picture was not stored.
+    auto id = platform::ParseNumber(trim(e.response));
+    if (!id || *id <= 0) {
+      slot.status.SetText("");
+      ShowSimpleAlert("Upload Failed", "The photo could not be saved.  Please try again.");
+      return Failed();
+    }
+    slot.status.SetText("Completed !");
+    slot.uploadId = static_cast<long long>(*id);
   }
 
   // What was entered stays; the poll stops and "Add Task" is offered again.
