@@ -31,8 +31,8 @@ class MonthCalendar final : public Screen {
     editor_ = Is(s.BasicCareFlag, 1);
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = s.StaffName.Text()}));
     View().Insert(
-        look::ActionButton({.text = "<-", .x = 250, .y = kMonthY, .onTap = [this] { Step(month_.Previous()); }}));
-    View().Insert(look::ActionButton({.text = "->", .x = 774, .y = kMonthY, .onTap = [this] { Step(month_.Next()); }}));
+        look::ActionButton({.text = "<-", .x = 290, .y = kMonthY, .onTap = [this] { Step(month_.Previous()); }}));
+    View().Insert(look::ActionButton({.text = "->", .x = 734, .y = kMonthY, .onTap = [this] { Step(month_.Next()); }}));
     monthLabel_ = look::Text(
         "", {.x = 512, .y = kMonthY - 16, .size = 22, .font = "Poppins-SemiBold", .align = platform::Align::Center});
     View().Insert(monthLabel_);
@@ -41,15 +41,6 @@ class MonthCalendar final : public Screen {
                                           if (!State().OverlayShow.Truthy()) Open(platform::MakeParams({{"calID", 0}}));
                                         }}));
     }
-    list_ = platform::TableView({.left = kListLeft,
-                                 .top = kListTop,
-                                 .width = kListWidth,
-                                 .height = kListHeight,
-                                 .backgroundColor = std::nullopt,
-                                 .noLines = true,
-                                 .onRowRender = [this](const platform::TableRow& row) { Render(row); },
-                                 .onRowTouch = [this](const platform::RowTouchEvent& e) { Touched(e); }});
-    View().Insert(list_.View());
     month_ = CalendarMonth::Current();
     Load();
   }
@@ -79,7 +70,7 @@ class MonthCalendar final : public Screen {
     monthLabel_.SetText(month_.Label());
     rows_.clear();
     items_.clear();
-    list_.DeleteAllRows();
+    list_.View().Remove();
     std::vector<std::string> parameters = {std::to_string(month_.month), std::to_string(month_.year)};
     if (readOnly_) parameters.push_back(s.FFCode.Text());
     FetchText(readOnly_ ? "GetCalendarByMonthFF" : "GetCalendarByMonth", std::move(parameters),
@@ -89,9 +80,20 @@ class MonthCalendar final : public Screen {
   void Show(const std::string& reply) {
     rows_ = CalendarRowsFromReply(reply);
     items_ = LayOutMonth(rows_);
+    double offset = TodayOffset(rows_, items_);
+    // The window ends where an item ends, so that the month opens on whole
+    // days and entries.
+    list_ = platform::TableView({.left = kListLeft,
+                                 .top = kListTop,
+                                 .width = kListWidth,
+                                 .height = WholeItemsHeight(items_, offset, kListHeight),
+                                 .backgroundColor = std::nullopt,
+                                 .noLines = true,
+                                 .onRowRender = [this](const platform::TableRow& row) { Render(row); },
+                                 .onRowTouch = [this](const platform::RowTouchEvent& e) { Touched(e); }});
+    View().Insert(list_.View());
     for (const auto& item : items_)
       list_.InsertRow({.height = item.heading ? kDayHeadingHeight : kEntryHeight, .rowColor = Color::Clear()});
-    double offset = TodayOffset(rows_, items_);
     if (offset > 0) list_.Scroller().ScrollToPosition({.y = -offset, .time = 0});
   }
 

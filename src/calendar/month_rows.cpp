@@ -1,5 +1,6 @@
 #include "calendar/month_rows.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/toolkit/dates.h"
@@ -80,6 +81,15 @@ double TodayOffset(const std::vector<CalendarRow>& rows, const std::vector<Calen
   for (const auto& item : items)
     if (item.heading && rows[item.row].today == "1") return item.top;
   return 0;
+}
+
+double WholeItemsHeight(const std::vector<CalendarListItem>& items, double offset, double limit) {
+  double best = 0;
+  for (const auto& item : items) {
+    double bottom = item.top + (item.heading ? kDayHeadingHeight : kEntryHeight) - offset;
+    if (bottom > 0 && bottom <= limit) best = std::max(best, bottom);
+  }
+  return best > 0 ? best : limit;
 }
 
 EntryKind KindOfEntry(long long calID) {

@@ -50,6 +50,11 @@ std::vector<CalendarListItem> LayOutMonth(const std::vector<CalendarRow>& rows);
 // top of the list; 0 when no day is.
 double TodayOffset(const std::vector<CalendarRow>& rows, const std::vector<CalendarListItem>& items);
 
+// The height of the list's window that shows whole items only, when it
+// opens scrolled by `offset`: the most of `limit` that ends where an item
+// ends.
+double WholeItemsHeight(const std::vector<CalendarListItem>& items, double offset, double limit);
+
 enum class EntryKind { AdvanceTask, Birthday, Ordinary };
 EntryKind KindOfEntry(long long calID);
 

@@ -136,10 +136,19 @@ class ChecklistInstance final : public Screen {
     DestroyMultiLineEdits();
     double offset = list_.Exists() ? list_.ContentPosition().y : 0;
     list_.View().Remove();
+    // The window ends where a card ends, so that the run opens on whole tasks.
+    std::vector<double> bottoms;
+    double bottom = all ? kCompletePanel : -kTaskGap;
+    if (all) bottoms.push_back(bottom);
+    for (const auto& task : tasks_) {
+      if (task.submitted && !showCompleted_) continue;
+      bottom += kTaskGap + TaskHeight(task);
+      bottoms.push_back(bottom);
+    }
     list_ = platform::ScrollView({.left = kListLeft,
                                   .top = kListTop,
                                   .width = kListWidth,
-                                  .height = kListHeight,
+                                  .height = WholeRowsHeight(bottoms, kListHeight),
                                   .horizontalScrollDisabled = true,
                                   .backgroundColor = std::nullopt,
                                   .bottomPadding = 16});
@@ -170,7 +179,7 @@ class ChecklistInstance final : public Screen {
 
   double DrawTask(DisplayObject content, size_t index, double top) {
     const ChecklistTask& task = tasks_[index];
-    double height = kTaskTop + (task.submitted ? kCompletedLines : 0) + (task.HasEntry() ? kEntryHeight : 0);
+    double height = TaskHeight(task);
     DisplayObject card = platform::NewRoundedRect(kListWidth / 2, top + height / 2, kListWidth - 4, height, 10);
     card.SetFill(platform::colors::kWhite).SetStroke(look::kPanelLine, 1);
     content.Insert(card);
@@ -211,6 +220,10 @@ class ChecklistInstance final : public Screen {
       }
     }
     return top + height;
+  }
+
+  static double TaskHeight(const ChecklistTask& task) {
+    return kTaskTop + (task.submitted ? kCompletedLines : 0) + (task.HasEntry() ? kEntryHeight : 0);
   }
 
   static void DrawBadge(DisplayObject content, const std::string& priority, double y) {

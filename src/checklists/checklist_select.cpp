@@ -129,10 +129,14 @@ class ChecklistSelect final : public Screen {
                                 .fill = historic_ ? kChecklistRed : kChecklistBlue,
                                 .onTap = [this] { SwitchMode(); }});
     View().Insert(modeButton_);
+    // The window ends where a checklist ends, so that the list opens on whole rows.
+    std::vector<double> bottoms;
+    for (size_t i = 0; i < runs_.size(); ++i)
+      bottoms.push_back((i + 1) * (kHeaderRow + (historic_ ? kDetailRow : 0)) + i * kGap);
     list_ = platform::ScrollView({.left = kListLeft,
                                   .top = kListTop,
                                   .width = kListWidth,
-                                  .height = kListHeight,
+                                  .height = WholeRowsHeight(bottoms, kListHeight),
                                   .horizontalScrollDisabled = true,
                                   .backgroundColor = std::nullopt,
                                   .bottomPadding = 16});

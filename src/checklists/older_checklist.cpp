@@ -185,10 +185,14 @@ class OlderChecklist final : public Screen {
     // Tick boxes show the switches as they now stand.
     DestroyMultiLineEdits();
     table_.View().Remove();
+    // The window ends where a task's row ends.
+    std::vector<double> bottoms = {kHeadingRow};
+    for (const SampleTask& task : SampleTasks())
+      bottoms.push_back(bottoms.back() + (task.optional == 1 ? kFieldRow : kTaskRow));
     table_ = platform::ScrollView({.left = kTableLeft,
                                    .top = kTableTop,
                                    .width = kTableWidth,
-                                   .height = kTableHeight,
+                                   .height = WholeRowsHeight(bottoms, kTableHeight),
                                    .horizontalScrollDisabled = true,
                                    .backgroundColor = std::nullopt,
                                    .bottomPadding = 16});

@@ -28,8 +28,15 @@ platform::DisplayObject ColourButton(const ColourButtonOptions& o) {
   return group;
 }
 
+double WholeRowsHeight(const std::vector<double>& bottoms, double limit) {
+  double best = 0;
+  for (double b : bottoms)
+    if (b > best && b <= limit) best = b;
+  return best > 0 ? best : limit;
+}
+
 platform::DisplayObject FieldFrame(double left, double centreY, double width, double height) {
-  platform::DisplayObject frame = platform::NewRoundedRect(left + width / 2, centreY, width, height, 6);
+  platform::DisplayObject frame = platform::NewRoundedRect(left + width / 2, centreY, width + 4, height + 4, 7);
   frame.SetFill(platform::colors::kWhite).SetStroke(platform::Color::Rgb(148, 163, 184), 2);
   return frame;
 }

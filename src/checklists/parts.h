@@ -3,6 +3,7 @@
 // of a checklist shown by a picture.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/display.h"
 
@@ -25,8 +26,13 @@ struct ColourButtonOptions {
 // A rounded button of one colour with white text; the text is its name.
 platform::DisplayObject ColourButton(const ColourButtonOptions& options);
 
+// The height of a list's window that shows whole rows only, given where
+// each row ends: the most of `limit` that ends where a row ends.
+double WholeRowsHeight(const std::vector<double>& bottoms, double limit);
+
 // A white box with a grey border, laid under a toolkit field (drop-down or
-// multi-line text) that draws no border of its own on these screens.
+// multi-line text) that draws no border of its own on these screens; it
+// stands two units out on every side of the field's box.
 platform::DisplayObject FieldFrame(double left, double centreY, double width, double height);
 
 }  // namespace core
