@@ -117,7 +117,9 @@ INSERT INTO AdvanceTask (TaskID, ClientID, Title, Detail, DueAt) VALUES
 -- Checklists: who works through them (a member of staff, a resident's
 -- carers, or a care service group), and whether a run is opened from the
 -- list (Manual 1) or only by scanning the QR code placed where the work is
--- done, which carries QRTag.
+-- done, which carries QRTag. The code reads a name without "_",
+-- "_Checklist_", the checklist id, "_" and the tag: the fire doors' code is
+-- "Fire Doors_Checklist_2_F4D9WM".
 CREATE TABLE Checklist (
   ChecklistID INTEGER PRIMARY KEY,
   Name TEXT NOT NULL,

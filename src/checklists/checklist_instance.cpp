@@ -24,7 +24,8 @@ using platform::DisplayObject;
 
 constexpr double kListLeft = 40, kListTop = 160, kListWidth = 944, kListHeight = 508;
 constexpr double kBarLeft = 560, kBarTop = 112, kBarWidth = 400, kBarHeight = 26;
-constexpr double kTaskTop = 74, kCompletedLines = 52, kEntryHeight = 110, kTaskGap = 12, kCompletePanel = 110;
+constexpr double kTaskTop = 74, kCompletedLines = 52, kEntryHeight = 110, kSentEntryHeight = 56, kTaskGap = 12,
+                 kCompletePanel = 110;
 constexpr double kTextWidth = 560;
 constexpr Color kUnticked = Color::Rgb(220, 38, 38), kTicked = Color::Rgb(22, 163, 74);
 
@@ -117,7 +118,7 @@ class ChecklistInstance final : public Screen {
     }
     title_.SetText(ChecklistTitle(tasks_));
     DrawProgress();
-    DrawList(all);
+    DrawList(all, true);
   }
 
   void DrawProgress() {
@@ -132,9 +133,13 @@ class ChecklistInstance final : public Screen {
     View().Insert(bar_);
   }
 
-  void DrawList(bool all) {
+  // A fresh drawing fades in; the redrawing after a tick or a value does
+  // not.
+  void DrawList(bool all, bool fade) {
     DestroyMultiLineEdits();
-    double offset = list_.Exists() ? list_.ContentPosition().y : 0;
+    // A redrawing keeps the place the user scrolled to; a fresh drawing
+    // starts at the top.
+    double offset = list_.Exists() && !fade ? list_.ContentPosition().y : 0;
     list_.View().Remove();
     // The window ends where a card ends, so that the run opens on whole tasks.
     std::vector<double> bottoms;
@@ -170,8 +175,7 @@ class ChecklistInstance final : public Screen {
       top = DrawTask(content, i, top) + kTaskGap;
     }
     if (offset < 0) list_.ScrollToPosition({.y = offset, .time = 0});
-    if (!faded_) {
-      faded_ = true;
+    if (fade) {
       content.SetAlpha(0);
       platform::TransitionTo(content, {.alpha = 1, .time = 600});
     }
@@ -223,7 +227,9 @@ class ChecklistInstance final : public Screen {
   }
 
   static double TaskHeight(const ChecklistTask& task) {
-    return kTaskTop + (task.submitted ? kCompletedLines : 0) + (task.HasEntry() ? kEntryHeight : 0);
+    // A value sent is shown as plain text, which needs less room than its box.
+    double entry = !task.HasEntry() ? 0 : task.submitted ? kSentEntryHeight : kEntryHeight;
+    return kTaskTop + (task.submitted ? kCompletedLines : 0) + entry;
   }
 
   static void DrawBadge(DisplayObject content, const std::string& priority, double y) {
@@ -275,7 +281,7 @@ class ChecklistInstance final : public Screen {
   void Redraw() {
     platform::Soon(guard(), [this] {
       DrawProgress();
-      DrawList(AllSubmitted(tasks_));
+      DrawList(AllSubmitted(tasks_), false);
     });
   }
 
@@ -314,7 +320,7 @@ class ChecklistInstance final : public Screen {
   }
 
   std::string chkid_;
-  bool historic_ = false, readOnly_ = false, entered_ = false, showCompleted_ = false, faded_ = false;
+  bool historic_ = false, readOnly_ = false, entered_ = false, showCompleted_ = false;
   std::vector<ChecklistTask> tasks_;
   platform::ScrollView list_;
   DisplayObject title_, progress_, bar_, submit_, toggle_, returnButton_;

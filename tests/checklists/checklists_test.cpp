@@ -64,7 +64,9 @@ TEST_F(Checklists, ACarerCompletesTonightsRoundAndFindsItCompleted) {
   // A tick taken back is not sent.
   ASSERT_TRUE(TapTick(4));
   ASSERT_TRUE(TapTick(4));
-  Drive().Drag(500, 600, 500, 250);
+  // Scrolled by a finger on the card, clear of the value's own box.
+  Drive().Drag(760, 600, 760, 250);
+  Drive().Wait(1500);
   ASSERT_TRUE(TapTick(5));
   EXPECT_TRUE(Drive().Sees("Progress: 5 / 5"));
 
@@ -189,6 +191,17 @@ TEST_F(Checklists, ARunThePersonMayNotUseSendsThemBackAndARefusedSubmissionKeeps
   Drive().Tap("Submit");
   EXPECT_TRUE(PostBody("SaveCheckList").ends_with("&SaveString="));
   EXPECT_TRUE(SeesAlert("Checklist Submission", "0 task(s) have been submitted successfully!"));
+}
+
+TEST_F(Checklists, ARunWithoutTasksCountsAsComplete) {
+  Home().Script("GetChecklistByInstance", {.text = "", .times = 1});
+  OpenFresh("checklistInstance", platform::MakeParams({{"chkid", 7001}}));
+  EXPECT_TRUE(Drive().Sees("Checklist Undefined"));
+  EXPECT_TRUE(Drive().Sees("Checklist Complete"));
+  EXPECT_TRUE(Drive().Sees("Progress: 0 / 0"));
+  EXPECT_TRUE(Drive().Sees("Return to Checklist Selection"));
+  EXPECT_FALSE(Drive().Sees("Submit"));
+  EXPECT_FALSE(Drive().Sees("Show Completed"));
 }
 
 TEST_F(Checklists, TheScanTakesOnlyACodeThatNamesAnOpenChecklist) {

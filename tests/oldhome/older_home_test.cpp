@@ -85,8 +85,9 @@ TEST_F(OlderHome, TilesOpenTheirScreens) {
   }
   OpenFresh("home");
   ASSERT_TRUE(Drive().Tap("Images/adminOptions.png"));
-  ASSERT_EQ(Drive().Scene(), "passwordCheck");
-  EXPECT_EQ(platform::Field(platform::CurrentScene()->Parameters(), "Location").Text(), "adminMenu");
+  // The password gate passes straight on, and going back skips it.
+  EXPECT_EQ(Drive().Scene(), "adminMenu");
+  EXPECT_EQ(GetPreviousScreen(), "home");
 }
 
 TEST_F(OlderHome, TheTaskTileAndTheSignOutFollowTheTaskStatus) {
