@@ -168,7 +168,8 @@ class ResidentEnd final : public Screen {
     caption.SetAnchor(0, 0.5).SetX(kFieldLeft - 200);
     View().Insert(caption);
     double left = kFieldLeft - 200, middle = top + 30 + 110;
-    View().Insert(form::FieldFrame(left, middle, 680, 220));
+    // The text area's own box is 10 larger than its text, from its left edge.
+    View().Insert(form::FieldFrame(left, middle, 690, 230));
     MultilineEdit edit =
         MultilineLabelEdit({.text = "", .x = left, .y = middle, .width = 680, .height = 220, .fontSize = 16});
     View().Insert(edit.group);

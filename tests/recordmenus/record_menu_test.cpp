@@ -1,6 +1,7 @@
 // The configurable record menu and its layout editor against the demo
 // home's layout of "Record Care Plan Information".
 #include "platform/files.h"
+#include "platform/picture_file.h"
 #include "tests/recordmenus/menus_fixture.h"
 
 namespace core {
@@ -282,6 +283,13 @@ TEST_F(RecordMenu, AChosenCustomButtonShowsItsOwnPictureOnceItHasCome) {
   EXPECT_EQ(Home().RequestsFor("ShowImage.ashx").at(0).Query("ImageID"), "303");
   EXPECT_EQ(PicturesNamed("custBut14.jpg"), 1);
   EXPECT_FALSE(State().NetworkCallOn.Truthy());
+  // The slot's file now holds the hearing aids' warm picture, not the night
+  // checks' dark one that the same file held before.
+  std::string shot = platform::PathOf("menu_shot.png", platform::Folder::Temporary);
+  ASSERT_TRUE(Drive().Shot(shot));
+  auto corner = platform::PixelAt(shot, 718, 323);
+  ASSERT_TRUE(corner);
+  EXPECT_GT(corner->r, 0.8) << "a picture replaced under its name is shown afresh";
 
   // Without its picture the tile takes the stock icon and nothing waits.
   Drive().Tap("Hearing Aids");
