@@ -20,10 +20,10 @@ constexpr double kLeft = 62, kTop = 84, kWidth = 900, kHeight = 640;
 
 bool IsWholeNumber(const std::string& text) { return StaffId(text).has_value() || text == "0"; }
 
-std::string TypeIcon(const std::string& type) {
-  if (type == "For Information") return "Images/signin/messageInfo.png";
-  if (type == "Critical") return "Images/signin/messageCritical.png";
-  return "Images/signin/messageReminder.png";
+const std::string& TypeIcon(const MessagePictures& pictures, const std::string& type) {
+  if (type == "For Information") return pictures.info;
+  if (type == "Critical") return pictures.critical;
+  return pictures.reminder;
 }
 
 DisplayObject Line(const std::string& text, double x, double y, double size, const std::string& font, Color color) {
@@ -31,9 +31,6 @@ DisplayObject Line(const std::string& text, double x, double y, double size, con
   label.SetAnchor(0, 0.5).SetPosition(x, y);
   return label;
 }
-
-// Only web addresses are opened.
-bool IsWebAddress(const std::string& url) { return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0; }
 
 }  // namespace
 
@@ -47,15 +44,22 @@ MessageReader::MessageReader(MessageReaderOptions options) : options_(std::move(
 
 MessageReader::~MessageReader() { window_.Remove(); }
 
-void MessageReader::Start() { Acknowledge("0"); }
+void MessageReader::Start() { Acknowledge(options_.firstMessageId); }
 
 void MessageReader::Acknowledge(const std::string& messageId) {
-  core::MakeNetworkCall(life_.guard(), [this](const core::NetworkResponseEvent& e) { Judge(e.response); },
-                        "AcknowledgeMessage", {options_.staffId, messageId});
+  std::vector<std::string> parameters = {options_.staffId, messageId};
+  parameters.insert(parameters.end(), options_.moreParameters.begin(), options_.moreParameters.end());
+  core::MakeNetworkCall(
+      life_.guard(), [this](const core::NetworkResponseEvent& e) { Judge(e.response); }, options_.command,
+      std::move(parameters));
 }
 
 void MessageReader::Judge(const std::string& reply) {
-  if (reply == "No Messages") {
+  if (options_.ending) {
+    // A copy: the ending may close the screen, and the reader with it.
+    auto ending = options_.ending;
+    if (ending(reply)) return;
+  } else if (reply == "No Messages") {
     if (options_.onAllRead) options_.onAllRead();
     return;
   }
@@ -82,8 +86,14 @@ void MessageReader::Show(const SignInMessageRecord& m) {
   window_.SetName("messageWindow");
   double cx = kLeft + kWidth / 2;
   window_.Insert(Card(cx, kTop + kHeight / 2, kWidth, kHeight));
-  window_.Insert(Heading(options_.heading, cx, kTop + 42, 26));
-  DisplayObject icon = platform::NewImage(TypeIcon(m.messageType));
+  DisplayObject title = Heading(options_.heading, cx, kTop + 42, 26);
+  window_.Insert(title);
+  if (!options_.pictures.heading.empty()) {
+    DisplayObject mark = platform::NewImage(options_.pictures.heading, 44, 44);
+    mark.SetPosition(title.ContentBounds().xMin - 34, kTop + 42);
+    window_.Insert(mark);
+  }
+  DisplayObject icon = platform::NewImage(TypeIcon(options_.pictures, m.messageType));
   icon.SetPosition(kLeft + 70, kTop + 130);
   window_.Insert(icon);
   window_.Insert(Line("From: " + m.messageFrom, kLeft + 130, kTop + 102, 18, "Poppins-Medium", kNavy));
@@ -112,8 +122,14 @@ void MessageReader::Show(const SignInMessageRecord& m) {
       return true;
     });
     window_.Insert(bar);
-    window_.Insert(Heading("This message includes an attachment.  Please touch here to view.", cx, kTop + 500, 17,
-                           kBlue, 0, "Poppins-Medium"));
+    DisplayObject words = Heading("This message includes an attachment.  Please touch here to view.", cx, kTop + 500,
+                                  17, kBlue, 0, "Poppins-Medium");
+    window_.Insert(words);
+    if (!options_.pictures.attachment.empty()) {
+      DisplayObject clip = platform::NewImage(options_.pictures.attachment, 32, 32);
+      clip.SetPosition(words.ContentBounds().xMin - 28, kTop + 500);
+      window_.Insert(clip);
+    }
   }
   window_.Insert(TextButton("Next Message", cx, kTop + kHeight - 60, 260, [this] { Next(); }));
   options_.host.Insert(window_);
@@ -123,6 +139,7 @@ void MessageReader::Show(const SignInMessageRecord& m) {
                                      loading_ = false;
                                      core::State().HaltNav = platform::Value();
                                    }});
+  if (options_.onShown) options_.onShown(m);
 }
 
 void MessageReader::Next() {
@@ -134,8 +151,13 @@ void MessageReader::Next() {
 
 void MessageReader::OpenAttachment() {
   auto& s = core::State();
+  // Only a web address is opened, and only an opened one is logged.
+  platform::Value before = s.CameraLoaded;
   s.CameraLoaded = 1;
-  if (IsWebAddress(shown_.url)) platform::OpenInBrowser(shown_.url);
+  if (!platform::OpenInBrowser(shown_.url)) {
+    s.CameraLoaded = before;
+    return;
+  }
   SignInMessageRecord m = shown_;
   core::MakeNetworkCall(
       life_.guard(),

@@ -11,6 +11,10 @@ class OlderTerminal : public Journey {
     Journey::SetUp();
     home().Query("UPDATE Staff SET PIN = '482613' WHERE StaffID = 103");
     home().Query("UPDATE Staff SET PIN = '135791' WHERE StaffID = 102");
+    // A message waits for Marta, so that her reading at sign-in stays on show.
+    home().Query(
+        "INSERT INTO StaffMessage (StaffID, Text, Type, FromName, SentOn) "
+        "VALUES (103, 'Welcome back.', 'For Information', 'Helen Marsh', datetime('now', 'localtime'))");
   }
   void SignAt(const std::string& pin) {
     TypePin(pin);
