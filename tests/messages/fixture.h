@@ -12,6 +12,7 @@
 #include "core/toolkit/alerts.h"
 #include "demo/home.h"
 #include "platform/http.h"
+#include "platform/scene.h"
 #include "tests/support/driver.h"
 
 namespace core {
@@ -57,13 +58,34 @@ class MessagesTest : public ::testing::Test {
       if (it->method == "POST" && it->url.find("Command=" + command) != std::string::npos) return it->body;
     return "<not sent>";
   }
+  // The visible texts that read so; while an overlay is open, only its own.
+  std::vector<driver::Seen> Matches(const std::string& text) {
+    platform::Scene* overlay = platform::CurrentOverlay();
+    std::vector<driver::Seen> found;
+    for (const auto& t : d().Texts()) {
+      if (t.text != text) continue;
+      bool inOverlay = false;
+      for (auto p = t.object; overlay && p; p = p.Parent()) inOverlay = inOverlay || p == overlay->View();
+      if (!overlay || inOverlay) found.push_back(t);
+    }
+    return found;
+  }
   // Taps at a place level with a visible text.
   bool TapBeside(const std::string& text, double x, double dy = 0) {
-    for (const auto& t : d().Texts())
-      if (t.text == text) {
-        d().TapAt(x, t.y + t.h / 2 + dy);
-        return true;
-      }
+    auto found = Matches(text);
+    if (found.empty()) return false;
+    d().TapAt(x, found[0].y + found[0].h / 2 + dy);
+    return true;
+  }
+  // Taps a text that was not on show before (in a list just opened).
+  bool TapAdded(const std::string& text, const std::vector<driver::Seen>& before) {
+    for (const auto& t : Matches(text)) {
+      bool old = false;
+      for (const auto& b : before) old = old || (b.x == t.x && b.y == t.y);
+      if (old) continue;
+      d().TapAt(t.x + t.w / 2, t.y + t.h / 2);
+      return true;
+    }
     return false;
   }
   // Types into the entry box that a tap at (x, y) opens, and confirms it.
