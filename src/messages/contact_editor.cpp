@@ -18,6 +18,7 @@
 #include "core/toolkit/text_fields.h"
 #include "messages/look.h"
 #include "platform/http.h"
+#include "platform/stage.h"
 #include "platform/widget_scroll.h"
 #include "platform/widget_text.h"
 
@@ -268,11 +269,24 @@ class ContactEditor final : public Screen {
                                                        const SimpleEditPopup& popup) {
                  if (e.phase != TouchPhase::Began || State().NetworkCallOn.Truthy()) return true;
                  std::string typed = button == "2" ? popup.field.Text() : "";
+                 // The box goes as the finger comes down: the rest of the
+                 // touch must not reach the form beneath.
+                 HoldTouch(e.id);
                  DisplayObject(popup.group).Remove();
                  platform::ClearKeyboardFocus();
                  Preset(field, name, typed, typed, row);
                  return true;
                }).group;
+  }
+
+  static void HoldTouch(int touch) {
+    DisplayObject shield = platform::NewRect(512, 384, 1024, 768);
+    shield.SetFill(platform::Color::Clear()).SetHitTestable(true);
+    shield.OnTouch([shield](const TouchEvent& e) mutable {
+      if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Cancelled) shield.Remove();
+      return true;
+    });
+    platform::SetFocus(shield, touch);
   }
 
   std::string Escaped(const std::string& id) const { return platform::EscapeForServer(CoolEdit_GetText(id)); }

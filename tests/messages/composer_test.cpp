@@ -37,8 +37,9 @@ class ComposerTest : public MessagesTest {
 TEST_F(ComposerTest, AMessageNeedsRecipientsOrThePublicMarkThenText) {
   Compose();
   ASSERT_TRUE(d().Tap("Send"));
-  EXPECT_TRUE(d().Sees("You have not selected any staff members to receive this message or marked it as a public "
-                       "message."))
+  EXPECT_TRUE(
+      d().Sees("You have not selected any staff members to receive this message or marked it as a public "
+               "message."))
       << "the recipients are asked for before the text";
   CloseAlerts();
   ASSERT_TRUE(TapBeside("Create Public Message", kPublicTick));

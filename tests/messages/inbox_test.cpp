@@ -159,9 +159,9 @@ TEST_F(InboxTest, AnAttachmentOpensOnlyWhenThereIsAWebAddress) {
   struct Case {
     std::string attachment, alert;
   };
-  for (const Case& c : {Case{"", "The message you have selected does not have an attachement."},
-                        Case{"file:///etc/passwd",
-                             "The attachment of this message is not a web address, so it cannot be opened."}}) {
+  for (const Case& c :
+       {Case{"", "The message you have selected does not have an attachement."},
+        Case{"file:///etc/passwd", "The attachment of this message is not a web address, so it cannot be opened."}}) {
     SCOPED_TRACE(c.attachment);
     home().Script("GetMessages", {.text = "9¬Reminder¬Fire drill at ten¬Daniel Okafor¬102¬01/01/2026 09:00¬Not yet¬"
                                           "Helen Marsh¬" +
