@@ -45,7 +45,8 @@ TEST_F(OlderTerminal, SomeoneNotAtWorkIsMatchedAndSignedInThroughTheirMessages) 
   ASSERT_EQ(d().Scene(), "staffMessages");
   EXPECT_EQ(s().StaffIndex.Text(), "103");
   EXPECT_EQ(s().StaffName.Text(), "Signing In...");
-  EXPECT_EQ(s().CurrentMessageID.Number(), 0);
+  // The reading starts from no message read.
+  EXPECT_EQ(home().RequestsFor("CheckMessagesSignIn").at(0).Param(2), "0");
   EXPECT_EQ(platform::Field(platform::CurrentScene()->Parameters(), "paramData3").Text(), "0");
 }
 
