@@ -113,7 +113,7 @@ class Composer final : public Screen {
 
     View().Insert(Caption("Your Message:", kStaffTop + kStaffHeight + 22));
     DisplayObject well =
-        platform::NewRoundedRect(kLeft + kWidth / 2, kStaffTop + kStaffHeight + 110, kWidth - 52, 118, 6);
+        platform::NewRoundedRect(kLeft + kWidth / 2, kStaffTop + kStaffHeight + 110, kWidth - 44, 124, 6);
     well.SetFill(platform::Color::Rgb(241, 245, 249)).SetStroke(look::kLine, 1);
     View().Insert(well);
     MultilineEdit box = MultilineLabelEdit({.text = "",
@@ -151,6 +151,7 @@ class Composer final : public Screen {
   }
 
   void Destroy() override {
+    dropFrame_.Remove();
     dropList_.View().Remove();
     staff_.DeleteAllRows();
     DestroyMultiLineEdits();
@@ -170,6 +171,7 @@ class Composer final : public Screen {
   // The drop list of the groups, under the combo box.
   void ToggleDropList() {
     if (dropList_.Exists()) {
+      dropFrame_.Remove();
       dropList_.View().Remove();
       return;
     }
@@ -192,14 +194,19 @@ class Composer final : public Screen {
                MessageGroupRow chosen = groups_[static_cast<size_t>(e.row.index) - 1];
                // Not from inside the list's own touch.
                platform::Soon(guard(), [this, chosen] {
+                 dropFrame_.Remove();
                  dropList_.View().Remove();
                  ShowGroup(chosen);
                  LoadStaff();
                });
              }});
     for (size_t i = 0; i < groups_.size(); ++i) dropList_.InsertRow({.height = kDropRow});
-    DisplayObject view = dropList_.View();
-    View().Insert(view);
+    // A frame that lifts the list off the window.
+    dropFrame_ =
+        platform::NewRect(kFieldLeft + kFieldWidth / 2, kGroupY + 14 + height / 2, kFieldWidth + 4, height + 4);
+    dropFrame_.SetFill(look::kNavy);
+    View().Insert(dropFrame_);
+    View().Insert(dropList_.View());
   }
 
   // The group's staff; the person being answered starts ticked.
@@ -285,6 +292,7 @@ class Composer final : public Screen {
   DisplayObject groupName_;
   platform::Switch public_;
   platform::TableView staff_, dropList_;
+  DisplayObject dropFrame_;
   int messageBox_ = 0;
   bool sending_ = false;
 };
