@@ -6,6 +6,10 @@
 // sign-in ("SignedIn" and the person's record) or the go-ahead for the
 // sign-out ("Success"). The messages are shown by the sign-in's message
 // reader.
+//
+// Two variants share it: "staffMessages_NoSign", with the older look, whose
+// completed sign-in leads to the task list; and "staffMessages2", which only
+// reads a person's unread messages, signing nobody in or out.
 #include <memory>
 
 #include "core/navigation/navigation.h"
@@ -16,14 +20,40 @@
 #include "platform/stage.h"
 #include "platform/transition.h"
 #include "signin/message_reader.h"
+#include "signin/pad_parts.h"
 #include "signin/staff_record.h"
 
 namespace core {
 namespace {
 
+using platform::DisplayObject;
 using platform::Value;
 using signin::ReplyFields;
 
+const signin::MessagePictures kPictures = {.info = "Images/messageInfo.png",
+                                           .critical = "Images/messageAlert2.png",
+                                           .reminder = "Images/messageReminder.png",
+                                           .heading = "Images/messageIcon.png",
+                                           .attachment = "Images/attachmentIcon.png"};
+
+// What tells the two readings that go through CheckMessagesSignIn apart.
+struct ReadingKind {
+  bool older;
+  const char* signedInScreen;  // opened through LoadScreen once signed in
+};
+constexpr ReadingKind kCurrent{false, "launcher.screen2_cloud"}, kOlder{true, "taskList"};
+
+signin::MessagePictures OlderPictures(bool beforeSignOut) {
+  return {.info = "Images/info.jpg",
+          .critical = "Images/critical.jpg",
+          .reminder = "Images/reminder.jpg",
+          .heading = beforeSignOut ? "Images/ViewMessagesOut.png" : "Images/ViewMessages.png",
+          .attachment = "Images/Attachments.png",
+          .backdrop = "Images/messageBack.png",
+          .scrollBar = "Images/vScroll.png"};
+}
+
+template <const ReadingKind& kind>
 class StaffMessages final : public Screen {
   void Create(const Params& params) override {
     platform::SetBackgroundColor(ScreenBackground("staffMessages"));
@@ -51,11 +81,11 @@ class StaffMessages final : public Screen {
         .ending = [this](const std::string& reply) { return Ending(reply); },
         .onShown = [this](const signin::SignInMessageRecord& m) { Shown(m); },
         .onFailed = [this] { Stopped(); },
-        .pictures = {.info = "Images/messageInfo.png",
-                     .critical = "Images/messageAlert2.png",
-                     .reminder = "Images/messageReminder.png",
-                     .heading = "Images/messageIcon.png",
-                     .attachment = "Images/attachmentIcon.png"}});
+        .pictures = kind.older ? OlderPictures(beforeSignOut) : kPictures,
+        .look = kind.older ? signin::MessageLook::Older : signin::MessageLook::Current,
+        .attachment = kind.older ? signin::AttachmentOffer::Button : signin::AttachmentOffer::Strip,
+        .plainDecoding = kind.older,
+        .readyOnDraw = kind.older});
     reader_->Start();
   }
 
@@ -105,7 +135,7 @@ class StaffMessages final : public Screen {
       ShowSimpleAlert("Sign In Completed", "Thank you " + s.StaffName.Text() + ", you have signed into work at " +
                                                signin::ClockTime() + ".");
     s.HaltNav = Value();
-    LoadScreen("launcher.screen2_cloud", {.effect = "slideLeft"});
+    LoadScreen(kind.signedInScreen, {.effect = "slideLeft"});
   }
 
   static void SignedOut() {
@@ -123,7 +153,49 @@ class StaffMessages final : public Screen {
   std::unique_ptr<signin::MessageReader> reader_;
 };
 
-platform::SceneRegistrar<StaffMessages> registrar("staffMessages");
+// Reads the unread messages of the person its parameters name, without
+// touching the sign-in or the sign-out; the message shown is not kept.
+class MessageReview final : public Screen {
+  void Create(const Params& params) override {
+    RemovePrevious();
+    DisplayObject dark = platform::NewRect(512, 384, 1024, 768);
+    dark.SetFill(platform::Color::Rgb(15, 23, 42, 180));
+    View().Insert(dark);
+    View().Insert(CreateStandardHeader({.buttonSet = 3, .staffName = platform::Field(params, "StaffName").Text()}));
+    staffId_ = platform::Field(params, "StaffID").Text();
+    host_ = platform::NewGroup();
+    View().Insert(host_);
+  }
+
+  void Show(platform::Phase phase) override {
+    if (phase != platform::Phase::Did) return;
+    reader_ = std::make_unique<signin::MessageReader>(
+        signin::MessageReaderOptions{.host = host_,
+                                     .staffId = staffId_,
+                                     .heading = "Read your messages",
+                                     .onAllRead = [this] { AllRead(); },
+                                     .onFailed = [] { State().HaltNav = Value(); },
+                                     .pictures = kPictures,
+                                     .attachment = signin::AttachmentOffer::Notice,
+                                     .plainDecoding = true});
+    reader_->Start();
+  }
+
+  void Destroy() override { reader_.reset(); }
+
+  void AllRead() {
+    host_.Insert(signin::Heading("You have read all of your messages.", 512, 384, 24, platform::colors::kWhite));
+    State().HaltNav = Value();
+  }
+
+  std::string staffId_;
+  DisplayObject host_;
+  std::unique_ptr<signin::MessageReader> reader_;
+};
+
+platform::SceneRegistrar<StaffMessages<kCurrent>> registrar("staffMessages");
+platform::SceneRegistrar<StaffMessages<kOlder>> olderRegistrar("staffMessages_NoSign");
+platform::SceneRegistrar<MessageReview> reviewRegistrar("staffMessages2");
 
 }  // namespace
 }  // namespace core

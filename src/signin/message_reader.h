@@ -22,18 +22,35 @@ struct SignInMessageRecord {
   std::string messageID, messageText, messageType, messageFrom, url, ProcID, PKIndex, DateSent;
 };
 // Decodes and cuts a reply; nothing when it is not a message (no whole
-// message id).
-std::optional<SignInMessageRecord> ReadMessageRecord(const std::string& reply);
+// message id). `plain`: only "&amp;" and the escapes are decoded.
+std::optional<SignInMessageRecord> ReadMessageRecord(const std::string& reply, bool plain = false);
+
+enum class MessageLook {
+  Current,  // a white card, the text in a scrolling area, "Next Message"
+  Older,    // a drawn backdrop and title picture, a white text box, "Next >>"
+};
+// How a message's attachment is offered.
+enum class AttachmentOffer {
+  Strip,   // a strip that opens it when touched
+  Button,  // a notice and a "View Attachment" button
+  Notice,  // a notice alone: it cannot be opened here
+};
 
 // The pictures of a message window.
 struct MessagePictures {
-  // By the message's type: "For Information", "Critical", anything else.
+  // By the message's type. The current look shows `reminder` for any type
+  // but "For Information" and "Critical"; the older one shows `info` for
+  // any type but "Critical" and "Reminder".
   std::string info = "Images/signin/messageInfo.png";
   std::string critical = "Images/signin/messageCritical.png";
   std::string reminder = "Images/signin/messageReminder.png";
-  // Beside the heading, and at the left of the attachment strip; "" for none.
+  // The current look: beside the heading, and at the left of the attachment
+  // strip; "" for none. The older look: its title picture, in place of the
+  // heading, and the attachment's picture.
   std::string heading;
   std::string attachment;
+  // The older look only.
+  std::string backdrop, scrollBar;
 };
 
 struct MessageReaderOptions {
@@ -58,6 +75,12 @@ struct MessageReaderOptions {
   // A reply that is neither a message nor the end; its alert is shown.
   std::function<void()> onFailed;
   MessagePictures pictures;
+  MessageLook look = MessageLook::Current;
+  AttachmentOffer attachment = AttachmentOffer::Strip;
+  bool plainDecoding = false;
+  // The next message may be asked for as soon as one is drawn, without
+  // waiting for it to fade in.
+  bool readyOnDraw = false;
 };
 
 class MessageReader {
@@ -74,6 +97,8 @@ class MessageReader {
   void Acknowledge(const std::string& messageId);
   void Judge(const std::string& reply);
   void Show(const SignInMessageRecord& message);
+  void DrawCurrent(const SignInMessageRecord& message);
+  void DrawOlder(const SignInMessageRecord& message);
   void Next();
   void OpenAttachment();
 

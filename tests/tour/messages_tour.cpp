@@ -26,6 +26,22 @@ TourRegistrar rows({
          [] {
            return MakeParams({{"paramData1", 0}, {"paramData2", "None"}, {"paramData3", "1"}});
          }},
+    // The older look, at sign-in.
+    {.scene = "staffMessages_NoSign",
+     .prepare =
+         [](Driver&) {
+           core::State().StaffIndex = 101;
+           core::State().StaffName = "Signing In...";
+         },
+     .params =
+         [] {
+           return MakeParams({{"paramData3", "0"}});
+         }},
+    {.scene = "staffMessages2",
+     .params =
+         [] {
+           return MakeParams({{"StaffName", "Amy Holt"}, {"StaffID", 101}, {"Direction", "In"}});
+         }},
     {.scene = "messages", .prepare = Manager},
     {.scene = "newMessage",
      .prepare = Manager,
