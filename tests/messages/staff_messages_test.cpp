@@ -1,5 +1,5 @@
 // The reading of unread messages that a sign-in to work and a sign-out from
-// work go through.
+// work go through, and its two variants.
 #include <algorithm>
 
 #include "launcher/sign_out.h"
@@ -154,6 +154,64 @@ TEST_F(StaffMessagesTest, OnlyAWellFormedCompletionSignsInAndAnUnreadableReplyLe
     }
     home().ClearScripts();
   }
+}
+
+class ReadingVariantsTest : public MessagesTest {};
+
+TEST_F(ReadingVariantsTest, TheOlderLookReadsTheSameWayAndItsSignInLeadsToTheTaskList) {
+  SignedIn(101, "Signing In...");
+  d().Open("staffMessages_NoSign", MakeParams({{"paramData3", "0"}}));
+  EXPECT_TRUE(d().Sees("ViewMessages.png"));
+  EXPECT_TRUE(d().Sees("Message From:  Helen Marsh"));
+  EXPECT_TRUE(d().Sees("info.jpg"));
+  ASSERT_TRUE(d().Tap("Next >>"));
+  EXPECT_TRUE(d().Sees("critical.jpg"));
+  ASSERT_TRUE(d().Tap("View Attachment"));
+  ASSERT_EQ(d().Opened().size(), 1u);
+  EXPECT_EQ(home().RequestsFor("OpenedAttachment").at(0).Param(1), "7");
+  ASSERT_TRUE(d().Tap("Next >>"));
+  EXPECT_EQ(s().StaffName.Text(), "Amy Holt");
+  EXPECT_FALSE(d().Sees("View Attachment")) << "the attachment's controls go with their message";
+  const auto& stack = s().BackStructure;
+  bool taskList = d().Scene() == "taskList" || d().Sees("This screen (taskList) is not available on this device.");
+  for (const auto& e : stack) taskList = taskList || e.ScreenName == "taskList";
+  EXPECT_TRUE(taskList);
+
+  // Its type pictures, and its plain decoding.
+  struct Case {
+    std::string type, picture;
+  };
+  for (const Case& c : {Case{"Reminder", "reminder.jpg"}, Case{"Urgent", "info.jpg"}}) {
+    SCOPED_TRACE(c.type);
+    d().Reset();
+    SignedIn(104, "Helen Marsh", 1);
+    home().Script(
+        "CheckMessagesSignIn",
+        {.text = "88¬Fish &amp;amp; chips on Friday¬" + c.type + "¬Marta Kowalczyk¬¬0¬88¬02/01/2026", .times = 1});
+    d().Open("staffMessages_NoSign", MakeParams({{"paramData3", "1"}}));
+    EXPECT_TRUE(d().Sees("ViewMessagesOut.png"));
+    EXPECT_TRUE(d().Sees(c.picture));
+    EXPECT_TRUE(d().Sees("Fish &amp; chips on Friday"));
+  }
+}
+
+TEST_F(ReadingVariantsTest, TheReadingOfAPersonsMessagesSignsNobodyInOrOut) {
+  s().CurrentMessageID = 9;
+  d().Open("staffMessages2", MakeParams({{"StaffName", "Amy Holt"}, {"StaffID", 101}, {"Direction", "In"}}));
+  ASSERT_EQ(Count("AcknowledgeMessage"), 1u);
+  EXPECT_EQ(home().RequestsFor("AcknowledgeMessage")[0].Param(1), "101");
+  EXPECT_EQ(home().RequestsFor("AcknowledgeMessage")[0].Param(2), "0");
+  EXPECT_TRUE(d().Sees("Read your messages"));
+  EXPECT_TRUE(d().Sees("Amy Holt"));
+  ASSERT_TRUE(d().Tap("Next Message"));
+  EXPECT_TRUE(d().Sees("This message includes an attachment"));
+  EXPECT_FALSE(d().Sees("This message includes an attachment.  Please touch here to view."));
+  ASSERT_TRUE(d().Tap("Next Message"));
+  EXPECT_EQ(home().RequestsFor("AcknowledgeMessage").back().Param(2), "3102");
+  EXPECT_TRUE(d().Sees("You have read all of your messages."));
+  EXPECT_EQ(s().CurrentMessageID.Number(), 9);
+  EXPECT_EQ(Count("CheckMessagesSignIn") + Count("SignIn") + Count("SignOut"), 0u);
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM StaffMessage WHERE StaffID = 101 AND ReadOn IS NULL"), "0");
 }
 
 }  // namespace
