@@ -49,7 +49,11 @@ INSERT INTO CareAlert (AlertID, Category, SubCategory, ShortName, NameTemplate, 
    'Two residents on Willow Wing have had vomiting since last night. Keep them in their rooms, use aprons and gloves, '
    || 'and report any new cases to the nurse in charge at once.', 88163, NULL,
    'Cleaning with chlorine-based products twice a day until 48 hours clear of symptoms.', 'Helen Marsh', 1, 3,
-   datetime('now', 'localtime', 'start of day', '+7 hours'));
+   datetime('now', 'localtime', 'start of day', '+7 hours')),
+  (4100, 'Clinical', 'Weight Loss', 'Lost 3.2 kg in four weeks', 'Weight loss - {ClientName}',
+   'Walter has lost 3.2 kg in four weeks. The GP has reviewed him and started a supplement drink twice a day.',
+   88101, 12, 'Weight 65.2 kg; previous 68.4 kg. Supplement drinks started.', 'Daniel Okafor', 1, 2,
+   datetime('now', 'localtime', '-3 days', 'start of day', '+11 hours'));
 
 -- The staff asked to sign each alert off; Status 1 once they have.
 CREATE TABLE CareAlertAssignee (
@@ -74,7 +78,9 @@ INSERT INTO CareAlertAssignee (AlertID, StaffID, Status, SignedOffAt) VALUES
   (4105, 101, 0, NULL),
   (4105, 102, 0, NULL),
   (4105, 103, 0, NULL),
-  (4105, 104, 1, datetime('now', 'localtime', 'start of day', '+7 hours', '+15 minutes'));
+  (4105, 104, 1, datetime('now', 'localtime', 'start of day', '+7 hours', '+15 minutes')),
+  (4100, 102, 1, datetime('now', 'localtime', '-2 days', 'start of day', '+9 hours')),
+  (4100, 104, 1, datetime('now', 'localtime', '-2 days', 'start of day', '+12 hours'));
 
 -- Kinds of calendar event, each with the colour of its banner.
 CREATE TABLE EventType (

@@ -97,20 +97,12 @@ SELECT 101, ClientID, date('now', 'localtime'), 'Day' FROM Resident WHERE Client
 INSERT INTO Allocation (StaffID, ClientID, OnDate, Shift)
 SELECT 102, ClientID, date('now', 'localtime'), 'Day' FROM Resident WHERE ClientID IN (15, 18, 20, 21, 25);
 
--- Alerts raised about residents; a manager signs each off.
-CREATE TABLE HomeAlert (
-  AlertID INTEGER PRIMARY KEY,
-  Category TEXT NOT NULL,
-  Description TEXT NOT NULL,
-  Status INTEGER NOT NULL,  -- 2 to be reviewed, 3 urgent
-  RaisedAt TEXT NOT NULL,
-  SignedOffAt TEXT
-);
-
-INSERT INTO HomeAlert (AlertID, Category, Description, Status, RaisedAt, SignedOffAt) VALUES
-  (4001, 'Falls', 'Edith Carr - found on her bedroom floor at 06:00, no injury seen', 3,
-   datetime('now', 'localtime', '-6 hours'), NULL),
-  (4002, 'Medication', 'Joan Thistlewood - refused her evening medication', 2,
-   datetime('now', 'localtime', '-15 hours'), NULL),
-  (4003, 'Weight Loss', 'Walter Fenn - lost 3.2 kg in four weeks', 2, datetime('now', 'localtime', '-3 days'),
-   datetime('now', 'localtime', '-2 days'));
+-- The dashboard's alerts are the home's care alerts. One counts as signed
+-- off once everybody asked to sign it has done so.
+CREATE VIEW HomeAlert AS
+SELECT a.AlertID, a.Category,
+       COALESCE(c.Name || ' - ', '') || a.ShortName AS Description,
+       a.ActualHomeStatus AS Status, a.RaisedAt,
+       CASE WHEN EXISTS (SELECT 1 FROM CareAlertAssignee s WHERE s.AlertID = a.AlertID AND s.Status = 0) THEN NULL
+            ELSE (SELECT MAX(s.SignedOffAt) FROM CareAlertAssignee s WHERE s.AlertID = a.AlertID) END AS SignedOffAt
+FROM CareAlert a LEFT JOIN ResidentCard c ON c.ClientID = a.ClientID;

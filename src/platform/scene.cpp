@@ -25,6 +25,8 @@ struct Kept {
 
 struct Manager {
   std::map<std::string, SceneFactory> registry;
+  // Registrations that a later one of the same name covers, newest last.
+  std::map<std::string, std::vector<SceneFactory>> covered;
   std::vector<Kept> kept;  // current last
   std::string current;
   std::unique_ptr<Scene> overlay;
@@ -219,11 +221,23 @@ void ResetView(DisplayObject view) { view.SetPosition(0, 0).SetAlpha(1).SetScale
 
 }  // namespace
 
-void RegisterScene(const std::string& name, SceneFactory factory) { M().registry[name] = std::move(factory); }
+void RegisterScene(const std::string& name, SceneFactory factory) {
+  auto it = M().registry.find(name);
+  if (it != M().registry.end()) M().covered[name].push_back(std::move(it->second));
+  M().registry[name] = std::move(factory);
+}
 
 bool IsSceneRegistered(const std::string& name) { return M().registry.count(name) > 0; }
 
-void UnregisterScene(const std::string& name) { M().registry.erase(name); }
+void UnregisterScene(const std::string& name) {
+  auto covered = M().covered.find(name);
+  if (covered == M().covered.end() || covered->second.empty()) {
+    M().registry.erase(name);
+    return;
+  }
+  M().registry[name] = std::move(covered->second.back());
+  covered->second.pop_back();
+}
 
 std::vector<std::string> RegisteredScenes() {
   std::vector<std::string> names;

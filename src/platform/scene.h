@@ -52,10 +52,11 @@ class Scene {
 using SceneFactory = std::function<std::unique_ptr<Scene>()>;
 
 // Registers a scene under its exact name; a second registration of a name
-// replaces the first.
+// covers the first until it is taken away again.
 void RegisterScene(const std::string& name, SceneFactory factory);
 bool IsSceneRegistered(const std::string& name);
-// Tests that stand in for a screen take their stand-in away again.
+// Takes the newest registration of a name away, uncovering the one before
+// (tests that stand in for a screen put the real one back this way).
 void UnregisterScene(const std::string& name);
 std::vector<std::string> RegisteredScenes();
 // Makes a scene without showing it (hosts of sub-screens use this).

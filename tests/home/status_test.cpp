@@ -66,17 +66,17 @@ TEST_F(Status, TheFilterHidesSignedAlertsAndLandsOnThem) {
   Senior();
   OpenFromSplash("HomeScreen");
   d().Tap("Alerts");
-  EXPECT_TRUE(d().Sees("Walter Fenn - lost 3.2 kg in four weeks"));
+  EXPECT_TRUE(d().Sees("Walter Fenn - Lost 3.2 kg in four weeks"));
   d().Tap("Hide Signed");
   EXPECT_EQ(home().RequestsFor("HomeStatus4").back().Param(3), "1");
   EXPECT_TRUE(d().Sees("Show All"));
-  EXPECT_TRUE(d().Sees("Edith Carr - found on her bedroom floor at 06:00, no injury seen"));
-  EXPECT_FALSE(d().Sees("Walter Fenn - lost 3.2 kg in four weeks"));
+  EXPECT_TRUE(d().Sees("Edith Carr - Found on the floor beside her bed"));
+  EXPECT_FALSE(d().Sees("Walter Fenn - Lost 3.2 kg in four weeks"));
 
   StandIn signOff("AlertSignoff");
-  d().Tap("Edith Carr - found on her bedroom floor at 06:00, no injury seen");
+  d().Tap("Edith Carr - Found on the floor beside her bed");
   ASSERT_TRUE(signOff.WasOpened());
-  EXPECT_EQ(signOff.Param("pid").Text(), "4001");
+  EXPECT_EQ(signOff.Param("pid").Text(), "4102");
 }
 
 TEST_F(Status, RowsLeadByTheirCategoryAndCode) {

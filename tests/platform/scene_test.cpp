@@ -56,6 +56,25 @@ TEST_F(Scenes, AnUnregisteredNameChangesNothing) {
   EXPECT_EQ(OverlayName(), "");
 }
 
+// A stand-in covers a real screen for a while; taking it away brings the
+// real one back rather than leaving the name unregistered.
+TEST_F(Scenes, AStandInCoversARegistrationUntilItIsTakenAway) {
+  class StandIn : public Scene {
+    void Create(const Params&) override { journal.push_back("stand-in"); }
+  };
+  RegisterScene("test.sceneA", [] { return std::make_unique<StandIn>(); });
+  GotoScene("test.sceneA", {.effect = Effect::None});
+  UnregisterScene("test.sceneA");
+  GotoScene("test.sceneB", {.effect = Effect::None});
+  RemoveHiddenScenes();
+  GotoScene("test.sceneA", {.effect = Effect::None});
+  EXPECT_EQ(journal.front(), "stand-in");
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "test.sceneA:create:"), journal.end());
+  RegisterScene("test.only", [] { return std::make_unique<StandIn>(); });
+  UnregisterScene("test.only");
+  EXPECT_FALSE(IsSceneRegistered("test.only"));
+}
+
 TEST_F(Scenes, OverlaysAreModalReplaceEachOtherAndReportTheirEnd) {
   GotoScene("test.sceneA", {.effect = Effect::None});
   int beneath = 0;
