@@ -94,8 +94,8 @@ DEMO_AREA(scores) {
   Command("GetWeightDetails", [](Request& r, Db& db) {
     return db.Reply(R"(
       SELECT strftime('%d/%m/%Y', w.RecordedOn), printf('%.1f', w.WeightKg),
-             CAST(round(w.WeightKg * 2.20462) AS INTEGER) / 14 || 'st ' ||
-             CAST(round(w.WeightKg * 2.20462) AS INTEGER) % 14 || 'lb'
+             (CAST(round(w.WeightKg * 2.20462) AS INTEGER) / 14) || 'st ' ||
+             (CAST(round(w.WeightKg * 2.20462) AS INTEGER) % 14) || 'lb'
       FROM ResidentWeight w
       WHERE w.ClientID = CAST(?1 AS INTEGER) / 100 AND ?1 <> ''
       ORDER BY w.RecordedOn DESC)",
