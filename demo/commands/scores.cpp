@@ -89,19 +89,6 @@ DEMO_AREA(scores) {
         kDataSet);
   });
 
-  // Param1 the MCID, Param2 "M". One row a recorded weight, newest first:
-  // the day, kilograms and the weight in stones and pounds.
-  Command("GetWeightDetails", [](Request& r, Db& db) {
-    return db.Reply(R"(
-      SELECT strftime('%d/%m/%Y', w.RecordedOn), printf('%.1f', w.WeightKg),
-             (CAST(round(w.WeightKg * 2.20462) AS INTEGER) / 14) || 'st ' ||
-             (CAST(round(w.WeightKg * 2.20462) AS INTEGER) % 14) || 'lb'
-      FROM ResidentWeight w
-      WHERE w.ClientID = CAST(?1 AS INTEGER) / 100 AND ?1 <> ''
-      ORDER BY w.RecordedOn DESC)",
-                    {r.Param(1)}, kDataSet);
-  });
-
   Save("SaveMust", [](Request& r, Db& db) -> std::string {
     if (ResidentOf(db, r.Field("MCID"), "MA").empty()) return "FAILED";
     db.Exec(R"(
@@ -170,7 +157,21 @@ DEMO_AREA(scores) {
   // ---------------------------------------------------------------------------
   // Answered here until the recording screens bring their own: the two are to
   // become one when both reach the main line.
-  //
+
+  // Param1 the MCID (its resident by the rule above), Param2 "M". One row
+  // a recorded weight, newest first: the day, kilograms and the weight in
+  // stones and pounds.
+  Command("GetWeightDetails", [](Request& r, Db& db) {
+    return db.Reply(R"(
+      SELECT strftime('%d/%m/%Y', w.RecordedOn), printf('%.1f', w.WeightKg),
+             (CAST(round(w.WeightKg * 2.20462) AS INTEGER) / 14) || 'st ' ||
+             (CAST(round(w.WeightKg * 2.20462) AS INTEGER) % 14) || 'lb'
+      FROM ResidentWeight w
+      WHERE w.ClientID = CAST(?1 AS INTEGER) / 100 AND ?1 <> ''
+      ORDER BY w.RecordedOn DESC)",
+                    {r.Param(1)}, kDataSet);
+  });
+
   // Param1 the resident key, Param2 the kind: for "FL" the key is a
   // monitoring instance id (its resident by the rule above), for "MedVisit"
   // the client id. One row an open issue: its id and its text.

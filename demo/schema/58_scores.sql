@@ -35,6 +35,11 @@ INSERT INTO ResidentHeight (ClientID, HeightM) VALUES
   (22, 1.52), (23, 1.80), (24, 1.50), (25, 1.72), (26, 1.63), (27, 1.69), (28, 1.61), (29, 1.75), (30, 1.59),
   (31, 1.77), (32, 1.48), (33, 1.82), (34, 1.57), (35, 1.73), (37, 1.79);
 
+-- ---------------------------------------------------------------------------
+-- Kept here until the recording screens bring their own tables and commands
+-- (weights, health issues; GetWeightDetails and HealthIssues): then the two
+-- become one, and ResidentBMI reads the weights from there.
+--
 -- Recorded weights in kilograms: about six months ago, three months ago and
 -- this week. Thomas Greaves came a few days ago and has one.
 CREATE TABLE ResidentWeight (
@@ -74,29 +79,7 @@ FROM (
   SELECT 37, '-4 days', 80.2
 ) w;
 
--- What GetBMIDetails works from: the latest weight against the height, the
--- loss since the earliest weight of the last six months (a gain counts as no
--- loss), and the base Waterlow score of sex (male 1, female 2) and age
--- (75 to 80 score 4, over 80 score 5, younger bands less).
-CREATE VIEW ResidentBMI AS
-SELECT r.ClientID, h.HeightM,
-       (SELECT WeightKg FROM ResidentWeight w WHERE w.ClientID = r.ClientID ORDER BY RecordedOn DESC LIMIT 1) AS LatestKg,
-       (SELECT RecordedOn FROM ResidentWeight w WHERE w.ClientID = r.ClientID ORDER BY RecordedOn DESC LIMIT 1)
-         AS LatestOn,
-       (SELECT WeightKg FROM ResidentWeight w WHERE w.ClientID = r.ClientID
-          AND RecordedOn >= date('now', 'localtime', '-183 days') ORDER BY RecordedOn LIMIT 1) AS EarliestKg,
-       CASE r.Sex WHEN 'Female' THEN 2 ELSE 1 END +
-       CASE WHEN age.Years >= 81 THEN 5 WHEN age.Years >= 75 THEN 4 WHEN age.Years >= 65 THEN 3
-            WHEN age.Years >= 50 THEN 2 ELSE 1 END AS WaterlowBase
-FROM Resident r
-JOIN ResidentHeight h ON h.ClientID = r.ClientID
-JOIN (SELECT ClientID, CAST((julianday(date('now', 'localtime')) - julianday(BornOn)) / 365.25 AS INTEGER) AS Years
-      FROM Resident) age ON age.ClientID = r.ClientID;
-
--- ---------------------------------------------------------------------------
--- Health issues a record can be tied to. HealthIssues is answered here until
--- the recording screens bring their own table and command; then the two
--- become one.
+-- Health issues a record can be tied to.
 CREATE TABLE ResidentHealthIssue (
   IssueID INTEGER PRIMARY KEY,
   ClientID INTEGER NOT NULL REFERENCES Resident (ClientID),
@@ -115,6 +98,25 @@ INSERT INTO ResidentHealthIssue (IssueID, ClientID, Issue, OpenedOn, Closed) VAL
   (4107, 29, 'Urinary tract infection', date('now', 'localtime', '-3 days'), 0),
   (4108, 12, 'Fall in dining room, bruised hip', date('now', 'localtime', '-9 days'), 0);
 -- ---------------------------------------------------------------------------
+
+-- What GetBMIDetails works from: the latest weight against the height, the
+-- loss since the earliest weight of the last six months (a gain counts as no
+-- loss), and the base Waterlow score of sex (male 1, female 2) and age
+-- (75 to 80 score 4, over 80 score 5, younger bands less).
+CREATE VIEW ResidentBMI AS
+SELECT r.ClientID, h.HeightM,
+       (SELECT WeightKg FROM ResidentWeight w WHERE w.ClientID = r.ClientID ORDER BY RecordedOn DESC LIMIT 1) AS LatestKg,
+       (SELECT RecordedOn FROM ResidentWeight w WHERE w.ClientID = r.ClientID ORDER BY RecordedOn DESC LIMIT 1)
+         AS LatestOn,
+       (SELECT WeightKg FROM ResidentWeight w WHERE w.ClientID = r.ClientID
+          AND RecordedOn >= date('now', 'localtime', '-183 days') ORDER BY RecordedOn LIMIT 1) AS EarliestKg,
+       CASE r.Sex WHEN 'Female' THEN 2 ELSE 1 END +
+       CASE WHEN age.Years >= 81 THEN 5 WHEN age.Years >= 75 THEN 4 WHEN age.Years >= 65 THEN 3
+            WHEN age.Years >= 50 THEN 2 ELSE 1 END AS WaterlowBase
+FROM Resident r
+JOIN ResidentHeight h ON h.ClientID = r.ClientID
+JOIN (SELECT ClientID, CAST((julianday(date('now', 'localtime')) - julianday(BornOn)) / 365.25 AS INTEGER) AS Years
+      FROM Resident) age ON age.ClientID = r.ClientID;
 
 -- The assessments as the screens post them; every field is kept.
 CREATE TABLE MustAssessment (

@@ -16,6 +16,7 @@
 #include "demo/home.h"
 #include "platform/http.h"
 #include "platform/scene.h"
+#include "platform/stage.h"
 #include "tests/support/driver.h"
 
 namespace core {
@@ -35,6 +36,11 @@ class ScoreScreenTest : public ::testing::Test {
   void SetUp() override {
     drive_->Reset();
     ClearDialogs();
+    // The reset stops the timer that fades a notice: one left from a test
+    // before would read as this test's.
+    platform::DisplayObject root = platform::StageRoot();
+    for (int i = root.NumChildren() - 1; i >= 0; --i)
+      if (root.Child(i).Name() == "toast") root.Child(i).Remove();
     Home().ClearRequests();
     Home().ClearScripts();
     sent_.clear();
