@@ -89,7 +89,7 @@ void ScoreScreenFrame::Load() {
     MakeNetworkCall(guard(),
                     [this, next = std::move(next)](const NetworkResponseEvent& e) {
                       State().NetworkCallOn = LinkRequestsInFlight() > 0;
-                      if (!ReplyIsUsable(e)) return Stop();
+                      if (!ReplyIsUsable(e)) return Ready();
                       next(e.response);
                     },
                     command, {mcid_, command == "HealthIssues" ? "FL" : "M"});
@@ -106,8 +106,6 @@ void ScoreScreenFrame::Load() {
     });
   });
 }
-
-void ScoreScreenFrame::Stop() { Ready(); }
 
 void ScoreScreenFrame::BuildBottomBar() {
   DisplayObject bar = platform::NewGroup();

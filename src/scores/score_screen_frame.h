@@ -71,7 +71,6 @@ class ScoreScreenFrame : public Screen {
 
  private:
   void Load();
-  void Stop();
   void BuildBottomBar();
 
   std::string mcid_, clientName_;
