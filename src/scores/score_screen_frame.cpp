@@ -1,0 +1,218 @@
+#include "scores/score_screen_frame.h"
+
+#include <memory>
+
+#include "core/navigation/navigation.h"
+#include "core/toolkit/alerts.h"
+#include "core/toolkit/buttons.h"
+#include "core/toolkit/header.h"
+#include "core/toolkit/labels.h"
+#include "core/toolkit/lists.h"
+#include "platform/stage.h"
+
+namespace core {
+namespace {
+
+using platform::Color;
+using platform::DisplayObject;
+using platform::TouchEvent;
+using platform::TouchPhase;
+
+constexpr Color kDarkRed = Color::Rgb(136, 0, 21);
+constexpr Color kDarkBlue = Color::Rgb(2, 54, 89);
+constexpr Color kFrameGrey = Color::Rgb(166, 166, 166);
+constexpr Color kBarFill = Color::Rgb(226, 232, 240);
+constexpr Color kScoreRed = Color::Rgb(200, 16, 46);
+
+// The information panel: the description box at the left, the weights at
+// the right, both 80 high.
+constexpr double kPanelLeft = 30, kDescWidth = 584, kWeightsLeft = 644, kWeightsWidth = 350, kPanelHeight = 80;
+constexpr double kWeightRow = 20;
+
+DisplayObject Text(const std::string& text, double x, double y, const char* font, double size, Color color) {
+  DisplayObject label = platform::NewText({.text = text, .font = font, .size = size, .color = color});
+  label.SetAnchor(0, 0.5).SetPosition(x, y);
+  return label;
+}
+
+bool Ended(const TouchEvent& e) { return e.phase == TouchPhase::Ended; }
+
+}  // namespace
+
+DisplayObject TotalBox(const std::string& total, double x, double y, double w, double h) {
+  DisplayObject group = platform::NewGroup();
+  DisplayObject box = platform::NewRect(x, y, w, h);
+  box.SetFill(platform::colors::kWhite).SetStroke(kScoreRed, 2);
+  group.Insert(box);
+  if (!total.empty()) {
+    DisplayObject figure = platform::NewText({.text = total, .font = "Arial-Bold", .size = 24});
+    figure.SetPosition(x, y);
+    group.Insert(figure);
+  }
+  return group;
+}
+
+void ScoreScreenFrame::Create(const Params& params) {
+  RemovePrevious();
+  mcid_ = platform::Field(params, "ClientID").Text();
+  clientName_ = platform::Field(params, "ClientName").Text();
+  healthIssueID_ = "0";
+  ScoreScreenTexts t = Texts();
+  View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
+  std::string title = t.titleLeadIn + clientName_;
+  if (t.titleBand) {
+    DisplayObject band = platform::NewRect(512, 83, 1024, 40);
+    band.SetFill(*t.titleBand);
+    View().Insert(band);
+  }
+  DisplayObject heading = Text(title, kPanelLeft, 83, "Arial-Bold", t.titleSize, t.titleInk);
+  ResizeLabelForMaxWidth(heading, 1024 - 2 * kPanelLeft);
+  View().Insert(heading);
+  form_ = platform::NewGroup();
+  View().Insert(form_);
+  CreateControls();
+  BuildBottomBar();
+}
+
+void ScoreScreenFrame::Show(platform::Phase phase) {
+  if (phase == platform::Phase::Did) Load();
+}
+
+void ScoreScreenFrame::Destroy() { picks_.RemoveListBox(); }
+
+void ScoreScreenFrame::Load() {
+  State().HaltNav = 1;
+  built_ = false;
+  // Each load is sent from the reply of the one before; a refused reply
+  // stops there and leaves the header free.
+  auto request = [this](const std::string& command, std::function<void(const std::string&)> next) {
+    MakeNetworkCall(guard(),
+                    [this, next = std::move(next)](const NetworkResponseEvent& e) {
+                      State().NetworkCallOn = LinkRequestsInFlight() > 0;
+                      if (!ReplyIsUsable(e)) return Ready();
+                      next(e.response);
+                    },
+                    command, {mcid_, command == "HealthIssues" ? "FL" : "M"});
+  };
+  request("HealthIssues", [this, request](const std::string& issues) {
+    issues_ = ReadHealthIssues(issues);
+    request("GetBMIDetails", [this, request](const std::string& bmi) {
+      bmi_ = ReadBMIData(bmi);
+      request("GetWeightDetails", [this](const std::string& weights) {
+        BuildForm(bmi_, ReadWeights(weights));
+        built_ = true;
+        FormShown();
+      });
+    });
+  });
+}
+
+void ScoreScreenFrame::BuildBottomBar() {
+  DisplayObject bar = platform::NewGroup();
+  DisplayObject fill = platform::NewRect(512, kBarCentre, 1024, 100);
+  fill.SetFill(kBarFill);
+  bar.Insert(fill);
+  bar.Insert(Text("Associate with Health Issue:", 20, kBarCentre, "Arial", 16, Color::Rgb(51, 51, 51)));
+  issueBox_ = PickBox({.left = 236, .y = kBarCentre, .width = 300});
+  bar.Insert(issueBox_.View());
+  issueBox_.OnTouchDown([this] {
+    std::vector<std::string> rows;
+    for (const auto& issue : issues_) rows.push_back(issue.Comment);
+    picks_.Toggle(View(), issueBox_, rows, /*above=*/true, [this](int row) {
+      if (row < 0 || row >= static_cast<int>(issues_.size())) return;
+      healthIssueID_ = issues_[row].CommentID;
+      issueBox_.SetText(issues_[row].Comment);
+    });
+  });
+  DisplayObject clear = platform::NewImage("Images/clearButton.png");
+  clear.SetPosition(586, kBarCentre);
+  clear.OnTouch([this](const TouchEvent& e) {
+    if (Ended(e) && !State().NetworkCallOn.Truthy()) {
+      healthIssueID_ = "0";
+      issueBox_.SetText("");
+    }
+    return true;
+  });
+  bar.Insert(clear);
+  DecorateBottomBar(bar);
+  bar.Insert(WideButton({.text = Texts().saveCaption,
+                         .listener =
+                             [this](const TouchEvent& e) {
+                               if (Ended(e) && built_ && !State().NetworkCallOn.Truthy()) SaveRequested();
+                               return true;
+                             },
+                         .id = "save",
+                         .x = 930,
+                         .y = kBarCentre}));
+  View().Insert(bar);
+}
+
+void ScoreScreenFrame::SaveRequested() {
+  picks_.RemoveListBox();
+  if (auto refusal = Check()) {
+    ShowSimpleAlert(refusal->title, refusal->text);
+    return;
+  }
+  // A record without its resident would be filed for nobody, or for the
+  // wrong person.
+  if (!platform::ParseNumber(mcid_)) {
+    ShowSimpleAlert("Resident Not Found",
+                    "This assessment cannot be saved because no resident was chosen.  Please go back and choose "
+                    "the resident again.");
+    return;
+  }
+  ScoreScreenTexts t = Texts();
+  ConfirmAndSave({.questionTitle = t.confirmTitle,
+                  .questionText = "Are you sure the information entered is correct?",
+                  .command = t.command,
+                  .postData = Body(),
+                  .savedText = t.successDetail,
+                  .failedTitle = "unknown Error",
+                  .failedText = "There was an unknown error saving your record.  Please contact support."});
+}
+
+void ScoreScreenFrame::AddInformationPanel(const BMIData& bmi, const std::vector<WeightRow>& weights, double top) {
+  form_.Insert(Text("Information to Help with this Assessment", kPanelLeft, top + 6, "Arial-Bold", 12,
+                    platform::colors::kBlack));
+  double boxTop = top + 16, centre = boxTop + kPanelHeight / 2;
+  DisplayObject frame = platform::NewRect(kPanelLeft + kDescWidth / 2, centre, kDescWidth, kPanelHeight);
+  frame.SetFill(platform::colors::kWhite).SetStroke(kFrameGrey, 1);
+  form_.Insert(frame);
+  form_.Insert(MultilineLabel({.text = bmi.Desc,
+                               .x = kPanelLeft + 8,
+                               .y = centre,
+                               .width = kDescWidth - 16,
+                               .height = kPanelHeight - 8,
+                               .size = 13,
+                               .color = kDarkRed,
+                               .withScroll = true}));
+
+  DisplayObject listFrame = platform::NewRect(kWeightsLeft + kWeightsWidth / 2, centre, kWeightsWidth, kPanelHeight);
+  listFrame.SetFill(platform::colors::kWhite).SetStroke(kFrameGrey, 1);
+  form_.Insert(listFrame);
+  DisplayObject head =
+      platform::NewRect(kWeightsLeft + kWeightsWidth / 2, boxTop + kWeightRow / 2, kWeightsWidth, kWeightRow);
+  head.SetFill(kDarkBlue);
+  form_.Insert(head);
+  form_.Insert(
+      Text("Recorded Date", kWeightsLeft + 10, boxTop + kWeightRow / 2, "Arial-Bold", 12, platform::colors::kWhite));
+  form_.Insert(
+      Text("Weight KG", kWeightsLeft + 200, boxTop + kWeightRow / 2, "Arial-Bold", 12, platform::colors::kWhite));
+  auto rows = std::make_shared<std::vector<WeightRow>>(weights);
+  platform::TableView list =
+      CreateListView({.left = kWeightsLeft,
+                      .top = boxTop + kWeightRow,
+                      .width = kWeightsWidth,
+                      .height = kPanelHeight - kWeightRow,
+                      .onRowRender = [rows](const platform::TableRow& row) {
+                        if (row.index < 1 || row.index > static_cast<int>(rows->size())) return;
+                        const WeightRow& w = (*rows)[row.index - 1];
+                        DisplayObject group = row.group;
+                        group.Insert(Text(w.DTS, 10, row.height / 2, "Arial", 12, platform::colors::kBlack));
+                        group.Insert(Text(w.Weight, 200, row.height / 2, "Arial", 12, platform::colors::kBlack));
+                      }});
+  form_.Insert(list.View());
+  for (size_t i = 0; i < weights.size(); ++i) list.InsertRow({.height = kWeightRow});
+}
+
+}  // namespace core
