@@ -184,15 +184,22 @@ TEST_F(ResidentPickers, AVisitorIsRecordedUnderTheirOwnSiteAndTheHomeComesBack) 
   EXPECT_EQ(Home().RequestsFor("GetMonResidents3_Guids_New").back().Query("UCode"), "SIT-DEMO");
 }
 
-TEST_F(ResidentPickers, DISABLED_AStaffMemberWithoutARecordThereStaysHome) {
+TEST_F(ResidentPickers, AStaffMemberWithoutARecordThereStaysHome) {
+  // The kind's screen must exist: for a screen the device lacks the picker
+  // switches nothing and only says that the screen is not available.
+  StandIn target("bowel");
   State().StaffIndex = 103;
   State().StaffGuid = "c5f70913-4d6e-4f80-a123-456789abcd03";
   State().ClientGuid = "before";
   Drive().Open("residentSelectImages2", Picker("BC", "Bowel Movements"));
   TapTile("Thomas Greaves");
   Drive().Tap("Continue...");
+  EXPECT_EQ(Home().RequestsFor("Staff_ConvertStaffGuid").at(0).Query("UCode"), kLarchfield);
   EXPECT_TRUE(SeesAlert("Staff Record Mapping Error", "You are not able to access this Residents record."));
   Drive().Tap("OK");
+  EXPECT_FALSE(target.WasOpened());
+  EXPECT_EQ(Drive().Scene(), "residentSelectImages2");
+  EXPECT_FALSE(State().HaltNav.Truthy());
   EXPECT_EQ(State().StaffIndex.Text(), "103");
   EXPECT_EQ(State().SiteGUID.Text(), "");
   EXPECT_EQ(State().ClientGuid.Text(), "before");
@@ -290,7 +297,7 @@ TEST_F(ResidentPickers, ASavedPictureWhoseRefreshFailsDropsTheOldCopy) {
   State().AssessmentMode = 0;
 }
 
-TEST_F(ResidentPickers, DISABLED_TheCarePlanGridAsksWithItsFiltersAndChoosesByPicture) {
+TEST_F(ResidentPickers, TheCarePlanGridAsksWithItsFiltersAndChoosesByPicture) {
   StandIn summary("carePlan_Summary");
   Drive().Open("residentSelectImages");
   auto first = Home().RequestsFor("GetResidentSelectList2").at(0);
@@ -301,6 +308,13 @@ TEST_F(ResidentPickers, DISABLED_TheCarePlanGridAsksWithItsFiltersAndChoosesByPi
   EXPECT_EQ(Count("GetResidentSelectList2"), 1u) << "a filter does not reload by itself";
   Drive().Tap("Refresh.png");
   EXPECT_EQ(Home().RequestsFor("GetResidentSelectList2").back().Param(1), "2");
+  // Walter has no tasks, so his tile is the last, below the fold. Drags
+  // that begin on a picture scroll the grid and choose nobody.
+  EXPECT_FALSE(Drive().Sees("Walter Fenn"));
+  Drive().Drag(423, 700, 423, 250);
+  Drive().Drag(423, 700, 423, 250);
+  Drive().Wait(1500);  // the grid comes to rest: a tap on moving tiles only stops them
+  EXPECT_FALSE(summary.WasOpened());
   ASSERT_TRUE(Drive().Sees("Walter Fenn"));
   TapTile("Walter Fenn");
   ASSERT_TRUE(summary.WasOpened());
