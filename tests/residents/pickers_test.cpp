@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/link/server_link.h"
+#include "core/toolkit/cooledit.h"
 #include "core/toolkit/multiline_edits.h"
 #include "platform/files.h"
 
@@ -236,6 +237,63 @@ TEST_F(ResidentPickers, TheSwitcherChoosesAVisitorAndItsSideTabPutsBackWhatWasBe
   Drive().Overlay("residentSelectOverlay");
   Drive().Tap("Active");
   EXPECT_TRUE(Drive().Sees("Rose Abernathy"));
+}
+
+TEST_F(ResidentPickers, TheOlderSwitcherListsUnderHeadingsAndItsGridSwitchForgetsTheOtherSite) {
+  StandIn host("test.host");
+  Drive().Open("test.host");
+  auto top = [](const std::string& text) {
+    for (const auto& t : Drive().Texts())
+      if (t.text == text) return t.y;
+    ADD_FAILURE() << "not shown: " << text;
+    return -1.0;
+  };
+  Drive().Overlay("residentSelectOverlay_old");
+  auto list = Home().RequestsFor("GetMonResidents3_Guids_New").at(0);
+  EXPECT_EQ((std::vector<std::string>{list.Param(1), list.Param(3), list.Param(5)}),
+            (std::vector<std::string>{"AllRes2", "-1", ""}));
+  EXPECT_EQ(SentUrl("ShowImageGuid"), "") << "no pictures where the site uses none";
+  EXPECT_LT(top("Visiting Residents"), top("Thomas Greaves"));
+  EXPECT_LT(top("Thomas Greaves"), top("Active Residents"));
+  // A search that finds no visitor: no visitors' heading, the other two stay.
+  Drive().TapAt(770, 150);
+  Drive().Type("Aber");
+  Drive().Tap("OK");
+  Drive().Tap("Search...");
+  EXPECT_EQ(Home().RequestsFor("GetMonResidents3_Guids_New").back().Param(5), "aber");
+  EXPECT_FALSE(Drive().Sees("Visiting Residents"));
+  EXPECT_LT(top("Active Residents"), top("Norman Abernethy"));
+  EXPECT_LT(top("Norman Abernethy"), top("Historic Residents"));
+  EXPECT_LT(top("Historic Residents"), top("Rose Abernathy"));
+  ASSERT_TRUE(Drive().Tap("Clear"));
+  EXPECT_EQ(Home().RequestsFor("GetMonResidents3_Guids_New").back().Param(5), "");
+  EXPECT_EQ(CoolEdit_GetText("txtSearch"), "");
+  EXPECT_TRUE(Drive().Sees("Search..."));
+  // The visitor, under their own site's staff record.
+  Drive().Tap("Thomas Greaves");
+  EXPECT_EQ(Drive().OverlayName(), "");
+  EXPECT_EQ(State().RecordsChanged.Text(), "3");
+  EXPECT_EQ(State().SiteGUID.Text(), kLarchfield);
+  EXPECT_EQ(State().StaffIndex.Text(), "2101");
+  // Opened again there, the switch to the picture grid leaves the device on
+  // the home's own site for good: no later close brings the visitor's back.
+  Drive().Overlay("residentSelectOverlay_old");
+  Drive().Tap("switchResidents.png");
+  EXPECT_EQ(Drive().OverlayName(), "");
+  EXPECT_EQ(State().RecordsChanged.Text(), "4");
+  EXPECT_EQ(State().SiteGUID.Text(), "");
+  EXPECT_EQ(State().StaffIndex.Text(), "101");
+  Drive().Overlay("residentSelectOverlay");
+  Drive().Tap("Available Residents");
+  EXPECT_EQ(State().SiteGUID.Text(), "");
+  EXPECT_EQ(State().StaffIndex.Text(), "101");
+  // Where care is not called care there is no grid to switch to.
+  State().CareNoun = "Support";
+  Drive().Overlay("residentSelectOverlay_old");
+  EXPECT_FALSE(Drive().Sees("switchResidents.png"));
+  Drive().Tap("closeWindow.png");
+  EXPECT_EQ(Drive().OverlayName(), "");
+  State().CareNoun = "Care";
 }
 
 TEST_F(ResidentPickers, ANewPictureReplacesTheResidentsPicture) {
