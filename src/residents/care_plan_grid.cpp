@@ -220,9 +220,11 @@ class CarePlanGrid final : public Screen {
       picture.SetFill(Color::Rgb(226, 232, 238));
     }
     picture.SetPosition(-kTileWidth / 2 + 70, -14);
+    // A tap, not a touch: a finger that moves over the pictures scrolls the
+    // grid, and lifting it never chooses the resident it happens to rest on.
     std::string id = r.clientId;
-    picture.OnTouch([this, id](const platform::TouchEvent& e) {
-      if (e.phase == platform::TouchPhase::Ended && !State().GuardUp()) {
+    picture.OnTap([id](const platform::TouchEvent&) {
+      if (!State().GuardUp()) {
         State().ClientID = id;
         LoadScreen("carePlan_Summary", {.effect = "slideLeft"});
       }

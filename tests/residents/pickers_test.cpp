@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/link/server_link.h"
+#include "core/toolkit/cooledit.h"
 #include "core/toolkit/multiline_edits.h"
 #include "platform/files.h"
 
@@ -184,15 +185,22 @@ TEST_F(ResidentPickers, AVisitorIsRecordedUnderTheirOwnSiteAndTheHomeComesBack) 
   EXPECT_EQ(Home().RequestsFor("GetMonResidents3_Guids_New").back().Query("UCode"), "SIT-DEMO");
 }
 
-TEST_F(ResidentPickers, DISABLED_AStaffMemberWithoutARecordThereStaysHome) {
+TEST_F(ResidentPickers, AStaffMemberWithoutARecordThereStaysHome) {
+  // The kind's screen must exist: for a screen the device lacks the picker
+  // switches nothing and only says that the screen is not available.
+  StandIn target("bowel");
   State().StaffIndex = 103;
   State().StaffGuid = "c5f70913-4d6e-4f80-a123-456789abcd03";
   State().ClientGuid = "before";
   Drive().Open("residentSelectImages2", Picker("BC", "Bowel Movements"));
   TapTile("Thomas Greaves");
   Drive().Tap("Continue...");
+  EXPECT_EQ(Home().RequestsFor("Staff_ConvertStaffGuid").at(0).Query("UCode"), kLarchfield);
   EXPECT_TRUE(SeesAlert("Staff Record Mapping Error", "You are not able to access this Residents record."));
   Drive().Tap("OK");
+  EXPECT_FALSE(target.WasOpened());
+  EXPECT_EQ(Drive().Scene(), "residentSelectImages2");
+  EXPECT_FALSE(State().HaltNav.Truthy());
   EXPECT_EQ(State().StaffIndex.Text(), "103");
   EXPECT_EQ(State().SiteGUID.Text(), "");
   EXPECT_EQ(State().ClientGuid.Text(), "before");
@@ -229,6 +237,63 @@ TEST_F(ResidentPickers, TheSwitcherChoosesAVisitorAndItsSideTabPutsBackWhatWasBe
   Drive().Overlay("residentSelectOverlay");
   Drive().Tap("Active");
   EXPECT_TRUE(Drive().Sees("Rose Abernathy"));
+}
+
+TEST_F(ResidentPickers, TheOlderSwitcherListsUnderHeadingsAndItsGridSwitchForgetsTheOtherSite) {
+  StandIn host("test.host");
+  Drive().Open("test.host");
+  auto top = [](const std::string& text) {
+    for (const auto& t : Drive().Texts())
+      if (t.text == text) return t.y;
+    ADD_FAILURE() << "not shown: " << text;
+    return -1.0;
+  };
+  Drive().Overlay("residentSelectOverlay_old");
+  auto list = Home().RequestsFor("GetMonResidents3_Guids_New").at(0);
+  EXPECT_EQ((std::vector<std::string>{list.Param(1), list.Param(3), list.Param(5)}),
+            (std::vector<std::string>{"AllRes2", "-1", ""}));
+  EXPECT_EQ(SentUrl("ShowImageGuid"), "") << "no pictures where the site uses none";
+  EXPECT_LT(top("Visiting Residents"), top("Thomas Greaves"));
+  EXPECT_LT(top("Thomas Greaves"), top("Active Residents"));
+  // A search that finds no visitor: no visitors' heading, the other two stay.
+  Drive().TapAt(770, 150);
+  Drive().Type("Aber");
+  Drive().Tap("OK");
+  Drive().Tap("Search...");
+  EXPECT_EQ(Home().RequestsFor("GetMonResidents3_Guids_New").back().Param(5), "aber");
+  EXPECT_FALSE(Drive().Sees("Visiting Residents"));
+  EXPECT_LT(top("Active Residents"), top("Norman Abernethy"));
+  EXPECT_LT(top("Norman Abernethy"), top("Historic Residents"));
+  EXPECT_LT(top("Historic Residents"), top("Rose Abernathy"));
+  ASSERT_TRUE(Drive().Tap("Clear"));
+  EXPECT_EQ(Home().RequestsFor("GetMonResidents3_Guids_New").back().Param(5), "");
+  EXPECT_EQ(CoolEdit_GetText("txtSearch"), "");
+  EXPECT_TRUE(Drive().Sees("Search..."));
+  // The visitor, under their own site's staff record.
+  Drive().Tap("Thomas Greaves");
+  EXPECT_EQ(Drive().OverlayName(), "");
+  EXPECT_EQ(State().RecordsChanged.Text(), "3");
+  EXPECT_EQ(State().SiteGUID.Text(), kLarchfield);
+  EXPECT_EQ(State().StaffIndex.Text(), "2101");
+  // Opened again there, the switch to the picture grid leaves the device on
+  // the home's own site for good: no later close brings the visitor's back.
+  Drive().Overlay("residentSelectOverlay_old");
+  Drive().Tap("switchResidents.png");
+  EXPECT_EQ(Drive().OverlayName(), "");
+  EXPECT_EQ(State().RecordsChanged.Text(), "4");
+  EXPECT_EQ(State().SiteGUID.Text(), "");
+  EXPECT_EQ(State().StaffIndex.Text(), "101");
+  Drive().Overlay("residentSelectOverlay");
+  Drive().Tap("Available Residents");
+  EXPECT_EQ(State().SiteGUID.Text(), "");
+  EXPECT_EQ(State().StaffIndex.Text(), "101");
+  // Where care is not called care there is no grid to switch to.
+  State().CareNoun = "Support";
+  Drive().Overlay("residentSelectOverlay_old");
+  EXPECT_FALSE(Drive().Sees("switchResidents.png"));
+  Drive().Tap("closeWindow.png");
+  EXPECT_EQ(Drive().OverlayName(), "");
+  State().CareNoun = "Care";
 }
 
 TEST_F(ResidentPickers, ANewPictureReplacesTheResidentsPicture) {
@@ -290,7 +355,7 @@ TEST_F(ResidentPickers, ASavedPictureWhoseRefreshFailsDropsTheOldCopy) {
   State().AssessmentMode = 0;
 }
 
-TEST_F(ResidentPickers, DISABLED_TheCarePlanGridAsksWithItsFiltersAndChoosesByPicture) {
+TEST_F(ResidentPickers, TheCarePlanGridAsksWithItsFiltersAndChoosesByPicture) {
   StandIn summary("carePlan_Summary");
   Drive().Open("residentSelectImages");
   auto first = Home().RequestsFor("GetResidentSelectList2").at(0);
@@ -301,6 +366,13 @@ TEST_F(ResidentPickers, DISABLED_TheCarePlanGridAsksWithItsFiltersAndChoosesByPi
   EXPECT_EQ(Count("GetResidentSelectList2"), 1u) << "a filter does not reload by itself";
   Drive().Tap("Refresh.png");
   EXPECT_EQ(Home().RequestsFor("GetResidentSelectList2").back().Param(1), "2");
+  // Walter has no tasks, so his tile is the last, below the fold. Drags
+  // that begin on a picture scroll the grid and choose nobody.
+  EXPECT_FALSE(Drive().Sees("Walter Fenn"));
+  Drive().Drag(423, 700, 423, 250);
+  Drive().Drag(423, 700, 423, 250);
+  Drive().Wait(1500);  // the grid comes to rest: a tap on moving tiles only stops them
+  EXPECT_FALSE(summary.WasOpened());
   ASSERT_TRUE(Drive().Sees("Walter Fenn"));
   TapTile("Walter Fenn");
   ASSERT_TRUE(summary.WasOpened());

@@ -1,5 +1,5 @@
 // Tour rows of the resident pickers, the care plan and multi-record grids,
-// the resident switcher and the resident picture screens.
+// the two resident switchers and the resident picture screens.
 #include "core/state/session.h"
 #include "platform/value.h"
 #include "tests/support/tour.h"
@@ -38,6 +38,10 @@ TourRegistrar rows({
                {{"ClientID", 7}, {"ClientName", "Edith Carr"}, {"ClientSex", "Female"}, {"Source", "Normal"}});
          }},
     {.scene = "residentSelectOverlay",
+     .prepare = Carer,
+     .params = [] { return MakeParams(); },
+     .overlayOver = "JumpPage"},
+    {.scene = "residentSelectOverlay_old",
      .prepare = Carer,
      .params = [] { return MakeParams(); },
      .overlayOver = "JumpPage"},
