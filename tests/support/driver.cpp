@@ -336,8 +336,10 @@ Json Driver::Run(const Json& command) {
       return a;
     }
     if (name == "set") {
-      if (!arg(1).is_object()) return Answer(false, "set takes an object of fields", ms());
-      for (auto it = arg(1).begin(); it != arg(1).end(); ++it) {
+      // One copy of the fields: begin and end must come from the same object.
+      const Json fields = arg(1);
+      if (!fields.is_object()) return Answer(false, "set takes an object of fields", ms());
+      for (auto it = fields.begin(); it != fields.end(); ++it) {
         Value* field = core::State().Find(it.key());
         if (!field) return Answer(false, "no shared-state field is called " + it.key(), ms());
         *field = FromJson(it.value());
