@@ -40,11 +40,23 @@ DisplayObject CaptionAbove(const std::string& text, double x, double y) {
   return caption;
 }
 
-// A named drop-down, with a first choice shown when one is given.
-DisplayObject DropDown(const std::string& name, const core::ChoiceList& list, double left, double y, double width,
-                       const core::ChoiceRow* preset) {
-  DisplayObject field = core::SuperDropDown(
-      {.width = width, .left = left, .y = y, .list = list, .name = name, .fontSize = 15, .boxHeight = kFieldHeight});
+struct DropDownPlace {
+  double left = 0, y = 0, width = 0;
+};
+
+// A named drop-down, its list titled, with a first choice shown when one is
+// given.
+DisplayObject DropDown(const std::string& name, const std::string& title, const core::ChoiceList& list,
+                       DropDownPlace at, const core::ChoiceRow* preset) {
+  double left = at.left, y = at.y;
+  DisplayObject field = core::SuperDropDown({.width = at.width,
+                                             .left = left,
+                                             .y = y,
+                                             .list = list,
+                                             .name = name,
+                                             .fontSize = 15,
+                                             .boxHeight = kFieldHeight,
+                                             .modalTitle = title});
   if (preset && preset->size() >= 2)
     field.Insert(core::SetListValue(
         {.name = name, .value = (*preset)[0], .text = (*preset)[1].Text(), .x = left, .y = y, .fontSize = 15}));
@@ -70,11 +82,11 @@ void RecordForm::DateTimeAndHealthIssue() {
   double y = kTop;
   core::ChoiceList dates = Choices(dates_);
   view_.Insert(CaptionLeftOf("Date:", 90, y));
-  view_.Insert(DropDown(kDate, dates, 96, y, 180, dates.empty() ? nullptr : &dates.front()));
+  view_.Insert(DropDown(kDate, "Date", dates, {96, y, 180}, dates.empty() ? nullptr : &dates.front()));
   names_.push_back(kDate);
   time_.Make(view_, {.left = 348, .y = y, .width = 110, .padded = true});
   view_.Insert(CaptionLeftOf("Associate with Health Issue:", 722, y));
-  view_.Insert(DropDown(kHealthIssues, Choices(issues_), 728, y, 240, nullptr));
+  view_.Insert(DropDown(kHealthIssues, "Associate with Health Issue", Choices(issues_), {728, y, 240}, nullptr));
   names_.push_back(kHealthIssues);
 }
 
@@ -88,13 +100,9 @@ PictureChoice RecordForm::PictureChoiceList(const std::vector<std::string>& pict
   };
   for (size_t i = 0; i < pictures.size(); ++i) {
     double y = leftY + rowHeight * (static_cast<double>(i) + 0.5);
+    int row = static_cast<int>(i);
     DisplayObject back = platform::NewRect(kLeftX + kLeftWidth / 2, y, kLeftWidth, rowHeight - 4);
     back.SetFill(platform::colors::kWhite).SetStroke(kRowLine, 1);
-    int row = static_cast<int>(i);
-    back.OnTouch([choose, row](const TouchEvent& e) {
-      if (e.phase == TouchPhase::Ended && !State().OverlayShow.Truthy()) choose(row);
-      return true;
-    });
     view_.Insert(back);
     backs.push_back(back);
     DisplayObject picture = platform::NewImage(pictures[i]);
@@ -106,7 +114,7 @@ PictureChoice RecordForm::PictureChoiceList(const std::vector<std::string>& pict
     }
     view_.Insert(picture);
     platform::Switch box = core::CreateYesNoButton({.left = kLeftX + kLeftWidth - 52,
-                                                    .top = y - 18,
+                                                    .top = y - 22,
                                                     .id = "choice" + std::to_string(i + 1),
                                                     .onSwitch = [choose, redraw, row](const core::SwitchEvent&) {
                                                       // While a request runs the box falls back to what is chosen.
@@ -115,6 +123,13 @@ PictureChoice RecordForm::PictureChoiceList(const std::vector<std::string>& pict
                                                     }});
     view_.Insert(box.View());
     state->boxes.push_back(box);
+    // A tap on the row away from its box; the box answers for itself.
+    DisplayObject boxView = box.View();
+    back.OnTouch([choose, row, boxView](const TouchEvent& e) {
+      if (boxView.ContentBounds().Contains(e.x, e.y)) return false;
+      if (e.phase == TouchPhase::Ended && !State().OverlayShow.Truthy()) choose(row);
+      return true;
+    });
   }
   *redraw = [weak = std::weak_ptr<PictureChoice::State>(state), backs] {
     auto s = weak.lock();
@@ -142,7 +157,7 @@ void RecordForm::Comment(const std::string& caption) {
 void RecordForm::RedFlag() {
   view_.Insert(CaptionAbove("Red Flag Record:", kRightX, rightY));
   core::ChoiceList flags = RedFlagChoices();
-  view_.Insert(DropDown(kRedFlag, flags, kRightX, rightY + 34, kRightWidth - 30, &flags.front()));
+  view_.Insert(DropDown(kRedFlag, "Red Flag Record", flags, {kRightX, rightY + 34, kRightWidth - 30}, &flags.front()));
   names_.push_back(kRedFlag);
   rightY += 34 + kFieldHeight + 30;
 }
