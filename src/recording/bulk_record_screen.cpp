@@ -33,7 +33,7 @@ using platform::TouchPhase;
 // Where things stand: one column from the left margin, the stages one
 // under the other, the list between the second stage and the bottom bar.
 constexpr double kMargin = 30, kTitleY = 86, kStage1Y = 128, kStage2Y = 172;
-constexpr double kListTop = 200, kListHeight = BulkRecordScreen::kBarTop - 10 - kListTop;
+constexpr double kListTop = 200, kListHeight = kBulkBarTop - 10 - kListTop;
 constexpr double kDateLeft = 480, kDateWidth = 270, kTimeLeft = 840, kDateRowHeight = 30;
 constexpr double kButtonX = 905;
 constexpr Color kInk = Color::Rgb(51, 51, 51), kBackground = Color::Rgb(244, 246, 248),
@@ -94,10 +94,11 @@ void BulkRecordScreen::Create(const core::Params&) {
                        .onTileTap = [this](size_t i) { TapTile(i); }});
 
   bar_ = platform::NewGroup();
-  DisplayObject band = platform::NewRect(512, kBarTop + (768 - kBarTop) / 2, platform::kCanvasWidth, 768 - kBarTop);
+  DisplayObject band =
+      platform::NewRect(512, kBulkBarTop + (768 - kBulkBarTop) / 2, platform::kCanvasWidth, 768 - kBulkBarTop);
   band.SetFill(kBarColor);
   bar_.Insert(band);
-  if (shape_.stages.size() > 2) bar_.Insert(Heading(shape_.stages[2], kBarTop + 16, 17));
+  if (shape_.stages.size() > 2) bar_.Insert(Heading(shape_.stages[2], kBulkBarTop + 16, 17));
   View().Insert(bar_);
 }
 
@@ -158,7 +159,7 @@ void BulkRecordScreen::BuildStageAndFetch() {
 }
 
 void BulkRecordScreen::BuildCommentStage() {
-  double y = kBarTop + 86;
+  double y = kBulkBarTop + 86;
   if (shape_.reviewSection > 0)
     bar_.Insert(core::WideHighButton({.text = Worded("View <CareNoun> Review"),
                                       .listener = OnRelease([this] { OpenReview(); }),

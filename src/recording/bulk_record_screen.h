@@ -32,13 +32,16 @@
 
 namespace recording {
 
-// How a resident's picture is found: its type on the picture page and the
-// row field that is its id. A type of "" shows name rows whatever the
-// home's setting.
+// How a resident's picture is found: its type on the picture page, and
+// whether the row's client GUID (not its client id) is the picture's id. A
+// type of "" shows name rows whatever the home's setting.
 struct ResidentPicture {
-  std::string type = "Resident";  // "Resident": by client id; "Resident2": by client GUID
+  std::string type = "Resident";
   bool byGuid = false;
 };
+
+// Where the bottom bar, which holds the comment stage, starts on the canvas.
+inline constexpr double kBulkBarTop = 618;
 
 enum class TimeShown {
   Never,
@@ -48,6 +51,8 @@ enum class TimeShown {
   Always,
 };
 
+// The points in which the bulk screens differ, one field each; the
+// defaults are those of most members.
 struct BulkShape {
   std::string title;  // "" for none
   std::vector<std::string> stages = {
@@ -119,11 +124,11 @@ class BulkRecordScreen : public core::Screen {
   MonitoringSave Record() const;
   // Checks and posts; the member's own save button calls this.
   void Save();
+  // The member's own controls act only when this holds: the screen is
+  // ready (where it waits for that) and no request runs.
+  bool Acts() const;
+  // The group of the bottom bar, for the member's own comment stage.
   platform::DisplayObject BottomBar() const { return bar_; }
-
- public:
-  // The canvas line at which the bottom bar starts.
-  static constexpr double kBarTop = 618;
 
  private:
   void Create(const core::Params& params) override;
@@ -148,9 +153,6 @@ class BulkRecordScreen : public core::Screen {
   void Scan();
   void OpenBuilder();
   void OpenReview();
-  // The screen's controls act: it is ready (where it waits for that) and
-  // no request runs.
-  bool Acts() const;
 
   BulkShape shape_;
   bool qrMode_ = false, pictures_ = false, ready_ = false, allTicked_ = false, stageBuilt_ = false;
