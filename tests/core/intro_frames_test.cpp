@@ -1,6 +1,7 @@
 #include "core/startup/intro_frames.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -26,7 +27,9 @@ void ExpectDrawn(const std::string& name, double scale) {
   platform::DisplayObject frame = platform::NewImage(name);
   ASSERT_GT(frame.Width(), 0);
   frame.SetScale(scale);
-  std::string path = (std::filesystem::temp_directory_path() / "tw_intro_frame.png").string();
+  // Named per process: test runs of other checkouts share the folder.
+  std::string path =
+      (std::filesystem::temp_directory_path() / ("tw_intro_frame_" + std::to_string(::getpid()) + ".png")).string();
   ASSERT_TRUE(frame.Capture(path));
   // More than one in a hundred pixels painted: a real drawing, not a speck.
   EXPECT_GT(platform::PictureBusyness(path), 0.01);
