@@ -1,22 +1,18 @@
 #include "recording/bulk_record_screen.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/link/pictures.h"
 #include "core/navigation/navigation.h"
 #include "core/toolkit/buttons.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/dates.h"
-#include "core/toolkit/dropdowns.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/replies.h"
 #include "platform/device.h"
-#include "platform/files.h"
-#include "platform/http.h"
 #include "platform/loop.h"
 #include "platform/stage.h"
 #include "recording/record_lists.h"
@@ -79,9 +75,9 @@ void BulkRecordScreen::Create(const core::Params&) {
                                               .left = kDateLeft,
                                               .y = kStage1Y,
                                               .listener = OnRelease([this] { ToggleDateList(); })}));
-  bool timeShown =
+  timeShown_ =
       shape_.time == TimeShown::Always || (shape_.time == TimeShown::WhenPrecise && core::Is(State().PreciseBulk, 1));
-  if (timeShown)
+  if (timeShown_)
     time_.Make(View(), {.left = kTimeLeft, .y = kStage1Y, .mayAnswer = [this] { return !shape_.readyFlag || ready_; }});
 
   board_.Make(View(), {.left = kMargin,
@@ -416,9 +412,7 @@ std::string BulkRecordScreen::Comment() const { return commentField_ > 0 ? core:
 std::string BulkRecordScreen::RecordDate() const {
   const BulkDate* d = ChosenDate();
   if (!d) return "";
-  bool timeShown =
-      shape_.time == TimeShown::Always || (shape_.time == TimeShown::WhenPrecise && core::Is(State().PreciseBulk, 1));
-  if (timeShown) return d->DateValue + " " + time_.Text();
+  if (timeShown_) return d->DateValue + " " + time_.Text();
   if (shape_.partOfDay) return d->DateValue + " " + d->When;
   return d->DateValue;
 }

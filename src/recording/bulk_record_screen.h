@@ -156,6 +156,7 @@ class BulkRecordScreen : public core::Screen {
 
   BulkShape shape_;
   bool qrMode_ = false, pictures_ = false, ready_ = false, allTicked_ = false, stageBuilt_ = false;
+  bool timeShown_ = false;  // chosen when the screen is made
   std::vector<BulkDate> dates_;
   size_t date_ = 0;
   std::vector<std::string> responses_, actions_;
