@@ -8,7 +8,15 @@ function(tw_area name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC ${A_DEPENDS})
+  # Areas are linked whole into every program; an area that uses another
+  # links it the same way, since one library cannot be linked both ways.
+  foreach(dep ${A_DEPENDS})
+    if(dep IN_LIST TW_AREAS)
+      target_link_libraries(${name} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,${dep}>")
+    else()
+      target_link_libraries(${name} PUBLIC ${dep})
+    endif()
+  endforeach()
   set(TW_AREAS ${TW_AREAS} ${name} CACHE INTERNAL "")
 endfunction()
 

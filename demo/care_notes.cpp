@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -34,7 +35,13 @@ int64_t FileCareNote(Db& db, const CareNote& n) {
     VALUES (?1, ?2, ?3, ?4, datetime('now', 'localtime'), ?5, ?6, ?7, ?8, ?9))",
           {n.clientId, OrNull(n.staffId), IsoDate(n.date), n.time, n.area, n.text, n.redFlagDays, OrNull(n.pictureId),
            OrNull(n.healthIssueId)});
-  return db.LastId();
+  int64_t id = db.LastId();
+  if (!n.mcid.empty())
+    db.Exec(
+        "UPDATE MonitoringInstance SET LastBy = ?2, LastAt = datetime('now', 'localtime') "
+        "WHERE MCID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*'",
+        {n.mcid, OrNull(n.staffId)});
+  return id;
 }
 
 std::optional<std::string> ResidentOfInstance(Db& db, const std::string& mcid, const std::string& kind) {
@@ -77,7 +84,7 @@ std::optional<int> FileBulkRecord(Db& db, const std::string& json, const BulkRec
   }
 
   // Everything is checked before anything is filed.
-  std::vector<std::string> clients;
+  std::vector<std::pair<std::string, std::string>> clients;  // client id, MCID
   for (const auto& entry : record["SiteSave"]) {
     if (!entry.is_object() || !entry.contains(rules.siteKey) || !entry[rules.siteKey].is_string() ||
         !entry.contains("SaveString") || !entry["SaveString"].is_string())
@@ -94,7 +101,7 @@ std::optional<int> FileBulkRecord(Db& db, const std::string& json, const BulkRec
                    {*client, site})
               .empty())
         return std::nullopt;
-      clients.push_back(*client);
+      clients.push_back({*client, rules.clientIds ? "" : id});
     }
   }
   if (clients.empty()) return std::nullopt;
@@ -103,7 +110,7 @@ std::optional<int> FileBulkRecord(Db& db, const std::string& json, const BulkRec
   std::string note = *comment;
   if (auto second = text("Comment2"); second && !second->empty()) note += "\r\n" + *second;
   auto redFlag = text("RedFlag");
-  for (const std::string& client : clients)
+  for (const auto& [client, mcid] : clients)
     FileCareNote(db, {.clientId = client,
                       .staffId = staff,
                       .date = date,
@@ -112,7 +119,8 @@ std::optional<int> FileBulkRecord(Db& db, const std::string& json, const BulkRec
                       .text = note,
                       .redFlagDays = redFlag ? std::atoi(redFlag->c_str()) : 0,
                       .pictureId = text("ImageID1").value_or(""),
-                      .healthIssueId = text("HealthIssue").value_or("")});
+                      .healthIssueId = text("HealthIssue").value_or(""),
+                      .mcid = mcid});
   return static_cast<int>(clients.size());
 }
 

@@ -24,6 +24,9 @@ struct CareNote {
   int redFlagDays = 0;
   std::string pictureId;      // "" for none
   std::string healthIssueId;  // "" or "-1" for none
+  // The monitoring the record was filed under, whose last record the
+  // resident pickers show; "" for none.
+  std::string mcid;
 };
 
 // Files the note and returns its id. A date that is not dd/mm/yyyy throws,

@@ -51,18 +51,6 @@ DEMO_AREA(recording) {
                     {2}, kPipeRows);
   });
 
-  // No parameters: today and the six days before.
-  Command("BathDates", [](Request&, Db& db) {
-    return db.Reply(std::string(kDays) + R"(
-      SELECT DateValue, DayName || ' - ' || DateValue FROM Days ORDER BY n)",
-                    {6}, kPipeRows);
-  });
-
-  // Param1 the list's name; its texts in order.
-  Command("MonComments", [](Request& r, Db& db) {
-    return db.Reply("SELECT Text FROM CommentList WHERE ListName = ?1 ORDER BY Position", {r.Param(1)}, kPipeRows);
-  });
-
   // Param1 an id, Param2 its kind: "FL" a monitoring instance of any kind,
   // "XX", "ZZ" and "MedVisit" a client id. The resident's open issues.
   Command("HealthIssues", [](Request& r, Db& db) {
@@ -116,7 +104,8 @@ DEMO_AREA(recording) {
                       .area = "Bowel Movement",
                       .text = stool + "." + (comment.empty() ? "" : "\r\n" + comment),
                       .redFlagDays = std::atoi(r.Field("RedFlag").c_str()),
-                      .healthIssueId = r.Field("HealthIssueID")});
+                      .healthIssueId = r.Field("HealthIssueID"),
+                      .mcid = r.Field("MCID")});
     return "SUCCESS";
   });
 }

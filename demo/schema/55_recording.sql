@@ -5,15 +5,16 @@
 -- summaries (the views at the end), which the fluid, food and weight
 -- screens and the handover's views read.
 
--- Monitoring instance ids (MCIDs), in this one place. Every resident who
--- lives here or is staying from another site (Resident.Status 1 or 2) is
--- monitored for each kind below, and the id of that monitoring is the
--- kind's base plus the resident's client id: personal care for Edith Carr
--- (client 7) is 20007, her bowel record 2007. The kinds that the resident
--- pickers also list keep the pickers' bases (fluid 1000, bowel 2000, food
--- 8000, air mattress 12000, behaviour 15000, ABC chart 16000, COVID-19
--- 17000); the bulk kinds start at 20000. A task row of the dashboards
--- (TaskRecord) names its own record id, which counts as an MCID as well.
+-- Monitoring instance ids (MCIDs), in this one place. The id of a
+-- resident's monitoring of a kind is the kind's base plus the resident's
+-- client id: personal care for Edith Carr (client 7) is 20007, her bowel
+-- record 2007. The kinds that the resident pickers list are monitored as
+-- their MonitoringInstance table says (47_pickers.sql, same bases: fluid
+-- 1000, bowel 2000, food 8000, air mattress 12000, behaviour 15000, ABC
+-- chart 16000, COVID-19 17000); for the bulk kinds, from 20000 on, everyone
+-- who lives here or is staying from another site (Resident.Status 1 or 2)
+-- is monitored. A task row of the dashboards (TaskRecord) names its own
+-- record id, which counts as an MCID as well.
 CREATE TABLE RecordingKind (
   Code TEXT PRIMARY KEY,      -- the task code or monitoring type
   Area TEXT NOT NULL,         -- how the handover names a note of the kind
@@ -38,8 +39,11 @@ INSERT INTO RecordingKind (Code, Area, Base) VALUES
   ('AC', 'Activities', 27000);
 
 CREATE VIEW RecordingInstance AS
+SELECT m.MCID, m.Code, m.ClientID FROM MonitoringInstance m
+UNION ALL
 SELECT k.Base + r.ClientID AS MCID, k.Code, r.ClientID
 FROM RecordingKind k JOIN Resident r ON r.Status IN (1, 2)
+WHERE k.Code NOT IN (SELECT Code FROM MonitoringKind)
 UNION ALL
 SELECT CAST(t.RecordID AS INTEGER), t.TaskCode, t.ClientID
 FROM TaskRecord t JOIN RecordingKind k ON k.Code = t.TaskCode;
@@ -51,16 +55,9 @@ INSERT INTO SiteSetting (Name, Value) VALUES
   ('BedQRCode', '0'),
   ('SleepQRCode', '0');
 
--- The lists the recording screens offer, in the order shown. A response
--- that holds "Accept", "Refused" or "Not Required" chooses the sentence of
--- a built comment.
-CREATE TABLE CommentList (
-  ListName TEXT NOT NULL,
-  Position INTEGER NOT NULL,
-  Text TEXT NOT NULL,
-  PRIMARY KEY (ListName, Position)
-);
-
+-- The lists the recording screens offer (CommentList holds the pickers'
+-- activities already), in the order shown. A response that holds "Accept",
+-- "Refused" or "Not Required" chooses the sentence of a built comment.
 INSERT INTO CommentList (ListName, Position, Text) VALUES
   ('Personal Care', 1, 'Accepted all care offered'),
   ('Personal Care', 2, 'Accepted some care with encouragement'),
@@ -98,13 +95,6 @@ INSERT INTO CommentList (ListName, Position, Text) VALUES
   ('Sleep - Actions', 3, 'Drink offered'),
   ('Sleep - Actions', 4, 'Reassurance given'),
   ('Sleep - Actions', 5, 'Night light left on'),
-  ('Activity', 1, 'Armchair exercises'),
-  ('Activity', 2, 'Quiz afternoon'),
-  ('Activity', 3, 'Music and singing'),
-  ('Activity', 4, 'Garden walk'),
-  ('Activity', 5, 'Arts and crafts'),
-  ('Activity', 6, 'Reminiscence group'),
-  ('Activity', 7, 'Baking'),
   ('Activity - Responses', 1, 'Joined in and enjoyed it'),
   ('Activity - Responses', 2, 'Watched but did not join in'),
   ('Activity - Responses', 3, 'Declined to take part'),

@@ -106,20 +106,8 @@ INSERT INTO Statement (Name, Text) VALUES
   ('General GDPR', 'Everything you see on this device about our residents and colleagues is confidential. Use it only ' ||
                    'for their care, and never share it with anyone who is not entitled to it.');
 
--- Messages to staff, read before signing in or out at the face terminal.
-CREATE TABLE StaffMessage (
-  MessageID INTEGER PRIMARY KEY,
-  StaffID INTEGER NOT NULL REFERENCES Staff (StaffID),
-  Text TEXT NOT NULL,
-  Type TEXT NOT NULL,  -- 'For Information', 'Critical' or 'Reminder'
-  FromName TEXT NOT NULL,
-  Attachment TEXT NOT NULL DEFAULT '',  -- a page of the home, '' for none
-  ProcID INTEGER NOT NULL DEFAULT 0,
-  PKIndex INTEGER NOT NULL DEFAULT 0,
-  SentOn TEXT NOT NULL,
-  ReadOn TEXT
-);
-
+-- Messages to staff (the table is the messages' own, 46_messages.sql), read
+-- before signing in or out at the face terminal.
 INSERT INTO StaffMessage (MessageID, StaffID, Text, Type, FromName, Attachment, ProcID, PKIndex, SentOn) VALUES
   (3101, 101, 'The fire doors on Bramble Wing are being serviced on Thursday morning. Please keep the corridor clear ' ||
               'and use the Willow Wing stairs until noon.', 'For Information', 'Helen Marsh', '', 0, 0,

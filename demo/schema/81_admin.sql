@@ -34,29 +34,55 @@ INSERT INTO ServiceStatus (SortOrder, Area, StatusCode) VALUES
   (5, 'Alert Tasks', 3);
 
 -- Calendar entries: a person's own, or public messages for everyone
--- (StaffID NULL, kind 0).
+-- (StaffID NULL, kind 0). The month calendar shows them all, with their
+-- kind of event; an all-day entry starts at midnight and has no end.
 CREATE TABLE CalendarEntry (
   EntryID INTEGER PRIMARY KEY,
   StaffID INTEGER REFERENCES Staff (StaffID),
   Title TEXT NOT NULL,
   Detail TEXT NOT NULL,
   StartsAt TEXT NOT NULL,
-  Kind INTEGER NOT NULL
+  Kind INTEGER NOT NULL,
+  EventTypeID INTEGER NOT NULL DEFAULT 1 REFERENCES EventType (EventTypeID),
+  AllDay INTEGER NOT NULL DEFAULT 0,
+  EndsAt TEXT,
+  EnteredBy INTEGER REFERENCES Staff (StaffID),
+  EnteredAt TEXT
 );
 
-INSERT INTO CalendarEntry (StaffID, Title, Detail, StartsAt, Kind) VALUES
+INSERT INTO CalendarEntry (StaffID, Title, Detail, StartsAt, Kind, EventTypeID, AllDay, EndsAt, EnteredBy,
+                           EnteredAt) VALUES
   (104, 'Fire drill', 'Whole-home evacuation practice, meet at the front car park.',
-   datetime('now', 'localtime', 'start of day', '+1 days', '+10 hours'), 1),
+   datetime('now', 'localtime', 'start of day', '+1 days', '+10 hours'), 1, 3, 0,
+   datetime('now', 'localtime', 'start of day', '+1 days', '+10 hours', '+45 minutes'), 104,
+   datetime('now', 'localtime', '-12 days')),
   (104, 'GP round', 'Dr Patel visits Edith Carr and Joan Thistlewood about their new prescriptions.',
-   datetime('now', 'localtime', 'start of day', '+1 days', '+14 hours'), 1),
+   datetime('now', 'localtime', 'start of day', '+1 days', '+14 hours'), 1, 5, 0,
+   datetime('now', 'localtime', 'start of day', '+1 days', '+16 hours'), 102, datetime('now', 'localtime', '-3 days')),
   (NULL, 'Summer fair', 'Families are welcome from two o''clock; cakes in the garden room.',
-   datetime('now', 'localtime', 'start of day', '+3 days', '+14 hours'), 0),
+   datetime('now', 'localtime', 'start of day', '+3 days'), 0, 2, 1, NULL, 104,
+   datetime('now', 'localtime', '-20 days')),
   (104, 'Supervision: Amy Holt', 'Quarterly supervision in the office.',
-   datetime('now', 'localtime', 'start of day', '+5 days', '+11 hours'), 1),
+   datetime('now', 'localtime', 'start of day', '+5 days', '+11 hours'), 1, 4, 0,
+   datetime('now', 'localtime', 'start of day', '+5 days', '+12 hours'), 104, datetime('now', 'localtime', '-6 days')),
   (104, 'Inspection preparation', 'Review the care plan audits and the training matrix before the visit.',
-   datetime('now', 'localtime', 'start of day', '+9 days', '+9 hours'), 1),
+   datetime('now', 'localtime', 'start of day', '+9 days', '+9 hours'), 1, 6, 0,
+   datetime('now', 'localtime', 'start of day', '+9 days', '+12 hours', '+30 minutes'), 104,
+   datetime('now', 'localtime', '-9 days')),
   (101, 'Moving and handling refresher', 'Training room, bring your badge.',
-   datetime('now', 'localtime', 'start of day', '+2 days', '+13 hours'), 1);
+   datetime('now', 'localtime', 'start of day', '+2 days', '+13 hours'), 1, 3, 0,
+   datetime('now', 'localtime', 'start of day', '+2 days', '+15 hours'), 104, datetime('now', 'localtime', '-15 days')),
+  (NULL, 'Hairdresser', 'Sandra is in the salon all day; book residents in with the senior on shift.',
+   datetime('now', 'localtime', 'start of day'), 0, 5, 1, NULL, 102, datetime('now', 'localtime', '-7 days')),
+  (102, 'Chair exercises', 'Seated exercise class in the main lounge with music.',
+   datetime('now', 'localtime', 'start of day', '+15 hours'), 1, 2, 0,
+   datetime('now', 'localtime', 'start of day', '+16 hours'), 102, datetime('now', 'localtime', '-7 days')),
+  (NULL, 'New call bell system', 'The engineer fits the new call bell panels on Rowan Wing; expect short tests.',
+   datetime('now', 'localtime', 'start of day', '-5 days'), 0, 7, 1, NULL, 104,
+   datetime('now', 'localtime', '-30 days')),
+  (104, 'Relatives meeting', 'Quarterly meeting with families in the dining room; tea and biscuits.',
+   datetime('now', 'localtime', 'start of day', '-9 days', '+18 hours'), 1, 4, 0,
+   datetime('now', 'localtime', 'start of day', '-9 days', '+19 hours'), 104, datetime('now', 'localtime', '-40 days'));
 
 -- Shifts that still need cover.
 CREATE TABLE CoverGap (

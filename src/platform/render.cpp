@@ -1,5 +1,7 @@
 // Painting the display list with QPainter, and the geometry that touches
 // and bounds share with it.
+#include <QDateTime>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -95,18 +97,29 @@ QImage Tinted(QImage image, const std::optional<Color>& tint) {
   return coloured;
 }
 
-std::map<std::string, QImage>& FileCache() {
-  static std::map<std::string, QImage> cache;
+// A file read once is kept while it stays as it was: a picture downloaded
+// again under the same name (a cached picture that changed) is read afresh.
+struct CachedFile {
+  QDateTime modified;
+  qint64 size = -1;
+  QImage image;
+};
+
+std::map<std::string, CachedFile>& FileCache() {
+  static std::map<std::string, CachedFile> cache;
   return cache;
 }
 
 QImage LoadFile(const std::string& path) {
   auto& cache = FileCache();
+  QFileInfo info(QString::fromStdString(path));
+  QDateTime modified = info.lastModified();
+  qint64 size = info.exists() ? info.size() : -1;
   auto it = cache.find(path);
-  if (it != cache.end()) return it->second;
+  if (it != cache.end() && it->second.modified == modified && it->second.size == size) return it->second.image;
   QImage image(QString::fromStdString(path));
   if (cache.size() > 64) cache.clear();
-  cache[path] = image;
+  cache[path] = {modified, size, image};
   return image;
 }
 

@@ -5,6 +5,7 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/replies.h"
 #include "platform/device.h"
+#include "platform/http.h"
 #include "platform/transition.h"
 #include "platform/widget_scroll.h"
 #include "signin/pad_parts.h"
@@ -20,10 +21,33 @@ constexpr double kLeft = 62, kTop = 84, kWidth = 900, kHeight = 640;
 
 bool IsWholeNumber(const std::string& text) { return StaffId(text).has_value() || text == "0"; }
 
-std::string TypeIcon(const std::string& type) {
-  if (type == "For Information") return "Images/signin/messageInfo.png";
-  if (type == "Critical") return "Images/signin/messageCritical.png";
-  return "Images/signin/messageReminder.png";
+const std::string& TypeIcon(const MessageReaderOptions& o, const std::string& type) {
+  if (type == "Critical") return o.pictures.critical;
+  if (o.look == MessageLook::Older) return type == "Reminder" ? o.pictures.reminder : o.pictures.info;
+  return type == "For Information" ? o.pictures.info : o.pictures.reminder;
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+}
+
+// The message's text, wrapped to `width`, in a scrolling area.
+platform::ScrollView TextArea(const std::string& text, double left, double top, double width, double height,
+                              double wrap, Color background) {
+  platform::ScrollView body({.left = left,
+                             .top = top,
+                             .width = width,
+                             .height = height,
+                             .horizontalScrollDisabled = true,
+                             .backgroundColor = background});
+  platform::TextOptions wording{
+      .text = text, .width = wrap, .font = "Poppins-Regular", .size = 18, .color = Color::Rgb(30, 41, 59)};
+  wording.height = WrappedHeight(wording);
+  DisplayObject words = platform::NewText(wording);
+  words.SetAnchor(0, 0).SetPosition(5, 5);
+  body.Content().Insert(words);
+  return body;
 }
 
 DisplayObject Line(const std::string& text, double x, double y, double size, const std::string& font, Color color) {
@@ -32,13 +56,17 @@ DisplayObject Line(const std::string& text, double x, double y, double size, con
   return label;
 }
 
-// Only web addresses are opened.
-bool IsWebAddress(const std::string& url) { return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0; }
-
 }  // namespace
 
-std::optional<SignInMessageRecord> ReadMessageRecord(const std::string& reply) {
-  ReplyFields f(core::DecodeReply(reply), "¬");
+std::optional<SignInMessageRecord> ReadMessageRecord(const std::string& reply, bool plain) {
+  std::string decoded = reply;
+  if (plain) {
+    ReplaceAll(decoded, "&amp;", "&");
+    decoded = platform::Unescape(decoded);
+  } else {
+    decoded = core::DecodeReply(reply);
+  }
+  ReplyFields f(decoded, "¬");
   if (!IsWholeNumber(f[1])) return std::nullopt;
   return SignInMessageRecord{f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8]};
 }
@@ -47,19 +75,26 @@ MessageReader::MessageReader(MessageReaderOptions options) : options_(std::move(
 
 MessageReader::~MessageReader() { window_.Remove(); }
 
-void MessageReader::Start() { Acknowledge("0"); }
+void MessageReader::Start() { Acknowledge(options_.firstMessageId); }
 
 void MessageReader::Acknowledge(const std::string& messageId) {
-  core::MakeNetworkCall(life_.guard(), [this](const core::NetworkResponseEvent& e) { Judge(e.response); },
-                        "AcknowledgeMessage", {options_.staffId, messageId});
+  std::vector<std::string> parameters = {options_.staffId, messageId};
+  parameters.insert(parameters.end(), options_.moreParameters.begin(), options_.moreParameters.end());
+  core::MakeNetworkCall(
+      life_.guard(), [this](const core::NetworkResponseEvent& e) { Judge(e.response); }, options_.command,
+      std::move(parameters));
 }
 
 void MessageReader::Judge(const std::string& reply) {
-  if (reply == "No Messages") {
+  if (options_.ending) {
+    // A copy: the ending may close the screen, and the reader with it.
+    auto ending = options_.ending;
+    if (ending(reply)) return;
+  } else if (reply == "No Messages") {
     if (options_.onAllRead) options_.onAllRead();
     return;
   }
-  auto message = ReadMessageRecord(reply);
+  auto message = ReadMessageRecord(reply, options_.plainDecoding);
   if (!message) {
     loading_ = false;
     if (reply.find("User Not Active") != std::string::npos) {
@@ -80,31 +115,39 @@ void MessageReader::Show(const SignInMessageRecord& m) {
   window_.Remove();
   window_ = platform::NewGroup();
   window_.SetName("messageWindow");
+  options_.look == MessageLook::Older ? DrawOlder(m) : DrawCurrent(m);
+  options_.host.Insert(window_);
+  window_.SetAlpha(0);
+  loading_ = !options_.readyOnDraw;
+  if (options_.readyOnDraw) core::State().HaltNav = platform::Value();
+  platform::TransitionTo(window_, {.alpha = 1, .time = 500, .onComplete = [this] {
+                                     loading_ = false;
+                                     core::State().HaltNav = platform::Value();
+                                   }});
+  if (options_.onShown) options_.onShown(m);
+}
+
+void MessageReader::DrawCurrent(const SignInMessageRecord& m) {
   double cx = kLeft + kWidth / 2;
   window_.Insert(Card(cx, kTop + kHeight / 2, kWidth, kHeight));
-  window_.Insert(Heading(options_.heading, cx, kTop + 42, 26));
-  DisplayObject icon = platform::NewImage(TypeIcon(m.messageType));
+  DisplayObject title = Heading(options_.heading, cx, kTop + 42, 26);
+  window_.Insert(title);
+  if (!options_.pictures.heading.empty()) {
+    DisplayObject mark = platform::NewImage(options_.pictures.heading, 44, 44);
+    mark.SetPosition(title.ContentBounds().xMin - 34, kTop + 42);
+    window_.Insert(mark);
+  }
+  DisplayObject icon = platform::NewImage(TypeIcon(options_, m.messageType));
   icon.SetPosition(kLeft + 70, kTop + 130);
   window_.Insert(icon);
   window_.Insert(Line("From: " + m.messageFrom, kLeft + 130, kTop + 102, 18, "Poppins-Medium", kNavy));
   window_.Insert(Line("Date Sent: " + m.DateSent, kLeft + 130, kTop + 132, 18, "Poppins-Regular", kSlate));
   window_.Insert(Line("Type: " + m.messageType, kLeft + 130, kTop + 162, 18, "Poppins-Regular", kSlate));
+  window_.Insert(TextArea(m.messageText, kLeft + 35, kTop + 200, 830, 260, 820, Color::Rgb(248, 250, 252)).View());
 
-  platform::ScrollView body({.left = kLeft + 35,
-                             .top = kTop + 200,
-                             .width = 830,
-                             .height = 260,
-                             .horizontalScrollDisabled = true,
-                             .backgroundColor = Color::Rgb(248, 250, 252)});
-  platform::TextOptions wording{
-      .text = m.messageText, .width = 820, .font = "Poppins-Regular", .size = 18, .color = Color::Rgb(30, 41, 59)};
-  wording.height = WrappedHeight(wording);
-  DisplayObject text = platform::NewText(wording);
-  text.SetAnchor(0, 0).SetPosition(5, 5);
-  body.Content().Insert(text);
-  window_.Insert(body.View());
-
-  if (!m.url.empty()) {
+  if (!m.url.empty() && options_.attachment == AttachmentOffer::Notice) {
+    window_.Insert(Heading("This message includes an attachment", cx, kTop + 500, 17, kSlate, 0, "Poppins-Medium"));
+  } else if (!m.url.empty()) {
     DisplayObject bar = platform::NewRoundedRect(cx, kTop + 500, 830, 48, 12);
     bar.SetFill(Color::Rgb(232, 244, 250)).SetStroke(kBlue, 1);
     bar.OnTouch([this](const platform::TouchEvent& e) {
@@ -112,17 +155,52 @@ void MessageReader::Show(const SignInMessageRecord& m) {
       return true;
     });
     window_.Insert(bar);
-    window_.Insert(Heading("This message includes an attachment.  Please touch here to view.", cx, kTop + 500, 17,
-                           kBlue, 0, "Poppins-Medium"));
+    DisplayObject words = Heading("This message includes an attachment.  Please touch here to view.", cx, kTop + 500,
+                                  17, kBlue, 0, "Poppins-Medium");
+    window_.Insert(words);
+    if (!options_.pictures.attachment.empty()) {
+      DisplayObject clip = platform::NewImage(options_.pictures.attachment, 32, 32);
+      clip.SetPosition(words.ContentBounds().xMin - 28, kTop + 500);
+      window_.Insert(clip);
+    }
   }
   window_.Insert(TextButton("Next Message", cx, kTop + kHeight - 60, 260, [this] { Next(); }));
-  options_.host.Insert(window_);
-  window_.SetAlpha(0);
-  loading_ = true;
-  platform::TransitionTo(window_, {.alpha = 1, .time = 500, .onComplete = [this] {
-                                     loading_ = false;
-                                     core::State().HaltNav = platform::Value();
-                                   }});
+}
+
+// The older look: the backdrop with its title picture, the sender and the
+// date beside the type's picture, the text in a white box with its scroll
+// bar, and a button for the attachment.
+void MessageReader::DrawOlder(const SignInMessageRecord& m) {
+  double cx = kLeft + kWidth / 2;
+  DisplayObject backdrop = platform::NewImage(options_.pictures.backdrop, kWidth, kHeight);
+  backdrop.SetPosition(cx, kTop + kHeight / 2);
+  window_.Insert(backdrop);
+  DisplayObject title = platform::NewImage(options_.pictures.heading, 560, 64);
+  title.SetPosition(cx, kTop + 52);
+  window_.Insert(title);
+  DisplayObject icon = platform::NewImage(TypeIcon(options_, m.messageType), 96, 72);
+  icon.SetPosition(kLeft + 220, kTop + 150);
+  window_.Insert(icon);
+  window_.Insert(Line("Message From:  " + m.messageFrom, kLeft + 290, kTop + 135, 18, "Poppins-Medium", kNavy));
+  window_.Insert(Line("Message Sent:  " + m.DateSent, kLeft + 290, kTop + 168, 18, "Poppins-Regular", kSlate));
+  DisplayObject box = platform::NewRect(cx, kTop + 320, 600, 230);
+  box.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(203, 213, 225), 1);
+  window_.Insert(box);
+  window_.Insert(TextArea(m.messageText, cx - 295, kTop + 210, 590, 220, 570, platform::colors::kWhite).View());
+  DisplayObject bar = platform::NewImage(options_.pictures.scrollBar, 8, 220);
+  bar.SetPosition(cx + 291, kTop + 320);
+  window_.Insert(bar);
+  if (!m.url.empty()) {
+    DisplayObject clip = platform::NewImage(options_.pictures.attachment, 40, 40);
+    clip.SetPosition(kLeft + 175, kTop + 490);
+    window_.Insert(clip);
+    window_.Insert(
+        Heading("This message includes an attachment.  You can view the attachment now by touching on this "
+                "button.",
+                kLeft + 385, kTop + 490, 15, kSlate, 360, "Poppins-Regular"));
+    window_.Insert(TextButton("View Attachment", kLeft + 700, kTop + 490, 210, [this] { OpenAttachment(); }));
+  }
+  window_.Insert(TextButton("Next >>", cx, kTop + kHeight - 62, 220, [this] { Next(); }));
 }
 
 void MessageReader::Next() {
@@ -134,8 +212,13 @@ void MessageReader::Next() {
 
 void MessageReader::OpenAttachment() {
   auto& s = core::State();
+  // Only a web address is opened, and only an opened one is logged.
+  platform::Value before = s.CameraLoaded;
   s.CameraLoaded = 1;
-  if (IsWebAddress(shown_.url)) platform::OpenInBrowser(shown_.url);
+  if (!platform::OpenInBrowser(shown_.url)) {
+    s.CameraLoaded = before;
+    return;
+  }
   SignInMessageRecord m = shown_;
   core::MakeNetworkCall(
       life_.guard(),

@@ -108,10 +108,10 @@ TEST_F(AdminHome, EmptyPanelsSaySoAndTheQuickButtonsOpenTheirScreens) {
   Drive().Tap("No Incidents in Last 30 Days.");
   EXPECT_EQ(Drive().Scene(), "adminMenu");
 
-  StandIn record("recordCarePlanCommon2");
+  // The record menu is a screen of this build: it opens itself.
   Drive().Tap("Record Information");
-  ASSERT_TRUE(record.WasOpened());
-  EXPECT_EQ(record.Param("testMode").Text(), "0");
+  ASSERT_EQ(Drive().Scene(), "recordCarePlanCommon2");
+  EXPECT_EQ(platform::Field(State().Params, "testMode").Text(), "0");
 }
 
 }  // namespace

@@ -27,9 +27,9 @@ void ExpectDrawn(const std::string& name, double scale) {
   platform::DisplayObject frame = platform::NewImage(name);
   ASSERT_GT(frame.Width(), 0);
   frame.SetScale(scale);
-  // Named per process: test runs of other checkouts share the folder.
+  // A name of this process's own: other test runs on the machine write theirs at the same time.
   std::string path =
-      (std::filesystem::temp_directory_path() / ("tw_intro_frame_" + std::to_string(::getpid()) + ".png")).string();
+      (std::filesystem::temp_directory_path() / ("tw_intro_frame_" + std::to_string(getpid()) + ".png")).string();
   ASSERT_TRUE(frame.Capture(path));
   // More than one in a hundred pixels painted: a real drawing, not a speck.
   EXPECT_GT(platform::PictureBusyness(path), 0.01);

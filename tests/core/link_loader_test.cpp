@@ -54,16 +54,28 @@ class LinkLoader : public ::testing::Test {
     LastOpened() = {};
   }
   void TearDown() override {
-    for (const auto& name : kDestinations) platform::UnregisterScene(name);
+    for (const auto& name : StoodIn()) platform::UnregisterScene(name);
+    StoodIn().clear();
     drive_->Home()->ClearScripts();
     State().WorkingOffline = 0;
   }
+  // Destinations that this build has keep their own screens, which are
+  // read by what they were opened with.
+  static std::vector<std::string>& StoodIn() {
+    static std::vector<std::string> names;
+    return names;
+  }
   static void StandInForDestinations() {
-    for (const auto& name : kDestinations) platform::RegisterScene(name, [] { return std::make_unique<StandIn>(); });
+    for (const auto& name : kDestinations) {
+      if (platform::IsSceneRegistered(name)) continue;
+      platform::RegisterScene(name, [] { return std::make_unique<StandIn>(); });
+      StoodIn().push_back(name);
+    }
   }
   void Follow(const std::string& file) {
     platform::WriteFile("loader.txt", platform::Folder::Documents, file);
     drive_->Open("loader");
+    if (LastOpened().scene.empty() && drive_->Scene() != "loader") LastOpened() = {drive_->Scene(), State().Params};
   }
   std::string Param(const std::string& key) { return platform::Field(LastOpened().params, key).Text(); }
 
@@ -139,9 +151,10 @@ TEST_F(LinkLoader, TheLastLineSignsItsStaffMemberIn) {
 }
 
 TEST_F(LinkLoader, AScreenThisDeviceLacksIsAttemptedThenTheSplashOpens) {
-  Follow("recordCarePlanCommon2;104\n");
+  platform::WriteFile("loader.txt", platform::Folder::Documents, "customMonitoringSingle;104;14;7;3\n");
+  drive_->Open("loader");
   EXPECT_TRUE(drive_->Sees("Screen Not Available"));
-  EXPECT_TRUE(drive_->Sees("This screen (recordCarePlanCommon2) is not available on this device."));
+  EXPECT_TRUE(drive_->Sees("This screen (customMonitoringSingle) is not available on this device."));
   EXPECT_FALSE(State().HaltNav.Truthy());
   ASSERT_TRUE(drive_->Tap("OK"));
   drive_->Wait(500);

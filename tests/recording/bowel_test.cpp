@@ -35,7 +35,7 @@ class Bowel : public RecordingTest {
 TEST_F(Bowel, AMovementIsSavedFieldForFieldAndFiledInTheHandover) {
   OpenBowel();
   EXPECT_TRUE(drive_->Sees("Record Bowel Movement for Edith Carr"));
-  EXPECT_TRUE(drive_->Sees("Today - " + Today()));
+  EXPECT_TRUE(drive_->Sees("Today " + Today()));
   auto issues = drive_->Home()->RequestsFor("HealthIssues");
   ASSERT_EQ(issues.size(), 1u);
   EXPECT_EQ(issues[0].Param(1), "2007");

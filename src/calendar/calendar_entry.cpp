@@ -1,0 +1,321 @@
+// The calendar's entry form, shown over the month: a new entry, or an
+// existing one to amend or remove. An entry has a kind of event, a
+// description, a date, and either the all-day mark or a start and an end
+// time. A save or a removal asks the calendar to load its month again.
+#include <optional>
+
+#include "calendar/entry_form.h"
+#include "core/link/server_link.h"
+#include "core/navigation/navigation.h"
+#include "core/screen.h"
+#include "core/toolkit/alerts.h"
+#include "core/toolkit/dates.h"
+#include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/pickers.h"
+#include "launcher/look.h"
+
+namespace core {
+namespace {
+
+using platform::Color;
+using platform::DisplayObject;
+using platform::TouchEvent;
+using platform::TouchPhase;
+
+constexpr double kLabelX = 150, kFieldX = 340;
+constexpr double kTypeY = 160, kDescriptionY = 300, kDateY = 420, kAllDayY = 480, kStartY = 540, kEndY = 600;
+constexpr double kTypeWidth = 540, kFieldWidth = 180, kTypeRow = 40;
+constexpr double kPickerX = 720, kPickerY = 470;
+constexpr Color kFieldLine = Color::Rgb(148, 163, 184);
+
+const std::vector<std::string> kMonths = {"January", "February", "March",     "April",   "May",      "June",
+                                          "July",    "August",   "September", "October", "November", "December"};
+
+std::vector<std::string> Numbers(int from, int to, int step = 1, bool twoDigits = true) {
+  std::vector<std::string> out;
+  for (int n = from; n <= to; n += step) out.push_back((twoDigits && n < 10 ? "0" : "") + std::to_string(n));
+  return out;
+}
+
+int CurrentYear() { return std::stoi(TodayText().substr(6, 4)); }
+
+enum class Picking { None, Date, Start, End };
+
+class CalendarEntry final : public Screen {
+  void Create(const Params& params) override {
+    State().HaltNav = 1;
+    draft_ = CalendarEntryDraft::FromParams(params, TodayText());
+    BuildWindow();
+    BuildForm();
+    FetchText("GetEventTypes", {}, [this](const std::string& reply) { types_ = EventTypesFromReply(reply); });
+  }
+
+  void Destroy() override {
+    DestroyMultiLineEdits();
+    ClosePicker();
+    typeList_.Remove();
+  }
+
+  void BuildWindow() {
+    State().NetworkCallOn = false;
+    View().Insert(look::Panel(512, 384, 800, 640));
+    DisplayObject frame = platform::NewImage("Images/screenOverlay.png");
+    frame.SetPosition(512, 384);
+    View().Insert(frame);
+    View().Insert(look::Text(draft_.Existing() ? "Calendar Entry" : "New Calendar Entry",
+                             {.x = 130, .y = 90, .size = 20, .font = "Poppins-Bold"}));
+    // The close picture closes at the first touch, without a question.
+    DisplayObject close = platform::NewImage("Images/closeWindow.png");
+    close.SetPosition(887, 100);
+    close.OnTouch([this](const TouchEvent& e) {
+      if (e.phase == TouchPhase::Began) Close();
+      return true;
+    });
+    View().Insert(close);
+  }
+
+  void BuildForm() {
+    View().Insert(Caption("Event Type:", kTypeY));
+    typeBox_ = Field(kFieldX, kTypeY, kTypeWidth, draft_.eventTypeName, [this](const TouchEvent& e) {
+      if (e.phase == TouchPhase::Ended) ToggleTypes();
+    });
+    DisplayObject icon = platform::NewImage("Images/dropDownIcon2.png");
+    icon.SetPosition(kFieldX + kTypeWidth - 20, kTypeY);
+    View().Insert(icon);
+
+    View().Insert(Caption("Event Description:", kTypeY + 52));
+    DisplayObject frame = platform::NewRoundedRect(kLabelX + 365, kDescriptionY, 730, 120, 6);
+    frame.SetFill(platform::colors::kWhite).SetStroke(kFieldLine, 2);
+    View().Insert(frame);
+    MultilineEdit description = MultilineLabelEdit(
+        {.text = draft_.description, .x = kLabelX, .y = kDescriptionY, .width = 720, .height = 110, .fontSize = 16});
+    descriptionNumber_ = description.number;
+    View().Insert(description.group);
+
+    View().Insert(Caption("Event Date:", kDateY));
+    dateBox_ = Field(kFieldX, kDateY, kFieldWidth, draft_.date, [this](const TouchEvent& e) {
+      if (e.phase == TouchPhase::Began) TogglePicker(Picking::Date);
+    });
+    View().Insert(Caption("All Day Event:", kAllDayY));
+    DisplayObject tickBox = platform::NewRoundedRect(kFieldX + 20, kAllDayY, 40, 40, 6);
+    tickBox.SetFill(platform::colors::kWhite).SetStroke(kFieldLine, 2);
+    tickBox.OnTouch([this](const TouchEvent& e) {
+      if (e.phase == TouchPhase::Began) ToggleAllDay();
+      return true;
+    });
+    View().Insert(tickBox);
+    tick_ = platform::NewImage("Images/tickBoxTick.png");
+    tick_.SetPosition(kFieldX + 20, kAllDayY);
+    View().Insert(tick_);
+    View().Insert(Caption("Start Time:", kStartY));
+    startBox_ = Field(kFieldX, kStartY, kFieldWidth, draft_.startTime, [this](const TouchEvent& e) {
+      if (e.phase == TouchPhase::Began) TogglePicker(Picking::Start);
+    });
+    View().Insert(Caption("End Time:", kEndY));
+    endBox_ = Field(kFieldX, kEndY, kFieldWidth, draft_.endTime, [this](const TouchEvent& e) {
+      if (e.phase == TouchPhase::Began) TogglePicker(Picking::End);
+    });
+    ShowTimes();
+
+    View().Insert(look::ActionButton({.text = "Save Entry", .x = 800, .y = 655, .onTap = [this] { Save(); }}));
+    if (draft_.Existing())
+      View().Insert(look::ActionButton({.text = "Remove Entry", .x = 620, .y = 655, .onTap = [this] { AskRemove(); }}));
+  }
+
+  static DisplayObject Caption(const std::string& text, double y) {
+    return look::Text(text, {.x = kLabelX, .y = y - 13, .size = 17, .font = "Poppins-Medium"});
+  }
+
+  // A boxed value that reacts to touches; returns its text.
+  DisplayObject Field(double left, double y, double width, const std::string& text,
+                      std::function<void(const TouchEvent&)> onTouch) {
+    DisplayObject box = platform::NewRoundedRect(left + width / 2, y, width, 44, 6);
+    box.SetFill(platform::colors::kWhite).SetStroke(kFieldLine, 2);
+    box.OnTouch([onTouch = std::move(onTouch)](const TouchEvent& e) {
+      onTouch(e);
+      return true;
+    });
+    View().Insert(box);
+    DisplayObject label = platform::NewText(
+        {.text = text, .width = width - 44, .height = 26, .font = "Poppins-Regular", .size = 17, .color = look::kInk});
+    label.SetAnchor(0, 0.5).SetPosition(left + 12, y);
+    View().Insert(label);
+    return label;
+  }
+
+  void ShowTimes() {
+    tick_.SetVisible(draft_.allDay);
+    startBox_.SetText(draft_.startTime);
+    endBox_.SetText(draft_.endTime);
+  }
+
+  void ToggleAllDay() {
+    draft_.allDay = !draft_.allDay;
+    draft_.startTime.clear();
+    draft_.endTime.clear();
+    ShowTimes();
+  }
+
+  void ToggleTypes() {
+    if (typeList_) {
+      typeList_.Remove();
+      typeList_ = DisplayObject();
+      return;
+    }
+    ClosePicker();
+    typeList_ = platform::NewGroup();
+    double top = kTypeY + 24;
+    DisplayObject back = platform::NewRect(kFieldX + kTypeWidth / 2, top + kTypeRow * types_.size() / 2, kTypeWidth,
+                                           kTypeRow * types_.size());
+    back.SetFill(platform::colors::kWhite).SetStroke(kFieldLine, 1);
+    typeList_.Insert(back);
+    for (size_t i = 0; i < types_.size(); ++i) {
+      double y = top + kTypeRow * i + kTypeRow / 2;
+      DisplayObject row = platform::NewRect(kFieldX + kTypeWidth / 2, y, kTypeWidth - 2, kTypeRow - 2);
+      row.SetFill(i % 2 ? Color::Rgb(241, 245, 249) : platform::colors::kWhite);
+      EventType type = types_[i];
+      row.OnTouch([this, type](const TouchEvent& e) {
+        if (e.phase == TouchPhase::Ended) ChooseType(type);
+        return true;
+      });
+      typeList_.Insert(row);
+      DisplayObject name = platform::NewText({.text = type.name,
+                                              .width = kTypeWidth - 24,
+                                              .height = 26,
+                                              .font = "Poppins-Regular",
+                                              .size = 16,
+                                              .color = look::kInk});
+      name.SetAnchor(0, 0.5).SetPosition(kFieldX + 12, y);
+      typeList_.Insert(name);
+    }
+    View().Insert(typeList_);
+  }
+
+  void ChooseType(const EventType& type) {
+    draft_.eventTypeID = type.id;
+    draft_.eventTypeName = type.name;
+    typeBox_.SetText(type.name);
+    ToggleTypes();
+  }
+
+  // A touch on a field closes the picker that is open, or opens the field's.
+  void TogglePicker(Picking which) {
+    if (picking_ != Picking::None) return ClosePicker();
+    if (typeList_) ToggleTypes();
+    picking_ = which;
+    picker_ = platform::NewGroup();
+    std::vector<WheelColumn> columns;
+    if (which == Picking::Date) {
+      years_ = YearWheel(DateYear(), CurrentYear());
+      DateWheelStart start = DateStart(draft_.date, years_);
+      std::vector<std::string> years;
+      for (int y : years_) years.push_back(std::to_string(y));
+      columns = {{.labels = Numbers(1, 31), .start = start.day, .width = 64},
+                 {.labels = kMonths, .start = start.month, .width = 150},
+                 {.labels = years, .start = start.year, .width = 90}};
+    } else {
+      bool start = which == Picking::Start;
+      TimeWheelStart at = TimeStart(start ? draft_.startTime : draft_.endTime, start ? 8 : 9);
+      if (at.minute > 0) minuteRow_ = at.minute;
+      columns = {{.labels = Numbers(0, 23), .start = at.hour, .width = 80},
+                 {.labels = {":"}, .width = 30},
+                 {.labels = Numbers(0, 55, 5), .start = minuteRow_, .width = 80}};
+    }
+    wheel_ = NewWheel({.x = kPickerX, .y = kPickerY, .columns = columns, .font = "Poppins-Medium", .fontSize = 20});
+    picker_.Insert(wheel_.View());
+    picker_.Insert(look::ActionButton({.text = "OK",
+                                       .x = kPickerX,
+                                       .y = kPickerY + 130,
+                                       .onTap = [this] { TakePicked(); },
+                                       .style = ButtonStyle::Small}));
+    View().Insert(picker_);
+  }
+
+  int DateYear() const { return is_valid_date(draft_.date) ? std::stoi(draft_.date.substr(6, 4)) : CurrentYear(); }
+
+  void ClosePicker() {
+    picking_ = Picking::None;
+    picker_.Remove();
+    picker_ = DisplayObject();
+  }
+
+  void TakePicked() {
+    auto values = wheel_.Values();
+    if (values.size() != 3) return ClosePicker();
+    if (picking_ == Picking::Date) {
+      int year =
+          values[2].index >= 1 && values[2].index <= static_cast<int>(years_.size()) ? years_[values[2].index - 1] : 0;
+      std::string date = ChosenDate(values[0].index, values[1].index, year);
+      if (date.empty()) {
+        return ShowSimpleAlert("Invalid Date", "The date you have chosen does not exist.  Please choose another date.");
+      }
+      draft_.date = date;
+      dateBox_.SetText(date);
+    } else {
+      std::string time = values[0].value + ":" + values[2].value;
+      minuteRow_ = values[2].index;
+      (picking_ == Picking::Start ? draft_.startTime : draft_.endTime) = time;
+      draft_.allDay = false;
+      ShowTimes();
+    }
+    ClosePicker();
+  }
+
+  void Save() {
+    draft_.description = GetMultiLineText(descriptionNumber_);
+    if (draft_.eventTypeID.empty() || draft_.eventTypeID == "0") {
+      return ShowSimpleAlert("No Event Type Selected",
+                             "Please select an event type from the list to save your calendar entry.");
+    }
+    if (draft_.description.empty()) {
+      return ShowSimpleAlert("No Description Entered", "Please enter some comments with regards this calendar event.");
+    }
+    // A date that is no day of the calendar is never sent.
+    if (!is_valid_date(draft_.date)) {
+      return ShowSimpleAlert("Invalid Date", "The date you have chosen does not exist.  Please choose another date.");
+    }
+    Send(EntrySaveData(draft_, State().StaffIndex.Text()), "AddAmendCalendarDetails");
+  }
+
+  void AskRemove() {
+    platform::Guard g = guard();
+    NativeReplaceQuestion("Remove Calendar Entry?", "Are you sure you want to remove this calendar entry?",
+                          [this, g](const DialogAnswer& a) {
+                            if (a.index != 1 || !platform::Alive(g)) return;
+                            Send(EntryRemoveData(draft_.calID, State().StaffIndex.Text()), "RemoveCalendarDetails");
+                          });
+  }
+
+  // Either post counts as done unless the account is refused; the form
+  // then stays open as it was.
+  void Send(const std::string& data, const std::string& command) {
+    PostNetworkData(
+        guard(),
+        [](const NetworkResponseEvent& e) {
+          State().NetworkCallOn = LinkRequestsInFlight() > 0;
+          if (!ReplyIsUsable(e)) return;
+          State().ForceRefresh = true;
+          Close();
+        },
+        data, command);
+  }
+
+  static void Close() {
+    State().OverlayShow = false;
+    platform::HideOverlay(platform::Effect::Fade, 400);
+  }
+
+  CalendarEntryDraft draft_;
+  std::vector<EventType> types_;
+  std::vector<int> years_;
+  int descriptionNumber_ = 0;
+  int minuteRow_ = 1;
+  Picking picking_ = Picking::None;
+  platform::PickerWheel wheel_;
+  DisplayObject typeBox_, dateBox_, startBox_, endBox_, tick_, typeList_, picker_;
+};
+
+platform::SceneRegistrar<CalendarEntry> registrar("calendarEntry");
+
+}  // namespace
+}  // namespace core

@@ -1,0 +1,75 @@
+#include "caremanagers/form_look.h"
+
+#include "core/toolkit/buttons.h"
+#include "core/toolkit/labels.h"
+
+namespace core::form {
+
+using platform::Color;
+using platform::DisplayObject;
+
+DisplayObject TitleBar(const std::string& title) {
+  DisplayObject group = platform::NewGroup();
+  DisplayObject band = platform::NewRect(512, 98, 1024, 52);
+  band.SetFill(Color::Rgb(28, 188, 178));
+  group.Insert(band);
+  DisplayObject text =
+      platform::NewText({.text = title, .font = "Poppins-SemiBold", .size = 22, .color = platform::colors::kWhite});
+  text.SetPosition(512, 98);
+  ResizeLabelForMaxWidth(text, 980);
+  group.Insert(text);
+  return group;
+}
+
+DisplayObject Caption(const std::string& text, double right, double y) {
+  DisplayObject caption = platform::NewText({.text = text, .font = "Poppins-Medium", .size = 16, .color = kInk});
+  caption.SetAnchor(1, 0.5).SetPosition(right, y);
+  return caption;
+}
+
+DisplayObject Hint(const std::string& text, double left, double y, double width) {
+  DisplayObject hint =
+      platform::NewText({.text = text, .width = width, .font = "Poppins-Regular", .size = 12, .color = kSoftInk});
+  hint.SetAnchor(0, 0.5).SetPosition(left, y);
+  return hint;
+}
+
+void ValueBox::SetText(const std::string& value) const { DisplayObject(text).SetText(value); }
+
+ValueBox NewValueBox(double left, double y, double width, std::function<bool(const platform::TouchEvent&)> onTouch) {
+  ValueBox box;
+  box.group = platform::NewGroup();
+  DisplayObject frame = platform::NewRoundedRect(left + width / 2, y, width, kFieldHeight, 5);
+  frame.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(166, 166, 166), 1);
+  frame.OnTouch(std::move(onTouch));
+  box.group.Insert(frame);
+  box.text = platform::NewText({.text = "", .font = "Arial", .size = 16, .color = kInk});
+  box.text.SetAnchor(0, 0.5).SetPosition(left + 10, y);
+  box.group.Insert(box.text);
+  return box;
+}
+
+DisplayObject FieldFrame(double left, double y, double width, double height) {
+  DisplayObject frame = platform::NewRoundedRect(left + width / 2, y, width + 2, height + 2, 6);
+  frame.SetFill(Color::Rgb(166, 166, 166));
+  return frame;
+}
+
+DisplayObject BottomBar(const std::string& label, std::function<void()> onRelease) {
+  DisplayObject group = platform::NewGroup();
+  DisplayObject bar = platform::NewRect(512, 728, 1024, 80);
+  bar.SetFill(Color::Rgb(241, 245, 249)).SetStroke(Color::Rgb(214, 222, 232), 1);
+  group.Insert(bar);
+  group.Insert(WideButton4({.text = label,
+                            .listener =
+                                [onRelease = std::move(onRelease)](const platform::TouchEvent& e) {
+                                  if (e.phase == platform::TouchPhase::Ended) onRelease();
+                                  return true;
+                                },
+                            .id = label,
+                            .x = 512,
+                            .y = 728}));
+  return group;
+}
+
+}  // namespace core::form

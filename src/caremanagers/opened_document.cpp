@@ -1,0 +1,34 @@
+#include "caremanagers/opened_document.h"
+
+#include <cctype>
+
+#include "core/link/server_link.h"
+#include "core/state/session.h"
+#include "core/toolkit/alerts.h"
+#include "platform/device.h"
+
+namespace core {
+
+bool IsBrowserAddress(const std::string& address) {
+  std::string start;
+  for (char c : address.substr(0, 8)) start += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return start.rfind("https://", 0) == 0 || start.rfind("http://", 0) == 0;
+}
+
+void OpenLibraryDocument(const platform::Guard& owner, const LibraryDocument& document) {
+  NativeReplaceQuestion("Open Document?", "Do you want to try and view the document " + document.DocumentName + "?",
+                        [owner, document](const DialogAnswer& answer) {
+                          if (answer.index != 1 || !platform::Alive(owner)) return;
+                          MakeNetworkCall(owner,
+                                          [document](const NetworkResponseEvent& e) {
+                                            // Only the account marker counts: any other reply is taken as logged.
+                                            if (e.response.find("User Not Active") != std::string::npos) return;
+                                            if (!IsBrowserAddress(document.WebPath)) return;
+                                            State().CameraLoaded = 1;
+                                            platform::OpenInBrowser(document.WebPath);
+                                          },
+                                          "OpenedDocument", {document.DocID, State().StaffIndex.Text()});
+                        });
+}
+
+}  // namespace core

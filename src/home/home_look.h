@@ -1,0 +1,55 @@
+#pragma once
+// The look of the home and task screens: colours, the text maker, the white
+// panel with its title band, and the rounded tile. Measurements that two
+// screens share are named here once.
+#include <functional>
+#include <string>
+
+#include "platform/display.h"
+
+namespace core::home {
+
+inline constexpr platform::Color kInk = platform::Color::Rgb(30, 41, 59);
+inline constexpr platform::Color kSoftInk = platform::Color::Rgb(71, 85, 105);
+inline constexpr platform::Color kLine = platform::Color::Rgb(203, 213, 225);
+inline constexpr platform::Color kNavy = platform::Color::Rgb(2, 56, 91);
+inline constexpr platform::Color kTeal = platform::Color::Rgb(28, 188, 178);
+inline constexpr platform::Color kTealInk = platform::Color::Rgb(15, 118, 110);
+inline constexpr platform::Color kMist = platform::Color::Rgb(241, 245, 249);
+inline constexpr platform::Color kPaleTeal = platform::Color::Rgb(224, 247, 245);
+inline constexpr platform::Color kAlarm = platform::Color::Rgb(185, 28, 28);
+inline constexpr platform::Color kPage = platform::Color::Rgb(236, 241, 246);
+
+// The band that holds a panel's title.
+inline constexpr double kTitleBand = 40;
+
+struct TextStyle {
+  double x = 0, y = 0;  // top left, or top centre when centred
+  double width = 0;     // 0: one line as wide as it needs
+  double height = 0;    // with a width: 0 grows to fit, else cut to this
+  double size = 15;
+  std::string font = "Poppins-Regular";
+  platform::Color color = kInk;
+  platform::Align align = platform::Align::Left;
+};
+platform::DisplayObject Text(const std::string& text, const TextStyle& style);
+// A text of a list row, centred in the row's height (style.y is ignored);
+// a text taller than the row is cut to it.
+platform::DisplayObject RowText(const std::string& text, TextStyle style, double rowHeight);
+
+struct PanelFrame {
+  double left = 0, top = 0, width = 0, height = 0;
+  double Right() const { return left + width; }
+  double Bottom() const { return top + height; }
+  // Where a panel's content starts, below its title band.
+  double ContentTop() const { return top + kTitleBand + 2; }
+};
+// A white rounded panel with its title in a band across the top.
+platform::DisplayObject TitledPanel(const PanelFrame& frame, const std::string& title);
+// A white rounded rectangle with a fine border, centred on its frame.
+platform::DisplayObject Card(const PanelFrame& frame, platform::Color fill = platform::colors::kWhite);
+
+// Calls `act` at the end of a touch on the object; every touch is claimed.
+void OnRelease(platform::DisplayObject object, std::function<void()> act);
+
+}  // namespace core::home

@@ -1,0 +1,303 @@
+// The overlay "newMessage": writing a staff message. The person picks a
+// message group, ticks the recipients among its staff or marks the message
+// public for the whole home, writes the text and sends it. A reply opens
+// with the answered message's sender ticked. On a relatives' device the
+// message can only go to ticked staff.
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/link/server_link.h"
+#include "core/screen.h"
+#include "core/toolkit/alerts.h"
+#include "core/toolkit/buttons.h"
+#include "core/toolkit/dropdowns.h"
+#include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/switches.h"
+#include "messages/look.h"
+#include "platform/http.h"
+#include "platform/loop.h"
+#include "platform/scene.h"
+#include "platform/widget_scroll.h"
+
+namespace core {
+namespace {
+
+using platform::DisplayObject;
+using platform::TouchEvent;
+using platform::TouchPhase;
+using platform::Value;
+
+// The window's frame on the canvas.
+constexpr double kLeft = 162, kTop = 72, kWidth = 700, kHeight = 660;
+constexpr double kFieldLeft = kLeft + 230, kFieldWidth = 300, kGroupY = kTop + 92;
+constexpr double kStaffTop = kTop + 200, kStaffHeight = 220, kStaffRow = 44;
+constexpr double kDropRow = 36;
+
+struct MessageGroupRow {
+  std::string GroupID, GroupName;
+};
+struct MessageGroupStaffRow {
+  std::string StaffID, StaffName;
+  bool ticked = false;
+};
+
+bool NoRequest() { return !State().NetworkCallOn.Truthy(); }
+bool Relatives() { return !State().FFCode.Text().empty(); }
+
+class Composer final : public Screen {
+  void Create(const Params& params) override {
+    fromID_ = platform::Field(params, "fromID");
+    DisplayObject backdrop = platform::NewImage("Images/newMessageBack.png", kWidth, kHeight);
+    backdrop.SetAnchor(0, 0).SetPosition(kLeft, kTop);
+    // The window takes every touch that its controls leave.
+    backdrop.OnTouch([](const TouchEvent&) { return true; });
+    View().Insert(backdrop);
+    DisplayObject close = platform::NewImage("Images/closeWindow.png", 44, 44);
+    close.SetPosition(kLeft + kWidth - 34, kTop + 34);
+    close.OnTouch([](const TouchEvent& e) {
+      if (e.phase == TouchPhase::Began && NoRequest()) Close();
+      return true;
+    });
+    View().Insert(close);
+    View().Insert(look::Text({.text = "New Message",
+                              .left = kLeft + 30,
+                              .top = kTop + 20,
+                              .size = 22,
+                              .font = "Poppins-SemiBold",
+                              .color = platform::colors::kWhite}));
+
+    View().Insert(Caption("Staff Message Groups:", kGroupY));
+    View().Insert(CreateComboBoxDropDown({.label = "",
+                                          .width = kFieldWidth,
+                                          .left = kFieldLeft,
+                                          .y = kGroupY,
+                                          .listener =
+                                              [this](const TouchEvent& e) {
+                                                if (e.phase == TouchPhase::Ended && NoRequest()) ToggleDropList();
+                                                return true;
+                                              },
+                                          .showLab = false}));
+    groupName_ = look::Text({.text = "", .left = kFieldLeft + 8, .top = kGroupY - 10, .width = kFieldWidth - 30});
+    View().Insert(groupName_);
+    ShowGroup({"0", "<< All Staff >>"});
+
+    if (!Relatives()) {
+      public_ = CreateYesNoButton({.left = kLeft + 30, .top = kGroupY + 28, .id = "public"});
+      View().Insert(public_.View());
+      View().Insert(look::Text({.text = "Create Public Message",
+                                .left = kLeft + 82,
+                                .top = kGroupY + 40,
+                                .size = 15,
+                                .font = "Poppins-Medium",
+                                .color = look::kNavy}));
+      View().Insert(ImageButton(ButtonStyle::Wide, {.text = "Toggle All",
+                                                    .listener =
+                                                        [this](const TouchEvent& e) {
+                                                          if (e.phase == TouchPhase::Ended && NoRequest()) ToggleAll();
+                                                          return true;
+                                                        },
+                                                    .id = "Toggle All",
+                                                    .x = kLeft + kWidth - 100,
+                                                    .y = kGroupY + 50}));
+    }
+
+    View().Insert(Caption("Select Staff:", kStaffTop - 22));
+    staff_ = platform::TableView({.left = kLeft + 30,
+                                  .top = kStaffTop,
+                                  .width = kWidth - 60,
+                                  .height = kStaffHeight,
+                                  .onRowRender = [this](const platform::TableRow& row) { DrawStaff(row); }});
+    View().Insert(staff_.View());
+
+    View().Insert(Caption("Your Message:", kStaffTop + kStaffHeight + 22));
+    DisplayObject well =
+        platform::NewRoundedRect(kLeft + kWidth / 2, kStaffTop + kStaffHeight + 110, kWidth - 44, 124, 6);
+    well.SetFill(platform::Color::Rgb(241, 245, 249)).SetStroke(look::kLine, 1);
+    View().Insert(well);
+    MultilineEdit box = MultilineLabelEdit({.text = "",
+                                            .x = kLeft + 30,
+                                            .y = kStaffTop + kStaffHeight + 110,
+                                            .width = kWidth - 60,
+                                            .height = 110,
+                                            .fontSize = 15});
+    messageBox_ = box.number;
+    View().Insert(box.group);
+
+    View().Insert(ImageButton(ButtonStyle::Wide4, {.text = "Send",
+                                                   .listener =
+                                                       [this](const TouchEvent& e) {
+                                                         if (e.phase == TouchPhase::Ended) Send();
+                                                         return true;
+                                                       },
+                                                   .id = "Send",
+                                                   .x = kLeft + kWidth / 2,
+                                                   .y = kTop + kHeight - 46}));
+
+    MakeNetworkCall(
+        guard(),
+        [this](const NetworkResponseEvent& e) {
+          if (!ReplyIsUsable(e)) return;
+          groups_.clear();
+          for (const auto& row : look::PipeRowsAngles(e.response)) groups_.push_back({row[1], row[2]});
+          LoadStaff();
+        },
+        "GetMessageGroups");
+  }
+
+  void Show(platform::Phase phase) override {
+    if (phase == platform::Phase::Will) sending_ = false;
+  }
+
+  void Destroy() override {
+    dropFrame_.Remove();
+    dropList_.View().Remove();
+    staff_.DeleteAllRows();
+    DestroyMultiLineEdits();
+  }
+
+  static DisplayObject Caption(const std::string& text, double y) {
+    return look::Text({.text = text, .left = kLeft + 30, .top = y - 11, .size = 15, .font = "Poppins-Medium"});
+  }
+
+  static void Close() { platform::HideOverlay(platform::Effect::Fade, 400); }
+
+  void ShowGroup(const MessageGroupRow& group) {
+    group_ = group;
+    groupName_.SetText(group.GroupName);
+  }
+
+  // The drop list of the groups, under the combo box.
+  void ToggleDropList() {
+    if (dropList_.Exists()) {
+      dropFrame_.Remove();
+      dropList_.View().Remove();
+      return;
+    }
+    double height = std::min(kDropRow * static_cast<double>(groups_.size()), 6 * kDropRow);
+    if (groups_.empty()) return;
+    dropList_ = platform::TableView(
+        {.left = kFieldLeft,
+         .top = kGroupY + 14,
+         .width = kFieldWidth,
+         .height = height,
+         .onRowRender =
+             [this](const platform::TableRow& row) {
+               const auto& g = groups_[static_cast<size_t>(row.index) - 1];
+               DisplayObject(row.group).Insert(
+                   look::Text({.text = g.GroupName, .left = 10, .top = 8, .width = kFieldWidth - 20, .size = 14}));
+             },
+         .onRowTouch =
+             [this](const platform::RowTouchEvent& e) {
+               if (e.phase != platform::RowTouchPhase::Release || !NoRequest()) return;
+               MessageGroupRow chosen = groups_[static_cast<size_t>(e.row.index) - 1];
+               // Not from inside the list's own touch.
+               platform::Soon(guard(), [this, chosen] {
+                 dropFrame_.Remove();
+                 dropList_.View().Remove();
+                 ShowGroup(chosen);
+                 LoadStaff();
+               });
+             }});
+    for (size_t i = 0; i < groups_.size(); ++i) dropList_.InsertRow({.height = kDropRow});
+    // A frame that lifts the list off the window.
+    dropFrame_ =
+        platform::NewRect(kFieldLeft + kFieldWidth / 2, kGroupY + 14 + height / 2, kFieldWidth + 4, height + 4);
+    dropFrame_.SetFill(look::kNavy);
+    View().Insert(dropFrame_);
+    View().Insert(dropList_.View());
+  }
+
+  // The group's staff; the person being answered starts ticked.
+  void LoadStaff() {
+    MakeNetworkCall(guard(),
+                    [this](const NetworkResponseEvent& e) {
+                      if (!ReplyIsUsable(e)) return;
+                      rows_.clear();
+                      std::optional<double> answered = fromID_.Number();
+                      for (const auto& row : look::PipeRows(e.response)) {
+                        std::optional<double> id = row.MaybeNumber(1);
+                        rows_.push_back({row[1], row[2], id && answered && *id == *answered});
+                      }
+                      staff_.DeleteAllRows();
+                      for (size_t i = 0; i < rows_.size(); ++i) staff_.InsertRow({.height = kStaffRow});
+                    },
+                    "GetStaffByMessageGroup", {group_.GroupID});
+  }
+
+  void DrawStaff(const platform::TableRow& row) {
+    size_t i = static_cast<size_t>(row.index) - 1;
+    if (i >= rows_.size()) return;
+    DisplayObject g = row.group;
+    g.Insert(look::Text({.text = rows_[i].StaffName, .left = 12, .top = 11, .width = kWidth - 140, .size = 15}));
+    auto tick = std::make_shared<platform::Switch>();
+    *tick = CreateYesNoButton({.left = kWidth - 60 - 52,
+                               .top = 0,
+                               .id = "staff" + rows_[i].StaffID,
+                               .initState = rows_[i].ticked ? 1 : 0,
+                               .onSwitch = [this, i, tick](const SwitchEvent& e) {
+                                 if (!NoRequest() || i >= rows_.size()) return tick->SetState(!e.isOn);
+                                 rows_[i].ticked = e.isOn;
+                               }});
+    g.Insert(tick->View());
+  }
+
+  void ToggleAll() {
+    if (rows_.empty()) return;
+    bool on = !rows_.front().ticked;
+    for (auto& r : rows_) r.ticked = on;
+    staff_.ReloadData();
+  }
+
+  void Send() {
+    if (sending_) return;
+    sending_ = true;
+    std::string ids;
+    for (const auto& r : rows_)
+      if (r.ticked) ids += (ids.empty() ? "" : ";") + look::PostedId(r.StaffID);
+    bool isPublic = !Relatives() && public_.IsOn();
+    if (ids.empty() && !isPublic) {
+      sending_ = false;
+      ShowSimpleAlert("No Recipients of Message",
+                      "You have not selected any staff members to receive this message or marked it as a public "
+                      "message.");
+      return;
+    }
+    std::string text = GetMultiLineText(messageBox_);
+    if (text.empty()) {
+      sending_ = false;
+      ShowSimpleAlert("No Message Text", "You have not written any message text.");
+      return;
+    }
+    PostNetworkData(
+        guard(),
+        [this](const NetworkResponseEvent& e) {
+          State().NetworkCallOn = LinkRequestsInFlight() > 0;
+          if (!ReplyIsUsable(e)) {
+            sending_ = false;
+            return;
+          }
+          Close();
+        },
+        "StaffID=" + State().StaffIndex.Text() + "&STID=" + ids + "&MT=" + platform::EscapeForServer(text) +
+            "&Pub=" + (isPublic ? "1" : "0"),
+        "CreateStaffMessage3");
+  }
+
+  Value fromID_;
+  MessageGroupRow group_;
+  std::vector<MessageGroupRow> groups_;
+  std::vector<MessageGroupStaffRow> rows_;
+  DisplayObject groupName_;
+  platform::Switch public_;
+  platform::TableView staff_, dropList_;
+  DisplayObject dropFrame_;
+  int messageBox_ = 0;
+  bool sending_ = false;
+};
+
+platform::SceneRegistrar<Composer> registrar("newMessage");
+
+}  // namespace
+}  // namespace core

@@ -1,0 +1,356 @@
+// The scene "contacts_add": adding, changing or deleting one contact. A
+// contact belongs to the home (a surgery, a pharmacy, a business; ClientID
+// -1) or is a relative or friend of one resident (ClientID is theirs).
+// Saving, deleting and cancelling go back to the screen that opened it.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/navigation/navigation.h"
+#include "core/screen.h"
+#include "core/toolkit/alerts.h"
+#include "core/toolkit/buttons.h"
+#include "core/toolkit/cooledit.h"
+#include "core/toolkit/dropdowns.h"
+#include "core/toolkit/header.h"
+#include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/switches.h"
+#include "core/toolkit/text_fields.h"
+#include "messages/look.h"
+#include "platform/http.h"
+#include "platform/stage.h"
+#include "platform/widget_scroll.h"
+#include "platform/widget_text.h"
+
+namespace core {
+namespace {
+
+using platform::DisplayObject;
+using platform::TouchEvent;
+using platform::TouchPhase;
+using platform::Value;
+
+constexpr const char* kTitle = "ddTitle";
+constexpr const char* kCategory = "ddCategory";
+constexpr double kFormTop = 112, kFormHeight = 584, kFootY = 732;
+// The form's two columns: captions end at the field's left edge.
+constexpr double kLeftField = 190, kRightField = 680, kFieldWidth = 290, kRowStep = 50, kFirstRow = 34;
+
+// One contact as GetContactRecord gives it.
+struct ContactRecordRow {
+  std::string Title, Forename, Surname, Category, CompanyName, Address1, Address2, Address3, Address4, PostCode,
+      HomeNumber, WorkNumber, MobileNumber, Email, WebAddress, Notes, PrimaryFlag, CategoryID;
+  static ContactRecordRow From(const Row& r) {
+    return {r[1],  r[2],  r[3],  r[4],  r[5],  r[6],  r[7],  r[8],  r[9],
+            r[10], r[11], r[12], r[13], r[14], r[15], r[16], r[17], r[18]};
+  }
+  static ContactRecordRow New() {
+    ContactRecordRow r;
+    r.PrimaryFlag = "0";
+    r.CategoryID = "-1";
+    return r;
+  }
+};
+
+// The text fields of the form: id, caption, column, row and characters.
+struct FieldSpec {
+  const char* id;
+  const char* caption;
+  bool right;
+  int row;
+  const char* type;
+  std::string ContactRecordRow::*value;
+};
+const FieldSpec kFields[] = {
+    {"txtForename", "Forename:", false, 1, "", &ContactRecordRow::Forename},
+    {"txtSurname", "Surname:", false, 2, "", &ContactRecordRow::Surname},
+    {"txtAddress1", "Address 1:", false, 5, "", &ContactRecordRow::Address1},
+    {"txtAddress2", "Address 2:", false, 6, "", &ContactRecordRow::Address2},
+    {"txtAddress3", "Address 3:", false, 7, "", &ContactRecordRow::Address3},
+    {"txtAddress4", "Address 4:", false, 8, "", &ContactRecordRow::Address4},
+    {"txtPostcode", "Post Code:", false, 9, "", &ContactRecordRow::PostCode},
+    {"txtHomeNumber", "Home Number:", true, 0, "number", &ContactRecordRow::HomeNumber},
+    {"txtWorkNumber", "Work Number:", true, 1, "number", &ContactRecordRow::WorkNumber},
+    {"txtMobileNumber", "Mobile Number:", true, 2, "number", &ContactRecordRow::MobileNumber},
+    {"txtEmail", "Email Address:", true, 3, "email", &ContactRecordRow::Email},
+    {"txtWebAddress", "Web Address:", true, 4, "web", &ContactRecordRow::WebAddress},
+};
+constexpr const char* kCompany = "txtCompany";
+
+const ChoiceList& Titles() {
+  static const ChoiceList titles = {{Value(-1), Value("Your entry...")}, {Value("Mr"), Value("Mr")},
+                                    {Value("Mrs"), Value("Mrs")},        {Value("Ms"), Value("Ms")},
+                                    {Value("Doctor"), Value("Doctor")},  {Value("Sir"), Value("Sir")}};
+  return titles;
+}
+
+double RowY(int row) { return kFirstRow + kRowStep * row; }
+
+class ContactEditor final : public Screen {
+  void Create(const Params& params) override {
+    RemovePrevious();
+    auto& s = State();
+    s.NetworkCallOn = false;
+    contactIdText_ = platform::Field(params, "ContactID").Text();
+    contactId_ = platform::ParseNumber(contactIdText_).value_or(-1);
+    clientId_ = platform::Field(params, "ClientID");
+    clientName_ = platform::Field(params, "ClientName").Text();
+    ofResident_ = clientId_.NumberOr(-1) > 0;
+
+    std::optional<int> buttons;
+    if (Is(s.AssessmentMode, 0)) buttons = 1;
+    View().Insert(CreateStandardHeader({.buttonSet = buttons, .staffName = s.StaffName.Text()}));
+    DisplayObject band = platform::NewImage("Images/staffView.png", 1024, 50);
+    band.SetAnchor(0, 0).SetPosition(0, 62);
+    View().Insert(band);
+    View().Insert(look::Text({.text = "Add / Amend Contact Information",
+                              .left = 80,
+                              .top = 73,
+                              .size = 20,
+                              .font = "Poppins-SemiBold",
+                              .color = platform::colors::kWhite}));
+
+    DisplayObject foot = platform::NewRect(512, kFootY, 1024, 72);
+    foot.SetFill(platform::Color::Rgb(226, 232, 240));
+    View().Insert(foot);
+    if (contactId_ > 0) View().Insert(Button("Delete Contact", 110, [this] { Delete(); }));
+    View().Insert(Button("Cancel Changes", 744, [] { GoBack(); }));
+    View().Insert(Button("Save Changes", 912, [this] { Save(); }));
+  }
+
+  void Show(platform::Phase phase) override {
+    if (phase != platform::Phase::Did) return;
+    State().HaltNav = 1;
+    MakeNetworkCall(
+        guard(),
+        [this](const NetworkResponseEvent& e) {
+          if (!ReplyIsUsable(e)) return Ready();
+          categories_.clear();
+          for (const auto& row : look::DataSetRows(e.response))
+            categories_.push_back(platform::List{Value(row[1]), Value(row[2])});
+          if (contactId_ <= -1) return Build(ContactRecordRow::New());
+          MakeNetworkCall(guard(),
+                          [this](const NetworkResponseEvent& e) {
+                            if (!ReplyIsUsable(e)) return Ready();
+                            Rows rows = look::DataSetRows(e.response);
+                            Build(rows.empty() ? ContactRecordRow::New() : ContactRecordRow::From(rows[1]));
+                          },
+                          "GetContactRecord", {contactIdText_});
+        },
+        "GetContactCategories");
+  }
+
+  void Destroy() override {
+    editBox_.Remove();
+    SuperDDRemoveListBox();
+    ClearListValue(kTitle);
+    ClearListValue(kCategory);
+    for (const auto& id : fieldIds_) CoolEdit_Destroy(id);
+    if (built_) DestroyMultiLineEdits();
+  }
+
+  static DisplayObject Button(const std::string& caption, double x, std::function<void()> action) {
+    return ImageButton(ButtonStyle::Wide4, {.text = caption,
+                                            .listener =
+                                                [action = std::move(action)](const TouchEvent& e) {
+                                                  if (e.phase == TouchPhase::Ended && !State().NetworkCallOn.Truthy())
+                                                    action();
+                                                  return true;
+                                                },
+                                            .id = caption,
+                                            .x = x,
+                                            .y = kFootY});
+  }
+
+  void Caption(const std::string& text, bool right, int row) {
+    DisplayObject caption = look::Text({.text = text, .size = 15, .font = "Poppins-Medium"});
+    double fieldLeft = right ? kRightField : kLeftField;
+    caption.SetPosition(fieldLeft - 12 - caption.Width(), RowY(row) - 11);
+    form_.Insert(caption);
+  }
+
+  void TextField(const std::string& id, const std::string& caption, bool right, int row, const std::string& type,
+                 const std::string& text) {
+    Caption(caption, right, row);
+    if (CoolEdit_GetHandle(id)) CoolEdit_Destroy(id);
+    CoolEdit({.startText = text,
+              .x = right ? kRightField : kLeftField,
+              .y = RowY(row),
+              .width = kFieldWidth,
+              .id = id,
+              .group = form_,
+              .type = type});
+    fieldIds_.push_back(id);
+  }
+
+  DisplayObject DropDown(const std::string& name, const ChoiceList& list, int row, const std::string& title) {
+    ClearListValue(name);
+    DisplayObject field = SuperDropDown({.parent = form_,
+                                         .width = kFieldWidth - 30,
+                                         .left = kLeftField,
+                                         .y = RowY(row),
+                                         .list = list,
+                                         .name = name,
+                                         .selectFunction = [this](const std::string& n, double, double) { Chosen(n); },
+                                         .fontSize = 15,
+                                         .boxHeight = 30,
+                                         .modalTitle = title});
+    form_.Insert(field);
+    return field;
+  }
+
+  void Preset(DisplayObject field, const std::string& name, const std::string& value, const std::string& text,
+              int row) {
+    field.Insert(
+        SetListValue({.name = name, .value = value, .text = text, .x = kLeftField, .y = RowY(row), .fontSize = 15}));
+  }
+
+  void Build(const ContactRecordRow& record) {
+    scroll_ = platform::ScrollView({.left = 0,
+                                    .top = kFormTop,
+                                    .width = 1024,
+                                    .height = kFormHeight,
+                                    .horizontalScrollDisabled = true,
+                                    .backgroundColor = platform::Color::Rgb(241, 245, 249),
+                                    .bottomPadding = 20});
+    View().Insert(scroll_.View());
+    form_ = scroll_.Content();
+
+    Caption("Title:", false, 0);
+    title_ = DropDown(kTitle, Titles(), 0, "Title");
+    Preset(title_, kTitle, record.Title, record.Title, 0);
+    for (const FieldSpec& f : kFields)
+      if (f.row < 3 || f.right) TextField(f.id, f.caption, f.right, f.row, f.type, record.*f.value);
+    Caption("Category:", false, 3);
+    std::string noun = State().ResidentNoun.Text();
+    if (ofResident_) {
+      form_.Insert(look::FramedText(noun + " Relative / Friend", kLeftField, RowY(3) - 15, kFieldWidth, 30, 15));
+      Caption(noun + " Name:", false, 4);
+      form_.Insert(look::FramedText(clientName_, kLeftField, RowY(4) - 15, kFieldWidth, 30, 15));
+    } else {
+      category_ = DropDown(kCategory, categories_, 3, "Category");
+      Preset(category_, kCategory, record.CategoryID, record.Category, 3);
+      TextField(kCompany, "Business Name:", false, 4, "", record.CompanyName);
+    }
+    for (const FieldSpec& f : kFields)
+      if (f.row >= 3 && !f.right) TextField(f.id, f.caption, f.right, f.row, f.type, record.*f.value);
+
+    Caption("Notes:", true, 5);
+    MultilineEdit notes = MultilineLabelEdit({.text = record.Notes,
+                                              .x = kRightField,
+                                              .y = RowY(5) + 55,
+                                              .width = kFieldWidth,
+                                              .height = 140,
+                                              .fontSize = 15});
+    notesBox_ = notes.number;
+    form_.Insert(notes.group);
+    built_ = true;
+
+    Caption("Primary?:", true, 8);
+    primary_ = record.PrimaryFlag == "1";
+    platform::Switch primary = CreateYesNoButton({.left = kRightField,
+                                                  .top = RowY(8) - 22,
+                                                  .id = "primary",
+                                                  .initState = primary_ ? 1 : 0,
+                                                  .onSwitch = [this](const SwitchEvent& e) { primary_ = e.isOn; }});
+    form_.Insert(primary.View());
+    Ready();
+  }
+
+  // A negative value asks for the person's own entry, which becomes both
+  // the value and the text of the drop-down.
+  void Chosen(const std::string& name) {
+    auto value = platform::ParseNumber(GetListValue(name, "").Text());
+    if (!value || *value >= 0) return;
+    int row = name == kTitle ? 0 : 3;
+    DisplayObject field = name == kTitle ? title_ : category_;
+    editBox_.Remove();
+    editBox_ = ShowSimpleEdit([this, name, row, field](const TouchEvent& e, const std::string& button,
+                                                       const SimpleEditPopup& popup) {
+                 if (e.phase != TouchPhase::Began || State().NetworkCallOn.Truthy()) return true;
+                 std::string typed = button == "2" ? popup.field.Text() : "";
+                 // The box goes as the finger comes down: the rest of the
+                 // touch must not reach the form beneath.
+                 HoldTouch(e.id);
+                 DisplayObject(popup.group).Remove();
+                 platform::ClearKeyboardFocus();
+                 Preset(field, name, typed, typed, row);
+                 return true;
+               }).group;
+  }
+
+  static void HoldTouch(int touch) {
+    DisplayObject shield = platform::NewRect(512, 384, 1024, 768);
+    shield.SetFill(platform::Color::Clear()).SetHitTestable(true);
+    shield.OnTouch([shield](const TouchEvent& e) mutable {
+      if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Cancelled) shield.Remove();
+      return true;
+    });
+    platform::SetFocus(shield, touch);
+  }
+
+  std::string Escaped(const std::string& id) const { return platform::EscapeForServer(CoolEdit_GetText(id)); }
+
+  void Save() {
+    if (!built_) return;
+    std::string category = GetListValue(kCategory, -1).Text();
+    if (!ofResident_) {
+      if (GetListText(kCategory, "").Text().empty()) {
+        ShowSimpleAlert("Missing Information", "You must select a contact category to save your contact.");
+        return;
+      }
+      if (category == "4" && CoolEdit_GetText(kCompany).empty()) {
+        ShowSimpleAlert("Missing Information", "You must enter a company name for this contact type.");
+        return;
+      }
+    }
+    std::string body = "ContactID=" + look::PostedId(contactIdText_) +
+                       "&txtTitle=" + platform::EscapeForServer(GetListText(kTitle, "").Text()) +
+                       "&txtForename=" + Escaped("txtForename") + "&txtSurname=" + Escaped("txtSurname") +
+                       "&txtCategory=" + (ofResident_ ? "1" : platform::EscapeForServer(category)) +
+                       "&txtCompany=" + (ofResident_ ? "" : Escaped(kCompany));
+    for (const char* id : {"txtAddress1", "txtAddress2", "txtAddress3", "txtAddress4", "txtPostcode", "txtHomeNumber",
+                           "txtWorkNumber", "txtMobileNumber", "txtEmail", "txtWebAddress"})
+      body += std::string("&") + id + "=" + Escaped(id);
+    body += "&txtNotes=" + platform::EscapeForServer(GetMultiLineText(notesBox_)) +
+            "&txtPrimary=" + (primary_ ? "1" : "0") + Owner();
+    Post({.questionTitle = "Continue?",
+          .questionText = "Are you sure the information entered is correct?",
+          .command = "ContactUpdate",
+          .postData = body});
+  }
+
+  void Delete() {
+    Post({.questionTitle = "Continue?",
+          .questionText = "Are you sure you want to delete this contactt?",
+          .command = "ContactDelete",
+          .postData = "ContactID=" + look::PostedId(contactIdText_) + Owner()});
+  }
+
+  std::string Owner() const {
+    return "&CurrentStaffID=" + look::PostedId(State().StaffIndex.Text()) +
+           "&ClientID=" + look::PostedId(clientId_.Text());
+  }
+
+  void Post(SaveOptions options) {
+    options.savedText = "Your contact record has been updated.";
+    options.failedTitle = "unknown Error";
+    options.failedText = "There was an unknown error saving your record.  Please contact support.";
+    ConfirmAndSave(std::move(options));
+  }
+
+  std::string contactIdText_, clientName_;
+  double contactId_ = -1;
+  Value clientId_;
+  bool ofResident_ = false, built_ = false, primary_ = false;
+  ChoiceList categories_;
+  std::vector<std::string> fieldIds_;
+  int notesBox_ = 0;
+  platform::ScrollView scroll_;
+  DisplayObject form_, title_, category_, editBox_;
+};
+
+platform::SceneRegistrar<ContactEditor> registrar("contacts_add");
+
+}  // namespace
+}  // namespace core

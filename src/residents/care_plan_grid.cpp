@@ -1,0 +1,255 @@
+// The way into a resident's care plan by picture: tiles three to a row, each
+// with the resident's outstanding and overdue tasks, filtered by allocation
+// and by outstanding tasks and ordered as chosen (the server does both). A
+// tap on a picture makes that resident the chosen one and opens the summary.
+#include <cmath>
+
+#include "core/link/pictures.h"
+#include "core/navigation/navigation.h"
+#include "core/screen.h"
+#include "core/toolkit/alerts.h"
+#include "core/toolkit/dropdowns.h"
+#include "core/toolkit/header.h"
+#include "core/toolkit/images.h"
+#include "core/toolkit/labels.h"
+#include "core/toolkit/switches.h"
+#include "platform/files.h"
+#include "platform/loop.h"
+#include "platform/scene.h"
+#include "platform/widget_scroll.h"
+#include "residents/monitoring_picker.h"
+
+namespace core {
+namespace {
+
+using platform::Color;
+using platform::DisplayObject;
+
+constexpr double kGridTop = 212, kGridHeight = 548, kRowHeight = 182, kTileWidth = 318, kTileHeight = 170;
+constexpr Color kInk = Color::Rgb(2, 56, 91);
+constexpr const char* kOrderList = "txtOrderList";
+
+DisplayObject Text(const std::string& text, double left, double y, double size, const char* font = "Arial",
+                   Color color = kInk) {
+  DisplayObject label = platform::NewText({.text = text, .font = font, .size = size, .color = color});
+  label.SetAnchor(0, 0.5).SetPosition(left, y);
+  return label;
+}
+
+// One resident as the server lists them.
+struct GridResident {
+  std::string clientId, name, outstanding, urgent;
+};
+
+class CarePlanGrid final : public Screen {
+  void Create(const Params& params) override {
+    RemovePrevious();
+    auto& s = State();
+    if (params && params->count("LoadType")) {
+      allocation_ = 2;
+      orderBy_ = 2;
+    }
+    View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = s.StaffName.Text()}));
+    View().Insert(Text("Select a " + s.ResidentNounL.Text() + ":", 40, 96, 22, "Arial-Bold"));
+    auto back = [](const platform::TouchEvent& e) {
+      if (e.phase == platform::TouchPhase::Ended) GoBack();
+      return true;
+    };
+    View().Insert(StandardImage({.name = "switchOptions.png", .x = 972, .y = 96, .listener = back}));
+    DisplayObject caption = Text("Switch", 952, 128, 12, "Poppins-Medium");
+    caption.OnTouch(back);
+    View().Insert(caption);
+    View().Insert(
+        StandardImage({.name = "Refresh.png", .x = 972, .y = 176, .listener = [this](const platform::TouchEvent& e) {
+                         return OnRefresh(e);
+                       }}));
+    BuildFilters();
+  }
+
+  void Show(platform::Phase phase) override {
+    if (phase == platform::Phase::Did) Load();
+  }
+
+  void Destroy() override {
+    SuperDDRemoveListBox();
+    ClearListValue(kOrderList);
+  }
+
+  // The filter bar is drawn from the filter state; nothing in it reloads.
+  void BuildFilters() {
+    auto& s = State();
+    filters_.Remove();
+    ClearListValue(kOrderList);
+    filters_ = platform::NewGroup();
+    filters_.Insert(Text("Filter By:", 40, 146, 16, "Arial-Bold"));
+    auto radio = [&](int value, double left, const std::string& label) {
+      platform::Switch sw = CreateRadioButton({.left = left,
+                                               .top = 131,
+                                               .id = "allocation" + std::to_string(value),
+                                               .initState = allocation_ == value,
+                                               .onSwitch = [this, value](const SwitchEvent& e) {
+                                                 if (e.isOn) allocation_ = value;
+                                               }});
+      filters_.Insert(sw.View());
+      filters_.Insert(Text(label, left + 52, 146, 15));
+    };
+    radio(1, 125, "Allocated " + s.ResidentPlural.Text() + " Only");
+    radio(2, 380, "All Active " + s.ResidentPlural.Text());
+    filters_.Insert(Text("Only Show " + s.ResidentPlural.Text() + " who have Outstanding Tasks", 40, 188, 15));
+    platform::Switch outstanding =
+        CreateYesNoButton({.left = 420,
+                           .top = 172,
+                           .id = "outstanding",
+                           .initState = outstanding_ == 1,
+                           .onSwitch = [this](const SwitchEvent& e) { outstanding_ = e.isOn ? 1 : 0; }});
+    filters_.Insert(outstanding.View());
+    filters_.Insert(Text("Order By:", 640, 146, 16, "Arial-Bold"));
+    DisplayObject order = SuperDropDown({.parent = filters_,
+                                         .width = 220,
+                                         .left = 720,
+                                         .y = 146,
+                                         .list = {{1, "Most Outstanding Tasks"}, {2, "Room Number / Name"}},
+                                         .name = kOrderList});
+    filters_.Insert(order);
+    filters_.Insert(SetListValue({.name = kOrderList,
+                                  .value = orderBy_,
+                                  .text = orderBy_ == 2 ? "Room Number / Name" : "Most Outstanding Tasks",
+                                  .x = 720,
+                                  .y = 146}));
+    View().Insert(filters_);
+  }
+
+  void Load() {
+    State().HaltNav = 1;
+    Fetch("GetResidentSelectList2",
+          {std::to_string(allocation_), std::to_string(outstanding_), std::to_string(orderBy_),
+           State().StaffIndex.Text(), State().CSGID.Text()},
+          [this](const Rows& rows) {
+            residents_.clear();
+            for (const auto& r : rows) residents_.push_back({r[1], r[2], r[3], r[4]});
+            if (residents_.empty()) {
+              ShowSimpleAlert("No " + State().ResidentPlural.Text() + " Allocated",
+                              "You do not have any allocated residents or you do not have any active residents in your "
+                              "system.");
+              return;
+            }
+            LoadPictures();
+          },
+          {.shape = {.rowSeparator = kRowSeparator, .columnSeparator = kColumnSeparator}});
+  }
+
+  bool OnRefresh(const platform::TouchEvent& e) {
+    if (e.phase != platform::TouchPhase::Ended || State().HaltNav.Truthy()) return true;
+    State().HaltNav = 1;
+    orderBy_ = static_cast<int>(GetListValue(kOrderList, 2).NumberOr(2));
+    if (grid_.Exists()) grid_.View().Remove();
+    SuperDDRemoveListBox();
+    BuildFilters();
+    State().HaltNav = platform::Value();
+    Load();
+    return true;
+  }
+
+  // Every visit fetches every picture again; the grid waits for them all.
+  void LoadPictures() {
+    State().HaltNav = 1;
+    progress_.Remove();
+    progress_ = platform::NewGroup();
+    progress_.Insert(Text("Loading Images...", 430, 420, 20, "Arial-Bold"));
+    DisplayObject track = platform::NewRect(512, 455, 400, 14);
+    track.SetFill(Color::Rgb(210, 214, 220));
+    progress_.Insert(track);
+    bar_ = platform::NewRect(312, 455, 0.01, 14);
+    bar_.SetAnchor(0, 0.5).SetFill(Color::Rgb(0x38, 0xC3, 0xBC));
+    progress_.Insert(bar_);
+    View().Insert(progress_);
+    waiting_ = residents_.size();
+    int generation = ++generation_;
+    for (const auto& r : residents_) {
+      if (!IsPlainServerId(r.clientId)) {
+        platform::Soon(guard(), [this, generation] { PictureDone(generation); });
+        continue;
+      }
+      DownloadPicture(guard(), {.type = "Resident", .id = r.clientId, .siteCode = true, .fresh = true},
+                      [this, generation](bool, const std::string&) { PictureDone(generation); });
+    }
+  }
+
+  void PictureDone(int generation) {
+    if (generation != generation_ || waiting_ == 0) return;
+    --waiting_;
+    double n = static_cast<double>(residents_.size());
+    bar_.SetSize(400.0 * (n - static_cast<double>(waiting_)) / n, 14);
+    if (waiting_ > 0) return;
+    progress_.Remove();
+    BuildGrid();
+    Ready();
+  }
+
+  void BuildGrid() {
+    if (grid_.Exists()) grid_.View().Remove();
+    grid_ = platform::ScrollView({.left = 0,
+                                  .top = kGridTop,
+                                  .width = 1024,
+                                  .height = kGridHeight,
+                                  .horizontalScrollDisabled = true,
+                                  .backgroundColor = std::nullopt});
+    View().Insert(grid_.View());
+    for (size_t i = 0; i < residents_.size(); ++i) {
+      double x = 512 + (static_cast<double>(i % 3) - 1) * 334;
+      double y = static_cast<double>(i / 3) * kRowHeight + kTileHeight / 2 + 4;
+      grid_.Content().Insert(Tile(residents_[i], x, y));
+    }
+    double rows = std::ceil(static_cast<double>(residents_.size()) / 3);
+    grid_.SetScrollSize(1024, rows * kRowHeight + 10);
+  }
+
+  DisplayObject Tile(const GridResident& r, double x, double y) {
+    DisplayObject tile = platform::NewGroup();
+    tile.SetPosition(x, y);
+    DisplayObject frame = platform::NewRoundedRect(0, 0, kTileWidth, kTileHeight, 10);
+    frame.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(200, 206, 214), 1.5);
+    tile.Insert(frame);
+    std::string name = "resimage" + r.clientId + ".jpg";
+    DisplayObject picture;
+    if (IsPlainServerId(r.clientId) && platform::FileExists(name, platform::Folder::Temporary))
+      picture = platform::NewImageFile(platform::PathOf(name, platform::Folder::Temporary), 110, 110);
+    if (!picture || picture.Width() <= 0) {
+      picture.Remove();
+      picture = platform::NewRect(0, 0, 110, 110);
+      picture.SetFill(Color::Rgb(226, 232, 238));
+    }
+    picture.SetPosition(-kTileWidth / 2 + 70, -14);
+    std::string id = r.clientId;
+    picture.OnTouch([this, id](const platform::TouchEvent& e) {
+      if (e.phase == platform::TouchPhase::Ended && !State().GuardUp()) {
+        State().ClientID = id;
+        LoadScreen("carePlan_Summary", {.effect = "slideLeft"});
+      }
+      return true;
+    });
+    tile.Insert(picture);
+    DisplayObject label = Text(r.name, -kTileWidth / 2 + 15, 62, 15, "Arial-Bold");
+    ResizeLabelForMaxWidth(label, kTileWidth - 30);
+    tile.Insert(label);
+    tile.Insert(StandardImage({.name = "ongoingIcon.png", .x = 30, .y = -44}));
+    tile.Insert(Text(r.outstanding, 54, -44, 22, "Arial-Bold", Color::Rgb(0xD9, 0x7A, 0x1E)));
+    tile.Insert(Text("Outstanding", 82, -44, 12, "Arial", Color::Rgb(90, 90, 96)));
+    tile.Insert(StandardImage({.name = "overdueIcon.png", .x = 30, .y = 8}));
+    tile.Insert(Text(r.urgent, 54, 8, 22, "Arial-Bold", Color::Rgb(0xD6, 0x2B, 0x36)));
+    tile.Insert(Text("Overdue", 82, 8, 12, "Arial", Color::Rgb(90, 90, 96)));
+    return tile;
+  }
+
+  int allocation_ = 1, outstanding_ = 0, orderBy_ = 1;
+  std::vector<GridResident> residents_;
+  size_t waiting_ = 0;
+  int generation_ = 0;
+  platform::ScrollView grid_;
+  DisplayObject filters_, progress_, bar_;
+};
+
+platform::SceneRegistrar<CarePlanGrid> registrar("residentSelectImages");
+
+}  // namespace
+}  // namespace core

@@ -1,0 +1,335 @@
+// The picture-tile picker: the residents monitored for one kind of record
+// as portraits, seven to a row, residents visiting from another site in rows
+// of their own at the top. One resident is ticked, by a tap or by a scan of
+// the resident's fob where the kind needs it; a search narrows the list on
+// the server. A visiting resident is recorded under their own site, with
+// the signed-in person's staff record there.
+#include <cmath>
+
+#include "core/link/pictures.h"
+#include "core/navigation/navigation.h"
+#include "core/toolkit/alerts.h"
+#include "core/toolkit/buttons.h"
+#include "core/toolkit/cooledit.h"
+#include "core/toolkit/header.h"
+#include "core/toolkit/images.h"
+#include "core/toolkit/labels.h"
+#include "platform/loop.h"
+#include "platform/scene.h"
+#include "platform/widget_scroll.h"
+#include "residents/picker_screen.h"
+
+namespace core {
+namespace {
+
+using platform::Color;
+using platform::DisplayObject;
+
+constexpr int kPerRow = 7;
+constexpr double kTileStep = 140, kPictureSize = 108, kFrameSize = 118;
+constexpr double kRowHeight = 160, kVisitorRowHeight = 182;
+constexpr double kAreaTop = 170, kAreaHeight = 504;
+constexpr double kBottomBand = 712;
+constexpr double kTapDelayMs = 200;
+constexpr Color kGrey = Color::Rgb(96, 96, 100);
+constexpr Color kHighlight = Color::Rgb(14, 124, 118);
+constexpr Color kHeading = Color::Rgb(2, 56, 91);
+constexpr const char* kSearchField = "txtSearch";
+
+DisplayObject Text(const std::string& text, double x, double y, double size, const char* font, Color color) {
+  DisplayObject label = platform::NewText({.text = text, .font = font, .size = size, .color = color});
+  label.SetPosition(x, y);
+  return label;
+}
+
+struct Tile {
+  size_t row = 0;  // position in the reply
+  DisplayObject group, tick, name, site;
+  bool dragged = false;
+};
+
+class ResidentSelectImages2 final : public PickerScreen {
+ public:
+  ResidentSelectImages2() : PickerScreen(PickerKind::Pictures) {}
+
+ private:
+  void Create(const Params& params) override {
+    ReadPicker(params);
+    ResetExternalSiteUser();
+    View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
+    View().Insert(StandardImage(
+        {.name = "switchOptions.png", .x = 972, .y = 98, .listener = [this](const platform::TouchEvent& e) {
+           return SwitchPicker(e);
+         }}));
+    View().Insert(Text("Switch", 972, 130, 12, "Poppins-Medium", kHeading));
+    DisplayObject band = platform::NewRect(512, kBottomBand, 1024, 76);
+    band.SetFill(Color::Rgb(216, 220, 226));
+    View().Insert(band);
+    View().Insert(WideButton({.text = "Continue...",
+                              .listener = [this](const platform::TouchEvent& e) { return OnContinue(e); },
+                              .id = "continue",
+                              .x = 900,
+                              .y = kBottomBand}));
+  }
+
+  void Show(platform::Phase phase) override {
+    if (phase != platform::Phase::Did) return;
+    State().SiteGUID = "";
+    ClearTiles();
+    LoadPicker();
+  }
+
+  void Destroy() override {
+    if (CoolEdit_GetHandle(kSearchField)) CoolEdit_Destroy(kSearchField);
+  }
+
+  // Replies.
+
+  void OnRows(const std::string& search) override {
+    auto& s = State();
+    title_.Remove();
+    title_ = platform::NewText({.text = "Select a " + s.ResidentNoun.Text() + " for " + picker_.MonDescription,
+                                .font = "Arial-Bold",
+                                .size = 22,
+                                .color = kHeading});
+    title_.SetAnchor(0, 0.5).SetPosition(40, 98);
+    ResizeLabelForMaxWidth(title_, 860);
+    View().Insert(title_);
+    if (rows_.empty() && !loadedOnce_) {
+      Ready();
+      ShowSimpleAlert("No Active " + s.ResidentPlural.Text(),
+                      "We are currently not monitoring any residents for " + picker_.MonDescription + ".");
+      GoBack();
+      return;
+    }
+    if (rows_.empty()) {
+      ShowSimpleAlert("Search", "The Search Term you've searched doesn't contain any Active " +
+                                    s.ResidentPlural.Text() + " for " + picker_.MonDescription + ".");
+      if (CoolEdit_GetHandle(kSearchField)) CoolEdit_SetText(kSearchField, "");
+      Lookup("");
+      return;
+    }
+    (void)search;
+    if (!loadedOnce_ && rows_.size() >= 100) ShowHundredNote();
+    loadedOnce_ = true;
+    LoadPictures();
+  }
+
+  void ShowHundredNote() {
+    auto& s = State();
+    View().Insert(Text("This page contains over 100 " + s.ResidentPlural.Text() + "!", 470, kBottomBand - 10, 13,
+                       "Arial-Bold", kHeading));
+    View().Insert(
+        Text("Please use the Search feature if you can't find the " + s.ResidentNoun.Text() + " you're looking for.",
+             470, kBottomBand + 10, 13, "Arial", kHeading));
+  }
+
+  // Pictures: every tile waits for its picture, fetched or not.
+
+  void LoadPictures() {
+    ClearTiles();
+    progress_ = platform::NewGroup();
+    progress_.Insert(Text("Loading Images...", 512, 380, 20, "Arial-Bold", kHeading));
+    DisplayObject track = platform::NewRect(512, 415, 400, 14);
+    track.SetFill(Color::Rgb(210, 214, 220));
+    progress_.Insert(track);
+    bar_ = platform::NewRect(312, 415, 0.01, 14);
+    bar_.SetAnchor(0, 0.5).SetFill(kHighlight);
+    progress_.Insert(bar_);
+    View().Insert(progress_);
+    paths_.assign(rows_.size(), "");
+    done_ = 0;
+    ++generation_;
+    int generation = generation_;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+      const MonResidentRow& row = rows_[i];
+      bool plain = IsPlainServerId(row.ClientGuid) && (row.SiteGuid.empty() || IsPlainServerId(row.SiteGuid));
+      if (!plain) {
+        platform::Soon(guard(), [this, generation] { PictureDone(generation); });
+        continue;
+      }
+      CachedPicture(guard(), {.type = "Resident2", .id = row.ClientGuid, .siteGuid = row.SiteGuid},
+                    [this, i, generation](const std::string& path) {
+                      if (generation == generation_ && i < paths_.size()) paths_[i] = path;
+                      PictureDone(generation);
+                    });
+    }
+    Ready();
+  }
+
+  void PictureDone(int generation) {
+    if (generation != generation_) return;
+    ++done_;
+    bar_.SetSize(400.0 * static_cast<double>(done_) / static_cast<double>(std::max<size_t>(rows_.size(), 1)), 14);
+    if (done_ < rows_.size()) return;
+    progress_.Remove();
+    BuildTiles();
+    if (qrOn_) {
+      if (!qrIcon_)
+        qrIcon_ = StandardImage(
+            {.name = "QRCodeIcon.png", .x = 70, .y = kBottomBand, .listener = [this](const platform::TouchEvent& e) {
+               if (e.phase == platform::TouchPhase::Ended && !State().GuardUp()) ScanFob("Please scan the QR Code...");
+               return true;
+             }});
+      View().Insert(qrIcon_);
+      ShowSimpleAlert("QR Scan Required", "Please note, for this area of monitoring you are requried to scan a " +
+                                              State().ResidentPluralL.Text() + " QR Code.");
+    }
+    if (!searchBuilt_) BuildSearch();
+  }
+
+  void BuildSearch() {
+    searchBuilt_ = true;
+    View().Insert(Text(State().ResidentNoun.Text() + " Search: ", 110, 148, 16, "Arial-Bold", kHeading));
+    if (CoolEdit_GetHandle(kSearchField)) CoolEdit_Destroy(kSearchField);
+    CoolEdit(
+        {.startText = "", .x = 195, .y = 148, .width = 300, .id = kSearchField, .group = View(), .type = "restrict"});
+    View().Insert(StandardButton({.text = "Search...",
+                                  .listener = [this](const platform::TouchEvent& e) { return OnSearch(e); },
+                                  .id = "search",
+                                  .x = 570,
+                                  .y = 148}));
+  }
+
+  // Tiles.
+
+  void ClearTiles() {
+    tiles_.clear();
+    if (area_.Exists()) area_.View().Remove();
+    area_ = platform::ScrollView();
+    progress_.Remove();
+  }
+
+  void BuildTiles() {
+    tiles_.clear();
+    if (area_.Exists()) area_.View().Remove();
+    area_ = platform::ScrollView({.left = 0,
+                                  .top = kAreaTop,
+                                  .width = 1024,
+                                  .height = kAreaHeight,
+                                  .horizontalScrollDisabled = true,
+                                  .backgroundColor = std::nullopt,
+                                  .onScroll = [this](const platform::ScrollEvent& e) {
+                                    if (e.phase == platform::ScrollPhase::Moved)
+                                      for (auto& t : tiles_) t.dragged = true;
+                                  }});
+    View().Insert(area_.View());
+    double top = 0;
+    auto layRows = [&](int status, double rowHeight) {
+      int col = 0;
+      for (size_t i = 0; i < rows_.size(); ++i) {
+        if (rows_[i].Status != status) continue;
+        AddTile(i, 512 + (col - 3) * kTileStep, top, status == 2);
+        if (++col == kPerRow) {
+          col = 0;
+          top += rowHeight;
+        }
+      }
+      if (col > 0) top += rowHeight;
+    };
+    layRows(2, kVisitorRowHeight);
+    layRows(1, kRowHeight);
+    area_.SetScrollSize(1024, top + 10);
+    UpdateTicks();
+  }
+
+  void AddTile(size_t i, double x, double top, bool visitor) {
+    const MonResidentRow& row = rows_[i];
+    Tile tile;
+    tile.row = i;
+    tile.group = platform::NewGroup();
+    double middle = top + 66;
+    DisplayObject frame = platform::NewRoundedRect(x, middle, kFrameSize, kFrameSize, 12);
+    frame.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(190, 196, 204), 2);
+    tile.group.Insert(frame);
+    DisplayObject picture = platform::NewContainer(kPictureSize, kPictureSize);
+    picture.SetPosition(x, middle);
+    if (!paths_[i].empty()) {
+      DisplayObject image = platform::NewImageFile(paths_[i]);
+      double w = image.Width(), h = image.Height();
+      if (w > 0 && h > 0) image.SetScale(kPictureSize / std::min(w, h));
+      image.SetPosition(0, 0);
+      picture.Insert(image);
+    }
+    tile.group.Insert(picture);
+    // The whole frame takes the touch, so a tile drawn without its picture
+    // can still be chosen.
+    size_t index = tiles_.size();
+    frame.OnTouch([this, index](const platform::TouchEvent& e) { return OnTileTouch(index, e); });
+    tile.tick = StandardImage({.name = "checked.png", .x = x + 40, .y = middle - 40});
+    tile.group.Insert(tile.tick);
+    tile.name = Text(row.DisplayName, x, top + 138, 14, "Arial-Bold", kGrey);
+    ResizeLabelForMaxWidth(tile.name, kTileStep - 8);
+    tile.group.Insert(tile.name);
+    if (visitor) {
+      tile.site = Text(row.SiteName, x, top + 158, 12, "Arial", kGrey);
+      ResizeLabelForMaxWidth(tile.site, kTileStep - 8);
+      tile.group.Insert(tile.site);
+    }
+    area_.Content().Insert(tile.group);
+    tiles_.push_back(tile);
+  }
+
+  bool OnTileTouch(size_t index, const platform::TouchEvent& e) {
+    if (qrOn_ || index >= tiles_.size()) return false;
+    if (e.phase == platform::TouchPhase::Began) {
+      tiles_[index].dragged = false;
+      platform::After(guard(), kTapDelayMs, [this, index] {
+        if (index < tiles_.size() && !tiles_[index].dragged) {
+          TickOnly(tiles_[index].row);
+          UpdateTicks();
+        }
+      });
+    } else if (e.phase == platform::TouchPhase::Moved) {
+      if (std::abs(e.y - e.yStart) >= platform::kScrollDragThreshold) {
+        tiles_[index].dragged = true;
+        area_.TakeFocus(e);
+      }
+    }
+    return true;
+  }
+
+  void UpdateTicks() {
+    for (auto& t : tiles_) {
+      bool on = t.row < ticks_.size() && ticks_[t.row];
+      t.tick.SetVisible(on);
+      t.name.SetTextColor(on ? kHighlight : kGrey);
+      t.site.SetTextColor(on ? kHighlight : kGrey);
+    }
+  }
+
+  void OnTicksChanged() override { UpdateTicks(); }
+
+  // Controls.
+
+  bool OnSearch(const platform::TouchEvent& e) {
+    if (e.phase != platform::TouchPhase::Ended || State().GuardUp() || !area_.Exists()) return true;
+    Lookup(CoolEdit_GetText(kSearchField));
+    return true;
+  }
+
+  bool SwitchPicker(const platform::TouchEvent& e) {
+    if (e.phase == platform::TouchPhase::Ended)
+      LoadScreen(kListPicker, {.effect = "slideRight", .params = picker_.ToParams(false)});
+    return true;
+  }
+
+  bool OnContinue(const platform::TouchEvent& e) {
+    if (e.phase != platform::TouchPhase::Ended || State().GuardUp()) return true;
+    Continue(FirstTicked());
+    return true;
+  }
+
+  DisplayObject title_, progress_, bar_, qrIcon_;
+  platform::ScrollView area_;
+  std::vector<Tile> tiles_;
+  std::vector<std::string> paths_;
+  size_t done_ = 0;
+  int generation_ = 0;
+  bool loadedOnce_ = false, searchBuilt_ = false;
+};
+
+platform::SceneRegistrar<ResidentSelectImages2> registrar("residentSelectImages2");
+
+}  // namespace
+}  // namespace core

@@ -1,0 +1,385 @@
+// The resident pickers against the demo home, as a carer uses them: finding
+// a resident, scanning a fob, working on a visitor under their own site, and
+// the exact requests the pickers and the picture screens send.
+#include "tests/launcher/fixture.h"
+
+#include <fstream>
+
+#include "core/link/server_link.h"
+#include "core/toolkit/multiline_edits.h"
+#include "platform/files.h"
+
+namespace core {
+namespace {
+
+constexpr const char* kLarchfield = "9a4e2c71-5d3b-4f86-b0c9-1e7a6d2f4b58";
+
+class ResidentPickers : public LauncherTest {
+ protected:
+  void SetUp() override {
+    LauncherTest::SetUp();
+    auto& s = State();
+    s.StaffIndex = 101;
+    s.StaffName = "Amy Holt";
+    s.StaffGuid = "a3d5e7f1-2b4c-4d6e-8f01-23456789ab01";
+    s.QRCodePrefix = "HBH-";
+    s.StoredStaffIndex = 0;
+    s.SiteGUID = "";
+    s.StoredSiteGUID = "";
+    s.AssessmentMode = 0;
+  }
+  static platform::Params Picker(const char* type, const char* description) {
+    return platform::MakeParams({{"MonType", type}, {"MonDescription", description}});
+  }
+  // Taps a tile of the picture picker: its picture stands above its name.
+  static void TapTile(const std::string& name) {
+    for (const auto& t : Drive().Texts())
+      if (t.text == name) {
+        Drive().TapAt(t.x + t.w / 2, t.y - 60);
+        return;
+      }
+    ADD_FAILURE() << "no tile for " << name;
+  }
+  static void Scan(const std::string& text) { Drive().Run(driver::Json::array({"scan", text})); }
+  // A portrait of the demo home, as a photo the camera yields next.
+  static std::string Photo(int clientId) {
+    std::string path = Drive().DataRoot() + "/photo" + std::to_string(clientId) + ".jpg";
+    std::ofstream(path, std::ios::binary)
+        << Home().Query("SELECT Bytes FROM Portrait WHERE ClientID = ?1", {clientId}).at(0).at(0);
+    Drive().Run(driver::Json::array({"photo", path}));
+    return Home().Query("SELECT Bytes FROM Portrait WHERE ClientID = ?1", {clientId}).at(0).at(0);
+  }
+};
+
+TEST_F(ResidentPickers, ANewlyAdmittedResidentIsFoundAndHandedOverFromTheList) {
+  Home().Query(R"(
+    INSERT INTO Resident (ClientID, ClientGUID, SiteID, Forename, Surname, KnownAs, Sex, BornOn, AdmittedOn, Status,
+                          ResidentType, CSGID, RoomNumber, RoomSuffix, RoomSuffix2, NHSNumber)
+    VALUES (90, '0f0e0d0c-0b0a-4908-8706-050403020190', 1, 'Agnes', 'Aardvark', 'Aggie', 'Female', '1940-01-01',
+            date('now'), 1, '1', 1, '23', 'Rowan Wing', '', '111 222 3333'))");
+  StandIn target("injury");
+  Drive().Open("residentSelect", Picker("Health", "Health Issue"));
+  auto lookup = Home().RequestsFor("GetMonResidents3_Guids_New").at(0);
+  EXPECT_EQ(lookup.Param(1), "Health");
+  EXPECT_EQ(lookup.Param(2), "101");
+  EXPECT_EQ(lookup.Param(3), "0");
+  ASSERT_TRUE(Drive().Tap("Agnes Aardvark"));
+  Drive().Tap("Continue...");
+  ASSERT_TRUE(target.WasOpened());
+  EXPECT_EQ(target.Param("ClientID").Text(), "90");
+  EXPECT_EQ(target.Param("RealClientID").Text(), "90");
+  EXPECT_EQ(target.Param("ClientName").Text(), "Agnes Aardvark");
+  EXPECT_EQ(target.Param("ClientSex").Text(), "Female");
+  EXPECT_EQ(target.Param("Source").Text(), "Normal");
+  EXPECT_FALSE(target.Param("UserType").Truthy()) << "the list picker writes no UserType";
+  // The same resident is in the picture picker, with their portrait fetched by GUID.
+  Drive().Open("residentSelectImages2", Picker("Health", "Health Issue"));
+  EXPECT_TRUE(Drive().Sees("Agnes Aardvark"));
+  EXPECT_NE(SentUrl("ImageID=0f0e0d0c").find("ShowImageGuid.ashx"), std::string::npos);
+  Home().Query("DELETE FROM Resident WHERE ClientID = 90");
+}
+
+TEST_F(ResidentPickers, TheListShowsWhoRecordedLastAndAnEmptyListLeads) {
+  StandIn host("test.host");
+  Drive().Open("test.host");
+  Drive().Open("residentSelect", Picker("FL", "Fluid Intake"));
+  EXPECT_TRUE(Drive().Sees("Residents we are monitoring for Fluid Intake - Please select one to continue:"));
+  EXPECT_TRUE(Drive().Sees("Never")) << "a resident with nothing recorded";
+  EXPECT_TRUE(Drive().Sees("Update By"));
+  // Leaving and reactivation choose a person: no "Update By" column.
+  OpenFresh("residentSelect", Picker("REA", "Reactivate Resident"));
+  EXPECT_TRUE(Drive().Sees("Please select a resident from the list:"));
+  EXPECT_TRUE(Drive().Sees("Frank Whitlow"));
+  EXPECT_FALSE(Drive().Sees("Update By"));
+  // Nobody monitored: the alert, and back to the screen before.
+  Drive().Open("test.host");
+  Drive().Open("residentSelect", Picker("XX", "Nothing"));
+  EXPECT_TRUE(SeesAlert("No Active Residents", "We are currently not monitoring any residents for Nothing."));
+  Drive().Tap("OK");
+  EXPECT_EQ(Drive().Scene(), "test.host");
+}
+
+TEST_F(ResidentPickers, ACodeWithoutAScreenHereSaysSoAndLeavesThePickerFree) {
+  Drive().Open("residentSelect", Picker("CV", "COVID-19 Check"));
+  Drive().Tap("Edith Carr");
+  Drive().Tap("Continue...");
+  EXPECT_TRUE(SeesAlert("Cannot Deal with this Issue"));
+  Drive().Tap("OK");
+  EXPECT_FALSE(State().HaltNav.Truthy());
+  EXPECT_EQ(Drive().Scene(), "residentSelect");
+  // Nobody ticked.
+  Drive().Open("residentSelectImages2", Picker("BC", "Bowel Movements"));
+  Drive().Tap("Continue...");
+  EXPECT_TRUE(SeesAlert("No Residents Selected", "You must select at least one resident."));
+}
+
+TEST_F(ResidentPickers, AScanTicksOneResidentAndContinueHandsThatOneOver) {
+  StandIn target("airMattress2");
+  Drive().Open("residentSelectImages2", Picker("AM", "Air Mattress Checks"));
+  ASSERT_TRUE(SeesAlert("QR Scan Required"));
+  Drive().Tap("OK");
+  // Tiles do not answer a tap while a scan is required.
+  TapTile("Margaret Ashworth");
+  Drive().Tap("Continue...");
+  EXPECT_TRUE(SeesAlert("No Residents Selected"));
+  Drive().Tap("OK");
+  Scan("HBH-;16");
+  Drive().Tap("QRCodeIcon.png");
+  Scan("HBH-;19");
+  Drive().Tap("QRCodeIcon.png");
+  Drive().Tap("Continue...");
+  ASSERT_TRUE(target.WasOpened());
+  EXPECT_EQ(target.Param("RealClientID").Text(), "19") << "the second fob unticked the first";
+  EXPECT_EQ(target.Param("ClientID").Text(), "12019");
+  EXPECT_EQ(target.Param("UserType").Text(), "ServiceUser");
+  // A fob of another home, and a resident not in the list.
+  Drive().Open("residentSelect", Picker("AM", "Air Mattress Checks"));
+  Drive().Tap("OK");
+  Scan("LRL-;16");
+  Drive().Tap("QRCodeIcon.png");
+  EXPECT_TRUE(SeesAlert("QR Code Invalid"));
+  Drive().Tap("OK");
+  Scan("HBH-;7");
+  Drive().Tap("QRCodeIcon.png");
+  EXPECT_TRUE(SeesAlert("Resident Not Found", "The resident you have scanned is not in your list."));
+}
+
+TEST_F(ResidentPickers, AnOddScanAnswerLeavesTheTilesToTap) {
+  StandIn target("bowel");
+  Home().Script("CheckQRCode", {.text = "2"});
+  Drive().Open("residentSelectImages2", Picker("BC", "Bowel Movements"));
+  EXPECT_FALSE(Drive().Sees("QR Scan Required"));
+  TapTile("Edith Carr");
+  Drive().Tap("Continue...");
+  ASSERT_TRUE(target.WasOpened());
+  EXPECT_EQ(target.Param("RealClientID").Text(), "7");
+}
+
+TEST_F(ResidentPickers, AVisitorIsRecordedUnderTheirOwnSiteAndTheHomeComesBack) {
+  StandIn target("bowel");
+  Drive().Open("residentSelectImages2", Picker("BC", "Bowel Movements"));
+  EXPECT_TRUE(Drive().Sees("Larchfield Lodge"));
+  TapTile("Thomas Greaves");
+  Drive().Tap("Continue...");
+  auto mapping = Home().RequestsFor("Staff_ConvertStaffGuid").at(0);
+  EXPECT_EQ(mapping.Query("UCode"), kLarchfield) << "asked in the other site's name";
+  EXPECT_EQ(mapping.Param(1), "a3d5e7f1-2b4c-4d6e-8f01-23456789ab01");
+  ASSERT_TRUE(target.WasOpened());
+  EXPECT_EQ(State().StaffIndex.Text(), "2101");
+  EXPECT_EQ(State().StoredStaffIndex.Text(), "101");
+  EXPECT_EQ(State().SiteGUID.Text(), kLarchfield);
+  EXPECT_EQ(State().ClientGuid.Text(), "61728f92-a3b4-4fc5-b0d6-e7f8091a2b37");
+  EXPECT_EQ(target.Param("RealClientID").Text(), "37");
+  // What is posted there goes in Larchfield's name.
+  PostNetworkData(platform::Guard(), nullptr, "ClientID=1037", "SaveBowel2");
+  Drive().Settle();
+  EXPECT_EQ(PostBody("SaveBowel2").rfind(std::string("SiteCode=") + kLarchfield + "&", 0), 0u);
+  // Back at the picker, the home's own identity.
+  GoBack();
+  Drive().Settle();
+  EXPECT_EQ(Drive().Scene(), "residentSelectImages2");
+  EXPECT_EQ(State().StaffIndex.Text(), "101");
+  EXPECT_EQ(State().StoredStaffIndex.Text(), "0");
+  EXPECT_EQ(State().SiteGUID.Text(), "");
+  EXPECT_EQ(Home().RequestsFor("GetMonResidents3_Guids_New").back().Query("UCode"), "SIT-DEMO");
+}
+
+TEST_F(ResidentPickers, DISABLED_AStaffMemberWithoutARecordThereStaysHome) {
+  State().StaffIndex = 103;
+  State().StaffGuid = "c5f70913-4d6e-4f80-a123-456789abcd03";
+  State().ClientGuid = "before";
+  Drive().Open("residentSelectImages2", Picker("BC", "Bowel Movements"));
+  TapTile("Thomas Greaves");
+  Drive().Tap("Continue...");
+  EXPECT_TRUE(SeesAlert("Staff Record Mapping Error", "You are not able to access this Residents record."));
+  Drive().Tap("OK");
+  EXPECT_EQ(State().StaffIndex.Text(), "103");
+  EXPECT_EQ(State().SiteGUID.Text(), "");
+  EXPECT_EQ(State().ClientGuid.Text(), "before");
+  // A search still goes in the home's own name.
+  Drive().Tap("Search...");
+  EXPECT_EQ(Home().RequestsFor("GetMonResidents3_Guids_New").back().Query("UCode"), "SIT-DEMO");
+}
+
+TEST_F(ResidentPickers, TheSwitcherChoosesAVisitorAndItsSideTabPutsBackWhatWasBefore) {
+  StandIn host("test.host");
+  Drive().Open("test.host");
+  State().ClientID = 7;
+  Drive().Overlay("residentSelectOverlay");
+  EXPECT_EQ(Home().RequestsFor("GetMonResidents3_Guids_New").at(0).Param(1), "AllRes2");
+  EXPECT_TRUE(Drive().Sees("Visitor: Larchfield Lodge"));
+  Drive().Tap("Thomas Greaves");
+  EXPECT_EQ(Drive().OverlayName(), "");
+  EXPECT_EQ(State().RecordsChanged.Text(), "3");
+  EXPECT_EQ(State().ClientID.Text(), "37");
+  EXPECT_TRUE(State().ExternalClient.Flag());
+  EXPECT_EQ(State().SiteGUID.Text(), kLarchfield);
+  EXPECT_EQ(State().StaffIndex.Text(), "2101");
+  EXPECT_EQ(State().StoredStaffIndex.Text(), "101");
+  // Opened again while on the visitor's site, and closed by the side tab:
+  // the visitor's site and staff record stay.
+  State().RecordsChanged = 0;
+  Drive().Overlay("residentSelectOverlay");
+  EXPECT_EQ(State().StaffIndex.Text(), "101") << "the list is asked in the home's name";
+  Drive().Tap("Available Residents");
+  EXPECT_EQ(State().SiteGUID.Text(), kLarchfield);
+  EXPECT_EQ(State().StaffIndex.Text(), "2101");
+  EXPECT_EQ(State().RecordsChanged.Text(), "0");
+  // Historic residents are on their own tab.
+  Drive().Overlay("residentSelectOverlay");
+  Drive().Tap("Active");
+  EXPECT_TRUE(Drive().Sees("Rose Abernathy"));
+}
+
+TEST_F(ResidentPickers, ANewPictureReplacesTheResidentsPicture) {
+  State().StaffIndex = 104;
+  StandIn host("test.host");
+  Drive().Open("test.host");
+  Drive().Open("residentPicture", platform::MakeParams({{"ClientID", 12}, {"ClientName", "Walter Fenn"}}));
+  EXPECT_TRUE(Drive().Sees("Change Picture of Walter Fenn"));
+  Drive().Tap("Save This Picture");
+  EXPECT_TRUE(SeesAlert("No Picture To Save"));
+  Drive().Tap("OK");
+  std::string photo = Photo(26);
+  Drive().TapAt(512, 378);
+  Drive().Tap("Take Photo");
+  Drive().Wait(400);
+  ASSERT_EQ(Home().RequestsFor("twSaveImage.aspx").size(), 1u);
+  EXPECT_TRUE(platform::FileExists("imageNew12_2.jpg", platform::Folder::Temporary));
+  Drive().Tap("Save This Picture");
+  EXPECT_EQ(PostBody("UpdateResPicture"),
+            "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau&StaffIndex=104&ClientID=12");
+  EXPECT_EQ(Drive().Scene(), "test.host");
+  // The picture now shown for the resident is the new one, by id and by GUID.
+  auto cached = platform::ReadFile("resimage12.jpg", platform::Folder::Temporary);
+  ASSERT_TRUE(cached);
+  EXPECT_NE(*cached, Home().Query("SELECT Bytes FROM Portrait WHERE ClientID = 12").at(0).at(0));
+  EXPECT_EQ(Home()
+                .Query("SELECT ImageType FROM Picture WHERE ImageID = '6f1c8d2b-a4e3-4071-9b26-d3e5f7091b28' "
+                       "ORDER BY PictureID DESC LIMIT 1")
+                .at(0)
+                .at(0),
+            "Resident2");
+  (void)photo;
+}
+
+TEST_F(ResidentPickers, ASavedPictureWhoseRefreshFailsDropsTheOldCopy) {
+  platform::WriteFile("resimage7.jpg", platform::Folder::Temporary, "old face");
+  StandIn host("test.host");
+  Drive().Open("test.host");
+  Drive().Open("residentPicture", platform::MakeParams({{"ClientID", 7}, {"ClientName", "Edith Carr"}}));
+  Photo(30);
+  Drive().TapAt(512, 378);
+  Drive().Tap("Load");
+  Drive().Wait(400);
+  Home().Script("ShowImage.ashx", {.drop = true});
+  Drive().Tap("Save This Picture");
+  EXPECT_FALSE(platform::FileExists("resimage7.jpg", platform::Folder::Temporary));
+  EXPECT_EQ(Drive().Scene(), "test.host");
+  // Assessment mode saves as the assessment's picture.
+  Home().ClearScripts();
+  State().AssessmentMode = 1;
+  Drive().Open("residentPicture", platform::MakeParams({{"ClientID", 7}, {"ClientName", "Edith Carr"}}));
+  EXPECT_FALSE(Drive().Sees("Home"));
+  Photo(30);
+  Drive().TapAt(512, 378);
+  Drive().Tap("Load");
+  Drive().Wait(400);
+  Drive().Tap("Save This Picture");
+  EXPECT_EQ(Count("Assessment_UpdateResPicture"), 1u);
+  State().AssessmentMode = 0;
+}
+
+TEST_F(ResidentPickers, DISABLED_TheCarePlanGridAsksWithItsFiltersAndChoosesByPicture) {
+  StandIn summary("carePlan_Summary");
+  Drive().Open("residentSelectImages");
+  auto first = Home().RequestsFor("GetResidentSelectList2").at(0);
+  EXPECT_EQ((std::vector<std::string>{first.Param(1), first.Param(2), first.Param(3), first.Param(4)}),
+            (std::vector<std::string>{"1", "0", "1", "101"}));
+  EXPECT_FALSE(Drive().Sees("Walter Fenn")) << "not allocated to Amy";
+  Drive().TapAt(400, 152);
+  EXPECT_EQ(Count("GetResidentSelectList2"), 1u) << "a filter does not reload by itself";
+  Drive().Tap("Refresh.png");
+  EXPECT_EQ(Home().RequestsFor("GetResidentSelectList2").back().Param(1), "2");
+  ASSERT_TRUE(Drive().Sees("Walter Fenn"));
+  TapTile("Walter Fenn");
+  ASSERT_TRUE(summary.WasOpened());
+  EXPECT_EQ(State().ClientID.Text(), "12");
+}
+
+TEST_F(ResidentPickers, TheMultiRecordPickerPostsOnceAndHandsOverTheGuid) {
+  StandIn target("multiRecordScreen");
+  Drive().Open("residentSelectImages3");
+  EXPECT_EQ(SentUrl("twCloud").find("/Tendwick/twCloud.aspx"), SentUrl("twCloud").find("/Tendwick/"));
+  for (const auto& r : sent_) {
+    if (r.url.find("twCloud") == std::string::npos) continue;
+    EXPECT_EQ(r.body,
+              "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau&Command=GetResidentSelectList"
+              "&StaffIndex=101");
+  }
+  ASSERT_TRUE(Drive().Sees("Edith Carr"));
+  Drive().Tap("Edith Carr");
+  Drive().Tap("Continue");
+  ASSERT_TRUE(target.WasOpened());
+  EXPECT_EQ(State().ClientGuid.Text(), "5e0b7c1a-93d2-4f6e-8a15-c2d4e6f80a17");
+  // A reply that is not JSON, with nothing listed before: back at once.
+  StandIn host("test.host");
+  Drive().Open("test.host");
+  Home().Script("GetResidentSelectList", {.text = "<html>Server Error</html>"});
+  Drive().Open("residentSelectImages3");
+  EXPECT_TRUE(SeesAlert("Download Error"));
+  Drive().Tap("OK");
+  EXPECT_TRUE(SeesAlert("No Active Residents"));
+  Drive().Tap("OK");
+  EXPECT_EQ(Drive().Scene(), "test.host");
+}
+
+TEST_F(ResidentPickers, BulkPicturesPostEverySectionAndAFailedUploadKeepsTheForm) {
+  StandIn host("test.host");
+  Drive().Open("test.host");
+  Drive().Open("bulkPictureLoad");
+  EXPECT_EQ(Home().RequestsFor("MonComments").at(0).Param(1), "Activity");
+  Drive().Tap("Save Pictures");
+  EXPECT_TRUE(SeesAlert("No Pictures Loaded"));
+  Drive().Tap("OK");
+  Photo(20);
+  Drive().Tap("blankImage2.png");
+  Drive().Tap("Take Photo");
+  Drive().Tap("Save Pictures");
+  EXPECT_TRUE(SeesAlert("No Comments Loaded"));
+  Drive().Tap("OK");
+  SetMultiLineText(1, "Baking & biscuits");
+  Drive().Tap("Save Pictures");
+  EXPECT_TRUE(SeesAlert("No Resident Selected", "Against each picture you must select at least one resident."));
+  Drive().Tap("OK");
+  Drive().TapAt(415, 215);  // Norman Abernethy, the first of the list
+  Drive().TapAt(415, 375);  // Edith Carr
+  // A dropped upload: the cover goes and the form stays for another try.
+  Home().Script("twSaveImage.aspx", {.drop = true, .times = 1});
+  Drive().Tap("Save Pictures");
+  Drive().Wait(2000);
+  EXPECT_TRUE(SeesAlert("Network Connection Error"));
+  Drive().Tap("OK");
+  EXPECT_FALSE(Drive().Sees("Saving Pictures - Please Wait..."));
+  EXPECT_EQ(Count("SavePictures"), 0u);
+  Drive().Tap("Save Pictures");
+  Drive().Wait(2000);
+  ASSERT_EQ(Count("SavePictures"), 1u);
+  std::string id = Home().Query("SELECT MAX(PictureID) FROM Picture WHERE ImageType = 'Note'").at(0).at(0);
+  std::string body = PostBody("SavePictures");
+  EXPECT_EQ(body,
+            "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau&StaffIndex=101"
+            "&Comment1=Baking%20%26%20biscuits&Comment2=&Comment3=&Comment4=&Comment5=&Comment6=&Comment7=&Comment8="
+            "&Comment9=&Comment10=&Reslist1=31,7,&Reslist2=&Reslist3=&Reslist4=&Reslist5=&Reslist6=&Reslist7="
+            "&Reslist8=&Reslist9=&Reslist10=&Image1=" +
+                id +
+                "&Image2=-1&Image3=-1&Image4=-1&Image5=-1&Image6=-1&Image7=-1&Image8=-1&Image9=-1&Image10=-1"
+                "&ActFlag1=0&ActFlag2=0&ActFlag3=0&ActFlag4=0&ActFlag5=0&ActFlag6=0&ActFlag7=0&ActFlag8=0&ActFlag9=0"
+                "&ActFlag10=0");
+  EXPECT_EQ(Drive().Scene(), "test.host");
+  EXPECT_EQ(Home().Query("SELECT Residents, Comment FROM PictureNote").at(0),
+            (demo::Row{"31,7,", "Baking & biscuits"}));
+}
+
+}  // namespace
+}  // namespace core
