@@ -127,16 +127,14 @@ void ResidentBoard::DrawTileRow(const platform::TableRow& row) {
     frame.SetFill(platform::Color::Rgb(241, 245, 249)).SetStroke(r.ticked ? kTickRed : kFrameGrey, r.ticked ? 4 : 1);
     tile.Insert(frame);
     std::string picture = i < pictures_.size() ? pictures_[i] : "";
-    if (!picture.empty()) {
-      tile.Insert(core::StandardImage({.name = picture,
-                                       .x = x,
-                                       .y = pictureY,
-                                       .maintainAspect = true,
-                                       .targetWidth = look.pictureWidth,
-                                       .targetHeight = look.pictureHeight,
-                                       .location = "Temporary"}));
+    DisplayObject photo = picture.empty() ? DisplayObject() : platform::NewImageFile(picture);
+    if (photo.Width() > 0 && photo.Height() > 0) {
+      photo.SetScale(std::min(look.pictureWidth / photo.Width(), look.pictureHeight / photo.Height()));
+      photo.SetPosition(x, pictureY);
+      tile.Insert(photo);
     } else {
-      // No picture on file: the resident's figure stands in for it.
+      // No picture to show: the resident's figure stands in for it.
+      photo.Remove();
       DisplayObject figure = platform::NewImage("Images/residentIcon.png", 72, 72);
       figure.SetPosition(x, pictureY);
       tile.Insert(figure);

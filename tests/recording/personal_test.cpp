@@ -274,6 +274,9 @@ TEST_F(Personal, TilesFetchOnlyMissingPicturesEachUnderItsSite) {
   EXPECT_TRUE(platform::FileExists("resimage7.jpg", platform::Folder::Temporary));
   EXPECT_TRUE(platform::FileExists(visitorFile, platform::Folder::Temporary));
   EXPECT_FALSE(platform::FileExists("resimage37.jpg", platform::Folder::Temporary));
+  bool shown = false;
+  for (const auto& p : drive_->Pictures()) shown |= p.text.ends_with("resimage7.jpg") && p.w > 50;
+  EXPECT_TRUE(shown) << "Edith's tile shows her picture";
 
   auto pictures = [this] {
     std::vector<platform::HttpRequest> got;
