@@ -15,6 +15,7 @@
 #include "platform/device.h"
 #include "platform/loop.h"
 #include "platform/stage.h"
+#include "platform/widget_scroll.h"
 #include "recording/record_lists.h"
 
 namespace recording {

@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "core/screen.h"
-#include "platform/widget_scroll.h"
 #include "recording/bulk_residents.h"
 #include "recording/comment_builder.h"
 #include "recording/monitoring_save.h"

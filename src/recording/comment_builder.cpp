@@ -6,7 +6,6 @@
 #include "core/toolkit/dropdowns.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
-#include "core/toolkit/lists.h"
 #include "core/toolkit/switches.h"
 #include "platform/widget_button.h"
 #include "platform/widget_scroll.h"
