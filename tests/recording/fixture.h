@@ -42,6 +42,9 @@ class RecordingTest : public driver::DemoHomeTest {
     platform::SetHttpObserver([this](const platform::HttpRequest& r) { sent_.push_back(r); });
   }
   void TearDown() override {
+    // A saved notice stays on the stage for two seconds: let it go, so that
+    // it lies over no later test's screen.
+    drive_->Wait(2500);
     platform::SetHttpObserver(nullptr);
     platform::UnregisterScene("test.opener");
   }
