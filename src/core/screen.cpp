@@ -28,7 +28,8 @@ void Screen::Fetch(const std::string& command, std::vector<std::string> paramete
       [onRows = std::move(onRows), options](const NetworkResponseEvent& e) {
         if (options.ready) Ready();
         Rows rows;
-        if (!LoadDataSet(e, rows, options.shape)) return;
+        // A refused reply ends the loading: the screen can be left.
+        if (!LoadDataSet(e, rows, options.shape)) return Ready();
         onRows(rows);
       },
       command, std::move(parameters));
@@ -40,7 +41,7 @@ void Screen::FetchText(const std::string& command, std::vector<std::string> para
       guard(),
       [onReply = std::move(onReply), options](const NetworkResponseEvent& e) {
         if (options.ready) Ready();
-        if (!ReplyIsUsable(e)) return;
+        if (!ReplyIsUsable(e)) return Ready();
         onReply(e.response);
       },
       command, std::move(parameters));

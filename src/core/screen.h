@@ -19,7 +19,8 @@ namespace core {
 struct FetchOptions {
   DataSetOptions shape;
   // Clears NetworkCallOn and HaltNav before the rows are handed over, as
-  // screens do once their lists have come.
+  // screens do once their lists have come. A refused reply (failed, or
+  // "User Not Active") clears them either way, since loading stops there.
   bool ready = true;
 };
 

@@ -240,7 +240,7 @@ TEST_F(LinkRequests, DownloadsKeepEachTypeApartAndRefuseUnsafeIds) {
   EXPECT_EQ(PictureCacheName({.type = "AssessmentResident", .id = "3"}), "resimage_assessment3.jpg");
   EXPECT_EQ(PictureCacheName({.type = "Note", .id = "3"}), "image3.jpg");
   EXPECT_EQ(PictureCacheName({.type = "Meal", .id = "3"}), "mealimage3.jpg");
-  for (const char* id : {"../3", "3/4", "3?x=1", "3&ImageType=Staff", "3#", "3 4", "..", "a%2f"})
+  for (const char* id : {"../3", "3/4", "3?x=1", "3&ImageType=Staff", "3#", "3 4", "..", "a%2f", "3.4", "3~", "é"})
     EXPECT_EQ(PictureCacheName({.type = "Note", .id = id}), "") << id;
   EXPECT_EQ(PictureCacheName({.type = "Note", .fileName = "../settings.txt"}), "");
 

@@ -254,12 +254,13 @@ TEST(NavigatorScene, AsksTheHomeThenNamesTheScreenItCannotOpenAndReturns) {
   PushBackEntry("splash", nullptr);
   Params table = MakeParams({{"tab", 2}});
   drive.Open("test.navigatorOpener", table);
-  platform::GotoScene("navigator", {.params = MakeParams({{"paramData1", 5001}, {"paramData2", "BC"}})});
+  // A kind of record whose screen this build does not have yet.
+  platform::GotoScene("navigator", {.params = MakeParams({{"paramData1", 5002}, {"paramData2", "FL"}})});
   drive.Settle();
   platform::SetHttpObserver(nullptr);
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_NE(sent[0].url.find("&Command=NavigatorLookup&Param1=5001&Param2=BC&Param3=&"), std::string::npos);
-  EXPECT_TRUE(drive.Sees("This screen (bowel) is not available on this device."));
+  EXPECT_NE(sent[0].url.find("&Command=NavigatorLookup&Param1=5002&Param2=FL&Param3=&"), std::string::npos);
+  EXPECT_TRUE(drive.Sees("This screen (multiRecord_fluid) is not available on this device."));
   EXPECT_EQ(drive.Scene(), "test.navigatorOpener");
   EXPECT_EQ(platform::CurrentScene()->Parameters(), table);
   EXPECT_EQ(State().ClientID.Text(), "0");

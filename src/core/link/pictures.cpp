@@ -58,8 +58,18 @@ bool IsSafeServerName(const std::string& name) {
   return true;
 }
 
+bool IsSafeServerId(const std::string& id) {
+  if (id.empty()) return false;
+  for (char c : id) {
+    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    if (!plain) return false;
+  }
+  return true;
+}
+
 std::string PictureCacheName(const PictureRequest& r) {
   if (!r.fileName.empty()) return IsSafeServerName(r.fileName) ? r.fileName : "";
+  if (!r.id.empty() && !IsSafeServerId(r.id)) return "";
   auto it = Prefixes().find(r.type);
   std::string prefix = it == Prefixes().end() ? r.type : it->second;
   std::string extension = r.type == "ScoreMappingImage" ? ".png" : ".jpg";

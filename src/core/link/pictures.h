@@ -28,9 +28,13 @@ struct PictureRequest {
 // or a part of an address: a plain file name (no path separator, no "..")
 // without URL delimiters, blanks or control characters.
 bool IsSafeServerName(const std::string& name);
+// True for an id or GUID that the server supplied and that may become part
+// of a file name or a picture query: letters, digits, "-" and "_" only, and
+// not empty.
+bool IsSafeServerId(const std::string& id);
 
-// The file name of a picture in the temporary folder; "" when the id or the
-// name given is not safe.
+// The file name of a picture in the temporary folder; "" when the id (see
+// IsSafeServerId) or the name given is not safe.
 std::string PictureCacheName(const PictureRequest& request);
 // The address of the picture's download page; query values are escaped.
 std::string PictureDownloadUrl(const PictureRequest& request);

@@ -1,0 +1,136 @@
+#include "recording/comment_builder.h"
+
+#include "core/state/session.h"
+#include "core/toolkit/buttons.h"
+#include "core/toolkit/cover.h"
+#include "core/toolkit/dropdowns.h"
+#include "core/toolkit/images.h"
+#include "core/toolkit/labels.h"
+#include "core/toolkit/switches.h"
+#include "platform/widget_button.h"
+#include "platform/widget_scroll.h"
+#include "recording/wording.h"
+
+namespace recording {
+namespace {
+
+using platform::Color;
+using platform::DisplayObject;
+using platform::TouchEvent;
+using platform::TouchPhase;
+
+// The panel, centred on the canvas, and what stands on it.
+constexpr double kLeft = 202, kTop = 110, kWidth = 620, kHeight = 560;
+constexpr double kInnerLeft = kLeft + 30, kInnerWidth = kWidth - 60;
+constexpr double kActionRowHeight = 40, kActionRows = 6;
+constexpr Color kInk = Color::Rgb(51, 51, 51);
+// The yes/no box is drawn 44 units square; rows of 40 take it smaller.
+constexpr double kBoxSize = 34;
+
+DisplayObject Caption(const std::string& text, double y, double size, const char* font) {
+  DisplayObject label =
+      platform::NewText({.text = text, .width = kInnerWidth, .font = font, .size = size, .color = kInk});
+  label.SetAnchor(0, 0.5).SetPosition(kInnerLeft, y);
+  return label;
+}
+
+}  // namespace
+
+void CommentBuilder::Open(DisplayObject parent, CommentBuilderOptions options) {
+  Close();
+  options_ = std::move(options);
+  actions_.clear();
+  for (const auto& text : options_.actions) actions_.push_back({text, false});
+
+  panel_ = platform::NewGroup();
+  parent.Insert(panel_);
+  panel_.Insert(core::FadeScreen());
+  DisplayObject frame = platform::NewRoundedRect(kLeft + kWidth / 2, kTop + kHeight / 2, kWidth, kHeight, 12);
+  frame.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(166, 166, 166), 2);
+  panel_.Insert(frame);
+  panel_.Insert(Caption("Build your comment:", kTop + 36, 22, "Arial-Bold"));
+  panel_.Insert(core::StandardImage(
+      {.name = "closeWindow.png", .x = kLeft + kWidth - 36, .y = kTop + 36, .listener = [this](const TouchEvent& e) {
+         if (e.phase == TouchPhase::Ended) Close();
+         return true;
+       }}));
+
+  panel_.Insert(Caption(Worded(options_.responseCaption), kTop + 86, 16, "Arial"));
+  core::ChoiceList responses;
+  for (size_t i = 0; i < options_.responses.size(); ++i)
+    responses.push_back({static_cast<int>(i + 1), options_.responses[i]});
+  // The drop-down is white: a frame sets it off from the white panel.
+  DisplayObject field =
+      platform::NewRoundedRect(kInnerLeft + (kInnerWidth - 30) / 2, kTop + 122, kInnerWidth - 26, 30, 7);
+  field.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(148, 163, 184), 1.5);
+  panel_.Insert(field);
+  panel_.Insert(core::SuperDropDown({.parent = panel_,
+                                     .width = kInnerWidth - 30,
+                                     .left = kInnerLeft,
+                                     .y = kTop + 122,
+                                     .list = responses,
+                                     .name = kResponseField,
+                                     .modalTitle = Worded(options_.responseCaption)}));
+
+  panel_.Insert(Caption("Select the actions that were completed / observed / attempted:", kTop + 172, 16, "Arial"));
+  double listTop = kTop + 192;
+  platform::TableView actions({.left = kInnerLeft,
+                               .top = listTop,
+                               .width = kInnerWidth,
+                               .height = kActionRowHeight * kActionRows,
+                               .onRowRender = [this](const platform::TableRow& row) {
+                                 size_t i = static_cast<size_t>(row.index - 1);
+                                 if (i >= actions_.size()) return;
+                                 DisplayObject text =
+                                     platform::NewText({.text = actions_[i].text, .size = 16, .color = kInk});
+                                 core::ResizeLabelForMaxWidth(text, row.width - 80);
+                                 text.SetAnchor(0, 0.5).SetPosition(10, row.height / 2);
+                                 platform::DisplayObject(row.group).Insert(text);
+                                 platform::Switch yesNo =
+                                     core::CreateYesNoButton({.left = row.width - 48,
+                                                              .top = (row.height - kBoxSize) / 2,
+                                                              .id = "action" + std::to_string(row.index),
+                                                              .initState = actions_[i].done ? 1 : 0,
+                                                              .onSwitch = [this, i](const core::SwitchEvent& e) {
+                                                                if (i < actions_.size()) actions_[i].done = e.isOn;
+                                                              }});
+                                 yesNo.View().SetScale(kBoxSize / 44);
+                                 platform::DisplayObject(row.group).Insert(yesNo.View());
+                               }});
+  DisplayObject border = platform::NewRect(kInnerLeft + kInnerWidth / 2, listTop + kActionRowHeight * kActionRows / 2,
+                                           kInnerWidth + 2, kActionRowHeight * kActionRows + 2);
+  border.SetFill(Color::Clear()).SetStroke(Color::Rgb(200, 200, 200), 1);
+  panel_.Insert(border);
+  panel_.Insert(actions.View());
+  for (size_t i = 0; i < actions_.size(); ++i) actions.InsertRow({.height = kActionRowHeight});
+
+  panel_.Insert(core::WideButton4({.text = "Continue...",
+                                   .listener =
+                                       [this](const TouchEvent& e) {
+                                         if (e.phase == TouchPhase::Ended) Continue();
+                                         return true;
+                                       },
+                                   .id = "buildContinue",
+                                   .x = kLeft + kWidth / 2,
+                                   .y = kTop + kHeight - 50}));
+}
+
+void CommentBuilder::Close() {
+  if (!panel_.Exists()) return;
+  core::ClearListValue(kResponseField);
+  panel_.Remove();
+}
+
+void CommentBuilder::Continue() {
+  std::string response = core::GetListText(kResponseField, "").Text();
+  if (core::GetListValue(kResponseField).IsEmpty()) {
+    ShowAlert({"No Response Selected", "Please select a <ResidentNounL> response."});
+    return;
+  }
+  std::string block = BuildComment(core::State().ResidentNoun.Text(), response, actions_, options_.wording);
+  auto built = options_.onBuilt;
+  Close();
+  if (built) built(block);
+}
+
+}  // namespace recording

@@ -1,0 +1,48 @@
+#include "recording/comments.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace recording {
+namespace {
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+bool Holds(const std::string& text, const SentenceRule& rule) {
+  if (rule.anyCase) return Lower(text).find(Lower(rule.keyword)) != std::string::npos;
+  return text.find(rule.keyword) != std::string::npos;
+}
+
+}  // namespace
+
+CommentWording CareWording(const std::string& byWhom) {
+  return {.rules = {{"Accept", false, "The following actions were completed with assistance: "},
+                    // A refusal is a refusal however the home's list spells it.
+                    {"refused", true, "The following actions were attempted, but refused: "},
+                    {"Not Required", false, "The following actions were completed by the " + byWhom + ": "}}};
+}
+
+std::string BuildComment(const std::string& residentNoun, const std::string& response,
+                         const std::vector<CommentAction>& actions, const CommentWording& wording) {
+  std::string block = residentNoun + " response: " + response;
+  std::string done;
+  for (const auto& a : actions)
+    if (a.done) done += (done.empty() ? "" : ", ") + a.text;
+  if (done.empty()) return block;
+  std::string sentence = wording.otherwise;
+  for (const auto& rule : wording.rules)
+    if (Holds(response, rule)) {
+      sentence = rule.sentence;
+      break;
+    }
+  return block + "\r\n" + sentence + done + ".";
+}
+
+std::string AddToComment(const std::string& existing, const std::string& block) {
+  return existing.empty() ? block : existing + "\r\n" + block;
+}
+
+}  // namespace recording

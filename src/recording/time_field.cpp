@@ -1,0 +1,84 @@
+#include "recording/time_field.h"
+
+#include "core/state/session.h"
+#include "core/toolkit/cover.h"
+#include "core/toolkit/dates.h"
+#include "core/toolkit/pickers.h"
+#include "platform/widget_picker.h"
+#include "recording/wording.h"
+
+namespace recording {
+namespace {
+
+using platform::Color;
+using platform::DisplayObject;
+using platform::TouchEvent;
+using platform::TouchPhase;
+
+constexpr double kBoxHeight = 30;
+
+bool RequestRunning() { return core::State().NetworkCallOn.Truthy(); }
+
+}  // namespace
+
+std::string TimeNow() { return core::NowTimeText().substr(0, 5); }
+
+void TimeField::Make(DisplayObject parent, TimeFieldOptions options) {
+  options_ = std::move(options);
+  parent_ = parent;
+  time_ = TimeNow();
+  DisplayObject caption = platform::NewText({.text = options_.caption, .font = "Arial-Bold", .size = 16});
+  caption.SetAnchor(1, 0.5).SetPosition(options_.left - 8, options_.y);
+  parent.Insert(caption);
+  DisplayObject box = platform::NewRect(options_.left + options_.width / 2, options_.y, options_.width, kBoxHeight);
+  box.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(166, 166, 166), 1);
+  box.SetName("timeField");
+  box.OnTouch([this](const TouchEvent& e) {
+    if (e.phase != TouchPhase::Began || RequestRunning()) return true;
+    if (options_.mayOpen && !options_.mayOpen()) return true;
+    OpenPicker();
+    return true;
+  });
+  parent.Insert(box);
+  SetText(time_);
+}
+
+void TimeField::SetText(const std::string& hhmm) {
+  time_ = hhmm;
+  label_.Remove();
+  std::string shown = options_.padded ? "  " + hhmm + "  " : hhmm;
+  label_ = platform::NewText({.text = shown, .size = 18, .align = platform::Align::Center});
+  label_.SetPosition(options_.left + options_.width / 2, options_.y);
+  parent_.Insert(label_);
+}
+
+void TimeField::OpenPicker() {
+  ClosePicker();
+  picker_ = platform::NewGroup();
+  parent_.Insert(picker_);
+  picker_.Insert(core::FadeScreen());
+  // The picker and its buttons live in the panel; reading the wheel before
+  // the panel goes is what "OK" does.
+  auto panel = std::make_shared<core::PickerPanel>();
+  *panel =
+      core::TimePicker({.x = 512, .y = 360, .ref = "Time", .listener = [this, panel](const core::PickerPress& press) {
+                          if (press.event.phase != TouchPhase::Ended) return;
+                          if (options_.mayAnswer && !options_.mayAnswer()) return;
+                          if (press.id == "DPOKTime") {
+                            std::string picked = core::PickerTimeText(panel->wheel);
+                            ClosePicker();
+                            if (core::IsTime(picked)) {
+                              SetText(picked);
+                            } else {
+                              ShowAlert({"Time Not Selected", "Please check that you time is selected."});
+                            }
+                            return;
+                          }
+                          ClosePicker();
+                        }});
+  picker_.Insert(panel->group);
+}
+
+void TimeField::ClosePicker() { picker_.Remove(); }
+
+}  // namespace recording
