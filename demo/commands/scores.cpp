@@ -54,11 +54,6 @@ std::string Description(Db& db, const std::string& client, double bmi, double lo
   return desc;
 }
 
-// The resident of a monitoring instance of any kind; "" for none.
-std::string ResidentOfAnyKind(Db& db, const std::string& mcid) {
-  return db.Value("SELECT ClientID FROM MonitoringInstance WHERE MCID = CAST(?1 AS INTEGER) AND ?1 <> ''", {mcid});
-}
-
 }  // namespace
 
 DEMO_AREA(scores) {
@@ -148,10 +143,6 @@ DEMO_AREA(scores) {
     return "SUCCESS";
   });
 
-  // ---------------------------------------------------------------------------
-  // Answered here until the recording screens bring their own: the two are to
-  // become one when both reach the main line.
-
   // Param1 the MCID (its resident in MonitoringInstance), Param2 "M". One row
   // a recorded weight, newest first: the day, kilograms and the weight in
   // stones and pounds.
@@ -166,18 +157,6 @@ DEMO_AREA(scores) {
                     {r.Param(1)}, kDataSet);
   });
 
-  // Param1 the resident key, Param2 the kind: for "FL" the key is a
-  // monitoring instance id (its resident in MonitoringInstance), for "MedVisit"
-  // the client id. One row an open issue: its id and its text.
-  Command("HealthIssues", [](Request& r, Db& db) {
-    std::string client = r.Param(2) == "MedVisit" ? r.Param(1) : ResidentOfAnyKind(db, r.Param(1));
-    return db.Reply(R"(
-      SELECT IssueID, Issue || ' (since ' || strftime('%d/%m/%Y', OpenedOn) || ')'
-      FROM ResidentHealthIssue WHERE ClientID = CAST(?1 AS INTEGER) AND ?1 <> '' AND Closed = 0
-      ORDER BY OpenedOn DESC)",
-                    {client}, kPipeRows);
-  });
-  // ---------------------------------------------------------------------------
 }
 
 }  // namespace demo

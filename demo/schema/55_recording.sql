@@ -219,13 +219,6 @@ INSERT INTO FoodIntake (ClientID, StaffID, MealDate, MealType, Description, Resu
   (7, 102, date('now', 'localtime', '-1 days'), 'Lunch', 'Fish pie, peas', 'Ate all', 4,
    datetime('now', 'localtime', '-1 days', '-2 hours'));
 
-INSERT INTO WeightReading (ClientID, StaffID, WeighedOn, Kilograms) VALUES
-  (7, 102, date('now', 'localtime', '-60 days'), 58.4),
-  (7, 102, date('now', 'localtime', '-30 days'), 57.9),
-  (7, 102, date('now', 'localtime', '-2 days'), 57.1),
-  (12, 102, date('now', 'localtime', '-28 days'), 74.2),
-  (12, 102, date('now', 'localtime', '-1 days'), 74.6),
-  (16, 104, date('now', 'localtime', '-14 days'), 49.8);
 
 -- A resident's fluid summary: who recorded the last drink, and the totals
 -- since 7 am today and over the last 24 hours, in millilitres.

@@ -21,22 +21,11 @@ INSERT INTO ResidentHeight (ClientID, HeightM) VALUES
   (22, 1.52), (23, 1.80), (24, 1.50), (25, 1.72), (26, 1.63), (27, 1.69), (28, 1.61), (29, 1.75), (30, 1.59),
   (31, 1.77), (32, 1.48), (33, 1.82), (34, 1.57), (35, 1.73), (37, 1.79);
 
--- ---------------------------------------------------------------------------
--- Kept here until the recording screens bring their own tables and commands
--- (weights, health issues; GetWeightDetails and HealthIssues): then the two
--- become one, and ResidentBMI reads the weights from there.
---
 -- Recorded weights in kilograms: about six months ago, three months ago and
 -- this week. Thomas Greaves came a few days ago and has one.
-CREATE TABLE ResidentWeight (
-  WeightID INTEGER PRIMARY KEY,
-  ClientID INTEGER NOT NULL REFERENCES Resident (ClientID),
-  RecordedOn TEXT NOT NULL,
-  WeightKg REAL NOT NULL
-);
-
-INSERT INTO ResidentWeight (ClientID, RecordedOn, WeightKg)
-SELECT w.ClientID, date('now', 'localtime', w.Ago), w.Kg
+-- They are the home's weight readings, which the weight screens add to.
+INSERT INTO WeightReading (ClientID, StaffID, WeighedOn, Kilograms)
+SELECT w.ClientID, 102, date('now', 'localtime', w.Ago), w.Kg
 FROM (
   SELECT 7 AS ClientID, '-170 days' AS Ago, 60.2 AS Kg UNION ALL SELECT 7, '-85 days', 58.9 UNION ALL
   SELECT 7, '-6 days', 57.1 UNION ALL
@@ -65,25 +54,19 @@ FROM (
   SELECT 37, '-4 days', 80.2
 ) w;
 
--- Health issues a record can be tied to.
-CREATE TABLE ResidentHealthIssue (
-  IssueID INTEGER PRIMARY KEY,
-  ClientID INTEGER NOT NULL REFERENCES Resident (ClientID),
-  Issue TEXT NOT NULL,
-  OpenedOn TEXT NOT NULL,
-  Closed INTEGER NOT NULL DEFAULT 0
-);
+CREATE VIEW ResidentWeight AS
+SELECT ReadingID AS WeightID, ClientID, WeighedOn AS RecordedOn, Kilograms AS WeightKg FROM WeightReading;
 
-INSERT INTO ResidentHealthIssue (IssueID, ClientID, Issue, OpenedOn, Closed) VALUES
-  (4101, 7, 'Pressure area, left heel', date('now', 'localtime', '-12 days'), 0),
-  (4102, 7, 'Poor appetite since chest infection', date('now', 'localtime', '-30 days'), 0),
-  (4103, 7, 'Skin tear, right forearm', date('now', 'localtime', '-200 days'), 1),
-  (4104, 15, 'Weight loss under dietitian review', date('now', 'localtime', '-60 days'), 0),
-  (4105, 19, 'Swallowing difficulty & soft diet', date('now', 'localtime', '-45 days'), 0),
-  (4106, 22, 'Redness over sacrum', date('now', 'localtime', '-5 days'), 0),
-  (4107, 29, 'Urinary tract infection', date('now', 'localtime', '-3 days'), 0),
-  (4108, 12, 'Fall in dining room, bruised hip', date('now', 'localtime', '-9 days'), 0);
--- ---------------------------------------------------------------------------
+-- More health issues, which MUST and Waterlow assessments are tied to.
+INSERT INTO HealthIssue (HealthIssueID, ClientID, Title, OpenedOn, ClosedOn) VALUES
+  (4101, 7, 'Pressure area, left heel', date('now', 'localtime', '-3 days'), NULL),
+  (4102, 7, 'Poor appetite since chest infection', date('now', 'localtime', '-30 days'), NULL),
+  (4103, 7, 'Skin tear, right forearm', date('now', 'localtime', '-200 days'), date('now', 'localtime', '-180 days')),
+  (4104, 15, 'Weight loss under dietitian review', date('now', 'localtime', '-60 days'), NULL),
+  (4105, 19, 'Swallowing difficulty & soft diet', date('now', 'localtime', '-45 days'), NULL),
+  (4106, 22, 'Redness over sacrum', date('now', 'localtime', '-5 days'), NULL),
+  (4107, 29, 'Urinary tract infection', date('now', 'localtime', '-3 days'), NULL),
+  (4108, 12, 'Fall in dining room, bruised hip', date('now', 'localtime', '-9 days'), NULL);
 
 -- What GetBMIDetails works from: the latest weight against the height, the
 -- loss since the earliest weight of the last six months (a gain counts as no

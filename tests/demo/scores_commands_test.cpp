@@ -53,7 +53,7 @@ TEST_F(ScoresCommandsTest, HealthIssuesAreFoundByInstanceOrByResident) {
   std::string byInstance = wire.Reply("HealthIssues", {"9007", "FL"});
   EXPECT_EQ(byInstance, wire.Reply("HealthIssues", {"7", "MedVisit"}));
   auto rows = Split(byInstance, sep::kPipeRow);
-  ASSERT_EQ(rows.size(), 2u);  // the closed skin tear is not offered
+  ASSERT_EQ(rows.size(), 4u);  // the closed chest infection and skin tear are not offered
   EXPECT_EQ(Split(rows[0], sep::kPipeColumn)[0], "4101");
   EXPECT_EQ(wire.Reply("HealthIssues", {"9023", "FL"}), "");
   EXPECT_EQ(wire.Reply("HealthIssues", {"x", "FL"}), "");
