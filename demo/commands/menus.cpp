@@ -39,6 +39,15 @@ std::string EndStay(Request& r, Db& db, const char* kind) {
   return "SUCCESS";
 }
 
+// A resident who comes to live here is monitored for every kind that covers
+// everyone, as the residents already here are.
+void MonitorEveryoneKind(Db& db, const std::string& clientId) {
+  db.Exec(R"(
+    INSERT OR IGNORE INTO MonitoringInstance (MCID, ClientID, Code, LastBy, LastAt)
+    SELECT Base + ?1, ?1, Code, NULL, NULL FROM MonitoringBase WHERE Who = 'all')",
+          {clientId});
+}
+
 }  // namespace
 
 DEMO_AREA(menus) {
@@ -171,7 +180,8 @@ DEMO_AREA(menus) {
             {id, r.Field("Title"), homeCare ? r.Field("AddressLine1") : "", homeCare ? r.Field("AddressLine2") : "",
              homeCare ? r.Field("AddressLine3") : "", homeCare ? r.Field("AddressLine4") : "",
              homeCare ? r.Field("PostCode") : "", r.Field("StaffIndex")});
-    db.Exec("INSERT INTO CareReviewMonitor (MCID, ClientID, LastReviewBy) VALUES (8000 + ?1, ?1, 'The System')", {id});
+    db.Exec("INSERT INTO CareReviewMonitor (MCID, ClientID, LastReviewBy) VALUES (7000 + ?1, ?1, 'The System')", {id});
+    MonitorEveryoneKind(db, std::to_string(id));
     return "SUCCESS;" + std::to_string(id);
   });
 
@@ -191,8 +201,9 @@ DEMO_AREA(menus) {
       VALUES (?1, 'Reactivated', ?2, ?3, datetime('now', 'localtime')))",
             {r.Field("ClientID"), r.Field("EndReason"), r.Field("CurrentStaffID")});
     db.Exec(R"(
-      INSERT OR IGNORE INTO CareReviewMonitor (MCID, ClientID, LastReviewBy) VALUES (8000 + ?1, ?1, 'The System'))",
+      INSERT OR IGNORE INTO CareReviewMonitor (MCID, ClientID, LastReviewBy) VALUES (7000 + ?1, ?1, 'The System'))",
             {r.Field("ClientID")});
+    MonitorEveryoneKind(db, r.Field("ClientID"));
     return "SUCCESS";
   });
 }

@@ -65,13 +65,19 @@ CREATE TABLE MonitoringInstance (
 -- Everyone who lives here (and the visitor) is on fluids, bowels, weight,
 -- Waterlow, observations, pain and care review; the other kinds follow the
 -- person's needs. Ids run kind by kind, so that each reads as a record id.
-WITH Monitored (Code, Base, Who) AS (
-  VALUES ('FL', 1000, 'all'), ('BC', 2000, 'all'), ('WE', 3000, 'all'), ('WL', 4000, 'all'),
+CREATE TABLE MonitoringBase (
+  Code TEXT PRIMARY KEY REFERENCES MonitoringKind (Code),
+  Base INTEGER NOT NULL UNIQUE,
+  Who TEXT NOT NULL  -- 'all': every resident, also one admitted later
+);
+
+INSERT INTO MonitoringBase (Code, Base, Who) VALUES ('FL', 1000, 'all'), ('BC', 2000, 'all'), ('WE', 3000, 'all'), ('WL', 4000, 'all'),
          ('OB', 5000, 'all'), ('PA', 6000, 'all'), ('CR', 7000, 'all'), ('FI', 8000, 'all'),
          ('MA', 9000, 'all'), ('NW', 10000, 'all'), ('RL', 11000, 'nursing'), ('AM', 12000, 'nursing'),
          ('CO', 13000, 'catheter'), ('IC', 14000, 'intensive'), ('BE', 15000, 'memory'),
-         ('AB', 16000, 'memory'), ('CV', 17000, 'all'), ('31', 18000, 'all'), ('42', 19000, 'falls')
-)
+         ('AB', 16000, 'memory'), ('CV', 17000, 'all'), ('31', 18000, 'all'), ('42', 19000, 'falls');
+
+WITH Monitored (Code, Base, Who) AS (SELECT Code, Base, Who FROM MonitoringBase)
 INSERT INTO MonitoringInstance (MCID, ClientID, Code, LastBy, LastAt)
 SELECT m.Base + r.ClientID, r.ClientID, m.Code,
        -- About one in seven has nothing recorded yet; the rest were done

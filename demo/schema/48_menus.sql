@@ -102,7 +102,7 @@ CREATE TABLE CareReviewMonitor (
 );
 
 INSERT INTO CareReviewMonitor (MCID, ClientID, LastReviewBy, LastReviewOn)
-SELECT 8000 + ClientID, ClientID,
+SELECT 7000 + ClientID, ClientID,
        CASE ClientID % 3 WHEN 0 THEN 'Helen Marsh' WHEN 1 THEN 'Daniel Okafor' ELSE 'The System' END,
        CASE ClientID % 3 WHEN 2 THEN NULL
             ELSE datetime('now', 'localtime', '-' || (ClientID * 7 % 80) || ' days', '-' || (ClientID % 9) || ' hours')

@@ -107,7 +107,7 @@ TEST_F(NewResident, AnAdmissionIsPostedAsEnteredAndLeadsToTheNewResidentsCareRev
   EXPECT_EQ(lists[0].Param(3), "8");
   EXPECT_EQ(lists[0].Param(4), "-1");
   ASSERT_TRUE(review.WasOpened());
-  EXPECT_EQ(review.Param("ClientID").Text(), std::to_string(8000 + std::stoi(id)));
+  EXPECT_EQ(review.Param("ClientID").Text(), std::to_string(7000 + std::stoi(id)));
   EXPECT_EQ(review.Param("ClientName").Text(), "Agnes Whitfield");
   EXPECT_EQ(State().ClientID.Text(), id);
   EXPECT_EQ(State().AssessmentMode.Text(), "0");
@@ -115,6 +115,15 @@ TEST_F(NewResident, AnAdmissionIsPostedAsEnteredAndLeadsToTheNewResidentsCareRev
   EXPECT_TRUE(GoBack());
   Drive().Settle();
   EXPECT_EQ(Drive().Scene(), "careManagerMenu2");
+
+  // The new resident is monitored like everyone else: the fluid picker finds her.
+  OpenFresh("residentSelectImages2", platform::MakeParams({{"MonType", "FL"}, {"MonDescription", "Fluid Intake"}}));
+  Drive().TapAt(345, 148);
+  Drive().Type("Whitf");
+  Drive().Tap("OK");
+  Drive().Tap("Search...");
+  EXPECT_EQ(Home().RequestsFor("GetMonResidents3_Guids_New").back().Param(5), "whitf");
+  EXPECT_TRUE(Drive().Sees("Agnes Whitfield"));
 }
 
 TEST_F(NewResident, TheFormIsCheckedInTheHomesOrder) {

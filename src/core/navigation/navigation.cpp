@@ -143,7 +143,6 @@ void PopBackEntry() {
   auto& stack = State().BackStructure;
   if (stack.empty()) return;
   stack.pop_back();
-  std::printf("Back stack depth: %zu\n", stack.size());
 }
 
 void InitBackTable() { State().BackStructure.clear(); }

@@ -94,7 +94,6 @@ void Create(const CoolEditOptions& o, CoolEditListener listener, bool withOption
   entry->addSearch = withOptions && o.addSearch;
   entry->noBorder = withOptions && o.noBorder;
   R().entries.push_back(entry);
-  std::printf("Creating cool edit %s\n", o.id.c_str());
   Draw(entry);
 }
 
