@@ -156,7 +156,6 @@ DEMO_AREA(scores) {
       ORDER BY w.RecordedOn DESC)",
                     {r.Param(1)}, kDataSet);
   });
-
 }
 
 }  // namespace demo

@@ -41,7 +41,8 @@ TEST_F(ScoresCommandsTest, TheBmiRowComesFromTheResidentsWeightsHeightAndAge) {
   EXPECT_EQ(Field(harold, 4), "0.0");
   EXPECT_EQ(Field(harold, 5), "6");
   // No such instance, a NEWS2 instance, a resident who has left: no row.
-  for (const char* mcid : {"", "99999", "10007", "10010"}) EXPECT_EQ(wire.Reply("GetBMIDetails", {mcid, "M"}), "") << mcid;
+  for (const char* mcid : {"", "99999", "10007", "10010"})
+    EXPECT_EQ(wire.Reply("GetBMIDetails", {mcid, "M"}), "") << mcid;
 
   auto weights = Split(wire.Reply("GetWeightDetails", {"9007", "M"}), sep::kRow);
   ASSERT_EQ(weights.size(), 4u);  // three rows, each ended by its mark
