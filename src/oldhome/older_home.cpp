@@ -44,6 +44,8 @@ struct Tile {
   std::function<std::string()> picture;
   std::function<bool()> drawn;
   std::function<void(const platform::Guard& screen)> tap;
+  // For a picture without words of its own: written in its light foot band.
+  std::function<std::string()> caption = nullptr;
 };
 
 void SignOutTile(const platform::Guard& screen) {
@@ -83,14 +85,18 @@ const std::vector<Tile>& Tiles() {
   static const std::vector<Tile> tiles = {
       {10, Picture("Images/signOutButton.png"), Always(), SignOutTile},
       {9, Picture("Images/HandoverButton.png"), Always(), Opens("handover")},
-      {2, Picture("Images/imgStuffForStaff.png"), Always(), Opens("staff")},
-      {3, Picture("Images/imgRecordCarePlan.png"), Always(), Opens("recordCarePlanCommon")},
+      {2, Picture("Images/imgStuffForStaff.png"), Always(), Opens("staff"),
+       [] { return std::string("Your Staff Menu"); }},
+      {3, Picture("Images/imgRecordCarePlan.png"), Always(), Opens("recordCarePlanCommon"),
+       [] { return "Record " + State().CareNoun.Text() + " Plan Information"; }},
       {4, Picture("Images/imgResNotes.png"), Always(),
        [](const platform::Guard&) {
          State().ClientID = 0;
          Open("carePlan");
-       }},
-      {5, Picture("Images/imgHomeStatus.png"), Always(), Opens("HomeScreen")},
+       },
+       [] { return "View " + State().ResidentPlural.Text() + " " + State().CareNoun.Text() + " Plans"; }},
+      {5, Picture("Images/imgHomeStatus.png"), Always(), Opens("HomeScreen"),
+       [] { return std::string("View Service Status"); }},
       {6, Picture("Images/careManagementOptions.png"),
        [] { return Flag(State().SeniorFlag) || Flag(State().AdminFlag); }, Opens("careManagerMenu")},
       {8, Picture("Images/kitchenOptions.png"), [] { return Flag(State().KitchenFlag) || Flag(State().AdminFlag); },
@@ -117,8 +123,9 @@ class OlderHome final : public Screen {
       ++n;
       DisplayObject picture = platform::NewImage(tile.picture(), kTileWidth, kTileHeight);
       picture.SetName("tile" + std::to_string(tile.id));
-      picture.SetPosition(left + column * (kTileWidth + kGap) + kTileWidth / 2,
-                          kFirstRowY + row * (kTileHeight + kGap));
+      double centreX = left + column * (kTileWidth + kGap) + kTileWidth / 2;
+      double centreY = kFirstRowY + row * (kTileHeight + kGap);
+      picture.SetPosition(centreX, centreY);
       platform::Guard screen = guard();
       auto tap = tile.tap;
       picture.OnTouch([tap, screen](const TouchEvent& e) {
@@ -126,6 +133,17 @@ class OlderHome final : public Screen {
         return true;
       });
       View().Insert(picture);
+      if (tile.caption) {
+        DisplayObject caption = platform::NewText({.text = tile.caption(),
+                                                   .width = kTileWidth - 16,
+                                                   .height = 44,
+                                                   .font = "Poppins-SemiBold",
+                                                   .size = 13,
+                                                   .align = platform::Align::Center,
+                                                   .color = platform::Color::Rgb(2, 56, 91)});
+        caption.SetAnchor(0.5, 0.5).SetPosition(centreX, centreY + kTileHeight / 2 - 26);
+        View().Insert(caption);
+      }
     }
   }
 
