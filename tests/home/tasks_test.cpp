@@ -211,12 +211,18 @@ TEST_F(Tasks, TheTaskListAsksBeforeSigningOutWithTasksLeft) {
   d().Tap("No");
   EXPECT_EQ(Count("SignOut"), 0u);
   d().Tap("signOutButton2.png");
+  std::string before = NowTimeText().substr(0, 5);
   d().Tap("Yes");
+  std::string after = NowTimeText().substr(0, 5);
   ASSERT_EQ(Count("SignOut"), 1u);
   EXPECT_EQ(home().RequestsFor("SignOut")[0].Param(1), "101");
   EXPECT_EQ(home().RequestsFor("SignOut")[0].Param(2), "0");
-  EXPECT_TRUE(SeesAlert("Sign Out Completed",
-                        "Thank you Amy Holt, you have signed out of work at " + NowTimeText().substr(0, 5) + "."));
+  // The time is the clock's when the reply came: the minute may turn meanwhile.
+  auto signedOutAt = [](const std::string& time) {
+    return "Thank you Amy Holt, you have signed out of work at " + time + ".";
+  };
+  EXPECT_TRUE(SeesAlert("Sign Out Completed", signedOutAt(before)) ||
+              SeesAlert("Sign Out Completed", signedOutAt(after)));
   EXPECT_EQ(State().StaffIndex.Number(), 0);
   EXPECT_NE(d().Scene(), "taskList");
 }
