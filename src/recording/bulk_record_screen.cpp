@@ -38,6 +38,11 @@ constexpr Color kInk = Color::Rgb(51, 51, 51), kBackground = Color::Rgb(244, 246
                 kBarColor = Color::Rgb(226, 232, 240);
 
 DisplayObject Heading(const std::string& text, double y, double size) {
+  if (text.starts_with("Images/")) {
+    DisplayObject picture = platform::NewImage(text);
+    picture.SetAnchor(0, 0.5).SetPosition(kMargin, y);
+    return picture;
+  }
   DisplayObject label = platform::NewText({.text = Worded(text), .font = "Arial-Bold", .size = size, .color = kInk});
   label.SetAnchor(0, 0.5).SetPosition(kMargin, y);
   return label;

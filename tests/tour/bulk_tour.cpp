@@ -23,6 +23,7 @@ void WithPictures(Driver& d) {
 
 TourRegistrar rows({
     {.scene = "bath", .prepare = WithPictures},
+    {.scene = "movement", .prepare = WithPictures},
 });
 
 }  // namespace
