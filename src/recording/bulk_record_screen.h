@@ -181,6 +181,8 @@ class BulkRecordScreen : public core::Screen {
   // The chosen date row; null before the dates have come.
   const BulkDate* ChosenDate() const;
   std::string Comment() const;
+  // The time in the time field, HH:MM.
+  const std::string& TimeOfDay() const { return time_.Text(); }
   // DateValue, then a blank and the time (when the time is shown) or the
   // part of the day (on screens whose dates carry one).
   std::string RecordDate() const;

@@ -24,6 +24,7 @@ void WithPictures(Driver& d) {
 TourRegistrar rows({
     {.scene = "bath", .prepare = WithPictures},
     {.scene = "movement", .prepare = WithPictures},
+    {.scene = "sleep", .prepare = WithPictures},
 });
 
 }  // namespace
