@@ -25,6 +25,7 @@ TourRegistrar rows({
     {.scene = "bath", .prepare = WithPictures},
     {.scene = "movement", .prepare = WithPictures},
     {.scene = "sleep", .prepare = WithPictures},
+    {.scene = "bed", .prepare = WithPictures},
 });
 
 }  // namespace
