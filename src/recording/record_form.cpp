@@ -252,7 +252,7 @@ void RecordForm::SetChoice(const std::string& registryName, const std::string& v
 void RecordForm::TextFieldAt(const std::string& id, const std::string& type, const RowPlace& at) {
   DrawCaption(view_, at);
   // A field left by a form that was never destroyed would refuse the id.
-  core::CoolEdit_Destroy(id);
+  if (core::CoolEdit_GetHandle(id)) core::CoolEdit_Destroy(id);
   core::CoolEdit({.startText = "", .x = at.x, .y = at.y, .width = at.width, .id = id, .group = view_, .type = type});
   textFields_.push_back(id);
 }

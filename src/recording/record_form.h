@@ -149,6 +149,9 @@ class RecordForm {
 
   // What the rows hold.
   bool HasDate() const;
+  // The lists the form was made with, for a member that shows them its own way.
+  const std::vector<DateListRow>& Dates() const { return dates_; }
+  const std::vector<HealthIssueChoice>& Issues() const { return issues_; }
   std::string Date() const;
   std::string Time() const { return time_.Text(); }
   // The chosen issue's id, or `none` when none is chosen.

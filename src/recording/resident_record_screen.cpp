@@ -174,6 +174,7 @@ void ResidentRecordScreen::BuildFormNow() {
 void ResidentRecordScreen::Save() {
   // A form that never came (a refused start-up) has nothing to save.
   if (!form_) return;
+  SaveTapped();
   if (auto alert = Check()) return ShowAlert(*alert);
   if (shape_.dates && !form_->HasDate())
     return ShowAlert({"No Date Available", "There is no date to record this against.  Please try again later."});

@@ -106,6 +106,8 @@ class ResidentRecordScreen : public core::Screen {
   virtual std::optional<Alert> NobodyToRecord() const;
   // Called after every save the home refused; the form stays as it was.
   virtual void SaveRefused() {}
+  // The save button was tapped, before anything is checked.
+  virtual void SaveTapped() {}
   // While the question before the save is up (true) and once it is
   // answered (false).
   virtual void Asking(bool) {}
