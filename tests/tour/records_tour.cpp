@@ -33,6 +33,9 @@ TourRegistrar rows({
     // Ivy Marchetti lives in memory care: her ABC chart and behaviour scales.
     {.scene = "ABCBehaviour", .prepare = CareAssistant, .params = Monitored(16015, "Ivy Marchetti", "Female", 15)},
     {.scene = "behaviour", .prepare = CareAssistant, .params = Monitored(15015, "Ivy Marchetti", "Female", 15)},
+    // Walter Fenn is nursed on an air mattress.
+    {.scene = "airMattress2", .prepare = CareAssistant, .params = Monitored(12012, "Walter Fenn", "Male", 12)},
+    {.scene = "airMattress", .prepare = CareAssistant, .params = Monitored(12012, "Walter Fenn", "Male", 12)},
 });
 
 }  // namespace
