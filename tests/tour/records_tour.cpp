@@ -36,6 +36,8 @@ TourRegistrar rows({
     // Walter Fenn is nursed on an air mattress.
     {.scene = "airMattress2", .prepare = CareAssistant, .params = Monitored(12012, "Walter Fenn", "Male", 12)},
     {.scene = "airMattress", .prepare = CareAssistant, .params = Monitored(12012, "Walter Fenn", "Male", 12)},
+    // Edith Carr's COVID-19 check (17000 + 7).
+    {.scene = "covid19", .prepare = CareAssistant, .params = Monitored(17007, "Edith Carr", "Female", 7)},
 });
 
 }  // namespace
