@@ -62,6 +62,11 @@ std::string Plain(const std::string& key, const std::string& value) {
   return key + "=" + (PlainText(value) ? value : platform::EscapeForServer(value));
 }
 
+std::string IdList(const std::string& key, const std::string& value) {
+  bool plain = value.find_first_not_of("0123456789,") == std::string::npos;
+  return key + "=" + (plain ? value : platform::EscapeForServer(value));
+}
+
 std::string Fields(std::initializer_list<std::string> fields) {
   std::string body;
   for (const auto& f : fields) body += (body.empty() ? "" : "&") + f;

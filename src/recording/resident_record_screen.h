@@ -148,6 +148,9 @@ std::string Number(const std::string& key, const std::string& value);
 // setting as typed): sent as it is while it holds only letters, digits,
 // blanks and ". / : -", escaped otherwise, for the same reason.
 std::string Plain(const std::string& key, const std::string& value);
+// A list of ids, each followed by "," ("3,22,"): sent as it is while it
+// holds only digits and commas, escaped otherwise.
+std::string IdList(const std::string& key, const std::string& value);
 // Joins fields with "&".
 std::string Fields(std::initializer_list<std::string> fields);
 
