@@ -1,6 +1,7 @@
 // Tour rows of the one-resident records: a care assistant of the home at
 // work, each screen opened for a resident monitored for its kind (the MCID
 // is the kind's base plus the client id).
+#include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "platform/value.h"
 #include "tests/support/tour.h"
@@ -38,6 +39,16 @@ TourRegistrar rows({
     {.scene = "airMattress", .prepare = CareAssistant, .params = Monitored(12012, "Walter Fenn", "Male", 12)},
     // Edith Carr's COVID-19 check (17000 + 7).
     {.scene = "covid19", .prepare = CareAssistant, .params = Monitored(17007, "Edith Carr", "Female", 7)},
+    // Margaret Ashworth's intensive checks: the home asks for her fob to be
+    // scanned, so the row comes from the picker, as a scan would.
+    {.scene = "intensive",
+     .prepare =
+         [](Driver& d) {
+           CareAssistant(d);
+           core::PushBackEntry("residentSelect", nullptr);
+         },
+     .params = Monitored(14016, "Margaret Ashworth", "Female", 16)},
+    {.scene = "observations", .prepare = CareAssistant, .params = Monitored(5007, "Edith Carr", "Female", 7)},
 });
 
 }  // namespace
