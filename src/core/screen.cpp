@@ -70,7 +70,7 @@ void Screen::Post(SaveOptions o) {
           if (o.onFailed) o.onFailed();
           return;
         }
-        if (!ReplyHasAny(e.response, o.successWords)) {
+        if (o.accepted ? !o.accepted(e.response) : !ReplyHasAny(e.response, o.successWords)) {
           ShowSimpleAlert(o.failedTitle, o.failedText);
           if (o.onFailed) o.onFailed();
           return;

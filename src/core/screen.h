@@ -32,6 +32,9 @@ struct SaveOptions {
   MultiRecordData multiRecord;
   // Any of these words in the reply means the save was accepted.
   std::vector<std::string> successWords = {"SUCCESS"};
+  // Judges the reply in place of the success words, for a save whose reply
+  // has no word of its own.
+  std::function<bool(const std::string& reply)> accepted;
   // The notice after a save, and whether the screen then steps back.
   std::string savedTitle = "Records Saved";
   std::string savedText = "Your records have been saved.";

@@ -1,12 +1,14 @@
 #include "recording/bulk_record_screen.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/link/pictures.h"
 #include "core/navigation/navigation.h"
 #include "core/toolkit/buttons.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/dates.h"
+#include "core/toolkit/dropdowns.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
@@ -30,13 +32,17 @@ using platform::TouchPhase;
 // Where things stand: one column from the left margin, the stages one
 // under the other, the list between the second stage and the bottom bar.
 constexpr double kMargin = 30, kTitleY = 86, kStage1Y = 128, kStage2Y = 172;
-constexpr double kListTop = 200, kListHeight = kBulkBarTop - 10 - kListTop;
-constexpr double kDateLeft = 480, kDateWidth = 270, kTimeLeft = 840, kDateRowHeight = 30;
+constexpr double kDateRowHeight = 30;
 constexpr double kButtonX = 905;
 constexpr Color kInk = Color::Rgb(51, 51, 51), kBackground = Color::Rgb(244, 246, 248),
                 kBarColor = Color::Rgb(226, 232, 240);
 
 DisplayObject Heading(const std::string& text, double y, double size) {
+  if (text.starts_with("Images/")) {
+    DisplayObject picture = platform::NewImage(text);
+    picture.SetAnchor(0, 0.5).SetPosition(kMargin, y);
+    return picture;
+  }
   DisplayObject label = platform::NewText({.text = Worded(text), .font = "Arial-Bold", .size = size, .color = kInk});
   label.SetAnchor(0, 0.5).SetPosition(kMargin, y);
   return label;
@@ -51,6 +57,13 @@ core::TouchListener OnRelease(std::function<void()> act) {
 }
 
 bool RequestRunning() { return State().NetworkCallOn.Truthy(); }
+
+std::string LowerCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+constexpr const char* kDateField = "txtDate";
 
 int HourNow() {
   auto hour = platform::ParseNumber(core::NowTimeText().substr(0, 2));
@@ -69,33 +82,47 @@ void BulkRecordScreen::Create(const core::Params&) {
   View().Insert(core::CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
   if (!shape_.title.empty()) View().Insert(Heading(shape_.title, kTitleY, 22));
   for (size_t i = 0; i < shape_.stages.size() && i < 2; ++i)
-    View().Insert(Heading(shape_.stages[i], i == 0 ? kStage1Y : kStage2Y, 17));
+    if (!shape_.stages[i].empty()) View().Insert(Heading(shape_.stages[i], i == 0 ? kStage1Y : kStage2Y, 17));
 
-  View().Insert(core::CreateComboBoxDropDown({.label = Worded(shape_.dateCaption),
-                                              .width = kDateWidth,
-                                              .left = kDateLeft,
-                                              .y = kStage1Y,
-                                              .listener = OnRelease([this] { ToggleDateList(); })}));
+  if (!shape_.dateCommand.empty() && !shape_.dateDropDown)
+    View().Insert(core::CreateComboBoxDropDown({.label = Worded(shape_.dateCaption),
+                                                .width = shape_.dateWidth,
+                                                .left = shape_.dateLeft,
+                                                .y = kStage1Y,
+                                                .listener = OnRelease([this] { ToggleDateList(); })}));
   timeShown_ =
       shape_.time == TimeShown::Always || (shape_.time == TimeShown::WhenPrecise && core::Is(State().PreciseBulk, 1));
-  if (timeShown_)
-    time_.Make(View(), {.left = kTimeLeft, .y = kStage1Y, .mayAnswer = [this] { return !shape_.readyFlag || ready_; }});
+  if (timeShown_) {
+    TimeFieldOptions time = shape_.timeField;
+    time.y = kStage1Y;
+    time.mayAnswer = [this] { return !shape_.readyFlag || ready_; };
+    time_.Make(View(), time);
+  }
 
   board_.Make(View(), {.left = kMargin,
-                       .top = kListTop,
-                       .width = platform::kCanvasWidth - 2 * kMargin,
-                       .height = kListHeight,
+                       .top = shape_.listTop,
+                       .width = shape_.contentRight - 2 * kMargin,
+                       .height = kBulkBarTop - 10 - shape_.listTop,
                        .tiles = shape_.tiles,
                        .onRowTap = [this](size_t i) { TapRow(i); },
                        .onTickBox = [this](size_t i, bool on) { return SetTick(i, on); },
-                       .onTileTap = [this](size_t i) { TapTile(i); }});
+                       .onTileTap = [this](size_t i) { TapTile(i); },
+                       .onInfo = shape_.infoIcon ? std::function<void(size_t)>([this](size_t i) {
+                         if (i < rows_.size() && !RequestRunning() && !State().OverlayShow.Truthy()) RowInfo(rows_[i]);
+                       })
+                                                 : nullptr,
+                       .detailLeft = shape_.detailLeft,
+                       .detailColor = shape_.detailColor});
 
   bar_ = platform::NewGroup();
-  DisplayObject band =
-      platform::NewRect(512, kBulkBarTop + (768 - kBulkBarTop) / 2, platform::kCanvasWidth, 768 - kBulkBarTop);
+  DisplayObject band = platform::NewRect(shape_.contentRight / 2, kBulkBarTop + (768 - kBulkBarTop) / 2,
+                                         shape_.contentRight, 768 - kBulkBarTop);
   band.SetFill(kBarColor);
   bar_.Insert(band);
-  if (shape_.stages.size() > 2) bar_.Insert(Heading(shape_.stages[2], kBulkBarTop + 16, 17));
+  if (shape_.stages.size() > 2 && !shape_.stages[2].empty())
+    bar_.Insert(Heading(shape_.stages[2], kBulkBarTop + 16, 17));
+  stage_ = platform::NewGroup();
+  bar_.Insert(stage_);
   View().Insert(bar_);
 }
 
@@ -107,7 +134,7 @@ void BulkRecordScreen::Show(platform::Phase phase) {
   pictures_ = !shape_.picture.type.empty() && !core::Is(s.UsePicturesMobile, 0);
   if (shape_.qrSetting.empty()) {
     ShowSelectButtons();
-    return FetchText(shape_.dateCommand, {}, [this](const std::string& r) { ReadDates(r); }, {.ready = false});
+    return FetchDates();
   }
   FetchText("GetSystemSetting", {shape_.qrSetting}, [this](const std::string& r) { ReadSetting(r); }, {.ready = false});
 }
@@ -119,17 +146,35 @@ void BulkRecordScreen::ReadSetting(const std::string& reply) {
     ShowAlert({"QR Scan Required",
                "Please note, for this area of monitoring you are requried to scan a <ResidentPluralL> QR Code."});
   ShowSelectButtons();
-  FetchText(shape_.dateCommand, {}, [this](const std::string& r) { ReadDates(r); }, {.ready = false});
+  FetchDates();
 }
 
-void BulkRecordScreen::ReadDates(const std::string& reply) {
-  dates_ = BulkDates(reply, shape_.partOfDay);
-  auto actions = [this] {
-    if (shape_.actions.empty()) return BuildStageAndFetch();
+// The dates, then (unless they come with each resident list) the comment
+// lists, then the residents.
+void BulkRecordScreen::FetchDates() {
+  auto next = [this] {
+    if (shape_.listsAfterResidents) {
+      if (!dates_.empty()) BuildDateChoice();
+      return FetchResidents();
+    }
+    FetchLists([this] { BuildStageAndFetch(); });
+  };
+  if (shape_.dateCommand.empty()) return next();
+  FetchText(shape_.dateCommand, {},
+            [this, next](const std::string& r) {
+              dates_ = BulkDates(r, shape_.partOfDay);
+              next();
+            },
+            {.ready = false});
+}
+
+void BulkRecordScreen::FetchLists(std::function<void()> then) {
+  auto actions = [this, then] {
+    if (shape_.actions.empty()) return then();
     FetchText("MonComments", {shape_.actions},
-              [this](const std::string& r) {
+              [this, then](const std::string& r) {
                 actions_ = CommentList(r);
-                BuildStageAndFetch();
+                then();
               },
               {.ready = false});
   };
@@ -145,69 +190,136 @@ void BulkRecordScreen::ReadDates(const std::string& reply) {
 void BulkRecordScreen::BuildStageAndFetch() {
   if (!stageBuilt_) BuildCommentStage();
   stageBuilt_ = true;
-  if (dates_.empty()) {
+  if (!shape_.dateCommand.empty() && dates_.empty()) {
     // Without a date nothing can be recorded; the screen says so and can
     // be left.
     board_.ShowMessage("There are no dates to record against.");
     return Ready();
   }
-  ChooseDate(DefaultDateIndex(dates_.size(), HourNow(), shape_.defaultByHour));
+  if (!dates_.empty()) BuildDateChoice();
   FetchResidents();
+}
+
+void BulkRecordScreen::BuildDateChoice() {
+  size_t index = DefaultDateIndex(dates_.size(), HourNow(), shape_.defaultByHour);
+  if (!shape_.dateDropDown) return ChooseDate(index);
+  date_ = index;
+  dateField_.Remove();
+  core::ClearListValue(kDateField);
+  dateField_ = platform::NewGroup();
+  DisplayObject caption = Heading(shape_.dateCaption, kStage1Y, 16);
+  caption.SetAnchor(1, 0.5).SetPosition(shape_.dateLeft - 8, kStage1Y);
+  dateField_.Insert(caption);
+  core::ChoiceList rows;
+  for (const auto& d : dates_) rows.push_back({d.DateValue, d.DisplayValue});
+  DisplayObject field = core::SuperDropDown({.width = shape_.dateWidth,
+                                             .left = shape_.dateLeft,
+                                             .y = kStage1Y,
+                                             .list = rows,
+                                             .name = kDateField,
+                                             .selectFunction =
+                                                 [this](const std::string&, double, double) {
+                                                   auto chosen = core::GetListIndex(kDateField).Number();
+                                                   if (!chosen || *chosen < 1 || *chosen > dates_.size()) return;
+                                                   date_ = static_cast<size_t>(*chosen) - 1;
+                                                   if (shape_.reloadOnDate) FetchResidents();
+                                                 },
+                                             .fontSize = 15,
+                                             .boxHeight = 30,
+                                             .modalTitle = Worded(shape_.dateCaption)});
+  field.Insert(core::SetListValue({.name = kDateField,
+                                   .value = dates_[index].DateValue,
+                                   .text = dates_[index].DisplayValue,
+                                   .x = shape_.dateLeft,
+                                   .y = kStage1Y,
+                                   .fontSize = 15}));
+  dateField_.Insert(field);
+  View().Insert(dateField_);
 }
 
 void BulkRecordScreen::BuildCommentStage() {
   double y = kBulkBarTop + 86;
   if (shape_.reviewSection > 0)
-    bar_.Insert(core::WideHighButton({.text = Worded("View <CareNoun> Review"),
-                                      .listener = OnRelease([this] { OpenReview(); }),
-                                      .id = "review",
-                                      .x = 110,
-                                      .y = y}));
-  core::MultilineEdit comment = core::MultilineLabelEdit({.x = 210, .y = y, .width = 590, .height = 96});
-  commentField_ = comment.number;
-  bar_.Insert(comment.group);
-  bar_.Insert(core::WideButton4({.text = "Build...",
-                                 .listener = OnRelease([this] { OpenBuilder(); }),
-                                 .id = "build",
-                                 .x = kButtonX,
-                                 .y = y - 32}));
-  bar_.Insert(core::WideButton4(
+    stage_.Insert(core::WideHighButton({.text = Worded("View <CareNoun> Review"),
+                                        .listener = OnRelease([this] { OpenReview(); }),
+                                        .id = "review",
+                                        .x = 110,
+                                        .y = y}));
+  MakeCommentField(210, y, 590, 96);
+  stage_.Insert(core::WideButton4({.text = "Build...",
+                                   .listener = OnRelease([this] { OpenBuilder(); }),
+                                   .id = "build",
+                                   .x = kButtonX,
+                                   .y = y - 32}));
+  stage_.Insert(core::WideButton4(
       {.text = "Save Changes", .listener = OnRelease([this] { Save(); }), .id = "save", .x = kButtonX, .y = y + 32}));
+}
+
+void BulkRecordScreen::MakeCommentField(double x, double y, double width, double height) {
+  core::MultilineEdit comment = core::MultilineLabelEdit({.x = x, .y = y, .width = width, .height = height});
+  commentField_ = comment.number;
+  stage_.Insert(comment.group);
 }
 
 void BulkRecordScreen::ChooseDate(size_t index) {
   date_ = index;
   dateText_.Remove();
   dateText_ = platform::NewText({.text = dates_[index].DisplayValue, .size = 16, .color = kInk});
-  core::ResizeLabelForMaxWidth(dateText_, kDateWidth - 40);
-  dateText_.SetAnchor(0, 0.5).SetPosition(kDateLeft + 10, kStage1Y);
+  core::ResizeLabelForMaxWidth(dateText_, shape_.dateWidth - 40);
+  dateText_.SetAnchor(0, 0.5).SetPosition(shape_.dateLeft + 10, kStage1Y);
   View().Insert(dateText_);
 }
 
-void BulkRecordScreen::FetchResidents() {
-  std::vector<std::string> params =
-      shape_.residentParams ? shape_.residentParams(dates_[date_]) : std::vector<std::string>{};
-  FetchText(shape_.residentCommand, params, [this](const std::string& r) { ReadResidents(r); }, {.ready = false});
+void BulkRecordScreen::FetchResidents() { FetchResidentsWith(shape_.residentCommand, shape_.residentParams); }
+
+void BulkRecordScreen::FetchResidentsWith(const std::string& command,
+                                          const std::function<std::vector<std::string>(const BulkDate&)>& params) {
+  const BulkDate* date = ChosenDate();
+  std::vector<std::string> values = params ? params(date ? *date : BulkDate{}) : std::vector<std::string>{};
+  FetchText(command, values, [this](const std::string& r) { ReadResidents(r); }, {.ready = false});
 }
 
 void BulkRecordScreen::ReadResidents(const std::string& reply) {
   if (commentField_ > 0) core::SetMultiLineText(commentField_, "");
   rows_ = ResidentRows(reply, shape_.layout);
-  if (!qrMode_) PreTick(rows_, State().ClientID.NumberOr(0));
+  shown_.clear();
+  for (size_t i = 0; i < rows_.size(); ++i) shown_.push_back(i);
+  if (shape_.preTick && !qrMode_) PreTick(rows_, State().ClientID.NumberOr(0));
   allTicked_ = false;
   ShowSelectButtons();
-  if (rows_.empty() && !shape_.emptyList.title.empty()) {
-    ShowAlert(shape_.emptyList);
-    Ready();
-    core::GoBack();
-    return;
-  }
+  ResidentsArrived();
+  if (rows_.empty()) return NoResidents();
+  if (!shape_.listsAfterResidents) return ShowResidents();
+  FetchLists([this] {
+    // The comment stage is made afresh for every list.
+    stage_.RemoveChildren();
+    core::DestroyMultiLineEdits();
+    commentField_ = 0;
+    BuildCommentStage();
+    ShowResidents();
+  });
+}
+
+void BulkRecordScreen::NoResidents() {
+  if (shape_.emptyList.title.empty()) return ShowResidents();
+  ShowAlert(shape_.emptyList);
+  Ready();
+  core::GoBack();
+}
+
+void BulkRecordScreen::ShowResidents() {
   if (!pictures_) {
-    board_.ShowList(&rows_);
+    board_.ShowList(&rows_, shown_);
     ready_ = true;
     return Ready();
   }
   LoadPictures();
+}
+
+void BulkRecordScreen::ShowOnly(std::vector<size_t> shown) {
+  std::erase_if(shown, [this](size_t i) { return i >= rows_.size(); });
+  shown_ = std::move(shown);
+  ShowResidents();
 }
 
 // Every picture counts as done once it is in the cache or its download has
@@ -215,22 +327,24 @@ void BulkRecordScreen::ReadResidents(const std::string& reply) {
 void BulkRecordScreen::LoadPictures() {
   loads_.Renew();
   pictureFiles_.assign(rows_.size(), "");
-  auto pending = std::make_shared<size_t>(rows_.size());
-  board_.ShowProgress(0, rows_.size());
-  auto done = [this, pending] {
+  size_t total = shown_.size();
+  auto pending = std::make_shared<size_t>(total);
+  board_.ShowProgress(0, total);
+  auto done = [this, pending, total] {
     --*pending;
-    board_.ShowProgress(rows_.size() - *pending, rows_.size());
+    board_.ShowProgress(total - *pending, total);
     if (*pending == 0) BuildTiles();
   };
-  for (size_t i = 0; i < rows_.size(); ++i) {
+  const ResidentPicture& look = shape_.picture;
+  for (size_t i : shown_) {
     const BulkResidentRow& r = rows_[i];
-    std::string id = shape_.picture.byGuid ? r.ClientGUID : r.ClientID;
+    std::string id = look.byGuid ? r.ClientGUID : r.ClientID;
     // The home's own residents keep the plain cache name; other sites'
     // pictures carry their site in it, since ids are counted per site.
-    core::PictureRequest request{.type = shape_.picture.type, .id = id, .siteGuid = r.SiteGUID};
+    core::PictureRequest request{
+        .type = look.type, .id = id, .siteGuid = r.SiteGUID, .siteCode = look.siteCode, .page = look.page};
     if (!r.OtherSite())
-      request.fileName =
-          core::IsSafeServerId(id) ? core::PictureCacheName({.type = shape_.picture.type, .id = id}) : "";
+      request.fileName = core::IsSafeServerId(id) ? core::PictureCacheName({.type = look.type, .id = id}) : "";
     if (!core::IsSafeServerId(id) || core::PictureCacheName(request).empty()) {
       platform::Soon(loads_.guard(), done);
       continue;
@@ -240,20 +354,23 @@ void BulkRecordScreen::LoadPictures() {
       done();
     });
   }
-  if (rows_.empty()) BuildTiles();
-  // The buttons wait for the tiles; navigation does not.
-  Ready();
+  if (total == 0) BuildTiles();
+  // The buttons wait for the tiles; navigation may not.
+  if (!shape_.haltUntilTiles) Ready();
 }
 
 void BulkRecordScreen::BuildTiles() {
-  board_.ShowTiles(&rows_, pictureFiles_);
+  board_.ShowTiles(&rows_, shown_, pictureFiles_);
   ready_ = true;
+  if (shape_.haltUntilTiles) Ready();
 }
 
 void BulkRecordScreen::Destroy() {
   builder_.Close();
   time_.ClosePicker();
   dateList_.Remove();
+  core::SuperDDRemoveListBox();
+  if (shape_.dateDropDown) core::ClearListValue(kDateField);
   core::DestroyMultiLineEdits();
   loads_.End();
 }
@@ -265,9 +382,10 @@ void BulkRecordScreen::ToggleDateList() {
   if (dates_.empty() || RequestRunning()) return;
   dateList_ = platform::NewGroup();
   double height = kDateRowHeight * static_cast<double>(std::min<size_t>(dates_.size(), 10));
-  platform::TableView list({.left = kDateLeft,
+  double left = shape_.dateLeft, width = shape_.dateWidth;
+  platform::TableView list({.left = left,
                             .top = kStage1Y + 14,
-                            .width = kDateWidth,
+                            .width = width,
                             .height = height,
                             .onRowRender =
                                 [this](const platform::TableRow& row) {
@@ -286,11 +404,10 @@ void BulkRecordScreen::ToggleDateList() {
                                     dateList_.Remove();
                                     if (i >= dates_.size()) return;
                                     ChooseDate(i);
-                                    FetchResidents();
+                                    if (shape_.reloadOnDate) FetchResidents();
                                   });
                                 }});
-  DisplayObject frame =
-      platform::NewRect(kDateLeft + kDateWidth / 2, kStage1Y + 14 + height / 2, kDateWidth + 2, height + 2);
+  DisplayObject frame = platform::NewRect(left + width / 2, kStage1Y + 14 + height / 2, width + 2, height + 2);
   frame.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(166, 166, 166), 1);
   dateList_.Insert(frame);
   dateList_.Insert(list.View());
@@ -319,29 +436,32 @@ void BulkRecordScreen::TapTile(size_t index) {
   board_.Redraw();
 }
 
+void BulkRecordScreen::ShowSelectButton(bool shown) {
+  selectShown_ = shown;
+  ShowSelectButtons();
+}
+
 void BulkRecordScreen::ShowSelectButtons() {
   selectButton_.Remove();
+  if (!selectShown_) return;
+  double x = shape_.contentRight - 119, y = shape_.selectY;
   if (qrMode_) {
-    selectButton_ = core::StandardImage({.name = "scanCode.png",
-                                         .x = kButtonX,
-                                         .y = kStage2Y - 2,
-                                         .listener = OnRelease([this] { Scan(); }),
-                                         .width = 56,
-                                         .height = 56});
+    selectButton_ = core::StandardImage(
+        {.name = "scanCode.png", .x = x, .y = y, .listener = OnRelease([this] { Scan(); }), .width = 56, .height = 56});
   } else {
     selectButton_ = core::WideButton4({.text = allTicked_ ? "De-select All" : "Select All",
                                        .listener = OnRelease([this] { SelectAll(); }),
                                        .id = "selectAll",
-                                       .x = kButtonX,
-                                       .y = kStage2Y - 2});
+                                       .x = x,
+                                       .y = y});
   }
   View().Insert(selectButton_);
 }
 
 void BulkRecordScreen::SelectAll() {
-  if (!Acts() || rows_.empty()) return;
+  if (!Acts() || shown_.empty()) return;
   allTicked_ = !allTicked_;
-  for (auto& r : rows_) r.ticked = allTicked_;
+  for (size_t i : shown_) rows_[i].ticked = allTicked_;
   board_.Redraw();
   platform::Soon(guard(), [this] { ShowSelectButtons(); });
 }
@@ -354,10 +474,8 @@ void BulkRecordScreen::Scan() {
   DisplayObject band = platform::NewRect(512, 22, platform::kCanvasWidth, 44);
   band.SetFill(Color::Rgb(2, 56, 91));
   scanBar_.Insert(band);
-  DisplayObject text = platform::NewText({.text = Worded("Please scan the <ResidentNounL> QR Code..."),
-                                          .font = "Arial-Bold",
-                                          .size = 18,
-                                          .color = platform::colors::kWhite});
+  DisplayObject text = platform::NewText(
+      {.text = Worded(shape_.scanText), .font = "Arial-Bold", .size = 18, .color = platform::colors::kWhite});
   text.SetPosition(512, 22);
   scanBar_.Insert(text);
   View().Insert(scanBar_);
@@ -378,13 +496,16 @@ void BulkRecordScreen::Scan() {
 }
 
 void BulkRecordScreen::OpenBuilder() {
+  OpenBuilder({.responseCaption = shape_.builderCaption,
+               .responses = responses_,
+               .actions = actions_,
+               .wording = CareWording(Worded(shape_.notRequiredBy)),
+               .onBuilt = [this](const std::string& block) { core::SetMultiLineText(commentField_, block, true); }});
+}
+
+void BulkRecordScreen::OpenBuilder(CommentBuilderOptions options) {
   if (!Acts()) return;
-  builder_.Open(View(),
-                {.responseCaption = shape_.builderCaption,
-                 .responses = responses_,
-                 .actions = actions_,
-                 .wording = CareWording(Worded(shape_.notRequiredBy)),
-                 .onBuilt = [this](const std::string& block) { core::SetMultiLineText(commentField_, block, true); }});
+  builder_.Open(View(), std::move(options));
 }
 
 void BulkRecordScreen::OpenReview() {
@@ -420,7 +541,7 @@ std::string BulkRecordScreen::RecordDate() const {
 
 MonitoringSave BulkRecordScreen::Record() const {
   std::vector<SiteRow> sites;
-  for (const auto& r : rows_) sites.push_back({r.SiteGUID, r.MCID, r.ticked});
+  for (size_t i : shown_) sites.push_back({rows_[i].SiteGUID, rows_[i].MCID, rows_[i].ticked});
   return {.StaffGuid = State().StaffGuid.Text(),
           .DateValue = RecordDate(),
           .Comment = Comment(),
@@ -435,28 +556,46 @@ std::optional<Alert> BulkRecordScreen::CheckRecord() const {
 std::string BulkRecordScreen::SaveData() const { return MonitoringSavePostData(Record()); }
 
 void BulkRecordScreen::Save() {
-  if (!Acts() || !ChosenDate()) return;
+  if (!Acts() || (!shape_.dateCommand.empty() && !ChosenDate())) return;
   if (auto alert = CheckRecord()) return ShowAlert(*alert);
   if (std::none_of(rows_.begin(), rows_.end(), [](const BulkResidentRow& r) { return r.ticked; }))
-    return ShowAlert({"No <ResidentPlural> Selected", "You must select at least one <ResidentNounL>."});
+    return ShowAlert(shape_.nobodyTicked);
+  SaveChecked();
+}
+
+void BulkRecordScreen::SaveChecked() { PostRecord(SaveData()); }
+
+void BulkRecordScreen::PostRecord(const std::string& data, std::function<void()> failed) {
+  std::function<bool(const std::string&)> accepted;
+  if (shape_.successWords.empty())
+    accepted = [words = shape_.failWords](const std::string& reply) {
+      std::string lower = LowerCase(reply);
+      return std::none_of(words.begin(), words.end(),
+                          [&lower](const std::string& w) { return lower.find(LowerCase(w)) != std::string::npos; });
+    };
   ConfirmAndSave({.command = shape_.saveCommand,
-                  .postData = SaveData(),
+                  .postData = data,
                   .successWords = shape_.successWords,
+                  .accepted = accepted,
                   .savedTitle = "Records Saved",
                   .savedText = Worded(shape_.savedText),
                   .goBack = false,
                   .onSaved =
                       [this](const std::string&) {
+                        if (!shape_.reloadCommand.empty())
+                          return FetchResidentsWith(shape_.reloadCommand, shape_.reloadParams);
                         // Opened for one resident, the screen has done its
                         // job; otherwise the list comes again for the next.
                         if (State().ClientID.NumberOr(0) > 0) {
+                          Ready();
                           core::GoBack();
                         } else {
                           FetchResidents();
                         }
                       },
                   .failedTitle = Worded(shape_.saveFailed.title),
-                  .failedText = Worded(shape_.saveFailed.text)});
+                  .failedText = Worded(shape_.saveFailed.text),
+                  .onFailed = std::move(failed)});
 }
 
 }  // namespace recording

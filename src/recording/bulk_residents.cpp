@@ -1,6 +1,10 @@
 #include "recording/bulk_residents.h"
 
+#include <cctype>
+#include <set>
+
 #include "core/toolkit/replies.h"
+#include "platform/http.h"
 #include "platform/value.h"
 
 namespace recording {
@@ -23,7 +27,8 @@ std::vector<BulkResidentRow> ResidentRows(std::string_view reply, const Resident
                     .SiteName = at(r, l.siteName),
                     .SiteGUID = at(r, l.siteGuid),
                     .ClientGUID = at(r, l.clientGuid),
-                    .ClientStatus = at(r, l.status)});
+                    .ClientStatus = at(r, l.status),
+                    .Detail = at(r, l.detail)});
   return rows;
 }
 
@@ -52,18 +57,51 @@ ScanResult ApplyScan(std::vector<BulkResidentRow>& rows, const std::string& scan
   return ScanResult::Toggled;
 }
 
-std::vector<TileRow> TileRows(const std::vector<BulkResidentRow>& rows, size_t perRow) {
+std::vector<TileRow> TileRows(const std::vector<BulkResidentRow>& rows, size_t perRow,
+                              const std::vector<size_t>* shown) {
   std::vector<TileRow> tiles;
   if (perRow == 0) return tiles;
+  std::vector<size_t> all;
+  if (!shown) {
+    for (size_t i = 0; i < rows.size(); ++i) all.push_back(i);
+    shown = &all;
+  }
   for (bool other : {true, false}) {
     size_t first = tiles.size();
-    for (size_t i = 0; i < rows.size(); ++i) {
-      if (rows[i].OtherSite() != other) continue;
+    for (size_t i : *shown) {
+      if (i >= rows.size() || rows[i].OtherSite() != other) continue;
       if (tiles.size() == first || tiles.back().members.size() == perRow) tiles.push_back({.otherSite = other});
       tiles.back().members.push_back(i);
     }
   }
   return tiles;
+}
+
+std::vector<size_t> SearchRows(const std::vector<BulkResidentRow>& rows, const std::string& text) {
+  auto lower = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  std::string wanted = lower(text);
+  std::vector<size_t> shown;
+  std::set<std::string> taken;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const BulkResidentRow& r = rows[i];
+    if (!r.ticked && lower(r.DisplayName).find(wanted) == std::string::npos) continue;
+    if (!r.ClientGUID.empty() && !taken.insert(r.ClientGUID).second) continue;
+    shown.push_back(i);
+  }
+  return shown;
+}
+
+std::string TickedIds(const std::vector<BulkResidentRow>& rows) {
+  std::string ids;
+  for (const auto& r : rows) {
+    if (!r.ticked) continue;
+    bool whole = !r.MCID.empty() && r.MCID.find_first_not_of("0123456789") == std::string::npos;
+    ids += (whole ? r.MCID : platform::EscapeForServer(r.MCID)) + ",";
+  }
+  return ids;
 }
 
 std::vector<BulkDate> BulkDates(std::string_view reply, bool partOfDay) {

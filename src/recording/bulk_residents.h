@@ -18,7 +18,10 @@ struct BulkResidentRow {
   std::string SiteName;
   std::string SiteGUID;
   std::string ClientGUID;
-  std::string ClientStatus;  // "2": a resident of another site
+  std::string ClientStatus;  // "2": a resident of another site, "1": the home's own
+  // A text some lists show beside the name (when the resident was last
+  // checked, the cream applied).
+  std::string Detail;
   bool ticked = false;
 
   bool OtherSite() const { return ClientStatus == "2"; }
@@ -29,6 +32,7 @@ struct BulkResidentRow {
 // reply.
 struct ResidentLayout {
   int mcid = 1, name = 2, clientId = 3, siteName = 4, siteGuid = 5, clientGuid = 6, status = 7;
+  int detail = 0;
 };
 
 // The rows of a "|" / "¬" resident reply, in reply order, none ticked.
@@ -53,8 +57,21 @@ struct TileRow {
   bool operator==(const TileRow&) const = default;
 };
 // Residents of other sites first, in rows of their own, then the home's own
-// from a fresh row; `perRow` a row, list order kept within each.
-std::vector<TileRow> TileRows(const std::vector<BulkResidentRow>& rows, size_t perRow);
+// from a fresh row; `perRow` a row, list order kept within each. `shown`
+// picks the rows laid out, by position (all of them when null); the members
+// are positions in `rows`.
+std::vector<TileRow> TileRows(const std::vector<BulkResidentRow>& rows, size_t perRow,
+                              const std::vector<size_t>* shown = nullptr);
+
+// The rows a name search shows, by position in list order: every ticked row,
+// and every row whose name holds the text in any case (the empty text is in
+// every name). A resident already taken, by client GUID, is not taken again.
+std::vector<size_t> SearchRows(const std::vector<BulkResidentRow>& rows, const std::string& text);
+
+// The ticked rows' MCIDs in list order, each followed by ",", as the form
+// saves send them. An id that is not a whole number is escaped, so that it
+// cannot add fields of its own to the form.
+std::string TickedIds(const std::vector<BulkResidentRow>& rows);
 
 // A row of a date reply: the value the save sends, the part of the day
 // (on screens whose dates carry one) and the text shown.

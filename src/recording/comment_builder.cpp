@@ -1,5 +1,7 @@
 #include "recording/comment_builder.h"
 
+#include <algorithm>
+
 #include "core/state/session.h"
 #include "core/toolkit/buttons.h"
 #include "core/toolkit/cover.h"
@@ -41,6 +43,7 @@ void CommentBuilder::Open(DisplayObject parent, CommentBuilderOptions options) {
   options_ = std::move(options);
   actions_.clear();
   for (const auto& text : options_.actions) actions_.push_back({text, false});
+  bool choosesResponse = !options_.responseCaption.empty();
 
   panel_ = platform::NewGroup();
   parent.Insert(panel_);
@@ -48,61 +51,57 @@ void CommentBuilder::Open(DisplayObject parent, CommentBuilderOptions options) {
   DisplayObject frame = platform::NewRoundedRect(kLeft + kWidth / 2, kTop + kHeight / 2, kWidth, kHeight, 12);
   frame.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(166, 166, 166), 2);
   panel_.Insert(frame);
-  panel_.Insert(Caption("Build your comment:", kTop + 36, 22, "Arial-Bold"));
+  panel_.Insert(Caption(options_.title, kTop + 36, 22, "Arial-Bold"));
   panel_.Insert(core::StandardImage(
       {.name = "closeWindow.png", .x = kLeft + kWidth - 36, .y = kTop + 36, .listener = [this](const TouchEvent& e) {
          if (e.phase == TouchPhase::Ended) Close();
          return true;
        }}));
 
-  panel_.Insert(Caption(Worded(options_.responseCaption), kTop + 86, 16, "Arial"));
-  core::ChoiceList responses;
-  for (size_t i = 0; i < options_.responses.size(); ++i)
-    responses.push_back({static_cast<int>(i + 1), options_.responses[i]});
-  // The drop-down is white: a frame sets it off from the white panel.
-  DisplayObject field =
-      platform::NewRoundedRect(kInnerLeft + (kInnerWidth - 30) / 2, kTop + 122, kInnerWidth - 26, 30, 7);
-  field.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(148, 163, 184), 1.5);
-  panel_.Insert(field);
-  panel_.Insert(core::SuperDropDown({.parent = panel_,
-                                     .width = kInnerWidth - 30,
-                                     .left = kInnerLeft,
-                                     .y = kTop + 122,
-                                     .list = responses,
-                                     .name = kResponseField,
-                                     .modalTitle = Worded(options_.responseCaption)}));
+  double y = kTop + 86;
+  if (choosesResponse) {
+    panel_.Insert(Caption(Worded(options_.responseCaption), y, 16, "Arial"));
+    core::ChoiceList responses;
+    for (size_t i = 0; i < options_.responses.size(); ++i)
+      responses.push_back({static_cast<int>(i + 1), options_.responses[i]});
+    // The drop-down is white: a frame sets it off from the white panel.
+    DisplayObject field =
+        platform::NewRoundedRect(kInnerLeft + (kInnerWidth - 30) / 2, y + 36, kInnerWidth - 26, 30, 7);
+    field.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(148, 163, 184), 1.5);
+    panel_.Insert(field);
+    panel_.Insert(core::SuperDropDown({.parent = panel_,
+                                       .width = kInnerWidth - 30,
+                                       .left = kInnerLeft,
+                                       .y = y + 36,
+                                       .list = responses,
+                                       .name = kResponseField,
+                                       .modalTitle = Worded(options_.responseCaption)}));
+    y += 86;
+  }
 
-  panel_.Insert(Caption("Select the actions that were completed / observed / attempted:", kTop + 172, 16, "Arial"));
-  double listTop = kTop + 192;
-  platform::TableView actions({.left = kInnerLeft,
-                               .top = listTop,
-                               .width = kInnerWidth,
-                               .height = kActionRowHeight * kActionRows,
-                               .onRowRender = [this](const platform::TableRow& row) {
-                                 size_t i = static_cast<size_t>(row.index - 1);
-                                 if (i >= actions_.size()) return;
-                                 DisplayObject text =
-                                     platform::NewText({.text = actions_[i].text, .size = 16, .color = kInk});
-                                 core::ResizeLabelForMaxWidth(text, row.width - 80);
-                                 text.SetAnchor(0, 0.5).SetPosition(10, row.height / 2);
-                                 platform::DisplayObject(row.group).Insert(text);
-                                 platform::Switch yesNo =
-                                     core::CreateYesNoButton({.left = row.width - 48,
-                                                              .top = (row.height - kBoxSize) / 2,
-                                                              .id = "action" + std::to_string(row.index),
-                                                              .initState = actions_[i].done ? 1 : 0,
-                                                              .onSwitch = [this, i](const core::SwitchEvent& e) {
-                                                                if (i < actions_.size()) actions_[i].done = e.isOn;
-                                                              }});
-                                 yesNo.View().SetScale(kBoxSize / 44);
-                                 platform::DisplayObject(row.group).Insert(yesNo.View());
-                               }});
-  DisplayObject border = platform::NewRect(kInnerLeft + kInnerWidth / 2, listTop + kActionRowHeight * kActionRows / 2,
-                                           kInnerWidth + 2, kActionRowHeight * kActionRows + 2);
+  panel_.Insert(Caption(Worded(options_.actionsCaption), y, 16, "Arial"));
+  double listTop = y + 20;
+  double rows = choosesResponse ? kActionRows : kActionRows + 2;
+  table_ = platform::TableView({.left = kInnerLeft,
+                                .top = listTop,
+                                .width = kInnerWidth,
+                                .height = kActionRowHeight * rows,
+                                .onRowRender = [this](const platform::TableRow& row) { DrawAction(row); },
+                                .onRowTouch =
+                                    [this](const platform::RowTouchEvent& e) {
+                                      size_t i = static_cast<size_t>(e.row.index - 1);
+                                      if (!options_.rowToggles || e.phase != platform::RowTouchPhase::Release ||
+                                          i >= actions_.size())
+                                        return;
+                                      actions_[i].done = !actions_[i].done;
+                                      table_.ReloadData();
+                                    }});
+  DisplayObject border = platform::NewRect(kInnerLeft + kInnerWidth / 2, listTop + kActionRowHeight * rows / 2,
+                                           kInnerWidth + 2, kActionRowHeight * rows + 2);
   border.SetFill(Color::Clear()).SetStroke(Color::Rgb(200, 200, 200), 1);
   panel_.Insert(border);
-  panel_.Insert(actions.View());
-  for (size_t i = 0; i < actions_.size(); ++i) actions.InsertRow({.height = kActionRowHeight});
+  panel_.Insert(table_.View());
+  for (size_t i = 0; i < actions_.size(); ++i) table_.InsertRow({.height = kActionRowHeight});
 
   panel_.Insert(core::WideButton4({.text = "Continue...",
                                    .listener =
@@ -115,19 +114,42 @@ void CommentBuilder::Open(DisplayObject parent, CommentBuilderOptions options) {
                                    .y = kTop + kHeight - 50}));
 }
 
+void CommentBuilder::DrawAction(const platform::TableRow& row) {
+  size_t i = static_cast<size_t>(row.index - 1);
+  if (i >= actions_.size()) return;
+  DisplayObject text = platform::NewText({.text = actions_[i].text, .size = 16, .color = kInk});
+  core::ResizeLabelForMaxWidth(text, row.width - 80);
+  text.SetAnchor(0, 0.5).SetPosition(10, row.height / 2);
+  platform::DisplayObject(row.group).Insert(text);
+  platform::Switch yesNo = core::CreateYesNoButton({.left = row.width - 48,
+                                                    .top = (row.height - kBoxSize) / 2,
+                                                    .id = "action" + std::to_string(row.index),
+                                                    .initState = actions_[i].done ? 1 : 0,
+                                                    .onSwitch = [this, i](const core::SwitchEvent& e) {
+                                                      if (i < actions_.size()) actions_[i].done = e.isOn;
+                                                    }});
+  yesNo.View().SetScale(kBoxSize / 44);
+  platform::DisplayObject(row.group).Insert(yesNo.View());
+}
+
 void CommentBuilder::Close() {
   if (!panel_.Exists()) return;
   core::ClearListValue(kResponseField);
+  table_ = {};
   panel_.Remove();
 }
 
 void CommentBuilder::Continue() {
-  std::string response = core::GetListText(kResponseField, "").Text();
-  if (core::GetListValue(kResponseField).IsEmpty()) {
-    ShowAlert({"No Response Selected", "Please select a <ResidentNounL> response."});
-    return;
+  std::string block;
+  if (options_.responseCaption.empty()) {
+    if (std::none_of(actions_.begin(), actions_.end(), [](const CommentAction& a) { return a.done; }))
+      return ShowAlert(options_.nothingOn);
+    block = ChecklistComment(Worded(options_.checklistHeading), actions_);
+  } else {
+    if (core::GetListValue(kResponseField).IsEmpty()) return ShowAlert(options_.noResponse);
+    std::string response = core::GetListText(kResponseField, "").Text();
+    block = BuildComment(core::State().ResidentNoun.Text(), response, actions_, options_.wording);
   }
-  std::string block = BuildComment(core::State().ResidentNoun.Text(), response, actions_, options_.wording);
   auto built = options_.onBuilt;
   Close();
   if (built) built(block);

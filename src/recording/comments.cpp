@@ -25,12 +25,31 @@ CommentWording CareWording(const std::string& byWhom) {
                     {"Not Required", false, "The following actions were completed by the " + byWhom + ": "}}};
 }
 
-std::string BuildComment(const std::string& residentNoun, const std::string& response,
-                         const std::vector<CommentAction>& actions, const CommentWording& wording) {
-  std::string block = residentNoun + " response: " + response;
+CommentWording ActivityWording(const std::string& byWhom) {
+  return {.rules = {{"with assistance", false, "The following activities were completed with assistance: "},
+                    // Turning an activity down is a refusal however it is worded.
+                    {"refused", true, "The following activities were offered, but refused: "},
+                    {"declined", true, "The following activities were offered, but refused: "},
+                    {"without assistance", false, "The following activities were completed by the " + byWhom + ": "}},
+          .otherwise = "The following activities were completed: ",
+          .responseWord = " user response: "};
+}
+
+namespace {
+
+std::string DoneItems(const std::vector<CommentAction>& actions) {
   std::string done;
   for (const auto& a : actions)
     if (a.done) done += (done.empty() ? "" : ", ") + a.text;
+  return done;
+}
+
+}  // namespace
+
+std::string BuildComment(const std::string& residentNoun, const std::string& response,
+                         const std::vector<CommentAction>& actions, const CommentWording& wording) {
+  std::string block = residentNoun + wording.responseWord + response;
+  std::string done = DoneItems(actions);
   if (done.empty()) return block;
   std::string sentence = wording.otherwise;
   for (const auto& rule : wording.rules)
@@ -39,6 +58,10 @@ std::string BuildComment(const std::string& residentNoun, const std::string& res
       break;
     }
   return block + "\r\n" + sentence + done + ".";
+}
+
+std::string ChecklistComment(const std::string& heading, const std::vector<CommentAction>& items) {
+  return heading + "\n" + DoneItems(items) + ".";
 }
 
 std::string AddToComment(const std::string& existing, const std::string& block) {

@@ -3,9 +3,12 @@
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/buttons.h"
+#include "core/toolkit/cooledit.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/dropdowns.h"
 #include "core/toolkit/images.h"
+#include "core/toolkit/labels.h"
+#include "core/toolkit/lists.h"
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/switches.h"
 #include "recording/red_flags.h"
@@ -21,11 +24,10 @@ using platform::TouchEvent;
 using platform::TouchPhase;
 
 constexpr const char* kDate = "txtDate";
-constexpr const char* kHealthIssues = "txtHealthIssues";
 constexpr const char* kRedFlag = "txtRedFlag";
-constexpr double kFieldHeight = 30;
+constexpr double kFieldHeight = RecordForm::kFieldHeight, kChoiceSize = 15;
 constexpr Color kInk = Color::Rgb(51, 51, 51), kRowLine = Color::Rgb(203, 213, 225),
-                kTickedRow = Color::Rgb(224, 242, 254);
+                kTickedRow = Color::Rgb(224, 242, 254), kTableHeader = Color::Rgb(30, 58, 110);
 
 // A bold caption whose right edge is at x.
 DisplayObject CaptionLeftOf(const std::string& text, double x, double y) {
@@ -40,6 +42,12 @@ DisplayObject CaptionAbove(const std::string& text, double x, double y) {
   return caption;
 }
 
+// A row's caption: left of its field, or 26 units above it.
+void DrawCaption(DisplayObject view, const RowPlace& at) {
+  if (at.caption.empty()) return;
+  view.Insert(at.captionAbove ? CaptionAbove(at.caption, at.x, at.y - 26) : CaptionLeftOf(at.caption, at.x - 6, at.y));
+}
+
 struct DropDownPlace {
   double left = 0, y = 0, width = 0;
 };
@@ -47,19 +55,27 @@ struct DropDownPlace {
 // A named drop-down, its list titled, with a first choice shown when one is
 // given.
 DisplayObject DropDown(const std::string& name, const std::string& title, const core::ChoiceList& list,
-                       DropDownPlace at, const core::ChoiceRow* preset) {
+                       DropDownPlace at, const core::ChoiceRow* preset, std::function<void()> onChoose = nullptr) {
   double left = at.left, y = at.y;
   DisplayObject field = core::SuperDropDown({.width = at.width,
                                              .left = left,
                                              .y = y,
                                              .list = list,
                                              .name = name,
-                                             .fontSize = 15,
+                                             .selectFunction =
+                                                 [onChoose](const std::string&, double, double) {
+                                                   if (onChoose) onChoose();
+                                                 },
+                                             .fontSize = kChoiceSize,
                                              .boxHeight = kFieldHeight,
                                              .modalTitle = title});
   if (preset && preset->size() >= 2)
-    field.Insert(core::SetListValue(
-        {.name = name, .value = (*preset)[0], .text = (*preset)[1].Text(), .x = left, .y = y, .fontSize = 15}));
+    field.Insert(core::SetListValue({.name = name,
+                                     .value = (*preset)[0],
+                                     .text = (*preset)[1].Text(),
+                                     .x = left,
+                                     .y = y,
+                                     .fontSize = kChoiceSize}));
   return field;
 }
 
@@ -74,20 +90,39 @@ RecordForm::~RecordForm() {
   ClosePickers();
   core::SuperDDRemoveListBox();
   for (const auto& name : names_) core::ClearListValue(name);
+  for (const auto& id : textFields_) core::CoolEdit_Destroy(id);
   core::DestroyMultiLineEdits();
   cover_.Remove();
 }
 
 void RecordForm::DateTimeAndHealthIssue() {
-  double y = kTop;
+  DateAt({.x = 96, .y = kTop, .width = 180, .caption = "Date:"});
+  TimeAt({.x = 348, .y = kTop, .width = 110});
+  HealthIssueAt({.x = 728, .y = kTop, .width = 240, .caption = "Associate with Health Issue:"});
+}
+
+void RecordForm::DateAt(const RowPlace& at) {
   core::ChoiceList dates = Choices(dates_);
-  view_.Insert(CaptionLeftOf("Date:", 90, y));
-  view_.Insert(DropDown(kDate, "Date", dates, {96, y, 180}, dates.empty() ? nullptr : &dates.front()));
+  DrawCaption(view_, at);
+  view_.Insert(DropDown(kDate, "Date", dates, {at.x, at.y, at.width}, dates.empty() ? nullptr : &dates.front()));
   names_.push_back(kDate);
-  time_.Make(view_, {.left = 348, .y = y, .width = 110, .padded = true});
-  view_.Insert(CaptionLeftOf("Associate with Health Issue:", 722, y));
-  view_.Insert(DropDown(kHealthIssues, "Associate with Health Issue", Choices(issues_), {728, y, 240}, nullptr));
-  names_.push_back(kHealthIssues);
+}
+
+void RecordForm::TimeAt(const RowPlace& at) {
+  time_.Make(view_, {.left = at.x,
+                     .y = at.y,
+                     .width = at.width,
+                     .caption = at.caption.empty() ? "Time:" : at.caption,
+                     .padded = true});
+}
+
+void RecordForm::HealthIssueAt(const RowPlace& at, const std::string& registryName) {
+  healthIssueName_ = registryName;
+  DrawCaption(view_, at);
+  std::string title = at.caption;
+  if (title.ends_with(":")) title.pop_back();
+  view_.Insert(DropDown(registryName, title, Choices(issues_), {at.x, at.y, at.width}, nullptr));
+  names_.push_back(registryName);
 }
 
 PictureChoice RecordForm::PictureChoiceList(const std::vector<std::string>& pictures, double rowHeight) {
@@ -147,22 +182,37 @@ PictureChoice RecordForm::PictureChoiceList(const std::vector<std::string>& pict
 void RecordForm::Comment(const std::string& caption) {
   view_.Insert(CaptionAbove(caption, kRightX, rightY));
   double height = 200;
-  core::MultilineEdit edit =
-      core::MultilineLabelEdit({.x = kRightX, .y = rightY + 20 + height / 2, .width = kRightWidth, .height = height});
-  comment_ = edit.number;
-  view_.Insert(edit.group);
+  TextBoxAt({.x = kRightX, .top = rightY + 20, .width = kRightWidth, .height = height});
   rightY += 20 + height + 40;
+}
+
+int RecordForm::TextBoxAt(const BoxPlace& at) {
+  core::MultilineEdit edit =
+      core::MultilineLabelEdit({.x = at.x, .y = at.top + at.height / 2, .width = at.width, .height = at.height});
+  if (comment_ == 0) comment_ = edit.number;
+  view_.Insert(edit.group);
+  return edit.number;
 }
 
 void RecordForm::RedFlag() {
   view_.Insert(CaptionAbove("Red Flag Record:", kRightX, rightY));
-  core::ChoiceList flags = RedFlagChoices();
-  view_.Insert(DropDown(kRedFlag, "Red Flag Record", flags, {kRightX, rightY + 34, kRightWidth - 30}, &flags.front()));
-  names_.push_back(kRedFlag);
+  RedFlagAt({.x = kRightX, .y = rightY + 34, .width = kRightWidth - 30});
   rightY += 34 + kFieldHeight + 30;
 }
 
+void RecordForm::RedFlagAt(const RowPlace& at) {
+  DrawCaption(view_, at);
+  core::ChoiceList flags = RedFlagChoices();
+  view_.Insert(DropDown(kRedFlag, "Red Flag Record", flags, {at.x, at.y, at.width}, &flags.front()));
+  names_.push_back(kRedFlag);
+}
+
 void RecordForm::ReviewButton(const std::string& clientId, int section) {
+  ReviewButtonAt(clientId, section, kRightX + 60, rightY + 30);
+  rightY += 70;
+}
+
+void RecordForm::ReviewButtonAt(const std::string& clientId, int section, double x, double y) {
   view_.Insert(core::WideHighButton({.text = Worded("View <CareNoun> Review"),
                                      .listener =
                                          [this, clientId, section](const TouchEvent& e) {
@@ -178,9 +228,135 @@ void RecordForm::ReviewButton(const std::string& clientId, int section) {
                                            return true;
                                          },
                                      .id = "review",
-                                     .x = kRightX + 60,
-                                     .y = rightY + 30}));
-  rightY += 70;
+                                     .x = x,
+                                     .y = y}));
+}
+
+void RecordForm::DropDownAt(const std::string& registryName, const core::ChoiceList& list, const RowPlace& at,
+                            const core::ChoiceRow* preset, std::function<void()> onChoose) {
+  DrawCaption(view_, at);
+  std::string title = at.caption;
+  if (title.ends_with(":")) title.pop_back();
+  view_.Insert(DropDown(registryName, title, list, {at.x, at.y, at.width}, preset, std::move(onChoose)));
+  names_.push_back(registryName);
+  fields_.push_back({registryName, at});
+}
+
+void RecordForm::SetChoice(const std::string& registryName, const std::string& value, const std::string& text) {
+  for (const auto& [name, at] : fields_)
+    if (name == registryName)
+      view_.Insert(core::SetListValue(
+          {.name = name, .value = value, .text = text, .x = at.x, .y = at.y, .fontSize = kChoiceSize}));
+}
+
+void RecordForm::TextFieldAt(const std::string& id, const std::string& type, const RowPlace& at) {
+  DrawCaption(view_, at);
+  // A field left by a form that was never destroyed would refuse the id.
+  if (core::CoolEdit_GetHandle(id)) core::CoolEdit_Destroy(id);
+  core::CoolEdit({.startText = "", .x = at.x, .y = at.y, .width = at.width, .id = id, .group = view_, .type = type});
+  textFields_.push_back(id);
+}
+
+TickList RecordForm::TickListAt(const std::vector<std::string>& labels, double x, double top, double rowHeight) {
+  auto state = std::make_shared<TickList::State>();
+  state->on.assign(labels.size(), false);
+  std::weak_ptr<TickList::State> weak = state;
+  for (size_t i = 0; i < labels.size(); ++i) {
+    double y = top + rowHeight * (static_cast<double>(i) + 0.5);
+    platform::Switch box = core::CreateYesNoButton({.left = x,
+                                                    .top = y - 22,
+                                                    .id = "tick" + std::to_string(i + 1),
+                                                    .onSwitch = [weak, i](const core::SwitchEvent& e) {
+                                                      auto s = weak.lock();
+                                                      if (!s) return;
+                                                      // While a request runs the box keeps what it showed.
+                                                      if (RequestRunning()) return s->boxes[i].SetState(s->on[i]);
+                                                      s->on[i] = e.isOn;
+                                                    }});
+    view_.Insert(box.View());
+    state->boxes.push_back(box);
+    DisplayObject label = platform::NewText({.text = labels[i], .font = "Arial", .size = 17, .color = kInk});
+    label.SetAnchor(0, 0.5).SetPosition(x + 62, y);
+    label.OnTouch([weak, i](const TouchEvent& e) {
+      auto s = weak.lock();
+      if (!s || e.phase != TouchPhase::Ended || RequestRunning()) return true;
+      s->on[i] = !s->on[i];
+      s->boxes[i].SetState(s->on[i]);
+      return true;
+    });
+    view_.Insert(label);
+  }
+  return TickList(state);
+}
+
+platform::TableView RecordForm::TableAt(const TableOptions& o) {
+  double width = 0;
+  for (const auto& c : o.columns) width += c.width;
+  DisplayObject header = platform::NewRect(o.x + width / 2, o.top + o.rowHeight / 2, width, o.rowHeight);
+  header.SetFill(kTableHeader);
+  view_.Insert(header);
+  double left = o.x;
+  for (const auto& c : o.columns) {
+    DisplayObject caption = platform::NewText(
+        {.text = c.caption, .font = "Arial-Bold", .size = o.fontSize, .color = platform::colors::kWhite});
+    caption.SetAnchor(0, 0.5).SetPosition(left + 6, o.top + o.rowHeight / 2);
+    view_.Insert(caption);
+    left += c.width;
+  }
+  auto rows = std::make_shared<std::vector<std::vector<std::string>>>(o.rows);
+  std::vector<TableColumn> columns = o.columns;
+  double fontSize = o.fontSize;
+  platform::TableView table = core::CreateListView(
+      {.left = o.x,
+       .top = o.top + o.rowHeight,
+       .width = width,
+       .height = o.height - o.rowHeight,
+       .onRowRender = [rows, columns, fontSize](const platform::TableRow& row) {
+         if (row.index < 1 || static_cast<size_t>(row.index) > rows->size()) return;
+         const auto& cells = (*rows)[static_cast<size_t>(row.index) - 1];
+         double at = 0;
+         for (size_t c = 0; c < columns.size(); ++c) {
+           DisplayObject text = platform::NewText(
+               {.text = c < cells.size() ? cells[c] : "", .font = "Arial", .size = fontSize, .color = kInk});
+           core::ResizeLabelForMaxWidth(text, columns[c].width - 10);
+           text.SetAnchor(0, 0.5).SetPosition(at + 6, row.height / 2);
+           DisplayObject(row.group).Insert(text);
+           at += columns[c].width;
+         }
+       }});
+  core::LoadStandardListView(table, rows->size(), {.rowHeight = o.rowHeight});
+  view_.Insert(table.View());
+  DisplayObject frame = platform::NewRect(o.x + width / 2, o.top + o.height / 2, width, o.height);
+  frame.SetFill(platform::Color::Rgb(0, 0, 0, 0)).SetStroke(kRowLine, 1);
+  view_.Insert(frame);
+  return table;
+}
+
+DisplayObject RecordForm::Caption(const std::string& text, double x, double y, const CaptionStyle& style) {
+  DisplayObject caption = platform::NewText(
+      {.text = text, .font = style.bold ? "Arial-Bold" : "Arial", .size = style.size, .color = style.color});
+  if (style.maxWidth > 0) core::ResizeLabelForMaxWidth(caption, style.maxWidth);
+  caption.SetAnchor(0, 0.5).SetPosition(x, y);
+  view_.Insert(caption);
+  if (style.underline) {
+    DisplayObject line = platform::NewRect(x + caption.Width() / 2, y + style.size * 0.65, caption.Width(), 1.5);
+    line.SetFill(style.color);
+    view_.Insert(line);
+  }
+  return caption;
+}
+
+void RecordForm::SaveButton(double x, double y, bool onPress) {
+  view_.Insert(core::WideButton4({.text = saveCaption,
+                                  .listener =
+                                      [this, onPress](const TouchEvent& e) {
+                                        if (e.phase == (onPress ? TouchPhase::Began : TouchPhase::Ended) && onSave)
+                                          onSave();
+                                        return true;
+                                      },
+                                  .id = "save",
+                                  .x = x,
+                                  .y = y}));
 }
 
 bool RecordForm::HasDate() const { return !dates_.empty(); }
@@ -188,10 +364,25 @@ bool RecordForm::HasDate() const { return !dates_.empty(); }
 std::string RecordForm::Date() const { return core::GetListValue(kDate, "").Text(); }
 
 std::string RecordForm::HealthIssue(const std::string& none) const {
-  return core::GetListValue(kHealthIssues, none).Text();
+  return core::GetListValue(healthIssueName_, none).Text();
 }
 
 std::string RecordForm::CommentText() const { return comment_ > 0 ? core::GetMultiLineText(comment_) : ""; }
+
+std::string RecordForm::TextOf(int box) const { return box > 0 ? core::GetMultiLineText(box) : ""; }
+
+std::string RecordForm::FieldText(const std::string& id) const {
+  core::CoolEditHandle field = core::CoolEdit_GetHandle(id);
+  return field ? field.getText() : "";
+}
+
+std::string RecordForm::ChoiceValue(const std::string& registryName, const std::string& none) const {
+  return core::GetListValue(registryName, none).Text();
+}
+
+std::string RecordForm::ChoiceText(const std::string& registryName, const std::string& none) const {
+  return core::GetListText(registryName, none).Text();
+}
 
 std::string RecordForm::RedFlagValue() const { return core::GetListValue(kRedFlag, "0").Text(); }
 

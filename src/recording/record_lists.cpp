@@ -22,6 +22,15 @@ std::vector<std::string> CommentList(std::string_view reply) {
   return texts;
 }
 
+core::Rows DataSetRows(std::string_view reply) {
+  core::Rows rows;
+  for (const auto& piece : core::split(core::DecodeReply(reply), core::kRowSeparator))
+    rows.Add(core::Row(core::split(piece, core::kColumnSeparator)));
+  return rows;
+}
+
+core::Rows PipeRows(std::string_view reply) { return core::GetListDatasetFromResponse(reply, true); }
+
 core::ChoiceList Choices(const std::vector<DateListRow>& rows) {
   core::ChoiceList list;
   for (const auto& r : rows) list.push_back({r.DateValue, r.DisplayValue});

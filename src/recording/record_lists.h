@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/toolkit/dropdowns.h"
+#include "core/toolkit/replies.h"
 
 namespace recording {
 
@@ -30,6 +31,12 @@ std::vector<HealthIssueChoice> HealthIssueChoices(std::string_view reply);
 // The texts of a comment list in reply order; an empty piece between two
 // separators stays as an empty text, an empty reply is an empty list.
 std::vector<std::string> CommentList(std::string_view reply);
+
+// A reply of rows "Æ" and fields "ç" (a data set), decoded as every data
+// set is; rows and fields count from 1.
+core::Rows DataSetRows(std::string_view reply);
+// A reply of rows "|" and fields "¬", read as the lists above are.
+core::Rows PipeRows(std::string_view reply);
 
 // Drop-down rows (value, text).
 core::ChoiceList Choices(const std::vector<DateListRow>& rows);

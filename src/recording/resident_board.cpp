@@ -49,13 +49,15 @@ void ResidentBoard::Reset() {
   area_.RemoveChildren();
   table_ = {};
   rows_ = nullptr;
+  shown_.clear();
   pictures_.clear();
   tileRows_.clear();
 }
 
-void ResidentBoard::ShowList(const std::vector<BulkResidentRow>* rows) {
+void ResidentBoard::ShowList(const std::vector<BulkResidentRow>* rows, std::vector<size_t> shown) {
   Reset();
   rows_ = rows;
+  shown_ = std::move(shown);
   table_ = platform::TableView({.left = options_.left + 1,
                                 .top = options_.top + 1,
                                 .width = options_.width - 2,
@@ -63,21 +65,46 @@ void ResidentBoard::ShowList(const std::vector<BulkResidentRow>* rows) {
                                 .onRowRender = [this](const platform::TableRow& row) { DrawListRow(row); },
                                 .onRowTouch =
                                     [this](const platform::RowTouchEvent& e) {
-                                      if (e.phase == platform::RowTouchPhase::Release && options_.onRowTap)
-                                        options_.onRowTap(static_cast<size_t>(e.row.index - 1));
+                                      size_t k = static_cast<size_t>(e.row.index - 1);
+                                      if (e.phase == platform::RowTouchPhase::Release && options_.onRowTap &&
+                                          k < shown_.size())
+                                        options_.onRowTap(shown_[k]);
                                     }});
   area_.Insert(table_.View());
-  for (size_t i = 0; i < rows_->size(); ++i) table_.InsertRow({.height = kListRowHeight});
+  for (size_t k = 0; k < shown_.size(); ++k) table_.InsertRow({.height = kListRowHeight});
 }
 
 void ResidentBoard::DrawListRow(const platform::TableRow& row) {
-  size_t i = static_cast<size_t>(row.index - 1);
-  if (!rows_ || i >= rows_->size()) return;
+  size_t k = static_cast<size_t>(row.index - 1);
+  if (!rows_ || k >= shown_.size() || shown_[k] >= rows_->size()) return;
+  size_t i = shown_[k];
   const BulkResidentRow& r = (*rows_)[i];
+  bool detail = !r.Detail.empty();
+  double nameWidth = detail ? options_.detailLeft - 30 : row.width - 90;
   DisplayObject name = platform::NewText({.text = r.DisplayName, .font = "Arial", .size = 18, .color = kInk});
-  core::ResizeLabelForMaxWidth(name, row.width - 90);
+  core::ResizeLabelForMaxWidth(name, nameWidth);
   name.SetAnchor(0, 0.5).SetPosition(16, row.height / 2);
   platform::DisplayObject(row.group).Insert(name);
+  double right = row.width - 60;
+  if (options_.onInfo) {
+    // The icon is a button of its own: its touch never reaches the row.
+    DisplayObject info = platform::NewImage("Images/rowInfo.png", 72, 30);
+    info.SetPosition(right - 40, row.height / 2);
+    info.SetName("info" + std::to_string(row.index));
+    info.OnTouch([this, i](const TouchEvent& e) {
+      if (e.phase == TouchPhase::Ended && options_.onInfo) options_.onInfo(i);
+      return true;
+    });
+    platform::DisplayObject(row.group).Insert(info);
+    right -= 86;
+  }
+  if (detail) {
+    DisplayObject text =
+        platform::NewText({.text = r.Detail, .font = "Arial", .size = 16, .color = options_.detailColor});
+    core::ResizeLabelForMaxWidth(text, right - options_.detailLeft - 10);
+    text.SetAnchor(0, 0.5).SetPosition(options_.detailLeft, row.height / 2);
+    platform::DisplayObject(row.group).Insert(text);
+  }
   // A tick box the screen refuses (QR mode, not ready) falls back.
   platform::Switch box = core::CreateYesNoButton({.left = row.width - 52,
                                                   .top = (row.height - kBoxSize) / 2,
@@ -91,11 +118,13 @@ void ResidentBoard::DrawListRow(const platform::TableRow& row) {
   platform::DisplayObject(row.group).Insert(box.View());
 }
 
-void ResidentBoard::ShowTiles(const std::vector<BulkResidentRow>* rows, std::vector<std::string> pictures) {
+void ResidentBoard::ShowTiles(const std::vector<BulkResidentRow>* rows, std::vector<size_t> shown,
+                              std::vector<std::string> pictures) {
   Reset();
   rows_ = rows;
+  shown_ = std::move(shown);
   pictures_ = std::move(pictures);
-  tileRows_ = TileRows(*rows_, options_.tiles.perRow);
+  tileRows_ = TileRows(*rows_, options_.tiles.perRow, &shown_);
   table_ = platform::TableView({.left = options_.left + 1,
                                 .top = options_.top + 1,
                                 .width = options_.width - 2,
@@ -117,6 +146,7 @@ void ResidentBoard::DrawTileRow(const platform::TableRow& row) {
     size_t i = tileRows_[n].members[k];
     if (i >= rows_->size()) continue;
     const BulkResidentRow& r = (*rows_)[i];
+    if (look.knownStatusOnly && r.ClientStatus != "1" && r.ClientStatus != "2") continue;
     double x = tileWidth * (static_cast<double>(k) + 0.5);
     DisplayObject tile = platform::NewGroup();
     platform::DisplayObject(row.group).Insert(tile);

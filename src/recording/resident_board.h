@@ -18,6 +18,9 @@ struct TileLook {
   size_t perRow = 6;
   double otherSiteRowHeight = 180, homeRowHeight = 180;
   double pictureWidth = 100, pictureHeight = 120;
+  // Only residents of the home ("1") and of other sites ("2") get a tile; a
+  // resident of any other status keeps an empty place.
+  bool knownStatusOnly = false;
 };
 
 struct BoardOptions {
@@ -29,6 +32,11 @@ struct BoardOptions {
   std::function<bool(size_t index, bool on)> onTickBox;
   // A tile was touched and the list did not scroll in the 200 ms after.
   std::function<void(size_t index)> onTileTap;
+  // With it, a name row has an information icon left of its tick box.
+  std::function<void(size_t index)> onInfo;
+  // A row's detail text stands in a second column, in this colour.
+  double detailLeft = 420;
+  platform::Color detailColor = platform::Color::Rgb(51, 51, 51);
 };
 
 class ResidentBoard {
@@ -39,9 +47,12 @@ class ResidentBoard {
 
   void Make(platform::DisplayObject parent, BoardOptions options);
   // The rows are the screen's; the board reads them whenever it draws.
-  void ShowList(const std::vector<BulkResidentRow>* rows);
+  // `shown` are the positions of the rows drawn, in order; the indices the
+  // board reports are positions in `rows`.
+  void ShowList(const std::vector<BulkResidentRow>* rows, std::vector<size_t> shown);
   // `pictures` holds the full path of each row's picture, "" for none.
-  void ShowTiles(const std::vector<BulkResidentRow>* rows, std::vector<std::string> pictures);
+  void ShowTiles(const std::vector<BulkResidentRow>* rows, std::vector<size_t> shown,
+                 std::vector<std::string> pictures);
   // "Loading Images..." over a bar that is `done` / `total` full.
   void ShowProgress(size_t done, size_t total);
   void ShowMessage(const std::string& text);
@@ -57,6 +68,7 @@ class ResidentBoard {
   platform::DisplayObject area_;
   platform::TableView table_;
   const std::vector<BulkResidentRow>* rows_ = nullptr;
+  std::vector<size_t> shown_;
   std::vector<std::string> pictures_;
   std::vector<TileRow> tileRows_;
   platform::Lifetime taps_;

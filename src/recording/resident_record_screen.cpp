@@ -1,11 +1,13 @@
 #include "recording/resident_record_screen.h"
 
 #include "core/navigation/navigation.h"
+#include "core/toolkit/alerts.h"
 #include "core/toolkit/bands.h"
 #include "core/toolkit/buttons.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/labels.h"
 #include "platform/http.h"
+#include "platform/lifetime.h"
 #include "platform/stage.h"
 
 namespace recording {
@@ -18,8 +20,7 @@ using platform::TouchEvent;
 using platform::TouchPhase;
 
 constexpr double kFooterTop = 700;
-constexpr Color kPaleBlue = Color::Rgb(201, 228, 246), kFooter = Color::Rgb(226, 232, 240),
-                kBackground = Color::Rgb(244, 246, 248);
+constexpr Color kFooter = Color::Rgb(226, 232, 240), kBackground = Color::Rgb(244, 246, 248);
 
 bool WholeNumber(const std::string& text) {
   size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
@@ -27,6 +28,24 @@ bool WholeNumber(const std::string& text) {
   for (size_t i = start; i < text.size(); ++i)
     if (text[i] < '0' || text[i] > '9') return false;
   return true;
+}
+
+bool PlainText(const std::string& text) {
+  for (char c : text) {
+    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '.' ||
+                 c == '/' || c == ':' || c == '-';
+    if (!plain) return false;
+  }
+  return true;
+}
+
+// "Record Behaviour for " with no name reads "Record Behaviour".
+std::string TitleFor(const std::string& title, const std::string& name) {
+  std::string worded = Worded(title);
+  if (!name.empty()) return worded + name;
+  if (worded.ends_with(" for ")) worded.resize(worded.size() - 5);
+  while (!worded.empty() && worded.back() == ' ') worded.pop_back();
+  return worded;
 }
 
 }  // namespace
@@ -39,24 +58,54 @@ std::string Number(const std::string& key, const std::string& value) {
   return key + "=" + (WholeNumber(value) ? value : platform::EscapeForServer(value));
 }
 
-void ResidentRecordScreen::Create(const core::Params& params) {
-  RemovePrevious();
+std::string Plain(const std::string& key, const std::string& value) {
+  return key + "=" + (PlainText(value) ? value : platform::EscapeForServer(value));
+}
+
+std::string IdList(const std::string& key, const std::string& value) {
+  bool plain = value.find_first_not_of("0123456789,") == std::string::npos;
+  return key + "=" + (plain ? value : platform::EscapeForServer(value));
+}
+
+std::string Fields(std::initializer_list<std::string> fields) {
+  std::string body;
+  for (const auto& f : fields) body += (body.empty() ? "" : "&") + f;
+  return body;
+}
+
+bool IsPositiveId(const std::string& text) { return WholeNumber(text) && text[0] != '-' && std::stoll(text) > 0; }
+
+std::optional<Alert> ResidentRecordScreen::NobodyToRecord() const {
+  if (IsPositiveId(resident_.MCID)) return std::nullopt;
+  return Alert{"No <ResidentNoun> Selected",
+               "There is no <ResidentNounL> to record this for.  Please choose a <ResidentNounL> first."};
+}
+
+void ResidentRecordScreen::Create(const core::Params&) { RemovePrevious(); }
+
+void ResidentRecordScreen::Draw(const core::Params& params) {
+  // A screen opened again while it was still kept starts afresh too, for
+  // whoever it is opened for now.
+  form_.reset();
+  View().RemoveChildren();
   resident_ = {.MCID = platform::Field(params, "ClientID").Text(),
                .ClientName = platform::Field(params, "ClientName").Text(),
                .ClientSex = platform::Field(params, "ClientSex").Text(),
                .RealClientID = platform::Field(params, "RealClientID").Text()};
+  Opening(params);
   DisplayObject back = platform::NewRect(512, 384, platform::kCanvasWidth, platform::kCanvasHeight);
   back.SetFill(kBackground);
   View().Insert(back);
   View().Insert(core::CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
-  View().Insert(core::StandardDisplayBox({.color = kPaleBlue}));
-  DisplayObject title = platform::NewText({.text = Worded(shape_.title) + resident_.ClientName,
+  View().Insert(core::StandardDisplayBox({.color = shape_.band}));
+  DisplayObject title = platform::NewText({.text = TitleFor(shape_.title, PersonName()),
                                            .font = "Arial-Bold",
-                                           .size = 20,
-                                           .color = platform::colors::kBlack});
+                                           .size = shape_.titleSize,
+                                           .color = shape_.titleColor});
   core::ResizeLabelForMaxWidth(title, 880);
   title.SetAnchor(0, 0.5).SetPosition(70, 110);
   View().Insert(title);
+  if (!shape_.saveInFooter) return;
   DisplayObject footer =
       platform::NewRect(512, kFooterTop + (768 - kFooterTop) / 2, platform::kCanvasWidth, 768 - kFooterTop);
   footer.SetFill(kFooter);
@@ -73,38 +122,88 @@ void ResidentRecordScreen::Create(const core::Params& params) {
 }
 
 void ResidentRecordScreen::Show(platform::Phase phase) {
+  if (phase == platform::Phase::Will) return Draw(Parameters());
   if (phase != platform::Phase::Did) return;
   State().HaltNav = 1;
-  form_.reset();
-  FetchText("BathDates", {},
-            [this](const std::string& reply) {
-              dates_ = DateListRows(reply);
-              auto build = [this](const std::string& issues) {
-                form_ = std::make_unique<RecordForm>(View(), dates_, HealthIssueChoices(issues));
-                BuildForm(*form_);
-                Ready();
-              };
-              if (shape_.healthIssueKind.empty()) return build("");
-              FetchText("HealthIssues", {resident_.MCID, shape_.healthIssueKind}, build, {.ready = false});
+  dates_.clear();
+  issues_.clear();
+  if (auto nobody = NobodyToRecord()) {
+    // Nothing to fetch and nothing to save: only the way out works.
+    Ready();
+    return ShowAlert(*nobody);
+  }
+  Entered();
+  std::vector<ListRequest> requests;
+  if (shape_.dates)
+    requests.push_back({.command = "BathDates", .onReply = [this](const std::string& reply) {
+                          dates_ = DateListRows(reply);
+                          return true;
+                        }});
+  std::vector<ListRequest> own = Lists();
+  for (auto& r : own)
+    if (r.beforeHealthIssues) requests.push_back(std::move(r));
+  if (!shape_.healthIssueKind.empty())
+    requests.push_back(
+        {.command = "HealthIssues",
+         .parameters = {shape_.healthIssuesByClient ? resident_.RealClientID : resident_.MCID, shape_.healthIssueKind},
+         .onReply = [this](const std::string& reply) {
+           issues_ = HealthIssueChoices(reply);
+           return true;
+         }});
+  for (auto& r : own)
+    if (!r.beforeHealthIssues) requests.push_back(std::move(r));
+  RunLists(std::move(requests), 0);
+}
+
+void ResidentRecordScreen::RunLists(std::vector<ListRequest> requests, size_t next) {
+  if (next >= requests.size()) return BuildFormNow();
+  ListRequest request = requests[next];
+  FetchText(request.command, request.parameters,
+            [this, requests = std::move(requests), next, onReply = request.onReply](const std::string& reply) mutable {
+              if (onReply && !onReply(reply)) return;
+              RunLists(std::move(requests), next + 1);
             },
             {.ready = false});
+}
+
+void ResidentRecordScreen::BuildFormNow() {
+  form_ = std::make_unique<RecordForm>(View(), dates_, issues_);
+  form_->onSave = [this] {
+    if (!State().NetworkCallOn.Truthy()) Save();
+  };
+  form_->saveCaption = shape_.saveCaption;
+  BuildForm(*form_);
+  Ready();
 }
 
 void ResidentRecordScreen::Save() {
   // A form that never came (a refused start-up) has nothing to save.
   if (!form_) return;
+  SaveTapped();
   if (auto alert = Check()) return ShowAlert(*alert);
-  if (!form_->HasDate())
+  if (shape_.dates && !form_->HasDate())
     return ShowAlert({"No Date Available", "There is no date to record this against.  Please try again later."});
-  ConfirmAndSave({.questionTitle = Worded(shape_.question.title),
-                  .questionText = Worded(shape_.question.text),
-                  .command = shape_.saveCommand,
+  if (shape_.question.title.empty()) return PostRecord();
+  Asking(true);
+  platform::Guard g = guard();
+  core::NativeReplaceQuestion(Worded(shape_.question.title), Worded(shape_.question.text),
+                              [this, g](const core::DialogAnswer& answer) {
+                                if (!platform::Alive(g)) return;
+                                Asking(false);
+                                if (answer.index == 1) PostRecord();
+                              });
+}
+
+void ResidentRecordScreen::PostRecord() {
+  if (!form_) return;
+  ConfirmAndSave({.command = shape_.saveCommand,
                   .postData = SaveFields(*form_),
                   .successWords = {shape_.successWord},
                   .savedTitle = "Records Saved",
                   .savedText = Worded(shape_.savedText),
                   .failedTitle = Worded(shape_.saveFailed.title),
-                  .failedText = Worded(shape_.saveFailed.text)});
+                  .failedText = Worded(shape_.saveFailed.text),
+                  .onFailed = [this] { SaveRefused(); }});
 }
 
 void ResidentRecordScreen::Destroy() { form_.reset(); }

@@ -23,10 +23,17 @@ bool RequestRunning() { return core::State().NetworkCallOn.Truthy(); }
 
 std::string TimeNow() { return core::NowTimeText().substr(0, 5); }
 
+std::string DownToFive(const std::string& hhmm) {
+  if (hhmm.size() != 5 || hhmm[2] != ':' || hhmm[4] < '0' || hhmm[4] > '9') return hhmm;
+  std::string rounded = hhmm;
+  rounded[4] = hhmm[4] < '5' ? '0' : '5';
+  return rounded;
+}
+
 void TimeField::Make(DisplayObject parent, TimeFieldOptions options) {
   options_ = std::move(options);
   parent_ = parent;
-  time_ = TimeNow();
+  time_ = options_.check ? DownToFive(TimeNow()) : TimeNow();
   DisplayObject caption = platform::NewText({.text = options_.caption, .font = "Arial-Bold", .size = 16});
   caption.SetAnchor(1, 0.5).SetPosition(options_.left - 8, options_.y);
   parent.Insert(caption);
@@ -36,6 +43,10 @@ void TimeField::Make(DisplayObject parent, TimeFieldOptions options) {
   box.OnTouch([this](const TouchEvent& e) {
     if (e.phase != TouchPhase::Began || RequestRunning()) return true;
     if (options_.mayOpen && !options_.mayOpen()) return true;
+    if (options_.toggles && PickerOpen()) {
+      ClosePicker();
+      return true;
+    }
     OpenPicker();
     return true;
   });
@@ -56,26 +67,38 @@ void TimeField::OpenPicker() {
   ClosePicker();
   picker_ = platform::NewGroup();
   parent_.Insert(picker_);
-  picker_.Insert(core::FadeScreen());
+  if (!options_.toggles) picker_.Insert(core::FadeScreen());
   // The picker and its buttons live in the panel; reading the wheel before
   // the panel goes is what "OK" does.
   auto panel = std::make_shared<core::PickerPanel>();
-  *panel =
-      core::TimePicker({.x = 512, .y = 360, .ref = "Time", .listener = [this, panel](const core::PickerPress& press) {
-                          if (press.event.phase != TouchPhase::Ended) return;
-                          if (options_.mayAnswer && !options_.mayAnswer()) return;
-                          if (press.id == "DPOKTime") {
-                            std::string picked = core::PickerTimeText(panel->wheel);
-                            ClosePicker();
-                            if (core::IsTime(picked)) {
-                              SetText(picked);
-                            } else {
-                              ShowAlert({"Time Not Selected", "Please check that you time is selected."});
-                            }
-                            return;
-                          }
-                          ClosePicker();
-                        }});
+  *panel = core::TimePicker({.x = 512,
+                             .y = 360,
+                             .ref = "Time",
+                             .listener =
+                                 [this, panel](const core::PickerPress& press) {
+                                   if (press.event.phase != TouchPhase::Ended) return;
+                                   if (options_.mayAnswer && !options_.mayAnswer()) return;
+                                   if (press.id == "DPOKTime") {
+                                     std::string picked = core::PickerTimeText(panel->wheel);
+                                     bool picks = core::IsTime(picked);
+                                     if (picks || !options_.check) ClosePicker();
+                                     if (picks) {
+                                       SetText(picked);
+                                     } else {
+                                       ShowAlert({"Time Not Selected", "Please check that you time is selected."});
+                                     }
+                                     return;
+                                   }
+                                   ClosePicker();
+                                 }},
+                            options_.check ? time_ : "");
+  if (options_.check) {
+    // "OK" alone, in the middle: the panel's buttons are its second and
+    // third members.
+    panel->group.Child(2).Remove();
+    DisplayObject ok = panel->group.Child(1);
+    ok.SetPosition(ok.X() + 60, ok.Y());
+  }
   picker_.Insert(panel->group);
 }
 

@@ -5,6 +5,10 @@
 // to a multiple of five; "OK" writes the wheels' time into the box (so a
 // picked time is always in fives), or says "Time Not Selected" when they
 // give none, and closes; "Cancel" closes.
+//
+// The time of a check is a variant: it is in fives from the start, the
+// wheels open on the box's time, and the picker has "OK" alone, staying open
+// after "Time Not Selected".
 #include <functional>
 #include <string>
 
@@ -19,6 +23,10 @@ struct TimeFieldOptions {
   std::string caption = "Time:";
   // Shows the time with two blanks on either side.
   bool padded = false;
+  // The time of a check (above).
+  bool check = false;
+  // No dimming cover: a second tap on the box closes the picker unchanged.
+  bool toggles = false;
   // The screen's own guards: whether a tap may open the picker, and whether
   // its buttons may act. Without them only a running request stops them.
   std::function<bool()> mayOpen, mayAnswer;
@@ -49,5 +57,7 @@ class TimeField {
 
 // The time now as HH:MM.
 std::string TimeNow();
+// HH:MM with the minutes taken down to a multiple of five.
+std::string DownToFive(const std::string& hhmm);
 
 }  // namespace recording

@@ -77,6 +77,12 @@ class RecordingTest : public driver::DemoHomeTest {
         .at(0)
         .at(0);
   }
+  // The time a form's time field shows, HH:MM ("" when none shows).
+  std::string ShownTime() const {
+    for (const auto& t : drive_->Texts())
+      if (t.text.size() == 9 && t.text.substr(0, 2) == "  " && t.text[4] == ':') return t.text.substr(2, 5);
+    return "";
+  }
   std::string SiteFields() const {
     return "SiteCode=" + core::State().SiteIdentity() + "&DeviceName=Lounge%20Tablet&SystemCode=TWLau&";
   }

@@ -83,7 +83,7 @@ std::string PictureDownloadUrl(const PictureRequest& r) {
   std::string site = !r.siteGuid.empty() ? platform::EscapeForServer(r.siteGuid)
                      : r.siteCode        ? s.SiteCode.Text()
                                          : s.SiteIdentity();
-  std::string page = r.type == "Resident2" ? "ShowImageGuid.ashx" : "ShowImage.ashx";
+  std::string page = !r.page.empty() ? r.page : r.type == "Resident2" ? "ShowImageGuid.ashx" : "ShowImage.ashx";
   return ServerBase() + page + "?UCode=" + site + "&DevCode=" + platform::EscapeForServer(s.TabletName.Text()) +
          "&SysCode=" + s.SystemCode.Text() + "&ImageType=" + platform::EscapeForServer(r.type) +
          "&ImageID=" + platform::EscapeForServer(r.id) + "&StaffID=1";

@@ -22,6 +22,9 @@ struct PictureRequest {
   bool siteCode = false;
   // Downloads even when the file is already cached.
   bool fresh = false;
+  // The download page, when not the type's own ("ShowImage.ashx", or
+  // "ShowImageGuid.ashx" for pictures by GUID).
+  std::string page;
 };
 
 // True for a name that the server supplied and that may become a file name
