@@ -197,7 +197,9 @@ class BulkRecordScreen : public core::Screen {
   // The parts of the default comment stage, for a member's own.
   void MakeCommentField(double x, double y, double width, double height);
   int CommentField() const { return commentField_; }
-  void OpenBuilder();
+  // "Build...": by default the care builder of the shape's lists, adding
+  // its block to the comment.
+  virtual void OpenBuilder();
   void OpenBuilder(CommentBuilderOptions options);
   void OpenReview();
   void FetchResidents();

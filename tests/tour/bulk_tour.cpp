@@ -26,6 +26,8 @@ TourRegistrar rows({
     {.scene = "movement", .prepare = WithPictures},
     {.scene = "sleep", .prepare = WithPictures},
     {.scene = "bed", .prepare = WithPictures},
+    // In list mode: each row shows when the resident was last checked.
+    {.scene = "wellbeing", .prepare = CareAssistant},
 });
 
 }  // namespace
