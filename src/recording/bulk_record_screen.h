@@ -206,14 +206,19 @@ class BulkRecordScreen : public core::Screen {
   // The member's own controls act only when this holds: the screen is
   // ready (where it waits for that) and no request runs.
   bool Acts() const;
+  // An overlay has closed; a member that opens overlays of its own reads
+  // their results here, after the shape's.
+  void OverlayEnded(const std::string& overlay) override;
   // The group of the comment stage in the bottom bar, for the member's own.
   platform::DisplayObject BottomBar() const { return stage_; }
 
- private:
+ protected:
+  // Draws what every member has; a member with more adds it after.
   void Create(const core::Params& params) override;
+
+ private:
   void Show(platform::Phase phase) override;
   void Destroy() override;
-  void OverlayEnded(const std::string& overlay) override;
 
   void ReadSetting(const std::string& reply);
   void ReadDates(const std::string& reply);

@@ -28,6 +28,7 @@ TourRegistrar rows({
     {.scene = "bed", .prepare = WithPictures},
     // In list mode: each row shows when the resident was last checked.
     {.scene = "wellbeing", .prepare = CareAssistant},
+    {.scene = "activities", .prepare = WithPictures},
 });
 
 }  // namespace
