@@ -29,7 +29,7 @@ const BulkShape kWellbeing = {
         {.mcid = 1, .name = 2, .clientId = 4, .siteName = 0, .siteGuid = 0, .clientGuid = 0, .status = 0, .detail = 3},
     .picture = {.siteCode = true},
     .detailColor = platform::Color::Rgb(153, 27, 27),
-    .listTop = 156,
+    .listTop = 160,
     .selectY = 128,
     .emptyComment = {"No Comment Selected", "You need to select a personal care comment from the list."},
     .saveCommand = "SaveWellbeing",

@@ -29,6 +29,15 @@ TourRegistrar rows({
     // In list mode: each row shows when the resident was last checked.
     {.scene = "wellbeing", .prepare = CareAssistant},
     {.scene = "activities", .prepare = WithPictures},
+    {.scene = "cream", .prepare = CareAssistant},
+    // Edith Carr's barrier cream, marked on the back of the body map.
+    {.scene = "creamInfo",
+     .prepare = CareAssistant,
+     .params =
+         [] {
+           return platform::MakeParams({{"medicationProfileID", 9102}});
+         },
+     .overlayOver = "cream"},
 });
 
 }  // namespace
