@@ -9,8 +9,9 @@
 -- which the cream list sends and the information panel is asked with; it
 -- is no monitoring instance. Where to apply it is up to four marks on the
 -- body map, in the map's own units (-1: no mark): mark 1 on the front
--- figure, 2 on the back, 3 on the left side and 4 on the right side; each
--- figure is some 2000 units wide and the map 3300 high.
+-- view, 2 on the back, 3 on the left side and 4 on the right side, each
+-- counted from its view's left edge and the crown of the head; a view is
+-- some 2000 units wide and 3300 high.
 CREATE TABLE CreamProfile (
   ProfileID INTEGER PRIMARY KEY,
   ClientID INTEGER NOT NULL REFERENCES Resident (ClientID),
@@ -32,28 +33,28 @@ INSERT INTO CreamProfile (ProfileID, ClientID, MedicationType, Medicine, Reason,
                           Xa, Ya, Xb, Yb, Xc, Yc, Xd, Yd, StoppedOn) VALUES
   (9101, 7, 'Emollient', 'Zinc and castor oil cream', 'Dry, cracked skin on both heels',
    date('now', 'localtime', '-40 days'), 'Thin layer, rub in gently until absorbed', 'Twice a day',
-   520, 3050, 1480, 3050, -1, -1, -1, -1, NULL),
+   830, 3170, 1160, 3170, -1, -1, -1, -1, NULL),
   (9102, 7, 'Barrier cream', 'Dimeticone barrier cream', 'Protects the skin around the sacrum',
    date('now', 'localtime', '-12 days'), 'Apply after each pad change, do not rub', 'After each change',
-   -1, -1, 1000, 1500, -1, -1, -1, -1, NULL),
+   -1, -1, 995, 1620, -1, -1, -1, -1, NULL),
   (9103, 12, 'Barrier cream', 'Dimeticone barrier cream', 'Red, sore skin on the sacrum',
    date('now', 'localtime', '-15 days'), 'Apply after each pad change, do not rub', 'After each change',
-   -1, -1, 1000, 1520, 640, 1450, -1, -1, NULL),
+   -1, -1, 995, 1640, 1120, 1710, -1, -1, NULL),
   (9104, 16, 'Topical steroid', 'Hydrocortisone 1% cream', 'Eczema on the left forearm',
    date('now', 'localtime', '-5 days'), 'Fingertip amount, thin layer; wash hands after', 'Once a day, mornings',
-   1720, 1350, -1, -1, 900, 1300, -1, -1, NULL),
+   1310, 1510, -1, -1, 890, 1530, -1, -1, NULL),
   (9105, 19, 'Antifungal', 'Clotrimazole 1% cream', 'Fungal rash under the right arm',
    date('now', 'localtime', '-3 days'), 'Apply to clean, dry skin', 'Twice a day',
-   -1, -1, -1, -1, -1, -1, 1100, 880, NULL),
+   -1, -1, -1, -1, -1, -1, 910, 830, NULL),
   (9106, 22, 'Barrier cream', 'Dimeticone barrier cream', 'Protects the skin around the sacrum',
    date('now', 'localtime', '-60 days'), 'Apply after each pad change, do not rub', 'After each change',
-   -1, -1, 1000, 1500, -1, -1, -1, -1, NULL),
+   -1, -1, 995, 1620, -1, -1, -1, -1, NULL),
   (9107, 37, 'Emollient', 'Aqueous cream', 'Dry skin on the shins',
    date('now', 'localtime', '-8 days'), 'Smooth on after washing', 'Once a day, evenings',
-   700, 2500, -1, -1, -1, -1, -1, -1, NULL),
+   870, 2650, -1, -1, -1, -1, -1, -1, NULL),
   (9108, 15, 'Emollient', 'Emulsifying ointment', 'Dry skin on both hands',
    date('now', 'localtime', '-90 days'), 'Smooth on after washing', 'Twice a day',
-   160, 1580, -1, -1, -1, -1, -1, -1, date('now', 'localtime', '-30 days'));
+   590, 1885, -1, -1, -1, -1, -1, -1, date('now', 'localtime', '-30 days'));
 
 -- Each application: a note is filed for it too.
 CREATE TABLE CreamApplication (

@@ -245,7 +245,9 @@ void BulkRecordScreen::BuildCommentStage() {
                                         .id = "review",
                                         .x = 110,
                                         .y = y}));
-  MakeCommentField(210, y, 590, 96);
+  // Without the review button the comment takes its place too.
+  bool review = shape_.reviewSection > 0;
+  MakeCommentField(review ? 210 : kMargin, y, review ? 590 : 770, 96);
   stage_.Insert(core::WideButton4({.text = "Build...",
                                    .listener = OnRelease([this] { OpenBuilder(); }),
                                    .id = "build",

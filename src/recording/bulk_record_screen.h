@@ -197,21 +197,28 @@ class BulkRecordScreen : public core::Screen {
   // The parts of the default comment stage, for a member's own.
   void MakeCommentField(double x, double y, double width, double height);
   int CommentField() const { return commentField_; }
-  void OpenBuilder();
+  // "Build...": by default the care builder of the shape's lists, adding
+  // its block to the comment.
+  virtual void OpenBuilder();
   void OpenBuilder(CommentBuilderOptions options);
   void OpenReview();
   void FetchResidents();
   // The member's own controls act only when this holds: the screen is
   // ready (where it waits for that) and no request runs.
   bool Acts() const;
+  // An overlay has closed; a member that opens overlays of its own reads
+  // their results here, after the shape's.
+  void OverlayEnded(const std::string& overlay) override;
   // The group of the comment stage in the bottom bar, for the member's own.
   platform::DisplayObject BottomBar() const { return stage_; }
 
- private:
+ protected:
+  // Draws what every member has; a member with more adds it after.
   void Create(const core::Params& params) override;
+
+ private:
   void Show(platform::Phase phase) override;
   void Destroy() override;
-  void OverlayEnded(const std::string& overlay) override;
 
   void ReadSetting(const std::string& reply);
   void ReadDates(const std::string& reply);

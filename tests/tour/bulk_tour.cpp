@@ -26,6 +26,18 @@ TourRegistrar rows({
     {.scene = "movement", .prepare = WithPictures},
     {.scene = "sleep", .prepare = WithPictures},
     {.scene = "bed", .prepare = WithPictures},
+    // In list mode: each row shows when the resident was last checked.
+    {.scene = "wellbeing", .prepare = CareAssistant},
+    {.scene = "activities", .prepare = WithPictures},
+    {.scene = "cream", .prepare = CareAssistant},
+    // Edith Carr's barrier cream, marked on the back of the body map.
+    {.scene = "creamInfo",
+     .prepare = CareAssistant,
+     .params =
+         [] {
+           return platform::MakeParams({{"medicationProfileID", 9102}});
+         },
+     .overlayOver = "cream"},
 });
 
 }  // namespace

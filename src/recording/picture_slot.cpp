@@ -1,0 +1,162 @@
+#include "recording/picture_slot.h"
+
+#include "core/link/pictures.h"
+#include "core/state/session.h"
+#include "core/toolkit/alerts.h"
+#include "core/toolkit/buttons.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/value.h"
+
+namespace recording {
+namespace {
+
+using platform::Color;
+using platform::DisplayObject;
+using platform::TouchEvent;
+using platform::TouchPhase;
+
+constexpr double kWidth = 400, kHeight = 266;
+constexpr Color kInk = Color::Rgb(71, 85, 105);
+
+}  // namespace
+
+void PictureSlot::Make(DisplayObject parent, platform::Guard owner, PictureSlotOptions options) {
+  options_ = std::move(options);
+  owner_ = std::move(owner);
+  parent_ = platform::NewGroup();
+  parent.Insert(parent_);
+  DisplayObject frame =
+      platform::NewRect(options_.left + kWidth / 2, options_.top + kHeight / 2, kWidth + 4, kHeight + 4);
+  frame.SetFill(Color::Rgb(248, 250, 252)).SetStroke(Color::Rgb(148, 163, 184), 2);
+  frame.SetName("pictureSlot" + std::to_string(options_.number));
+  // Whatever the slot shows lets touches through to its frame.
+  frame.OnTouch([this](const TouchEvent& e) {
+    if (e.phase == TouchPhase::Ended) Touched();
+    return true;
+  });
+  parent_.Insert(frame);
+  parent_.Insert(core::WideButton4({.text = "More Options",
+                                    .listener =
+                                        [this](const TouchEvent& e) {
+                                          if (e.phase == TouchPhase::Ended && options_.onMoreOptions)
+                                            options_.onMoreOptions();
+                                          return true;
+                                        },
+                                    .id = "moreOptions" + std::to_string(options_.number),
+                                    .x = options_.left + kWidth - 75,
+                                    .y = options_.top + kHeight + 32}));
+  Empty();
+}
+
+void PictureSlot::Empty() {
+  holds_ = Holds::Nothing;
+  file_.clear();
+  video_.clear();
+  content_.Remove();
+  content_ = platform::NewText({.text = "Touch to take a picture", .font = "Arial", .size = 18, .color = kInk});
+  content_.SetPosition(options_.left + kWidth / 2, options_.top + kHeight / 2);
+  parent_.Insert(content_);
+  ShowProgress("");
+}
+
+void PictureSlot::Take(const std::string& returned) {
+  if (returned.empty()) return;
+  if (platform::ParseNumber(returned)) {
+    video_ = returned;
+    return ShowVideo();
+  }
+  if (core::IsSafeServerName(returned) && platform::FileExists(returned, platform::Folder::Temporary)) {
+    file_ = returned;
+    ShowFile(platform::PathOf(returned, platform::Folder::Temporary), Holds::Picture);
+  }
+}
+
+void PictureSlot::Touched() {
+  if (options_.mayAct && !options_.mayAct()) return;
+  platform::Guard owner = owner_;
+  if (holds_ == Holds::Nothing) {
+    core::ShowSimpleQuestion("Take or Load Photo",
+                             "Would you like to take a photo or load one from your photo library?",
+                             [this, owner](const core::DialogAnswer& a) {
+                               if (!platform::Alive(owner) || a.button > 2) return;
+                               std::string name = FileName(".jpg");
+                               auto done = [this, name](bool ok) {
+                                 core::State().CameraLoaded = platform::Value();
+                                 if (ok && platform::FileExists(name, platform::Folder::Temporary))
+                                   ShowFile(platform::PathOf(name, platform::Folder::Temporary), Holds::Photo);
+                               };
+                               core::State().CameraLoaded = 1;
+                               if (a.button == 1) {
+                                 platform::TakePhoto(owner, platform::CameraSide::Back, name, done);
+                               } else {
+                                 platform::ChoosePhoto(owner, name, done);
+                               }
+                             },
+                             {"Take Photo", "Load", "Cancel"});
+    return;
+  }
+  bool video = holds_ == Holds::Video;
+  core::NativeReplaceQuestion(
+      video ? "Remove Video?" : "Remove Photo?",
+      video ? "Are you sure you want to remove this video?" : "Are you sure you want to remove this photo?",
+      [this, owner](const core::DialogAnswer& a) {
+        if (platform::Alive(owner) && a.index == 1) Empty();
+      });
+}
+
+void PictureSlot::ShowFile(const std::string& path, Holds holds) {
+  DisplayObject picture = platform::NewImageFile(path, kWidth, kHeight);
+  if (picture.Width() <= 0) {
+    picture.Remove();
+    return;
+  }
+  if (holds == Holds::Photo) file_.clear();
+  video_.clear();
+  holds_ = holds;
+  content_.Remove();
+  content_ = picture;
+  content_.SetPosition(options_.left + kWidth / 2, options_.top + kHeight / 2);
+  parent_.Insert(content_);
+}
+
+void PictureSlot::ShowVideo() {
+  file_.clear();
+  holds_ = Holds::Video;
+  content_.Remove();
+  content_ = platform::NewImage("Images/loadedVideo.png", kWidth, kHeight);
+  content_.SetPosition(options_.left + kWidth / 2, options_.top + kHeight / 2);
+  parent_.Insert(content_);
+}
+
+std::string PictureSlot::FileName(const std::string& suffix) const {
+  return "imagetmp" + std::to_string(options_.number) + suffix;
+}
+
+std::optional<core::ImageUpload> PictureSlot::Upload(const std::string& staffIndex) const {
+  std::string file = file_;
+  if (holds_ == Holds::Photo) {
+    // The photo goes up as the slot shows it; should that fail, as the
+    // camera took it.
+    file = FileName("_C.png");
+    if (!content_.Capture(platform::PathOf(file, platform::Folder::Temporary))) file = FileName(".jpg");
+  } else if (holds_ != Holds::Picture) {
+    return std::nullopt;
+  }
+  return core::ImageUpload{.imageType = "Note",
+                           .imageId = std::to_string(options_.number),
+                           .staffIndex = staffIndex,
+                           .fileName = file,
+                           .compressionRate = "1",
+                           .progress = true};
+}
+
+void PictureSlot::ShowProgress(const std::string& text) {
+  progress_.Remove();
+  if (text.empty()) return;
+  progress_ = platform::NewText({.text = text, .font = "Arial-Bold", .size = 15, .color = kInk});
+  progress_.SetAnchor(0, 0.5).SetPosition(options_.left, options_.top + kHeight + 32);
+  parent_.Insert(progress_);
+}
+
+}  // namespace recording
