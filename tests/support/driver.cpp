@@ -293,7 +293,14 @@ bool Driver::Type(const std::string& text) {
 }
 
 void Driver::Wait(double ms) {
-  platform::AdvanceClock(ms);
+  // A second at a time, and a request that a timer sent on the way is
+  // answered before the clock moves on, as it would be in real time: one
+  // long jump would run the request's time-out before its reply could come.
+  double target = platform::NowMs() + std::max(0.0, ms);
+  while (platform::NowMs() < target) {
+    platform::AdvanceClock(std::min(1000.0, target - platform::NowMs()));
+    if (platform::HttpInFlight() > 0) Settle();
+  }
   Settle();
 }
 

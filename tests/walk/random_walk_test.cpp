@@ -1,0 +1,287 @@
+// A seeded random walk through the client, as a hurried carer on poor Wi-Fi
+// would use it: taps on whatever shows (and on nothing), drags, typing, the
+// back key, the tablet put to sleep and woken, while the home answers late,
+// drops the connection or sends garbage. It starts each stretch from a
+// random row of the tour. It fails on an uncaught failure, on the error
+// screen, and on a screen that is left with a guard set, a request running
+// or an alert that cannot be closed; the sanitizers add crashes and leaks.
+//
+// The steps and the seed come from TW_WALK_STEPS and TW_WALK_SEED; a
+// failure names both, so that it can be walked again:
+//   TW_WALK_STEPS=100000 TW_WALK_SEED=7 build/debug/tests/tw_tests --gtest_filter='RandomWalk.*'
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/entry.h"
+#include "core/state/session.h"
+#include "core/toolkit/alerts.h"
+#include "demo/home.h"
+#include "platform/device.h"
+#include "platform/loop.h"
+#include "platform/scene.h"
+#include "platform/stage.h"
+#include "tests/support/driver.h"
+#include "tests/support/tour.h"
+
+namespace driver {
+namespace {
+
+// Steps in a stretch before the walk starts again from another tour row.
+constexpr int kStretch = 24;
+// The canvas, landscape.
+constexpr double kWidth = 1024, kHeight = 768;
+
+// What a carer types: plain words, numbers, the characters that break
+// forms and URLs, and text longer than any field.
+const std::vector<std::string> kTyped = {
+    "Settled well",
+    "120",
+    "0",
+    "-5",
+    "12.5",
+    "Zoë & café = 3 + 4",
+    "line one\r\nline two",
+    "'; DROP TABLE Resident; --",
+    "%2e%2e%2f",
+    std::string(300, 'x'),
+    "07700 900123",
+    "",
+};
+
+// Replies that a poor connection or a broken server gives.
+const std::vector<std::string> kGarbled = {
+    "",
+    "User Not Active",
+    "<html><body><h1>Server Error</h1></body></html>",
+    "1ç",
+    "oneçtwoçthreeÆfourçfive",
+    "ççççÆÆÆ",
+    "{\"broken\": [",
+    "SUCCESS",
+    "-1",
+    std::string(5000, 'A'),
+};
+
+// A suspension stamp as the client writes it (mm/dd/yyyy HH:MM:SS, local).
+std::string StampMinutesAgo(double minutes) {
+  auto then = std::chrono::system_clock::now() - std::chrono::seconds(static_cast<long>(minutes * 60));
+  std::time_t t = std::chrono::system_clock::to_time_t(then);
+  std::tm local{};
+  localtime_r(&t, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%m/%d/%Y %H:%M:%S", &local);
+  return text;
+}
+
+long EnvNumber(const char* name, long fallback) {
+  const char* text = std::getenv(name);
+  if (!text || !*text) return fallback;
+  char* end = nullptr;
+  long value = std::strtol(text, &end, 10);
+  return end && *end == '\0' ? value : fallback;
+}
+
+// The walk's choices come from one generator, so a seed walks the same way.
+class Walker {
+ public:
+  Walker(Driver& drive, uint64_t seed) : drive_(drive), random_(seed) {}
+
+  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+  double Between(double a, double b) { return std::uniform_real_distribution<double>(a, b)(random_); }
+
+  // Starts a stretch on a random tour row; returns its scene.
+  std::string StartStretch() {
+    const auto& rows = TourRows();
+    const TourRow& row = rows[static_cast<size_t>(Pick(static_cast<int>(rows.size())))];
+    drive_.Home()->ClearScripts();
+    OpenTourRow(drive_, row);
+    return row.scene;
+  }
+
+  // One thing a user or the world does; returns what it was, for the log.
+  std::string Step() {
+    int roll = Pick(100);
+    if (roll < 30) return TapSomething(drive_.Texts());
+    if (roll < 48) return TapSomething(drive_.Pictures());
+    if (roll < 60) {
+      double x = Between(0, kWidth), y = Between(0, kHeight);
+      drive_.TapAt(x, y);
+      return "tapAt " + Place(x, y);
+    }
+    if (roll < 70) {
+      double x = Between(40, kWidth - 40), y = Between(80, kHeight - 40);
+      double toX = Pick(2) ? x : Between(40, kWidth - 40), toY = Between(80, kHeight - 40);
+      drive_.Drag(x, y, toX, toY);
+      return "drag " + Place(x, y) + " to " + Place(toX, toY);
+    }
+    if (roll < 80) {
+      const std::string& text = kTyped[static_cast<size_t>(Pick(static_cast<int>(kTyped.size())))];
+      bool typed = drive_.Type(text);
+      return std::string(typed ? "typed " : "nothing to type into: ") + Quote(text);
+    }
+    if (roll < 85) {
+      platform::DispatchKey("back", true);
+      platform::DispatchKey("back", false);
+      drive_.Settle();
+      return "back key";
+    }
+    if (roll < 89) {
+      // Asleep for a moment, or long enough that the client starts again.
+      bool long_ = Pick(2);
+      double asleep = long_ ? Between(6 * 60000, 20 * 60000) : Between(1000, 60000);
+      platform::DispatchSystemEvent("applicationSuspend");
+      // The client measures a sleep by the wall clock, which the walk does
+      // not move: it is told that the sleep began that long ago.
+      if (long_) core::State().SuspensionTime = StampMinutesAgo(asleep / 60000);
+      drive_.Wait(asleep);
+      platform::DispatchSystemEvent("applicationResume");
+      drive_.Settle();
+      return "asleep for " + std::to_string(static_cast<int>(asleep / 1000)) + " s";
+    }
+    if (roll < 97) return Network();
+    double ms = Between(100, 20000);
+    drive_.Wait(ms);
+    return "waited " + std::to_string(static_cast<int>(ms)) + " ms";
+  }
+
+  // Closes what can be closed, the way a user would, and says what is left
+  // that cannot be (empty when the screen can be left).
+  std::string Leave() {
+    drive_.Home()->ClearScripts();
+    for (int i = 0; i < 6 && core::ShownDialog(); ++i) {
+      bool tapped = false;
+      for (const char* button : {"OK", "Ok", "Cancel", "No", "Close", "Continue"})
+        if (drive_.Tap(button)) {
+          tapped = true;
+          break;
+        }
+      if (!tapped) break;
+    }
+    drive_.Settle();
+    if (core::State().NetworkCallOn.Truthy()) return "a request is left running";
+    if (core::ShownDialog()) return "an alert cannot be closed";
+    if (core::State().HaltNav.Truthy()) return "the navigation guard is left set";
+    return "";
+  }
+
+ private:
+  std::string TapSomething(const std::vector<Seen>& seen) {
+    if (seen.empty()) return "nothing to tap";
+    const Seen& s = seen[static_cast<size_t>(Pick(static_cast<int>(seen.size())))];
+    drive_.TapAt(s.x + s.w / 2, s.y + s.h / 2);
+    return "tap " + Quote(s.text);
+  }
+
+  // The next request, whatever it is, meets a bad connection once.
+  std::string Network() {
+    demo::Scripted answer;
+    answer.times = 1;
+    std::string what;
+    switch (Pick(3)) {
+      case 0:
+        answer.lateMs = Between(500, 90000);
+        what = "late by " + std::to_string(static_cast<int>(answer.lateMs)) + " ms";
+        break;
+      case 1:
+        answer.drop = true;
+        what = "dropped";
+        break;
+      default:
+        answer.text = kGarbled[static_cast<size_t>(Pick(static_cast<int>(kGarbled.size())))];
+        what = "answered " + Quote(*answer.text);
+    }
+    drive_.Home()->Script("*", answer);
+    return "the next reply is " + what;
+  }
+
+  static std::string Place(double x, double y) {
+    return "(" + std::to_string(static_cast<int>(x)) + ", " + std::to_string(static_cast<int>(y)) + ")";
+  }
+  static std::string Quote(const std::string& text) {
+    return "\"" + (text.size() > 40 ? text.substr(0, 40) + "..." : text) + "\"";
+  }
+
+  Driver& drive_;
+  std::mt19937_64 random_;
+};
+
+class RandomWalk : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    drive_ = new Driver();
+    // The back key and suspend and resume reach the client through its
+    // entry's listeners, as on a device.
+    core::InstallEntry();
+  }
+  static void TearDownTestSuite() {
+    delete drive_;
+    drive_ = nullptr;
+  }
+  void SetUp() override {
+    platform::SetUncaughtFailureListener(
+        [this](const platform::Failure& failure) { failures_.push_back(failure.message + "\n" + failure.trace); });
+  }
+  void TearDown() override {
+    platform::SetUncaughtFailureListener(nullptr);
+    drive_->Home()->ClearScripts();
+    drive_->Reset();
+  }
+
+  static inline Driver* drive_ = nullptr;
+  std::vector<std::string> failures_;
+};
+
+TEST_F(RandomWalk, NoStepBreaksTheClient) {
+  const long steps = EnvNumber("TW_WALK_STEPS", 400);
+  const auto seed = static_cast<uint64_t>(EnvNumber("TW_WALK_SEED", 20261229));
+  // TW_WALK_TRACE=1 prints each step and the scene it led to.
+  const bool trace = EnvNumber("TW_WALK_TRACE", 0) != 0;
+  ASSERT_FALSE(TourRows().empty());
+  Walker walker(*drive_, seed);
+
+  // The last steps, for the message of a failure.
+  std::vector<std::string> log;
+  auto Fail = [&](long step, const std::string& what) {
+    std::ostringstream out;
+    out << what << "\n  at step " << step << " of the walk with TW_WALK_SEED=" << seed << ", scene \""
+        << drive_->Scene() << "\"; the steps before it:\n";
+    for (const auto& line : log) out << "    " << line << "\n";
+    out << "  what shows:";
+    for (const auto& t : drive_->Texts()) out << " \"" << t.text.substr(0, 80) << "\"";
+    return out.str();
+  };
+
+  std::string origin;
+  long stretchStart = 0;
+  for (long step = 0; step < steps; ++step) {
+    if (step == 0 || step - stretchStart >= kStretch) {
+      if (step > 0) {
+        std::string left = walker.Leave();
+        ASSERT_EQ(left, "") << Fail(step, "a screen that cannot be left, reached from " + origin);
+      }
+      origin = walker.StartStretch();
+      stretchStart = step;
+      log.assign(1, "opened the tour row of " + origin);
+    }
+    log.push_back(walker.Step());
+    if (trace) std::fprintf(stderr, "walk %ld: %s -> %s\n", step, log.back().c_str(), drive_->Scene().c_str());
+    if (log.size() > 12) log.erase(log.begin());
+    ASSERT_TRUE(failures_.empty()) << Fail(step, "an uncaught failure: " + failures_.front());
+    // A request that failed twice (dropped, then too late, say) ends on the
+    // error screen by design; the walk goes on from another row.
+    if (drive_->Scene() == "problem" && origin != "problem") stretchStart = step - kStretch;
+  }
+  EXPECT_EQ(walker.Leave(), "");
+  EXPECT_EQ(drive_->Home()->Errors(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace driver
