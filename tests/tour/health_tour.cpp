@@ -1,0 +1,31 @@
+// Tour rows of the health screens: a care assistant of the home at work,
+// for Edith Carr (client 7) unless a screen needs someone else.
+#include "core/state/session.h"
+#include "platform/value.h"
+#include "tests/support/tour.h"
+
+namespace driver {
+namespace {
+
+void CareAssistant(Driver&) {
+  auto& s = core::State();
+  s.StaffIndex = 101;
+  s.StaffName = "Amy Holt";
+  s.StaffGuid = "a3d5e7f1-2b4c-4d6e-8f01-23456789ab01";
+  s.QRCodePrefix = "HBH-";
+}
+
+platform::Params Resident(int mcid, const char* name, const char* sex, int client) {
+  return platform::MakeParams(
+      {{"ClientID", mcid}, {"ClientName", name}, {"ClientSex", sex}, {"Source", "Normal"}, {"RealClientID", client}});
+}
+
+TourRegistrar rows({
+    // Edith's pain monitoring (6000 + her client id).
+    {.scene = "painRecording",
+     .prepare = CareAssistant,
+     .params = [] { return Resident(6007, "Edith Carr", "Female", 7); }},
+});
+
+}  // namespace
+}  // namespace driver
