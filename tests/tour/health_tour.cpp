@@ -25,6 +25,9 @@ TourRegistrar rows({
     {.scene = "painRecording",
      .prepare = CareAssistant,
      .params = [] { return Resident(6007, "Edith Carr", "Female", 7); }},
+    // Walter Fenn has a catheter (13000 + his client id 12).
+    {.scene = "output", .prepare = CareAssistant, .params = [] { return Resident(13012, "Walter Fenn", "Male", 12); }},
+    {.scene = "urinePickerOverlay", .prepare = CareAssistant, .overlayOver = "output"},
 });
 
 }  // namespace
