@@ -27,6 +27,13 @@ TourRegistrar rows({
      .params = [] { return Resident(6007, "Edith Carr", "Female", 7); }},
     // Walter Fenn has a catheter (13000 + his client id 12).
     {.scene = "output", .prepare = CareAssistant, .params = [] { return Resident(13012, "Walter Fenn", "Male", 12); }},
+    // Edith's body map is kept by the home.
+    {.scene = "injury",
+     .prepare = CareAssistant,
+     .params =
+         [] {
+           return platform::MakeParams({{"ClientID", 7}, {"ClientName", "Edith Carr"}, {"ClientSex", "Female"}});
+         }},
     {.scene = "urinePickerOverlay", .prepare = CareAssistant, .overlayOver = "output"},
 });
 
