@@ -65,11 +65,8 @@ std::string WithComment(const std::string& text, const std::string& comment) {
 
 std::string Number(double value) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.4f", value);
-  std::string out = text;
-  while (out.back() == '0') out.pop_back();
-  if (out.back() == '.') out.pop_back();
-  return out;
+  std::snprintf(text, sizeof text, "%.12g", value);
+  return text;
 }
 
 // The pictures, from the uploads whose ids the save names: each is

@@ -34,6 +34,24 @@ TourRegistrar rows({
          [] {
            return platform::MakeParams({{"ClientID", 7}, {"ClientName", "Edith Carr"}, {"ClientSex", "Female"}});
          }},
+    // Edith's constipation, with her as the chosen resident.
+    {.scene = "reviewHealthIssue",
+     .prepare =
+         [](Driver& d) {
+           CareAssistant(d);
+           core::State().ClientID = 7;
+         },
+     .params =
+         [] {
+           return platform::MakeParams({{"ClientID", 301}, {"ClientName", "Edith Carr"}, {"ClientSex", "F"}});
+         }},
+    {.scene = "reviewHealthIssue_close",
+     .prepare = CareAssistant,
+     .params =
+         [] {
+           return platform::MakeParams({{"MCID", 301}});
+         },
+     .overlayOver = "reviewHealthIssue"},
     {.scene = "urinePickerOverlay", .prepare = CareAssistant, .overlayOver = "output"},
 });
 
