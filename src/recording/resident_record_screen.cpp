@@ -134,22 +134,24 @@ void ResidentRecordScreen::Show(platform::Phase phase) {
   }
   Entered();
   std::vector<ListRequest> requests;
-  if (shape_.dates)
-    requests.push_back({.command = "BathDates", .onReply = [this](const std::string& reply) {
-                          dates_ = DateListRows(reply);
-                          return true;
-                        }});
+  ListRequest dates = {.command = "BathDates", .onReply = [this](const std::string& reply) {
+                         dates_ = DateListRows(reply);
+                         return true;
+                       }};
+  ListRequest issues = {
+      .command = "HealthIssues",
+      .parameters = {shape_.healthIssuesByClient ? resident_.RealClientID : resident_.MCID, shape_.healthIssueKind},
+      .onReply = [this](const std::string& reply) {
+        issues_ = HealthIssueChoices(reply);
+        return true;
+      }};
+  bool asksIssues = !shape_.healthIssueKind.empty();
+  if (asksIssues && shape_.healthIssuesFirst) requests.push_back(issues);
+  if (shape_.dates) requests.push_back(dates);
   std::vector<ListRequest> own = Lists();
   for (auto& r : own)
     if (r.beforeHealthIssues) requests.push_back(std::move(r));
-  if (!shape_.healthIssueKind.empty())
-    requests.push_back(
-        {.command = "HealthIssues",
-         .parameters = {shape_.healthIssuesByClient ? resident_.RealClientID : resident_.MCID, shape_.healthIssueKind},
-         .onReply = [this](const std::string& reply) {
-           issues_ = HealthIssueChoices(reply);
-           return true;
-         }});
+  if (asksIssues && !shape_.healthIssuesFirst) requests.push_back(issues);
   for (auto& r : own)
     if (!r.beforeHealthIssues) requests.push_back(std::move(r));
   RunLists(std::move(requests), 0);
@@ -199,7 +201,7 @@ void ResidentRecordScreen::PostRecord() {
   ConfirmAndSave({.command = shape_.saveCommand,
                   .postData = SaveFields(*form_),
                   .successWords = {shape_.successWord},
-                  .savedTitle = "Records Saved",
+                  .savedTitle = shape_.savedTitle,
                   .savedText = Worded(shape_.savedText),
                   .failedTitle = Worded(shape_.saveFailed.title),
                   .failedText = Worded(shape_.saveFailed.text),

@@ -57,6 +57,8 @@ struct RecordShape {
   // asked by the monitoring instance id, or with this by the client id.
   std::string healthIssueKind = "FL";
   bool healthIssuesByClient = false;
+  // The health issues are asked for before the dates rather than after.
+  bool healthIssuesFirst = false;
   std::string saveCaption = "Save Changes";
   // The save button stands in the footer from the start; without, the
   // member places it with its form (RecordForm::SaveButton).
@@ -65,6 +67,7 @@ struct RecordShape {
   Alert question;
   std::string saveCommand;
   std::string successWord = "SUCCESS";
+  std::string savedTitle = "Records Saved";
   std::string savedText;
   Alert saveFailed = {"unknown Error", "There was an unknown error saving your record.  Please contact support."};
 };

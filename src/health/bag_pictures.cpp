@@ -1,0 +1,69 @@
+// The catheter bag at each of its fourteen levels, "level<n>beaker2" for n
+// from 0 (empty) to 13 (full), drawn to the touch bands of the output
+// screen: the picture is 260 by 580 units, centred where the screen puts
+// it, so that the urine of level n reaches the top of that level's band.
+#include <string>
+
+#include "health/urine_chart.h"
+#include "platform/pictures.h"
+
+namespace health {
+namespace {
+
+constexpr double kWidth = 260, kHeight = 580;
+// The picture's top left on the canvas, to turn band heights into its own.
+constexpr double kLeft = kBagX - kWidth / 2, kTop = kBagY - kHeight / 2;
+// The bag's body spans the bands: from above level 13 down past the empty band's top.
+constexpr double kBodyTop = 390 - kTop, kBodyBottom = 748 - kTop;
+constexpr double kBodyLeft = kBandX - kBandWidth / 2 - kLeft, kBodyWidth = kBandWidth;
+
+std::string Num(double v) { return std::to_string(static_cast<int>(v + 0.5)); }
+
+std::optional<std::string> BagSvg(const std::string& name) {
+  if (!name.starts_with("level") || !name.ends_with("beaker2")) return std::nullopt;
+  std::string digits = name.substr(5, name.size() - 5 - 7);
+  if (digits.empty() || digits.size() > 2 || digits.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  int level = std::stoi(digits);
+  if (level > kFullLevel) return std::nullopt;
+
+  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(kWidth) + "\" height=\"" + Num(kHeight) +
+                    "\" viewBox=\"0 0 " + Num(kWidth) + " " + Num(kHeight) + "\">";
+  svg += "<title>Catheter bag, level " + std::to_string(level) + " of 13</title>";
+  double mid = kBodyLeft + kBodyWidth / 2;
+  // The hanger and the tube from the catheter, above the bag.
+  svg += "<path d=\"M" + Num(mid - 60) + " 60 Q" + Num(mid) + " 10 " + Num(mid + 60) +
+         " 60\" fill=\"none\" stroke=\"#64748B\" stroke-width=\"6\" stroke-linecap=\"round\"/>";
+  svg += "<path d=\"M" + Num(mid - 40) + " 40 C" + Num(mid - 90) + " 120 " + Num(mid - 20) + " 170 " + Num(mid - 30) +
+         " " + Num(kBodyTop) + "\" fill=\"none\" stroke=\"#CBD5E1\" stroke-width=\"10\" stroke-linecap=\"round\"/>";
+  svg += "<rect x=\"" + Num(mid - 70) + "\" y=\"" + Num(kBodyTop - 22) +
+         "\" width=\"140\" height=\"26\" rx=\"6\" fill=\"#94A3B8\"/>";
+  // The body, its urine and its scale.
+  svg += "<rect x=\"" + Num(kBodyLeft) + "\" y=\"" + Num(kBodyTop) + "\" width=\"" + Num(kBodyWidth) + "\" height=\"" +
+         Num(kBodyBottom - kBodyTop) + "\" rx=\"26\" fill=\"#F8FAFC\" stroke=\"#475569\" stroke-width=\"4\"/>";
+  if (level > 0) {
+    double top = kLevelOneY - kLevelStep * (level - 1) - kLevelBand / 2 - kTop;
+    svg += "<clipPath id=\"b\"><rect x=\"" + Num(kBodyLeft + 2) + "\" y=\"" + Num(kBodyTop + 2) + "\" width=\"" +
+           Num(kBodyWidth - 4) + "\" height=\"" + Num(kBodyBottom - kBodyTop - 4) + "\" rx=\"24\"/></clipPath>";
+    svg += "<rect clip-path=\"url(#b)\" x=\"" + Num(kBodyLeft) + "\" y=\"" + Num(top) + "\" width=\"" +
+           Num(kBodyWidth) + "\" height=\"" + Num(kBodyBottom - top) + "\" fill=\"#EAC54F\" fill-opacity=\"0.85\"/>";
+    svg += "<line x1=\"" + Num(kBodyLeft + 4) + "\" y1=\"" + Num(top) + "\" x2=\"" + Num(kBodyLeft + kBodyWidth - 4) +
+           "\" y2=\"" + Num(top) + "\" stroke=\"#B7791F\" stroke-width=\"2\"/>";
+  }
+  for (int n = 1; n <= kFullLevel; ++n) {
+    double y = kLevelOneY - kLevelStep * (n - 1) - kLevelBand / 2 - kTop;
+    double length = n % 2 == 0 ? 28 : 16;
+    svg += "<line x1=\"" + Num(kBodyLeft + kBodyWidth - 6 - length) + "\" y1=\"" + Num(y) + "\" x2=\"" +
+           Num(kBodyLeft + kBodyWidth - 6) + "\" y2=\"" + Num(y) + "\" stroke=\"#334155\" stroke-width=\"2\"/>";
+  }
+  // The drain tap at the foot.
+  svg += "<rect x=\"" + Num(mid - 12) + "\" y=\"" + Num(kBodyBottom - 2) +
+         "\" width=\"24\" height=\"26\" rx=\"4\" fill=\"#64748B\"/>";
+  svg += "</svg>";
+  return svg;
+}
+
+const platform::PictureGeneratorRegistrar kBags(BagSvg);
+
+}  // namespace
+}  // namespace health

@@ -1,0 +1,59 @@
+// Tour rows of the health screens: a care assistant of the home at work,
+// for Edith Carr (client 7) unless a screen needs someone else.
+#include "core/state/session.h"
+#include "platform/value.h"
+#include "tests/support/tour.h"
+
+namespace driver {
+namespace {
+
+void CareAssistant(Driver&) {
+  auto& s = core::State();
+  s.StaffIndex = 101;
+  s.StaffName = "Amy Holt";
+  s.StaffGuid = "a3d5e7f1-2b4c-4d6e-8f01-23456789ab01";
+  s.QRCodePrefix = "HBH-";
+}
+
+platform::Params Resident(int mcid, const char* name, const char* sex, int client) {
+  return platform::MakeParams(
+      {{"ClientID", mcid}, {"ClientName", name}, {"ClientSex", sex}, {"Source", "Normal"}, {"RealClientID", client}});
+}
+
+TourRegistrar rows({
+    // Edith's pain monitoring (6000 + her client id).
+    {.scene = "painRecording",
+     .prepare = CareAssistant,
+     .params = [] { return Resident(6007, "Edith Carr", "Female", 7); }},
+    // Walter Fenn has a catheter (13000 + his client id 12).
+    {.scene = "output", .prepare = CareAssistant, .params = [] { return Resident(13012, "Walter Fenn", "Male", 12); }},
+    // Edith's body map is kept by the home.
+    {.scene = "injury",
+     .prepare = CareAssistant,
+     .params =
+         [] {
+           return platform::MakeParams({{"ClientID", 7}, {"ClientName", "Edith Carr"}, {"ClientSex", "Female"}});
+         }},
+    // Edith's constipation, with her as the chosen resident.
+    {.scene = "reviewHealthIssue",
+     .prepare =
+         [](Driver& d) {
+           CareAssistant(d);
+           core::State().ClientID = 7;
+         },
+     .params =
+         [] {
+           return platform::MakeParams({{"ClientID", 301}, {"ClientName", "Edith Carr"}, {"ClientSex", "F"}});
+         }},
+    {.scene = "reviewHealthIssue_close",
+     .prepare = CareAssistant,
+     .params =
+         [] {
+           return platform::MakeParams({{"MCID", 301}});
+         },
+     .overlayOver = "reviewHealthIssue"},
+    {.scene = "urinePickerOverlay", .prepare = CareAssistant, .overlayOver = "output"},
+});
+
+}  // namespace
+}  // namespace driver
