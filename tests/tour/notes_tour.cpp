@@ -23,6 +23,9 @@ TourRegistrar rows({
          [] {
            return platform::MakeParams({{"ClientID", 7}, {"ClientGUID", "5e0b7c1a-93d2-4f6e-8a15-c2d4e6f80a17"}});
          }},
+    // The notes of the last eight hours in the home's default group: the
+    // day's records, two notes with photos and one with a video.
+    {.scene = "handover", .prepare = CareAssistant},
 });
 
 }  // namespace
