@@ -5,14 +5,22 @@
 namespace demo {
 
 DEMO_AREA(imaging) {
-  // Param1 the note id: one row of the note's time, text, who recorded it,
-  // when, and the resident's name.
+  // Param1 the note id (a note with a photo, or a handover note): one row
+  // of the note's time, text, who recorded it, when, and the resident's
+  // name.
   Command("GetNoteDetails", [](Request& r, Db& db) {
     return db.Reply(R"(
       SELECT strftime('%d/%m/%Y %H:%M', n.EnteredWhen), n.NoteDetail, s.Name,
              strftime('%d/%m/%Y %H:%M', n.EnteredWhen), n.ClientName
       FROM PhotoNote n JOIN Staff s ON s.StaffID = n.EnteredBy
-      WHERE n.NoteID = ?1)",
+      WHERE n.NoteID = ?1
+      UNION ALL
+      SELECT strftime('%d/%m/%Y ', h.EventDate) || h.EventTime, h.NoteText, COALESCE(s.Name, ''),
+             strftime('%d/%m/%Y %H:%M', h.EnteredAt), c.Forename || ' ' || c.Surname
+      FROM HandoverNote h JOIN Resident c ON c.ClientID = h.ClientID LEFT JOIN Staff s ON s.StaffID = h.StaffID
+      WHERE h.NoteID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*'
+        AND NOT EXISTS (SELECT 1 FROM PhotoNote WHERE NoteID = ?1)
+      LIMIT 1)",
                     {r.Param(1)}, kDataSet);
   });
 

@@ -21,13 +21,17 @@ Reply SavePicture(Request& r, Db& db) {
   return {.body = std::to_string(db.LastId())};
 }
 
-// The latest picture of a type and id.
+// The latest picture of a type and id. A note's picture is asked for by the
+// handover note's id; the note names the picture it carries.
 Reply ShowPicture(Request& r, Db& db) {
   Rows rows = db.Query(R"(
+    WITH Carried AS (SELECT PictureID FROM HandoverNote
+                     WHERE ?1 = 'Note' AND NoteID = CAST(?2 AS INTEGER) AND ?2 NOT GLOB '*[^0-9]*')
     SELECT ContentType, Bytes FROM Picture
-    WHERE ImageID = ?2
-      AND (ImageType = ?1 OR ImageType IN (SELECT UploadType FROM PictureType WHERE DownloadType = ?1))
-    ORDER BY PictureID DESC LIMIT 1)",
+    WHERE (ImageID = ?2
+           AND (ImageType = ?1 OR ImageType IN (SELECT UploadType FROM PictureType WHERE DownloadType = ?1)))
+       OR PictureID IN Carried
+    ORDER BY PictureID IN Carried DESC, PictureID DESC LIMIT 1)",
                        {r.Query("ImageType"), r.Query("ImageID")});
   if (rows.empty()) return {.body = "", .status = 404};
   return {.body = rows[0][1], .contentType = rows[0][0]};

@@ -1,5 +1,7 @@
 #include "recording/picture_slot.h"
 
+#include <algorithm>
+
 #include "core/link/pictures.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
@@ -16,7 +18,6 @@ using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
 
-constexpr double kWidth = 400, kHeight = 266;
 constexpr Color kInk = Color::Rgb(71, 85, 105);
 
 }  // namespace
@@ -26,8 +27,8 @@ void PictureSlot::Make(DisplayObject parent, platform::Guard owner, PictureSlotO
   owner_ = std::move(owner);
   parent_ = platform::NewGroup();
   parent.Insert(parent_);
-  DisplayObject frame =
-      platform::NewRect(options_.left + kWidth / 2, options_.top + kHeight / 2, kWidth + 4, kHeight + 4);
+  DisplayObject frame = platform::NewRect(options_.left + options_.width / 2, options_.top + options_.height / 2,
+                                          options_.width + 4, options_.height + 4);
   frame.SetFill(Color::Rgb(248, 250, 252)).SetStroke(Color::Rgb(148, 163, 184), 2);
   frame.SetName("pictureSlot" + std::to_string(options_.number));
   // Whatever the slot shows lets touches through to its frame.
@@ -36,16 +37,17 @@ void PictureSlot::Make(DisplayObject parent, platform::Guard owner, PictureSlotO
     return true;
   });
   parent_.Insert(frame);
-  parent_.Insert(core::WideButton4({.text = "More Options",
-                                    .listener =
-                                        [this](const TouchEvent& e) {
-                                          if (e.phase == TouchPhase::Ended && options_.onMoreOptions)
-                                            options_.onMoreOptions();
-                                          return true;
-                                        },
-                                    .id = "moreOptions" + std::to_string(options_.number),
-                                    .x = options_.left + kWidth - 75,
-                                    .y = options_.top + kHeight + 32}));
+  if (options_.moreOptionsButton)
+    parent_.Insert(core::WideButton4({.text = "More Options",
+                                      .listener =
+                                          [this](const TouchEvent& e) {
+                                            if (e.phase == TouchPhase::Ended && options_.onMoreOptions)
+                                              options_.onMoreOptions();
+                                            return true;
+                                          },
+                                      .id = "moreOptions" + std::to_string(options_.number),
+                                      .x = options_.left + options_.width - 75,
+                                      .y = options_.top + options_.height + 32}));
   Empty();
 }
 
@@ -54,8 +56,11 @@ void PictureSlot::Empty() {
   file_.clear();
   video_.clear();
   content_.Remove();
-  content_ = platform::NewText({.text = "Touch to take a picture", .font = "Arial", .size = 18, .color = kInk});
-  content_.SetPosition(options_.left + kWidth / 2, options_.top + kHeight / 2);
+  if (options_.emptyPicture.empty())
+    content_ = platform::NewText({.text = "Touch to take a picture", .font = "Arial", .size = 18, .color = kInk});
+  else
+    content_ = platform::NewImage(options_.emptyPicture, options_.width, options_.height);
+  content_.SetPosition(options_.left + options_.width / 2, options_.top + options_.height / 2);
   parent_.Insert(content_);
   ShowProgress("");
 }
@@ -106,17 +111,20 @@ void PictureSlot::Touched() {
 }
 
 void PictureSlot::ShowFile(const std::string& path, Holds holds) {
-  DisplayObject picture = platform::NewImageFile(path, kWidth, kHeight);
+  bool fit = options_.fitPictures && holds == Holds::Picture;
+  DisplayObject picture =
+      fit ? platform::NewImageFile(path) : platform::NewImageFile(path, options_.width, options_.height);
   if (picture.Width() <= 0) {
     picture.Remove();
     return;
   }
+  if (fit) picture.SetScale(std::min(options_.width / picture.Width(), options_.height / picture.Height()));
   if (holds == Holds::Photo) file_.clear();
   video_.clear();
   holds_ = holds;
   content_.Remove();
   content_ = picture;
-  content_.SetPosition(options_.left + kWidth / 2, options_.top + kHeight / 2);
+  content_.SetPosition(options_.left + options_.width / 2, options_.top + options_.height / 2);
   parent_.Insert(content_);
 }
 
@@ -124,8 +132,8 @@ void PictureSlot::ShowVideo() {
   file_.clear();
   holds_ = Holds::Video;
   content_.Remove();
-  content_ = platform::NewImage("Images/loadedVideo.png", kWidth, kHeight);
-  content_.SetPosition(options_.left + kWidth / 2, options_.top + kHeight / 2);
+  content_ = platform::NewImage("Images/loadedVideo.png", options_.width, options_.height);
+  content_.SetPosition(options_.left + options_.width / 2, options_.top + options_.height / 2);
   parent_.Insert(content_);
 }
 
@@ -155,7 +163,7 @@ void PictureSlot::ShowProgress(const std::string& text) {
   progress_.Remove();
   if (text.empty()) return;
   progress_ = platform::NewText({.text = text, .font = "Arial-Bold", .size = 15, .color = kInk});
-  progress_.SetAnchor(0, 0.5).SetPosition(options_.left, options_.top + kHeight + 32);
+  progress_.SetAnchor(0, 0.5).SetPosition(options_.left, options_.top + options_.height + 32);
   parent_.Insert(progress_);
 }
 

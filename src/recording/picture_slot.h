@@ -23,6 +23,15 @@ struct PictureSlotOptions {
   std::function<void()> onMoreOptions;
   // Whether a touch may act now (no request running, say).
   std::function<bool()> mayAct;
+  // The frame's size.
+  double width = 400, height = 266;
+  // Drawn across an empty frame in place of its caption.
+  std::string emptyPicture;
+  // Without it the screen opens the picture overlay its own way.
+  bool moreOptionsButton = true;
+  // A picture from the overlay keeps its proportions within the frame; a
+  // photo is always stretched to it.
+  bool fitPictures = false;
 };
 
 class PictureSlot {

@@ -1,0 +1,515 @@
+// The handover: the recent notes of every resident, read at the change of
+// shift, narrowed by time, red flag, a search, the care service group, a
+// note filtering group and the role of whoever wrote them.
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+#include "core/link/pictures.h"
+#include "core/link/server_link.h"
+#include "core/navigation/navigation.h"
+#include "core/navigation/section_maps.h"
+#include "core/screen.h"
+#include "core/state/session.h"
+#include "core/toolkit/alerts.h"
+#include "core/toolkit/bands.h"
+#include "core/toolkit/buttons.h"
+#include "core/toolkit/cooledit.h"
+#include "core/toolkit/cover.h"
+#include "core/toolkit/dates.h"
+#include "core/toolkit/dropdowns.h"
+#include "core/toolkit/header.h"
+#include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/switches.h"
+#include "handover/handover_notes.h"
+#include "handover/note_list.h"
+#include "platform/device.h"
+#include "platform/http.h"
+#include "platform/loop.h"
+#include "platform/scene.h"
+#include "platform/widget_scroll.h"
+
+namespace handover {
+namespace {
+
+using core::State;
+using platform::Color;
+using platform::DisplayObject;
+using platform::TouchEvent;
+using platform::TouchPhase;
+
+constexpr const char* kViewsField = "txtHandover";
+constexpr const char* kResidentField = "txtResList";
+constexpr const char* kStartField = "txtStartDate";
+constexpr const char* kEndField = "txtEndDate";
+// Time filter codes: red-flagged notes, the last 8, 24 or 48 hours, and a
+// search.
+constexpr int kRedFlagged = 0, kSearched = 72;
+constexpr double kBandY = 100, kFilterY = 140, kListLeft = 92, kListTop = 186;
+constexpr Color kInk = Color::Rgb(51, 51, 51), kBand = Color::Rgb(226, 232, 240), kLink = Color::Rgb(3, 101, 162);
+
+core::TouchListener OnRelease(std::function<void()> act) {
+  return [act = std::move(act)](const TouchEvent& e) {
+    if (e.phase == TouchPhase::Ended) act();
+    return true;
+  };
+}
+
+DisplayObject Label(const std::string& text, double x, double y, double size, const char* font = "Arial-Bold",
+                    Color color = kInk) {
+  DisplayObject t = platform::NewText({.text = text, .font = font, .size = size, .color = color});
+  t.SetAnchor(0, 0.5).SetPosition(x, y);
+  return t;
+}
+
+// dd/mm/yyyy of the day that many days before today.
+std::string DaysAgo(int days) {
+  std::time_t now = std::time(nullptr);
+  std::tm tm = *std::localtime(&now);
+  tm.tm_mday -= days;
+  tm.tm_hour = 12;
+  std::mktime(&tm);
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d", tm.tm_mday, tm.tm_mon + 1, tm.tm_year + 1900);
+  return buffer;
+}
+
+struct CareGroup {
+  std::string id, name;
+  bool chosen = false;
+};
+
+class Handover final : public core::Screen {
+  void Create(const core::Params&) override {
+    RemovePrevious();
+    auto& s = State();
+    s.RecordsChanged = 0;
+    DisplayObject band = platform::NewRect(512, kBandY, 926, 42);
+    band.SetFill(kBand);
+    View().Insert(band);
+    View().Insert(Label(s.CareNoun.Text() == "Care" ? "Handover Notes:" : "Service Notes:", 60, kBandY, 18));
+    View().Insert(Label("Set Views:", 610, kBandY, 16));
+    groupLabel_ = platform::NewGroup();
+    View().Insert(groupLabel_);
+    views_ = platform::NewGroup();
+    View().Insert(views_);
+    list_.Make(View(), guard(),
+               {.left = kListLeft,
+                .top = kListTop,
+                .onPicture = [this](const std::string& id) { OpenPicture(id); },
+                .onVideo = [this](const std::string& id) { AskToPlay(id); }});
+    filters_ = platform::NewGroup();
+    View().Insert(filters_);
+  }
+
+  void Show(platform::Phase phase) override {
+    if (phase != platform::Phase::Did) return;
+    State().HaltNav = 1;
+    FetchText("GetAvailableCareServicesGroups", {State().StaffIndex.Text()},
+              [this](const std::string& r) { ReadCareGroups(r); }, {.ready = false});
+  }
+
+  void Destroy() override {
+    CloseWindow();
+    list_.ClosePopUp();
+    core::SuperDDRemoveListBox();
+    core::ClearListValue(kViewsField);
+  }
+
+  // Loading: the care service groups, their residents, the notes and, the
+  // first time, the note filtering groups.
+
+  void ReadCareGroups(const std::string& reply) {
+    auto& s = State();
+    careGroups_ = {{"-1", "All Active " + s.ResidentPlural.Text()}};
+    for (const auto& row : core::GetListDatasetFromResponse(core::DecodeReply(reply), true, "Æ", "ç"))
+      careGroups_.push_back({row[1], row[2]});
+    careGroup_ = s.CSGID.Text();
+    for (auto& g : careGroups_)
+      if (platform::ParseNumber(g.id) == platform::ParseNumber(careGroup_)) {
+        g.chosen = true;
+        break;
+      }
+    ShowCareGroupLabel();
+    FetchResidents();
+  }
+
+  void FetchResidents() {
+    core::MakeNetworkCall(guard(),
+                          [this](const core::NetworkResponseEvent& e) {
+                            core::Rows rows;
+                            // Refused, the screen still gets its header, so that it can be
+                            // left.
+                            if (!core::LoadDataSet(e, rows, {.rowSeparator = "|", .columnSeparator = "¬"})) {
+                              ShowFilters();
+                              return Ready();
+                            }
+                            ReadResidents(rows);
+                          },
+                          "AllResidents3", {State().StaffIndex.Text(), careGroup_});
+  }
+
+  void ReadResidents(const core::Rows& rows) {
+    auto& s = State();
+    criteria_ = {.residentId = "-1",
+                 .residentName = "All " + s.ResidentPlural.Text(),
+                 .startDate = DaysAgo(7),
+                 .endDate = DaysAgo(0)};
+    residents_ = {{"-1", "All " + s.ResidentPlural.Text()}};
+    for (const auto& r : rows) residents_.push_back({r[1], r[2]});
+    // A search is dropped with the residents it was made among.
+    if (code_ == kSearched) code_ = 8;
+    FetchNotes();
+  }
+
+  void FetchNotes() {
+    auto& s = State();
+    FetchText("GetHandoverNotes2", {std::to_string(code_), groupParam_, s.StaffIndex.Text(), careGroup_},
+              [this](const std::string& r) { ReadNotes(r); }, {.ready = false});
+  }
+
+  void ReadNotes(const std::string& reply) {
+    received_ = HandoverNotes(reply);
+    roles_.clear();
+    roleFilter_.clear();
+    if (!firstLoad_) return BuildList();
+    firstLoad_ = false;
+    core::MakeNetworkCall(guard(),
+                          [this](const core::NetworkResponseEvent& e) {
+                            core::Rows groups;
+                            // A refused reply leaves the fixed views only.
+                            core::LoadDataSet(e, groups);
+                            choices_ = ViewChoices(groups);
+                            ShowViews();
+                            BuildList();
+                          },
+                          "GetNoteFilteringGroups", {});
+  }
+
+  void BuildList() {
+    list_.Show(ByRole(received_, roleFilter_));
+    Ready();
+    ShowFilters();
+  }
+
+  // The header and the row of time filters, drawn once the notes are.
+
+  void ShowFilters() {
+    filters_.RemoveChildren();
+    filters_.Insert(core::CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
+    DisplayObject radios = platform::NewGroup();
+    filters_.Insert(radios);
+    struct Option {
+      const char* text;
+      int code;
+    };
+    double x = 60;
+    for (auto [text, code] :
+         {Option{"Red Flag Only: ", kRedFlagged}, Option{"Last 8 Hours: ", 8}, Option{"Last 24 Hours: ", 24},
+          Option{"Last 48 Hours: ", 48}, Option{"Search: ", kSearched}}) {
+      DisplayObject caption = Label(text, x, kFilterY, 14, "Arial-Bold");
+      filters_.Insert(caption);
+      x += caption.Width() + 4;
+      platform::Switch radio = core::CreateRadioButton(
+          {.left = x,
+           .top = kFilterY - 15,
+           .id = std::to_string(code),
+           .initState = code == code_ ? 1 : 0,
+           .onSwitch = [this, code](const core::SwitchEvent&) {
+             platform::Soon(guard(), [this, code] { code == kSearched ? OpenSearch() : ChooseTime(code); });
+           }});
+      radios.Insert(radio.View());
+      x += 56;
+    }
+    filters_.Insert(core::WideButton4({.text = "Filter By Role",
+                                       .listener = OnRelease([this] { OpenRoles(); }),
+                                       .id = "roles",
+                                       .x = 925,
+                                       .y = kFilterY}));
+    if (!roleFilter_.empty()) filters_.Insert(Label("Role Filter: On", 870, kFilterY + 30, 13, "Arial-Bold", kLink));
+    if (code_ == kSearched) filters_.Insert(Label(CriteriaLine(criteria_), 60, kFilterY + 30, 13, "Arial", kInk));
+  }
+
+  void ChooseTime(int code) {
+    if (State().GuardUp()) return ShowFilters();
+    code_ = code;
+    filters_.RemoveChildren();
+    list_.Clear();
+    State().HaltNav = 1;
+    FetchNotes();
+  }
+
+  void ShowViews() {
+    views_.RemoveChildren();
+    core::ClearListValue(kViewsField);
+    core::ChoiceList rows;
+    for (const auto& c : choices_) rows.push_back({c.value, c.text});
+    DisplayObject field =
+        core::SuperDropDown({.width = 230,
+                             .left = 700,
+                             .y = kBandY,
+                             .list = rows,
+                             .name = kViewsField,
+                             .selectFunction = [this](const std::string&, double, double) { ChooseView(); },
+                             .boxHeight = 30,
+                             .modalTitle = "Set Views:"});
+    field.Insert(core::SetListValue(
+        {.name = kViewsField, .value = shownView_.value, .text = shownView_.text, .x = 700, .y = kBandY}));
+    views_.Insert(field);
+  }
+
+  void ChooseView() {
+    auto value = core::GetListValue(kViewsField).Number();
+    if (!value) return;
+    for (const auto& c : choices_)
+      if (c.value == *value) shownView_ = c;
+    if (*value >= 3 && *value <= 6) return core::LoadHandoverScreen(static_cast<int>(*value));
+    groupParam_ = shownView_.groupId;
+    // A new view is of the recent notes: a search in force ends.
+    if (code_ == kSearched) code_ = 8;
+    filters_.RemoveChildren();
+    list_.Clear();
+    State().HaltNav = 1;
+    FetchNotes();
+  }
+
+  // The windows over a dark layer: search, care service group and roles.
+
+  void OpenWindow(const std::string& title) {
+    CloseWindow();
+    window_ = platform::NewGroup();
+    window_.Insert(core::FadeScreen());
+    window_.Insert(core::StandardOverlay({.title = title, .onClose = [this](const TouchEvent& e) {
+                                            if (e.phase == TouchPhase::Ended)
+                                              platform::Soon(guard(), [this] {
+                                                CloseWindow();
+                                                ShowFilters();
+                                              });
+                                            return true;
+                                          }}));
+    View().Insert(window_);
+  }
+
+  void CloseWindow() {
+    if (!window_.Exists()) return;
+    for (const char* id : {kStartField, kEndField})
+      if (core::CoolEdit_GetHandle(id)) core::CoolEdit_Destroy(id);
+    core::DestroyMultiLineEdits();
+    core::SuperDDRemoveListBox();
+    core::ClearListValue(kResidentField);
+    window_.Remove();
+  }
+
+  void OpenSearch() {
+    OpenWindow("Search Care Notes...");
+    auto& s = State();
+    window_.Insert(Label(s.ResidentNoun.Text() + ":", 140, 180, 16));
+    DisplayObject resident = core::SuperDropDown({.width = 360,
+                                                  .left = 300,
+                                                  .y = 180,
+                                                  .list = residents_,
+                                                  .name = kResidentField,
+                                                  .boxHeight = 30,
+                                                  .modalTitle = s.ResidentNoun.Text() + ":"});
+    resident.Insert(core::SetListValue(
+        {.name = kResidentField, .value = criteria_.residentId, .text = criteria_.residentName, .x = 300, .y = 180}));
+    window_.Insert(resident);
+    window_.Insert(Label("Start Date: ", 140, 240, 16));
+    core::CoolEdit({.startText = criteria_.startDate,
+                    .x = 300,
+                    .y = 240,
+                    .width = 160,
+                    .id = kStartField,
+                    .group = window_,
+                    .type = "date"});
+    window_.Insert(Label("End Date: ", 140, 300, 16));
+    core::CoolEdit({.startText = criteria_.endDate,
+                    .x = 300,
+                    .y = 300,
+                    .width = 160,
+                    .id = kEndField,
+                    .group = window_,
+                    .type = "date"});
+    window_.Insert(Label("Search Phrase:", 140, 360, 16));
+    window_.Insert(
+        core::MultilineLabelEdit({.text = criteria_.phrase, .x = 140, .y = 470, .width = 740, .height = 160}).group);
+    window_.Insert(core::WideButton4(
+        {.text = "Search...", .listener = OnRelease([this] { Search(); }), .id = "runSearch", .x = 800, .y = 640}));
+  }
+
+  void Search() {
+    if (State().GuardUp()) return;
+    criteria_.residentId = core::GetListValue(kResidentField, "-1").Text();
+    criteria_.residentName = core::GetListText(kResidentField, "").Text();
+    criteria_.startDate = core::CoolEdit_GetText(kStartField);
+    criteria_.endDate = core::CoolEdit_GetText(kEndField);
+    criteria_.phrase = core::GetMultiLineText(1);
+    code_ = kSearched;
+    CloseWindow();
+    ShowFilters();
+    State().HaltNav = 1;
+    auto& s = State();
+    FetchText("GetHandoverNotesSearch", {SearchText(criteria_), s.StaffIndex.Text(), careGroup_},
+              [this](const std::string& r) { ReadNotes(r); }, {.ready = false});
+  }
+
+  void ShowCareGroupLabel() {
+    groupLabel_.RemoveChildren();
+    auto chosen = std::find_if(careGroups_.begin(), careGroups_.end(), [](const CareGroup& g) { return g.chosen; });
+    if (chosen == careGroups_.end()) return;
+    std::string text = chosen == careGroups_.begin() ? chosen->name : "CSG: " + chosen->name;
+    bool tappable = careGroups_.size() > 1;
+    DisplayObject label = Label(text, 240, kBandY, 15, "Arial-Bold", tappable ? kLink : kInk);
+    groupLabel_.Insert(label);
+    if (!tappable) return;
+    DisplayObject line = platform::NewRect(240 + label.Width() / 2, kBandY + 10, label.Width(), 1);
+    line.SetFill(kLink);
+    groupLabel_.Insert(line);
+    label.OnTouch(OnRelease([this] { OpenCareGroups(); }));
+  }
+
+  void OpenCareGroups() {
+    if (State().GuardUp()) return;
+    OpenWindow("Filter by Care Service Group...");
+    DisplayObject rows = platform::NewGroup();
+    window_.Insert(rows);
+    rows.Insert(Label("Available Care Service Groups", 140, 170, 16));
+    for (size_t i = 0; i < careGroups_.size() && i < 9; ++i) {
+      double y = 215 + 46 * static_cast<double>(i);
+      rows.Insert(Label(careGroups_[i].name, 140, y, 16, "Arial"));
+      platform::Switch box = core::CreateYesNoButton({.left = 760,
+                                                      .top = y - 20,
+                                                      .id = std::to_string(i),
+                                                      .initState = careGroups_[i].chosen ? 1 : 0,
+                                                      .onSwitch = [this, i](const core::SwitchEvent&) {
+                                                        for (size_t k = 0; k < careGroups_.size(); ++k)
+                                                          careGroups_[k].chosen = k == i;
+                                                        platform::Soon(guard(), [this] { OpenCareGroups(); });
+                                                      }});
+      rows.Insert(box.View());
+    }
+    window_.Insert(core::WideButton4({.text = "Continue...",
+                                      .listener = OnRelease([this] { ChooseCareGroup(); }),
+                                      .id = "continue",
+                                      .x = 800,
+                                      .y = 660}));
+  }
+
+  void ChooseCareGroup() {
+    auto chosen = std::find_if(careGroups_.begin(), careGroups_.end(), [](const CareGroup& g) { return g.chosen; });
+    if (chosen == careGroups_.end()) return;
+    careGroup_ = chosen == careGroups_.begin() ? "-1" : chosen->id;
+    CloseWindow();
+    ShowCareGroupLabel();
+    State().HaltNav = 1;
+    FetchResidents();
+  }
+
+  void OpenRoles() {
+    if (State().GuardUp()) return;
+    if (roles_.empty())
+      for (const auto& role : RolesOf(received_)) roles_.push_back({role, false});
+    OpenWindow("Filter Handover by Role:");
+    platform::TableView list({.left = 130,
+                              .top = 150,
+                              .width = 760,
+                              .height = 450,
+                              .onRowRender =
+                                  [this](const platform::TableRow& row) {
+                                    size_t i = static_cast<size_t>(row.index - 1);
+                                    if (i >= roles_.size()) return;
+                                    DisplayObject g(row.group);
+                                    g.Insert(Label(roles_[i].first, 16, row.height / 2, 16, "Arial"));
+                                    DisplayObject tick = platform::NewImage(
+                                        roles_[i].second ? "Images/checkOn.png" : "Images/checkOff.png", 34, 34);
+                                    tick.SetPosition(row.width - 40, row.height / 2);
+                                    g.Insert(tick);
+                                  },
+                              .onRowTouch =
+                                  [this](const platform::RowTouchEvent& e) {
+                                    size_t i = static_cast<size_t>(e.row.index - 1);
+                                    if (e.phase != platform::RowTouchPhase::Release || i >= roles_.size()) return;
+                                    roles_[i].second = !roles_[i].second;
+                                    platform::Soon(guard(), [this] { rolesList_.ReloadData(); });
+                                  }});
+    rolesList_ = list;
+    for (size_t i = 0; i < roles_.size(); ++i) list.InsertRow({.height = 50});
+    window_.Insert(list.View());
+    window_.Insert(core::WideButton4({.text = "Set Filter",
+                                      .listener = OnRelease([this] { SetRoleFilter(); }),
+                                      .id = "setFilter",
+                                      .x = 800,
+                                      .y = 660}));
+  }
+
+  void SetRoleFilter() {
+    roleFilter_.clear();
+    for (const auto& [role, ticked] : roles_)
+      if (ticked) roleFilter_.push_back(role);
+    CloseWindow();
+    BuildList();
+  }
+
+  // A note's picture and video.
+
+  void OpenPicture(const std::string& noteId) {
+    if (State().OverlayShow.Truthy()) return;
+    cover_.Remove();
+    cover_ = core::FadeScreen();
+    View().Insert(cover_);
+    core::OverlayShow("imageViewOverlay", "fade", platform::MakeParams({{"NoteIDs", platform::List{noteId}}}));
+    if (!State().OverlayShow.Truthy()) cover_.Remove();
+  }
+
+  void OverlayEnded(const std::string&) override {
+    cover_.Remove();
+    State().OverlayShow = false;
+  }
+
+  void AskToPlay(const std::string& noteId) {
+    if (State().GuardUp() || !core::IsSafeServerId(noteId)) return;
+    ConfirmAndSave({.questionTitle = "Play Video?",
+                    .questionText = "Would you like to play this video?",
+                    .command = "GetNoteVideoURL",
+                    .postData = "StaffIndex=" + State().StaffIndex.Text() + "&NoteIndex=" + noteId,
+                    .accepted = [](const std::string&) { return true; },
+                    .savedTitle = "",
+                    .goBack = false,
+                    .onSaved = [this](const std::string& reply) { PlayVideo(reply); }});
+  }
+
+  void PlayVideo(const std::string& reply) {
+    if (reply.find("INVALID ACCESS") != std::string::npos)
+      return core::ShowSimpleAlert("Not Enough Permissions", "Your staff account does not have access to this video.");
+    auto video = reply.find("SUCCESS") != std::string::npos ? NoteVideoOf(reply) : std::nullopt;
+    if (!video) return core::ShowSimpleAlert("Unknown Error", "There was an unknown error. Please contact support.");
+    State().CameraLoaded = 1;
+    std::string platformName = platform::PlatformName();
+    if (platformName == "iPhone OS" || platformName == "Android") {
+      platform::PlayVideo(guard(), video->stream, [] { State().CameraLoaded = platform::Value(); });
+      return;
+    }
+    // A desktop shows the video in the browser's viewer page.
+    platform::OpenInBrowser(ViewerAddress(*video, core::GenerateURLTimeStamp()));
+  }
+
+  int code_ = 8;
+  std::string groupParam_ = "1", careGroup_ = "-1";
+  bool firstLoad_ = true;
+  std::vector<CareGroup> careGroups_;
+  core::ChoiceList residents_;
+  SearchCriteria criteria_;
+  std::vector<HandoverNoteRow> received_;
+  std::vector<std::pair<std::string, bool>> roles_;
+  std::vector<std::string> roleFilter_;
+  std::vector<ViewChoice> choices_ = ViewChoices({});
+  ViewChoice shownView_ = {2, "Default", "1"};
+  NoteList list_;
+  platform::TableView rolesList_;
+  DisplayObject groupLabel_, views_, filters_, window_, cover_;
+};
+
+platform::SceneRegistrar<Handover> registrar("handover");
+
+}  // namespace
+}  // namespace handover

@@ -1,0 +1,70 @@
+#pragma once
+// The rules of the handover reader, apart from drawing it: the note rows of
+// its replies, the role filter, the choices of "Set Views", the search text
+// it sends and the checks on what a note's video reply names.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/toolkit/replies.h"
+
+namespace handover {
+
+// A note of the handover. Its key, the id and the red flag joined by "_",
+// names its cached picture.
+struct HandoverNoteRow {
+  std::string DateTime, NoteDetail, EnteredBy, EnteredWhen, RedFlag, HasImage, NoteID, ClientName, OrderID, Role;
+
+  bool RedFlagged() const;
+  bool HasPicture() const { return HasImage == "Has Image!"; }
+  bool HasVideo() const { return HasImage == "Has Video!"; }
+  // A note of headings and bodies, "»" between each.
+  bool Structured() const { return OrderID == "-1"; }
+  std::string Key() const { return NoteID + "_" + RedFlag; }
+  // The text a row shows: a structured note's parts stand apart by a blank
+  // line.
+  std::string RowText() const;
+  // Its parts, for the pop-up: headings at the even positions from 0.
+  std::vector<std::string> Parts() const;
+};
+
+// A note reply: decoded as every data set is, rows "Æ", fields "ç". An
+// empty reply is no notes.
+std::vector<HandoverNoteRow> HandoverNotes(std::string_view reply);
+
+// The distinct roles of the notes, in order of first appearance.
+std::vector<std::string> RolesOf(const std::vector<HandoverNoteRow>& notes);
+// The notes whose role is one of the ticked (all when none is ticked); the
+// order stays.
+std::vector<HandoverNoteRow> ByRole(const std::vector<HandoverNoteRow>& notes, const std::vector<std::string>& ticked);
+
+// A choice of "Set Views": its value, text and, for a note filtering
+// group, the group's id, which is what the notes are fetched with.
+struct ViewChoice {
+  int value = 0;
+  std::string text;
+  std::string groupId;
+};
+// The six fixed views, then one for each group after the default (first)
+// row, numbered from 7.
+std::vector<ViewChoice> ViewChoices(const core::Rows& groups);
+
+struct SearchCriteria {
+  std::string residentId = "-1", residentName, startDate, endDate, phrase;
+};
+// The search parameter: resident, dates as typed and phrase, joined by "|".
+std::string SearchText(const SearchCriteria& criteria);
+// The line shown while a search is in force.
+std::string CriteriaLine(const SearchCriteria& criteria);
+
+// What a note's video reply names, once checked: an address the browser
+// may open (http or https only) and ids that carry no path characters.
+struct NoteVideo {
+  std::string stream, file, videoId, viewer;
+};
+std::optional<NoteVideo> NoteVideoOf(const std::string& reply);
+// The viewer page with the video named in its query.
+std::string ViewerAddress(const NoteVideo& video, const std::string& stamp);
+
+}  // namespace handover

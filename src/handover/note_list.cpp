@@ -1,0 +1,214 @@
+#include "handover/note_list.h"
+
+#include "core/link/pictures.h"
+#include "core/state/session.h"
+#include "core/toolkit/alerts.h"
+#include "core/toolkit/bands.h"
+#include "core/toolkit/cover.h"
+#include "core/toolkit/labels.h"
+#include "platform/files.h"
+
+namespace handover {
+namespace {
+
+using platform::Color;
+using platform::DisplayObject;
+using platform::TouchEvent;
+using platform::TouchPhase;
+
+constexpr double kHeadingHeight = 45, kPlainHeight = 120, kMediaHeight = 260;
+// The columns of a row: the resident and the time, the note, the author.
+constexpr double kNameX = 14, kTextX = 180, kAuthorX = 680;
+constexpr double kPlainTextWidth = 484, kPlainTextHeight = 65, kMediaTextWidth = 194, kMediaTextHeight = 220;
+constexpr double kPictureX = 384, kPictureWidth = 270, kPictureHeight = 180, kPlaceWidth = 272, kPlaceHeight = 182;
+constexpr Color kCrimson = Color::Rgb(136, 0, 21), kDarkRed = Color::Rgb(120, 0, 4), kPopUpRed = Color::Rgb(146, 3, 3),
+                kHeadingGrey = Color::Rgb(110, 110, 110), kPartGrey = Color::Rgb(64, 64, 64),
+                kBoxGrey = Color::Rgb(238, 240, 243), kFrameGrey = Color::Rgb(200, 200, 200);
+// The pop-up's note box, inside the standard window.
+constexpr double kBoxLeft = 185, kBoxTop = 232, kBoxWidth = 654, kBoxHeight = 374;
+
+DisplayObject Text(const std::string& text, double x, double y, double size, const char* font, Color color,
+                   double width = 0) {
+  DisplayObject t = platform::NewText({.text = text, .width = width, .font = font, .size = size, .color = color});
+  if (width == 0) core::ResizeLabelForMaxWidth(t, 150);
+  t.SetAnchor(0, 0).SetPosition(x, y);
+  return t;
+}
+
+// A text that scrolls inside its box.
+DisplayObject ScrollingText(const std::string& text, double x, double y, double w, double h, Color color) {
+  DisplayObject group = platform::NewGroup();
+  DisplayObject back = platform::NewRoundedRect(x + w / 2, y + h / 2, w, h, 8);
+  back.SetFill(kBoxGrey);
+  group.Insert(back);
+  platform::ScrollView view({.left = x + 4,
+                             .top = y + 4,
+                             .width = w - 8,
+                             .height = h - 8,
+                             .horizontalScrollDisabled = true,
+                             .backgroundColor = std::nullopt,
+                             .hideScrollBar = false});
+  DisplayObject body = platform::NewText({.text = text, .width = w - 16, .size = 13, .color = color});
+  body.SetAnchor(0, 0).SetPosition(2, 2);
+  view.Content().Insert(body);
+  group.Insert(view.View());
+  return group;
+}
+
+}  // namespace
+
+void NoteList::Make(DisplayObject parent, platform::Guard owner, NoteListOptions options) {
+  options_ = std::move(options);
+  owner_ = std::move(owner);
+  parent_ = parent;
+  table_ = platform::TableView({.left = options_.left,
+                                .top = options_.top,
+                                .width = options_.width,
+                                .height = options_.height,
+                                .onRowRender = [this](const platform::TableRow& row) { DrawRow(row); },
+                                .onRowTouch =
+                                    [this](const platform::RowTouchEvent& e) {
+                                      if (e.phase != platform::RowTouchPhase::Release) return;
+                                      size_t k = static_cast<size_t>(e.row.index - 2);
+                                      bool picture = pictureTouched_;
+                                      pictureTouched_ = false;
+                                      if (e.row.index < 2 || k >= notes_.size() || picture ||
+                                          core::State().OverlayShow.Truthy())
+                                        return;
+                                      OpenPopUp(notes_[k]);
+                                    }});
+  parent.Insert(table_.View());
+}
+
+void NoteList::Clear() {
+  downloads_.Renew();
+  notes_.clear();
+  table_.DeleteAllRows();
+}
+
+void NoteList::Show(std::vector<HandoverNoteRow> notes) {
+  Clear();
+  notes_ = std::move(notes);
+  table_.InsertRow({.height = kHeadingHeight, .rowColor = Color::Rgb(248, 250, 252)});
+  for (const auto& n : notes_)
+    table_.InsertRow({.height = n.HasPicture() || n.HasVideo() ? kMediaHeight : kPlainHeight});
+}
+
+void NoteList::DrawRow(const platform::TableRow& row) {
+  DisplayObject group(row.group);
+  if (row.index == 1) {
+    for (auto [text, x] : {std::pair{"Event Date / Time", kNameX}, {"Note Details", kTextX}, {"Entered By", kAuthorX}})
+      group.Insert(Text(text, x, 13, 15, "Arial-Black", kHeadingGrey));
+    return;
+  }
+  size_t k = static_cast<size_t>(row.index - 2);
+  if (k >= notes_.size()) return;
+  const HandoverNoteRow& n = notes_[k];
+  Color ink = n.RedFlagged() ? kDarkRed : platform::colors::kBlack;
+  group.Insert(Text(n.ClientName, kNameX, 14, 15, "Arial-Bold", kCrimson));
+  group.Insert(Text(n.DateTime, kNameX, 36, 13, "Arial", ink));
+  bool media = n.HasPicture() || n.HasVideo();
+  double top = media ? 20 : 28;
+  group.Insert(ScrollingText(n.RowText(), kTextX, top, media ? kMediaTextWidth : kPlainTextWidth,
+                             media ? kMediaTextHeight : kPlainTextHeight, ink));
+  group.Insert(Text(n.EnteredBy, kAuthorX, 20, 14, "Arial", ink));
+  group.Insert(Text(n.EnteredWhen, kAuthorX, 40, 13, "Arial", ink));
+  group.Insert(Text("View More...", kAuthorX, 64, 14, "Arial-Bold", ink));
+  if (!media) return;
+  double cx = kPictureX + kPlaceWidth / 2, cy = top + kMediaTextHeight / 2;
+  DisplayObject place = platform::NewRect(cx, cy, kPlaceWidth, kPlaceHeight);
+  place.SetFill(platform::colors::kWhite).SetStroke(kFrameGrey, 1);
+  group.Insert(place);
+  if (n.HasVideo()) {
+    DisplayObject play = platform::NewImage("Images/playVideo.png", kPictureWidth, kPictureHeight);
+    play.SetPosition(cx, cy);
+    play.OnTouch([this, id = n.NoteID](const TouchEvent& e) {
+      if (e.phase == TouchPhase::Began) pictureTouched_ = true;
+      if (e.phase == TouchPhase::Ended && options_.onVideo) options_.onVideo(id);
+      return true;
+    });
+    group.Insert(play);
+    return;
+  }
+  DrawPicture(group, n);
+}
+
+// A picture in the cache shows at once; one that is not is downloaded and
+// shows when the row is drawn again. A failed download leaves the frame
+// empty, to be tried again the next time the row is drawn.
+void NoteList::DrawPicture(DisplayObject group, const HandoverNoteRow& n) {
+  std::string key = n.Key();
+  if (!core::IsSafeServerId(n.NoteID) || !core::IsSafeServerId(key)) return;
+  std::string file = "image" + key + ".jpg";
+  if (!platform::FileExists(file, platform::Folder::Temporary)) {
+    core::DownloadPicture(downloads_.guard(), {.type = "Note", .id = n.NoteID, .fileName = file, .siteCode = true},
+                          [this, file](bool completed, const std::string&) {
+                            if (completed && platform::FileExists(file, platform::Folder::Temporary))
+                              table_.ReloadData();
+                          });
+    return;
+  }
+  DisplayObject picture = platform::NewImageFile(platform::PathOf(file, platform::Folder::Temporary));
+  if (picture.Width() <= 0 || picture.Height() <= 0) return picture.Remove();
+  picture.SetScale(std::min(kPictureWidth / picture.Width(), kPictureHeight / picture.Height()));
+  picture.SetPosition(kPictureX + kPlaceWidth / 2, 20 + kMediaTextHeight / 2);
+  picture.SetName("note" + n.NoteID);
+  picture.OnTouch([this, id = n.NoteID](const TouchEvent& e) {
+    if (e.phase != TouchPhase::Began) return true;
+    pictureTouched_ = true;
+    if (options_.onPicture) options_.onPicture(id);
+    return true;
+  });
+  group.Insert(picture);
+}
+
+void NoteList::OpenPopUp(const HandoverNoteRow& n) {
+  ClosePopUp();
+  popUp_ = platform::NewGroup();
+  popUp_.Insert(core::FadeScreen());
+  popUp_.Insert(core::StandardOverlay({.title = "Note Detail...", .onClose = [this](const TouchEvent& e) {
+                                         if (e.phase == TouchPhase::Ended) ClosePopUp();
+                                         return true;
+                                       }}));
+  popUp_.Insert(Text(n.ClientName, 130, 140, 20, "Arial-Bold", kPopUpRed));
+  popUp_.Insert(Text("Event Date / Time:", 130, 178, 16, "Arial-Bold", kPartGrey));
+  popUp_.Insert(Text(n.DateTime, 300, 178, 16, "Arial", kPartGrey));
+  popUp_.Insert(Text("Note Detail:", 130, 208, 16, "Arial-Bold", kPartGrey));
+  DisplayObject frame = platform::NewRect(kBoxLeft + kBoxWidth / 2, kBoxTop + kBoxHeight / 2, kBoxWidth, kBoxHeight);
+  frame.SetFill(platform::colors::kWhite).SetStroke(kFrameGrey, 1);
+  popUp_.Insert(frame);
+  platform::ScrollView box({.left = kBoxLeft + 3,
+                            .top = kBoxTop + 2,
+                            .width = 648,
+                            .height = 370,
+                            .horizontalScrollDisabled = true,
+                            .backgroundColor = std::nullopt});
+  if (n.Structured()) {
+    // Headings and bodies in turn, each body under its heading.
+    double y = 20;
+    std::vector<std::string> parts = n.Parts();
+    for (size_t i = 0; i < parts.size(); ++i) {
+      bool heading = i % 2 == 0;
+      DisplayObject t = platform::NewText({.text = parts[i],
+                                           .width = heading ? 0.0 : 600.0,
+                                           .font = heading ? "Arial-Black" : "Arial",
+                                           .size = 16,
+                                           .color = kPartGrey});
+      t.SetAnchor(0, 0).SetPosition(10, y);
+      box.Content().Insert(t);
+      y += heading ? 20 : t.Height() + 30;
+    }
+  } else {
+    DisplayObject t = platform::NewText({.text = n.NoteDetail, .width = 620, .size = 16, .color = kPartGrey});
+    t.SetAnchor(0, 0).SetPosition(10, 10);
+    box.Content().Insert(t);
+  }
+  popUp_.Insert(box.View());
+  popUp_.Insert(Text("Entered By:", 130, 628, 16, "Arial-Bold", kPartGrey));
+  popUp_.Insert(Text(n.EnteredBy + " " + n.EnteredWhen, 240, 628, 16, "Arial", kPartGrey, 600));
+  parent_.Insert(popUp_);
+}
+
+void NoteList::ClosePopUp() { popUp_.Remove(); }
+
+}  // namespace handover

@@ -1,0 +1,159 @@
+// The handover through the driver, against the demo home: what it fetches
+// and shows, the views and the search, the role filter, a note's picture
+// and video, and loads that are refused.
+#include <gtest/gtest.h>
+
+#include "handover/handover_notes.h"
+#include "platform/http.h"
+#include "tests/recording/fixture.h"
+
+namespace handover {
+namespace {
+
+TEST(HandoverRules, NotesRolesViewsAndVideos) {
+  auto notes =
+      HandoverNotes("d1çHeadA»Body açAmyçe1ç1çHas Image!ç12çEdith Carrç-1çSenior CarerÆd2çPlainçBoçe2ç0çç13çWalter");
+  ASSERT_EQ(notes.size(), 2u);
+  EXPECT_TRUE(notes[0].RedFlagged());
+  EXPECT_EQ(notes[0].Key(), "12_1");
+  EXPECT_EQ(notes[0].RowText(), "HeadA\n\nBody a");
+  // A row cut short reads its missing fields as empty.
+  EXPECT_EQ(notes[1].Role, "");
+  EXPECT_EQ(notes[1].RowText(), "Plain");
+  EXPECT_TRUE(HandoverNotes("").empty());
+
+  // Only a role ticked itself passes, not one whose caption holds it.
+  notes[1].Role = "Carer";
+  EXPECT_EQ(ByRole(notes, {"Carer"}).size(), 1u);
+  EXPECT_EQ(ByRole(notes, {}).size(), 2u);
+  EXPECT_EQ(RolesOf(notes), (std::vector<std::string>{"Senior Carer", "Carer"}));
+
+  auto views = ViewChoices(core::Rows(
+      {core::Row({"1", "Default", "1"}), core::Row({"4", "Clinical", "0"}), core::Row({"6", "Daily Living", "0"})}));
+  ASSERT_EQ(views.size(), 8u);
+  EXPECT_EQ(views[6].value, 7);
+  EXPECT_EQ(views[7].groupId, "6");
+  EXPECT_EQ(ViewChoices({}).size(), 6u);
+
+  auto video = NoteVideoOf("SUCCESS;https://h/s.ashx?VideoID=5;abc.mp4;5;https://h/Viewer.aspx");
+  ASSERT_TRUE(video);
+  EXPECT_EQ(ViewerAddress(*video, "99"),
+            "https://h/Viewer.aspx?VideoURL=abc.mp4&VideoType=Client&ViewingStamp=99&VideoID=5");
+  for (const char* bad :
+       {"SUCCESS;https://h/s;abc.mp4;5;javascript:alert(1)", "SUCCESS;https://h/s;../x.mp4;5;https://h/v",
+        "SUCCESS;https://h/s;abc.mp4;5/../1;https://h/v", "SUCCESS;file:///etc;abc.mp4;5;https://h/v"})
+    EXPECT_FALSE(NoteVideoOf(bad)) << bad;
+}
+
+class Handover : public recording::RecordingTest {
+ protected:
+  void OpenHandover() {
+    Open("handover");
+    ASSERT_EQ(drive_->Scene(), "handover");
+  }
+  std::vector<std::string> LastNotesFetch() const {
+    auto r = drive_->Home()->RequestsFor("GetHandoverNotes2");
+    if (r.empty()) return {};
+    return {r.back().Param(1), r.back().Param(2), r.back().Param(3), r.back().Param(4)};
+  }
+  void ChooseView(const std::string& view) {
+    drive_->TapAt(815, 100);
+    ASSERT_TRUE(drive_->Tap(view));
+  }
+};
+
+TEST_F(Handover, OpensOnTheLastEightHoursAndShowsWhatWasRecorded) {
+  OpenHandover();
+  EXPECT_EQ(LastNotesFetch(), (std::vector<std::string>{"8", "1", "101", "-1"}));
+  EXPECT_TRUE(drive_->Sees("Default"));
+  EXPECT_TRUE(drive_->Sees("Walter walked the corridor twice with his frame this morning, steadier than last week."));
+  EXPECT_TRUE(drive_->Sees("Bowel Movement\n\nType 6 - fluffy, mushy pieces with ragged edges."));
+  EXPECT_FALSE(core::State().HaltNav.Truthy());
+
+  ChooseView("View All");
+  EXPECT_EQ(LastNotesFetch()[1], "0");
+  ChooseView("Clinical");
+  EXPECT_EQ(LastNotesFetch()[1], "4");
+  // The clinical group leaves hand-written notes out.
+  EXPECT_FALSE(drive_->Sees("Walter walked the corridor twice with his frame this morning, steadier than last week."));
+}
+
+TEST_F(Handover, ASearchThenAViewReturnsToTheLastEightHours) {
+  OpenHandover();
+  drive_->TapAt(800, 147);
+  ASSERT_TRUE(drive_->Sees("Search Care Notes..."));
+  ASSERT_TRUE(drive_->Tap("Search..."));
+  auto search = drive_->Home()->RequestsFor("GetHandoverNotesSearch");
+  ASSERT_EQ(search.size(), 1u);
+  EXPECT_EQ(search[0].Param(1), "-1|" + Today(7) + "|" + Today() + "|");
+  EXPECT_TRUE(drive_->Sees("Search Criteria: All Residents, " + Today(7) + " to " + Today() + " - Search Text: "));
+
+  ChooseView("View All");
+  EXPECT_EQ(LastNotesFetch()[0], "8");
+  EXPECT_FALSE(drive_->Sees("Search Criteria: All Residents, " + Today(7) + " to " + Today() + " - Search Text: "));
+}
+
+TEST_F(Handover, TheRoleFilterShowsOnlyTheTickedRoles) {
+  OpenHandover();
+  ASSERT_TRUE(drive_->Tap("Filter By Role"));
+  ASSERT_TRUE(drive_->Tap("Senior Carer"));
+  ASSERT_TRUE(drive_->Tap("Set Filter"));
+  EXPECT_TRUE(drive_->Sees("Role Filter: On"));
+  EXPECT_TRUE(drive_->Sees("Daniel Okafor"));
+  // Amy's own notes are gone; her name stays in the header.
+  int amy = 0;
+  for (const auto& t : drive_->Texts()) amy += t.text == "Amy Holt";
+  EXPECT_EQ(amy, 1);
+  // A new fetch drops the filter.
+  ChooseView("View All");
+  EXPECT_FALSE(drive_->Sees("Role Filter: On"));
+}
+
+TEST_F(Handover, ANoteWithAPictureShowsItAndTheViewerOpensOnIt) {
+  OpenHandover();
+  std::string id =
+      drive_->Home()->Query("SELECT NoteID FROM HandoverNote WHERE ClientID = 7 AND PictureID IS NOT NULL")[0][0];
+  drive_->Drag(500, 700, 500, 250);
+  bool shown = false;
+  for (const auto& p : drive_->Pictures()) shown |= p.text.ends_with("image" + id + "_0.jpg");
+  EXPECT_TRUE(shown);
+  ASSERT_TRUE(drive_->Tap("image" + id + "_0.jpg"));
+  EXPECT_EQ(drive_->OverlayName(), "imageViewOverlay");
+  EXPECT_FALSE(drive_->Sees("Note Detail..."));
+}
+
+TEST_F(Handover, AVideoIsAskedForAndOpensInTheViewer) {
+  OpenHandover();
+  std::string id = drive_->Home()->Query("SELECT NoteID FROM NoteVideo")[0][0];
+  ASSERT_TRUE(drive_->Tap("playVideo.png"));
+  ASSERT_TRUE(drive_->Tap("Yes"));
+  auto posts = Posts("GetNoteVideoURL");
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0], SiteFields() + "StaffIndex=101&NoteIndex=" + id);
+  ASSERT_EQ(drive_->Opened().size(), 1u);
+  EXPECT_NE(drive_->Opened()[0].find("/Tendwick/VideoViewer.aspx?VideoURL=3b1f6c2e9a7d4e58b0c1d2e3f4a5b6c7.mp4"
+                                     "&VideoType=Client&ViewingStamp="),
+            std::string::npos)
+      << drive_->Opened()[0];
+
+  for (auto [reply, alert] : {std::pair{"SUCCESS;INVALID ACCESS", "Not Enough Permissions"},
+                              std::pair{"SUCCESS;x;a.mp4;5;javascript:alert(1)", "Unknown Error"}}) {
+    drive_->Home()->Script("GetNoteVideoURL", {.text = reply, .times = 1});
+    ASSERT_TRUE(drive_->Tap("playVideo.png"));
+    ASSERT_TRUE(drive_->Tap("Yes"));
+    CloseAlert(alert);
+  }
+  EXPECT_EQ(drive_->Opened().size(), 1u);
+}
+
+TEST_F(Handover, ARefusedLoadStillGivesAHeaderToLeaveBy) {
+  drive_->Home()->Script("AllResidents3", {.text = "User Not Active", .times = 1});
+  OpenHandover();
+  CloseAlert("Account Not Active");
+  EXPECT_FALSE(core::State().HaltNav.Truthy());
+  EXPECT_TRUE(drive_->Sees("Home"));
+  EXPECT_TRUE(drive_->Home()->RequestsFor("GetHandoverNotes2").empty());
+}
+
+}  // namespace
+}  // namespace handover
