@@ -6,6 +6,7 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/lists.h"
 #include "core/toolkit/switches.h"
+#include "platform/loop.h"
 #include "platform/scene.h"
 #include "recording/food_look.h"
 #include "recording/resident_record_screen.h"
@@ -116,8 +117,12 @@ class FoodIntake2 final : public core::Screen {
     Redraw();
   }
 
+  // The rows are drawn again once the touch is over: the tick box under the
+  // finger hears its tap after the row has heard the touch.
   void Redraw() {
-    if (table_.Exists()) table_.ReloadData();
+    platform::Soon(guard(), [this] {
+      if (table_.Exists()) table_.ReloadData();
+    });
   }
 
   void AddRecord() {

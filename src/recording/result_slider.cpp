@@ -32,6 +32,10 @@ struct ResultSlider::State {
   DisplayObject group, fill, handle, plate;
   double value = 100;
   int position = kResultPositions - 1;
+  // Where the slider stood when the finger went down, and whether it is
+  // still down: letting go of the focus sends a Cancelled of its own.
+  double before = 100;
+  bool down = false;
 
   double Bottom() const { return o.y + kTrackLength / 2; }
   double ValueAt(double y) const { return std::clamp((Bottom() - y) / kTrackLength * 100, 0.0, 100.0); }
@@ -74,23 +78,25 @@ ResultSlider::ResultSlider(const ResultSliderOptions& options) : state_(std::mak
   hit.SetFill(Color::Clear()).SetHitTestable(true);
   s.group.Insert(hit);
   std::weak_ptr<State> weak = state_;
-  double before = s.value;
-  hit.OnTouch([weak, hit, before](const platform::TouchEvent& e) mutable {
+  hit.OnTouch([weak, hit](const platform::TouchEvent& e) {
     auto st = weak.lock();
     if (!st) return true;
     if (e.phase == TouchPhase::Began) {
       platform::SetFocus(hit, e.id);
-      before = st->value;
+      st->before = st->value;
+      st->down = true;
     }
+    if (!st->down) return true;
     if (e.phase == TouchPhase::Cancelled) {
-      platform::SetFocus(DisplayObject(), e.id);
-      st->Draw(before);
+      st->down = false;
+      st->Draw(st->before);
       return true;
     }
     st->Draw(st->ValueAt(e.y));
     if (e.phase == TouchPhase::Ended) {
+      st->down = false;
       platform::SetFocus(DisplayObject(), e.id);
-      if (!st->o.onRelease || !st->o.onRelease(st->value)) st->Draw(before);
+      if (!st->o.onRelease || !st->o.onRelease(st->value)) st->Draw(st->before);
     }
     return true;
   });
