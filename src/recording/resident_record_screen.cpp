@@ -140,8 +140,11 @@ void ResidentRecordScreen::Show(platform::Phase phase) {
                           return true;
                         }});
   std::vector<ListRequest> own = Lists();
+  size_t first = 0;
   for (auto& r : own)
-    if (r.beforeHealthIssues) requests.push_back(std::move(r));
+    if (r.beforeDates) requests.insert(requests.begin() + static_cast<std::ptrdiff_t>(first++), std::move(r));
+  for (auto& r : own)
+    if (r.beforeHealthIssues && !r.beforeDates) requests.push_back(std::move(r));
   if (!shape_.healthIssueKind.empty())
     requests.push_back(
         {.command = "HealthIssues",
@@ -151,13 +154,24 @@ void ResidentRecordScreen::Show(platform::Phase phase) {
            return true;
          }});
   for (auto& r : own)
-    if (!r.beforeHealthIssues) requests.push_back(std::move(r));
+    if (!r.beforeHealthIssues && !r.beforeDates) requests.push_back(std::move(r));
   RunLists(std::move(requests), 0);
 }
 
 void ResidentRecordScreen::RunLists(std::vector<ListRequest> requests, size_t next) {
   if (next >= requests.size()) return BuildFormNow();
   ListRequest request = requests[next];
+  if (request.goesOnWhenRefused) {
+    core::MakeNetworkCall(
+        guard(),
+        [this, requests = std::move(requests), next,
+         onReply = request.onReply](const core::NetworkResponseEvent& e) mutable {
+          if (core::ReplyIsUsable(e) && onReply && !onReply(e.response)) return;
+          RunLists(std::move(requests), next + 1);
+        },
+        request.command, request.parameters);
+    return;
+  }
   FetchText(request.command, request.parameters,
             [this, requests = std::move(requests), next, onReply = request.onReply](const std::string& reply) mutable {
               if (onReply && !onReply(reply)) return;
@@ -196,14 +210,27 @@ void ResidentRecordScreen::Save() {
 
 void ResidentRecordScreen::PostRecord() {
   if (!form_) return;
+  bool halts = shape_.haltWhileSaving;
+  if (halts) State().HaltNav = 1;
   ConfirmAndSave({.command = shape_.saveCommand,
                   .postData = SaveFields(*form_),
                   .successWords = {shape_.successWord},
                   .savedTitle = "Records Saved",
                   .savedText = Worded(shape_.savedText),
+                  .goBack = shape_.afterSave.empty(),
+                  .onSaved =
+                      [halts, next = shape_.afterSave](const std::string&) {
+                        if (halts) State().HaltNav = platform::Value();
+                        if (!next.empty())
+                          core::LoadScreen(next, {.effect = "slideLeft", .time = 800, .skipPush = true});
+                      },
                   .failedTitle = Worded(shape_.saveFailed.title),
                   .failedText = Worded(shape_.saveFailed.text),
-                  .onFailed = [this] { SaveRefused(); }});
+                  .onFailed =
+                      [this, halts] {
+                        if (halts) State().HaltNav = platform::Value();
+                        SaveRefused();
+                      }});
 }
 
 void ResidentRecordScreen::Destroy() { form_.reset(); }
