@@ -27,6 +27,7 @@ platform::Params Edith(int mcid) {
 TourRegistrar rows({
     {.scene = "fluid2", .prepare = CareAssistant, .params = [] { return Edith(1007); }},
     {.scene = "fluid3", .prepare = CareAssistant, .params = [] { return Edith(1007); }},
+    {.scene = "weight", .prepare = CareAssistant, .params = [] { return Edith(3007); }},
 });
 
 }  // namespace
