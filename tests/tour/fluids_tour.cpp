@@ -28,6 +28,7 @@ TourRegistrar rows({
     {.scene = "fluid2", .prepare = CareAssistant, .params = [] { return Edith(1007); }},
     {.scene = "fluid3", .prepare = CareAssistant, .params = [] { return Edith(1007); }},
     {.scene = "weight", .prepare = CareAssistant, .params = [] { return Edith(3007); }},
+    {.scene = "fluid", .prepare = CareAssistant, .params = [] { return Edith(1007); }},
 });
 
 }  // namespace
