@@ -116,6 +116,14 @@ void RecordForm::TimeAt(const RowPlace& at) {
                      .padded = true});
 }
 
+void RecordForm::TimeAt(const RowPlace& at, TimeFieldOptions options) {
+  options.left = at.x;
+  options.y = at.y;
+  options.width = at.width;
+  if (!at.caption.empty()) options.caption = at.caption;
+  time_.Make(view_, std::move(options));
+}
+
 void RecordForm::HealthIssueAt(const RowPlace& at, const std::string& registryName) {
   healthIssueName_ = registryName;
   DrawCaption(view_, at);

@@ -118,6 +118,8 @@ class RecordForm {
   // The same rows where the member wants them.
   void DateAt(const RowPlace& at);
   void TimeAt(const RowPlace& at);
+  // The same with the time field's own options; the place comes from `at`.
+  void TimeAt(const RowPlace& at, TimeFieldOptions options);
   // The health-issue drop-down under a registry name of the screen's.
   void HealthIssueAt(const RowPlace& at, const std::string& registryName = "txtHealthIssues");
   void RedFlagAt(const RowPlace& at);

@@ -146,20 +146,33 @@ void ResidentRecordScreen::Show(platform::Phase phase) {
         return true;
       }};
   bool asksIssues = !shape_.healthIssueKind.empty();
-  if (asksIssues && shape_.healthIssuesFirst) requests.push_back(issues);
-  if (shape_.dates) requests.push_back(dates);
   std::vector<ListRequest> own = Lists();
+  if (asksIssues && shape_.healthIssuesFirst) requests.push_back(issues);
   for (auto& r : own)
-    if (r.beforeHealthIssues) requests.push_back(std::move(r));
+    if (r.beforeDates) requests.push_back(std::move(r));
+  if (shape_.dates) requests.push_back(dates);
+  for (auto& r : own)
+    if (r.beforeHealthIssues && !r.beforeDates) requests.push_back(std::move(r));
   if (asksIssues && !shape_.healthIssuesFirst) requests.push_back(issues);
   for (auto& r : own)
-    if (!r.beforeHealthIssues) requests.push_back(std::move(r));
+    if (!r.beforeHealthIssues && !r.beforeDates) requests.push_back(std::move(r));
   RunLists(std::move(requests), 0);
 }
 
 void ResidentRecordScreen::RunLists(std::vector<ListRequest> requests, size_t next) {
   if (next >= requests.size()) return BuildFormNow();
   ListRequest request = requests[next];
+  if (request.goesOnWhenRefused) {
+    core::MakeNetworkCall(
+        guard(),
+        [this, requests = std::move(requests), next,
+         onReply = request.onReply](const core::NetworkResponseEvent& e) mutable {
+          if (core::ReplyIsUsable(e) && onReply && !onReply(e.response)) return;
+          RunLists(std::move(requests), next + 1);
+        },
+        request.command, request.parameters);
+    return;
+  }
   FetchText(request.command, request.parameters,
             [this, requests = std::move(requests), next, onReply = request.onReply](const std::string& reply) mutable {
               if (onReply && !onReply(reply)) return;
@@ -198,14 +211,27 @@ void ResidentRecordScreen::Save() {
 
 void ResidentRecordScreen::PostRecord() {
   if (!form_) return;
+  bool halts = shape_.haltWhileSaving;
+  if (halts) State().HaltNav = 1;
   ConfirmAndSave({.command = shape_.saveCommand,
                   .postData = SaveFields(*form_),
                   .successWords = {shape_.successWord},
                   .savedTitle = shape_.savedTitle,
                   .savedText = Worded(shape_.savedText),
+                  .goBack = shape_.afterSave.empty(),
+                  .onSaved =
+                      [halts, next = shape_.afterSave](const std::string&) {
+                        if (halts) State().HaltNav = platform::Value();
+                        if (!next.empty())
+                          core::LoadScreen(next, {.effect = "slideLeft", .time = 800, .skipPush = true});
+                      },
                   .failedTitle = Worded(shape_.saveFailed.title),
                   .failedText = Worded(shape_.saveFailed.text),
-                  .onFailed = [this] { SaveRefused(); }});
+                  .onFailed =
+                      [this, halts] {
+                        if (halts) State().HaltNav = platform::Value();
+                        SaveRefused();
+                      }});
 }
 
 void ResidentRecordScreen::Destroy() { form_.reset(); }

@@ -69,6 +69,11 @@ struct RecordShape {
   std::string successWord = "SUCCESS";
   std::string savedTitle = "Records Saved";
   std::string savedText;
+  // The screen opened after a save, sliding in and with no way back to
+  // this one, in place of the step back; "" steps back.
+  std::string afterSave;
+  // Navigation stays held (HaltNav) from the post until its reply.
+  bool haltWhileSaving = false;
   Alert saveFailed = {"unknown Error", "There was an unknown error saving your record.  Please contact support."};
 };
 
@@ -82,6 +87,11 @@ struct ListRequest {
   std::function<bool(const std::string& reply)> onReply;
   // Sent before the health issues rather than after them.
   bool beforeHealthIssues = false;
+  // Sent first of all, before the dates.
+  bool beforeDates = false;
+  // A refused reply (its alert shown) does not stop the chain: the member's
+  // list stays as it started and the next request goes out.
+  bool goesOnWhenRefused = false;
 };
 
 class ResidentRecordScreen : public core::Screen {

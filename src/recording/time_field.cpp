@@ -41,7 +41,8 @@ void TimeField::Make(DisplayObject parent, TimeFieldOptions options) {
   box.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(166, 166, 166), 1);
   box.SetName("timeField");
   box.OnTouch([this](const TouchEvent& e) {
-    if (e.phase != TouchPhase::Began || RequestRunning()) return true;
+    TouchPhase opens = options_.opensOnRelease ? TouchPhase::Ended : TouchPhase::Began;
+    if (e.phase != opens || RequestRunning()) return true;
     if (options_.mayOpen && !options_.mayOpen()) return true;
     if (options_.toggles && PickerOpen()) {
       ClosePicker();

@@ -27,6 +27,8 @@ struct TimeFieldOptions {
   bool check = false;
   // No dimming cover: a second tap on the box closes the picker unchanged.
   bool toggles = false;
+  // The box opens the picker as the touch ends rather than as it begins.
+  bool opensOnRelease = false;
   // The screen's own guards: whether a tap may open the picker, and whether
   // its buttons may act. Without them only a running request stops them.
   std::function<bool()> mayOpen, mayAnswer;
