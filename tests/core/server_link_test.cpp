@@ -114,6 +114,8 @@ class Recorder : public PendingRecordSink {
   std::string stored;
 };
 
+// A form that gives a date but no time shows the date and one blank: no
+// time is made up for it.
 TEST_F(ServerLink, InMultiRecordModeAPostIsGatheredNotSent) {
   auto sink = std::make_shared<Recorder>();
   State().multiRecordContext = sink;
@@ -125,7 +127,7 @@ TEST_F(ServerLink, InMultiRecordModeAPostIsGatheredNotSent) {
   EXPECT_TRUE(sent_.empty());
   EXPECT_FALSE(called);
   EXPECT_EQ(sink->stored, "SaveBowel2|SiteCode=" + drive_->Home()->SiteCode() +
-                              "&DeviceName=Lounge%20Tablet&SystemCode=TWLau&A=1|01/02/2026 09:00");
+                              "&DeviceName=Lounge%20Tablet&SystemCode=TWLau&A=1|01/02/2026 ");
 }
 
 TEST_F(ServerLink, OfflineCommandsAreAnsweredAtOnceWithoutACover) {
