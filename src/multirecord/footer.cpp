@@ -11,7 +11,6 @@
 #include "platform/device.h"
 #include "platform/http.h"
 #include "platform/scene.h"
-#include "slicedImages/frames.h"
 #include "utility/button.h"
 #include "utility/field_box.h"
 #include "utility/staff_selector.h"
@@ -46,7 +45,14 @@ void MultiRecordFooter::Build() {
   const ViewParameters& v = options_.view;
   view_ = platform::NewGroup();
   view_.SetPosition(v.contentCenterX, v.contentCenterY + v.safeContentHeight / 2 - 25);
-  DisplayObject box = core::slicedImages::dropShadowWhiteBox::Create(v.contentWidth, kFooterHeight).View();
+  // A white bar with a soft shadow along its top edge.
+  for (int i = 0; i < 4; ++i) {
+    DisplayObject shade = platform::NewRect(0, -kFooterHeight / 2 - 1.5 - i * 1.5, v.contentWidth, 1.5);
+    shade.SetFill(platform::Color::Rgb(0x03, 0x2A, 0x44).WithAlpha(0.08f - 0.018f * static_cast<float>(i)));
+    view_.Insert(shade);
+  }
+  DisplayObject box = platform::NewRect(0, 0, v.contentWidth, kFooterHeight);
+  box.SetFill(platform::colors::kWhite);
   view_.Insert(box);
   // The bar takes the touches that miss its controls, so that none reaches
   // the form beneath.
