@@ -312,8 +312,10 @@ class Fluid final : public RecordingForm {
     y += kRow + kGap;
     double boxHeight = facts_.useThickener ? 56 : 80;
     Caption("Comment:", left, y + 14);
-    comment_ = core::NewMultilineTextBox(
-        {.width = field, .height = boxHeight, .modal = CreateModalHeaderOptions("Comment:").ForInput()});
+    comment_ = core::NewMultilineTextBox({.width = field,
+                                          .height = boxHeight,
+                                          .restrictChars = "freeText",
+                                          .modal = CreateModalHeaderOptions("Comment:").ForInput()});
     comment_->View().SetPosition(left + kLabelColumn + field / 2, y + boxHeight / 2);
     form_.Insert(comment_->View());
 

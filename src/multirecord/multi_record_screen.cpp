@@ -78,10 +78,14 @@ class MultiRecordScreen final : public core::Screen {
   void Destroy() override { Leave(); }
 
   // Whatever the way out, the form goes and the context with it.
+  // A screen kept in memory starts afresh when it is shown again.
   void Leave() {
     CloseForm();
     if (context_ && State().multiRecordContext == context_) State().multiRecordContext.reset();
     context_.reset();
+    if (component_) component_->View().Remove();
+    component_.reset();
+    life_.Renew();
   }
 
   void Load() {
