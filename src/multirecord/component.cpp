@@ -244,14 +244,6 @@ void MultiRecordComponent::BuildAreasSidebar() {
   DisplayObject back = core::slicedImages::roundedCornerSidebar::Create(kSidebarWidth, Bottom() - Top()).View();
   back.SetPosition(kSidebarWidth / 2, (Bottom() - Top()) / 2);
   areas_.content.Insert(back);
-  areaScroll_ = platform::ScrollView({.left = kSidebarInset,
-                                      .top = kSidebarInset,
-                                      .width = kSidebarWidth - 2 * kSidebarInset,
-                                      .height = Bottom() - Top() - 2 * kSidebarInset,
-                                      .backgroundColor = std::nullopt,
-                                      .isBounceEnabled = false,
-                                      .hideScrollBar = true});
-  areas_.content.Insert(areaScroll_.View());
   MakeTab(areas_, "Recording Areas", kBlue, AreasLeft() + kSidebarWidth + kTabThickness / 2 - kTabOverlap,
           Top() + 30 + kTabLength / 2);
   UpdateTasksList();
@@ -284,8 +276,25 @@ DisplayObject MultiRecordComponent::AreaButton(const RecordingArea& area, bool t
 
 void MultiRecordComponent::UpdateTasksList() {
   if (!context_) return;
+  if (areaScroll_.Exists()) areaScroll_.View().Remove();
+  // The list ends where a whole button ends, so that no button's text
+  // stands half under the edge before the list is scrolled.
+  double available = Bottom() - Top() - 2 * kSidebarInset;
+  const auto& tasks0 = context_->source.outstandingTasks;
+  double firstArea =
+      34 + (tasks0.empty() ? 44.0 : static_cast<double>(tasks0.size()) * (kItemHeight + kItemGap)) + 16 + kItemGap;
+  double height = available;
+  for (double bottom = firstArea + kItemHeight; bottom <= available; bottom += kItemHeight + kItemGap)
+    height = bottom + 4;
+  areaScroll_ = platform::ScrollView({.left = kSidebarInset,
+                                      .top = kSidebarInset,
+                                      .width = kSidebarWidth - 2 * kSidebarInset,
+                                      .height = height,
+                                      .backgroundColor = std::nullopt,
+                                      .isBounceEnabled = false,
+                                      .hideScrollBar = true});
+  areas_.content.Insert(areaScroll_.View());
   DisplayObject content = areaScroll_.Content();
-  content.RemoveChildren();
   marks_.clear();
   double width = kSidebarWidth - 2 * kSidebarInset;
   double y = 0;
@@ -299,7 +308,7 @@ void MultiRecordComponent::UpdateTasksList() {
                                "Poppins-Bold", 14, kMuted, width);
     none.SetPosition(0, y);
     content.Insert(none);
-    y += none.Height() + kItemGap;
+    y += 44;
   }
   for (const RecordingArea& task : tasks) {
     DisplayObject button = AreaButton(task, true, y);

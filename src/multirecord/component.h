@@ -68,7 +68,7 @@ class MultiRecordComponent {
   };
   struct Card {
     std::shared_ptr<PendingRecord> record;
-    platform::DisplayObject view, content, remove;
+    platform::DisplayObject view, content, remove, hit;
     bool deleteShown = false, sliding = false;
     double startX = 0, startY = 0, startTime = 0;
     bool decided = false;

@@ -178,6 +178,7 @@ DisplayObject MultiRecordComponent::MakeCard(const std::shared_ptr<PendingRecord
   entry->view = card;
   entry->content = content;
   entry->remove = remove;
+  entry->hit = box;
   Card* c = entry.get();
   platform::Guard alive = life_.guard();
   box.OnTouch([this, alive, c](const TouchEvent& e) {
@@ -204,7 +205,7 @@ bool MultiRecordComponent::CardTouch(size_t index, const TouchEvent& e) {
     c.startY = e.y;
     c.startTime = e.time;
     c.decided = false;
-    platform::SetFocus(c.content, e.id);
+    platform::SetFocus(c.hit, e.id);
     return true;
   }
   if (e.phase != TouchPhase::Moved) {

@@ -145,6 +145,25 @@ TEST_F(MultiRecordScreen, ABatchThatFailsInPartKeepsTheFailedRecordForAnotherTry
   EXPECT_EQ(drive_->Scene(), "test.opener") << "every record is saved now";
 }
 
+TEST_F(MultiRecordScreen, ACardSwipedLeftCanBeDeleted) {
+  OpenScreen();
+  RecordFluid();
+  AddRecord();
+  OpenRecordItems();
+  ASSERT_TRUE(drive_->Sees("150ml"));
+  drive_->Drag(950, 200, 850, 200);
+  ASSERT_TRUE(drive_->Tap("Delete"));
+  drive_->Wait(1000);
+  EXPECT_TRUE(Context()->records.empty());
+  EXPECT_FALSE(drive_->Sees("150ml"));
+  EXPECT_TRUE(drive_->Sees("Record Items"));
+  EXPECT_TRUE(drive_->Sees("Submit"));
+  ASSERT_TRUE(drive_->Tap("Submit"));
+  EXPECT_TRUE(
+      drive_->Sees("There are currently no pending records for Edith Carr. Add one or more records and press "
+                   "the Submit button again."));
+}
+
 TEST_F(MultiRecordScreen, TheSameAreaAgainKeepsTheOpenFormAndWhatWasEntered) {
   OpenScreen();
   RecordFluid();
