@@ -130,6 +130,21 @@ TEST_F(ServerLink, InMultiRecordModeAPostIsGatheredNotSent) {
                               "&DeviceName=Lounge%20Tablet&SystemCode=TWLau&A=1|01/02/2026 ");
 }
 
+// The care review panel over the multi-record screen saves its own changes:
+// they are no record of the area being recorded.
+TEST_F(ServerLink, ADirectPostGoesToTheServerEvenWhileRecordsAreGathered) {
+  auto sink = std::make_shared<Recorder>();
+  State().multiRecordContext = sink;
+  bool called = false;
+  PostNetworkDataDirect(
+      owner_.guard(), [&](const NetworkResponseEvent&) { called = true; }, "A=1", "LogSupportIssue");
+  drive_->Settle();
+  State().multiRecordContext = nullptr;
+  EXPECT_TRUE(called);
+  EXPECT_EQ(sink->stored, "");
+  EXPECT_EQ(drive_->Home()->RequestsFor("LogSupportIssue").size(), 1u);
+}
+
 TEST_F(ServerLink, OfflineCommandsAreAnsweredAtOnceWithoutACover) {
   State().WorkingOffline = 1;
   SetOfflineAnswers({.command = [](const std::vector<std::string>& list) { return list[0] == "Known" ? "rows" : ""; }});
