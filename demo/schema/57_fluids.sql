@@ -34,7 +34,7 @@ ALTER TABLE FluidIntake ADD COLUMN Drink TEXT NOT NULL DEFAULT '';
 ALTER TABLE FluidIntake ADD COLUMN Delivery TEXT NOT NULL DEFAULT '';
 
 -- The prompts of a resident's fluid record: Arthur Bellamy (client 19) has his
--- drinks thickened since her swallowing was assessed.
+-- drinks thickened since his swallowing was assessed.
 CREATE TABLE FluidPrompt (
   ClientID INTEGER NOT NULL REFERENCES Resident (ClientID),
   LookupValue TEXT NOT NULL,

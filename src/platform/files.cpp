@@ -68,7 +68,10 @@ QString CheckedPath(const std::string& name, Folder folder) {
   if (!IsSafeFileName(name)) return {};
   QString dir = FolderOf(folder);
   if (dir.isEmpty()) return {};
-  return dir + "/" + Q(name);
+  QString path = dir + "/" + Q(name);
+  // A resource not installed beside the program is the one built into it.
+  if (folder == Folder::Resources && !QFileInfo::exists(path)) return QStringLiteral(":/tendwick/resources/") + Q(name);
+  return path;
 }
 
 std::optional<std::string> ReadWhole(const QString& path) {

@@ -12,7 +12,7 @@
 namespace platform {
 
 // Resources are the program's own files, read-only: the folder "resources"
-// beside the executable.
+// beside the executable, else the copy built into the program.
 enum class Folder { Documents, Temporary, Resources };
 
 // Points the folders elsewhere (the driver's --data DIR, tests): DIR/documents

@@ -96,7 +96,10 @@ void ResidentRecordScreen::Draw(const core::Params& params) {
   DisplayObject back = platform::NewRect(512, 384, platform::kCanvasWidth, platform::kCanvasHeight);
   back.SetFill(kBackground);
   View().Insert(back);
-  View().Insert(core::CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
+  // Inside the multi-record screen the host's header leads away, after
+  // asking about the records still pending; a second one here would not.
+  if (!State().multiRecordContext)
+    View().Insert(core::CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
   View().Insert(core::StandardDisplayBox({.color = shape_.band}));
   DisplayObject title = platform::NewText({.text = TitleFor(shape_.title, PersonName()),
                                            .font = "Arial-Bold",

@@ -14,6 +14,7 @@ constexpr double kBoxWidth = 750, kContentWidth = 700, kButtonWidth = 148, kTop 
 }  // namespace
 
 CharacterFilter ValidateAllowedChars(const std::string& allowed, const std::string& restrictChars) {
+  if (restrictChars == "freeText") return {.any = true};
   bool onePoint = restrictChars.empty() ? allowed == "0123456789." : restrictChars == "decimal";
   return {.allowed = allowed, .onePoint = onePoint};
 }

@@ -255,12 +255,12 @@ TEST(NavigatorScene, AsksTheHomeThenNamesTheScreenItCannotOpenAndReturns) {
   Params table = MakeParams({{"tab", 2}});
   drive.Open("test.navigatorOpener", table);
   // A kind of record whose screen this build does not have yet.
-  platform::GotoScene("navigator", {.params = MakeParams({{"paramData1", 5002}, {"paramData2", "FL"}})});
+  platform::GotoScene("navigator", {.params = MakeParams({{"paramData1", 5010}, {"paramData2", "WE"}})});
   drive.Settle();
   platform::SetHttpObserver(nullptr);
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_NE(sent[0].url.find("&Command=NavigatorLookup&Param1=5002&Param2=FL&Param3=&"), std::string::npos);
-  EXPECT_TRUE(drive.Sees("This screen (multiRecord_fluid) is not available on this device."));
+  EXPECT_NE(sent[0].url.find("&Command=NavigatorLookup&Param1=5010&Param2=WE&Param3=&"), std::string::npos);
+  EXPECT_TRUE(drive.Sees("This screen (weight) is not available on this device."));
   EXPECT_EQ(drive.Scene(), "test.navigatorOpener");
   EXPECT_EQ(platform::CurrentScene()->Parameters(), table);
   EXPECT_EQ(State().ClientID.Text(), "0");

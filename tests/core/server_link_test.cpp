@@ -114,6 +114,8 @@ class Recorder : public PendingRecordSink {
   std::string stored;
 };
 
+// A form that gives a date but no time shows the date and one blank: no
+// time is made up for it.
 TEST_F(ServerLink, InMultiRecordModeAPostIsGatheredNotSent) {
   auto sink = std::make_shared<Recorder>();
   State().multiRecordContext = sink;
@@ -125,7 +127,22 @@ TEST_F(ServerLink, InMultiRecordModeAPostIsGatheredNotSent) {
   EXPECT_TRUE(sent_.empty());
   EXPECT_FALSE(called);
   EXPECT_EQ(sink->stored, "SaveBowel2|SiteCode=" + drive_->Home()->SiteCode() +
-                              "&DeviceName=Lounge%20Tablet&SystemCode=TWLau&A=1|01/02/2026 09:00");
+                              "&DeviceName=Lounge%20Tablet&SystemCode=TWLau&A=1|01/02/2026 ");
+}
+
+// The care review panel over the multi-record screen saves its own changes:
+// they are no record of the area being recorded.
+TEST_F(ServerLink, ADirectPostGoesToTheServerEvenWhileRecordsAreGathered) {
+  auto sink = std::make_shared<Recorder>();
+  State().multiRecordContext = sink;
+  bool called = false;
+  PostNetworkDataDirect(
+      owner_.guard(), [&](const NetworkResponseEvent&) { called = true; }, "A=1", "LogSupportIssue");
+  drive_->Settle();
+  State().multiRecordContext = nullptr;
+  EXPECT_TRUE(called);
+  EXPECT_EQ(sink->stored, "");
+  EXPECT_EQ(drive_->Home()->RequestsFor("LogSupportIssue").size(), 1u);
 }
 
 TEST_F(ServerLink, OfflineCommandsAreAnsweredAtOnceWithoutACover) {

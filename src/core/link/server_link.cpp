@@ -179,13 +179,21 @@ void PostNetworkData(const platform::Guard& owner, NetworkCallback callback, con
   auto& s = State();
   std::string body = PostBody(postData);
   if (s.multiRecordContext) {
-    // Gathered into the pending record; nothing is sent.
+    // Gathered into the pending record; nothing is sent. The card shows the
+    // date and time the form gave, and a missing one as nothing, never as a
+    // made-up value.
     s.multiRecordContext->UpdatePendingRecord(command, body, multiRecord.detail,
-                                              (multiRecord.date.empty() ? "15/04" : multiRecord.date) + " " +
-                                                  (multiRecord.time.empty() ? "09:00" : multiRecord.time));
+                                              multiRecord.date + " " + multiRecord.time);
     platform::DispatchSceneEvent("addRecord");
     return;
   }
+  PostNetworkDataDirect(owner, std::move(callback), postData, command);
+}
+
+void PostNetworkDataDirect(const platform::Guard& owner, NetworkCallback callback, const std::string& postData,
+                           const std::string& command) {
+  auto& s = State();
+  std::string body = PostBody(postData);
   if (s.WorkingOffline.NumberOr(0) != 0) {
     std::string answer = L().offline.post ? L().offline.post(command, "&" + postData) : "";
     s.NetworkCallOn = false;

@@ -47,6 +47,11 @@ void MakeNetworkCall(const platform::Guard& owner, NetworkCallback callback, con
 // escaped by the screen.
 void PostNetworkData(const platform::Guard& owner, NetworkCallback callback, const std::string& postData,
                      const std::string& command, const MultiRecordData& multiRecord = {});
+// The same post sent to the server even while a multi-record context
+// gathers records: for changes made over the multi-record screen that are
+// not a record of the area being recorded (the care review panel's).
+void PostNetworkDataDirect(const platform::Guard& owner, NetworkCallback callback, const std::string& postData,
+                           const std::string& command);
 // The body of a post on the save page: the site fields, then "&" and the
 // screen's own fields when there are any.
 std::string PostBody(const std::string& postData);

@@ -76,10 +76,12 @@ std::string GetAllowedCharactersString(const std::string& type) {
 }
 
 CharacterFilter FilterForType(const std::string& type) {
+  if (type == "freeText") return {.any = true};
   return {.allowed = GetAllowedCharactersString(type), .onePoint = type == "decimal"};
 }
 
 std::string FilterEdit(std::string_view before, std::string_view after, const CharacterFilter& filter) {
+  if (filter.any) return std::string(after);
   std::vector<std::string> old = Utf8Characters(before), now = Utf8Characters(after);
   size_t prefix = 0;
   while (prefix < old.size() && prefix < now.size() && old[prefix] == now[prefix]) ++prefix;

@@ -19,6 +19,9 @@ struct CharacterFilter {
   std::string allowed;    // UTF-8; each character is one member of the set
   bool onePoint = false;  // a typed "." stays only while the text has none
   bool keepLineBreaks = false;
+  // Every character passes: free text such as a care note, where "&", "="
+  // and the letters of every language must reach the record as typed.
+  bool any = false;
 };
 // The text after an edit, `after`, with the characters that the edit put in
 // (what `after` does not share with `before` at its start and end) kept only
@@ -31,7 +34,8 @@ platform::TextBox NewFilteredBox(platform::TextInputOptions options, const Chara
 // The one table of character sets by text-entry type: "" (the general
 // set), "restrict", "restrictPrompt", "password", "number", "phone",
 // "IPnumber", "email", "web", "decimal", "date", "datetime", "time",
-// "letters", "lettersAndNumbers", "address"; any other type gets the
+// "letters", "lettersAndNumbers", "address", "freeText" (every character,
+// see CharacterFilter::any); any other type gets the
 // general set without "+=()".
 std::string GetAllowedCharactersString(const std::string& type);
 // The filter of a type: its set, and for "decimal" a single point.
