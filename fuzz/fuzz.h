@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <string>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace fuzz {
 
 inline std::string Text(const uint8_t* data, size_t size) {
@@ -18,6 +21,14 @@ inline std::pair<std::string, std::string> TwoTexts(const std::string& input) {
   size_t at = input.find('\0');
   if (at == std::string::npos) return {input, ""};
   return {input.substr(0, at), input.substr(at + 1)};
+}
+
+// A data folder of the target's own, in memory where the system has a
+// memory file system: every input writes files, and flushes them.
+inline std::string ScratchRoot(const std::string& name) {
+  struct stat st {};
+  std::string base = stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode) ? "/dev/shm" : "/tmp";
+  return base + "/tw-fuzz-" + name + "-" + std::to_string(getpid());
 }
 
 inline void Check(bool holds, const char* what) {

@@ -11,7 +11,7 @@
 #include "utility/staff_selector.h"
 
 namespace {
-std::string ConfigPath() { return "/tmp/tw-fuzz-config-" + std::to_string(getpid()) + ".json"; }
+std::string ConfigPath() { return fuzz::ScratchRoot("json-replies") + ".json"; }
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

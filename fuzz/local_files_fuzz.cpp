@@ -21,8 +21,7 @@ void Put(const std::string& name, const std::string& content) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::string root = "/tmp/tw-fuzz-local-files-" + std::to_string(getpid());
-  platform::SetDataRoot(root);
+  platform::SetDataRoot(fuzz::ScratchRoot("local-files"));
   return 0;
 }
 

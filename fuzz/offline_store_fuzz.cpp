@@ -10,7 +10,7 @@
 #include "platform/files.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  platform::SetDataRoot("/tmp/tw-fuzz-offline-store-" + std::to_string(getpid()));
+  platform::SetDataRoot(fuzz::ScratchRoot("offline-store"));
   return 0;
 }
 
