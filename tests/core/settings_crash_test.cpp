@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -144,8 +145,12 @@ TEST_F(SettingsCrash, KilledAtEveryStepOfAWriteTheOldOrTheNewIsRead) {
 }
 
 TEST_F(SettingsCrash, KilledAtRandomWhileRewritingAWholeVersionIsRead) {
+  // Kills spread over about three writes, however fast this disk is.
+  auto start = std::chrono::steady_clock::now();
+  CreateSettingsFile();
+  auto writeUs = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
   std::mt19937 random(20240611);
-  std::uniform_int_distribution<int> delayUs(0, 40000);
+  std::uniform_int_distribution<long> delayUs(0, std::max<long>(2000, 3 * writeUs.count()));
   int seenA = 0, seenB = 0, leftovers = 0;
   for (int round = 0; round < 40; ++round) {
     Child child = StartWriter(root_);
