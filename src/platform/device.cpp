@@ -43,8 +43,9 @@ void Tell(const std::string& event) {
   std::erase_if(listeners, [](const auto& l) { return !Alive(l.first); });
   // A copy: a listener may add others, or end its owner, while it runs.
   auto current = listeners;
-  for (const auto& [owner, listener] : current) {
-    if (Alive(owner)) Invoke([&] { listener(event); });
+  for (const auto& entry : current) {
+    const auto& listener = entry.second;
+    if (Alive(entry.first)) Invoke([&] { listener(event); });
   }
 }
 

@@ -1,12 +1,18 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <algorithm>
+#include <cerrno>
+#include <set>
 
 namespace platform {
 namespace {
@@ -14,8 +20,16 @@ namespace {
 constexpr QFileDevice::Permissions kOwnerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions kOwnerFolder = kOwnerFile | QFileDevice::ExeOwner;
 
+// WriteFile's temporary file for NAME is ".NAME" + kPendingTag + six
+// characters, beside NAME: hidden, and never a name the client reads.
+constexpr const char* kPendingTag = ".tw-new-";
+constexpr size_t kPendingRandom = 6;
+constexpr size_t kWritePiece = 64 * 1024;
+
 struct FilesState {
-  std::string root;  // empty: the platform's usual per-user places
+  std::string root;          // empty: the platform's usual per-user places
+  std::set<QString> tidied;  // folders already cleared of leftovers
+  std::function<void(WriteStep)> writeObserver;
 };
 
 FilesState& F() {
@@ -43,6 +57,46 @@ bool MakeFolders(const QString& path) {
   return true;
 }
 
+bool IsPendingName(const QString& fileName) {
+  const QString tag = QString::fromLatin1(kPendingTag);
+  qsizetype at = fileName.lastIndexOf(tag);
+  return fileName.startsWith('.') && at > 1 && fileName.size() == at + tag.size() + qsizetype(kPendingRandom);
+}
+
+// Removes what a writer killed part-way left behind: its temporary files,
+// which never became the real file.
+void RemoveLeftovers(const QString& folder) {
+  const QFileInfoList infos = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+  for (const QFileInfo& info : infos)
+    if (IsPendingName(info.fileName())) QFile::remove(info.absoluteFilePath());
+}
+
+void Observe(WriteStep step) {
+  if (F().writeObserver) F().writeObserver(step);
+}
+
+bool WriteAll(int fd, const std::string& content) {
+  size_t done = 0;
+  while (done < content.size()) {
+    size_t piece = std::min(kWritePiece, content.size() - done);
+    ssize_t n = ::write(fd, content.data() + done, piece);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+    Observe(WriteStep::Writing);
+  }
+  return true;
+}
+
+// Makes a rename in the folder last through a power cut.
+bool SyncFolder(const std::string& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  return synced;
+}
+
 // The folder of documents or temporary files, made on first need. Access is
 // narrowed to the owner every time, as another program may have widened it.
 QString WritableFolder(Folder folder) {
@@ -55,6 +109,7 @@ QString WritableFolder(Folder folder) {
   }
   if (!MakeFolders(path)) return {};
   QFile::setPermissions(path, kOwnerFolder);
+  if (F().tidied.insert(path).second) RemoveLeftovers(path);
   return path;
 }
 
@@ -87,6 +142,8 @@ std::optional<std::string> ReadWhole(const QString& path) {
 
 void SetDataRoot(const std::string& root) {
   F().root = root;
+  // A new root is a new start: its folders are cleared of leftovers again.
+  F().tidied.clear();
   WritableFolder(Folder::Documents);
   WritableFolder(Folder::Temporary);
 }
@@ -117,21 +174,30 @@ bool WriteFile(const std::string& name, Folder folder, const std::string& conten
   if (folder == Folder::Resources) return false;
   QString path = CheckedPath(name, folder);
   if (path.isEmpty()) return false;
-  // Written beside the file and renamed over it: a reader sees the old
-  // content or the new, never half of one.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  // Narrowed before any content is written, and kept through the rename.
-  if (!file.setPermissions(kOwnerFile)) {
-    file.cancelWriting();
+  const std::string target = path.toStdString();
+  const std::string dir = FolderOf(folder).toStdString();
+  std::string temporary = dir + "/." + name + kPendingTag + std::string(kPendingRandom, 'X');
+  // mkstemp makes the file for the owner alone, before any content.
+  int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return false;
+  Observe(WriteStep::Opened);
+  bool written = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && WriteAll(fd, content) && ::fsync(fd) == 0;
+  if (::close(fd) != 0) written = false;
+  if (!written) {
+    ::unlink(temporary.c_str());
     return false;
   }
-  QByteArray data = QByteArray::fromStdString(content);
-  if (file.write(data) != data.size()) {
-    file.cancelWriting();
+  Observe(WriteStep::FileSynced);
+  if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    ::unlink(temporary.c_str());
     return false;
   }
-  return file.commit();
+  Observe(WriteStep::Renamed);
+  // The new content is in place; a folder that cannot be flushed only
+  // leaves the rename to the system's own time.
+  SyncFolder(dir);
+  Observe(WriteStep::FolderSynced);
+  return true;
 }
 
 bool AppendFile(const std::string& name, Folder folder, const std::string& content) {
@@ -174,5 +240,7 @@ std::optional<std::string> ReadPath(const std::string& path) {
   if (path.empty() || path.find('\0') != std::string::npos) return std::nullopt;
   return ReadWhole(Q(path));
 }
+
+void SetWriteObserver(std::function<void(WriteStep)> observer) { F().writeObserver = std::move(observer); }
 
 }  // namespace platform

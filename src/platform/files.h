@@ -5,6 +5,7 @@
 // Names given here are plain file names: a name holding a path separator or
 // "..", or empty, is refused, so that no reply can reach another file.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,8 +27,12 @@ std::string PathOf(const std::string& name, Folder folder);
 
 bool FileExists(const std::string& name, Folder folder);
 std::optional<std::string> ReadFile(const std::string& name, Folder folder);
-// Replaces the file atomically (written aside, then renamed over). Files
-// made here are readable by the user alone; Resources refuse every change.
+// Replaces the file atomically: written whole to a temporary file beside it,
+// flushed to the disk, renamed over it, and the folder flushed, so that a
+// reader after a crash or a power cut finds the old content or the new,
+// never a part. Temporary files that a killed writer left behind are
+// removed the first time a process uses the folder. Files made here are
+// readable by the user alone; Resources refuse every change.
 bool WriteFile(const std::string& name, Folder folder, const std::string& content);
 bool AppendFile(const std::string& name, Folder folder, const std::string& content);
 bool RemoveFile(const std::string& name, Folder folder);
@@ -42,5 +47,11 @@ std::vector<FileEntry> ListFolder(Folder folder);
 
 // Reads a file by full path (a photo chosen by the user).
 std::optional<std::string> ReadPath(const std::string& path);
+
+// The steps of WriteFile in their order; Writing comes after each piece of
+// the content (pieces of 64 KiB).
+enum class WriteStep { Opened, Writing, FileSynced, Renamed, FolderSynced };
+// A test hook: called at each step of every WriteFile (nullptr: none).
+void SetWriteObserver(std::function<void(WriteStep)> observer);
 
 }  // namespace platform

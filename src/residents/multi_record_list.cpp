@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace core {
@@ -14,6 +15,7 @@ std::string TextOf(const Json& object, const char* key) {
   auto it = object.find(key);
   if (it == object.end() || it->is_null()) return "";
   if (it->is_string()) return it->get<std::string>();
+  if (it->is_number_unsigned()) return std::to_string(it->get<unsigned long long>());
   if (it->is_number_integer()) return std::to_string(it->get<long long>());
   if (it->is_number()) return it->dump();
   return "";
@@ -21,7 +23,10 @@ std::string TextOf(const Json& object, const char* key) {
 
 int CountOf(const Json& object, const char* key) {
   auto it = object.find(key);
-  if (it != object.end() && it->is_number()) return std::max(0, it->get<int>());
+  // Read as a double and bounded before it becomes an int: a count beyond
+  // an int's range has no int form.
+  if (it != object.end() && it->is_number())
+    return static_cast<int>(std::clamp(it->get<double>(), 0.0, static_cast<double>(std::numeric_limits<int>::max())));
   if (it != object.end() && it->is_string()) {
     try {
       return std::max(0, std::stoi(it->get<std::string>()));

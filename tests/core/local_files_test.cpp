@@ -92,6 +92,15 @@ TEST_F(LocalFiles, CareServiceGroupAndAttempts) {
   EXPECT_EQ(GetAttempts(), 3);
   ClearAttempts();
   EXPECT_EQ(GetAttempts(), 0);
+  // A count the client never writes: twenty digits were cast out of an
+  // int's range (found with the file-reader fuzz target).
+  for (auto [line, count] : {std::pair{"Attempts:99999999999999999999", 1000000},
+                             {"Attempts:-4", 0},
+                             {"Attempts:2.9", 2},
+                             {"Attempts:", 0}}) {
+    platform::WriteFile("attempts.txt", platform::Folder::Documents, std::string(line) + "\n");
+    EXPECT_EQ(GetAttempts(), count) << line;
+  }
   CreateConfigFile(platform::Value("1"));
   EXPECT_EQ(*platform::ReadFile("config.txt", platform::Folder::Documents), "ZoomMode:letterbox;\n");
   CreateConfigFile(platform::Value(2));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/link/builders.h"
 #include "core/toolkit/alerts.h"
 
@@ -32,6 +34,18 @@ TEST(Replies, RowsAndFieldsCountFromOneAndMissingOnesReadEmpty) {
   EXPECT_EQ(rows[9][4], "");  // out of range is empty, never a crash
   EXPECT_EQ(rows[1].Int(1), 1);
   EXPECT_EQ(rows[1].Number(2, -1), -1);
+}
+
+TEST(Replies, AnIntegerBeyondTheRangeOfLongLongReadsAsTheFallback) {
+  // Found by fuzzing: a status field of twenty digits was cast out of range.
+  Rows rows;
+  ASSERT_TRUE(LoadDataSet({.response = "99999999999999999999ç-9223372036854775808ç9223372036854775807ç-7.9"}, rows));
+  EXPECT_EQ(rows[1].Int(1, -1), -1);
+  EXPECT_EQ(rows[1].Number(1), 1e20);
+  EXPECT_EQ(rows[1].Int(2, -1), std::numeric_limits<long long>::min());
+  // The nearest double to the largest long long is 2^63 itself: beyond.
+  EXPECT_EQ(rows[1].Int(3, -1), -1);
+  EXPECT_EQ(rows[1].Int(4, 0), -7);
 }
 
 TEST(Replies, EntitiesThenPercentEscapesAreDecodedInOrder) {

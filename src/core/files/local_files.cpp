@@ -1,5 +1,6 @@
 #include "core/files/local_files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -11,6 +12,8 @@ namespace {
 
 using platform::Folder;
 using platform::Value;
+
+constexpr double kMostAttempts = 1e6;
 
 std::vector<std::string> Split(const std::string& text, char by) {
   std::vector<std::string> parts;
@@ -144,7 +147,9 @@ int GetAttempts() {
   auto colon = line->find(':');
   // A count that is not a number was never written by the client: none.
   auto n = platform::ParseNumber(colon == std::string::npos ? "" : line->substr(colon + 1));
-  return n ? static_cast<int>(*n) : 0;
+  // Nor was a negative one or one past a million; the latter still counts
+  // as many, over every limit, with room to count on.
+  return n ? static_cast<int>(std::clamp(*n, 0.0, kMostAttempts)) : 0;
 }
 
 void ClearAttempts() { platform::RemoveFile("attempts.txt", Folder::Documents); }

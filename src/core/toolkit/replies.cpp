@@ -34,7 +34,10 @@ std::optional<double> Row::MaybeNumber(size_t n) const { return platform::ParseN
 double Row::Number(size_t n, double fallback) const { return MaybeNumber(n).value_or(fallback); }
 long long Row::Int(size_t n, long long fallback) const {
   auto v = MaybeNumber(n);
-  return v ? static_cast<long long>(*v) : fallback;
+  // A number past the range of long long has no integer form: 2^63 is the
+  // first double beyond it.
+  constexpr double kBeyond = 9223372036854775808.0;
+  return v && *v >= -kBeyond && *v < kBeyond ? static_cast<long long>(*v) : fallback;
 }
 
 const Row& Rows::operator[](size_t n) const {

@@ -17,7 +17,8 @@ class Row {
   explicit Row(std::vector<std::string> fields) : fields_(std::move(fields)) {}
   // Field n (from 1); "" when the row is shorter.
   const std::string& operator[](size_t n) const;
-  // Field n as a number, or the fallback when it does not read as one.
+  // Field n as a number, or the fallback when it does not read as one (for
+  // Int, also when it is beyond the range of long long).
   double Number(size_t n, double fallback = 0) const;
   long long Int(size_t n, long long fallback = 0) const;
   std::optional<double> MaybeNumber(size_t n) const;
