@@ -15,7 +15,7 @@ constexpr double kBoxWidth = 750, kContentWidth = 700, kButtonWidth = 148, kTop 
 
 CharacterFilter ValidateAllowedChars(const std::string& allowed, const std::string& restrictChars) {
   bool onePoint = restrictChars.empty() ? allowed == "0123456789." : restrictChars == "decimal";
-  return {.allowed = allowed, .onePoint = onePoint};
+  return {.allowed = allowed, .onePoint = onePoint, .anyCharacter = restrictChars == "freeText"};
 }
 
 void ShowModalInputBox(const ModalInputOptions& o) {

@@ -76,10 +76,12 @@ std::string GetAllowedCharactersString(const std::string& type) {
 }
 
 CharacterFilter FilterForType(const std::string& type) {
-  return {.allowed = GetAllowedCharactersString(type), .onePoint = type == "decimal"};
+  return {
+      .allowed = GetAllowedCharactersString(type), .onePoint = type == "decimal", .anyCharacter = type == "freeText"};
 }
 
 std::string FilterEdit(std::string_view before, std::string_view after, const CharacterFilter& filter) {
+  if (filter.anyCharacter) return std::string(after);
   std::vector<std::string> old = Utf8Characters(before), now = Utf8Characters(after);
   size_t prefix = 0;
   while (prefix < old.size() && prefix < now.size() && old[prefix] == now[prefix]) ++prefix;

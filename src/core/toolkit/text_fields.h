@@ -19,6 +19,8 @@ struct CharacterFilter {
   std::string allowed;    // UTF-8; each character is one member of the set
   bool onePoint = false;  // a typed "." stays only while the text has none
   bool keepLineBreaks = false;
+  // Free text (a record's comment): every character stays.
+  bool anyCharacter = false;
 };
 // The text after an edit, `after`, with the characters that the edit put in
 // (what `after` does not share with `before` at its start and end) kept only
@@ -32,7 +34,7 @@ platform::TextBox NewFilteredBox(platform::TextInputOptions options, const Chara
 // set), "restrict", "restrictPrompt", "password", "number", "phone",
 // "IPnumber", "email", "web", "decimal", "date", "datetime", "time",
 // "letters", "lettersAndNumbers", "address"; any other type gets the
-// general set without "+=()".
+// general set without "+=()". The type "freeText" filters nothing.
 std::string GetAllowedCharactersString(const std::string& type);
 // The filter of a type: its set, and for "decimal" a single point.
 CharacterFilter FilterForType(const std::string& type);
