@@ -29,6 +29,8 @@ TourRegistrar rows({
     Alone("multiRecord_bath", 21000),
     Alone("multiRecord_sleep", 25000),
     Alone("multiRecord_wellbeing", 23000),
+    Alone("multiRecord_movement", 22000),
+    Alone("multiRecord_bed", 24000),
 });
 
 }  // namespace
