@@ -189,9 +189,11 @@ std::shared_ptr<core::DropDownObject> CareForm::DateDropDown(double x, double y,
 
 std::shared_ptr<core::DropDownObject> CareForm::DropDown(const std::string& subtitle, const core::ChoiceList& list,
                                                          double x, double y, double width,
-                                                         const std::string& placeholder) {
+                                                         const std::string& placeholder,
+                                                         std::function<void(const core::ListRowParams&)> chosen) {
   core::DropDownOptions o{.field = {.width = width, .height = kFieldHeight},
                           .list = list,
+                          .selectListener = std::move(chosen),
                           .modal = CreateModalHeaderOptions(subtitle).ForList()};
   if (!placeholder.empty()) o.placeholderText = placeholder;
   auto drop = core::NewDropDown(o);

@@ -104,7 +104,8 @@ class CareForm : public RecordingForm {
                                                      bool firstChosen = true);
   // A drop-down with the form's header; `placeholder` while nothing is chosen.
   std::shared_ptr<core::DropDownObject> DropDown(const std::string& subtitle, const core::ChoiceList& list, double x,
-                                                 double y, double width, const std::string& placeholder = "");
+                                                 double y, double width, const std::string& placeholder = "",
+                                                 std::function<void(const core::ListRowParams&)> chosen = nullptr);
   // The time field, at the device's time; a tap opens the time picker.
   std::shared_ptr<core::FieldBoxObject> TimeField(double x, double y, double width);
   std::shared_ptr<core::TextBoxObject> CommentBox(double x, double y, double width, double height,

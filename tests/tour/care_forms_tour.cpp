@@ -31,6 +31,7 @@ TourRegistrar rows({
     Alone("multiRecord_wellbeing", 23000),
     Alone("multiRecord_movement", 22000),
     Alone("multiRecord_bed", 24000),
+    Alone("multiRecord_activities", 27000),
 });
 
 }  // namespace
