@@ -32,6 +32,16 @@ TourRegistrar rows({
     Alone("multiRecord_movement", 22000),
     Alone("multiRecord_bed", 24000),
     Alone("multiRecord_activities", 27000),
+    {.scene = "multiRecord_menuChoice",
+     .prepare =
+         [](Driver& d) {
+           Carer(d);
+           core::State().ClientID = 7;
+         },
+     .params =
+         [] {
+           return platform::MakeParams({{"ClientID", 8007}, {"ClientName", "Edith Carr"}});
+         }},
     // The note is filed under the chosen resident, whom the pickers set.
     {.scene = "multiRecord_generalNote",
      .prepare =
