@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <ctime>
 
 #include "core/navigation/navigation.h"
@@ -246,6 +247,9 @@ std::shared_ptr<core::TextBoxObject> CareForm::CommentBox(double x, double y, do
 
 std::shared_ptr<core::ListViewObject> CareForm::ChoiceBox(double x, double y, double width, double height,
                                                           core::ListViewObjectOptions options) {
+  // Whole rows only, so that no row shows cut in half at the foot.
+  double inside = height - 8;
+  if (inside > options.rowHeight) height = 8 + std::floor(inside / options.rowHeight) * options.rowHeight;
   options.width = width;
   options.height = height;
   core::ListInContainer boxed = core::NewListViewInContainerGroup(options);
