@@ -72,8 +72,11 @@ std::optional<int> FileBulkRecord(Db& db, const std::string& json, const BulkRec
     return std::nullopt;
   };
   auto staffGuid = text("StaffGuid"), when = text("DateValue"), comment = text("Comment");
-  if (!staffGuid || !when || !comment || !record.contains("SiteSave") || !record["SiteSave"].is_array())
-    return std::nullopt;
+  if (!staffGuid || !when || !comment || !record.contains("SiteSave")) return std::nullopt;
+  // The one-resident forms send their one site as an object, the bulk
+  // screens a list of them.
+  if (record["SiteSave"].is_object()) record["SiteSave"] = nlohmann::json::array({record["SiteSave"]});
+  if (!record["SiteSave"].is_array()) return std::nullopt;
   std::string staff = StaffOfGuid(db, *staffGuid);
   std::string date = when->substr(0, 10), time = when->size() > 11 ? when->substr(11) : "";
   if (staff.empty() || date.size() != 10) return std::nullopt;
@@ -90,6 +93,9 @@ std::optional<int> FileBulkRecord(Db& db, const std::string& json, const BulkRec
         !entry.contains("SaveString") || !entry["SaveString"].is_string())
       return std::nullopt;
     std::string site = entry[rules.siteKey].get<std::string>();
+    // A device that knows no site GUID of its own sends none: it speaks for
+    // the site that it signed in to, the home itself.
+    if (site.empty()) site = db.Value("SELECT SiteGUID FROM Site WHERE SiteID = 1");
     std::vector<std::string> ids = Split(entry["SaveString"].get<std::string>(), ",");
     if (!ids.empty() && ids.back().empty()) ids.pop_back();
     for (const std::string& id : ids) {

@@ -42,8 +42,8 @@ std::string StaffOfIndex(Db& db, const std::string& staffIndex);
 std::string StaffOfGuid(Db& db, const std::string& staffGuid);
 
 // A bulk save's JSON record (StaffGuid, DateValue, Comment, SiteSave runs
-// of ids, and the optional keys that some screens add): one note for each
-// resident it names. `kind` is the RecordingKind of its MCIDs; the note's
+// of ids, or one run as an object, and the optional keys that some screens
+// add): one note for each resident it names. `kind` is the RecordingKind of its MCIDs; the note's
 // save names client ids instead, and spells its site key "SiteGUID".
 struct BulkRecordRules {
   std::string kind;

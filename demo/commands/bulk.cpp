@@ -210,10 +210,12 @@ DEMO_AREA(bulk) {
     return "Completed";
   });
 
-  // StaffIndex, DateValue, Time, Comment, MCID (each followed by ",").
+  // StaffIndex, DateValue, Time, Comment, MCID (each followed by ","); the
+  // one-resident form names its staff key StaffID and sends one MCID.
   Save("SaveSleep", [](Request& r, Db& db) -> std::string {
+    std::string staff = r.Field("StaffID").empty() ? r.Field("StaffIndex") : r.Field("StaffID");
     return FileFormNotes(db, {.kind = "SC",
-                              .staffIndex = r.Field("StaffIndex"),
+                              .staffIndex = staff,
                               .mcids = r.Field("MCID"),
                               .date = r.Field("DateValue"),
                               .time = r.Field("Time"),

@@ -25,6 +25,14 @@ CommentWording CareWording(const std::string& byWhom) {
                     {"Not Required", false, "The following actions were completed by the " + byWhom + ": "}}};
 }
 
+CommentWording SingleCareWording(const std::string& byWhom) {
+  return {.rules = {{"Accept", false, "The following activities were completed with assistance: "},
+                    // As on the care screens, a refusal reads as one whatever its capitals.
+                    {"refused", true, "The following actions were attempted, but refused: "},
+                    {"no help", false, "The following actions were completed by the " + byWhom + ": "}},
+          .otherwise = "The following activities were completed: "};
+}
+
 CommentWording ActivityWording(const std::string& byWhom) {
   return {.rules = {{"with assistance", false, "The following activities were completed with assistance: "},
                     // Turning an activity down is a refusal however it is worded.

@@ -33,6 +33,11 @@ struct CommentWording {
 // by `byWhom`, e.g. the site's lower-case resident noun).
 CommentWording CareWording(const std::string& byWhom);
 
+// The wording of the one-resident care forms: "Accept" (assisted),
+// "refused" in any case (attempted), "no help" (done by the resident, named
+// by `byWhom`); any other response lists what was completed.
+CommentWording SingleCareWording(const std::string& byWhom);
+
 // The wording of the activities: "with assistance", "refused" or
 // "declined" in any case (offered but refused), "without assistance" (done
 // by the resident, named by `byWhom`).

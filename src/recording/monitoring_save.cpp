@@ -18,7 +18,7 @@ std::string MonitoringSaveJson(const MonitoringSave& r) {
   for (const auto& [key, value] : r.extra.items()) record[key] = value;
   nlohmann::ordered_json sites = nlohmann::ordered_json::array();
   for (const auto& run : r.SiteSave) sites.push_back({{r.siteKey, run.siteGuid}, {"SaveString", run.saveString}});
-  record["SiteSave"] = sites;
+  record["SiteSave"] = r.oneSite && !sites.empty() ? sites[0] : sites;
   // Text that is not valid UTF-8 is replaced rather than refused, so that
   // a stray byte in a comment cannot stop a record from being saved.
   return record.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);

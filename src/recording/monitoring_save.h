@@ -41,10 +41,13 @@ struct MonitoringSave {
   nlohmann::ordered_json extra = nlohmann::ordered_json::object();
   // The note spells its site key "SiteGUID".
   std::string siteKey = "SiteGuid";
+  // The one-resident forms send their one run as an object, not a list.
+  bool oneSite = false;
 };
 
 // The record as JSON text: StaffGuid, DateValue, Comment, the extra keys,
-// then SiteSave as a list of {siteKey, SaveString}. Values are the texts
+// then SiteSave as a list of {siteKey, SaveString} (the first run alone,
+// as an object, for `oneSite`). Values are the texts
 // as the screen holds them.
 std::string MonitoringSaveJson(const MonitoringSave& record);
 // The screen's part of the post body: the JSON text escaped whole.
