@@ -227,7 +227,11 @@ class HealthIssueReview final : public HealthIssueScreen {
                           if (note) OpenNote();
                         },
                     .failedTitle = "Unknown Error",
-                    .failedText = "There was an unknown error saving your record.Please contact support.",
+                    // The home's reply stands between the two sentences, as it came.
+                    .failedTextFor =
+                        [](const std::string& reply) {
+                          return "There was an unknown error saving your record." + reply + "Please contact support.";
+                        },
                     .onFailed = [this] { Failed(); }});
   }
 
