@@ -102,8 +102,7 @@ class ProfessionalVisit : public recording::ResidentRecordScreen {
                     {.x = kFieldX, .y = kTypeY, .width = kFieldWidth, .caption = "Visit Type:"});
     form.DropDownAt(kVisitLocation, VisitLocations(),
                     {.x = kFieldX, .y = kLocationY, .width = kFieldWidth, .caption = "Visit Locations:"});
-    form.TextFieldAt(kVisitor, "text",
-                     {.x = kFieldX, .y = kVisitorY, .width = 500, .caption = "Visitor Name / Location:"});
+    form.TextFieldAt(kVisitor, "", {.x = kFieldX, .y = kVisitorY, .width = 500, .caption = "Visitor Name / Location:"});
     form.HealthIssueAt(
         {.x = 40, .y = kIssueY, .width = kTextWidth, .caption = "Associate with Health Issue:", .captionAbove = true});
     form.RedFlagAt(
