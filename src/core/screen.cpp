@@ -71,7 +71,7 @@ void Screen::Post(SaveOptions o) {
           return;
         }
         if (o.accepted ? !o.accepted(e.response) : !ReplyHasAny(e.response, o.successWords)) {
-          ShowSimpleAlert(o.failedTitle, o.failedText);
+          ShowSimpleAlert(o.failedTitle, o.failedTextFor ? o.failedTextFor(e.response) : o.failedText);
           if (o.onFailed) o.onFailed();
           return;
         }

@@ -43,6 +43,8 @@ struct SaveOptions {
   // Told when the save is refused; what was entered stays for another try.
   std::string failedTitle = "Unkown Error";
   std::string failedText = "There was an unkown error saving your record.  Please contact support.";
+  // Words the refusal's text from the reply, in place of failedText.
+  std::function<std::string(const std::string& reply)> failedTextFor;
   std::function<void()> onFailed;
 };
 

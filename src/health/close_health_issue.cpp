@@ -6,6 +6,7 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/bands.h"
+#include "core/toolkit/boxes.h"
 #include "core/toolkit/buttons.h"
 #include "core/toolkit/multiline_edits.h"
 #include "platform/scene.h"
@@ -29,6 +30,9 @@ class CloseHealthIssue final : public core::Screen {
         platform::NewText({.text = "Health Issue Closure Comment:", .font = "Arial-Bold", .size = 17});
     caption.SetAnchor(0, 0.5).SetPosition(162, 200);
     View().Insert(caption);
+    // The panel is white whatever lies beneath it, so the box is framed
+    // here as comment boxes are on a white screen.
+    View().Insert(core::CreateBox2({.x = 162, .y = 370, .width = 710, .height = 310, .strokeWidth = 1}));
     core::MultilineEdit box = core::MultilineLabelEdit({.x = 162, .y = 370, .width = 700, .height = 300});
     comment_ = box.number;
     View().Insert(box.group);

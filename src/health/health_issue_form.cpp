@@ -200,7 +200,12 @@ void HealthIssueScreen::UploadThenPost(std::function<void(const std::array<std::
                           ids[static_cast<size_t>(slotOf[k]) - 1] = uploaded[k];
                         post(ids);
                       },
-                  .failed = failed,
+                  // No slot goes on showing a share of an upload that failed.
+                  .failed =
+                      [this, slotOf, failed] {
+                        for (int n : slotOf) Slot(n).ShowProgress("");
+                        if (failed) failed();
+                      },
                   .progress =
                       [this, slotOf](size_t k, const core::NetworkResponseEvent& e) {
                         if (k >= slotOf.size() || e.bytesEstimated <= 0) return;

@@ -37,10 +37,15 @@ core::TouchListener OnRelease(std::function<void()> act) {
 }
 
 class HealthIssueReview final : public HealthIssueScreen {
-  void Create(const core::Params& params) override {
-    RemovePrevious();
+  void Create(const core::Params&) override { RemovePrevious(); }
+
+  // A screen kept from an earlier visit starts afresh too, for the issue it
+  // is opened for now.
+  void Start(const core::Params& params) {
+    Destroy();
     RemoveIssueTemporaryFiles();
     issueId_ = platform::Field(params, "ClientID").Text();
+    name_ = sex_ = mapPath_ = "";
     detail_.clear();
     for (const auto& v : platform::Field(params, "cacheData").AsList()) detail_.push_back(v.Text());
     DrawFrame("");
@@ -55,6 +60,7 @@ class HealthIssueReview final : public HealthIssueScreen {
   }
 
   void Show(platform::Phase phase) override {
+    if (phase == platform::Phase::Will) return Start(Parameters());
     if (phase != platform::Phase::Did) return;
     State().HaltNav = 1;
     saving_ = noteAfter_ = false;
@@ -227,7 +233,11 @@ class HealthIssueReview final : public HealthIssueScreen {
                           if (note) OpenNote();
                         },
                     .failedTitle = "Unknown Error",
-                    .failedText = "There was an unknown error saving your record.Please contact support.",
+                    // The home's reply stands between the two sentences, as it came.
+                    .failedTextFor =
+                        [](const std::string& reply) {
+                          return "There was an unknown error saving your record." + reply + "Please contact support.";
+                        },
                     .onFailed = [this] { Failed(); }});
   }
 

@@ -30,18 +30,24 @@ constexpr const char* kDate = "txtDate";
 constexpr double kSaveX = 920, kSaveY = 734;
 
 class NewHealthIssue final : public HealthIssueScreen {
-  void Create(const core::Params& params) override {
-    RemovePrevious();
+  void Create(const core::Params&) override { RemovePrevious(); }
+
+  // A screen kept from an earlier visit starts afresh too, for whoever it
+  // is opened for now.
+  void Start(const core::Params& params) {
+    Destroy();
     RemoveIssueTemporaryFiles();
     clientId_ = platform::Field(params, "ClientID").Text();
     clientName_ = platform::Field(params, "ClientName").Text();
     clientSex_ = platform::Field(params, "ClientSex").Text();
     redirect_ = platform::Field(params, "redirect").Text() == "1";
+    advancedSlot_ = 0;
     DrawFrame("Create New Health Issue for " + clientName_);
     ShowSaveButton();
   }
 
   void Show(platform::Phase phase) override {
+    if (phase == platform::Phase::Will) return Start(Parameters());
     if (phase != platform::Phase::Did) return;
     State().HaltNav = 1;
     dates_.clear();

@@ -108,7 +108,11 @@ void ResidentRecordScreen::Draw(const core::Params& params) {
   core::ResizeLabelForMaxWidth(title, 880);
   title.SetAnchor(0, 0.5).SetPosition(70, 110);
   View().Insert(title);
-  if (!shape_.saveInFooter) return;
+  if (shape_.saveInFooter) DrawFooter();
+  FrameDrawn();
+}
+
+void ResidentRecordScreen::DrawFooter() {
   DisplayObject footer =
       platform::NewRect(512, kFooterTop + (768 - kFooterTop) / 2, platform::kCanvasWidth, 768 - kFooterTop);
   footer.SetFill(kFooter);
@@ -196,7 +200,7 @@ void ResidentRecordScreen::BuildFormNow() {
 
 void ResidentRecordScreen::Save() {
   // A form that never came (a refused start-up) has nothing to save.
-  if (!form_) return;
+  if (!form_) return SaveWithoutForm();
   SaveTapped();
   if (auto alert = Check()) return ShowAlert(*alert);
   if (shape_.dates && !form_->HasDate())

@@ -113,6 +113,11 @@ class ResidentRecordScreen : public core::Screen {
   // Drawn on entry, before the lists are asked for. Every entry starts
   // afresh: a member forgets here what an earlier visit left.
   virtual void Entered() {}
+  // The header, title and footer are up: what else stands there from the
+  // start, before any list has come, goes in now.
+  virtual void FrameDrawn() {}
+  // The save button was tapped on a screen whose form was never built.
+  virtual void SaveWithoutForm() {}
   // Whom the record is for, as the title names them.
   virtual std::string PersonName() const { return resident_.ClientName; }
   // Why nothing can be recorded, or nothing when someone can be.
@@ -138,6 +143,7 @@ class ResidentRecordScreen : public core::Screen {
   void OverlayEnded(const std::string& overlay) override;
   // Reads the parameters and draws the header, title and footer.
   void Draw(const core::Params& params);
+  void DrawFooter();
   // Sends the chain's requests from `next` on, then builds the form.
   void RunLists(std::vector<ListRequest> requests, size_t next);
   void BuildFormNow();

@@ -122,6 +122,7 @@ TEST_F(HealthIssue, AFailedReviewGivesTheButtonBackAndAFrequencyOffTheListIsKept
   drive_->Tap("Finish Review");
   drive_->Tap("Yes");
   drive_->Wait(600);
+  EXPECT_TRUE(drive_->Sees("There was an unknown error saving your record.FAILEDPlease contact support."));
   CloseAlert("Unknown Error");
   EXPECT_FALSE(drive_->Sees("Please Wait..."));
   ASSERT_TRUE(drive_->Tap("Finish Review"));
@@ -130,6 +131,35 @@ TEST_F(HealthIssue, AFailedReviewGivesTheButtonBackAndAFrequencyOffTheListIsKept
   auto reviews = drive_->Home()->RequestsFor("ReviewHealthIssue");
   ASSERT_EQ(reviews.size(), 2u);
   EXPECT_EQ(reviews[1].Field("ReviewFrequency"), "45");
+}
+
+TEST_F(HealthIssue, AScreenOpenedAgainIsForWhomeverItIsOpenedForNow) {
+  // The screens stay in memory between visits: the second visit must not
+  // keep the first one's resident or issue.
+  Open("injury", platform::MakeParams({{"ClientID", 7}, {"ClientName", "Edith Carr"}, {"ClientSex", "Female"}}));
+  Open("injury", platform::MakeParams({{"ClientID", 12}, {"ClientName", "Walter Fenn"}, {"ClientSex", "Male"}}));
+  EXPECT_TRUE(drive_->Sees("Create New Health Issue for Walter Fenn"));
+  TypeHeadline("Graze on the elbow", 445);
+  TypeComment("Graze on the left elbow", 1);
+  TypeComment("Clean and cover", 2);
+  drive_->TapAt(790, 300);
+  ASSERT_TRUE(drive_->Tap("Save Changes"));
+  drive_->Tap("Yes");
+  drive_->Wait(600);
+  EXPECT_EQ(drive_->Home()->RequestsFor("SaveHealth2").back().Field("ClientID"), "12");
+  drive_->Wait(2500);
+
+  core::State().ClientID = 7;
+  Open("reviewHealthIssue", platform::MakeParams({{"ClientID", 301}}));
+  Open("reviewHealthIssue", platform::MakeParams({{"ClientID", 302}}));
+  EXPECT_TRUE(drive_->Sees("Issue Number HI-00302"));
+  EXPECT_FALSE(drive_->Sees("Constipation"));
+  ASSERT_TRUE(drive_->Tap("Finish Review"));
+  drive_->Tap("Yes");
+  drive_->Wait(600);
+  auto review = drive_->Home()->RequestsFor("ReviewHealthIssue").back();
+  EXPECT_EQ(review.Field("HealthIssueID"), "302");
+  EXPECT_EQ(review.Field("Headline"), "Urinary tract infection");
 }
 
 }  // namespace

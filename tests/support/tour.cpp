@@ -36,7 +36,8 @@ void OpenTourRow(Driver& driver, const TourRow& row) {
   if (row.prepare) row.prepare(driver);
   platform::Params params = row.params ? row.params() : nullptr;
   if (!row.overlayOver.empty()) {
-    driver.Open(row.overlayOver);
+    driver.Open(row.overlayOver, row.overParams ? row.overParams() : nullptr);
+    if (row.reach) return row.reach(driver);
     // The screen beneath is only a backdrop (the pass-through screen never
     // clears the load guard itself): whatever guard is left is the overlay's.
     core::State().HaltNav = platform::Value();

@@ -16,8 +16,13 @@ struct TourRow {
   // Shared state, demo data and scripts the scene needs; may be empty.
   std::function<void(Driver&)> prepare;
   std::function<platform::Params()> params;
-  // For an overlay: the screen it is opened over.
+  // For an overlay: the screen it is opened over, and that screen's
+  // parameters.
   std::string overlayOver;
+  std::function<platform::Params()> overParams;
+  // For an overlay that its screen opens: the taps that open it there, as a
+  // user opens it, in place of opening it directly.
+  std::function<void(Driver&)> reach;
 };
 
 void AddTourRows(std::vector<TourRow> rows);

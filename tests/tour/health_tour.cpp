@@ -2,6 +2,7 @@
 // for Edith Carr (client 7) unless a screen needs someone else.
 #include "core/state/session.h"
 #include "platform/value.h"
+#include "tests/support/driver.h"
 #include "tests/support/tour.h"
 
 namespace driver {
@@ -45,14 +46,35 @@ TourRegistrar rows({
          [] {
            return platform::MakeParams({{"ClientID", 301}, {"ClientName", "Edith Carr"}, {"ClientSex", "F"}});
          }},
+    // Closing Edith's constipation from its review, as a carer does.
     {.scene = "reviewHealthIssue_close",
+     .prepare =
+         [](Driver& d) {
+           CareAssistant(d);
+           core::State().ClientID = 7;
+         },
+     .overlayOver = "reviewHealthIssue",
+     .overParams =
+         [] {
+           return platform::MakeParams({{"ClientID", 301}, {"ClientName", "Edith Carr"}, {"ClientSex", "F"}});
+         },
+     .reach = [](Driver& d) { d.Tap("Close Health Issue"); }},
+    // Edith's professional visits, from her care plan: her client id.
+    {.scene = "medicalVisit",
      .prepare = CareAssistant,
      .params =
          [] {
-           return platform::MakeParams({{"MCID", 301}});
-         },
-     .overlayOver = "reviewHealthIssue"},
-    {.scene = "urinePickerOverlay", .prepare = CareAssistant, .overlayOver = "output"},
+           return platform::MakeParams(
+               {{"ClientID", 7}, {"ClientName", "Edith Carr"}, {"ClientSex", "Female"}, {"Source", "CarePlan"}});
+         }},
+    // The older form, as server-sent data would open it: with nobody.
+    {.scene = "medicalHistory", .prepare = CareAssistant},
+    // The colour chart, opened from Walter's urine output by its swatch.
+    {.scene = "urinePickerOverlay",
+     .prepare = CareAssistant,
+     .overlayOver = "output",
+     .overParams = [] { return Resident(13012, "Walter Fenn", "Male", 12); },
+     .reach = [](Driver& d) { d.TapAt(780, 350); }},  // the colour swatch
 });
 
 }  // namespace
