@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "demo/batch_keys.h"
 #include "demo/care_notes.h"
 #include "demo/commands.h"
 
@@ -175,6 +176,8 @@ DEMO_AREA(food) {
     db.Exec("INSERT INTO FoodIntakeNote (IntakeID, NoteID) VALUES (?1, ?2)", {intake, note});
     return "SUCCESS";
   });
+  // The multi-record food form's meal, as a batch sends it.
+  BatchKeys("AddFoodIntake", {"StaffIndex", "MCID", "Food", "MealTypeID", "MealResultID", "RunDate", "EditRecord"});
 }
 
 }  // namespace demo

@@ -163,8 +163,8 @@ void CareForm::Post(const std::string& command, const std::string& fields, const
                   .savedTitle = "Records Saved",
                   .savedText = recording::Worded(r.savedText),
                   .goBack = true,
-                  .failedTitle = "Save Failed",
-                  .failedText = "Check that you have a connection and try the save again.",
+                  .failedTitle = r.failedTitle,
+                  .failedText = r.failedText,
                   .onFailed = std::move(failed)});
 }
 

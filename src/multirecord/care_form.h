@@ -43,6 +43,9 @@ struct AloneReply {
   // in any case.
   std::vector<std::string> failWords;
   std::string savedText = "Your records have been saved.";
+  // What a refused save tells; what was entered stays for another try.
+  std::string failedTitle = "Save Failed";
+  std::string failedText = "Check that you have a connection and try the save again.";
 };
 
 struct FormShape {

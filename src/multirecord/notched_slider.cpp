@@ -19,6 +19,9 @@ constexpr Color kLiquid = Color::Rgb(0x5B, 0xB4, 0xF0);
 constexpr Color kAccent = Color::Rgb(0x03, 0x2A, 0x44);
 constexpr Color kLight = Color::Rgb(0x9A, 0xA3, 0xB5);
 constexpr double kBarHeight = 16, kTallMark = 24, kShortMark = 14;
+// Between the bar's lower edge and the marks, and the rider's foot and the
+// bar's upper edge.
+constexpr double kMarkGap = 4, kRiderGap = 10;
 
 }  // namespace
 
@@ -28,8 +31,33 @@ const std::vector<Notch>& FluidAmountNotches() {
   return notches;
 }
 
+const std::vector<Notch>& MealResultNotches() {
+  static const std::string folder = "Images/newImages/foodIntake/";
+  static const std::vector<Notch> notches = {
+      {.amount = 0, .picture = folder + "emptyPlate.png", .marked = false},
+      {.amount = 20, .title = "Small Amount", .picture = folder + "smallAmountPlate.png"},
+      {.amount = 40, .title = "Quarter", .picture = folder + "quarterPlate.png"},
+      {.amount = 60, .title = "Half", .picture = folder + "halfPlate.png"},
+      {.amount = 80, .title = "3 Quarters", .picture = folder + "threeQuartersPlate.png"},
+      {.amount = 100, .title = "All Eaten", .picture = folder + "fullPlate.png"}};
+  return notches;
+}
+
 int NotchedSlider::AmountAt(double t, double maximum) {
   return static_cast<int>(std::floor(std::clamp(t, 0.0, 1.0) * maximum + 0.5));
+}
+
+size_t NotchedSlider::NearestNotch(double amount, const std::vector<Notch>& notches) {
+  size_t nearest = 0;
+  double best = 0;
+  for (size_t i = 0; i < notches.size(); ++i) {
+    double distance = std::abs(notches[i].amount - amount);
+    if (nearest == 0 || distance < best) {
+      nearest = i + 1;
+      best = distance;
+    }
+  }
+  return nearest;
 }
 
 NotchedSlider::NotchedSlider(NotchedSliderOptions options) : options_(std::move(options)) {
@@ -43,27 +71,46 @@ NotchedSlider::NotchedSlider(NotchedSliderOptions options) : options_(std::move(
   view_.Insert(fill_);
 
   platform::Guard alive = life_.guard();
+  const double markTop = bar + kBarHeight / 2 + kMarkGap;
   for (const Notch& n : options_.notches) {
+    if (!n.marked) continue;
     double x = left + width * n.amount / options_.maximum;
     bool titled = !n.title.empty();
     double length = titled ? kTallMark : kShortMark;
-    DisplayObject mark = platform::NewRect(x, bar + kBarHeight / 2 + 4 + length / 2, titled ? 3 : 2, length);
+    DisplayObject mark = platform::NewRect(x, markTop + length / 2, titled ? 3 : 2, length);
     mark.SetFill(titled ? kAccent : kLight);
     view_.Insert(mark);
     if (!titled) continue;
     DisplayObject label = platform::NewGroup();
-    label.SetPosition(x, bar + kBarHeight / 2 + 4 + kTallMark + 6);
-    DisplayObject amount = platform::NewText({.text = std::to_string(static_cast<int>(n.amount)) + options_.unit,
-                                              .font = "Poppins-SemiBold",
-                                              .size = 14,
-                                              .color = kAccent});
-    amount.SetAnchor(0.5, 0);
-    label.Insert(amount);
-    DisplayObject title = platform::NewText({.text = n.title, .font = "Poppins-Regular", .size = 12, .color = kAccent});
-    title.SetAnchor(0.5, 0).SetPosition(0, 20);
+    label.SetPosition(x, markTop + kTallMark + 6);
+    double titleTop = 0;
+    double labelWidth = 0;
+    DisplayObject amount;
+    if (!options_.unit.empty()) {
+      amount = platform::NewText({.text = std::to_string(static_cast<int>(n.amount)) + options_.unit,
+                                  .font = "Poppins-SemiBold",
+                                  .size = 14,
+                                  .color = kAccent});
+      label.Insert(amount);
+      labelWidth = amount.Width();
+      titleTop = 20;
+    }
+    DisplayObject title = platform::NewText({.text = n.title,
+                                             .font = options_.unit.empty() ? "Poppins-SemiBold" : "Poppins-Regular",
+                                             .size = options_.unit.empty() ? 13.0 : 12.0,
+                                             .color = kAccent});
+    title.SetPosition(0, titleTop);
     label.Insert(title);
+    labelWidth = std::max(labelWidth, title.Width());
+    // A label centred on its mark, unless it would run past the bar's end:
+    // then it ends at its mark.
+    double anchorX = x + labelWidth / 2 > left + width + 0.5 ? 1 : 0.5;
+    title.SetAnchor(anchorX, 0);
+    if (amount) amount.SetAnchor(anchorX, 0);
     // The label's whole box takes the touch, not only its letters.
-    DisplayObject hit = platform::NewRect(0, 18, std::max(title.Width(), amount.Width()) + 10, 44);
+    double boxHeight = titleTop + 24;
+    DisplayObject hit =
+        platform::NewRect((0.5 - anchorX) * (labelWidth + 10), boxHeight / 2 - 2, labelWidth + 10, boxHeight);
     hit.SetFill(Color::Clear());
     label.Insert(0, hit);
     double fraction = n.amount / options_.maximum;
@@ -74,20 +121,31 @@ NotchedSlider::NotchedSlider(NotchedSliderOptions options) : options_(std::move(
     view_.Insert(label);
   }
 
-  cup_ = platform::NewGroup();
-  DisplayObject back = platform::NewImage("Images/newImages/fluidContainer.png", kCupWidth, kCupHeight);
-  back.SetAnchor(0, 0);
-  cup_.Insert(back);
-  liquid_ = platform::NewGroup();
-  cup_.Insert(liquid_);
-  DisplayObject scale = platform::NewImage("Images/newImages/fluidContainerNotches.png", kCupWidth, kCupHeight);
-  scale.SetAnchor(0, 0);
-  cup_.Insert(scale);
-  view_.Insert(cup_);
+  rider_ = platform::NewGroup();
+  DisplayObject back;
+  if (options_.rider == Rider::Cup) {
+    back = platform::NewImage("Images/newImages/fluidContainer.png", kCupWidth, kCupHeight);
+    back.SetAnchor(0, 0);
+    rider_.Insert(back);
+    liquid_ = platform::NewGroup();
+    rider_.Insert(liquid_);
+    DisplayObject scale = platform::NewImage("Images/newImages/fluidContainerNotches.png", kCupWidth, kCupHeight);
+    scale.SetAnchor(0, 0);
+    rider_.Insert(scale);
+  } else {
+    // A clear backing takes the touch whichever plate shows.
+    back = platform::NewRect(kPlateSize / 2, kPlateSize / 2, kPlateSize, kPlateSize);
+    back.SetFill(Color::Clear());
+    rider_.Insert(back);
+    plate_ = platform::NewGroup();
+    rider_.Insert(plate_);
+  }
+  view_.Insert(rider_);
 
   // The bar keeps the finger once it has it; the touch area is taller than
   // the bar so that a finger need not be exact.
-  DisplayObject hit = platform::NewRect(left + width / 2, bar, width + kCupWidth, 44);
+  double riderWidth = options_.rider == Rider::Cup ? kCupWidth : kPlateSize;
+  DisplayObject hit = platform::NewRect(left + width / 2, bar, width + riderWidth, 44);
   hit.SetFill(Color::Clear());
   view_.Insert(hit);
   auto follow = [this, alive, hit](const TouchEvent& e) {
@@ -109,23 +167,50 @@ NotchedSlider::NotchedSlider(NotchedSliderOptions options) : options_(std::move(
 
 void NotchedSlider::Follow(const TouchEvent& e) {
   platform::Point local = view_.ContentToLocal(e.x, e.y);
-  SetFraction((local.x - options_.left) / options_.width);
+  double t = std::clamp((local.x - options_.left) / options_.width, 0.0, 1.0);
+  // A lifted finger leaves the fill on the nearest notch, where asked.
+  size_t nearest = NearestNotch(t * options_.maximum, options_.notches);
+  if (options_.snap && e.phase == TouchPhase::Ended && nearest > 0)
+    t = options_.notches[nearest - 1].amount / options_.maximum;
+  SetFraction(t);
 }
 
 void NotchedSlider::SetFraction(double t) {
   Draw(std::clamp(t, 0.0, 1.0));
+  Tell();
+}
+
+void NotchedSlider::Tell() {
   if (options_.onChange) options_.onChange(AmountAt(fraction_, options_.maximum));
+  size_t nearest = Nearest();
+  if (options_.onNotch && nearest > 0) options_.onNotch(nearest);
 }
 
 void NotchedSlider::SetAmount(double amount) { Draw(std::clamp(amount / options_.maximum, 0.0, 1.0)); }
 
 void NotchedSlider::Draw(double t) {
   fraction_ = t;
-  const double left = options_.left, width = options_.width, bar = options_.y;
+  const double width = options_.width;
   fill_.SetSize(std::max(kBarHeight, width * t), kBarHeight);
   fill_.SetAlpha(t > 0 ? 1 : 0);
-  double end = left + width * t;
-  cup_.SetPosition(end - kCupWidth / 2, bar - kBarHeight / 2 - 10 - kCupHeight);
+  DrawRider(t);
+}
+
+void NotchedSlider::DrawRider(double t) {
+  const double end = options_.left + options_.width * t, bar = options_.y;
+  const double riderWidth = options_.rider == Rider::Cup ? kCupWidth : kPlateSize;
+  rider_.SetPosition(end - riderWidth / 2, bar - kBarHeight / 2 - kRiderGap - RiderHeight(options_.rider));
+  if (options_.rider == Rider::Plate) {
+    size_t nearest = Nearest();
+    if (nearest == plateShown_) return;
+    plateShown_ = nearest;
+    plate_.RemoveChildren();
+    if (nearest == 0 || options_.notches[nearest - 1].picture.empty()) return;
+    DisplayObject plate = platform::NewImage(options_.notches[nearest - 1].picture, kPlateSize, kPlateSize);
+    plate.SetAnchor(0, 0);
+    plate_.Insert(plate);
+    return;
+  }
   // The liquid is the cup's inside up to the same fraction of its height.
   liquid_.RemoveChildren();
   if (t <= 0) return;

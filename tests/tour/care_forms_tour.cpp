@@ -32,6 +32,7 @@ TourRegistrar rows({
     Alone("multiRecord_movement", 22000),
     Alone("multiRecord_bed", 24000),
     Alone("multiRecord_activities", 27000),
+    Alone("multiRecord_food", 8000),
     {.scene = "multiRecord_menuChoice",
      .prepare =
          [](Driver& d) {
