@@ -69,6 +69,9 @@ bool TakeDirty();
 bool PeekDirty();
 // Paints a node (and what it holds) with the painter's current transform.
 void PaintNode(class QPainter& painter, const Node& node, double opacity);
+// Shapes, texts and pictures drawn since the last reset, for the frame count.
+void ResetPaintedItems();
+int PaintedItems();
 // True when (x, y) in canvas units lies on the node's own shape.
 bool ShapeContains(const Node& node, double cx, double cy);
 // Measures a text node and sets its w and h.

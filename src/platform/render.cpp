@@ -180,7 +180,10 @@ QBrush BrushFor(const Paint& paint, const Node& n, const QTransform& t) {
   return brush;
 }
 
+int paintedItems = 0;
+
 void PaintContent(QPainter& p, Node& n) {
+  ++paintedItems;
   switch (n.kind) {
     case NodeKind::Rect:
     case NodeKind::RoundedRect:
@@ -304,6 +307,9 @@ void MeasureTextNode(Node& n) {
   }
   n.cacheW = -1;
 }
+
+void ResetPaintedItems() { paintedItems = 0; }
+int PaintedItems() { return paintedItems; }
 
 void PaintNode(QPainter& p, const Node& constNode, double opacity) {
   Node& n = const_cast<Node&>(constNode);
