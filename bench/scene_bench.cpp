@@ -108,7 +108,12 @@ const driver::TourRow* HandoverRow() {
 }
 
 void MeasureTourScenes() {
-  driver::Driver d({.fill = {.residents = 60}});
+  // For profiling one scene: TW_BENCH_RESIDENTS and TW_BENCH_OPENS change
+  // the home's size and the opens per scene.
+  const char* residents = std::getenv("TW_BENCH_RESIDENTS");
+  const char* opensEach = std::getenv("TW_BENCH_OPENS");
+  const int opensPerScene = opensEach ? std::atoi(opensEach) : kOpensPerScene;
+  driver::Driver d({.fill = {.residents = residents ? std::atoi(residents) : 60}});
   struct Timing {
     std::string scene;
     double ms;
@@ -120,7 +125,7 @@ void MeasureTourScenes() {
     if (row.scene.rfind("test.", 0) == 0) continue;
     if (only && ("," + std::string(only) + ",").find("," + row.scene + ",") == std::string::npos) continue;
     std::vector<double> opens;
-    for (int i = 0; i < kOpensPerScene; ++i) opens.push_back(TimedTourOpen(d, row));
+    for (int i = 0; i < opensPerScene; ++i) opens.push_back(TimedTourOpen(d, row));
     timings.push_back({row.scene, SpreadOf(opens).median});
   }
   std::sort(timings.begin(), timings.end(), [](const Timing& a, const Timing& b) { return a.ms > b.ms; });

@@ -84,6 +84,17 @@ void AddResident(Db& db, int clientId, int i) {
     ORDER BY p.ClientID LIMIT 1 OFFSET ?3 % (SELECT COUNT(*) FROM Portrait p2 JOIN Resident r2
                                              ON r2.ClientID = p2.ClientID WHERE r2.Sex = ?2))",
           {clientId, woman ? "Female" : "Male", i});
+  // Served as the resident's picture by client id and by GUID, as the
+  // seeded portraits are.
+  db.Exec(R"(
+    INSERT INTO Picture (ImageType, ImageID, StaffIndex, FormGuid, CompressionRate, SiteCode, DeviceName, ContentType,
+                         Bytes, SavedAt)
+    SELECT t.ImageType, CASE t.ImageType WHEN 'Resident' THEN CAST(r.ClientID AS TEXT) ELSE r.ClientGUID END, '0', '',
+           '1', 'SIT-DEMO', 'Tendwick', 'image/jpeg', p.Bytes, datetime('now', 'localtime', '-30 days')
+    FROM Portrait p JOIN Resident r ON r.ClientID = p.ClientID
+    CROSS JOIN (SELECT 'Resident' AS ImageType UNION ALL SELECT 'Resident2') t
+    WHERE p.ClientID = ?1)",
+          {clientId});
 }
 
 // The monitoring, task counts and allocations that the seed gives each

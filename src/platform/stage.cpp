@@ -83,8 +83,7 @@ void PaintCanvas(QPainter& p, const QTransform& canvas) {
   p.fillRect(QRectF(0, 0, kCanvasWidth, kCanvasHeight), QColor::fromRgbF(b.r, b.g, b.b, 1));
   p.save();
   p.setClipRect(QRectF(0, 0, kCanvasWidth, kCanvasHeight));
-  internal::ResetPaintedItems();
-  internal::PaintNode(p, *St().root, 1.0);
+  internal::PaintTree(p, *St().root, canvas.mapRect(QRectF(0, 0, kCanvasWidth, kCanvasHeight)));
   p.restore();
 }
 
