@@ -3,6 +3,7 @@
 // opened at one tenth and at the full size, and then scrolled.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "bench/figures.h"
@@ -106,6 +107,9 @@ void MeasureLongLists(const Programs& programs) {
               .goal = "at most 12x",
               .verdict = Verdict(ms <= 12 * tenth)});
       Frames frames = ScrollFrames(d, list.x, list.y);
+      // TW_BENCH_SHOTS=DIR keeps a picture of each list as scrolled.
+      if (const char* shots = std::getenv("TW_BENCH_SHOTS"))
+        d.Shot(std::string(shots) + "/" + list.row->scene + ".png");
       FloorFrames floor = FloorFrameTimes(programs, frames.items);
       char items[64];
       std::snprintf(items, sizeof items, " (worst %s, %d items%s)", Ms(frames.spread.worst).c_str(), frames.items,

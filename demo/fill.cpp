@@ -9,17 +9,21 @@
 namespace demo {
 namespace {
 
-constexpr std::array kWomen = {"Agnes", "Barbara", "Constance", "Dorothy",  "Eileen", "Florence", "Gladys",
-                               "Hilda", "Irene",   "Jean",      "Kathleen", "Lilian", "Mabel",    "Nora",
-                               "Olive", "Phyllis", "Rosemary",  "Sylvia",   "Teresa", "Vera",     "Winifred"};
-constexpr std::array kMen = {"Albert",  "Bernard", "Cyril",   "Dennis",  "Ernest",   "Frederick", "George",
-                             "Herbert", "Kenneth", "Leonard", "Maurice", "Norman",   "Percy",     "Ronald",
-                             "Sidney",  "Trevor",  "Victor",  "Wilfred", "Clifford", "Gordon",    "Raymond"};
-constexpr std::array kSurnames = {"Abbott",    "Barlow",   "Cartwright", "Dunmore",  "Ellison",  "Fairbairn",
-                                  "Gallagher", "Hartley",  "Iqbal",      "Jennings", "Kowalski", "Lockwood",
-                                  "Mbeki",     "Nolan",    "Oyelaran",   "Prentice", "Quigley",  "Rahman",
-                                  "Sutcliffe", "Tremayne", "Underwood",  "Varga",    "Whitaker", "Yates",
-                                  "Zielinski", "Ormerod",  "Pickering",  "Shah",     "Thornton", "Wainwright"};
+// 24 forenames of each sex and 40 surnames: every resident added (up to
+// 960) has a name of their own.
+constexpr std::array kWomen = {"Agnes",  "Barbara", "Constance", "Dorothy", "Eileen",   "Florence",
+                               "Gladys", "Hilda",   "Irene",     "Jean",    "Kathleen", "Lilian",
+                               "Mabel",  "Nora",    "Olive",     "Phyllis", "Rosemary", "Sylvia",
+                               "Teresa", "Vera",    "Winifred",  "Audrey",  "Brenda",   "Marjorie"};
+constexpr std::array kMen = {"Albert",  "Bernard", "Cyril",    "Dennis", "Ernest",  "Frederick", "George",  "Herbert",
+                             "Kenneth", "Leonard", "Maurice",  "Norman", "Percy",   "Ronald",    "Sidney",  "Trevor",
+                             "Victor",  "Wilfred", "Clifford", "Gordon", "Raymond", "Alfred",    "Douglas", "Harold"};
+constexpr std::array kSurnames = {
+    "Abbott",    "Barlow",   "Cartwright", "Dunmore",   "Ellison",   "Fairbairn",  "Gallagher", "Hartley",
+    "Iqbal",     "Jennings", "Kowalski",   "Lockwood",  "Mbeki",     "Nolan",      "Oyelaran",  "Prentice",
+    "Quigley",   "Rahman",   "Sutcliffe",  "Tremayne",  "Underwood", "Varga",      "Whitaker",  "Yates",
+    "Zielinski", "Ormerod",  "Pickering",  "Shah",      "Thornton",  "Wainwright", "Boateng",   "Crowther",
+    "Devlin",    "Earnshaw", "Fitzgerald", "Greenwood", "Halloran",  "Ingram",     "Kaur",      "Lindsay"};
 constexpr std::array kWings = {"Rowan Wing", "Willow Wing", "Hawthorn Wing", "Birch Wing"};
 
 // What a care note of each kind says, as carers write them.
@@ -63,12 +67,17 @@ std::string GuidOf(int n, int salt) {
   return guid;
 }
 
-void AddResident(Db& db, int clientId, int i) {
-  bool woman = i % 5 != 1 && i % 5 != 3;  // three women in five, as in most homes
-  const char* forename = woman ? kWomen[(i * 7) % kWomen.size()] : kMen[(i * 5) % kMen.size()];
-  const char* surname = kSurnames[(i * 11 + i / kSurnames.size()) % kSurnames.size()];
+void AddResident(Db& db, int clientId, size_t i) {
+  // Surname by i's remainder, forename by its quotient: no two alike.
+  const size_t surnameAt = i % kSurnames.size(), round = i / kSurnames.size();
+  const size_t mix = (round + surnameAt) % 5;
+  const bool woman = mix != 1 && mix != 3;  // three women in five, as in most homes
+  const char* surname = kSurnames[surnameAt];
+  const char* forename =
+      woman ? kWomen[(round + 3 * surnameAt) % kWomen.size()] : kMen[(round + 5 * surnameAt) % kMen.size()];
   char nhs[16];
-  std::snprintf(nhs, sizeof nhs, "%03d %03d %04d", 400 + (i * 37) % 500, (i * 91) % 1000, (i * 4813) % 10000);
+  const int n = static_cast<int>(i);
+  std::snprintf(nhs, sizeof nhs, "%03d %03d %04d", 400 + (n * 37) % 500, (n * 91) % 1000, (n * 4813) % 10000);
   db.Exec(
       R"(
     INSERT INTO Resident (ClientID, ClientGUID, SiteID, Forename, Surname, KnownAs, Sex, BornOn, AdmittedOn, Status,
@@ -146,7 +155,7 @@ void FillHome(Db& db, const FillOptions& options) {
       if (firstId + toAdd > 1000 || options.residents > kMaxFilledResidents)
         throw std::invalid_argument("a filled demo home holds at most " + std::to_string(kMaxFilledResidents) +
                                     " residents");
-      for (int i = 0; i < toAdd; ++i) AddResident(db, firstId + i, i);
+      for (int i = 0; i < toAdd; ++i) AddResident(db, firstId + i, static_cast<size_t>(i));
       AddCareOf(db, firstId);
     }
     int notes = std::stoi(db.Value("SELECT COUNT(*) FROM HandoverNote"));
