@@ -119,6 +119,7 @@ void MeasureTourScenes() {
     double ms;
   };
   std::vector<Timing> timings;
+  std::string elsewhere;
   // TW_BENCH_SCENES="a,b" measures those scenes alone.
   const char* only = std::getenv("TW_BENCH_SCENES");
   for (const auto& row : driver::TourRows()) {
@@ -127,7 +128,11 @@ void MeasureTourScenes() {
     std::vector<double> opens;
     for (int i = 0; i < opensPerScene; ++i) opens.push_back(TimedTourOpen(d, row));
     timings.push_back({row.scene, SpreadOf(opens).median});
+    // A scene that moves on by itself is fine; one that ends elsewhere for
+    // another reason is named, so that its figure is not taken on trust.
+    if (d.Scene() != row.scene && d.OverlayName() != row.scene) elsewhere += " " + row.scene + "->" + d.Scene();
   }
+  if (!elsewhere.empty()) std::fprintf(stderr, "scenes that ended on another:%s\n", elsewhere.c_str());
   std::sort(timings.begin(), timings.end(), [](const Timing& a, const Timing& b) { return a.ms > b.ms; });
   std::vector<double> all;
   for (const auto& t : timings) all.push_back(t.ms);
