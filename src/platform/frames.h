@@ -9,8 +9,8 @@
 
 namespace platform {
 
-// Paints the window at once, whether or not anything changed, and returns the
-// milliseconds that painting took.
+// Paints the window at once (once it has been shown), whether or not anything
+// changed, and returns the milliseconds that painting took.
 double PaintNow();
 // Frames painted since the start, and the milliseconds spent painting them.
 long FramesPainted();
