@@ -133,7 +133,9 @@ void AddCareOf(Db& db, int firstId) {
 
 void AddNote(Db& db, int i, const std::string& clientId) {
   const NoteKind& kind = kNotes[(i * 3) % kNotes.size()];
-  int minutesAgo = 20 + (i * 173) % (14 * 24 * 60);  // within the last fortnight
+  // Within the last seven and a half hours, so that the handover's first
+  // view (the last eight) holds every note: a busy shift of a large home.
+  int minutesAgo = 5 + (i * 173) % 445;
   db.Exec(R"(
     INSERT INTO HandoverNote (ClientID, StaffID, EventDate, EventTime, EnteredAt, Area, NoteText, RedFlagDays)
     VALUES (?1, ?2, date('now', 'localtime', '-' || ?3 || ' minutes'),
