@@ -118,7 +118,7 @@ void MeasureTourScenes() {
     std::string scene;
     double ms;
   };
-  std::vector<Timing> timings;
+  std::vector<Timing> timings, firsts;
   std::string elsewhere;
   // TW_BENCH_SCENES="a,b" measures those scenes alone.
   const char* only = std::getenv("TW_BENCH_SCENES");
@@ -128,6 +128,7 @@ void MeasureTourScenes() {
     std::vector<double> opens;
     for (int i = 0; i < opensPerScene; ++i) opens.push_back(TimedTourOpen(d, row));
     timings.push_back({row.scene, SpreadOf(opens).median});
+    firsts.push_back({row.scene, opens.front()});
     // A scene that moves on by itself is fine; one that ends elsewhere for
     // another reason is named, so that its figure is not taken on trust.
     if (d.Scene() != row.scene && d.OverlayName() != row.scene) elsewhere += " " + row.scene + "->" + d.Scene();
@@ -149,6 +150,19 @@ void MeasureTourScenes() {
           .measured = Ms(s.worst) + (timings.empty() ? "" : " (" + timings.front().scene + ")"),
           .goal = "50 ms",
           .verdict = Verdict(s.worst <= 50)});
+  // The first open of each scene after the client started, in the tour's
+  // order: what a carer meets once, before fonts and pictures are warm.
+  std::vector<double> firstMs;
+  const Timing* slowestFirst = nullptr;
+  for (const auto& t : firsts) {
+    firstMs.push_back(t.ms);
+    if (!slowestFirst || t.ms > slowestFirst->ms) slowestFirst = &t;
+  }
+  Spread f = SpreadOf(firstMs);
+  Report({.work = "Every tour scene, its first open: median and worst",
+          .measured = Ms(f.median) + ", " + Ms(f.worst) + (slowestFirst ? " (" + slowestFirst->scene + ")" : ""),
+          .goal = "16 ms, 50 ms",
+          .verdict = Verdict(f.median <= 16 && f.worst <= 50)});
 }
 
 }  // namespace bench
