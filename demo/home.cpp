@@ -26,6 +26,7 @@ namespace demo {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
+constexpr int kListenBacklog = 256;
 constexpr const char* kEveryCommand = "*";
 // How often a held answer looks at the clock again.
 constexpr auto kClockPoll = std::chrono::milliseconds(1);
@@ -60,6 +61,8 @@ struct Home::State {
   std::thread httpsThread;
   int httpPort = 0;
   int httpsPort = 0;
+  // The listening sockets, as the library made them.
+  socket_t httpSocket = INVALID_SOCKET, httpsSocket = INVALID_SOCKET;
   bool running = false;
   std::atomic<bool> stopping{false};
   std::atomic<int> listenersEnded{0};
@@ -169,9 +172,10 @@ struct Home::State {
     server.new_task_queue = [] { return new internal::ConnectionPool; };
     // Reuse of an address in TIME_WAIT only: a shared port would split the
     // requests between two homes.
-    server.set_socket_options([](socket_t sock) {
+    server.set_socket_options([this, secure](socket_t sock) {
       int yes = 1;
       setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+      (secure ? httpsSocket : httpSocket) = sock;
     });
     server.Get(".*", [this, secure](const httplib::Request& raw, httplib::Response& response) {
       Request request = internal::ReadRequest(raw, nullptr, secure);
@@ -188,9 +192,13 @@ struct Home::State {
     });
   }
 
-  static int Bind(httplib::Server& server, int port) {
-    if (port == 0) return server.bind_to_any_port(kLoopback);
-    return server.bind_to_port(kLoopback, port) ? port : -1;
+  // The library listens with a backlog of five: a screen that asks for
+  // sixty portraits at once would see most connections dropped and tried
+  // again a second later. Listening again only lengthens the queue.
+  static int Bind(httplib::Server& server, int port, socket_t& socket) {
+    int bound = port == 0 ? server.bind_to_any_port(kLoopback) : server.bind_to_port(kLoopback, port) ? port : -1;
+    if (bound >= 0 && socket != INVALID_SOCKET) ::listen(socket, kListenBacklog);
+    return bound;
   }
 };
 
@@ -199,6 +207,10 @@ Home::Home(HomeOptions options) : state_(std::make_unique<State>()) {
   if (!problems.empty()) throw std::logic_error("demo home: " + problems.front());
   state_->options = std::move(options);
   internal::LoadSchema(state_->database);
+  if (state_->options.fill.residents > 0 || state_->options.fill.notes > 0) {
+    Db db(state_->database);
+    FillHome(db, state_->options.fill);
+  }
 }
 
 Home::~Home() {
@@ -224,8 +236,8 @@ void Home::Start() {
   if (!s.https->is_valid()) throw std::runtime_error("demo home: the HTTPS certificate cannot be used");
   s.Listen(*s.http, false);
   s.Listen(*s.https, true);
-  s.httpPort = State::Bind(*s.http, s.options.httpPort);
-  s.httpsPort = State::Bind(*s.https, s.options.httpsPort);
+  s.httpPort = State::Bind(*s.http, s.options.httpPort, s.httpSocket);
+  s.httpsPort = State::Bind(*s.https, s.options.httpsPort, s.httpsSocket);
   if (s.httpPort < 0 || s.httpsPort < 0) {
     int wanted = s.httpPort < 0 ? s.options.httpPort : s.options.httpsPort;
     s.http.reset();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "demo/db.h"
+#include "demo/fill.h"
 #include "demo/request.h"
 
 namespace demo {
@@ -21,6 +22,8 @@ struct HomeOptions {
   std::string dataDir;
   int httpPort = 0;   // 0: the system chooses
   int httpsPort = 0;  // 0: the system chooses
+  // A larger home than the seed, for measuring the client.
+  FillOptions fill;
 };
 
 // How to answer one command instead of the home's own answer.

@@ -15,10 +15,12 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tendwick-demo [--data DIR] [--http-port P] [--https-port Q]\n"
+    "usage: tendwick-demo [--data DIR] [--http-port P] [--https-port Q] [--residents N] [--notes M]\n"
     "  --data        where the certificates are kept (default: tendwick-demo-data)\n"
     "  --http-port   plain HTTP port on 127.0.0.1 (default: chosen by the system)\n"
     "  --https-port  HTTPS port on 127.0.0.1 (default: chosen by the system)\n"
+    "  --residents   invent residents until N live at the home (at most 850)\n"
+    "  --notes       invent handover notes until there are M\n"
     "Prints one line READY http=<port> https=<port> ca=<file> site=<code>, then the\n"
     "staff's PINs, and runs until interrupted or until standard input closes.\n";
 
@@ -32,6 +34,13 @@ int ReadPort(const char* text) {
   long port = std::strtol(text, &end, 10);
   if (*text == '\0' || *end != '\0' || port < 0 || port > 65535) Usage("a port is a number from 0 to 65535");
   return static_cast<int>(port);
+}
+
+int ReadCount(const char* text) {
+  char* end = nullptr;
+  long count = std::strtol(text, &end, 10);
+  if (*text == '\0' || *end != '\0' || count < 0 || count > 1000000) Usage("a count is a number from 0 to 1000000");
+  return static_cast<int>(count);
 }
 
 demo::HomeOptions ReadOptions(int argc, char** argv) {
@@ -50,6 +59,10 @@ demo::HomeOptions ReadOptions(int argc, char** argv) {
       options.httpPort = ReadPort(value);
     } else if (flag == "--https-port") {
       options.httpsPort = ReadPort(value);
+    } else if (flag == "--residents") {
+      options.fill.residents = ReadCount(value);
+    } else if (flag == "--notes") {
+      options.fill.notes = ReadCount(value);
     } else {
       Usage("unknown option");
     }

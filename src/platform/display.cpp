@@ -1,5 +1,6 @@
 #include "platform/display.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -424,8 +425,11 @@ DisplayObject NewImageFile(const std::string& path, double w, double h) {
   auto n = std::make_shared<Node>(NodeKind::ImageFile);
   n->picture = path;
   if (w <= 0 || h <= 0) {
-    QImage probe(QString::fromStdString(path));
-    double nw = probe.isNull() ? 0 : probe.width(), nh = probe.isNull() ? 0 : probe.height();
+    // The file's header gives its size; only a format that keeps it
+    // elsewhere is decoded for it.
+    QSize size = QImageReader(QString::fromStdString(path)).size();
+    if (!size.isValid()) size = QImage(QString::fromStdString(path)).size();
+    double nw = size.isValid() ? size.width() : 0, nh = size.isValid() ? size.height() : 0;
     if (w <= 0 && h <= 0) {
       w = nw, h = nh;
     } else if (w <= 0) {

@@ -410,12 +410,20 @@ std::string EscapeForServer(std::string_view text) {
 std::string Unescape(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
+  // Copied a stretch at a time between escapes: replies of megabytes have few.
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t percent = text.find('%', i);
+    if (percent == std::string_view::npos) percent = text.size();
+    out.append(text.substr(i, percent - i));
+    i = percent;
+    if (i == text.size()) break;
+    if (i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
       out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
-      i += 2;
+      i += 3;
     } else {
-      out += text[i];
+      out += '%';
+      ++i;
     }
   }
   return out;

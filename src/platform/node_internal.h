@@ -69,6 +69,11 @@ bool TakeDirty();
 bool PeekDirty();
 // Paints a node (and what it holds) with the painter's current transform.
 void PaintNode(class QPainter& painter, const Node& node, double opacity);
+// Paints the whole display list into deviceArea (device pixels), leaving
+// out what lies wholly outside it or outside the containers that clip it.
+void PaintTree(class QPainter& painter, const Node& root, const QRectF& deviceArea);
+// Shapes, texts and pictures drawn by the last PaintTree.
+int PaintedItems();
 // True when (x, y) in canvas units lies on the node's own shape.
 bool ShapeContains(const Node& node, double cx, double cy);
 // Measures a text node and sets its w and h.

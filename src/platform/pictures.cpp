@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QString>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 #include <QtGlobal>
 #include <algorithm>
 #include <map>
@@ -56,6 +57,7 @@ struct Pipeline {
   std::set<std::string> missingSeen;
   std::vector<PictureGenerator> generators;
   std::map<std::string, QByteArray> generated;  // key -> SVG made by a generator
+  std::map<std::string, QSizeF> stated;         // key -> size its root states
 };
 
 Pipeline& P() {
@@ -180,8 +182,9 @@ QSvgRenderer* Renderer(const std::string& key, const QString& resource, const Ic
   return slot->isValid() ? slot.get() : nullptr;
 }
 
-// A picture that a generator makes, parsed once.
-QSvgRenderer* Generated(const std::string& key) {
+// The SVG text that a generator makes for a name, made once; null when no
+// generator knows the name.
+const QByteArray* GeneratedSvg(const std::string& key) {
   auto it = P().generated.find(key);
   if (it == P().generated.end()) {
     std::optional<std::string> svg;
@@ -192,9 +195,37 @@ QSvgRenderer* Generated(const std::string& key) {
     if (!svg) return nullptr;
     it = P().generated.emplace(key, QByteArray::fromStdString(*svg)).first;
   }
+  return &it->second;
+}
+
+// A picture that a generator makes, parsed once.
+QSvgRenderer* Generated(const std::string& key) {
+  const QByteArray* svg = GeneratedSvg(key);
+  if (!svg) return nullptr;
   auto& slot = P().renderers[key];
-  if (!slot) slot = std::make_unique<QSvgRenderer>(it->second);
+  if (!slot) slot = std::make_unique<QSvgRenderer>(*svg);
   return slot->isValid() ? slot.get() : nullptr;
+}
+
+// The size that an SVG's root element states in plain numbers (or pixels),
+// read without parsing the drawing: a screen that makes a hundred frames of
+// an animation needs their sizes long before it paints any. Nothing when
+// the root gives its size in other units, or not at all.
+std::optional<QSizeF> StatedSize(const QByteArray& svg) {
+  QXmlStreamReader xml(svg);
+  while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
+  }
+  if (xml.name() != QLatin1String("svg")) return std::nullopt;
+  auto number = [&](const char* attribute) -> std::optional<double> {
+    QString text = xml.attributes().value(QLatin1String(attribute)).toString().trimmed();
+    if (text.endsWith(QLatin1String("px"))) text.chop(2);
+    bool ok = false;
+    double value = text.toDouble(&ok);
+    return ok && value > 0 ? std::optional<double>(value) : std::nullopt;
+  };
+  auto w = number("width"), h = number("height");
+  if (!w || !h) return std::nullopt;
+  return QSizeF(*w, *h);
 }
 
 // An icon row in a box of w by h: the backing, the icon centred in it, and
@@ -251,18 +282,24 @@ void LoadPictureResources() {
 bool PictureExists(const std::string& name) {
   LoadPictureResources();
   std::string key = Key(name);
-  return P().drawn.count(key) || P().icons.count(key) || Generated(key);
+  if (P().drawn.count(key) || P().icons.count(key)) return true;
+  // A generated picture that states its size is parsed when first painted.
+  const QByteArray* svg = GeneratedSvg(key);
+  return svg && (StatedSize(*svg) || Generated(key));
 }
 
 QSizeF PictureNaturalSize(const std::string& name) {
   LoadPictureResources();
   std::string key = Key(name);
+  if (auto known = P().stated.find(key); known != P().stated.end()) return known->second;
   if (auto it = P().drawn.find(key); it != P().drawn.end()) {
+    if (auto size = StatedSize(SvgFor(it->second, nullptr))) return P().stated[key] = *size;
     if (QSvgRenderer* r = Renderer(key, it->second, nullptr)) return r->defaultSize();
   } else if (auto row = P().icons.find(key); row != P().icons.end()) {
     return row->second.natural;
-  } else if (QSvgRenderer* r = Generated(key)) {
-    return r->defaultSize();
+  } else if (const QByteArray* svg = GeneratedSvg(key)) {
+    if (auto size = StatedSize(*svg)) return P().stated[key] = *size;
+    if (QSvgRenderer* r = Generated(key)) return r->defaultSize();
   }
   NoteMissing(name);
   return {};
@@ -317,6 +354,7 @@ namespace platform {
 void RegisterPictureGenerator(PictureGenerator generator) {
   internal::P().generators.push_back(std::move(generator));
   internal::P().generated.clear();
+  internal::P().stated.clear();
 }
 }  // namespace platform
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "platform/node_internal.h"
 #include "platform/pictures_internal.h"
@@ -146,9 +147,13 @@ QImage PictureOf(Node& n, const QTransform& t) {
   QImage image;
   if (n.kind == NodeKind::Image)
     image = RenderPicture(n.picture, pw, ph);
-  else if (n.kind == NodeKind::ImageFile)
+  else if (n.kind == NodeKind::ImageFile) {
+    // Kept at the size it is shown: a portrait of 240 pixels shown at 108
+    // costs a fifth of the memory, and is not scaled again at every frame.
     image = LoadFile(n.picture);
-  else if (n.kind == NodeKind::Sprite && n.sheet && n.sheet->impl)
+    if (!image.isNull() && (image.width() > pw || image.height() > ph))
+      image = image.scaled(pw, ph, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  } else if (n.kind == NodeKind::Sprite && n.sheet && n.sheet->impl)
     image = FrameOf(n, pw, ph);
   n.cache = Tinted(image, n.tint);
   n.cacheW = pw;
@@ -180,7 +185,40 @@ QBrush BrushFor(const Paint& paint, const Node& n, const QTransform& t) {
   return brush;
 }
 
+int paintedItems = 0;
+
+// The part of the device that a frame can still change, in device pixels;
+// what lies wholly outside it (a long list's rows scrolled out of view) is
+// not painted. Unset while painting into a layer of its own.
+std::optional<QRectF> paintable;
+
+// Kinds whose box (LocalBox) holds all they draw, so that they may be
+// skipped when it lies outside; a text may reach 2 units past its box.
+bool MaySkip(const Node& n, const QTransform& t) {
+  if (!paintable) return false;
+  double pad;
+  switch (n.kind) {
+    case NodeKind::Text:
+      pad = 2;
+      break;
+    case NodeKind::Rect:
+    case NodeKind::RoundedRect:
+    case NodeKind::Circle:
+    case NodeKind::Image:
+    case NodeKind::ImageFile:
+    case NodeKind::Sprite:
+      pad = 0;
+      break;
+    default:
+      return false;
+  }
+  // One device pixel more for the edge that antialiasing softens.
+  QRectF box = t.mapRect(LocalBox(n).adjusted(-pad, -pad, pad, pad)).adjusted(-1, -1, 1, 1);
+  return !box.intersects(*paintable);
+}
+
 void PaintContent(QPainter& p, Node& n) {
+  ++paintedItems;
   switch (n.kind) {
     case NodeKind::Rect:
     case NodeKind::RoundedRect:
@@ -248,7 +286,10 @@ void PaintMasked(QPainter& p, Node& n, double opacity) {
     lp.setTransform(p.transform() * shift);
     std::string mask = n.mask;
     n.mask.clear();
+    std::optional<QRectF> outside = paintable;
+    paintable.reset();
     PaintNode(lp, n, 1.0);
+    paintable = outside;
     n.mask = mask;
     QImage maskImage = RenderPicture(mask, area.width(), area.height());
     if (!maskImage.isNull()) {
@@ -305,6 +346,15 @@ void MeasureTextNode(Node& n) {
   n.cacheW = -1;
 }
 
+void PaintTree(QPainter& p, const Node& root, const QRectF& deviceArea) {
+  paintedItems = 0;
+  paintable = deviceArea;
+  PaintNode(p, root, 1.0);
+  paintable.reset();
+}
+
+int PaintedItems() { return paintedItems; }
+
 void PaintNode(QPainter& p, const Node& constNode, double opacity) {
   Node& n = const_cast<Node&>(constNode);
   if (!n.visible) return;
@@ -314,15 +364,22 @@ void PaintNode(QPainter& p, const Node& constNode, double opacity) {
     PaintMasked(p, n, alpha);
     return;
   }
+  if (!n.IsGroup() && MaySkip(n, p.transform())) return;
   p.setOpacity(alpha);
   if (n.IsGroup()) {
     p.save();
-    if (n.kind == NodeKind::Container) p.setClipRect(QRectF(-n.w / 2, -n.h / 2, n.w, n.h), Qt::IntersectClip);
+    std::optional<QRectF> outside = paintable;
+    if (n.kind == NodeKind::Container) {
+      QRectF box(-n.w / 2, -n.h / 2, n.w, n.h);
+      p.setClipRect(box, Qt::IntersectClip);
+      if (paintable) paintable = paintable->intersected(p.transform().mapRect(box).adjusted(-1, -1, 1, 1));
+    }
     QTransform base = p.transform();
     for (const auto& c : n.children) {
       p.setTransform(c->LocalTransform() * base);
       PaintNode(p, *c, alpha);
     }
+    paintable = outside;
     p.restore();
     return;
   }

@@ -8,11 +8,15 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
 #include "platform/app_internal.h"
+#include "platform/frames.h"
 #include "platform/loop.h"
 #include "platform/loop_internal.h"
 #include "platform/node_internal.h"
@@ -44,6 +48,9 @@ struct StageState {
   std::vector<Listener> keyListeners, wheelListeners;
   std::vector<std::pair<Guard, std::function<void()>>> geometryListeners;
   QWidget* widget = nullptr;
+  long framesPainted = 0;
+  int lastFrameItems = 0;
+  double paintingMs = 0, lastPaintMs = 0;
 };
 
 StageState& St() {
@@ -76,8 +83,16 @@ void PaintCanvas(QPainter& p, const QTransform& canvas) {
   p.fillRect(QRectF(0, 0, kCanvasWidth, kCanvasHeight), QColor::fromRgbF(b.r, b.g, b.b, 1));
   p.save();
   p.setClipRect(QRectF(0, 0, kCanvasWidth, kCanvasHeight));
-  internal::PaintNode(p, *St().root, 1.0);
+  internal::PaintTree(p, *St().root, canvas.mapRect(QRectF(0, 0, kCanvasWidth, kCanvasHeight)));
   p.restore();
+}
+
+int CountShown(const Node& n) {
+  if (!n.visible) return 0;
+  if (!n.IsGroup()) return 1;
+  int count = 0;
+  for (const auto& c : n.children) count += CountShown(*c);
+  return count;
 }
 
 void Hits(const std::shared_ptr<Node>& n, double x, double y, double opacity, std::vector<DisplayObject>& out) {
@@ -118,10 +133,20 @@ class StageView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
+    auto start = std::chrono::steady_clock::now();
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     PaintCanvas(p, CanvasToWindow(width(), height()));
     St().dirty = false;
+    St().lastPaintMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    St().paintingMs += St().lastPaintMs;
+    St().lastFrameItems = internal::PaintedItems();
+    if (St().framesPainted++ == 0 && std::getenv("TENDWICK_FIRST_FRAME")) {
+      // A scene that fades in draws nothing in its first frame: count what
+      // it holds instead.
+      std::fprintf(stderr, "first frame: %d items\n", CountShown(*St().root));
+      std::fflush(stderr);
+    }
   }
   void resizeEvent(QResizeEvent*) override {
     auto listeners = St().geometryListeners;
@@ -354,6 +379,18 @@ void DispatchWheel(double x, double y, double dx, double dy) {
 }
 
 bool NeedsRepaint() { return St().dirty; }
+
+double PaintNow() {
+  if (!St().widget) return 0;
+  auto start = std::chrono::steady_clock::now();
+  St().widget->repaint();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+long FramesPainted() { return St().framesPainted; }
+double PaintingMs() { return St().paintingMs; }
+double LastPaintMs() { return St().lastPaintMs; }
+int LastFrameItems() { return St().lastFrameItems; }
 
 bool Screenshot(const std::string& path, int w, int h) {
   QImage image(w, h, QImage::Format_ARGB32_Premultiplied);

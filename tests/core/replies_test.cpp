@@ -18,7 +18,15 @@ TEST(Replies, SplitKeepsInnerAndLeadingEmptiesButNoTrailingOne) {
       {"a|b", {"a", "b"}}, {"a|", {"a"}}, {"a||b", {"a", "", "b"}}, {"|a", {"", "a"}},
       {"a||", {"a", ""}},  {"", {}},      {"abc", {"abc"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(split(c.text, "|"), c.pieces) << c.text;
+  for (const auto& c : cases) {
+    EXPECT_EQ(split(c.text, "|"), c.pieces) << c.text;
+    // A data set cuts its rows the same way.
+    Rows rows;
+    ASSERT_TRUE(LoadDataSet({.response = c.text}, rows, {.rowSeparator = "|", .columnSeparator = "~"}));
+    std::vector<std::string> firstFields;
+    for (const auto& row : rows) firstFields.push_back(row[1]);
+    EXPECT_EQ(firstFields, c.pieces) << c.text;
+  }
   EXPECT_EQ(split("xÆyÆ", "Æ"), (std::vector<std::string>{"x", "y"}));
   EXPECT_EQ(trim(" \t two words \r\n"), "two words");
   EXPECT_EQ(trim("   "), "");

@@ -305,5 +305,29 @@ TEST(HomePortsTest, ListensOnTheLoopbackPortsAsked) {
   EXPECT_THROW(clash.Start(), std::runtime_error);
 }
 
+// A home filled for measuring: as many residents and notes as asked, each
+// resident with a name of their own and what the screens look for.
+TEST(HomeFillTest, AddsResidentsWithTheirCareAndNotesUpToTheSizeAsked) {
+  Home home({.fill = {.residents = 120, .notes = 600}});
+  auto count = [&](const char* sql) { return home.Query(sql)[0][0]; };
+  EXPECT_EQ(count("SELECT COUNT(*) FROM Resident WHERE Status IN (1, 2)"), "120");
+  EXPECT_EQ(count("SELECT COUNT(DISTINCT Forename || ' ' || Surname) FROM Resident WHERE Status IN (1, 2)"), "120");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM HandoverNote"), "600");
+  // Every resident has the portrait the pickers fetch, fluid monitoring and
+  // a task count; each note belongs to a resident who lives here.
+  EXPECT_EQ(count(R"(SELECT COUNT(*) FROM Resident r WHERE r.Status IN (1, 2)
+                     AND EXISTS (SELECT 1 FROM Picture p WHERE p.ImageType = 'Resident2' AND p.ImageID = r.ClientGUID)
+                     AND EXISTS (SELECT 1 FROM MonitoringInstance m WHERE m.ClientID = r.ClientID AND m.Code = 'FL')
+                     AND EXISTS (SELECT 1 FROM ResidentTaskCount t WHERE t.ClientID = r.ClientID))"),
+            "120");
+  EXPECT_EQ(count(R"(SELECT COUNT(*) FROM HandoverNote n JOIN Resident r ON r.ClientID = n.ClientID
+                     WHERE r.Status IN (1, 2))"),
+            "600");
+  // A seed larger than asked is left as it is; more than fits is refused.
+  Home seed({.fill = {.residents = 5}});
+  EXPECT_EQ(seed.Query("SELECT COUNT(*) FROM Resident")[0][0], Home().Query("SELECT COUNT(*) FROM Resident")[0][0]);
+  EXPECT_THROW(Home({.fill = {.residents = kMaxFilledResidents + 1}}), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace demo

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/app.h"
+#include "platform/frames.h"
 #include "platform/lifetime.h"
 #include "platform/picture_file.h"
 #include "tests/platform/fixture.h"
@@ -247,6 +249,42 @@ TEST_F(DisplayList, GradientsTintsAndMasksReachThePixels) {
   Tap(300, 340);
   Tap(340, 300);  // outside once turned
   EXPECT_EQ(taps, 1);
+  std::filesystem::remove(path);
+}
+
+}  // namespace platform
+
+namespace platform {
+
+// A long list scrolled inside its frame: rows out of view cost nothing to
+// paint, a row cut by the frame's edge is still drawn where it shows.
+TEST_F(DisplayList, AFrameDrawsWhatReachesIntoViewAndSkipsTheRest) {
+  DisplayObject frame = NewContainer(200, 100);
+  frame.SetAnchor(0, 0).SetPosition(300, 200);
+  DisplayObject rows = NewGroup();
+  rows.SetPosition(-100, -50);  // the frame's top left
+  frame.Insert(rows);
+  const Color red = Color::Rgb(255, 0, 0), blue = Color::Rgb(0, 0, 255);
+  DisplayObject inside = NewRect(100, 20, 200, 30), cut = NewRect(100, 90, 200, 30), below = NewRect(100, 160, 200, 30);
+  inside.SetFill(red);
+  cut.SetFill(blue);
+  below.SetFill(red);
+  for (auto& row : {inside, cut, below}) rows.Insert(row);
+  DisplayObject offCanvas = NewRect(1200, 100, 50, 50);
+  offCanvas.SetFill(red);
+  ProcessEvents();  // the window shows before it paints
+  PaintNow();
+  EXPECT_EQ(LastFrameItems(), 2);
+  std::string path = (std::filesystem::temp_directory_path() / "tw_paint_skip_test.png").string();
+  ASSERT_TRUE(Screenshot(path));
+  EXPECT_EQ(PixelAt(path, 400, 290), blue) << "the part of the cut row inside the frame";
+  EXPECT_NE(PixelAt(path, 400, 310), blue) << "the part outside it";
+  // Scrolled up by 100: the first row leaves the view, the last comes in.
+  rows.SetY(-150);
+  PaintNow();
+  EXPECT_EQ(LastFrameItems(), 2);
+  ASSERT_TRUE(Screenshot(path));
+  EXPECT_EQ(PixelAt(path, 400, 260), red);
   std::filesystem::remove(path);
 }
 

@@ -110,7 +110,7 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)) {
   }
   platform::SetDataRoot(dataRoot_);
   if (options_.server.empty()) {
-    home_ = std::make_unique<demo::Home>(demo::HomeOptions{.dataDir = dataRoot_ + "/demo"});
+    home_ = std::make_unique<demo::Home>(demo::HomeOptions{.dataDir = dataRoot_ + "/demo", .fill = options_.fill});
     home_->Start();
     home_->SetClock([] { return platform::NowMs(); });
     platform::SetExtraCaFile(home_->CaFile());

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "demo/fill.h"
 #include "platform/display.h"
 #include "platform/value.h"
 
@@ -25,6 +26,8 @@ struct DriverOptions {
   std::string server;
   // Keep DIR/documents and DIR/temporary instead of throw-away folders.
   std::string data;
+  // A fresh demo home made larger than its seed.
+  demo::FillOptions fill;
 };
 
 struct Seen {

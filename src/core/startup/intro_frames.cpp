@@ -1,6 +1,7 @@
 #include "core/startup/intro_frames.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -21,9 +22,11 @@ constexpr double kTau = 2 * std::numbers::pi;
 
 // Two decimals are finer than a device pixel at any size the splash draws.
 std::string Num(double v) {
+  // The splash writes many thousands of numbers before its first frame:
+  // to_chars gives printf's "%.2f" at a fraction of its cost.
   char text[32];
-  std::snprintf(text, sizeof text, "%.2f", v);
-  std::string s = text;
+  auto end = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, 2).ptr;
+  std::string s(text, end);
   while (s.back() == '0') s.pop_back();
   if (s.back() == '.') s.pop_back();
   return s == "-0" ? "0" : s;

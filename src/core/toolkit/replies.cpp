@@ -104,8 +104,20 @@ bool ReplyIsUsable(const NetworkResponseEvent& reply) {
 bool LoadDataSet(const NetworkResponseEvent& reply, Rows& rows, const DataSetOptions& o) {
   if (!ReplyIsUsable(reply)) return false;
   if (!o.keep) rows.clear();
-  for (const auto& piece : split(DecodeReply(reply.response), o.rowSeparator))
-    rows.Add(Row(split(piece, o.columnSeparator)));
+  // Cut in place: a large home's reply holds a hundred thousand rows, and a
+  // copy of each before cutting it into fields doubled the time.
+  const std::string decoded = DecodeReply(reply.response);
+  const std::string_view text = decoded;
+  if (o.rowSeparator.empty()) {
+    if (!text.empty()) rows.Add(Row(split(text, o.columnSeparator)));
+    return true;
+  }
+  for (size_t start = 0; start < text.size();) {
+    size_t at = text.find(o.rowSeparator, start);
+    if (at == std::string_view::npos) at = text.size();
+    rows.Add(Row(split(text.substr(start, at - start), o.columnSeparator)));
+    start = at + o.rowSeparator.size();
+  }
   return true;
 }
 

@@ -4,9 +4,13 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QRawFont>
+#include <QSvgRenderer>
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <string>
 
+#include "platform/pictures.h"
 #include "platform/pictures_internal.h"
 
 namespace platform::internal {
@@ -102,6 +106,38 @@ TEST(Pictures, MissingNamesAreReportedOnceEach) {
   RenderPicture("Images/doneIcon.png", 40, 40);
   EXPECT_EQ(TakeMissingPictures(), (std::vector<std::string>{"Images/noSuchPicture.png", "Images/otherMissing.png"}));
   EXPECT_TRUE(TakeMissingPictures().empty());
+}
+
+// A generated picture's size is read from its root before it is drawn; it
+// must be the size the parsed drawing gives, also where the root gives no
+// plain size. One whose drawing does not parse is reported missing once it
+// is drawn.
+TEST(Pictures, AGeneratedPicturesSizeIsTheOneItsDrawingGives) {
+  const std::string open = "<svg xmlns=\"http://www.w3.org/2000/svg\" ";
+  const std::string body = " viewBox=\"0 0 40 20\"><rect width=\"40\" height=\"20\" fill=\"#0e7c76\"/></svg>";
+  static const std::map<std::string, std::string> svgs = {
+      {"SizeTest/plain", open + "width=\"30\" height=\"15px\"" + body},
+      {"SizeTest/millimetres", open + "width=\"10mm\" height=\"5mm\"" + body},
+      {"SizeTest/viewBoxOnly", open + body},
+      {"SizeTest/broken", open + "width=\"30\" height=\"15\"><rect"},
+  };
+  RegisterPictureGenerator([](const std::string& name) -> std::optional<std::string> {
+    auto it = svgs.find(name);
+    return it == svgs.end() ? std::nullopt : std::optional<std::string>(it->second);
+  });
+  TakeMissingPictures();
+  EXPECT_EQ(PictureNaturalSize("Images/SizeTest/plain.png"), QSizeF(30, 15));
+  for (const auto& [name, svg] : svgs) {
+    SCOPED_TRACE(name);
+    QSvgRenderer parsed(QByteArray::fromStdString(svg));
+    if (!parsed.isValid()) continue;
+    EXPECT_TRUE(PictureExists(name));
+    EXPECT_EQ(PictureNaturalSize(name), parsed.defaultSize());
+    EXPECT_FALSE(RenderPicture(name, 40, 20).isNull());
+  }
+  EXPECT_TRUE(TakeMissingPictures().empty());
+  EXPECT_TRUE(RenderPicture("SizeTest/broken", 30, 15).isNull());
+  EXPECT_EQ(TakeMissingPictures(), std::vector<std::string>{"SizeTest/broken"});
 }
 
 TEST(Pictures, EveryListedNameRendersAndTheListHasBothSources) {

@@ -1,0 +1,25 @@
+#pragma once
+// The figures of the client's speed, each reported as it is measured.
+#include <string>
+
+namespace bench {
+
+// Where the programs that run as children live.
+struct Programs {
+  std::string client, floor, drive, demo;
+};
+
+void MeasureStart(const Programs& programs);
+void MeasureTourScenes();
+void MeasureLongLists(const Programs& programs);
+void MeasureDataSet();
+void MeasureIdle();
+void MeasureMemory(const Programs& programs);
+
+// The floor program's frame time for that many tiles: median and worst ms.
+struct FloorFrames {
+  double median = 0, worst = 0;
+};
+FloorFrames FloorFrameTimes(const Programs& programs, int tiles);
+
+}  // namespace bench

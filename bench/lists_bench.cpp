@@ -1,0 +1,133 @@
+// The screens whose length grows with the home: the picture picker and the
+// bulk recorder with many residents, the handover with many notes. Each is
+// opened at one tenth and at the full size, and then scrolled.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include "bench/figures.h"
+#include "bench/report.h"
+#include "bench/scene_bench.h"
+#include "platform/frames.h"
+#include "platform/loop.h"
+#include "platform/stage.h"
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kOpens = 5;
+
+struct LongList {
+  std::string label;
+  const driver::TourRow* row = nullptr;
+  bool byNotes = false;  // grows with the handover rather than the residents
+  // Where a finger drags to scroll it: from (x, y) upwards.
+  double x = 512, y = 600;
+};
+
+struct Size {
+  int residents, notes;
+};
+constexpr Size kSmall{50, 500}, kLarge{500, 5000};
+
+struct Frames {
+  Spread spread;
+  int items = 0;
+  bool moved = false;
+};
+
+std::vector<std::pair<std::string, double>> TextPlaces() {
+  std::vector<std::pair<std::string, double>> places;
+  for (const auto& t : driver::VisibleTexts()) places.emplace_back(t.text, t.y);
+  return places;
+}
+
+// Drags a finger up the list in steps of 8 units, 16 ms apart, timing each
+// frame: the clock's step, the touch and the paint.
+Frames ScrollFrames(driver::Driver& d, double x, double y) {
+  auto before = TextPlaces();
+  platform::DispatchTouch(platform::TouchPhase::Began, 1, x, y);
+  std::vector<double> times;
+  Frames frames;
+  for (int i = 1; i <= 40; ++i) {
+    auto start = Clock::now();
+    platform::AdvanceClock(16);
+    platform::DispatchTouch(platform::TouchPhase::Moved, 1, x, y - 8 * i);
+    platform::PaintNow();
+    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    frames.items = std::max(frames.items, platform::LastFrameItems());
+  }
+  platform::AdvanceClock(16);
+  platform::DispatchTouch(platform::TouchPhase::Ended, 1, x, y - 320);
+  SettleWithoutAnimation(d);
+  frames.spread = SpreadOf(times);
+  frames.moved = TextPlaces() != before;
+  return frames;
+}
+
+std::string Ratio(double large, double small) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1fx", small > 0 ? large / small : 0);
+  return text;
+}
+
+}  // namespace
+
+void MeasureLongLists(const Programs& programs) {
+  std::vector<LongList> lists = {
+      {"Picture picker", driver::FindTourRow("residentSelectImages2"), false, 512, 600},
+      {"Bulk recording (personal care)", driver::FindTourRow("personal"), false, 512, 600},
+      {"Handover", HandoverRow(), true, 512, 600},
+  };
+  std::map<std::string, double> small;
+  for (Size size : {kSmall, kLarge}) {
+    driver::Driver d({.fill = {.residents = size.residents, .notes = size.notes}});
+    for (const auto& list : lists) {
+      if (!list.row) continue;
+      std::vector<double> opens;
+      for (int i = 0; i < kOpens; ++i) opens.push_back(TimedTourOpen(d, *list.row));
+      double ms = SpreadOf(opens).median;
+      std::string rows =
+          list.byNotes ? std::to_string(size.notes) + " notes" : std::to_string(size.residents) + " residents";
+      if (size.residents == kSmall.residents) {
+        small[list.label] = ms;
+        std::fprintf(stderr, "%s, %s: %.1f ms\n", list.label.c_str(), rows.c_str(), ms);
+        continue;
+      }
+      double tenth = small[list.label];
+      Report({.work = list.label + ", open to painted, " + rows,
+              .measured = Ms(ms),
+              .goal = "100 ms",
+              .verdict = Verdict(ms <= 100)});
+      Report({.work = list.label + ", ten times the rows",
+              .measured = Ratio(ms, tenth) + " the time (" + Ms(tenth) + " for a tenth)",
+              .goal = "at most 12x",
+              .verdict = Verdict(ms <= 12 * tenth)});
+      Frames frames = ScrollFrames(d, list.x, list.y);
+      // TW_BENCH_SHOTS=DIR keeps a picture of each list as scrolled.
+      if (const char* shots = std::getenv("TW_BENCH_SHOTS"))
+        d.Shot(std::string(shots) + "/" + list.row->scene + ".png");
+      FloorFrames floor = FloorFrameTimes(programs, frames.items);
+      char items[64];
+      std::snprintf(items, sizeof items, " (worst %s, %d items%s)", Ms(frames.spread.worst).c_str(), frames.items,
+                    frames.moved ? "" : ", THE LIST DID NOT MOVE");
+      Report(
+          {.work = list.label + ", a frame while scrolling, " + rows + " (median)",
+           .measured = Ms(frames.spread.median) + items,
+           .floor = Ms(floor.median) + " (worst " + Ms(floor.worst) + ")",
+           .goal = "8 ms and at most 2x the floor",
+           .verdict = Verdict(frames.moved && frames.spread.median <= 8 && frames.spread.median <= 2 * floor.median)});
+    }
+  }
+  if (!HandoverRow()) {
+    Report({.work = "Handover, open to painted, 5000 notes; ten times the rows; a frame while scrolling",
+            .measured = "-",
+            .goal = "100 ms; at most 12x; 8 ms and 2x the floor",
+            .verdict = "to measure: this build has no handover reader yet"});
+  }
+}
+
+}  // namespace bench

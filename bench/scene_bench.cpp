@@ -1,0 +1,168 @@
+#include "bench/scene_bench.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "bench/figures.h"
+#include "bench/report.h"
+#include "core/navigation/navigation.h"
+#include "core/state/session.h"
+#include "demo/home.h"
+#include "platform/app.h"
+#include "platform/frames.h"
+#include "platform/http.h"
+#include "platform/loop.h"
+#include "platform/scene.h"
+#include "platform/stage.h"
+#include "platform/transition.h"
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+constexpr int kOpensPerScene = 3;
+
+}  // namespace
+
+void SettleWithoutAnimation(driver::Driver& d) {
+  auto lastProgress = Clock::now();
+  double virtualStart = platform::NowMs();
+  static const bool trace = std::getenv("TW_BENCH_TRACE") != nullptr;
+  auto begun = Clock::now();
+  for (int step = 0; step < 100000; ++step) {
+    platform::ProcessEvents(0);
+    if (trace)
+      std::fprintf(stderr, "  %8.2f ms real, %8.1f virtual: %d in flight, %d transitions, next timer %.1f\n",
+                   MsSince(begun), platform::NowMs() - virtualStart, platform::HttpInFlight(),
+                   platform::RunningTransitions(), platform::NextOneShotDue() - platform::NowMs());
+    if (platform::HttpInFlight() > 0) {
+      platform::ProcessEvents(1);
+      if (d.Home() && d.Home()->HeldReplies() > 0) {
+        double target = d.Home()->NextHeldDue().value_or(platform::NowMs() + 100);
+        double timer = platform::NextOneShotDue();
+        if (timer >= 0 && timer < target) target = timer;
+        platform::AdvanceClock(std::max(1.0, target - platform::NowMs()));
+      } else if (Clock::now() - lastProgress > std::chrono::seconds(30)) {
+        platform::AdvanceClock(60000);
+        lastProgress = Clock::now();
+      }
+      continue;
+    }
+    lastProgress = Clock::now();
+    // An animation that plays on (an intro, a spinner) is not part of
+    // opening: 20 s of the scene's own time is enough for any to end.
+    if (platform::NowMs() - virtualStart > 20000) break;
+    if (platform::RunningTransitions() > 0) {
+      platform::AdvanceClock(1000);
+      continue;
+    }
+    double due = platform::NextOneShotDue(), now = platform::NowMs();
+    if (due >= 0 && due - now <= 5000 && now - virtualStart < 120000) {
+      platform::AdvanceClock(std::max(0.0, due - now) + 0.01);
+      continue;
+    }
+    break;
+  }
+}
+
+double TimedTourOpen(driver::Driver& d, const driver::TourRow& row) {
+  d.Reset();
+  core::PushBackEntry("splash", nullptr);
+  if (row.prepare) row.prepare(d);
+  platform::Params params = row.params ? row.params() : nullptr;
+  d.Settle();
+  if (!row.overlayOver.empty()) {
+    d.Open(row.overlayOver);
+    core::State().HaltNav = platform::Value();
+  }
+  if (platform::NeedsRepaint()) platform::PaintNow();
+  auto start = Clock::now();
+  double painting = platform::PaintingMs();
+  if (!row.overlayOver.empty())
+    core::OverlayShow(row.scene, "fade", params);
+  else
+    core::LoadScreen(row.scene, {.params = params});
+  SettleWithoutAnimation(d);
+  if (platform::NeedsRepaint()) platform::PaintNow();
+  // Frames painted on the way (the steps of a transition, a screen half
+  // built while a reply is awaited) are not the frame that shows the scene:
+  // only the last one counts.
+  return MsSince(start) - (platform::PaintingMs() - painting) + platform::LastPaintMs();
+}
+
+const driver::TourRow* HandoverRow() {
+  for (const auto& scene : platform::RegisteredScenes()) {
+    std::string lower = scene;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (lower.find("handover") != std::string::npos)
+      if (const auto* row = driver::FindTourRow(scene)) return row;
+  }
+  return nullptr;
+}
+
+void MeasureTourScenes() {
+  // For profiling one scene: TW_BENCH_RESIDENTS and TW_BENCH_OPENS change
+  // the home's size and the opens per scene.
+  const char* residents = std::getenv("TW_BENCH_RESIDENTS");
+  const char* opensEach = std::getenv("TW_BENCH_OPENS");
+  const int opensPerScene = opensEach ? std::atoi(opensEach) : kOpensPerScene;
+  driver::Driver d({.fill = {.residents = residents ? std::atoi(residents) : 60}});
+  struct Timing {
+    std::string scene;
+    double ms;
+  };
+  std::vector<Timing> timings, firsts;
+  std::string elsewhere;
+  // TW_BENCH_SCENES="a,b" measures those scenes alone.
+  const char* only = std::getenv("TW_BENCH_SCENES");
+  for (const auto& row : driver::TourRows()) {
+    if (row.scene.rfind("test.", 0) == 0) continue;
+    if (only && ("," + std::string(only) + ",").find("," + row.scene + ",") == std::string::npos) continue;
+    std::vector<double> opens;
+    for (int i = 0; i < opensPerScene; ++i) opens.push_back(TimedTourOpen(d, row));
+    timings.push_back({row.scene, SpreadOf(opens).median});
+    firsts.push_back({row.scene, opens.front()});
+    // A scene that moves on by itself is fine; one that ends elsewhere for
+    // another reason is named, so that its figure is not taken on trust.
+    if (d.Scene() != row.scene && d.OverlayName() != row.scene) elsewhere += " " + row.scene + "->" + d.Scene();
+  }
+  if (!elsewhere.empty()) std::fprintf(stderr, "scenes that ended on another:%s\n", elsewhere.c_str());
+  std::sort(timings.begin(), timings.end(), [](const Timing& a, const Timing& b) { return a.ms > b.ms; });
+  std::vector<double> all;
+  for (const auto& t : timings) all.push_back(t.ms);
+  Spread s = SpreadOf(all);
+  std::fprintf(stderr, "slowest scenes to open:");
+  for (size_t i = 0; i < timings.size() && i < 12; ++i)
+    std::fprintf(stderr, " %s %.1f ms;", timings[i].scene.c_str(), timings[i].ms);
+  std::fprintf(stderr, "\n");
+  Report({.work = "Every tour scene (" + std::to_string(timings.size()) + "), open to painted, 60 residents: median",
+          .measured = Ms(s.median),
+          .goal = "16 ms",
+          .verdict = Verdict(s.median <= 16)});
+  Report({.work = "Every tour scene, open to painted, 60 residents: worst",
+          .measured = Ms(s.worst) + (timings.empty() ? "" : " (" + timings.front().scene + ")"),
+          .goal = "50 ms",
+          .verdict = Verdict(s.worst <= 50)});
+  // The first open of each scene after the client started, in the tour's
+  // order: what a carer meets once, before fonts and pictures are warm.
+  std::vector<double> firstMs;
+  const Timing* slowestFirst = nullptr;
+  for (const auto& t : firsts) {
+    firstMs.push_back(t.ms);
+    if (!slowestFirst || t.ms > slowestFirst->ms) slowestFirst = &t;
+  }
+  Spread f = SpreadOf(firstMs);
+  Report({.work = "Every tour scene, its first open: median and worst",
+          .measured = Ms(f.median) + ", " + Ms(f.worst) + (slowestFirst ? " (" + slowestFirst->scene + ")" : ""),
+          .goal = "16 ms, 50 ms",
+          .verdict = Verdict(f.median <= 16 && f.worst <= 50)});
+}
+
+}  // namespace bench
