@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "core/entry.h"
 #include "core/state/session.h"
 #include "multirecord/context.h"
 #include "platform/http.h"
+#include "platform/loop.h"
+#include "platform/scene.h"
 #include "tests/recording/fixture.h"
 
 namespace multirecord {
@@ -108,8 +112,9 @@ TEST_F(MultiRecordScreen, ARecordIsGatheredThenSavedInOneBatchAndReachesTheHando
 
   auto note = drive_->Home()->Query(
       "SELECT Area, EventTime, NoteText FROM HandoverNote WHERE ClientID = 7 ORDER BY NoteID DESC LIMIT 1");
-  EXPECT_EQ(note.at(0), (std::vector<std::string>{"Fluid Intake", time,
-                                                  "150ml of Squash (orange & lemon), by Cup.\r\n" + std::string(kComment)}));
+  EXPECT_EQ(note.at(0),
+            (std::vector<std::string>{"Fluid Intake", time,
+                                      "150ml of Squash (orange & lemon), by Cup.\r\n" + std::string(kComment)}));
   EXPECT_EQ(drive_->Home()->Query("SELECT Millilitres FROM FluidIntake ORDER BY IntakeID DESC LIMIT 1")[0][0], "150");
 }
 
@@ -222,6 +227,42 @@ TEST_F(MultiRecordScreen, ADroppedConnectionWhileAFormLoadsClosesItAndKeepsTheRe
   EXPECT_EQ(Context()->records.size(), 1u);
   EXPECT_FALSE(core::State().HaltNav.Truthy()) << "the header leads away again";
   EXPECT_NE(drive_->Scene(), "problem");
+}
+
+// Stands in for a form with a fault: it throws as soon as it is shown.
+struct ThrowingForm : platform::Scene {
+  void Show(platform::Phase phase) override {
+    if (phase == platform::Phase::Did) throw std::runtime_error("a fault in the form");
+  }
+};
+
+TEST_F(MultiRecordScreen, AFormThatThrowsIsClosedAndTheGatheredRecordsStay) {
+  // The failure reaches the screen as the client's entry hands it on.
+  core::InstallEntry();
+  OpenScreen();
+  RecordFluid();
+  AddRecord();
+  ASSERT_EQ(Context()->records.size(), 1u);
+  platform::RegisterScene("multiRecord_fluid", [] { return std::make_unique<ThrowingForm>(); });
+  ASSERT_TRUE(drive_->Tap("Fluid Intake"));
+  platform::UnregisterScene("multiRecord_fluid");
+  platform::SetUncaughtFailureListener(nullptr);
+  CloseAlert("An error has occured");
+  EXPECT_NE(drive_->Scene(), "problem");
+  EXPECT_FALSE(Context()->pendingRecord);
+  ASSERT_EQ(Context()->records.size(), 1u) << "the gathered record is kept";
+  EXPECT_FALSE(core::State().HaltNav.Truthy());
+
+  // It is still saved, once, for the resident and area it was made for.
+  OpenRecordItems();
+  ASSERT_TRUE(drive_->Tap("Submit (1)"));
+  drive_->Wait(2000);
+  auto json = SentBatch();
+  ASSERT_EQ(json["monitoring"].size(), 1u);
+  EXPECT_EQ(json["monitoring"][0]["command"], "SaveFluid4");
+  EXPECT_EQ(drive_->Home()->Query("SELECT COUNT(*) FROM HandoverNote WHERE ClientID = 7 AND Area = 'Fluid Intake' "
+                                  "AND EnteredAt >= datetime('now', 'localtime', '-1 minutes')")[0][0],
+            "1");
 }
 
 }  // namespace
