@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "demo/batch_keys.h"
 #include "demo/care_notes.h"
 #include "demo/commands.h"
 
@@ -57,6 +58,8 @@ DEMO_AREA(notes) {
     }
     return "SUCCESS";
   });
+  // The multi-record screen's general note comes in its batches too.
+  BatchKeys("AddResidentNoteJSON", {""});
 }
 
 }  // namespace demo
