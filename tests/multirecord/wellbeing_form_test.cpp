@@ -33,8 +33,8 @@ TEST_F(WellbeingForm, AnEmotionAndCommentsMakeTheCommentThatIsPostedWithOneMcid)
   drive_->Tap("Chatty and sociable");
   drive_->Tap("Add to Comment");
   ASSERT_TRUE(drive_->Tap("Save Wellbeing"));
-  std::string comment =
-      std::string(kAwkward) + "\r\nSeemed calm and relaxed. Comment on service user: \r\nLow in mood, Chatty and sociable.";
+  std::string comment = std::string(kAwkward) +
+                        "\r\nSeemed calm and relaxed. Comment on service user: \r\nLow in mood, Chatty and sociable.";
   auto posts = Posts("SaveWellbeing");
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_EQ(posts[0], SiteFields() + "StaffIndex=101&Comment=" + platform::EscapeForServer(comment) + "&MCID=23007");
