@@ -25,6 +25,7 @@
 #include "core/toolkit/alerts.h"
 #include "demo/home.h"
 #include "platform/device.h"
+#include "platform/display.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
@@ -159,7 +160,7 @@ class Walker {
     for (int i = 0; i < 6 && core::ShownDialog(); ++i) {
       bool tapped = false;
       for (const char* button : {"OK", "Ok", "Cancel", "No", "Close", "Continue"})
-        if (drive_.Tap(button)) {
+        if (TapInDialog(button)) {
           tapped = true;
           break;
         }
@@ -173,6 +174,24 @@ class Walker {
   }
 
  private:
+  // Taps a caption of the alert that is up, as a user would: the same
+  // words elsewhere on the screen (a drop-down showing "No") lie under it.
+  bool TapInDialog(const std::string& caption) {
+    platform::DisplayObject dialog = core::ShownDialog();
+    for (const auto& t : drive_.Texts()) {
+      if (t.text.find_first_not_of(' ') == std::string::npos) continue;
+      std::string trimmed = t.text.substr(t.text.find_first_not_of(' '));
+      trimmed.erase(trimmed.find_last_not_of(' ') + 1);
+      if (trimmed != caption) continue;
+      for (platform::DisplayObject p = t.object; p; p = p.Parent())
+        if (p == dialog) {
+          drive_.TapAt(t.x + t.w / 2, t.y + t.h / 2);
+          return true;
+        }
+    }
+    return false;
+  }
+
   std::string TapSomething(const std::vector<Seen>& seen) {
     if (seen.empty()) return "nothing to tap";
     const Seen& s = seen[static_cast<size_t>(Pick(static_cast<int>(seen.size())))];
