@@ -157,6 +157,9 @@ class Walker {
   // that cannot be (empty when the screen can be left).
   std::string Leave() {
     drive_.Home()->ClearScripts();
+    // A step that found nothing to tap did not wait; what it left pending
+    // (a timer, a late reply, the alert they bring) comes first.
+    drive_.Settle();
     for (int i = 0; i < 6 && core::ShownDialog(); ++i) {
       bool tapped = false;
       for (const char* button : {"OK", "Ok", "Cancel", "No", "Close", "Continue"})
@@ -193,7 +196,12 @@ class Walker {
   }
 
   std::string TapSomething(const std::vector<Seen>& seen) {
-    if (seen.empty()) return "nothing to tap";
+    if (seen.empty()) {
+      // The driver's wait gives up on timers after two minutes of late
+      // replies; a user would simply wait on.
+      drive_.Settle();
+      return "nothing to tap";
+    }
     const Seen& s = seen[static_cast<size_t>(Pick(static_cast<int>(seen.size())))];
     drive_.TapAt(s.x + s.w / 2, s.y + s.h / 2);
     return "tap " + Quote(s.text);
