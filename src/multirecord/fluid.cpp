@@ -331,14 +331,17 @@ class Fluid final : public RecordingForm {
 
   void PickTime() {
     if (State().NetworkCallOn.Truthy()) return;
-    core::ShowModalTimePicker({.time = time_->text, .selectionListener = [this](const core::WheelValues& v) {
-                                 if (v.size() < 3 || v[0].value.empty() || v[2].value.empty()) {
-                                   core::ShowSimpleAlert("Time Not Selected",
-                                                         "Please check that your time is selected.");
-                                   return;
-                                 }
-                                 time_->SetText(v[0].value + ":" + v[2].value);
-                               }});
+    // The wheel stands above every screen and may outlive this form: its
+    // answer is dropped once the form has gone.
+    core::ShowModalTimePicker(
+        {.time = time_->text, .selectionListener = [this, alive = guard()](const core::WheelValues& v) {
+           if (!platform::Alive(alive)) return;
+           if (v.size() < 3 || v[0].value.empty() || v[2].value.empty()) {
+             core::ShowSimpleAlert("Time Not Selected", "Please check that your time is selected.");
+             return;
+           }
+           time_->SetText(v[0].value + ":" + v[2].value);
+         }});
   }
 
   static bool Unchosen(const std::shared_ptr<core::DropDownObject>& drop) {

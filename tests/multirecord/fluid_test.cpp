@@ -119,5 +119,16 @@ TEST_F(FluidAlone, AThickenedDrinkNeedsItsThickenerUnlessNothingWasDrunk) {
   }
 }
 
+TEST_F(FluidAlone, ATimeChosenAfterTheFormHasGoneIsDropped) {
+  OpenFor(7, "Edith Carr");
+  ASSERT_TRUE(drive_->Tap(FormTime()));
+  ASSERT_TRUE(drive_->Sees("Continue"));
+  // The screen goes while the wheel is up (a restart after a long sleep).
+  drive_->Open("test.opener");
+  platform::RemoveHiddenScenes();
+  ASSERT_TRUE(drive_->Tap("Continue"));
+  EXPECT_EQ(drive_->Scene(), "test.opener");
+}
+
 }  // namespace
 }  // namespace multirecord
