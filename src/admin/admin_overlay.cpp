@@ -65,10 +65,9 @@ class AdminOverlay final : public Screen {
     dim.SetFill(Color::Rgb(0, 0, 0).WithAlpha(0.35f));
     dim.OnTouch([](const TouchEvent&) { return true; });
     View().Insert(dim);
-    DisplayObject backing = platform::NewRect(kPanelWidth / 2, 384, kPanelWidth, 768);
-    backing.SetFill(platform::colors::kWhite);
-    View().Insert(backing);
-    DisplayObject panel = platform::NewImage("Images/crReviewOverlay.png");
+    // The panel runs the full height of the screen, so that the list's last
+    // rows lie on it.
+    DisplayObject panel = platform::NewImage("Images/crReviewOverlay.png", kPanelWidth, 768);
     panel.SetAnchor(0, 0.5).SetPosition(0, 384);
     View().Insert(panel);
     DisplayObject close = platform::NewImage("Images/closeWindow.png");

@@ -46,6 +46,8 @@ constexpr const char* kEndField = "txtEndDate";
 // search.
 constexpr int kRedFlagged = 0, kSearched = 72;
 constexpr double kBandY = 100, kFilterY = 140, kListLeft = 92, kListTop = 186;
+// The role button's right edge meets the right end of the band above it.
+constexpr double kFilterButtonX = 900;
 constexpr Color kInk = Color::Rgb(51, 51, 51), kBand = Color::Rgb(226, 232, 240), kLink = Color::Rgb(3, 101, 162);
 
 core::TouchListener OnRelease(std::function<void()> act) {
@@ -212,7 +214,7 @@ class Handover final : public core::Screen {
       x += caption.Width() + 4;
       platform::Switch radio = core::CreateRadioButton(
           {.left = x,
-           .top = kFilterY - 15,
+           .top = kFilterY - 21,  // the 42-high picture centred on its caption
            .id = std::to_string(code),
            .initState = code == code_ ? 1 : 0,
            .onSwitch = [this, code](const core::SwitchEvent&) {
@@ -224,9 +226,10 @@ class Handover final : public core::Screen {
     filters_.Insert(core::WideButton4({.text = "Filter By Role",
                                        .listener = OnRelease([this] { OpenRoles(); }),
                                        .id = "roles",
-                                       .x = 925,
+                                       .x = kFilterButtonX,
                                        .y = kFilterY}));
-    if (!roleFilter_.empty()) filters_.Insert(Label("Role Filter: On", 870, kFilterY + 30, 13, "Arial-Bold", kLink));
+    if (!roleFilter_.empty())
+      filters_.Insert(Label("Role Filter: On", kFilterButtonX - 55, kFilterY + 30, 13, "Arial-Bold", kLink));
     if (code_ == kSearched) filters_.Insert(Label(CriteriaLine(criteria_), 60, kFilterY + 30, 13, "Arial", kInk));
   }
 

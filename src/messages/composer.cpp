@@ -112,15 +112,16 @@ class Composer final : public Screen {
     View().Insert(staff_.View());
 
     View().Insert(Caption("Your Message:", kStaffTop + kStaffHeight + 22));
+    // The message well ends clear of the "Send" button below it.
     DisplayObject well =
-        platform::NewRoundedRect(kLeft + kWidth / 2, kStaffTop + kStaffHeight + 110, kWidth - 44, 124, 6);
+        platform::NewRoundedRect(kLeft + kWidth / 2, kStaffTop + kStaffHeight + 103, kWidth - 44, 110, 6);
     well.SetFill(platform::Color::Rgb(241, 245, 249)).SetStroke(look::kLine, 1);
     View().Insert(well);
     MultilineEdit box = MultilineLabelEdit({.text = "",
                                             .x = kLeft + 30,
-                                            .y = kStaffTop + kStaffHeight + 110,
+                                            .y = kStaffTop + kStaffHeight + 103,
                                             .width = kWidth - 60,
-                                            .height = 110,
+                                            .height = 96,
                                             .fontSize = 15});
     messageBox_ = box.number;
     View().Insert(box.group);

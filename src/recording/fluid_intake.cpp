@@ -10,7 +10,9 @@ namespace {
 using platform::Color;
 using platform::DisplayObject;
 
-constexpr Color kPanel = Color::Rgb(255, 255, 255), kPanelLine = Color::Rgb(203, 213, 225),
+// The panel is tinted, as on the urine output screen, so that its white
+// fields show where they are.
+constexpr Color kPanel = Color::Rgb(232, 239, 247), kPanelLine = Color::Rgb(203, 213, 225),
                 kSummary = Color::Rgb(236, 244, 251), kInk = Color::Rgb(51, 51, 51);
 constexpr double kSummaryX = 40, kSummaryTop = 140, kSummaryWidth = 500, kSummaryHeight = 100;
 constexpr double kPanelTop = 140, kPanelBottom = 756, kPanelRight = 1000;

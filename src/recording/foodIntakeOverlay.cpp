@@ -29,7 +29,8 @@ constexpr const char* kMealResults = "MealResultList";
 // The small window runs from x 192 to 832 and from y 59 to 709.
 constexpr double kCaptionRight = 365, kFieldLeft = 375, kFieldWidth = 400;
 constexpr double kResidentY = 150, kMealTypeY = 195, kDescriptionY = 275, kResultY = 352;
-constexpr double kDescriptionWidth = 350, kDescriptionHeight = 90;
+// The description fills its frame, clear of its rounded corners.
+constexpr double kDescriptionWidth = kFieldWidth + 28, kDescriptionHeight = 90;
 constexpr double kSliderX = 330, kSliderY = 510, kPlateX = 590;
 constexpr double kBandTop = 640, kBandY = 672;
 

@@ -83,8 +83,9 @@ class CarePlanGrid final : public Screen {
     filters_ = platform::NewGroup();
     filters_.Insert(Text("Filter By:", 40, 146, 16, "Arial-Bold"));
     auto radio = [&](int value, double left, const std::string& label) {
+      // The switch pictures are 42 high: centred on the line of captions.
       platform::Switch sw = CreateRadioButton({.left = left,
-                                               .top = 131,
+                                               .top = 146 - 21,
                                                .id = "allocation" + std::to_string(value),
                                                .initState = allocation_ == value,
                                                .onSwitch = [this, value](const SwitchEvent& e) {
@@ -98,7 +99,7 @@ class CarePlanGrid final : public Screen {
     filters_.Insert(Text("Only Show " + s.ResidentPlural.Text() + " who have Outstanding Tasks", 40, 188, 15));
     platform::Switch outstanding =
         CreateYesNoButton({.left = 420,
-                           .top = 172,
+                           .top = 188 - 21,
                            .id = "outstanding",
                            .initState = outstanding_ == 1,
                            .onSwitch = [this](const SwitchEvent& e) { outstanding_ = e.isOn ? 1 : 0; }});

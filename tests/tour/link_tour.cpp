@@ -16,7 +16,7 @@ TourRegistrar rows({
     {.scene = "loader",
      .prepare =
          [](Driver&) {
-           platform::WriteFile("loader.txt", platform::Folder::Documents, "PreAssessment_Home;104;;;\n");
+           platform::WriteFile("loader.txt", platform::Folder::Documents, "recordCarePlanCommon2;104;;;\n");
          }},
     // Over a blank screen, for the manager, with an empty store.
     {.scene = "OfflineOverlay",
