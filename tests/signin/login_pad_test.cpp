@@ -270,5 +270,21 @@ TEST_F(LoginPad, AnUnknownMethodLeavesOnlyTheWayToTheAdministration) {
   EXPECT_EQ(d().Scene(), "adminLogin");
 }
 
+TEST_F(LoginPad, AStartWhoseRepliesAllCameLateStillShowsThePadAndItsStatement) {
+  // Over two minutes of waiting on the way: the pad's own timers still run
+  // once its replies are in, so the statement is up and can be closed.
+  d().Open("splash");
+  for (const char* command : {"CheckMobileVersion", "GetSystemSetting", "CheckDeviceEnabled"})
+    home().Script(command, {.lateMs = 50000, .times = 1});
+  ASSERT_TRUE(d().Tap("Continue  >"));
+  ASSERT_EQ(d().Scene(), "login");
+  EXPECT_EQ(Count("GetGDPRStatement"), 1u);
+  ASSERT_TRUE(d().Sees("Confidentiality Statement"));
+  ASSERT_TRUE(d().Tap("OK"));
+  EXPECT_FALSE(core::ShownDialog());
+  EXPECT_TRUE(d().Sees("Enter Your Pin"));
+  EXPECT_TRUE(d().Sees("1"));
+}
+
 }  // namespace
 }  // namespace signin

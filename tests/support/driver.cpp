@@ -194,9 +194,12 @@ void Driver::Reset() {
 }
 
 void Driver::Settle() {
-  auto realStart = Clock::now();
   auto lastProgress = Clock::now();
-  double virtualStart = platform::NowMs();
+  // Virtual time spent running timers, which bounds a chain of timers that
+  // never ends (a clock that ticks each second). Time spent waiting for a
+  // late reply or a time-out is not counted: a screen whose replies were
+  // slow still runs the timers that follow them, as it would on a device.
+  double timersMs = 0;
   int inFlightBefore = platform::HttpInFlight();
   for (int step = 0; step < 200000; ++step) {
     platform::ProcessEvents(0);
@@ -225,13 +228,14 @@ void Driver::Settle() {
     }
     double due = platform::NextOneShotDue();
     double now = platform::NowMs();
-    if (due >= 0 && due - now <= 5000 && now - virtualStart < 120000) {
-      platform::AdvanceClock(std::max(0.0, due - now) + 0.01);
+    if (due >= 0 && due - now <= 5000 && timersMs < 120000) {
+      double ahead = std::max(0.0, due - now) + 0.01;
+      platform::AdvanceClock(ahead);
+      timersMs += ahead;
       continue;
     }
     break;
   }
-  (void)realStart;
   platform::ProcessEvents(0);
 }
 
