@@ -1,0 +1,174 @@
+// Every save of the client against a connection that drops and a home that
+// refuses: one row per save, each row met by every failure. Whatever the
+// failure, the client never says the record was saved, sends the save no
+// more than twice (the link's one resend after a transport failure), files
+// nothing on the home, and leaves a screen that can be left.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/navigation/navigation.h"
+#include "core/state/session.h"
+#include "core/toolkit/alerts.h"
+#include "demo/home.h"
+#include "platform/scene.h"
+#include "platform/stage.h"
+#include "tests/support/driver.h"
+#include "tests/support/suite.h"
+#include "tests/support/tour.h"
+
+namespace driver {
+namespace {
+
+struct SaveRow {
+  std::string scene;  // opened as its tour row opens it
+  // The taps that fill the form enough to pass its checks.
+  std::function<void(Driver&)> fill;
+  // The taps that save, the question answered.
+  std::function<void(Driver&)> save;
+  std::string command;
+  // The row's own notice of success, beside "Records Saved".
+  std::string notice;
+};
+
+struct Failure {
+  std::string name;
+  demo::Scripted answer;
+  // The one drop that the resend gets past: the record is saved, once. It
+  // shows that the row's taps really pass the form's checks and that its
+  // notice is worded as the screen words it.
+  bool saves = false;
+};
+
+std::function<void(Driver&)> Taps(std::vector<std::string> taps) {
+  return [taps](Driver& d) {
+    for (const auto& t : taps) ASSERT_TRUE(d.Tap(t)) << "no \"" << t << "\" to tap";
+  };
+}
+
+void TapAt(Driver& d, double x, double y) { d.TapAt(x, y); }
+
+// Types into the nth comment field through its editor.
+void Comment(Driver& d, const std::string& text, int field = 1) {
+  ASSERT_TRUE(d.Tap("EditButtonSmall.png", field));
+  ASSERT_TRUE(d.Type(text));
+  ASSERT_TRUE(d.Tap("OK"));
+}
+
+const std::vector<SaveRow>& Rows() {
+  static const std::vector<SaveRow> rows = {
+      {.scene = "bowel",
+       .fill =
+           [](Driver& d) {
+             TapAt(d, 300, 240 + 60 * 4);
+             Comment(d, "Smooth, no pain");
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "SaveBowel2"},
+  };
+  return rows;
+}
+
+const std::vector<Failure>& Failures() {
+  static const std::vector<Failure> failures = {
+      {"DroppedOnce", {.drop = true, .times = 1}, true},
+      {"DroppedTwice", {.drop = true, .times = 2}},
+      {"Refused", {.text = "FAILED"}},
+      {"NotActive", {.text = "User Not Active"}},
+  };
+  return failures;
+}
+
+std::string Notes(Driver& d) { return d.Home()->Query("SELECT COUNT(*) FROM HandoverNote").at(0).at(0); }
+
+// A visible text that holds the words, whole or in part (a notice holds its
+// title and its text in one).
+bool ShowsWords(const Driver& d, const std::string& words) {
+  for (const auto& t : d.Texts())
+    if (t.text.find(words) != std::string::npos) return true;
+  // A notice stands on the stage above every scene.
+  platform::DisplayObject root = platform::StageRoot();
+  for (int i = 0; i < root.NumChildren(); ++i) {
+    platform::DisplayObject notice = root.Child(i);
+    if (notice.Name() != "toast") continue;
+    for (int j = 0; j < notice.NumChildren(); ++j)
+      if (notice.Child(j).Text().find(words) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// The screen a record was opened from, so that a saved record has
+// somewhere quiet to step back to.
+struct Opener : platform::Scene {
+  void Show(platform::Phase) override { core::State().HaltNav = platform::Value(); }
+};
+
+class SaveFailures : public DemoHomeTest, public ::testing::WithParamInterface<std::tuple<size_t, size_t>> {
+ protected:
+  void SetUp() override {
+    DemoHomeTest::SetUp();
+    platform::RegisterScene("test.saveOpener", [] { return std::make_unique<Opener>(); });
+  }
+  void TearDown() override {
+    drive_->Home()->ClearScripts();
+    drive_->Wait(2500);
+    platform::UnregisterScene("test.saveOpener");
+  }
+  // Opens the scene as its tour row does, from the opener.
+  void OpenRow(const TourRow& row) {
+    if (!row.overlayOver.empty()) return OpenTourRow(*drive_, row);
+    drive_->Reset();
+    core::PushBackEntry("test.saveOpener", nullptr);
+    if (row.prepare) row.prepare(*drive_);
+    drive_->Open(row.scene, row.params ? row.params() : nullptr);
+  }
+};
+
+TEST_P(SaveFailures, NeverReportsSuccessNorSendsAThirdTime) {
+  const SaveRow& row = Rows()[std::get<0>(GetParam())];
+  const Failure& failure = Failures()[std::get<1>(GetParam())];
+  const TourRow* tour = FindTourRow(row.scene);
+  ASSERT_NE(tour, nullptr) << row.scene << " has no tour row";
+  OpenRow(*tour);
+  ASSERT_EQ(drive_->Scene(), row.scene);
+  drive_->Home()->ClearRequests();
+  row.fill(*drive_);
+  const std::string notesBefore = Notes(*drive_);
+  drive_->Home()->Script(row.command, failure.answer);
+  row.save(*drive_);
+
+  const auto sent = drive_->Home()->RequestsFor(row.command);
+  const std::string notice = row.notice.empty() ? "Records Saved" : row.notice;
+  if (failure.saves) {
+    EXPECT_EQ(sent.size(), 2u) << "the dropped save is sent once more";
+    EXPECT_TRUE(ShowsWords(*drive_, notice)) << "no \"" << notice << "\" after the resend got through";
+    EXPECT_EQ(std::stoi(Notes(*drive_)), std::stoi(notesBefore) + 1) << "the resent save files one note";
+  } else {
+    EXPECT_GE(sent.size(), 1u) << "the save was never sent";
+    EXPECT_LE(sent.size(), failure.answer.drop ? 2u : 1u) << "sent again after a reply, or more than once again";
+    for (const std::string& words : {std::string("Records Saved"), notice})
+      EXPECT_FALSE(ShowsWords(*drive_, words)) << "\"" << words << "\" shows after a failed save";
+    EXPECT_EQ(Notes(*drive_), notesBefore) << "a note was filed for a failed save";
+  }
+
+  // The screen can be left: every alert closes and no guard is left set.
+  drive_->Home()->ClearScripts();
+  for (int i = 0; i < 4 && core::ShownDialog(); ++i)
+    if (!drive_->Tap("OK") && !drive_->Tap("Ok")) break;
+  EXPECT_FALSE(core::ShownDialog()) << "an alert cannot be closed";
+  EXPECT_FALSE(core::State().HaltNav.Truthy()) << "the navigation guard is left set";
+  EXPECT_FALSE(core::State().NetworkCallOn.Truthy()) << "a request is left running";
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySave, SaveFailures,
+                         ::testing::Combine(::testing::Range<size_t>(0, Rows().size()),
+                                            ::testing::Range<size_t>(0, Failures().size())),
+                         [](const ::testing::TestParamInfo<std::tuple<size_t, size_t>>& info) {
+                           return Rows()[std::get<0>(info.param)].scene + "_" +
+                                  Failures()[std::get<1>(info.param)].name;
+                         });
+
+}  // namespace
+}  // namespace driver
