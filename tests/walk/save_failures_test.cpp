@@ -5,6 +5,7 @@
 // nothing on the home, and leaves a screen that can be left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "demo/home.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
+#include "platform/widget_text.h"
 #include "tests/support/driver.h"
 #include "tests/support/suite.h"
 #include "tests/support/tour.h"
@@ -42,9 +44,16 @@ struct Failure {
   bool saves = false;
 };
 
+// What shows, for the message of a failed tap.
+std::string Shown(const Driver& d) {
+  std::string shown;
+  for (const auto& t : d.Texts()) shown += " \"" + t.text.substr(0, 60) + "\"";
+  return shown;
+}
+
 std::function<void(Driver&)> Taps(std::vector<std::string> taps) {
   return [taps](Driver& d) {
-    for (const auto& t : taps) ASSERT_TRUE(d.Tap(t)) << "no \"" << t << "\" to tap";
+    for (const auto& t : taps) ASSERT_TRUE(d.Tap(t)) << "no \"" << t << "\" to tap in" << Shown(d);
   };
 }
 
@@ -57,6 +66,38 @@ void Comment(Driver& d, const std::string& text, int field = 1) {
   ASSERT_TRUE(d.Tap("OK"));
 }
 
+// Turns a wheel's column down by `rows` from its band, two rows a tap.
+void Spin(Driver& d, double x, double bandY, double row, int rows) {
+  while (rows > 0) {
+    int step = std::min(rows, 2);
+    d.TapAt(x, bandY + row * step);
+    d.Wait(300);
+    rows -= step;
+  }
+}
+
+// Opens a drop-down at a place and chooses a row of it.
+void Choose(Driver& d, double x, double y, const std::string& text) {
+  d.TapAt(x, y);
+  ASSERT_TRUE(d.Tap(text)) << "no \"" << text << "\" to choose in" << Shown(d);
+}
+
+// Fills a text field at a place through its editor.
+void Enter(Driver& d, double x, double y, const std::string& text) {
+  d.TapAt(x, y);
+  ASSERT_TRUE(platform::FocusedTextField().Exists());
+  platform::FocusedTextField().SetText("");
+  ASSERT_TRUE(d.Type(text));
+  ASSERT_TRUE(d.Tap("OK"));
+}
+
+// Taps the tick box at the right of the row that shows a text.
+void TickRowOf(Driver& d, const std::string& text, double x) {
+  for (const auto& t : d.Texts())
+    if (t.text == text) return d.TapAt(x, t.y + t.h / 2);
+  ADD_FAILURE() << "no row " << text;
+}
+
 const std::vector<SaveRow>& Rows() {
   static const std::vector<SaveRow> rows = {
       {.scene = "bowel",
@@ -67,16 +108,145 @@ const std::vector<SaveRow>& Rows() {
            },
        .save = Taps({"Save Changes", "Yes"}),
        .command = "SaveBowel2"},
+      {.scene = "ABCBehaviour",
+       .fill =
+           [](Driver& d) {
+             Comment(d, "Tea was late", 1);
+             Comment(d, "Walked to the garden", 3);
+             Comment(d, "Shouted at a visitor", 2);
+           },
+       .save = Taps({"Save"}),
+       .command = "SaveABCChart"},
+      {.scene = "fluid2",
+       .fill = [](Driver& d) { TapAt(d, 200, 670 - 28 * 4 + 14); },
+       .save = Taps({"Save Intake", "Yes"}),
+       .command = "SaveFluid"},
+      {.scene = "weight",
+       .fill =
+           [](Driver& d) {
+             for (int i = 0; i < 2; ++i) {
+               TapAt(d, 680, 410 + 38 * 2);
+               d.Wait(300);
+             }
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "SaveWeight"},
+      {.scene = "fluid",
+       .fill = [](Driver& d) { TapAt(d, 200, 640 - 30 * 4 + 15); },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "SaveFluid"},
+      {.scene = "fluid3",
+       .fill =
+           [](Driver& d) {
+             d.Drag(330, 600, 330, 470);
+             Choose(d, 790, 395, "Squash (orange & lemon)");
+             Choose(d, 790, 457, "Beaker with spout");
+           },
+       .save = Taps({"Save Intake", "Yes"}),
+       .command = "SaveFluid2"},
+      {.scene = "intensive",
+       .fill = [](Driver& d) { TapAt(d, 62, 206 + 66 * 0.5); },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "SaveIntensiveCare2"},
+      {.scene = "behaviour",
+       .fill =
+           [](Driver& d) {
+             for (int scale = 0; scale < 6; ++scale) {
+               d.TapAt(150, 240 + 72 * scale);
+               d.TapAt(451, 264 + 40 * 2.5);
+             }
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "SaveBehaviour2"},
+      {.scene = "observations",
+       .fill =
+           [](Driver& d) {
+             d.TapAt(290, 262);
+             Spin(d, 512, 340, 38, 2);
+             ASSERT_TRUE(d.Tap("OK"));
+           },
+       .save = Taps({"Save Observations", "Yes"}),
+       .command = "SaveObservations3"},
+      {.scene = "airMattress2",
+       .fill =
+           [](Driver& d) {
+             Choose(d, 250, 266, "Low Air Loss");
+             Enter(d, 140, 346, "72.5");
+             Enter(d, 140, 426, "4");
+           },
+       .save = Taps({"Save Entry", "Yes"}),
+       .command = "SaveAirMattress2"},
+      {.scene = "wellbeing",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Walter Fenn"));
+             Comment(d, "Cheerful and chatty");
+           },
+       .save = Taps({"Save Changes"}),
+       .command = "SaveWellbeing"},
+      {.scene = "personal",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Edith Carr")) << Shown(d);
+             Comment(d, "Accepted a full wash");
+           },
+       .save = Taps({"Save Changes"}),
+       .command = "SavePersonalCareJson"},
+      {.scene = "bath",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Edith Carr")) << Shown(d);
+             Comment(d, "Shower");
+           },
+       .save = Taps({"Save Changes"}),
+       .command = "SaveBathJson"},
+      {.scene = "activities",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Margaret Ashworth")) << Shown(d);
+             Comment(d, "Garden walk");
+           },
+       .save = Taps({"Save Activity"}),
+       .command = "SaveActivityJson"},
+      {.scene = "movement",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Edith Carr")) << Shown(d);
+             Choose(d, 315, 700, "Lying on left side");
+             Choose(d, 671, 700, "Turned onto back");
+           },
+       .save = Taps({"Save Changes"}),
+       .command = "SaveMovementJson"},
+      {.scene = "cream",
+       .fill =
+           [](Driver& d) {
+             Choose(d, 390, 128, "Yesterday - Day");
+             Choose(d, 480, 701, "Applied, redness noted");
+             TickRowOf(d, "Hydrocortisone 1% cream", 958);
+           },
+       .save = Taps({"Save Changes"}),
+       .command = "SaveCreams"},
+      {.scene = "bed", .fill = Taps({"Walter Fenn"}), .save = Taps({"Save Changes"}), .command = "SaveBed"},
+      {.scene = "sleep",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Walter Fenn"));
+             Comment(d, "Settled and asleep");
+           },
+       .save = Taps({"Save Changes"}),
+       .command = "SaveSleep"},
   };
   return rows;
 }
 
 const std::vector<Failure>& Failures() {
   static const std::vector<Failure> failures = {
-      {"DroppedOnce", {.drop = true, .times = 1}, true},
       {"DroppedTwice", {.drop = true, .times = 2}},
       {"Refused", {.text = "FAILED"}},
       {"NotActive", {.text = "User Not Active"}},
+      // Last, since it files the record: a later failure finds the form as
+      // the home had it before.
+      {"DroppedOnce", {.drop = true, .times = 1}, true},
   };
   return failures;
 }
