@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,9 @@ struct SaveRow {
   // The taps that save, the question answered.
   std::function<void(Driver&)> save;
   std::string command;
-  // The row's own notice of success, beside "Records Saved".
-  std::string notice;
+  // The notice of success; none when a save says nothing ("Records Saved"
+  // is never shown after a failure either way).
+  std::string notice = "Records Saved";
 };
 
 struct Failure {
@@ -89,6 +91,18 @@ void Enter(Driver& d, double x, double y, const std::string& text) {
   platform::FocusedTextField().SetText("");
   ASSERT_TRUE(d.Type(text));
   ASSERT_TRUE(d.Tap("OK"));
+}
+
+// Taps the frontmost of the texts that read so (a list over a form that
+// shows the same words, say).
+void TapFront(Driver& d, const std::string& text) {
+  std::optional<Seen> front;
+  for (const auto& t : d.Texts()) {
+    size_t from = t.text.find_first_not_of(' '), to = t.text.find_last_not_of(' ');
+    if (from != std::string::npos && t.text.substr(from, to - from + 1) == text) front = t;
+  }
+  ASSERT_TRUE(front) << "no \"" << text << "\" to tap in" << Shown(d);
+  d.TapAt(front->x + front->w / 2, front->y + front->h / 2);
 }
 
 // Taps the tick box at the right of the row that shows a text.
@@ -226,6 +240,71 @@ const std::vector<SaveRow>& Rows() {
            },
        .save = Taps({"Save Changes"}),
        .command = "SaveCreams"},
+      {.scene = "painRecording",
+       .fill =
+           [](Driver& d) {
+             for (int item = 0; item < 6; ++item) {
+               d.TapAt(495, 174 + 66 * item);
+               TapFront(d, "Mild");
+             }
+             d.TapAt(243, 614);
+           },
+       .save = Taps({"Save Assessment", "Yes"}),
+       .command = "PainRecording"},
+      {.scene = "output",
+       .fill = [](Driver&) {},
+       .save =
+           [](Driver& d) {
+             d.TapAt(920, 720);
+             ASSERT_TRUE(d.Tap("Yes"));
+           },
+       .command = "SaveFluidOutput",
+       .notice = "Record Saved"},
+      {.scene = "medicalVisit",
+       .fill =
+           [](Driver& d) {
+             d.TapAt(415, 224);
+             TapFront(d, "GP Visit");
+             d.TapAt(415, 272);
+             TapFront(d, "In the Home");
+             d.TapAt(500, 320);
+             ASSERT_TRUE(d.Type("Dr Patel"));
+             ASSERT_TRUE(d.Tap("OK"));
+             Comment(d, "Routine review", 1);
+             Comment(d, "None needed", 2);
+           },
+       .save =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Save Professional Visit"));
+             TapFront(d, "Yes");
+           },
+       .command = "SaveMedicalVisit3"},
+      {.scene = "injury",
+       .fill =
+           [](Driver& d) {
+             d.TapAt(445, 208);
+             ASSERT_TRUE(d.Type("Bruise"));
+             ASSERT_TRUE(d.Tap("OK"));
+             Comment(d, "Bruise on the left shin", 1);
+             Comment(d, "Cold compress, check daily", 2);
+             d.Drag(760, 260, 790, 300);
+           },
+       .save =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Save Changes"));
+             ASSERT_TRUE(d.Tap("Yes"));
+             d.Wait(600);
+           },
+       .command = "SaveHealth2"},
+      {.scene = "reviewHealthIssue",
+       .fill = [](Driver&) {},
+       .save =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Finish Review"));
+             ASSERT_TRUE(d.Tap("Yes"));
+             d.Wait(600);
+           },
+       .command = "ReviewHealthIssue"},
       {.scene = "bed", .fill = Taps({"Walter Fenn"}), .save = Taps({"Save Changes"}), .command = "SaveBed"},
       {.scene = "sleep",
        .fill =
@@ -235,6 +314,12 @@ const std::vector<SaveRow>& Rows() {
            },
        .save = Taps({"Save Changes"}),
        .command = "SaveSleep"},
+      // Last of all: its saved row closes an issue that rows above show.
+      {.scene = "reviewHealthIssue_close",
+       .fill = [](Driver& d) { Comment(d, "Faded and gone, healed well", 1); },
+       .save = Taps({"Close Health Issue"}),
+       .command = "CloseHealthIssue",
+       .notice = ""},
   };
   return rows;
 }
@@ -302,7 +387,7 @@ TEST_P(SaveFailures, NeverReportsSuccessNorSendsAThirdTime) {
   const TourRow* tour = FindTourRow(row.scene);
   ASSERT_NE(tour, nullptr) << row.scene << " has no tour row";
   OpenRow(*tour);
-  ASSERT_EQ(drive_->Scene(), row.scene);
+  ASSERT_EQ(tour->overlayOver.empty() ? drive_->Scene() : drive_->OverlayName(), row.scene);
   drive_->Home()->ClearRequests();
   row.fill(*drive_);
   const std::string notesBefore = Notes(*drive_);
@@ -310,16 +395,17 @@ TEST_P(SaveFailures, NeverReportsSuccessNorSendsAThirdTime) {
   row.save(*drive_);
 
   const auto sent = drive_->Home()->RequestsFor(row.command);
-  const std::string notice = row.notice.empty() ? "Records Saved" : row.notice;
+  const std::string& notice = row.notice;
   if (failure.saves) {
     EXPECT_EQ(sent.size(), 2u) << "the dropped save is sent once more";
-    EXPECT_TRUE(ShowsWords(*drive_, notice)) << "no \"" << notice << "\" after the resend got through";
+    EXPECT_TRUE(notice.empty() || ShowsWords(*drive_, notice))
+        << "no \"" << notice << "\" after the resend got through";
     EXPECT_EQ(std::stoi(Notes(*drive_)), std::stoi(notesBefore) + 1) << "the resent save files one note";
   } else {
     EXPECT_GE(sent.size(), 1u) << "the save was never sent";
     EXPECT_LE(sent.size(), failure.answer.drop ? 2u : 1u) << "sent again after a reply, or more than once again";
     for (const std::string& words : {std::string("Records Saved"), notice})
-      EXPECT_FALSE(ShowsWords(*drive_, words)) << "\"" << words << "\" shows after a failed save";
+      EXPECT_FALSE(!words.empty() && ShowsWords(*drive_, words)) << "\"" << words << "\" shows after a failed save";
     EXPECT_EQ(Notes(*drive_), notesBefore) << "a note was filed for a failed save";
   }
 
