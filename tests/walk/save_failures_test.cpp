@@ -35,6 +35,8 @@ struct SaveRow {
   // The notice of success; none when a save says nothing ("Records Saved"
   // is never shown after a failure either way).
   std::string notice = "Records Saved";
+  // The table of the demo home that a saved record lands in.
+  std::string filedIn = "HandoverNote";
 };
 
 struct Failure {
@@ -103,6 +105,14 @@ void TapFront(Driver& d, const std::string& text) {
   }
   ASSERT_TRUE(front) << "no \"" << text << "\" to tap in" << Shown(d);
   d.TapAt(front->x + front->w / 2, front->y + front->h / 2);
+}
+
+// Taps at a distance from a text's left edge, level with it (a score's
+// radio beside its words).
+void TapBeside(Driver& d, const std::string& text, double dx) {
+  for (const auto& t : d.Texts())
+    if (t.text == text) return d.TapAt(t.x + dx, t.y + t.h / 2);
+  ADD_FAILURE() << "no \"" << text << "\" in" << Shown(d);
 }
 
 // Taps the tick box at the right of the row that shows a text.
@@ -305,6 +315,25 @@ const std::vector<SaveRow>& Rows() {
              d.Wait(600);
            },
        .command = "ReviewHealthIssue"},
+      {.scene = "mustRecording",
+       .fill = Taps({"<<Please Select>>", "Dementia Dietary Decline"}),
+       .save = Taps({"Save MUST", "Yes"}),
+       .command = "SaveMust",
+       .filedIn = "MustAssessment"},
+      {.scene = "waterlowRecording",
+       .fill =
+           [](Driver& d) {
+             TapBeside(d, "Dry", 250);
+             TapBeside(d, "Chairbound", 250);
+           },
+       .save = Taps({"Save Waterlow", "Yes"}),
+       .command = "SaveWaterlow",
+       .filedIn = "WaterlowAssessment"},
+      {.scene = "news2",
+       .fill = [](Driver&) {},
+       .save = Taps({"Save", "Yes"}),
+       .command = "SaveNews2",
+       .filedIn = "News2Record"},
       {.scene = "bed", .fill = Taps({"Walter Fenn"}), .save = Taps({"Save Changes"}), .command = "SaveBed"},
       {.scene = "sleep",
        .fill =
@@ -336,7 +365,9 @@ const std::vector<Failure>& Failures() {
   return failures;
 }
 
-std::string Notes(Driver& d) { return d.Home()->Query("SELECT COUNT(*) FROM HandoverNote").at(0).at(0); }
+int Filed(Driver& d, const std::string& table) {
+  return std::stoi(d.Home()->Query("SELECT COUNT(*) FROM " + table).at(0).at(0));
+}
 
 // A visible text that holds the words, whole or in part (a notice holds its
 // title and its text in one).
@@ -364,6 +395,11 @@ class SaveFailures : public DemoHomeTest, public ::testing::WithParamInterface<s
  protected:
   void SetUp() override {
     DemoHomeTest::SetUp();
+    // The reset stops the timer that fades a notice: one left from the row
+    // before would read as this row's.
+    platform::DisplayObject root = platform::StageRoot();
+    for (int i = root.NumChildren() - 1; i >= 0; --i)
+      if (root.Child(i).Name() == "toast") root.Child(i).Remove();
     platform::RegisterScene("test.saveOpener", [] { return std::make_unique<Opener>(); });
   }
   void TearDown() override {
@@ -390,7 +426,7 @@ TEST_P(SaveFailures, NeverReportsSuccessNorSendsAThirdTime) {
   ASSERT_EQ(tour->overlayOver.empty() ? drive_->Scene() : drive_->OverlayName(), row.scene);
   drive_->Home()->ClearRequests();
   row.fill(*drive_);
-  const std::string notesBefore = Notes(*drive_);
+  const int filedBefore = Filed(*drive_, row.filedIn);
   drive_->Home()->Script(row.command, failure.answer);
   row.save(*drive_);
 
@@ -400,13 +436,13 @@ TEST_P(SaveFailures, NeverReportsSuccessNorSendsAThirdTime) {
     EXPECT_EQ(sent.size(), 2u) << "the dropped save is sent once more";
     EXPECT_TRUE(notice.empty() || ShowsWords(*drive_, notice))
         << "no \"" << notice << "\" after the resend got through";
-    EXPECT_EQ(std::stoi(Notes(*drive_)), std::stoi(notesBefore) + 1) << "the resent save files one note";
+    EXPECT_EQ(Filed(*drive_, row.filedIn), filedBefore + 1) << "the resent save files one record";
   } else {
     EXPECT_GE(sent.size(), 1u) << "the save was never sent";
     EXPECT_LE(sent.size(), failure.answer.drop ? 2u : 1u) << "sent again after a reply, or more than once again";
     for (const std::string& words : {std::string("Records Saved"), notice})
       EXPECT_FALSE(!words.empty() && ShowsWords(*drive_, words)) << "\"" << words << "\" shows after a failed save";
-    EXPECT_EQ(Notes(*drive_), notesBefore) << "a note was filed for a failed save";
+    EXPECT_EQ(Filed(*drive_, row.filedIn), filedBefore) << "a record was filed for a failed save";
   }
 
   // The screen can be left: every alert closes and no guard is left set.
