@@ -35,6 +35,9 @@ struct SaveRow {
   // The notice of success; none when a save says nothing ("Records Saved"
   // is never shown after a failure either way).
   std::string notice = "Records Saved";
+  // Whether the link sends the save once more after a transport failure;
+  // a batch of records is never sent twice.
+  bool resent = true;
   // The table of the demo home that a saved record lands in.
   std::string filedIn = "HandoverNote";
 };
@@ -334,6 +337,34 @@ const std::vector<SaveRow>& Rows() {
        .save = Taps({"Save", "Yes"}),
        .command = "SaveNews2",
        .filedIn = "News2Record"},
+      // Walter Fenn's drink, thickened as his plan asks.
+      {.scene = "multiRecord_fluid",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("OK")) << "no monitoring note to close";
+             ASSERT_TRUE(d.Tap("150ml"));
+             for (const char* choice : {"Level 2 - Mildly Thick", "Tea", "Cup"}) {
+               ASSERT_TRUE(d.Tap("<< Please Select >>", 1));
+               ASSERT_TRUE(d.Tap(choice)) << "no \"" << choice << "\" in" << Shown(d);
+             }
+           },
+       .save = Taps({"Save Intake"}),
+       .command = "SaveFluid4"},
+      // Edith Carr's drink gathered on the multi-record screen, then the
+      // batch submitted.
+      {.scene = "multiRecordScreen",
+       .fill =
+           [](Driver& d) {
+             for (const char* tap : {"Fluid Intake", "150ml", "<< Please Select >>", "Squash (orange & lemon)",
+                                     "<< Please Select >>", "Cup", "Add Record"})
+               ASSERT_TRUE(d.Tap(tap)) << "no \"" << tap << "\" in" << Shown(d);
+             d.Wait(3000);
+             ASSERT_TRUE(d.Tap("Record Items (1)")) << Shown(d);
+           },
+       .save = Taps({"Submit (1)"}),
+       .command = "MultiRecordSave",
+       .notice = "Complete!",
+       .resent = false},
       {.scene = "bed", .fill = Taps({"Walter Fenn"}), .save = Taps({"Save Changes"}), .command = "SaveBed"},
       {.scene = "sleep",
        .fill =
@@ -404,6 +435,7 @@ class SaveFailures : public DemoHomeTest, public ::testing::WithParamInterface<s
   }
   void TearDown() override {
     drive_->Home()->ClearScripts();
+    core::State().multiRecordContext.reset();
     drive_->Wait(2500);
     platform::UnregisterScene("test.saveOpener");
   }
@@ -432,14 +464,15 @@ TEST_P(SaveFailures, NeverReportsSuccessNorSendsAThirdTime) {
 
   const auto sent = drive_->Home()->RequestsFor(row.command);
   const std::string& notice = row.notice;
-  if (failure.saves) {
+  if (failure.saves && row.resent) {
     EXPECT_EQ(sent.size(), 2u) << "the dropped save is sent once more";
     EXPECT_TRUE(notice.empty() || ShowsWords(*drive_, notice))
         << "no \"" << notice << "\" after the resend got through";
     EXPECT_EQ(Filed(*drive_, row.filedIn), filedBefore + 1) << "the resent save files one record";
   } else {
-    EXPECT_GE(sent.size(), 1u) << "the save was never sent";
-    EXPECT_LE(sent.size(), failure.answer.drop ? 2u : 1u) << "sent again after a reply, or more than once again";
+    EXPECT_GE(sent.size(), 1u) << "the save was never sent; shows" << Shown(*drive_);
+    EXPECT_LE(sent.size(), failure.answer.drop && row.resent ? 2u : 1u)
+        << "sent again after a reply, or more than once again";
     for (const std::string& words : {std::string("Records Saved"), notice})
       EXPECT_FALSE(!words.empty() && ShowsWords(*drive_, words)) << "\"" << words << "\" shows after a failed save";
     EXPECT_EQ(Filed(*drive_, row.filedIn), filedBefore) << "a record was filed for a failed save";
