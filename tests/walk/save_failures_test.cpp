@@ -365,6 +365,37 @@ const std::vector<SaveRow>& Rows() {
        .command = "MultiRecordSave",
        .notice = "Complete!",
        .resent = false},
+      {.scene = "covid19",
+       .fill =
+           [](Driver& d) {
+             // Two readings, 38.2 and then 37.5, on wheels that start at 37.0.
+             d.TapAt(350, 276);
+             Spin(d, 412, 340, 38, 1);
+             Spin(d, 512, 340, 38, 2);
+             ASSERT_TRUE(d.Tap("OK"));
+             d.TapAt(710, 276);
+             Spin(d, 512, 340, 38, 5);
+             ASSERT_TRUE(d.Tap("OK"));
+             Choose(d, 360, 332, "No");
+           },
+       .save =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Save Record"));
+             // The question's "Yes" is the last one shown.
+             int yes = 0;
+             for (const auto& t : d.Texts()) yes += t.text == "Yes";
+             ASSERT_TRUE(d.Tap("Yes", yes)) << Shown(d);
+           },
+       .command = "RecordCovid"},
+      {.scene = "generalNote",
+       .fill =
+           [](Driver& d) {
+             Comment(d, "Tea and cake with her daughter");
+             ASSERT_TRUE(d.Tap("No")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Set for 10 Days")) << Shown(d);
+           },
+       .save = Taps({"Add This Note"}),
+       .command = "AddResidentNoteJSON"},
       {.scene = "bed", .fill = Taps({"Walter Fenn"}), .save = Taps({"Save Changes"}), .command = "SaveBed"},
       {.scene = "sleep",
        .fill =
@@ -480,9 +511,13 @@ TEST_P(SaveFailures, NeverReportsSuccessNorSendsAThirdTime) {
 
   // The screen can be left: every alert closes and no guard is left set.
   drive_->Home()->ClearScripts();
-  for (int i = 0; i < 4 && core::ShownDialog(); ++i)
-    if (!drive_->Tap("OK") && !drive_->Tap("Ok")) break;
-  EXPECT_FALSE(core::ShownDialog()) << "an alert cannot be closed";
+  for (int i = 0; i < 4 && core::ShownDialog(); ++i) {
+    bool tapped = false;
+    for (const char* button : {"OK", "Ok", "No", "Cancel", "Close"})
+      if ((tapped = drive_->Tap(button))) break;
+    if (!tapped) break;
+  }
+  EXPECT_FALSE(core::ShownDialog()) << "an alert cannot be closed:" << Shown(*drive_);
   EXPECT_FALSE(core::State().HaltNav.Truthy()) << "the navigation guard is left set";
   EXPECT_FALSE(core::State().NetworkCallOn.Truthy()) << "a request is left running";
 }
