@@ -396,6 +396,31 @@ const std::vector<SaveRow>& Rows() {
            },
        .save = Taps({"Add This Note"}),
        .command = "AddResidentNoteJSON"},
+      // Edith Carr's breakfast, entered over the day's meals.
+      {.scene = "foodIntakeOverlay",
+       .fill =
+           [](Driver& d) {
+             d.TapAt(575, 195);
+             TapFront(d, "Breakfast");
+           },
+       .save = Taps({"Update"}),
+       .command = "AddFoodIntake",
+       .notice = ""},
+      // A general note for Edith Carr on the multi-record form, alone.
+      {.scene = "multiRecord_generalNote",
+       .fill =
+           [](Driver& d) {
+             for (const auto& t : d.Texts())
+               if (t.text.starts_with("Please enter your comment here")) {
+                 d.TapAt(t.x + 20, t.y + t.h / 2);
+                 ASSERT_TRUE(d.Type("Family visit, settled afterwards"));
+                 ASSERT_TRUE(d.Tap("Continue"));
+                 return;
+               }
+             ADD_FAILURE() << "no comment field in" << Shown(d);
+           },
+       .save = Taps({"addRecord.png"}),
+       .command = "AddResidentNoteJSON"},
       {.scene = "bed", .fill = Taps({"Walter Fenn"}), .save = Taps({"Save Changes"}), .command = "SaveBed"},
       {.scene = "sleep",
        .fill =
