@@ -1,0 +1,559 @@
+// Every save of the client against a connection that drops and a home that
+// refuses: one row per save, each row met by every failure. Whatever the
+// failure, the client never says the record was saved, sends the save no
+// more than twice (the link's one resend after a transport failure), files
+// nothing on the home, and leaves a screen that can be left.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/navigation/navigation.h"
+#include "core/state/session.h"
+#include "core/toolkit/alerts.h"
+#include "demo/home.h"
+#include "platform/scene.h"
+#include "platform/stage.h"
+#include "platform/widget_text.h"
+#include "tests/support/driver.h"
+#include "tests/support/suite.h"
+#include "tests/support/tour.h"
+
+namespace driver {
+namespace {
+
+struct SaveRow {
+  std::string scene;  // opened as its tour row opens it
+  // The taps that fill the form enough to pass its checks.
+  std::function<void(Driver&)> fill;
+  // The taps that save, the question answered.
+  std::function<void(Driver&)> save;
+  std::string command;
+  // The notice of success; none when a save says nothing ("Records Saved"
+  // is never shown after a failure either way).
+  std::string notice = "Records Saved";
+  // Whether the link sends the save once more after a transport failure;
+  // a batch of records is never sent twice.
+  bool resent = true;
+  // The table of the demo home that a saved record lands in.
+  std::string filedIn = "HandoverNote";
+};
+
+struct Failure {
+  std::string name;
+  demo::Scripted answer;
+  // The one drop that the resend gets past: the record is saved, once. It
+  // shows that the row's taps really pass the form's checks and that its
+  // notice is worded as the screen words it.
+  bool saves = false;
+};
+
+// What shows, for the message of a failed tap.
+std::string Shown(const Driver& d) {
+  std::string shown;
+  for (const auto& t : d.Texts()) shown += " \"" + t.text.substr(0, 60) + "\"";
+  return shown;
+}
+
+std::function<void(Driver&)> Taps(std::vector<std::string> taps) {
+  return [taps](Driver& d) {
+    for (const auto& t : taps) ASSERT_TRUE(d.Tap(t)) << "no \"" << t << "\" to tap in" << Shown(d);
+  };
+}
+
+void TapAt(Driver& d, double x, double y) { d.TapAt(x, y); }
+
+// Types into the nth comment field through its editor.
+void Comment(Driver& d, const std::string& text, int field = 1) {
+  ASSERT_TRUE(d.Tap("EditButtonSmall.png", field));
+  ASSERT_TRUE(d.Type(text));
+  ASSERT_TRUE(d.Tap("OK"));
+}
+
+// Turns a wheel's column down by `rows` from its band, two rows a tap.
+void Spin(Driver& d, double x, double bandY, double row, int rows) {
+  while (rows > 0) {
+    int step = std::min(rows, 2);
+    d.TapAt(x, bandY + row * step);
+    d.Wait(300);
+    rows -= step;
+  }
+}
+
+// Opens a drop-down at a place and chooses a row of it.
+void Choose(Driver& d, double x, double y, const std::string& text) {
+  d.TapAt(x, y);
+  ASSERT_TRUE(d.Tap(text)) << "no \"" << text << "\" to choose in" << Shown(d);
+}
+
+// Fills a text field at a place through its editor.
+void Enter(Driver& d, double x, double y, const std::string& text) {
+  d.TapAt(x, y);
+  ASSERT_TRUE(platform::FocusedTextField().Exists());
+  platform::FocusedTextField().SetText("");
+  ASSERT_TRUE(d.Type(text));
+  ASSERT_TRUE(d.Tap("OK"));
+}
+
+// Taps the frontmost of the texts that read so (a list over a form that
+// shows the same words, say).
+void TapFront(Driver& d, const std::string& text) {
+  std::optional<Seen> front;
+  for (const auto& t : d.Texts()) {
+    size_t from = t.text.find_first_not_of(' '), to = t.text.find_last_not_of(' ');
+    if (from != std::string::npos && t.text.substr(from, to - from + 1) == text) front = t;
+  }
+  ASSERT_TRUE(front) << "no \"" << text << "\" to tap in" << Shown(d);
+  d.TapAt(front->x + front->w / 2, front->y + front->h / 2);
+}
+
+// Taps at a distance from a text's left edge, level with it (a score's
+// radio beside its words).
+void TapBeside(Driver& d, const std::string& text, double dx) {
+  for (const auto& t : d.Texts())
+    if (t.text == text) return d.TapAt(t.x + dx, t.y + t.h / 2);
+  ADD_FAILURE() << "no \"" << text << "\" in" << Shown(d);
+}
+
+// Taps the tick box at the right of the row that shows a text.
+void TickRowOf(Driver& d, const std::string& text, double x) {
+  for (const auto& t : d.Texts())
+    if (t.text == text) return d.TapAt(x, t.y + t.h / 2);
+  ADD_FAILURE() << "no row " << text;
+}
+
+const std::vector<SaveRow>& Rows() {
+  static const std::vector<SaveRow> rows = {
+      {.scene = "bowel",
+       .fill =
+           [](Driver& d) {
+             TapAt(d, 300, 240 + 60 * 4);
+             Comment(d, "Smooth, no pain");
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "SaveBowel2"},
+      {.scene = "ABCBehaviour",
+       .fill =
+           [](Driver& d) {
+             Comment(d, "Tea was late", 1);
+             Comment(d, "Walked to the garden", 3);
+             Comment(d, "Shouted at a visitor", 2);
+           },
+       .save = Taps({"Save"}),
+       .command = "SaveABCChart"},
+      {.scene = "fluid2",
+       .fill = [](Driver& d) { TapAt(d, 200, 670 - 28 * 4 + 14); },
+       .save = Taps({"Save Intake", "Yes"}),
+       .command = "SaveFluid"},
+      {.scene = "weight",
+       .fill =
+           [](Driver& d) {
+             for (int i = 0; i < 2; ++i) {
+               TapAt(d, 680, 410 + 38 * 2);
+               d.Wait(300);
+             }
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "SaveWeight"},
+      {.scene = "fluid",
+       .fill = [](Driver& d) { TapAt(d, 200, 640 - 30 * 4 + 15); },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "SaveFluid"},
+      {.scene = "fluid3",
+       .fill =
+           [](Driver& d) {
+             d.Drag(330, 600, 330, 470);
+             Choose(d, 790, 395, "Squash (orange & lemon)");
+             Choose(d, 790, 457, "Beaker with spout");
+           },
+       .save = Taps({"Save Intake", "Yes"}),
+       .command = "SaveFluid2"},
+      {.scene = "intensive",
+       .fill = [](Driver& d) { TapAt(d, 62, 206 + 66 * 0.5); },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "SaveIntensiveCare2"},
+      {.scene = "behaviour",
+       .fill =
+           [](Driver& d) {
+             for (int scale = 0; scale < 6; ++scale) {
+               d.TapAt(150, 240 + 72 * scale);
+               d.TapAt(451, 264 + 40 * 2.5);
+             }
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "SaveBehaviour2"},
+      {.scene = "observations",
+       .fill =
+           [](Driver& d) {
+             d.TapAt(290, 262);
+             Spin(d, 512, 340, 38, 2);
+             ASSERT_TRUE(d.Tap("OK"));
+           },
+       .save = Taps({"Save Observations", "Yes"}),
+       .command = "SaveObservations3"},
+      {.scene = "airMattress2",
+       .fill =
+           [](Driver& d) {
+             Choose(d, 250, 266, "Low Air Loss");
+             Enter(d, 140, 346, "72.5");
+             Enter(d, 140, 426, "4");
+           },
+       .save = Taps({"Save Entry", "Yes"}),
+       .command = "SaveAirMattress2"},
+      {.scene = "wellbeing",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Walter Fenn"));
+             Comment(d, "Cheerful and chatty");
+           },
+       .save = Taps({"Save Changes"}),
+       .command = "SaveWellbeing"},
+      {.scene = "personal",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Edith Carr")) << Shown(d);
+             Comment(d, "Accepted a full wash");
+           },
+       .save = Taps({"Save Changes"}),
+       .command = "SavePersonalCareJson"},
+      {.scene = "bath",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Edith Carr")) << Shown(d);
+             Comment(d, "Shower");
+           },
+       .save = Taps({"Save Changes"}),
+       .command = "SaveBathJson"},
+      {.scene = "activities",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Margaret Ashworth")) << Shown(d);
+             Comment(d, "Garden walk");
+           },
+       .save = Taps({"Save Activity"}),
+       .command = "SaveActivityJson"},
+      {.scene = "movement",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Edith Carr")) << Shown(d);
+             Choose(d, 315, 700, "Lying on left side");
+             Choose(d, 671, 700, "Turned onto back");
+           },
+       .save = Taps({"Save Changes"}),
+       .command = "SaveMovementJson"},
+      {.scene = "cream",
+       .fill =
+           [](Driver& d) {
+             Choose(d, 390, 128, "Yesterday - Day");
+             Choose(d, 480, 701, "Applied, redness noted");
+             TickRowOf(d, "Hydrocortisone 1% cream", 958);
+           },
+       .save = Taps({"Save Changes"}),
+       .command = "SaveCreams"},
+      {.scene = "painRecording",
+       .fill =
+           [](Driver& d) {
+             for (int item = 0; item < 6; ++item) {
+               d.TapAt(495, 174 + 66 * item);
+               TapFront(d, "Mild");
+             }
+             d.TapAt(243, 614);
+           },
+       .save = Taps({"Save Assessment", "Yes"}),
+       .command = "PainRecording"},
+      {.scene = "output",
+       .fill = [](Driver&) {},
+       .save =
+           [](Driver& d) {
+             d.TapAt(920, 720);
+             ASSERT_TRUE(d.Tap("Yes"));
+           },
+       .command = "SaveFluidOutput",
+       .notice = "Record Saved"},
+      {.scene = "medicalVisit",
+       .fill =
+           [](Driver& d) {
+             d.TapAt(415, 224);
+             TapFront(d, "GP Visit");
+             d.TapAt(415, 272);
+             TapFront(d, "In the Home");
+             d.TapAt(500, 320);
+             ASSERT_TRUE(d.Type("Dr Patel"));
+             ASSERT_TRUE(d.Tap("OK"));
+             Comment(d, "Routine review", 1);
+             Comment(d, "None needed", 2);
+           },
+       .save =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Save Professional Visit"));
+             TapFront(d, "Yes");
+           },
+       .command = "SaveMedicalVisit3"},
+      {.scene = "injury",
+       .fill =
+           [](Driver& d) {
+             d.TapAt(445, 208);
+             ASSERT_TRUE(d.Type("Bruise"));
+             ASSERT_TRUE(d.Tap("OK"));
+             Comment(d, "Bruise on the left shin", 1);
+             Comment(d, "Cold compress, check daily", 2);
+             d.Drag(760, 260, 790, 300);
+           },
+       .save =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Save Changes"));
+             ASSERT_TRUE(d.Tap("Yes"));
+             d.Wait(600);
+           },
+       .command = "SaveHealth2"},
+      {.scene = "reviewHealthIssue",
+       .fill = [](Driver&) {},
+       .save =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Finish Review"));
+             ASSERT_TRUE(d.Tap("Yes"));
+             d.Wait(600);
+           },
+       .command = "ReviewHealthIssue"},
+      {.scene = "mustRecording",
+       .fill = Taps({"<<Please Select>>", "Dementia Dietary Decline"}),
+       .save = Taps({"Save MUST", "Yes"}),
+       .command = "SaveMust",
+       .filedIn = "MustAssessment"},
+      {.scene = "waterlowRecording",
+       .fill =
+           [](Driver& d) {
+             TapBeside(d, "Dry", 250);
+             TapBeside(d, "Chairbound", 250);
+           },
+       .save = Taps({"Save Waterlow", "Yes"}),
+       .command = "SaveWaterlow",
+       .filedIn = "WaterlowAssessment"},
+      {.scene = "news2",
+       .fill = [](Driver&) {},
+       .save = Taps({"Save", "Yes"}),
+       .command = "SaveNews2",
+       .filedIn = "News2Record"},
+      // Walter Fenn's drink, thickened as his plan asks.
+      {.scene = "multiRecord_fluid",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("OK")) << "no monitoring note to close";
+             ASSERT_TRUE(d.Tap("150ml"));
+             for (const char* choice : {"Level 2 - Mildly Thick", "Tea", "Cup"}) {
+               ASSERT_TRUE(d.Tap("<< Please Select >>", 1));
+               ASSERT_TRUE(d.Tap(choice)) << "no \"" << choice << "\" in" << Shown(d);
+             }
+           },
+       .save = Taps({"Save Intake"}),
+       .command = "SaveFluid4"},
+      // Edith Carr's drink gathered on the multi-record screen, then the
+      // batch submitted.
+      {.scene = "multiRecordScreen",
+       .fill =
+           [](Driver& d) {
+             for (const char* tap : {"Fluid Intake", "150ml", "<< Please Select >>", "Squash (orange & lemon)",
+                                     "<< Please Select >>", "Cup", "Add Record"})
+               ASSERT_TRUE(d.Tap(tap)) << "no \"" << tap << "\" in" << Shown(d);
+             d.Wait(3000);
+             ASSERT_TRUE(d.Tap("Record Items (1)")) << Shown(d);
+           },
+       .save = Taps({"Submit (1)"}),
+       .command = "MultiRecordSave",
+       .notice = "Complete!",
+       .resent = false},
+      {.scene = "covid19",
+       .fill =
+           [](Driver& d) {
+             // Two readings, 38.2 and then 37.5, on wheels that start at 37.0.
+             d.TapAt(350, 276);
+             Spin(d, 412, 340, 38, 1);
+             Spin(d, 512, 340, 38, 2);
+             ASSERT_TRUE(d.Tap("OK"));
+             d.TapAt(710, 276);
+             Spin(d, 512, 340, 38, 5);
+             ASSERT_TRUE(d.Tap("OK"));
+             Choose(d, 360, 332, "No");
+           },
+       .save =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Save Record"));
+             // The question's "Yes" is the last one shown.
+             int yes = 0;
+             for (const auto& t : d.Texts()) yes += t.text == "Yes";
+             ASSERT_TRUE(d.Tap("Yes", yes)) << Shown(d);
+           },
+       .command = "RecordCovid"},
+      {.scene = "generalNote",
+       .fill =
+           [](Driver& d) {
+             Comment(d, "Tea and cake with her daughter");
+             ASSERT_TRUE(d.Tap("No")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Set for 10 Days")) << Shown(d);
+           },
+       .save = Taps({"Add This Note"}),
+       .command = "AddResidentNoteJSON"},
+      // Edith Carr's breakfast, entered over the day's meals.
+      {.scene = "foodIntakeOverlay",
+       .fill =
+           [](Driver& d) {
+             d.TapAt(575, 195);
+             TapFront(d, "Breakfast");
+           },
+       .save = Taps({"Update"}),
+       .command = "AddFoodIntake",
+       .notice = ""},
+      // A general note for Edith Carr on the multi-record form, alone.
+      {.scene = "multiRecord_generalNote",
+       .fill =
+           [](Driver& d) {
+             for (const auto& t : d.Texts())
+               if (t.text.starts_with("Please enter your comment here")) {
+                 d.TapAt(t.x + 20, t.y + t.h / 2);
+                 ASSERT_TRUE(d.Type("Family visit, settled afterwards"));
+                 ASSERT_TRUE(d.Tap("Continue"));
+                 return;
+               }
+             ADD_FAILURE() << "no comment field in" << Shown(d);
+           },
+       .save = Taps({"addRecord.png"}),
+       .command = "AddResidentNoteJSON"},
+      {.scene = "bed", .fill = Taps({"Walter Fenn"}), .save = Taps({"Save Changes"}), .command = "SaveBed"},
+      {.scene = "sleep",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Walter Fenn"));
+             Comment(d, "Settled and asleep");
+           },
+       .save = Taps({"Save Changes"}),
+       .command = "SaveSleep"},
+      // Last of all: its saved row closes an issue that rows above show.
+      {.scene = "reviewHealthIssue_close",
+       .fill = [](Driver& d) { Comment(d, "Faded and gone, healed well", 1); },
+       .save = Taps({"Close Health Issue"}),
+       .command = "CloseHealthIssue",
+       .notice = ""},
+  };
+  return rows;
+}
+
+const std::vector<Failure>& Failures() {
+  static const std::vector<Failure> failures = {
+      {"DroppedTwice", {.drop = true, .times = 2}},
+      {"Refused", {.text = "FAILED"}},
+      {"NotActive", {.text = "User Not Active"}},
+      // Last, since it files the record: a later failure finds the form as
+      // the home had it before.
+      {"DroppedOnce", {.drop = true, .times = 1}, true},
+  };
+  return failures;
+}
+
+int Filed(Driver& d, const std::string& table) {
+  return std::stoi(d.Home()->Query("SELECT COUNT(*) FROM " + table).at(0).at(0));
+}
+
+// A visible text that holds the words, whole or in part (a notice holds its
+// title and its text in one).
+bool ShowsWords(const Driver& d, const std::string& words) {
+  for (const auto& t : d.Texts())
+    if (t.text.find(words) != std::string::npos) return true;
+  // A notice stands on the stage above every scene.
+  platform::DisplayObject root = platform::StageRoot();
+  for (int i = 0; i < root.NumChildren(); ++i) {
+    platform::DisplayObject notice = root.Child(i);
+    if (notice.Name() != "toast") continue;
+    for (int j = 0; j < notice.NumChildren(); ++j)
+      if (notice.Child(j).Text().find(words) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// The screen a record was opened from, so that a saved record has
+// somewhere quiet to step back to.
+struct Opener : platform::Scene {
+  void Show(platform::Phase) override { core::State().HaltNav = platform::Value(); }
+};
+
+class SaveFailures : public DemoHomeTest, public ::testing::WithParamInterface<std::tuple<size_t, size_t>> {
+ protected:
+  void SetUp() override {
+    DemoHomeTest::SetUp();
+    // The reset stops the timer that fades a notice: one left from the row
+    // before would read as this row's.
+    platform::DisplayObject root = platform::StageRoot();
+    for (int i = root.NumChildren() - 1; i >= 0; --i)
+      if (root.Child(i).Name() == "toast") root.Child(i).Remove();
+    platform::RegisterScene("test.saveOpener", [] { return std::make_unique<Opener>(); });
+  }
+  void TearDown() override {
+    drive_->Home()->ClearScripts();
+    core::State().multiRecordContext.reset();
+    drive_->Wait(2500);
+    platform::UnregisterScene("test.saveOpener");
+  }
+  // Opens the scene as its tour row does, from the opener.
+  void OpenRow(const TourRow& row) {
+    if (!row.overlayOver.empty()) return OpenTourRow(*drive_, row);
+    drive_->Reset();
+    core::PushBackEntry("test.saveOpener", nullptr);
+    if (row.prepare) row.prepare(*drive_);
+    drive_->Open(row.scene, row.params ? row.params() : nullptr);
+  }
+};
+
+TEST_P(SaveFailures, NeverReportsSuccessNorSendsAThirdTime) {
+  const SaveRow& row = Rows()[std::get<0>(GetParam())];
+  const Failure& failure = Failures()[std::get<1>(GetParam())];
+  const TourRow* tour = FindTourRow(row.scene);
+  ASSERT_NE(tour, nullptr) << row.scene << " has no tour row";
+  OpenRow(*tour);
+  ASSERT_EQ(tour->overlayOver.empty() ? drive_->Scene() : drive_->OverlayName(), row.scene);
+  drive_->Home()->ClearRequests();
+  row.fill(*drive_);
+  const int filedBefore = Filed(*drive_, row.filedIn);
+  drive_->Home()->Script(row.command, failure.answer);
+  row.save(*drive_);
+
+  const auto sent = drive_->Home()->RequestsFor(row.command);
+  const std::string& notice = row.notice;
+  if (failure.saves && row.resent) {
+    EXPECT_EQ(sent.size(), 2u) << "the dropped save is sent once more";
+    EXPECT_TRUE(notice.empty() || ShowsWords(*drive_, notice))
+        << "no \"" << notice << "\" after the resend got through";
+    EXPECT_EQ(Filed(*drive_, row.filedIn), filedBefore + 1) << "the resent save files one record";
+  } else {
+    EXPECT_GE(sent.size(), 1u) << "the save was never sent; shows" << Shown(*drive_);
+    EXPECT_LE(sent.size(), failure.answer.drop && row.resent ? 2u : 1u)
+        << "sent again after a reply, or more than once again";
+    for (const std::string& words : {std::string("Records Saved"), notice})
+      EXPECT_FALSE(!words.empty() && ShowsWords(*drive_, words)) << "\"" << words << "\" shows after a failed save";
+    EXPECT_EQ(Filed(*drive_, row.filedIn), filedBefore) << "a record was filed for a failed save";
+  }
+
+  // The screen can be left: every alert closes and no guard is left set.
+  drive_->Home()->ClearScripts();
+  for (int i = 0; i < 4 && core::ShownDialog(); ++i) {
+    bool tapped = false;
+    for (const char* button : {"OK", "Ok", "No", "Cancel", "Close"})
+      if ((tapped = drive_->Tap(button))) break;
+    if (!tapped) break;
+  }
+  EXPECT_FALSE(core::ShownDialog()) << "an alert cannot be closed:" << Shown(*drive_);
+  EXPECT_FALSE(core::State().HaltNav.Truthy()) << "the navigation guard is left set";
+  EXPECT_FALSE(core::State().NetworkCallOn.Truthy()) << "a request is left running";
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySave, SaveFailures,
+                         ::testing::Combine(::testing::Range<size_t>(0, Rows().size()),
+                                            ::testing::Range<size_t>(0, Failures().size())),
+                         [](const ::testing::TestParamInfo<std::tuple<size_t, size_t>>& info) {
+                           return Rows()[std::get<0>(info.param)].scene + "_" +
+                                  Failures()[std::get<1>(info.param)].name;
+                         });
+
+}  // namespace
+}  // namespace driver
