@@ -29,6 +29,8 @@ std::string MakePdf(const std::string& title, const std::vector<std::string>& li
     content += "BT /F1 11 Tf 50 " + std::to_string(static_cast<int>(y)) + " Td (" + PdfText(line) + ") Tj ET\n";
     y -= 16;
   }
+  // The page object is one literal split over two lines, not a missing comma.
+  // NOLINTBEGIN(bugprone-suspicious-missing-comma)
   std::vector<std::string> objects = {
       "<< /Type /Catalog /Pages 2 0 R >>",
       "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
@@ -38,6 +40,7 @@ std::string MakePdf(const std::string& title, const std::vector<std::string>& li
       "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold >>",
       "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream",
   };
+  // NOLINTEND(bugprone-suspicious-missing-comma)
   std::string pdf = "%PDF-1.4\n";
   std::vector<size_t> offsets;
   for (size_t i = 0; i < objects.size(); ++i) {

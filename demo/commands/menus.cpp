@@ -89,7 +89,7 @@ DEMO_AREA(menus) {
     if (!values.empty() && values.back().empty()) values.pop_back();
     int slots = std::stoi(db.Value("SELECT COUNT(*) FROM ScreenSlot WHERE ScreenName = ?1", {screen}));
     if (slots == 0) return "ERROR: no screen is called " + screen;
-    if (values.size() != static_cast<size_t>(2 * slots))
+    if (values.size() != 2 * static_cast<size_t>(slots))
       return "ERROR: the layout has " + std::to_string(slots) + " slots";
     // Every pair is checked before any is kept.
     for (size_t i = 0; i < values.size(); i += 2) {

@@ -132,7 +132,7 @@ class AdminHome final : public Screen {
             std::function<void(const Rows&)> next) {
     MakeNetworkCall(
         guard(),
-        [this, shape, next = std::move(next)](const NetworkResponseEvent& e) {
+        [this, shape = std::move(shape), next = std::move(next)](const NetworkResponseEvent& e) {
           State().NetworkCallOn = false;
           Rows rows;
           if (!LoadDataSet(e, rows, shape)) return Finish();
@@ -281,7 +281,9 @@ class AdminHome final : public Screen {
     for (size_t i = 1; i <= 21 && i <= coverRows_.size(); ++i) {
       const Row& day = coverRows_[i];
       bool needed = day.Number(2) > 0;
-      double x = kCover.left + 40 + 65 * ((i - 1) % 7), y = kCover.top + kTitleBand + 22 + 36 * ((i - 1) / 7);
+      size_t row = (i - 1) / 7, column = (i - 1) % 7;
+      double x = kCover.left + 40 + 65 * static_cast<double>(column);
+      double y = kCover.top + kTitleBand + 22 + 36 * static_cast<double>(row);
       DisplayObject box = platform::NewRoundedRect(x, y, 60, 32, 5);
       box.SetFill(needed ? kAlarm : Color::Rgb(241, 245, 249)).SetStroke(kPanelLine, 1);
       int offset = static_cast<int>(i) - 1;

@@ -171,8 +171,9 @@ class CareManagerMenu final : public Screen {
     options_.Insert(platform::NewLine({{400, 200}, {1000, 200}}, kPanelLine, 2));
     const auto& options = Options();
     for (size_t i = 0; i < options.size(); ++i) {
-      double x = 496 + 204.0 * static_cast<double>(i % 3);
-      double y = 296 + 166.0 * static_cast<double>(i / 3);
+      size_t row = i / 3, column = i % 3;
+      double x = 496 + 204.0 * static_cast<double>(column);
+      double y = 296 + 166.0 * static_cast<double>(row);
       DisplayObject button = platform::NewGroup();
       button.Insert(Panel(x, y, 188, 150));
       DisplayObject icon = platform::NewImage(std::string("Images/newImages/") + options[i].icon);

@@ -138,12 +138,13 @@ class NewResident final : public Screen {
   form::ValueBox DateBox(int row, bool left, const std::string& caption, std::string* value, std::string emptyStart) {
     double y = RowY(row);
     form_.Insert(form::Caption(caption, left ? kLeftCaption : kRightCaption, y));
-    form::ValueBox box = form::NewValueBox(left ? kLeftField : kRightField, y, kFieldWidth,
-                                           [this, value, emptyStart, y, left](const TouchEvent& e) {
-                                             if (e.phase == TouchPhase::Began)
-                                               OpenCalendar(value, emptyStart, left ? 512 + 120 : 512 - 120, y);
-                                             return true;
-                                           });
+    form::ValueBox box =
+        form::NewValueBox(left ? kLeftField : kRightField, y, kFieldWidth,
+                          [this, value, emptyStart = std::move(emptyStart), y, left](const TouchEvent& e) {
+                            if (e.phase == TouchPhase::Began)
+                              OpenCalendar(value, emptyStart, left ? 512 + 120 : 512 - 120, y);
+                            return true;
+                          });
     form_.Insert(box.group);
     return box;
   }

@@ -25,7 +25,7 @@ void Screen::Fetch(const std::string& command, std::vector<std::string> paramete
                    std::function<void(const Rows&)> onRows, FetchOptions options) {
   MakeNetworkCall(
       guard(),
-      [onRows = std::move(onRows), options](const NetworkResponseEvent& e) {
+      [onRows = std::move(onRows), options = std::move(options)](const NetworkResponseEvent& e) {
         if (options.ready) Ready();
         Rows rows;
         // A refused reply ends the loading: the screen can be left.
@@ -39,7 +39,7 @@ void Screen::FetchText(const std::string& command, std::vector<std::string> para
                        std::function<void(const std::string&)> onReply, FetchOptions options) {
   MakeNetworkCall(
       guard(),
-      [onReply = std::move(onReply), options](const NetworkResponseEvent& e) {
+      [onReply = std::move(onReply), options = std::move(options)](const NetworkResponseEvent& e) {
         if (options.ready) Ready();
         if (!ReplyIsUsable(e)) return Ready();
         onReply(e.response);

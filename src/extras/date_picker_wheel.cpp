@@ -67,14 +67,10 @@ void DatePickerWheel::Check() {
   if (values.size() < 3) return;
   int day = values[0].index, month = values[1].index;
   int year = thisYear_ - values[2].index + 1;
-  bool rebuild = false;
-  if (!appliedMonth_ || !appliedYear_) {
-    rebuild = true;
-  } else if (month != *appliedMonth_ && DaysInMonth(month, year) != DaysInMonth(*appliedMonth_, year)) {
-    rebuild = true;
-  } else if (month == 2 && year != *appliedYear_ && IsLeapYear(year) != IsLeapYear(*appliedYear_)) {
-    rebuild = true;
-  }
+  // Rebuilt when nothing is shown yet, or when the month or the year changes the number of days.
+  bool rebuild = !appliedMonth_ || !appliedYear_ ||
+                 (month != *appliedMonth_ && DaysInMonth(month, year) != DaysInMonth(*appliedMonth_, year)) ||
+                 (month == 2 && year != *appliedYear_ && IsLeapYear(year) != IsLeapYear(*appliedYear_));
   if (!rebuild) return;
   Build(day, month, year);
   appliedMonth_ = month;

@@ -41,7 +41,7 @@ void pingPong(platform::DisplayObject target, PingPongParams params) {
     return;
   }
   auto run = std::make_shared<PingPong>();
-  run->target = target;
+  run->target = std::move(target);
   run->ping = Side(*params.ping, params);
   run->pong = Side(*params.pong, params);
   run->iterations = params.iterations;

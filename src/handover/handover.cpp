@@ -217,7 +217,7 @@ class Handover final : public core::Screen {
            .top = kFilterY - 21,  // the 42-high picture centred on its caption
            .id = std::to_string(code),
            .initState = code == code_ ? 1 : 0,
-           .onSwitch = [this, code](const core::SwitchEvent&) {
+           .onSwitch = [this, code = code](const core::SwitchEvent&) {
              platform::Soon(guard(), [this, code] { code == kSearched ? OpenSearch() : ChooseTime(code); });
            }});
       radios.Insert(radio.View());

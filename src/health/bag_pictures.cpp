@@ -2,6 +2,7 @@
 // from 0 (empty) to 13 (full), drawn to the touch bands of the output
 // screen: the picture is 260 by 580 units, centred where the screen puts
 // it, so that the urine of level n reaches the top of that level's band.
+#include <cmath>
 #include <string>
 
 #include "health/urine_chart.h"
@@ -17,7 +18,7 @@ constexpr double kLeft = kBagX - kWidth / 2, kTop = kBagY - kHeight / 2;
 constexpr double kBodyTop = 390 - kTop, kBodyBottom = 748 - kTop;
 constexpr double kBodyLeft = kBandX - kBandWidth / 2 - kLeft, kBodyWidth = kBandWidth;
 
-std::string Num(double v) { return std::to_string(static_cast<int>(v + 0.5)); }
+std::string Num(double v) { return std::to_string(std::lround(v)); }
 
 std::optional<std::string> BagSvg(const std::string& name) {
   if (!name.starts_with("level") || !name.ends_with("beaker2")) return std::nullopt;

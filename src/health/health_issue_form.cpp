@@ -194,7 +194,7 @@ void HealthIssueScreen::UploadThenPost(std::function<void(const std::array<std::
     }
   uploads_.Start({.pictures = pictures,
                   .post =
-                      [post, slotOf](const std::vector<std::string>& uploaded) {
+                      [post = std::move(post), slotOf](const std::vector<std::string>& uploaded) {
                         std::array<std::string, 3> ids = {"0", "0", "0"};
                         for (size_t k = 0; k < uploaded.size() && k < slotOf.size(); ++k)
                           ids[static_cast<size_t>(slotOf[k]) - 1] = uploaded[k];
@@ -202,7 +202,7 @@ void HealthIssueScreen::UploadThenPost(std::function<void(const std::array<std::
                       },
                   // No slot goes on showing a share of an upload that failed.
                   .failed =
-                      [this, slotOf, failed] {
+                      [this, slotOf, failed = std::move(failed)] {
                         for (int n : slotOf) Slot(n).ShowProgress("");
                         if (failed) failed();
                       },

@@ -113,8 +113,9 @@ class UserHome final : public Screen {
   }
 
   void PictureTile(int slot, const std::string& picture, const std::string& caption, int id) {
-    double x = kColumnLeft + (slot % 2) * (kTileWidth + kTileGap);
-    double y = kTilesTop + (slot / 2) * (kTileHeight + kTileGap);
+    int row = slot / 2, column = slot % 2;
+    double x = kColumnLeft + column * (kTileWidth + kTileGap);
+    double y = kTilesTop + row * (kTileHeight + kTileGap);
     DisplayObject tile = platform::NewGroup();
     DisplayObject image = platform::NewImage("Images/" + picture, kTileWidth, kTileHeight);
     image.SetPosition(x + kTileWidth / 2, y + kTileHeight / 2);

@@ -93,7 +93,7 @@ void AdvancedImage::AskRelayout(std::function<void()> change) {
   core::ShowSimpleQuestion("Modified Pictures",
                            "By changing the number of pictures you may lose pictures or picture formats you have "
                            "already loaded.  Is that OK?",
-                           [this, change, g = guard()](const core::DialogAnswer& a) {
+                           [this, change = std::move(change), g = guard()](const core::DialogAnswer& a) {
                              if (!platform::Alive(g)) return;
                              if (a.button == 1) {
                                change();

@@ -77,7 +77,8 @@ std::optional<std::string> MergeRefusal(const std::vector<Frame>& frames) {
     if (inside && f.Selected == 0) return "You can only do a merge if you select a rectangle of objects.";
     if (inside) ++inBlock;
   }
-  if (inBlock != chosen.size() || chosen.size() != static_cast<size_t>((bottom - top + 1) * (right - left + 1)))
+  int blockSize = (bottom - top + 1) * (right - left + 1);
+  if (inBlock != chosen.size() || chosen.size() != static_cast<size_t>(blockSize))
     return "You can only do a merge if you select a rectangle of objects.";
   return std::nullopt;
 }

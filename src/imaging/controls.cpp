@@ -93,7 +93,8 @@ void DropDown::OpenList() {
   list_.Insert(back);
   for (int i = 0; i < count; ++i) {
     Choice c = choices_[i];
-    double x = left + width_ * (i / perColumn), y = top + rowH * (i % perColumn) + rowH / 2;
+    int column = i / perColumn, line = i % perColumn;
+    double x = left + width_ * column, y = top + rowH * line + rowH / 2;
     DisplayObject row = platform::NewRect(x + width_ / 2, y, width_ - 2, rowH - 2);
     row.SetFill(c.value == value_ ? Color::Rgb(221, 238, 243) : platform::colors::kWhite);
     row.OnTouch(OnRelease([this, c] {

@@ -288,7 +288,7 @@ void EditLabel2(const ImageLabel& label, int newID, std::function<void(int)> ok,
   int id = label.id;
   p.group.Insert(core::StandardButton({.text = "Cancel",
                                        .listener =
-                                           [cancel, id](const TouchEvent& e) {
+                                           [cancel = std::move(cancel), id](const TouchEvent& e) {
                                              if (e.phase == TouchPhase::Ended && cancel) cancel(id);
                                              return true;
                                            },
@@ -297,7 +297,7 @@ void EditLabel2(const ImageLabel& label, int newID, std::function<void(int)> ok,
                                        .y = 600}));
   p.group.Insert(core::StandardButton({.text = "OK",
                                        .listener =
-                                           [ok, id](const TouchEvent& e) {
+                                           [ok = std::move(ok), id](const TouchEvent& e) {
                                              if (e.phase == TouchPhase::Ended && ok) ok(id);
                                              return true;
                                            },

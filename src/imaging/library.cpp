@@ -89,7 +89,7 @@ void LibraryPanel::Open(platform::DisplayObject parent, const std::vector<Librar
              group.Insert(caption);
            },
        .onRowTouch =
-           [this, rows, chosen](const platform::RowTouchEvent& e) {
+           [this, rows, chosen = std::move(chosen)](const platform::RowTouchEvent& e) {
              if (e.phase != platform::RowTouchPhase::Tap) return;
              LibraryEntry entry = (*rows)[e.row.index - 1];
              if (entry.file == "SPACER") return;

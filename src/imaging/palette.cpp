@@ -43,7 +43,8 @@ platform::DisplayObject ShowPalette(platform::DisplayObject parent, const std::v
   panel.Insert(platform::NewImage("Images/monBackground.png", 540, 300).SetPosition(512, 384));
   const double left = 512 - 4.5 * 48, top = 384 - 2.5 * 38;
   for (size_t i = 0; i < cells.size() && i < 60; ++i) {
-    double x = left + 48 * static_cast<double>(i % 10), y = top + 38 * static_cast<double>(i / 10);
+    size_t row = i / 10, column = i % 10;
+    double x = left + 48 * static_cast<double>(column), y = top + 38 * static_cast<double>(row);
     Swatch colour = cells[i];
     DisplayObject cell = platform::NewRect(x, y, 40, 30);
     if (colour) {

@@ -38,7 +38,7 @@ void LoadOrCapturePhoto(const platform::Guard& owner, const std::string& mode, P
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   std::string name = "img_" + std::to_string(seconds) + ".jpg";
   core::State().CameraLoaded = 1;
-  auto done = [name, listener, saveDir, deleteFile](bool ok) {
+  auto done = [name, listener = std::move(listener), saveDir, deleteFile](bool ok) {
     core::State().CameraLoaded = platform::Value();
     if (!ok) {
       listener({.success = false, .filename = ""});
@@ -85,7 +85,7 @@ void ShowAdvancedPhotoOverlay(DisplayObject sceneGroup, PhotoListener listener) 
   DisplayObject dim = core::FadeScreen();
   sceneGroup.Insert(dim);
   platform::Guard owner = sceneGroup.guard();
-  SetAdvancedImageCloseListener([dim, listener, owner]() mutable {
+  SetAdvancedImageCloseListener([dim, listener = std::move(listener), owner]() mutable {
     dim.Remove();
     core::State().OverlayShow = false;
     if (!platform::Alive(owner) || !listener) return;

@@ -218,7 +218,7 @@ std::shared_ptr<core::FieldBoxObject> CareForm::TimeField(double x, double y, do
   return time;
 }
 
-void CareForm::PickTime(std::shared_ptr<core::FieldBoxObject> field) {
+void CareForm::PickTime(const std::shared_ptr<core::FieldBoxObject>& field) {
   if (State().NetworkCallOn.Truthy()) return;
   std::weak_ptr<core::FieldBoxObject> weak = field;
   core::ShowModalTimePicker({.time = field->text, .selectionListener = [weak](const core::WheelValues& v) {
@@ -259,7 +259,7 @@ std::shared_ptr<core::ListViewObject> CareForm::ChoiceBox(double x, double y, do
 }
 
 void CareForm::AddToCommentButton(double x, double y, double width, CommentChoices& choices,
-                                  std::shared_ptr<core::TextBoxObject> comment) {
+                                  const std::shared_ptr<core::TextBoxObject>& comment) {
   CommentChoices* c = &choices;
   std::weak_ptr<core::TextBoxObject> box = comment;
   auto button = core::NewStandardButton({.x = x + width / 2,

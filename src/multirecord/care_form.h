@@ -119,13 +119,13 @@ class CareForm : public RecordingForm {
                                                   core::ListViewObjectOptions options);
   // "Add to Comment", as wide as its column.
   void AddToCommentButton(double x, double y, double width, CommentChoices& choices,
-                          std::shared_ptr<core::TextBoxObject> comment);
+                          const std::shared_ptr<core::TextBoxObject>& comment);
 
  private:
   void Create(const core::Params& params) override;
   void Show(platform::Phase phase) override;
   void Loaded();
-  void PickTime(std::shared_ptr<core::FieldBoxObject> field);
+  void PickTime(const std::shared_ptr<core::FieldBoxObject>& field);
 
   FormShape shape_;
   ViewParameters view_;

@@ -177,7 +177,7 @@ class Fluid final : public RecordingForm {
   void List(const std::string& name, core::ChoiceList& into, std::function<void()> next) {
     core::ChoiceList* target = &into;
     core::MakeNetworkCall(guard(),
-                          [target, next](const core::NetworkResponseEvent& e) {
+                          [target, next = std::move(next)](const core::NetworkResponseEvent& e) {
                             core::Rows rows;
                             if (core::LoadDataSet(e, rows, {.rowSeparator = "|", .columnSeparator = "¬"}))
                               *target = ListChoices(rows);

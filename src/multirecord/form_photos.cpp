@@ -12,7 +12,7 @@ void FormPhotos::AddSlot(platform::DisplayObject parent, platform::DisplayObject
   size_t n = slots_.size();
   slots_.emplace_back();
   platform::DisplayObject card = imaging::CreateSelectPhotoComponent(
-      sceneGroup, kSlotWidth, height, [this, n](const std::optional<imaging::ImageData>& data) {
+      std::move(sceneGroup), kSlotWidth, height, [this, n](const std::optional<imaging::ImageData>& data) {
         if (n >= slots_.size()) return;
         if (slots_[n]) slots_[n]->image.Remove();
         slots_[n] = data;
@@ -62,16 +62,15 @@ void FormPhotos::Attach(const platform::Guard& owner, std::function<void(const s
     }
   }
   if (uploads.empty()) return post(ids);
-  platform::Guard alive = owner;
-  uploads_.Start({.pictures = uploads,
-                  .post =
-                      [ids, uploaded, post, alive](const std::vector<std::string>& serverIds) mutable {
-                        if (!platform::Alive(alive)) return;
-                        for (size_t i = 0; i < uploaded.size() && i < serverIds.size(); ++i)
-                          ids[uploaded[i] - 1] = serverIds[i];
-                        post(ids);
-                      },
-                  .failed = std::move(failed)});
+  uploads_.Start(
+      {.pictures = uploads,
+       .post =
+           [ids, uploaded, post = std::move(post), alive = owner](const std::vector<std::string>& serverIds) mutable {
+             if (!platform::Alive(alive)) return;
+             for (size_t i = 0; i < uploaded.size() && i < serverIds.size(); ++i) ids[uploaded[i] - 1] = serverIds[i];
+             post(ids);
+           },
+       .failed = std::move(failed)});
 }
 
 }  // namespace multirecord

@@ -240,7 +240,7 @@ int DisplayObject::Frame() const { TW_READ(n->frame, 0); }
 int DisplayObject::FrameCount() const { TW_READ(n->sheet ? n->sheet->Count() : 0, 0); }
 std::string DisplayObject::Picture() const { TW_READ(n->picture, std::string()); }
 
-DisplayObject& DisplayObject::Insert(DisplayObject child) { return Insert(NumChildren(), child); }
+DisplayObject& DisplayObject::Insert(DisplayObject child) { return Insert(NumChildren(), std::move(child)); }
 
 DisplayObject& DisplayObject::Insert(int index, DisplayObject child) {
   auto n = node_.lock();

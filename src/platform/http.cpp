@@ -260,7 +260,7 @@ bool IsReadableFile(const std::string& path) {
 // impossible, or nothing.
 std::string Prepare(Transfer& t) {
   const HttpRequest& r = t.request;
-  const std::string cannotRead = curl_easy_strerror(CURLE_READ_ERROR);
+  const char* cannotRead = curl_easy_strerror(CURLE_READ_ERROR);
   bool post = r.method == "POST";
   if (!post && r.method != "GET") return "Unsupported method";
   if (!IsHttpAddress(r.url)) return curl_easy_strerror(CURLE_UNSUPPORTED_PROTOCOL);

@@ -14,8 +14,11 @@
 // For builds with LeakSanitizer: the system's font configuration library,
 // through which fonts are added at run time, keeps what it allocates for
 // them until exit without freeing it. Further suppressions of the platform
-// belong here too, as a program may define this only once.
+// belong here too, as a program may define this only once. The sanitizer
+// runtime looks these up by their reserved names.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 namespace platform::internal {

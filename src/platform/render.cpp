@@ -134,10 +134,11 @@ QImage FrameOf(const Node& n, int pw, int ph) {
   QSizeF natural = PictureNaturalSize(impl.picture);
   if (impl.frameWidth <= 0 || impl.frameHeight <= 0 || natural.isEmpty()) return {};
   double sx = double(pw) / impl.frameWidth, sy = double(ph) / impl.frameHeight;
-  QImage sheet = RenderPicture(impl.picture, int(natural.width() * sx + 0.5), int(natural.height() * sy + 0.5));
+  QImage sheet = RenderPicture(impl.picture, static_cast<int>(std::lround(natural.width() * sx)),
+                               static_cast<int>(std::lround(natural.height() * sy)));
   int columns = std::max(1, int(natural.width()) / impl.frameWidth);
-  int i = n.frame - 1;
-  return sheet.copy(int((i % columns) * impl.frameWidth * sx), int((i / columns) * impl.frameHeight * sy), pw, ph);
+  int i = n.frame - 1, row = i / columns, column = i % columns;
+  return sheet.copy(int(column * impl.frameWidth * sx), int(row * impl.frameHeight * sy), pw, ph);
 }
 
 QImage PictureOf(Node& n, const QTransform& t) {

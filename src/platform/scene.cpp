@@ -12,7 +12,7 @@ namespace platform {
 
 void Scene::Attach(std::string name, DisplayObject view, Params params) {
   name_ = std::move(name);
-  view_ = view;
+  view_ = std::move(view);
   params_ = params ? std::move(params) : std::make_shared<Table>();
 }
 

@@ -118,7 +118,7 @@ void Hits(const std::shared_ptr<Node>& n, double x, double y, double opacity, st
 bool Deliver(const std::shared_ptr<Node>& n, const TouchEvent& e) {
   if (!n || !n->onTouch) return false;
   auto listener = n->onTouch;  // the node may drop it while it runs
-  auto keep = n;
+  auto keep = n;  // NOLINT(performance-unnecessary-copy-initialization): holds the node while its listener runs
   return InvokeBool([&] { return listener(e); });
 }
 
@@ -206,8 +206,6 @@ class StageView : public QWidget {
     std::string key;
     switch (e->key()) {
       case Qt::Key_Escape:
-        key = "back";
-        break;
       case Qt::Key_Back:
         key = "back";
         break;
@@ -276,7 +274,7 @@ void SetBackgroundColor(Color color) {
 }
 Color BackgroundColor() { return St().background; }
 
-void SetFocus(DisplayObject object, int touchId) {
+void SetFocus(const DisplayObject& object, int touchId) {
   auto& finger = St().fingers[touchId];
   auto previous = finger.focus.lock();
   auto next = object.node();

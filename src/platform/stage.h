@@ -24,7 +24,7 @@ Color BackgroundColor();
 // an empty object, back to hit-testing). A scroll view takes the focus from
 // the button it lies under once a drag has begun: the button is then sent
 // Cancelled.
-void SetFocus(DisplayObject object, int touchId);
+void SetFocus(const DisplayObject& object, int touchId);
 DisplayObject FocusOf(int touchId);
 
 // Sends a touch as the window would, in canvas units. The driver and tests

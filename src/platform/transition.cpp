@@ -189,7 +189,7 @@ void SetPaused(bool paused, Pred pred) {
 
 }  // namespace
 
-TransitionHandle TransitionTo(DisplayObject object, TransitionOptions options) {
+TransitionHandle TransitionTo(const DisplayObject& object, TransitionOptions options) {
   auto n = object.node();
   if (!n) return {};
   Running r;
@@ -209,7 +209,7 @@ void CancelTransition(TransitionHandle& handle) {
   handle = TransitionHandle();
 }
 
-void CancelTransitions(DisplayObject object) {
+void CancelTransitions(const DisplayObject& object) {
   auto n = object.node();
   EraseIf([&](const Running& r) { return r.node.lock() == n; });
 }

@@ -56,9 +56,9 @@ class TransitionHandle {
   uint64_t id_ = 0;
 };
 
-TransitionHandle TransitionTo(DisplayObject object, TransitionOptions options);
+TransitionHandle TransitionTo(const DisplayObject& object, TransitionOptions options);
 void CancelTransition(TransitionHandle& handle);
-void CancelTransitions(DisplayObject object);
+void CancelTransitions(const DisplayObject& object);
 void CancelTransitionsTagged(const std::string& tag);
 void CancelAllTransitions();
 void PauseAllTransitions();

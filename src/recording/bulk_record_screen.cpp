@@ -169,7 +169,7 @@ void BulkRecordScreen::FetchDates() {
 }
 
 void BulkRecordScreen::FetchLists(std::function<void()> then) {
-  auto actions = [this, then] {
+  auto actions = [this, then = std::move(then)] {
     if (shape_.actions.empty()) return then();
     FetchText("MonComments", {shape_.actions},
               [this, then](const std::string& r) {

@@ -77,7 +77,7 @@ class Choice {
                                         .list = list_,
                                         .name = name_,
                                         .selectFunction =
-                                            [this, onChoose](const std::string&, double, double) {
+                                            [this, onChoose = std::move(onChoose)](const std::string&, double, double) {
                                               row_ = core::GetListIndex(name_, 0).NumberOr(0);
                                               if (onChoose) onChoose(static_cast<int>(row_));
                                             },

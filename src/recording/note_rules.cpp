@@ -59,6 +59,7 @@ std::string SelectedLine(const std::vector<BulkResidentRow>& rows) {
 
 std::string NoteRecordJson(const NoteRecord& note, const std::vector<BulkResidentRow>& rows) {
   std::vector<SiteRow> sites;
+  sites.reserve(rows.size());
   for (const auto& r : rows) sites.push_back({r.SiteGUID, r.ClientID, r.ticked});
   MonitoringSave record{.StaffGuid = note.staffGuid,
                         .DateValue = note.dateValue,

@@ -63,7 +63,7 @@ DisplayObject DropDown(const std::string& name, const std::string& title, const 
                                              .list = list,
                                              .name = name,
                                              .selectFunction =
-                                                 [onChoose](const std::string&, double, double) {
+                                                 [onChoose = std::move(onChoose)](const std::string&, double, double) {
                                                    if (onChoose) onChoose();
                                                  },
                                              .fontSize = kChoiceSize,
@@ -84,7 +84,7 @@ bool RequestRunning() { return State().NetworkCallOn.Truthy(); }
 }  // namespace
 
 RecordForm::RecordForm(DisplayObject view, std::vector<DateListRow> dates, std::vector<HealthIssueChoice> issues)
-    : view_(view), dates_(std::move(dates)), issues_(std::move(issues)) {}
+    : view_(std::move(view)), dates_(std::move(dates)), issues_(std::move(issues)) {}
 
 RecordForm::~RecordForm() {
   ClosePickers();

@@ -39,13 +39,12 @@ void ValuePicker::Open(platform::DisplayObject parent, ValuePickerOptions option
   group_.Insert(core::FadeScreen());
   auto panel = std::make_shared<core::PickerPanel>();
   auto columns = options.columns;
-  auto onPicked = options.onPicked;
   *panel = core::StandardPickerWheel(
       {.x = 512,
        .y = 340,
        .ref = "Value",
        .listener =
-           [this, panel, columns, onPicked](const core::PickerPress& press) {
+           [this, panel, columns, onPicked = std::move(options.onPicked)](const core::PickerPress& press) {
              if (press.event.phase != platform::TouchPhase::Began) return;
              if (press.id != "DPOKValue") {
                HoldTouch(press.event.id);

@@ -197,8 +197,9 @@ class CarePlanGrid final : public Screen {
                                   .backgroundColor = std::nullopt});
     View().Insert(grid_.View());
     for (size_t i = 0; i < residents_.size(); ++i) {
-      double x = 512 + (static_cast<double>(i % 3) - 1) * 334;
-      double y = static_cast<double>(i / 3) * kRowHeight + kTileHeight / 2 + 4;
+      size_t row = i / 3, column = i % 3;
+      double x = 512 + (static_cast<double>(column) - 1) * 334;
+      double y = static_cast<double>(row) * kRowHeight + kTileHeight / 2 + 4;
       grid_.Content().Insert(Tile(residents_[i], x, y));
     }
     double rows = std::ceil(static_cast<double>(residents_.size()) / 3);

@@ -117,7 +117,8 @@ class News2 final : public Screen {
     DisplayObject radios = platform::NewGroup();
     content.Insert(radios);
     for (size_t k = 0; k < texts.size(); ++k) {
-      double left = cell * (k % perRow), top = kRow * (row + k / perRow);
+      size_t line = k / perRow, place = k % perRow;
+      double left = cell * static_cast<double>(place), top = kRow * static_cast<double>(row + line);
       int option = static_cast<int>(k);
       radios.Insert(CreateRadioButton({.left = left + 6,
                                        .top = top + (kRow - 44) / 2,
@@ -141,7 +142,7 @@ class News2 final : public Screen {
     content.Insert(platform::NewLine({{10, kRow * row + 2}, {kFormWidth - 10, kRow * row + 2}}, kFrame, 1));
   }
 
-  void AddBlock(DisplayObject content, int& row, News2BlockId b) {
+  void AddBlock(const DisplayObject& content, int& row, News2BlockId b) {
     const News2Block& block = News2Scale(b, choices_.hypercapnic);
     Heading(content, row++, block.heading, block.subheading);
     std::vector<std::string> texts;
@@ -152,7 +153,7 @@ class News2 final : public Screen {
     });
   }
 
-  void AddHypercapnic(DisplayObject content, int& row) {
+  void AddHypercapnic(const DisplayObject& content, int& row) {
     Heading(content, row++, kNews2HypercapnicHeading, "");
     Options(content, row, {"No", "Yes"}, choices_.hypercapnic, [this](int setting) {
       if (setting == choices_.hypercapnic) return;

@@ -169,7 +169,7 @@ class PurposeT final : public ScoreScreenFrame {
 
   // Fades a panel in, or out and away; navigation waits until every fade
   // has ended.
-  void Fade(DisplayObject panel, bool in) {
+  void Fade(const DisplayObject& panel, bool in) {
     ++fading_;
     State().HaltNav = 1;
     platform::TransitionTo(panel, {.alpha = in ? 1.0 : 0.0, .time = kFadeMs, .onComplete = [this, panel, in] {

@@ -55,7 +55,7 @@ double RemainingLock() {
 
 }  // namespace
 
-FailedPins::FailedPins(platform::DisplayObject host, bool readStored) : host_(host) {
+FailedPins::FailedPins(platform::DisplayObject host, bool readStored) : host_(std::move(host)) {
   count_ = readStored ? core::GetAttempts() : 0;
   if (double left = RemainingLock(); left > 0) Lock(left);
 }

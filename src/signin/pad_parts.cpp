@@ -121,7 +121,7 @@ DisplayObject TextButton(const std::string& caption, double x, double y, double 
   return button;
 }
 
-void FitHeadingBeforeClock(DisplayObject header, const std::string& heading) {
+void FitHeadingBeforeClock(const DisplayObject& header, const std::string& heading) {
   constexpr double kRoom = 165;
   for (int i = 0; i < header.NumChildren(); ++i) {
     DisplayObject label = header.Child(i);

@@ -38,7 +38,7 @@ platform::DisplayObject TextButton(const std::string& caption, double x, double 
 
 // The standard header's heading starts at x 140 and its clock at about
 // x 340: a long heading is set smaller so that the two never meet.
-void FitHeadingBeforeClock(platform::DisplayObject header, const std::string& heading);
+void FitHeadingBeforeClock(const platform::DisplayObject& header, const std::string& heading);
 
 // The pad of each length, and its twin screens.
 std::string PinPadScene(int digits);      // login, login6

@@ -5,13 +5,13 @@ namespace core::slicedImages {
 #define TW_FRAME(name, l, r, t, b, w, h)                                                             \
   namespace name {                                                                                   \
   const NineSliceProperties& Properties() {                                                          \
-    static const NineSliceProperties p{.left = l,                                                    \
-                                       .right = r,                                                   \
-                                       .top = t,                                                     \
-                                       .bottom = b,                                                  \
+    static const NineSliceProperties p{.left = (l),                                                  \
+                                       .right = (r),                                                 \
+                                       .top = (t),                                                   \
+                                       .bottom = (b),                                                \
                                        .filename = "Images/layout/" #name ".png",                    \
-                                       .textureWidth = w,                                            \
-                                       .textureHeight = h};                                          \
+                                       .textureWidth = (w),                                          \
+                                       .textureHeight = (h)};                                        \
     return p;                                                                                        \
   }                                                                                                  \
   SlicedImage Create(std::optional<double> width, std::optional<double> height, bool expandMiddle) { \

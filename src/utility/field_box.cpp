@@ -21,7 +21,7 @@ platform::DisplayObject CreateBox(const BoxOptions& o) {
 }
 
 platform::DisplayObject CreateStandardBox(platform::DisplayObject parent, double width, double height) {
-  return CreateBox({.width = width, .height = height, .parent = parent});
+  return CreateBox({.width = width, .height = height, .parent = std::move(parent)});
 }
 
 }  // namespace fieldBox

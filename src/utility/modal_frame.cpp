@@ -54,7 +54,7 @@ platform::DisplayObject CreateHeader(const ModalHeaderOptions& o, double width, 
   close.SetAnchor(1, 0);
   close.SetPosition(width, topLeft.y);
   header.Insert(close);
-  close.OnTouch([closeListener](const platform::TouchEvent& e) {
+  close.OnTouch([closeListener = std::move(closeListener)](const platform::TouchEvent& e) {
     if (e.phase == platform::TouchPhase::Ended && closeListener) closeListener();
     return true;
   });

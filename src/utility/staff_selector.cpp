@@ -44,7 +44,7 @@ struct StaffPictures {
       return;
     }
     auto& rows = waiting[id];
-    rows.push_back(placeholder);
+    rows.push_back(std::move(placeholder));
     if (rows.size() > 1) return;
     CachedPicture(life.guard(), request, [this, id, name, size](const std::string& path) {
       auto rows = std::move(waiting[id]);
@@ -143,9 +143,8 @@ void ShowModalStaffSelector(const ModalListOptions& options) {
   text.SetPosition(platform::kCanvasWidth / 2, platform::kCanvasHeight / 2);
   loading.Insert(text);
 
-  ModalListOptions caller = options;
   MakeNetworkCall(loading.guard(),
-                  [loading, caller](const NetworkResponseEvent& reply) mutable {
+                  [loading, caller = options](const NetworkResponseEvent& reply) mutable {
                     loading.Remove();
                     if (!ReplyIsUsable(reply)) return;
                     OpenPicker(caller, StaffRowsFromReply(reply.response));

@@ -26,7 +26,7 @@ void Prune() {
 
 }  // namespace
 
-bool TouchTapHandler(platform::DisplayObject target, const platform::TouchEvent& e, const TapListener& listener,
+bool TouchTapHandler(const platform::DisplayObject& target, const platform::TouchEvent& e, const TapListener& listener,
                      const TapOptions& options) {
   Guard key = target.guard();
   switch (e.phase) {

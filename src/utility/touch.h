@@ -20,8 +20,8 @@ inline constexpr double kTapHandOver = 10;
 // Handles one touch event for `target`; calls `listener` with the ending
 // event when the touch counts as a tap. False when it has just handed the
 // touch to the scroll target, true otherwise (the touch is consumed).
-bool TouchTapHandler(platform::DisplayObject target, const platform::TouchEvent& event, const TapListener& listener,
-                     const TapOptions& options = {});
+bool TouchTapHandler(const platform::DisplayObject& target, const platform::TouchEvent& event,
+                     const TapListener& listener, const TapOptions& options = {});
 // Hands the touch in progress to the scroll view, which follows the drag
 // from where the finger is; whoever held the touch stops following it.
 void GiveFocus(const platform::TouchEvent& event, platform::ScrollView scrollView);

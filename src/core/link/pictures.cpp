@@ -94,7 +94,7 @@ void DownloadPicture(const platform::Guard& owner, const PictureRequest& request
   std::string name = PictureCacheName(request);
   std::string path = name.empty() ? "" : platform::PathOf(name, platform::Folder::Temporary);
   if (path.empty()) {
-    platform::Soon(owner, [done] { done(false, ""); });
+    platform::Soon(owner, [done = std::move(done)] { done(false, ""); });
     return;
   }
   SendLinkRequest(owner,
@@ -106,22 +106,22 @@ void DownloadPicture(const platform::Guard& owner, const PictureRequest& request
                    .downloadFile = path,
                    .cancellable = false,
                    .guard = false},
-                  [done, path](const NetworkResponseEvent& e) { done(!e.isError, path); });
+                  [done = std::move(done), path](const NetworkResponseEvent& e) { done(!e.isError, path); });
 }
 
 void CachedPicture(const platform::Guard& owner, const PictureRequest& request,
                    std::function<void(const std::string& path)> done) {
   std::string name = PictureCacheName(request);
   if (name.empty()) {
-    platform::Soon(owner, [done] { done(""); });
+    platform::Soon(owner, [done = std::move(done)] { done(""); });
     return;
   }
   std::string path = platform::PathOf(name, platform::Folder::Temporary);
   if (!request.fresh && platform::FileExists(name, platform::Folder::Temporary)) {
-    platform::Soon(owner, [done, path] { done(path); });
+    platform::Soon(owner, [done = std::move(done), path] { done(path); });
     return;
   }
-  DownloadPicture(owner, request, [done, name](bool completed, const std::string& path) {
+  DownloadPicture(owner, request, [done = std::move(done), name](bool completed, const std::string& path) {
     done(completed && platform::FileExists(name, platform::Folder::Temporary) ? path : "");
   });
 }

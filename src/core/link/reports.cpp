@@ -85,7 +85,7 @@ void Ask(const std::shared_ptr<ReportRun>& run) {
 }  // namespace
 
 void MakeReportCall(const platform::Guard& owner, const std::string& reportId, const std::string& format,
-                    NetworkCallback callback, std::vector<std::string> parameters) {
+                    NetworkCallback callback, const std::vector<std::string>& parameters) {
   // Reports have no offline answer: they always go to the server.
   SendLinkRequest(owner,
                   {.callType = "Get",

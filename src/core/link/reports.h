@@ -14,7 +14,7 @@ namespace core {
 // parameters. Completion as a command: one resend after a transport
 // failure, then the error screen. The site code is sent, never the GUID.
 void MakeReportCall(const platform::Guard& owner, const std::string& reportId, const std::string& format,
-                    NetworkCallback callback, std::vector<std::string> parameters = {});
+                    NetworkCallback callback, const std::vector<std::string>& parameters = {});
 
 // The file name of a reply "SUCCESSç<name>"; "" when the reply holds no
 // "SUCCESSç" or the name is not one that may stand in an address.

@@ -84,7 +84,7 @@ void LoadScreen(const std::string& name, const LoadOptions& options) {
 
 void LoadScreenPassword(const std::string& name, const std::string& effect, Params params, double time) {
   auto table = platform::MakeParams({{"Location", name}, {"effect", effect}, {"timeAmount", time}});
-  if (params) table->insert_or_assign("params", Value(params));
+  if (params) table->insert_or_assign("params", Value(std::move(params)));
   LoadScreen("passwordCheck", {.effect = "slideLeft", .params = table, .time = 300, .skipPush = true});
 }
 
@@ -153,7 +153,7 @@ void ClearBackHistory(const std::string& seed) {
   if (!seed.empty()) PushBackEntry(seed, nullptr);
 }
 
-void SetLatestBackArrow(platform::DisplayObject arrow) { K().backArrow = arrow; }
+void SetLatestBackArrow(platform::DisplayObject arrow) { K().backArrow = std::move(arrow); }
 
 void StoreExternalSiteUser() {
   auto& s = State();

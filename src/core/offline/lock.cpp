@@ -63,12 +63,12 @@ void LoginOfflinePin(const platform::Guard& owner, std::function<void(const std:
 
 void LoginOffline(const platform::Guard& owner, NetworkCallback callback, const std::string& pin) {
   if (!IsOffline()) {
-    ReadOfflineSecret(owner, kOfflinePinKey, [callback](const std::string&) {
+    ReadOfflineSecret(owner, kOfflinePinKey, [callback = std::move(callback)](const std::string&) {
       if (callback) callback({.isError = false, .response = ""});
     });
     return;
   }
-  ReadOfflineSecret(owner, kOfflinePinKey, [callback, pin](const std::string& stored) {
+  ReadOfflineSecret(owner, kOfflinePinKey, [callback = std::move(callback), pin](const std::string& stored) {
     std::string response;
     // A PIN that protected storage no longer holds matches nothing.
     if (!stored.empty() && pin == stored) {

@@ -30,7 +30,7 @@ struct Run {
   std::function<void(const OnlineResult&)> done;
 };
 
-void Finish(const std::shared_ptr<Run>& run, OnlineResult result) {
+void Finish(const std::shared_ptr<Run>& run, const OnlineResult& result) {
   if (run->done && platform::Alive(run->owner)) run->done(result);
 }
 
@@ -86,9 +86,10 @@ void InstallOfflineStore() {
                      .later = [](const std::vector<std::string>& list, std::function<void(const std::string&)> reply) {
                        if (list.empty() || list[0] != "GetOverridePassword") return false;
                        static auto* store = new platform::Lifetime;
-                       ReadOfflineSecret(store->guard(), kOfflineOverrideKey, [reply](const std::string& password) {
-                         reply(password.empty() ? "" : password + "çÆ");
-                       });
+                       ReadOfflineSecret(store->guard(), kOfflineOverrideKey,
+                                         [reply = std::move(reply)](const std::string& password) {
+                                           reply(password.empty() ? "" : password + "çÆ");
+                                         });
                        return true;
                      }});
 }

@@ -194,7 +194,7 @@ class OfflineOverlay final : public platform::Scene {
     slot.Remove();
     slot = WideButton2({.text = text,
                         .listener =
-                            [action](const TouchEvent& e) {
+                            [action = std::move(action)](const TouchEvent& e) {
                               if (Ended(e) && !State().GuardUp()) action();
                               return true;
                             },

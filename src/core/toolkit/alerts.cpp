@@ -54,7 +54,7 @@ DisplayObject DialogButton(const std::string& caption, double x, double y, std::
   DisplayObject text = Label(caption, 0, 16, platform::colors::kWhite);
   text.SetPosition(0, 0);
   button.Insert(text);
-  box.OnTouch([onRelease](const TouchEvent& e) {
+  box.OnTouch([onRelease = std::move(onRelease)](const TouchEvent& e) {
     if (e.phase == TouchPhase::Ended) onRelease();
     return true;
   });
@@ -162,7 +162,7 @@ void ShowSimpleAlert(const std::string& title, const std::string& caption, Dialo
   DisplayObject heading = Label(shownTitle, 530, 28, kBlue);
   heading.SetPosition(kCentreX, top + 42);
   dialog.Insert(heading);
-  dialog.Insert(DialogButton("OK", kCentreX, bottom - 26 - 25, [dialog, onClose]() mutable {
+  dialog.Insert(DialogButton("OK", kCentreX, bottom - 26 - 25, [dialog, onClose = std::move(onClose)]() mutable {
     dialog.Remove();
     if (S().dialog == dialog) S().dialog = DisplayObject();
     if (onClose) onClose(DialogAnswer{});

@@ -26,8 +26,8 @@ void PlaceLeft(DisplayObject text, double x, double y) { text.SetPosition(x + te
 
 DisplayObject Pair(DisplayObject box, DisplayObject text) {
   DisplayObject group = platform::NewGroup();
-  group.Insert(box);
-  group.Insert(text);
+  group.Insert(std::move(box));
+  group.Insert(std::move(text));
   return group;
 }
 
@@ -35,7 +35,7 @@ DisplayObject SimpleBoxed(const BoxedLabelOptions& o, double height, DisplayObje
   DisplayObject box = WhiteBox(o.x, o.y, o.width, height, border);
   bool fromCentre = o.alignment.NumberOr(0) == 2;
   PlaceLeft(text, fromCentre ? o.x + o.width / 2 : o.x + 5, o.y);
-  return Pair(box, text);
+  return Pair(box, std::move(text));
 }
 
 }  // namespace

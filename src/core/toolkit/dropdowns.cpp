@@ -71,7 +71,7 @@ DisplayObject ComboBox(const ComboBoxOptions& o, double iconShift, DisplayObject
   if (o.listener) box.OnTouch(o.listener);
   group.Insert(box);
   group.Insert(Icon(o.left + o.width + iconShift, o.y));
-  if (caption) group.Insert(caption);
+  if (caption) group.Insert(std::move(caption));
   return group;
 }
 

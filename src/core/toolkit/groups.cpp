@@ -86,7 +86,7 @@ platform::DisplayObject RefreshGroup(platform::DisplayObject group) {
   return platform::NewGroup();
 }
 
-platform::DisplayObject FindObject(platform::DisplayObject group, const std::string& id) {
+platform::DisplayObject FindObject(const platform::DisplayObject& group, const std::string& id) {
   for (int i = 0; i < group.NumChildren(); ++i)
     if (group.Child(i).Name() == id) return group.Child(i);
   return {};
@@ -100,9 +100,10 @@ void AddRestartStep(const platform::Guard& owner, std::function<void()> step) {
 
 void RestartFunctions() {
   ClearDialogs();
-  auto& steps = Steps();
-  std::erase_if(steps, [](const RestartStep& s) { return !platform::Alive(s.owner); });
-  for (auto step : steps) platform::Invoke(step.step);
+  std::erase_if(Steps(), [](const RestartStep& s) { return !platform::Alive(s.owner); });
+  // Run from a copy: a step may add steps, which would move the list under the loop.
+  const std::vector<RestartStep> steps = Steps();
+  for (const auto& step : steps) platform::Invoke(step.step);
 }
 
 void AddTouchTapHandler(platform::DisplayObject object, std::function<void(const platform::TouchEvent&)> onTap,
@@ -112,7 +113,8 @@ void AddTouchTapHandler(platform::DisplayObject object, std::function<void(const
     return;
   }
   auto following = std::make_shared<bool>(false);
-  object.OnTouch([object, onTap, options, following](const platform::TouchEvent& e) mutable {
+  object.OnTouch([object, onTap = std::move(onTap), options = std::move(options),
+                  following](const platform::TouchEvent& e) mutable {
     switch (e.phase) {
       case platform::TouchPhase::Began:
         platform::SetFocus(object, e.id);

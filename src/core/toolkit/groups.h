@@ -23,7 +23,7 @@ platform::DisplayObject RefreshGroup(platform::DisplayObject group);
 
 // The first child of the group whose id (its name) is `id`; an empty handle
 // when there is none.
-platform::DisplayObject FindObject(platform::DisplayObject group, const std::string& id);
+platform::DisplayObject FindObject(const platform::DisplayObject& group, const std::string& id);
 
 // A one-line dump of a value: nested tables are written inside braces, a
 // table met again is written as "*" and its identity.

@@ -52,8 +52,9 @@ class FloorView : public QWidget {
     font.setPixelSize(std::max(8, int(h * 0.4)));
     p.setFont(font);
     for (int i = 0; i < tiles_; ++i) {
-      double x = (i % columns) * w;
-      double y = std::fmod((i / columns) * h + offset_, rows * h);
+      int row = i / columns, column = i % columns;
+      double x = column * w;
+      double y = std::fmod(row * h + offset_, rows * h);
       QRectF box(x + 2, y + 2, w - 4, h - 4);
       switch (i % 3) {
         case 0: {
