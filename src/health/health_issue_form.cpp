@@ -86,14 +86,15 @@ void HealthIssueScreen::SetTitle(const std::string& title) {
   View().Insert(title_);
 }
 
-void HealthIssueScreen::BuildForm(const IssueFormSpec& spec) {
-  spec_ = spec;
-  double x = spec.columnX, field = x + kCaptionWidth, width = spec.columnWidth - kCaptionWidth;
-  BuildStart(spec, 168);
+void HealthIssueScreen::BuildForm(const IssueFormContent& content) {
+  content_ = content;
+  double x = content.columnX, field = x + kCaptionWidth, width = content.columnWidth - kCaptionWidth;
+  BuildStart(content, 168);
 
-  form_.Insert(Caption(spec.headlineCaption, x, 208));
+  form_.Insert(Caption(content.headlineCaption, x, 208));
   if (core::CoolEdit_GetHandle(kHeadline)) core::CoolEdit_Destroy(kHeadline);
-  core::CoolEdit({.startText = spec.headline, .x = field, .y = 208, .width = width, .id = kHeadline, .group = form_});
+  core::CoolEdit(
+      {.startText = content.headline, .x = field, .y = 208, .width = width, .id = kHeadline, .group = form_});
 
   form_.Insert(Caption("Review Frequency:", x, 248));
   core::ChoiceList periods;
@@ -110,27 +111,28 @@ void HealthIssueScreen::BuildForm(const IssueFormSpec& spec) {
   // posted as it came unless another is chosen.
   std::string shown;
   for (const auto& p : ReviewList)
-    if (spec.review == p.days) shown = p.text;
-  if (!spec.review.empty())
+    if (content.review == p.days) shown = p.text;
+  if (!content.review.empty())
     form_.Insert(core::SetListValue(
-        {.name = kReview, .value = spec.review, .text = shown, .x = field, .y = 248, .fontSize = 15}));
+        {.name = kReview, .value = content.review, .text = shown, .x = field, .y = 248, .fontSize = 15}));
 
   form_.Insert(Caption("Description of Issue:", x, 280));
-  core::MultilineEdit description =
-      core::MultilineLabelEdit({.text = spec.description, .x = x, .y = 332, .width = spec.columnWidth, .height = 76});
+  core::MultilineEdit description = core::MultilineLabelEdit(
+      {.text = content.description, .x = x, .y = 332, .width = content.columnWidth, .height = 76});
   form_.Insert(description.group);
   form_.Insert(Caption("Initial Treatment Plan:", x, 386));
-  core::MultilineEdit treatment =
-      core::MultilineLabelEdit({.text = spec.treatment, .x = x, .y = 436, .width = spec.columnWidth, .height = 76});
+  core::MultilineEdit treatment = core::MultilineLabelEdit(
+      {.text = content.treatment, .x = x, .y = 436, .width = content.columnWidth, .height = 76});
   form_.Insert(treatment.group);
 
-  DisplayObject map = spec.mapIsFile ? platform::NewImageFile(spec.mapPath, spec.map.width, spec.map.height)
-                                     : platform::NewImage(spec.mapPath, spec.map.width, spec.map.height);
-  map.SetPosition(spec.map.centreX, spec.map.centreY);
+  DisplayObject map = content.mapIsFile ? platform::NewImageFile(content.mapPath, content.map.width, content.map.height)
+                                        : platform::NewImage(content.mapPath, content.map.width, content.map.height);
+  map.SetPosition(content.map.centreX, content.map.centreY);
   form_.Insert(map);
-  if (spec.marksByTouch) {
+  if (content.marksByTouch) {
     // Every touch on the map, a drag included, moves the mark to the finger.
-    DisplayObject pad = platform::NewRect(spec.map.centreX, spec.map.centreY, spec.map.width, spec.map.height);
+    DisplayObject pad =
+        platform::NewRect(content.map.centreX, content.map.centreY, content.map.width, content.map.height);
     pad.SetFill(Color::Clear());
     pad.SetName("bodyMap");
     pad.OnTouch([this](const TouchEvent& e) {
@@ -139,10 +141,10 @@ void HealthIssueScreen::BuildForm(const IssueFormSpec& spec) {
     });
     form_.Insert(pad);
   }
-  if (spec.mark) PlaceMark(*spec.mark);
-  if (!spec.mapCaption.empty()) {
-    DisplayObject caption = Caption(spec.mapCaption, 0, spec.map.Top() + spec.map.height + 16, 14);
-    caption.SetAnchor(0.5, 0.5).SetPosition(spec.map.centreX, spec.map.Top() + spec.map.height + 14);
+  if (content.mark) PlaceMark(*content.mark);
+  if (!content.mapCaption.empty()) {
+    DisplayObject caption = Caption(content.mapCaption, 0, content.map.Top() + content.map.height + 16, 14);
+    caption.SetAnchor(0.5, 0.5).SetPosition(content.map.centreX, content.map.Top() + content.map.height + 14);
     form_.Insert(caption);
   }
 
@@ -151,9 +153,9 @@ void HealthIssueScreen::BuildForm(const IssueFormSpec& spec) {
                  {.left = kSlotLefts[static_cast<size_t>(n) - 1],
                   .top = kSlotTop,
                   .number = n,
-                  .caption = spec.slotCaptions[static_cast<size_t>(n) - 1],
-                  .questionTitle = spec.advancedPictures && n == 1 ? "Please Select" : "Take or Load Photo",
-                  .advanced = spec.advancedPictures,
+                  .caption = content.slotCaptions[static_cast<size_t>(n) - 1],
+                  .questionTitle = content.advancedPictures && n == 1 ? "Please Select" : "Take or Load Photo",
+                  .advanced = content.advancedPictures,
                   .onAdvanced = [this, n] { OpenAdvanced(n); },
                   .mayAct = [] { return !RequestRunning() && !core::State().OverlayShow.Truthy(); }});
   built_ = true;

@@ -24,7 +24,7 @@ struct ReviewPeriod {
 };
 extern const std::array<ReviewPeriod, 12> ReviewList;
 
-struct IssueFormSpec {
+struct IssueFormContent {
   // The left edge and width of the column of fields.
   double columnX = 40, columnWidth = 620;
   std::string startDateCaption;
@@ -51,9 +51,9 @@ class HealthIssueScreen : public core::Screen {
   void SetTitle(const std::string& title);
   platform::DisplayObject Footer() const { return footer_; }
   // Builds the fields; the start date row is the screen's own (BuildStart).
-  void BuildForm(const IssueFormSpec& spec);
-  virtual void BuildStart(const IssueFormSpec& spec, double y) = 0;
-  // A slot's "Advanced" was chosen (only where the spec offers it).
+  void BuildForm(const IssueFormContent& content);
+  virtual void BuildStart(const IssueFormContent& content, double y) = 0;
+  // A slot's "Advanced" was chosen (only where the content offers it).
   virtual void OpenAdvanced(int) {}
 
   std::string Headline() const;
@@ -61,7 +61,7 @@ class HealthIssueScreen : public core::Screen {
   std::string Description() const;
   std::string Treatment() const;
   std::optional<Point> Mark() const { return mark_; }
-  const MapPlace& Map() const { return spec_.map; }
+  const MapPlace& Map() const { return content_.map; }
   IssueSlot& Slot(int n) { return slots_[static_cast<size_t>(n) - 1]; }
   bool Built() const { return built_; }
 
@@ -77,7 +77,7 @@ class HealthIssueScreen : public core::Screen {
  private:
   void PlaceMark(Point at);
 
-  IssueFormSpec spec_;
+  IssueFormContent content_;
   platform::DisplayObject form_, footer_, title_, marker_, waiting_;
   std::array<IssueSlot, 3> slots_;
   std::optional<Point> mark_;

@@ -144,15 +144,15 @@ class HealthIssueReview final : public HealthIssueScreen {
     Ready();
   }
 
-  void BuildStart(const IssueFormSpec& spec, double y) override {
-    DisplayObject caption = platform::NewText({.text = spec.startDateCaption, .font = "Arial-Bold", .size = 16});
-    caption.SetAnchor(0, 0.5).SetPosition(spec.columnX, y);
+  void BuildStart(const IssueFormContent& content, double y) override {
+    DisplayObject caption = platform::NewText({.text = content.startDateCaption, .font = "Arial-Bold", .size = 16});
+    caption.SetAnchor(0, 0.5).SetPosition(content.columnX, y);
     View().Insert(caption);
-    DisplayObject box = platform::NewRect(spec.columnX + 190 + 80, y, 160, 30);
+    DisplayObject box = platform::NewRect(content.columnX + 190 + 80, y, 160, 30);
     box.SetFill(platform::colors::kWhite).SetStroke(platform::Color::Rgb(166, 166, 166), 1);
     View().Insert(box);
     DisplayObject date = platform::NewText({.text = Detail(8), .font = "Arial", .size = 15});
-    date.SetPosition(spec.columnX + 190 + 80, y);
+    date.SetPosition(content.columnX + 190 + 80, y);
     View().Insert(date);
   }
 

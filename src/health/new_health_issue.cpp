@@ -106,13 +106,15 @@ class NewHealthIssue final : public HealthIssueScreen {
     Ready();
   }
 
-  void BuildStart(const IssueFormSpec& spec, double y) override {
-    DisplayObject caption = platform::NewText(
-        {.text = spec.startDateCaption, .font = "Arial-Bold", .size = 16, .color = platform::Color::Rgb(51, 51, 51)});
-    caption.SetAnchor(0, 0.5).SetPosition(spec.columnX, y);
+  void BuildStart(const IssueFormContent& content, double y) override {
+    DisplayObject caption = platform::NewText({.text = content.startDateCaption,
+                                               .font = "Arial-Bold",
+                                               .size = 16,
+                                               .color = platform::Color::Rgb(51, 51, 51)});
+    caption.SetAnchor(0, 0.5).SetPosition(content.columnX, y);
     View().Insert(caption);
     core::ChoiceList dates = recording::Choices(dates_);
-    double left = spec.columnX + 190;
+    double left = content.columnX + 190;
     View().Insert(core::SuperDropDown({.width = 240,
                                        .left = left,
                                        .y = y,

@@ -16,7 +16,7 @@ std::function<bool(const TouchEvent&)> OnRelease(std::function<void()> action) {
   };
 }
 
-DisplayObject Text(const TextSpec& s) {
+DisplayObject Text(const TextLook& s) {
   DisplayObject t = platform::NewText({.text = s.text,
                                        .width = s.width,
                                        .font = s.bold ? "Poppins-SemiBold" : "Poppins-Regular",

@@ -24,7 +24,7 @@ inline constexpr Color kGreyLine = Color::Rgb(166, 166, 166);
 // claims every phase.
 std::function<bool(const TouchEvent&)> OnRelease(std::function<void()> action);
 
-struct TextSpec {
+struct TextLook {
   std::string text;
   double x = 0, y = 0;  // the left edge and the vertical centre
   double size = 14;
@@ -33,7 +33,7 @@ struct TextSpec {
   double width = 0;  // 0: one line
   platform::Align align = platform::Align::Left;
 };
-DisplayObject Text(const TextSpec& look);
+DisplayObject Text(const TextLook& look);
 
 // A picture at (x, y) (its centre) that runs `action` on release.
 DisplayObject PictureButton(const std::string& picture, double x, double y, std::function<void()> action, double w = 0,

@@ -53,7 +53,7 @@ struct ContactRecordRow {
 };
 
 // The text fields of the form: id, caption, column, row and characters.
-struct FieldSpec {
+struct FieldRow {
   const char* id;
   const char* caption;
   bool right;
@@ -61,7 +61,7 @@ struct FieldSpec {
   const char* type;
   std::string ContactRecordRow::*value;
 };
-const FieldSpec kFields[] = {
+const FieldRow kFields[] = {
     {"txtForename", "Forename:", false, 1, "", &ContactRecordRow::Forename},
     {"txtSurname", "Surname:", false, 2, "", &ContactRecordRow::Surname},
     {"txtAddress1", "Address 1:", false, 5, "", &ContactRecordRow::Address1},
@@ -219,7 +219,7 @@ class ContactEditor final : public Screen {
     Caption("Title:", false, 0);
     title_ = DropDown(kTitle, Titles(), 0, "Title");
     Preset(title_, kTitle, record.Title, record.Title, 0);
-    for (const FieldSpec& f : kFields)
+    for (const FieldRow& f : kFields)
       if (f.row < 3 || f.right) TextField(f.id, f.caption, f.right, f.row, f.type, record.*f.value);
     Caption("Category:", false, 3);
     std::string noun = State().ResidentNoun.Text();
@@ -232,7 +232,7 @@ class ContactEditor final : public Screen {
       Preset(category_, kCategory, record.CategoryID, record.Category, 3);
       TextField(kCompany, "Business Name:", false, 4, "", record.CompanyName);
     }
-    for (const FieldSpec& f : kFields)
+    for (const FieldRow& f : kFields)
       if (f.row >= 3 && !f.right) TextField(f.id, f.caption, f.right, f.row, f.type, record.*f.value);
 
     Caption("Notes:", true, 5);
