@@ -13,6 +13,21 @@ void AppendItems(std::string& out, const std::vector<std::string>& items, std::s
 
 }  // namespace
 
+std::string EscapedText(std::string_view text) {
+  static const char* const kHex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+
 std::string Join(const Rows& rows, Shape shape) {
   std::string out;
   for (size_t i = 0; i < rows.size(); ++i) {

@@ -41,6 +41,11 @@ inline constexpr Shape kRecordList{.row = sep::kRecordEnd, .column = sep::kRecor
 using Row = std::vector<std::string>;
 using Rows = std::vector<Row>;
 
+// A field as the home's server escapes it inside a reply that the client
+// unescapes whole: every byte but an ASCII letter or digit becomes "%" and
+// two hex digits, so that no text can hold a separator.
+std::string EscapedText(std::string_view text);
+
 // Writes rows in a shape.
 std::string Join(const Rows& rows, Shape shape);
 // Writes values with a separator between them.

@@ -14,26 +14,9 @@
 namespace demo {
 namespace {
 
-// The lists of these screens travel escaped, as the home's server writes
-// them: every byte but an ASCII letter or digit becomes "%" and two hex
-// digits, so that no text can hold a separator.
-std::string Escaped(std::string_view text) {
-  std::string out;
-  for (unsigned char c : text) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
-      out += static_cast<char>(c);
-    } else {
-      char hex[4];
-      std::snprintf(hex, sizeof hex, "%%%02X", c);
-      out += hex;
-    }
-  }
-  return out;
-}
-
 std::string EscapedPipeRows(Rows rows) {
   for (Row& row : rows)
-    for (std::string& field : row) field = Escaped(field);
+    for (std::string& field : row) field = EscapedText(field);
   return Join(rows, kPipeRows);
 }
 

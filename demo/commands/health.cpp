@@ -41,24 +41,6 @@ bool DayMonthYear(const std::string& date) {
   }
 }
 
-// A text as the client reads it back: it unescapes whole replies, so every
-// byte but letters and digits travels escaped and no separator can stand
-// in a text.
-std::string Escaped(const std::string& text) {
-  static const char* kHex = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
-}
-
 std::string WithComment(const std::string& text, const std::string& comment) {
   return comment.empty() ? text : text + "\r\n" + comment;
 }
@@ -241,7 +223,7 @@ DEMO_AREA(health) {
     if (rows.empty()) return "";
     Row fields = rows[0];
     for (size_t i = 5; i <= 6; ++i) fields[i] = Number(std::stod(fields[i]));
-    for (auto& f : fields) f = Escaped(f);
+    for (auto& f : fields) f = EscapedText(f);
     return Join(Rows{fields}, kDataSet);
   });
 

@@ -10,26 +10,9 @@ namespace demo {
 
 namespace {
 
-// Escapes a field as the home's server does, so that the separators and
-// the escapes of a reply never come out of a text: every byte but an ASCII
-// letter or digit becomes "%" and two hex digits.
-std::string Escaped(std::string_view text) {
-  std::string out;
-  for (unsigned char c : text) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
-      out += static_cast<char>(c);
-    } else {
-      char hex[4];
-      std::snprintf(hex, sizeof hex, "%%%02X", c);
-      out += hex;
-    }
-  }
-  return out;
-}
-
 Rows EscapedRows(Rows rows) {
   for (auto& row : rows)
-    for (auto& field : row) field = Escaped(field);
+    for (auto& field : row) field = EscapedText(field);
   return rows;
 }
 
@@ -132,7 +115,7 @@ DEMO_AREA(messages) {
   // Every member of staff, the name escaped once more.
   Command("GetStaffList", [](Request&, Db& db) {
     Rows rows = db.Query("SELECT StaffID, Name FROM Staff WHERE Active = 1 ORDER BY Name");
-    for (auto& row : rows) row[1] = Escaped(row[1]);
+    for (auto& row : rows) row[1] = EscapedText(row[1]);
     return Join(EscapedRows(rows), kPipeRows);
   });
 
@@ -140,7 +123,7 @@ DEMO_AREA(messages) {
   Command("GetMessageGroups", [](Request&, Db& db) {
     Rows rows = db.Query("SELECT GroupID, Name FROM MessageGroup ORDER BY Name");
     rows.insert(rows.begin(), Row{"0", "&lt;&lt; All Staff &gt;&gt;"});
-    for (size_t i = 1; i < rows.size(); ++i) rows[i][1] = Escaped(rows[i][1]);
+    for (size_t i = 1; i < rows.size(); ++i) rows[i][1] = EscapedText(rows[i][1]);
     return Join(rows, kPipeRows);
   });
 
