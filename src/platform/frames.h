@@ -12,6 +12,11 @@ namespace platform {
 // Paints the window at once (once it has been shown), whether or not anything
 // changed, and returns the milliseconds that painting took.
 double PaintNow();
+// While frames are held, a change marks the window for painting but nothing
+// is painted; the last release paints once if anything changed meanwhile.
+// Holds nest. For a driver that runs the clock through many steps of a
+// transition and only looks at where it ends.
+void HoldFrames(bool held);
 // Frames painted since the start, and the milliseconds spent painting them.
 long FramesPainted();
 double PaintingMs();

@@ -50,6 +50,9 @@ struct StageState {
   QWidget* widget = nullptr;
   long framesPainted = 0;
   int lastFrameItems = 0;
+  // Frames held back (see HoldFrames), and whether one was asked for meanwhile.
+  int framesHeld = 0;
+  bool frameWanted = false;
   double paintingMs = 0, lastPaintMs = 0;
 };
 
@@ -240,6 +243,10 @@ bool TakeDirty() {
 }
 bool PeekDirty() { return St().dirty; }
 void FrameRequested() {
+  if (St().framesHeld > 0) {
+    St().frameWanted = true;
+    return;
+  }
   if (St().widget) St().widget->update();
 }
 QWidget* StageWidget() { return St().widget; }
@@ -383,6 +390,18 @@ double PaintNow() {
   auto start = std::chrono::steady_clock::now();
   St().widget->repaint();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void HoldFrames(bool held) {
+  if (held) {
+    ++St().framesHeld;
+    return;
+  }
+  if (St().framesHeld == 0 || --St().framesHeld > 0) return;
+  if (St().frameWanted || St().dirty) {
+    St().frameWanted = false;
+    internal::FrameRequested();
+  }
 }
 
 long FramesPainted() { return St().framesPainted; }

@@ -13,6 +13,7 @@
 #include "platform/app.h"
 #include "platform/device.h"
 #include "platform/files.h"
+#include "platform/frames.h"
 #include "platform/http.h"
 #include "platform/inspect.h"
 #include "platform/keyboard.h"
@@ -194,6 +195,21 @@ void Driver::Reset() {
 }
 
 void Driver::Settle() {
+  // The steps in between are not looked at: only the settled screen is
+  // painted, once, at the end.
+  {
+    struct Held {
+      Held() { platform::HoldFrames(true); }
+      ~Held() { platform::HoldFrames(false); }
+      Held(const Held&) = delete;
+      Held& operator=(const Held&) = delete;
+    } held;
+    SettleHeld();
+  }
+  platform::ProcessEvents(0);
+}
+
+void Driver::SettleHeld() {
   auto lastProgress = Clock::now();
   // Virtual time spent running timers, which bounds a chain of timers that
   // never ends (a clock that ticks each second). Time spent waiting for a
@@ -236,7 +252,6 @@ void Driver::Settle() {
     }
     break;
   }
-  platform::ProcessEvents(0);
 }
 
 void Driver::Open(const std::string& scene, platform::Params params) {

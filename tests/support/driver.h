@@ -76,6 +76,7 @@ class Driver {
 
  private:
   Json Answer(bool ok, const std::string& error, double ms);
+  void SettleHeld();
   std::optional<Seen> Find(const std::string& text, int nth) const;
 
   DriverOptions options_;

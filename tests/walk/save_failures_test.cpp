@@ -40,6 +40,17 @@ struct SaveRow {
   bool resent = true;
   // The table of the demo home that a saved record lands in.
   std::string filedIn = "HandoverNote";
+  // Counts what the save files when that is not a new row of filedIn (a
+  // change to a row, say): one SQL query giving one number, which a save
+  // raises by one.
+  std::string filedQuery;
+  // For a save that shows no notice: whether the screen shows that it was
+  // saved (it closed, stepped back, read its list again).
+  std::function<bool(const Driver&)> looksSaved;
+  // False where the screen takes any reply as done, by design: then only
+  // the sends, that nothing is filed and that the screen can be left are
+  // checked after a failure.
+  bool judged = true;
 };
 
 struct Failure {
@@ -452,8 +463,9 @@ const std::vector<Failure>& Failures() {
   return failures;
 }
 
-int Filed(Driver& d, const std::string& table) {
-  return std::stoi(d.Home()->Query("SELECT COUNT(*) FROM " + table).at(0).at(0));
+int Filed(Driver& d, const SaveRow& row) {
+  const std::string query = row.filedQuery.empty() ? "SELECT COUNT(*) FROM " + row.filedIn : row.filedQuery;
+  return std::stoi(d.Home()->Query(query).at(0).at(0));
 }
 
 // A visible text that holds the words, whole or in part (a notice holds its
@@ -514,7 +526,7 @@ TEST_P(SaveFailures, NeverReportsSuccessNorSendsAThirdTime) {
   ASSERT_EQ(tour->overlayOver.empty() ? drive_->Scene() : drive_->OverlayName(), row.scene);
   drive_->Home()->ClearRequests();
   row.fill(*drive_);
-  const int filedBefore = Filed(*drive_, row.filedIn);
+  const int filedBefore = Filed(*drive_, row);
   drive_->Home()->Script(row.command, failure.answer);
   row.save(*drive_);
 
@@ -524,14 +536,21 @@ TEST_P(SaveFailures, NeverReportsSuccessNorSendsAThirdTime) {
     EXPECT_EQ(sent.size(), 2u) << "the dropped save is sent once more";
     EXPECT_TRUE(notice.empty() || ShowsWords(*drive_, notice))
         << "no \"" << notice << "\" after the resend got through";
-    EXPECT_EQ(Filed(*drive_, row.filedIn), filedBefore + 1) << "the resent save files one record";
+    EXPECT_TRUE(!row.looksSaved || row.looksSaved(*drive_))
+        << "the screen does not show the save done after the resend got through:" << Shown(*drive_);
+    EXPECT_EQ(Filed(*drive_, row), filedBefore + 1) << "the resent save files one record";
   } else {
     EXPECT_GE(sent.size(), 1u) << "the save was never sent; shows" << Shown(*drive_);
     EXPECT_LE(sent.size(), failure.answer.drop && row.resent ? 2u : 1u)
         << "sent again after a reply, or more than once again";
-    for (const std::string& words : {std::string("Records Saved"), notice})
-      EXPECT_FALSE(!words.empty() && ShowsWords(*drive_, words)) << "\"" << words << "\" shows after a failed save";
-    EXPECT_EQ(Filed(*drive_, row.filedIn), filedBefore) << "a record was filed for a failed save";
+    if (row.judged) {
+      for (const std::string& words : {std::string("Records Saved"), notice})
+        EXPECT_FALSE(!words.empty() && ShowsWords(*drive_, words)) << "\"" << words << "\" shows after a failed save";
+      if (row.looksSaved) {
+        EXPECT_FALSE(row.looksSaved(*drive_)) << "the screen acts as if saved after a failed save:" << Shown(*drive_);
+      }
+    }
+    EXPECT_EQ(Filed(*drive_, row), filedBefore) << "a record was filed for a failed save";
   }
 
   // The screen can be left: every alert closes and no guard is left set.
