@@ -51,6 +51,13 @@ struct SaveRow {
   // the sends, that nothing is filed and that the screen can be left are
   // checked after a failure.
   bool judged = true;
+  // In place of the tour row's parameters, where the save lies elsewhere
+  // than the tour shows the screen (the menu's layout editor).
+  std::function<platform::Params()> params;
+  // SQL that puts the home back once the row has saved, where what it saved
+  // would change the rows below (a resident who has left is missing from
+  // their lists).
+  std::string restore;
 };
 
 struct Failure {
@@ -134,6 +141,36 @@ void TickRowOf(Driver& d, const std::string& text, double x) {
   for (const auto& t : d.Texts())
     if (t.text == text) return d.TapAt(x, t.y + t.h / 2);
   ADD_FAILURE() << "no row " << text;
+}
+
+// A photo for the camera or the library to yield next: a green box.
+void QueuePhoto(Driver& d) {
+  std::string photo = d.DataRoot() + "/save_photo.jpg";
+  platform::DisplayObject box = platform::NewRect(80, 60, 160, 120);
+  box.SetFill(platform::Color::Rgb(60, 160, 90));
+  ASSERT_TRUE(box.Capture(photo));
+  box.Remove();
+  d.Run({"photo", photo});
+}
+
+// Taps the first text that begins so (a date whose day changes).
+void TapStarting(Driver& d, const std::string& start) {
+  for (const auto& t : d.Texts())
+    if (t.text.starts_with(start)) return d.TapAt(t.x + t.w / 2, t.y + t.h / 2);
+  ADD_FAILURE() << "nothing begins \"" << start << "\" in" << Shown(d);
+}
+
+// Types into a field of the admission form at its place.
+void Key(Driver& d, double x, double y, const std::string& text) {
+  d.TapAt(x, y);
+  ASSERT_TRUE(d.Type(text));
+  ASSERT_TRUE(d.Tap("OK"));
+}
+
+// Puts a resident back as the seed has them, once a row has ended or
+// begun their stay.
+std::string Living(int clientId) {
+  return "UPDATE Resident SET Status = 1, LeftOn = NULL, EndReason = '' WHERE ClientID = " + std::to_string(clientId);
 }
 
 const std::vector<SaveRow>& Rows() {
@@ -376,6 +413,170 @@ const std::vector<SaveRow>& Rows() {
        .command = "MultiRecordSave",
        .notice = "Complete!",
        .resent = false},
+      // Zoe Zeller comes to live here; she sorts last in every list, and
+      // leaves again so that the rows below meet the home they know.
+      {.scene = "newResident",
+       .fill =
+           [](Driver& d) {
+             Choose(d, 377, 170, "Full Time Resident");
+             Choose(d, 377, 226, "Mrs");
+             Key(d, 377, 282, "Zoe");
+             Key(d, 377, 338, "Zeller");
+             Choose(d, 377, 394, "Female");
+             for (double x : {377.0, 847.0}) {
+               d.TapAt(x, x < 500 ? 450 : 170);
+               ASSERT_TRUE(d.Tap("15")) << Shown(d);
+             }
+             Key(d, 847, 226, "24");
+             Choose(d, 847, 394, "Nursing");
+           },
+       .save =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Process..."));
+             ASSERT_TRUE(d.Tap("Yes"));
+             // Saved, the form asks what next: the home screen.
+             if (d.Sees("What do you want to do now?")) {
+               ASSERT_TRUE(d.Tap("Home Screen"));
+             }
+           },
+       .command = "NewResident3",
+       .notice = "",
+       .filedIn = "Resident",
+       .looksSaved = [](const Driver& d) { return d.Scene() == "home2"; },
+       .restore = "UPDATE Resident SET Status = 0 WHERE Forename = 'Zoe' AND Surname = 'Zeller'"},
+      {.scene = "residentDeath",
+       .fill = [](Driver& d) { Comment(d, "Passed away peacefully in her sleep"); },
+       .save = Taps({"Process...", "Yes"}),
+       .command = "ProcessDeath",
+       .notice = "The record has been updated.",
+       .filedIn = "ResidentStayEvent",
+       .restore = Living(7)},
+      {.scene = "residentLeaving",
+       .fill = [](Driver& d) { Comment(d, "Moved to a home near his daughter"); },
+       .save = Taps({"Process...", "Yes"}),
+       .command = "ProcessLeaver",
+       .notice = "The leaver process has completed.",
+       .filedIn = "ResidentStayEvent",
+       .restore = Living(12)},
+      {.scene = "reactivateResident",
+       .fill = [](Driver& d) { Comment(d, "Back with us after his family moved away"); },
+       .save = Taps({"Process...", "Yes"}),
+       .command = "ReactivateResident",
+       .notice = "The resident has been reactivated.",
+       .filedIn = "ResidentStayEvent",
+       .restore = "UPDATE Resident SET Status = 0, LeftOn = date('now', 'localtime', '-60 days'), "
+                  "EndReason = 'Moved closer to family' WHERE ClientID = 10"},
+      // Edith Carr's new picture, up before it is saved as hers.
+      {.scene = "residentPicture",
+       .fill =
+           [](Driver& d) {
+             QueuePhoto(d);
+             d.TapAt(512, 378);
+             ASSERT_TRUE(d.Tap("Load"));
+             d.Wait(400);
+           },
+       .save = Taps({"Save This Picture"}),
+       .command = "UpdateResPicture",
+       .notice = "Your picture has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM Picture WHERE ImageType = 'Resident'"},
+      // One picture of a morning's baking, for Edith Carr.
+      {.scene = "bulkPictureLoad",
+       .fill =
+           [](Driver& d) {
+             QueuePhoto(d);
+             ASSERT_TRUE(d.Tap("blankImage2.png"));
+             ASSERT_TRUE(d.Tap("Take Photo"));
+             Comment(d, "Baking with the grandchildren");
+             d.TapAt(415, 375);
+           },
+       .save =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Save Pictures"));
+             d.Wait(2000);
+           },
+       .command = "SavePictures",
+       .notice = "Your picture details have been saved.",
+       .filedIn = "PictureNote"},
+      // The record menu's layout, saved as it stands from the editor.
+      {.scene = "recordCarePlanCommon2",
+       .fill = Taps({"OK, I've Got it!"}),
+       .save = Taps({"Save Changes"}),
+       .command = "SaveScreenConfig",
+       .notice = "Your screen changes have been saved.",
+       .filedIn = "ScreenConfigChange",
+       .params =
+           [] {
+             return platform::MakeParams({{"testMode", 1}});
+           }},
+      {.scene = "airMattress",
+       .fill =
+           [](Driver& d) {
+             Choose(d, 450, 236, "Low Air Loss");
+             // A native field: typed into, with no editor to close.
+             d.TapAt(100, 456);
+             ASSERT_TRUE(platform::FocusedTextField().Exists());
+             ASSERT_TRUE(d.Type("3"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "SaveAirMattress"},
+      // The multi-record forms alone, each for Edith Carr.
+      {.scene = "multiRecord_personal",
+       .fill = Taps({"Accepted all care offered", "Add to Comment"}),
+       .save = Taps({"Save Care"}),
+       .command = "SavePersonalCareJson"},
+      {.scene = "multiRecord_bath",
+       .fill = Taps({"Not Required - bathed before a family outing", "Add to Comment"}),
+       .save = Taps({"addRecord.png"}),
+       .command = "SaveBathJson"},
+      {.scene = "multiRecord_sleep",
+       .fill = Taps({"Refused to go to bed", "Add to Comment"}),
+       .save = Taps({"Save Sleep"}),
+       .command = "SaveSleep"},
+      {.scene = "multiRecord_wellbeing",
+       .fill = Taps({"Calm", "Chatty and sociable", "Add to Comment"}),
+       .save = Taps({"Save Wellbeing"}),
+       .command = "SaveWellbeing"},
+      {.scene = "multiRecord_movement",
+       .fill = Taps({"Sitting in armchair", "Turned to left side"}),
+       .save = Taps({"addRecord.png"}),
+       .command = "SaveMovementJson"},
+      {.scene = "multiRecord_bed",
+       .fill = [](Driver& d) { TapStarting(d, "Yesterday "); },
+       .save = Taps({"Save"}),
+       .command = "SaveBed"},
+      // With a photo, which goes up before the record.
+      {.scene = "multiRecord_activities",
+       .fill =
+           [](Driver& d) {
+             QueuePhoto(d);
+             ASSERT_TRUE(d.Tap("Open Camera & Take Photo", 1));
+           },
+       .save =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("addRecord.png"));
+             d.Wait(1200);
+           },
+       .command = "SaveActivityJson"},
+      {.scene = "multiRecord_food",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("<< Please Select >>"));
+             ASSERT_TRUE(d.Tap("Lunch"));
+             // The description box lies below its caption.
+             for (const auto& t : d.Texts()) {
+               if (t.text == "Meal Description:") d.TapAt(t.x + 100, t.y + t.h + 40);
+             }
+             ASSERT_TRUE(d.Type("Fish pie and peas"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"addRecord.png"}),
+       .command = "AddFoodIntake",
+       .filedIn = "FoodIntake"},
+      {.scene = "multiRecord_menuChoice",
+       .fill = Taps({"Boiled Egg & Soldiers"}),
+       .save = Taps({"Save Choice"}),
+       .command = "SaveMenuChoice2",
+       .filedIn = "ResidentMenuChoice"},
       {.scene = "covid19",
        .fill =
            [](Driver& d) {
@@ -508,12 +709,13 @@ class SaveFailures : public DemoHomeTest, public ::testing::WithParamInterface<s
     platform::UnregisterScene("test.saveOpener");
   }
   // Opens the scene as its tour row does, from the opener.
-  void OpenRow(const TourRow& row) {
+  void OpenRow(const TourRow& row, const std::function<platform::Params()>& params) {
     if (!row.overlayOver.empty()) return OpenTourRow(*drive_, row);
     drive_->Reset();
     core::PushBackEntry("test.saveOpener", nullptr);
     if (row.prepare) row.prepare(*drive_);
-    drive_->Open(row.scene, row.params ? row.params() : nullptr);
+    const auto& opening = params ? params : row.params;
+    drive_->Open(row.scene, opening ? opening() : nullptr);
   }
 };
 
@@ -522,7 +724,7 @@ TEST_P(SaveFailures, NeverReportsSuccessNorSendsAThirdTime) {
   const Failure& failure = Failures()[std::get<1>(GetParam())];
   const TourRow* tour = FindTourRow(row.scene);
   ASSERT_NE(tour, nullptr) << row.scene << " has no tour row";
-  OpenRow(*tour);
+  OpenRow(*tour, row.params);
   ASSERT_EQ(tour->overlayOver.empty() ? drive_->Scene() : drive_->OverlayName(), row.scene);
   drive_->Home()->ClearRequests();
   row.fill(*drive_);
@@ -539,6 +741,7 @@ TEST_P(SaveFailures, NeverReportsSuccessNorSendsAThirdTime) {
     EXPECT_TRUE(!row.looksSaved || row.looksSaved(*drive_))
         << "the screen does not show the save done after the resend got through:" << Shown(*drive_);
     EXPECT_EQ(Filed(*drive_, row), filedBefore + 1) << "the resent save files one record";
+    if (!row.restore.empty()) drive_->Home()->Query(row.restore);
   } else {
     EXPECT_GE(sent.size(), 1u) << "the save was never sent; shows" << Shown(*drive_);
     EXPECT_LE(sent.size(), failure.answer.drop && row.resent ? 2u : 1u)
