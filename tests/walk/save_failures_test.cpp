@@ -577,6 +577,22 @@ const std::vector<SaveRow>& Rows() {
        .save = Taps({"Save Choice"}),
        .command = "SaveMenuChoice2",
        .filedIn = "ResidentMenuChoice"},
+      // Edith Carr's breakfast of yesterday, taken off her day: the save
+      // leaves one meal fewer, which the query counts up.
+      {.scene = "foodIntakeOverview",
+       .fill = [](Driver& d) { d.TapAt(180, 220); },
+       .save = Taps({"Delete"}),
+       .command = "RemoveFoodIntake",
+       .notice = "",
+       .filedQuery = "SELECT 1 - COUNT(*) FROM FoodIntake WHERE Description = 'Toast and marmalade, tea'",
+       .looksSaved =
+           [](const Driver& d) {
+             return d.OverlayName() == "foodIntakeOverview" && !d.Sees("Toast and marmalade, tea");
+           },
+       .restore = "INSERT INTO FoodIntake (ClientID, StaffID, MealDate, MealType, Description, Result, Score, "
+                  "EnteredAt) VALUES (7, 102, date('now', 'localtime', '-1 days'), 'Breakfast', "
+                  "'Toast and marmalade, tea', 'Half eaten', 2, "
+                  "datetime(date('now', 'localtime', '-1 days'), '+8 hours', '+40 minutes'))"},
       {.scene = "covid19",
        .fill =
            [](Driver& d) {
