@@ -12,6 +12,7 @@
 #include "core/toolkit/dates.h"
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/pickers.h"
+#include "core/toolkit/replies.h"
 #include "launcher/look.h"
 
 namespace core {
@@ -286,14 +287,18 @@ class CalendarEntry final : public Screen {
                           });
   }
 
-  // Either post counts as done unless the account is refused; the form
-  // then stays open as it was.
+  // Either post counts as done unless the account is refused or the home
+  // says it failed; the form then stays open as it was, with what was typed.
   void Send(const std::string& data, const std::string& command) {
     PostNetworkData(
         guard(),
         [](const NetworkResponseEvent& e) {
           State().NetworkCallOn = LinkRequestsInFlight() > 0;
           if (!ReplyIsUsable(e)) return;
+          if (SaysFailure(e.response)) {
+            return ShowSimpleAlert("Calendar Not Changed",
+                                   "The calendar has not been changed.  Please check the entry and try again.");
+          }
           State().ForceRefresh = true;
           Close();
         },

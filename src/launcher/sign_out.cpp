@@ -5,6 +5,7 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/dates.h"
+#include "core/toolkit/replies.h"
 #include "platform/scene.h"
 
 namespace core {
@@ -75,11 +76,20 @@ void TakeSignOutStep(SignOutStep step, const SignOutFacts& f) {
   }
 }
 
-void SendSignOut(const platform::Guard& owner, std::function<void()> signedOut) {
+void SendSignOut(const platform::Guard& owner, std::function<void()> signedOut, std::function<void()> refused) {
   MakeNetworkCall(owner,
-                  [signedOut = std::move(signedOut)](const NetworkResponseEvent&) {
+                  [signedOut = std::move(signedOut), refused = std::move(refused)](const NetworkResponseEvent& e) {
                     State().NetworkCallOn = false;
-                    signedOut();
+                    bool taken = ReplyIsUsable(e);
+                    if (taken && SaysFailure(e.response)) {
+                      taken = false;
+                      ShowSimpleAlert(
+                          "Sign Out Failed",
+                          "You have not been signed out of work.  Please try again, or ask your administrator for "
+                          "help.");
+                    }
+                    if (taken) return signedOut();
+                    if (refused) refused();
                   },
                   "SignOut", {State().StaffIndex.Text(), "0"});
 }

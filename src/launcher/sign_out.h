@@ -3,7 +3,8 @@
 // an ordered list of the same rules: the first that applies decides whether
 // the person is sent elsewhere (the biometric terminal, the task list, the
 // message reading, a face terminal) or signed out here with SignOut, after
-// which "Sign Out Completed" and CompleteSignOutFinish end the visit.
+// which, once the home has taken it, "Sign Out Completed" and
+// CompleteSignOutFinish end the visit.
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -37,8 +38,12 @@ enum class SignOutStep { BiometricRequired, TaskList, ReadMessages, FaceTerminal
 SignOutStep DecideSignOut(const SignOutFacts& facts, std::initializer_list<SignOutRule> rules);
 // Carries out any step but SignOutHere: its alert, or the screen it opens.
 void TakeSignOutStep(SignOutStep step, const SignOutFacts& facts);
-// Sends SignOut for the signed-in person; any reply counts as signed out.
-void SendSignOut(const platform::Guard& owner, std::function<void()> signedOut);
+// Sends SignOut for the signed-in person. A reply from an inactive account
+// (the account alert) or one that says it failed ("Sign Out Failed") leaves
+// the person signed in, as the home still has them at work, and calls
+// `refused`; any other reply counts as signed out.
+void SendSignOut(const platform::Guard& owner, std::function<void()> signedOut,
+                 std::function<void()> refused = nullptr);
 // "Thank you ..., you have signed out of work at HH:MM." and, after "OK",
 // CompleteSignOutFinish.
 void ShowSignOutCompleted();

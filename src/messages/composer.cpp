@@ -14,6 +14,7 @@
 #include "core/toolkit/buttons.h"
 #include "core/toolkit/dropdowns.h"
 #include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/switches.h"
 #include "messages/look.h"
 #include "platform/http.h"
@@ -278,6 +279,12 @@ class Composer final : public Screen {
           if (!ReplyIsUsable(e)) {
             sending_ = false;
             return;
+          }
+          // A message the home did not send keeps its ticks and its text
+          // for another try.
+          if (SaysFailure(e.response)) {
+            sending_ = false;
+            return ShowSimpleAlert("Message Not Sent", "Your message has not been sent.  Please try again.");
           }
           Close();
         },

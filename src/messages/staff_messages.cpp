@@ -104,7 +104,8 @@ class StaffMessages final : public Screen {
       return true;
     }
     if (reply == "Success") {
-      SendSignOut(guard(), [] { SignedOut(); });
+      SendSignOut(
+          guard(), [] { SignedOut(); }, [this] { Stopped(); });
       return true;
     }
     return false;

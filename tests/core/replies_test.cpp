@@ -80,6 +80,13 @@ TEST(Replies, FailuresAndInactiveAccountsAlertAndKeepTheRows) {
   EXPECT_TRUE(rows.empty());
 }
 
+TEST(Replies, AReplyThatSaysFailInAnyCaseIsAFailure) {
+  for (const char* failed : {"FAILED", "Failed - the code is not registered", "save failed", "fAiL"})
+    EXPECT_TRUE(SaysFailure(failed)) << failed;
+  for (const char* done : {"", "COMPLETED", "Success", "Fai", "fa il", "Message Sent"})
+    EXPECT_FALSE(SaysFailure(done)) << done;
+}
+
 TEST(Replies, ListDatasetsAndValueLists) {
   Rows numbered = GetListDatasetFromResponse("first|second");
   EXPECT_EQ(numbered[2][1], "2");

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/config.h"
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
@@ -172,6 +174,23 @@ void Key(Driver& d, double x, double y, const std::string& text) {
 std::string Living(int clientId) {
   return "UPDATE Resident SET Status = 1, LeftOn = NULL, EndReason = '' WHERE ClientID = " + std::to_string(clientId);
 }
+
+// Opens a shift for a member of staff on the home, as a sign-in to work
+// does, unless one is open: a sign-out row must not hang on the rows above.
+void OpenShift(Driver& d, int staffId) {
+  d.Home()->Query(
+      "INSERT INTO Shift (StaffID, SignedInAt, Way) SELECT ?1, datetime('now', 'localtime'), 'pad' "
+      "WHERE NOT EXISTS (SELECT 1 FROM Shift WHERE StaffID = ?1 AND SignedOutAt IS NULL)",
+      {staffId});
+}
+
+// A save done leaves this screen shown, with no overlay over it.
+std::function<bool(const Driver&)> LeavesOn(std::string scene) {
+  return [scene](const Driver& d) { return d.Scene() == scene && d.OverlayName().empty(); };
+}
+
+// The shifts that have ended: a sign-out ends one.
+constexpr const char* kSignedOut = "SELECT COUNT(*) FROM Shift WHERE SignedOutAt IS NOT NULL";
 
 const std::vector<SaveRow>& Rows() {
   static const std::vector<SaveRow> rows = {
@@ -658,6 +677,181 @@ const std::vector<SaveRow>& Rows() {
            },
        .save = Taps({"Save Changes"}),
        .command = "SaveSleep"},
+      // A visit put on the calendar: an entry that the home refused keeps
+      // its form, and what was typed, for another try.
+      {.scene = "calendarEntry",
+       .fill =
+           [](Driver& d) {
+             Choose(d, 610, 160, "Visit");
+             Comment(d, "Optician for Edith at ten");
+           },
+       .save = Taps({"Save Entry"}),
+       .command = "AddAmendCalendarDetails",
+       .notice = "",
+       .filedIn = "CalendarEntry",
+       .looksSaved = LeavesOn("calendar")},
+      // The hairdresser's day taken off the calendar: the count of entries
+      // falls, so its negative rises.
+      {.scene = "calendar",
+       .fill = Taps({"All day   Hairdresser"}),
+       .save = Taps({"Remove Entry", "Yes"}),
+       .command = "RemoveCalendarDetails",
+       .notice = "",
+       .filedQuery = "SELECT -COUNT(*) FROM CalendarEntry",
+       .looksSaved = LeavesOn("calendar")},
+      // Edith Carr's fluids put off by a day.
+      {.scene = "postponeTask",
+       .fill = [](Driver& d) { TapAt(d, 172, 466); },
+       .save = Taps({"Continue..."}),
+       .command = "postponeTask",
+       .notice = "",
+       .filedQuery = "SELECT PostponedDays FROM CareTask WHERE RecordID = '6101'",
+       .looksSaved = LeavesOn("HomeScreen")},
+      {.scene = "AlertSignoff",
+       .fill = [](Driver&) {},
+       .save = Taps({"Sign Off Alert"}),
+       .command = "SignOffAlert",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM CareAlertAssignee WHERE Status = 1",
+       .looksSaved = LeavesOn("test.saveOpener")},
+      // The front door and the garden gate locked.
+      {.scene = "checklistInstance",
+       .fill = [](Driver& d) { TickRowOf(d, "3. Lock the front door and the garden gate", 920); },
+       .save = Taps({"Submit"}),
+       .command = "SaveCheckList",
+       .notice = "task(s) have been submitted successfully!",
+       .filedQuery = "SELECT COUNT(*) FROM ChecklistTaskInstance WHERE CompletedAt IS NOT NULL"},
+      {.scene = "checklist",
+       .fill = [](Driver&) {},
+       .save = Taps({"Sign Off Task"}),
+       .command = "CheckListSignOff",
+       .notice = "",
+       .filedIn = "ChecklistSignOff",
+       .looksSaved = [](const Driver& d) { return d.Scene() == "checklist" && !core::ShownDialog(); }},
+      // The first unread message read before signing out: the next request
+      // names it as read and brings the next one.
+      {.scene = "staffMessages",
+       .fill = [](Driver&) {},
+       .save = Taps({"Next Message"}),
+       .command = "CheckMessagesSignIn",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM StaffMessage WHERE ReadOn IS NOT NULL",
+       .looksSaved =
+           [](const Driver& d) {
+             return d.Scene() == "staffMessages" && d.Sees("Next Message") && !d.Sees("Can I swap my Saturday late");
+           }},
+      // Whatever the reply, the inbox reads its list again and shows what
+      // the home has marked read: it judges no reply.
+      {.scene = "messages",
+       .fill = [](Driver& d) { TapAt(d, 980, 259); },
+       .save = Taps({"Mark As Read"}),
+       .command = "MarkMessagesRead",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM StaffMessage WHERE ReadOn IS NOT NULL",
+       .judged = false},
+      // A reply to Amy Holt, whom the composer ticks.
+      {.scene = "newMessage",
+       .fill = [](Driver& d) { Comment(d, "Yes, the swap is fine"); },
+       .save = Taps({"Send"}),
+       .command = "CreateStaffMessage3",
+       .notice = "",
+       .filedIn = "StaffMessage",
+       .looksSaved = LeavesOn("messages")},
+      {.scene = "contacts_add",
+       .fill = [](Driver& d) { Comment(d, "Deliveries on Mondays and Thursdays"); },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "ContactUpdate",
+       .filedQuery =
+           "SELECT COUNT(*) FROM Contact WHERE ContactID = 503 AND Notes LIKE '%Deliveries on Mondays and Thursdays%'"},
+      // The pharmacy's card, from the directory, deleted.
+      {.scene = "contacts",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Edit Record", 3)) << Shown(d);
+             ASSERT_TRUE(d.Sees("Greenway Pharmacy")) << Shown(d);
+           },
+       .save = Taps({"Delete Contact", "Yes"}),
+       .command = "ContactDelete",
+       .filedQuery = "SELECT -COUNT(*) FROM Contact"},
+      // Amy Holt, not yet at work, types her PIN.
+      {.scene = "login",
+       .fill =
+           [](Driver& d) {
+             d.Home()->Query(
+                 "UPDATE Shift SET SignedOutAt = datetime('now', 'localtime') WHERE StaffID = 101 AND SignedOutAt IS "
+                 "NULL");
+             Taps({"OK", "2", "5", "8"})(d);
+           },
+       .save = Taps({"0"}),
+       .command = "StaffMemember_SignIn",
+       .notice = "Sign In Completed",
+       .filedIn = "Shift"},
+      {.scene = "changePin",
+       .fill = Taps({"4", "7", "1", "3"}),
+       .save = Taps({"Update Pin"}),
+       .command = "UpdatePin",
+       .notice = "Pin Updated",
+       .filedQuery = "SELECT COUNT(*) FROM Staff WHERE StaffID = 101 AND PIN = '4713'"},
+      {.scene = "agencyRegister",
+       .fill =
+           [](Driver& d) {
+             Enter(d, 530, 280, "Ms");
+             Enter(d, 530, 365, "Jo");
+             Enter(d, 530, 450, "Baker");
+             Enter(d, 530, 535, "07700900123");
+           },
+       .save = Taps({"Continue", "Yes"}),
+       .command = "AgencyRegister",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM AgencyRecord WHERE RecordID = 812 AND Registered = 1",
+       // Registered, the worker is signed in under the name given.
+       .looksSaved = [](const Driver&) { return core::State().StaffName.Text() == "Jo Baker"; }},
+      // A support ticket from the help screens.
+      {.scene = "helpMore",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Edit"));
+             ASSERT_TRUE(d.Type("The fluid chart froze after I saved a drink for Edith."));
+             ASSERT_TRUE(d.Tap("OK"));
+           },
+       .save = Taps({"Log Issue"}),
+       .command = "LogSupportIssue",
+       .notice = "Issue Logged",
+       .filedIn = "SupportIssue"},
+      // Amy Holt signs out from the launcher, and then from her task list,
+      // each time at work on the home's books.
+      {.scene = "launcher.screen2_cloud",
+       .fill = [](Driver& d) { OpenShift(d, 101); },
+       .save = Taps({"Sign Out"}),
+       .command = "SignOut",
+       .notice = "Sign Out Completed",
+       .filedQuery = kSignedOut},
+      {.scene = "taskList",
+       .fill = [](Driver& d) { OpenShift(d, 101); },
+       .save =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("signOutButton2.png"));
+             ASSERT_TRUE(d.Tap("Yes")) << Shown(d);
+           },
+       .command = "SignOut",
+       .notice = "Sign Out Completed",
+       .filedQuery = kSignedOut},
+      // The device named again from the set-up menu, and registered again
+      // with a one-time code when its organisation asks.
+      {.scene = "existingReg2",
+       .fill = [](Driver& d) { ASSERT_TRUE(d.Type("Rowan Wing Tablet")); },
+       .save = Taps({"Continue ..."}),
+       .command = "RegisterDevice2",
+       .notice = "",
+       .filedIn = "DeviceRegistration",
+       .looksSaved = LeavesOn("splash")},
+      {.scene = "keyringReg",
+       .fill = [](Driver& d) { ASSERT_TRUE(d.Type("ONE4821HOLLY")); },
+       .save = Taps({"Continue ..."}),
+       .command = "RegisterDevice2",
+       .notice = "",
+       .filedIn = "DeviceRegistration",
+       .looksSaved = LeavesOn("splash")},
       // Last of all: its saved row closes an issue that rows above show.
       {.scene = "reviewHealthIssue_close",
        .fill = [](Driver& d) { Comment(d, "Faded and gone, healed well", 1); },
@@ -717,12 +911,18 @@ class SaveFailures : public DemoHomeTest, public ::testing::WithParamInterface<s
     for (int i = root.NumChildren() - 1; i >= 0; --i)
       if (root.Child(i).Name() == "toast") root.Child(i).Remove();
     platform::RegisterScene("test.saveOpener", [] { return std::make_unique<Opener>(); });
+    // The site directory is the demo home's, as for a device being set up.
+    config_ = core::GetConfig();
+    core::Config c = config_;
+    c.directoryUrl = "https://127.0.0.1:" + std::to_string(drive_->Home()->HttpsPort()) + "/Director/";
+    core::SetConfig(c);
   }
   void TearDown() override {
     drive_->Home()->ClearScripts();
     core::State().multiRecordContext.reset();
     drive_->Wait(2500);
     platform::UnregisterScene("test.saveOpener");
+    core::SetConfig(config_);
   }
   // Opens the scene as its tour row does, from the opener.
   void OpenRow(const TourRow& row, const std::function<platform::Params()>& params) {
@@ -733,6 +933,8 @@ class SaveFailures : public DemoHomeTest, public ::testing::WithParamInterface<s
     const auto& opening = params ? params : row.params;
     drive_->Open(row.scene, opening ? opening() : nullptr);
   }
+
+  core::Config config_;
 };
 
 TEST_P(SaveFailures, NeverReportsSuccessNorSendsAThirdTime) {
@@ -789,8 +991,13 @@ INSTANTIATE_TEST_SUITE_P(EverySave, SaveFailures,
                          ::testing::Combine(::testing::Range<size_t>(0, Rows().size()),
                                             ::testing::Range<size_t>(0, Failures().size())),
                          [](const ::testing::TestParamInfo<std::tuple<size_t, size_t>>& info) {
-                           return Rows()[std::get<0>(info.param)].scene + "_" +
-                                  Failures()[std::get<1>(info.param)].name;
+                           // A test's name holds letters, digits and "_" only
+                           // ("launcher.screen2_cloud" has a dot).
+                           std::string name =
+                               Rows()[std::get<0>(info.param)].scene + "_" + Failures()[std::get<1>(info.param)].name;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
                          });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/toolkit/replies.h"
 
+#include <cctype>
+
 #include "core/toolkit/alerts.h"
 #include "platform/http.h"
 #include "platform/value.h"
@@ -99,6 +101,17 @@ bool ReplyIsUsable(const NetworkResponseEvent& reply) {
     return false;
   }
   return true;
+}
+
+bool SaysFailure(std::string_view reply) {
+  constexpr std::string_view kFail = "fail";
+  auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+  for (size_t at = 0; at + kFail.size() <= reply.size(); ++at) {
+    size_t n = 0;
+    while (n < kFail.size() && lower(reply[at + n]) == kFail[n]) ++n;
+    if (n == kFail.size()) return true;
+  }
+  return false;
 }
 
 bool LoadDataSet(const NetworkResponseEvent& reply, Rows& rows, const DataSetOptions& o) {

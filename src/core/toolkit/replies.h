@@ -72,6 +72,10 @@ Rows GetListDatasetFromResponse(std::string_view text, bool withColumns = false,
                                 std::string_view columnSeparator = "¬");
 // The two checks alone, with their alerts; true when the reply may be read.
 bool ReplyIsUsable(const NetworkResponseEvent& reply);
+// Whether the home says it did not do what was asked: the reply holds
+// "fail" in any case ("FAILED", "Failed - ..."). Saves whose success has no
+// word of its own of the home take every other reply as done.
+bool SaysFailure(std::string_view reply);
 
 // Value lists of drop-downs and pickers: rows of (value, text).
 void TransferList(const std::string& structureName, Rows& target, const Rows& source, const Rows& seed = {});
