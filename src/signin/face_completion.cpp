@@ -30,7 +30,7 @@ void FaceTerminal::Matched() {
 void FaceTerminal::Finish(bool signIn) {
   int attempt = attempt_;
   auto complete = [this, signIn, attempt] {
-    Ask(signIn ? "SignIn" : "SignOut", {staffId_, "0"}, [this, signIn, attempt](const std::string&) {
+    RecordAtWork(signIn, [this, signIn, attempt] {
       if (attempt != attempt_) return;
       reader_.reset();
       readerLayer_.Remove();
@@ -168,13 +168,34 @@ void FaceTerminal::OlderSignIn() {
 void FaceTerminal::OlderSignOut() {
   ReplyFields reply(heldReply_);
   std::string name = reply[2] == "Not Signed In" ? reply[3] : reply[2];
-  Ask("SignOut", {staffId_, "0"}, [name](const std::string&) {
+  RecordAtWork(false, [name] {
     ClearSignedInStaff();
     // The start screen clears the dialogs it finds: the alert comes after it.
     core::LoadScreen("splash", {.effect = "slideLeft", .time = 1200});
     core::ShowSimpleAlert("Sign Out Completed",
                           "Thank you " + name + ", you have signed out of work at " + ClockTime() + ".");
   });
+}
+
+void FaceTerminal::RecordAtWork(bool signIn, std::function<void()> recorded) {
+  int attempt = attempt_;
+  core::MakeNetworkCall(guard(),
+                        [this, signIn, attempt, recorded = std::move(recorded)](const core::NetworkResponseEvent& e) {
+                          core::State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
+                          // The home keeps the person's time at work: unless it took the
+                          // post, they are told so and the terminal starts again for them.
+                          bool taken = core::ReplyIsUsable(e);
+                          if (taken && core::SaysFailure(e.response)) {
+                            taken = false;
+                            core::ShowSimpleAlert(signIn ? "Sign In Failed" : "Sign Out Failed",
+                                                  std::string("You have not been signed ") +
+                                                      (signIn ? "in to" : "out of") +
+                                                      " work.  Please try again, or ask your administrator for help.");
+                          }
+                          if (taken) return recorded();
+                          if (attempt == attempt_) ResetForm();
+                        },
+                        signIn ? "SignIn" : "SignOut", {staffId_, "0"});
 }
 
 void FaceTerminal::ResetForm() {

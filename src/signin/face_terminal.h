@@ -65,6 +65,9 @@ class FaceTerminal : public core::Screen {
   bool AccountRefused(const std::string& reply);
   void Ask(const std::string& command, std::vector<std::string> parameters,
            std::function<void(const std::string&)> onReply);
+  // Sends SignIn or SignOut for the person at the terminal; `recorded` runs
+  // only once the home has taken it (face_completion.cpp).
+  void RecordAtWork(bool signIn, std::function<void()> recorded);
 
   // The face, the photo and the check (face_check.cpp).
   void ShowIdleFace();

@@ -124,6 +124,39 @@ TEST_F(FaceTerminal, OpenedToSignOutItSignsOutWhoeverComesFirst) {
   EXPECT_EQ(Heading(), "Enter Your PIN");
 }
 
+TEST_F(FaceTerminal, AVisitTheHomeDidNotRecordIsNotCalledSuccessful) {
+  // Daniel is at work, Marta is not; neither changes when the home does
+  // not take the post.
+  struct Case {
+    std::string name, pin, staffId;
+    bool signIn;
+    demo::Scripted answer;
+  };
+  for (const Case& c : {Case{"refused sign-out", "1357", "102", false, {.text = "FAILED"}},
+                        Case{"inactive sign-out", "1357", "102", false, {.text = "User Not Active"}},
+                        Case{"dropped sign-out", "1357", "102", false, {.drop = true, .times = 2}},
+                        Case{"refused sign-in", "4826", "103", true, {.text = "Failed - no shift"}},
+                        Case{"dropped sign-in", "4826", "103", true, {.drop = true, .times = 2}}}) {
+    SCOPED_TRACE(c.name);
+    FaceSite("80", "0", "0");
+    Open("loginFace");
+    home().Script(c.signIn ? "SignIn" : "SignOut", c.answer);
+    SignAt(c.pin);
+    EXPECT_EQ(Count(c.signIn ? "SignIn" : "SignOut"), c.answer.drop ? 2u : 1u);
+    EXPECT_FALSE(d().Sees("Sign In Successful") || d().Sees("Sign Out Successful"));
+    EXPECT_EQ(AtWork(c.staffId), !c.signIn);
+    if (c.answer.drop) {
+      // A command that cannot get through ends on the connection screen.
+      EXPECT_EQ(d().Scene(), "problem");
+    } else {
+      ASSERT_TRUE(d().Tap("OK"));
+      EXPECT_EQ(Heading(), "Enter Your PIN");
+    }
+    home().ClearScripts();
+    home().ClearRequests();
+  }
+}
+
 TEST_F(FaceTerminal, AScoreMustBeAboveTheTarget) {
   for (const std::string target : {"95", "94"}) {  // the demo home scores a match 95
     SCOPED_TRACE(target);
