@@ -129,6 +129,20 @@ void AdvancedImage::ChooseMode(int mode) {
   }
 }
 
+platform::DisplayObject AdvancedImage::NewSaveButton() {
+  return core::StandardButton({.text = "Save",
+                               .listener =
+                                   [this](const platform::TouchEvent& e) {
+                                     if (e.phase == platform::TouchPhase::Ended) CheckSave();
+                                     return true;
+                                   },
+                               .id = "save",
+                               .x = 512,
+                               .y = kFootY,
+                               .fontSize = 16,
+                               .bold = true});
+}
+
 void AdvancedImage::CheckSave() {
   if (Busy()) return;
   if (mode_ == 1) {
