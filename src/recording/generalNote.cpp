@@ -35,6 +35,8 @@
 namespace recording {
 namespace {
 
+using core::LowerCase;
+using core::OnRelease;
 using core::State;
 using platform::Color;
 using platform::DisplayObject;
@@ -68,24 +70,12 @@ constexpr size_t kShortestNote = 5;
 constexpr Color kInk = Color::Rgb(51, 51, 51), kBlue = Color::Rgb(3, 101, 162), kBackground = Color::Rgb(244, 246, 248),
                 kBarColor = Color::Rgb(226, 232, 240), kFrameGrey = Color::Rgb(190, 190, 190);
 
-core::TouchListener OnRelease(std::function<void()> act) {
-  return [act = std::move(act)](const TouchEvent& e) {
-    if (e.phase == TouchPhase::Ended) act();
-    return true;
-  };
-}
-
 bool RequestRunning() { return State().NetworkCallOn.Truthy(); }
 
 DisplayObject Caption(const std::string& text, double x, double y, double size = 16) {
   DisplayObject label = platform::NewText({.text = Worded(text), .font = "Arial-Bold", .size = size, .color = kInk});
   label.SetAnchor(0, 0.5).SetPosition(x, y);
   return label;
-}
-
-std::string LowerCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
 }
 
 size_t Characters(const std::string& text) {
