@@ -83,29 +83,6 @@ size_t Characters(const std::string& text) {
       std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-// A shortcut text: its title in the list, and the note it puts in the box,
-// placeholders and all.
-struct ShortcutNoteRow {
-  std::string Title, Detail;
-};
-
-// The shortcut reply has entities of its own: carriage returns are dropped,
-// not kept.
-std::vector<ShortcutNoteRow> ShortcutNoteRows(std::string text) {
-  auto replaceAll = [&text](const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-      text.replace(at, from.size(), to);
-  };
-  replaceAll("&#x0D;", "");
-  replaceAll("&amp;", "&");
-  replaceAll("amp;", "");
-  replaceAll("&gt;", ">");
-  std::vector<ShortcutNoteRow> rows;
-  for (const auto& row : core::GetListDatasetFromResponse(platform::Unescape(text), true))
-    rows.push_back({row[1], row[2]});
-  return rows;
-}
-
 class GeneralNote final : public core::Screen {
  public:
   ~GeneralNote() override {
