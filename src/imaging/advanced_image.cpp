@@ -131,11 +131,7 @@ void AdvancedImage::ChooseMode(int mode) {
 
 platform::DisplayObject AdvancedImage::NewSaveButton() {
   return core::StandardButton({.text = "Save",
-                               .listener =
-                                   [this](const platform::TouchEvent& e) {
-                                     if (e.phase == platform::TouchPhase::Ended) CheckSave();
-                                     return true;
-                                   },
+                               .listener = core::OnRelease([this] { CheckSave(); }),
                                .id = "save",
                                .x = 512,
                                .y = kFootY,
