@@ -6,6 +6,7 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/buttons.h"
 #include "platform/widget_scroll.h"
 #include "platform/widget_text.h"
 
@@ -194,10 +195,7 @@ class AdminOverlay final : public Screen {
             platform::NewLine({{4, kRowHeight - 1}, {kListWidth - 4, kRowHeight - 1}}, kInk, 1));
         DisplayObject cancel = platform::NewImage("Images/cancel.png");
         cancel.SetPosition(kListWidth - 26, mid);
-        cancel.OnTouch([this](const TouchEvent& e) {
-          if (e.phase == TouchPhase::Ended) ShowItems();
-          return true;
-        });
+        cancel.OnTouch(core::OnRelease([this] { ShowItems(); }));
         DisplayObject(row.group).Insert(cancel);
         return;
       }

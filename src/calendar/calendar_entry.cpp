@@ -68,7 +68,7 @@ class CalendarEntry final : public Screen {
     // The close picture closes at the first touch, without a question.
     DisplayObject close = platform::NewImage("Images/closeWindow.png");
     close.SetPosition(887, 100);
-    close.OnTouch([this](const TouchEvent& e) {
+    close.OnTouch([](const TouchEvent& e) {
       if (e.phase == TouchPhase::Began) Close();
       return true;
     });

@@ -91,14 +91,6 @@ class OlderChecklist final : public Screen {
     if (State().ReturnVariable.NumberOr(0) > 0) Refresh();
   }
 
-  // The add-task overlay's way in; nothing on this screen calls it.
-  void ShowAddTask() {
-    cover_.Remove();
-    cover_ = FadeScreen();
-    View().Insert(cover_);
-    OverlayShow("checkList_AddTask", "fromRight");
-  }
-
   void LoadNames() {
     auto& s = State();
     FetchText("GetChecklistNames", {s.StaffIndex.Text(), s.AdminFlag.Text(), mustComplete_ ? "1" : "0"},

@@ -5,6 +5,7 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/buttons.h"
 #include "core/toolkit/header.h"
 #include "launcher/look.h"
 #include "platform/device.h"
@@ -30,10 +31,7 @@ class ScanLanding final : public Screen {
     button_ = platform::NewGroup();
     DisplayObject back = platform::NewRoundedRect(kButtonX, kButtonY, kButtonSize, kButtonSize, 28);
     back.SetFill(platform::colors::kWhite).SetStroke(look::kPanelLine, 2);
-    back.OnTouch([this](const platform::TouchEvent& e) {
-      if (e.phase == platform::TouchPhase::Ended) StartScan();
-      return true;
-    });
+    back.OnTouch(core::OnRelease([this] { StartScan(); }));
     button_.Insert(back);
     DisplayObject picture = platform::NewImage("Images/QR_Select.png", 180, 180);
     picture.SetPosition(kButtonX, kButtonY - 30);

@@ -4,5 +4,4 @@ namespace core {
 inline constexpr const char* kSystemCode = "TWLau";
 inline constexpr const char* kVersionNumber = "1.09";
 inline constexpr const char* kPackageVersion = "1.0.0.9";
-const char* BuildDescription();
 }  // namespace core

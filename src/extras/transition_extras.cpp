@@ -1,7 +1,8 @@
 #include "extras/transition_extras.h"
 
-#include <cstdio>
 #include <memory>
+
+#include "platform/app.h"
 
 namespace core {
 namespace {
@@ -37,7 +38,7 @@ platform::TransitionOptions Side(platform::TransitionOptions side, const PingPon
 
 void pingPong(platform::DisplayObject target, PingPongParams params) {
   if (!params.ping || !params.pong) {
-    std::printf("Can't start ping-pong transition as both sides haven't been passed as params.\n");
+    platform::ConsoleLine("Can't start ping-pong transition as both sides haven't been passed as params.");
     return;
   }
   auto run = std::make_shared<PingPong>();

@@ -32,6 +32,7 @@
 namespace handover {
 namespace {
 
+using core::OnRelease;
 using core::State;
 using platform::Color;
 using platform::DisplayObject;
@@ -49,13 +50,6 @@ constexpr double kBandY = 100, kFilterY = 140, kListLeft = 92, kListTop = 186;
 // The role button's right edge meets the right end of the band above it.
 constexpr double kFilterButtonX = 900;
 constexpr Color kInk = Color::Rgb(51, 51, 51), kBand = Color::Rgb(226, 232, 240), kLink = Color::Rgb(3, 101, 162);
-
-core::TouchListener OnRelease(std::function<void()> act) {
-  return [act = std::move(act)](const TouchEvent& e) {
-    if (e.phase == TouchPhase::Ended) act();
-    return true;
-  };
-}
 
 DisplayObject Label(const std::string& text, double x, double y, double size, const char* font = "Arial-Bold",
                     Color color = kInk) {

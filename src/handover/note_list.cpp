@@ -4,6 +4,7 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/bands.h"
+#include "core/toolkit/buttons.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/labels.h"
 #include "platform/files.h"
@@ -166,10 +167,8 @@ void NoteList::OpenPopUp(const HandoverNoteRow& n) {
   ClosePopUp();
   popUp_ = platform::NewGroup();
   popUp_.Insert(core::FadeScreen());
-  popUp_.Insert(core::StandardOverlay({.title = "Note Detail...", .onClose = [this](const TouchEvent& e) {
-                                         if (e.phase == TouchPhase::Ended) ClosePopUp();
-                                         return true;
-                                       }}));
+  popUp_.Insert(
+      core::StandardOverlay({.title = "Note Detail...", .onClose = core::OnRelease([this] { ClosePopUp(); })}));
   popUp_.Insert(Text(n.ClientName, 130, 140, 20, "Arial-Bold", kPopUpRed));
   popUp_.Insert(Text("Event Date / Time:", 130, 178, 16, "Arial-Bold", kPartGrey));
   popUp_.Insert(Text(n.DateTime, 300, 178, 16, "Arial", kPartGrey));

@@ -69,7 +69,6 @@ class HealthIssueScreen : public core::Screen {
   // hands their ids ("0" for an empty slot) to `post`; a failed upload
   // gives the button back through `failed`.
   void UploadThenPost(std::function<void(const std::array<std::string, 3>& ids)> post, std::function<void()> failed);
-  void StopUploads() { uploads_.Stop(); }
   // Shows or hides the footer's "Please Wait..." at (x, y).
   void ShowWaiting(bool waiting, double x, double y);
   void Destroy() override;

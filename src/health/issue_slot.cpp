@@ -3,6 +3,7 @@
 #include "core/link/pictures.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/buttons.h"
 #include "platform/device.h"
 #include "platform/files.h"
 
@@ -31,10 +32,7 @@ void IssueSlot::Make(DisplayObject parent, platform::Guard owner, IssueSlotOptio
                                           kSlotWidth + 4, kSlotHeight + 4);
   frame.SetFill(platform::colors::kWhite).SetStroke(kFrame, 2);
   frame.SetName("issueSlot" + std::to_string(options_.number));
-  frame.OnTouch([this](const TouchEvent& e) {
-    if (e.phase == TouchPhase::Ended) Touched();
-    return true;
-  });
+  frame.OnTouch(core::OnRelease([this] { Touched(); }));
   parent_.Insert(frame);
   Empty();
 }

@@ -32,7 +32,7 @@ constexpr const char* kIssue = "HealthIssue";
 // total and comment in the right one; the issue sits in the footer.
 constexpr double kItemTop = 150, kItemHeight = 66, kLevelLeft = 400, kLevelWidth = 190;
 constexpr double kRightX = 640, kFooterY = 734;
-constexpr Color kHint = Color::Rgb(90, 98, 110), kInk = Color::Rgb(51, 51, 51);
+constexpr Color kHint = Color::Rgb(90, 98, 110);
 
 const recording::RecordShape kPain = {
     .title = "Pain Record for ",

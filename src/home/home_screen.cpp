@@ -115,11 +115,7 @@ class HomeScreen final : public Screen {
     dashboard_->ShowCategory("Alerts");
     filterButton_.Remove();
     filterButton_ = WideButton4({.text = filter_ == 0 ? "Hide Signed" : "Show All",
-                                 .listener =
-                                     [this](const platform::TouchEvent& e) {
-                                       if (e.phase == platform::TouchPhase::Ended) FilterPressed();
-                                       return true;
-                                     },
+                                 .listener = core::OnRelease([this] { FilterPressed(); }),
                                  .id = "alertFilter",
                                  .x = 920,
                                  .y = 102});

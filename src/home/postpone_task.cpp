@@ -90,11 +90,7 @@ class PostponeTask final : public Screen {
     barTop.SetFill(kMist);
     View().Insert(barTop);
     View().Insert(WideButton4({.text = "Continue...",
-                               .listener =
-                                   [this](const platform::TouchEvent& e) {
-                                     if (e.phase == platform::TouchPhase::Ended) Continue();
-                                     return true;
-                                   },
+                               .listener = core::OnRelease([this] { Continue(); }),
                                .id = "continue",
                                .x = 512,
                                .y = 660}));

@@ -157,11 +157,7 @@ class TaskAction final : public Screen {
       View().Insert(box.group);
     }
     continue_ = WideButton4({.text = "Continue >>",
-                             .listener =
-                                 [this](const platform::TouchEvent& e) {
-                                   if (e.phase == platform::TouchPhase::Ended) Continue();
-                                   return true;
-                                 },
+                             .listener = core::OnRelease([this] { Continue(); }),
                              .id = "continue",
                              .x = 820,
                              .y = 640});

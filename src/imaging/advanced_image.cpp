@@ -129,6 +129,16 @@ void AdvancedImage::ChooseMode(int mode) {
   }
 }
 
+platform::DisplayObject AdvancedImage::NewSaveButton() {
+  return core::StandardButton({.text = "Save",
+                               .listener = core::OnRelease([this] { CheckSave(); }),
+                               .id = "save",
+                               .x = 512,
+                               .y = kFootY,
+                               .fontSize = 16,
+                               .bold = true});
+}
+
 void AdvancedImage::CheckSave() {
   if (Busy()) return;
   if (mode_ == 1) {

@@ -46,6 +46,8 @@ class AdvancedImage final : public core::Screen {
   void BuildModeBar();
   void ChooseMode(int mode);
   void CheckSave();
+  // The footer's Save button of either mode, which asks before saving.
+  platform::DisplayObject NewSaveButton();
   void SavePicture();
   void CloseOverlay();
   void CloseByIcon();

@@ -56,17 +56,7 @@ void AdvancedImage::LoadPictureMode() {
   optionsBar_.Insert(drawSwitch_.View());
   FadeIn(optionsBar_);
   work_.Insert(optionsBar_);
-  saveButton_ = core::StandardButton({.text = "Save",
-                                      .listener =
-                                          [this](const TouchEvent& e) {
-                                            if (e.phase == platform::TouchPhase::Ended) CheckSave();
-                                            return true;
-                                          },
-                                      .id = "save",
-                                      .x = 512,
-                                      .y = kFootY,
-                                      .fontSize = 16,
-                                      .bold = true});
+  saveButton_ = NewSaveButton();
   work_.Insert(saveButton_);
   // Each showing of picture mode asks for a layout of one frame.
   SetPictureAmount(1);

@@ -102,17 +102,7 @@ void AdvancedImage::OnVideoComplete(const platform::VideoInfo& info) {
   }
   AddInfoLine("Ready to Save");
   videoSave_.Remove();
-  videoSave_ = core::StandardButton({.text = "Save",
-                                     .listener =
-                                         [this](const TouchEvent& e) {
-                                           if (e.phase == platform::TouchPhase::Ended) CheckSave();
-                                           return true;
-                                         },
-                                     .id = "save",
-                                     .x = 512,
-                                     .y = kFootY,
-                                     .fontSize = 16,
-                                     .bold = true});
+  videoSave_ = NewSaveButton();
   work_.Insert(videoSave_);
   videoPicture_.Remove();
   videoPicture_ = PictureButton(

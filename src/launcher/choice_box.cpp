@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/toolkit/buttons.h"
 #include "core/toolkit/cover.h"
 #include "launcher/look.h"
 #include "platform/widget_scroll.h"
@@ -30,10 +31,7 @@ ChoiceBox::ChoiceBox(DisplayObject parent, const ChoiceBoxOptions& options) : op
   DisplayObject arrow = platform::NewPolygon(ax, ay + 3, {{-8, -5}, {8, -5}, {0, 6}});
   arrow.SetFill(look::kSoftInk);
   box_.Insert(arrow);
-  frame.OnTouch([this](const TouchEvent& e) {
-    if (e.phase == TouchPhase::Ended) Open();
-    return true;
-  });
+  frame.OnTouch(core::OnRelease([this] { Open(); }));
   ShowChosen();
 }
 

@@ -8,6 +8,7 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/buttons.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
 #include "launcher/code_field.h"
@@ -52,10 +53,8 @@ class ExistingRegistration final : public Screen {
                                       .y = look::kBarY,
                                       .onTap = [this] { Continue(); },
                                       .acts = look::Acts::OnPress}));
-    View().Insert(StandardImage({.name = "scanCode.png", .x = 880, .y = 330, .listener = [this](const TouchEvent& e) {
-                                   if (e.phase == TouchPhase::Ended) Scan();
-                                   return true;
-                                 }}));
+    View().Insert(
+        StandardImage({.name = "scanCode.png", .x = 880, .y = 330, .listener = core::OnRelease([this] { Scan(); })}));
   }
 
   void Show(platform::Phase phase) override {
@@ -189,10 +188,7 @@ class ExistingRegistrationName final : public Screen {
     double fieldY = look::Below(line, 28);
     DisplayObject label = look::Text("This Device Name:", {.x = kLeft, .y = fieldY + 10});
     form_.Insert(label);
-    label.OnTouch([this](const TouchEvent& e) {
-      if (e.phase == TouchPhase::Ended) CountSpecialTouch();
-      return true;
-    });
+    label.OnTouch(core::OnRelease([this] { CountSpecialTouch(); }));
     name_ = CodeField(form_, guard(), {.left = 380, .top = fieldY, .width = 400});
     name_.Focus();
     Ready();

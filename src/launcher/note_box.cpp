@@ -56,15 +56,9 @@ void NoteBox::Edit() {
   backing.SetFill(platform::colors::kWhite).SetStroke(platform::colors::kWhite, 3);
   editor_.Insert(backing);
   editor_.Insert(input_.View());
-  editor_.Insert(ImageButton(ButtonStyle::Wide4, {.text = "Cancel",
-                                                  .listener =
-                                                      [this](const TouchEvent& e) {
-                                                        if (e.phase == TouchPhase::Ended) CloseEditor();
-                                                        return true;
-                                                      },
-                                                  .id = "Cancel",
-                                                  .x = 820,
-                                                  .y = 80}));
+  editor_.Insert(ImageButton(
+      ButtonStyle::Wide4,
+      {.text = "Cancel", .listener = core::OnRelease([this] { CloseEditor(); }), .id = "Cancel", .x = 820, .y = 80}));
   editor_.Insert(ImageButton(ButtonStyle::Wide4, {.text = "OK",
                                                   .listener =
                                                       [this](const TouchEvent& e) {

@@ -1,6 +1,7 @@
 // The overlay "App Release Notes": the releases the server knows, the
 // founder's comment on each and the changes in it, and "Mark as Read".
 #include "launcher/release_notes.h"
+#include "core/toolkit/buttons.h"
 
 #include <cstdio>
 #include <memory>
@@ -73,10 +74,7 @@ class ReleaseNotes final : public Screen {
   void Build(const Rows& notes) {
     DisplayObject portrait = StandardImage({.name = "founder.png", .x = 192, .y = 212});
     View().Insert(portrait);
-    portrait.OnTouch([this](const TouchEvent& e) {
-      if (e.phase == TouchPhase::Ended) CountPortraitPress();
-      return true;
-    });
+    portrait.OnTouch(core::OnRelease([this] { CountPortraitPress(); }));
     View().Insert(look::Text("Comment from " + GetConfig().founderName + ", Tendwick Founder, on this version:",
                              {.x = 262, .y = 148, .width = 610, .size = 15, .font = "Poppins-Medium"}));
     DisplayObject box = platform::NewRect(571, 240, 620, 100);

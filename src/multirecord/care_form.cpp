@@ -11,6 +11,7 @@
 #include "core/toolkit/header.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/text_helpers.h"
 #include "multirecord/context.h"
 #include "platform/stage.h"
 #include "utility/keep.h"
@@ -25,11 +26,6 @@ using platform::DisplayObject;
 
 // The title band of a form that runs alone, below the header.
 constexpr double kBandY = 100, kBandHeight = 60, kAloneTop = 130;
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
 
 std::string Clock(const char* format) {
   std::time_t t = std::time(nullptr);
@@ -149,9 +145,10 @@ void CareForm::Post(const std::string& command, const std::string& fields, const
   std::function<bool(const std::string&)> accepted;
   if (r.successWords.empty())
     accepted = [words = r.failWords](const std::string& reply) {
-      std::string lower = Lower(reply);
-      return std::none_of(words.begin(), words.end(),
-                          [&lower](const std::string& w) { return lower.find(Lower(w)) != std::string::npos; });
+      std::string lower = core::LowerCase(reply);
+      return std::none_of(words.begin(), words.end(), [&lower](const std::string& w) {
+        return lower.find(core::LowerCase(w)) != std::string::npos;
+      });
     };
   // The post is the last step: inside the multi-record screen the form is
   // closed within it.

@@ -27,7 +27,6 @@ constexpr Color kInk = Color::Rgb(0x03, 0x2A, 0x44);
 constexpr Color kTeal = Color::Rgb(0x38, 0xC3, 0xBC);
 constexpr Color kBlue = Color::Rgb(0x1E, 0x6F, 0xD9);
 constexpr Color kGreyLine = Color::Rgb(0xDD, 0xDF, 0xE8);
-constexpr Color kSidebarBack = Color::Rgb(0xF1, 0xF3, 0xF7);
 constexpr Color kMuted = Color::Rgb(0x6B, 0x6D, 0x85);
 constexpr double kItemHeight = 64, kItemGap = 10, kMarkSize = 24, kIconSize = 42;
 constexpr double kFoldMs = 200;
@@ -393,7 +392,6 @@ void MultiRecordComponent::SetOpen(Sidebar& bar, bool open, bool animated) {
                 shift;
   bool changed = bar.open != open || !animated;
   bar.open = open;
-  (&bar == &areas_ ? areasOpen_ : recordsOpen_) = open;
   if (!animated) {
     platform::CancelTransitions(bar.content);
     platform::CancelTransitions(bar.tab);

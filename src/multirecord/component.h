@@ -57,8 +57,6 @@ class MultiRecordComponent {
   void UpdateOutstandingTasks();
   void AnimateUploadedRecords(const std::vector<int>& recordIndexList);
   void SetSubmitEnabled(bool enabled);
-  bool AreasOpen() const { return areasOpen_; }
-  bool RecordsOpen() const { return recordsOpen_; }
 
  private:
   struct Sidebar {
@@ -105,7 +103,6 @@ class MultiRecordComponent {
   std::shared_ptr<core::StandardButtonObject> submit_, changeResident_;
   std::optional<RecordingArea> openArea_;
   platform::TimerHandle reopen_;
-  bool areasOpen_ = false, recordsOpen_ = false;
   double detailTop_ = 0;
   platform::Lifetime life_;
 };

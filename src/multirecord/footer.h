@@ -43,8 +43,6 @@ class MultiRecordFooter {
  public:
   platform::DisplayObject View() const { return view_; }
   bool Enabled() const;
-  bool StaffPassed() const { return staffPassed_; }
-  bool ScanPassed() const { return scanPassed_; }
 
   // For building (CreateMultiRecordFooter).
   MultiRecordFooter(platform::Guard owner, FooterOptions options);

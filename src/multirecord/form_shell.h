@@ -49,7 +49,6 @@ class RecordingForm : public core::Screen {
   // The multi-record screen hands the form its own copy of the space it
   // may use, before the form is created.
   void SetHostedViewParameters(const ViewParameters& view) { hosted_ = view; }
-  bool Hosted() const { return hosted_.has_value(); }
 
  protected:
   // True while a multi-record context exists.

@@ -65,7 +65,6 @@ class NotchedSlider {
   NotchedSlider& operator=(const NotchedSlider&) = delete;
 
   platform::DisplayObject View() const { return view_; }
-  double Fraction() const { return fraction_; }
   // Moves to an amount chosen elsewhere, telling nobody; above the maximum
   // fills the bar.
   void SetAmount(double amount);

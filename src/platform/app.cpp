@@ -26,8 +26,7 @@ AppState& A() {
 // one-time sign-in link carries its token in the query: every address is
 // written without its query and fragment.
 void WriteQtMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
-  std::string safe = internal::WithoutAddressQueries(message.toStdString());
-  std::fprintf(stderr, "%s\n", safe.c_str());
+  ConsoleLine(message.toStdString());
 }
 }  // namespace
 
@@ -67,5 +66,10 @@ void ProcessEvents(int maxWaitMs) {
 }
 
 bool IsHeadless() { return A().options.headless; }
+
+void ConsoleLine(const std::string& line) {
+  std::string safe = internal::WithoutAddressQueries(line);
+  std::fprintf(stderr, "%s\n", safe.c_str());
+}
 
 }  // namespace platform

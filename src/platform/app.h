@@ -22,6 +22,11 @@ void QuitApp(int code = 0);
 void ProcessEvents(int maxWaitMs = 0);
 bool IsHeadless();
 
+// Writes one line to the console, which is standard error: standard output
+// belongs to the programs' own results (the benchmark's table, the driver's
+// answers). Addresses lose their query and fragment, as in Qt's messages.
+void ConsoleLine(const std::string& line);
+
 // Fonts and pictures are resolved from these places; the picture pipeline
 // sets them up at start.
 std::string ResourceRoot();

@@ -45,6 +45,16 @@ void Forget(const std::string& key) {
   K().memory.erase(it);
 }
 
+// A keyring job for one key that deletes itself when it has finished.
+template <typename Job>
+Job* NewJob(const std::string& key) {
+  auto* job = new Job(kService);
+  job->setAutoDelete(true);
+  job->setInsecureFallback(false);  // never a settings file in the clear
+  job->setKey(QString::fromStdString(key));
+  return job;
+}
+
 }  // namespace
 
 void StoreSecret(const Guard& owner, const std::string& key, const std::string& secret,
@@ -55,10 +65,7 @@ void StoreSecret(const Guard& owner, const std::string& key, const std::string& 
     Soon(owner, [done = std::move(done)] { done(true); });
     return;
   }
-  auto* job = new QKeychain::WritePasswordJob(kService);
-  job->setAutoDelete(true);
-  job->setInsecureFallback(false);  // never a settings file in the clear
-  job->setKey(QString::fromStdString(key));
+  auto* job = NewJob<QKeychain::WritePasswordJob>(key);
   job->setBinaryData(QByteArray::fromStdString(secret));
   QObject::connect(job, &QKeychain::Job::finished, job,
                    [owner, key, secret, done = std::move(done)](QKeychain::Job* j) {
@@ -85,10 +92,7 @@ void ReadSecret(const Guard& owner, const std::string& key,
     Soon(owner, [done = std::move(done), found, secret] { done(found, secret); });
     return;
   }
-  auto* job = new QKeychain::ReadPasswordJob(kService);
-  job->setAutoDelete(true);
-  job->setInsecureFallback(false);
-  job->setKey(QString::fromStdString(key));
+  auto* job = NewJob<QKeychain::ReadPasswordJob>(key);
   QObject::connect(job, &QKeychain::Job::finished, job, [owner, done = std::move(done)](QKeychain::Job* j) {
     NoteFailure(j->error());
     bool found = j->error() == QKeychain::NoError;
@@ -104,10 +108,7 @@ void DeleteSecret(const Guard& owner, const std::string& key, std::function<void
     Soon(owner, std::move(done));
     return;
   }
-  auto* job = new QKeychain::DeletePasswordJob(kService);
-  job->setAutoDelete(true);
-  job->setInsecureFallback(false);
-  job->setKey(QString::fromStdString(key));
+  auto* job = NewJob<QKeychain::DeletePasswordJob>(key);
   QObject::connect(job, &QKeychain::Job::finished, job, [owner, done = std::move(done)](QKeychain::Job* j) {
     NoteFailure(j->error());
     internal::Deliver(owner, done);

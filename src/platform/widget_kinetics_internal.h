@@ -38,7 +38,6 @@ class KineticAxis {
   // Advances motion to `now`; true while the axis still moves.
   bool Step(double now);
   bool Moving() const { return mode_ != Mode::Rest; }
-  bool Dragging() const { return mode_ == Mode::Drag; }
   // Speed of the motion in units per ms (0 at rest).
   double Speed() const;
   void Stop();

@@ -22,6 +22,7 @@
 namespace recording {
 namespace {
 
+using core::OnRelease;
 using core::State;
 using platform::DisplayObject;
 using platform::TouchEvent;
@@ -68,13 +69,6 @@ const BulkShape kActivities = {
     .savedText = "Your activity records have been saved.",
     .saveFailed = {"Error", "Your records have not been saved. Please contact support."},
 };
-
-core::TouchListener OnRelease(std::function<void()> act) {
-  return [act = std::move(act)](const TouchEvent& e) {
-    if (e.phase == TouchPhase::Ended) act();
-    return true;
-  };
-}
 
 bool RequestRunning() { return State().NetworkCallOn.Truthy(); }
 
@@ -150,8 +144,7 @@ class Activities final : public BulkRecordScreen {
 
   void Search() {
     if (State().HaltNav.Truthy() || !listed_) return;
-    std::string text = core::CoolEdit_GetText(kSearchField);
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string text = core::LowerCase(core::CoolEdit_GetText(kSearchField));
     search_ = text;
     ShowSelectButton(text.empty());
     if (!text.empty()) ShowSearchButton(true);

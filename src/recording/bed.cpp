@@ -42,11 +42,7 @@ class Bed final : public BulkRecordScreen {
   // No comment: the bottom band holds the save alone.
   void BuildCommentStage() override {
     BottomBar().Insert(core::WideButton4({.text = "Save Changes",
-                                          .listener =
-                                              [this](const platform::TouchEvent& e) {
-                                                if (e.phase == platform::TouchPhase::Ended) Save();
-                                                return true;
-                                              },
+                                          .listener = core::OnRelease([this] { Save(); }),
                                           .id = "save",
                                           .x = 905,
                                           .y = kBulkBarTop + 75}));

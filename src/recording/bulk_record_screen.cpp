@@ -1,7 +1,6 @@
 #include "recording/bulk_record_screen.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/link/pictures.h"
 #include "core/navigation/navigation.h"
@@ -14,6 +13,7 @@
 #include "core/toolkit/labels.h"
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/text_helpers.h"
 #include "platform/device.h"
 #include "platform/loop.h"
 #include "platform/stage.h"
@@ -23,6 +23,8 @@
 namespace recording {
 namespace {
 
+using core::LowerCase;
+using core::OnRelease;
 using core::State;
 using platform::Color;
 using platform::DisplayObject;
@@ -48,20 +50,7 @@ DisplayObject Heading(const std::string& text, double y, double size) {
   return label;
 }
 
-// A handler that acts once a finger lifts.
-core::TouchListener OnRelease(std::function<void()> act) {
-  return [act = std::move(act)](const TouchEvent& e) {
-    if (e.phase == TouchPhase::Ended) act();
-    return true;
-  };
-}
-
 bool RequestRunning() { return State().NetworkCallOn.Truthy(); }
-
-std::string LowerCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 constexpr const char* kDateField = "txtDate";
 

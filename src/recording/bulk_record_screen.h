@@ -221,7 +221,6 @@ class BulkRecordScreen : public core::Screen {
   void Destroy() override;
 
   void ReadSetting(const std::string& reply);
-  void ReadDates(const std::string& reply);
   void FetchDates();
   void FetchLists(std::function<void()> then);
   void BuildStageAndFetch();

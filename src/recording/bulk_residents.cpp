@@ -1,9 +1,9 @@
 #include "recording/bulk_residents.h"
 
-#include <cctype>
 #include <set>
 
 #include "core/toolkit/replies.h"
+#include "core/toolkit/text_helpers.h"
 #include "platform/http.h"
 #include "platform/value.h"
 
@@ -78,16 +78,12 @@ std::vector<TileRow> TileRows(const std::vector<BulkResidentRow>& rows, size_t p
 }
 
 std::vector<size_t> SearchRows(const std::vector<BulkResidentRow>& rows, const std::string& text) {
-  auto lower = [](std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-  };
-  std::string wanted = lower(text);
+  std::string wanted = core::LowerCase(text);
   std::vector<size_t> shown;
   std::set<std::string> taken;
   for (size_t i = 0; i < rows.size(); ++i) {
     const BulkResidentRow& r = rows[i];
-    if (!r.ticked && lower(r.DisplayName).find(wanted) == std::string::npos) continue;
+    if (!r.ticked && core::LowerCase(r.DisplayName).find(wanted) == std::string::npos) continue;
     if (!r.ClientGUID.empty() && !taken.insert(r.ClientGUID).second) continue;
     shown.push_back(i);
   }

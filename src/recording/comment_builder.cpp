@@ -53,10 +53,9 @@ void CommentBuilder::Open(DisplayObject parent, CommentBuilderOptions options) {
   panel_.Insert(frame);
   panel_.Insert(Caption(options_.title, kTop + 36, 22, "Arial-Bold"));
   panel_.Insert(core::StandardImage(
-      {.name = "closeWindow.png", .x = kLeft + kWidth - 36, .y = kTop + 36, .listener = [this](const TouchEvent& e) {
-         if (e.phase == TouchPhase::Ended) Close();
-         return true;
-       }}));
+      {.name = "closeWindow.png", .x = kLeft + kWidth - 36, .y = kTop + 36, .listener = core::OnRelease([this] {
+                                                                              Close();
+                                                                            })}));
 
   double y = kTop + 86;
   if (choosesResponse) {
@@ -104,11 +103,7 @@ void CommentBuilder::Open(DisplayObject parent, CommentBuilderOptions options) {
   for (size_t i = 0; i < actions_.size(); ++i) table_.InsertRow({.height = kActionRowHeight});
 
   panel_.Insert(core::WideButton4({.text = "Continue...",
-                                   .listener =
-                                       [this](const TouchEvent& e) {
-                                         if (e.phase == TouchPhase::Ended) Continue();
-                                         return true;
-                                       },
+                                   .listener = core::OnRelease([this] { Continue(); }),
                                    .id = "buildContinue",
                                    .x = kLeft + kWidth / 2,
                                    .y = kTop + kHeight - 50}));

@@ -1,18 +1,12 @@
 #include "recording/comments.h"
 
-#include <algorithm>
-#include <cctype>
+#include "core/toolkit/text_helpers.h"
 
 namespace recording {
 namespace {
 
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
-
 bool Holds(const std::string& text, const SentenceRule& rule) {
-  if (rule.anyCase) return Lower(text).find(Lower(rule.keyword)) != std::string::npos;
+  if (rule.anyCase) return core::LowerCase(text).find(core::LowerCase(rule.keyword)) != std::string::npos;
   return text.find(rule.keyword) != std::string::npos;
 }
 

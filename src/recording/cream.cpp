@@ -16,6 +16,7 @@
 namespace recording {
 namespace {
 
+using core::OnRelease;
 using core::State;
 using platform::DisplayObject;
 using platform::TouchEvent;
@@ -59,13 +60,6 @@ const BulkShape kCream = {
     .saveCommand = "SaveCreams",
     .savedText = "Your cream application records have been saved.",
 };
-
-core::TouchListener OnRelease(std::function<void()> act) {
-  return [act = std::move(act)](const TouchEvent& e) {
-    if (e.phase == TouchPhase::Ended) act();
-    return true;
-  };
-}
 
 // The part of the day goes as the home sent it, unless it holds what could
 // start a field of its own.

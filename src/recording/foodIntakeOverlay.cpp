@@ -101,7 +101,6 @@ class Choice {
   }
   std::string Id() const { return core::GetListValue(name_, "").Text(); }
   std::string Text() const { return core::GetListText(name_, "").Text(); }
-  size_t Rows() const { return list_.size(); }
   void Clear() { core::ClearListValue(name_); }
 
  private:

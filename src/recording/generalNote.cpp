@@ -35,6 +35,8 @@
 namespace recording {
 namespace {
 
+using core::LowerCase;
+using core::OnRelease;
 using core::State;
 using platform::Color;
 using platform::DisplayObject;
@@ -68,13 +70,6 @@ constexpr size_t kShortestNote = 5;
 constexpr Color kInk = Color::Rgb(51, 51, 51), kBlue = Color::Rgb(3, 101, 162), kBackground = Color::Rgb(244, 246, 248),
                 kBarColor = Color::Rgb(226, 232, 240), kFrameGrey = Color::Rgb(190, 190, 190);
 
-core::TouchListener OnRelease(std::function<void()> act) {
-  return [act = std::move(act)](const TouchEvent& e) {
-    if (e.phase == TouchPhase::Ended) act();
-    return true;
-  };
-}
-
 bool RequestRunning() { return State().NetworkCallOn.Truthy(); }
 
 DisplayObject Caption(const std::string& text, double x, double y, double size = 16) {
@@ -83,37 +78,9 @@ DisplayObject Caption(const std::string& text, double x, double y, double size =
   return label;
 }
 
-std::string LowerCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 size_t Characters(const std::string& text) {
   return static_cast<size_t>(
       std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-// A shortcut text: its title in the list, and the note it puts in the box,
-// placeholders and all.
-struct ShortcutNoteRow {
-  std::string Title, Detail;
-};
-
-// The shortcut reply has entities of its own: carriage returns are dropped,
-// not kept.
-std::vector<ShortcutNoteRow> ShortcutNoteRows(std::string text) {
-  auto replaceAll = [&text](const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-      text.replace(at, from.size(), to);
-  };
-  replaceAll("&#x0D;", "");
-  replaceAll("&amp;", "&");
-  replaceAll("amp;", "");
-  replaceAll("&gt;", ">");
-  std::vector<ShortcutNoteRow> rows;
-  for (const auto& row : core::GetListDatasetFromResponse(platform::Unescape(text), true))
-    rows.push_back({row[1], row[2]});
-  return rows;
 }
 
 class GeneralNote final : public core::Screen {

@@ -78,21 +78,10 @@ class Movement final : public BulkRecordScreen {
     double y = kBulkBarTop + 82;
     BottomBar().Insert(CaptionedDropDown("Starting Position:", kPosition, Responses(), 190, y));
     BottomBar().Insert(CaptionedDropDown("Movement:", kMovement, Actions(), 546, y));
-    BottomBar().Insert(core::WideButton4({.text = "Save Changes",
-                                          .listener =
-                                              [this](const platform::TouchEvent& e) {
-                                                if (e.phase == platform::TouchPhase::Ended) Save();
-                                                return true;
-                                              },
-                                          .id = "save",
-                                          .x = 905,
-                                          .y = y}));
+    BottomBar().Insert(core::WideButton4(
+        {.text = "Save Changes", .listener = core::OnRelease([this] { Save(); }), .id = "save", .x = 905, .y = y}));
     View().Insert(core::WideHighButton({.text = Worded("View <CareNoun> Review"),
-                                        .listener =
-                                            [this](const platform::TouchEvent& e) {
-                                              if (e.phase == platform::TouchPhase::Ended) OpenReview();
-                                              return true;
-                                            },
+                                        .listener = core::OnRelease([this] { OpenReview(); }),
                                         .id = "review",
                                         .x = 750,
                                         .y = 170}));

@@ -1,5 +1,7 @@
 #include "recording/note_rules.h"
 
+#include "core/toolkit/replies.h"
+#include "platform/http.h"
 #include "recording/monitoring_save.h"
 
 namespace recording {
@@ -71,6 +73,21 @@ std::string NoteRecordJson(const NoteRecord& note, const std::vector<BulkResiden
   record.extra["HealthIssue"] = note.healthIssue;
   record.extra["RefList"] = note.refList;
   return MonitoringSaveJson(record);
+}
+
+std::vector<ShortcutNoteRow> ShortcutNoteRows(std::string text) {
+  auto replaceAll = [&text](const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+      text.replace(at, from.size(), to);
+  };
+  replaceAll("&#x0D;", "");
+  replaceAll("&amp;", "&");
+  replaceAll("amp;", "");
+  replaceAll("&gt;", ">");
+  std::vector<ShortcutNoteRow> rows;
+  for (const auto& row : core::GetListDatasetFromResponse(platform::Unescape(text), true))
+    rows.push_back({row[1], row[2]});
+  return rows;
 }
 
 }  // namespace recording

@@ -1,7 +1,8 @@
 #pragma once
 // The rules of the resident note, apart from drawing it: which residents
 // its list holds, who starts ticked, what a new search keeps, the line of
-// chosen residents, and the record that files the note for each of them.
+// chosen residents, the shortcut texts, and the record that files the note
+// for each of them.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,15 @@ std::vector<BulkResidentRow> KeepTicked(const std::vector<BulkResidentRow>& befo
 // first takes the line past 50 characters is followed by a line break; past
 // 100, "...more" ends it.
 std::string SelectedLine(const std::vector<BulkResidentRow>& rows);
+
+// A shortcut text: its title in the list, and the note it puts in the box,
+// placeholders and all.
+struct ShortcutNoteRow {
+  std::string Title, Detail;
+};
+// The shortcut reply has entities of its own: carriage returns are dropped,
+// not kept.
+std::vector<ShortcutNoteRow> ShortcutNoteRows(std::string text);
 
 // What the note's record carries besides the ticks.
 struct NoteRecord {

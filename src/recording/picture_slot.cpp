@@ -32,10 +32,7 @@ void PictureSlot::Make(DisplayObject parent, platform::Guard owner, PictureSlotO
   frame.SetFill(Color::Rgb(248, 250, 252)).SetStroke(Color::Rgb(148, 163, 184), 2);
   frame.SetName("pictureSlot" + std::to_string(options_.number));
   // Whatever the slot shows lets touches through to its frame.
-  frame.OnTouch([this](const TouchEvent& e) {
-    if (e.phase == TouchPhase::Ended) Touched();
-    return true;
-  });
+  frame.OnTouch(core::OnRelease([this] { Touched(); }));
   parent_.Insert(frame);
   if (options_.moreOptionsButton)
     parent_.Insert(core::WideButton4({.text = "More Options",

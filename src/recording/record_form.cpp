@@ -215,11 +215,6 @@ void RecordForm::RedFlagAt(const RowPlace& at) {
   names_.push_back(kRedFlag);
 }
 
-void RecordForm::ReviewButton(const std::string& clientId, int section) {
-  ReviewButtonAt(clientId, section, kRightX + 60, rightY + 30);
-  rightY += 70;
-}
-
 void RecordForm::ReviewButtonAt(const std::string& clientId, int section, double x, double y) {
   view_.Insert(core::WideHighButton({.text = Worded("View <CareNoun> Review"),
                                      .listener =

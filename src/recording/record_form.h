@@ -111,9 +111,6 @@ class RecordForm {
   // "Red Flag Record:" with the red-flag periods, preset to "No", in the
   // right column.
   void RedFlag();
-  // "View <CareNoun> Review" in the right column, opening the care review
-  // of a section for the resident with this client id.
-  void ReviewButton(const std::string& clientId, int section);
 
   // The same rows where the member wants them.
   void DateAt(const RowPlace& at);
@@ -171,7 +168,6 @@ class RecordForm {
   // the registry names it uses (cleared with the form).
   platform::DisplayObject View() const { return view_; }
   double leftY = kTop + 40, rightY = kTop + 40;
-  void KeepName(const std::string& registryName) { names_.push_back(registryName); }
 
   // Set by the frame: what the save button does and says.
   std::function<void()> onSave;

@@ -115,7 +115,5 @@ void ResultSlider::SetPosition(int position) {
 
 int ResultSlider::Position() const { return state_ ? state_->position : 0; }
 double ResultSlider::Value() const { return state_ ? state_->value : 0; }
-double ResultSlider::YOf(double value) const { return state_ ? state_->Bottom() - kTrackLength * value / 100 : 0; }
-double ResultSlider::TrackX() const { return state_ ? state_->o.x : 0; }
 
 }  // namespace recording

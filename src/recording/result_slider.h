@@ -31,9 +31,6 @@ class ResultSlider {
   int Position() const;
   // The slider's value now, 0 to 100.
   double Value() const;
-  // Where a value lies on the canvas, for a finger to find it.
-  double YOf(double value) const;
-  double TrackX() const;
 
   struct State;
 

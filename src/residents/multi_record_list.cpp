@@ -1,9 +1,10 @@
 #include "residents/multi_record_list.h"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 #include <nlohmann/json.hpp>
+
+#include "core/toolkit/text_helpers.h"
 
 namespace core {
 namespace {
@@ -35,12 +36,6 @@ int CountOf(const Json& object, const char* key) {
     }
   }
   return 0;
-}
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
 }
 
 }  // namespace
@@ -87,7 +82,7 @@ std::vector<ListedResident> ViewList(const std::vector<ListedResident>& all, con
   std::vector<ListedResident> view;
   for (const auto& r : all) {
     if (filter.csg != "-1" && r.csgId != filter.csg) continue;
-    if (!filter.search.empty() && Lower(r.name).find(filter.search) == std::string::npos) continue;
+    if (!filter.search.empty() && core::LowerCase(r.name).find(filter.search) == std::string::npos) continue;
     view.push_back(r);
   }
   if (filter.sort == "status")

@@ -13,6 +13,7 @@
 #include "core/toolkit/header.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/lists.h"
+#include "core/toolkit/text_helpers.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/scene.h"
@@ -169,10 +170,7 @@ class MultiRecordPicker final : public Screen {
     sortDrop_->View().SetPosition(455, 92);
     bar_.Insert(sortDrop_->View());
     search_ = NewSearchTextBox({.field = {.width = 290.0}, .changeListener = [this](const TextChangeEvent& e) {
-                                  std::string lower = e.text;
-                                  for (auto& c : lower)
-                                    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-                                  filter_.search = lower;
+                                  filter_.search = LowerCase(e.text);
                                   Rebuild();
                                 }});
     search_->View().SetPosition(760, 92);

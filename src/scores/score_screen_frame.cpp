@@ -87,7 +87,7 @@ void ScoreScreenFrame::Load() {
   // stops there and leaves the header free.
   auto request = [this](const std::string& command, std::function<void(const std::string&)> next) {
     MakeNetworkCall(guard(),
-                    [this, next = std::move(next)](const NetworkResponseEvent& e) {
+                    [next = std::move(next)](const NetworkResponseEvent& e) {
                       State().NetworkCallOn = LinkRequestsInFlight() > 0;
                       if (!ReplyIsUsable(e)) return Ready();
                       next(e.response);

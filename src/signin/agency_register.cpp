@@ -2,7 +2,6 @@
 // gives their title, forename, surname and telephone number once. When the
 // server has stored them the worker is signed in as the agency pad signs
 // them in. What was typed stays after any refusal, for another try.
-#include <cstdio>
 #include <vector>
 
 #include "core/link/builders.h"
@@ -13,6 +12,7 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/cooledit.h"
 #include "core/toolkit/header.h"
+#include "platform/app.h"
 #include "signin/agency_sign_in.h"
 #include "signin/pad_parts.h"
 #include "signin/staff_record.h"
@@ -42,7 +42,7 @@ class AgencyRegister final : public core::Screen {
     RemovePrevious();
     core::State().HaltNav = 1;
     recordId_ = platform::Field(params, "AgencyRecordID").Text();
-    std::printf("Agency registration for record %s\n", recordId_.c_str());
+    platform::ConsoleLine("Agency registration for record " + recordId_);
     View().Insert(core::CreateStandardHeader({.buttonSet = 0, .heading = "Agency Registration"}));
     DisplayObject band = platform::NewRect(512, 92, 1024, 56);
     band.SetFill(Color::Rgb(28, 188, 178));

@@ -9,6 +9,7 @@
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/buttons.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/replies.h"
 #include "platform/files.h"
@@ -60,10 +61,7 @@ void FaceTerminal::FaceStep() {
   faceArea_.RemoveChildren();
   DisplayObject face = platform::NewImage("Images/signin/faceScan.png");
   face.SetPosition(kFaceX, kFaceY);
-  face.OnTouch([this](const platform::TouchEvent& e) {
-    if (e.phase == platform::TouchPhase::Ended) OpenCamera();
-    return true;
-  });
+  face.OnTouch(core::OnRelease([this] { OpenCamera(); }));
   faceArea_.Insert(face);
   faceArea_.Insert(Heading("Touch Face to Load Camera", kFaceX, kCaptionY, 20, kBlue));
   faceArea_.Insert(TextButton("Reset", kFaceX, kResetY, 200, [this] { ResetForm(); }));

@@ -114,12 +114,9 @@ void FaceTerminal::ShowPanel(Panel panel) {
 void FaceTerminal::OlderSignIn() {
   auto& s = core::State();
   ReplyFields reply(heldReply_);
-  auto basicCare = platform::ParseNumber(reply[8]);
   if (reply[2] == "Not Signed In") {
     s.CurrentMessageID = 0;
-    s.StaffIndex = reply[1];
-    s.StaffName = "Signing In...";
-    s.BasicCareFlag = basicCare ? Value(*basicCare) : Value();
+    HoldStaffNamedBy(reply, "Signing In...");
     if (bypassMessageSignIn_ == "1") {
       SignInToWork(guard(), {.next = "taskList", .effect = "slideLeft"});
     } else {
@@ -131,9 +128,7 @@ void FaceTerminal::OlderSignIn() {
   }
   if (reply[2] == "Change Pin") {
     s.CurrentMessageID = 0;
-    s.StaffIndex = reply[1];
-    s.StaffName = "Please change pin...";
-    s.BasicCareFlag = basicCare ? Value(*basicCare) : Value();
+    HoldStaffNamedBy(reply, "Please change pin...");
     core::ShowSimpleAlert("Pin Number Change", "Your pin number has to be changed.");
     core::LoadScreen(
         kind_.changePin,

@@ -70,18 +70,14 @@ void FaceTerminal::Destroy() {
 
 void FaceTerminal::TakeSettings(const std::string& reply) {
   if (AccountRefused(reply)) return;
-  auto values = core::split(reply, core::kRowSeparator);
-  auto value = [&](size_t n) { return n <= values.size() ? values[n - 1] : std::string(); };
-  auto& s = core::State();
-  auto med = platform::ParseNumber(value(1));
-  s.UsingMed = med ? Value(*med) : Value();
-  signInMethod_ = value(3);
-  bypassMessageSignIn_ = value(4);
-  s.QRCodePrefix = value(5);
-  target_ = platform::ParseNumber(value(6));
-  faceNoMatchSkip_ = value(7);
-  readIn_ = platform::ParseNumber(value(8)) == 1.0;
-  readOut_ = platform::ParseNumber(value(9)) == 1.0;
+  ReplyFields value(reply, core::kRowSeparator);
+  KeepSiteSignInSettings(value);
+  signInMethod_ = value[3];
+  bypassMessageSignIn_ = value[4];
+  target_ = platform::ParseNumber(value[6]);
+  faceNoMatchSkip_ = value[7];
+  readIn_ = platform::ParseNumber(value[8]) == 1.0;
+  readOut_ = platform::ParseNumber(value[9]) == 1.0;
   if (signInMethod_ != "Facial Recognition") {
     Ready();
     std::string pad = kind_.pinPad;
@@ -142,18 +138,7 @@ void FaceTerminal::PinReply(const std::string& text) {
   s.PinEntered = keypad_->Pin();
   keypad_->Clear();
   ReplyFields reply(text);
-  if (reply[2] == "Incorrect Pin Number") {
-    core::ShowSimpleAlert("Incorrect Pin Number", "Your pin number is not correct.");
-    return;
-  }
-  if (reply[2] == "Incorrect QR Ref") {
-    core::ShowSimpleAlert("Invalid QR Fob", "Your QR Fob does not match a valid staff member.");
-    return;
-  }
-  if (text == "Need Upgrade") {
-    core::ShowSimpleAlert("Need Upgrade", "This version of Tendwick Mobile needs to be upgraded.");
-    return;
-  }
+  if (ShowPinReplyAlert(reply) != PinReplyAlert::None) return;
   if (Verdict verdict = Judge(reply); verdict != Verdict::Accepted) {
     ShowRefusal(verdict);
     return;
@@ -165,10 +150,7 @@ void FaceTerminal::PinReply(const std::string& text) {
     return;
   }
   if (reply[2] == "Change Pin") {
-    s.StaffIndex = reply[1];
-    s.StaffName = "Please change pin...";
-    auto basicCare = platform::ParseNumber(reply[8]);
-    s.BasicCareFlag = basicCare ? Value(*basicCare) : Value();
+    HoldStaffNamedBy(reply, "Please change pin...");
     core::ShowSimpleAlert("Pin Number Change", "Your pin number has to be changed.");
     core::LoadScreen(
         kind_.changePin,

@@ -96,14 +96,10 @@ class LoginPad : public core::Screen {
 
   void TakeSettings(const std::string& reply) {
     if (AccountRefused(reply)) return;
-    auto values = core::split(reply, core::kRowSeparator);
-    auto value = [&](size_t n) { return n <= values.size() ? values[n - 1] : std::string(); };
-    auto& s = core::State();
-    auto med = platform::ParseNumber(value(1));
-    s.UsingMed = med ? Value(*med) : Value();
-    loginMethod_ = value(2);
-    signInMethod_ = value(3);
-    s.QRCodePrefix = value(5);
+    ReplyFields value(reply, core::kRowSeparator);
+    KeepSiteSignInSettings(value);
+    loginMethod_ = value[2];
+    signInMethod_ = value[3];
     if (!sixDigit_ && OnDemonstrationSite()) {
       Draw();
       return;
@@ -232,17 +228,8 @@ class LoginPad : public core::Screen {
     if (keypad_) keypad_->Clear();
     ReplyFields reply(text);
     if (!reply[11].empty() && reply[11] != signInMethod_ && reply[11] != "Not Upgraded") signInMethod_ = reply[11];
-    if (reply[2] == "Incorrect Pin Number") {
-      core::ShowSimpleAlert("Incorrect Pin Number", "Your pin number is not correct.");
-      failed_->Failed();
-      return;
-    }
-    if (reply[2] == "Incorrect QR Ref") {
-      core::ShowSimpleAlert("Invalid QR Fob", "Your QR Fob does not match a valid staff member.");
-      return;
-    }
-    if (text == "Need Upgrade") {
-      core::ShowSimpleAlert("Need Upgrade", "This version of Tendwick Mobile needs to be upgraded.");
+    if (PinReplyAlert refusal = ShowPinReplyAlert(reply); refusal != PinReplyAlert::None) {
+      if (refusal == PinReplyAlert::WrongPin) failed_->Failed();
       return;
     }
     if (offline_) {
@@ -255,19 +242,13 @@ class LoginPad : public core::Screen {
     }
     if (reply[2] == "Not Signed In") {
       if (!MethodAllows(signInMethod_, reply)) return;
-      s.StaffIndex = reply[1];
-      s.StaffName = "Signing In...";
-      auto basicCare = platform::ParseNumber(reply[8]);
-      s.BasicCareFlag = basicCare ? Value(*basicCare) : Value();
+      HoldStaffNamedBy(reply, "Signing In...");
       failed_->Clear();
       SignInToWork(guard(), {.onSignedIn = [this] { failed_->Clear(); }});
       return;
     }
     if (reply[2] == "Change Pin") {
-      s.StaffIndex = reply[1];
-      s.StaffName = "Please change pin...";
-      auto basicCare = platform::ParseNumber(reply[8]);
-      s.BasicCareFlag = basicCare ? Value(*basicCare) : Value();
+      HoldStaffNamedBy(reply, "Please change pin...");
       core::ShowSimpleAlert("Pin Number Change", "Your pin number has to be changed.");
       failed_->Clear();
       core::LoadScreen(ChangePinScene(digits_),

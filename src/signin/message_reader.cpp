@@ -3,6 +3,7 @@
 #include "core/link/server_link.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/buttons.h"
 #include "core/toolkit/replies.h"
 #include "platform/device.h"
 #include "platform/http.h"
@@ -150,10 +151,7 @@ void MessageReader::DrawCurrent(const SignInMessageRecord& m) {
   } else if (!m.url.empty()) {
     DisplayObject bar = platform::NewRoundedRect(cx, kTop + 500, 830, 48, 12);
     bar.SetFill(Color::Rgb(232, 244, 250)).SetStroke(kBlue, 1);
-    bar.OnTouch([this](const platform::TouchEvent& e) {
-      if (e.phase == platform::TouchPhase::Ended) OpenAttachment();
-      return true;
-    });
+    bar.OnTouch(core::OnRelease([this] { OpenAttachment(); }));
     window_.Insert(bar);
     DisplayObject words = Heading("This message includes an attachment.  Please touch here to view.", cx, kTop + 500,
                                   17, kBlue, 0, "Poppins-Medium");

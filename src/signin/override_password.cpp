@@ -6,6 +6,7 @@
 #include "core/screen.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/buttons.h"
 #include "core/toolkit/text_fields.h"
 #include "platform/scene.h"
 #include "platform/widget_text.h"
@@ -39,10 +40,7 @@ class OverridePassword final : public core::Screen {
     View().Insert(TextButton("Override", 512, 430, 220, [this] { Override(); }));
     DisplayObject close = platform::NewImage("Images/closeWindow.png");
     close.SetPosition(790, 246);
-    close.OnTouch([this](const platform::TouchEvent& e) {
-      if (e.phase == platform::TouchPhase::Ended) Close();
-      return true;
-    });
+    close.OnTouch(core::OnRelease([this] { Close(); }));
     View().Insert(close);
   }
 

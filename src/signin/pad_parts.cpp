@@ -133,7 +133,6 @@ void FitHeadingBeforeClock(const DisplayObject& header, const std::string& headi
 }
 
 std::string PinPadScene(int digits) { return digits == 6 ? "login6" : "login"; }
-std::string AdminLoginScene(int digits) { return digits == 6 ? "adminLogin6" : "adminLogin"; }
 std::string ChangePinScene(int digits) { return digits == 6 ? "changePin6" : "changePin"; }
 
 int SitePinLength() { return core::Is(core::State().PinLength, 6) ? 6 : 4; }

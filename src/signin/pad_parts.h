@@ -41,9 +41,8 @@ platform::DisplayObject TextButton(const std::string& caption, double x, double 
 void FitHeadingBeforeClock(const platform::DisplayObject& header, const std::string& heading);
 
 // The pad of each length, and its twin screens.
-std::string PinPadScene(int digits);      // login, login6
-std::string AdminLoginScene(int digits);  // adminLogin, adminLogin6
-std::string ChangePinScene(int digits);   // changePin, changePin6
+std::string PinPadScene(int digits);     // login, login6
+std::string ChangePinScene(int digits);  // changePin, changePin6
 // The site's PIN length: 6 when PinLength reads 6, else 4.
 int SitePinLength();
 

@@ -79,6 +79,37 @@ void ShowRefusal(Verdict verdict, core::DialogListener onClose) {
   }
 }
 
+PinReplyAlert ShowPinReplyAlert(const ReplyFields& reply) {
+  if (reply[2] == "Incorrect Pin Number") {
+    core::ShowSimpleAlert("Incorrect Pin Number", "Your pin number is not correct.");
+    return PinReplyAlert::WrongPin;
+  }
+  if (reply[2] == "Incorrect QR Ref") {
+    core::ShowSimpleAlert("Invalid QR Fob", "Your QR Fob does not match a valid staff member.");
+    return PinReplyAlert::UnknownFob;
+  }
+  if (reply.whole() == "Need Upgrade") {
+    core::ShowSimpleAlert("Need Upgrade", "This version of Tendwick Mobile needs to be upgraded.");
+    return PinReplyAlert::NeedsUpgrade;
+  }
+  return PinReplyAlert::None;
+}
+
+void KeepSiteSignInSettings(const ReplyFields& settings) {
+  auto& s = core::State();
+  auto med = platform::ParseNumber(settings[1]);
+  s.UsingMed = med ? Value(*med) : Value();
+  s.QRCodePrefix = settings[5];
+}
+
+void HoldStaffNamedBy(const ReplyFields& reply, const std::string& placeholderName) {
+  auto& s = core::State();
+  s.StaffIndex = reply[1];
+  s.StaffName = placeholderName;
+  auto basicCare = platform::ParseNumber(reply[8]);
+  s.BasicCareFlag = basicCare ? Value(*basicCare) : Value();
+}
+
 void FillSignedInStaff(StaffSource source, const ReplyFields& r) {
   const Columns& c = kColumns[static_cast<int>(source)];
   auto& s = core::State();

@@ -49,6 +49,22 @@ Verdict Judge(const ReplyFields& reply, size_t idField = 1);
 // The account alert, or the fixed alert of a reply that cannot be read.
 void ShowRefusal(Verdict verdict, core::DialogListener onClose = nullptr);
 
+// The PIN pads' refusals that are not the account's: a wrong PIN, a fob
+// that matches nobody, a client too old for the server. Shows the alert
+// and says which it was; None shows nothing.
+enum class PinReplyAlert { None, WrongPin, UnknownFob, NeedsUpgrade };
+PinReplyAlert ShowPinReplyAlert(const ReplyFields& reply);
+
+// Keeps what every PIN pad takes from the site's sign-in settings in the
+// shared state: whether the site uses medication (field 1) and the fob
+// prefix (field 5).
+void KeepSiteSignInSettings(const ReplyFields& settings);
+
+// Holds the member of staff that a PIN reply names (field 1, the
+// basic-care flag in field 8) under a placeholder name, while they change
+// their PIN or sign in to work.
+void HoldStaffNamedBy(const ReplyFields& reply, const std::string& placeholderName);
+
 // Fills the signed-in staff fields from a reply of that kind.
 void FillSignedInStaff(StaffSource source, const ReplyFields& reply);
 // Nobody is signed in: StaffIndex 0, StaffName "", StaffStatus 1.

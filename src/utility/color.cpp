@@ -1,7 +1,8 @@
 #include "utility/color.h"
 
-#include <cstdio>
 #include <string>
+
+#include "platform/app.h"
 
 namespace core {
 namespace {
@@ -40,7 +41,7 @@ ColorArray hexToColorArray(std::optional<std::string_view> text) {
     }
     out.push_back(*p);
   }
-  if (out.empty()) std::printf("Error parsing %s as color \n", std::string(text.value_or("")).c_str());
+  if (out.empty()) platform::ConsoleLine("Error parsing " + std::string(text.value_or("")) + " as color ");
   return out;
 }
 

@@ -1,9 +1,9 @@
 #include "utility/list_view.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/toolkit/labels.h"
+#include "core/toolkit/text_helpers.h"
 #include "extras/table_extras.h"
 #include "utility/field_box.h"
 #include "utility/style.h"
@@ -13,11 +13,6 @@ namespace {
 
 constexpr platform::Color kChosenBacking = platform::Color::Rgb(0xDB, 0xF4, 0xF3);
 constexpr platform::Color kSeparator = platform::Color::Rgb(0xD8, 0xD9, 0xE4);
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 }  // namespace
 
@@ -29,11 +24,11 @@ void ListViewObject::Fill(const std::string& search) {
   selection.clear();
   shown.clear();
   table.DeleteAllRows();
-  std::string wanted = Lower(search);
+  std::string wanted = core::LowerCase(search);
   const platform::Value& start = options.startValue;
   for (size_t i = 0; i < options.list.size(); ++i) {
     ListRowParams row = RowParams(options.list[i], static_cast<int>(i) + 1);
-    if (!wanted.empty() && Lower(row.text.Text()).find(wanted) == std::string::npos) continue;
+    if (!wanted.empty() && core::LowerCase(row.text.Text()).find(wanted) == std::string::npos) continue;
     if (firstFill_ && !start.IsEmpty()) {
       bool chosen = row.value == start;
       if (options.isMultiselect && start.IsList())

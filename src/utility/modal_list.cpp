@@ -1,8 +1,8 @@
 #include "utility/modal_list.h"
 
-#include <cstdio>
 #include <memory>
 
+#include "platform/app.h"
 #include "platform/stage.h"
 #include "utility/button.h"
 #include "utility/layout.h"
@@ -97,7 +97,7 @@ void ShowModalListView(const ModalListOptions& o) {
   double buttonH = o.showContinue ? 40 : 0;
   double listH = contentH - buttonH - column->getContentPosition() - 10;
   if (listH < 100) {
-    std::printf("Not enough height to render list view. The modal list picker will not display correctly.\n");
+    platform::ConsoleLine("Not enough height to render list view. The modal list picker will not display correctly.");
   } else {
     p->list = NewListView({.width = boxW,
                            .height = listH,

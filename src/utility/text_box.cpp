@@ -1,9 +1,9 @@
 #include "utility/text_box.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "core/toolkit/labels.h"
+#include "platform/app.h"
 #include "utility/keep.h"
 #include "utility/style.h"
 
@@ -92,8 +92,8 @@ std::shared_ptr<TextBoxObject> NewSearchTextBox(TextBoxOptions o) {
                                        .outlineColor = platform::Color::Rgb(0xEA, 0xEA, 0xF1)});
   if (!o.changeListener)
     o.changeListener = [](const TextChangeEvent&) {
-      std::printf(
-          "Please specify an onComplete function in the options for NewSearchTextBox for search functionality.\n");
+      platform::ConsoleLine(
+          "Please specify an onComplete function in the options for NewSearchTextBox for search functionality.");
     };
   return NewTextBox(o);
 }

@@ -169,9 +169,9 @@ TEST_F(CoolEdits, TheRegistryKnowsEachIdOnce) {
   }
   EXPECT_EQ(form.NumChildren(), 1);
 
-  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   CoolEdit_Destroy("txtNobody");
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "\t!! CoolEdit_Destroy - Cool Edit ID txtNobody does not exists!!\n");
   EXPECT_FALSE(CoolEdit_GetHandle("txtNobody"));
   auto message = [](auto fn) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "core/toolkit/switches.h"
 #include "tests/platform/fixture.h"
 
@@ -54,6 +57,22 @@ TEST_F(Images, APictureIsPlacedSizedAndFramed) {
                                       .targetWidth = 400,
                                       .targetHeight = 266});
   EXPECT_DOUBLE_EQ(both.Child(0).XScale(), 0.25);
+}
+
+// Standard output carries the benchmark's table and the driver's answers:
+// the id goes to the console only.
+TEST_F(Images, AnIdNamesThePictureAndGoesToTheConsoleNotStandardOutput) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  DisplayObject picture = StandardImage({.name = "EditButtonSmall.png", .id = "3"});
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::string out = testing::internal::GetCapturedStdout(), console = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(console, "3\n");
+  EXPECT_EQ(picture.Child(0).Name(), "3");
 }
 
 TEST_F(Images, TheBadgeComparesItsCodeAsText) {

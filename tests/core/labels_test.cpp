@@ -62,16 +62,16 @@ TEST_F(Labels, WeightsChooseTheFace) {
       {"Bold", "Poppins-Medium.ttf", "Mulish-Light.ttf", true},
   };
   for (const auto& c : cases) {
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(GetPoppinsFontForWeight(c.weight), c.poppins) << c.weight.Text();
     EXPECT_EQ(GetMulishFontForWeight(c.weight), c.mulish) << c.weight.Text();
-    std::string console = testing::internal::GetCapturedStdout();
+    std::string console = testing::internal::GetCapturedStderr();
     EXPECT_EQ(!console.empty(), c.complains) << c.weight.Text();
   }
   // A number: Poppins complains and stays medium, Mulish takes bold (0 too).
-  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   EXPECT_EQ(GetPoppinsFontForWeight(1), "Poppins-Medium.ttf");
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "Failed to set font weight in StandardLabelBoldWNew. Could not find a Poppins font with a weight of 1\n");
   EXPECT_EQ(GetMulishFontForWeight(0), "Mulish-Bold.ttf");
   EXPECT_EQ(GetMulishFontForWeight(1), "Mulish-Bold.ttf");

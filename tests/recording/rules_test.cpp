@@ -8,6 +8,7 @@
 #include "recording/bulk_residents.h"
 #include "recording/comments.h"
 #include "recording/monitoring_save.h"
+#include "recording/note_rules.h"
 #include "recording/record_lists.h"
 #include "recording/resident_record_screen.h"
 #include "recording/wording.h"
@@ -105,6 +106,18 @@ TEST(ReplyLists, AreDecodedThenCut) {
   ASSERT_EQ(personal.size(), 2u);
   EXPECT_EQ(personal[1].When, "Night");
   EXPECT_EQ(personal[1].DisplayValue, "Today - Night");
+}
+
+// The shortcut texts carry entities of their own before the usual escapes:
+// a carriage return goes, "&amp;" and "&gt;" are decoded once.
+TEST(ReplyLists, ShortcutTextsLoseTheirCarriageReturnsAndEntities) {
+  auto rows = ShortcutNoteRows("Settled¬Slept well&#x0D;%0Ano calls|Meal¬Fish &amp; chips, ate &gt; half|Cut");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].Title, "Settled");
+  EXPECT_EQ(rows[0].Detail, "Slept well\nno calls");
+  EXPECT_EQ(rows[1].Detail, "Fish & chips, ate > half");
+  EXPECT_EQ(rows[2].Title, "Cut");
+  EXPECT_EQ(rows[2].Detail, "");  // a row cut short reads as empty
 }
 
 std::vector<BulkResidentRow> Rows(std::string_view reply) { return ResidentRows(reply, {}); }

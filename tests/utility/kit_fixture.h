@@ -66,14 +66,14 @@ class KitTest : public driver::DemoHomeTest {
   }
 };
 
-// What a piece of code writes to the console.
+// What a piece of code writes to the console (standard error).
 template <typename Fn>
 std::string ConsoleOf(Fn&& fn) {
-  std::fflush(stdout);
-  ::testing::internal::CaptureStdout();
+  std::fflush(stderr);
+  ::testing::internal::CaptureStderr();
   fn();
-  std::fflush(stdout);
-  return ::testing::internal::GetCapturedStdout();
+  std::fflush(stderr);
+  return ::testing::internal::GetCapturedStderr();
 }
 
 }  // namespace core

@@ -1,5 +1,6 @@
 #include "core/link/portal.h"
 
+#include "core/link/server_link.h"
 #include "core/state/session.h"
 #include "platform/display.h"
 #include "platform/http.h"
@@ -55,17 +56,7 @@ void PostNetworkData(const platform::Guard& owner, NetworkCallback callback, con
 
 void ShowPortalCover() {
   HidePortalCover();
-  platform::DisplayObject cover = platform::NewGroup();
-  platform::DisplayObject block = platform::NewRect(platform::kCanvasWidth / 2, 384, platform::kCanvasWidth, 768);
-  block.SetFill(platform::Color::Clear()).SetStroke(platform::Color::Rgb(166, 166, 166), 1);
-  block.OnTouch([](const platform::TouchEvent&) { return true; });
-  block.OnTap([](const platform::TouchEvent&) { return true; });
-  cover.Insert(block);
-  platform::DisplayObject picture = platform::NewImage("Images/connecting.png");
-  picture.SetAnchor(0, 0).SetPosition(0, 0);
-  cover.Insert(picture);
-  cover.SetName("portalConnecting");
-  P().cover = cover;
+  P().cover = NewConnectingCover("portalConnecting", 0, 0);
 }
 
 void HidePortalCover() {

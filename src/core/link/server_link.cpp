@@ -229,9 +229,7 @@ void ClearNetworkCall() {
   State().NetworkCallOn = false;
 }
 
-void ShowConnectingIcon() {
-  HideConnectingIcon();
-  // The cover spans the whole canvas so that no touch reaches the screen.
+platform::DisplayObject NewConnectingCover(const std::string& name, double pictureX, double pictureY) {
   platform::DisplayObject cover = platform::NewGroup();
   platform::DisplayObject block = platform::NewRect(platform::kCanvasWidth / 2, platform::kCanvasHeight / 2,
                                                     platform::kCanvasWidth, platform::kCanvasHeight);
@@ -240,10 +238,15 @@ void ShowConnectingIcon() {
   block.OnTap([](const platform::TouchEvent&) { return true; });
   cover.Insert(block);
   platform::DisplayObject picture = platform::NewImage("Images/connecting.png");
-  picture.SetAnchor(0, 0).SetPosition(80, 10);
+  picture.SetAnchor(0, 0).SetPosition(pictureX, pictureY);
   cover.Insert(picture);
-  cover.SetName("connecting");
-  L().cover = cover;
+  cover.SetName(name);
+  return cover;
+}
+
+void ShowConnectingIcon() {
+  HideConnectingIcon();
+  L().cover = NewConnectingCover("connecting", 80, 10);
 }
 
 void HideConnectingIcon() {

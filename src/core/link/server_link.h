@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display.h"
 #include "platform/lifetime.h"
 #include "platform/value.h"
 
@@ -61,6 +62,10 @@ void ClearNetworkCall();
 // The connecting cover: blocks every touch while a request runs.
 void ShowConnectingIcon();
 void HideConnectingIcon();
+// A connecting cover, named `name`, not yet put on the stage: it spans the
+// whole canvas so that no touch reaches the screen, with the connecting
+// picture's top left at (pictureX, pictureY).
+platform::DisplayObject NewConnectingCover(const std::string& name, double pictureX, double pictureY);
 
 // How the offline store answers while the device works offline.
 struct OfflineAnswers {

@@ -28,6 +28,21 @@ std::string ImageQuery(const ImageUpload& u) {
 
 std::string UploadPath(const std::string& fileName) { return platform::PathOf(fileName, platform::Folder::Temporary); }
 
+// A file posted beside the screen: no cover, never sent twice, and not
+// forgotten when the screen's requests are cleared.
+LinkRequest BackgroundUpload(std::string url, const char* contentType, std::string path, bool progress) {
+  return {.callType = "Upload",
+          .method = "POST",
+          .url = std::move(url),
+          .headers = {{"Content-Type", contentType}},
+          .timeoutMs = kUploadTimeoutMs,
+          .resend = false,
+          .cover = false,
+          .uploadFile = std::move(path),
+          .progress = progress,
+          .cancellable = false};
+}
+
 void Refuse(const platform::Guard& owner, const NetworkCallback& callback, const std::string& why) {
   platform::Soon(owner, [callback, why] {
     if (callback) callback({.isError = true, .response = why});
@@ -60,16 +75,7 @@ void DirectImage(const platform::Guard& owner, NetworkCallback callback, const I
   std::string path = Checked(owner, callback, upload);
   if (path.empty()) return;
   SendLinkRequest(owner,
-                  {.callType = "Upload",
-                   .method = "POST",
-                   .url = ServerBase() + page + "?" + ImageQuery(upload),
-                   .headers = {{"Content-Type", "image/jpeg"}},
-                   .timeoutMs = kUploadTimeoutMs,
-                   .resend = false,
-                   .cover = false,
-                   .uploadFile = path,
-                   .progress = upload.progress,
-                   .cancellable = false},
+                  BackgroundUpload(ServerBase() + page + "?" + ImageQuery(upload), "image/jpeg", path, upload.progress),
                   std::move(callback));
 }
 
@@ -140,17 +146,10 @@ void PostNetworkImages(const platform::Guard& owner, std::function<void(const st
         .Append("ImageType", imageType)
         .Append("ImageID", static_cast<double>(i + 1))
         .Append("StaffIndex", staffIndex);
-    SendLinkRequest(owner,
-                    {.callType = "Upload",
-                     .method = "POST",
-                     .url = BuildURLString("twSaveImage", "", query.postString()),
-                     .headers = {{"Content-Type", "image/jpeg"}},
-                     .timeoutMs = kUploadTimeoutMs,
-                     .resend = false,
-                     .cover = false,
-                     .uploadFile = path,
-                     .cancellable = false,
-                     .guard = false},
+    LinkRequest request =
+        BackgroundUpload(BuildURLString("twSaveImage", "", query.postString()), "image/jpeg", path, false);
+    request.guard = false;
+    SendLinkRequest(owner, std::move(request),
                     [finish](const NetworkResponseEvent& e) { finish(e.isError, e.response); });
   }
 }
@@ -165,17 +164,7 @@ void PostVideo(const platform::Guard& owner, NetworkCallback callback, const Vid
   if (path.empty()) return Refuse(owner, callback, "The video's file name is not allowed");
   for (const std::string* value : {&upload.videoId, &upload.fileType, &upload.guidStore})
     if (!IsSafeServerName(*value)) return Refuse(owner, callback, "The video's reference is not valid");
-  SendLinkRequest(owner,
-                  {.callType = "Upload",
-                   .method = "POST",
-                   .url = VideoUploadUrl(upload),
-                   .headers = {{"Content-Type", "video/mp4"}},
-                   .timeoutMs = kUploadTimeoutMs,
-                   .resend = false,
-                   .cover = false,
-                   .uploadFile = path,
-                   .progress = upload.progress,
-                   .cancellable = false},
+  SendLinkRequest(owner, BackgroundUpload(VideoUploadUrl(upload), "video/mp4", path, upload.progress),
                   std::move(callback));
 }
 

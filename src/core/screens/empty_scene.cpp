@@ -1,7 +1,6 @@
 // The pass-through screen: lets a screen be opened anew from itself.
-#include <cstdio>
-
 #include "core/state/session.h"
+#include "platform/app.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
 
@@ -18,7 +17,7 @@ class EmptyScene final : public platform::Scene {
     if (phase != platform::Phase::Did) return;
     std::string target = platform::Field(Parameters(), "screenName").Text();
     Params options = platform::Field(Parameters(), "options").AsTable();
-    std::printf("Doing empty scene load. Next scene is %s\n", target.c_str());
+    platform::ConsoleLine("Doing empty scene load. Next scene is " + target);
     platform::After(guard(), 1, [target, options] {
       Value params = platform::Field(options, "params");
       platform::GotoScene(target, {.effect = platform::EffectNamed(platform::Field(options, "effect").Text()),

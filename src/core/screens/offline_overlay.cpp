@@ -91,12 +91,11 @@ class OfflineOverlay final : public platform::Scene {
     State().NetworkCallOn = false;
     DisplayObject window = platform::NewGroup();
     window.Insert(StandardImage({.name = "screenOverlay.png", .x = 512, .y = 384}));
-    window.Insert(
-        StandardImage({.name = "closeWindow.png", .x = 887, .y = 100, .listener = [this](const TouchEvent& e) {
-                         // Not while a run is under way: leaving would stop it half way.
-                         if (State().HaltNav.Truthy()) return true;
-                         return CloseOverlay(e);
-                       }}));
+    window.Insert(StandardImage({.name = "closeWindow.png", .x = 887, .y = 100, .listener = [](const TouchEvent& e) {
+                                   // Not while a run is under way: leaving would stop it half way.
+                                   if (State().HaltNav.Truthy()) return true;
+                                   return CloseOverlay(e);
+                                 }}));
     DisplayObject label =
         platform::NewText({.text = title, .font = "Arial-Black", .size = 20, .color = Color::Rgb(0, 0, 0)});
     label.SetAnchor(0, 0.5).SetPosition(130, 105);
@@ -298,7 +297,7 @@ class OfflineOverlay final : public platform::Scene {
 
   void BackOnline() {
     State().HaltNav = 1;
-    ForceOnline(guard(), [this](const OnlineResult& result) {
+    ForceOnline(guard(), [](const OnlineResult& result) {
       State().HaltNav = Value();
       if (!result.online) {
         ShowOnlineFailed(result);

@@ -30,12 +30,6 @@ Value* SessionState::Find(const std::string& name) {
   return it == Fields().end() ? nullptr : &(this->*(it->second));
 }
 
-std::vector<std::string> SessionState::FieldNames() const {
-  std::vector<std::string> names;
-  for (const auto& [name, member] : Fields()) names.push_back(name);
-  return names;
-}
-
 std::string SessionState::SiteIdentity() const {
   std::string guid = SiteGUID.Text();
   return guid.empty() ? SiteCode.Text() : guid;

@@ -89,7 +89,6 @@ struct SessionState {
   // A field by its name (for the test driver and tables of fields); nullptr
   // for a name that is not a field.
   Value* Find(const std::string& name);
-  std::vector<std::string> FieldNames() const;
 
   // The site identity sent to the server: the site GUID when set, else the
   // site code.

@@ -83,4 +83,11 @@ platform::DisplayObject ImageButton(ButtonStyle s, const ButtonOptions& o) {
   return button;
 }
 
+TouchListener OnRelease(std::function<void()> act) {
+  return [act = std::move(act)](const platform::TouchEvent& e) {
+    if (e.phase == platform::TouchPhase::Ended) act();
+    return true;
+  };
+}
+
 }  // namespace core

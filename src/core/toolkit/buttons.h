@@ -10,6 +10,10 @@ namespace core {
 
 using TouchListener = std::function<bool(const platform::TouchEvent&)>;
 
+// A listener that acts once the finger lifts and takes every phase of the
+// touch, so that nothing beneath hears it.
+TouchListener OnRelease(std::function<void()> act);
+
 enum class ButtonStyle {
   Large,
   Standard,

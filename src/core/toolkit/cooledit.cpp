@@ -1,6 +1,5 @@
 #include "core/toolkit/cooledit.h"
 
-#include <cstdio>
 #include <stdexcept>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/buttons.h"
 #include "core/toolkit/text_fields.h"
+#include "platform/app.h"
 #include "platform/widget_text.h"
 
 namespace core {
@@ -125,7 +125,7 @@ void CoolEdit_Destroy(const std::string& id) {
       return;
     }
   }
-  std::printf("\t!! CoolEdit_Destroy - Cool Edit ID %s does not exists!!\n", id.c_str());
+  platform::ConsoleLine("\t!! CoolEdit_Destroy - Cool Edit ID " + id + " does not exists!!");
 }
 
 CoolEditHandle CoolEdit_GetHandle(const std::string& id) { return CoolEditHandle(Find(id)); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/toolkit/alerts.h"
+#include "platform/app.h"
 #include "platform/loop.h"
 #include "platform/stage.h"
 
@@ -109,7 +110,7 @@ void RestartFunctions() {
 void AddTouchTapHandler(platform::DisplayObject object, std::function<void(const platform::TouchEvent&)> onTap,
                         TapOptions options) {
   if (!object) {
-    std::printf("Display object passed to AddTouchTapHandler is nil\n");
+    platform::ConsoleLine("Display object passed to AddTouchTapHandler is nil");
     return;
   }
   auto following = std::make_shared<bool>(false);

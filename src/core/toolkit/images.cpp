@@ -1,7 +1,6 @@
 #include "core/toolkit/images.h"
 
-#include <cstdio>
-
+#include "platform/app.h"
 #include "platform/files.h"
 
 namespace core {
@@ -60,7 +59,7 @@ platform::DisplayObject StandardImage(const ImageOptions& o) {
   }
   if (o.listener) picture.OnTouch(o.listener);
   if (!o.id.empty()) {
-    std::printf("%s\n", o.id.c_str());
+    platform::ConsoleLine(o.id);
     picture.SetName(o.id);
   }
   if (o.scale) picture.SetScale(*o.scale);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <map>
 
 #include "core/toolkit/text_helpers.h"
+#include "platform/app.h"
 #include "platform/device.h"
 #include "platform/widget_scroll.h"
 
@@ -97,8 +97,9 @@ std::string GetPoppinsFontForWeight(const platform::Value& weight) {
     auto it = Weights().find(weight.Text());
     if (it != Weights().end()) return it->second.first;
   }
-  std::printf("Failed to set font weight in StandardLabelBoldWNew. Could not find a Poppins font with a weight of %s\n",
-              weight.Text().c_str());
+  platform::ConsoleLine(
+      "Failed to set font weight in StandardLabelBoldWNew. Could not find a Poppins font with a weight of " +
+      weight.Text());
   return "Poppins-Medium.ttf";
 }
 
@@ -107,8 +108,9 @@ std::string GetMulishFontForWeight(const platform::Value& weight) {
   if (!weight.IsText()) return "Mulish-Bold.ttf";
   auto it = Weights().find(weight.Text());
   if (it != Weights().end()) return it->second.second;
-  std::printf("Failed to set font weight in StandardLabelVBoldWNew. Could not find a Mulish font with a weight of %s\n",
-              weight.Text().c_str());
+  platform::ConsoleLine(
+      "Failed to set font weight in StandardLabelVBoldWNew. Could not find a Mulish font with a weight of " +
+      weight.Text());
   return "Mulish-Light.ttf";
 }
 

@@ -19,6 +19,8 @@ Value NiltoString(const Value& value);
 bool GetTrueFalse(const Value& value);
 // 1 only for the flag true (not for the number 1).
 int GetOneZero(const Value& value);
+// The text with A to Z made lower case; every other byte, UTF-8 too, kept.
+std::string LowerCase(std::string text);
 // The text without its leading blanks, tabs, line breaks, vertical tabs and
 // form feeds.
 std::string ltrim(std::string_view text);
