@@ -249,10 +249,13 @@ void Driver::StartTest() {
   Reset();
   core::State() = core::SessionState();
   if (ownsData_) {
-    for (auto folder : {platform::Folder::Documents, platform::Folder::Temporary}) {
-      std::error_code ec;
-      std::filesystem::remove_all(platform::FolderPath(folder), ec);
-    }
+    // The client's folders and whatever a test put beside them; the demo
+    // home's certificates stay.
+    std::error_code ec;
+    std::vector<std::filesystem::path> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dataRoot_, ec))
+      if (entry.path().filename() != "demo") left.push_back(entry.path());
+    for (const auto& path : left) std::filesystem::remove_all(path, ec);
     platform::SetDataRoot(dataRoot_);
   }
   if (home_) {
