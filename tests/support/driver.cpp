@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "core/config.h"
 #include "core/navigation/navigation.h"
