@@ -3,7 +3,9 @@
 #include <httplib.h>
 #include <stdlib.h>
 
+#include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <atomic>
@@ -31,6 +33,12 @@ constexpr const char* kEveryCommand = "*";
 // How often a held answer looks at the clock again.
 constexpr auto kClockPoll = std::chrono::milliseconds(1);
 
+// Copies one whole database over another in a single step.
+void CopyDatabase(SQLite::Database& from, SQLite::Database& to) {
+  if (SQLite::Backup(to, from).executeStep() != SQLITE_DONE)
+    throw std::runtime_error("demo home: the database could not be copied");
+}
+
 std::string MakeTemporaryFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "tendwick-demo-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("demo home: cannot make a temporary folder");
@@ -54,6 +62,8 @@ struct Home::State {
   // to today. One request at a time works on it.
   SQLite::Database database{":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE};
   std::mutex databaseMutex;
+  // The copy that RestoreCopy puts back (guarded by databaseMutex).
+  std::unique_ptr<SQLite::Database> copy;
 
   std::unique_ptr<httplib::Server> http;
   std::unique_ptr<httplib::SSLServer> https;
@@ -348,6 +358,24 @@ Rows Home::Query(std::string_view sql, Args args) {
   std::lock_guard lock(state_->databaseMutex);
   Db db(state_->database);
   return db.Query(sql, args);
+}
+
+void Home::KeepCopy() {
+  std::lock_guard lock(state_->databaseMutex);
+  auto copy = std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  CopyDatabase(state_->database, *copy);
+  state_->copy = std::move(copy);
+}
+
+void Home::RestoreCopy() {
+  {
+    std::lock_guard lock(state_->databaseMutex);
+    if (!state_->copy) return;
+    CopyDatabase(*state_->copy, state_->database);
+  }
+  std::lock_guard lock(state_->mutex);
+  state_->unknown.clear();
+  state_->errors.clear();
 }
 
 }  // namespace demo

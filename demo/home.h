@@ -85,6 +85,14 @@ class Home {
   // Runs SQL on the home's database, for tests and the demo's own listing.
   Rows Query(std::string_view sql, Args args = {});
 
+  // Keeps a copy of the home's data as it stands now, replacing any copy
+  // kept before.
+  void KeepCopy();
+  // Puts the kept copy back, so that what was saved since is gone, and
+  // forgets the commands it did not know and its own failures. Without a
+  // copy it does nothing.
+  void RestoreCopy();
+
  private:
   struct State;
   std::unique_ptr<State> state_;

@@ -2,6 +2,7 @@
 // the picker that opens the form to the resident's row at the demo home.
 #include "core/toolkit/dates.h"
 #include "tests/recordmenus/menus_fixture.h"
+#include "tests/support/minutes.h"
 
 namespace core {
 namespace {
@@ -67,7 +68,8 @@ TEST_F(ResidentEnd, ALeaverIsRecordedAndThenReactivated) {
   std::string today = TodayText();
   EXPECT_TRUE(Drive().Sees("Today " + today)) << "the first date is the default";
   std::string time = TimeShown();
-  EXPECT_EQ(time, NowTimeText().substr(0, 5)) << "the current minute, not a step of the picker";
+  EXPECT_TRUE(driver::AtThisMinuteOrTheLast([&](const std::string& t) { return time == t; }))
+      << time << ": the current minute, not a step of the picker";
 
   // Five characters are too few; a sixth will do.
   Reason("Moved");

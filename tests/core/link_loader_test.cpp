@@ -46,11 +46,7 @@ class LinkLoader : public ::testing::Test {
   static void SetUpTestSuite() { drive_ = new driver::Driver(); }
   static void TearDownTestSuite() { delete drive_; }
   void SetUp() override {
-    drive_->Pair();
-    drive_->Home()->ClearScripts();
-    drive_->Home()->ClearRequests();
-    platform::ResetScenes();
-    ClearDialogs();
+    drive_->StartTest();
     LastOpened() = {};
   }
   void TearDown() override {

@@ -33,13 +33,9 @@ class LinkRequests : public ::testing::Test {
     platform::SetHttpObserver(nullptr);
   }
   void SetUp() override {
-    drive_->Pair();
-    drive_->Home()->ClearRequests();
-    drive_->Home()->ClearScripts();
+    drive_->StartTest();
     sent_.clear();
     platform::SetHttpObserver([this](const platform::HttpRequest& r) { sent_.push_back(r); });
-    platform::ResetScenes();
-    ClearDialogs();
   }
   void TearDown() override {
     platform::SetHttpObserver(nullptr);

@@ -31,9 +31,7 @@ class OfflineOverlayTest : public ::testing::Test {
     platform::SetHttpObserver(nullptr);
   }
   void SetUp() override {
-    drive_->Home()->ClearScripts();
-    for (const char* name : {"resimage_assessment3.jpg", "resimage_assessment5.jpg", "resimage_assessment8.jpg"})
-      platform::RemoveFile(name, platform::Folder::Temporary);
+    drive_->StartTest();
     sent_.clear();
     platform::SetHttpObserver([this](const platform::HttpRequest& r) { sent_.push_back(r); });
   }

@@ -38,14 +38,7 @@ class OfflineStore : public ::testing::Test {
   static void SetUpTestSuite() { drive_ = new driver::Driver(); }
   static void TearDownTestSuite() { delete drive_; }
   void SetUp() override {
-    drive_->Pair();
-    drive_->Home()->ClearRequests();
-    drive_->Home()->ClearScripts();
-    platform::ResetScenes();
-    ClearDialogs();
-    InstallOfflineStore();
-    platform::RemoveFile(kOfflineLockFile, platform::Folder::Documents);
-    platform::RemoveFile(kOfflineDatabase, platform::Folder::Documents);
+    drive_->StartTest();
     auto& s = State();
     s.StaffIndex = 104;
     s.StaffName = "Helen Marsh";

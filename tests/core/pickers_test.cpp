@@ -4,6 +4,7 @@
 
 #include "core/toolkit/dates.h"
 #include "tests/platform/fixture.h"
+#include "tests/support/minutes.h"
 
 namespace core {
 namespace {
@@ -34,9 +35,10 @@ TEST_F(Pickers, TheWheelsStartWhereTheirTextsSay) {
   PickerPanel today = DatePicker({.x = 512, .y = 300});
   EXPECT_EQ(PickerDateText(today.wheel), TodayText());
   PickerPanel now = TimePicker({.x = 512, .y = 300});
-  std::string hhmm = NowTimeText().substr(0, 5);
-  int minute = std::stoi(hhmm.substr(3)) / 5 * 5;
-  EXPECT_EQ(PickerTimeText(now.wheel), hhmm.substr(0, 3) + (minute < 10 ? "0" : "") + std::to_string(minute));
+  EXPECT_TRUE(driver::AtThisMinuteOrTheLast([&](const std::string& hhmm) {
+    int minute = std::stoi(hhmm.substr(3)) / 5 * 5;
+    return PickerTimeText(now.wheel) == hhmm.substr(0, 3) + (minute < 10 ? "0" : "") + std::to_string(minute);
+  })) << PickerTimeText(now.wheel);
 }
 
 TEST_F(Pickers, EveryPanelIsFrameButtonsThenWheel) {

@@ -24,12 +24,7 @@ class ResidentHeader : public ::testing::Test {
     drive_ = nullptr;
   }
   void SetUp() override {
-    drive_->Pair();
-    drive_->Home()->ClearRequests();
-    drive_->Home()->ClearScripts();
-    platform::ResetScenes();
-    ClearDialogs();
-    platform::RemoveFile(std::string(kEdithsPicture) + ".jpg", platform::Folder::Temporary);
+    drive_->StartTest();
     sent_.clear();
     platform::SetHttpObserver([this](const platform::HttpRequest& r) { sent_.push_back(r.url); });
     group_ = platform::NewGroup();

@@ -27,9 +27,11 @@ TEST_F(SuccessPopup, PlaysOverEverythingAndGoesInAboutASecondAndAHalf) {
   Run(700);
   Tap(512, 600);
   EXPECT_EQ(beneath, 0);
-  Run(900);
+  // Up until its fade begins, some 1300 ms in, and gone by 1650 ms: look
+  // well inside each, not on the frame where one turns into the other.
+  Run(500);
   EXPECT_EQ(OnStage(), before + 3);
-  Run(100);
+  Run(800);
   EXPECT_EQ(OnStage(), before + 1);
   Tap(512, 600);
   EXPECT_EQ(beneath, 2);

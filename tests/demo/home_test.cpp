@@ -1,5 +1,6 @@
 // The demo home's engine: recording, scripted, late and dropped answers,
-// unknown commands, failures inside a command, and its HTTPS identity.
+// unknown commands, failures inside a command, the kept copy of its data,
+// and its HTTPS identity.
 #include "demo/home.h"
 
 #include <gtest/gtest.h>
@@ -238,6 +239,29 @@ TEST_F(HomeTest, FailureInsideACommandIsUndoneAndReported) {
   EXPECT_EQ(home.Query("SELECT Name FROM Site")[0][0], "Hollybrook House");
   ASSERT_EQ(home.Errors().size(), 1u);
   EXPECT_NE(home.Errors()[0].find("the disk is full"), std::string::npos);
+}
+
+TEST_F(HomeTest, TheKeptCopyPutsBackTheDataAndForgetsWhatWentWrongSince) {
+  home.RestoreCopy();  // without a copy: nothing happens
+  std::string before = SupportIssueCount();
+  home.KeepCopy();
+  ASSERT_TRUE(wire.Save("LogSupportIssue", {{"IssueTitle", "T"}, {"Comments", "c"}}));
+  home.Query("UPDATE Site SET Name = 'Renamed'");
+  EXPECT_EQ(wire.Reply("NoSuchCommand"), "");
+  ASSERT_TRUE(wire.Save("TestFailingSave", {}));
+  ASSERT_NE(SupportIssueCount(), before);
+
+  home.RestoreCopy();
+  EXPECT_EQ(SupportIssueCount(), before);
+  EXPECT_EQ(home.Query("SELECT Name FROM Site")[0][0], "Hollybrook House");
+  EXPECT_TRUE(home.UnknownCommands().empty());
+  EXPECT_TRUE(home.Errors().empty());
+  // The home goes on answering from the data put back, and the copy serves
+  // again.
+  ASSERT_TRUE(wire.Save("LogSupportIssue", {{"IssueTitle", "T"}, {"Comments", "c"}}));
+  EXPECT_EQ(std::stoi(SupportIssueCount()), std::stoi(before) + 1);
+  home.RestoreCopy();
+  EXPECT_EQ(SupportIssueCount(), before);
 }
 
 TEST(HomeHttpsTest, CertificateVerifiesThroughTheCaFileOnly) {

@@ -4,6 +4,7 @@
 #include "core/toolkit/dates.h"
 #include "core/toolkit/multiline_edits.h"
 #include "tests/home/fixture.h"
+#include "tests/support/minutes.h"
 
 namespace core {
 namespace {
@@ -159,6 +160,7 @@ TEST_F(Tasks, PostponingAnOtherTaskStaysWithinItsLimit) {
   home().Script("UT", {.text = "SUCCESS", .times = 1});
   d().Tap("Continue >>");
   EXPECT_EQ(d().Scene(), "test.previous");
+  ASSERT_FALSE(Bodies("UT").empty());
   EXPECT_EQ(Bodies("UT").back(), Prefix() + "StaffID=101&TaskID=7302&PostponeDays=0&response=");
 
   // One used: postponement runs from one day to two.
@@ -173,6 +175,7 @@ TEST_F(Tasks, PostponingAnOtherTaskStaysWithinItsLimit) {
   d().Tap("Postpone this task a set number of days:");
   EXPECT_TRUE(d().Sees("2 Days")) << "the count stays across choices";
   d().Tap("Continue >>");
+  ASSERT_FALSE(Bodies("UT").empty());
   EXPECT_EQ(Bodies("UT").back(), Prefix() + "StaffID=101&TaskID=7302&PostponeDays=2&response=");
   EXPECT_EQ(Sql("SELECT PostponedDays FROM StaffTask WHERE TaskID = 7302"), "3");
 }
@@ -211,18 +214,13 @@ TEST_F(Tasks, TheTaskListAsksBeforeSigningOutWithTasksLeft) {
   d().Tap("No");
   EXPECT_EQ(Count("SignOut"), 0u);
   d().Tap("signOutButton2.png");
-  std::string before = NowTimeText().substr(0, 5);
   d().Tap("Yes");
-  std::string after = NowTimeText().substr(0, 5);
   ASSERT_EQ(Count("SignOut"), 1u);
   EXPECT_EQ(home().RequestsFor("SignOut")[0].Param(1), "101");
   EXPECT_EQ(home().RequestsFor("SignOut")[0].Param(2), "0");
-  // The time is the clock's when the reply came: the minute may turn meanwhile.
-  auto signedOutAt = [](const std::string& time) {
-    return "Thank you Amy Holt, you have signed out of work at " + time + ".";
-  };
-  EXPECT_TRUE(SeesAlert("Sign Out Completed", signedOutAt(before)) ||
-              SeesAlert("Sign Out Completed", signedOutAt(after)));
+  EXPECT_TRUE(driver::AtThisMinuteOrTheLast([&](const std::string& t) {
+    return SeesAlert("Sign Out Completed", "Thank you Amy Holt, you have signed out of work at " + t + ".");
+  }));
   EXPECT_EQ(State().StaffIndex.Number(), 0);
   EXPECT_NE(d().Scene(), "taskList");
 }

@@ -2,6 +2,7 @@
 // tiles, the care service group lock and the sign-out of work.
 #include "core/toolkit/dates.h"
 #include "tests/home/fixture.h"
+#include "tests/support/minutes.h"
 
 namespace core {
 namespace {
@@ -120,8 +121,9 @@ TEST_F(UserHome, SigningOutSendsSignOutAndCompletesOnTheReply) {
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].Param(1), "101");
   EXPECT_EQ(requests[0].Param(2), "0");
-  EXPECT_TRUE(SeesAlert("Sign Out Completed",
-                        "Thank you Amy Holt, you have signed out of work at " + NowTimeText().substr(0, 5) + "."));
+  EXPECT_TRUE(driver::AtThisMinuteOrTheLast([&](const std::string& t) {
+    return SeesAlert("Sign Out Completed", "Thank you Amy Holt, you have signed out of work at " + t + ".");
+  }));
   EXPECT_EQ(State().StaffIndex.Text(), "101") << "signed in on the device until OK";
   CloseAlert();
   EXPECT_EQ(State().StaffIndex.Number(), 0);

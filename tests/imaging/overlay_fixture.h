@@ -42,14 +42,7 @@ class Overlay : public ::testing::Test {
     drive_ = nullptr;
   }
   void SetUp() override {
-    drive_->Home()->ClearScripts();
-    drive_->Home()->ClearRequests();
-    platform::ResetScenes();
-    core::ClearDialogs();
-    drive_->Pair();
-    std::filesystem::create_directories(platform::FolderPath(platform::Folder::Temporary));
-    for (const auto& e : platform::ListFolder(platform::Folder::Temporary))
-      platform::RemoveFile(e.name, platform::Folder::Temporary);
+    drive_->StartTest();
     closed_ = 0;
   }
   void TearDown() override {

@@ -29,13 +29,7 @@ class NotePictures : public ::testing::Test {
     drive_ = nullptr;
   }
   void SetUp() override {
-    drive_->Home()->ClearScripts();
-    drive_->Home()->ClearRequests();
-    platform::ResetScenes();
-    core::ClearDialogs();
-    drive_->Pair();
-    for (const auto& e : platform::ListFolder(platform::Folder::Temporary))
-      platform::RemoveFile(e.name, platform::Folder::Temporary);
+    drive_->StartTest();
     core::PushBackEntry("splash", nullptr);
     drive_->Open("emptyScene");
   }

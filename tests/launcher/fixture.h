@@ -71,10 +71,7 @@ class LauncherTest : public ::testing::Test {
     drive_ = nullptr;
   }
   void SetUp() override {
-    drive_->Reset();
-    ClearDialogs();
-    Home().ClearRequests();
-    Home().ClearScripts();
+    drive_->StartTest();
     before_ = GetConfig();
     Config c = before_;
     std::string https = "https://127.0.0.1:" + std::to_string(Home().HttpsPort());

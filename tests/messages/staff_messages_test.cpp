@@ -5,6 +5,7 @@
 #include "launcher/sign_out.h"
 #include "signin/staff_record.h"
 #include "tests/messages/fixture.h"
+#include "tests/support/minutes.h"
 
 namespace core {
 namespace {
@@ -60,7 +61,8 @@ TEST_F(StaffMessagesTest, AtSignInEachMessageIsReadInTurnAndTheLastReplySignsThe
   EXPECT_EQ(s().StaffName.Text(), "Amy Holt");
   EXPECT_EQ(s().StaffGuid.Text(), "a3d5e7f1-2b4c-4d6e-8f01-23456789ab01");
   EXPECT_EQ(s().BasicCareFlag.Number(), 1);
-  EXPECT_TRUE(d().Sees("Thank you Amy Holt, you have signed into work at " + signin::ClockTime() + "."));
+  EXPECT_TRUE(driver::AtThisMinuteOrTheLast(
+      [&](const std::string& t) { return d().Sees("Thank you Amy Holt, you have signed into work at " + t + "."); }));
   EXPECT_TRUE(Opened("launcher.screen2_cloud"));
 }
 
@@ -84,7 +86,9 @@ TEST_F(StaffMessagesTest, BeforeSignOutEveryMessageIsReadThenThePersonIsSignedOu
   EXPECT_EQ(home().RequestsFor("SignOut")[0].Param(1), "104");
   EXPECT_EQ(home().RequestsFor("SignOut")[0].Param(2), "0");
   EXPECT_FALSE(AtWork("104"));
-  EXPECT_TRUE(d().Sees("Thank you Helen Marsh, you have signed out of work at " + signin::ClockTime() + "."));
+  EXPECT_TRUE(driver::AtThisMinuteOrTheLast([&](const std::string& t) {
+    return d().Sees("Thank you Helen Marsh, you have signed out of work at " + t + ".");
+  }));
   EXPECT_EQ(s().StaffIndex.Number(), 0);
   EXPECT_EQ(s().StaffName.Text(), "");
   EXPECT_NE(d().Scene(), "staffMessages");

@@ -244,9 +244,11 @@ TEST_F(MultiRecordScreen, AFormThatThrowsIsClosedAndTheGatheredRecordsStay) {
   AddRecord();
   ASSERT_EQ(Context()->records.size(), 1u);
   platform::RegisterScene("multiRecord_fluid", [] { return std::make_unique<ThrowingForm>(); });
-  ASSERT_TRUE(drive_->Tap("Fluid Intake"));
+  bool tapped = drive_->Tap("Fluid Intake");
+  // The real form comes back whatever the tap did.
   platform::UnregisterScene("multiRecord_fluid");
   platform::SetUncaughtFailureListener(nullptr);
+  ASSERT_TRUE(tapped);
   CloseAlert("An error has occured");
   EXPECT_NE(drive_->Scene(), "problem");
   EXPECT_FALSE(Context()->pendingRecord);

@@ -34,15 +34,7 @@ class ScoreScreenTest : public ::testing::Test {
     drive_ = nullptr;
   }
   void SetUp() override {
-    drive_->Reset();
-    ClearDialogs();
-    // The reset stops the timer that fades a notice: one left from a test
-    // before would read as this test's.
-    platform::DisplayObject root = platform::StageRoot();
-    for (int i = root.NumChildren() - 1; i >= 0; --i)
-      if (root.Child(i).Name() == "toast") root.Child(i).Remove();
-    Home().ClearRequests();
-    Home().ClearScripts();
+    drive_->StartTest();
     sent_.clear();
     platform::SetHttpObserver([this](const platform::HttpRequest& r) { sent_.push_back(r); });
     State().StaffIndex = 101;

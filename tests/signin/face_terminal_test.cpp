@@ -5,6 +5,7 @@
 #include "platform/stage.h"
 #include "signin/staff_record.h"
 #include "tests/signin/journey.h"
+#include "tests/support/minutes.h"
 
 namespace signin {
 namespace {
@@ -76,7 +77,9 @@ TEST_F(FaceTerminal, ASignInTakesAPhotoChecksItAndLeavesNobodySignedIn) {
   EXPECT_EQ(home().RequestsFor("SignIn")[0].Param(2), "0");
   EXPECT_TRUE(AtWork("103"));
   EXPECT_TRUE(d().Sees("Sign In Successful"));
-  EXPECT_TRUE(d().Sees("Thank you Marta Kowalczyk, you have signed in to work at " + ClockTime() + "."));
+  EXPECT_TRUE(driver::AtThisMinuteOrTheLast([&](const std::string& t) {
+    return d().Sees("Thank you Marta Kowalczyk, you have signed in to work at " + t + ".");
+  }));
   ASSERT_TRUE(d().Tap("Confirm"));
   EXPECT_EQ(s().StaffIndex.Number(), 0);
   EXPECT_EQ(s().StaffName.Text(), "");
@@ -108,7 +111,9 @@ TEST_F(FaceTerminal, SomeoneAtWorkReadsTheirMessagesAndIsSignedOut) {
   EXPECT_EQ(home().RequestsFor("AcknowledgeMessage").back().Param(2), "3103");
   EXPECT_EQ(Count("SignOut"), 1u);
   EXPECT_FALSE(AtWork("102"));
-  EXPECT_TRUE(d().Sees("Thank you Daniel Okafor, you have signed out of work at " + ClockTime() + "."));
+  EXPECT_TRUE(driver::AtThisMinuteOrTheLast([&](const std::string& t) {
+    return d().Sees("Thank you Daniel Okafor, you have signed out of work at " + t + ".");
+  }));
 }
 
 TEST_F(FaceTerminal, OpenedToSignOutItSignsOutWhoeverComesFirst) {

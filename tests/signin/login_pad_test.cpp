@@ -4,6 +4,7 @@
 #include "platform/stage.h"
 #include "signin/staff_record.h"
 #include "tests/signin/journey.h"
+#include "tests/support/minutes.h"
 
 namespace signin {
 namespace {
@@ -57,7 +58,8 @@ TEST_F(LoginPad, APersonNotAtWorkIsSignedInToWorkAndGreeted) {
   EXPECT_EQ(d().Scene(), "twAdvert");
   if (advert.mine()) {
     EXPECT_TRUE(d().Sees("Sign In Completed"));
-    EXPECT_TRUE(d().Sees("Thank you Amy Holt, you have signed into work at " + ClockTime() + "."));
+    EXPECT_TRUE(driver::AtThisMinuteOrTheLast(
+        [&](const std::string& t) { return d().Sees("Thank you Amy Holt, you have signed into work at " + t + "."); }));
   }
 }
 

@@ -1,6 +1,7 @@
 // The older six-digit face terminal signs the person in to the client itself.
 #include "signin/staff_record.h"
 #include "tests/signin/journey.h"
+#include "tests/support/minutes.h"
 
 namespace signin {
 namespace {
@@ -88,7 +89,9 @@ TEST_F(OlderTerminal, SignOutModeChecksEveryFaceAndReturnsToTheStart) {
   SignAt("135791");
   EXPECT_EQ(home().RequestsFor("SignOut")[0].Param(1), "102");
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM Shift WHERE StaffID = 102 AND SignedOutAt IS NULL"), "0");
-  EXPECT_TRUE(d().Sees("Thank you Daniel Okafor, you have signed out of work at " + ClockTime() + "."));
+  EXPECT_TRUE(driver::AtThisMinuteOrTheLast([&](const std::string& t) {
+    return d().Sees("Thank you Daniel Okafor, you have signed out of work at " + t + ".");
+  }));
   EXPECT_EQ(s().StaffIndex.Number(), 0);
   EXPECT_EQ(d().Scene(), "splash");
 }

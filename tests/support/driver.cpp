@@ -5,8 +5,12 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
+#include "core/config.h"
 #include "core/navigation/navigation.h"
+#include "core/offline/offline.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "demo/home.h"
@@ -21,7 +25,9 @@
 #include "platform/scene.h"
 #include "platform/stage.h"
 #include "platform/transition.h"
+#include "platform/widget_text.h"
 #include "tests/support/tour.h"
+#include "utility/modal_list.h"
 
 namespace driver {
 namespace {
@@ -83,6 +89,27 @@ StandIns& Queue() {
   return q;
 }
 
+// The configuration as the first driver found it: tests that point the
+// client elsewhere change it.
+const core::Config& StartingConfig() {
+  static const core::Config config = core::GetConfig();
+  return config;
+}
+
+std::optional<std::vector<std::string>>& StartingScenes() {
+  static std::optional<std::vector<std::string>> names;
+  return names;
+}
+
+// Takes away the scenes registered after KeepStartingScenes and left so.
+void ForgetTestScenes() {
+  if (!StartingScenes()) return;
+  const auto& own = *StartingScenes();
+  for (const auto& name : platform::RegisteredScenes())
+    while (!std::binary_search(own.begin(), own.end(), name) && platform::IsSceneRegistered(name))
+      platform::UnregisterScene(name);
+}
+
 std::vector<Seen> Collect(platform::VisibleItem::Kind kind) {
   std::vector<Seen> out;
   for (auto& item : platform::VisibleItems()) {
@@ -96,6 +123,8 @@ std::vector<Seen> Collect(platform::VisibleItem::Kind kind) {
 }
 
 }  // namespace
+
+void KeepStartingScenes() { StartingScenes() = platform::RegisteredScenes(); }
 
 std::vector<Seen> VisibleTexts() { return Collect(platform::VisibleItem::Kind::Text); }
 std::vector<Seen> VisiblePictures() { return Collect(platform::VisibleItem::Kind::Picture); }
@@ -115,7 +144,12 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)) {
     home_->Start();
     home_->SetClock([] { return platform::NowMs(); });
     platform::SetExtraCaFile(home_->CaFile());
+    home_->KeepCopy();
   }
+  StartTest();
+}
+
+void Driver::InstallStandIns() {
   platform::DeviceStandIns standIns;
   standIns.memoryKeyring = true;
   standIns.scan = [](std::function<void(bool, const std::string&)> done) {
@@ -145,7 +179,6 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)) {
   };
   standIns.browser = [this](const std::string& url) { opened_.push_back(url); };
   platform::SetDeviceStandIns(std::move(standIns));
-  Pair();
 }
 
 Driver::~Driver() {
@@ -154,6 +187,7 @@ Driver::~Driver() {
   platform::CancelAllTransitions();
   if (home_) home_->Stop();
   platform::SetDeviceStandIns({});
+  ForgetTestScenes();
   platform::UseRealClock();
   if (ownsData_) {
     std::error_code ec;
@@ -191,6 +225,46 @@ void Driver::Reset() {
   platform::CancelAllTimers();
   platform::CancelAllTransitions();
   core::ClearDialogs();
+  // Pictures, panels and notices put straight on the stage, and what holds
+  // the keyboard, would lie over the next screen and take its touches.
+  platform::DisplayObject root = platform::StageRoot();
+  for (int i = root.NumChildren() - 1; i >= 0; --i)
+    if (!(root.Child(i) == platform::SceneLayer())) root.Child(i).Remove();
+  platform::SceneLayer().RemoveChildren();
+  platform::ClearKeyboardFocus();
+  // The client installs these as it starts; a test may have swapped them.
+  core::InstallModalListOpener();
+  core::InstallOfflineStore();
+  Pair();
+}
+
+void Driver::StartTest() {
+  platform::UseVirtualClock();
+  platform::SetDataRoot(dataRoot_);
+  platform::SetHttpObserver(nullptr);
+  platform::SetUncaughtFailureListener(nullptr);
+  platform::SetWriteObserver(nullptr);
+  core::SetConfig(StartingConfig());
+  InstallStandIns();
+  Queue() = {};
+  opened_.clear();
+  Reset();
+  core::State() = core::SessionState();
+  if (ownsData_) {
+    // The client's folders and whatever a test put beside them; the demo
+    // home's certificates stay.
+    std::error_code ec;
+    std::vector<std::filesystem::path> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dataRoot_, ec))
+      if (entry.path().filename() != "demo") left.push_back(entry.path());
+    for (const auto& path : left) std::filesystem::remove_all(path, ec);
+    platform::SetDataRoot(dataRoot_);
+  }
+  if (home_) {
+    home_->RestoreCopy();
+    home_->ClearRequests();
+    home_->ClearScripts();
+  }
   Pair();
 }
 

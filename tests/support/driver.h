@@ -71,11 +71,19 @@ class Driver {
 
   // Makes the client a paired device of the demo home, nobody signed in.
   void Pair();
-  // Closes every scene, dialog, timer and transition, then pairs afresh.
+  // Closes every scene, dialog, timer and transition, takes away whatever
+  // else lies on the stage and the keyboard focus, then pairs afresh: the
+  // client started again. Files and the demo home's data are kept.
   void Reset();
+  // Everything as a fresh process finds it, before each test: Reset, and
+  // also the demo home's data as it was made, no requests or scripts, empty
+  // folders (when the driver made them), the session's every field, the
+  // device stand-ins, configuration and hooks that tests swap out.
+  void StartTest();
 
  private:
   Json Answer(bool ok, const std::string& error, double ms);
+  void InstallStandIns();
   void SettleHeld();
   std::optional<Seen> Find(const std::string& text, int nth) const;
 
@@ -85,6 +93,11 @@ class Driver {
   bool ownsData_ = false;
   std::vector<std::string> opened_;
 };
+
+// Notes the scenes registered now (those the program registers as it
+// loads). A scene that a test registers later and leaves registered is
+// taken away when a driver ends.
+void KeepStartingScenes();
 
 // The visible texts and pictures under a group, as the user sees them.
 std::vector<Seen> VisibleTexts();

@@ -1,6 +1,7 @@
 #pragma once
-// A test suite against a fresh demo home: one driver for the suite, and a
-// client reset to a paired device before each test.
+// A test suite against a fresh demo home: one driver for the suite, and
+// before each test a client and a demo home as a fresh process finds them,
+// the client a paired device.
 #include <gtest/gtest.h>
 
 #include "demo/home.h"
@@ -15,11 +16,7 @@ class DemoHomeTest : public ::testing::Test {
     delete drive_;
     drive_ = nullptr;
   }
-  void SetUp() override {
-    drive_->Reset();
-    drive_->Home()->ClearRequests();
-    drive_->Home()->ClearScripts();
-  }
+  void SetUp() override { drive_->StartTest(); }
   static inline Driver* drive_ = nullptr;
 };
 

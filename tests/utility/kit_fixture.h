@@ -1,6 +1,6 @@
 #pragma once
-// A fixture for the kit's tests: the shared suite against a demo home, a
-// clear stage for every test (the kit's dialogs lie on the stage), and
+// A fixture for the kit's tests: the shared suite against a demo home
+// (whose reset also clears the stage, where the kit's dialogs lie), and
 // touches sent exactly where a test wants them.
 #include <gtest/gtest.h>
 
@@ -23,13 +23,6 @@ namespace core {
 
 class KitTest : public driver::DemoHomeTest {
  protected:
-  void SetUp() override {
-    DemoHomeTest::SetUp();
-    platform::ClearKeyboardFocus();
-    platform::DisplayObject root = platform::StageRoot();
-    for (int i = root.NumChildren() - 1; i >= 0; --i)
-      if (!(root.Child(i) == platform::SceneLayer())) root.Child(i).Remove();
-  }
   void TearDown() override { platform::SetHttpObserver(nullptr); }
 
   static driver::Driver& Drive() { return *drive_; }

@@ -1,5 +1,7 @@
 #include "utility/touch.h"
 
+#include <vector>
+
 #include "tests/utility/kit_fixture.h"
 
 namespace core {
@@ -7,10 +9,16 @@ namespace {
 
 class TapRule : public KitTest {
  protected:
+  // The targets' listeners hold this fixture: none may outlive it.
+  void TearDown() override {
+    for (auto& o : placed_) o.Remove();
+    KitTest::TearDown();
+  }
   // A 100 by 100 target whose top left is at (100, 100), alone or inside a
   // vertical scroll view of the same place.
   platform::DisplayObject Target(bool inScroll) {
     platform::DisplayObject target = platform::NewRect(150, 150, 100, 100);
+    placed_.push_back(target);
     if (inScroll) {
       scroll_ = platform::ScrollView({.left = 100,
                                       .top = 100,
@@ -18,6 +26,7 @@ class TapRule : public KitTest {
                                       .height = 100,
                                       .scrollHeight = 400,
                                       .horizontalScrollDisabled = true});
+      placed_.push_back(scroll_.View());
       target.SetPosition(50, 50);
       scroll_.Content().Insert(target);
     }
@@ -32,6 +41,7 @@ class TapRule : public KitTest {
     return target;
   }
   platform::ScrollView scroll_;
+  std::vector<platform::DisplayObject> placed_;
   int taps_ = 0, handedOver_ = 0;
 };
 
@@ -75,6 +85,7 @@ TEST_F(TapRule, GiveFocusHandsAFingerToTheScrollView) {
   Target(true);
   // A tile of a screen's own that follows its touches and gives the drag up.
   platform::DisplayObject tile = platform::NewRect(150, 400, 100, 100);
+  placed_.push_back(tile);
   tile.OnTouch([this, tile](const platform::TouchEvent& e) {
     if (e.phase == platform::TouchPhase::Began) platform::SetFocus(tile, e.id);
     if (e.phase == platform::TouchPhase::Moved) GiveFocus(e, scroll_);

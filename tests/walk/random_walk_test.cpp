@@ -253,6 +253,7 @@ class RandomWalk : public ::testing::Test {
     drive_ = nullptr;
   }
   void SetUp() override {
+    drive_->StartTest();
     platform::SetUncaughtFailureListener(
         [this](const platform::Failure& failure) { failures_.push_back(failure.message + "\n" + failure.trace); });
   }
