@@ -294,10 +294,9 @@ class CalendarEntry final : public Screen {
         guard(),
         [](const NetworkResponseEvent& e) {
           State().NetworkCallOn = LinkRequestsInFlight() > 0;
-          if (!ReplyIsUsable(e)) return;
-          if (SaysFailure(e.response)) {
-            return ShowSimpleAlert("Calendar Not Changed",
-                                   "The calendar has not been changed.  Please check the entry and try again.");
+          if (!SaveTaken(e, "Calendar Not Changed",
+                         "The calendar has not been changed.  Please check the entry and try again.")) {
+            return;
           }
           State().ForceRefresh = true;
           Close();

@@ -1,17 +1,15 @@
 #include "caremanagers/opened_document.h"
 
-#include <cctype>
-
 #include "core/link/server_link.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/text_helpers.h"
 #include "platform/device.h"
 
 namespace core {
 
 bool IsBrowserAddress(const std::string& address) {
-  std::string start;
-  for (char c : address.substr(0, 8)) start += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::string start = LowerCase(address.substr(0, 8));
   return start.rfind("https://", 0) == 0 || start.rfind("http://", 0) == 0;
 }
 

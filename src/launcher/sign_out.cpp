@@ -80,15 +80,11 @@ void SendSignOut(const platform::Guard& owner, std::function<void()> signedOut, 
   MakeNetworkCall(owner,
                   [signedOut = std::move(signedOut), refused = std::move(refused)](const NetworkResponseEvent& e) {
                     State().NetworkCallOn = false;
-                    bool taken = ReplyIsUsable(e);
-                    if (taken && SaysFailure(e.response)) {
-                      taken = false;
-                      ShowSimpleAlert(
-                          "Sign Out Failed",
-                          "You have not been signed out of work.  Please try again, or ask your administrator for "
-                          "help.");
+                    if (SaveTaken(e, "Sign Out Failed",
+                                  "You have not been signed out of work.  Please try again, or ask your "
+                                  "administrator for help.")) {
+                      return signedOut();
                     }
-                    if (taken) return signedOut();
                     if (refused) refused();
                   },
                   "SignOut", {State().StaffIndex.Text(), "0"});

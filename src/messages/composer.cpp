@@ -276,15 +276,11 @@ class Composer final : public Screen {
         guard(),
         [this](const NetworkResponseEvent& e) {
           State().NetworkCallOn = LinkRequestsInFlight() > 0;
-          if (!ReplyIsUsable(e)) {
-            sending_ = false;
-            return;
-          }
           // A message the home did not send keeps its ticks and its text
           // for another try.
-          if (SaysFailure(e.response)) {
+          if (!SaveTaken(e, "Message Not Sent", "Your message has not been sent.  Please try again.")) {
             sending_ = false;
-            return ShowSimpleAlert("Message Not Sent", "Your message has not been sent.  Please try again.");
+            return;
           }
           Close();
         },

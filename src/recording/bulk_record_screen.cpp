@@ -23,7 +23,7 @@
 namespace recording {
 namespace {
 
-using core::LowerCase;
+using core::ContainsInAnyCase;
 using core::OnRelease;
 using core::State;
 using platform::Color;
@@ -560,9 +560,8 @@ void BulkRecordScreen::PostRecord(const std::string& data, std::function<void()>
   std::function<bool(const std::string&)> accepted;
   if (shape_.successWords.empty())
     accepted = [words = shape_.failWords](const std::string& reply) {
-      std::string lower = LowerCase(reply);
       return std::none_of(words.begin(), words.end(),
-                          [&lower](const std::string& w) { return lower.find(LowerCase(w)) != std::string::npos; });
+                          [&reply](const std::string& w) { return ContainsInAnyCase(reply, w); });
     };
   ConfirmAndSave({.command = shape_.saveCommand,
                   .postData = data,

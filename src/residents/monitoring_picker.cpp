@@ -1,7 +1,6 @@
 #include "residents/monitoring_picker.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <set>
 
@@ -9,6 +8,7 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/text_helpers.h"
 
 namespace core {
 namespace {
@@ -137,10 +137,7 @@ std::vector<MonResidentRow> ReadMonResidentRows(const std::string& reply) {
 
 std::vector<std::string> MonResidentsParameters(const std::string& monType, const std::string& monTypeId,
                                                 const std::string& search) {
-  std::string lower = search;
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return {monType, State().StaffIndex.Text(), monTypeId, State().CSGID.Text(), lower};
+  return {monType, State().StaffIndex.Text(), monTypeId, State().CSGID.Text(), LowerCase(search)};
 }
 
 bool QrScanRequired(const std::string& reply) {

@@ -179,15 +179,11 @@ void FaceTerminal::RecordAtWork(bool signIn, std::function<void()> recorded) {
                           core::State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
                           // The home keeps the person's time at work: unless it took the
                           // post, they are told so and the terminal starts again for them.
-                          bool taken = core::ReplyIsUsable(e);
-                          if (taken && core::SaysFailure(e.response)) {
-                            taken = false;
-                            core::ShowSimpleAlert(signIn ? "Sign In Failed" : "Sign Out Failed",
-                                                  std::string("You have not been signed ") +
-                                                      (signIn ? "in to" : "out of") +
-                                                      " work.  Please try again, or ask your administrator for help.");
+                          if (core::SaveTaken(e, signIn ? "Sign In Failed" : "Sign Out Failed",
+                                              std::string("You have not been signed ") + (signIn ? "in to" : "out of") +
+                                                  " work.  Please try again, or ask your administrator for help.")) {
+                            return recorded();
                           }
-                          if (taken) return recorded();
                           if (attempt == attempt_) ResetForm();
                         },
                         signIn ? "SignIn" : "SignOut", {staffId_, "0"});

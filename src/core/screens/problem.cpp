@@ -2,8 +2,6 @@
 // no screen handled. It says what kind of trouble occurred, shows the
 // details, sends an error report, offers to close the app and hides a
 // device reset behind repeated taps on its picture. There is no way back.
-#include <algorithm>
-#include <cctype>
 
 #include "core/config.h"
 #include "core/files/local_files.h"
@@ -15,6 +13,7 @@
 #include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/text_helpers.h"
 #include "platform/app.h"
 #include "platform/device.h"
 #include "platform/http.h"
@@ -37,8 +36,7 @@ std::string ReportedParams(const Params& params) {
   if (!params) return "";
   auto copy = std::make_shared<platform::Table>(*params);
   for (auto& [key, value] : *copy) {
-    std::string k = key;
-    std::transform(k.begin(), k.end(), k.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::string k = LowerCase(key);
     for (const char* secret : {"pin", "password", "pass", "link", "token", "secret"})
       if (k.find(secret) != std::string::npos) value = "(withheld)";
   }

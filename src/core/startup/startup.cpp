@@ -10,6 +10,7 @@
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/text_helpers.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/loop.h"
@@ -56,11 +57,6 @@ Value NumberOrEmpty(const std::string& text) {
 
 platform::Params SignInParams() { return platform::MakeParams({{"paramData1", 0}, {"paramData2", "None"}}); }
 
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-  return s;
-}
-
 }  // namespace
 
 StartupSequence::StartupSequence(platform::Guard owner, std::function<void(const std::string&)> showDeviceId)
@@ -91,11 +87,11 @@ bool StartupSequence::ApplySiteSettings(const std::string& reply) {
   // A reply too short to carry the wording keeps the defaults.
   if (v.size() >= 4) {
     s.ResidentPlural = at(4);
-    s.ResidentPluralL = Lower(at(4));
+    s.ResidentPluralL = LowerCase(at(4));
   }
   if (v.size() >= 5) {
     s.ResidentNoun = at(5);
-    s.ResidentNounL = Lower(at(5));
+    s.ResidentNounL = LowerCase(at(5));
   }
   s.PreciseBulk = NumberOrEmpty(at(6));
   s.SiteGUID = at(7);

@@ -1,7 +1,5 @@
 #include "core/toolkit/labels.h"
 
-#include <algorithm>
-#include <cctype>
 #include <map>
 
 #include "core/toolkit/text_helpers.h"
@@ -226,8 +224,7 @@ DisplayObject SuperLabel(const SuperLabelProps& p) {
 }
 
 DisplayObject SuperLabelNew(const SuperLabelProps& p) {
-  std::string align = p.Alignment.empty() ? "left" : p.Alignment;
-  std::transform(align.begin(), align.end(), align.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::string align = LowerCase(p.Alignment.empty() ? "left" : p.Alignment);
   bool scrolls = p.Scroll && *p.Scroll == 1;
   bool multiLineOff = p.MultiLine && *p.MultiLine == 0;
   double width = p.Width.value_or(0);

@@ -1,8 +1,7 @@
 #include "core/toolkit/replies.h"
 
-#include <cctype>
-
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/text_helpers.h"
 #include "platform/http.h"
 #include "platform/value.h"
 
@@ -103,14 +102,12 @@ bool ReplyIsUsable(const NetworkResponseEvent& reply) {
   return true;
 }
 
-bool SaysFailure(std::string_view reply) {
-  constexpr std::string_view kFail = "fail";
-  auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
-  for (size_t at = 0; at + kFail.size() <= reply.size(); ++at) {
-    size_t n = 0;
-    while (n < kFail.size() && lower(reply[at + n]) == kFail[n]) ++n;
-    if (n == kFail.size()) return true;
-  }
+bool SaysFailure(std::string_view reply) { return ContainsInAnyCase(reply, "fail"); }
+
+bool SaveTaken(const NetworkResponseEvent& reply, const std::string& failedTitle, const std::string& failedText) {
+  if (!ReplyIsUsable(reply)) return false;
+  if (!SaysFailure(reply.response)) return true;
+  ShowSimpleAlert(failedTitle, failedText);
   return false;
 }
 

@@ -76,6 +76,10 @@ bool ReplyIsUsable(const NetworkResponseEvent& reply);
 // "fail" in any case ("FAILED", "Failed - ..."). Saves whose success has no
 // word of its own of the home take every other reply as done.
 bool SaysFailure(std::string_view reply);
+// Whether the home took a save whose success has no word of its own: a
+// reply that cannot be used gets its alert (the connection, an inactive
+// account), and one that says it failed gets the alert given here.
+bool SaveTaken(const NetworkResponseEvent& reply, const std::string& failedTitle, const std::string& failedText);
 
 // Value lists of drop-downs and pickers: rows of (value, text).
 void TransferList(const std::string& structureName, Rows& target, const Rows& source, const Rows& seed = {});

@@ -85,6 +85,10 @@ std::string LowerCase(std::string text) {
   return text;
 }
 
+bool ContainsInAnyCase(std::string_view text, std::string_view word) {
+  return LowerCase(std::string(text)).find(LowerCase(std::string(word))) != std::string::npos;
+}
+
 std::vector<std::string> Utf8Characters(std::string_view text) {
   std::vector<std::string> out;
   for (size_t i = 0; i < text.size();) {

@@ -21,6 +21,8 @@ bool GetTrueFalse(const Value& value);
 int GetOneZero(const Value& value);
 // The text with A to Z made lower case; every other byte, UTF-8 too, kept.
 std::string LowerCase(std::string text);
+// Whether the text holds the word, A to Z matched in either case.
+bool ContainsInAnyCase(std::string_view text, std::string_view word);
 // The text without its leading blanks, tabs, line breaks, vertical tabs and
 // form feeds.
 std::string ltrim(std::string_view text);
