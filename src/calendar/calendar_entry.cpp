@@ -38,7 +38,7 @@ std::vector<std::string> Numbers(int from, int to, int step = 1, bool twoDigits 
   return out;
 }
 
-int CurrentYear() { return std::stoi(TodayText().substr(6, 4)); }
+int CurrentYear() { return ReadNumber<int>(TodayText().substr(6, 4)).value_or(2000); }
 
 enum class Picking { None, Date, Start, End };
 
@@ -232,7 +232,10 @@ class CalendarEntry final : public Screen {
     View().Insert(picker_);
   }
 
-  int DateYear() const { return is_valid_date(draft_.date) ? std::stoi(draft_.date.substr(6, 4)) : CurrentYear(); }
+  int DateYear() const {
+    auto year = is_valid_date(draft_.date) ? ReadNumber<int>(draft_.date.substr(6, 4)) : std::nullopt;
+    return year.value_or(CurrentYear());
+  }
 
   void ClosePicker() {
     picking_ = Picking::None;

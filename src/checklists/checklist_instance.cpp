@@ -10,6 +10,7 @@
 #include "core/toolkit/groups.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/replies.h"
 #include "launcher/look.h"
 #include "platform/http.h"
 #include "platform/loop.h"
@@ -210,16 +211,18 @@ class ChecklistInstance final : public Screen {
       } else {
         std::string id = std::to_string(index);
         content.Insert(FieldFrame(28, y + 54, kTextWidth + 10, 70));
-        MultilineEdit edit = MultilineLabelEdit(
-            {.text = task.TextEntryValue,
-             .x = 28,
-             .y = y + 54,
-             .width = kTextWidth,
-             .height = 60,
-             .fontSize = 15,
-             .saveListener = [this](int number,
-                                    const std::string& which) { Entered(std::stoul(which), GetMultiLineText(number)); },
-             .id = id});
+        MultilineEdit edit = MultilineLabelEdit({.text = task.TextEntryValue,
+                                                 .x = 28,
+                                                 .y = y + 54,
+                                                 .width = kTextWidth,
+                                                 .height = 60,
+                                                 .fontSize = 15,
+                                                 .saveListener =
+                                                     [this](int number, const std::string& which) {
+                                                       if (auto index = core::ReadNumber<size_t>(which))
+                                                         Entered(*index, GetMultiLineText(number));
+                                                     },
+                                                 .id = id});
         content.Insert(edit.group);
       }
     }

@@ -12,6 +12,7 @@
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/replies.h"
 #include "platform/http.h"
 #include "platform/scene.h"
 
@@ -48,7 +49,7 @@ int EntryId(const Json& entry) {
   if (!entry.is_object() || !entry.contains("id")) return 0;
   const Json& id = entry["id"];
   if (id.is_number_integer()) return id.get<int>();
-  if (id.is_string()) return std::atoi(id.get<std::string>().c_str());
+  if (id.is_string()) return core::ReadNumber<int>(id.get<std::string>()).value_or(0);
   return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "core/toolkit/buttons.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/replies.h"
 #include "platform/http.h"
 #include "platform/lifetime.h"
 #include "platform/stage.h"
@@ -73,7 +74,10 @@ std::string Fields(std::initializer_list<std::string> fields) {
   return body;
 }
 
-bool IsPositiveId(const std::string& text) { return WholeNumber(text) && text[0] != '-' && std::stoll(text) > 0; }
+bool IsPositiveId(const std::string& text) {
+  auto id = core::ReadNumber<long long>(text);
+  return WholeNumber(text) && id && *id > 0;
+}
 
 std::optional<Alert> ResidentRecordScreen::NobodyToRecord() const {
   if (IsPositiveId(resident_.MCID)) return std::nullopt;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/toolkit/pickers.h"
+#include "core/toolkit/replies.h"
 #include "platform/stage.h"
 #include "utility/button.h"
 #include "utility/layout.h"
@@ -99,9 +100,10 @@ void ShowModalTimePicker(const TimePickerOptions& o) {
   for (int m = 0; m < 60; m += 5) minutes.labels.push_back(TwoDigits(m));
   hours.startLabel = time.substr(0, 2);
   std::string last = time.size() >= 2 ? time.substr(time.size() - 2) : "";
+  auto minute = core::ReadNumber<int>(last);
   if (last.size() == 2 && std::isdigit(static_cast<unsigned char>(last[0])) &&
-      std::isdigit(static_cast<unsigned char>(last[1])))
-    minutes.startLabel = TwoDigits(static_cast<int>(FloorToMultiple(std::stoi(last), 5)));
+      std::isdigit(static_cast<unsigned char>(last[1])) && minute)
+    minutes.startLabel = TwoDigits(static_cast<int>(FloorToMultiple(*minute, 5)));
   ShowMultiListPicker({.title = o.title.value_or("SELECT TIME"),
                        .lists = {hours, colon, minutes},
                        .fontSize = o.fontSize,

@@ -56,6 +56,41 @@ TEST(Replies, AnIntegerBeyondTheRangeOfLongLongReadsAsTheFallback) {
   EXPECT_EQ(rows[1].Int(4, 0), -7);
 }
 
+TEST(Replies, ANumberIsReadWholeOrNotAtAllAndNeverThrows) {
+  struct Case {
+    const char* text;
+    std::optional<long long> whole;
+    std::optional<int> small;
+    std::optional<double> real;
+  };
+  const Case cases[] = {
+      {"42", 42, 42, 42},
+      {" -7\r\n", -7, -7, -7},
+      {"+5", 5, 5, 5},
+      {"007", 7, 7, 7},
+      {"12345678901234567890", std::nullopt, std::nullopt, 12345678901234567890.0},
+      {"9223372036854775807", std::numeric_limits<long long>::max(), std::nullopt, 9223372036854775807.0},
+      {"3000000000", 3000000000, std::nullopt, 3e9},
+      {"2.5", std::nullopt, std::nullopt, 2.5},
+      {"", std::nullopt, std::nullopt, std::nullopt},
+      {"  ", std::nullopt, std::nullopt, std::nullopt},
+      {"12abc", std::nullopt, std::nullopt, std::nullopt},
+      {"1 2", std::nullopt, std::nullopt, std::nullopt},
+      {"+-3", std::nullopt, std::nullopt, std::nullopt},
+      {"+", std::nullopt, std::nullopt, std::nullopt},
+      {"-", std::nullopt, std::nullopt, std::nullopt},
+      {"0x1A", std::nullopt, std::nullopt, std::nullopt},
+      {"five", std::nullopt, std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadNumber<long long>(c.text), c.whole) << c.text;
+    EXPECT_EQ(ReadNumber<int>(c.text), c.small) << c.text;
+    EXPECT_EQ(ReadNumber<double>(c.text), c.real) << c.text;
+  }
+  EXPECT_EQ(ReadNumber<unsigned>("-1"), std::nullopt);
+  EXPECT_EQ(ReadNumber<size_t>("18"), 18u);
+}
+
 TEST(Replies, EntitiesThenPercentEscapesAreDecodedInOrder) {
   Rows rows;
   // "cramp;"-like words keep their letters: only "amp;" after "&" goes.

@@ -2,12 +2,15 @@
 // Reading the server's replies. Rows and fields count from 1, and one that
 // is missing reads as empty, so a reply cut short cannot be read out of
 // range. A screen turns a row into a struct with named fields once.
+#include <charconv>
+#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/link/server_link.h"
+#include "platform/value.h"
 
 namespace core {
 
@@ -48,6 +51,30 @@ class Rows {
  private:
   std::vector<Row> rows_;
 };
+
+// The one way a reply's text, or any text that ought to hold a number,
+// becomes one; it never throws. Blanks and line ends around the number are
+// allowed, then an optional sign and digits, and for a floating T one
+// decimal point. Anything else is no number, and so is a number that T
+// cannot hold: an id of twenty digits is no long long.
+template <typename T>
+requires std::integral<T> || std::floating_point<T> std::optional<T> ReadNumber(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  size_t from = text.find_first_not_of(kBlanks);
+  if (from == std::string_view::npos) return std::nullopt;
+  text = text.substr(from, text.find_last_not_of(kBlanks) - from + 1);
+  if constexpr (std::floating_point<T>) {
+    std::optional<double> n = platform::ParseNumber(text);
+    if (!n) return std::nullopt;
+    return static_cast<T>(*n);
+  } else {
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
+    T value{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+  }
+}
 
 // The pieces between separators; a last piece counts only when not empty.
 std::vector<std::string> split(std::string_view text, std::string_view separator);
