@@ -104,8 +104,7 @@ class StaffMessages final : public Screen {
       return true;
     }
     if (reply == "Success") {
-      SendSignOut(
-          guard(), [] { SignedOut(); }, [this] { Stopped(); });
+      SendSignOut(guard(), [] { SignedOut(); });
       return true;
     }
     return false;

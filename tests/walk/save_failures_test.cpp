@@ -819,13 +819,15 @@ const std::vector<SaveRow>& Rows() {
        .notice = "Issue Logged",
        .filedIn = "SupportIssue"},
       // Amy Holt signs out from the launcher, and then from her task list,
-      // each time at work on the home's books.
+      // each time at work on the home's books. Any reply signs her out on
+      // the device, a refusal too: she chose to leave it.
       {.scene = "launcher.screen2_cloud",
        .fill = [](Driver& d) { OpenShift(d, 101); },
        .save = Taps({"Sign Out"}),
        .command = "SignOut",
        .notice = "Sign Out Completed",
-       .filedQuery = kSignedOut},
+       .filedQuery = kSignedOut,
+       .judged = false},
       {.scene = "taskList",
        .fill = [](Driver& d) { OpenShift(d, 101); },
        .save =
@@ -835,7 +837,8 @@ const std::vector<SaveRow>& Rows() {
            },
        .command = "SignOut",
        .notice = "Sign Out Completed",
-       .filedQuery = kSignedOut},
+       .filedQuery = kSignedOut,
+       .judged = false},
       // The device named again from the set-up menu, and registered again
       // with a one-time code when its organisation asks.
       {.scene = "existingReg2",
