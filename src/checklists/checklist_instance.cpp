@@ -308,7 +308,7 @@ class ChecklistInstance final : public Screen {
                             "There seems to be a problem connecting to Tendwick.  Please try again.");
           } else if (r.find("User Not Active") != std::string::npos) {
             ShowSimpleAlert("Account Not Active", kAccountText);
-          } else if (r.find("Completed") != std::string::npos) {
+          } else if (SaysSuccess(r, "Completed")) {
             int sent = MarkSubmitted(tasks_);
             ShowSimpleAlert("Checklist Submission",
                             std::to_string(sent) + " task(s) have been submitted successfully!");

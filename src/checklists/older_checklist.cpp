@@ -13,6 +13,7 @@
 #include "core/toolkit/dropdowns.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/replies.h"
 #include "launcher/look.h"
 #include "platform/http.h"
 #include "platform/widget_scroll.h"
@@ -243,7 +244,7 @@ class OlderChecklist final : public Screen {
         [this](const NetworkResponseEvent& e) {
           State().NetworkCallOn = LinkRequestsInFlight() > 0;
           if (!ReplyIsUsable(e)) return;
-          if (e.response.find("COMPLETED") != std::string::npos) return Refresh();
+          if (SaysSuccess(e.response, "COMPLETED")) return Refresh();
           ShowSimpleAlert("unknown Error", "There was an unknown error saving your record.  Please contact support.");
         },
         data, "CheckListSignOff");

@@ -9,6 +9,7 @@
 #include "core/toolkit/bands.h"
 #include "core/toolkit/buttons.h"
 #include "core/toolkit/dropdowns.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/switches.h"
 #include "home/home_look.h"
 #include "platform/scene.h"
@@ -129,7 +130,7 @@ class PostponeTask final : public Screen {
           auto& st = State();
           st.NetworkCallOn = false;
           if (!ReplyIsUsable(e)) return;
-          if (e.response.find("Success") == std::string::npos) {
+          if (!SaysSuccess(e.response, "Success")) {
             ShowSimpleAlert("An Error Occured", "There seems to be a problem postponing this task.");
             return;
           }

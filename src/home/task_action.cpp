@@ -12,6 +12,7 @@
 #include "core/toolkit/buttons.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/text_helpers.h"
 #include "home/home_look.h"
@@ -208,7 +209,7 @@ class TaskAction final : public Screen {
         guard(),
         [this](const NetworkResponseEvent& e) {
           State().NetworkCallOn = false;
-          if (!e.isError && e.response.find("SUCCESS") != std::string::npos) {
+          if (!e.isError && SaysSuccess(e.response, "SUCCESS")) {
             GoBack();
             return;
           }

@@ -5,6 +5,7 @@
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/replies.h"
 #include "launcher/look.h"
 #include "platform/http.h"
 #include "platform/widget_scroll.h"
@@ -199,7 +200,7 @@ class AlertSignoff final : public Screen {
         [](const NetworkResponseEvent& e) {
           State().NetworkCallOn = LinkRequestsInFlight() > 0;
           if (!ReplyIsUsable(e)) return;
-          if (e.response.find("COMPLETED") != std::string::npos) {
+          if (SaysSuccess(e.response, "COMPLETED")) {
             GoBack();
             return;
           }

@@ -5,6 +5,7 @@
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/lists.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/switches.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
@@ -147,7 +148,7 @@ class FoodIntake2 final : public core::Screen {
         [this, g, record](const core::DialogAnswer& answer) {
           if (!platform::Alive(g) || answer.index != 1) return;
           FetchText("RemoveFoodIntake", {State().StaffIndex.Text(), record}, [this](const std::string& reply) {
-            if (reply.find("SUCCESS") == std::string::npos)
+            if (!core::SaysSuccess(reply, "SUCCESS"))
               return core::ShowSimpleAlert("unknown Error",
                                            "There was an unknown error saving your record.  Please contact support.");
             State().HaltNav = 1;

@@ -7,6 +7,7 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/bands.h"
 #include "core/toolkit/lists.h"
+#include "core/toolkit/replies.h"
 #include "platform/scene.h"
 #include "recording/food_look.h"
 
@@ -102,7 +103,7 @@ class FoodIntakeOverview final : public core::Screen {
     if (selected_ == 0 || selected_ > entries_.size()) return;
     FetchText("RemoveFoodIntake", {State().StaffIndex.Text(), entries_[selected_ - 1].PKIndex},
               [this](const std::string& reply) {
-                if (reply.find("SUCCESS") == std::string::npos)
+                if (!core::SaysSuccess(reply, "SUCCESS"))
                   return core::ShowSimpleAlert(
                       "unknown Error", "There was an unknown error saving your record.  Please contact support.");
                 State().RecordsChanged = 1;

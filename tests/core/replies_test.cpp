@@ -122,6 +122,69 @@ TEST(Replies, AReplyThatSaysFailInAnyCaseIsAFailure) {
     EXPECT_FALSE(SaysFailure(done)) << done;
 }
 
+constexpr const char* kErrorPage =
+    "<!DOCTYPE html>\r\n<html><head><title>Runtime Error</title></head><body><h1>Server Error in '/Tendwick' "
+    "Application.</h1><p>SaveRecord: SUCCESS COMPLETED</p></body></html>";
+
+TEST(Replies, ASuccessWordCountsOnlyWhereNothingDeniesIt) {
+  struct Case {
+    std::string reply;
+    std::string word;
+    bool saved;
+  };
+  const Case cases[] = {
+      // What the home answers when it has saved.
+      {"SUCCESS", "SUCCESS", true},
+      {"SUCCESS;4711", "SUCCESS", true},
+      {"SUCCESSç", "SUCCESS", true},
+      {"Completed", "Completed", true},
+      {"COMPLETED;REF-2231;", "COMPLETED", true},
+      {"COMPLETED OK", "COMPLETED OK", true},
+      {"Success", "Success", true},
+      {"SaveOK", "SaveOK", true},
+      {"Device Registered", "Device Registered", true},
+      {"Records saved, not one lost: SUCCESS", "SUCCESS", true},
+      {"NOT SAVED. Retried: SUCCESS", "SUCCESS", true},
+      {"SUCCESS - nothing else to do", "SUCCESS", true},
+      // The word written otherwise than asked for is not the home's word.
+      {"success", "SUCCESS", false},
+      {"", "SUCCESS", false},
+      {"SUCCESS", "", false},
+      // Refusals that hold it.
+      {"UNSUCCESSFUL", "SUCCESS", false},
+      {"Save UnSUCCESSFUL", "SUCCESS", false},
+      {"Save NOT SUCCESSFUL: database timeout", "SUCCESS", false},
+      {"not SUCCESS", "SUCCESS", false},
+      {"Record was NOT COMPLETED", "COMPLETED", false},
+      {"The task has not been COMPLETED", "COMPLETED", false},
+      {"Task INCOMPLETED", "COMPLETED", false},
+      {"NO SUCCESS", "SUCCESS", false},
+      {"Never Completed", "Completed", false},
+      {"Couldn't save, SaveOK missing", "SaveOK", true},
+      {"Couldn't SaveOK", "SaveOK", false},
+      {"Cannot report SUCCESS", "SUCCESS", false},
+      {"Device NOT Registered", "Device Registered", false},
+      {kErrorPage, "SUCCESS", false},
+      {"<HTML><BODY>COMPLETED</BODY></HTML>", "COMPLETED", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SaysSuccess(c.reply, c.word), c.saved) << c.reply << " / " << c.word;
+  EXPECT_TRUE(SaysSuccess("UNSUCCESSFUL, then COMPLETED", std::vector<std::string>{"SUCCESS", "COMPLETED"}));
+  EXPECT_FALSE(SaysSuccess("Save NOT SUCCESSFUL", std::vector<std::string>{"SUCCESS", "COMPLETED"}));
+}
+
+TEST(Replies, ADeniedSuccessOrAnErrorPageIsAFailureOfASaveWithoutItsOwnWord) {
+  for (const char* failed :
+       {"UNSUCCESSFUL", "Save NOT SUCCESSFUL: database timeout", "Unsuccessful", "not saved", "Record INCOMPLETE",
+        "The entry was not completed", "Records weren't saved", kErrorPage, "<html><body>Server Error</body></html>"})
+    EXPECT_TRUE(SaysFailure(failed)) << failed;
+  for (const char* done : {"SUCCESS", "Saved", "Records saved", "Completed", "4711", "Message Sent",
+                           "Success: nothing was lost", "Saved, no errors"})
+    EXPECT_FALSE(SaysFailure(done)) << done;
+  EXPECT_TRUE(IsWebPage(kErrorPage));
+  EXPECT_TRUE(IsWebPage("  <Html>"));
+  EXPECT_FALSE(IsWebPage("SUCCESS <b>"));
+}
+
 TEST(Replies, ListDatasetsAndValueLists) {
   Rows numbered = GetListDatasetFromResponse("first|second");
   EXPECT_EQ(numbered[2][1], "2");

@@ -870,6 +870,13 @@ const std::vector<Failure>& Failures() {
       {"DroppedTwice", {.drop = true, .times = 2}},
       {"Refused", {.text = "FAILED"}},
       {"NotActive", {.text = "User Not Active"}},
+      // Refusals that hold a word of success.
+      {"Unsuccessful", {.text = "UNSUCCESSFUL"}},
+      {"NotSuccessful", {.text = "Save NOT SUCCESSFUL: database timeout"}},
+      {"ErrorPage",
+       {.text = "<!DOCTYPE html>\r\n<html><head><title>Runtime Error</title></head><body><h1>Server Error in "
+                "'/Tendwick' Application.</h1><p>at SaveRecord(): SUCCESS COMPLETED Completed Success SaveOK 4711 "
+                "Device Registered</p></body></html>"}},
       // Last, since it files the record: a later failure finds the form as
       // the home had it before.
       {"DroppedOnce", {.drop = true, .times = 1}, true},

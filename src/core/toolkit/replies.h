@@ -99,9 +99,24 @@ Rows GetListDatasetFromResponse(std::string_view text, bool withColumns = false,
                                 std::string_view columnSeparator = "¬");
 // The two checks alone, with their alerts; true when the reply may be read.
 bool ReplyIsUsable(const NetworkResponseEvent& reply);
+// The one judgement of whether the home did a save.
+//
+// A web page (the reply holds "<html" or "<!doctype html", in any case) is
+// never the home's answer but a server's error page, whatever words it
+// quotes.
+bool IsWebPage(std::string_view reply);
+// Whether the reply gives the success word, written as given, as the home's
+// "done": not inside a word that begins "un", "in", "non" or "not" right
+// before it ("UNSUCCESSFUL"), nor after a "not", "no", "never", "cannot" or
+// a word ending in "n't" earlier in its clause ("Save NOT SUCCESSFUL:
+// database timeout"), in any case; and not in a web page.
+bool SaysSuccess(std::string_view reply, std::string_view word);
+// Whether it gives any of the words so.
+bool SaysSuccess(std::string_view reply, const std::vector<std::string>& words);
 // Whether the home says it did not do what was asked: the reply holds
-// "fail" in any case ("FAILED", "Failed - ..."). Saves whose success has no
-// word of its own of the home take every other reply as done.
+// "fail" in any case ("FAILED", "Failed - ..."), denies a success ("not
+// saved", "Unsuccessful", "INCOMPLETE"), or is a web page. Saves whose
+// success has no word of its own of the home take every other reply as done.
 bool SaysFailure(std::string_view reply);
 // Whether the home took a save whose success has no word of its own: a
 // reply that cannot be used gets its alert (the connection, an inactive
