@@ -8,11 +8,14 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/theme.h"
 #include "multirecord/care_form.h"
 #include "platform/files.h"
 #include "platform/scene.h"
 #include "recording/record_lists.h"
 #include "recording/resident_record_screen.h"
+
+namespace theme = core::theme;
 
 namespace multirecord {
 namespace {
@@ -148,7 +151,7 @@ class MenuChoice final : public CareForm {
     DisplayObject group = platform::NewGroup();
     double frameHeight = height - 8, frameWidth = frameHeight * 1.5;
     DisplayObject frame = platform::NewRoundedRect(frameWidth / 2, height / 2, frameWidth, frameHeight, 10);
-    frame.SetFill(platform::Color::Rgb(0xF1, 0xF3, 0xF6)).SetStroke(core::kBoxOutline, 1.5);
+    frame.SetFill(platform::Color::Rgb(0xF1, 0xF3, 0xF6)).SetStroke(theme::kKitOutline, 1.5);
     group.Insert(frame);
     const Meal* meal = MealOf(row.value.Text());
     std::string name = meal ? meal->name : row.text.Text(), description = meal ? meal->description : "";

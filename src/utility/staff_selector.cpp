@@ -9,12 +9,15 @@
 #include "core/link/server_link.h"
 #include "core/state/session.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/theme.h"
 #include "imaging/photo.h"
 #include "platform/files.h"
 #include "platform/loop.h"
 #include "platform/stage.h"
 #include "utility/modal_frame.h"
 #include "utility/style.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -78,7 +81,7 @@ platform::DisplayObject StaffRow(const std::shared_ptr<StaffPictures>& pictures,
   // failure for every row).
   platform::DisplayObject placeholder = platform::NewGroup();
   platform::DisplayObject ring = platform::NewImage("Images/white_circle.png", size + 4, size + 4);
-  ring.SetFill(platform::Color::Rgb(0x38, 0xC3, 0xBC));
+  ring.SetFill(theme::kKitRing);
   placeholder.Insert(ring);
   placeholder.SetPosition(size / 2 + 2, height / 2);
   group.Insert(placeholder);

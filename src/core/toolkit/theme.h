@@ -18,6 +18,8 @@ inline constexpr Color kInk = Color::Rgb(30, 41, 59);
 inline constexpr Color kSoftInk = Color::Rgb(71, 85, 105);
 // Text on the accent, navy, heading and warning fills.
 inline constexpr Color kInkOnDark = platform::colors::kWhite;
+// Captions beside the older forms' boxes and drop-downs.
+inline constexpr Color kCaptionInk = Color::Rgb(61, 61, 61);
 // What a person types into a text field.
 inline constexpr Color kFieldText = Color::Rgb(20, 20, 20);
 
@@ -32,6 +34,9 @@ inline constexpr Color kNavy = Color::Rgb(2, 56, 91);
 inline constexpr Color kTeal = Color::Rgb(28, 188, 178);
 // Teal text on white or pale grounds.
 inline constexpr Color kTealInk = Color::Rgb(15, 118, 110);
+// The crimson of the header's heading and of a resident's name over their
+// notes.
+inline constexpr Color kCrimson = Color::Rgb(136, 0, 21);
 // The purple title band of the record forms.
 inline constexpr Color kRecordBand = Color::Rgb(128, 100, 162);
 
