@@ -11,12 +11,15 @@
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/dropdowns.h"
+#include "core/toolkit/theme.h"
 #include "launcher/look.h"
 #include "launcher/note_box.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/loop.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -106,12 +109,12 @@ class AddChecklistTask final : public Screen {
     slots_[1] = {.number = 2, .x = 625};
     for (Slot& slot : slots_) {
       View().Insert(look::Text("Add Image " + std::to_string(slot.number) + ":",
-                               {.x = slot.x - kPhotoWidth / 2, .y = 414, .size = 15, .color = look::kSoftInk}));
+                               {.x = slot.x - kPhotoWidth / 2, .y = 414, .size = 15, .color = theme::kSoftInk}));
       slot.status = look::Text("", {.x = slot.x - kPhotoWidth / 2,
                                     .y = kPhotoY + kPhotoHeight / 2 + 6,
                                     .size = 14,
                                     .font = "Poppins-Medium",
-                                    .color = look::kAccent});
+                                    .color = theme::kAccent});
       View().Insert(slot.status);
       ShowPlaceholder(slot);
     }

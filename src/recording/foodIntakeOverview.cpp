@@ -7,8 +7,11 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/bands.h"
 #include "core/toolkit/lists.h"
+#include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "recording/food_look.h"
+
+namespace theme = core::theme;
 
 namespace recording {
 namespace {
@@ -35,7 +38,7 @@ class FoodIntakeOverview final : public core::Screen {
         {.title = "View Meal Choice for " + platform::Field(params, "ClientName").Text() + " - " + runDate_}));
     View().Insert(FoodHeadingRow(kEntryColumns, kListLeft, kHeadingTop, kHeadingHeight));
     platform::DisplayObject band = platform::NewRect(512, (kBandTop + 705) / 2, 836, 705 - kBandTop);
-    band.SetFill(platform::Color::Rgb(226, 232, 240));
+    band.SetFill(theme::kBand);
     View().Insert(band);
     View().Insert(WindowButton("Cancel", 200, [] { Hide(); }));
     View().Insert(WindowButton("Delete", 512, [this] { Delete(); }));
@@ -88,7 +91,7 @@ class FoodIntakeOverview final : public core::Screen {
     size_t i = static_cast<size_t>(row.index - 1);
     if (i >= entries_.size()) return;
     DrawEntryRow(row, entries_[i],
-                 static_cast<size_t>(row.index) == selected_ ? kFoodSelected : platform::colors::kWhite);
+                 static_cast<size_t>(row.index) == selected_ ? theme::kChosen : platform::colors::kWhite);
   }
 
   void OnRowTouch(const platform::RowTouchEvent& e) {

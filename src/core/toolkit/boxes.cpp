@@ -11,12 +11,10 @@ namespace {
 using platform::Color;
 using platform::DisplayObject;
 
-// The boxed labels' own colours: the dark red of the plain and bold boxed
-// labels, the text colours of the boxed label's modes 2 and 0, the light grey
-// box it draws on a white screen, and its pure red box.
-constexpr Color kDarkRed = Color::Rgb(120, 0, 4), kModeRose = Color::Rgb(149, 55, 73),
-                kModeOlive = Color::Rgb(74, 69, 42), kBoxOnWhite = Color::Rgb(242, 242, 242),
-                kRedBox = Color::Rgb(255, 0, 0);
+// The boxed label's own colours: the text colours of its modes 2 and 0, the
+// light grey box it draws on a white screen, and its pure red box.
+constexpr Color kModeRose = Color::Rgb(149, 55, 73), kModeOlive = Color::Rgb(74, 69, 42),
+                kBoxOnWhite = Color::Rgb(242, 242, 242), kRedBox = Color::Rgb(255, 0, 0);
 constexpr Color kWhite = platform::colors::kWhite;
 
 DisplayObject Text(const std::string& text, const std::string& font, double size, Color colour) {
@@ -51,7 +49,7 @@ DisplayObject SimpleBoxed(const BoxedLabelOptions& o, double height, DisplayObje
 bool OnWhiteBackground() { return platform::BackgroundColor().r >= 1.f; }
 
 DisplayObject CreateBoxedLabel(const BoxedLabelOptions& o) {
-  return SimpleBoxed(o, 20, Text(o.text, "arial.ttf", 14, kDarkRed), theme::kBoxLine);
+  return SimpleBoxed(o, 20, Text(o.text, "arial.ttf", 14, theme::kDarkRed), theme::kBoxLine);
 }
 
 DisplayObject CreateBoxedLabel2(const BoxedLabelOptions& o) {
@@ -88,7 +86,7 @@ DisplayObject CreateBoxedLabelNew(const BoxedLabelOptions& o) {
 }
 
 DisplayObject CreateBoxedLabelBold(const BoxedLabelOptions& o) {
-  DisplayObject text = Text(o.text, "arialbd.ttf", o.fontSize > 0 ? o.fontSize : 16, kDarkRed);
+  DisplayObject text = Text(o.text, "arialbd.ttf", o.fontSize > 0 ? o.fontSize : 16, theme::kDarkRed);
   text.SetPosition(o.x, o.y);
   DisplayObject box = platform::NewRect(o.x, o.y, text.Width() + 10, text.Height() + 10);
   box.SetFill(kWhite).SetStroke(theme::kBoxLine, 1);
