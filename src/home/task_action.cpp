@@ -171,7 +171,7 @@ class TaskAction final : public Screen {
   // A round "-" or "+" beside the day count.
   void Stepper(DisplayObject group, double x, const std::string& sign, int step) {
     DisplayObject button = platform::NewCircle(x, 462, 22);
-    button.SetFill(theme::kTeal);
+    button.SetFill(theme::kTealInk);
     group.Insert(button);
     group.Insert(Text(sign, {.x = x,
                              .y = 445,

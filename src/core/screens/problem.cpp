@@ -14,12 +14,15 @@
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/text_helpers.h"
+#include "core/toolkit/theme.h"
 #include "platform/app.h"
 #include "platform/device.h"
 #include "platform/http.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
 #include "platform/transition.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -28,8 +31,6 @@ using platform::Color;
 using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
-
-constexpr Color kTitleGrey = Color::Rgb(40, 40, 40);
 
 // A parameter table as the report shows it, with secrets left out.
 std::string ReportedParams(const Params& params) {
@@ -64,14 +65,14 @@ class Problem final : public platform::Scene {
 
     View().Insert(CreateStandardHeader({.heading = "Problem with Tendwick", .hideBack = true}));
     DisplayObject band = platform::NewRect(512, 718, 1024, 100);
-    band.SetFill(Color::Rgb(238, 236, 225)).SetStroke(Color::Rgb(60, 60, 60), 1);
+    band.SetFill(theme::kBand).SetStroke(theme::kLine, 1);
     View().Insert(band);
 
     DisplayObject title =
         platform::NewText({.text = httpWork_ ? "Internet Connection Issue" : "Error Occurred with Tendwick",
                            .font = "Arial-Bold",
                            .size = 30,
-                           .color = kTitleGrey});
+                           .color = theme::kInk});
     title.SetAnchor(0, 0).SetPosition(330, 130);
     View().Insert(title);
     std::string text =
@@ -83,7 +84,7 @@ class Problem final : public platform::Scene {
                     "below, or ring us on " +
                         GetConfig().supportPhone + ".";
     DisplayObject body =
-        platform::NewText({.text = text, .width = 500, .font = "Arial", .size = 20, .color = kTitleGrey});
+        platform::NewText({.text = text, .width = 500, .font = "Arial", .size = 20, .color = theme::kInk});
     body.SetAnchor(0, 0).SetPosition(330, 185);
     View().Insert(body);
 
@@ -92,12 +93,12 @@ class Problem final : public platform::Scene {
                                    return true;
                                  }}));
     DisplayObject more =
-        platform::NewText({.text = "More Information", .font = "Arial", .size = 20, .color = Color::Rgb(3, 101, 162)});
+        platform::NewText({.text = "More Information", .font = "Arial", .size = 20, .color = theme::kAccent});
     double moreY = body.Y() + body.Height() + 40;
     more.SetAnchor(0, 0.5).SetPosition(330, moreY);
     View().Insert(more);
     DisplayObject underline =
-        platform::NewLine({{330, moreY + 12}, {330 + more.Width(), moreY + 12}}, Color::Rgb(3, 101, 162), 1);
+        platform::NewLine({{330, moreY + 12}, {330 + more.Width(), moreY + 12}}, theme::kAccent, 1);
     View().Insert(underline);
     more.OnTouch([this](const TouchEvent& e) {
       if (Ended(e)) MoreInformation();
@@ -152,10 +153,10 @@ class Problem final : public platform::Scene {
     DisplayObject box = platform::NewContainer(360, 360);
     box.SetPosition(200, 500);
     DisplayObject frame = platform::NewRect(0, 0, 360, 360);
-    frame.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(166, 166, 166), 2);
+    frame.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 2);
     box.Insert(frame);
     DisplayObject details =
-        platform::NewText({.text = fullText_, .width = 340, .font = "Arial-Bold", .size = 18, .color = kTitleGrey});
+        platform::NewText({.text = fullText_, .width = 340, .font = "Arial-Bold", .size = 18, .color = theme::kInk});
     details.SetAnchor(0, 0).SetPosition(-170, -170);
     box.Insert(details);
     View().Insert(box);

@@ -34,9 +34,9 @@ inline constexpr Color kNavy = Color::Rgb(2, 56, 91);
 // The brand teal: bands, progress fills and rings; never a text colour on
 // white (it is too light), see kTealInk.
 inline constexpr Color kTeal = Color::Rgb(28, 188, 178);
-// The teal that carries text: teal text on white or pale grounds, and a
-// teal band under white text.
-inline constexpr Color kTealInk = Color::Rgb(15, 118, 110);
+// The teal that carries text: teal text on white or the pale grounds (the
+// pale teals among them), and a teal band or button under white text.
+inline constexpr Color kTealInk = Color::Rgb(13, 112, 104);
 // The crimson of the header's heading and of a resident's name over their
 // notes.
 inline constexpr Color kCrimson = Color::Rgb(136, 0, 21);
@@ -78,8 +78,9 @@ inline constexpr Color kScrim = Color::Rgb(0, 0, 0);
 // entry, an item still to do. Also the fill of a button that ends or
 // deletes, with kInkOnDark on it.
 inline constexpr Color kWarning = Color::Rgb(185, 28, 28);
-// Something due but not yet late: outstanding tasks, medium priority.
-inline constexpr Color kDue = Color::Rgb(194, 65, 12);
+// Something due but not yet late: outstanding and ongoing tasks (the same
+// amber as their icons).
+inline constexpr Color kDue = Color::Rgb(180, 83, 9);
 // Done, ticked, complete, saved.
 inline constexpr Color kDone = Color::Rgb(21, 128, 61);
 // The dark red in which the older forms and the kit's boxed labels show a
