@@ -146,7 +146,7 @@ class FoodIntake3 final : public core::Screen {
     size_t i = static_cast<size_t>(row.index - 1);
     if (i >= rows_.size()) return;
     DisplayObject backing = platform::NewRect(row.width / 2, row.height / 2, row.width, row.height - 1);
-    backing.SetFill(selected_ == i ? theme::kChosen : platform::colors::kWhite);
+    backing.SetFill(selected_ == i ? kFoodSelected : platform::colors::kWhite);
     group.Insert(backing);
     DisplayObject name =
         platform::NewText({.text = rows_[i].ClientName, .font = "Arial-Bold", .size = 15, .color = theme::kInk});

@@ -91,7 +91,7 @@ class FoodIntakeOverview final : public core::Screen {
     size_t i = static_cast<size_t>(row.index - 1);
     if (i >= entries_.size()) return;
     DrawEntryRow(row, entries_[i],
-                 static_cast<size_t>(row.index) == selected_ ? theme::kChosen : platform::colors::kWhite);
+                 static_cast<size_t>(row.index) == selected_ ? kFoodSelected : platform::colors::kWhite);
   }
 
   void OnRowTouch(const platform::RowTouchEvent& e) {

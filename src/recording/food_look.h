@@ -17,6 +17,8 @@
 
 namespace recording {
 
+// The food screens draw their selected row in this light grey.
+inline constexpr platform::Color kFoodSelected = platform::Color::Rgb(220, 220, 220);
 inline constexpr double kFoodBarTop = 700;
 
 struct FoodColumn {

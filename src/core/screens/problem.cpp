@@ -32,6 +32,11 @@ using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
 
+// The error screen's own colours: its dark grey texts, and the light band
+// with a thin dark border behind its buttons.
+constexpr Color kTitleGrey = Color::Rgb(40, 40, 40), kBandFill = Color::Rgb(238, 236, 225),
+                kBandBorder = Color::Rgb(60, 60, 60);
+
 // A parameter table as the report shows it, with secrets left out.
 std::string ReportedParams(const Params& params) {
   if (!params) return "";
@@ -65,14 +70,14 @@ class Problem final : public platform::Scene {
 
     View().Insert(CreateStandardHeader({.heading = "Problem with Tendwick", .hideBack = true}));
     DisplayObject band = platform::NewRect(512, 718, 1024, 100);
-    band.SetFill(theme::kBand).SetStroke(theme::kLine, 1);
+    band.SetFill(kBandFill).SetStroke(kBandBorder, 1);
     View().Insert(band);
 
     DisplayObject title =
         platform::NewText({.text = httpWork_ ? "Internet Connection Issue" : "Error Occurred with Tendwick",
                            .font = "Arial-Bold",
                            .size = 30,
-                           .color = theme::kInk});
+                           .color = kTitleGrey});
     title.SetAnchor(0, 0).SetPosition(330, 130);
     View().Insert(title);
     std::string text =
@@ -84,7 +89,7 @@ class Problem final : public platform::Scene {
                     "below, or ring us on " +
                         GetConfig().supportPhone + ".";
     DisplayObject body =
-        platform::NewText({.text = text, .width = 500, .font = "Arial", .size = 20, .color = theme::kInk});
+        platform::NewText({.text = text, .width = 500, .font = "Arial", .size = 20, .color = kTitleGrey});
     body.SetAnchor(0, 0).SetPosition(330, 185);
     View().Insert(body);
 
@@ -156,7 +161,7 @@ class Problem final : public platform::Scene {
     frame.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 2);
     box.Insert(frame);
     DisplayObject details =
-        platform::NewText({.text = fullText_, .width = 340, .font = "Arial-Bold", .size = 18, .color = theme::kInk});
+        platform::NewText({.text = fullText_, .width = 340, .font = "Arial-Bold", .size = 18, .color = kTitleGrey});
     details.SetAnchor(0, 0).SetPosition(-170, -170);
     box.Insert(details);
     View().Insert(box);
