@@ -21,7 +21,7 @@ DisplayObject Text(const std::string& text, const TextStyle& s) {
 }
 
 DisplayObject Panel(double x, double y, double w, double h) {
-  DisplayObject panel = platform::NewRoundedRect(x, y, w, h, 14);
+  DisplayObject panel = platform::NewRoundedRect(x, y, w, h, theme::kPanelRadius);
   panel.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
   return panel;
 }
@@ -38,9 +38,9 @@ DisplayObject Link(const std::string& text, double x, double y, std::function<vo
   group.Insert(label);
   double bottom = y + label.Height() - 2;
   group.Insert(platform::NewLine({{x, bottom}, {x + label.Width(), bottom}}, theme::kAccent, 1));
-  // The touch area is at least 44 units high, however small the text.
+  // The touch area is at least a touch target high, however small the text.
   DisplayObject hit = platform::NewRect(x + label.Width() / 2, y + label.Height() / 2, label.Width() + 8,
-                                        std::max(44.0, label.Height()));
+                                        std::max(theme::kTouchTarget, label.Height()));
   hit.SetFill(platform::Color::Clear());
   group.Insert(hit);
   hit.OnTouch([onTap = std::move(onTap)](const platform::TouchEvent& e) {

@@ -59,6 +59,6 @@ platform::DisplayObject ActionButton(const ActionOptions& options);
 platform::DisplayObject OverlayWindow(const std::string& title);
 
 // The bottom of an object on the canvas, for stacking the next one.
-double Below(const platform::DisplayObject& object, double gap = 12);
+double Below(const platform::DisplayObject& object, double gap = core::theme::kGap);
 
 }  // namespace core::look

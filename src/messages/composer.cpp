@@ -58,7 +58,7 @@ class Composer final : public Screen {
     // The window takes every touch that its controls leave.
     backdrop.OnTouch([](const TouchEvent&) { return true; });
     View().Insert(backdrop);
-    DisplayObject close = platform::NewImage("Images/closeWindow.png", 44, 44);
+    DisplayObject close = platform::NewImage("Images/closeWindow.png", theme::kTouchTarget, theme::kTouchTarget);
     close.SetPosition(kLeft + kWidth - 34, kTop + 34);
     close.OnTouch([](const TouchEvent& e) {
       if (e.phase == TouchPhase::Began && NoRequest()) Close();

@@ -145,7 +145,7 @@ NotchedSlider::NotchedSlider(NotchedSliderOptions options) : options_(std::move(
   // The bar keeps the finger once it has it; the touch area is taller than
   // the bar so that a finger need not be exact.
   double riderWidth = options_.rider == Rider::Cup ? kCupWidth : kPlateSize;
-  DisplayObject hit = platform::NewRect(left + width / 2, bar, width + riderWidth, 44);
+  DisplayObject hit = platform::NewRect(left + width / 2, bar, width + riderWidth, theme::kTouchTarget);
   hit.SetFill(Color::Clear());
   view_.Insert(hit);
   auto follow = [this, alive, hit](const TouchEvent& e) {

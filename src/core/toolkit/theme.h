@@ -55,7 +55,8 @@ inline constexpr Color kPage = Color::Rgb(248, 250, 252);
 inline constexpr Color kNight = Color::Rgb(5, 35, 56);
 // The grey ground of the screens that keep the older look.
 inline constexpr Color kPageGrey = Color::Rgb(231, 231, 232);
-// Soft panels, wells behind a list, striped rows, fields' pale fill.
+// The pale ground under a form's white boxes (the record forms, the home
+// and task screens), soft panels, wells behind a list, striped rows.
 inline constexpr Color kMist = Color::Rgb(241, 245, 249);
 // The bar of buttons along the foot, light title bands, grouping rows.
 inline constexpr Color kBand = Color::Rgb(226, 232, 240);
