@@ -100,6 +100,7 @@ class CareNotes final : public SectionScreen {
     ShowOwnOverlay("imageViewOverlay", "fade", platform::MakeParams({{"NoteIDs", platform::List{noteId}}}));
   }
 
+  void OnOverlayResult(int) override { list_.OverlayEnded(); }
   void LeaveSection() override { list_.Clear(); }
 
   ChoiceRow periods_;

@@ -43,6 +43,9 @@ class NoteList {
   void Show(std::vector<CarePlanNoteRow> notes);
   void Clear();
   void CloseDetail();
+  // The overlay that a picture opened has ended: the touch that opened it
+  // never reached its row, so the next touch of a row is a row's own.
+  void OverlayEnded() { pictureTouched_ = false; }
   bool DetailOpen() const { return detail_.Exists(); }
   const std::vector<CarePlanNoteRow>& Notes() const { return notes_; }
 
