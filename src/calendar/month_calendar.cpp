@@ -8,8 +8,11 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/theme.h"
 #include "launcher/look.h"
 #include "platform/widget_scroll.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -19,7 +22,7 @@ using platform::DisplayObject;
 
 constexpr double kListLeft = 40, kListTop = 132, kListWidth = 944, kListHeight = 626;
 constexpr double kMonthY = 97;
-constexpr Color kHeadingFill = Color::Rgb(226, 232, 240);
+// The amber edge round each entry's banner, whatever its own colour.
 constexpr Color kAmber = Color::Rgb(217, 150, 20);
 
 class MonthCalendar final : public Screen {
@@ -103,14 +106,14 @@ class MonthCalendar final : public Screen {
     DisplayObject g = row.group;
     if (item.heading) {
       DisplayObject band = platform::NewRect(kListWidth / 2, kDayHeadingHeight / 2, kListWidth, kDayHeadingHeight - 4);
-      band.SetFill(kHeadingFill);
+      band.SetFill(theme::kBand);
       g.Insert(band);
       g.Insert(look::Text(r.eventDate, {.x = 12, .y = 8, .size = 16, .font = "Poppins-SemiBold"}));
       g.Insert(look::Text("Rota Week:" + r.rotaWeek, {.x = kListWidth - 12,
                                                       .y = 9,
                                                       .size = 15,
                                                       .font = "Poppins-Medium",
-                                                      .color = look::kSoftInk,
+                                                      .color = theme::kSoftInk,
                                                       .align = platform::Align::Right}));
       return;
     }
@@ -121,18 +124,18 @@ class MonthCalendar final : public Screen {
     g.Insert(banner);
     g.Insert(look::Text(r.cDisplay, {.x = 16, .y = 10, .width = right - 16, .size = 16, .font = "Poppins-SemiBold"}));
     DisplayObject box = platform::NewRoundedRect((16 + right) / 2, 59, right - 16, 44, 6);
-    box.SetFill(Color::Rgb(255, 255, 255).WithAlpha(0.6f));
+    box.SetFill(platform::colors::kWhite.WithAlpha(0.6f));
     g.Insert(box);
     g.Insert(platform::NewText({.text = r.data,
                                 .width = right - 28,
                                 .height = 40,
                                 .font = "Poppins-Regular",
                                 .size = 14,
-                                .color = look::kInk})
+                                .color = theme::kInk})
                  .SetAnchor(0, 0)
                  .SetPosition(22, 39));
     g.Insert(
-        look::Text(r.displayEntered, {.x = 16, .y = 86, .width = right - 16, .size = 13, .color = look::kSoftInk}));
+        look::Text(r.displayEntered, {.x = 16, .y = 86, .width = right - 16, .size = 13, .color = theme::kSoftInk}));
     if (editor_) {
       DisplayObject arrow = platform::NewImage("Images/calendarEntryArrow.png");
       arrow.SetPosition(kListWidth - 38, kEntryHeight / 2);

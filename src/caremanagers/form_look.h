@@ -9,8 +9,6 @@
 
 namespace core::form {
 
-inline constexpr platform::Color kInk = platform::Color::Rgb(30, 41, 59);
-inline constexpr platform::Color kSoftInk = platform::Color::Rgb(100, 116, 139);
 inline constexpr double kFieldHeight = 30;
 
 // The band below the header holding the form's title.

@@ -11,12 +11,15 @@
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/dropdowns.h"
+#include "core/toolkit/theme.h"
 #include "launcher/look.h"
 #include "launcher/note_box.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/loop.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -106,12 +109,12 @@ class AddChecklistTask final : public Screen {
     slots_[1] = {.number = 2, .x = 625};
     for (Slot& slot : slots_) {
       View().Insert(look::Text("Add Image " + std::to_string(slot.number) + ":",
-                               {.x = slot.x - kPhotoWidth / 2, .y = 414, .size = 15, .color = look::kSoftInk}));
+                               {.x = slot.x - kPhotoWidth / 2, .y = 414, .size = 15, .color = theme::kSoftInk}));
       slot.status = look::Text("", {.x = slot.x - kPhotoWidth / 2,
                                     .y = kPhotoY + kPhotoHeight / 2 + 6,
                                     .size = 14,
                                     .font = "Poppins-Medium",
-                                    .color = look::kAccent});
+                                    .color = theme::kAccent});
       View().Insert(slot.status);
       ShowPlaceholder(slot);
     }
@@ -141,10 +144,10 @@ class AddChecklistTask final : public Screen {
 
   void AskForPhoto(int n) {
     platform::Guard g = guard();
-    ShowSimpleQuestion(n == 1 ? "Please Select" : "Take or Load Photo",
+    ShowSimpleQuestion(g, n == 1 ? "Please Select" : "Take or Load Photo",
                        "Would you like to take a photo or load one from your photo library?",
-                       [this, g, n](const DialogAnswer& a) {
-                         if (!platform::Alive(g) || a.button == 3) return;
+                       [this, n](const DialogAnswer& a) {
+                         if (a.button == 3) return;
                          Slot& slot = slots_[n - 1];
                          State().CameraLoaded = 1;
                          auto done = [this, n](bool ok) {
@@ -178,9 +181,9 @@ class AddChecklistTask final : public Screen {
 
   void AskToRemove(int n) {
     platform::Guard g = guard();
-    ShowSimpleQuestion("Remove Photo?", "Are you sure you want to remove this photo?",
-                       [this, g, n](const DialogAnswer& a) {
-                         if (platform::Alive(g) && a.button == 1) ShowPlaceholder(slots_[n - 1]);
+    ShowSimpleQuestion(g, "Remove Photo?", "Are you sure you want to remove this photo?",
+                       [this, n](const DialogAnswer& a) {
+                         if (a.button == 1) ShowPlaceholder(slots_[n - 1]);
                        },
                        {"Remove Photo", "Cancel"});
   }
@@ -193,9 +196,9 @@ class AddChecklistTask final : public Screen {
     if (GetListValue(kPriorities).Text().empty())
       return ShowSimpleAlert("No Priority Selected", "You have not selected a priority.");
     platform::Guard g = guard();
-    ShowSimpleQuestion("Save Health Issue?", "Are you sure the information entered is correct?",
-                       [this, g](const DialogAnswer& a) {
-                         if (platform::Alive(g) && a.button == 1) Start();
+    ShowSimpleQuestion(g, "Save Health Issue?", "Are you sure the information entered is correct?",
+                       [this](const DialogAnswer& a) {
+                         if (a.button == 1) Start();
                        });
   }
 

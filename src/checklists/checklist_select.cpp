@@ -8,9 +8,12 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/groups.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/theme.h"
 #include "launcher/look.h"
 #include "platform/transition.h"
 #include "platform/widget_scroll.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -79,7 +82,7 @@ class ChecklistSelect final : public Screen {
     title_ = platform::Field(params_, nameField).Text();
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
     View().Insert(ColourButton(
-        {.text = "Scan Checklist", .x = 640, .y = 112, .fill = kChecklistGreen, .onTap = [this] { Scan(); }}));
+        {.text = "Scan Checklist", .x = 640, .y = 112, .fill = theme::kDone, .onTap = [this] { Scan(); }}));
   }
 
   void Show(platform::Phase phase) override {
@@ -126,7 +129,7 @@ class ChecklistSelect final : public Screen {
     modeButton_ = ColourButton({.text = historic_ ? "Show Active" : "Show Historic",
                                 .x = 870,
                                 .y = 112,
-                                .fill = historic_ ? kChecklistRed : kChecklistBlue,
+                                .fill = historic_ ? theme::kWarning : theme::kAccent,
                                 .onTap = [this] { SwitchMode(); }});
     View().Insert(modeButton_);
     // The window ends where a checklist ends, so that the list opens on whole rows.
@@ -168,12 +171,12 @@ class ChecklistSelect final : public Screen {
                                .width = kListWidth - 250,
                                .size = 20,
                                .font = "Poppins-Medium",
-                               .color = historic_ ? kChecklistRed : kChecklistBlue}));
+                               .color = historic_ ? theme::kWarning : theme::kAccent}));
   }
 
   double DrawRun(DisplayObject content, const ChecklistRun& run, double top) {
     DisplayObject row = platform::NewRoundedRect(kListWidth / 2, top + kHeaderRow / 2, kListWidth - 4, kHeaderRow, 10);
-    row.SetFill(platform::colors::kWhite).SetStroke(look::kPanelLine, 1);
+    row.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
     content.Insert(row);
     AddTouchTapHandler(row, [this, run](const platform::TouchEvent&) { Choose(run); },
                        {.scrollTarget = list_, .verticalScroll = true});
@@ -182,7 +185,7 @@ class ChecklistSelect final : public Screen {
                                       .height = 28,
                                       .font = "Poppins-SemiBold",
                                       .size = 19,
-                                      .color = look::kInk})
+                                      .color = theme::kInk})
                        .SetAnchor(0, 0)
                        .SetPosition(20, top + 12));
     content.Insert(platform::NewText({.text = run.details,
@@ -190,7 +193,7 @@ class ChecklistSelect final : public Screen {
                                       .height = 26,
                                       .font = "Poppins-Regular",
                                       .size = 16,
-                                      .color = look::kSoftInk})
+                                      .color = theme::kSoftInk})
                        .SetAnchor(0, 0)
                        .SetPosition(20, top + 46));
     DisplayObject picture = platform::NewImage(StatusPicture(run, historic_));
@@ -199,7 +202,7 @@ class ChecklistSelect final : public Screen {
     top += kHeaderRow;
     if (!historic_) return top;
     DisplayObject detail = platform::NewRect(kListWidth / 2, top + kDetailRow / 2, kListWidth - 40, kDetailRow);
-    detail.SetFill(Color::Rgb(241, 245, 249));
+    detail.SetFill(theme::kMist);
     content.Insert(detail);
     const std::pair<std::string, std::string> lines[] = {{"Status:", CompletionText(run.completion)},
                                                          {"Target date:", run.targetDate},

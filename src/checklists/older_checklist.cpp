@@ -14,9 +14,12 @@
 #include "core/toolkit/header.h"
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/theme.h"
 #include "launcher/look.h"
 #include "platform/http.h"
 #include "platform/widget_scroll.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -151,7 +154,7 @@ class OlderChecklist final : public Screen {
   static DisplayObject TickBox(double x, double y, bool on, std::function<void()> flip) {
     DisplayObject group = platform::NewGroup();
     DisplayObject box = platform::NewRoundedRect(x, y, 36, 36, 6);
-    box.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(148, 163, 184), 2);
+    box.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 2);
     box.OnTouch([flip = std::move(flip)](const TouchEvent& e) {
       if (e.phase == TouchPhase::Began) flip();
       return true;
@@ -192,7 +195,7 @@ class OlderChecklist final : public Screen {
     View().Insert(table_.View());
     DisplayObject c = table_.Content();
     DisplayObject band = platform::NewRect(kTableWidth / 2, kHeadingRow / 2, kTableWidth, kHeadingRow);
-    band.SetFill(Color::Rgb(226, 232, 240));
+    band.SetFill(theme::kBand);
     c.Insert(band);
     const std::pair<double, const char*> headings[] = {{16, "Task Description"},
                                                        {kDataX, "Data Field (If Applicable)"},
@@ -206,7 +209,7 @@ class OlderChecklist final : public Screen {
 
   double DrawTask(DisplayObject c, const SampleTask& task, double top) {
     double height = task.optional == 1 ? kFieldRow : kTaskRow;
-    c.Insert(platform::NewLine({{0, top + height}, {kTableWidth, top + height}}, look::kPanelLine, 1));
+    c.Insert(platform::NewLine({{0, top + height}, {kTableWidth, top + height}}, theme::kLine, 1));
     c.Insert(look::Text(task.description, {.x = 16, .y = top + 14, .width = 300, .size = 16}));
     c.Insert(look::Text(task.priority, {.x = kPriorityX, .y = top + 14, .width = 110, .size = 16}));
     if (showCompleted_) {
@@ -220,14 +223,14 @@ class OlderChecklist final : public Screen {
                              .y = top + 36,
                              .width = 160,
                              .height = 46,
-                             .fill = kChecklistBlue,
+                             .fill = theme::kAccent,
                              .onTap = [this, id] { SignOff(id); },
                              .onPress = true}));
     }
     if (task.optional == 1) {
       c.Insert(look::Text(
           task.fieldTitle,
-          {.x = kDataX, .y = top + 10, .width = 290, .size = 14, .font = "Poppins-Medium", .color = look::kSoftInk}));
+          {.x = kDataX, .y = top + 10, .width = 290, .size = 14, .font = "Poppins-Medium", .color = theme::kSoftInk}));
       c.Insert(FieldFrame(kDataX, top + 80, 290, 70));
       MultilineEdit edit = MultilineLabelEdit(
           {.text = task.value, .x = kDataX, .y = top + 80, .width = 280, .height = 60, .fontSize = 14});

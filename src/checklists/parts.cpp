@@ -1,6 +1,9 @@
 #include "checklists/parts.h"
 
 #include "core/state/session.h"
+#include "core/toolkit/theme.h"
+
+namespace theme = core::theme;
 
 namespace core {
 
@@ -37,7 +40,7 @@ double WholeRowsHeight(const std::vector<double>& bottoms, double limit) {
 
 platform::DisplayObject FieldFrame(double left, double centreY, double width, double height) {
   platform::DisplayObject frame = platform::NewRoundedRect(left + width / 2, centreY, width + 4, height + 4, 7);
-  frame.SetFill(platform::colors::kWhite).SetStroke(platform::Color::Rgb(148, 163, 184), 2);
+  frame.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 2);
   return frame;
 }
 

@@ -7,10 +7,13 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/buttons.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/theme.h"
 #include "launcher/look.h"
 #include "platform/device.h"
 #include "platform/loop.h"
 #include "platform/transition.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -30,7 +33,7 @@ class ScanLanding final : public Screen {
                    {.x = 512, .y = 120, .size = 28, .font = "Poppins-SemiBold", .align = platform::Align::Center}));
     button_ = platform::NewGroup();
     DisplayObject back = platform::NewRoundedRect(kButtonX, kButtonY, kButtonSize, kButtonSize, 28);
-    back.SetFill(platform::colors::kWhite).SetStroke(look::kPanelLine, 2);
+    back.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 2);
     back.OnTouch(core::OnRelease([this] { StartScan(); }));
     button_.Insert(back);
     DisplayObject picture = platform::NewImage("Images/QR_Select.png", 180, 180);
@@ -40,7 +43,7 @@ class ScanLanding final : public Screen {
                                                .y = kButtonY + 82,
                                                .size = 22,
                                                .font = "Poppins-SemiBold",
-                                               .color = look::kAccent,
+                                               .color = theme::kAccent,
                                                .align = platform::Align::Center}));
     button_.SetAlpha(0);
     View().Insert(button_);

@@ -3,11 +3,14 @@
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/dates.h"
+#include "core/toolkit/theme.h"
 #include "platform/device.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
 #include "platform/transition.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -63,7 +66,7 @@ void Resume() {
 }  // namespace
 
 void InstallEntry() {
-  platform::SetBackgroundColor(platform::Color::Rgb(248, 250, 252));
+  platform::SetBackgroundColor(theme::kPage);
   platform::SetUncaughtFailureListener(UncaughtFailure);
   // The hardware back key (Escape on a keyboard) steps back as the header's
   // arrow does, under the same guards.
@@ -77,6 +80,8 @@ void InstallEntry() {
     if (event == "applicationResume") Resume();
   });
 }
+
+platform::Guard ProcessGuard() { return E().life.guard(); }
 
 void OpenFirstScreen() {
   auto& s = State();

@@ -9,10 +9,13 @@
 #include "core/toolkit/buttons.h"
 #include "core/toolkit/dropdowns.h"
 #include "core/toolkit/switches.h"
+#include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "recording/resident_record_screen.h"
 #include "scores/pain_score.h"
 #include "scores/score_screen_frame.h"
+
+namespace theme = core::theme;
 
 namespace health {
 namespace {
@@ -32,7 +35,6 @@ constexpr const char* kIssue = "HealthIssue";
 // total and comment in the right one; the issue sits in the footer.
 constexpr double kItemTop = 150, kItemHeight = 66, kLevelLeft = 400, kLevelWidth = 190;
 constexpr double kRightX = 640, kFooterY = 734;
-constexpr Color kHint = Color::Rgb(90, 98, 110);
 
 const recording::RecordShape kPain = {
     .title = "Pain Record for ",
@@ -67,7 +69,8 @@ class PainRecord final : public recording::ResidentRecordScreen {
       const core::PainItem& item = core::PainScale[i];
       double y = kItemTop + kItemHeight * static_cast<double>(i);
       form.Caption("Q" + std::to_string(item.number) + ". " + item.caption, 40, y + 14);
-      form.Caption(item.hint, 40, y + 38, {.size = 13, .bold = false, .color = kHint, .maxWidth = kLevelLeft - 50});
+      form.Caption(item.hint, 40, y + 38,
+                   {.size = 13, .bold = false, .color = theme::kSoftInk, .maxWidth = kLevelLeft - 50});
       form.DropDownAt(
           item.key, LevelChoices(), {.x = kLevelLeft, .y = y + 24, .width = kLevelWidth}, nullptr, [this, i] {
             levels_[i] =

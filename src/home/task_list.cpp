@@ -8,6 +8,7 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/dates.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/theme.h"
 #include "home/home_look.h"
 #include "home/task_pane.h"
 #include "home/task_rows.h"
@@ -15,6 +16,8 @@
 #include "platform/scene.h"
 #include "platform/transition.h"
 #include "platform/widget_scroll.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -32,11 +35,11 @@ class TaskList final : public Screen {
     View().SetAlpha(0);
     RemovePrevious();
     DisplayObject page = platform::NewRect(512, 384, 1024, 768);
-    page.SetFill(kPage);
+    page.SetFill(theme::kMist);
     View().Insert(page);
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = s.StaffName.Text()}));
     View().Insert(Text("Please find below tasks allocated to you.  Touch a Task to complete it:",
-                       {.x = kList.left, .y = 78, .size = 18, .font = "Poppins-Medium", .color = kNavy}));
+                       {.x = kList.left, .y = 78, .size = 18, .font = "Poppins-Medium", .color = theme::kNavy}));
     View().Insert(Card(kList));
     opener_ = std::make_unique<TaskOpener>(
         View(), TaskOpenerOptions{.codes = &TaskListTaskCodes(), .reload = [this] { Reload(); }});
@@ -56,15 +59,18 @@ class TaskList final : public Screen {
     View().Insert(list_.View());
 
     DisplayObject bar = platform::NewRect(512, 708, 1024, 120);
-    bar.SetFill(platform::Color::Rgb(226, 232, 240));
+    bar.SetFill(theme::kBand);
     View().Insert(bar);
     DisplayObject switchPicture = platform::NewImage("Images/switchResidents.png");
     switchPicture.SetPosition(90, 700);
     OnRelease(switchPicture, [] { SwitchResidents(); });
     View().Insert(switchPicture);
-    DisplayObject switchCaption = Text(
-        "Switch",
-        {.x = 90, .y = 734, .size = 13, .font = "Poppins-SemiBold", .color = kNavy, .align = platform::Align::Center});
+    DisplayObject switchCaption = Text("Switch", {.x = 90,
+                                                  .y = 734,
+                                                  .size = 13,
+                                                  .font = "Poppins-SemiBold",
+                                                  .color = theme::kNavy,
+                                                  .align = platform::Align::Center});
     OnRelease(switchCaption, [] { SwitchResidents(); });
     View().Insert(switchCaption);
     DisplayObject signOut = platform::NewImage("Images/signOutButton2.png");
@@ -118,8 +124,8 @@ class TaskList final : public Screen {
       return LoadScreen(s.HomePage.Text(), {.effect = "slideUp"});
     }
     list_.DeleteAllRows();
-    list_.InsertRow({.height = kHeadingHeight, .isCategory = true, .rowColor = kMist});
-    for (size_t i = 0; i < rows_->size(); ++i) list_.InsertRow({.height = kRowHeight, .rowOverColor = kPaleTeal});
+    list_.InsertRow({.height = kHeadingHeight, .isCategory = true, .rowColor = theme::kMist});
+    for (size_t i = 0; i < rows_->size(); ++i) list_.InsertRow({.height = kRowHeight, .rowOverColor = theme::kChosen});
     Shown();
   }
 
@@ -132,9 +138,10 @@ class TaskList final : public Screen {
     DisplayObject group(row.group);
     double width = kList.width - 12;
     if (row.index == 1) {
-      group.Insert(Text("Area", {.x = 20, .y = 11, .size = 16, .font = "Poppins-SemiBold", .color = kNavy}));
-      group.Insert(Text(State().ResidentNoun.Text() + " / Description",
-                        {.x = kAreaWidth + 20, .y = 11, .size = 16, .font = "Poppins-SemiBold", .color = kNavy}));
+      group.Insert(Text("Area", {.x = 20, .y = 11, .size = 16, .font = "Poppins-SemiBold", .color = theme::kNavy}));
+      group.Insert(
+          Text(State().ResidentNoun.Text() + " / Description",
+               {.x = kAreaWidth + 20, .y = 11, .size = 16, .font = "Poppins-SemiBold", .color = theme::kNavy}));
       return;
     }
     TaskRow task = TaskRow::From((*rows_)[row.index - 1]);
@@ -157,10 +164,10 @@ class TaskList final : public Screen {
       return ShowSimpleAlert("Biometrics Required.", "Please sign out using Tendwick Biometric.");
     if (method_ == "Facial Recognition")
       return ShowSimpleAlert("Facial Recognition Required.", "Please sign out using Tendwick Facial Recognition.");
-    NativeReplaceQuestion("Outstanding Tasks",
+    NativeReplaceQuestion(guard(), "Outstanding Tasks",
                           "You have outstanding tasks.  Are you sure you want to sign out of work?",
                           [this, g = guard()](const DialogAnswer& a) {
-                            if (a.index != 1 || !platform::Alive(g)) return;
+                            if (a.index != 1) return;
                             if (forcedReading_ == "1")
                               return TakeSignOutStep(SignOutStep::ReadMessages, SignOutFacts::Now(method_));
                             SendSignOut(g, [] { SignedOut(); });

@@ -2,7 +2,10 @@
 
 #include "core/state/session.h"
 #include "core/toolkit/dates.h"
+#include "core/toolkit/theme.h"
 #include "platform/widget_scroll.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -60,7 +63,8 @@ void TaskPane::Build(const Rows& rows) {
               good.SetPosition(30, kRowHeight / 2);
               group.Insert(good);
               group.Insert(RowText("You have no outstanding tasks!",
-                                   {.x = 60, .size = 16, .font = "Poppins-Medium", .color = kTealInk}, kRowHeight));
+                                   {.x = 60, .size = 16, .font = "Poppins-Medium", .color = theme::kTealInk},
+                                   kRowHeight));
               return;
             }
             TaskRow task = TaskRow::From((*shown)[row.index]);
@@ -78,7 +82,7 @@ void TaskPane::Build(const Rows& rows) {
           },
   });
   size_t count = rows.empty() ? 1 : rows.size();
-  for (size_t i = 0; i < count; ++i) list.InsertRow({.height = kRowHeight, .rowOverColor = kPaleTeal});
+  for (size_t i = 0; i < count; ++i) list.InsertRow({.height = kRowHeight, .rowOverColor = theme::kChosen});
   pane_.Insert(list.View());
 }
 

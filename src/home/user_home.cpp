@@ -13,6 +13,7 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/theme.h"
 #include "home/home_look.h"
 #include "home/task_pane.h"
 #include "launcher/sign_out.h"
@@ -20,6 +21,8 @@
 #include "platform/scene.h"
 #include "platform/transition.h"
 #include "platform/widget_scroll.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -57,7 +60,7 @@ class UserHome final : public Screen {
     s.HaltNav = 1;
     RemovePrevious();
     DisplayObject page = platform::NewRect(512, 384, 1024, 768);
-    page.SetFill(kPage);
+    page.SetFill(theme::kMist);
     View().Insert(page);
     View().Insert(CreateStandardHeader({.buttonSet = 9, .staffName = s.StaffName.Text()}));
     tiles_ = platform::NewGroup();
@@ -106,7 +109,8 @@ class UserHome final : public Screen {
     DisplayObject icon = platform::NewImage("Images/" + picture, 46, 46);
     icon.SetPosition(f.left + 38, top + 31);
     tile.Insert(icon);
-    tile.Insert(Text(caption, {.x = f.left + 74, .y = top + 17, .size = 18, .font = "Poppins-Medium", .color = kNavy}));
+    tile.Insert(
+        Text(caption, {.x = f.left + 74, .y = top + 17, .size = 18, .font = "Poppins-Medium", .color = theme::kNavy}));
     OnRelease(tile, [this, id] { OptionClick(id); });
     tiles_.Insert(tile);
     return tile;
@@ -127,7 +131,7 @@ class UserHome final : public Screen {
                                .height = 46,
                                .size = 13.5,
                                .font = "Poppins-SemiBold",
-                               .color = kNavy,
+                               .color = theme::kNavy,
                                .align = platform::Align::Center}));
     OnRelease(tile, [this, id] { OptionClick(id); });
     tiles_.Insert(tile);
@@ -216,7 +220,7 @@ class UserHome final : public Screen {
     if (showsGroup && !found) {
       s.HaltNav = Value();
       // Nothing else stops this sign-out: not tasks, messages or the site's way of signing out.
-      ShowSimpleQuestion("Tablet Locked to CSG", "This tablet is locked to a CSG you do not have access too.",
+      ShowSimpleQuestion(guard(), "Tablet Locked to CSG", "This tablet is locked to a CSG you do not have access too.",
                          [g = guard()](const DialogAnswer&) { SendSignOut(g, [] { ShowSignOutCompleted(); }); },
                          {"OK"});
       return;
@@ -238,7 +242,7 @@ class UserHome final : public Screen {
                                                          .height = 56,
                                                          .size = 16,
                                                          .font = "Poppins-Medium",
-                                                         .color = kNavy}));
+                                                         .color = theme::kNavy}));
     OnRelease(groupTile_, [this] { OptionClick(11); });
     tiles_.Insert(groupTile_);
   }
@@ -269,7 +273,7 @@ class UserHome final : public Screen {
               if (e.phase == platform::RowTouchPhase::Release) SwitchGroup((*choices)[e.row.index - 1].id);
             },
     });
-    for (size_t i = 0; i < choices->size(); ++i) list.InsertRow({.height = 60, .rowOverColor = kPaleTeal});
+    for (size_t i = 0; i < choices->size(); ++i) list.InsertRow({.height = 60, .rowOverColor = theme::kChosen});
     groupList_.Insert(list.View());
     DisplayObject close = platform::NewImage("Images/closeWindow.png");
     close.SetPosition(748, 178);
@@ -410,12 +414,12 @@ class UserHome final : public Screen {
                                                           .y = kTaskPane.top + 330,
                                                           .size = 18,
                                                           .font = "Poppins-SemiBold",
-                                                          .color = kNavy,
+                                                          .color = theme::kNavy,
                                                           .align = platform::Align::Center}));
     tile.Insert(Text("Touch here to see your tasks", {.x = kTaskPane.left + kTaskPane.width / 2,
                                                       .y = kTaskPane.top + 362,
                                                       .size = 14,
-                                                      .color = kSoftInk,
+                                                      .color = theme::kSoftInk,
                                                       .align = platform::Align::Center}));
     OnRelease(tile, [this] { OptionClick(1); });
     panes_.Insert(tile);

@@ -8,10 +8,13 @@
 #include "core/toolkit/bands.h"
 #include "core/toolkit/buttons.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/theme.h"
 #include "imaging/palette.h"
 #include "platform/files.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
+
+namespace theme = core::theme;
 
 namespace imaging {
 namespace {
@@ -104,8 +107,8 @@ void AdvancedImage::BuildModeBar() {
   for (const Mode& m : modes) {
     bool chosen = m.id == mode_;
     DisplayObject back = platform::NewRoundedRect(m.left + 65, 84, 130, 40, 8);
-    back.SetFill(chosen ? Color::Rgb(221, 238, 243) : platform::colors::kWhite)
-        .SetStroke(chosen ? kTeal : kGreyLine, 1);
+    back.SetFill(chosen ? theme::kChosen : platform::colors::kWhite)
+        .SetStroke(chosen ? theme::kChosenLine : theme::kBoxLine, 1);
     int id = m.id;
     back.OnTouch(OnRelease([this, id] { ChooseMode(id); }));
     modeBar_.Insert(back);
@@ -142,18 +145,18 @@ platform::DisplayObject AdvancedImage::NewSaveButton() {
 void AdvancedImage::CheckSave() {
   if (Busy()) return;
   if (mode_ == 1) {
-    core::ShowSimpleQuestion("Save Your Picture",
+    core::ShowSimpleQuestion(guard(), "Save Your Picture",
                              "Are you sure you want to save this picture?  Once saved this screen will close and you "
                              "will be taken back to your previous screen.",
-                             [this, g = guard()](const core::DialogAnswer& a) {
-                               if (platform::Alive(g) && a.button == 1) SavePicture();
+                             [this](const core::DialogAnswer& a) {
+                               if (a.button == 1) SavePicture();
                              });
   } else {
-    core::ShowSimpleQuestion("Save Your Video",
+    core::ShowSimpleQuestion(guard(), "Save Your Video",
                              "Are you sure you want to save this video?  Once you have processed your video this "
                              "screen will be closed and you will be taken to the previous screen.",
-                             [this, g = guard()](const core::DialogAnswer& a) {
-                               if (platform::Alive(g) && a.button == 1) InitVideo();
+                             [this](const core::DialogAnswer& a) {
+                               if (a.button == 1) InitVideo();
                              });
   }
 }

@@ -7,10 +7,13 @@
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/theme.h"
 #include "imaging/advanced_image.h"
 #include "imaging/controls.h"
 #include "platform/device.h"
 #include "platform/stage.h"
+
+namespace theme = core::theme;
 
 namespace imaging {
 namespace {
@@ -109,7 +112,7 @@ DisplayObject NewRoundProfilePicture(const std::string& filename, double imageSi
   DisplayObject group = platform::NewGroup();
   if (!hideBack) {
     DisplayObject ring = platform::NewImage("Images/white_circle.png", imageSize + 4, imageSize + 4);
-    ring.SetFill(Color::Rgb(0x38, 0xC3, 0xBC));
+    ring.SetFill(theme::kKitRing);
     group.Insert(ring);
   }
   DisplayObject picture = LoadPicture(filename, Folder::Temporary);

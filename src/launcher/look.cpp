@@ -4,6 +4,9 @@
 
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
+#include "core/toolkit/theme.h"
+
+namespace theme = core::theme;
 
 namespace core::look {
 
@@ -18,26 +21,26 @@ DisplayObject Text(const std::string& text, const TextStyle& s) {
 }
 
 DisplayObject Panel(double x, double y, double w, double h) {
-  DisplayObject panel = platform::NewRoundedRect(x, y, w, h, 14);
-  panel.SetFill(platform::colors::kWhite).SetStroke(kPanelLine, 1);
+  DisplayObject panel = platform::NewRoundedRect(x, y, w, h, theme::kPanelRadius);
+  panel.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
   return panel;
 }
 
 DisplayObject BottomBar() {
   DisplayObject bar = platform::NewRect(512, kBarY, 1024, 100);
-  bar.SetFill(kBar);
+  bar.SetFill(theme::kBand);
   return bar;
 }
 
 DisplayObject Link(const std::string& text, double x, double y, std::function<void()> onTap) {
   DisplayObject group = platform::NewGroup();
-  DisplayObject label = Text(text, {.x = x, .y = y, .size = 18, .font = "Poppins-Medium", .color = kAccent});
+  DisplayObject label = Text(text, {.x = x, .y = y, .size = 18, .font = "Poppins-Medium", .color = theme::kAccent});
   group.Insert(label);
   double bottom = y + label.Height() - 2;
-  group.Insert(platform::NewLine({{x, bottom}, {x + label.Width(), bottom}}, kAccent, 1));
-  // The touch area is at least 44 units high, however small the text.
+  group.Insert(platform::NewLine({{x, bottom}, {x + label.Width(), bottom}}, theme::kAccent, 1));
+  // The touch area is at least a touch target high, however small the text.
   DisplayObject hit = platform::NewRect(x + label.Width() / 2, y + label.Height() / 2, label.Width() + 8,
-                                        std::max(44.0, label.Height()));
+                                        std::max(theme::kTouchTarget, label.Height()));
   hit.SetFill(platform::Color::Clear());
   group.Insert(hit);
   hit.OnTouch([onTap = std::move(onTap)](const platform::TouchEvent& e) {

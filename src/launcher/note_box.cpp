@@ -4,7 +4,10 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/buttons.h"
 #include "core/toolkit/cover.h"
+#include "core/toolkit/theme.h"
 #include "launcher/look.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -41,7 +44,7 @@ void NoteBox::ShowText() {
                               .height = options_.height - 16,
                               .font = "Arial",
                               .size = 16,
-                              .color = look::kInk});
+                              .color = theme::kInk});
   shown_.SetAnchor(0, 0).SetPosition(options_.left + 10, options_.top + 8);
   box_.Insert(shown_);
 }

@@ -16,11 +16,14 @@
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/text_fields.h"
+#include "core/toolkit/theme.h"
 #include "messages/look.h"
 #include "platform/http.h"
 #include "platform/stage.h"
 #include "platform/widget_scroll.h"
 #include "platform/widget_text.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -111,7 +114,7 @@ class ContactEditor final : public Screen {
                               .color = platform::colors::kWhite}));
 
     DisplayObject foot = platform::NewRect(512, kFootY, 1024, 72);
-    foot.SetFill(platform::Color::Rgb(226, 232, 240));
+    foot.SetFill(theme::kBand);
     View().Insert(foot);
     if (contactId_ > 0) View().Insert(Button("Delete Contact", 110, [this] { Delete(); }));
     View().Insert(Button("Cancel Changes", 744, [] { GoBack(); }));
@@ -211,7 +214,7 @@ class ContactEditor final : public Screen {
                                     .width = 1024,
                                     .height = kFormHeight,
                                     .horizontalScrollDisabled = true,
-                                    .backgroundColor = platform::Color::Rgb(241, 245, 249),
+                                    .backgroundColor = theme::kMist,
                                     .bottomPadding = 20});
     View().Insert(scroll_.View());
     form_ = scroll_.Content();

@@ -16,12 +16,15 @@
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/theme.h"
 #include "launcher/sign_out.h"
 #include "platform/stage.h"
 #include "platform/transition.h"
 #include "signin/message_reader.h"
 #include "signin/pad_parts.h"
 #include "signin/staff_record.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -159,7 +162,7 @@ class MessageReview final : public Screen {
   void Create(const Params& params) override {
     RemovePrevious();
     DisplayObject dark = platform::NewRect(512, 384, 1024, 768);
-    dark.SetFill(platform::Color::Rgb(15, 23, 42, 180));
+    dark.SetFill(theme::kScrim.WithAlpha(180 / 255.f));
     View().Insert(dark);
     View().Insert(CreateStandardHeader({.buttonSet = 3, .staffName = platform::Field(params, "StaffName").Text()}));
     staffId_ = platform::Field(params, "StaffID").Text();

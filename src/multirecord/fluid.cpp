@@ -16,6 +16,7 @@
 #include "core/toolkit/labels.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/text_helpers.h"
+#include "core/toolkit/theme.h"
 #include "multirecord/form_shell.h"
 #include "multirecord/notched_slider.h"
 #include "platform/loop.h"
@@ -27,6 +28,8 @@
 #include "utility/modal_wheel.h"
 #include "utility/text_box.h"
 
+namespace theme = core::theme;
+
 namespace multirecord {
 namespace {
 
@@ -34,8 +37,7 @@ using core::State;
 using platform::Color;
 using platform::DisplayObject;
 
-constexpr Color kInk = Color::Rgb(0x03, 0x2A, 0x44);
-constexpr Color kMuted = Color::Rgb(0x6B, 0x6D, 0x85);
+// The pale teal tile of the day's totals.
 constexpr Color kTile = Color::Rgb(0xE9, 0xF7, 0xF6);
 constexpr double kRow = 40, kGap = 10, kLabelColumn = 200;
 constexpr const char* kPleaseSelect = "<< Please Select >>";
@@ -116,10 +118,12 @@ class Fluid final : public RecordingForm {
       view_.safeContentWidth -= 80;
       View().Insert(core::CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
       DisplayObject band = platform::NewRect(512, 100, platform::kCanvasWidth, 60);
-      band.SetFill(Color::Rgb(0xE9, 0xE9, 0xF0));
+      band.SetFill(theme::kKitGrey);
       View().Insert(band);
-      DisplayObject title = platform::NewText(
-          {.text = "Record Fluid Intake for " + name_, .font = "Poppins-SemiBold", .size = 22, .color = kInk});
+      DisplayObject title = platform::NewText({.text = "Record Fluid Intake for " + name_,
+                                               .font = "Poppins-SemiBold",
+                                               .size = 22,
+                                               .color = theme::kKitInk});
       core::ResizeLabelForMaxWidth(title, 940);
       title.SetAnchor(0, 0.5).SetPosition(40, 100);
       View().Insert(title);
@@ -190,7 +194,8 @@ class Fluid final : public RecordingForm {
   double Width() const { return view_.safeContentWidth; }
 
   DisplayObject Caption(const std::string& text, double x, double y) {
-    DisplayObject label = platform::NewText({.text = text, .font = "Poppins-SemiBold", .size = 15, .color = kInk});
+    DisplayObject label =
+        platform::NewText({.text = text, .font = "Poppins-SemiBold", .size = 15, .color = theme::kKitInk});
     label.SetAnchor(0, 0.5).SetPosition(x, y);
     form_.Insert(label);
     return label;
@@ -224,11 +229,11 @@ class Fluid final : public RecordingForm {
     for (size_t i = 0; i < parts.size(); ++i) {
       double cx = left + width * (static_cast<double>(i) + 0.5) / 3;
       DisplayObject title =
-          platform::NewText({.text = parts[i].first, .font = "Poppins-Regular", .size = 13, .color = kMuted});
+          platform::NewText({.text = parts[i].first, .font = "Poppins-Regular", .size = 13, .color = theme::kKitMuted});
       title.SetPosition(cx, y + 15);
       form_.Insert(title);
       DisplayObject value =
-          platform::NewText({.text = parts[i].second, .font = "Poppins-Bold", .size = 20, .color = kInk});
+          platform::NewText({.text = parts[i].second, .font = "Poppins-Bold", .size = 20, .color = theme::kKitInk});
       core::ResizeLabelForMaxWidth(value, width / 3 - 16);
       value.SetPosition(cx, y + 39);
       form_.Insert(value);
@@ -325,7 +330,7 @@ class Fluid final : public RecordingForm {
     // The amount starts at 0 once the slider has been drawn.
     platform::After(guard(), 50, [this] { slider_->SetFraction(0); });
     if (facts_.useThickener)
-      core::ShowSimpleAlert("Monitoring Note", "A thickener value is required for this Fluid Intake record.", nullptr,
+      core::ShowSimpleAlert("Monitoring Note", "A thickener value is required for this Fluid Intake record.",
                             {.canAppend = true});
   }
 

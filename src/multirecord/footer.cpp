@@ -6,6 +6,7 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/theme.h"
 #include "multirecord/context.h"
 #include "multirecord/form_shell.h"
 #include "platform/device.h"
@@ -14,6 +15,8 @@
 #include "utility/button.h"
 #include "utility/field_box.h"
 #include "utility/staff_selector.h"
+
+namespace theme = core::theme;
 
 namespace multirecord {
 namespace {
@@ -48,7 +51,7 @@ void MultiRecordFooter::Build() {
   // A white bar with a soft shadow along its top edge.
   for (int i = 0; i < 4; ++i) {
     DisplayObject shade = platform::NewRect(0, -kFooterHeight / 2 - 1.5 - i * 1.5, v.contentWidth, 1.5);
-    shade.SetFill(platform::Color::Rgb(0x03, 0x2A, 0x44).WithAlpha(0.08f - 0.018f * static_cast<float>(i)));
+    shade.SetFill(theme::kKitInk.WithAlpha(0.08f - 0.018f * static_cast<float>(i)));
     view_.Insert(shade);
   }
   DisplayObject box = platform::NewRect(0, 0, v.contentWidth, kFooterHeight);
@@ -86,7 +89,7 @@ void MultiRecordFooter::Build() {
                                        }});
       view_.Insert(staffField_->View());
       core::ShowSimpleAlert("Additional Staff Member Required",
-                            "Please note, this monitoring area must be completed with another staff member.", nullptr,
+                            "Please note, this monitoring area must be completed with another staff member.",
                             {.canAppend = true});
     }
   }
@@ -134,7 +137,7 @@ void MultiRecordFooter::AskForStaff() {
              if (!platform::Alive(alive)) return;
              MultiRecordContext* c = CurrentContext();
              if (!c || !c->pendingRecord) return;
-             c->pendingRecord->additionalStaff = row.value.Text();
+             c->pendingRecord->additionalStaff = row.value;
              staffField_->SetText(row.text.Text());
              staffPassed_ = true;
              Evaluate();
@@ -179,7 +182,7 @@ void MultiRecordFooter::QrReply(bool failed, const std::string& reply) {
     }
     // Alone nobody else hears of it: say so, and ask again after OK.
     platform::Guard alive = life_.guard();
-    core::ShowSimpleAlert("Network Connection Error",
+    core::ShowSimpleAlert(alive, "Network Connection Error",
                           "There seems to be a problem connecting to Tendwick.  Please try again.",
                           [this, alive](const core::DialogAnswer&) {
                             if (platform::Alive(alive)) CheckQr();
@@ -209,7 +212,7 @@ void MultiRecordFooter::QrReply(bool failed, const std::string& reply) {
   core::ShowSimpleAlert("QR Scan Required",
                         "Please note, for this area of monitoring you are required to scan the " +
                             State().ResidentPluralL.Text() + " QR Code.",
-                        nullptr, {.canAppend = true});
+                        {.canAppend = true});
 }
 
 std::string MultiRecordFooter::ClientIdForScan() const {

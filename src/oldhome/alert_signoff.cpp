@@ -6,9 +6,12 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/theme.h"
 #include "launcher/look.h"
 #include "platform/http.h"
 #include "platform/widget_scroll.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -18,7 +21,6 @@ using platform::DisplayObject;
 
 constexpr double kDetailLeft = 40, kDetailTop = 130, kDetailWidth = 580, kDetailHeight = 520;
 constexpr double kStaffLeft = 650, kStaffWidth = 334, kStaffRow = 52;
-constexpr Color kBoxFill = Color::Rgb(241, 245, 249);
 
 // A row of GetAlertDetails.
 struct AlertDetailRow {
@@ -95,7 +97,7 @@ class AlertSignoff final : public Screen {
                                                                                      .y = kDetailTop + 24,
                                                                                      .width = kDetailWidth - 48,
                                                                                      .size = 17,
-                                                                                     .color = look::kSoftInk}));
+                                                                                     .color = theme::kSoftInk}));
   }
 
   void Draw() {
@@ -131,15 +133,15 @@ class AlertSignoff final : public Screen {
     if (!boxed) {
       double left = 16 + label.Width() + 8;
       DisplayObject value =
-          look::Text(text, {.x = left, .y = y, .width = 16 + width - left, .size = 16, .color = look::kInk});
+          look::Text(text, {.x = left, .y = y, .width = 16 + width - left, .size = 16, .color = theme::kInk});
       c.Insert(value);
       return y + std::max(label.Height(), value.Height()) + 14;
     }
     DisplayObject value =
-        look::Text(text, {.x = 28, .y = y + 34, .width = width - 24, .size = 15, .color = look::kInk});
+        look::Text(text, {.x = 28, .y = y + 34, .width = width - 24, .size = 15, .color = theme::kInk});
     double h = std::max(value.Height(), 44.0) + 20;
     DisplayObject box = platform::NewRoundedRect(16 + width / 2, y + 26 + h / 2, width, h, 8);
-    box.SetFill(kBoxFill).SetStroke(look::kPanelLine, 1);
+    box.SetFill(theme::kMist).SetStroke(theme::kLine, 1);
     c.Insert(box);
     c.Insert(value);
     return y + 26 + h + 16;
@@ -155,10 +157,10 @@ class AlertSignoff final : public Screen {
                                                                          .width = kStaffWidth - 28,
                                                                          .size = 14,
                                                                          .font = "Poppins-Medium",
-                                                                         .color = look::kSoftInk}));
+                                                                         .color = theme::kSoftInk}));
     for (size_t i = 0; i < staff_.size(); ++i) {
       double y = top + kStaffRow * (i + 1);
-      View().Insert(platform::NewLine({{kStaffLeft + 8, y}, {kStaffLeft + kStaffWidth - 8, y}}, look::kPanelLine, 1));
+      View().Insert(platform::NewLine({{kStaffLeft + 8, y}, {kStaffLeft + kStaffWidth - 8, y}}, theme::kLine, 1));
       View().Insert(
           look::Text(staff_[i].StaffName, {.x = kStaffLeft + 14, .y = y + 14, .width = kStaffWidth - 80, .size = 16}));
       DisplayObject icon =

@@ -8,8 +8,11 @@
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/theme.h"
 #include "launcher/look.h"
 #include "launcher/sign_out.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -140,7 +143,7 @@ class OlderHome final : public Screen {
                                                    .font = "Poppins-SemiBold",
                                                    .size = 13,
                                                    .align = platform::Align::Center,
-                                                   .color = platform::Color::Rgb(2, 56, 91)});
+                                                   .color = theme::kNavy});
         caption.SetAnchor(0.5, 0.5).SetPosition(centreX, centreY + kTileHeight / 2 - 26);
         View().Insert(caption);
       }

@@ -14,11 +14,14 @@
 #include "core/toolkit/labels.h"
 #include "core/toolkit/pickers.h"
 #include "core/toolkit/text_fields.h"
+#include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "platform/widget_picker.h"
 #include "platform/widget_text.h"
 #include "recording/mattress.h"
 #include "recording/resident_record_screen.h"
+
+namespace theme = core::theme;
 
 namespace recording {
 namespace {
@@ -31,11 +34,10 @@ using platform::TouchPhase;
 constexpr double kCaptionX = 40, kBoxX = 300, kBoxWidth = 300, kRowHeight = 34;
 constexpr double kDateY = 180, kTypeY = 236, kIssueY = 292, kWeightY = 344, kSettingY = 424, kCommentY = 520;
 constexpr double kTimeX = 760, kTimeWidth = 100;
-constexpr Color kInk = Color::Rgb(51, 51, 51), kLine = Color::Rgb(166, 166, 166), kGrey = Color::Rgb(110, 110, 110);
 
 const RecordShape kAirMattress = {
     .title = "Record Air Mattress Settings for ",
-    .band = Color::Rgb(128, 100, 162),
+    .band = theme::kRecordBand,
     .titleColor = platform::colors::kWhite,
     .question = {"Save Record?", "Are you sure the air mattress record is correct?"},
     .saveCommand = "SaveAirMattress",
@@ -91,7 +93,7 @@ class AirMattress final : public ResidentRecordScreen {
     form.Caption("Time:", kTimeX - 56, kDateY);
     time_ = InFives(TimeNow());
     DisplayObject timeBox = platform::NewRect(kTimeX + kTimeWidth / 2, kDateY, kTimeWidth, 30);
-    timeBox.SetFill(platform::colors::kWhite).SetStroke(kLine, 1);
+    timeBox.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 1);
     timeBox.OnTouch([this](const TouchEvent& e) {
       if (e.phase == TouchPhase::Ended && !core::State().NetworkCallOn.Truthy()) ToggleWheel();
       return true;
@@ -112,7 +114,7 @@ class AirMattress final : public ResidentRecordScreen {
     DisplayObject kg = form.Caption("kg", kCaptionX + 130, kWeightY + 32, {.bold = false});
     if (!start.empty())
       form.Caption(latest_[2], kCaptionX + 130 + kg.Width() + 10, kWeightY + 32,
-                   {.size = 14, .bold = false, .color = kGrey});
+                   {.size = 14, .bold = false, .color = theme::kSoftInk});
     form.Caption("Mattress Setting: ", kCaptionX, kSettingY);
     setting_ = core::StandardNumericField(
         {.x = kCaptionX + 60, .y = kSettingY + 32, .width = 120, .inputType = platform::InputType::Number});
@@ -132,7 +134,7 @@ class AirMattress final : public ResidentRecordScreen {
            if (e.phase == TouchPhase::Ended) ToggleList(n);
            return true;
          }}));
-    DisplayObject label = platform::NewText({.text = caption, .font = "Arial-Bold", .size = 16, .color = kInk});
+    DisplayObject label = platform::NewText({.text = caption, .font = "Arial-Bold", .size = 16, .color = theme::kInk});
     label.SetAnchor(0, 0.5).SetPosition(kCaptionX, y);
     view_.Insert(label);
     boxes_.push_back(box);
@@ -148,7 +150,7 @@ class AirMattress final : public ResidentRecordScreen {
     for (size_t r = 0; r < box.rows.size(); ++r) {
       double y = box.y + 13 + kRowHeight * (static_cast<double>(r) + 0.5);
       DisplayObject row = platform::NewRect(kBoxX + kBoxWidth / 2, y, kBoxWidth, kRowHeight);
-      row.SetFill(platform::colors::kWhite).SetStroke(kLine, 1);
+      row.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 1);
       row.OnTouch([this, n, r](const TouchEvent& e) {
         if (e.phase == TouchPhase::Ended) {
           Choose(n, r);
@@ -157,7 +159,7 @@ class AirMattress final : public ResidentRecordScreen {
         return true;
       });
       box.list.Insert(row);
-      DisplayObject text = platform::NewText({.text = box.rows[r][1].Text(), .size = 15, .color = kInk});
+      DisplayObject text = platform::NewText({.text = box.rows[r][1].Text(), .size = 15, .color = theme::kInk});
       core::ResizeLabelForMaxWidth(text, kBoxWidth - 16);
       text.SetAnchor(0, 0.5).SetPosition(kBoxX + 8, y);
       box.list.Insert(text);
@@ -178,7 +180,7 @@ class AirMattress final : public ResidentRecordScreen {
     box.value = box.rows[r][0].Text();
     box.text = box.rows[r][1].Text();
     box.shown.Remove();
-    box.shown = platform::NewText({.text = box.text, .size = 15, .color = kInk});
+    box.shown = platform::NewText({.text = box.text, .size = 15, .color = theme::kInk});
     core::ResizeLabelForMaxWidth(box.shown, kBoxWidth - 40);
     box.shown.SetAnchor(0, 0.5).SetPosition(kBoxX + 10, box.y);
     view_.Insert(box.shown);

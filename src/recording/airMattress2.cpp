@@ -5,10 +5,13 @@
 
 #include "core/state/session.h"
 #include "core/toolkit/text_fields.h"
+#include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "platform/widget_text.h"
 #include "recording/mattress.h"
 #include "recording/resident_record_screen.h"
+
+namespace theme = core::theme;
 
 namespace recording {
 namespace {
@@ -41,7 +44,7 @@ const RecordShape kAirMattress2 = {
 DisplayObject Panel(double x, double width, Color fill) {
   DisplayObject panel =
       platform::NewRect(x + width / 2, (kPanelTop + kPanelBottom) / 2, width, kPanelBottom - kPanelTop);
-  panel.SetFill(fill).SetStroke(Color::Rgb(203, 213, 225), 1);
+  panel.SetFill(fill).SetStroke(theme::kLine, 1);
   return panel;
 }
 
@@ -68,7 +71,7 @@ class AirMattress2 final : public ResidentRecordScreen {
   }
 
   void BuildForm(RecordForm& form) override {
-    form.View().Insert(Panel(kRightX, kRightWidth, Color::Rgb(226, 236, 246)));
+    form.View().Insert(Panel(kRightX, kRightWidth, theme::kInfoPanel));
     form.View().Insert(Panel(kLeftX, kLeftWidth, platform::colors::kWhite));
     form.DateAt({.x = kRightField + 56, .y = 184, .width = 180, .caption = "Date:"});
     form.TimeAt({.x = kRightField + 320, .y = 184, .width = 96});
@@ -78,7 +81,7 @@ class AirMattress2 final : public ResidentRecordScreen {
     for (const auto& t : types_) types.push_back({t, t});
     // The field's own border is white: it is framed to stand out on white.
     DisplayObject frame = platform::NewRoundedRect(kLeftField + 190, 266, 384, 34, 7);
-    frame.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(166, 176, 190), 1);
+    frame.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 1);
     form.View().Insert(frame);
     form.DropDownAt(kType, types,
                     {.x = kLeftField, .y = 266, .width = 380, .caption = "Air Mattress Type:", .captionAbove = true},

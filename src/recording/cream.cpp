@@ -2,16 +2,17 @@
 // one row a cream of a resident, a date with its part of the day, and one
 // comment from the home's list, posted as a form. Each row's information
 // button shows the cream's details and where it goes.
-#include <cctype>
-
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/buttons.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/dropdowns.h"
+#include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "recording/bulk_record_screen.h"
 #include "recording/resident_record_screen.h"
+
+namespace theme = core::theme;
 
 namespace recording {
 namespace {
@@ -61,14 +62,6 @@ const BulkShape kCream = {
     .savedText = "Your cream application records have been saved.",
 };
 
-// The part of the day goes as the home sent it, unless it holds what could
-// start a field of its own.
-std::string Plain(const std::string& key, const std::string& value) {
-  for (unsigned char c : value)
-    if (!std::isalnum(c) && c != '-' && c != '_') return Field(key, value);
-  return key + "=" + value;
-}
-
 class Cream final : public BulkRecordScreen {
  public:
   Cream() : BulkRecordScreen(kCream) {}
@@ -91,10 +84,8 @@ class Cream final : public BulkRecordScreen {
 
   void BuildCommentStage() override {
     double y = kBulkBarTop + 75;
-    DisplayObject caption = platform::NewText({.text = "Cream Application Comment:",
-                                               .font = "Arial-Bold",
-                                               .size = 16,
-                                               .color = platform::Color::Rgb(51, 51, 51)});
+    DisplayObject caption = platform::NewText(
+        {.text = "Cream Application Comment:", .font = "Arial-Bold", .size = 16, .color = theme::kInk});
     caption.SetAnchor(0, 0.5).SetPosition(180, y - 30);
     BottomBar().Insert(caption);
     core::ChoiceList rows;
@@ -117,6 +108,8 @@ class Cream final : public BulkRecordScreen {
   std::string SaveData() const override {
     const BulkDate& date = *ChosenDate();
     return Number("StaffIndex", State().StaffIndex.Text()) + "&" + Field("DateValue", date.DateValue) + "&" +
+           // The part of the day goes as the home sent it ("Early AM"); one
+           // that could add a field of its own is escaped.
            Plain("DateWhen", date.When) + "&" + Field("Comment", CommentChosen()) + "&MCID=" + TickedIds(Residents());
   }
 

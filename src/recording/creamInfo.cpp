@@ -3,8 +3,11 @@
 #include "core/screen.h"
 #include "core/toolkit/bands.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "recording/cream_info_row.h"
+
+namespace theme = core::theme;
 
 namespace recording {
 namespace {
@@ -14,7 +17,6 @@ using platform::DisplayObject;
 
 constexpr double kCaptionRight = 330, kValueLeft = 340, kValueWidth = 560, kFirstY = 152, kRowStep = 38;
 constexpr double kMapX = 512, kMapY = 534;
-constexpr Color kInk = Color::Rgb(51, 51, 51);
 
 class CreamInfo final : public core::Screen {
   void Create(const core::Params& params) override {
@@ -22,7 +24,7 @@ class CreamInfo final : public core::Screen {
     View().Insert(core::StandardOverlay({.title = "Topical Medication Information..."}));
     DisplayObject map = platform::NewImage("Images/creamBodyMap.png");
     DisplayObject frame = platform::NewRect(kMapX, kMapY, map.Width() + 6, map.Height() + 6);
-    frame.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(148, 163, 184), 2);
+    frame.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 2);
     View().Insert(frame);
     map.SetPosition(kMapX, kMapY);
     View().Insert(map);
@@ -38,8 +40,10 @@ class CreamInfo final : public core::Screen {
   void ShowInfo(const core::Rows& rows) {
     std::optional<CreamInfoRow> info = ReadCreamInfo(rows);
     if (!info) {
-      DisplayObject none = platform::NewText(
-          {.text = "No information has been recorded for this cream.", .font = "Arial", .size = 17, .color = kInk});
+      DisplayObject none = platform::NewText({.text = "No information has been recorded for this cream.",
+                                              .font = "Arial",
+                                              .size = 17,
+                                              .color = theme::kInk});
       none.SetPosition(512, 260);
       View().Insert(none);
       return;
@@ -53,20 +57,21 @@ class CreamInfo final : public core::Screen {
                                                                 {"Last Applied By:", &info->LastApplied}};
     double y = kFirstY;
     for (const auto& [caption, value] : lines) {
-      DisplayObject label = platform::NewText({.text = caption, .font = "Arial-Bold", .size = 16, .color = kInk});
+      DisplayObject label =
+          platform::NewText({.text = caption, .font = "Arial-Bold", .size = 16, .color = theme::kInk});
       label.SetAnchor(1, 0.5).SetPosition(kCaptionRight, y);
       View().Insert(label);
       DisplayObject box = platform::NewRoundedRect(kValueLeft + kValueWidth / 2, y, kValueWidth, 30, 8);
-      box.SetFill(Color::Rgb(241, 245, 249)).SetStroke(Color::Rgb(203, 213, 225), 1);
+      box.SetFill(theme::kMist).SetStroke(theme::kLine, 1);
       View().Insert(box);
-      DisplayObject text = platform::NewText({.text = *value, .font = "Arial", .size = 15, .color = kInk});
+      DisplayObject text = platform::NewText({.text = *value, .font = "Arial", .size = 15, .color = theme::kInk});
       core::ResizeLabelForMaxWidth(text, kValueWidth - 20);
       text.SetAnchor(0, 0.5).SetPosition(kValueLeft + 10, y);
       View().Insert(text);
       y += kRowStep;
     }
     DisplayObject caption =
-        platform::NewText({.text = "Cream Body Map:", .font = "Arial-Bold", .size = 16, .color = kInk});
+        platform::NewText({.text = "Cream Body Map:", .font = "Arial-Bold", .size = 16, .color = theme::kInk});
     caption.SetAnchor(0, 0.5).SetPosition(kMapX - 220, mapTop_ - 22);
     View().Insert(caption);
     for (const CanvasPoint& p : CreamMarks(*info)) {

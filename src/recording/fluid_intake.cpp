@@ -1,8 +1,11 @@
 #include "recording/fluid_intake.h"
 
 #include "core/toolkit/cooledit.h"
+#include "core/toolkit/theme.h"
 #include "platform/http.h"
 #include "recording/record_lists.h"
+
+namespace theme = core::theme;
 
 namespace recording {
 namespace {
@@ -12,8 +15,6 @@ using platform::DisplayObject;
 
 // The panel is tinted, as on the urine output screen, so that its white
 // fields show where they are.
-constexpr Color kPanel = Color::Rgb(232, 239, 247), kPanelLine = Color::Rgb(203, 213, 225),
-                kSummary = Color::Rgb(236, 244, 251), kInk = Color::Rgb(51, 51, 51);
 constexpr double kSummaryX = 40, kSummaryTop = 140, kSummaryWidth = 500, kSummaryHeight = 100;
 constexpr double kPanelTop = 140, kPanelBottom = 756, kPanelRight = 1000;
 
@@ -63,12 +64,12 @@ void FluidIntakeScreen::BuildForm(RecordForm& form) {
   // The summary, top left.
   DisplayObject box = platform::NewRoundedRect(kSummaryX + kSummaryWidth / 2, kSummaryTop + kSummaryHeight / 2,
                                                kSummaryWidth, kSummaryHeight, 8);
-  box.SetFill(layout_.framedSummary ? kSummary : Color::Clear());
-  if (layout_.framedSummary) box.SetStroke(kPanelLine, 1);
+  box.SetFill(layout_.framedSummary ? theme::kInfoPanel : Color::Clear());
+  if (layout_.framedSummary) box.SetStroke(theme::kLine, 1);
   view.Insert(box);
   double x = kSummaryX + 16;
   form.Caption(layout_.summaryHeading, x, kSummaryTop + 18, {.size = 16, .underline = layout_.framedSummary});
-  CaptionStyle line = {.size = 15, .bold = false, .color = kInk, .maxWidth = kSummaryWidth - 32};
+  CaptionStyle line = {.size = 15, .bold = false, .color = theme::kInk, .maxWidth = kSummaryWidth - 32};
   form.Caption("Last Fluid Intake Recorded by: " + facts_.lastRecordedBy, x, kSummaryTop + 44, line);
   form.Caption("Total Fluid Intake since 7am today: " + facts_.sinceSevenAm + "ml", x, kSummaryTop + 66, line);
   form.Caption("Total Fluid Intake in last 24 hours: " + facts_.lastDay + "ml", x, kSummaryTop + 88, line);
@@ -79,7 +80,7 @@ void FluidIntakeScreen::BuildForm(RecordForm& form) {
   double left = layout_.panelX, width = kPanelRight - left, field = left + 140;
   DisplayObject panel =
       platform::NewRoundedRect(left + width / 2, (kPanelTop + kPanelBottom) / 2, width, kPanelBottom - kPanelTop, 10);
-  panel.SetFill(kPanel).SetStroke(kPanelLine, 1);
+  panel.SetFill(theme::kInfoPanel).SetStroke(theme::kLine, 1);
   view.Insert(panel);
   form.Caption("Intake Date / Time:", left + 16, kPanelTop + 22, {.size = 16, .underline = true});
   double rowsTop = layout_.intakeY - 90;
@@ -99,7 +100,7 @@ void FluidIntakeScreen::BuildForm(RecordForm& form) {
   form.Caption("Comment (Optional)", left + 16, y + 42);
   double commentTop = y + 58, commentHeight = kPanelBottom - 74 - commentTop;
   DisplayObject frame = platform::NewRect(left + width / 2, commentTop + commentHeight / 2, width - 32, commentHeight);
-  frame.SetFill(Color::Rgb(250, 251, 252)).SetStroke(kPanelLine, 1);
+  frame.SetFill(theme::kPage).SetStroke(theme::kLine, 1);
   view.Insert(frame);
   form.TextBoxAt({.x = left + 16, .top = commentTop, .width = width - 32, .height = commentHeight});
   form.ReviewButtonAt(Resident().RealClientID, kFluidReviewSection, left + 16 + 100, kPanelBottom - 36);

@@ -9,9 +9,12 @@
 #include "core/toolkit/dropdowns.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/lists.h"
+#include "core/toolkit/theme.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
 #include "recording/food_look.h"
+
+namespace theme = core::theme;
 
 namespace recording {
 namespace {
@@ -41,7 +44,8 @@ class FoodIntake3 final : public core::Screen {
     RemovePrevious();
     preselected_ = platform::Field(params, "ClientID").Text();
     DrawFoodHeader(View(), "Record Food Intake...", 26);
-    DisplayObject caption = platform::NewText({.text = "Date:", .font = "Arial-Bold", .size = 18, .color = kFoodInk});
+    DisplayObject caption =
+        platform::NewText({.text = "Date:", .font = "Arial-Bold", .size = 18, .color = theme::kInk});
     caption.SetAnchor(1, 0.5).SetPosition(kDateLeft - 10, kDateY);
     View().Insert(caption);
     heading_ = FoodHeadingRow(Columns(), kTableLeft, kHeadingTop, kHeadingHeight);
@@ -145,7 +149,7 @@ class FoodIntake3 final : public core::Screen {
     backing.SetFill(selected_ == i ? kFoodSelected : platform::colors::kWhite);
     group.Insert(backing);
     DisplayObject name =
-        platform::NewText({.text = rows_[i].ClientName, .font = "Arial-Bold", .size = 15, .color = kFoodInk});
+        platform::NewText({.text = rows_[i].ClientName, .font = "Arial-Bold", .size = 15, .color = theme::kInk});
     core::ResizeLabelForMaxWidth(name, kNameWidth - 20);
     name.SetAnchor(0, 0.5).SetPosition(12, row.height / 2);
     group.Insert(name);

@@ -10,10 +10,13 @@
 #include "core/toolkit/bands.h"
 #include "core/toolkit/dropdowns.h"
 #include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "recording/food_intake.h"
 #include "recording/food_look.h"
 #include "recording/result_slider.h"
+
+namespace theme = core::theme;
 
 namespace recording {
 namespace {
@@ -37,12 +40,12 @@ constexpr double kBandTop = 640, kBandY = 672;
 // The fields lie on the white window: a frame shows where each one is.
 DisplayObject Frame(double left, double top, double width, double height) {
   DisplayObject frame = platform::NewRoundedRect(left + width / 2, top + height / 2, width, height, 8);
-  frame.SetFill(platform::Color::Rgb(248, 250, 252)).SetStroke(platform::Color::Rgb(148, 163, 184), 1.5);
+  frame.SetFill(theme::kPage).SetStroke(theme::kFrame, 1.5);
   return frame;
 }
 
 DisplayObject Caption(const std::string& text, double y) {
-  DisplayObject label = platform::NewText({.text = text, .font = "Arial-Bold", .size = 16, .color = kFoodInk});
+  DisplayObject label = platform::NewText({.text = text, .font = "Arial-Bold", .size = 16, .color = theme::kInk});
   label.SetAnchor(1, 0.5).SetPosition(kCaptionRight, y);
   return label;
 }
@@ -139,7 +142,7 @@ class FoodIntakeOverlay final : public core::Screen {
                             }});
     View().Insert(slider_.View());
     DisplayObject band = platform::NewRect(512, (kBandTop + 700) / 2, 620, 700 - kBandTop);
-    band.SetFill(platform::Color::Rgb(226, 232, 240));
+    band.SetFill(theme::kBand);
     View().Insert(band);
     View().Insert(WindowButton("Close", 290, [this] { Close(); }));
     View().Insert(WindowButton("Update", 735, [this] { Update(); }));
@@ -232,9 +235,9 @@ class FoodIntakeOverlay final : public core::Screen {
     s.HaltNav = Value();
     s.RecordsChanged = 1;
     core::ShowToast2("Food Intake for " + name + " saved successfully!", "");
-    core::NativeReplaceQuestion("Use Meal Again", "Would you like to use this meal description again?",
-                                [this, g](const core::DialogAnswer& answer) {
-                                  if (platform::Alive(g) && answer.index != 1) core::SetMultiLineText(description_, "");
+    core::NativeReplaceQuestion(g, "Use Meal Again", "Would you like to use this meal description again?",
+                                [this](const core::DialogAnswer& answer) {
+                                  if (answer.index != 1) core::SetMultiLineText(description_, "");
                                 });
   }
 

@@ -8,8 +8,11 @@
 #include "core/toolkit/bands.h"
 #include "core/toolkit/lists.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "recording/food_look.h"
+
+namespace theme = core::theme;
 
 namespace recording {
 namespace {
@@ -36,7 +39,7 @@ class FoodIntakeOverview final : public core::Screen {
         {.title = "View Meal Choice for " + platform::Field(params, "ClientName").Text() + " - " + runDate_}));
     View().Insert(FoodHeadingRow(kEntryColumns, kListLeft, kHeadingTop, kHeadingHeight));
     platform::DisplayObject band = platform::NewRect(512, (kBandTop + 705) / 2, 836, 705 - kBandTop);
-    band.SetFill(platform::Color::Rgb(226, 232, 240));
+    band.SetFill(theme::kBand);
     View().Insert(band);
     View().Insert(WindowButton("Cancel", 200, [] { Hide(); }));
     View().Insert(WindowButton("Delete", 512, [this] { Delete(); }));

@@ -19,6 +19,7 @@
 #include "core/toolkit/labels.h"
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/text_helpers.h"
+#include "core/toolkit/theme.h"
 #include "platform/http.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
@@ -31,6 +32,8 @@
 #include "recording/resident_board.h"
 #include "recording/time_field.h"
 #include "recording/wording.h"
+
+namespace theme = core::theme;
 
 namespace recording {
 namespace {
@@ -67,13 +70,11 @@ constexpr double kPhotoDelayMs = 200, kPictureDelayMs = 1000;
 // The shortest note the home takes, in characters.
 constexpr size_t kShortestNote = 5;
 
-constexpr Color kInk = Color::Rgb(51, 51, 51), kBlue = Color::Rgb(3, 101, 162), kBackground = Color::Rgb(244, 246, 248),
-                kBarColor = Color::Rgb(226, 232, 240), kFrameGrey = Color::Rgb(190, 190, 190);
-
 bool RequestRunning() { return State().NetworkCallOn.Truthy(); }
 
 DisplayObject Caption(const std::string& text, double x, double y, double size = 16) {
-  DisplayObject label = platform::NewText({.text = Worded(text), .font = "Arial-Bold", .size = size, .color = kInk});
+  DisplayObject label =
+      platform::NewText({.text = Worded(text), .font = "Arial-Bold", .size = size, .color = theme::kInk});
   label.SetAnchor(0, 0.5).SetPosition(x, y);
   return label;
 }
@@ -100,7 +101,7 @@ class GeneralNote final : public core::Screen {
     ReadParams(params);
 
     DisplayObject back = platform::NewRect(512, 384, platform::kCanvasWidth, platform::kCanvasHeight);
-    back.SetFill(kBackground);
+    back.SetFill(theme::kMist);
     View().Insert(back);
     View().Insert(core::CreateStandardHeader({.buttonSet = 1, .staffName = s.StaffName.Text()}));
     View().Insert(Caption(many_ ? "Add a note for a <ResidentNoun>(s)" : "Add a note for a <ResidentNoun>", kMargin,
@@ -121,7 +122,7 @@ class GeneralNote final : public core::Screen {
     View().Insert(Caption("Shortcut Messages:", kRightLeft, kSearchY));
     DisplayObject frame = platform::NewRect(kRightLeft + kShortcutWidth / 2, kShortcutTop + kShortcutHeight / 2,
                                             kShortcutWidth, kShortcutHeight);
-    frame.SetFill(platform::colors::kWhite).SetStroke(kFrameGrey, 1);
+    frame.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
     View().Insert(frame);
     shortcutArea_ = platform::NewGroup();
     View().Insert(shortcutArea_);
@@ -153,7 +154,7 @@ class GeneralNote final : public core::Screen {
                                        .height = kEdgeSize}));
 
     DisplayObject band = platform::NewRect(512, kBarTop + (768 - kBarTop) / 2, platform::kCanvasWidth, 768 - kBarTop);
-    band.SetFill(kBarColor);
+    band.SetFill(theme::kBand);
     View().Insert(band);
     View().Insert(core::WideButton4({.text = "Flag Note",
                                      .listener = OnRelease([this] { OpenFlags(); }),
@@ -347,8 +348,8 @@ class GeneralNote final : public core::Screen {
                                   [this](const platform::TableRow& row) {
                                     size_t i = static_cast<size_t>(row.index - 1);
                                     if (i >= shortcuts_.size()) return;
-                                    DisplayObject text =
-                                        platform::NewText({.text = shortcuts_[i].Title, .size = 15, .color = kInk});
+                                    DisplayObject text = platform::NewText(
+                                        {.text = shortcuts_[i].Title, .size = 15, .color = theme::kInk});
                                     core::ResizeLabelForMaxWidth(text, row.width - 20);
                                     text.SetAnchor(0, 0.5).SetPosition(10, row.height / 2);
                                     platform::DisplayObject(row.group).Insert(text);
@@ -463,7 +464,8 @@ class GeneralNote final : public core::Screen {
   void ShowSelected() {
     selected_.Remove();
     if (!formBuilt_) return;
-    selected_ = platform::NewText({.text = SelectedLine(rows_), .font = "Arial-Bold", .size = 13, .color = kBlue});
+    selected_ =
+        platform::NewText({.text = SelectedLine(rows_), .font = "Arial-Bold", .size = 13, .color = theme::kAccent});
     core::ResizeLabelForMaxWidth(selected_, kSelectedWidth);
     selected_.SetAnchor(0, 0.5).SetPosition(kSelectedLineX, kBarRow2);
     form_.Insert(selected_);
@@ -521,7 +523,7 @@ class GeneralNote final : public core::Screen {
 
   void ShowStatus(const std::string& text) {
     status_.Remove();
-    status_ = platform::NewText({.text = text, .font = "Arial-Bold", .size = 17, .color = kInk});
+    status_ = platform::NewText({.text = text, .font = "Arial-Bold", .size = 17, .color = theme::kInk});
     status_.SetPosition(kSaveX, kBarRow2);
     View().Insert(status_);
   }
@@ -538,10 +540,10 @@ class GeneralNote final : public core::Screen {
     if (ticked > 1 && slot_.holds() != PictureSlot::Holds::Nothing) {
       platform::Guard g = guard();
       core::ShowSimpleQuestion(
-          "Are you sure?",
+          g, "Are you sure?",
           "The photo you have loaded will be applied to ALL selected residents.  Are you sure this is right?",
-          [this, g](const core::DialogAnswer& a) {
-            if (platform::Alive(g) && a.button == 1) StartSave();
+          [this](const core::DialogAnswer& a) {
+            if (a.button == 1) StartSave();
           });
       return;
     }
@@ -625,9 +627,8 @@ class GeneralNote final : public core::Screen {
       return;
     }
     platform::Guard g = guard();
-    core::ShowSimpleQuestion("Records Saved", "Would you like to record another note?",
-                             [this, g](const core::DialogAnswer& a) {
-                               if (!platform::Alive(g)) return;
+    core::ShowSimpleQuestion(g, "Records Saved", "Would you like to record another note?",
+                             [this](const core::DialogAnswer& a) {
                                if (a.button == 1) return AnotherNote();
                                Ready();
                                core::GoBack();

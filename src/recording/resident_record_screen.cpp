@@ -7,9 +7,12 @@
 #include "core/toolkit/header.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/theme.h"
 #include "platform/http.h"
 #include "platform/lifetime.h"
 #include "platform/stage.h"
+
+namespace theme = core::theme;
 
 namespace recording {
 namespace {
@@ -21,7 +24,6 @@ using platform::TouchEvent;
 using platform::TouchPhase;
 
 constexpr double kFooterTop = 700;
-constexpr Color kFooter = Color::Rgb(226, 232, 240), kBackground = Color::Rgb(244, 246, 248);
 
 bool WholeNumber(const std::string& text) {
   size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
@@ -98,7 +100,7 @@ void ResidentRecordScreen::Draw(const core::Params& params) {
                .RealClientID = platform::Field(params, "RealClientID").Text()};
   Opening(params);
   DisplayObject back = platform::NewRect(512, 384, platform::kCanvasWidth, platform::kCanvasHeight);
-  back.SetFill(kBackground);
+  back.SetFill(theme::kMist);
   View().Insert(back);
   // Inside the multi-record screen the host's header leads away, after
   // asking about the records still pending; a second one here would not.
@@ -119,7 +121,7 @@ void ResidentRecordScreen::Draw(const core::Params& params) {
 void ResidentRecordScreen::DrawFooter() {
   DisplayObject footer =
       platform::NewRect(512, kFooterTop + (768 - kFooterTop) / 2, platform::kCanvasWidth, 768 - kFooterTop);
-  footer.SetFill(kFooter);
+  footer.SetFill(theme::kBand);
   View().Insert(footer);
   View().Insert(core::WideButton4({.text = shape_.saveCaption,
                                    .listener =
@@ -212,9 +214,8 @@ void ResidentRecordScreen::Save() {
   if (shape_.question.title.empty()) return PostRecord();
   Asking(true);
   platform::Guard g = guard();
-  core::NativeReplaceQuestion(Worded(shape_.question.title), Worded(shape_.question.text),
-                              [this, g](const core::DialogAnswer& answer) {
-                                if (!platform::Alive(g)) return;
+  core::NativeReplaceQuestion(g, Worded(shape_.question.title), Worded(shape_.question.text),
+                              [this](const core::DialogAnswer& answer) {
                                 Asking(false);
                                 if (answer.index == 1) PostRecord();
                               });
@@ -227,12 +228,14 @@ void ResidentRecordScreen::PostRecord() {
   ConfirmAndSave({.command = shape_.saveCommand,
                   .postData = SaveFields(*form_),
                   .successWords = {shape_.successWord},
-                  .savedTitle = shape_.savedTitle,
+                  .savedTitle = shape_.savedAlert ? "" : shape_.savedTitle,
                   .savedText = Worded(shape_.savedText),
                   .goBack = shape_.afterSave.empty(),
                   .onSaved =
-                      [halts, next = shape_.afterSave](const std::string&) {
+                      [halts, next = shape_.afterSave, alert = shape_.savedAlert ? shape_.savedTitle : "",
+                       text = Worded(shape_.savedText)](const std::string&) {
                         if (halts) State().HaltNav = platform::Value();
+                        if (!alert.empty()) core::ShowSimpleAlert(alert, text);
                         if (!next.empty())
                           core::LoadScreen(next, {.effect = "slideLeft", .time = 800, .skipPush = true});
                       },

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "core/screen.h"
+#include "core/toolkit/theme.h"
 #include "platform/color.h"
 #include "recording/record_form.h"
 #include "recording/wording.h"
@@ -48,7 +49,7 @@ struct RecordShape {
   // " for " is left out.
   std::string title;
   // The band under the header and the title's colour on it.
-  platform::Color band = platform::Color::Rgb(201, 228, 246);
+  platform::Color band = core::theme::kTitleBand;
   platform::Color titleColor = platform::colors::kBlack;
   double titleSize = 20;
   // Whether the form offers the dates a record may be given (BathDates).
@@ -69,6 +70,8 @@ struct RecordShape {
   std::string successWord = "SUCCESS";
   std::string savedTitle = "Records Saved";
   std::string savedText;
+  // The saved notice is an alert to be closed rather than a short notice.
+  bool savedAlert = false;
   // The screen opened after a save, sliding in and with no way back to
   // this one, in place of the step back; "" steps back.
   std::string afterSave;

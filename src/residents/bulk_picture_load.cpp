@@ -19,11 +19,14 @@
 #include "core/toolkit/lists.h"
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/switches.h"
+#include "core/toolkit/theme.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
 #include "platform/widget_scroll.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -34,10 +37,9 @@ using platform::Folder;
 
 constexpr int kSections = 10;
 constexpr double kSectionStep = 450, kFrameX = 730, kFrameW = 400, kFrameH = 266;
-constexpr Color kInk = Color::Rgb(2, 56, 91);
 
 DisplayObject Text(const std::string& text, double left, double y, double size, const char* font = "Arial-Bold",
-                   Color color = kInk) {
+                   Color color = theme::kNavy) {
   DisplayObject label = platform::NewText({.text = text, .font = font, .size = size, .color = color});
   label.SetAnchor(0, 0.5).SetPosition(left, y);
   return label;
@@ -172,7 +174,7 @@ class BulkPictureLoad final : public Screen {
                                         if (index) SetMultiLineText(n, notes_[static_cast<size_t>(*index)][2]);
                                       }}));
       DisplayObject frame = platform::NewRect(kFrameX, 150, kFrameW + 6, kFrameH + 6);
-      frame.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(190, 196, 204), 2);
+      frame.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 2);
       sec.group.Insert(frame);
       ShowPlaceholder(n);
       sec.group.Insert(Text("Picture Comment:", kFrameX - kFrameW / 2, 310, 16));
@@ -185,7 +187,7 @@ class BulkPictureLoad final : public Screen {
              return true;
            }}));
       DisplayObject line = platform::NewRect(512, 440, 980, 2);
-      line.SetFill(Color::Rgb(190, 196, 204));
+      line.SetFill(theme::kLine);
       sec.group.Insert(line);
     }
   }
@@ -222,9 +224,9 @@ class BulkPictureLoad final : public Screen {
 
   void AskForPicture(int n) {
     platform::Guard g = guard();
-    ShowSimpleQuestion("Take or Load Photo", "Would you like to take a photo or load one from your photo library?",
-                       [this, g, n](const DialogAnswer& a) {
-                         if (!platform::Alive(g) || a.button == 3) return;
+    ShowSimpleQuestion(g, "Take or Load Photo", "Would you like to take a photo or load one from your photo library?",
+                       [this, n](const DialogAnswer& a) {
+                         if (a.button == 3) return;
                          std::string file = "imagetmp" + std::to_string(n) + ".jpg";
                          auto done = [this, n, file](bool ok) {
                            State().CameraLoaded = platform::Value();
@@ -250,9 +252,9 @@ class BulkPictureLoad final : public Screen {
     platform::Guard g = guard();
     sec.frame.OnTouch([this, n, g](const platform::TouchEvent& e) {
       if (e.phase != platform::TouchPhase::Ended || State().NetworkCallOn.Truthy()) return true;
-      NativeReplaceQuestion("Remove Photo?", "Are you sure you want to remove this photo?",
-                            [this, n, g](const DialogAnswer& a) {
-                              if (platform::Alive(g) && a.index == 1) ShowPlaceholder(n);
+      NativeReplaceQuestion(g, "Remove Photo?", "Are you sure you want to remove this photo?",
+                            [this, n](const DialogAnswer& a) {
+                              if (a.index == 1) ShowPlaceholder(n);
                             });
       return true;
     });
@@ -261,9 +263,8 @@ class BulkPictureLoad final : public Screen {
 
   void AskCopy(int n) {
     platform::Guard g = guard();
-    ShowSimpleQuestion("How do you want to copy this section?", "You can choose how you want to copy this section.",
-                       [this, g, n](const DialogAnswer& a) {
-                         if (!platform::Alive(g)) return;
+    ShowSimpleQuestion(g, "How do you want to copy this section?", "You can choose how you want to copy this section.",
+                       [this, n](const DialogAnswer& a) {
                          for (int to = 1; to <= kSections; ++to) {
                            bool copy = (a.button == 1 && to == n + 1) || (a.button == 2 && to > n) ||
                                        (a.button == 3 && to != n);

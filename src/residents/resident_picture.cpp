@@ -13,11 +13,14 @@
 #include "core/toolkit/buttons.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/theme.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
 #include "residents/monitoring_picker.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -48,16 +51,16 @@ class ResidentPicture final : public Screen {
     title.SetPosition(512, 110);
     ResizeLabelForMaxWidth(title, 880);
     View().Insert(title);
-    DisplayObject hint = platform::NewText(
-        {.text = "Touch Image to Change:", .font = "Arial-Bold", .size = 18, .color = platform::Color::Rgb(2, 56, 91)});
+    DisplayObject hint =
+        platform::NewText({.text = "Touch Image to Change:", .font = "Arial-Bold", .size = 18, .color = theme::kNavy});
     hint.SetPosition(512, 165);
     View().Insert(hint);
     DisplayObject frame = platform::NewRect(kFrameX, kFrameY, kPictureW + 12, kPictureH + 12);
-    frame.SetFill(platform::colors::kWhite).SetStroke(platform::Color::Rgb(166, 176, 188), 2);
+    frame.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 2);
     View().Insert(frame);
     ShowPicture("Images/blankImage3.png", false);
     DisplayObject band = platform::NewRect(512, 712, 1024, 76);
-    band.SetFill(platform::Color::Rgb(231, 236, 242));
+    band.SetFill(theme::kBand);
     View().Insert(band);
     View().Insert(WideButton3({.text = "Save This Picture",
                                .listener = [this](const platform::TouchEvent& e) { return OnSave(e); },
@@ -97,9 +100,9 @@ class ResidentPicture final : public Screen {
 
   void AskForPicture() {
     platform::Guard g = guard();
-    ShowSimpleQuestion("Take or Load Photo", "Would you like to take a photo or load one from your photo library?",
-                       [this, g](const DialogAnswer& a) {
-                         if (!platform::Alive(g) || a.button == 3) return;
+    ShowSimpleQuestion(g, "Take or Load Photo", "Would you like to take a photo or load one from your photo library?",
+                       [this](const DialogAnswer& a) {
+                         if (a.button == 3) return;
                          std::string file = "imageNew" + id_ + "_" + std::to_string(counter_ + 1) + ".jpg";
                          auto done = [this, file](bool ok) {
                            State().CameraLoaded = platform::Value();

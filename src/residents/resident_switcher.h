@@ -33,8 +33,6 @@ class ResidentSwitcher : public Screen {
   // The panel stands along the right-hand edge, below the header.
   static constexpr double kPanelLeft = 640, kPanelTop = 62, kPanelWidth = 384, kPanelHeight = 706;
   static constexpr const char* kSearchField = "txtSearch";
-  static constexpr platform::Color kTeal = platform::Color::Rgb(0x19, 0xBA, 0xB2);
-  static constexpr platform::Color kInk = platform::Color::Rgb(2, 56, 91);
 
   // A text whose left edge is at `left` and whose middle is at `y`.
   static platform::DisplayObject Text(const std::string& text, double left, double y, double size, const char* font,

@@ -8,8 +8,11 @@
 #include "core/toolkit/cooledit.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "residents/resident_switcher.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -19,7 +22,6 @@ using platform::DisplayObject;
 
 constexpr double kSearchY = 150, kListTop = 180, kListHeight = 520, kNoteY = 718;
 constexpr double kHeadingHeight = 36, kPictureRowHeight = 100, kPlainRowHeight = 40;
-constexpr Color kDarkRed = Color::Rgb(0x8B, 0x1A, 0x1A);
 
 class OlderSwitcher final : public ResidentSwitcher {
   // The middle of the panel's title band.
@@ -33,7 +35,7 @@ class OlderSwitcher final : public ResidentSwitcher {
     View().Insert(panel);
     // The panel's left edge, kept above the list.
     edge_ = platform::NewRect(kPanelLeft + 0.75, kPanelTop + kPanelHeight / 2, 1.5, kPanelHeight - 36);
-    edge_.SetFill(Color::Rgb(0xCB, 0xD5, 0xE1));
+    edge_.SetFill(theme::kLine);
     View().Insert(edge_);
     DisplayObject title = Text("Select " + s.ResidentNoun.Text() + ":", kPanelLeft + 16, kBand, 20, "Arial-Bold",
                                platform::colors::kWhite);
@@ -132,10 +134,10 @@ class OlderSwitcher final : public ResidentSwitcher {
     if (!firstShown_) {
       firstShown_ = true;
       if (rows_.size() >= 100) {
-        View().Insert(
-            Text("This page contains more than 100 " + plural, kPanelLeft + 16, kNoteY, 13, "Arial-Bold", kInk));
+        View().Insert(Text("This page contains more than 100 " + plural, kPanelLeft + 16, kNoteY, 13, "Arial-Bold",
+                           theme::kNavy));
         View().Insert(Text("Please use the Search to find additional " + plural, kPanelLeft + 16, kNoteY + 22, 13,
-                           "Arial", kInk));
+                           "Arial", theme::kNavy));
       }
     }
     DrawSearchButton(searching_);
@@ -149,11 +151,11 @@ class OlderSwitcher final : public ResidentSwitcher {
     }
     const MonResidentRow& r = rows_[*line.row];
     if (r.Status == 0 || !Pictures()) {
-      group.Insert(Text(r.DisplayName, 16, row.height / 2, 17, "Arial", kInk));
+      group.Insert(Text(r.DisplayName, 16, row.height / 2, 17, "Arial", theme::kNavy));
       return;
     }
     DisplayObject frame = platform::NewRect(50, 50, 68, 88);
-    frame.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(190, 196, 204), 2);
+    frame.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 2);
     group.Insert(frame);
     if (std::string path = PicturePath(r); !path.empty()) {
       DisplayObject window = platform::NewContainer(60, 80);
@@ -165,11 +167,11 @@ class OlderSwitcher final : public ResidentSwitcher {
       group.Insert(window);
     }
     bool visitor = r.Status == 2;
-    DisplayObject name = Text(r.DisplayName, 100, visitor ? 38 : 50, 17, "Arial-Bold", kDarkRed);
+    DisplayObject name = Text(r.DisplayName, 100, visitor ? 38 : 50, 17, "Arial-Bold", theme::kCrimson);
     ResizeLabelForMaxWidth(name, kPanelWidth - 116);
     group.Insert(name);
     if (visitor) {
-      DisplayObject site = Text("(" + r.SiteName + ")", 100, 62, 14, "Arial", kDarkRed);
+      DisplayObject site = Text("(" + r.SiteName + ")", 100, 62, 14, "Arial", theme::kCrimson);
       ResizeLabelForMaxWidth(site, kPanelWidth - 116);
       group.Insert(site);
     }

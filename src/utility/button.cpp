@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "core/toolkit/images.h"
+#include "core/toolkit/theme.h"
 #include "platform/pictures.h"
 #include "platform/stage.h"
 #include "slicedImages/frames.h"
 #include "utility/style.h"
+
+namespace theme = core::theme;
 
 namespace core {
 
@@ -104,8 +107,8 @@ std::shared_ptr<StandardButtonObject> NewGreyCancelButton(StandardButtonOptions 
   if (!o.label) o.label = "Cancel";
   o.icon = std::nullopt;
   o.outlineColor = std::nullopt;
-  o.color = kGreyButton;
-  o.fontColor = kGreyButtonText;
+  o.color = theme::kKitGrey;
+  o.fontColor = theme::kKitInk;
   return NewStandardButton(o);
 }
 

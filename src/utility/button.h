@@ -56,7 +56,4 @@ std::shared_ptr<StandardButtonObject> NewCancelButton(StandardButtonOptions opti
 // unless the options say otherwise.
 std::shared_ptr<StandardButtonObject> NewGreyCancelButton(StandardButtonOptions options);
 
-inline constexpr platform::Color kGreyButton = platform::Color::Rgb(0xE9, 0xE9, 0xF0);
-inline constexpr platform::Color kGreyButtonText = platform::Color::Rgb(0x03, 0x2A, 0x44);
-
 }  // namespace core

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "core/toolkit/labels.h"
+#include "core/toolkit/theme.h"
 #include "utility/keep.h"
 #include "utility/style.h"
+
+namespace theme = core::theme;
 
 namespace core {
 
@@ -65,7 +68,7 @@ std::shared_ptr<DropDownObject> NewDropDown(const DropDownOptions& o) {
   dd->Build(field);
   KeepAliveWith(dd->view, dd);
   double right = dd->width / 2 - 8;
-  dd->chevron = platform::NewLine({{right - 12, -2}, {right - 6, 2}, {right, -2}}, kBoxOutline, 3);
+  dd->chevron = platform::NewLine({{right - 12, -2}, {right - 6, 2}, {right, -2}}, theme::kKitOutline, 3);
   dd->view.Insert(dd->chevron);
 
   const ChoiceRow* start = nullptr;
@@ -98,11 +101,11 @@ std::shared_ptr<LabelDropDownObject> NewLabelDropDown(const LabelDropDownOptions
   platform::DisplayObject text = StandardLabelBoldWNew({.text = o.label, .size = 16, .color = style().textColorDark});
   double L = std::max(text.Width() + 20, 30.0);
   platform::DisplayObject box = platform::NewRoundedRect(L / 2, 0, L, H - 2, 8);
-  box.SetFill(kBoxGreyFill).SetStroke(kBoxOutline, 2);
+  box.SetFill(theme::kKitBoxFill).SetStroke(theme::kKitOutline, 2);
   caption.Insert(box);
   // The filler squares off the caption box where it meets the drop-down.
   platform::DisplayObject filler = platform::NewRect(L + 2 - 4, 0, 8, H - 4);
-  filler.SetFill(kBoxGreyFill);
+  filler.SetFill(theme::kKitBoxFill);
   caption.Insert(filler);
   text.SetAnchor(0, 0.5);
   text.SetPosition(10, 2);

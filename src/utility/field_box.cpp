@@ -5,16 +5,19 @@
 #include "core/toolkit/groups.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/theme.h"
 #include "platform/pictures.h"
 #include "utility/keep.h"
 #include "utility/style.h"
+
+namespace theme = core::theme;
 
 namespace core {
 
 namespace fieldBox {
 
 platform::DisplayObject CreateBox(const BoxOptions& o) {
-  platform::DisplayObject box = platform::NewRoundedRect(0, 0, o.width, o.height, 8);
+  platform::DisplayObject box = platform::NewRoundedRect(0, 0, o.width, o.height, theme::kRadius);
   box.SetFill(o.color).SetStroke(o.outlineColor, o.strokeWidth);
   if (platform::DisplayObject parent = o.parent) parent.Insert(box);
   return box;

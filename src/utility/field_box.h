@@ -6,15 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "core/toolkit/theme.h"
 #include "platform/display.h"
 #include "utility/layout.h"
 #include "utility/touch.h"
 
 namespace core {
-
-// The kit's box outline and the fill of read-only boxes.
-inline constexpr platform::Color kBoxOutline = platform::Color::Rgb(0xC7, 0xC9, 0xD9);
-inline constexpr platform::Color kBoxGreyFill = platform::Color::Rgb(0xF5, 0xF6, 0xF8);
 
 // The kit's own boxes (the toolkit's CreateBox is another, older box).
 namespace fieldBox {
@@ -24,7 +21,7 @@ struct BoxOptions {
   // Inserted there when given.
   platform::DisplayObject parent;
   platform::Color color = platform::colors::kWhite;
-  platform::Color outlineColor = kBoxOutline;
+  platform::Color outlineColor = core::theme::kKitOutline;
   double strokeWidth = 2;
 };
 

@@ -4,14 +4,17 @@
 
 #include "core/toolkit/labels.h"
 #include "core/toolkit/text_helpers.h"
+#include "core/toolkit/theme.h"
 #include "extras/table_extras.h"
 #include "utility/field_box.h"
 #include "utility/style.h"
 
+namespace theme = core::theme;
+
 namespace core {
 namespace {
 
-constexpr platform::Color kChosenBacking = platform::Color::Rgb(0xDB, 0xF4, 0xF3);
+// The list view's own grey-blue line between rows.
 constexpr platform::Color kSeparator = platform::Color::Rgb(0xD8, 0xD9, 0xE4);
 
 }  // namespace
@@ -54,7 +57,7 @@ void ListViewObject::DrawRow(const platform::TableRow& row) {
   double w = row.width, h = row.height, left = (w - contentWidth) / 2;
   if (chosen) {
     platform::DisplayObject backing = platform::NewRect(w / 2, h / 2, w, h);
-    backing.SetFill(kChosenBacking);
+    backing.SetFill(theme::kChosen);
     group.Insert(backing);
   }
   std::string mark =

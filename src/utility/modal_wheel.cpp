@@ -7,17 +7,19 @@
 
 #include "core/toolkit/pickers.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/theme.h"
 #include "platform/stage.h"
 #include "utility/button.h"
 #include "utility/layout.h"
 #include "utility/modal_frame.h"
 #include "utility/style.h"
 
+namespace theme = core::theme;
+
 namespace core {
 namespace {
 
-constexpr platform::Color kRowColor = platform::Color::Rgb(0x8F, 0x90, 0xA6, 0x70);
-constexpr platform::Color kSelectedRow = platform::Color::Rgb(0x03, 0x2A, 0x44);
+constexpr platform::Color kRowColor = theme::kKitLightText.WithAlpha(112 / 255.f);
 
 std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
@@ -59,7 +61,7 @@ void ShowMultiListPicker(const MultiListPickerOptions& o) {
                                           .fontSize = o.fontSize,
                                           .rowHeight = o.fontSize + 16,
                                           .rowColor = kRowColor,
-                                          .selectedRowColor = kSelectedRow});
+                                          .selectedRowColor = theme::kKitInk});
   platform::DisplayObject wheelView = wheel.View();
   double wheelWidth = wheelView.ContentBounds().Width();
   double contentW = std::max({wheelWidth, title ? title.Width() : 0.0, 300.0});

@@ -2,18 +2,16 @@
 
 #include "core/toolkit/groups.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/theme.h"
 #include "utility/field_box.h"
 #include "utility/keep.h"
 #include "utility/style.h"
 #include "utility/touch.h"
 
+namespace theme = core::theme;
+
 namespace core {
-namespace {
-
-constexpr platform::Color kChosenFill = platform::Color::Rgb(0xDB, 0xF4, 0xF3);
-constexpr platform::Color kChosenOutline = platform::Color::Rgb(0x9C, 0xE1, 0xDE);
-
-}  // namespace
+namespace {}  // namespace
 
 void RadioGroupObject::SelectItem(int index) {
   if (index < 1 || index > static_cast<int>(items.size()) || index == chosen) return;
@@ -53,8 +51,8 @@ std::shared_ptr<RadioGroupObject> NewRadioGroup(const RadioGroupOptions& o) {
     fieldBox::CreateBox({.width = w - 4,
                          .height = h - 4,
                          .parent = look,
-                         .color = kChosenFill,
-                         .outlineColor = kChosenOutline,
+                         .color = theme::kChosen,
+                         .outlineColor = theme::kChosenLine,
                          .strokeWidth = 4});
     platform::DisplayObject checked = platform::NewImage("Images/newImages/radioButtonChecked.png");
     checked.SetPosition(w / 2 - 28, 0);

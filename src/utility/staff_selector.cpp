@@ -9,12 +9,15 @@
 #include "core/link/server_link.h"
 #include "core/state/session.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/theme.h"
 #include "imaging/photo.h"
 #include "platform/files.h"
 #include "platform/loop.h"
 #include "platform/stage.h"
 #include "utility/modal_frame.h"
 #include "utility/style.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -26,6 +29,20 @@ std::string Field(const nlohmann::json& o, const char* key) {
   if (it == o.end() || it->is_null()) return "";
   if (it->is_string()) return it->get<std::string>();
   return it->dump();
+}
+
+// A staff member's id keeps its kind: the batch save hands it on as chosen.
+// A whole number beyond what a double holds exactly stays text.
+platform::Value Id(const nlohmann::json& o) {
+  constexpr long long kExact = 1LL << 53;
+  auto it = o.find("id");
+  if (it != o.end() && it->is_number_integer()) {
+    bool exact = it->is_number_unsigned() ? it->get<unsigned long long>() <= static_cast<unsigned long long>(kExact)
+                                          : it->get<long long>() >= -kExact && it->get<long long>() <= kExact;
+    if (exact) return it->get<long long>();
+  }
+  if (it != o.end() && it->is_number_float()) return it->get<double>();
+  return Field(o, "id");
 }
 
 // The pictures of one selector: files already cached show at once, the
@@ -78,7 +95,7 @@ platform::DisplayObject StaffRow(const std::shared_ptr<StaffPictures>& pictures,
   // failure for every row).
   platform::DisplayObject placeholder = platform::NewGroup();
   platform::DisplayObject ring = platform::NewImage("Images/white_circle.png", size + 4, size + 4);
-  ring.SetFill(platform::Color::Rgb(0x38, 0xC3, 0xBC));
+  ring.SetFill(theme::kKitRing);
   placeholder.Insert(ring);
   placeholder.SetPosition(size / 2 + 2, height / 2);
   group.Insert(placeholder);
@@ -127,7 +144,7 @@ ChoiceList StaffRowsFromReply(const std::string& reply) {
   if (parsed.is_discarded() || !parsed.is_array()) return rows;
   for (const auto& staff : parsed) {
     if (!staff.is_object()) continue;
-    rows.push_back({Field(staff, "id"), Field(staff, "name"), Field(staff, "Role")});
+    rows.push_back({Id(staff), Field(staff, "name"), Field(staff, "Role")});
   }
   return rows;
 }

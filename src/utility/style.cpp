@@ -1,15 +1,15 @@
 #include "utility/style.h"
 
-#include "utility/color.h"
+#include "core/toolkit/theme.h"
 
 namespace core {
 
 const KitStyle& style() {
-  static const KitStyle s{
-      .textColorDark = ColorFromArray({18 / 255.0, 55 / 255.0, 79 / 255.0}),
-      .textColorLightGray = ColorFromArray(hexToColorArray("8F90A6")),
-      .twTeal = ColorFromArray(hexToColorArray("19BAB2")),
-      .twBlue = ColorFromArray(hexToColorArray("0966A4")),
+  static constexpr KitStyle s{
+      .textColorDark = theme::kKitDarkText,
+      .textColorLightGray = theme::kKitLightText,
+      .twTeal = theme::kKitTeal,
+      .twBlue = theme::kKitBlue,
   };
   return s;
 }

@@ -1,14 +1,15 @@
 #pragma once
-// The four colours that the kit and the redesigned screens share.
+// The four colours that the kit and the redesigned screens share, by the
+// names the kit has always used; their values are the theme's.
 #include "platform/color.h"
 
 namespace core {
 
 struct KitStyle {
-  platform::Color textColorDark;       // 12374F: labels, titles, list rows, days
-  platform::Color textColorLightGray;  // 8F90A6: placeholders, neighbouring months
-  platform::Color twTeal;              // 19BAB2: buttons, cancel outlines, the chosen day
-  platform::Color twBlue;              // 0966A4
+  platform::Color textColorDark;       // theme::kKitDarkText
+  platform::Color textColorLightGray;  // theme::kKitLightText
+  platform::Color twTeal;              // theme::kKitTeal
+  platform::Color twBlue;              // theme::kKitBlue
 };
 
 const KitStyle& style();

@@ -3,9 +3,12 @@
 #include <cmath>
 
 #include "core/toolkit/labels.h"
+#include "core/toolkit/theme.h"
 #include "platform/app.h"
 #include "utility/keep.h"
 #include "utility/style.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -88,8 +91,8 @@ std::shared_ptr<TextBoxObject> NewSearchTextBox(TextBoxOptions o) {
   if (!o.field.box)
     o.field.box = fieldBox::CreateBox({.width = *o.field.width,
                                        .height = *o.field.height,
-                                       .color = kBoxGreyFill,
-                                       .outlineColor = platform::Color::Rgb(0xEA, 0xEA, 0xF1)});
+                                       .color = theme::kKitBoxFill,
+                                       .outlineColor = theme::kKitSeparator});
   if (!o.changeListener)
     o.changeListener = [](const TextChangeEvent&) {
       platform::ConsoleLine(
@@ -125,7 +128,7 @@ std::shared_ptr<TextBoxObject> NewMultilineTextBox(const MultilineTextBoxOptions
   } else {
     tb->width = o.width;
     tb->height = o.height;
-    tb->box = o.readOnly ? fieldBox::CreateBox({.width = o.width, .height = o.height, .color = kBoxGreyFill})
+    tb->box = o.readOnly ? fieldBox::CreateBox({.width = o.width, .height = o.height, .color = theme::kKitBoxFill})
                          : fieldBox::CreateStandardBox({}, o.width, o.height);
   }
   tb->view.Insert(tb->box);

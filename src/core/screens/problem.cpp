@@ -10,17 +10,21 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/buttons.h"
 #include "core/toolkit/dates.h"
+#include "core/toolkit/groups.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/text_helpers.h"
+#include "core/toolkit/theme.h"
 #include "platform/app.h"
 #include "platform/device.h"
 #include "platform/http.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
 #include "platform/transition.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -30,18 +34,22 @@ using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
 
-constexpr Color kTitleGrey = Color::Rgb(40, 40, 40);
+// The error screen's own colours: its dark grey texts, and the light band
+// with a thin dark border behind its buttons.
+constexpr Color kTitleGrey = Color::Rgb(40, 40, 40), kBandFill = Color::Rgb(238, 236, 225),
+                kBandBorder = Color::Rgb(60, 60, 60);
 
-// A parameter table as the report shows it, with secrets left out.
+// A parameter table as the report shows it, on one line, with secrets left
+// out.
 std::string ReportedParams(const Params& params) {
-  if (!params) return "";
+  if (!params) return printTable(platform::Value());
   auto copy = std::make_shared<platform::Table>(*params);
   for (auto& [key, value] : *copy) {
     std::string k = LowerCase(key);
     for (const char* secret : {"pin", "password", "pass", "link", "token", "secret"})
       if (k.find(secret) != std::string::npos) value = "(withheld)";
   }
-  return platform::Dump(copy);
+  return printTable(copy);
 }
 
 bool Ended(const TouchEvent& e) { return e.phase == TouchPhase::Ended; }
@@ -65,7 +73,7 @@ class Problem final : public platform::Scene {
 
     View().Insert(CreateStandardHeader({.heading = "Problem with Tendwick", .hideBack = true}));
     DisplayObject band = platform::NewRect(512, 718, 1024, 100);
-    band.SetFill(Color::Rgb(238, 236, 225)).SetStroke(Color::Rgb(60, 60, 60), 1);
+    band.SetFill(kBandFill).SetStroke(kBandBorder, 1);
     View().Insert(band);
 
     DisplayObject title =
@@ -93,12 +101,12 @@ class Problem final : public platform::Scene {
                                    return true;
                                  }}));
     DisplayObject more =
-        platform::NewText({.text = "More Information", .font = "Arial", .size = 20, .color = Color::Rgb(3, 101, 162)});
+        platform::NewText({.text = "More Information", .font = "Arial", .size = 20, .color = theme::kAccent});
     double moreY = body.Y() + body.Height() + 40;
     more.SetAnchor(0, 0.5).SetPosition(330, moreY);
     View().Insert(more);
     DisplayObject underline =
-        platform::NewLine({{330, moreY + 12}, {330 + more.Width(), moreY + 12}}, Color::Rgb(3, 101, 162), 1);
+        platform::NewLine({{330, moreY + 12}, {330 + more.Width(), moreY + 12}}, theme::kAccent, 1);
     View().Insert(underline);
     more.OnTouch([this](const TouchEvent& e) {
       if (Ended(e)) MoreInformation();
@@ -107,7 +115,7 @@ class Problem final : public platform::Scene {
 
     View().Insert(StandardButton({.text = "Restart App",
                                   .listener =
-                                      [](const TouchEvent& e) {
+                                      [this](const TouchEvent& e) {
                                         if (Ended(e)) AskRestart();
                                         return true;
                                       },
@@ -153,7 +161,7 @@ class Problem final : public platform::Scene {
     DisplayObject box = platform::NewContainer(360, 360);
     box.SetPosition(200, 500);
     DisplayObject frame = platform::NewRect(0, 0, 360, 360);
-    frame.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(166, 166, 166), 2);
+    frame.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 2);
     box.Insert(frame);
     DisplayObject details =
         platform::NewText({.text = fullText_, .width = 340, .font = "Arial-Bold", .size = 18, .color = kTitleGrey});
@@ -162,8 +170,8 @@ class Problem final : public platform::Scene {
     View().Insert(box);
   }
 
-  static void AskRestart() {
-    ShowSimpleQuestion("Restart App",
+  void AskRestart() {
+    ShowSimpleQuestion(guard(), "Restart App",
                        "When you select Yes the Tendwick Mobile App will close.  You can then restart it from your "
                        "device home screen.  Do you want to restart the app?",
                        [](const DialogAnswer& a) {
@@ -211,11 +219,12 @@ class Problem final : public platform::Scene {
 
   void SecretReset() {
     if (++resetTouches_ <= 20) return;
-    ShowSimpleQuestion("Reset Device", "Are you sure you want to reset this device?", [](const DialogAnswer& a) {
-      if (a.button != 1) return;
-      DeleteSettingsFile();
-      platform::GotoScene("splash", {.effect = platform::Effect::Fade, .time = 500});
-    });
+    ShowSimpleQuestion(guard(), "Reset Device", "Are you sure you want to reset this device?",
+                       [](const DialogAnswer& a) {
+                         if (a.button != 1) return;
+                         DeleteSettingsFile();
+                         platform::GotoScene("splash", {.effect = platform::Effect::Fade, .time = 500});
+                       });
   }
 
   std::string eventError_, callType_, screen_, fullText_;

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "core/toolkit/labels.h"
+#include "core/toolkit/theme.h"
 #include "platform/device.h"
 #include "platform/loop.h"
 #include "platform/stage.h"
 #include "platform/transition.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -16,7 +19,7 @@ using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
 
-constexpr Color kBlue = Color::Rgb(3, 101, 162);
+// The dialogs' caption: their own dark grey.
 constexpr Color kCaptionGrey = Color::Rgb(89, 89, 91);
 constexpr double kCentreX = 512, kCentreY = 384, kBoxWidth = 570;
 
@@ -36,6 +39,23 @@ bool TakeSlot() {
   return wasShown;
 }
 
+// The listener as its owner holds it: dropped once the owner has gone.
+DialogListener Owned(const platform::Guard& owner, DialogListener listener) {
+  if (!listener) return nullptr;
+  return [owner, listener = std::move(listener)](const DialogAnswer& answer) {
+    if (platform::Alive(owner)) listener(answer);
+  };
+}
+
+// A shown dialog is modal: it hears hardware keys before any screen and
+// keeps them, for as long as it is on the stage.
+DisplayObject NewDialog() {
+  DisplayObject dialog = platform::NewGroup();
+  platform::AddKeyListener(dialog.guard(), [](const std::string&, bool) { return true; });
+  S().dialog = dialog;
+  return dialog;
+}
+
 DisplayObject Label(const std::string& text, double width, double size, Color color) {
   return platform::NewText({.text = text,
                             .width = width,
@@ -49,7 +69,7 @@ DisplayObject DialogButton(const std::string& caption, double x, double y, std::
   DisplayObject button = platform::NewGroup();
   button.SetPosition(x, y);
   DisplayObject box = platform::NewRoundedRect(0, 0, 200, 50, 15);
-  box.SetFill(kBlue).SetStroke(kBlue, 5);
+  box.SetFill(theme::kAccent).SetStroke(theme::kAccent, 5);
   button.Insert(box);
   DisplayObject text = Label(caption, 0, 16, platform::colors::kWhite);
   text.SetPosition(0, 0);
@@ -71,7 +91,6 @@ DisplayObject Background(double height) {
 // the rings appear one after the other, then a pause before it fades.
 constexpr double kRise = 350, kGrow = 350, kFirstRing = 350, kSecondRing = 450, kPause = 500, kFade = 350;
 constexpr double kCardStartY = platform::kCanvasHeight + 124 + 32;
-constexpr Color kDarkText = Color::Rgb(18, 55, 79);
 
 // The card's members, by position.
 enum CardMember { kCardFrame, kCardTitle, kCardDescription, kOuterRing, kInnerRing, kTick };
@@ -81,12 +100,16 @@ enum CardMember { kCardFrame, kCardTitle, kCardDescription, kOuterRing, kInnerRi
 DisplayObject SuccessCard(const std::string& title, const std::string& description, double atMs) {
   DisplayObject card = platform::NewGroup();
   DisplayObject frame = platform::NewRoundedRect(0, 0, 290, 124, 16);
-  frame.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(226, 232, 240), 1);
+  frame.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
   card.Insert(frame);
   card.Insert(StandardLabelBoldWNew(
-      {.text = title, .x = 0, .y = 10, .size = 17, .align = "center", .color = kDarkText, .weight = "bold"}));
-  DisplayObject text = StandardLabelBoldWNew(
-      {.text = description, .width = 250, .size = 13, .align = "center", .color = kDarkText, .weight = "medium"});
+      {.text = title, .x = 0, .y = 10, .size = 17, .align = "center", .color = theme::kKitDarkText, .weight = "bold"}));
+  DisplayObject text = StandardLabelBoldWNew({.text = description,
+                                              .width = 250,
+                                              .size = 13,
+                                              .align = "center",
+                                              .color = theme::kKitDarkText,
+                                              .weight = "medium"});
   text.SetAnchor(0.5, 0).SetPosition(0, 24);
   card.Insert(text);
   for (const char* ring : {"Images/newImages/successCircleOuter2.png", "Images/newImages/successCircleOuter1.png"}) {
@@ -142,16 +165,20 @@ void ShowAnimatedSuccessPopup(const SuccessPopupOptions& o) {
              }});
 }
 
-void ShowSimpleAlert(const std::string& title, const std::string& caption, DialogListener onClose,
-                     AlertOptions options) {
+void ShowSimpleAlert(const std::string& title, const std::string& caption, AlertOptions options) {
+  ShowSimpleAlert(platform::Guard(), title, caption, nullptr, options);
+}
+
+void ShowSimpleAlert(const platform::Guard& owner, const std::string& title, const std::string& caption,
+                     DialogListener onClose, AlertOptions options) {
+  onClose = Owned(owner, std::move(onClose));
   std::string shownTitle = title.empty() ? "Alert!" : title;
   std::string shownCaption = caption.empty() ? "No caption has been defined!" : caption;
   if (TakeSlot() && options.canAppend) {
     shownCaption = S().rememberedCaption + "\r\n\r\n" + shownCaption;
     shownTitle = "Multiple Messages";
   }
-  DisplayObject dialog = platform::NewGroup();
-  S().dialog = dialog;
+  DisplayObject dialog = NewDialog();
   dialog.Insert(FadeScreen());
   DisplayObject text = Label(shownCaption, 510, 16, kCaptionGrey);
   double height = text.Height() + 180;
@@ -159,7 +186,7 @@ void ShowSimpleAlert(const std::string& title, const std::string& caption, Dialo
   double top = kCentreY - height / 2, bottom = kCentreY + height / 2;
   text.SetPosition(kCentreX, kCentreY - 20);
   dialog.Insert(text);
-  DisplayObject heading = Label(shownTitle, 530, 28, kBlue);
+  DisplayObject heading = Label(shownTitle, 530, 28, theme::kAccent);
   heading.SetPosition(kCentreX, top + 42);
   dialog.Insert(heading);
   dialog.Insert(DialogButton("OK", kCentreX, bottom - 26 - 25, [dialog, onClose = std::move(onClose)]() mutable {
@@ -170,19 +197,19 @@ void ShowSimpleAlert(const std::string& title, const std::string& caption, Dialo
   S().rememberedCaption = shownCaption;
 }
 
-void ShowSimpleQuestion(const std::string& title, const std::string& caption, DialogListener listener,
-                        std::vector<std::string> options) {
+void ShowSimpleQuestion(const platform::Guard& owner, const std::string& title, const std::string& caption,
+                        DialogListener listener, std::vector<std::string> options) {
+  listener = Owned(owner, std::move(listener));
   if (options.empty()) options = {"Yes", "No"};
   TakeSlot();
-  DisplayObject dialog = platform::NewGroup();
-  S().dialog = dialog;
+  DisplayObject dialog = NewDialog();
   dialog.Insert(FadeScreen());
   DisplayObject text = Label(caption.empty() ? "No caption has been defined!" : caption, 510, 16, kCaptionGrey);
   double height = text.Height() + 120 + 70 * static_cast<double>(options.size()) + 10;
   dialog.Insert(Background(height));
   double top = kCentreY - height / 2, bottom = kCentreY + height / 2;
   double lastY = bottom - 60, firstY = lastY - 70 * static_cast<double>(options.size() - 1);
-  DisplayObject heading = Label(title.empty() ? "Alert!" : title, 530, 28, kBlue);
+  DisplayObject heading = Label(title.empty() ? "Alert!" : title, 530, 28, theme::kAccent);
   heading.SetPosition(kCentreX, top + 42);
   dialog.Insert(heading);
   text.SetPosition(kCentreX, (top + 42 + firstY) / 2 - 20);
@@ -198,8 +225,9 @@ void ShowSimpleQuestion(const std::string& title, const std::string& caption, Di
   }
 }
 
-void NativeReplaceQuestion(const std::string& title, const std::string& caption, DialogListener callback) {
-  ShowSimpleQuestion(title, caption, std::move(callback));
+void NativeReplaceQuestion(const platform::Guard& owner, const std::string& title, const std::string& caption,
+                           DialogListener callback) {
+  ShowSimpleQuestion(owner, title, caption, std::move(callback));
 }
 
 void ShowToast2(const std::string& heading, const std::string& detail) {

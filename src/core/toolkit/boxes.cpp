@@ -1,6 +1,9 @@
 #include "core/toolkit/boxes.h"
 
+#include "core/toolkit/theme.h"
 #include "platform/stage.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -8,14 +11,17 @@ namespace {
 using platform::Color;
 using platform::DisplayObject;
 
-constexpr Color kBorderGrey = Color::Rgb(166, 166, 166), kDarkRed = Color::Rgb(120, 0, 4);
+// The boxed label's own colours: the text colours of its modes 2 and 0, the
+// light grey box it draws on a white screen, and its pure red box.
+constexpr Color kModeRose = Color::Rgb(149, 55, 73), kModeOlive = Color::Rgb(74, 69, 42),
+                kBoxOnWhite = Color::Rgb(242, 242, 242), kRedBox = Color::Rgb(255, 0, 0);
 constexpr Color kWhite = platform::colors::kWhite;
 
 DisplayObject Text(const std::string& text, const std::string& font, double size, Color colour) {
   return platform::NewText({.text = text, .font = font, .size = size, .color = colour});
 }
 
-DisplayObject WhiteBox(double left, double centreY, double w, double h, Color border = kBorderGrey) {
+DisplayObject WhiteBox(double left, double centreY, double w, double h, Color border = theme::kBoxLine) {
   DisplayObject box = platform::NewRect(left + w / 2, centreY, w, h);
   box.SetFill(kWhite).SetStroke(border, 1);
   return box;
@@ -43,7 +49,7 @@ DisplayObject SimpleBoxed(const BoxedLabelOptions& o, double height, DisplayObje
 bool OnWhiteBackground() { return platform::BackgroundColor().r >= 1.f; }
 
 DisplayObject CreateBoxedLabel(const BoxedLabelOptions& o) {
-  return SimpleBoxed(o, 20, Text(o.text, "arial.ttf", 14, kDarkRed), kBorderGrey);
+  return SimpleBoxed(o, 20, Text(o.text, "arial.ttf", 14, theme::kDarkRed), theme::kBoxLine);
 }
 
 DisplayObject CreateBoxedLabel2(const BoxedLabelOptions& o) {
@@ -55,10 +61,7 @@ DisplayObject CreateBoxedLabel2(const BoxedLabelOptions& o) {
 DisplayObject CreateBoxedLabelNew(const BoxedLabelOptions& o) {
   double size = (o.fontSize > 0 ? o.fontSize : 16) - (OnAndroid() ? 2 : 0);
   int mode = static_cast<int>(o.colourMode.NumberOr(0));
-  Color colour = mode == 1   ? platform::colors::kBlack
-                 : mode == 2 ? Color::Rgb(149, 55, 73)
-                 : mode == 3 ? kWhite
-                             : Color::Rgb(74, 69, 42);
+  Color colour = mode == 1 ? platform::colors::kBlack : mode == 2 ? kModeRose : mode == 3 ? kWhite : kModeOlive;
   DisplayObject text = Text(o.text, o.bold ? "arialbd.ttf" : "arial.ttf", size, colour);
   double h = o.height > 0 ? o.height : text.Height() + 10;
   double centreX = o.centre ? o.x : o.x + o.width / 2;
@@ -66,12 +69,12 @@ DisplayObject CreateBoxedLabelNew(const BoxedLabelOptions& o) {
   bool white = OnWhiteBackground();
   Color fill = kWhite;
   if (o.redBox.IsEmpty()) {
-    fill = white ? Color::Rgb(242, 242, 242) : kWhite;
+    fill = white ? kBoxOnWhite : kWhite;
   } else if (o.redBox.NumberOr(0) == 1) {
-    fill = Color::Rgb(255, 0, 0);
+    fill = kRedBox;
   }
   box.SetFill(fill);
-  if (white) box.SetStroke(kBorderGrey, 2);
+  if (white) box.SetStroke(theme::kBoxLine, 2);
   if (o.listener) box.OnTouch(o.listener);
   if (!o.id.empty()) box.SetName(o.id);
   if (o.centre) {
@@ -83,10 +86,10 @@ DisplayObject CreateBoxedLabelNew(const BoxedLabelOptions& o) {
 }
 
 DisplayObject CreateBoxedLabelBold(const BoxedLabelOptions& o) {
-  DisplayObject text = Text(o.text, "arialbd.ttf", o.fontSize > 0 ? o.fontSize : 16, kDarkRed);
+  DisplayObject text = Text(o.text, "arialbd.ttf", o.fontSize > 0 ? o.fontSize : 16, theme::kDarkRed);
   text.SetPosition(o.x, o.y);
   DisplayObject box = platform::NewRect(o.x, o.y, text.Width() + 10, text.Height() + 10);
-  box.SetFill(kWhite).SetStroke(kBorderGrey, 1);
+  box.SetFill(kWhite).SetStroke(theme::kBoxLine, 1);
   return Pair(box, text);
 }
 
@@ -101,7 +104,7 @@ DisplayObject CreateBoxedLabelExtra(const BoxedLabelOptions& o) {
     box.OnTouch(o.listener);
   }
   DisplayObject text =
-      Text(o.text, o.bold ? "arialbd.ttf" : "arial.ttf", o.fontSize > 0 ? o.fontSize : 14, Color::Rgb(61, 61, 61));
+      Text(o.text, o.bold ? "arialbd.ttf" : "arial.ttf", o.fontSize > 0 ? o.fontSize : 14, theme::kCaptionInk);
   std::string align = o.alignment.Text();
   if (align == "L") {
     PlaceLeft(text, o.x + 5, o.y);
@@ -124,7 +127,7 @@ void Touchable(DisplayObject shape, const BoxOptions& o) {
 
 DisplayObject CreateBox(const BoxOptions& o) {
   DisplayObject box = platform::NewRect(o.x, o.y, o.width, o.height);
-  box.SetFill(kWhite).SetStroke(kBorderGrey, o.strokeWidth.value_or(1));
+  box.SetFill(kWhite).SetStroke(theme::kBoxLine, o.strokeWidth.value_or(1));
   Touchable(box, o);
   return box;
 }
@@ -135,7 +138,7 @@ DisplayObject CreateBox2(const BoxOptions& o) {
   if (o.clear) {
     box.SetFill(colour.WithAlpha(0)).SetStroke(colour, o.strokeWidth.value_or(0) + 1);
   } else {
-    box.SetFill(colour).SetStroke(o.strokeColor.value_or(kBorderGrey), o.strokeWidth.value_or(0));
+    box.SetFill(colour).SetStroke(o.strokeColor.value_or(theme::kBoxLine), o.strokeWidth.value_or(0));
   }
   if (o.alpha) box.SetAlpha(*o.alpha);
   return box;
@@ -148,7 +151,7 @@ DisplayObject CreateRoundBox(const BoxOptions& o) {
   if (o.clear) {
     box.SetFill(kWhite).SetStroke(colour, o.strokeWidth.value_or(0));
   } else {
-    box.SetFill(colour.WithAlpha(alpha)).SetStroke(kBorderGrey, o.strokeWidth.value_or(0));
+    box.SetFill(colour.WithAlpha(alpha)).SetStroke(theme::kBoxLine, o.strokeWidth.value_or(0));
   }
   if (o.fill) box.SetFill(o.fill->WithAlpha(alpha));
   Touchable(box, o);

@@ -1,7 +1,10 @@
 #include "core/toolkit/buttons.h"
 
 #include "core/toolkit/labels.h"
+#include "core/toolkit/theme.h"
 #include "platform/stage.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -20,8 +23,8 @@ struct Style {
 };
 
 const Style& StyleOf(ButtonStyle s) {
-  static const Color white = platform::colors::kWhite, darkGrey = Color::Rgb(51, 51, 51),
-                     slate = Color::Rgb(71, 85, 105);
+  // The small buttons' labels are their own dark grey.
+  static const Color white = platform::colors::kWhite, darkGrey = Color::Rgb(51, 51, 51), slate = theme::kSoftInk;
   static const Style styles[] = {
       {"Images/BigButtonOff.png", "Images/BigButtonOn.png", 290, 69, "Arial-Bold", "Arial-Bold", 22, white, false},
       {"Images/btnDef.png", "Images/btnOver.png", 97, 34, "Arial", "Arial-Bold", 16, white, false},

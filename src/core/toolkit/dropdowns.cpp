@@ -4,6 +4,9 @@
 
 #include "core/toolkit/boxes.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/theme.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -13,7 +16,6 @@ using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
 
-constexpr Color kBorderGrey = Color::Rgb(166, 166, 166);
 constexpr const char* kIcon = "Images/dropDownIcon2.png";
 
 struct ListValueEntry {
@@ -67,7 +69,7 @@ DisplayObject Caption(const std::string& text, double left, double y, double siz
 DisplayObject ComboBox(const ComboBoxOptions& o, double iconShift, DisplayObject caption) {
   DisplayObject group = platform::NewGroup();
   DisplayObject box = platform::NewRect(o.left + o.width / 2, o.y, o.width, 26);
-  box.SetFill(platform::colors::kWhite).SetStroke(kBorderGrey, 1);
+  box.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 1);
   if (o.listener) box.OnTouch(o.listener);
   group.Insert(box);
   group.Insert(Icon(o.left + o.width + iconShift, o.y));
@@ -116,7 +118,7 @@ DisplayObject CreateComboBoxDropDown(const ComboBoxOptions& o) {
 DisplayObject CreateComboBoxDropDownLarge(const ComboBoxOptions& o) {
   DisplayObject caption;
   if (!o.label.empty())
-    caption = Caption(o.label, o.left, o.y, 16, o.bold ? "arialbd.ttf" : "arial.ttf", Color::Rgb(61, 61, 61));
+    caption = Caption(o.label, o.left, o.y, 16, o.bold ? "arialbd.ttf" : "arial.ttf", theme::kCaptionInk);
   return ComboBox(o, 4, caption);
 }
 
@@ -128,7 +130,7 @@ DisplayObject SuperDropDown(const SuperDropDownOptions& options) {
   if (o.boxHeight <= 0) o.boxHeight = 26;
   if (o.fontSize <= 0) o.fontSize = 14;
   DisplayObject box = platform::NewRoundedRect(o.left + o.width / 2, o.y, o.width, o.boxHeight, 6);
-  box.SetFill(platform::colors::kWhite).SetStroke(OnWhiteBackground() ? kBorderGrey : platform::colors::kWhite, 2);
+  box.SetFill(platform::colors::kWhite).SetStroke(OnWhiteBackground() ? theme::kBoxLine : platform::colors::kWhite, 2);
   if (o.customSelect) {
     box.OnTouch(o.customSelect);
   } else {

@@ -1,12 +1,13 @@
 #include "core/toolkit/images.h"
 
+#include "core/toolkit/theme.h"
 #include "platform/app.h"
 #include "platform/files.h"
 
+namespace theme = core::theme;
+
 namespace core {
 namespace {
-
-constexpr platform::Color kFrameGrey = platform::Color::Rgb(166, 166, 166);
 
 struct Resuscitation {
   platform::Color left, right;
@@ -67,7 +68,7 @@ platform::DisplayObject StandardImage(const ImageOptions& o) {
     double grow = o.frameWidth - 1;
     platform::DisplayObject frame = platform::NewRect(o.x, o.y, picture.Width() * picture.XScale() + grow,
                                                       picture.Height() * picture.YScale() + grow);
-    frame.SetFill(platform::colors::kWhite).SetStroke(kFrameGrey, o.frameWidth);
+    frame.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, o.frameWidth);
     group.Insert(frame);
   }
   group.Insert(picture);

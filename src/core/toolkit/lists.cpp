@@ -1,4 +1,7 @@
 #include "core/toolkit/lists.h"
+#include "core/toolkit/theme.h"
+
+namespace theme = core::theme;
 
 namespace core {
 
@@ -17,12 +20,12 @@ platform::TableView CreateListView(const ListViewOptions& o) {
 }
 
 void LoadStandardListView(platform::TableView view, size_t rowCount, const StandardListOptions& o) {
-  const platform::Color line = platform::Color::Rgb(212, 212, 212);
+  const platform::Color line = theme::kListLine;
   view.DeleteAllRows();
   if (o.category) {
     view.InsertRow({.height = o.categoryHeight,
                     .isCategory = true,
-                    .rowColor = platform::Color::Rgb(57, 100, 152),
+                    .rowColor = theme::kListHeading,
                     .lineColor = line,
                     .params = platform::MakeParams({{"Cat", 0}})});
   }

@@ -8,6 +8,9 @@
 #include "core/toolkit/buttons.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/text_helpers.h"
+#include "core/toolkit/theme.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -40,7 +43,7 @@ platform::TextInputOptions Centred(const NativeInputOptions& o, double height, d
           .text = o.text,
           .font = "arial.ttf",
           .fontSize = fontSize,
-          .textColor = platform::Color::Rgb(20, 20, 20),
+          .textColor = theme::kFieldText,
           .hasBackground = true,
           .inputType = o.inputType,
           .onEvent = o.onEvent};
