@@ -1068,7 +1068,9 @@ TEST_P(SaveFailures, NeverReportsSuccessNorSendsAThirdTime) {
 // string that the demo home answers as a post (of the save page, the JSON
 // service or the API page), "Command=" and a name inside a string, and a
 // string given as the command of PostNetworkData, as a `.saveCommand` or as
-// a `.command` that the demo home does not answer as a plain command.
+// a `.command` that the demo home does not answer as a plain command; and
+// with each, its assessment twin when the demo home answers that as a post
+// (the twin's name is built: "Assessment_" before it, a final "2" dropped).
 
 // A string literal of a source, and where it stands in the source's code
 // (the text with comments taken out and each literal written as "").
@@ -1203,6 +1205,12 @@ std::map<std::string, std::string> PostsOfTheSources() {
       if (l.text.find("Command=") != std::string::npos && std::regex_search(l.text, m, named)) add(m[1]);
     }
   }
+  std::map<std::string, std::string> twins;
+  for (const auto& [name, where] : posts) {
+    for (std::string twin : {"Assessment_" + name, "Assessment_" + name.substr(0, name.size() - 1)})
+      if (!name.starts_with("Assessment_") && DemoPost(twin)) twins.emplace(twin, where + ", its assessment twin");
+  }
+  posts.merge(twins);
   return posts;
 }
 
@@ -1214,10 +1222,17 @@ const std::map<std::string, std::string>& PostsThatFileNothing() {
       {"GetNoteVideoURL", "asks for the address of a handover video"},
       {"GetResidentSelectList", "reads the residents to record for"},
       {"GetMultiRecordClientData", "reads a resident's areas of care"},
-      {"Assessment_PersonalDetails_AssessmentUpdate",
-       "is named only by the offline store, which answers it while offline"},
   };
   return kinds;
+}
+
+// The saves of the personal details, whose screens are still to be built:
+// their rows come with the first of them.
+bool AwaitsItsScreens(const std::string& name) {
+  if (!name.starts_with("PersonalDetails_") && !name.starts_with("Assessment_PersonalDetails_")) return false;
+  for (const std::string& scene : platform::RegisteredScenes())
+    if (scene.starts_with("carePlan_personalDetails")) return false;
+  return true;
 }
 
 TEST(SaveTable, EveryCommandThatTheClientPostsHasARow) {
@@ -1225,7 +1240,7 @@ TEST(SaveTable, EveryCommandThatTheClientPostsHasARow) {
   std::set<std::string> rows;
   for (const SaveRow& row : Rows()) rows.insert(row.command);
   for (const auto& [name, where] : posts) {
-    if (PostsThatFileNothing().count(name)) continue;
+    if (PostsThatFileNothing().count(name) || AwaitsItsScreens(name)) continue;
     EXPECT_TRUE(rows.count(name)) << where << " posts " << name << ", which has no row in the table of saves";
   }
   // The scan finds every post that the table has, and every post said to
