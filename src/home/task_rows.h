@@ -46,6 +46,8 @@ struct TaskCodeSet {
   bool passDetail = false;          // the navigator is told the row's detail too
   bool capacitySection = false;     // the capacity review opens on its third section
   std::string cannotDealTitle, cannotDealText;
+  // The wording of a refused row, when not the task lists' own.
+  std::string accessDeniedText;
 };
 const TaskCodeSet& PaneTaskCodes();
 const TaskCodeSet& TaskListTaskCodes();
@@ -81,6 +83,8 @@ struct TaskOpenerOptions {
   std::function<void()> reload;
   // The dashboard keeps its load guard up while the server is asked.
   bool guardWhileAsking = false;
+  // Whether a task put off by the postponement overlay reloads the screen.
+  bool reloadAfterPostponement = true;
 };
 
 class TaskOpener {
@@ -102,7 +106,7 @@ class TaskOpener {
   platform::Lifetime life_;
   TaskOpenerOptions options_;
   platform::DisplayObject fade_;
-  bool overlayOpen_ = false;
+  std::string overlay_;  // the overlay it opened, while open
 };
 
 }  // namespace core
