@@ -4,6 +4,14 @@
 
 INSERT INTO SiteSetting (Name, Value) VALUES ('CarePlan_HideIncidents', '0');
 
+-- Every resident the home has known keeps a care plan, not only the first
+-- few: the summary is where each of them opens.
+INSERT INTO CarePlanResident (ClientID, Name, KnownAs, BornOn, Active, Sex, PictureGUID, Room, NHSNumber)
+SELECT r.ClientID, c.Name, r.KnownAs, r.BornOn, CASE WHEN r.Status = 0 THEN 0 ELSE 1 END, r.Sex, r.ClientGUID,
+       CASE WHEN r.Status = 0 THEN 'Discharged' ELSE c.Room END, r.NHSNumber
+FROM Resident r JOIN ResidentCard c ON c.ClientID = r.ClientID
+WHERE r.ClientID NOT IN (SELECT ClientID FROM CarePlanResident);
+
 -- The people to call first, in the order the family gave them.
 CREATE TABLE ResidentKeyContact (
   ClientID INTEGER NOT NULL REFERENCES Resident (ClientID),
@@ -20,9 +28,10 @@ INSERT INTO ResidentKeyContact (ClientID, Sort, Name) VALUES
 -- Everyone else has one next of kin, named after them.
 INSERT INTO ResidentKeyContact (ClientID, Sort, Name)
 SELECT r.ClientID, 1,
-       CASE r.ClientID % 5 WHEN 0 THEN 'Helen' WHEN 1 THEN 'David' WHEN 2 THEN 'Karen' WHEN 3 THEN 'Paul'
-       ELSE 'Julie' END || ' ' || r.Surname ||
-       CASE r.ClientID % 3 WHEN 0 THEN ' (son)' WHEN 1 THEN ' (daughter)' ELSE ' (nephew)' END
+       CASE r.ClientID % 3
+         WHEN 0 THEN CASE r.ClientID % 2 WHEN 0 THEN 'David' ELSE 'Paul' END || ' ' || r.Surname || ' (son)'
+         WHEN 1 THEN CASE r.ClientID % 2 WHEN 0 THEN 'Helen' ELSE 'Julie' END || ' ' || r.Surname || ' (daughter)'
+         ELSE 'Peter ' || r.Surname || ' (nephew)' END
 FROM Resident r WHERE r.ClientID NOT IN (7, 12, 15, 33);
 
 -- The latest care review of each resident, in a few sentences. Kenneth Oduya
