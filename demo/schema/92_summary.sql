@@ -136,3 +136,36 @@ UNION ALL SELECT r.ClientID, 6, 'Waterlow Score', CAST(8 + r.ClientID * 7 % 15 A
 UNION ALL SELECT r.ClientID, 7, 'Falls (last 30 days)',
   CAST(CASE WHEN r.ClientID IN (7, 17, 24, 27, 34) THEN 1 + r.ClientID % 2 ELSE 0 END AS TEXT), '' FROM Resident r
 UNION ALL SELECT d.ClientID, 8, 'Religion', d.ReligionPref, '' FROM ResidentDetailsRow d;
+
+-- Notes of the last days for everyone who lives here and has none yet, so
+-- that each summary shows how the resident has been: a day's observation
+-- and, for most, an activity they joined.
+CREATE TABLE SummaryNoteless AS
+SELECT ClientID, KnownAs FROM Resident
+WHERE Status IN (1, 2)
+  AND ClientID NOT IN (SELECT ClientID FROM HandoverNote WHERE EventDate >= date('now', 'localtime', '-3 days'));
+
+INSERT INTO HandoverNote (ClientID, StaffID, EventDate, EventTime, EnteredAt, Area, NoteText, RedFlagDays, PictureID)
+SELECT r.ClientID, CASE r.ClientID % 3 WHEN 0 THEN 101 WHEN 1 THEN 102 ELSE 105 END,
+       date('now', 'localtime', '-1 days'), '15:' || printf('%02d', r.ClientID % 50 + 5),
+       datetime('now', 'localtime', 'start of day', '-1 days', '+15 hours', '+' || (r.ClientID % 50 + 5) || ' minutes'),
+       'Note',
+       r.KnownAs || CASE r.ClientID % 4
+         WHEN 0 THEN ' ate all of lunch and had two cups of tea in the afternoon. In good spirits.'
+         WHEN 1 THEN ' had a quiet day and rested after lunch. Drank well when prompted.'
+         WHEN 2 THEN ' enjoyed a visit from family in the afternoon and was chatty at tea.'
+         ELSE ' was a little unsettled in the morning but settled after a walk in the garden.' END,
+       0, NULL
+FROM SummaryNoteless r;
+
+INSERT INTO HandoverNote (ClientID, StaffID, EventDate, EventTime, EnteredAt, Area, NoteText, RedFlagDays, PictureID)
+SELECT r.ClientID, 104, date('now', 'localtime', '-2 days'), '10:30',
+       datetime('now', 'localtime', 'start of day', '-2 days', '+11 hours'), 'Activities',
+       r.KnownAs || CASE r.ClientID % 3
+         WHEN 0 THEN ' joined the music afternoon and sang along to the old songs.'
+         WHEN 1 THEN ' played dominoes in the lounge and won twice.'
+         ELSE ' helped water the tubs in the courtyard garden.' END,
+       0, NULL
+FROM SummaryNoteless r WHERE r.ClientID % 5 <> 0;
+
+DROP TABLE SummaryNoteless;

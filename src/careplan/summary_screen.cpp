@@ -250,6 +250,13 @@ class Summary final : public SectionScreen {
                                  },
                              .onVideo = [this](const std::string& id) { AskToPlayNoteVideo(guard(), id); }});
     noteList_.Show(notes_);
+    if (!notes_.empty()) return;
+    DisplayObject none = platform::NewText({.text = "No notes have been recorded in the last 3 days.",
+                                            .size = 15,
+                                            .align = platform::Align::Center,
+                                            .color = theme::kSoftInk});
+    none.SetPosition(left + width / 2, top + kNotesHeader + 40);
+    content.Insert(none);
   }
 
   // The resident card's controls.
