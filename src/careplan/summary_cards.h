@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "careplan/summary.h"
+#include "careplan/summary_rules.h"
 #include "platform/display.h"
 #include "platform/lifetime.h"
 #include "platform/widget_scroll.h"

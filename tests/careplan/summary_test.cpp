@@ -6,7 +6,7 @@
 #include <map>
 
 #include "careplan/replies.h"
-#include "careplan/summary.h"
+#include "careplan/summary_rules.h"
 #include "core/config.h"
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
