@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "core/config.h"
+#include "core/toolkit/staff_selector.h"
 #include "fuzz.h"
 #include "residents/multi_record_list.h"
-#include "utility/staff_selector.h"
 
 namespace {
 std::string ConfigPath() { return fuzz::ScratchRoot("json-replies") + ".json"; }

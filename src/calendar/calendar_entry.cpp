@@ -11,7 +11,7 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/dates.h"
 #include "core/toolkit/multiline_edits.h"
-#include "core/toolkit/pickers.h"
+#include "core/toolkit/picker_panels.h"
 #include "core/toolkit/replies.h"
 #include "launcher/look.h"
 

@@ -1,7 +1,7 @@
 #include "caremanagers/form_look.h"
 
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/picture_buttons.h"
 
 namespace core::form {
 

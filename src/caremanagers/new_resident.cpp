@@ -15,12 +15,12 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/calendar.h"
 #include "core/toolkit/cooledit.h"
 #include "core/toolkit/dates.h"
-#include "core/toolkit/dropdowns.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/named_dropdowns.h"
 #include "platform/scene.h"
-#include "utility/calendar.h"
 
 namespace core {
 namespace {

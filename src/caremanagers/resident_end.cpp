@@ -12,10 +12,10 @@
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/dates.h"
-#include "core/toolkit/dropdowns.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/multiline_edits.h"
-#include "core/toolkit/pickers.h"
+#include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/picker_panels.h"
 #include "platform/scene.h"
 
 namespace core {

@@ -10,7 +10,7 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/dropdowns.h"
+#include "core/toolkit/named_dropdowns.h"
 #include "launcher/look.h"
 #include "launcher/note_box.h"
 #include "platform/device.h"

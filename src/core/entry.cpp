@@ -3,6 +3,7 @@
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/dates.h"
+#include "core/toolkit/modal_list.h"
 #include "platform/device.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
@@ -64,6 +65,7 @@ void Resume() {
 
 void InstallEntry() {
   platform::SetBackgroundColor(platform::Color::Rgb(248, 250, 252));
+  InstallModalListOpener();
   platform::SetUncaughtFailureListener(UncaughtFailure);
   // The hardware back key (Escape on a keyboard) steps back as the header's
   // arrow does, under the same guards.

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/state/session.h"
-#include "core/toolkit/buttons.h"
-#include "core/toolkit/dropdowns.h"
+#include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/switches.h"
 #include "platform/scene.h"
 #include "recording/resident_record_screen.h"

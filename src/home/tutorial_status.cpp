@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "core/screen.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/picture_buttons.h"
 #include "home/home_look.h"
 #include "home/status_dashboard.h"
 #include "platform/scene.h"

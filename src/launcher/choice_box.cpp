@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/cover.h"
+#include "core/toolkit/picture_buttons.h"
 #include "launcher/look.h"
 #include "platform/widget_scroll.h"
 

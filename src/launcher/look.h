@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "core/toolkit/buttons.h"
+#include "core/toolkit/picture_buttons.h"
 #include "platform/display.h"
 
 namespace core::look {

@@ -6,8 +6,8 @@
 
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/picture_buttons.h"
 #include "messages/look.h"
 #include "platform/widget_scroll.h"
 #include "platform/widget_text.h"

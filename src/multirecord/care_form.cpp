@@ -9,13 +9,13 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/keep.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/modal_wheel.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/text_helpers.h"
 #include "multirecord/context.h"
 #include "platform/stage.h"
-#include "utility/keep.h"
-#include "utility/modal_wheel.h"
 
 namespace multirecord {
 namespace {

@@ -6,14 +6,14 @@
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/modal_frame.h"
+#include "core/toolkit/rounded_buttons.h"
+#include "core/toolkit/sliced_frames.h"
 #include "multirecord/batch_save.h"
 #include "multirecord/form_shell.h"
 #include "platform/pictures.h"
 #include "platform/stage.h"
 #include "platform/transition.h"
-#include "slicedImages/frames.h"
-#include "utility/button.h"
-#include "utility/modal_frame.h"
 
 namespace multirecord {
 namespace {
@@ -240,7 +240,7 @@ void MultiRecordComponent::BuildAreasSidebar() {
   areas_.content = platform::NewGroup();
   areas_.content.SetPosition(-kSidebarWidth / 2, -(Bottom() - Top()) / 2);
   areas_.clip.Insert(areas_.content);
-  DisplayObject back = core::slicedImages::roundedCornerSidebar::Create(kSidebarWidth, Bottom() - Top()).View();
+  DisplayObject back = core::roundedCornerSidebar::Create(kSidebarWidth, Bottom() - Top()).View();
   back.SetPosition(kSidebarWidth / 2, (Bottom() - Top()) / 2);
   areas_.content.Insert(back);
   MakeTab(areas_, "Recording Areas", kBlue, AreasLeft() + kSidebarWidth + kTabThickness / 2 - kTabOverlap,

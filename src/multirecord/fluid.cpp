@@ -12,9 +12,12 @@
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/field_dropdowns.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/modal_wheel.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/text_box.h"
 #include "core/toolkit/text_helpers.h"
 #include "multirecord/form_shell.h"
 #include "multirecord/notched_slider.h"
@@ -23,9 +26,6 @@
 #include "platform/stage.h"
 #include "recording/record_lists.h"
 #include "recording/resident_record_screen.h"
-#include "utility/dropdown.h"
-#include "utility/modal_wheel.h"
-#include "utility/text_box.h"
 
 namespace multirecord {
 namespace {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "core/state/session.h"
-#include "core/toolkit/buttons.h"
-#include "core/toolkit/dropdowns.h"
 #include "core/toolkit/labels.h"
-#include "core/toolkit/pickers.h"
-#include "core/toolkit/text_fields.h"
+#include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/native_text_fields.h"
+#include "core/toolkit/picker_panels.h"
+#include "core/toolkit/picture_buttons.h"
 #include "platform/scene.h"
 #include "platform/widget_picker.h"
 #include "platform/widget_text.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/state/session.h"
-#include "core/toolkit/text_fields.h"
+#include "core/toolkit/native_text_fields.h"
 #include "platform/scene.h"
 #include "platform/widget_text.h"
 #include "recording/mattress.h"

@@ -6,7 +6,7 @@
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/bands.h"
-#include "core/toolkit/lists.h"
+#include "core/toolkit/table_lists.h"
 #include "platform/scene.h"
 #include "recording/food_look.h"
 

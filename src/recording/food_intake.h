@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/toolkit/dropdowns.h"
+#include "core/toolkit/named_dropdowns.h"
 #include "recording/wording.h"
 
 namespace recording {

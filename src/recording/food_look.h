@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/toolkit/buttons.h"
+#include "core/toolkit/picture_buttons.h"
 #include "platform/color.h"
 #include "platform/display.h"
 #include "platform/widget_scroll.h"

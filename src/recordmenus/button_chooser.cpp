@@ -7,8 +7,8 @@
 
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/images.h"
+#include "core/toolkit/picture_buttons.h"
 #include "platform/scene.h"
 #include "platform/widget_scroll.h"
 #include "recordmenus/menu_tile.h"

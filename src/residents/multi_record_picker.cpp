@@ -10,9 +10,12 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/field_dropdowns.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/labels.h"
-#include "core/toolkit/lists.h"
+#include "core/toolkit/rounded_buttons.h"
+#include "core/toolkit/table_lists.h"
+#include "core/toolkit/text_box.h"
 #include "core/toolkit/text_helpers.h"
 #include "platform/files.h"
 #include "platform/http.h"
@@ -20,9 +23,6 @@
 #include "platform/transition.h"
 #include "residents/monitoring_picker.h"
 #include "residents/multi_record_list.h"
-#include "utility/button.h"
-#include "utility/dropdown.h"
-#include "utility/text_box.h"
 
 namespace core {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/navigation/navigation.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/cooledit.h"
-#include "core/toolkit/lists.h"
+#include "core/toolkit/table_lists.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
 

@@ -4,10 +4,10 @@
 // a switch to the care plan picture grid. Residents' pictures are shown
 // only where the site uses pictures.
 #include "core/navigation/navigation.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/cooledit.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/picture_buttons.h"
 #include "platform/scene.h"
 #include "residents/resident_switcher.h"
 

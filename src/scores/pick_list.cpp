@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/toolkit/labels.h"
-#include "core/toolkit/lists.h"
+#include "core/toolkit/table_lists.h"
 
 namespace core {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "core/navigation/navigation.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/labels.h"
-#include "core/toolkit/lists.h"
+#include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/table_lists.h"
 #include "platform/stage.h"
 
 namespace core {

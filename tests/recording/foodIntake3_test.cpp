@@ -3,7 +3,7 @@
 // when they end, and the day overview's deleting.
 #include <gtest/gtest.h>
 
-#include "core/toolkit/dropdowns.h"
+#include "core/toolkit/named_dropdowns.h"
 #include "tests/recording/food_fixture.h"
 
 namespace recording {
