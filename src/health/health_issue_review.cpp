@@ -188,9 +188,9 @@ class HealthIssueReview final : public HealthIssueScreen {
       return refuse("No Treatment Plan Entered", "You must enter a treatement plan for this issue.");
     if (!PicturesReady()) return;
     platform::Guard g = guard();
-    core::NativeReplaceQuestion("Save Health Issue?", "Are you sure the information entered is correct?",
-                                [this, g](const core::DialogAnswer& a) {
-                                  if (platform::Alive(g) && a.index == 1) Send();
+    core::NativeReplaceQuestion(g, "Save Health Issue?", "Are you sure the information entered is correct?",
+                                [this](const core::DialogAnswer& a) {
+                                  if (a.index == 1) Send();
                                 });
   }
 

@@ -86,7 +86,7 @@ void MultiRecordFooter::Build() {
                                        }});
       view_.Insert(staffField_->View());
       core::ShowSimpleAlert("Additional Staff Member Required",
-                            "Please note, this monitoring area must be completed with another staff member.", nullptr,
+                            "Please note, this monitoring area must be completed with another staff member.",
                             {.canAppend = true});
     }
   }
@@ -179,7 +179,7 @@ void MultiRecordFooter::QrReply(bool failed, const std::string& reply) {
     }
     // Alone nobody else hears of it: say so, and ask again after OK.
     platform::Guard alive = life_.guard();
-    core::ShowSimpleAlert("Network Connection Error",
+    core::ShowSimpleAlert(alive, "Network Connection Error",
                           "There seems to be a problem connecting to Tendwick.  Please try again.",
                           [this, alive](const core::DialogAnswer&) {
                             if (platform::Alive(alive)) CheckQr();
@@ -209,7 +209,7 @@ void MultiRecordFooter::QrReply(bool failed, const std::string& reply) {
   core::ShowSimpleAlert("QR Scan Required",
                         "Please note, for this area of monitoring you are required to scan the " +
                             State().ResidentPluralL.Text() + " QR Code.",
-                        nullptr, {.canAppend = true});
+                        {.canAppend = true});
 }
 
 std::string MultiRecordFooter::ClientIdForScan() const {

@@ -208,9 +208,8 @@ void ResidentRecordScreen::Save() {
   if (shape_.question.title.empty()) return PostRecord();
   Asking(true);
   platform::Guard g = guard();
-  core::NativeReplaceQuestion(Worded(shape_.question.title), Worded(shape_.question.text),
-                              [this, g](const core::DialogAnswer& answer) {
-                                if (!platform::Alive(g)) return;
+  core::NativeReplaceQuestion(g, Worded(shape_.question.title), Worded(shape_.question.text),
+                              [this](const core::DialogAnswer& answer) {
                                 Asking(false);
                                 if (answer.index == 1) PostRecord();
                               });

@@ -120,7 +120,8 @@ class MultiRecordPicker final : public Screen {
     }
     auto list = ReadResidentList(e.response);
     if (!list) {
-      ShowSimpleAlert("Download Error", "There was a problem retreiving information for this page. Please try again",
+      ShowSimpleAlert(guard(), "Download Error",
+                      "There was a problem retreiving information for this page. Please try again",
                       [this](const DialogAnswer&) {
                         if (list_.clients.empty()) NoneFound();
                       });

@@ -106,7 +106,7 @@ class Problem final : public platform::Scene {
 
     View().Insert(StandardButton({.text = "Restart App",
                                   .listener =
-                                      [](const TouchEvent& e) {
+                                      [this](const TouchEvent& e) {
                                         if (Ended(e)) AskRestart();
                                         return true;
                                       },
@@ -161,8 +161,8 @@ class Problem final : public platform::Scene {
     View().Insert(box);
   }
 
-  static void AskRestart() {
-    ShowSimpleQuestion("Restart App",
+  void AskRestart() {
+    ShowSimpleQuestion(guard(), "Restart App",
                        "When you select Yes the Tendwick Mobile App will close.  You can then restart it from your "
                        "device home screen.  Do you want to restart the app?",
                        [](const DialogAnswer& a) {
@@ -210,11 +210,12 @@ class Problem final : public platform::Scene {
 
   void SecretReset() {
     if (++resetTouches_ <= 20) return;
-    ShowSimpleQuestion("Reset Device", "Are you sure you want to reset this device?", [](const DialogAnswer& a) {
-      if (a.button != 1) return;
-      DeleteSettingsFile();
-      platform::GotoScene("splash", {.effect = platform::Effect::Fade, .time = 500});
-    });
+    ShowSimpleQuestion(guard(), "Reset Device", "Are you sure you want to reset this device?",
+                       [](const DialogAnswer& a) {
+                         if (a.button != 1) return;
+                         DeleteSettingsFile();
+                         platform::GotoScene("splash", {.effect = platform::Effect::Fade, .time = 500});
+                       });
   }
 
   std::string eventError_, callType_, screen_, fullText_;
