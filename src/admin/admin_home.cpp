@@ -19,7 +19,8 @@
 #include "platform/transition.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace admin {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -378,4 +379,4 @@ class AdminHome final : public Screen {
 platform::SceneRegistrar<AdminHome> adminMenu("adminMenu");
 
 }  // namespace
-}  // namespace core
+}  // namespace admin

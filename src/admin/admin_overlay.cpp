@@ -10,7 +10,8 @@
 #include "platform/widget_scroll.h"
 #include "platform/widget_text.h"
 
-namespace core {
+namespace admin {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -253,4 +254,4 @@ class AdminOverlay final : public Screen {
 platform::SceneRegistrar<AdminOverlay> adminOverlay("adminOverlay");
 
 }  // namespace
-}  // namespace core
+}  // namespace admin

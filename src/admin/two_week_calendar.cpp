@@ -4,7 +4,8 @@
 
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace admin {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -83,4 +84,4 @@ DisplayObject CalendarList(const Rows& rows, const CalendarListOptions& o) {
   return list.View();
 }
 
-}  // namespace core
+}  // namespace admin

@@ -374,19 +374,21 @@ class UserHome final : public Screen {
 
   void BuildCalendarPane() {
     panes_.Insert(TitledPanel(kCalendarPane, "Public Messages and Your Calendar"));
-    double rows = std::floor((kCalendarPane.height - kTitleBand - 10) / kCalendarRowHeight);
+    double rows = std::floor((kCalendarPane.height - kTitleBand - 10) / admin::kCalendarRowHeight);
     auto entries = std::make_shared<Rows>(calendar_);
-    panes_.Insert(CalendarList(calendar_, {.left = kCalendarPane.left + 8,
-                                           .top = kCalendarPane.ContentTop(),
-                                           .width = kCalendarPane.width - 16,
-                                           .height = rows * kCalendarRowHeight,
-                                           .onRelease = [entries](const CalendarLine& line) {
-                                             if (!Idle() || line.kind == CalendarLine::Kind::EmptyToday) return;
-                                             CalendarEntry entry = CalendarEntry::From((*entries)[line.entry]);
-                                             if (platform::ParseNumber(entry.kind) == 0.0)
-                                               return ShowSimpleAlert("Public Message", entry.detail);
-                                             Open("calendar");
-                                           }}));
+    panes_.Insert(admin::CalendarList(calendar_, {.left = kCalendarPane.left + 8,
+                                                  .top = kCalendarPane.ContentTop(),
+                                                  .width = kCalendarPane.width - 16,
+                                                  .height = rows * admin::kCalendarRowHeight,
+                                                  .onRelease = [entries](const admin::CalendarLine& line) {
+                                                    if (!Idle() || line.kind == admin::CalendarLine::Kind::EmptyToday)
+                                                      return;
+                                                    admin::CalendarEntry entry =
+                                                        admin::CalendarEntry::From((*entries)[line.entry]);
+                                                    if (platform::ParseNumber(entry.kind) == 0.0)
+                                                      return ShowSimpleAlert("Public Message", entry.detail);
+                                                    Open("calendar");
+                                                  }}));
   }
 
   void BuildTaskPane(PaneForm form, const Rows& rows) {

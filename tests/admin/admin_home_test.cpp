@@ -3,7 +3,8 @@
 #include "platform/files.h"
 #include "tests/launcher/fixture.h"
 
-namespace core {
+namespace admin {
+using namespace core;
 namespace {
 
 class AdminHome : public LauncherTest {
@@ -115,4 +116,4 @@ TEST_F(AdminHome, EmptyPanelsSaySoAndTheQuickButtonsOpenTheirScreens) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace admin

@@ -2,7 +2,8 @@
 // page that turns a keyword into a screen.
 #include "tests/launcher/fixture.h"
 
-namespace core {
+namespace admin {
+using namespace core;
 namespace {
 
 class AdminMenu : public LauncherTest {
@@ -123,4 +124,4 @@ TEST_F(AdminMenu, AJumpChosenOnTheJumpPageEntersItAnewWithoutABackEntry) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace admin
