@@ -59,12 +59,12 @@ class CalendarEntry final : public Screen {
 
   void BuildWindow() {
     State().NetworkCallOn = false;
-    View().Insert(look::Panel(512, 384, 800, 640));
+    View().Insert(launcher::look::Panel(512, 384, 800, 640));
     DisplayObject frame = platform::NewImage("Images/screenOverlay.png");
     frame.SetPosition(512, 384);
     View().Insert(frame);
-    View().Insert(look::Text(draft_.Existing() ? "Calendar Entry" : "New Calendar Entry",
-                             {.x = 130, .y = 90, .size = 20, .font = "Poppins-Bold"}));
+    View().Insert(launcher::look::Text(draft_.Existing() ? "Calendar Entry" : "New Calendar Entry",
+                                       {.x = 130, .y = 90, .size = 20, .font = "Poppins-Bold"}));
     // The close picture closes at the first touch, without a question.
     DisplayObject close = platform::NewImage("Images/closeWindow.png");
     close.SetPosition(887, 100);
@@ -118,13 +118,15 @@ class CalendarEntry final : public Screen {
     });
     ShowTimes();
 
-    View().Insert(look::ActionButton({.text = "Save Entry", .x = 800, .y = 655, .onTap = [this] { Save(); }}));
+    View().Insert(
+        launcher::look::ActionButton({.text = "Save Entry", .x = 800, .y = 655, .onTap = [this] { Save(); }}));
     if (draft_.Existing())
-      View().Insert(look::ActionButton({.text = "Remove Entry", .x = 620, .y = 655, .onTap = [this] { AskRemove(); }}));
+      View().Insert(
+          launcher::look::ActionButton({.text = "Remove Entry", .x = 620, .y = 655, .onTap = [this] { AskRemove(); }}));
   }
 
   static DisplayObject Caption(const std::string& text, double y) {
-    return look::Text(text, {.x = kLabelX, .y = y - 13, .size = 17, .font = "Poppins-Medium"});
+    return launcher::look::Text(text, {.x = kLabelX, .y = y - 13, .size = 17, .font = "Poppins-Medium"});
   }
 
   // A boxed value that reacts to touches; returns its text.
@@ -137,8 +139,12 @@ class CalendarEntry final : public Screen {
       return true;
     });
     View().Insert(box);
-    DisplayObject label = platform::NewText(
-        {.text = text, .width = width - 44, .height = 26, .font = "Poppins-Regular", .size = 17, .color = look::kInk});
+    DisplayObject label = platform::NewText({.text = text,
+                                             .width = width - 44,
+                                             .height = 26,
+                                             .font = "Poppins-Regular",
+                                             .size = 17,
+                                             .color = launcher::look::kInk});
     label.SetAnchor(0, 0.5).SetPosition(left + 12, y);
     View().Insert(label);
     return label;
@@ -185,7 +191,7 @@ class CalendarEntry final : public Screen {
                                               .height = 26,
                                               .font = "Poppins-Regular",
                                               .size = 16,
-                                              .color = look::kInk});
+                                              .color = launcher::look::kInk});
       name.SetAnchor(0, 0.5).SetPosition(kFieldX + 12, y);
       typeList_.Insert(name);
     }
@@ -224,11 +230,11 @@ class CalendarEntry final : public Screen {
     }
     wheel_ = NewWheel({.x = kPickerX, .y = kPickerY, .columns = columns, .font = "Poppins-Medium", .fontSize = 20});
     picker_.Insert(wheel_.View());
-    picker_.Insert(look::ActionButton({.text = "OK",
-                                       .x = kPickerX,
-                                       .y = kPickerY + 130,
-                                       .onTap = [this] { TakePicked(); },
-                                       .style = ButtonStyle::Small}));
+    picker_.Insert(launcher::look::ActionButton({.text = "OK",
+                                                 .x = kPickerX,
+                                                 .y = kPickerY + 130,
+                                                 .onTap = [this] { TakePicked(); },
+                                                 .style = ButtonStyle::Small}));
     View().Insert(picker_);
   }
 

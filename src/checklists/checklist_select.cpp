@@ -120,8 +120,8 @@ class ChecklistSelect final : public Screen {
     modeButton_.Remove();
     list_.View().Remove();
     std::string mode = historic_ ? "Historic" : "Active";
-    heading_ = look::Text(mode + " Checklists for " + title_,
-                          {.x = kListLeft, .y = 94, .width = 480, .size = 22, .font = "Poppins-SemiBold"});
+    heading_ = launcher::look::Text(mode + " Checklists for " + title_,
+                                    {.x = kListLeft, .y = 94, .width = 480, .size = 22, .font = "Poppins-SemiBold"});
     View().Insert(heading_);
     modeButton_ = ColourButton({.text = historic_ ? "Show Active" : "Show Historic",
                                 .x = 870,
@@ -157,23 +157,23 @@ class ChecklistSelect final : public Screen {
   }
 
   void DrawEmpty(DisplayObject content) {
-    content.Insert(look::Panel(kListWidth / 2, 120, kListWidth - 4, 220));
+    content.Insert(launcher::look::Panel(kListWidth / 2, 120, kListWidth - 4, 220));
     DisplayObject picture = platform::NewImage("Images/Checklist_Icon_Alternative.png");
     picture.SetPosition(110, 120);
     content.Insert(picture);
     std::string mode = historic_ ? "Historic" : "Active";
-    content.Insert(look::Text("There are no " + mode + " Checklists to display for " + title_,
-                              {.x = 210,
-                               .y = 98,
-                               .width = kListWidth - 250,
-                               .size = 20,
-                               .font = "Poppins-Medium",
-                               .color = historic_ ? kChecklistRed : kChecklistBlue}));
+    content.Insert(launcher::look::Text("There are no " + mode + " Checklists to display for " + title_,
+                                        {.x = 210,
+                                         .y = 98,
+                                         .width = kListWidth - 250,
+                                         .size = 20,
+                                         .font = "Poppins-Medium",
+                                         .color = historic_ ? kChecklistRed : kChecklistBlue}));
   }
 
   double DrawRun(DisplayObject content, const ChecklistRun& run, double top) {
     DisplayObject row = platform::NewRoundedRect(kListWidth / 2, top + kHeaderRow / 2, kListWidth - 4, kHeaderRow, 10);
-    row.SetFill(platform::colors::kWhite).SetStroke(look::kPanelLine, 1);
+    row.SetFill(platform::colors::kWhite).SetStroke(launcher::look::kPanelLine, 1);
     content.Insert(row);
     AddTouchTapHandler(row, [this, run](const platform::TouchEvent&) { Choose(run); },
                        {.scrollTarget = list_, .verticalScroll = true});
@@ -182,7 +182,7 @@ class ChecklistSelect final : public Screen {
                                       .height = 28,
                                       .font = "Poppins-SemiBold",
                                       .size = 19,
-                                      .color = look::kInk})
+                                      .color = launcher::look::kInk})
                        .SetAnchor(0, 0)
                        .SetPosition(20, top + 12));
     content.Insert(platform::NewText({.text = run.details,
@@ -190,7 +190,7 @@ class ChecklistSelect final : public Screen {
                                       .height = 26,
                                       .font = "Poppins-Regular",
                                       .size = 16,
-                                      .color = look::kSoftInk})
+                                      .color = launcher::look::kSoftInk})
                        .SetAnchor(0, 0)
                        .SetPosition(20, top + 46));
     DisplayObject picture = platform::NewImage(StatusPicture(run, historic_));
@@ -206,8 +206,8 @@ class ChecklistSelect final : public Screen {
                                                          {"Last updated by:", run.lastUpdatedBy}};
     for (int i = 0; i < 3; ++i) {
       double y = top + 8 + i * 28;
-      content.Insert(look::Text(lines[i].first, {.x = 40, .y = y, .size = 15, .font = "Poppins-Medium"}));
-      content.Insert(look::Text(lines[i].second, {.x = 210, .y = y, .width = kListWidth - 260, .size = 15}));
+      content.Insert(launcher::look::Text(lines[i].first, {.x = 40, .y = y, .size = 15, .font = "Poppins-Medium"}));
+      content.Insert(launcher::look::Text(lines[i].second, {.x = 210, .y = y, .width = kListWidth - 260, .size = 15}));
     }
     return top + kDetailRow;
   }

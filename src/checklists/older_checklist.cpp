@@ -56,9 +56,9 @@ class OlderChecklist final : public Screen {
     chkid_ = id.empty() ? "-1" : id;
     RemovePrevious();
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
-    View().Insert(look::Panel(512, 412, 984, 700));
-    View().Insert(look::Text("Check Lists You Can View or Amend",
-                             {.x = kTableLeft, .y = 74, .size = 24, .font = "Poppins-SemiBold"}));
+    View().Insert(launcher::look::Panel(512, 412, 984, 700));
+    View().Insert(launcher::look::Text("Check Lists You Can View or Amend",
+                                       {.x = kTableLeft, .y = 74, .size = 24, .font = "Poppins-SemiBold"}));
     body_ = platform::NewGroup();
     View().Insert(body_);
     State().NetworkCallOn = false;
@@ -107,8 +107,8 @@ class OlderChecklist final : public Screen {
     ChoiceRow chosen = list.front();
     for (const auto& row : list)
       if (row[0].Text() == chkid_) chosen = row;
-    body_.Insert(look::Text("Select a Checklist to View Tasks:",
-                            {.x = kTableLeft, .y = 124, .size = 17, .font = "Poppins-Medium"}));
+    body_.Insert(launcher::look::Text("Select a Checklist to View Tasks:",
+                                      {.x = kTableLeft, .y = 124, .size = 17, .font = "Poppins-Medium"}));
     body_.Insert(FieldFrame(380, 136, 420, 40));
     body_.Insert(SuperDropDown({.width = 420,
                                 .left = 380,
@@ -121,9 +121,10 @@ class OlderChecklist final : public Screen {
                                 .modalTitle = "Checklists"}));
     body_.Insert(SetListValue(
         {.name = kChecklistName, .value = chosen[0], .text = chosen[1].Text(), .x = 380, .y = 136, .fontSize = 16}));
-    body_.Insert(look::Text("Show Only Checklists I Must Complete:",
-                            {.x = kTableLeft, .y = 178, .size = 16, .font = "Poppins-Medium"}));
-    body_.Insert(look::Text("Show Completed Tasks:", {.x = 520, .y = 178, .size = 16, .font = "Poppins-Medium"}));
+    body_.Insert(launcher::look::Text("Show Only Checklists I Must Complete:",
+                                      {.x = kTableLeft, .y = 178, .size = 16, .font = "Poppins-Medium"}));
+    body_.Insert(
+        launcher::look::Text("Show Completed Tasks:", {.x = 520, .y = 178, .size = 16, .font = "Poppins-Medium"}));
     DrawSwitches();
     Refresh();
   }
@@ -198,19 +199,19 @@ class OlderChecklist final : public Screen {
                                                        {kPriorityX, "Priority"},
                                                        {kLastX, showCompleted_ ? "Completed by" : "Sign Off"}};
     for (const auto& [x, text] : headings)
-      c.Insert(look::Text(text, {.x = x, .y = 11, .size = 15, .font = "Poppins-SemiBold"}));
+      c.Insert(launcher::look::Text(text, {.x = x, .y = 11, .size = 15, .font = "Poppins-SemiBold"}));
     double top = kHeadingRow;
     for (const SampleTask& task : SampleTasks()) top = DrawTask(c, task, top);
   }
 
   double DrawTask(DisplayObject c, const SampleTask& task, double top) {
     double height = task.optional == 1 ? kFieldRow : kTaskRow;
-    c.Insert(platform::NewLine({{0, top + height}, {kTableWidth, top + height}}, look::kPanelLine, 1));
-    c.Insert(look::Text(task.description, {.x = 16, .y = top + 14, .width = 300, .size = 16}));
-    c.Insert(look::Text(task.priority, {.x = kPriorityX, .y = top + 14, .width = 110, .size = 16}));
+    c.Insert(platform::NewLine({{0, top + height}, {kTableWidth, top + height}}, launcher::look::kPanelLine, 1));
+    c.Insert(launcher::look::Text(task.description, {.x = 16, .y = top + 14, .width = 300, .size = 16}));
+    c.Insert(launcher::look::Text(task.priority, {.x = kPriorityX, .y = top + 14, .width = 110, .size = 16}));
     if (showCompleted_) {
-      c.Insert(look::Text(task.completedBy, {.x = kLastX, .y = top + 14, .width = 160, .size = 15}));
-      c.Insert(look::Text(task.completedOn, {.x = kLastX, .y = top + 38, .width = 160, .size = 15}));
+      c.Insert(launcher::look::Text(task.completedBy, {.x = kLastX, .y = top + 14, .width = 160, .size = 15}));
+      c.Insert(launcher::look::Text(task.completedOn, {.x = kLastX, .y = top + 38, .width = 160, .size = 15}));
     } else if (task.completedOn.empty()) {
       int id = task.instanceId;
       // Sign-off acts as soon as the button is touched.
@@ -224,9 +225,12 @@ class OlderChecklist final : public Screen {
                              .onPress = true}));
     }
     if (task.optional == 1) {
-      c.Insert(look::Text(
-          task.fieldTitle,
-          {.x = kDataX, .y = top + 10, .width = 290, .size = 14, .font = "Poppins-Medium", .color = look::kSoftInk}));
+      c.Insert(launcher::look::Text(task.fieldTitle, {.x = kDataX,
+                                                      .y = top + 10,
+                                                      .width = 290,
+                                                      .size = 14,
+                                                      .font = "Poppins-Medium",
+                                                      .color = launcher::look::kSoftInk}));
       c.Insert(FieldFrame(kDataX, top + 80, 290, 70));
       MultilineEdit edit = MultilineLabelEdit(
           {.text = task.value, .x = kDataX, .y = top + 80, .width = 280, .height = 60, .fontSize = 14});

@@ -25,23 +25,23 @@ class ScanLanding final : public Screen {
     ClearNetworkCall();
     params_ = params ? params : std::make_shared<platform::Table>();
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
-    View().Insert(
-        look::Text("Select a method to obtain a checklist...",
-                   {.x = 512, .y = 120, .size = 28, .font = "Poppins-SemiBold", .align = platform::Align::Center}));
+    View().Insert(launcher::look::Text(
+        "Select a method to obtain a checklist...",
+        {.x = 512, .y = 120, .size = 28, .font = "Poppins-SemiBold", .align = platform::Align::Center}));
     button_ = platform::NewGroup();
     DisplayObject back = platform::NewRoundedRect(kButtonX, kButtonY, kButtonSize, kButtonSize, 28);
-    back.SetFill(platform::colors::kWhite).SetStroke(look::kPanelLine, 2);
+    back.SetFill(platform::colors::kWhite).SetStroke(launcher::look::kPanelLine, 2);
     back.OnTouch(core::OnRelease([this] { StartScan(); }));
     button_.Insert(back);
     DisplayObject picture = platform::NewImage("Images/QR_Select.png", 180, 180);
     picture.SetPosition(kButtonX, kButtonY - 30);
     button_.Insert(picture);
-    button_.Insert(look::Text("Scan QR Code", {.x = kButtonX,
-                                               .y = kButtonY + 82,
-                                               .size = 22,
-                                               .font = "Poppins-SemiBold",
-                                               .color = look::kAccent,
-                                               .align = platform::Align::Center}));
+    button_.Insert(launcher::look::Text("Scan QR Code", {.x = kButtonX,
+                                                         .y = kButtonY + 82,
+                                                         .size = 22,
+                                                         .font = "Poppins-SemiBold",
+                                                         .color = launcher::look::kAccent,
+                                                         .align = platform::Align::Center}));
     button_.SetAlpha(0);
     View().Insert(button_);
     platform::TransitionTo(button_, {.alpha = 1, .time = 600, .easing = platform::Easing::InSine});

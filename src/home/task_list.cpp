@@ -157,21 +157,21 @@ class TaskList final : public Screen {
       return ShowSimpleAlert("Biometrics Required.", "Please sign out using Tendwick Biometric.");
     if (method_ == "Facial Recognition")
       return ShowSimpleAlert("Facial Recognition Required.", "Please sign out using Tendwick Facial Recognition.");
-    NativeReplaceQuestion(guard(), "Outstanding Tasks",
-                          "You have outstanding tasks.  Are you sure you want to sign out of work?",
-                          [this, g = guard()](const DialogAnswer& a) {
-                            if (a.index != 1) return;
-                            if (forcedReading_ == "1")
-                              return TakeSignOutStep(SignOutStep::ReadMessages, SignOutFacts::Now(method_));
-                            SendSignOut(g, [] { SignedOut(); });
-                          });
+    NativeReplaceQuestion(
+        guard(), "Outstanding Tasks", "You have outstanding tasks.  Are you sure you want to sign out of work?",
+        [this, g = guard()](const DialogAnswer& a) {
+          if (a.index != 1) return;
+          if (forcedReading_ == "1")
+            return launcher::TakeSignOutStep(launcher::SignOutStep::ReadMessages, launcher::SignOutFacts::Now(method_));
+          launcher::SendSignOut(g, [] { SignedOut(); });
+        });
   }
 
   // The splash screen opens at once with the alert over it: the alert is
   // put up once the splash screen is made, since making it clears dialogs.
   static void SignedOut() {
     auto& s = State();
-    std::string text = SignOutCompletedText(s.StaffName.Text(), NowTimeText().substr(0, 5));
+    std::string text = launcher::SignOutCompletedText(s.StaffName.Text(), NowTimeText().substr(0, 5));
     s.StaffIndex = 0;
     s.StaffName = "";
     s.StaffStatus = 1;

@@ -186,11 +186,12 @@ class UserHome final : public Screen {
 
   // Signing out of work, by the site's rules.
   void SignOutOfWork() {
-    SignOutFacts facts = SignOutFacts::Now(signOutMethod_, messagesOnSignOut_);
-    SignOutStep step = DecideSignOut(facts, {SignOutRule::BiometricForStaff, SignOutRule::OutstandingTasks,
-                                             SignOutRule::ForcedReading, SignOutRule::FaceTerminal});
-    if (step != SignOutStep::SignOutHere) return TakeSignOutStep(step, facts);
-    SendSignOut(guard(), [] { ShowSignOutCompleted(); });
+    launcher::SignOutFacts facts = launcher::SignOutFacts::Now(signOutMethod_, messagesOnSignOut_);
+    launcher::SignOutStep step = launcher::DecideSignOut(
+        facts, {launcher::SignOutRule::BiometricForStaff, launcher::SignOutRule::OutstandingTasks,
+                launcher::SignOutRule::ForcedReading, launcher::SignOutRule::FaceTerminal});
+    if (step != launcher::SignOutStep::SignOutHere) return launcher::TakeSignOutStep(step, facts);
+    launcher::SendSignOut(guard(), [] { launcher::ShowSignOutCompleted(); });
   }
 
   // The care service group.
@@ -216,9 +217,10 @@ class UserHome final : public Screen {
     if (showsGroup && !found) {
       s.HaltNav = Value();
       // Nothing else stops this sign-out: not tasks, messages or the site's way of signing out.
-      ShowSimpleQuestion(guard(), "Tablet Locked to CSG", "This tablet is locked to a CSG you do not have access too.",
-                         [g = guard()](const DialogAnswer&) { SendSignOut(g, [] { ShowSignOutCompleted(); }); },
-                         {"OK"});
+      ShowSimpleQuestion(
+          guard(), "Tablet Locked to CSG", "This tablet is locked to a CSG you do not have access too.",
+          [g = guard()](const DialogAnswer&) { launcher::SendSignOut(g, [] { launcher::ShowSignOutCompleted(); }); },
+          {"OK"});
       return;
     }
     tiles_.SetAlpha(1);

@@ -13,7 +13,8 @@
 #include "platform/picture_file.h"
 #include "platform/transition.h"
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -110,4 +111,4 @@ class Advert final : public Screen {
 platform::SceneRegistrar<Advert> advert("twAdvert");
 
 }  // namespace
-}  // namespace core
+}  // namespace launcher

@@ -7,7 +7,8 @@
 #include "launcher/look.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -95,4 +96,4 @@ void ChoiceBox::Choose(size_t index) {
   if (options_.onSelect) options_.onSelect(Chosen());
 }
 
-}  // namespace core
+}  // namespace launcher

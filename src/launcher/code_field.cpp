@@ -1,6 +1,6 @@
 #include "launcher/code_field.h"
 
-namespace core {
+namespace launcher {
 namespace {
 
 constexpr const char* kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -136,4 +136,4 @@ void CodeField::Remove() {
   parts_->box.Remove();
 }
 
-}  // namespace core
+}  // namespace launcher

@@ -17,7 +17,8 @@
 #include "platform/device.h"
 #include "platform/files.h"
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -226,4 +227,4 @@ platform::SceneRegistrar<ExistingRegistration> existingReg("existingReg");
 platform::SceneRegistrar<ExistingRegistrationName> existingReg2("existingReg2");
 
 }  // namespace
-}  // namespace core
+}  // namespace launcher

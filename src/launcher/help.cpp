@@ -20,7 +20,8 @@
 #include "platform/widget_button.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -293,4 +294,4 @@ class Help final : public Screen {
 platform::SceneRegistrar<Help> help("help");
 
 }  // namespace
-}  // namespace core
+}  // namespace launcher

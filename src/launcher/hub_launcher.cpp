@@ -19,7 +19,8 @@
 #include "platform/stage.h"
 #include "platform/transition.h"
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -231,4 +232,4 @@ class HubLauncher final : public Screen {
 platform::SceneRegistrar<HubLauncher> hubLauncher("launcher.screen2_cloud");
 
 }  // namespace
-}  // namespace core
+}  // namespace launcher

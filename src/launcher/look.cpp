@@ -5,7 +5,7 @@
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 
-namespace core::look {
+namespace launcher::look {
 
 using platform::DisplayObject;
 
@@ -53,7 +53,7 @@ DisplayObject ActionButton(const ActionOptions& o) {
                                .listener =
                                    [o, phase](const platform::TouchEvent& e) {
                                      if (e.phase != phase) return true;
-                                     if (o.waitsForRequests && State().NetworkCallOn.Truthy()) return true;
+                                     if (o.waitsForRequests && core::State().NetworkCallOn.Truthy()) return true;
                                      if (o.onTap) o.onTap();
                                      return true;
                                    },
@@ -63,7 +63,7 @@ DisplayObject ActionButton(const ActionOptions& o) {
 }
 
 DisplayObject OverlayWindow(const std::string& title) {
-  State().NetworkCallOn = false;
+  core::State().NetworkCallOn = false;
   DisplayObject window = platform::NewGroup();
   // The window's own picture lies over this panel, which keeps the content
   // readable whatever the picture's edges are.
@@ -73,7 +73,7 @@ DisplayObject OverlayWindow(const std::string& title) {
   window.Insert(frame);
   DisplayObject close = platform::NewImage("Images/closeWindow.png");
   close.SetPosition(887, 100);
-  close.OnTouch([](const platform::TouchEvent& e) { return CloseOverlay(e); });
+  close.OnTouch([](const platform::TouchEvent& e) { return core::CloseOverlay(e); });
   window.Insert(close);
   DisplayObject label = platform::NewText({.text = title, .font = "Poppins-Bold", .size = 20});
   label.SetAnchor(0, 0.5).SetPosition(130, 105);
@@ -83,4 +83,4 @@ DisplayObject OverlayWindow(const std::string& title) {
 
 double Below(const DisplayObject& object, double gap) { return object.ContentBounds().yMax + gap; }
 
-}  // namespace core::look
+}  // namespace launcher::look

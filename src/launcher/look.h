@@ -8,7 +8,7 @@
 #include "core/toolkit/picture_buttons.h"
 #include "platform/display.h"
 
-namespace core::look {
+namespace launcher::look {
 
 inline constexpr platform::Color kInk = platform::Color::Rgb(30, 41, 59);
 inline constexpr platform::Color kSoftInk = platform::Color::Rgb(71, 85, 105);
@@ -51,7 +51,7 @@ struct ActionOptions {
   Acts acts = Acts::OnRelease;
   // Does nothing while a request runs.
   bool waitsForRequests = true;
-  ButtonStyle style = ButtonStyle::Wide4;  // 150 by 55
+  core::ButtonStyle style = core::ButtonStyle::Wide4;  // 150 by 55
 };
 // One of the toolkit's picture buttons with its action.
 platform::DisplayObject ActionButton(const ActionOptions& options);
@@ -65,4 +65,4 @@ platform::DisplayObject OverlayWindow(const std::string& title);
 // The bottom of an object on the canvas, for stacking the next one.
 double Below(const platform::DisplayObject& object, double gap = 12);
 
-}  // namespace core::look
+}  // namespace launcher::look

@@ -6,7 +6,8 @@
 #include "core/toolkit/picture_buttons.h"
 #include "launcher/look.h"
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -84,4 +85,4 @@ void NoteBox::CloseEditor() {
   if (open) platform::ClearKeyboardFocus();
 }
 
-}  // namespace core
+}  // namespace launcher

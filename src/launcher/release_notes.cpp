@@ -18,7 +18,8 @@
 #include "platform/loop.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -208,4 +209,4 @@ bool MarkReleaseNotesRead() {
   return platform::WriteFile(kFile, platform::Folder::Documents, State().VersionNumber.Text());
 }
 
-}  // namespace core
+}  // namespace launcher

@@ -13,7 +13,8 @@
 #include "launcher/registration.h"
 #include "platform/transition.h"
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -143,4 +144,4 @@ class Welcome final : public Screen {
 platform::SceneRegistrar<Welcome> firstPage("firstPage");
 
 }  // namespace
-}  // namespace core
+}  // namespace launcher

@@ -104,7 +104,7 @@ class StaffMessages final : public Screen {
       return true;
     }
     if (reply == "Success") {
-      SendSignOut(
+      launcher::SendSignOut(
           guard(), [] { SignedOut(); }, [this] { Stopped(); });
       return true;
     }
@@ -141,7 +141,7 @@ class StaffMessages final : public Screen {
 
   static void SignedOut() {
     auto& s = State();
-    std::string text = SignOutCompletedText(s.StaffName.Text(), signin::ClockTime());
+    std::string text = launcher::SignOutCompletedText(s.StaffName.Text(), signin::ClockTime());
     signin::ClearSignedInStaff();
     s.HaltNav = Value();
     // The start screen closes the dialogs it finds: the alert comes after it.

@@ -50,7 +50,7 @@ struct Tile {
 
 void SignOutTile(const platform::Guard& screen) {
   if (StaffStatus() > 1) return DirectChange("taskList");
-  SendSignOut(screen, [] {
+  launcher::SendSignOut(screen, [] {
     auto& s = State();
     s.StaffIndex = 0;
     s.StaffName = "";

@@ -10,10 +10,10 @@
 
 namespace core {
 
-class CalendarTest : public LauncherTest {
+class CalendarTest : public launcher::LauncherTest {
  protected:
   void SetUp() override {
-    LauncherTest::SetUp();
+    launcher::LauncherTest::SetUp();
     State().StaffIndex = 101;
     State().StaffName = "Amy Holt";
     State().BasicCareFlag = 1;

@@ -23,7 +23,7 @@ TEST_F(CareManagerMenus, KitchenManagementIsForKitchenStaffAndAdministrators) {
     EXPECT_TRUE(Drive().Sees("Your Feedback"));
     EXPECT_EQ(Drive().Sees("Kitchen Management"), r.shown);
   }
-  StandIn kitchen("kitchenMenu2");
+  launcher::StandIn kitchen("kitchenMenu2");
   Drive().Tap("Kitchen Management");
   EXPECT_TRUE(kitchen.WasOpened());
 }
@@ -58,7 +58,7 @@ TEST_F(CareManagerMenus, TheOptionsOpenTheirScreensWithTheSitesWordForAResident)
     for (const char* menu : {"careManagerMenu2", "careManagerMenu"}) {
       SCOPED_TRACE(std::string(menu) + " " + lead.caption);
       // The admission form is this area's own screen: it is opened, not stood in for.
-      std::optional<StandIn> target;
+      std::optional<launcher::StandIn> target;
       if (lead.screen != "newResident") target.emplace(lead.screen);
       OpenFresh(menu);
       ASSERT_TRUE(Drive().Tap(std::string(menu) == "careManagerMenu" ? lead.tile : lead.caption));
@@ -89,7 +89,7 @@ TEST_F(CareManagerMenus, TheStaffMenuAppliesTheHomeScreensAccessRules) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.agency);
-    StandIn staff("staff2");
+    launcher::StandIn staff("staff2");
     State().AgencyUser = c.agency;
     State().StaffMenu_Access = c.access;
     OpenFresh("careManagerMenu2");

@@ -98,7 +98,7 @@ TEST_F(NewResident, AnAdmissionIsPostedAsEnteredAndLeadsToTheNewResidentsCareRev
 
   // The pre-assessments may have left their mode on: the new resident is no assessment.
   State().AssessmentMode = 1;
-  StandIn review("careReviewStart");
+  launcher::StandIn review("careReviewStart");
   Drive().Tap("Care Review");
   auto lists = Home().RequestsFor("GetMonResidents3");
   ASSERT_EQ(lists.size(), 1u);
@@ -226,7 +226,7 @@ TEST_F(NewResident, WithoutACareReviewRowThePersonalDetailsOpenAndARefusalEmptie
   Process();
   std::string id = Db("SELECT ClientID FROM Resident WHERE Surname = 'Lynch'");
   State().AssessmentMode = 1;
-  StandIn details("carePlan_personalDetails");
+  launcher::StandIn details("carePlan_personalDetails");
   Drive().Tap("Care Review");
   EXPECT_EQ(Home().RequestsFor("GetMonResidents3").at(0).Param(4), "1");
   ASSERT_TRUE(details.WasOpened());

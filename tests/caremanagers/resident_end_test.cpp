@@ -56,7 +56,7 @@ class ResidentEnd : public MenusTest {
     return "";
   }
 
-  StandIn picker_{"residentSelect"};
+  launcher::StandIn picker_{"residentSelect"};
 };
 
 TEST_F(ResidentEnd, ALeaverIsRecordedAndThenReactivated) {

@@ -5,10 +5,10 @@
 namespace core {
 namespace {
 
-class OlderChecklist : public LauncherTest {
+class OlderChecklist : public launcher::LauncherTest {
  protected:
   void SetUp() override {
-    LauncherTest::SetUp();
+    launcher::LauncherTest::SetUp();
     State().StaffIndex = 102;
     State().StaffName = "Daniel Okafor";
   }
@@ -51,7 +51,7 @@ TEST_F(OlderChecklist, EveryChecklistShowsTheSampleTasksAndSignOffsUseTheirIds) 
 }
 
 TEST_F(OlderChecklist, AVisitingResidentsChecklistsAreNotOffered) {
-  StandIn before("test.previous");
+  launcher::StandIn before("test.previous");
   Drive().Open("test.previous");
   State().ExternalClient = true;
   Drive().Open("checklist");

@@ -94,7 +94,7 @@ class HomeTest : public ::testing::Test {
 
   std::unique_ptr<driver::Driver> drive_;
   std::vector<platform::HttpRequest> sent_;
-  StandIn previous_{"test.previous"};
+  launcher::StandIn previous_{"test.previous"};
 };
 
 }  // namespace core

@@ -73,7 +73,7 @@ TEST_F(Status, TheFilterHidesSignedAlertsAndLandsOnThem) {
   EXPECT_TRUE(d().Sees("Edith Carr - Found on the floor beside her bed"));
   EXPECT_FALSE(d().Sees("Walter Fenn - Lost 3.2 kg in four weeks"));
 
-  StandIn signOff("AlertSignoff");
+  launcher::StandIn signOff("AlertSignoff");
   d().Tap("Edith Carr - Found on the floor beside her bed");
   ASSERT_TRUE(signOff.WasOpened());
   EXPECT_EQ(signOff.Param("pid").Text(), "4102");

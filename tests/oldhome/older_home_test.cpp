@@ -5,10 +5,10 @@
 namespace core {
 namespace {
 
-class OlderHome : public LauncherTest {
+class OlderHome : public launcher::LauncherTest {
  protected:
   void SetUp() override {
-    LauncherTest::SetUp();
+    launcher::LauncherTest::SetUp();
     State().StaffIndex = 102;
     State().StaffName = "Daniel Okafor";
   }

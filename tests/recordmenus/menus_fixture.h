@@ -12,10 +12,10 @@
 
 namespace core {
 
-class MenusTest : public LauncherTest {
+class MenusTest : public launcher::LauncherTest {
  protected:
   void SetUp() override {
-    LauncherTest::SetUp();
+    launcher::LauncherTest::SetUp();
     auto& s = State();
     s.StaffIndex = 102;
     s.StaffName = "Daniel Okafor";

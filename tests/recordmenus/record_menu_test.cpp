@@ -107,7 +107,7 @@ TEST_F(RecordMenu, TheServersLayoutIsDrawnAndEachButtonLeadsWhereItsActionSays) 
   };
   for (const Lead& lead : leads) {
     SCOPED_TRACE(lead.tap);
-    StandIn target(lead.screen);
+    launcher::StandIn target(lead.screen);
     OpenMenu();
     ASSERT_TRUE(Drive().Tap(lead.tap));
     ASSERT_TRUE(target.WasOpened());
@@ -116,7 +116,7 @@ TEST_F(RecordMenu, TheServersLayoutIsDrawnAndEachButtonLeadsWhereItsActionSays) 
 
   // A site that uses pictures chooses residents on the picture picker.
   State().UsePicturesMobile = 1;
-  StandIn pictures2("residentSelectImages2");
+  launcher::StandIn pictures2("residentSelectImages2");
   OpenMenu();
   Drive().Tap("Fluid Intake");
   EXPECT_EQ(pictures2.Param("MonType").Text(), "FL");
@@ -151,7 +151,7 @@ TEST_F(RecordMenu, WhatTheDeviceCannotDealWithIsSaidAndNavigationStaysFree) {
 }
 
 TEST_F(RecordMenu, TheCareWordDecidesWhetherTheCarePlanGridIsOffered) {
-  StandIn grid("residentSelectImages");
+  launcher::StandIn grid("residentSelectImages");
   State().CareNoun = "Support";
   OpenMenu();
   EXPECT_EQ(PicturesNamed("smallSwitch.png"), 0);

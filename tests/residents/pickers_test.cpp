@@ -15,10 +15,10 @@ namespace {
 
 constexpr const char* kLarchfield = "9a4e2c71-5d3b-4f86-b0c9-1e7a6d2f4b58";
 
-class ResidentPickers : public LauncherTest {
+class ResidentPickers : public launcher::LauncherTest {
  protected:
   void SetUp() override {
-    LauncherTest::SetUp();
+    launcher::LauncherTest::SetUp();
     auto& s = State();
     s.StaffIndex = 101;
     s.StaffName = "Amy Holt";
@@ -58,7 +58,7 @@ TEST_F(ResidentPickers, ANewlyAdmittedResidentIsFoundAndHandedOverFromTheList) {
                           ResidentType, CSGID, RoomNumber, RoomSuffix, RoomSuffix2, NHSNumber)
     VALUES (90, '0f0e0d0c-0b0a-4908-8706-050403020190', 1, 'Agnes', 'Aardvark', 'Aggie', 'Female', '1940-01-01',
             date('now'), 1, '1', 1, '23', 'Rowan Wing', '', '111 222 3333'))");
-  StandIn target("injury");
+  launcher::StandIn target("injury");
   Drive().Open("residentSelect", Picker("Health", "Health Issue"));
   auto lookup = Home().RequestsFor("GetMonResidents3_Guids_New").at(0);
   EXPECT_EQ(lookup.Param(1), "Health");
@@ -81,7 +81,7 @@ TEST_F(ResidentPickers, ANewlyAdmittedResidentIsFoundAndHandedOverFromTheList) {
 }
 
 TEST_F(ResidentPickers, TheListShowsWhoRecordedLastAndAnEmptyListLeads) {
-  StandIn host("test.host");
+  launcher::StandIn host("test.host");
   Drive().Open("test.host");
   Drive().Open("residentSelect", Picker("FL", "Fluid Intake"));
   EXPECT_TRUE(Drive().Sees("Residents we are monitoring for Fluid Intake - Please select one to continue:"));
@@ -115,7 +115,7 @@ TEST_F(ResidentPickers, ACodeWithoutAScreenHereSaysSoAndLeavesThePickerFree) {
 }
 
 TEST_F(ResidentPickers, AScanTicksOneResidentAndContinueHandsThatOneOver) {
-  StandIn target("airMattress2");
+  launcher::StandIn target("airMattress2");
   Drive().Open("residentSelectImages2", Picker("AM", "Air Mattress Checks"));
   ASSERT_TRUE(SeesAlert("QR Scan Required"));
   Drive().Tap("OK");
@@ -146,7 +146,7 @@ TEST_F(ResidentPickers, AScanTicksOneResidentAndContinueHandsThatOneOver) {
 }
 
 TEST_F(ResidentPickers, AnOddScanAnswerLeavesTheTilesToTap) {
-  StandIn target("bowel");
+  launcher::StandIn target("bowel");
   Home().Script("CheckQRCode", {.text = "2"});
   Drive().Open("residentSelectImages2", Picker("BC", "Bowel Movements"));
   EXPECT_FALSE(Drive().Sees("QR Scan Required"));
@@ -157,7 +157,7 @@ TEST_F(ResidentPickers, AnOddScanAnswerLeavesTheTilesToTap) {
 }
 
 TEST_F(ResidentPickers, AVisitorIsRecordedUnderTheirOwnSiteAndTheHomeComesBack) {
-  StandIn target("bowel");
+  launcher::StandIn target("bowel");
   Drive().Open("residentSelectImages2", Picker("BC", "Bowel Movements"));
   EXPECT_TRUE(Drive().Sees("Larchfield Lodge"));
   TapTile("Thomas Greaves");
@@ -188,7 +188,7 @@ TEST_F(ResidentPickers, AVisitorIsRecordedUnderTheirOwnSiteAndTheHomeComesBack) 
 TEST_F(ResidentPickers, AStaffMemberWithoutARecordThereStaysHome) {
   // The kind's screen must exist: for a screen the device lacks the picker
   // switches nothing and only says that the screen is not available.
-  StandIn target("bowel");
+  launcher::StandIn target("bowel");
   State().StaffIndex = 103;
   State().StaffGuid = "c5f70913-4d6e-4f80-a123-456789abcd03";
   State().ClientGuid = "before";
@@ -210,7 +210,7 @@ TEST_F(ResidentPickers, AStaffMemberWithoutARecordThereStaysHome) {
 }
 
 TEST_F(ResidentPickers, TheSwitcherChoosesAVisitorAndItsSideTabPutsBackWhatWasBefore) {
-  StandIn host("test.host");
+  launcher::StandIn host("test.host");
   Drive().Open("test.host");
   State().ClientID = 7;
   Drive().Overlay("residentSelectOverlay");
@@ -240,7 +240,7 @@ TEST_F(ResidentPickers, TheSwitcherChoosesAVisitorAndItsSideTabPutsBackWhatWasBe
 }
 
 TEST_F(ResidentPickers, TheOlderSwitcherListsUnderHeadingsAndItsGridSwitchForgetsTheOtherSite) {
-  StandIn host("test.host");
+  launcher::StandIn host("test.host");
   Drive().Open("test.host");
   auto top = [](const std::string& text) {
     for (const auto& t : Drive().Texts())
@@ -298,7 +298,7 @@ TEST_F(ResidentPickers, TheOlderSwitcherListsUnderHeadingsAndItsGridSwitchForget
 
 TEST_F(ResidentPickers, ANewPictureReplacesTheResidentsPicture) {
   State().StaffIndex = 104;
-  StandIn host("test.host");
+  launcher::StandIn host("test.host");
   Drive().Open("test.host");
   Drive().Open("residentPicture", platform::MakeParams({{"ClientID", 12}, {"ClientName", "Walter Fenn"}}));
   EXPECT_TRUE(Drive().Sees("Change Picture of Walter Fenn"));
@@ -330,7 +330,7 @@ TEST_F(ResidentPickers, ANewPictureReplacesTheResidentsPicture) {
 
 TEST_F(ResidentPickers, ASavedPictureWhoseRefreshFailsDropsTheOldCopy) {
   platform::WriteFile("resimage7.jpg", platform::Folder::Temporary, "old face");
-  StandIn host("test.host");
+  launcher::StandIn host("test.host");
   Drive().Open("test.host");
   Drive().Open("residentPicture", platform::MakeParams({{"ClientID", 7}, {"ClientName", "Edith Carr"}}));
   Photo(30);
@@ -356,7 +356,7 @@ TEST_F(ResidentPickers, ASavedPictureWhoseRefreshFailsDropsTheOldCopy) {
 }
 
 TEST_F(ResidentPickers, TheCarePlanGridAsksWithItsFiltersAndChoosesByPicture) {
-  StandIn summary("carePlan_Summary");
+  launcher::StandIn summary("carePlan_Summary");
   Drive().Open("residentSelectImages");
   auto first = Home().RequestsFor("GetResidentSelectList2").at(0);
   EXPECT_EQ((std::vector<std::string>{first.Param(1), first.Param(2), first.Param(3), first.Param(4)}),
@@ -380,7 +380,7 @@ TEST_F(ResidentPickers, TheCarePlanGridAsksWithItsFiltersAndChoosesByPicture) {
 }
 
 TEST_F(ResidentPickers, TheMultiRecordPickerPostsOnceAndHandsOverTheGuid) {
-  StandIn target("multiRecordScreen");
+  launcher::StandIn target("multiRecordScreen");
   Drive().Open("residentSelectImages3");
   EXPECT_EQ(SentUrl("twCloud").find("/Tendwick/twCloud.aspx"), SentUrl("twCloud").find("/Tendwick/"));
   for (const auto& r : sent_) {
@@ -395,7 +395,7 @@ TEST_F(ResidentPickers, TheMultiRecordPickerPostsOnceAndHandsOverTheGuid) {
   ASSERT_TRUE(target.WasOpened());
   EXPECT_EQ(State().ClientGuid.Text(), "5e0b7c1a-93d2-4f6e-8a15-c2d4e6f80a17");
   // A reply that is not JSON, with nothing listed before: back at once.
-  StandIn host("test.host");
+  launcher::StandIn host("test.host");
   Drive().Open("test.host");
   Home().Script("GetResidentSelectList", {.text = "<html>Server Error</html>"});
   Drive().Open("residentSelectImages3");
@@ -407,7 +407,7 @@ TEST_F(ResidentPickers, TheMultiRecordPickerPostsOnceAndHandsOverTheGuid) {
 }
 
 TEST_F(ResidentPickers, BulkPicturesPostEverySectionAndAFailedUploadKeepsTheForm) {
-  StandIn host("test.host");
+  launcher::StandIn host("test.host");
   Drive().Open("test.host");
   Drive().Open("bulkPictureLoad");
   EXPECT_EQ(Home().RequestsFor("MonComments").at(0).Param(1), "Activity");
