@@ -15,7 +15,8 @@
 #include "core/toolkit/replies.h"
 #include "launcher/look.h"
 
-namespace core {
+namespace calendar {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -328,4 +329,4 @@ class CalendarEntry final : public Screen {
 platform::SceneRegistrar<CalendarEntry> registrar("calendarEntry");
 
 }  // namespace
-}  // namespace core
+}  // namespace calendar

@@ -11,7 +11,8 @@
 #include "launcher/look.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace calendar {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -182,4 +183,4 @@ class MonthCalendar final : public Screen {
 platform::SceneRegistrar<MonthCalendar> registrar("calendar");
 
 }  // namespace
-}  // namespace core
+}  // namespace calendar
