@@ -18,7 +18,8 @@
 #include "platform/http.h"
 #include "platform/loop.h"
 
-namespace core {
+namespace checklists {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -316,4 +317,4 @@ class AddChecklistTask final : public Screen {
 platform::SceneRegistrar<AddChecklistTask> registrar("checkList_AddTask");
 
 }  // namespace
-}  // namespace core
+}  // namespace checklists

@@ -16,7 +16,8 @@
 #include "platform/transition.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace checklists {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -335,4 +336,4 @@ class ChecklistInstance final : public Screen {
 platform::SceneRegistrar<ChecklistInstance> registrar("checklistInstance");
 
 }  // namespace
-}  // namespace core
+}  // namespace checklists

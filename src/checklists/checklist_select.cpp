@@ -12,7 +12,8 @@
 #include "platform/transition.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace checklists {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -255,4 +256,4 @@ class ChecklistSelect final : public Screen {
 platform::SceneRegistrar<ChecklistSelect> registrar("checklistSelect");
 
 }  // namespace
-}  // namespace core
+}  // namespace checklists

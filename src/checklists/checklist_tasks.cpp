@@ -3,7 +3,8 @@
 #include "core/toolkit/dates.h"
 #include "platform/http.h"
 
-namespace core {
+namespace checklists {
+using namespace core;
 
 using platform::Color;
 
@@ -106,4 +107,4 @@ PriorityColours BadgeColours(const std::string& priority) {
   return {Color::Rgb(226, 232, 240), Color::Rgb(30, 41, 59)};
 }
 
-}  // namespace core
+}  // namespace checklists

@@ -17,7 +17,8 @@
 #include "platform/http.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace checklists {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -262,4 +263,4 @@ class OlderChecklist final : public Screen {
 platform::SceneRegistrar<OlderChecklist> registrar("checklist");
 
 }  // namespace
-}  // namespace core
+}  // namespace checklists

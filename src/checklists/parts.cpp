@@ -2,7 +2,8 @@
 
 #include "core/state/session.h"
 
-namespace core {
+namespace checklists {
+using namespace core;
 
 platform::DisplayObject ColourButton(const ColourButtonOptions& o) {
   platform::DisplayObject group = platform::NewGroup();
@@ -41,4 +42,4 @@ platform::DisplayObject FieldFrame(double left, double centreY, double width, do
   return frame;
 }
 
-}  // namespace core
+}  // namespace checklists

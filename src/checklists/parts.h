@@ -7,7 +7,7 @@
 
 #include "platform/display.h"
 
-namespace core {
+namespace checklists {
 
 inline constexpr platform::Color kChecklistGreen = platform::Color::Rgb(21, 128, 61);
 inline constexpr platform::Color kChecklistBlue = platform::Color::Rgb(3, 101, 162);
@@ -35,4 +35,4 @@ double WholeRowsHeight(const std::vector<double>& bottoms, double limit);
 // stands two units out on every side of the field's box.
 platform::DisplayObject FieldFrame(double left, double centreY, double width, double height);
 
-}  // namespace core
+}  // namespace checklists

@@ -12,7 +12,8 @@
 #include "platform/loop.h"
 #include "platform/transition.h"
 
-namespace core {
+namespace checklists {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -100,4 +101,4 @@ class ScanLanding final : public Screen {
 platform::SceneRegistrar<ScanLanding> registrar("scanLanding");
 
 }  // namespace
-}  // namespace core
+}  // namespace checklists

@@ -3,7 +3,8 @@
 #include "platform/files.h"
 #include "tests/launcher/fixture.h"
 
-namespace core {
+namespace checklists {
+using namespace core;
 namespace {
 
 class AddTask : public launcher::LauncherTest {
@@ -169,4 +170,4 @@ TEST_F(AddTask, APhotoCanBeTakenAwayAgain) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace checklists

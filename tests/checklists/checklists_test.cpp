@@ -3,7 +3,8 @@
 // and who may open what.
 #include "tests/launcher/fixture.h"
 
-namespace core {
+namespace checklists {
+using namespace core;
 namespace {
 
 class Checklists : public launcher::LauncherTest {
@@ -240,4 +241,4 @@ TEST_F(Checklists, TheScanTakesOnlyACodeThatNamesAnOpenChecklist) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace checklists

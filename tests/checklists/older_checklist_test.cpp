@@ -2,7 +2,8 @@
 // its switches, and sign-offs sent under the sample tasks' ids.
 #include "tests/launcher/fixture.h"
 
-namespace core {
+namespace checklists {
+using namespace core;
 namespace {
 
 class OlderChecklist : public launcher::LauncherTest {
@@ -61,4 +62,4 @@ TEST_F(OlderChecklist, AVisitingResidentsChecklistsAreNotOffered) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace checklists
