@@ -9,7 +9,8 @@
 #include "platform/http.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace oldhome {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -223,4 +224,4 @@ class AlertSignoff final : public Screen {
 platform::SceneRegistrar<AlertSignoff> registrar("AlertSignoff");
 
 }  // namespace
-}  // namespace core
+}  // namespace oldhome

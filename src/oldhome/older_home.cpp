@@ -11,7 +11,8 @@
 #include "launcher/look.h"
 #include "launcher/sign_out.h"
 
-namespace core {
+namespace oldhome {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -157,4 +158,4 @@ class OlderHome final : public Screen {
 platform::SceneRegistrar<OlderHome> registrar("home");
 
 }  // namespace
-}  // namespace core
+}  // namespace oldhome

@@ -2,7 +2,8 @@
 // with replies it cannot use.
 #include "tests/launcher/fixture.h"
 
-namespace core {
+namespace oldhome {
+using namespace core;
 namespace {
 
 class AlertSignOff : public launcher::LauncherTest {
@@ -112,4 +113,4 @@ TEST_F(AlertSignOff, RepliesItCannotUseLeaveTheScreenUsable) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace oldhome

@@ -2,7 +2,8 @@
 // how its sign-out ends.
 #include "tests/launcher/fixture.h"
 
-namespace core {
+namespace oldhome {
+using namespace core;
 namespace {
 
 class OlderHome : public launcher::LauncherTest {
@@ -123,4 +124,4 @@ TEST_F(OlderHome, TheTaskTileAndTheSignOutFollowTheTaskStatus) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace oldhome
