@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace core::home {
+namespace home::look {
 
 using platform::DisplayObject;
 
@@ -55,4 +55,4 @@ void OnRelease(DisplayObject object, std::function<void()> act) {
   });
 }
 
-}  // namespace core::home
+}  // namespace home::look

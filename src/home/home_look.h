@@ -7,7 +7,7 @@
 
 #include "platform/display.h"
 
-namespace core::home {
+namespace home::look {
 
 inline constexpr platform::Color kInk = platform::Color::Rgb(30, 41, 59);
 inline constexpr platform::Color kSoftInk = platform::Color::Rgb(71, 85, 105);
@@ -52,4 +52,4 @@ platform::DisplayObject Card(const PanelFrame& frame, platform::Color fill = pla
 // Calls `act` at the end of a touch on the object; every touch is claimed.
 void OnRelease(platform::DisplayObject object, std::function<void()> act);
 
-}  // namespace core::home
+}  // namespace home::look

@@ -14,7 +14,8 @@
 #include "platform/loop.h"
 #include "platform/scene.h"
 
-namespace core {
+namespace home {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -153,4 +154,4 @@ class HomeScreen final : public Screen {
 platform::SceneRegistrar<HomeScreen> registrar("HomeScreen");
 
 }  // namespace
-}  // namespace core
+}  // namespace home

@@ -13,11 +13,12 @@
 #include "home/home_look.h"
 #include "platform/scene.h"
 
-namespace core {
+namespace home {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
-using namespace home;
+using namespace look;
 
 constexpr const char* kDays = "days";
 constexpr double kChoiceLeft = 150;
@@ -148,4 +149,4 @@ class PostponeTask final : public Screen {
 platform::SceneRegistrar<PostponeTask> registrar("postponeTask");
 
 }  // namespace
-}  // namespace core
+}  // namespace home

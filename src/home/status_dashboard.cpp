@@ -6,11 +6,12 @@
 #include "core/state/session.h"
 #include "home/home_look.h"
 
-namespace core {
+namespace home {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
-using namespace home;
+using namespace look;
 
 constexpr double kButtonX = 180, kButtonTop = 190, kButtonStep = 82;
 constexpr double kButtonWidth = 300, kButtonHeight = 66;
@@ -203,4 +204,4 @@ void StatusDashboard::ShowCategory(const std::string& key) {
   for (size_t i = 0; i < listed_->size(); ++i) list_.InsertRow({.height = kRowHeight, .rowOverColor = kPaleTeal});
 }
 
-}  // namespace core
+}  // namespace home

@@ -19,11 +19,12 @@
 #include "platform/scene.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace home {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
-using namespace home;
+using namespace look;
 
 constexpr double kLabelX = 124, kValueX = 320, kValueWidth = 430;
 
@@ -231,4 +232,4 @@ class TaskAction final : public Screen {
 platform::SceneRegistrar<TaskAction> registrar("taskAction");
 
 }  // namespace
-}  // namespace core
+}  // namespace home

@@ -16,11 +16,12 @@
 #include "platform/transition.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace home {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
-using namespace home;
+using namespace look;
 
 constexpr PanelFrame kList{.left = 40, .top = 120, .width = 944, .height = 520};
 constexpr double kHeadingHeight = 44, kRowHeight = 56, kAreaWidth = 250;
@@ -188,4 +189,4 @@ class TaskList final : public Screen {
 platform::SceneRegistrar<TaskList> registrar("taskList");
 
 }  // namespace
-}  // namespace core
+}  // namespace home

@@ -4,11 +4,12 @@
 #include "core/toolkit/dates.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace home {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
-using namespace home;
+using namespace look;
 
 constexpr double kRowHeight = 58;
 constexpr const char* kNotCompleted = "allocation for this shift has not yet been completed";
@@ -100,4 +101,4 @@ void TaskPane::Reload() {
                   Command(form), {State().StaffIndex.Text()});
 }
 
-}  // namespace core
+}  // namespace home

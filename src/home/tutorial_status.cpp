@@ -12,11 +12,12 @@
 #include "platform/transition.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace home {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
-using namespace home;
+using namespace look;
 
 constexpr const char* kCardNote =
     "This screen shows how the home stands right now. Each button on the left is one area of the service: who is "
@@ -103,4 +104,4 @@ class TutorialStatus final : public Screen {
 platform::SceneRegistrar<TutorialStatus> registrar("tutorial_homeStatus");
 
 }  // namespace
-}  // namespace core
+}  // namespace home

@@ -21,11 +21,12 @@
 #include "platform/transition.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace home {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
-using namespace home;
+using namespace look;
 
 constexpr PanelFrame kCalendarPane{.left = 352, .top = 74, .width = 656, .height = 244};
 constexpr PanelFrame kTaskPane{.left = 352, .top = 330, .width = 656, .height = 400};
@@ -469,4 +470,4 @@ class UserHome final : public Screen {
 platform::SceneRegistrar<UserHome> registrar("home2");
 
 }  // namespace
-}  // namespace core
+}  // namespace home

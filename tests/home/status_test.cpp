@@ -3,7 +3,8 @@
 // alert filter, and what a tapped row leads to.
 #include "tests/home/fixture.h"
 
-namespace core {
+namespace home {
+using namespace core;
 namespace {
 
 // Rows as the server writes them: fields "¬", rows "|".
@@ -128,4 +129,4 @@ TEST_F(Status, TheTutorialShowsItsCardOverTheStatuses) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace home

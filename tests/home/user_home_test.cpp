@@ -4,7 +4,8 @@
 #include "tests/home/fixture.h"
 #include "tests/support/minutes.h"
 
-namespace core {
+namespace home {
+using namespace core;
 namespace {
 
 using platform::MakeParams;
@@ -239,4 +240,4 @@ TEST_F(UserHome, ARefusedTaskReplyLeavesTheTilesAndHeaderUsable) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace home
