@@ -22,7 +22,8 @@
 #include "platform/scene.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace messages {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -304,4 +305,4 @@ class Composer final : public Screen {
 platform::SceneRegistrar<Composer> registrar("newMessage");
 
 }  // namespace
-}  // namespace core
+}  // namespace messages

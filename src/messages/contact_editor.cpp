@@ -22,7 +22,8 @@
 #include "platform/widget_scroll.h"
 #include "platform/widget_text.h"
 
-namespace core {
+namespace messages {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -353,4 +354,4 @@ class ContactEditor final : public Screen {
 platform::SceneRegistrar<ContactEditor> registrar("contacts_add");
 
 }  // namespace
-}  // namespace core
+}  // namespace messages

@@ -12,7 +12,8 @@
 #include "platform/widget_scroll.h"
 #include "platform/widget_text.h"
 
-namespace core {
+namespace messages {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -191,4 +192,4 @@ class Contacts final : public Screen {
 platform::SceneRegistrar<Contacts> registrar("contacts");
 
 }  // namespace
-}  // namespace core
+}  // namespace messages

@@ -22,7 +22,8 @@
 #include "platform/widget_scroll.h"
 #include "platform/widget_text.h"
 
-namespace core {
+namespace messages {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -330,4 +331,4 @@ class Inbox final : public Screen {
 platform::SceneRegistrar<Inbox> registrar("messages");
 
 }  // namespace
-}  // namespace core
+}  // namespace messages

@@ -3,7 +3,8 @@
 #include "core/state/session.h"
 #include "platform/http.h"
 
-namespace core::look {
+namespace messages::look {
+using namespace core;
 namespace {
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
@@ -42,7 +43,7 @@ platform::DisplayObject FramedText(const std::string& text, double left, double 
 }
 
 bool Free() {
-  auto& s = State();
+  auto& s = core::State();
   return !s.NetworkCallOn.Truthy() && !s.HaltNav.Truthy() && !s.OverlayShow.Truthy();
 }
 
@@ -67,4 +68,4 @@ Rows PipeRowsAngles(const std::string& reply) {
 
 Rows DataSetRows(const std::string& reply) { return GetListDatasetFromResponse(reply, true, "Æ", "ç"); }
 
-}  // namespace core::look
+}  // namespace messages::look

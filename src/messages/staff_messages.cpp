@@ -23,7 +23,8 @@
 #include "signin/pad_parts.h"
 #include "signin/staff_record.h"
 
-namespace core {
+namespace messages {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -199,4 +200,4 @@ platform::SceneRegistrar<StaffMessages<kOlder>> olderRegistrar("staffMessages_No
 platform::SceneRegistrar<MessageReview> reviewRegistrar("staffMessages2");
 
 }  // namespace
-}  // namespace core
+}  // namespace messages

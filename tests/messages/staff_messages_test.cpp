@@ -7,7 +7,8 @@
 #include "tests/messages/fixture.h"
 #include "tests/support/minutes.h"
 
-namespace core {
+namespace messages {
+using namespace core;
 namespace {
 
 using platform::MakeParams;
@@ -221,4 +222,4 @@ TEST_F(ReadingVariantsTest, TheReadingOfAPersonsMessagesSignsNobodyInOrOut) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace messages
