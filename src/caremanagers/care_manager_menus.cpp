@@ -17,7 +17,8 @@
 #include "platform/scene.h"
 #include "platform/transition.h"
 
-namespace core {
+namespace caremanagers {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -212,4 +213,4 @@ platform::SceneRegistrar<CareManagerMenu> current("careManagerMenu2");
 platform::SceneRegistrar<OlderCareManagerMenu> older("careManagerMenu");
 
 }  // namespace
-}  // namespace core
+}  // namespace caremanagers

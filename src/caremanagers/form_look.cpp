@@ -3,7 +3,7 @@
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
 
-namespace core::form {
+namespace caremanagers::form {
 
 using platform::Color;
 using platform::DisplayObject;
@@ -16,7 +16,7 @@ DisplayObject TitleBar(const std::string& title) {
   DisplayObject text =
       platform::NewText({.text = title, .font = "Poppins-SemiBold", .size = 22, .color = platform::colors::kWhite});
   text.SetPosition(512, 98);
-  ResizeLabelForMaxWidth(text, 980);
+  core::ResizeLabelForMaxWidth(text, 980);
   group.Insert(text);
   return group;
 }
@@ -60,16 +60,16 @@ DisplayObject BottomBar(const std::string& label, std::function<void()> onReleas
   DisplayObject bar = platform::NewRect(512, 728, 1024, 80);
   bar.SetFill(Color::Rgb(241, 245, 249)).SetStroke(Color::Rgb(214, 222, 232), 1);
   group.Insert(bar);
-  group.Insert(WideButton4({.text = label,
-                            .listener =
-                                [onRelease = std::move(onRelease)](const platform::TouchEvent& e) {
-                                  if (e.phase == platform::TouchPhase::Ended) onRelease();
-                                  return true;
-                                },
-                            .id = label,
-                            .x = 512,
-                            .y = 728}));
+  group.Insert(core::WideButton4({.text = label,
+                                  .listener =
+                                      [onRelease = std::move(onRelease)](const platform::TouchEvent& e) {
+                                        if (e.phase == platform::TouchPhase::Ended) onRelease();
+                                        return true;
+                                      },
+                                  .id = label,
+                                  .x = 512,
+                                  .y = 728}));
   return group;
 }
 
-}  // namespace core::form
+}  // namespace caremanagers::form

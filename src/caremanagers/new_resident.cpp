@@ -22,7 +22,8 @@
 #include "core/toolkit/named_dropdowns.h"
 #include "platform/scene.h"
 
-namespace core {
+namespace caremanagers {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -343,4 +344,4 @@ class NewResident final : public Screen {
 platform::SceneRegistrar<NewResident> registrar("newResident");
 
 }  // namespace
-}  // namespace core
+}  // namespace caremanagers

@@ -18,7 +18,8 @@
 #include "core/toolkit/picker_panels.h"
 #include "platform/scene.h"
 
-namespace core {
+namespace caremanagers {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -244,4 +245,4 @@ platform::SceneRegistrar<ResidentEnd<kLeaving>> leaving("residentLeaving");
 platform::SceneRegistrar<ResidentEnd<kReactivation>> reactivation("reactivateResident");
 
 }  // namespace
-}  // namespace core
+}  // namespace caremanagers

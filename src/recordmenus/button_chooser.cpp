@@ -13,7 +13,8 @@
 #include "platform/widget_scroll.h"
 #include "recordmenus/menu_tile.h"
 
-namespace core {
+namespace recordmenus {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -168,4 +169,4 @@ class ButtonChooser final : public Screen {
 platform::SceneRegistrar<ButtonChooser> registrar("screenModificationOverlay");
 
 }  // namespace
-}  // namespace core
+}  // namespace recordmenus

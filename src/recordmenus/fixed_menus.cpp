@@ -17,7 +17,8 @@
 #include "recordmenus/screen_layout.h"
 #include "recordmenus/side_strip.h"
 
-namespace core {
+namespace recordmenus {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -210,4 +211,4 @@ platform::SceneRegistrar<CommonMenu> common("recordCarePlanCommon");
 platform::SceneRegistrar<FullMenu> full("recordCarePlan");
 
 }  // namespace
-}  // namespace core
+}  // namespace recordmenus

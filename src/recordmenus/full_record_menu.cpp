@@ -14,7 +14,8 @@
 #include "recordmenus/menu_tile.h"
 #include "recordmenus/side_strip.h"
 
-namespace core {
+namespace recordmenus {
+using namespace core;
 
 FullMenuPlacement PlaceFullMenuRows(const std::vector<std::string>& images) {
   FullMenuPlacement out;
@@ -159,4 +160,4 @@ class FullRecordMenu final : public Screen {
 platform::SceneRegistrar<FullRecordMenu> registrar("recordCarePlan2");
 
 }  // namespace
-}  // namespace core
+}  // namespace recordmenus

@@ -4,10 +4,11 @@
 #include "core/config.h"
 #include "tests/recordmenus/menus_fixture.h"
 
-namespace core {
+namespace caremanagers {
+using namespace core;
 namespace {
 
-class CareManagerMenus : public MenusTest {};
+class CareManagerMenus : public recordmenus::MenusTest {};
 
 TEST_F(CareManagerMenus, KitchenManagementIsForKitchenStaffAndAdministrators) {
   struct Rights {
@@ -142,4 +143,4 @@ TEST_F(CareManagerMenus, ADocumentIsLoggedBeforeItOpensAndOnlyWebAddressesOpen) 
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace caremanagers

@@ -3,7 +3,8 @@
 #include "core/toolkit/dates.h"
 #include "tests/recordmenus/menus_fixture.h"
 
-namespace core {
+namespace caremanagers {
+using namespace core;
 namespace {
 
 // The form's fields, by where they stand.
@@ -13,7 +14,7 @@ constexpr platform::Point kType{377, 170}, kTitle{377, 226}, kForename{377, 282}
 
 constexpr const char* kPostStart = "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau";
 
-class NewResident : public MenusTest {
+class NewResident : public recordmenus::MenusTest {
  protected:
   void Choose(platform::Point field, const std::string& option) {
     Drive().TapAt(field.x, field.y);
@@ -254,4 +255,4 @@ TEST_F(NewResident, WithoutACareReviewRowThePersonalDetailsOpenAndARefusalEmptie
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace caremanagers

@@ -2,7 +2,8 @@
 // their buttons lead, and that a drag of the sideways strip opens nothing.
 #include "tests/recordmenus/menus_fixture.h"
 
-namespace core {
+namespace recordmenus {
+using namespace core;
 namespace {
 
 class FixedMenus : public MenusTest {};
@@ -147,4 +148,4 @@ TEST_F(FullRecordMenu, ARefusedListLeavesTheHeaderUsable) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace recordmenus

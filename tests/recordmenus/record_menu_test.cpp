@@ -4,7 +4,8 @@
 #include "platform/picture_file.h"
 #include "tests/recordmenus/menus_fixture.h"
 
-namespace core {
+namespace recordmenus {
+using namespace core;
 namespace {
 
 using platform::MakeParams;
@@ -303,4 +304,4 @@ TEST_F(RecordMenu, AChosenCustomButtonShowsItsOwnPictureOnceItHasCome) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace recordmenus
