@@ -25,7 +25,8 @@
 #include "platform/scene.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace residents {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -430,4 +431,4 @@ class BulkPictureLoad final : public Screen {
 platform::SceneRegistrar<BulkPictureLoad> registrar("bulkPictureLoad");
 
 }  // namespace
-}  // namespace core
+}  // namespace residents

@@ -19,7 +19,8 @@
 #include "platform/widget_scroll.h"
 #include "residents/monitoring_picker.h"
 
-namespace core {
+namespace residents {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -256,4 +257,4 @@ class CarePlanGrid final : public Screen {
 platform::SceneRegistrar<CarePlanGrid> registrar("residentSelectImages");
 
 }  // namespace
-}  // namespace core
+}  // namespace residents

@@ -24,7 +24,8 @@
 #include "residents/monitoring_picker.h"
 #include "residents/multi_record_list.h"
 
-namespace core {
+namespace residents {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -382,4 +383,4 @@ class MultiRecordPicker final : public Screen {
 platform::SceneRegistrar<MultiRecordPicker> registrar("residentSelectImages3");
 
 }  // namespace
-}  // namespace core
+}  // namespace residents

@@ -19,7 +19,8 @@
 #include "platform/scene.h"
 #include "residents/monitoring_picker.h"
 
-namespace core {
+namespace residents {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -181,4 +182,4 @@ class ResidentPicture final : public Screen {
 platform::SceneRegistrar<ResidentPicture> registrar("residentPicture");
 
 }  // namespace
-}  // namespace core
+}  // namespace residents

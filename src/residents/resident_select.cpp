@@ -14,7 +14,8 @@
 #include "platform/scene.h"
 #include "residents/picker_screen.h"
 
-namespace core {
+namespace residents {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -175,4 +176,4 @@ class ResidentSelect final : public PickerScreen {
 platform::SceneRegistrar<ResidentSelect> registrar("residentSelect");
 
 }  // namespace
-}  // namespace core
+}  // namespace residents

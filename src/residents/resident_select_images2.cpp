@@ -19,7 +19,8 @@
 #include "platform/widget_scroll.h"
 #include "residents/picker_screen.h"
 
-namespace core {
+namespace residents {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -332,4 +333,4 @@ class ResidentSelectImages2 final : public PickerScreen {
 platform::SceneRegistrar<ResidentSelectImages2> registrar("residentSelectImages2");
 
 }  // namespace
-}  // namespace core
+}  // namespace residents

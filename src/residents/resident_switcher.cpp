@@ -10,7 +10,8 @@
 #include "platform/loop.h"
 #include "platform/scene.h"
 
-namespace core {
+namespace residents {
+using namespace core;
 
 using platform::Color;
 using platform::DisplayObject;
@@ -242,4 +243,4 @@ void ResidentSwitcher::Close() {
   State().OverlayShow = false;
 }
 
-}  // namespace core
+}  // namespace residents

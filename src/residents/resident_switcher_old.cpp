@@ -11,7 +11,8 @@
 #include "platform/scene.h"
 #include "residents/resident_switcher.h"
 
-namespace core {
+namespace residents {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -182,4 +183,4 @@ class OlderSwitcher final : public ResidentSwitcher {
 platform::SceneRegistrar<OlderSwitcher> registrar("residentSelectOverlay_old");
 
 }  // namespace
-}  // namespace core
+}  // namespace residents

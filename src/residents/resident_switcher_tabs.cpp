@@ -9,7 +9,8 @@
 #include "platform/transition.h"
 #include "residents/resident_switcher.h"
 
-namespace core {
+namespace residents {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -155,4 +156,4 @@ class TabbedSwitcher final : public ResidentSwitcher {
 platform::SceneRegistrar<TabbedSwitcher> registrar("residentSelectOverlay");
 
 }  // namespace
-}  // namespace core
+}  // namespace residents

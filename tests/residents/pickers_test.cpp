@@ -10,7 +10,8 @@
 #include "core/toolkit/multiline_edits.h"
 #include "platform/files.h"
 
-namespace core {
+namespace residents {
+using namespace core;
 namespace {
 
 constexpr const char* kLarchfield = "9a4e2c71-5d3b-4f86-b0c9-1e7a6d2f4b58";
@@ -454,4 +455,4 @@ TEST_F(ResidentPickers, BulkPicturesPostEverySectionAndAFailedUploadKeepsTheForm
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace residents
