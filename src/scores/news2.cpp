@@ -16,7 +16,8 @@
 #include "platform/widget_scroll.h"
 #include "scores/news2_score.h"
 
-namespace core {
+namespace scores {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -248,4 +249,4 @@ class News2 final : public Screen {
 platform::SceneRegistrar<News2> registrar("news2");
 
 }  // namespace
-}  // namespace core
+}  // namespace scores

@@ -10,7 +10,8 @@
 #include "core/toolkit/table_lists.h"
 #include "platform/stage.h"
 
-namespace core {
+namespace scores {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -215,4 +216,4 @@ void ScoreScreenFrame::AddInformationPanel(const BMIData& bmi, const std::vector
   for (size_t i = 0; i < weights.size(); ++i) list.InsertRow({.height = kWeightRow});
 }
 
-}  // namespace core
+}  // namespace scores
