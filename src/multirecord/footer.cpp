@@ -134,7 +134,7 @@ void MultiRecordFooter::AskForStaff() {
              if (!platform::Alive(alive)) return;
              MultiRecordContext* c = CurrentContext();
              if (!c || !c->pendingRecord) return;
-             c->pendingRecord->additionalStaff = row.value.Text();
+             c->pendingRecord->additionalStaff = row.value;
              staffField_->SetText(row.text.Text());
              staffPassed_ = true;
              Evaluate();

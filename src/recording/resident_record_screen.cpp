@@ -222,12 +222,14 @@ void ResidentRecordScreen::PostRecord() {
   ConfirmAndSave({.command = shape_.saveCommand,
                   .postData = SaveFields(*form_),
                   .successWords = {shape_.successWord},
-                  .savedTitle = shape_.savedTitle,
+                  .savedTitle = shape_.savedAlert ? "" : shape_.savedTitle,
                   .savedText = Worded(shape_.savedText),
                   .goBack = shape_.afterSave.empty(),
                   .onSaved =
-                      [halts, next = shape_.afterSave](const std::string&) {
+                      [halts, next = shape_.afterSave, alert = shape_.savedAlert ? shape_.savedTitle : "",
+                       text = Worded(shape_.savedText)](const std::string&) {
                         if (halts) State().HaltNav = platform::Value();
+                        if (!alert.empty()) core::ShowSimpleAlert(alert, text);
                         if (!next.empty())
                           core::LoadScreen(next, {.effect = "slideLeft", .time = 800, .skipPush = true});
                       },

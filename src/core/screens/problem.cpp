@@ -9,6 +9,7 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/dates.h"
+#include "core/toolkit/groups.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
@@ -31,16 +32,17 @@ using platform::TouchPhase;
 
 constexpr Color kTitleGrey = Color::Rgb(40, 40, 40);
 
-// A parameter table as the report shows it, with secrets left out.
+// A parameter table as the report shows it, on one line, with secrets left
+// out.
 std::string ReportedParams(const Params& params) {
-  if (!params) return "";
+  if (!params) return printTable(platform::Value());
   auto copy = std::make_shared<platform::Table>(*params);
   for (auto& [key, value] : *copy) {
     std::string k = LowerCase(key);
     for (const char* secret : {"pin", "password", "pass", "link", "token", "secret"})
       if (k.find(secret) != std::string::npos) value = "(withheld)";
   }
-  return platform::Dump(copy);
+  return printTable(copy);
 }
 
 bool Ended(const TouchEvent& e) { return e.phase == TouchPhase::Ended; }
