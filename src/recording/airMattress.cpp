@@ -17,7 +17,7 @@
 #include "platform/scene.h"
 #include "platform/widget_picker.h"
 #include "platform/widget_text.h"
-#include "recording/mattress.h"
+#include "recording/air_mattress_rules.h"
 #include "recording/resident_record_screen.h"
 
 namespace recording {

@@ -7,7 +7,7 @@
 #include "core/toolkit/native_text_fields.h"
 #include "platform/scene.h"
 #include "platform/widget_text.h"
-#include "recording/mattress.h"
+#include "recording/air_mattress_rules.h"
 #include "recording/resident_record_screen.h"
 
 namespace recording {

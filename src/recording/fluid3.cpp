@@ -5,7 +5,7 @@
 #include "core/state/session.h"
 #include "core/toolkit/cooledit.h"
 #include "platform/scene.h"
-#include "recording/fluid_intake.h"
+#include "recording/fluid_intake_screen.h"
 #include "recording/glass.h"
 
 namespace recording {

@@ -11,7 +11,7 @@
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/named_dropdowns.h"
 #include "platform/scene.h"
-#include "recording/food_intake.h"
+#include "recording/food_intake_rules.h"
 #include "recording/food_look.h"
 #include "recording/result_slider.h"
 

@@ -12,7 +12,7 @@
 #include "platform/color.h"
 #include "platform/display.h"
 #include "platform/widget_scroll.h"
-#include "recording/food_intake.h"
+#include "recording/food_intake_rules.h"
 
 namespace recording {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/stage.h"
-#include "recording/food_intake.h"
+#include "recording/food_intake_rules.h"
 
 namespace recording {
 namespace {

@@ -3,7 +3,7 @@
 // and removing with its question.
 #include <gtest/gtest.h>
 
-#include "recording/food_intake.h"
+#include "recording/food_intake_rules.h"
 #include "tests/recording/food_fixture.h"
 
 namespace recording {

@@ -1,4 +1,4 @@
-#include "recording/mattress.h"
+#include "recording/air_mattress_rules.h"
 
 #include <cstdlib>
 

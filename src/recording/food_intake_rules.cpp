@@ -1,4 +1,4 @@
-#include "recording/food_intake.h"
+#include "recording/food_intake_rules.h"
 
 #include <cmath>
 #include <cstdio>

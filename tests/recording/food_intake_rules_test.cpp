@@ -1,7 +1,7 @@
 // The rules of food intake that every screen and form shares: the record's
 // checks and fields for both senders, the eaten scale, the days, and the
 // reading of rows.
-#include "recording/food_intake.h"
+#include "recording/food_intake_rules.h"
 
 #include <gtest/gtest.h>
 

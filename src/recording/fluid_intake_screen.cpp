@@ -1,4 +1,4 @@
-#include "recording/fluid_intake.h"
+#include "recording/fluid_intake_screen.h"
 
 #include "core/toolkit/cooledit.h"
 #include "platform/http.h"
