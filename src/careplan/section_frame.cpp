@@ -94,6 +94,7 @@ void SectionScreen::BuildBand() {
     View().Insert(core::StandardImage({.name = shape_.bandPicture, .x = kButtonX, .y = kBandY}));
     return;
   }
+  if (!shape_.sectionButton) return;
   DisplayObject button = platform::NewGroup();
   button.Insert(core::StandardImage({.name = "CPButtonBlank.png",
                                      .x = kButtonX,
@@ -214,8 +215,8 @@ void SectionScreen::DrawTitleLine() { DrawTitleLine(card_); }
 
 void SectionScreen::DrawTitleLine(const core::ClientHeaderRow& card) {
   bool plain = shape_.look == FrameShape::Look::PlainBand;
-  DisplayObject line = platform::NewText(
-      {.text = TitleLineText(card, !plain), .font = "Arial-Bold", .size = 18, .color = core::theme::kInk});
+  std::string text = shape_.lineAfterName.empty() ? TitleLineText(card, !plain) : card.name + shape_.lineAfterName;
+  DisplayObject line = platform::NewText({.text = text, .font = "Arial-Bold", .size = 18, .color = core::theme::kInk});
   core::ResizeLabelForMaxWidth(line, kTitleWidth);
   line.SetAnchor(0, 0.5).SetPosition(kTitleLeft, kBandY);
   if (!plain)

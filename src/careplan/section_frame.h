@@ -63,6 +63,11 @@ struct FrameShape {
   Look look = Look::Band;
   // On the section button (Band).
   std::string caption;
+  // Band without the section button: the left tab alone opens the menu.
+  bool sectionButton = true;
+  // When given, the resident line is the name followed by this text, in
+  // place of the date of birth and the status.
+  std::string lineAfterName;
   // The resident card's page title and icon (Card).
   std::string pageTitle, pageIcon;
   // The band's picture (PlainBand).

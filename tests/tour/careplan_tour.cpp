@@ -21,6 +21,10 @@ TourRegistrar rows({
     // marked as the section shown; its older look likewise.
     {.scene = "carePlanOverlay", .prepare = SeniorCarer, .overlayOver = "residentSelectImages"},
     {.scene = "carePlanOverlay_old", .prepare = SeniorCarer, .overlayOver = "residentSelectImages"},
+    // Edith's notes of the last week, with a photo, a video and a red flag,
+    // and the photo wall of her notes.
+    {.scene = "carePlan_Notes", .prepare = SeniorCarer},
+    {.scene = "carePlan_NotesImages", .prepare = SeniorCarer},
 });
 
 }  // namespace
