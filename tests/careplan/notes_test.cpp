@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-#include "careplan/care_notes.h"
+#include "careplan/note_photo_wall_rules.h"
 #include "careplan/note_video.h"
-#include "careplan/photo_wall.h"
+#include "careplan/notes_rules.h"
 #include "careplan/replies.h"
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"

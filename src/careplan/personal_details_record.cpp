@@ -1,4 +1,4 @@
-#include "careplan/personal_details.h"
+#include "careplan/personal_details_record.h"
 
 #include <memory>
 #include <utility>

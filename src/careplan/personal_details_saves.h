@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "careplan/personal_details.h"
+#include "careplan/personal_details_record.h"
 #include "core/screen.h"
 
 namespace careplan {

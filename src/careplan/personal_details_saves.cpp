@@ -1,4 +1,4 @@
-#include "careplan/personal_saves.h"
+#include "careplan/personal_details_saves.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "careplan/photo_wall.h"
+#include "careplan/note_photo_wall_rules.h"
 
 namespace careplan {
 

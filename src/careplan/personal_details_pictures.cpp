@@ -1,8 +1,8 @@
-#include "careplan/personal_pictures.h"
+#include "careplan/personal_details_pictures.h"
 
 #include <utility>
 
-#include "careplan/personal_details.h"
+#include "careplan/personal_details_record.h"
 #include "core/link/upload_then_post.h"
 #include "core/link/uploads.h"
 #include "core/state/session.h"

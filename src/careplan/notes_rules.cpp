@@ -1,4 +1,4 @@
-#include "careplan/care_notes.h"
+#include "careplan/notes_rules.h"
 
 #include "careplan/replies.h"
 

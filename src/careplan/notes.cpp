@@ -3,10 +3,10 @@
 // each note, and on staff devices the way to the notes' photo wall.
 #include <vector>
 
-#include "careplan/care_notes.h"
 #include "careplan/choice_row.h"
 #include "careplan/note_list.h"
 #include "careplan/note_video.h"
+#include "careplan/notes_rules.h"
 #include "careplan/section_frame.h"
 #include "core/link/server_link.h"
 #include "core/navigation/navigation.h"
