@@ -12,9 +12,9 @@
 
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/cover.h"
-#include "core/toolkit/dropdowns.h"
+#include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "recording/resident_record_screen.h"

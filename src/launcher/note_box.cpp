@@ -2,14 +2,15 @@
 
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/cover.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
 #include "launcher/look.h"
 
 namespace theme = core::theme;
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -87,4 +88,4 @@ void NoteBox::CloseEditor() {
   if (open) platform::ClearKeyboardFocus();
 }
 
-}  // namespace core
+}  // namespace launcher

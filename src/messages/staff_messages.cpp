@@ -26,7 +26,8 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace messages {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -107,7 +108,7 @@ class StaffMessages final : public Screen {
       return true;
     }
     if (reply == "Success") {
-      SendSignOut(
+      launcher::SendSignOut(
           guard(), [] { SignedOut(); }, [this] { Stopped(); });
       return true;
     }
@@ -144,7 +145,7 @@ class StaffMessages final : public Screen {
 
   static void SignedOut() {
     auto& s = State();
-    std::string text = SignOutCompletedText(s.StaffName.Text(), signin::ClockTime());
+    std::string text = launcher::SignOutCompletedText(s.StaffName.Text(), signin::ClockTime());
     signin::ClearSignedInStaff();
     s.HaltNav = Value();
     // The start screen closes the dialogs it finds: the alert comes after it.
@@ -202,4 +203,4 @@ platform::SceneRegistrar<StaffMessages<kOlder>> olderRegistrar("staffMessages_No
 platform::SceneRegistrar<MessageReview> reviewRegistrar("staffMessages2");
 
 }  // namespace
-}  // namespace core
+}  // namespace messages

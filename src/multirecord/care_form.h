@@ -26,13 +26,13 @@
 
 #include "core/link/builders.h"
 #include "core/link/upload_then_post.h"
+#include "core/toolkit/choice_lists.h"
+#include "core/toolkit/field_dropdowns.h"
+#include "core/toolkit/rounded_buttons.h"
+#include "core/toolkit/text_box.h"
 #include "multirecord/comment_entry.h"
 #include "multirecord/form_shell.h"
 #include "platform/display.h"
-#include "utility/button.h"
-#include "utility/dropdown.h"
-#include "utility/list_view.h"
-#include "utility/text_box.h"
 
 namespace multirecord {
 

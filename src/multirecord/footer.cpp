@@ -5,16 +5,16 @@
 #include "core/link/server_link.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/field_box.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/rounded_buttons.h"
+#include "core/toolkit/staff_selector.h"
 #include "core/toolkit/theme.h"
 #include "multirecord/context.h"
 #include "multirecord/form_shell.h"
 #include "platform/device.h"
 #include "platform/http.h"
 #include "platform/scene.h"
-#include "utility/button.h"
-#include "utility/field_box.h"
-#include "utility/staff_selector.h"
 
 namespace theme = core::theme;
 

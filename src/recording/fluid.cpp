@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/state/session.h"
-#include "core/toolkit/text_fields.h"
+#include "core/toolkit/native_text_fields.h"
 #include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "platform/widget_text.h"

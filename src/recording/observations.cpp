@@ -8,7 +8,7 @@
 
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
-#include "core/toolkit/buttons.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "platform/value.h"

@@ -6,11 +6,11 @@
 
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/boxes.h"
-#include "core/toolkit/buttons.h"
+#include "core/toolkit/framed_boxes.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
-#include "core/toolkit/text_fields.h"
+#include "core/toolkit/native_text_fields.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/text_helpers.h"
 #include "platform/widget_scroll.h"
 
