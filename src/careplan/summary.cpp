@@ -7,12 +7,12 @@
 #include <memory>
 #include <utility>
 
-#include "careplan/care_notes.h"
 #include "careplan/note_list.h"
 #include "careplan/note_video.h"
+#include "careplan/notes_rules.h"
 #include "careplan/section_frame.h"
-#include "careplan/summary_rules.h"
 #include "careplan/summary_cards.h"
+#include "careplan/summary_rules.h"
 #include "core/config.h"
 #include "core/link/server_link.h"
 #include "core/navigation/navigation.h"
@@ -80,8 +80,8 @@ class Summary final : public SectionScreen {
     State().cplanIndex = 10;
     marker_.clear();
     doneFirstLoad_ = false;
-    opener_ = std::make_unique<core::TaskOpener>(
-        View(), core::TaskOpenerOptions{.codes = &SummaryTaskCodes(),
+    opener_ = std::make_unique<home::TaskOpener>(
+        View(), home::TaskOpenerOptions{.codes = &SummaryTaskCodes(),
                                         .reload = [this] { ReloadAfterCapacityReview(); },
                                         .reloadAfterPostponement = false});
   }
@@ -205,7 +205,7 @@ class Summary final : public SectionScreen {
     factsCard_.Make(content, summary_.HomeCare() ? L::kFactsTopHomeCare : L::kTop, facts_);
     DrawNotesCard(content);
     tasksCard_.Make(content,
-                    {.onTask = [this](const core::TaskRow& task) { OpenTask(task); },
+                    {.onTask = [this](const home::TaskRow& task) { OpenTask(task); },
                      .onAddNew = [this] { AddMonitoring(); },
                      .onPauseOrStart = [this] { PauseOrStartMonitoring(); },
                      .onView = [this](const MonitoringArea& area) { ViewMonitoring(area); }},
@@ -316,7 +316,7 @@ class Summary final : public SectionScreen {
 
   // The tasks and monitoring card's controls.
 
-  void OpenTask(const core::TaskRow& task) {
+  void OpenTask(const home::TaskRow& task) {
     auto& s = State();
     if (s.NetworkCallOn.Truthy() || s.OverlayShow.Truthy()) return;
     opener_->Open(task);
@@ -395,13 +395,13 @@ class Summary final : public SectionScreen {
   core::Rows summaryRows_;
   ResidentSummaryRow summary_;
   std::vector<ResidentFactRow> facts_;
-  std::vector<core::TaskRow> tasks_;
+  std::vector<home::TaskRow> tasks_;
   std::vector<MonitoringArea> areas_;
   std::vector<CarePlanNoteRow> notes_;
   FastFactsCard factsCard_;
   NoteList noteList_;
   TasksCard tasksCard_;
-  std::unique_ptr<core::TaskOpener> opener_;
+  std::unique_ptr<home::TaskOpener> opener_;
 };
 
 platform::SceneRegistrar<Summary> registrar("carePlan_Summary");

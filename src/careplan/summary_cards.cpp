@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "careplan/personal_details.h"
-#include "careplan/personal_pictures.h"
+#include "careplan/personal_details_pictures.h"
+#include "careplan/personal_details_record.h"
 #include "core/state/session.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
 
 namespace careplan {
@@ -245,7 +245,7 @@ constexpr double kTitlesY = L::kLowerTop + kHeaderHeight / 2, kBodyTop = L::kLow
 constexpr double kTitleWidth = (kCardWidth - 2 * kPad) / 2;
 }  // namespace
 
-void TasksCard::Make(DisplayObject parent, TasksCardControls controls, std::vector<core::TaskRow> tasks,
+void TasksCard::Make(DisplayObject parent, TasksCardControls controls, std::vector<home::TaskRow> tasks,
                      std::vector<MonitoringArea> areas) {
   controls_ = std::move(controls);
   tasks_ = std::move(tasks);
@@ -313,7 +313,7 @@ void TasksCard::DrawTasks() {
              size_t k = static_cast<size_t>(row.index - 1);
              if (k >= tasks_.size()) return;
              DisplayObject g(row.group);
-             const core::TaskRow& t = tasks_[k];
+             const home::TaskRow& t = tasks_[k];
              double w = kCardWidth - 4;
              g.Insert(Text(t.title, kPad - 2, rowHeight / 2, 15, "Arial", theme::kInk, w - 2 * kPad - 30));
              std::string icon = TaskStatusIcon(t);

@@ -51,7 +51,7 @@ class FastFactsCard {
 };
 
 struct TasksCardControls {
-  std::function<void(const core::TaskRow&)> onTask;
+  std::function<void(const home::TaskRow&)> onTask;
   std::function<void()> onAddNew, onPauseOrStart;
   std::function<void(const MonitoringArea&)> onView;
 };
@@ -60,7 +60,7 @@ struct TasksCardControls {
 // whenever it is drawn; a tap on a title shows that tab alone.
 class TasksCard {
  public:
-  void Make(platform::DisplayObject parent, TasksCardControls controls, std::vector<core::TaskRow> tasks,
+  void Make(platform::DisplayObject parent, TasksCardControls controls, std::vector<home::TaskRow> tasks,
             std::vector<MonitoringArea> areas);
   // After the monitoring was asked for again: the Monitoring Areas tab is
   // built anew, the chosen tab stays.
@@ -74,7 +74,7 @@ class TasksCard {
   void DrawAreas();
 
   TasksCardControls controls_;
-  std::vector<core::TaskRow> tasks_;
+  std::vector<home::TaskRow> tasks_;
   std::vector<MonitoringArea> areas_;
   platform::DisplayObject card_, titles_, body_;
   platform::TableView list_;

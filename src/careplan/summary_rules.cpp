@@ -71,13 +71,13 @@ std::vector<MonitoringArea> MonitoringAreas(const core::Rows& rows) {
   return areas;
 }
 
-std::vector<core::TaskRow> ResidentTasks(const core::Rows& rows) {
-  std::vector<core::TaskRow> tasks;
-  for (const core::Row& r : rows) tasks.push_back(core::TaskRow::From(r));
+std::vector<home::TaskRow> ResidentTasks(const core::Rows& rows) {
+  std::vector<home::TaskRow> tasks;
+  for (const core::Row& r : rows) tasks.push_back(home::TaskRow::From(r));
   return tasks;
 }
 
-std::string TaskStatusIcon(const core::TaskRow& task) {
+std::string TaskStatusIcon(const home::TaskRow& task) {
   if (task.status == "2") return "Images/newImages/outstandingIssue.png";
   if (task.status == "3") return "Images/newImages/urgentIssue.png";
   return "";
@@ -100,8 +100,8 @@ std::optional<std::string> DirectionsAddress(const ResidentSummaryRow& row) {
   return core::GetConfig().directionsUrl + "?api=1&origin=&destination=" + platform::EscapeForServer(row.PostCode);
 }
 
-const core::TaskCodeSet& SummaryTaskCodes() {
-  static const core::TaskCodeSet codes{
+const home::TaskCodeSet& SummaryTaskCodes() {
+  static const home::TaskCodeSet codes{
       .basic = {"XX", "AB", "CO", "HI", "PA", "WL", "PE", "MA",        "FI", "BA", "WE",  "BE", "FL",  "BC", "SC",
                 "MC", "IC", "AC", "CM", "PC", "EC", "ME", "OtherTask", "OB", "AM", "CON", "WC", "MBX", "QS", "CV"},
       .senior = {"RI", "MH", "CR", "FR", "GR", "MR", "ZR", "BR"},

@@ -48,10 +48,10 @@ struct MonitoringArea {
 };
 std::vector<MonitoringArea> MonitoringAreas(const core::Rows& rows);
 
-std::vector<core::TaskRow> ResidentTasks(const core::Rows& rows);
+std::vector<home::TaskRow> ResidentTasks(const core::Rows& rows);
 // The status picture of a task row: outstanding ("2"), urgent ("3"), or ""
 // for none.
-std::string TaskStatusIcon(const core::TaskRow& task);
+std::string TaskStatusIcon(const home::TaskRow& task);
 
 // The first two key contacts, joined by ", ", and "..." after them when
 // there are more. The pieces between the commas are kept as they are.
@@ -65,6 +65,6 @@ int HideIncidentsSetting(const std::string& reply);
 std::optional<std::string> DirectionsAddress(const ResidentSummaryRow& row);
 
 // The task codes the summary's task list opens, and how it refuses others.
-const core::TaskCodeSet& SummaryTaskCodes();
+const home::TaskCodeSet& SummaryTaskCodes();
 
 }  // namespace careplan

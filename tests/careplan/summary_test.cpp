@@ -153,7 +153,7 @@ TEST_F(Summary, TheHomeTileLeadsThroughTheSwitcherAndTheChainRunsInOrder) {
 }
 
 TEST_F(Summary, TheDemonstrationSiteLogsNothingARefusalGoesBackAndASwitchReloadsWithoutALog) {
-  core::StandIn before("test.before");
+  launcher::StandIn before("test.before");
   d.Open("test.before");
   auto& s = State();
   std::string site = s.SiteCode.Text();
@@ -246,7 +246,7 @@ TEST_F(Summary, AResidentAtHomeHasDirectionsAndTheCarersLinesAndTheCardsControls
 }
 
 TEST_F(Summary, AddNoteMapsTheStaffRecordAndKeepsAnIndexStoredByAnOtherSiteSwitch) {
-  core::StandIn note("generalNote");
+  launcher::StandIn note("generalNote");
   struct Case {
     int stored;
     const char* reply;
@@ -278,7 +278,7 @@ TEST_F(Summary, AddNoteMapsTheStaffRecordAndKeepsAnIndexStoredByAnOtherSiteSwitc
 }
 
 TEST_F(Summary, TasksOpenByTheirCodeAndTheStaffRights) {
-  core::StandIn navigator("navigator"), checklist("checklistInstance");
+  launcher::StandIn navigator("navigator"), checklist("checklistInstance");
   auto rows = [](std::vector<std::pair<std::string, std::string>> tasks) {
     std::string reply;
     int id = 1;
@@ -358,7 +358,7 @@ TEST_F(Summary, APostponementLeavesTheDashboardACapacityReviewReloadsTheTasksAnd
 
 TEST_F(Summary, MonitoringAreasAndTheirOverlaysResultsAreTheSummarysOwn) {
   OverlayStandIn add("manageMonitoringAdd"), bulk("monitoringBulkStartStop");
-  core::StandIn setup("manageMonitoringSetup2"), update("manageMonitoringSetup");
+  launcher::StandIn setup("manageMonitoringSetup2"), update("manageMonitoringSetup");
   Open();
   ASSERT_TRUE(d.Tap("Monitoring Areas"));
   EXPECT_TRUE(d.Sees("Bowel Movements"));
