@@ -45,7 +45,7 @@ CREATE TABLE CareReviewOverview (
 
 INSERT INTO CareReviewOverview (ReviewID, ClientID, ReviewedOn, Overview) VALUES
   (9007, 7, date('now', 'localtime', '-12 days'),
-   'Edith is settled and content at home with daily visits. She walks indoors with her frame and needs one '
+   'Edith is settled and content in her room on Rowan Wing. She walks indoors with her frame and needs one '
    || 'carer to help her wash and dress. Her appetite is good on a soft diet; fluids need prompting in the '
    || 'afternoon. She enjoys her radio, brass band music and calls with her daughter Susan. Reviewed with Susan, '
    || 'who agrees with the plan; next review in three months.'),

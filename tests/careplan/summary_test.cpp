@@ -425,5 +425,26 @@ TEST_F(Summary, ARelativeReadsTheNotesTheirConfigurationAllows) {
   EXPECT_EQ(Params("GetCarePlan_NotesAC", 2), (std::vector<std::string>{"7", "3"}));
 }
 
+TEST_F(Summary, ANotesPictureOpensTheViewerAndEachPanelSaysWhoWroteItAndWhen) {
+  std::string id = home().Query(
+      "SELECT NoteID FROM HandoverNote WHERE ClientID = 7 AND PictureID IS NOT NULL ORDER BY EnteredAt DESC "
+      "LIMIT 1")[0][0];
+  OverlayStandIn viewer("imageViewOverlay");
+  Open();
+  ASSERT_TRUE(d.Tap("image" + id + ".jpg"));
+  ASSERT_EQ(d.OverlayName(), "imageViewOverlay");
+  ASSERT_EQ(viewer.Param("NoteIDs").AsList().size(), 1u);
+  EXPECT_EQ(viewer.Param("NoteIDs").AsList()[0].Text(), id);
+  EndOverlay(0);
+
+  home().Script("GetCarePlan_Notes", {.text = "01/02/2025 10:00çFell in the lounge, no injuryçAmy Holtç01/02/2025 "
+                                              "10:05ç1ççNNçÆ01/02/2025 11:00çAte wellçBoç01/02/2025 11:05ç0ççNMç",
+                                      .times = 1});
+  Open();
+  EXPECT_TRUE(d.Sees("Fell in the lounge, no injury"));
+  EXPECT_TRUE(d.Sees("Event Date: 01/02/2025 10:00"));
+  EXPECT_TRUE(d.Sees("Amy Holt 01/02/2025 10:05"));
+}
+
 }  // namespace
 }  // namespace careplan
