@@ -1,0 +1,260 @@
+// The tabbed personal details editor as staff, relatives and assessors use
+// it: reached from the section menu, who is offered editing, the Personal
+// tab's checks, and its two saves' exact requests in both modes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/navigation/navigation.h"
+#include "core/state/session.h"
+#include "core/toolkit/alerts.h"
+#include "demo/home.h"
+#include "platform/widget_text.h"
+#include "tests/support/suite.h"
+
+namespace careplan {
+namespace {
+
+using core::State;
+using driver::DemoHomeTest;
+using driver::Driver;
+
+constexpr const char* kLeading = "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau&";
+
+class PersonalEditor : public DemoHomeTest {
+ protected:
+  void SetUp() override {
+    DemoHomeTest::SetUp();
+    Prepare();
+  }
+  // A senior carer on Edith Carr's record.
+  static void Prepare() {
+    auto& s = State();
+    s.StaffIndex = 102;
+    s.StaffName = "Daniel Okafor";
+    s.SeniorFlag = 1;
+    s.ClientID = 7;
+  }
+  void TearDown() override {
+    core::ClearDialogs();
+    State().FFCode = "";
+    State().AssessmentMode = 0;
+  }
+  Driver& d() { return *drive_; }
+  demo::Home& home() { return *drive_->Home(); }
+  void Open() { d().Open("carePlan_personalDetails2"); }
+
+  // Replaces a text row's text through its input box.
+  void Retype(const std::string& shown, const std::string& text) {
+    ASSERT_TRUE(d().Tap(shown)) << "no field showing \"" << shown << "\"";
+    ASSERT_TRUE(platform::FocusedTextField().Exists());
+    platform::FocusedTextField().SetText("");
+    ASSERT_TRUE(d().Type(text));
+    ASSERT_TRUE(d().Tap("Continue"));
+  }
+  void SaveAndConfirm() {
+    ASSERT_TRUE(d().Tap("Save Changes"));
+    ASSERT_TRUE(d().Sees("Are you sure the information entered is correct?"));
+    ASSERT_TRUE(d().Tap("Yes"));
+  }
+  // The posts the home received, in order.
+  std::vector<std::string> Posts() {
+    std::vector<std::string> posts;
+    for (const auto& r : home().Requests())
+      if (r.method == "POST") posts.push_back(r.command);
+    return posts;
+  }
+  std::string Body(const std::string& command) {
+    auto sent = home().RequestsFor(command);
+    return sent.size() == 1 ? sent[0].body : "sent " + std::to_string(sent.size()) + " times";
+  }
+};
+
+TEST_F(PersonalEditor, ASeniorChangesThePersonalTabFromTheSectionMenuAndSeesItAfterTheReload) {
+  d().Open("carePlan_Notes");
+  ASSERT_TRUE(d().Tap("Care Plan Options"));
+  ASSERT_TRUE(d().Tap("Personal Details"));
+  ASSERT_EQ(d().Scene(), "carePlan_personalDetails2");
+  EXPECT_TRUE(d().Sees("Edie"));
+  EXPECT_TRUE(d().Sees("Elm Street Surgery"));
+
+  ASSERT_TRUE(d().Tap("Edit Details"));
+  Retype("Edie", "Eddie");
+  home().ClearRequests();
+  SaveAndConfirm();
+
+  EXPECT_EQ(Posts(), (std::vector<std::string>{"PersonalDetails_CoreUpdate", "PersonalDetails_ContactsUpdate"}));
+  EXPECT_EQ(
+      Body("PersonalDetails_CoreUpdate"),
+      std::string(kLeading) +
+          "ClientID=7&txtType=1&txtSex=Female&txtTitle=Mrs&txtForename=Edith&txtForename2=&txtSurname=Carr&"
+          "txtPrefer=Eddie&txtMarried=Widowed&txtDOA=19%2f11%2f2023&txtDOB=18%2f11%2f1939&RoomSuffix=Rowan%20Wing&"
+          "txtRoom=4&txtRoomSuffix2=&txtCareSex=Female&txtPrimaryCare=102&txtReligionPreferences=None&"
+          "txtAfterDeathPreferences=Cremation&txtNationality=British&txtAllocation=1&txtStaffID=102");
+  EXPECT_EQ(Body("PersonalDetails_ContactsUpdate"),
+            std::string(kLeading) + "ClientID=7&Surgery=602&GP=612&Mental=%2d1&Funeral=%2d1&txtStaffID=102");
+  EXPECT_EQ(home().Query("SELECT PreferKnownAs FROM ResidentDetails WHERE ClientID = 7")[0][0], "Eddie");
+
+  // Read back, read-only, on the tab that was saved.
+  EXPECT_EQ(home().RequestsFor("GetCarePlan_PersonalDetails").size(), 1u);
+  EXPECT_TRUE(d().Sees("Eddie"));
+  EXPECT_TRUE(d().Sees("Edit Details"));
+  EXPECT_FALSE(d().Sees("Save Changes"));
+}
+
+TEST_F(PersonalEditor, EditingIsOfferedBySeniorityStatusPortalSettingsOrAssessment) {
+  struct Case {
+    std::string name;
+    int senior, admin;
+    std::string status;  // the resident's, "" leaves it
+    std::string ffCode, ffConfig;
+    int assessment;
+    bool offered;
+  };
+  const std::vector<Case> cases = {
+      {"a senior, an active resident", 1, 0, "", "", "", 0, true},
+      {"an administrator", 0, 1, "", "", "", 0, true},
+      {"a carer without flags", 0, 0, "", "", "", 0, false},
+      {"a senior, a resident who has left", 1, 0, "0", "", "", 0, false},
+      {"an administrator, a resident who has left", 0, 1, "0", "", "", 0, false},
+      {"a relative whose last row says no", 1, 1, "", "FF-CARR-7", "", 0, false},
+      {"a relative allowed to edit", 0, 0, "", "FF-CARR-7", "Edit Care PlançPersonal Detailsç1ç0ç0ç0", 0, true},
+      {"an assessment, whoever", 0, 0, "", "", "", 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    d().StartTest();
+    auto& s = State();
+    s.StaffIndex = 102;
+    s.SeniorFlag = c.senior;
+    s.AdminFlag = c.admin;
+    s.FFCode = c.ffCode;
+    s.AssessmentMode = c.assessment;
+    s.ClientID = c.assessment ? 3 : 7;
+    if (!c.status.empty()) home().Query("UPDATE Resident SET Status = ?1 WHERE ClientID = 7", {c.status});
+    if (!c.ffConfig.empty()) home().Script("GetFFConfig", {.text = c.ffConfig});
+    Open();
+    ASSERT_TRUE(d().Sees("Personal"));
+    EXPECT_EQ(d().Sees("Edit Details"), c.offered);
+    home().ClearScripts();
+    core::ClearDialogs();
+  }
+}
+
+TEST_F(PersonalEditor, ValuesInNoListStartAsStoredAndGoBackUntouched) {
+  // A title typed on another device, a primary carer who has left, a
+  // contact no longer in the home's lists.
+  home().Query("UPDATE ResidentDetails SET Title = 'Dame' WHERE ClientID = 7");
+  home().Query("UPDATE Staff SET Active = 0 WHERE StaffID = 102");
+  Open();
+  ASSERT_TRUE(d().Sees("Dame"));
+  ASSERT_TRUE(d().Tap("Edit Details"));
+  EXPECT_TRUE(d().Sees("Dame"));
+  EXPECT_TRUE(d().Sees("Daniel Okafor"));
+  home().ClearRequests();
+  SaveAndConfirm();
+  std::string body = Body("PersonalDetails_CoreUpdate");
+  EXPECT_NE(body.find("&txtTitle=Dame&"), std::string::npos) << body;
+  EXPECT_NE(body.find("&txtPrimaryCare=102&"), std::string::npos) << body;
+}
+
+TEST_F(PersonalEditor, TheChecksStopTheSaveWithTheirMessageAndSendNothing) {
+  struct Case {
+    std::string field, typed, message;
+  };
+  const std::vector<Case> cases = {
+      {"Edith", "Al", "Please enter a valid forename."},
+      {"Carr", "Oz", "Please enter a valid surname."},
+      {"4", "", "Please enter a valid room number.  For Day Care residents use 99."},
+      {"19/11/2023", "31/04/2023", "Please enter a valid date of arrival."},
+      {"18/11/1939", "29/02/1900", "Please enter a valid date of birth."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    d().StartTest();
+    Prepare();
+    Open();
+    ASSERT_TRUE(d().Tap("Edit Details"));
+    Retype(c.field, c.typed);
+    home().ClearRequests();
+    ASSERT_TRUE(d().Tap("Save Changes"));
+    EXPECT_TRUE(d().Sees("Missing Information"));
+    EXPECT_TRUE(d().Sees(c.message));
+    core::ClearDialogs();
+    EXPECT_TRUE(Posts().empty());
+    EXPECT_TRUE(d().Sees("Save Changes")) << "editing goes on";
+  }
+  // Three letters and a leap day of a year divisible by 400 pass.
+  d().StartTest();
+  Prepare();
+  Open();
+  ASSERT_TRUE(d().Tap("Edit Details"));
+  Retype("Edith", "Eda");
+  Retype("18/11/1939", "29/02/2000");
+  home().ClearRequests();
+  SaveAndConfirm();
+  EXPECT_EQ(Posts().size(), 2u);
+}
+
+TEST_F(PersonalEditor, CancelAndNoSendNothingAndCancelDropsTheEdits) {
+  Open();
+  ASSERT_TRUE(d().Tap("Edit Details"));
+  EXPECT_FALSE(d().Sees("Edit Details"));
+  Retype("Edie", "Eddie");
+  home().ClearRequests();
+  ASSERT_TRUE(d().Tap("Save Changes"));
+  ASSERT_TRUE(d().Tap("No"));
+  EXPECT_TRUE(d().Sees("Eddie"));
+  ASSERT_TRUE(d().Tap("Cancel"));
+  EXPECT_TRUE(d().Sees("Edie"));
+  EXPECT_FALSE(d().Sees("Eddie"));
+  EXPECT_TRUE(d().Sees("Edit Details"));
+  EXPECT_TRUE(Posts().empty());
+}
+
+TEST_F(PersonalEditor, ARefusedContactsStepKeepsTheCoreSavedAndTheEditsOnScreen) {
+  Open();
+  ASSERT_TRUE(d().Tap("Edit Details"));
+  Retype("Edie", "Eddie");
+  home().Script("PersonalDetails_ContactsUpdate", {.text = "ERROR", .times = 1});
+  home().ClearRequests();
+  SaveAndConfirm();
+  EXPECT_EQ(Posts(), (std::vector<std::string>{"PersonalDetails_CoreUpdate", "PersonalDetails_ContactsUpdate"}));
+  EXPECT_TRUE(d().Sees("Unknown Error"));
+  EXPECT_FALSE(d().Sees("Records Saved"));
+  core::ClearDialogs();
+  EXPECT_EQ(home().Query("SELECT PreferKnownAs FROM ResidentDetails WHERE ClientID = 7")[0][0], "Eddie");
+  EXPECT_TRUE(d().Sees("Save Changes"));
+  EXPECT_TRUE(d().Sees("Eddie"));
+  EXPECT_TRUE(home().RequestsFor("GetCarePlan_PersonalDetails").empty()) << "no reload after a refusal";
+
+  // A refused core step sends no contacts.
+  home().Script("PersonalDetails_CoreUpdate", {.text = "ERROR", .times = 1});
+  home().ClearRequests();
+  SaveAndConfirm();
+  EXPECT_EQ(Posts(), (std::vector<std::string>{"PersonalDetails_CoreUpdate"}));
+}
+
+TEST_F(PersonalEditor, AnAssessmentSavesThroughTheAssessmentTwins) {
+  State().AssessmentMode = 1;
+  State().ClientID = 3;
+  State().SeniorFlag = 0;
+  Open();
+  ASSERT_TRUE(d().Sees("Peggy"));
+  EXPECT_FALSE(d().Sees("Available Residents"));
+  ASSERT_TRUE(d().Tap("Edit Details"));
+  Retype("Peggy", "Maggie");
+  home().ClearRequests();
+  SaveAndConfirm();
+  EXPECT_EQ(Posts(), (std::vector<std::string>{"Assessment_PersonalDetails_CoreUpdate",
+                                               "Assessment_PersonalDetails_ContactsUpdate"}));
+  std::string body = Body("Assessment_PersonalDetails_CoreUpdate");
+  EXPECT_EQ(body.rfind(std::string(kLeading) + "ClientID=3&", 0), 0u) << body;
+  EXPECT_NE(body.find("&txtPrefer=Maggie&"), std::string::npos) << body;
+  EXPECT_EQ(home().Query("SELECT PreferKnownAs FROM PreAssessment WHERE AssessmentID = '3'")[0][0], "Maggie");
+  EXPECT_TRUE(d().Sees("Maggie"));
+}
+
+}  // namespace
+}  // namespace careplan
