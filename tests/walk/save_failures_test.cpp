@@ -498,6 +498,32 @@ const std::vector<SaveRow>& Rows() {
        .command = "UpdateResPicture",
        .notice = "Your picture has been updated.",
        .filedQuery = "SELECT COUNT(*) FROM Picture WHERE ImageType = 'Resident'"},
+      // Edith Carr's personal details: the name she goes by (the core
+      // details, then the contacts as they were), and then her GP.
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Edit Details")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Edie"));
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("Eddie"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "PersonalDetails_CoreUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM ResidentDetails WHERE ClientID = 7 AND PreferKnownAs = 'Eddie'"},
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Edit Details")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Dr Colin Marsden"));
+             ASSERT_TRUE(d.Tap("Dr Leila Farah")) << Shown(d);
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "PersonalDetails_ContactsUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM ResidentDetails WHERE ClientID = 7 AND CAST(GPContactID AS INTEGER) = 613"},
       // One picture of a morning's baking, for Edith Carr.
       {.scene = "bulkPictureLoad",
        .fill =
@@ -993,8 +1019,13 @@ INSTANTIATE_TEST_SUITE_P(EverySave, SaveFailures,
                          [](const ::testing::TestParamInfo<std::tuple<size_t, size_t>>& info) {
                            // A test's name holds letters, digits and "_" only
                            // ("launcher.screen2_cloud" has a dot).
-                           std::string name =
-                               Rows()[std::get<0>(info.param)].scene + "_" + Failures()[std::get<1>(info.param)].name;
+                           // A scene that makes more than one save adds
+                           // the command.
+                           const SaveRow& row = Rows()[std::get<0>(info.param)];
+                           size_t sameScene = std::count_if(Rows().begin(), Rows().end(),
+                                                            [&](const SaveRow& r) { return r.scene == row.scene; });
+                           std::string name = row.scene + (sameScene > 1 ? "_" + row.command : "") + "_" +
+                                              Failures()[std::get<1>(info.param)].name;
                            for (char& c : name)
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            return name;
