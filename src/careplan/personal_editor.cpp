@@ -45,7 +45,10 @@ std::vector<TabKind> TabsFor(const DataModel& model, bool assessment) {
   if (assessment) captions.push_back("Assessment");
   std::vector<TabKind> tabs;
   for (const std::string& caption : captions)
-    if (caption == "Personal") tabs.push_back({caption, &NewPersonalTab});
+    if (caption == "Personal")
+      tabs.push_back({caption, &NewPersonalTab});
+    else if (caption == "Medical")
+      tabs.push_back({caption, &NewMedicalTab});
   return tabs;
 }
 

@@ -68,8 +68,9 @@ class SubScene {
   StartParams params_;
 };
 
-// The tabs there are, by caption; null for a caption that has no tab.
+// The tabs there are.
 std::unique_ptr<SubScene> NewPersonalTab();
+std::unique_ptr<SubScene> NewMedicalTab();
 
 // --- Rows -------------------------------------------------------------
 

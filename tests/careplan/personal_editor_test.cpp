@@ -256,5 +256,54 @@ TEST_F(PersonalEditor, AnAssessmentSavesThroughTheAssessmentTwins) {
   EXPECT_TRUE(d().Sees("Maggie"));
 }
 
+TEST_F(PersonalEditor, TheMedicalTabSavesTheTreatmentGuideInBothModes) {
+  struct Case {
+    int assessment;
+    std::string id, command, storedDnr, startsOn;
+  };
+  const std::vector<Case> cases = {
+      {0, "7", "PersonalDetails_MedicalUpdate", "2", "Do Not Resuscitate"},
+      // No known code reads as not applicable, and is sent as "0" unless changed.
+      {1, "3", "Assessment_PersonalDetails_MedicalUpdate", "", "Not Applicable"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    d().StartTest();
+    Prepare();
+    State().AssessmentMode = c.assessment;
+    State().ClientID = c.id;
+    Open();
+    ASSERT_TRUE(d().Tap("Medical"));
+    EXPECT_TRUE(d().Sees(c.startsOn)) << "the badge";
+    ASSERT_TRUE(d().Tap("Edit Details"));
+    home().ClearRequests();
+    SaveAndConfirm();
+    EXPECT_NE(Body(c.command).find("&DNR=" + std::string(c.assessment ? "0" : "2") + "&"), std::string::npos)
+        << Body(c.command);
+
+    ASSERT_TRUE(d().Tap("Edit Details"));
+    ASSERT_TRUE(d().Tap("See Treatment Notes"));
+    home().ClearRequests();
+    SaveAndConfirm();
+    auto sent = home().RequestsFor(c.command);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Field("DNR"), "3");
+    EXPECT_EQ(sent[0].Field("ClientID"), c.id);
+    EXPECT_EQ(sent[0].Field("Medical"), "");
+    EXPECT_EQ(sent[0].Field("txtStaffID"), "102");
+    if (!c.assessment) {
+      EXPECT_EQ(sent[0].body, std::string(kLeading) +
+                                  "ClientID=7&Allergies=Penicillin%3b%20sticking%20plasters&"
+                                  "Dietary=Soft%20diet%3b%20no%20added%20sugar&Medical=&txtStaffID=102&DNR=3&"
+                                  "DNRDetail=Signed%20with%20her%20GP%20and%20her%20daughter%20Susan%2e%20Copy%20in%20"
+                                  "the%20front%20of%20her%20file%2e");
+    }
+    EXPECT_TRUE(d().Sees("See Notes")) << "read back after the reload";
+    EXPECT_TRUE(d().Sees("Medical")) << "the saved tab stays on show";
+  }
+  // The resident's own words go through unchanged.
+  EXPECT_EQ(home().Query("SELECT Allergies FROM PreAssessment WHERE AssessmentID = '3'")[0][0], "Penicillin");
+}
+
 }  // namespace
 }  // namespace careplan

@@ -524,6 +524,18 @@ const std::vector<SaveRow>& Rows() {
        .command = "PersonalDetails_ContactsUpdate",
        .notice = "Your care plan record has been updated.",
        .filedQuery = "SELECT COUNT(*) FROM ResidentDetails WHERE ClientID = 7 AND CAST(GPContactID AS INTEGER) = 613"},
+      // Her treatment guide, to see the notes.
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Medical")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Edit Details"));
+             ASSERT_TRUE(d.Tap("See Treatment Notes"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "PersonalDetails_MedicalUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM ResidentDetails WHERE ClientID = 7 AND CPDNR = '3'"},
       // One picture of a morning's baking, for Edith Carr.
       {.scene = "bulkPictureLoad",
        .fill =
