@@ -49,6 +49,8 @@ std::vector<TabKind> TabsFor(const DataModel& model, bool assessment) {
       tabs.push_back({caption, &NewPersonalTab});
     else if (caption == "Medical")
       tabs.push_back({caption, &NewMedicalTab});
+    else if (caption == "Appearance")
+      tabs.push_back({caption, &NewAppearanceTab});
   return tabs;
 }
 
@@ -248,6 +250,8 @@ class PersonalDetailsEditor final : public SectionScreen, public TabParent {
   void OpenScreen(const std::string& name, platform::Params params) override {
     core::LoadScreen(name, {.effect = "slideLeft", .params = std::move(params)});
   }
+
+  platform::Guard Owner() const override { return guard(); }
 
   void LeaveSection() override {
     DropTabs();

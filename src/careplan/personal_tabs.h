@@ -38,6 +38,8 @@ class TabParent {
   virtual void SaveComplete(bool success) = 0;
   // Leaves the editor for another screen (the contact editor).
   virtual void OpenScreen(const std::string& name, platform::Params params) = 0;
+  // What the tab's own requests and pictures belong to.
+  virtual platform::Guard Owner() const = 0;
 };
 
 // What the editor hands a tab each time it builds it.
@@ -71,6 +73,7 @@ class SubScene {
 // The tabs there are.
 std::unique_ptr<SubScene> NewPersonalTab();
 std::unique_ptr<SubScene> NewMedicalTab();
+std::unique_ptr<SubScene> NewAppearanceTab();
 
 // --- Rows -------------------------------------------------------------
 

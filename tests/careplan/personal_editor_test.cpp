@@ -305,5 +305,92 @@ TEST_F(PersonalEditor, TheMedicalTabSavesTheTreatmentGuideInBothModes) {
   EXPECT_EQ(home().Query("SELECT Allergies FROM PreAssessment WHERE AssessmentID = '3'")[0][0], "Penicillin");
 }
 
+// A photo for the stand-in camera and library to hand over next.
+void QueuePhoto(Driver& d) {
+  std::string photo = d.DataRoot() + "/new_portrait.jpg";
+  platform::DisplayObject box = platform::NewRect(80, 60, 160, 120);
+  box.SetFill(platform::Color::Rgb(60, 160, 90));
+  ASSERT_TRUE(box.Capture(photo));
+  box.Remove();
+  d.Run({"photo", photo});
+}
+
+TEST_F(PersonalEditor, TheAppearanceTabSendsAWeightWithItsPointAndKeepsWhatItDoesNotShow) {
+  // Home care contact details are edited elsewhere; this save must not blank them.
+  home().Query("UPDATE ResidentDetails SET DOMNumber = '01632 960111' WHERE ClientID = 7");
+  Open();
+  ASSERT_TRUE(d().Tap("Appearance"));
+  ASSERT_TRUE(d().Tap("Edit Details"));
+  ASSERT_TRUE(d().Tap("63"));
+  platform::FocusedTextField().SetText("");
+  ASSERT_TRUE(d().Type("62.5.1kg"));
+  ASSERT_TRUE(d().Tap("Continue"));
+  EXPECT_TRUE(d().Sees("62.51")) << "one point, and digits only";
+  ASSERT_TRUE(d().Tap("62.51"));
+  platform::FocusedTextField().SetText("");
+  ASSERT_TRUE(d().Type("62.5"));
+  ASSERT_TRUE(d().Tap("Continue"));
+  home().ClearRequests();
+  SaveAndConfirm();
+
+  EXPECT_EQ(Posts(), (std::vector<std::string>{"PersonalDetails_PersonalUpdate2"})) << "no picture, no upload";
+  auto sent = home().RequestsFor("PersonalDetails_PersonalUpdate2");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Field("txtWeight"), "62.5");
+  EXPECT_EQ(sent[0].Field("txtHeight"), "162");
+  EXPECT_EQ(sent[0].Field("txtEyeColour"), "Grey");
+  EXPECT_EQ(sent[0].Field("txtMaidenName"), "Haworth");
+  EXPECT_EQ(sent[0].Field("txtDOMNumber"), "01632 960111");
+  EXPECT_EQ(sent[0].Field("txtStaffID"), "102");
+  EXPECT_TRUE(d().Sees("62.5"));
+}
+
+TEST_F(PersonalEditor, ANewPictureGoesUpAfterTheAppearanceAndBecomesTheRecordsInBothModes) {
+  struct Case {
+    int assessment;
+    std::string id, details, flag, downloadType;
+  };
+  const std::vector<Case> cases = {
+      {0, "7", "PersonalDetails_PersonalUpdate2", "UpdateResPicture", "Resident"},
+      {1, "5", "Assessment_PersonalDetails_PersonalUpdate", "Assessment_UpdateResPicture", "AssessmentResident"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.details);
+    d().StartTest();
+    Prepare();
+    State().AssessmentMode = c.assessment;
+    State().ClientID = c.id;
+    Open();
+    ASSERT_TRUE(d().Tap("Appearance"));
+    ASSERT_TRUE(d().Tap("Edit Details"));
+    if (!d().Sees("Select file")) {
+      ASSERT_TRUE(d().Tap("clearPhoto.png"));
+    }
+    QueuePhoto(d());
+    ASSERT_TRUE(d().Tap("Select file"));
+    home().ClearRequests();
+    SaveAndConfirm();
+
+    std::vector<std::string> order;
+    for (const auto& r : home().Requests())
+      if (r.method == "POST") order.push_back(r.command);
+    EXPECT_EQ(order, (std::vector<std::string>{c.details, "twSaveImage.aspx", c.flag}));
+    auto upload = home().RequestsFor("twSaveImage.aspx");
+    ASSERT_EQ(upload.size(), 1u);
+    EXPECT_EQ(upload[0].Query("ImageType"), "ResPic");
+    EXPECT_EQ(upload[0].Query("ImageID"), c.id);
+    EXPECT_EQ(upload[0].Query("StaffIndex"), "102");
+    EXPECT_FALSE(upload[0].upload.empty());
+    EXPECT_EQ(home().RequestsFor(c.flag)[0].Field("ClientID"), c.id);
+    // The reload fetches the new picture rather than the old copy.
+    bool fetched = false;
+    for (const auto& r : home().Requests())
+      if (r.command == "ShowImage.ashx" && r.Query("ImageType") == c.downloadType && r.Query("ImageID") == c.id)
+        fetched = true;
+    EXPECT_TRUE(fetched);
+    EXPECT_TRUE(d().Sees("Edit Details"));
+  }
+}
+
 }  // namespace
 }  // namespace careplan

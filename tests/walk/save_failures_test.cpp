@@ -536,6 +536,36 @@ const std::vector<SaveRow>& Rows() {
        .command = "PersonalDetails_MedicalUpdate",
        .notice = "Your care plan record has been updated.",
        .filedQuery = "SELECT COUNT(*) FROM ResidentDetails WHERE ClientID = 7 AND CPDNR = '3'"},
+      // Her weight on admission, and then a new picture of her.
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Appearance")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Edit Details"));
+             ASSERT_TRUE(d.Tap("63"));
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("62.5"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "PersonalDetails_PersonalUpdate2",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM ResidentDetails WHERE ClientID = 7 AND Weight = '62.5'"},
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Appearance")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Edit Details"));
+             if (!d.Sees("Select file")) {
+               ASSERT_TRUE(d.Tap("clearPhoto.png"));
+             }
+             QueuePhoto(d);
+             ASSERT_TRUE(d.Tap("Select file"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "UpdateResPicture",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM Picture WHERE ImageType = 'Resident'"},
       // One picture of a morning's baking, for Edith Carr.
       {.scene = "bulkPictureLoad",
        .fill =
