@@ -74,11 +74,7 @@ class MedicalTab final : public SubScene {
                                                           .dietary = dietary_->GetText(),
                                                           .dnr = dnr,
                                                           .dnrDetail = detail_->GetText()});
-    if (!save) return parent->SaveComplete(false);
-    core::SaveOptions options = SaveOptionsFor(*save);
-    options.onSaved = [parent](const std::string&) { parent->SaveComplete(true); };
-    options.onFailed = [parent] { parent->SaveComplete(false); };
-    parent->SendSave(std::move(options));
+    SaveInOneStep(parent, save);
   }
 
  private:

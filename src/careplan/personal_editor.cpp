@@ -26,31 +26,30 @@ using core::State;
 using platform::DisplayObject;
 
 // The tab bar under the resident card, and the area the tabs draw in.
-constexpr double kBarY = 188, kBarLeft = 56, kBarRight = 968, kCaptionGap = 12, kLineY = 212;
-constexpr ViewBounds kTabBounds{
-    .left = kBarLeft, .right = kBarRight, .top = 224, .bottom = 760, .width = kBarRight - kBarLeft, .height = 536};
+constexpr double kBarY = 188, kBarRight = 968, kCaptionGap = 12, kLineY = 212;
+// An assessment's section button stands at the left edge, over where the
+// side tab of a resident's care plan would be, and wider.
+double BarLeft() { return core::State().AssessmentMode.NumberOr(0) != 0 ? 76 : 56; }
+ViewBounds TabBounds() {
+  return {
+      .left = BarLeft(), .right = kBarRight, .top = 224, .bottom = 760, .width = kBarRight - BarLeft(), .height = 536};
+}
 constexpr double kButtonWidth = 150, kButtonHeight = 44, kCancelWidth = 110;
 
-// The captions a record's tabs go under, and the tab each opens (none yet
-// for the captions whose tab is still to come).
+// The captions a record's tabs go under, and the tab each opens.
 struct TabKind {
   std::string caption;
   std::unique_ptr<SubScene> (*make)();
 };
 std::vector<TabKind> TabsFor(const DataModel& model, bool assessment) {
-  bool homeCare = model.target && model.target->HomeCare();
-  std::vector<std::string> captions =
-      homeCare ? std::vector<std::string>{"Personal", "Personal 2", "Medical", "Appearance", "Further Information"}
-               : std::vector<std::string>{"Personal", "Medical", "Appearance", "Historical", "Further Information"};
-  if (assessment) captions.push_back("Assessment");
-  std::vector<TabKind> tabs;
-  for (const std::string& caption : captions)
-    if (caption == "Personal")
-      tabs.push_back({caption, &NewPersonalTab});
-    else if (caption == "Medical")
-      tabs.push_back({caption, &NewMedicalTab});
-    else if (caption == "Appearance")
-      tabs.push_back({caption, &NewAppearanceTab});
+  const TabKind personal{"Personal", &NewPersonalTab}, medical{"Medical", &NewMedicalTab},
+      appearance{"Appearance", &NewAppearanceTab}, further{"Further Information", &NewFurtherInfoTab};
+  // A home care client's history tab holds their own address.
+  std::vector<TabKind> tabs =
+      model.target && model.target->HomeCare()
+          ? std::vector<TabKind>{personal, {"Personal 2", &NewHistoricalTab}, medical, appearance, further}
+          : std::vector<TabKind>{personal, medical, appearance, {"Historical", &NewHistoricalTab}, further};
+  if (assessment) tabs.push_back({"Assessment", &NewAssessmentTab});
   return tabs;
 }
 
@@ -114,7 +113,7 @@ class PersonalDetailsEditor final : public SectionScreen, public TabParent {
     Content().Insert(tab.view);
     tab.scene = tab.kind.make();
     StartParams params{.dataModel = model_.get(),
-                       .viewBounds = kTabBounds,
+                       .viewBounds = TabBounds(),
                        .readOnly = readOnly,
                        .parentScene = this,
                        .view = tab.view};
@@ -149,7 +148,7 @@ class PersonalDetailsEditor final : public SectionScreen, public TabParent {
     bar_.Remove();
     bar_ = platform::NewGroup();
     Content().Insert(bar_);
-    double x = kBarLeft;
+    double x = BarLeft();
     for (size_t i = 0; i < tabs_.size(); ++i) {
       if (editing_ && i != current_) continue;
       bool current = i == current_;
@@ -175,7 +174,7 @@ class PersonalDetailsEditor final : public SectionScreen, public TabParent {
       }
       x += width + kCaptionGap * 2;
     }
-    DisplayObject line = platform::NewRect((kBarLeft + kBarRight) / 2, kLineY, kBarRight - kBarLeft, 1);
+    DisplayObject line = platform::NewRect((BarLeft() + kBarRight) / 2, kLineY, kBarRight - BarLeft(), 1);
     line.SetFill(core::kBoxOutline);
     bar_.Insert(line);
     line.ToFront();

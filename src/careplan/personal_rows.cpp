@@ -67,8 +67,8 @@ FieldRow CreateTextBoxOrReadOnlyField(const std::string& labelText, const std::s
     Place(row, row.readOnlyBox->View(), v);
     return row;
   }
-  row.textBox = core::NewTextBox({.field = {.width = v.valueWidth, .height = v.height},
-                                  .restrictChars = c.restrictChars.empty() ? "letters" : c.restrictChars});
+  row.textBox = core::NewTextBox(
+      {.field = {.width = v.valueWidth, .height = v.height}, .restrictChars = c.restrictChars.value_or("letters")});
   row.textBox->SetText(startValue);
   Place(row, row.textBox->View(), v);
   return row;

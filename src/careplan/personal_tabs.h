@@ -9,6 +9,7 @@
 #include <string>
 
 #include "careplan/personal_details.h"
+#include "careplan/personal_saves.h"
 #include "core/screen.h"
 #include "platform/display.h"
 #include "platform/lifetime.h"
@@ -70,10 +71,18 @@ class SubScene {
   StartParams params_;
 };
 
+// Sends a tab's one save and ends its saving with the outcome; a save that
+// was refused for want of a record ends it at once, unsent.
+void SaveInOneStep(TabParent* parent, const std::optional<PersonalSave>& save,
+                   FailureTitle title = FailureTitle::Capital);
+
 // The tabs there are.
 std::unique_ptr<SubScene> NewPersonalTab();
 std::unique_ptr<SubScene> NewMedicalTab();
 std::unique_ptr<SubScene> NewAppearanceTab();
+std::unique_ptr<SubScene> NewHistoricalTab();
+std::unique_ptr<SubScene> NewFurtherInfoTab();
+std::unique_ptr<SubScene> NewAssessmentTab();
 
 // --- Rows -------------------------------------------------------------
 
@@ -85,8 +94,9 @@ struct ViewOptions {
   double height = 40;
 };
 struct ControlOptions {
-  // Text rows: "letters" when empty, else "number", "date", "restrict".
-  std::string restrictChars;
+  // Text rows: "letters" when not given, else "number", "date", "restrict",
+  // "decimal", or "" for the general set of text fields.
+  std::optional<std::string> restrictChars;
   // Drop-down rows: in place of asking for the user's own value when the
   // custom-entry pair is chosen.
   std::function<void()> customEntryListener;

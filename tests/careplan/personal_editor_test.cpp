@@ -392,5 +392,111 @@ TEST_F(PersonalEditor, ANewPictureGoesUpAfterTheAppearanceAndBecomesTheRecordsIn
   }
 }
 
+// The captions along the tab bar, left to right.
+std::vector<std::string> Captions(const Driver& d) {
+  std::vector<std::string> captions;
+  for (const auto& t : d.Texts())
+    if (t.y > 170 && t.y < 200 && t.x < 800) captions.push_back(t.text);
+  return captions;
+}
+
+TEST_F(PersonalEditor, AHomeCareClientHasTheirOwnAddressOnPersonal2AndItsSaveKeepsWhatItDoesNotShow) {
+  const std::vector<std::string> residential = {"Personal", "Medical", "Appearance", "Historical",
+                                                "Further Information"};
+  Open();
+  EXPECT_EQ(Captions(d()), residential);
+  d().StartTest();
+  Prepare();
+  State().AssessmentMode = 1;
+  State().ClientID = 3;
+  Open();
+  auto withAssessment = residential;
+  withAssessment.push_back("Assessment");
+  EXPECT_EQ(Captions(d()), withAssessment);
+
+  d().StartTest();
+  Prepare();
+  home().Query(
+      "UPDATE ResidentDetails SET TypeID = '4', EyeColour = 'Hazel', DOMMobile = '07700 900222' "
+      "WHERE ClientID = 7");
+  Open();
+  EXPECT_EQ(Captions(d()),
+            (std::vector<std::string>{"Personal", "Personal 2", "Medical", "Appearance", "Further Information"}));
+  ASSERT_TRUE(d().Tap("Personal 2"));
+  EXPECT_TRUE(d().Sees("Address"));
+  EXPECT_FALSE(d().Sees("Previous Address"));
+  ASSERT_TRUE(d().Tap("Edit Details"));
+  Retype("Kenley", "Kenley Green");
+  home().ClearRequests();
+  SaveAndConfirm();
+  auto sent = home().RequestsFor("PersonalDetails_PersonalUpdate2");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Field("txtPreviousAddress2"), "Kenley Green");
+  EXPECT_EQ(sent[0].Field("txtEyeColour"), "Hazel") << "an own word stays, not -1";
+  EXPECT_EQ(sent[0].Field("txtHeight"), "162");
+  EXPECT_EQ(sent[0].Field("txtDOMMobile"), "07700 900222") << "not blanked";
+  EXPECT_TRUE(d().Sees("Kenley Green"));
+  EXPECT_TRUE(d().Sees("Personal 2")) << "the tab saved stays on show";
+}
+
+TEST_F(PersonalEditor, FurtherInformationEditsTheFirstTenFieldsAndSendsTheRestAsStored) {
+  for (int i = 4; i <= 12; ++i)
+    home().Query("INSERT INTO CustomFieldCaption (FieldNo, Caption) VALUES (?1, ?2)",
+                 {std::to_string(i), "Extra " + std::to_string(i)});
+  home().Query("UPDATE ResidentDetails SET CustomField5 = 'Kept as it was' WHERE ClientID = 7");
+  Open();
+  ASSERT_TRUE(d().Tap("Further Information"));
+  ASSERT_TRUE(d().Tap("Edit Details"));
+  ASSERT_TRUE(d().Tap("Vera Lynn and brass bands"));
+  ASSERT_TRUE(platform::FocusedTextField().Exists());
+  platform::FocusedTextField().SetText("");
+  ASSERT_TRUE(d().Type("Glenn Miller"));
+  ASSERT_TRUE(d().Tap("Continue"));
+  EXPECT_TRUE(d().Sees("Glenn Miller"));
+
+  // The eleventh field lies below the fold, and says it cannot be edited.
+  d().Drag(512, 700, 512, 300);
+  d().Wait(1000);
+  std::optional<driver::Seen> caption;
+  for (const auto& t : d().Texts())
+    if (t.text == "Extra 11") caption = t;
+  ASSERT_TRUE(caption);
+  d().TapAt(caption->x + 100, caption->y + caption->h + 60);
+  EXPECT_TRUE(d().Sees("Not Supported... Yet!"));
+  EXPECT_TRUE(
+      d().Sees("The Extra 11 field is read-only in this version of the app. It will be added as an editable "
+               "field in a later version."));
+  core::ClearDialogs();
+
+  home().ClearRequests();
+  SaveAndConfirm();
+  EXPECT_EQ(Body("PersonalDetails_Custom2"),
+            std::string(kLeading) +
+                "ClientID=7&CustomField1=The%20Daily%20Telegraph&CustomField2=Glenn%20Miller&"
+                "CustomField3=Rev%20Alison%20Grant%2c%20St%20Mary%27s&CustomField4=&CustomField5=Kept%20as%20it%20was&"
+                "CustomField6=&CustomField7=&CustomField8=&CustomField9=&CustomField10=&txtStaffID=102");
+  EXPECT_TRUE(d().Sees("Glenn Miller"));
+}
+
+TEST_F(PersonalEditor, TheAssessmentTabTakesAPhoneNumberAndSavesTheAssessorsDetails) {
+  State().AssessmentMode = 1;
+  State().ClientID = 5;
+  Open();
+  ASSERT_TRUE(d().Tap("Assessment"));
+  ASSERT_TRUE(d().Tap("Edit Details"));
+  Retype("01632 960274", "01632 960999 ext 2");
+  EXPECT_TRUE(d().Sees("01632 960999 ext 2"));
+  home().ClearRequests();
+  SaveAndConfirm();
+  EXPECT_EQ(Posts(), (std::vector<std::string>{"Assessment_PersonalDetails_AssessmentUpdate"}));
+  EXPECT_EQ(Body("Assessment_PersonalDetails_AssessmentUpdate"),
+            std::string(kLeading) +
+                "ClientID=5&KeyContact=Joan%20Baines%20%28wife%29&ContactDetails=01632%20960999%20ext%202&"
+                "AssessmentNotes=Needs%20two%20carers%20for%20transfers%2e&txtStaffID=102");
+  EXPECT_EQ(home().Query("SELECT ContactNumber FROM PreAssessment WHERE AssessmentID = '5'")[0][0],
+            "01632 960999 ext 2");
+  EXPECT_TRUE(d().Sees("01632 960999 ext 2"));
+}
+
 }  // namespace
 }  // namespace careplan
