@@ -566,6 +566,39 @@ const std::vector<SaveRow>& Rows() {
        .command = "UpdateResPicture",
        .notice = "Your care plan record has been updated.",
        .filedQuery = "SELECT COUNT(*) FROM Picture WHERE ImageType = 'Resident'"},
+      // Her favourite music, among the home's own fields.
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Further Information")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Edit Details"));
+             ASSERT_TRUE(d.Tap("Vera Lynn and brass bands"));
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("Glenn Miller"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "PersonalDetails_Custom2",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM ResidentDetails WHERE ClientID = 7 AND CustomField2 = 'Glenn Miller'"},
+      // Harold Baines's assessment: a new number for his wife.
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             core::State().AssessmentMode = 1;
+             core::State().ClientID = 5;
+             d.Open("emptyScene", platform::MakeParams({{"screenName", "carePlan_personalDetails2"}}));
+             ASSERT_TRUE(d.Tap("Assessment")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Edit Details"));
+             ASSERT_TRUE(d.Tap("01632 960274"));
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("01632 960999"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "Assessment_PersonalDetails_AssessmentUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '5' AND ContactNumber = '01632 960999'"},
       // One picture of a morning's baking, for Edith Carr.
       {.scene = "bulkPictureLoad",
        .fill =
