@@ -9,7 +9,8 @@
 #include "core/screen.h"
 #include "core/toolkit/header.h"
 
-namespace core {
+namespace admin {
+using namespace core;
 namespace {
 
 void OpenScreen(const std::string& name, Params params) {
@@ -76,4 +77,4 @@ class JumpPage final : public Screen {
 platform::SceneRegistrar<JumpPage> jumpPage("JumpPage");
 
 }  // namespace
-}  // namespace core
+}  // namespace admin

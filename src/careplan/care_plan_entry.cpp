@@ -15,6 +15,7 @@ namespace {
 
 using core::State;
 
+// The light grey bar under the entry's header.
 constexpr platform::Color kBarGrey = platform::Color::Rgb(0xD1, 0xD2, 0xD4);
 
 class CarePlanEntry final : public core::Screen {

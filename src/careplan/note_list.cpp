@@ -5,9 +5,9 @@
 #include "careplan/note_pictures.h"
 #include "core/state/session.h"
 #include "core/toolkit/bands.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
 
 namespace careplan {

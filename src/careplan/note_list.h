@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "careplan/care_notes.h"
+#include "careplan/notes_rules.h"
 #include "platform/display.h"
 #include "platform/lifetime.h"
 #include "platform/widget_scroll.h"

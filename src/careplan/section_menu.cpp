@@ -25,10 +25,8 @@ using platform::Color;
 using platform::DisplayObject;
 using platform::TouchEvent;
 
-// The colours that mark the section being shown.
-constexpr Color kHeadingTeal = Color::Rgb(0x19, 0xBA, 0xB2);
+// The pale teal ground of the section being shown.
 constexpr Color kShownGround = Color::Rgb(0xDE, 0xF5, 0xF4);
-constexpr Color kCaptionDark = Color::Rgb(0x03, 0x2A, 0x44);
 // The demonstration site logs nothing.
 constexpr const char* kDemonstrationSite = "SITQRVMPLK47";
 
@@ -240,10 +238,11 @@ class SectionMenu final : public core::Screen {
         group.Insert(core::StandardImage({.name = r.Image, .x = 30, .y = middle, .width = 40, .height = 40}));
         left = 60;
       }
-      DisplayObject label = platform::NewText({.text = r.DisplayName,
-                                               .font = "Arial-Bold",
-                                               .size = 19,
-                                               .color = Look.headingPictures ? kHeadingTeal : core::theme::kInk});
+      DisplayObject label =
+          platform::NewText({.text = r.DisplayName,
+                             .font = "Arial-Bold",
+                             .size = 19,
+                             .color = Look.headingPictures ? core::theme::kKitTeal : core::theme::kInk});
       label.SetAnchor(0, 0.5).SetPosition(left, middle);
       group.Insert(label);
       if (!Look.headingPictures) {
@@ -264,14 +263,16 @@ class SectionMenu final : public core::Screen {
                                                .font = "Arial-Bold",
                                                .size = 17,
                                                .align = platform::Align::Center,
-                                               .color = Shown(r) ? core::theme::kInkOnDark : kCaptionDark});
+                                               .color = Shown(r) ? core::theme::kInkOnDark : core::theme::kKitInk});
       core::ResizeLabelForMaxWidth(label, row.width - 40);
       label.SetPosition(row.width / 2, middle);
       group.Insert(label);
       return;
     }
-    DisplayObject label = platform::NewText(
-        {.text = r.DisplayName, .font = "Arial", .size = 18, .color = lit ? core::theme::kTealInk : kCaptionDark});
+    DisplayObject label = platform::NewText({.text = r.DisplayName,
+                                             .font = "Arial",
+                                             .size = 18,
+                                             .color = lit ? core::theme::kTealInk : core::theme::kKitInk});
     core::ResizeLabelForMaxWidth(label, row.width - 70);
     label.SetAnchor(0, 0.5).SetPosition(16, middle);
     group.Insert(label);

@@ -4,7 +4,7 @@
 
 #include "platform/stage.h"
 
-namespace core {
+namespace recordmenus {
 namespace {
 
 constexpr double kQuietAfterDragMs = 100;
@@ -53,4 +53,4 @@ void SideStrip::AfterQuiet(std::function<void()> action) {
   });
 }
 
-}  // namespace core
+}  // namespace recordmenus

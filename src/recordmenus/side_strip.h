@@ -10,7 +10,7 @@
 #include "platform/loop.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace recordmenus {
 
 struct SideStripOptions {
   double top = 150;
@@ -47,4 +47,4 @@ class SideStrip {
   platform::TimerHandle quiet_, wait_;
 };
 
-}  // namespace core
+}  // namespace recordmenus

@@ -14,7 +14,7 @@
 #include "scores/bmi_data.h"
 #include "scores/pick_list.h"
 
-namespace core {
+namespace scores {
 
 // An alert that refuses a save.
 struct Refusal {
@@ -33,9 +33,9 @@ struct ScoreScreenTexts {
   double titleSize = 20;
 };
 
-class ScoreScreenFrame : public Screen {
+class ScoreScreenFrame : public core::Screen {
  public:
-  void Create(const Params& params) final;
+  void Create(const platform::Params& params) final;
   void Show(platform::Phase phase) final;
   void Destroy() override;
 
@@ -86,4 +86,4 @@ class ScoreScreenFrame : public Screen {
 // Centred on (x, y): a framed white box holding a bold number.
 platform::DisplayObject TotalBox(const std::string& total, double x, double y, double w, double h);
 
-}  // namespace core
+}  // namespace scores
