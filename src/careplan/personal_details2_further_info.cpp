@@ -5,11 +5,11 @@
 #include <array>
 #include <string>
 
-#include "careplan/personal_tabs.h"
+#include "careplan/personal_details2_common.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/text_box.h"
 #include "core/toolkit/theme.h"
 #include "platform/widget_scroll.h"
-#include "utility/text_box.h"
 
 namespace careplan {
 namespace {

@@ -4,13 +4,13 @@
 // the core details and then the contacts.
 #include <string>
 
-#include "careplan/personal_saves.h"
-#include "careplan/personal_tabs.h"
+#include "careplan/personal_details2_common.h"
+#include "careplan/personal_details_saves.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/dates.h"
-#include "utility/dropdown.h"
-#include "utility/text_box.h"
+#include "core/toolkit/field_dropdowns.h"
+#include "core/toolkit/text_box.h"
 
 namespace careplan {
 namespace {

@@ -1,13 +1,13 @@
 // The labelled rows of the tabbed personal details editor: a bold caption
 // and, beside it, a grey box while reading or a text box or drop-down while
 // editing.
-#include "careplan/personal_tabs.h"
+#include "careplan/personal_details2_common.h"
+#include "core/toolkit/field_box.h"
+#include "core/toolkit/field_dropdowns.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/modal_input.h"
+#include "core/toolkit/text_box.h"
 #include "core/toolkit/theme.h"
-#include "utility/dropdown.h"
-#include "utility/field_box.h"
-#include "utility/modal_input.h"
-#include "utility/text_box.h"
 
 namespace careplan {
 namespace {
@@ -24,7 +24,7 @@ DisplayObject Caption(const std::string& text, const ViewOptions& v) {
 // The grey box of a row that is only read.
 std::shared_ptr<core::FieldBoxObject> ReadOnlyBox(const std::string& text, const ViewOptions& v) {
   DisplayObject box =
-      core::fieldBox::CreateBox({.width = v.valueWidth, .height = v.height, .color = core::kBoxGreyFill});
+      core::fieldBox::CreateBox({.width = v.valueWidth, .height = v.height, .color = core::theme::kKitBoxFill});
   return core::NewFieldBox({.box = box, .text = text, .readOnly = true});
 }
 
@@ -121,6 +121,14 @@ FieldRow CreateDropdownOrReadOnlyField(const std::string& labelText, const Value
   row.dropDown = dropDown;
   Place(row, dropDown->View(), v);
   return row;
+}
+
+void SaveInOneStep(TabParent* parent, const std::optional<PersonalSave>& save, FailureTitle title) {
+  if (!save) return parent->SaveComplete(false);
+  core::SaveOptions options = SaveOptionsFor(*save, title);
+  options.onSaved = [parent](const std::string&) { parent->SaveComplete(true); };
+  options.onFailed = [parent] { parent->SaveComplete(false); };
+  parent->SendSave(std::move(options));
 }
 
 }  // namespace careplan

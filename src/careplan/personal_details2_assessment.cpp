@@ -2,9 +2,9 @@
 // it, how, and the assessor's notes.
 #include <string>
 
-#include "careplan/personal_tabs.h"
+#include "careplan/personal_details2_common.h"
+#include "core/toolkit/text_box.h"
 #include "core/toolkit/theme.h"
-#include "utility/text_box.h"
 
 namespace careplan {
 namespace {

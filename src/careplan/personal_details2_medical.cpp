@@ -2,12 +2,12 @@
 // further details, the allergies and the dietary needs.
 #include <string>
 
-#include "careplan/personal_saves.h"
-#include "careplan/personal_tabs.h"
+#include "careplan/personal_details2_common.h"
+#include "careplan/personal_details_saves.h"
 #include "core/toolkit/images.h"
+#include "core/toolkit/radio_group.h"
+#include "core/toolkit/text_box.h"
 #include "core/toolkit/theme.h"
-#include "utility/radio_group.h"
-#include "utility/text_box.h"
 
 namespace careplan {
 namespace {

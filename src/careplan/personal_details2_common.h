@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "careplan/personal_details.h"
-#include "careplan/personal_saves.h"
+#include "careplan/personal_details_record.h"
+#include "careplan/personal_details_saves.h"
 #include "core/screen.h"
 #include "platform/display.h"
 #include "platform/lifetime.h"

@@ -3,7 +3,7 @@
 // work, and their previous address (for home care, their own address).
 #include <string>
 
-#include "careplan/personal_tabs.h"
+#include "careplan/personal_details2_common.h"
 #include "core/toolkit/theme.h"
 
 namespace careplan {

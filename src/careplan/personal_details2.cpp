@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "careplan/personal_details.h"
-#include "careplan/personal_pictures.h"
-#include "careplan/personal_tabs.h"
+#include "careplan/personal_details2_common.h"
+#include "careplan/personal_details_pictures.h"
+#include "careplan/personal_details_record.h"
 #include "careplan/section_frame.h"
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/cover.h"
+#include "core/toolkit/field_box.h"
+#include "core/toolkit/rounded_buttons.h"
 #include "core/toolkit/theme.h"
-#include "utility/button.h"
-#include "utility/field_box.h"
 
 namespace careplan {
 namespace {
@@ -169,13 +169,13 @@ class PersonalDetailsEditor final : public SectionScreen, public TabParent {
       bar_.Insert(caption);
       if (current) {
         DisplayObject underline = platform::NewRect(x + width / 2, kLineY - 2, width, 4);
-        underline.SetFill(core::theme::kTeal);
+        underline.SetFill(core::theme::kKitTeal);
         bar_.Insert(underline);
       }
       x += width + kCaptionGap * 2;
     }
     DisplayObject line = platform::NewRect((BarLeft() + kBarRight) / 2, kLineY, kBarRight - BarLeft(), 1);
-    line.SetFill(core::kBoxOutline);
+    line.SetFill(core::theme::kKitOutline);
     bar_.Insert(line);
     line.ToFront();
 

@@ -6,15 +6,15 @@
 #include <optional>
 #include <string>
 
-#include "careplan/personal_pictures.h"
-#include "careplan/personal_saves.h"
-#include "careplan/personal_tabs.h"
+#include "careplan/personal_details2_common.h"
+#include "careplan/personal_details_pictures.h"
+#include "careplan/personal_details_saves.h"
 #include "core/state/session.h"
+#include "core/toolkit/field_dropdowns.h"
+#include "core/toolkit/text_box.h"
 #include "core/toolkit/theme.h"
 #include "imaging/photo.h"
 #include "platform/files.h"
-#include "utility/dropdown.h"
-#include "utility/text_box.h"
 
 namespace careplan {
 namespace {
