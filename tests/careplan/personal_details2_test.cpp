@@ -159,6 +159,36 @@ TEST_F(PersonalEditor, ValuesInNoListStartAsStoredAndGoBackUntouched) {
   EXPECT_NE(body.find("&txtPrimaryCare=102&"), std::string::npos) << body;
 }
 
+TEST_F(PersonalEditor, OwnEntriesAreTypedInAndANewContactLeavesForTheContactEditor) {
+  Open();
+  ASSERT_TRUE(d().Tap("Edit Details"));
+  // Cancelling the own value leaves the title empty, and the check says so.
+  ASSERT_TRUE(d().Tap("Mrs"));
+  ASSERT_TRUE(d().Tap("Your entry..."));
+  ASSERT_TRUE(d().Sees("Enter a custom value for this option"));
+  ASSERT_TRUE(d().Tap("Cancel"));
+  EXPECT_FALSE(d().Sees("Enter a custom value for this option"));
+  ASSERT_TRUE(d().Tap("Save Changes"));
+  EXPECT_TRUE(d().Sees("Please select a title."));
+  core::ClearDialogs();
+
+  d().TapAt(370, 296);
+  ASSERT_TRUE(d().Tap("Your entry..."));
+  ASSERT_TRUE(d().Type("Lady"));
+  ASSERT_TRUE(d().Tap("Continue"));
+  EXPECT_TRUE(d().Sees("Lady"));
+  home().ClearRequests();
+  SaveAndConfirm();
+  EXPECT_NE(Body("PersonalDetails_CoreUpdate").find("&txtTitle=Lady&"), std::string::npos);
+
+  ASSERT_TRUE(d().Tap("Edit Details"));
+  ASSERT_TRUE(d().Tap("Elm Street Surgery"));
+  home().ClearRequests();
+  ASSERT_TRUE(d().Tap("New entry..."));
+  EXPECT_EQ(d().Scene(), "contacts_add");
+  EXPECT_TRUE(Posts().empty()) << "nothing is saved on the way";
+}
+
 TEST_F(PersonalEditor, TheChecksStopTheSaveWithTheirMessageAndSendNothing) {
   struct Case {
     std::string field, typed, message;
