@@ -37,6 +37,8 @@ TourRegistrar rows({
     // and the photo wall of her notes.
     {.scene = "carePlan_Notes", .prepare = SeniorCarer},
     {.scene = "carePlan_NotesImages", .prepare = SeniorCarer},
+    // Edith's personal details on their tabs, read-only until edited.
+    {.scene = "carePlan_personalDetails2", .prepare = SeniorCarer},
 });
 
 }  // namespace

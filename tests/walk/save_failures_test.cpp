@@ -498,6 +498,107 @@ const std::vector<SaveRow>& Rows() {
        .command = "UpdateResPicture",
        .notice = "Your picture has been updated.",
        .filedQuery = "SELECT COUNT(*) FROM Picture WHERE ImageType = 'Resident'"},
+      // Edith Carr's personal details: the name she goes by (the core
+      // details, then the contacts as they were), and then her GP.
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Edit Details")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Edie"));
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("Eddie"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "PersonalDetails_CoreUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM ResidentDetails WHERE ClientID = 7 AND PreferKnownAs = 'Eddie'"},
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Edit Details")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Dr Colin Marsden"));
+             ASSERT_TRUE(d.Tap("Dr Leila Farah")) << Shown(d);
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "PersonalDetails_ContactsUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM ResidentDetails WHERE ClientID = 7 AND CAST(GPContactID AS INTEGER) = 613"},
+      // Her treatment guide, to see the notes.
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Medical")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Edit Details"));
+             ASSERT_TRUE(d.Tap("See Treatment Notes"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "PersonalDetails_MedicalUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM ResidentDetails WHERE ClientID = 7 AND CPDNR = '3'"},
+      // Her weight on admission, and then a new picture of her.
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Appearance")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Edit Details"));
+             ASSERT_TRUE(d.Tap("63"));
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("62.5"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "PersonalDetails_PersonalUpdate2",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM ResidentDetails WHERE ClientID = 7 AND Weight = '62.5'"},
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Appearance")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Edit Details"));
+             if (!d.Sees("Select file")) {
+               ASSERT_TRUE(d.Tap("clearPhoto.png"));
+             }
+             QueuePhoto(d);
+             ASSERT_TRUE(d.Tap("Select file"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "UpdateResPicture",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM Picture WHERE ImageType = 'Resident'"},
+      // Her favourite music, among the home's own fields.
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Further Information")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Edit Details"));
+             ASSERT_TRUE(d.Tap("Vera Lynn and brass bands"));
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("Glenn Miller"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "PersonalDetails_Custom2",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM ResidentDetails WHERE ClientID = 7 AND CustomField2 = 'Glenn Miller'"},
+      // Harold Baines's assessment: a new number for his wife.
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             core::State().AssessmentMode = 1;
+             core::State().ClientID = 5;
+             d.Open("emptyScene", platform::MakeParams({{"screenName", "carePlan_personalDetails2"}}));
+             ASSERT_TRUE(d.Tap("Assessment")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Edit Details"));
+             ASSERT_TRUE(d.Tap("01632 960274"));
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("01632 960999"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "Assessment_PersonalDetails_AssessmentUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '5' AND ContactNumber = '01632 960999'"},
       // One picture of a morning's baking, for Edith Carr.
       {.scene = "bulkPictureLoad",
        .fill =
@@ -993,8 +1094,13 @@ INSTANTIATE_TEST_SUITE_P(EverySave, SaveFailures,
                          [](const ::testing::TestParamInfo<std::tuple<size_t, size_t>>& info) {
                            // A test's name holds letters, digits and "_" only
                            // ("launcher.screen2_cloud" has a dot).
-                           std::string name =
-                               Rows()[std::get<0>(info.param)].scene + "_" + Failures()[std::get<1>(info.param)].name;
+                           // A scene that makes more than one save adds
+                           // the command.
+                           const SaveRow& row = Rows()[std::get<0>(info.param)];
+                           size_t sameScene = std::count_if(Rows().begin(), Rows().end(),
+                                                            [&](const SaveRow& r) { return r.scene == row.scene; });
+                           std::string name = row.scene + (sameScene > 1 ? "_" + row.command : "") + "_" +
+                                              Failures()[std::get<1>(info.param)].name;
                            for (char& c : name)
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            return name;
