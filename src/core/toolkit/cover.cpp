@@ -5,6 +5,14 @@
 namespace core {
 namespace {
 
+using platform::Color;
+
+// The dialog panel's face, outline and shadow.
+constexpr Color kPanelFace = platform::colors::kWhite;
+constexpr Color kPanelLine = Color::Rgb(203, 213, 225);
+constexpr Color kPanelShadow = Color::Rgb(3, 42, 68);
+constexpr double kPanelCorner = 14;
+
 struct Loading {
   platform::DisplayObject group, status;
 };
@@ -34,6 +42,25 @@ platform::DisplayObject FadeScreen(const FadeOptions& o) {
     group.Insert(text);
   }
   return group;
+}
+
+platform::DisplayObject DialogPanel(double x, double y, double width, double height) {
+  platform::DisplayObject panel = platform::NewGroup();
+  // The shadow: a few widening rims, fainter as they spread and a little
+  // lower than the panel, as if lit from above.
+  for (int i = 3; i >= 1; --i) {
+    double spread = 3.0 * i;
+    platform::DisplayObject rim =
+        platform::NewRoundedRect(x, y + 2 + i, width + spread, height + spread, kPanelCorner + spread / 2);
+    rim.SetFill(kPanelShadow.WithAlpha(0.05f * static_cast<float>(4 - i)));
+    panel.Insert(rim);
+  }
+  platform::DisplayObject face = platform::NewRoundedRect(x, y, width, height, kPanelCorner);
+  face.SetFill(kPanelFace).SetStroke(kPanelLine, 1);
+  face.OnTouch([](const platform::TouchEvent&) { return true; });
+  face.OnTap([](const platform::TouchEvent&) { return true; });
+  panel.Insert(face);
+  return panel;
 }
 
 platform::DisplayObject DisplayLoading() {
