@@ -123,6 +123,11 @@ void ScrollCore::Apply() {
     bar_.SetSize(kBarWidth, barH).SetPosition(options_.width - kBarWidth - 2, t * (h - barH));
   }
   if (hooks.scrolled) Invoke(hooks.scrolled);
+  if (options_.onMoved) {
+    auto moved = options_.onMoved;
+    Point at = Position();
+    Invoke([&] { moved(at); });
+  }
 }
 
 void ScrollCore::ShowBar(bool show) {

@@ -46,6 +46,9 @@ struct ScrollViewOptions {
   double topPadding = 0, bottomPadding = 0, leftPadding = 0, rightPadding = 0;
   bool hideScrollBar = false;
   std::function<void(const ScrollEvent&)> onScroll;
+  // Whenever the content moves, by a finger, momentum, the wheel or a
+  // scroll asked for, with its new offset (as in ScrollEvent::position).
+  std::function<void(const Point& position)> onMoved;
 };
 
 struct ScrollTarget {
