@@ -128,9 +128,12 @@ DEMO_AREA(multirecord) {
           entry.contains("command") && entry["command"].is_string() ? entry["command"].get<std::string>() : "";
       std::string params =
           entry.contains("params") && entry["params"].is_string() ? entry["params"].get<std::string>() : "";
-      std::string staff = entry.contains("additionalStaff") && entry["additionalStaff"].is_string()
-                              ? entry["additionalStaff"].get<std::string>()
-                              : "";
+      // A second carer named by GUID comes as a string, one named by staff
+      // id as a number.
+      std::string staff = !entry.contains("additionalStaff")             ? ""
+                          : entry["additionalStaff"].is_string()         ? entry["additionalStaff"].get<std::string>()
+                          : entry["additionalStaff"].is_number_integer() ? entry["additionalStaff"].dump()
+                                                                         : "";
       std::string result = RunRecord(r, db, command, params);
       db.Exec(R"(
         INSERT INTO MultiRecordBatchEntry (Position, Command, AdditionalStaff, Result, HandledAt)

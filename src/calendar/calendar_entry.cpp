@@ -280,9 +280,9 @@ class CalendarEntry final : public Screen {
 
   void AskRemove() {
     platform::Guard g = guard();
-    NativeReplaceQuestion("Remove Calendar Entry?", "Are you sure you want to remove this calendar entry?",
-                          [this, g](const DialogAnswer& a) {
-                            if (a.index != 1 || !platform::Alive(g)) return;
+    NativeReplaceQuestion(g, "Remove Calendar Entry?", "Are you sure you want to remove this calendar entry?",
+                          [this](const DialogAnswer& a) {
+                            if (a.index != 1) return;
                             Send(EntryRemoveData(draft_.calID, State().StaffIndex.Text()), "RemoveCalendarDetails");
                           });
   }

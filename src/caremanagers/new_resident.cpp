@@ -225,9 +225,9 @@ class NewResident final : public Screen {
       ShowSimpleAlert("Missing Information", *missing);
       return;
     }
-    NativeReplaceQuestion("Continue?", "Are you sure the information entered is correct?",
-                          [this, g = guard()](const DialogAnswer& a) {
-                            if (a.index == 1 && platform::Alive(g)) Post();
+    NativeReplaceQuestion(guard(), "Continue?", "Are you sure the information entered is correct?",
+                          [this](const DialogAnswer& a) {
+                            if (a.index == 1) Post();
                           });
   }
 
@@ -264,11 +264,10 @@ class NewResident final : public Screen {
   }
 
   void AskWhatNext() {
-    ShowSimpleQuestion("What do you want to do now?",
+    ShowSimpleQuestion(guard(), "What do you want to do now?",
                        "Would you like to complete a Care Review, view Personal Details, add another " + NounL() +
                            " or return to the Home Screen.",
-                       [this, g = guard()](const DialogAnswer& a) {
-                         if (!platform::Alive(g)) return;
+                       [this](const DialogAnswer& a) {
                          switch (a.button) {
                            case 1:
                              return CareReview();

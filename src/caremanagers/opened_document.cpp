@@ -14,9 +14,10 @@ bool IsBrowserAddress(const std::string& address) {
 }
 
 void OpenLibraryDocument(const platform::Guard& owner, const LibraryDocument& document) {
-  NativeReplaceQuestion("Open Document?", "Do you want to try and view the document " + document.DocumentName + "?",
+  NativeReplaceQuestion(owner, "Open Document?",
+                        "Do you want to try and view the document " + document.DocumentName + "?",
                         [owner, document](const DialogAnswer& answer) {
-                          if (answer.index != 1 || !platform::Alive(owner)) return;
+                          if (answer.index != 1) return;
                           MakeNetworkCall(owner,
                                           [document](const NetworkResponseEvent& e) {
                                             // Only the account marker counts: any other reply is taken as logged.

@@ -205,8 +205,8 @@ class ResidentEnd final : public Screen {
       ShowSimpleAlert("Missing Information", "Please choose the date.");
       return;
     }
-    NativeReplaceQuestion("Continue?", Worded(Kind.question), [this, g = guard()](const DialogAnswer& a) {
-      if (a.index == 1 && platform::Alive(g)) Post();
+    NativeReplaceQuestion(guard(), "Continue?", Worded(Kind.question), [this](const DialogAnswer& a) {
+      if (a.index == 1) Post();
     });
   }
 

@@ -141,10 +141,10 @@ class AddChecklistTask final : public Screen {
 
   void AskForPhoto(int n) {
     platform::Guard g = guard();
-    ShowSimpleQuestion(n == 1 ? "Please Select" : "Take or Load Photo",
+    ShowSimpleQuestion(g, n == 1 ? "Please Select" : "Take or Load Photo",
                        "Would you like to take a photo or load one from your photo library?",
-                       [this, g, n](const DialogAnswer& a) {
-                         if (!platform::Alive(g) || a.button == 3) return;
+                       [this, n](const DialogAnswer& a) {
+                         if (a.button == 3) return;
                          Slot& slot = slots_[n - 1];
                          State().CameraLoaded = 1;
                          auto done = [this, n](bool ok) {
@@ -178,9 +178,9 @@ class AddChecklistTask final : public Screen {
 
   void AskToRemove(int n) {
     platform::Guard g = guard();
-    ShowSimpleQuestion("Remove Photo?", "Are you sure you want to remove this photo?",
-                       [this, g, n](const DialogAnswer& a) {
-                         if (platform::Alive(g) && a.button == 1) ShowPlaceholder(slots_[n - 1]);
+    ShowSimpleQuestion(g, "Remove Photo?", "Are you sure you want to remove this photo?",
+                       [this, n](const DialogAnswer& a) {
+                         if (a.button == 1) ShowPlaceholder(slots_[n - 1]);
                        },
                        {"Remove Photo", "Cancel"});
   }
@@ -193,9 +193,9 @@ class AddChecklistTask final : public Screen {
     if (GetListValue(kPriorities).Text().empty())
       return ShowSimpleAlert("No Priority Selected", "You have not selected a priority.");
     platform::Guard g = guard();
-    ShowSimpleQuestion("Save Health Issue?", "Are you sure the information entered is correct?",
-                       [this, g](const DialogAnswer& a) {
-                         if (platform::Alive(g) && a.button == 1) Start();
+    ShowSimpleQuestion(g, "Save Health Issue?", "Are you sure the information entered is correct?",
+                       [this](const DialogAnswer& a) {
+                         if (a.button == 1) Start();
                        });
   }
 

@@ -78,6 +78,8 @@ void InstallEntry() {
   });
 }
 
+platform::Guard ProcessGuard() { return E().life.guard(); }
+
 void OpenFirstScreen() {
   auto& s = State();
   if (s.MainLoaded.Truthy()) return;

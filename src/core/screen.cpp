@@ -54,8 +54,8 @@ void Screen::ConfirmAndSave(SaveOptions options) {
   }
   std::string title = options.questionTitle, text = options.questionText;
   platform::Guard g = guard();
-  ShowSimpleQuestion(title, text, [this, g, options = std::move(options)](const DialogAnswer& a) mutable {
-    if (a.button == 1 && platform::Alive(g)) Post(std::move(options));
+  ShowSimpleQuestion(g, title, text, [this, options = std::move(options)](const DialogAnswer& a) mutable {
+    if (a.button == 1) Post(std::move(options));
   });
 }
 

@@ -130,16 +130,21 @@ class HealthIssueReview final : public HealthIssueScreen {
     DisplayObject number = platform::NewText({.text = "Issue Number " + Detail(16), .font = "Arial-Bold", .size = 16});
     number.SetAnchor(1, 0.5).SetPosition(950, 110);
     View().Insert(number);
-    // The issue's stored pictures; the save waits for those that are on
-    // their way, so that none is posted as removed.
+    // The issue's stored pictures, one download a slot. Only a slot that the
+    // issue says holds a picture shows what came; the others stay empty. The
+    // save waits for those that are on their way, so that none is posted as
+    // removed.
     std::string id = Detail(1);
+    if (!core::IsSafeServerId(id)) return Ready();
     for (int n = 1; n <= 3; ++n) {
-      if (Detail(16 + static_cast<size_t>(n)) != "1" || !core::IsSafeServerId(id)) continue;
-      Slot(n).Loading();
+      bool stored = Detail(16 + static_cast<size_t>(n)) == "1";
+      if (stored) Slot(n).Loading();
       std::string file = "image" + id + "-" + std::to_string(n) + ".jpg";
       platform::RemoveFile(file, platform::Folder::Temporary);
       Picture({.type = "Health", .id = id + "-" + std::to_string(n), .fileName = file, .siteCode = true, .fresh = true},
-              [this, n, file](const std::string& path) { Slot(n).Loaded(path.empty() ? "" : file); });
+              [this, n, file, stored](const std::string& path) {
+                if (stored) Slot(n).Loaded(path.empty() ? "" : file);
+              });
     }
     Ready();
   }
@@ -188,9 +193,9 @@ class HealthIssueReview final : public HealthIssueScreen {
       return refuse("No Treatment Plan Entered", "You must enter a treatement plan for this issue.");
     if (!PicturesReady()) return;
     platform::Guard g = guard();
-    core::NativeReplaceQuestion("Save Health Issue?", "Are you sure the information entered is correct?",
-                                [this, g](const core::DialogAnswer& a) {
-                                  if (platform::Alive(g) && a.index == 1) Send();
+    core::NativeReplaceQuestion(g, "Save Health Issue?", "Are you sure the information entered is correct?",
+                                [this](const core::DialogAnswer& a) {
+                                  if (a.index == 1) Send();
                                 });
   }
 

@@ -88,9 +88,9 @@ void IssueSlot::Touched() {
   platform::Guard owner = owner_;
   if (holds_ == Holds::Loading) return;
   if (holds_ != Holds::Nothing) {
-    core::ShowSimpleQuestion("Remove Photo?", "Are you sure you want to remove this photo?",
-                             [this, owner](const core::DialogAnswer& a) {
-                               if (platform::Alive(owner) && a.button == 1) Empty();
+    core::ShowSimpleQuestion(owner, "Remove Photo?", "Are you sure you want to remove this photo?",
+                             [this](const core::DialogAnswer& a) {
+                               if (a.button == 1) Empty();
                              },
                              {"Remove Photo", "Cancel"});
     return;
@@ -99,9 +99,8 @@ void IssueSlot::Touched() {
                                          ? std::vector<std::string>{"Take Photo", "Load Photo", "Advanced", "Cancel"}
                                          : std::vector<std::string>{"Take Photo", "Load", "Cancel"};
   core::ShowSimpleQuestion(
-      options_.questionTitle, "Would you like to take a photo or load one from your photo library?",
+      owner, options_.questionTitle, "Would you like to take a photo or load one from your photo library?",
       [this, owner](const core::DialogAnswer& a) {
-        if (!platform::Alive(owner)) return;
         if (options_.advanced && a.button == 3) {
           if (options_.onAdvanced) options_.onAdvanced();
           return;

@@ -160,9 +160,9 @@ class NewHealthIssue final : public HealthIssueScreen {
     if (dates_.empty())
       return refuse("No Date Available", "There is no date to record this against.  Please try again later.");
     platform::Guard g = guard();
-    core::NativeReplaceQuestion("Save Health Issue?", "Are you sure the information entered is correct?",
-                                [this, g](const core::DialogAnswer& a) {
-                                  if (platform::Alive(g) && a.index == 1) Send();
+    core::NativeReplaceQuestion(g, "Save Health Issue?", "Are you sure the information entered is correct?",
+                                [this](const core::DialogAnswer& a) {
+                                  if (a.index == 1) Send();
                                 });
   }
 

@@ -43,6 +43,7 @@ const recording::RecordShape kOutputShape = {
     .saveCommand = "SaveFluidOutput",
     .savedTitle = "Record Saved",
     .savedText = "Your urine output record has been saved.",
+    .savedAlert = true,
 };
 
 core::ChoiceList BagSizes() {

@@ -157,10 +157,10 @@ class TaskList final : public Screen {
       return ShowSimpleAlert("Biometrics Required.", "Please sign out using Tendwick Biometric.");
     if (method_ == "Facial Recognition")
       return ShowSimpleAlert("Facial Recognition Required.", "Please sign out using Tendwick Facial Recognition.");
-    NativeReplaceQuestion("Outstanding Tasks",
+    NativeReplaceQuestion(guard(), "Outstanding Tasks",
                           "You have outstanding tasks.  Are you sure you want to sign out of work?",
                           [this, g = guard()](const DialogAnswer& a) {
-                            if (a.index != 1 || !platform::Alive(g)) return;
+                            if (a.index != 1) return;
                             if (forcedReading_ == "1")
                               return TakeSignOutStep(SignOutStep::ReadMessages, SignOutFacts::Now(method_));
                             SendSignOut(g, [] { SignedOut(); });

@@ -216,7 +216,7 @@ class UserHome final : public Screen {
     if (showsGroup && !found) {
       s.HaltNav = Value();
       // Nothing else stops this sign-out: not tasks, messages or the site's way of signing out.
-      ShowSimpleQuestion("Tablet Locked to CSG", "This tablet is locked to a CSG you do not have access too.",
+      ShowSimpleQuestion(guard(), "Tablet Locked to CSG", "This tablet is locked to a CSG you do not have access too.",
                          [g = guard()](const DialogAnswer&) { SendSignOut(g, [] { ShowSignOutCompleted(); }); },
                          {"OK"});
       return;

@@ -142,18 +142,18 @@ platform::DisplayObject AdvancedImage::NewSaveButton() {
 void AdvancedImage::CheckSave() {
   if (Busy()) return;
   if (mode_ == 1) {
-    core::ShowSimpleQuestion("Save Your Picture",
+    core::ShowSimpleQuestion(guard(), "Save Your Picture",
                              "Are you sure you want to save this picture?  Once saved this screen will close and you "
                              "will be taken back to your previous screen.",
-                             [this, g = guard()](const core::DialogAnswer& a) {
-                               if (platform::Alive(g) && a.button == 1) SavePicture();
+                             [this](const core::DialogAnswer& a) {
+                               if (a.button == 1) SavePicture();
                              });
   } else {
-    core::ShowSimpleQuestion("Save Your Video",
+    core::ShowSimpleQuestion(guard(), "Save Your Video",
                              "Are you sure you want to save this video?  Once you have processed your video this "
                              "screen will be closed and you will be taken to the previous screen.",
-                             [this, g = guard()](const core::DialogAnswer& a) {
-                               if (platform::Alive(g) && a.button == 1) InitVideo();
+                             [this](const core::DialogAnswer& a) {
+                               if (a.button == 1) InitVideo();
                              });
   }
 }

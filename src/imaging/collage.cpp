@@ -80,11 +80,10 @@ void AdvancedImage::AskRelayout(std::function<void()> change) {
     InitNumPics();
     return;
   }
-  core::ShowSimpleQuestion("Modified Pictures",
+  core::ShowSimpleQuestion(guard(), "Modified Pictures",
                            "By changing the number of pictures you may lose pictures or picture formats you have "
                            "already loaded.  Is that OK?",
-                           [this, change = std::move(change), g = guard()](const core::DialogAnswer& a) {
-                             if (!platform::Alive(g)) return;
+                           [this, change = std::move(change)](const core::DialogAnswer& a) {
                              if (a.button == 1) {
                                change();
                                InitNumPics();

@@ -50,14 +50,30 @@ class ImageViewOverlay final : public core::Screen {
   void Request() {
     if (position_ < 1 || position_ > static_cast<int>(ids_.size())) return;
     std::string id = ids_[position_ - 1];
-    Fetch("GetNoteDetails", {id}, [this, id](const core::Rows& rows) {
+    FetchText("GetNoteDetails", {id}, [this, id](const std::string& reply) {
       core::State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
+      core::Rows rows = NoteRows(reply);
       if (rows.empty()) {
         Ready();
         return;
       }
       BuildPage(id, NoteDetails::From(rows[1]));
     });
+  }
+
+  // The note's details as the viewer reads them: a line end ("&#x0D;") is
+  // dropped, so that the note runs on as one text in its box.
+  static core::Rows NoteRows(std::string text) {
+    auto replaceAll = [&text](const std::string& from, const std::string& to) {
+      for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    };
+    replaceAll("&#x0D;", "");
+    replaceAll("&amp;", "&");
+    core::Rows rows;
+    for (const auto& row : core::split(platform::Unescape(text), core::kRowSeparator))
+      rows.Add(core::Row(core::split(row, core::kColumnSeparator)));
+    return rows;
   }
 
   void BuildPage(const std::string& id, const NoteDetails& note) {

@@ -45,9 +45,10 @@ void AdvancedImage::RemoveVideoMode() {
 
 void AdvancedImage::LoadVideo() {
   if (Busy()) return;
-  core::ShowSimpleQuestion("Take or Load Video", "Would you like to take a video or load one from your photo library?",
-                           [this, g = guard()](const core::DialogAnswer& a) {
-                             if (!platform::Alive(g) || a.button == 3) return;
+  core::ShowSimpleQuestion(guard(), "Take or Load Video",
+                           "Would you like to take a video or load one from your photo library?",
+                           [this](const core::DialogAnswer& a) {
+                             if (a.button == 3) return;
                              core::State().CameraLoaded = 1;
                              auto done = [this](const platform::VideoInfo& info) { OnVideoComplete(info); };
                              if (a.button == 1) {
@@ -112,9 +113,9 @@ void AdvancedImage::OnVideoComplete(const platform::VideoInfo& info) {
 
 void AdvancedImage::RemoveVideo() {
   if (Busy()) return;
-  core::ShowSimpleQuestion("Remove Video?", "Would you like to remove this video?",
-                           [this, g = guard()](const core::DialogAnswer& a) {
-                             if (!platform::Alive(g) || a.button != 1) return;
+  core::ShowSimpleQuestion(guard(), "Remove Video?", "Would you like to remove this video?",
+                           [this](const core::DialogAnswer& a) {
+                             if (a.button != 1) return;
                              ClearVideoInfo();
                              videoSave_.Remove();
                              ShowPlaceholder();

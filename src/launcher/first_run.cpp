@@ -83,10 +83,10 @@ class DeviceNaming final : public Screen {
     std::string name = name_.Text();
     if (!CheckDeviceName(name)) return;
     State().TabletName = UpperCase(name);
-    flow_->Register([](RegisterOutcome outcome, const std::string& reply) {
+    flow_->Register([this](RegisterOutcome outcome, const std::string& reply) {
       switch (outcome) {
         case RegisterOutcome::Registered:
-          ShowSimpleAlert("Registration Complete",
+          ShowSimpleAlert(guard(), "Registration Complete",
                           "Registration of this device has been completed.  The system will now restart.",
                           [](const DialogAnswer&) { LoadScreen("splash", {.effect = "slideUp", .time = 800}); });
           return;
@@ -94,7 +94,7 @@ class DeviceNaming final : public Screen {
         case RegisterOutcome::AutoRegistrationOff:
         case RegisterOutcome::Failed:
           // The code must be entered again.
-          ShowRegisterRefusal(outcome, reply, Restart);
+          ShowRegisterRefusal(guard(), outcome, reply, Restart);
           return;
         case RegisterOutcome::NameTaken:
         case RegisterOutcome::Unknown:

@@ -64,7 +64,12 @@ RegisterOutcome JudgeRegisterReply(const std::string& reply) {
   return RegisterOutcome::Unknown;
 }
 
-void ShowRegisterRefusal(RegisterOutcome outcome, const std::string& reply, std::function<void()> then) {
+void ShowRegisterRefusal(RegisterOutcome outcome, const std::string& reply) {
+  ShowRegisterRefusal(platform::Guard(), outcome, reply, nullptr);
+}
+
+void ShowRegisterRefusal(const platform::Guard& owner, RegisterOutcome outcome, const std::string& reply,
+                         std::function<void()> then) {
   DialogListener after = nullptr;
   if (then) after = [then = std::move(then)](const DialogAnswer&) { then(); };
   switch (outcome) {
@@ -72,19 +77,20 @@ void ShowRegisterRefusal(RegisterOutcome outcome, const std::string& reply, std:
       return;
     case RegisterOutcome::NameTaken:
       return ShowSimpleAlert(
-          kErrorRegistering,
+          owner, kErrorRegistering,
           "The device name you have chosen is not unique for this system.  Please chose another name.", after);
     case RegisterOutcome::OneTimeCodeInvalid:
-      return ShowSimpleAlert(kErrorRegistering, "The one time code used is not valid.", after);
+      return ShowSimpleAlert(owner, kErrorRegistering, "The one time code used is not valid.", after);
     case RegisterOutcome::AutoRegistrationOff:
-      return ShowSimpleAlert(kErrorRegistering,
+      return ShowSimpleAlert(owner, kErrorRegistering,
                              "Auto registration is not enabled and this device name is not awaiting registration.  "
                              "Speak to your Administrator.",
                              after);
     case RegisterOutcome::Failed:
-      return ShowSimpleAlert(kErrorRegistering, "The following error occurred during registraion: " + reply, after);
+      return ShowSimpleAlert(owner, kErrorRegistering, "The following error occurred during registraion: " + reply,
+                             after);
     case RegisterOutcome::Unknown:
-      return ShowSimpleAlert("Unkown Error", "There was an unkown error.  Please contact support.", after);
+      return ShowSimpleAlert(owner, "Unkown Error", "There was an unkown error.  Please contact support.", after);
   }
 }
 

@@ -68,7 +68,10 @@ VerifyOutcome JudgeVerifyReply(const std::string& reply, BusinessReply business)
 enum class RegisterOutcome { Registered, NameTaken, OneTimeCodeInvalid, AutoRegistrationOff, Failed, Unknown };
 RegisterOutcome JudgeRegisterReply(const std::string& reply);
 // The alert that answers a refused registration; `then` runs after "OK".
-void ShowRegisterRefusal(RegisterOutcome outcome, const std::string& reply, std::function<void()> then = nullptr);
+// `then` runs after "OK" while `owner` lives.
+void ShowRegisterRefusal(RegisterOutcome outcome, const std::string& reply);
+void ShowRegisterRefusal(const platform::Guard& owner, RegisterOutcome outcome, const std::string& reply,
+                         std::function<void()> then);
 
 // The code or name upper-cased, as the settings keep it.
 std::string UpperCase(std::string text);

@@ -1,5 +1,6 @@
 #include "launcher/sign_out.h"
 
+#include "core/entry.h"
 #include "core/link/server_link.h"
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
@@ -95,7 +96,10 @@ std::string SignOutCompletedText(const std::string& staffName, const std::string
 }
 
 void ShowSignOutCompleted() {
-  ShowSimpleAlert("Sign Out Completed", SignOutCompletedText(State().StaffName.Text(), NowTimeText().substr(0, 5)),
+  // Finishing the sign-out belongs to the process, not to the screen that
+  // asked for it: the person is signed in on the device until the OK.
+  ShowSimpleAlert(ProcessGuard(), "Sign Out Completed",
+                  SignOutCompletedText(State().StaffName.Text(), NowTimeText().substr(0, 5)),
                   [](const DialogAnswer&) { CompleteSignOutFinish(); });
 }
 

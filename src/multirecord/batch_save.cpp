@@ -1,8 +1,10 @@
 #include "multirecord/batch_save.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -26,6 +28,19 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
   if (what.empty()) return;
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
     text.replace(at, what.size(), with);
+}
+
+// The second carer's id as the selector gave it: a whole number as a JSON
+// number, a text as a string. Nothing for none.
+std::optional<Json> StaffJson(const platform::Value& staff) {
+  if (staff.IsNumber()) {
+    double n = *staff.Number();
+    if (std::trunc(n) == n && std::fabs(n) <= 9007199254740992.0) return Json(static_cast<long long>(n));
+    return Json(n);
+  }
+  if (staff.IsBool()) return Json(staff.Flag());
+  if (staff.Text().empty()) return std::nullopt;
+  return Json(staff.Text());
 }
 
 bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
@@ -89,7 +104,7 @@ std::string BatchJson(const std::vector<BatchEntry>& entries) {
   Json monitoring = Json::array();
   for (const BatchEntry& e : entries) {
     Json entry = {{"id", e.id}, {"command", e.command}, {"params", e.params}};
-    if (!e.additionalStaff.empty()) entry["additionalStaff"] = e.additionalStaff;
+    if (auto staff = StaffJson(e.additionalStaff)) entry["additionalStaff"] = *staff;
     monitoring.push_back(entry);
   }
   // A byte that is no UTF-8 (a form may escape any byte) is replaced rather

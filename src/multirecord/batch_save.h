@@ -18,8 +18,8 @@ namespace multirecord {
 struct BatchEntry {
   int id = 0;  // the record's position in the list from 1
   std::string command;
-  std::string params;  // the stored body unescaped once
-  std::string additionalStaff;
+  std::string params;               // the stored body unescaped once
+  platform::Value additionalStaff;  // as chosen: a number stays a number
 };
 
 struct BatchUpload {

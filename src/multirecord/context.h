@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/state/session.h"
+#include "platform/value.h"
 
 namespace multirecord {
 
@@ -59,7 +60,7 @@ void AddExtraAreas(MultiRecordClientData& data, const std::vector<RecordingArea>
 struct PendingRecord {
   RecordingArea source;
   std::string description, imagePath;
-  std::string additionalStaff;      // the second carer's staff id; "" for none
+  platform::Value additionalStaff;  // the second carer's staff id as chosen; empty for none
   std::vector<std::string> images;  // files in the temporary folder, in the order added
   // What the link would have sent.
   std::string command, body;

@@ -325,7 +325,7 @@ class Fluid final : public RecordingForm {
     // The amount starts at 0 once the slider has been drawn.
     platform::After(guard(), 50, [this] { slider_->SetFraction(0); });
     if (facts_.useThickener)
-      core::ShowSimpleAlert("Monitoring Note", "A thickener value is required for this Fluid Intake record.", nullptr,
+      core::ShowSimpleAlert("Monitoring Note", "A thickener value is required for this Fluid Intake record.",
                             {.canAppend = true});
   }
 

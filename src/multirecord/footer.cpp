@@ -98,7 +98,7 @@ void MultiRecordFooter::Build() {
                                        }});
       view_.Insert(staffField_->View());
       core::ShowSimpleAlert("Additional Staff Member Required",
-                            "Please note, this monitoring area must be completed with another staff member.", nullptr,
+                            "Please note, this monitoring area must be completed with another staff member.",
                             {.canAppend = true});
     }
   }
@@ -146,7 +146,7 @@ void MultiRecordFooter::AskForStaff() {
              if (!platform::Alive(alive)) return;
              MultiRecordContext* c = CurrentContext();
              if (!c || !c->pendingRecord) return;
-             c->pendingRecord->additionalStaff = row.value.Text();
+             c->pendingRecord->additionalStaff = row.value;
              staffField_->SetText(row.text.Text());
              staffPassed_ = true;
              Evaluate();
@@ -191,7 +191,7 @@ void MultiRecordFooter::QrReply(bool failed, const std::string& reply) {
     }
     // Alone nobody else hears of it: say so, and ask again after OK.
     platform::Guard alive = life_.guard();
-    core::ShowSimpleAlert("Network Connection Error",
+    core::ShowSimpleAlert(alive, "Network Connection Error",
                           "There seems to be a problem connecting to Tendwick.  Please try again.",
                           [this, alive](const core::DialogAnswer&) {
                             if (platform::Alive(alive)) CheckQr();
@@ -221,7 +221,7 @@ void MultiRecordFooter::QrReply(bool failed, const std::string& reply) {
   core::ShowSimpleAlert("QR Scan Required",
                         "Please note, for this area of monitoring you are required to scan the " +
                             State().ResidentPluralL.Text() + " QR Code.",
-                        nullptr, {.canAppend = true});
+                        {.canAppend = true});
 }
 
 std::string MultiRecordFooter::ClientIdForScan() const {

@@ -114,7 +114,7 @@ class MultiRecordScreen final : public core::Screen {
     if (!e.isError) data = ReadClientData(e.response);
     if (!data) {
       core::ShowSimpleAlert(
-          "An error has occured",
+          guard(), "An error has occured",
           "There was an error loading this " + State().ResidentNoun.Text() + ". Please try again or contact support.",
           [](const core::DialogAnswer&) {
             State().HaltNav = platform::Value();
@@ -234,8 +234,7 @@ class MultiRecordScreen final : public core::Screen {
 
   void Failed(const std::string& text) {
     platform::Guard alive = life_.guard();
-    core::ShowSimpleAlert("An error has occured", text, [this, alive](const core::DialogAnswer&) {
-      if (!platform::Alive(alive)) return;
+    core::ShowSimpleAlert(alive, "An error has occured", text, [this](const core::DialogAnswer&) {
       CloseForm();
       if (component_) component_->ClearCurrentTask();
       State().HaltNav = platform::Value();

@@ -2,8 +2,6 @@
 // one row a cream of a resident, a date with its part of the day, and one
 // comment from the home's list, posted as a form. Each row's information
 // button shows the cream's details and where it goes.
-#include <cctype>
-
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/buttons.h"
@@ -61,14 +59,6 @@ const BulkShape kCream = {
     .savedText = "Your cream application records have been saved.",
 };
 
-// The part of the day goes as the home sent it, unless it holds what could
-// start a field of its own.
-std::string Plain(const std::string& key, const std::string& value) {
-  for (unsigned char c : value)
-    if (!std::isalnum(c) && c != '-' && c != '_') return Field(key, value);
-  return key + "=" + value;
-}
-
 class Cream final : public BulkRecordScreen {
  public:
   Cream() : BulkRecordScreen(kCream) {}
@@ -117,6 +107,8 @@ class Cream final : public BulkRecordScreen {
   std::string SaveData() const override {
     const BulkDate& date = *ChosenDate();
     return Number("StaffIndex", State().StaffIndex.Text()) + "&" + Field("DateValue", date.DateValue) + "&" +
+           // The part of the day goes as the home sent it ("Early AM"); one
+           // that could add a field of its own is escaped.
            Plain("DateWhen", date.When) + "&" + Field("Comment", CommentChosen()) + "&MCID=" + TickedIds(Residents());
   }
 

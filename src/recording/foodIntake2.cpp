@@ -143,9 +143,9 @@ class FoodIntake2 final : public core::Screen {
     std::string record = entries_[*ticked].PKIndex;
     platform::Guard g = guard();
     core::NativeReplaceQuestion(
-        "Remove Food Entry Record?", "Are you sure you want to remove this record?",
-        [this, g, record](const core::DialogAnswer& answer) {
-          if (!platform::Alive(g) || answer.index != 1) return;
+        g, "Remove Food Entry Record?", "Are you sure you want to remove this record?",
+        [this, record](const core::DialogAnswer& answer) {
+          if (answer.index != 1) return;
           FetchText("RemoveFoodIntake", {State().StaffIndex.Text(), record}, [this](const std::string& reply) {
             if (reply.find("SUCCESS") == std::string::npos)
               return core::ShowSimpleAlert("unknown Error",

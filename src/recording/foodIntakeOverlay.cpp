@@ -232,9 +232,9 @@ class FoodIntakeOverlay final : public core::Screen {
     s.HaltNav = Value();
     s.RecordsChanged = 1;
     core::ShowToast2("Food Intake for " + name + " saved successfully!", "");
-    core::NativeReplaceQuestion("Use Meal Again", "Would you like to use this meal description again?",
-                                [this, g](const core::DialogAnswer& answer) {
-                                  if (platform::Alive(g) && answer.index != 1) core::SetMultiLineText(description_, "");
+    core::NativeReplaceQuestion(g, "Use Meal Again", "Would you like to use this meal description again?",
+                                [this](const core::DialogAnswer& answer) {
+                                  if (answer.index != 1) core::SetMultiLineText(description_, "");
                                 });
   }
 

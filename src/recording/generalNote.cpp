@@ -538,10 +538,10 @@ class GeneralNote final : public core::Screen {
     if (ticked > 1 && slot_.holds() != PictureSlot::Holds::Nothing) {
       platform::Guard g = guard();
       core::ShowSimpleQuestion(
-          "Are you sure?",
+          g, "Are you sure?",
           "The photo you have loaded will be applied to ALL selected residents.  Are you sure this is right?",
-          [this, g](const core::DialogAnswer& a) {
-            if (platform::Alive(g) && a.button == 1) StartSave();
+          [this](const core::DialogAnswer& a) {
+            if (a.button == 1) StartSave();
           });
       return;
     }
@@ -625,9 +625,8 @@ class GeneralNote final : public core::Screen {
       return;
     }
     platform::Guard g = guard();
-    core::ShowSimpleQuestion("Records Saved", "Would you like to record another note?",
-                             [this, g](const core::DialogAnswer& a) {
-                               if (!platform::Alive(g)) return;
+    core::ShowSimpleQuestion(g, "Records Saved", "Would you like to record another note?",
+                             [this](const core::DialogAnswer& a) {
                                if (a.button == 1) return AnotherNote();
                                Ready();
                                core::GoBack();

@@ -78,10 +78,10 @@ void PictureSlot::Touched() {
   if (options_.mayAct && !options_.mayAct()) return;
   platform::Guard owner = owner_;
   if (holds_ == Holds::Nothing) {
-    core::ShowSimpleQuestion("Take or Load Photo",
+    core::ShowSimpleQuestion(owner, "Take or Load Photo",
                              "Would you like to take a photo or load one from your photo library?",
                              [this, owner](const core::DialogAnswer& a) {
-                               if (!platform::Alive(owner) || a.button > 2) return;
+                               if (a.button > 2) return;
                                std::string name = FileName(".jpg");
                                auto done = [this, name](bool ok) {
                                  core::State().CameraLoaded = platform::Value();
@@ -100,10 +100,10 @@ void PictureSlot::Touched() {
   }
   bool video = holds_ == Holds::Video;
   core::NativeReplaceQuestion(
-      video ? "Remove Video?" : "Remove Photo?",
+      owner, video ? "Remove Video?" : "Remove Photo?",
       video ? "Are you sure you want to remove this video?" : "Are you sure you want to remove this photo?",
-      [this, owner](const core::DialogAnswer& a) {
-        if (platform::Alive(owner) && a.index == 1) Empty();
+      [this](const core::DialogAnswer& a) {
+        if (a.index == 1) Empty();
       });
 }
 

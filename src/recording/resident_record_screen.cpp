@@ -208,9 +208,8 @@ void ResidentRecordScreen::Save() {
   if (shape_.question.title.empty()) return PostRecord();
   Asking(true);
   platform::Guard g = guard();
-  core::NativeReplaceQuestion(Worded(shape_.question.title), Worded(shape_.question.text),
-                              [this, g](const core::DialogAnswer& answer) {
-                                if (!platform::Alive(g)) return;
+  core::NativeReplaceQuestion(g, Worded(shape_.question.title), Worded(shape_.question.text),
+                              [this](const core::DialogAnswer& answer) {
                                 Asking(false);
                                 if (answer.index == 1) PostRecord();
                               });
@@ -223,12 +222,14 @@ void ResidentRecordScreen::PostRecord() {
   ConfirmAndSave({.command = shape_.saveCommand,
                   .postData = SaveFields(*form_),
                   .successWords = {shape_.successWord},
-                  .savedTitle = shape_.savedTitle,
+                  .savedTitle = shape_.savedAlert ? "" : shape_.savedTitle,
                   .savedText = Worded(shape_.savedText),
                   .goBack = shape_.afterSave.empty(),
                   .onSaved =
-                      [halts, next = shape_.afterSave](const std::string&) {
+                      [halts, next = shape_.afterSave, alert = shape_.savedAlert ? shape_.savedTitle : "",
+                       text = Worded(shape_.savedText)](const std::string&) {
                         if (halts) State().HaltNav = platform::Value();
+                        if (!alert.empty()) core::ShowSimpleAlert(alert, text);
                         if (!next.empty())
                           core::LoadScreen(next, {.effect = "slideLeft", .time = 800, .skipPush = true});
                       },

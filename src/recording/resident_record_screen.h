@@ -69,6 +69,8 @@ struct RecordShape {
   std::string successWord = "SUCCESS";
   std::string savedTitle = "Records Saved";
   std::string savedText;
+  // The saved notice is an alert to be closed rather than a short notice.
+  bool savedAlert = false;
   // The screen opened after a save, sliding in and with no way back to
   // this one, in place of the step back; "" steps back.
   std::string afterSave;

@@ -222,9 +222,9 @@ class BulkPictureLoad final : public Screen {
 
   void AskForPicture(int n) {
     platform::Guard g = guard();
-    ShowSimpleQuestion("Take or Load Photo", "Would you like to take a photo or load one from your photo library?",
-                       [this, g, n](const DialogAnswer& a) {
-                         if (!platform::Alive(g) || a.button == 3) return;
+    ShowSimpleQuestion(g, "Take or Load Photo", "Would you like to take a photo or load one from your photo library?",
+                       [this, n](const DialogAnswer& a) {
+                         if (a.button == 3) return;
                          std::string file = "imagetmp" + std::to_string(n) + ".jpg";
                          auto done = [this, n, file](bool ok) {
                            State().CameraLoaded = platform::Value();
@@ -250,9 +250,9 @@ class BulkPictureLoad final : public Screen {
     platform::Guard g = guard();
     sec.frame.OnTouch([this, n, g](const platform::TouchEvent& e) {
       if (e.phase != platform::TouchPhase::Ended || State().NetworkCallOn.Truthy()) return true;
-      NativeReplaceQuestion("Remove Photo?", "Are you sure you want to remove this photo?",
-                            [this, n, g](const DialogAnswer& a) {
-                              if (platform::Alive(g) && a.index == 1) ShowPlaceholder(n);
+      NativeReplaceQuestion(g, "Remove Photo?", "Are you sure you want to remove this photo?",
+                            [this, n](const DialogAnswer& a) {
+                              if (a.index == 1) ShowPlaceholder(n);
                             });
       return true;
     });
@@ -261,9 +261,8 @@ class BulkPictureLoad final : public Screen {
 
   void AskCopy(int n) {
     platform::Guard g = guard();
-    ShowSimpleQuestion("How do you want to copy this section?", "You can choose how you want to copy this section.",
-                       [this, g, n](const DialogAnswer& a) {
-                         if (!platform::Alive(g)) return;
+    ShowSimpleQuestion(g, "How do you want to copy this section?", "You can choose how you want to copy this section.",
+                       [this, n](const DialogAnswer& a) {
                          for (int to = 1; to <= kSections; ++to) {
                            bool copy = (a.button == 1 && to == n + 1) || (a.button == 2 && to > n) ||
                                        (a.button == 3 && to != n);

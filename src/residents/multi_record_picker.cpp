@@ -120,7 +120,8 @@ class MultiRecordPicker final : public Screen {
     }
     auto list = ReadResidentList(e.response);
     if (!list) {
-      ShowSimpleAlert("Download Error", "There was a problem retreiving information for this page. Please try again",
+      ShowSimpleAlert(guard(), "Download Error",
+                      "There was a problem retreiving information for this page. Please try again",
                       [this](const DialogAnswer&) {
                         if (list_.clients.empty()) NoneFound();
                       });
@@ -302,19 +303,25 @@ class MultiRecordPicker final : public Screen {
     circle.SetFill(ring);
     tile.Insert(circle);
     if (IsPlainServerId(r.id)) {
-      std::string path =
-          platform::PathOf(PictureCacheName({.type = "Resident2", .id = r.id}), platform::Folder::Temporary);
-      if (pictures_.count(r.id) ||
-          platform::FileExists(PictureCacheName({.type = "Resident2", .id = r.id}), platform::Folder::Temporary)) {
+      std::string file = PictureCacheName({.type = "Resident2", .id = r.id});
+      std::string path = platform::PathOf(file, platform::Folder::Temporary);
+      if (pictures_.count(r.id) || platform::FileExists(file, platform::Folder::Temporary)) {
         pictures_.insert(r.id);
         tile.Insert(Portrait(path));
       } else {
         std::string id = r.id;
         DisplayObject t = tile;
-        DownloadPicture(guard(), {.type = "Resident2", .id = id}, [this, id, t](bool, const std::string& p) mutable {
-          pictures_.insert(id);
-          if (t.Exists() && platform::ReadPath(p)) t.Insert(Portrait(p));
-        });
+        // Asked for in the name of the site GUID as it stands, empty or not.
+        DownloadPicture(guard(),
+                        {.type = "Resident2",
+                         .id = id,
+                         .siteGuid = State().SiteGUID.Text(),
+                         .fileName = file,
+                         .siteGuidAlways = true},
+                        [this, id, t](bool, const std::string& p) mutable {
+                          pictures_.insert(id);
+                          if (t.Exists() && platform::ReadPath(p)) t.Insert(Portrait(p));
+                        });
       }
     }
     if (r.urgentIssues > 0 || r.outstandingIssues > 0) {

@@ -97,9 +97,9 @@ class ResidentPicture final : public Screen {
 
   void AskForPicture() {
     platform::Guard g = guard();
-    ShowSimpleQuestion("Take or Load Photo", "Would you like to take a photo or load one from your photo library?",
-                       [this, g](const DialogAnswer& a) {
-                         if (!platform::Alive(g) || a.button == 3) return;
+    ShowSimpleQuestion(g, "Take or Load Photo", "Would you like to take a photo or load one from your photo library?",
+                       [this](const DialogAnswer& a) {
+                         if (a.button == 3) return;
                          std::string file = "imageNew" + id_ + "_" + std::to_string(counter_ + 1) + ".jpg";
                          auto done = [this, file](bool ok) {
                            State().CameraLoaded = platform::Value();

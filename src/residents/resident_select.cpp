@@ -101,7 +101,7 @@ class ResidentSelect final : public PickerScreen {
   void OnRows(const std::string&) override {
     if (rows_.empty()) {
       Ready();
-      ShowSimpleAlert("No Active " + State().ResidentPlural.Text(),
+      ShowSimpleAlert(guard(), "No Active " + State().ResidentPlural.Text(),
                       "We are currently not monitoring any residents for " + picker_.MonDescription + ".",
                       [](const DialogAnswer&) { GoBack(); });
       return;

@@ -148,7 +148,8 @@ class ResidentSelectImages2 final : public PickerScreen {
         platform::Soon(guard(), [this, generation] { PictureDone(generation); });
         continue;
       }
-      CachedPicture(guard(), {.type = "Resident2", .id = row.ClientGuid, .siteGuid = row.SiteGuid},
+      CachedPicture(guard(),
+                    {.type = "Resident2", .id = row.ClientGuid, .siteGuid = row.SiteGuid, .siteGuidAlways = true},
                     [this, i, generation](const std::string& path) {
                       if (generation == generation_ && i < paths_.size()) paths_[i] = path;
                       PictureDone(generation);

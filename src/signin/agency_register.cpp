@@ -80,9 +80,9 @@ class AgencyRegister final : public core::Screen {
         return;
       }
     }
-    core::ShowSimpleQuestion("Continue?", "Are you sure the information entered is correct?",
-                             [this, g = guard()](const core::DialogAnswer& a) {
-                               if (a.button == 1 && platform::Alive(g)) Post();
+    core::ShowSimpleQuestion(guard(), "Continue?", "Are you sure the information entered is correct?",
+                             [this](const core::DialogAnswer& a) {
+                               if (a.button == 1) Post();
                              });
   }
 

@@ -38,7 +38,7 @@ class AutoLogin final : public core::Screen {
     } else if (text == "Need Upgrade") {
       Refuse("Need Upgrade", "This version of Tendwick Mobile needs to be upgraded.");
     } else if (Verdict verdict = signin::Judge(reply); verdict != Verdict::Accepted) {
-      ShowRefusal(verdict, OpenPad());
+      ShowRefusal(guard(), verdict, OpenPad());
     } else {
       auto& s = core::State();
       s.StaffIndex = reply[1];
@@ -47,12 +47,13 @@ class AutoLogin final : public core::Screen {
     }
   }
 
-  void Refuse(const std::string& title, const std::string& text) { core::ShowSimpleAlert(title, text, OpenPad()); }
+  void Refuse(const std::string& title, const std::string& text) {
+    core::ShowSimpleAlert(guard(), title, text, OpenPad());
+  }
 
   // Once the alert is closed, the PIN pad of the site's length.
   core::DialogListener OpenPad() {
-    return [g = guard()](const core::DialogAnswer&) {
-      if (!platform::Alive(g)) return;
+    return [](const core::DialogAnswer&) {
       core::LoadScreen(PinPadScene(SitePinLength()),
                        {.effect = "slideLeft",
                         .params = platform::MakeParams({{"paramData1", 0}, {"paramData2", "None"}}),

@@ -222,11 +222,11 @@ void FaceTerminal::OlderFaceCheckReply(const std::string& text) {
   auto skip = platform::ParseNumber(faceNoMatchSkip_);
   if (skip && *skip != 0) {
     int attempt = attempt_;
-    core::ShowSimpleAlert("No Face Match",
+    core::ShowSimpleAlert(guard(), "No Face Match",
                           "The face has not been matched, but your employer has allowed you to skip this check.",
-                          [this, attempt, g = guard()](const core::DialogAnswer&) {
+                          [this, attempt](const core::DialogAnswer&) {
                             // The skip completes at once: no second comparison.
-                            if (platform::Alive(g) && attempt == attempt_) Matched();
+                            if (attempt == attempt_) Matched();
                           });
     return;
   }

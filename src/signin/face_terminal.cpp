@@ -82,11 +82,10 @@ void FaceTerminal::TakeSettings(const std::string& reply) {
     Ready();
     std::string pad = kind_.pinPad;
     core::ShowSimpleAlert(
-        "Facial Recognition Not Configured",
+        guard(), "Facial Recognition Not Configured",
         "You need to set your Tendwick System to use Facial Recognition.  Ask your System Administrator to help you "
         "with this or contact Tendwick.",
-        [pad, g = guard()](const core::DialogAnswer&) {
-          if (!platform::Alive(g)) return;
+        [pad](const core::DialogAnswer&) {
           core::LoadScreen(pad, {.effect = "slideLeft",
                                  .params = platform::MakeParams({{"paramData1", 0}, {"paramData2", "None"}})});
         });
@@ -214,11 +213,11 @@ void FaceTerminal::ConsentReply(const std::string& text) {
     }
   } else if (required == true && processed == true && consented == false) {
     int attempt = attempt_;
-    core::ShowSimpleAlert("Consent Not Given",
+    core::ShowSimpleAlert(guard(), "Consent Not Given",
                           "You have refused consent for us to use your face to confirm your identity.  We are using "
                           "your pin number only for identification check.",
-                          [this, attempt, g = guard()](const core::DialogAnswer&) {
-                            if (platform::Alive(g) && attempt == attempt_) FaceCheckReply("100");
+                          [this, attempt](const core::DialogAnswer&) {
+                            if (attempt == attempt_) FaceCheckReply("100");
                           });
   } else if ((required == true && processed == true && consented == true) || required == false) {
     FaceStep();

@@ -174,7 +174,7 @@ class LoginPad : public core::Screen {
   void AskOffline() {
     std::string name = core::LoginOfflineName();
     core::ShowSimpleQuestion(
-        "Working Offline",
+        guard(), "Working Offline",
         "This device is currently working offline and is locked to the user " + (name.empty() ? "Unknown" : name) +
             ".  This user must enter their pin number for the device to be unlocked. Alternatively you can enter "
             "the Override code to bypass this.",

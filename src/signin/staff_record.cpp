@@ -61,18 +61,22 @@ Verdict Judge(const ReplyFields& reply, size_t idField) {
   return Verdict::Accepted;
 }
 
-void ShowAccountAlert(core::DialogListener onClose) {
-  core::ShowSimpleAlert("Account Not Active",
+void ShowAccountAlert() { ShowAccountAlert(platform::Guard(), nullptr); }
+
+void ShowAccountAlert(const platform::Guard& owner, core::DialogListener onClose) {
+  core::ShowSimpleAlert(owner, "Account Not Active",
                         "Your account is not active.  Please check with your administrator with regards access "
                         "through the Tendwick Portal.",
                         std::move(onClose));
 }
 
-void ShowRefusal(Verdict verdict, core::DialogListener onClose) {
+void ShowRefusal(Verdict verdict) { ShowRefusal(platform::Guard(), verdict, nullptr); }
+
+void ShowRefusal(const platform::Guard& owner, Verdict verdict, core::DialogListener onClose) {
   if (verdict == Verdict::AccountNotActive) {
-    ShowAccountAlert(std::move(onClose));
+    ShowAccountAlert(owner, std::move(onClose));
   } else if (verdict == Verdict::Malformed) {
-    core::ShowSimpleAlert("Sign In Error",
+    core::ShowSimpleAlert(owner, "Sign In Error",
                           "The answer from the server could not be read, so nobody has been signed in.  Please try "
                           "again or contact support.",
                           std::move(onClose));

@@ -47,7 +47,9 @@ enum class Verdict { Accepted, AccountNotActive, Malformed };
 // `idField`.
 Verdict Judge(const ReplyFields& reply, size_t idField = 1);
 // The account alert, or the fixed alert of a reply that cannot be read.
-void ShowRefusal(Verdict verdict, core::DialogListener onClose = nullptr);
+// With a listener, `owner` hears the "OK" while it lives.
+void ShowRefusal(Verdict verdict);
+void ShowRefusal(const platform::Guard& owner, Verdict verdict, core::DialogListener onClose);
 
 // The PIN pads' refusals that are not the account's: a wrong PIN, a fob
 // that matches nobody, a client too old for the server. Shows the alert
@@ -71,7 +73,8 @@ void FillSignedInStaff(StaffSource source, const ReplyFields& reply);
 void ClearSignedInStaff();
 
 // "Account Not Active" and its text, shown for a reply with "User Not Active".
-void ShowAccountAlert(core::DialogListener onClose = nullptr);
+void ShowAccountAlert();
+void ShowAccountAlert(const platform::Guard& owner, core::DialogListener onClose);
 // The local time as HH:MM on the 24-hour clock.
 std::string ClockTime();
 

@@ -28,6 +28,20 @@ std::string Field(const nlohmann::json& o, const char* key) {
   return it->dump();
 }
 
+// A staff member's id keeps its kind: the batch save hands it on as chosen.
+// A whole number beyond what a double holds exactly stays text.
+platform::Value Id(const nlohmann::json& o) {
+  constexpr long long kExact = 1LL << 53;
+  auto it = o.find("id");
+  if (it != o.end() && it->is_number_integer()) {
+    bool exact = it->is_number_unsigned() ? it->get<unsigned long long>() <= static_cast<unsigned long long>(kExact)
+                                          : it->get<long long>() >= -kExact && it->get<long long>() <= kExact;
+    if (exact) return it->get<long long>();
+  }
+  if (it != o.end() && it->is_number_float()) return it->get<double>();
+  return Field(o, "id");
+}
+
 // The pictures of one selector: files already cached show at once, the
 // others are fetched once each, and every row on show that waits for one
 // gets it when it comes.
@@ -127,7 +141,7 @@ ChoiceList StaffRowsFromReply(const std::string& reply) {
   if (parsed.is_discarded() || !parsed.is_array()) return rows;
   for (const auto& staff : parsed) {
     if (!staff.is_object()) continue;
-    rows.push_back({Field(staff, "id"), Field(staff, "name"), Field(staff, "Role")});
+    rows.push_back({Id(staff), Field(staff, "name"), Field(staff, "Role")});
   }
   return rows;
 }

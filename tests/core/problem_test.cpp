@@ -46,6 +46,23 @@ TEST_F(Problem, ASoftwareFailureIsReportedOnceWithItsReference) {
   EXPECT_EQ(drive_->Home()->RequestsFor("LogSupportIssue").size(), 1u);
 }
 
+// The page's parameters follow the details on one line, each " [key]->value",
+// and the screens of the back stack come straight after.
+TEST_F(Problem, TheReportCarriesThePageParametersOnOneLine) {
+  OpenWith(platform::MakeParams({{"eventError", "x"}, {"httpWork", 0}, {"callType", ""}, {"screen", "s"}}));
+  ASSERT_TRUE(drive_->Tap("Report This Error"));
+  auto posts = drive_->Home()->RequestsFor("LogSupportIssue");
+  ASSERT_EQ(posts.size(), 1u);
+  std::string trace;
+  for (const auto& entry : State().BackStructure) trace += entry.ScreenName + ";";
+  const std::string comments = posts[0].Field("Comments");
+  const std::string details = "\r\nx\r\nInternet Issue: No\r\nCall Type: \r\nCurrent Screen: s\r\n";
+  size_t at = comments.find(details);
+  ASSERT_NE(at, std::string::npos) << comments;
+  EXPECT_EQ(comments.substr(at + details.size()),
+            "\nPage Params:  [callType]-> [eventError]->x [httpWork]->0 [screen]->s\n###BACK TRACE###:" + trace);
+}
+
 TEST_F(Problem, ARefusedReportCanBeSentAgain) {
   drive_->Home()->Script("LogSupportIssue", {.text = "ERROR", .times = 1});
   OpenWith(nullptr);

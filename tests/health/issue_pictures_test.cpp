@@ -3,6 +3,8 @@
 // be had, and ids from the home that are no plain names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/state/session.h"
 #include "platform/app.h"
 #include "platform/files.h"
@@ -45,17 +47,45 @@ class IssuePictures : public HealthTest {
     drive_->TapAt(kSlotX, kSlotY);
     ASSERT_TRUE(drive_->Tap("Take Photo"));
   }
-  // The issue has a stored picture 1 (any small JPEG of the home's will do).
-  void StorePicture(const std::string& issue) {
+  // The issue has a stored picture in this slot (any small JPEG of the
+  // home's will do).
+  void StorePicture(const std::string& issue, int slot = 1) {
     drive_->Home()->Query(R"(
       INSERT INTO Picture (ImageType, ImageID, StaffIndex, FormGuid, CompressionRate, SiteCode, DeviceName,
                            ContentType, Bytes, SavedAt)
-      SELECT 'Health', ?1 || '-1', StaffIndex, FormGuid, CompressionRate, SiteCode, DeviceName, ContentType, Bytes,
-             SavedAt FROM Picture WHERE ImageType = 'BodyMap' AND ImageID = '7')",
-                          {issue});
+      SELECT 'Health', ?1 || '-' || ?2, StaffIndex, FormGuid, CompressionRate, SiteCode, DeviceName, ContentType,
+             Bytes, SavedAt FROM Picture WHERE ImageType = 'BodyMap' AND ImageID = '7')",
+                          {issue, std::to_string(slot)});
   }
   void ForgetPicture(const std::string& issue) {
     drive_->Home()->Query("DELETE FROM Picture WHERE ImageType = 'Health' AND ImageID = ?1 || '-1'", {issue});
+  }
+  // The issue's details as the home sends them, with its id and the
+  // resident's replaced, and the flags of its three pictures.
+  static std::string Details(const std::string& id, const std::vector<std::string>& flags) {
+    std::vector<std::string> fields = {id,
+                                       "Constipation",
+                                       "2",
+                                       "No bowel movement for four days",
+                                       "Prunes at breakfast",
+                                       "1500",
+                                       "3000",
+                                       "20/12/2026",
+                                       "Ann Lee",
+                                       "20/12/2026 09:00",
+                                       "",
+                                       "",
+                                       "",
+                                       "",
+                                       "",
+                                       "HI-00301",
+                                       flags.at(0),
+                                       flags.at(1),
+                                       flags.at(2),
+                                       id};
+    std::string reply;
+    for (const auto& f : fields) reply += platform::EscapeForServer(f) + "ç";
+    return reply + "Æ";
   }
   // Picture downloads asked for with this type.
   int Downloads(const std::string& type) const {
@@ -134,16 +164,18 @@ TEST_F(IssuePictures, AFailedUploadGivesTheButtonBackPostsNothingAndASecondTryGo
 TEST_F(IssuePictures, AReviewWaitsForAStoredPictureThatIsOnItsWay) {
   StorePicture("302");
   // The body map comes at once, the issue's picture five seconds later.
+  // Every slot's download is late, since they go out together and reach
+  // the home in any order.
   drive_->Home()->Script("ShowImage.ashx", {.times = 1});
-  drive_->Home()->Script("ShowImage.ashx", {.lateMs = 5000, .times = 1});
+  drive_->Home()->Script("ShowImage.ashx", {.lateMs = 5000, .times = 3});
   core::State().ClientID = 7;
   drive_->Open("test.opener");
   core::LoadScreen("reviewHealthIssue", {.params = platform::MakeParams({{"ClientID", 302}})});
-  for (int i = 0; i < 2000 && drive_->Home()->HeldReplies() == 0; ++i) {
+  for (int i = 0; i < 2000 && drive_->Home()->HeldReplies() < 3; ++i) {
     platform::ProcessEvents(5);
     platform::AdvanceClock(10);
   }
-  ASSERT_EQ(drive_->Home()->HeldReplies(), 1);
+  ASSERT_EQ(drive_->Home()->HeldReplies(), 3);
   ASSERT_TRUE(drive_->Sees("Loading picture..."));
   // Tapped while the picture is on its way: nothing is asked or posted.
   ASSERT_TRUE(drive_->Tap("Finish Review"));
@@ -164,7 +196,7 @@ TEST_F(IssuePictures, AReviewWaitsForAStoredPictureThatIsOnItsWay) {
 TEST_F(IssuePictures, APictureThatNeverCameHoldsTheReviewUntilItIsRemoved) {
   StorePicture("305");
   drive_->Home()->Script("ShowImage.ashx", {.times = 1});
-  drive_->Home()->Script("ShowImage.ashx", {.drop = true, .times = 1});
+  drive_->Home()->Script("ShowImage.ashx", {.drop = true, .times = 3});
   core::State().ClientID = 16;
   Open("reviewHealthIssue", platform::MakeParams({{"ClientID", 305}}));
   ASSERT_TRUE(drive_->Sees("Picture not loaded"));
@@ -181,6 +213,30 @@ TEST_F(IssuePictures, APictureThatNeverCameHoldsTheReviewUntilItIsRemoved) {
   ASSERT_EQ(Posts("ReviewHealthIssue").size(), 1u);
   EXPECT_EQ(Sent("ReviewHealthIssue", "ImageID1"), "0");
   ForgetPicture("305");
+}
+
+// Every slot's stored picture is asked for; only a flagged slot shows it.
+TEST_F(IssuePictures, EachSlotIsDownloadedAndOnlyAFlaggedOneShowsItsPicture) {
+  for (int slot = 1; slot <= 3; ++slot) StorePicture("301", slot);
+  drive_->Home()->Script("GetHealthIssueDetails", {.text = Details("301", {"1", "0", "1"})});
+  OpenReview();
+  std::vector<std::string> asked;
+  for (const auto& r : sent_)
+    if (r.url.find("ImageType=Health&") != std::string::npos) asked.push_back(r.url.substr(r.url.find("&ImageID=")));
+  std::sort(asked.begin(), asked.end());
+  EXPECT_EQ(asked, (std::vector<std::string>{"&ImageID=301%2d1&StaffID=1", "&ImageID=301%2d2&StaffID=1",
+                                             "&ImageID=301%2d3&StaffID=1"}));
+  EXPECT_TRUE(SeesPicture("image301-1.jpg"));
+  EXPECT_FALSE(SeesPicture("image301-2.jpg"));
+  EXPECT_TRUE(SeesPicture("image301-3.jpg"));
+  EXPECT_TRUE(SeesPicture("blankImage4.png"));
+  ASSERT_TRUE(drive_->Tap("Finish Review"));
+  ASSERT_TRUE(drive_->Tap("Yes"));
+  drive_->Wait(600);
+  ASSERT_EQ(Posts("ReviewHealthIssue").size(), 1u);
+  EXPECT_NE(Sent("ReviewHealthIssue", "ImageID1"), "0");
+  EXPECT_EQ(Sent("ReviewHealthIssue", "ImageID2"), "0");
+  EXPECT_NE(Sent("ReviewHealthIssue", "ImageID3"), "0");
 }
 
 TEST_F(IssuePictures, AFailedBodyMapDownloadShowsTheStockMap) {
@@ -203,33 +259,8 @@ TEST_F(IssuePictures, AFailedBodyMapDownloadShowsTheStockMap) {
 }
 
 TEST_F(IssuePictures, IdsThatAreNoPlainNamesNeverBecomeFilesOrPictureQueries) {
-  // The issue's details as the home sends them, with its id and the
-  // resident's replaced: pictures 1 and 2 are flagged.
-  auto details = [](const std::string& id) {
-    std::vector<std::string> fields = {id,
-                                       "Constipation",
-                                       "2",
-                                       "No bowel movement for four days",
-                                       "Prunes at breakfast",
-                                       "1500",
-                                       "3000",
-                                       "20/12/2026",
-                                       "Ann Lee",
-                                       "20/12/2026 09:00",
-                                       "",
-                                       "",
-                                       "",
-                                       "",
-                                       "",
-                                       "HI-00301",
-                                       "1",
-                                       "1",
-                                       "0",
-                                       id};
-    std::string reply;
-    for (const auto& f : fields) reply += platform::EscapeForServer(f) + "ç";
-    return reply + "Æ";
-  };
+  // Pictures 1 and 2 are flagged.
+  auto details = [](const std::string& id) { return Details(id, {"1", "1", "0"}); };
   struct Case {
     const char* name;
     std::string chosenResident;  // whose body map the review shows
@@ -252,7 +283,7 @@ TEST_F(IssuePictures, IdsThatAreNoPlainNamesNeverBecomeFilesOrPictureQueries) {
     bool safeResident = c.chosenResident == "7", safeIssue = c.issueId == "301";
 
     EXPECT_EQ(Downloads("BodyMap"), safeResident ? 1 : 0);
-    EXPECT_EQ(Downloads("Health"), safeIssue ? 2 : 0);
+    EXPECT_EQ(Downloads("Health"), safeIssue ? 3 : 0);
     if (!safeResident) {
       EXPECT_TRUE(SeesPicture("femaleBodyMapOld.png"));
     }

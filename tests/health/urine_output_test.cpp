@@ -74,6 +74,13 @@ TEST_F(Output, StartingValuesSaveAsTheyStand) {
                           "&Time=" + Escaped(drive_->Home()->RequestsFor("SaveFluidOutput").at(0).Field("Time")) +
                           "&Fluid=0&BagSize=500&BagChanged=No&UrineColour=0"
                           "&HealthIssueID=-1&Comment=");
+  // The saved record is told in an alert that stays over the screen left.
+  EXPECT_EQ(drive_->Scene(), "test.opener");
+  EXPECT_TRUE(core::ShownDialog());
+  EXPECT_TRUE(drive_->Sees("Record Saved"));
+  EXPECT_TRUE(drive_->Sees("Your urine output record has been saved."));
+  ASSERT_TRUE(drive_->Tap("OK"));
+  EXPECT_FALSE(core::ShownDialog());
 }
 
 TEST_F(Output, LevelsBagSizesColoursAndTheCommentGoOutAsChosen) {

@@ -98,6 +98,12 @@ TEST_F(NotePictures, AnEmptyPageKeepsTheLastOneAndTheNextArrowCountsOn) {
   EXPECT_TRUE(drive_->Sees("Dressing changed; the tear is healing well with no sign of infection."));
 }
 
+TEST_F(NotePictures, TheNoteLosesItsLineEndsAndReadsItsEscapes) {
+  drive_->Home()->Script("GetNoteDetails", {.text = "xçSat out.&#x0D;Tea &amp; cake%21çAmy HoltçtodayçEdith Carr"});
+  View({5001});
+  EXPECT_TRUE(drive_->Sees("Sat out.Tea & cake!"));
+}
+
 TEST_F(NotePictures, ANoteIdThatCannotBeAFileNameGetsNoPicture) {
   std::vector<platform::HttpRequest> sent;
   platform::SetHttpObserver([&](const platform::HttpRequest& r) { sent.push_back(r); });

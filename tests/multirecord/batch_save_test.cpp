@@ -11,7 +11,7 @@ namespace multirecord {
 namespace {
 
 std::shared_ptr<PendingRecord> Record(const std::string& command, const std::string& body,
-                                      std::vector<std::string> images = {}, const std::string& staff = "") {
+                                      std::vector<std::string> images = {}, platform::Value staff = {}) {
   auto r = std::make_shared<PendingRecord>();
   r->command = command;
   r->body = body;

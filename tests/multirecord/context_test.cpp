@@ -73,7 +73,7 @@ TEST(MultiRecordContext, ChoosingAnAreaStartsAFreshRecordAndPostsFillIt) {
   auto first = context->pendingRecord;
   context->SetPendingRecord(bath);
   EXPECT_NE(context->pendingRecord, first) << "replaced, never merged";
-  EXPECT_EQ(context->pendingRecord->additionalStaff, "");
+  EXPECT_TRUE(context->pendingRecord->additionalStaff.IsEmpty());
   EXPECT_TRUE(context->pendingRecord->images.empty());
   EXPECT_EQ(context->pendingRecord->description, "Bath or Shower");
   EXPECT_EQ(context->pendingRecord->imagePath, "bath");

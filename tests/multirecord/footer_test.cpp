@@ -203,7 +203,7 @@ TEST_F(Footer, InMultiRecordModeASecondCarerAndAScanAreBothNeeded) {
   EXPECT_TRUE(drive_->Sees("Bath or Shower for Edith Carr"));
   ASSERT_TRUE(drive_->Tap("Helen Marsh"));
   EXPECT_TRUE(drive_->Sees("Helen Marsh"));
-  EXPECT_EQ(CurrentContext()->pendingRecord->additionalStaff, kHelen);
+  EXPECT_EQ(CurrentContext()->pendingRecord->additionalStaff.Text(), kHelen);
   EXPECT_EQ(Saves("Add Record"), 0) << "the scan is still owed";
   Scan("HBH-;12");
   drive_->Tap("OK");

@@ -36,8 +36,30 @@ TEST_F(MovementForms, AMovementNeedsBothChoicesAndIsHeldWithItsMovementAsTheCard
   EXPECT_EQ(r.command, "SaveMovementJson");
   EXPECT_EQ(r.body, JsonBody(record.dump()));
   EXPECT_EQ(r.detail, "Turned to left side");
-  EXPECT_FALSE(r.additionalStaff.empty()) << "the second carer goes with the record";
+  EXPECT_FALSE(r.additionalStaff.IsEmpty()) << "the second carer goes with the record";
   EXPECT_EQ(r.datetime, Today().substr(0, 5) + " " + time);
+}
+
+// The second carer reaches the batch as the home listed them: a staff id
+// that came as a number goes as a number.
+TEST_F(MovementForms, TheSecondCarerGoesInTheBatchAsChosen) {
+  drive_->Home()->Script("Additional_StaffRecord", {.text = R"([{"id": 9, "name": "Nina Shah", "Role": "Carer"}])"});
+  OpenInside("Movement");
+  CloseAlert("Additional Staff Member Required");
+  ASSERT_TRUE(drive_->Tap("Additional Staff Required"));
+  ASSERT_TRUE(drive_->Tap("Nina Shah"));
+  drive_->Tap("Lying on back");
+  drive_->Tap("Turned to left side");
+  AddRecord();
+  ASSERT_TRUE(drive_->Tap("Record Items (1)"));
+  ASSERT_TRUE(drive_->Tap("Submit (1)"));
+  drive_->Wait(3000);
+  auto batches = drive_->Home()->RequestsFor("MultiRecordSave");
+  ASSERT_EQ(batches.size(), 1u);
+  auto sent = nlohmann::json::parse(platform::Unescape(batches[0].Field("SaveJson")));
+  EXPECT_EQ(sent["monitoring"][0]["additionalStaff"], nlohmann::json(9)) << sent.dump();
+  EXPECT_EQ(drive_->Home()->Query("SELECT AdditionalStaff FROM MultiRecordBatchEntry"),
+            (std::vector<std::vector<std::string>>{{"9"}}));
 }
 
 TEST_F(MovementForms, AMovementAloneWithNoMovementIsRefusedThenSaved) {

@@ -83,6 +83,31 @@ TEST_F(Cream, NobodyIsTickedInAdvanceAndTheScreenStays) {
   EXPECT_EQ(drive_->Scene(), "cream");
 }
 
+// The part of the day travels as the home wrote it; one that would read as
+// fields of its own is escaped, and the home gets it back whole either way.
+TEST_F(Cream, ThePartOfTheDayGoesAsTheHomeSentIt) {
+  struct Case {
+    std::string when, sent;
+  };
+  for (const Case& c : {Case{"Early AM", "Early AM"}, Case{"AM&Shift=2", platform::EscapeForServer("AM&Shift=2")}}) {
+    SCOPED_TRACE(c.when);
+    drive_->Home()->Script("PersonalDates", {.text = Today() + "¬" + c.when + "¬Today - Early", .times = 1});
+    OpenCream();
+    Choose(kCommentX, kCommentY, "Applied as prescribed");
+    Tick("Aqueous cream");
+    drive_->Tap("Save Changes");
+    auto posts = Posts("SaveCreams");
+    ASSERT_FALSE(posts.empty());
+    EXPECT_NE(
+        posts.back().find("&DateValue=" + platform::EscapeForServer(Today()) + "&DateWhen=" + c.sent + "&Comment="),
+        std::string::npos)
+        << posts.back();
+    EXPECT_EQ(drive_->Home()->Query("SELECT DateWhen FROM CreamApplication ORDER BY ApplicationID DESC LIMIT 1"),
+              (std::vector<std::vector<std::string>>{{c.when}}));
+    drive_->Wait(2500);
+  }
+}
+
 TEST_F(Cream, ACommentMustBeChosen) {
   OpenCream();
   Tick("Aqueous cream");

@@ -99,5 +99,21 @@ TEST_F(Intensive, ADemandedScanSendsTheCarerToThePickerOfTheHomesKind) {
   EXPECT_TRUE(Posts("SaveIntensiveCare2").empty());
 }
 
+// The group's screen without a form shows and sends nothing, and a step
+// back (the back key's or the header's) leaves it for the screen it was
+// opened from.
+TEST_F(Intensive, TheScreenWithoutAFormSendsNothingAndCanBeLeft) {
+  drive_->Open("test.opener");
+  sent_.clear();
+  drive_->Open("recordingScreenNew", Margaret());
+  ASSERT_EQ(drive_->Scene(), "recordingScreenNew");
+  EXPECT_TRUE(sent_.empty());
+  EXPECT_TRUE(drive_->Texts().empty());
+  EXPECT_FALSE(core::State().HaltNav.Truthy());
+  EXPECT_TRUE(core::GoBack());
+  drive_->Settle();
+  EXPECT_EQ(drive_->Scene(), "test.opener");
+}
+
 }  // namespace
 }  // namespace recording

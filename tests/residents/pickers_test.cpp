@@ -3,12 +3,14 @@
 // the exact requests the pickers and the picture screens send.
 #include "tests/launcher/fixture.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "core/link/server_link.h"
 #include "core/toolkit/cooledit.h"
 #include "core/toolkit/multiline_edits.h"
 #include "platform/files.h"
+#include "platform/http.h"
 
 namespace core {
 namespace {
@@ -183,6 +185,40 @@ TEST_F(ResidentPickers, AVisitorIsRecordedUnderTheirOwnSiteAndTheHomeComesBack) 
   EXPECT_EQ(State().StoredStaffIndex.Text(), "0");
   EXPECT_EQ(State().SiteGUID.Text(), "");
   EXPECT_EQ(Home().RequestsFor("GetMonResidents3_Guids_New").back().Query("UCode"), "SIT-DEMO");
+}
+
+// Pictures by GUID are asked for in the name of the site GUID the picker
+// has, and an empty one goes empty: the GUID of the resident names the
+// picture.
+TEST_F(ResidentPickers, PicturesByGuidGoInTheNameOfTheSiteGuidEmptyOrNot) {
+  struct Case {
+    std::string scene, storedSite;
+    std::vector<std::pair<std::string, std::string>> sites;  // the resident's GUID, the UCode of their picture
+  };
+  const std::string edith = "5e0b7c1a-93d2-4f6e-8a15-c2d4e6f80a17", thomas = "61728f92-a3b4-4fc5-b0d6-e7f8091a2b37";
+  const std::string home = "6f1c2a9e-4b7d-4e21-9a3c-0d5e8f7b2c14";
+  StandIn host("test.host");
+  for (const Case& c : std::vector<Case>{{"residentSelectImages2", "", {{edith, ""}, {thomas, kLarchfield}}},
+                                         {"residentSelectImages3", "", {{edith, ""}}},
+                                         {"residentSelectImages3", home, {{edith, home}}}}) {
+    SCOPED_TRACE(c.scene + " " + c.storedSite);
+    Drive().Open("test.host");
+    State().StoredSiteGUID = c.storedSite;
+    for (const auto& file : platform::ListFolder(platform::Folder::Temporary))
+      if (!file.isFolder) platform::RemoveFile(file.name, platform::Folder::Temporary);
+    sent_.clear();
+    Drive().Open(c.scene, c.scene == "residentSelectImages2" ? Picker("BC", "Bowel Movements") : nullptr);
+    for (const auto& [guid, site] : c.sites) {
+      auto asked = std::find_if(sent_.begin(), sent_.end(), [&guid](const platform::HttpRequest& r) {
+        return r.url.find("ShowImageGuid.ashx?") != std::string::npos &&
+               r.url.ends_with("&ImageID=" + platform::EscapeForServer(guid) + "&StaffID=1");
+      });
+      ASSERT_NE(asked, sent_.end()) << guid;
+      EXPECT_NE(asked->url.find("ShowImageGuid.ashx?UCode=" + platform::EscapeForServer(site) + "&DevCode="),
+                std::string::npos)
+          << asked->url;
+    }
+  }
 }
 
 TEST_F(ResidentPickers, AStaffMemberWithoutARecordThereStaysHome) {

@@ -49,6 +49,10 @@ TourRegistrar rows({
          },
      .params = Monitored(14016, "Margaret Ashworth", "Female", 16)},
     {.scene = "observations", .prepare = CareAssistant, .params = Monitored(5007, "Edith Carr", "Female", 7)},
+    // The group's screen without a form: nothing to show for Margaret.
+    {.scene = "recordingScreenNew",
+     .prepare = CareAssistant,
+     .params = Monitored(14016, "Margaret Ashworth", "Female", 16)},
 });
 
 }  // namespace

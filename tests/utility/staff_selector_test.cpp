@@ -98,7 +98,7 @@ TEST_F(StaffSelector, AReplyThatIsNoListGivesAnEmptyList) {
     Drive().Home()->ClearScripts();
   }
   EXPECT_EQ(StaffRowsFromReply(R"([{"id": 7, "name": "Sam", "Role": null, "extra": true}])"),
-            (ChoiceList{{"7", "Sam", ""}}));
+            (ChoiceList{{7, "Sam", ""}}));
 }
 
 TEST_F(StaffSelector, TheLoadingBoxGoesWhenTheRequestFailsForGood) {

@@ -80,9 +80,9 @@ std::string PictureCacheName(const PictureRequest& r) {
 std::string PictureDownloadUrl(const PictureRequest& r) {
   auto& s = State();
   // A site GUID that a list gave for its resident came from the server.
-  std::string site = !r.siteGuid.empty() ? platform::EscapeForServer(r.siteGuid)
-                     : r.siteCode        ? s.SiteCode.Text()
-                                         : s.SiteIdentity();
+  std::string site = !r.siteGuid.empty() || r.siteGuidAlways ? platform::EscapeForServer(r.siteGuid)
+                     : r.siteCode                            ? s.SiteCode.Text()
+                                                             : s.SiteIdentity();
   std::string page = !r.page.empty() ? r.page : r.type == "Resident2" ? "ShowImageGuid.ashx" : "ShowImage.ashx";
   return ServerBase() + page + "?UCode=" + site + "&DevCode=" + platform::EscapeForServer(s.TabletName.Text()) +
          "&SysCode=" + s.SystemCode.Text() + "&ImageType=" + platform::EscapeForServer(r.type) +

@@ -20,6 +20,9 @@ struct PictureRequest {
   // Sends the site code as UCode, as the older screens and the offline
   // synchronisation do, instead of the site identity.
   bool siteCode = false;
+  // Sends siteGuid as UCode even when it is empty, as the pickers do for a
+  // picture named by the resident's GUID, instead of the site identity.
+  bool siteGuidAlways = false;
   // Downloads even when the file is already cached.
   bool fresh = false;
   // The download page, when not the type's own ("ShowImage.ashx", or

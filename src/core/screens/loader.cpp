@@ -192,7 +192,7 @@ class Loader final : public Screen {
   // Says why nothing opens, then starts again at the splash screen.
   void Stop(const std::string& title, const std::string& text) {
     State().HaltNav = Value();
-    ShowSimpleAlert(title, text, [](const DialogAnswer&) { Restart(); });
+    ShowSimpleAlert(guard(), title, text, [](const DialogAnswer&) { Restart(); });
   }
 
   void AfterAlert() {

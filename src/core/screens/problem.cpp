@@ -10,6 +10,7 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/buttons.h"
 #include "core/toolkit/dates.h"
+#include "core/toolkit/groups.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
@@ -31,16 +32,17 @@ using platform::TouchPhase;
 
 constexpr Color kTitleGrey = Color::Rgb(40, 40, 40);
 
-// A parameter table as the report shows it, with secrets left out.
+// A parameter table as the report shows it, on one line, with secrets left
+// out.
 std::string ReportedParams(const Params& params) {
-  if (!params) return "";
+  if (!params) return printTable(platform::Value());
   auto copy = std::make_shared<platform::Table>(*params);
   for (auto& [key, value] : *copy) {
     std::string k = LowerCase(key);
     for (const char* secret : {"pin", "password", "pass", "link", "token", "secret"})
       if (k.find(secret) != std::string::npos) value = "(withheld)";
   }
-  return platform::Dump(copy);
+  return printTable(copy);
 }
 
 bool Ended(const TouchEvent& e) { return e.phase == TouchPhase::Ended; }
@@ -106,7 +108,7 @@ class Problem final : public platform::Scene {
 
     View().Insert(StandardButton({.text = "Restart App",
                                   .listener =
-                                      [](const TouchEvent& e) {
+                                      [this](const TouchEvent& e) {
                                         if (Ended(e)) AskRestart();
                                         return true;
                                       },
@@ -161,8 +163,8 @@ class Problem final : public platform::Scene {
     View().Insert(box);
   }
 
-  static void AskRestart() {
-    ShowSimpleQuestion("Restart App",
+  void AskRestart() {
+    ShowSimpleQuestion(guard(), "Restart App",
                        "When you select Yes the Tendwick Mobile App will close.  You can then restart it from your "
                        "device home screen.  Do you want to restart the app?",
                        [](const DialogAnswer& a) {
@@ -210,11 +212,12 @@ class Problem final : public platform::Scene {
 
   void SecretReset() {
     if (++resetTouches_ <= 20) return;
-    ShowSimpleQuestion("Reset Device", "Are you sure you want to reset this device?", [](const DialogAnswer& a) {
-      if (a.button != 1) return;
-      DeleteSettingsFile();
-      platform::GotoScene("splash", {.effect = platform::Effect::Fade, .time = 500});
-    });
+    ShowSimpleQuestion(guard(), "Reset Device", "Are you sure you want to reset this device?",
+                       [](const DialogAnswer& a) {
+                         if (a.button != 1) return;
+                         DeleteSettingsFile();
+                         platform::GotoScene("splash", {.effect = platform::Effect::Fade, .time = 500});
+                       });
   }
 
   std::string eventError_, callType_, screen_, fullText_;

@@ -167,7 +167,7 @@ void StartupSequence::CheckVersion() {
                       State().NetworkCallOn = false;
                       ShowSimpleAlert(kAccountNotActive, kAccountNotActiveText);
                     } else if (Contains(r, "Need Upgrade")) {
-                      ShowSimpleQuestion("An Upgrade Exists",
+                      ShowSimpleQuestion(owner_, "An Upgrade Exists",
                                          "An upgrade exists for Tendwick Mobile.  Do you want to upgrade now?",
                                          [this](const DialogAnswer& a) {
                                            if (a.button == 1) {
@@ -180,7 +180,7 @@ void StartupSequence::CheckVersion() {
                                          },
                                          {"Yes Please", "Ask me next time"});
                     } else if (Contains(r, "Force Upgrade")) {
-                      ShowSimpleQuestion("An Upgrade is Required",
+                      ShowSimpleQuestion(owner_, "An Upgrade is Required",
                                          "Your system needs to be updated.  You cannot continue without doing this.",
                                          [this](const DialogAnswer&) { OpenStore(); }, {"Update"});
                     } else {
@@ -216,7 +216,7 @@ void StartupSequence::CheckDevice() {
         if (Contains(e.response, "NotActive")) {
           State().SiteGUID = "";
           ShowSimpleAlert(
-              "Device Not Active",
+              owner_, "Device Not Active",
               "This device is no longer active and you cannot access Tendwick.  If this is not correct please "
               "contact your Administrator.",
               [](const DialogAnswer&) {

@@ -36,6 +36,23 @@ bool TakeSlot() {
   return wasShown;
 }
 
+// The listener as its owner holds it: dropped once the owner has gone.
+DialogListener Owned(const platform::Guard& owner, DialogListener listener) {
+  if (!listener) return nullptr;
+  return [owner, listener = std::move(listener)](const DialogAnswer& answer) {
+    if (platform::Alive(owner)) listener(answer);
+  };
+}
+
+// A shown dialog is modal: it hears hardware keys before any screen and
+// keeps them, for as long as it is on the stage.
+DisplayObject NewDialog() {
+  DisplayObject dialog = platform::NewGroup();
+  platform::AddKeyListener(dialog.guard(), [](const std::string&, bool) { return true; });
+  S().dialog = dialog;
+  return dialog;
+}
+
 DisplayObject Label(const std::string& text, double width, double size, Color color) {
   return platform::NewText({.text = text,
                             .width = width,
@@ -142,16 +159,20 @@ void ShowAnimatedSuccessPopup(const SuccessPopupOptions& o) {
              }});
 }
 
-void ShowSimpleAlert(const std::string& title, const std::string& caption, DialogListener onClose,
-                     AlertOptions options) {
+void ShowSimpleAlert(const std::string& title, const std::string& caption, AlertOptions options) {
+  ShowSimpleAlert(platform::Guard(), title, caption, nullptr, options);
+}
+
+void ShowSimpleAlert(const platform::Guard& owner, const std::string& title, const std::string& caption,
+                     DialogListener onClose, AlertOptions options) {
+  onClose = Owned(owner, std::move(onClose));
   std::string shownTitle = title.empty() ? "Alert!" : title;
   std::string shownCaption = caption.empty() ? "No caption has been defined!" : caption;
   if (TakeSlot() && options.canAppend) {
     shownCaption = S().rememberedCaption + "\r\n\r\n" + shownCaption;
     shownTitle = "Multiple Messages";
   }
-  DisplayObject dialog = platform::NewGroup();
-  S().dialog = dialog;
+  DisplayObject dialog = NewDialog();
   dialog.Insert(FadeScreen());
   DisplayObject text = Label(shownCaption, 510, 16, kCaptionGrey);
   double height = text.Height() + 180;
@@ -170,12 +191,12 @@ void ShowSimpleAlert(const std::string& title, const std::string& caption, Dialo
   S().rememberedCaption = shownCaption;
 }
 
-void ShowSimpleQuestion(const std::string& title, const std::string& caption, DialogListener listener,
-                        std::vector<std::string> options) {
+void ShowSimpleQuestion(const platform::Guard& owner, const std::string& title, const std::string& caption,
+                        DialogListener listener, std::vector<std::string> options) {
+  listener = Owned(owner, std::move(listener));
   if (options.empty()) options = {"Yes", "No"};
   TakeSlot();
-  DisplayObject dialog = platform::NewGroup();
-  S().dialog = dialog;
+  DisplayObject dialog = NewDialog();
   dialog.Insert(FadeScreen());
   DisplayObject text = Label(caption.empty() ? "No caption has been defined!" : caption, 510, 16, kCaptionGrey);
   double height = text.Height() + 120 + 70 * static_cast<double>(options.size()) + 10;
@@ -198,8 +219,9 @@ void ShowSimpleQuestion(const std::string& title, const std::string& caption, Di
   }
 }
 
-void NativeReplaceQuestion(const std::string& title, const std::string& caption, DialogListener callback) {
-  ShowSimpleQuestion(title, caption, std::move(callback));
+void NativeReplaceQuestion(const platform::Guard& owner, const std::string& title, const std::string& caption,
+                           DialogListener callback) {
+  ShowSimpleQuestion(owner, title, caption, std::move(callback));
 }
 
 void ShowToast2(const std::string& heading, const std::string& detail) {

@@ -3,13 +3,15 @@
 // column of answers, short notices and the animated success card. A dialog belongs to no screen: it
 // lies over everything behind a dimming cover and stays through a change of
 // screen until it is answered or replaced. At most one alert or question is
-// shown at a time.
+// shown at a time, and while it is shown it hears every hardware key first
+// and keeps them: a digit typed under a question reaches no PIN pad.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/toolkit/cover.h"
 #include "platform/display.h"
+#include "platform/lifetime.h"
 
 namespace core {
 
@@ -28,13 +30,20 @@ struct AlertOptions {
   bool canAppend = false;
 };
 
-void ShowSimpleAlert(const std::string& title, const std::string& caption, DialogListener onClose = nullptr,
-                     AlertOptions options = {});
+// A dialog's listener belongs to an owner, as a timer or a request does: it
+// is called only while `owner` (a screen's guard(), a service's Lifetime)
+// lives. Answering a dialog whose owner has gone just closes it.
+//
+// The alert with one "OK"; with a listener, the listener hears the OK.
+void ShowSimpleAlert(const std::string& title, const std::string& caption, AlertOptions options = {});
+void ShowSimpleAlert(const platform::Guard& owner, const std::string& title, const std::string& caption,
+                     DialogListener onClose, AlertOptions options = {});
 // Answers from top to bottom; none given means "Yes" then "No".
-void ShowSimpleQuestion(const std::string& title, const std::string& caption, DialogListener listener,
-                        std::vector<std::string> options = {});
+void ShowSimpleQuestion(const platform::Guard& owner, const std::string& title, const std::string& caption,
+                        DialogListener listener, std::vector<std::string> options = {});
 // A question that always shows "Yes" (index 1) and "No" (index 2).
-void NativeReplaceQuestion(const std::string& title, const std::string& caption, DialogListener callback);
+void NativeReplaceQuestion(const platform::Guard& owner, const std::string& title, const std::string& caption,
+                           DialogListener callback);
 // A short notice: the heading, a line break and the detail.
 void ShowToast2(const std::string& heading, const std::string& detail);
 

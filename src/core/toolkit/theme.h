@@ -1,0 +1,117 @@
+#pragma once
+// The client's colours and spacing, each named once for what it means.
+// A screen draws with these names rather than with numbers, so that a
+// colour that says something (a warning, a red flag, a chosen row, a task
+// done) says it the same way on every screen. Text roles keep a contrast of
+// at least 4.5:1 against the grounds named beside them.
+#include "platform/color.h"
+
+namespace core::theme {
+
+using platform::Color;
+
+// --- Text --------------------------------------------------------------
+
+// Titles, labels and body text on white or any of the pale grounds below.
+inline constexpr Color kInk = Color::Rgb(30, 41, 59);
+// Secondary text: hints, captions, dates under a name.
+inline constexpr Color kSoftInk = Color::Rgb(71, 85, 105);
+// Text on the accent, navy, heading and warning fills.
+inline constexpr Color kInkOnDark = platform::colors::kWhite;
+// What a person types into a text field.
+inline constexpr Color kFieldText = Color::Rgb(20, 20, 20);
+
+// --- Accents -----------------------------------------------------------
+
+// Links, main buttons, title bands and the outline of what can be touched.
+inline constexpr Color kAccent = Color::Rgb(3, 101, 162);
+// Headings, dark title bands and table heading rows.
+inline constexpr Color kNavy = Color::Rgb(2, 56, 91);
+// The brand teal: bands, progress fills and rings; never a text colour on
+// white (it is too light), see kTealInk.
+inline constexpr Color kTeal = Color::Rgb(28, 188, 178);
+// Teal text on white or pale grounds.
+inline constexpr Color kTealInk = Color::Rgb(15, 118, 110);
+// The purple title band of the record forms.
+inline constexpr Color kRecordBand = Color::Rgb(128, 100, 162);
+
+// --- Grounds and lines -------------------------------------------------
+
+// The ground of most screens.
+inline constexpr Color kPage = Color::Rgb(248, 250, 252);
+// The grey ground of the screens that keep the older look.
+inline constexpr Color kPageGrey = Color::Rgb(231, 231, 232);
+// Soft panels, wells behind a list, striped rows, fields' pale fill.
+inline constexpr Color kMist = Color::Rgb(241, 245, 249);
+// The bar of buttons along the foot, light title bands, grouping rows.
+inline constexpr Color kBand = Color::Rgb(226, 232, 240);
+// Panel outlines and the lines between rows.
+inline constexpr Color kLine = Color::Rgb(203, 213, 225);
+// The outline of a field or a box that takes input.
+inline constexpr Color kFrame = Color::Rgb(148, 163, 184);
+// The thin grey border of the kit's plain boxes and covers.
+inline constexpr Color kBoxLine = Color::Rgb(166, 166, 166);
+// The blue category row of the kit's lists, with white text, and the grey
+// line between their rows.
+inline constexpr Color kListHeading = Color::Rgb(57, 100, 152);
+inline constexpr Color kListLine = Color::Rgb(212, 212, 212);
+// Laid over the screen behind a window; use with an alpha.
+inline constexpr Color kScrim = Color::Rgb(0, 0, 0);
+
+// --- States ------------------------------------------------------------
+
+// Something wrong or late: an error, an overdue or urgent task, a missing
+// entry, an item still to do. Also the fill of a button that ends or
+// deletes, with kInkOnDark on it.
+inline constexpr Color kWarning = Color::Rgb(185, 28, 28);
+// Something due but not yet late: outstanding tasks, medium priority.
+inline constexpr Color kDue = Color::Rgb(194, 65, 12);
+// Done, ticked, complete, saved.
+inline constexpr Color kDone = Color::Rgb(21, 128, 61);
+// A record or note raised as a red flag.
+inline constexpr Color kRedFlag = Color::Rgb(120, 0, 4);
+// The backing of the chosen row or item, and its outline.
+inline constexpr Color kChosen = Color::Rgb(0xDB, 0xF4, 0xF3);
+inline constexpr Color kChosenLine = Color::Rgb(0x9C, 0xE1, 0xDE);
+
+// --- The component kit -------------------------------------------------
+// The kit's widgets (buttons, boxes, wheels, list views) have a palette of
+// their own; screens built of them use it too, so that they sit together.
+
+// Ink of the kit's widgets: grey button labels, the chosen wheel row.
+inline constexpr Color kKitInk = Color::Rgb(0x03, 0x2A, 0x44);
+// The kit's dark text: labels, titles, list rows.
+inline constexpr Color kKitDarkText = Color::Rgb(0x12, 0x37, 0x4F);
+// Placeholders and the days of neighbouring months (light: not for text
+// that must be read).
+inline constexpr Color kKitLightText = Color::Rgb(0x8F, 0x90, 0xA6);
+// Secondary text beside kit widgets.
+inline constexpr Color kKitMuted = Color::Rgb(0x6B, 0x6D, 0x85);
+// The kit's teal (its standard buttons and the underline of the tab shown),
+// its blue, and the ring round a person's picture.
+inline constexpr Color kKitTeal = Color::Rgb(0x19, 0xBA, 0xB2);
+inline constexpr Color kKitBlue = Color::Rgb(0x09, 0x66, 0xA4);
+inline constexpr Color kKitRing = Color::Rgb(0x38, 0xC3, 0xBC);
+// The grey button and grey bands of the kit.
+inline constexpr Color kKitGrey = Color::Rgb(0xE9, 0xE9, 0xF0);
+// The outline of the kit's boxes, their pale fill, and its separators.
+inline constexpr Color kKitOutline = Color::Rgb(0xC7, 0xC9, 0xD9);
+inline constexpr Color kKitBoxFill = Color::Rgb(0xF5, 0xF6, 0xF8);
+inline constexpr Color kKitSeparator = Color::Rgb(0xEA, 0xEA, 0xF1);
+
+// --- Spacing (canvas units) --------------------------------------------
+
+// The least height and width of anything a finger must hit.
+inline constexpr double kTouchTarget = 44;
+// From the canvas edge to the content.
+inline constexpr double kMargin = 20;
+// Between stacked or neighbouring items, and half of it.
+inline constexpr double kGap = 12;
+inline constexpr double kSmallGap = 6;
+// Inside a panel, from its edge to its content.
+inline constexpr double kPadding = 16;
+// Corner radius of boxes and fields, and of panels and cards.
+inline constexpr double kRadius = 8;
+inline constexpr double kPanelRadius = 14;
+
+}  // namespace core::theme
