@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/toolkit/theme.h"
 #include "platform/stage.h"
 
 namespace core {
@@ -13,7 +14,6 @@ constexpr double kButtonWaitMs = 200;
 constexpr double kRightRoom = 90;
 // The edge signs: a fade into the page's ground over the strip's edge, and
 // an arrow over the middle of the buttons' rows that scrolls a page on.
-constexpr platform::Color kGround = platform::Color::Rgb(248, 250, 252);
 constexpr double kFadeWidth = 72, kArrowSize = 52, kArrowInset = 10, kArrowY = 270, kPage = 600;
 constexpr int kFadeSteps = 12;
 
@@ -51,7 +51,7 @@ platform::DisplayObject SideStrip::EdgeSign(bool right) {
     double step = kFadeWidth / kFadeSteps, fromEdge = step * (i + 0.5);
     double x = right ? platform::kCanvasWidth - fromEdge : fromEdge;
     platform::DisplayObject band = platform::NewRect(x, height / 2, step + 0.5, height);
-    band.SetFill(kGround.WithAlpha(0.92f * (1.0f - static_cast<float>(i) / kFadeSteps)));
+    band.SetFill(core::theme::kPage.WithAlpha(0.92f * (1.0f - static_cast<float>(i) / kFadeSteps)));
     sign.Insert(band);
   }
   platform::DisplayObject arrow =

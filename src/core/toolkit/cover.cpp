@@ -1,17 +1,10 @@
 #include "core/toolkit/cover.h"
 
+#include "core/toolkit/theme.h"
 #include "platform/stage.h"
 
 namespace core {
 namespace {
-
-using platform::Color;
-
-// The dialog panel's face, outline and shadow.
-constexpr Color kPanelFace = platform::colors::kWhite;
-constexpr Color kPanelLine = Color::Rgb(203, 213, 225);
-constexpr Color kPanelShadow = Color::Rgb(3, 42, 68);
-constexpr double kPanelCorner = 14;
 
 struct Loading {
   platform::DisplayObject group, status;
@@ -51,12 +44,12 @@ platform::DisplayObject DialogPanel(double x, double y, double width, double hei
   for (int i = 3; i >= 1; --i) {
     double spread = 3.0 * i;
     platform::DisplayObject rim =
-        platform::NewRoundedRect(x, y + 2 + i, width + spread, height + spread, kPanelCorner + spread / 2);
-    rim.SetFill(kPanelShadow.WithAlpha(0.05f * static_cast<float>(4 - i)));
+        platform::NewRoundedRect(x, y + 2 + i, width + spread, height + spread, theme::kPanelRadius + spread / 2);
+    rim.SetFill(theme::kScrim.WithAlpha(0.05f * static_cast<float>(4 - i)));
     panel.Insert(rim);
   }
-  platform::DisplayObject face = platform::NewRoundedRect(x, y, width, height, kPanelCorner);
-  face.SetFill(kPanelFace).SetStroke(kPanelLine, 1);
+  platform::DisplayObject face = platform::NewRoundedRect(x, y, width, height, theme::kPanelRadius);
+  face.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
   face.OnTouch([](const platform::TouchEvent&) { return true; });
   face.OnTap([](const platform::TouchEvent&) { return true; });
   panel.Insert(face);
