@@ -41,9 +41,9 @@ const Style& StyleOf(ButtonStyle s) {
   return styles[static_cast<int>(s)];
 }
 
-// A caption that fits keeps this much room at each end: half the height,
-// so that it clears the rounded ends of a pill.
-double CaptionMargin(double height) { return std::max(12.0, height / 2); }
+// A caption that fits keeps this much room at each end: a third of the
+// height, so that it stays clear of the rounded ends of a pill.
+double CaptionMargin(double height) { return std::max(12.0, height / 3); }
 
 }  // namespace
 
