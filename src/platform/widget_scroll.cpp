@@ -67,6 +67,7 @@ std::shared_ptr<ScrollCore> ScrollCore::Make(const ScrollViewOptions& options) {
   c.y_.SetPosition(options.topPadding);
   c.RefreshRange();
   c.Apply();
+  c.ShowBar(false);
   auto& registry = Registry();
   registry.erase(std::remove_if(registry.begin(), registry.end(), [](const auto& r) { return r.expired(); }),
                  registry.end());
@@ -132,7 +133,7 @@ void ScrollCore::Apply() {
 
 void ScrollCore::ShowBar(bool show) {
   bool scrollable = y_.Max() > y_.Min() && !options_.hideScrollBar;
-  bar_.SetAlpha(show && scrollable ? 1 : 0);
+  bar_.SetAlpha((show || options_.keepScrollBar) && scrollable ? 1 : 0);
 }
 
 void ScrollCore::Emit(ScrollPhase phase, std::optional<ScrollEdge> limit) {

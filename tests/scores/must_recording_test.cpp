@@ -5,7 +5,7 @@
 namespace core {
 namespace {
 
-constexpr double kIssueBoxX = 386, kIssueBoxY = 718;  // the bottom bar's drop-down box
+constexpr double kIssueBoxX = 386, kIssueBoxY = 734;  // the bottom bar's drop-down box
 
 class MustRecording : public ScoreScreenTest {
  protected:
