@@ -57,7 +57,6 @@ DisplayObject ScoreBar() {
   DisplayObject bar =
       platform::NewRect(platform::kCanvasWidth / 2, kScoreBarTop + height / 2, platform::kCanvasWidth, height);
   bar.SetFill(theme::kBand);
-  bar.OnTouch([](const TouchEvent&) { return true; });
   return bar;
 }
 

@@ -39,7 +39,7 @@ inline constexpr double kScoreBarTop = 700, kScoreBarCentre = 734;
 // The title band across the canvas under the header, its text in bold at
 // the left margin and shrunk to fit when long.
 platform::DisplayObject ScoreTitle(const std::string& text, const ScoreTitleLook& look);
-// The bar along the foot, which takes the touches that miss its controls.
+// The bar along the foot, under its controls.
 platform::DisplayObject ScoreBar();
 // The save button at the right end of the bar, as wide as its caption
 // needs; `onRelease` runs when a touch on it ends.
