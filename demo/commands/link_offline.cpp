@@ -87,7 +87,8 @@ DEMO_AREA(link_offline) {
       UPDATE PreAssessment SET KeyContact = ?2, ContactNumber = ?3, AssessmentNotes = ?4,
                                LastUpdatedBy = COALESCE((SELECT Name FROM Staff WHERE StaffID = ?5), LastUpdatedBy)
       WHERE AssessmentID = ?1)",
-                          {values[0], values[1], values[2], values[3], r.Field("StaffID")});
+                          {values[0], values[1], values[2], values[3],
+                           r.Field("txtStaffID").empty() ? r.Field("StaffID") : r.Field("txtStaffID")});
     return changed == 1 ? "SUCCESS;COMPLETED" : "FAILED;No such assessment";
   });
 }

@@ -12,25 +12,24 @@
 #include "core/link/pictures.h"
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/dates.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/theme.h"
 #include "platform/picture_file.h"
 #include "platform/transition.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace admin {
+using namespace core;
 namespace {
 
 using platform::Color;
 using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
-
-constexpr Color kInk = Color::Rgb(30, 41, 59);
-constexpr Color kSoftInk = Color::Rgb(71, 85, 105);
-constexpr Color kPanelLine = Color::Rgb(203, 213, 225);
-constexpr Color kAlarm = Color::Rgb(185, 28, 28);
 
 // Panel frames: left, top, width, height.
 struct Frame {
@@ -79,11 +78,11 @@ DisplayObject Label(const std::string& text, double x, double y, double width, c
 DisplayObject Panel(const Frame& f, const std::string& title) {
   DisplayObject group = platform::NewGroup();
   DisplayObject box = platform::NewRoundedRect(f.left + f.width / 2, f.top + f.height / 2, f.width, f.height, 10);
-  box.SetFill(platform::colors::kWhite).SetStroke(kPanelLine, 1);
+  box.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
   group.Insert(box);
-  group.Insert(Label(title, f.left + 14, f.top + 8, f.width - 28, "Poppins-SemiBold", 15, kInk));
+  group.Insert(Label(title, f.left + 14, f.top + 8, f.width - 28, "Poppins-SemiBold", 15, theme::kInk));
   group.Insert(platform::NewLine({{f.left + 10, f.top + kTitleBand}, {f.left + f.width - 10, f.top + kTitleBand}},
-                                 kPanelLine, 1));
+                                 theme::kLine, 1));
   return group;
 }
 
@@ -158,11 +157,11 @@ class AdminHome final : public Screen {
 
   void DrawFixedPart(const Rows& site) {
     auto& s = State();
-    layer_.Insert(Label("Administration of Tendwick", 46, 74, 0, "Poppins-SemiBold", 24, kInk));
-    layer_.Insert(Label("Your Site Details: " + site[1][1], 46, 112, 700, "Poppins-Regular", 16, kSoftInk));
+    layer_.Insert(Label("Administration of Tendwick", 46, 74, 0, "Poppins-SemiBold", 24, theme::kInk));
+    layer_.Insert(Label("Your Site Details: " + site[1][1], 46, 112, 700, "Poppins-Regular", 16, theme::kSoftInk));
     if (site[7][1] == "1") ShowLogo();
     DisplayObject bar = platform::NewRect(512, 718, 1024, 100);
-    bar.SetFill(Color::Rgb(226, 232, 240));
+    bar.SetFill(theme::kBand);
     layer_.Insert(bar);
     std::string care = s.CareNoun.Text();
     struct Quick {
@@ -196,7 +195,7 @@ class AdminHome final : public Screen {
 
   void ShowLogo() {
     DisplayObject frame = platform::NewRect(930, 100, 150, 72);
-    frame.SetFill(platform::colors::kWhite).SetStroke(kPanelLine, 1);
+    frame.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
     layer_.Insert(frame);
     Picture({.type = "Logo", .id = "1", .siteGuid = State().SiteCode.Text(), .fileName = "logo.jpg"},
             [this](const std::string& path) {
@@ -218,8 +217,8 @@ class AdminHome final : public Screen {
     loading_ = platform::NewImage("Images/loading.jpg");
     loading_.SetPosition(512, 384);
     View().Insert(loading_);
-    status_ =
-        Label("Getting Service Status...", 312, 470, 400, "Poppins-Medium", 16, kSoftInk, platform::Align::Center);
+    status_ = Label("Getting Service Status...", 312, 470, 400, "Poppins-Medium", 16, theme::kSoftInk,
+                    platform::Align::Center);
     View().Insert(status_);
     panels_ = platform::NewGroup();
     panels_.SetAlpha(0);
@@ -261,8 +260,8 @@ class AdminHome final : public Screen {
         });
         panels_.Insert(icon);
       }
-      panels_.Insert(
-          Label(captions[i], x - 45, kStatus.top + 128, 90, "Poppins-Regular", 11, kSoftInk, platform::Align::Center));
+      panels_.Insert(Label(captions[i], x - 45, kStatus.top + 128, 90, "Poppins-Regular", 11, theme::kSoftInk,
+                           platform::Align::Center));
     }
   }
 
@@ -285,7 +284,7 @@ class AdminHome final : public Screen {
       double x = kCover.left + 40 + 65 * static_cast<double>(column);
       double y = kCover.top + kTitleBand + 22 + 36 * static_cast<double>(row);
       DisplayObject box = platform::NewRoundedRect(x, y, 60, 32, 5);
-      box.SetFill(needed ? kAlarm : Color::Rgb(241, 245, 249)).SetStroke(kPanelLine, 1);
+      box.SetFill(needed ? theme::kWarning : theme::kMist).SetStroke(theme::kLine, 1);
       int offset = static_cast<int>(i) - 1;
       box.OnTouch([offset](const TouchEvent& e) {
         if (Ended(e)) Open("absencesAdmin", platform::MakeParams({{"InitialDate", offset}}));
@@ -293,7 +292,7 @@ class AdminHome final : public Screen {
       });
       panels_.Insert(box);
       panels_.Insert(Label(day[1] + ": " + day[2], x - 28, y - 9, 56, "Poppins-Medium", 11,
-                           needed ? platform::colors::kWhite : kInk, platform::Align::Center));
+                           needed ? platform::colors::kWhite : theme::kInk, platform::Align::Center));
     }
   }
 
@@ -322,7 +321,7 @@ class AdminHome final : public Screen {
           kIncidents, kListRow, 1,
           [width](const platform::TableRow& row) {
             DisplayObject(row.group).Insert(
-                Label("No Incidents in Last 30 Days.", 10, 13, width - 20, "Poppins-Regular", 14, kInk));
+                Label("No Incidents in Last 30 Days.", 10, 13, width - 20, "Poppins-Regular", 14, theme::kInk));
           },
           [](size_t) {}));
       return;
@@ -331,9 +330,9 @@ class AdminHome final : public Screen {
         kIncidents, kListRow, incidentRows_.size(),
         [this, width](const platform::TableRow& row) {
           const Row& incident = incidentRows_[row.index];
-          DisplayObject(row.group).Insert(Label(incident[2], 10, 13, width * 0.45, "Poppins-Medium", 14, kInk));
+          DisplayObject(row.group).Insert(Label(incident[2], 10, 13, width * 0.45, "Poppins-Medium", 14, theme::kInk));
           DisplayObject(row.group).Insert(
-              Label(incident[3], 20 + width * 0.45, 13, width * 0.55 - 30, "Poppins-Regular", 14, kSoftInk));
+              Label(incident[3], 20 + width * 0.45, 13, width * 0.55 - 30, "Poppins-Regular", 14, theme::kSoftInk));
         },
         [this](size_t n) { Open("IncidentAnalysis", IncidentAnalysisParams(incidentRows_[n][1])); }));
   }
@@ -346,7 +345,7 @@ class AdminHome final : public Screen {
           kMessages, kMessageRow, 1,
           [width](const platform::TableRow& row) {
             DisplayObject(row.group).Insert(
-                Label("No Recent Messages Received.", 10, 18, width - 20, "Poppins-Regular", 14, kInk));
+                Label("No Recent Messages Received.", 10, 18, width - 20, "Poppins-Regular", 14, theme::kInk));
           },
           [](size_t) { Open("messages"); }));
       return;
@@ -355,15 +354,15 @@ class AdminHome final : public Screen {
         kMessages, kMessageRow, messageRows_.size(),
         [this, width](const platform::TableRow& row) {
           const Row& message = messageRows_[row.index];
-          DisplayObject(row.group).Insert(Label("Sent by: ", 10, 4, 0, "Poppins-Regular", 13, kSoftInk));
-          DisplayObject(row.group).Insert(Label(message[3], 72, 4, width - 90, "Poppins-Bold", 13, kInk));
+          DisplayObject(row.group).Insert(Label("Sent by: ", 10, 4, 0, "Poppins-Regular", 13, theme::kSoftInk));
+          DisplayObject(row.group).Insert(Label(message[3], 72, 4, width - 90, "Poppins-Bold", 13, theme::kInk));
           // The message in two lines at most.
           DisplayObject text = platform::NewText({.text = message[4],
                                                   .width = width - 20,
                                                   .height = 38,
                                                   .font = "Poppins-Regular",
                                                   .size = 13,
-                                                  .color = kInk});
+                                                  .color = theme::kInk});
           text.SetAnchor(0, 0).SetPosition(10, 26);
           DisplayObject(row.group).Insert(text);
         },
@@ -378,4 +377,4 @@ class AdminHome final : public Screen {
 platform::SceneRegistrar<AdminHome> adminMenu("adminMenu");
 
 }  // namespace
-}  // namespace core
+}  // namespace admin

@@ -6,11 +6,15 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
+#include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/theme.h"
 #include "platform/widget_scroll.h"
 #include "platform/widget_text.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace admin {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -20,8 +24,6 @@ using platform::TouchPhase;
 
 constexpr double kPanelWidth = 420;
 constexpr double kListLeft = 20, kListTop = 214, kListWidth = 380, kRowHeight = 56, kRows = 9;
-constexpr Color kInk = Color::Rgb(30, 41, 59);
-constexpr Color kBlue = Color::Rgb(3, 101, 162);
 
 // A row of GetAdminMenuItems.
 struct AdminMenuItem {
@@ -63,7 +65,7 @@ class AdminOverlay final : public Screen {
   void Create(const Params&) override {
     // The screen beneath is dimmed and takes no touches while the menu is open.
     DisplayObject dim = platform::NewRect(512, 384, 1024, 768);
-    dim.SetFill(Color::Rgb(0, 0, 0).WithAlpha(0.35f));
+    dim.SetFill(theme::kScrim.WithAlpha(0.35f));
     dim.OnTouch([](const TouchEvent&) { return true; });
     View().Insert(dim);
     // The panel runs the full height of the screen, so that the list's last
@@ -78,10 +80,11 @@ class AdminOverlay final : public Screen {
       return true;
     });
     View().Insert(close);
-    View().Insert(Caption("Administration Menu", 20, 92, 300, "Poppins-Bold", 22, kInk, platform::Align::Left));
-    View().Insert(Caption("Search Menu Options:", 20, 138, 300, "Poppins-Medium", 16, kInk, platform::Align::Left));
+    View().Insert(Caption("Administration Menu", 20, 92, 300, "Poppins-Bold", 22, theme::kInk, platform::Align::Left));
+    View().Insert(
+        Caption("Search Menu Options:", 20, 138, 300, "Poppins-Medium", 16, theme::kInk, platform::Align::Left));
     DisplayObject box = platform::NewRoundedRect(170, 182, 300, 40, 6);
-    box.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(148, 163, 184), 2);
+    box.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 2);
     View().Insert(box);
     search_ =
         platform::TextField({.left = 28,
@@ -171,15 +174,15 @@ class AdminOverlay final : public Screen {
       case RowKind::Back:
         picture("Images/adMenuBack.png");
         DisplayObject(row.group).Insert(
-            Caption(items_[0].backCaption, 50, mid, kListWidth - 100, "Poppins-Medium", 15, kInk));
+            Caption(items_[0].backCaption, 50, mid, kListWidth - 100, "Poppins-Medium", 15, theme::kInk));
         DisplayObject(row.group).Insert(
-            platform::NewLine({{10, kRowHeight - 1}, {kListWidth - 10, kRowHeight - 1}}, kInk, 1));
+            platform::NewLine({{10, kRowHeight - 1}, {kListWidth - 10, kRowHeight - 1}}, theme::kInk, 1));
         return;
       case RowKind::Folder:
       case RowKind::Option:
         picture(shown.kind == RowKind::Folder ? "Images/adMenuMore.png" : "Images/adMenuItem.png");
         DisplayObject(row.group).Insert(
-            Caption(items_[shown.index].caption, 50, mid, kListWidth - 100, "Poppins-Medium", 15, kInk));
+            Caption(items_[shown.index].caption, 50, mid, kListWidth - 100, "Poppins-Medium", 15, theme::kInk));
         return;
       case RowKind::SearchHeading: {
         DisplayObject(row.group).Insert(
@@ -188,11 +191,11 @@ class AdminOverlay final : public Screen {
                                .height = kRowHeight - 6,
                                .font = "Poppins-Regular",
                                .size = 13,
-                               .color = kInk})
+                               .color = theme::kInk})
                 .SetAnchor(0, 0.5)
                 .SetPosition(6, mid));
         DisplayObject(row.group).Insert(
-            platform::NewLine({{4, kRowHeight - 1}, {kListWidth - 4, kRowHeight - 1}}, kInk, 1));
+            platform::NewLine({{4, kRowHeight - 1}, {kListWidth - 4, kRowHeight - 1}}, theme::kInk, 1));
         DisplayObject cancel = platform::NewImage("Images/cancel.png");
         cancel.SetPosition(kListWidth - 26, mid);
         cancel.OnTouch(core::OnRelease([this] { ShowItems(); }));
@@ -201,7 +204,7 @@ class AdminOverlay final : public Screen {
       }
       case RowKind::SearchResult: {
         DisplayObject(row.group).Insert(Caption(results_[shown.index].caption, 10, mid, kListWidth - 60, "Poppins-Bold",
-                                                15, kBlue, platform::Align::Left));
+                                                15, theme::kAccent, platform::Align::Left));
         DisplayObject arrow = platform::NewImage("Images/rightArrow.png");
         arrow.SetPosition(kListWidth - 24, mid);
         DisplayObject(row.group).Insert(arrow);
@@ -253,4 +256,4 @@ class AdminOverlay final : public Screen {
 platform::SceneRegistrar<AdminOverlay> adminOverlay("adminOverlay");
 
 }  // namespace
-}  // namespace core
+}  // namespace admin

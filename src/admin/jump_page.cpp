@@ -12,7 +12,8 @@
 #include "core/toolkit/theme.h"
 #include "platform/stage.h"
 
-namespace core {
+namespace admin {
+using namespace core;
 namespace {
 
 void OpenScreen(const std::string& name, Params params) {
@@ -87,4 +88,4 @@ class JumpPage final : public Screen {
 platform::SceneRegistrar<JumpPage> jumpPage("JumpPage");
 
 }  // namespace
-}  // namespace core
+}  // namespace admin

@@ -2,17 +2,19 @@
 
 #include <memory>
 
+#include "core/toolkit/theme.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace admin {
+using namespace core;
 namespace {
 
 using platform::Color;
 using platform::DisplayObject;
 
 constexpr size_t kDetailBytes = 55;
-constexpr Color kInk = Color::Rgb(30, 41, 59);
-constexpr Color kSoftInk = Color::Rgb(71, 85, 105);
 
 // One line of text, cut at the width: a long title never runs into the
 // line below it.
@@ -62,12 +64,13 @@ DisplayObject CalendarList(const Rows& rows, const CalendarListOptions& o) {
           [lines, width](const platform::TableRow& row) {
             const CalendarLine& line = (*lines)[row.index - 1];
             if (line.kind == CalendarLine::Kind::DayHeading) {
-              DisplayObject(row.group).Insert(Line(line.text, 10, 13, width - 20, "Poppins-SemiBold", 15, kInk));
+              DisplayObject(row.group).Insert(Line(line.text, 10, 13, width - 20, "Poppins-SemiBold", 15, theme::kInk));
               return;
             }
             const char* font = line.kind == CalendarLine::Kind::EmptyToday ? "Poppins-SemiBold" : "Poppins-Medium";
-            DisplayObject(row.group).Insert(Line(line.text, 10, 3, width - 20, font, 14, kInk));
-            DisplayObject(row.group).Insert(Line(line.detail, 10, 25, width - 20, "Poppins-Regular", 13, kSoftInk));
+            DisplayObject(row.group).Insert(Line(line.text, 10, 3, width - 20, font, 14, theme::kInk));
+            DisplayObject(row.group).Insert(
+                Line(line.detail, 10, 25, width - 20, "Poppins-Regular", 13, theme::kSoftInk));
           },
       .onRowTouch =
           [lines, onRelease = o.onRelease](const platform::RowTouchEvent& e) {
@@ -77,10 +80,9 @@ DisplayObject CalendarList(const Rows& rows, const CalendarListOptions& o) {
   });
   for (const CalendarLine& line : *lines) {
     bool heading = line.kind == CalendarLine::Kind::DayHeading;
-    list.InsertRow(
-        {.height = kCalendarRowHeight, .rowColor = heading ? Color::Rgb(241, 245, 249) : platform::colors::kWhite});
+    list.InsertRow({.height = kCalendarRowHeight, .rowColor = heading ? theme::kMist : platform::colors::kWhite});
   }
   return list.View();
 }
 
-}  // namespace core
+}  // namespace admin

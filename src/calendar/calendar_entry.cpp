@@ -11,11 +11,15 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/dates.h"
 #include "core/toolkit/multiline_edits.h"
-#include "core/toolkit/pickers.h"
+#include "core/toolkit/picker_panels.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/theme.h"
 #include "launcher/look.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace calendar {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -27,7 +31,6 @@ constexpr double kLabelX = 150, kFieldX = 340;
 constexpr double kTypeY = 160, kDescriptionY = 300, kDateY = 420, kAllDayY = 480, kStartY = 540, kEndY = 600;
 constexpr double kTypeWidth = 540, kFieldWidth = 180, kTypeRow = 40;
 constexpr double kPickerX = 720, kPickerY = 470;
-constexpr Color kFieldLine = Color::Rgb(148, 163, 184);
 
 const std::vector<std::string> kMonths = {"January", "February", "March",     "April",   "May",      "June",
                                           "July",    "August",   "September", "October", "November", "December"};
@@ -59,11 +62,11 @@ class CalendarEntry final : public Screen {
 
   void BuildWindow() {
     State().NetworkCallOn = false;
-    View().Insert(look::Panel(512, 384, 800, 640));
+    View().Insert(launcher::look::Panel(512, 384, 800, 640));
     DisplayObject frame = platform::NewImage("Images/screenOverlay.png");
     frame.SetPosition(512, 384);
     View().Insert(frame);
-    View().Insert(look::Text(draft_.Existing() ? "Calendar Entry" : "New Calendar Entry",
+    View().Insert(launcher::look::Text(draft_.Existing() ? "Calendar Entry" : "New Calendar Entry",
                              {.x = 130, .y = 90, .size = 20, .font = "Poppins-Bold"}));
     // The close picture closes at the first touch, without a question.
     DisplayObject close = platform::NewImage("Images/closeWindow.png");
@@ -86,7 +89,7 @@ class CalendarEntry final : public Screen {
 
     View().Insert(Caption("Event Description:", kTypeY + 52));
     DisplayObject frame = platform::NewRoundedRect(kLabelX + 365, kDescriptionY, 730, 120, 6);
-    frame.SetFill(platform::colors::kWhite).SetStroke(kFieldLine, 2);
+    frame.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 2);
     View().Insert(frame);
     MultilineEdit description = MultilineLabelEdit(
         {.text = draft_.description, .x = kLabelX, .y = kDescriptionY, .width = 720, .height = 110, .fontSize = 16});
@@ -99,7 +102,7 @@ class CalendarEntry final : public Screen {
     });
     View().Insert(Caption("All Day Event:", kAllDayY));
     DisplayObject tickBox = platform::NewRoundedRect(kFieldX + 20, kAllDayY, 40, 40, 6);
-    tickBox.SetFill(platform::colors::kWhite).SetStroke(kFieldLine, 2);
+    tickBox.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 2);
     tickBox.OnTouch([this](const TouchEvent& e) {
       if (e.phase == TouchPhase::Began) ToggleAllDay();
       return true;
@@ -118,27 +121,27 @@ class CalendarEntry final : public Screen {
     });
     ShowTimes();
 
-    View().Insert(look::ActionButton({.text = "Save Entry", .x = 800, .y = 655, .onTap = [this] { Save(); }}));
+    View().Insert(launcher::look::ActionButton({.text = "Save Entry", .x = 800, .y = 655, .onTap = [this] { Save(); }}));
     if (draft_.Existing())
-      View().Insert(look::ActionButton({.text = "Remove Entry", .x = 620, .y = 655, .onTap = [this] { AskRemove(); }}));
+      View().Insert(launcher::look::ActionButton({.text = "Remove Entry", .x = 620, .y = 655, .onTap = [this] { AskRemove(); }}));
   }
 
   static DisplayObject Caption(const std::string& text, double y) {
-    return look::Text(text, {.x = kLabelX, .y = y - 13, .size = 17, .font = "Poppins-Medium"});
+    return launcher::look::Text(text, {.x = kLabelX, .y = y - 13, .size = 17, .font = "Poppins-Medium"});
   }
 
   // A boxed value that reacts to touches; returns its text.
   DisplayObject Field(double left, double y, double width, const std::string& text,
                       std::function<void(const TouchEvent&)> onTouch) {
     DisplayObject box = platform::NewRoundedRect(left + width / 2, y, width, 44, 6);
-    box.SetFill(platform::colors::kWhite).SetStroke(kFieldLine, 2);
+    box.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 2);
     box.OnTouch([onTouch = std::move(onTouch)](const TouchEvent& e) {
       onTouch(e);
       return true;
     });
     View().Insert(box);
     DisplayObject label = platform::NewText(
-        {.text = text, .width = width - 44, .height = 26, .font = "Poppins-Regular", .size = 17, .color = look::kInk});
+        {.text = text, .width = width - 44, .height = 26, .font = "Poppins-Regular", .size = 17, .color = theme::kInk});
     label.SetAnchor(0, 0.5).SetPosition(left + 12, y);
     View().Insert(label);
     return label;
@@ -168,12 +171,12 @@ class CalendarEntry final : public Screen {
     double top = kTypeY + 24;
     DisplayObject back = platform::NewRect(kFieldX + kTypeWidth / 2, top + kTypeRow * types_.size() / 2, kTypeWidth,
                                            kTypeRow * types_.size());
-    back.SetFill(platform::colors::kWhite).SetStroke(kFieldLine, 1);
+    back.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 1);
     typeList_.Insert(back);
     for (size_t i = 0; i < types_.size(); ++i) {
       double y = top + kTypeRow * i + kTypeRow / 2;
       DisplayObject row = platform::NewRect(kFieldX + kTypeWidth / 2, y, kTypeWidth - 2, kTypeRow - 2);
-      row.SetFill(i % 2 ? Color::Rgb(241, 245, 249) : platform::colors::kWhite);
+      row.SetFill(i % 2 ? theme::kMist : platform::colors::kWhite);
       EventType type = types_[i];
       row.OnTouch([this, type](const TouchEvent& e) {
         if (e.phase == TouchPhase::Ended) ChooseType(type);
@@ -185,7 +188,7 @@ class CalendarEntry final : public Screen {
                                               .height = 26,
                                               .font = "Poppins-Regular",
                                               .size = 16,
-                                              .color = look::kInk});
+                                              .color = theme::kInk});
       name.SetAnchor(0, 0.5).SetPosition(kFieldX + 12, y);
       typeList_.Insert(name);
     }
@@ -224,7 +227,7 @@ class CalendarEntry final : public Screen {
     }
     wheel_ = NewWheel({.x = kPickerX, .y = kPickerY, .columns = columns, .font = "Poppins-Medium", .fontSize = 20});
     picker_.Insert(wheel_.View());
-    picker_.Insert(look::ActionButton({.text = "OK",
+    picker_.Insert(launcher::look::ActionButton({.text = "OK",
                                        .x = kPickerX,
                                        .y = kPickerY + 130,
                                        .onTap = [this] { TakePicked(); },
@@ -322,4 +325,4 @@ class CalendarEntry final : public Screen {
 platform::SceneRegistrar<CalendarEntry> registrar("calendarEntry");
 
 }  // namespace
-}  // namespace core
+}  // namespace calendar

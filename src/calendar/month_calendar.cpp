@@ -8,10 +8,14 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/theme.h"
 #include "launcher/look.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace calendar {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -19,7 +23,7 @@ using platform::DisplayObject;
 
 constexpr double kListLeft = 40, kListTop = 132, kListWidth = 944, kListHeight = 626;
 constexpr double kMonthY = 97;
-constexpr Color kHeadingFill = Color::Rgb(226, 232, 240);
+// The amber edge round each entry's banner, whatever its own colour.
 constexpr Color kAmber = Color::Rgb(217, 150, 20);
 
 class MonthCalendar final : public Screen {
@@ -31,13 +35,13 @@ class MonthCalendar final : public Screen {
     editor_ = Is(s.BasicCareFlag, 1);
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = s.StaffName.Text()}));
     View().Insert(
-        look::ActionButton({.text = "<-", .x = 290, .y = kMonthY, .onTap = [this] { Step(month_.Previous()); }}));
-    View().Insert(look::ActionButton({.text = "->", .x = 734, .y = kMonthY, .onTap = [this] { Step(month_.Next()); }}));
-    monthLabel_ = look::Text(
+        launcher::look::ActionButton({.text = "<-", .x = 290, .y = kMonthY, .onTap = [this] { Step(month_.Previous()); }}));
+    View().Insert(launcher::look::ActionButton({.text = "->", .x = 734, .y = kMonthY, .onTap = [this] { Step(month_.Next()); }}));
+    monthLabel_ = launcher::look::Text(
         "", {.x = 512, .y = kMonthY - 16, .size = 22, .font = "Poppins-SemiBold", .align = platform::Align::Center});
     View().Insert(monthLabel_);
     if (!readOnly_ && editor_) {
-      View().Insert(look::ActionButton({.text = "New Entry", .x = 900, .y = kMonthY, .onTap = [this] {
+      View().Insert(launcher::look::ActionButton({.text = "New Entry", .x = 900, .y = kMonthY, .onTap = [this] {
                                           if (!State().OverlayShow.Truthy()) Open(platform::MakeParams({{"calID", 0}}));
                                         }}));
     }
@@ -103,14 +107,14 @@ class MonthCalendar final : public Screen {
     DisplayObject g = row.group;
     if (item.heading) {
       DisplayObject band = platform::NewRect(kListWidth / 2, kDayHeadingHeight / 2, kListWidth, kDayHeadingHeight - 4);
-      band.SetFill(kHeadingFill);
+      band.SetFill(theme::kBand);
       g.Insert(band);
-      g.Insert(look::Text(r.eventDate, {.x = 12, .y = 8, .size = 16, .font = "Poppins-SemiBold"}));
-      g.Insert(look::Text("Rota Week:" + r.rotaWeek, {.x = kListWidth - 12,
+      g.Insert(launcher::look::Text(r.eventDate, {.x = 12, .y = 8, .size = 16, .font = "Poppins-SemiBold"}));
+      g.Insert(launcher::look::Text("Rota Week:" + r.rotaWeek, {.x = kListWidth - 12,
                                                       .y = 9,
                                                       .size = 15,
                                                       .font = "Poppins-Medium",
-                                                      .color = look::kSoftInk,
+                                                      .color = theme::kSoftInk,
                                                       .align = platform::Align::Right}));
       return;
     }
@@ -119,20 +123,20 @@ class MonthCalendar final : public Screen {
         platform::NewRoundedRect(kListWidth / 2, kEntryHeight / 2, kListWidth - 8, kEntryHeight - 10, 10);
     banner.SetFill(Color::Rgb(r.red, r.green, r.blue)).SetStroke(kAmber, 2);
     g.Insert(banner);
-    g.Insert(look::Text(r.cDisplay, {.x = 16, .y = 10, .width = right - 16, .size = 16, .font = "Poppins-SemiBold"}));
+    g.Insert(launcher::look::Text(r.cDisplay, {.x = 16, .y = 10, .width = right - 16, .size = 16, .font = "Poppins-SemiBold"}));
     DisplayObject box = platform::NewRoundedRect((16 + right) / 2, 59, right - 16, 44, 6);
-    box.SetFill(Color::Rgb(255, 255, 255).WithAlpha(0.6f));
+    box.SetFill(platform::colors::kWhite.WithAlpha(0.6f));
     g.Insert(box);
     g.Insert(platform::NewText({.text = r.data,
                                 .width = right - 28,
                                 .height = 40,
                                 .font = "Poppins-Regular",
                                 .size = 14,
-                                .color = look::kInk})
+                                .color = theme::kInk})
                  .SetAnchor(0, 0)
                  .SetPosition(22, 39));
     g.Insert(
-        look::Text(r.displayEntered, {.x = 16, .y = 86, .width = right - 16, .size = 13, .color = look::kSoftInk}));
+        launcher::look::Text(r.displayEntered, {.x = 16, .y = 86, .width = right - 16, .size = 13, .color = theme::kSoftInk}));
     if (editor_) {
       DisplayObject arrow = platform::NewImage("Images/calendarEntryArrow.png");
       arrow.SetPosition(kListWidth - 38, kEntryHeight / 2);
@@ -179,4 +183,4 @@ class MonthCalendar final : public Screen {
 platform::SceneRegistrar<MonthCalendar> registrar("calendar");
 
 }  // namespace
-}  // namespace core
+}  // namespace calendar

@@ -5,7 +5,8 @@
 
 #include "core/toolkit/dates.h"
 
-namespace core {
+namespace calendar {
+using namespace core;
 
 namespace {
 
@@ -110,4 +111,4 @@ platform::Params EntryParams(const CalendarRow& row) {
                                {"EventTypeID", row.EventTypeID}});
 }
 
-}  // namespace core
+}  // namespace calendar

@@ -13,21 +13,21 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/theme.h"
 #include "platform/device.h"
 #include "platform/scene.h"
 #include "platform/transition.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace caremanagers {
+using namespace core;
 namespace {
 
 using platform::Color;
 using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
-
-constexpr Color kInk = Color::Rgb(30, 41, 59);
-constexpr Color kNavy = Color::Rgb(2, 54, 89);
-constexpr Color kPanelLine = Color::Rgb(203, 213, 225);
 
 void Open(const std::string& screen, Params params = nullptr) {
   LoadScreen(screen, {.effect = "slideLeft", .params = std::move(params)});
@@ -82,7 +82,7 @@ DisplayObject Text(const std::string& text, double x, double y, const char* font
 
 DisplayObject Panel(double x, double y, double w, double h) {
   DisplayObject panel = platform::NewRoundedRect(x, y, w, h, 12);
-  panel.SetFill(platform::colors::kWhite).SetStroke(kPanelLine, 1);
+  panel.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
   return panel;
 }
 
@@ -128,7 +128,7 @@ class CareManagerMenu final : public Screen {
     DisplayObject picture = platform::NewImage("Images/careManagement.png");
     picture.SetPosition(-60, 112);
     heading_.Insert(picture);
-    DisplayObject title = Text("Care Managers Menu", 1200, 112, "Poppins-SemiBold", 30, kNavy);
+    DisplayObject title = Text("Care Managers Menu", 1200, 112, "Poppins-SemiBold", 30, theme::kNavy);
     title.SetAnchor(0, 0.5);
     heading_.Insert(title);
     platform::TransitionTo(heading_, {.alpha = 1, .time = 800});
@@ -165,10 +165,10 @@ class CareManagerMenu final : public Screen {
     options_ = platform::NewGroup();
     options_.SetAlpha(0);
     View().Insert(options_);
-    DisplayObject caption = Text("Your Options", 400, 176, "Poppins-SemiBold", 22, kInk);
+    DisplayObject caption = Text("Your Options", 400, 176, "Poppins-SemiBold", 22, theme::kInk);
     caption.SetAnchor(0, 0.5);
     options_.Insert(caption);
-    options_.Insert(platform::NewLine({{400, 200}, {1000, 200}}, kPanelLine, 2));
+    options_.Insert(platform::NewLine({{400, 200}, {1000, 200}}, theme::kLine, 2));
     const auto& options = Options();
     for (size_t i = 0; i < options.size(); ++i) {
       size_t row = i / 3, column = i % 3;
@@ -179,7 +179,7 @@ class CareManagerMenu final : public Screen {
       DisplayObject icon = platform::NewImage(std::string("Images/newImages/") + options[i].icon);
       icon.SetPosition(x, y - 22);
       button.Insert(icon);
-      button.Insert(Text(options[i].caption, x, y + 46, "Poppins-Medium", 16, kInk));
+      button.Insert(Text(options[i].caption, x, y + 46, "Poppins-Medium", 16, theme::kInk));
       options_.Insert(OnRelease(button, options[i].open));
     }
     platform::TransitionTo(options_, {.alpha = 1, .time = 800, .delay = 300});
@@ -212,4 +212,4 @@ platform::SceneRegistrar<CareManagerMenu> current("careManagerMenu2");
 platform::SceneRegistrar<OlderCareManagerMenu> older("careManagerMenu");
 
 }  // namespace
-}  // namespace core
+}  // namespace caremanagers

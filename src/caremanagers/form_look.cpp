@@ -1,9 +1,13 @@
 #include "caremanagers/form_look.h"
 
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/theme.h"
 
-namespace core::form {
+namespace theme = core::theme;
+
+namespace caremanagers::form {
+using namespace core;
 
 using platform::Color;
 using platform::DisplayObject;
@@ -11,7 +15,7 @@ using platform::DisplayObject;
 DisplayObject TitleBar(const std::string& title) {
   DisplayObject group = platform::NewGroup();
   DisplayObject band = platform::NewRect(512, 98, 1024, 52);
-  band.SetFill(Color::Rgb(28, 188, 178));
+  band.SetFill(theme::kTealInk);
   group.Insert(band);
   DisplayObject text =
       platform::NewText({.text = title, .font = "Poppins-SemiBold", .size = 22, .color = platform::colors::kWhite});
@@ -22,14 +26,14 @@ DisplayObject TitleBar(const std::string& title) {
 }
 
 DisplayObject Caption(const std::string& text, double right, double y) {
-  DisplayObject caption = platform::NewText({.text = text, .font = "Poppins-Medium", .size = 16, .color = kInk});
+  DisplayObject caption = platform::NewText({.text = text, .font = "Poppins-Medium", .size = 16, .color = theme::kInk});
   caption.SetAnchor(1, 0.5).SetPosition(right, y);
   return caption;
 }
 
 DisplayObject Hint(const std::string& text, double left, double y, double width) {
-  DisplayObject hint =
-      platform::NewText({.text = text, .width = width, .font = "Poppins-Regular", .size = 12, .color = kSoftInk});
+  DisplayObject hint = platform::NewText(
+      {.text = text, .width = width, .font = "Poppins-Regular", .size = 12, .color = theme::kSoftInk});
   hint.SetAnchor(0, 0.5).SetPosition(left, y);
   return hint;
 }
@@ -40,10 +44,10 @@ ValueBox NewValueBox(double left, double y, double width, std::function<bool(con
   ValueBox box;
   box.group = platform::NewGroup();
   DisplayObject frame = platform::NewRoundedRect(left + width / 2, y, width, kFieldHeight, 5);
-  frame.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(166, 166, 166), 1);
+  frame.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 1);
   frame.OnTouch(std::move(onTouch));
   box.group.Insert(frame);
-  box.text = platform::NewText({.text = "", .font = "Arial", .size = 16, .color = kInk});
+  box.text = platform::NewText({.text = "", .font = "Arial", .size = 16, .color = theme::kInk});
   box.text.SetAnchor(0, 0.5).SetPosition(left + 10, y);
   box.group.Insert(box.text);
   return box;
@@ -51,14 +55,14 @@ ValueBox NewValueBox(double left, double y, double width, std::function<bool(con
 
 DisplayObject FieldFrame(double left, double y, double width, double height) {
   DisplayObject frame = platform::NewRoundedRect(left + width / 2, y, width + 2, height + 2, 6);
-  frame.SetFill(Color::Rgb(166, 166, 166));
+  frame.SetFill(theme::kBoxLine);
   return frame;
 }
 
 DisplayObject BottomBar(const std::string& label, std::function<void()> onRelease) {
   DisplayObject group = platform::NewGroup();
   DisplayObject bar = platform::NewRect(512, 728, 1024, 80);
-  bar.SetFill(Color::Rgb(241, 245, 249)).SetStroke(Color::Rgb(214, 222, 232), 1);
+  bar.SetFill(theme::kMist).SetStroke(theme::kLine, 1);
   group.Insert(bar);
   group.Insert(WideButton4({.text = label,
                             .listener =
@@ -72,4 +76,4 @@ DisplayObject BottomBar(const std::string& label, std::function<void()> onReleas
   return group;
 }
 
-}  // namespace core::form
+}  // namespace caremanagers::form

@@ -7,10 +7,8 @@
 
 #include "platform/display.h"
 
-namespace core::form {
+namespace caremanagers::form {
 
-inline constexpr platform::Color kInk = platform::Color::Rgb(30, 41, 59);
-inline constexpr platform::Color kSoftInk = platform::Color::Rgb(100, 116, 139);
 inline constexpr double kFieldHeight = 30;
 
 // The band below the header holding the form's title.
@@ -35,4 +33,4 @@ platform::DisplayObject FieldFrame(double left, double y, double width, double h
 // The bottom bar and its button, whose listener acts on a finished touch.
 platform::DisplayObject BottomBar(const std::string& label, std::function<void()> onRelease);
 
-}  // namespace core::form
+}  // namespace caremanagers::form

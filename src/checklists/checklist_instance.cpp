@@ -10,13 +10,17 @@
 #include "core/toolkit/groups.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/theme.h"
 #include "launcher/look.h"
 #include "platform/http.h"
 #include "platform/loop.h"
 #include "platform/transition.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace checklists {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -27,7 +31,6 @@ constexpr double kBarLeft = 560, kBarTop = 112, kBarWidth = 400, kBarHeight = 26
 constexpr double kTaskTop = 74, kCompletedLines = 52, kEntryHeight = 110, kSentEntryHeight = 56, kTaskGap = 12,
                  kCompletePanel = 110;
 constexpr double kTextWidth = 560;
-constexpr Color kUnticked = Color::Rgb(220, 38, 38), kTicked = Color::Rgb(22, 163, 74);
 
 const char* kAccountText =
     "Your account is not active. Please check with your administrator with regards access through the Tendwick "
@@ -42,19 +45,19 @@ class ChecklistInstance final : public Screen {
     historic_ = platform::Field(params, "Historic").Truthy();
     readOnly_ = historic_ || platform::Field(params, "NotDue").Truthy();
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
-    title_ = look::Text("", {.x = kListLeft, .y = 72, .width = 940, .size = 22, .font = "Poppins-SemiBold"});
+    title_ = launcher::look::Text("", {.x = kListLeft, .y = 72, .width = 940, .size = 22, .font = "Poppins-SemiBold"});
     View().Insert(title_);
     DisplayObject frame = platform::NewRoundedRect(kBarLeft + kBarWidth / 2, kBarTop + kBarHeight / 2, kBarWidth,
                                                    kBarHeight, kBarHeight / 2);
-    frame.SetFill(Color::Rgb(226, 232, 240)).SetStroke(look::kPanelLine, 1);
+    frame.SetFill(theme::kBand).SetStroke(theme::kLine, 1);
     View().Insert(frame);
-    progress_ = look::Text(
+    progress_ = launcher::look::Text(
         "", {.x = kBarLeft - 16, .y = kBarTop, .size = 17, .font = "Poppins-Medium", .align = platform::Align::Right});
     View().Insert(progress_);
-    View().Insert(look::BottomBar());
+    View().Insert(launcher::look::BottomBar());
     if (!readOnly_) {
       submit_ = ColourButton(
-          {.text = "Submit", .x = 880, .y = look::kBarY, .fill = kChecklistGreen, .onTap = [this] { Submit(); }});
+          {.text = "Submit", .x = 880, .y = launcher::look::kBarY, .fill = theme::kDone, .onTap = [this] { Submit(); }});
       View().Insert(submit_);
     }
   }
@@ -100,16 +103,16 @@ class ChecklistInstance final : public Screen {
       showCompleted_ = true;
       returnButton_ = ColourButton({.text = "Return to Checklist Selection",
                                     .x = 784,
-                                    .y = look::kBarY,
+                                    .y = launcher::look::kBarY,
                                     .width = 380,
-                                    .fill = kChecklistBlue,
+                                    .fill = theme::kAccent,
                                     .onTap = [] { GoBack(); }});
       View().Insert(returnButton_);
     } else {
       toggle_ = ColourButton({.text = showCompleted_ ? "Hide Completed" : "Show Completed",
                               .x = 150,
-                              .y = look::kBarY,
-                              .fill = showCompleted_ ? kChecklistRed : kChecklistBlue,
+                              .y = launcher::look::kBarY,
+                              .fill = showCompleted_ ? theme::kWarning : theme::kAccent,
                               .onTap = [this] {
                                 showCompleted_ = !showCompleted_;
                                 Draw();
@@ -129,7 +132,7 @@ class ChecklistInstance final : public Screen {
     if (width <= 0) return;
     bar_ = platform::NewRoundedRect(kBarLeft + 5 + width / 2, kBarTop + kBarHeight / 2, width, kBarHeight - 8,
                                     (kBarHeight - 8) / 2);
-    bar_.SetFill(kTicked);
+    bar_.SetFill(theme::kDone);
     View().Insert(bar_);
   }
 
@@ -161,13 +164,13 @@ class ChecklistInstance final : public Screen {
     DisplayObject content = list_.Content();
     double top = 0;
     if (all) {
-      content.Insert(look::Panel(kListWidth / 2, kCompletePanel / 2, kListWidth - 4, kCompletePanel - 4));
+      content.Insert(launcher::look::Panel(kListWidth / 2, kCompletePanel / 2, kListWidth - 4, kCompletePanel - 4));
       DisplayObject done = platform::NewImage("Images/checklistComplete.png");
       done.SetPosition(90, kCompletePanel / 2);
       content.Insert(done);
-      content.Insert(look::Text(
+      content.Insert(launcher::look::Text(
           "Checklist Complete",
-          {.x = 160, .y = kCompletePanel / 2 - 18, .size = 26, .font = "Poppins-SemiBold", .color = kTicked}));
+          {.x = 160, .y = kCompletePanel / 2 - 18, .size = 26, .font = "Poppins-SemiBold", .color = theme::kDone}));
       top = kCompletePanel + kTaskGap;
     }
     for (size_t i = 0; i < tasks_.size(); ++i) {
@@ -185,28 +188,28 @@ class ChecklistInstance final : public Screen {
     const ChecklistTask& task = tasks_[index];
     double height = TaskHeight(task);
     DisplayObject card = platform::NewRoundedRect(kListWidth / 2, top + height / 2, kListWidth - 4, height, 10);
-    card.SetFill(platform::colors::kWhite).SetStroke(look::kPanelLine, 1);
+    card.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
     content.Insert(card);
     DisplayObject strip = platform::NewRect(8, top + height / 2, 12, height - 12);
-    strip.SetFill(task.ticked ? kTicked : kUnticked);
+    strip.SetFill(task.ticked ? theme::kDone : theme::kWarning);
     content.Insert(strip);
-    content.Insert(look::Text(std::to_string(index + 1) + ". " + task.TaskDescription,
+    content.Insert(launcher::look::Text(std::to_string(index + 1) + ". " + task.TaskDescription,
                               {.x = 28, .y = top + 12, .width = kTextWidth, .size = 17, .font = "Poppins-SemiBold"}));
     DrawBadge(content, task.PriorityLevel, top + 30);
     DrawTick(content, index, top + 37);
     double y = top + kTaskTop;
     if (task.submitted) {
-      content.Insert(look::Text("Task completed by: " + task.CompletedBy,
-                                {.x = 28, .y = y - 8, .width = kTextWidth, .size = 15, .color = look::kSoftInk}));
-      content.Insert(look::Text("Task completed on: " + task.CompletedDate,
-                                {.x = 28, .y = y + 16, .width = kTextWidth, .size = 15, .color = look::kSoftInk}));
+      content.Insert(launcher::look::Text("Task completed by: " + task.CompletedBy,
+                                {.x = 28, .y = y - 8, .width = kTextWidth, .size = 15, .color = theme::kSoftInk}));
+      content.Insert(launcher::look::Text("Task completed on: " + task.CompletedDate,
+                                {.x = 28, .y = y + 16, .width = kTextWidth, .size = 15, .color = theme::kSoftInk}));
       y += kCompletedLines;
     }
     if (task.HasEntry()) {
-      content.Insert(look::Text(task.EntryCaption(),
+      content.Insert(launcher::look::Text(task.EntryCaption(),
                                 {.x = 28, .y = y - 6, .width = kTextWidth, .size = 15, .font = "Poppins-Medium"}));
       if (task.submitted) {
-        content.Insert(look::Text(task.TextEntryValue, {.x = 28, .y = y + 22, .width = kTextWidth, .size = 15}));
+        content.Insert(launcher::look::Text(task.TextEntryValue, {.x = 28, .y = y + 22, .width = kTextWidth, .size = 15}));
       } else {
         std::string id = std::to_string(index);
         content.Insert(FieldFrame(28, y + 54, kTextWidth + 10, 70));
@@ -329,4 +332,4 @@ class ChecklistInstance final : public Screen {
 platform::SceneRegistrar<ChecklistInstance> registrar("checklistInstance");
 
 }  // namespace
-}  // namespace core
+}  // namespace checklists

@@ -8,11 +8,15 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/groups.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/theme.h"
 #include "launcher/look.h"
 #include "platform/transition.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace checklists {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -79,7 +83,7 @@ class ChecklistSelect final : public Screen {
     title_ = platform::Field(params_, nameField).Text();
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
     View().Insert(ColourButton(
-        {.text = "Scan Checklist", .x = 640, .y = 112, .fill = kChecklistGreen, .onTap = [this] { Scan(); }}));
+        {.text = "Scan Checklist", .x = 640, .y = 112, .fill = theme::kDone, .onTap = [this] { Scan(); }}));
   }
 
   void Show(platform::Phase phase) override {
@@ -120,13 +124,13 @@ class ChecklistSelect final : public Screen {
     modeButton_.Remove();
     list_.View().Remove();
     std::string mode = historic_ ? "Historic" : "Active";
-    heading_ = look::Text(mode + " Checklists for " + title_,
+    heading_ = launcher::look::Text(mode + " Checklists for " + title_,
                           {.x = kListLeft, .y = 94, .width = 480, .size = 22, .font = "Poppins-SemiBold"});
     View().Insert(heading_);
     modeButton_ = ColourButton({.text = historic_ ? "Show Active" : "Show Historic",
                                 .x = 870,
                                 .y = 112,
-                                .fill = historic_ ? kChecklistRed : kChecklistBlue,
+                                .fill = historic_ ? theme::kWarning : theme::kAccent,
                                 .onTap = [this] { SwitchMode(); }});
     View().Insert(modeButton_);
     // The window ends where a checklist ends, so that the list opens on whole rows.
@@ -157,23 +161,23 @@ class ChecklistSelect final : public Screen {
   }
 
   void DrawEmpty(DisplayObject content) {
-    content.Insert(look::Panel(kListWidth / 2, 120, kListWidth - 4, 220));
+    content.Insert(launcher::look::Panel(kListWidth / 2, 120, kListWidth - 4, 220));
     DisplayObject picture = platform::NewImage("Images/Checklist_Icon_Alternative.png");
     picture.SetPosition(110, 120);
     content.Insert(picture);
     std::string mode = historic_ ? "Historic" : "Active";
-    content.Insert(look::Text("There are no " + mode + " Checklists to display for " + title_,
+    content.Insert(launcher::look::Text("There are no " + mode + " Checklists to display for " + title_,
                               {.x = 210,
                                .y = 98,
                                .width = kListWidth - 250,
                                .size = 20,
                                .font = "Poppins-Medium",
-                               .color = historic_ ? kChecklistRed : kChecklistBlue}));
+                               .color = historic_ ? theme::kWarning : theme::kAccent}));
   }
 
   double DrawRun(DisplayObject content, const ChecklistRun& run, double top) {
     DisplayObject row = platform::NewRoundedRect(kListWidth / 2, top + kHeaderRow / 2, kListWidth - 4, kHeaderRow, 10);
-    row.SetFill(platform::colors::kWhite).SetStroke(look::kPanelLine, 1);
+    row.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
     content.Insert(row);
     AddTouchTapHandler(row, [this, run](const platform::TouchEvent&) { Choose(run); },
                        {.scrollTarget = list_, .verticalScroll = true});
@@ -182,7 +186,7 @@ class ChecklistSelect final : public Screen {
                                       .height = 28,
                                       .font = "Poppins-SemiBold",
                                       .size = 19,
-                                      .color = look::kInk})
+                                      .color = theme::kInk})
                        .SetAnchor(0, 0)
                        .SetPosition(20, top + 12));
     content.Insert(platform::NewText({.text = run.details,
@@ -190,7 +194,7 @@ class ChecklistSelect final : public Screen {
                                       .height = 26,
                                       .font = "Poppins-Regular",
                                       .size = 16,
-                                      .color = look::kSoftInk})
+                                      .color = theme::kSoftInk})
                        .SetAnchor(0, 0)
                        .SetPosition(20, top + 46));
     DisplayObject picture = platform::NewImage(StatusPicture(run, historic_));
@@ -199,15 +203,15 @@ class ChecklistSelect final : public Screen {
     top += kHeaderRow;
     if (!historic_) return top;
     DisplayObject detail = platform::NewRect(kListWidth / 2, top + kDetailRow / 2, kListWidth - 40, kDetailRow);
-    detail.SetFill(Color::Rgb(241, 245, 249));
+    detail.SetFill(theme::kMist);
     content.Insert(detail);
     const std::pair<std::string, std::string> lines[] = {{"Status:", CompletionText(run.completion)},
                                                          {"Target date:", run.targetDate},
                                                          {"Last updated by:", run.lastUpdatedBy}};
     for (int i = 0; i < 3; ++i) {
       double y = top + 8 + i * 28;
-      content.Insert(look::Text(lines[i].first, {.x = 40, .y = y, .size = 15, .font = "Poppins-Medium"}));
-      content.Insert(look::Text(lines[i].second, {.x = 210, .y = y, .width = kListWidth - 260, .size = 15}));
+      content.Insert(launcher::look::Text(lines[i].first, {.x = 40, .y = y, .size = 15, .font = "Poppins-Medium"}));
+      content.Insert(launcher::look::Text(lines[i].second, {.x = 210, .y = y, .width = kListWidth - 260, .size = 15}));
     }
     return top + kDetailRow;
   }
@@ -255,4 +259,4 @@ class ChecklistSelect final : public Screen {
 platform::SceneRegistrar<ChecklistSelect> registrar("checklistSelect");
 
 }  // namespace
-}  // namespace core
+}  // namespace checklists

@@ -1,9 +1,13 @@
 #include "checklists/checklist_tasks.h"
 
 #include "core/toolkit/dates.h"
+#include "core/toolkit/theme.h"
 #include "platform/http.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace checklists {
+using namespace core;
 
 using platform::Color;
 
@@ -97,13 +101,15 @@ int MarkSubmitted(std::vector<ChecklistTask>& tasks) {
 
 std::string TickTime() { return TodayText() + " " + NowTimeText(); }
 
+// The badge of a priority: pale green, orange and red grounds with a dark
+// ink of their own hue for the lower levels, the warning red for "Urgent".
 PriorityColours BadgeColours(const std::string& priority) {
   if (priority == "Low") return {Color::Rgb(187, 247, 208), Color::Rgb(20, 83, 45)};
   if (priority == "Medium" || priority == "High") return {Color::Rgb(253, 186, 116), Color::Rgb(67, 20, 7)};
   if (priority == "Very High") return {Color::Rgb(252, 165, 165), Color::Rgb(69, 10, 10)};
-  if (priority == "Urgent") return {Color::Rgb(185, 28, 28), Color::Rgb(255, 255, 255)};
+  if (priority == "Urgent") return {theme::kWarning, theme::kInkOnDark};
   // A level the screen does not know is shown plainly.
-  return {Color::Rgb(226, 232, 240), Color::Rgb(30, 41, 59)};
+  return {theme::kBand, theme::kInk};
 }
 
-}  // namespace core
+}  // namespace checklists

@@ -10,14 +10,18 @@
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/cover.h"
-#include "core/toolkit/dropdowns.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/theme.h"
 #include "launcher/look.h"
 #include "platform/http.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace checklists {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -56,8 +60,8 @@ class OlderChecklist final : public Screen {
     chkid_ = id.empty() ? "-1" : id;
     RemovePrevious();
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
-    View().Insert(look::Panel(512, 412, 984, 700));
-    View().Insert(look::Text("Check Lists You Can View or Amend",
+    View().Insert(launcher::look::Panel(512, 412, 984, 700));
+    View().Insert(launcher::look::Text("Check Lists You Can View or Amend",
                              {.x = kTableLeft, .y = 74, .size = 24, .font = "Poppins-SemiBold"}));
     body_ = platform::NewGroup();
     View().Insert(body_);
@@ -107,7 +111,7 @@ class OlderChecklist final : public Screen {
     ChoiceRow chosen = list.front();
     for (const auto& row : list)
       if (row[0].Text() == chkid_) chosen = row;
-    body_.Insert(look::Text("Select a Checklist to View Tasks:",
+    body_.Insert(launcher::look::Text("Select a Checklist to View Tasks:",
                             {.x = kTableLeft, .y = 124, .size = 17, .font = "Poppins-Medium"}));
     body_.Insert(FieldFrame(380, 136, 420, 40));
     body_.Insert(SuperDropDown({.width = 420,
@@ -121,9 +125,9 @@ class OlderChecklist final : public Screen {
                                 .modalTitle = "Checklists"}));
     body_.Insert(SetListValue(
         {.name = kChecklistName, .value = chosen[0], .text = chosen[1].Text(), .x = 380, .y = 136, .fontSize = 16}));
-    body_.Insert(look::Text("Show Only Checklists I Must Complete:",
+    body_.Insert(launcher::look::Text("Show Only Checklists I Must Complete:",
                             {.x = kTableLeft, .y = 178, .size = 16, .font = "Poppins-Medium"}));
-    body_.Insert(look::Text("Show Completed Tasks:", {.x = 520, .y = 178, .size = 16, .font = "Poppins-Medium"}));
+    body_.Insert(launcher::look::Text("Show Completed Tasks:", {.x = 520, .y = 178, .size = 16, .font = "Poppins-Medium"}));
     DrawSwitches();
     Refresh();
   }
@@ -150,7 +154,7 @@ class OlderChecklist final : public Screen {
   static DisplayObject TickBox(double x, double y, bool on, std::function<void()> flip) {
     DisplayObject group = platform::NewGroup();
     DisplayObject box = platform::NewRoundedRect(x, y, 36, 36, 6);
-    box.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(148, 163, 184), 2);
+    box.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 2);
     box.OnTouch([flip = std::move(flip)](const TouchEvent& e) {
       if (e.phase == TouchPhase::Began) flip();
       return true;
@@ -191,26 +195,26 @@ class OlderChecklist final : public Screen {
     View().Insert(table_.View());
     DisplayObject c = table_.Content();
     DisplayObject band = platform::NewRect(kTableWidth / 2, kHeadingRow / 2, kTableWidth, kHeadingRow);
-    band.SetFill(Color::Rgb(226, 232, 240));
+    band.SetFill(theme::kBand);
     c.Insert(band);
     const std::pair<double, const char*> headings[] = {{16, "Task Description"},
                                                        {kDataX, "Data Field (If Applicable)"},
                                                        {kPriorityX, "Priority"},
                                                        {kLastX, showCompleted_ ? "Completed by" : "Sign Off"}};
     for (const auto& [x, text] : headings)
-      c.Insert(look::Text(text, {.x = x, .y = 11, .size = 15, .font = "Poppins-SemiBold"}));
+      c.Insert(launcher::look::Text(text, {.x = x, .y = 11, .size = 15, .font = "Poppins-SemiBold"}));
     double top = kHeadingRow;
     for (const SampleTask& task : SampleTasks()) top = DrawTask(c, task, top);
   }
 
   double DrawTask(DisplayObject c, const SampleTask& task, double top) {
     double height = task.optional == 1 ? kFieldRow : kTaskRow;
-    c.Insert(platform::NewLine({{0, top + height}, {kTableWidth, top + height}}, look::kPanelLine, 1));
-    c.Insert(look::Text(task.description, {.x = 16, .y = top + 14, .width = 300, .size = 16}));
-    c.Insert(look::Text(task.priority, {.x = kPriorityX, .y = top + 14, .width = 110, .size = 16}));
+    c.Insert(platform::NewLine({{0, top + height}, {kTableWidth, top + height}}, theme::kLine, 1));
+    c.Insert(launcher::look::Text(task.description, {.x = 16, .y = top + 14, .width = 300, .size = 16}));
+    c.Insert(launcher::look::Text(task.priority, {.x = kPriorityX, .y = top + 14, .width = 110, .size = 16}));
     if (showCompleted_) {
-      c.Insert(look::Text(task.completedBy, {.x = kLastX, .y = top + 14, .width = 160, .size = 15}));
-      c.Insert(look::Text(task.completedOn, {.x = kLastX, .y = top + 38, .width = 160, .size = 15}));
+      c.Insert(launcher::look::Text(task.completedBy, {.x = kLastX, .y = top + 14, .width = 160, .size = 15}));
+      c.Insert(launcher::look::Text(task.completedOn, {.x = kLastX, .y = top + 38, .width = 160, .size = 15}));
     } else if (task.completedOn.empty()) {
       int id = task.instanceId;
       // Sign-off acts as soon as the button is touched.
@@ -219,14 +223,14 @@ class OlderChecklist final : public Screen {
                              .y = top + 36,
                              .width = 160,
                              .height = 46,
-                             .fill = kChecklistBlue,
+                             .fill = theme::kAccent,
                              .onTap = [this, id] { SignOff(id); },
                              .onPress = true}));
     }
     if (task.optional == 1) {
-      c.Insert(look::Text(
+      c.Insert(launcher::look::Text(
           task.fieldTitle,
-          {.x = kDataX, .y = top + 10, .width = 290, .size = 14, .font = "Poppins-Medium", .color = look::kSoftInk}));
+          {.x = kDataX, .y = top + 10, .width = 290, .size = 14, .font = "Poppins-Medium", .color = theme::kSoftInk}));
       c.Insert(FieldFrame(kDataX, top + 80, 290, 70));
       MultilineEdit edit = MultilineLabelEdit(
           {.text = task.value, .x = kDataX, .y = top + 80, .width = 280, .height = 60, .fontSize = 14});
@@ -258,4 +262,4 @@ class OlderChecklist final : public Screen {
 platform::SceneRegistrar<OlderChecklist> registrar("checklist");
 
 }  // namespace
-}  // namespace core
+}  // namespace checklists

@@ -1,8 +1,12 @@
 #include "checklists/parts.h"
 
 #include "core/state/session.h"
+#include "core/toolkit/theme.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace checklists {
+using namespace core;
 
 platform::DisplayObject ColourButton(const ColourButtonOptions& o) {
   platform::DisplayObject group = platform::NewGroup();
@@ -37,8 +41,8 @@ double WholeRowsHeight(const std::vector<double>& bottoms, double limit) {
 
 platform::DisplayObject FieldFrame(double left, double centreY, double width, double height) {
   platform::DisplayObject frame = platform::NewRoundedRect(left + width / 2, centreY, width + 4, height + 4, 7);
-  frame.SetFill(platform::colors::kWhite).SetStroke(platform::Color::Rgb(148, 163, 184), 2);
+  frame.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 2);
   return frame;
 }
 
-}  // namespace core
+}  // namespace checklists

@@ -5,19 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "core/toolkit/theme.h"
 #include "platform/display.h"
 
-namespace core {
-
-inline constexpr platform::Color kChecklistGreen = platform::Color::Rgb(21, 128, 61);
-inline constexpr platform::Color kChecklistBlue = platform::Color::Rgb(3, 101, 162);
-inline constexpr platform::Color kChecklistRed = platform::Color::Rgb(185, 28, 28);
+namespace checklists {
 
 struct ColourButtonOptions {
   std::string text;
   double x = 0, y = 0;  // centre
   double width = 200, height = 50;
-  platform::Color fill = kChecklistBlue;
+  platform::Color fill = core::theme::kAccent;
   // At the end of a touch (or, with onPress, as soon as it starts), while
   // no request runs.
   std::function<void()> onTap;
@@ -35,4 +32,4 @@ double WholeRowsHeight(const std::vector<double>& bottoms, double limit);
 // stands two units out on every side of the field's box.
 platform::DisplayObject FieldFrame(double left, double centreY, double width, double height);
 
-}  // namespace core
+}  // namespace checklists

@@ -5,14 +5,18 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/theme.h"
 #include "launcher/look.h"
 #include "platform/device.h"
 #include "platform/loop.h"
 #include "platform/transition.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace checklists {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -26,21 +30,21 @@ class ScanLanding final : public Screen {
     params_ = params ? params : std::make_shared<platform::Table>();
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
     View().Insert(
-        look::Text("Select a method to obtain a checklist...",
+        launcher::look::Text("Select a method to obtain a checklist...",
                    {.x = 512, .y = 120, .size = 28, .font = "Poppins-SemiBold", .align = platform::Align::Center}));
     button_ = platform::NewGroup();
     DisplayObject back = platform::NewRoundedRect(kButtonX, kButtonY, kButtonSize, kButtonSize, 28);
-    back.SetFill(platform::colors::kWhite).SetStroke(look::kPanelLine, 2);
+    back.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 2);
     back.OnTouch(core::OnRelease([this] { StartScan(); }));
     button_.Insert(back);
     DisplayObject picture = platform::NewImage("Images/QR_Select.png", 180, 180);
     picture.SetPosition(kButtonX, kButtonY - 30);
     button_.Insert(picture);
-    button_.Insert(look::Text("Scan QR Code", {.x = kButtonX,
+    button_.Insert(launcher::look::Text("Scan QR Code", {.x = kButtonX,
                                                .y = kButtonY + 82,
                                                .size = 22,
                                                .font = "Poppins-SemiBold",
-                                               .color = look::kAccent,
+                                               .color = theme::kAccent,
                                                .align = platform::Align::Center}));
     button_.SetAlpha(0);
     View().Insert(button_);
@@ -100,4 +104,4 @@ class ScanLanding final : public Screen {
 platform::SceneRegistrar<ScanLanding> registrar("scanLanding");
 
 }  // namespace
-}  // namespace core
+}  // namespace checklists

@@ -3,6 +3,8 @@
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/dates.h"
+#include "core/toolkit/modal_list.h"
+#include "core/toolkit/theme.h"
 #include "platform/device.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
@@ -63,7 +65,8 @@ void Resume() {
 }  // namespace
 
 void InstallEntry() {
-  platform::SetBackgroundColor(platform::Color::Rgb(248, 250, 252));
+  platform::SetBackgroundColor(theme::kPage);
+  InstallModalListOpener();
   platform::SetUncaughtFailureListener(UncaughtFailure);
   // The hardware back key (Escape on a keyboard) steps back as the header's
   // arrow does, under the same guards.

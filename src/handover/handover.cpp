@@ -13,14 +13,15 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/bands.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/cooledit.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/dates.h"
-#include "core/toolkit/dropdowns.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/switches.h"
+#include "core/toolkit/theme.h"
 #include "handover/handover_notes.h"
 #include "handover/note_list.h"
 #include "platform/device.h"
@@ -28,6 +29,8 @@
 #include "platform/loop.h"
 #include "platform/scene.h"
 #include "platform/widget_scroll.h"
+
+namespace theme = core::theme;
 
 namespace handover {
 namespace {
@@ -49,10 +52,9 @@ constexpr int kRedFlagged = 0, kSearched = 72;
 constexpr double kBandY = 100, kFilterY = 140, kListLeft = 92, kListTop = 186;
 // The role button's right edge meets the right end of the band above it.
 constexpr double kFilterButtonX = 900;
-constexpr Color kInk = Color::Rgb(51, 51, 51), kBand = Color::Rgb(226, 232, 240), kLink = Color::Rgb(3, 101, 162);
 
 DisplayObject Label(const std::string& text, double x, double y, double size, const char* font = "Arial-Bold",
-                    Color color = kInk) {
+                    Color color = theme::kInk) {
   DisplayObject t = platform::NewText({.text = text, .font = font, .size = size, .color = color});
   t.SetAnchor(0, 0.5).SetPosition(x, y);
   return t;
@@ -81,7 +83,7 @@ class Handover final : public core::Screen {
     auto& s = State();
     s.RecordsChanged = 0;
     DisplayObject band = platform::NewRect(512, kBandY, 926, 42);
-    band.SetFill(kBand);
+    band.SetFill(theme::kBand);
     View().Insert(band);
     View().Insert(Label(s.CareNoun.Text() == "Care" ? "Handover Notes:" : "Service Notes:", 60, kBandY, 18));
     View().Insert(Label("Set Views:", 610, kBandY, 16));
@@ -223,8 +225,9 @@ class Handover final : public core::Screen {
                                        .x = kFilterButtonX,
                                        .y = kFilterY}));
     if (!roleFilter_.empty())
-      filters_.Insert(Label("Role Filter: On", kFilterButtonX - 55, kFilterY + 30, 13, "Arial-Bold", kLink));
-    if (code_ == kSearched) filters_.Insert(Label(CriteriaLine(criteria_), 60, kFilterY + 30, 13, "Arial", kInk));
+      filters_.Insert(Label("Role Filter: On", kFilterButtonX - 55, kFilterY + 30, 13, "Arial-Bold", theme::kAccent));
+    if (code_ == kSearched)
+      filters_.Insert(Label(CriteriaLine(criteria_), 60, kFilterY + 30, 13, "Arial", theme::kInk));
   }
 
   void ChooseTime(int code) {
@@ -356,11 +359,11 @@ class Handover final : public core::Screen {
     if (chosen == careGroups_.end()) return;
     std::string text = chosen == careGroups_.begin() ? chosen->name : "CSG: " + chosen->name;
     bool tappable = careGroups_.size() > 1;
-    DisplayObject label = Label(text, 240, kBandY, 15, "Arial-Bold", tappable ? kLink : kInk);
+    DisplayObject label = Label(text, 240, kBandY, 15, "Arial-Bold", tappable ? theme::kAccent : theme::kInk);
     groupLabel_.Insert(label);
     if (!tappable) return;
     DisplayObject line = platform::NewRect(240 + label.Width() / 2, kBandY + 10, label.Width(), 1);
-    line.SetFill(kLink);
+    line.SetFill(theme::kAccent);
     groupLabel_.Insert(line);
     label.OnTouch(OnRelease([this] { OpenCareGroups(); }));
   }

@@ -4,10 +4,13 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/bands.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/theme.h"
 #include "platform/files.h"
+
+namespace theme = core::theme;
 
 namespace handover {
 namespace {
@@ -22,9 +25,9 @@ constexpr double kHeadingHeight = 45, kPlainHeight = 120, kMediaHeight = 260;
 constexpr double kNameX = 14, kTextX = 180, kAuthorX = 680;
 constexpr double kPlainTextWidth = 484, kPlainTextHeight = 65, kMediaTextWidth = 194, kMediaTextHeight = 220;
 constexpr double kPictureX = 384, kPictureWidth = 270, kPictureHeight = 180, kPlaceWidth = 272, kPlaceHeight = 182;
-constexpr Color kCrimson = Color::Rgb(136, 0, 21), kDarkRed = Color::Rgb(120, 0, 4), kPopUpRed = Color::Rgb(146, 3, 3),
-                kHeadingGrey = Color::Rgb(110, 110, 110), kPartGrey = Color::Rgb(64, 64, 64),
-                kBoxGrey = Color::Rgb(238, 240, 243), kFrameGrey = Color::Rgb(200, 200, 200);
+// The note window's own colours: the resident's name in a red of its own,
+// and the dark grey of the note's parts.
+constexpr Color kPopUpRed = Color::Rgb(146, 3, 3), kPartGrey = Color::Rgb(64, 64, 64);
 // The pop-up's note box, inside the standard window.
 constexpr double kBoxLeft = 185, kBoxTop = 232, kBoxWidth = 654, kBoxHeight = 374;
 
@@ -40,7 +43,7 @@ DisplayObject Text(const std::string& text, double x, double y, double size, con
 DisplayObject ScrollingText(const std::string& text, double x, double y, double w, double h, Color color) {
   DisplayObject group = platform::NewGroup();
   DisplayObject back = platform::NewRoundedRect(x + w / 2, y + h / 2, w, h, 8);
-  back.SetFill(kBoxGrey);
+  back.SetFill(theme::kMist);
   group.Insert(back);
   platform::ScrollView view({.left = x + 4,
                              .top = y + 4,
@@ -90,7 +93,7 @@ void NoteList::Clear() {
 void NoteList::Show(std::vector<HandoverNoteRow> notes) {
   Clear();
   notes_ = std::move(notes);
-  table_.InsertRow({.height = kHeadingHeight, .rowColor = Color::Rgb(248, 250, 252)});
+  table_.InsertRow({.height = kHeadingHeight, .rowColor = theme::kPage});
   for (const auto& n : notes_)
     table_.InsertRow({.height = n.HasPicture() || n.HasVideo() ? kMediaHeight : kPlainHeight});
 }
@@ -99,14 +102,14 @@ void NoteList::DrawRow(const platform::TableRow& row) {
   DisplayObject group(row.group);
   if (row.index == 1) {
     for (auto [text, x] : {std::pair{"Event Date / Time", kNameX}, {"Note Details", kTextX}, {"Entered By", kAuthorX}})
-      group.Insert(Text(text, x, 13, 15, "Arial-Black", kHeadingGrey));
+      group.Insert(Text(text, x, 13, 15, "Arial-Black", theme::kSoftInk));
     return;
   }
   size_t k = static_cast<size_t>(row.index - 2);
   if (k >= notes_.size()) return;
   const HandoverNoteRow& n = notes_[k];
-  Color ink = n.RedFlagged() ? kDarkRed : platform::colors::kBlack;
-  group.Insert(Text(n.ClientName, kNameX, 14, 15, "Arial-Bold", kCrimson));
+  Color ink = n.RedFlagged() ? theme::kRedFlag : platform::colors::kBlack;
+  group.Insert(Text(n.ClientName, kNameX, 14, 15, "Arial-Bold", theme::kCrimson));
   group.Insert(Text(n.DateTime, kNameX, 36, 13, "Arial", ink));
   bool media = n.HasPicture() || n.HasVideo();
   double top = media ? 20 : 28;
@@ -118,7 +121,7 @@ void NoteList::DrawRow(const platform::TableRow& row) {
   if (!media) return;
   double cx = kPictureX + kPlaceWidth / 2, cy = top + kMediaTextHeight / 2;
   DisplayObject place = platform::NewRect(cx, cy, kPlaceWidth, kPlaceHeight);
-  place.SetFill(platform::colors::kWhite).SetStroke(kFrameGrey, 1);
+  place.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
   group.Insert(place);
   if (n.HasVideo()) {
     DisplayObject play = platform::NewImage("Images/playVideo.png", kPictureWidth, kPictureHeight);
@@ -174,7 +177,7 @@ void NoteList::OpenPopUp(const HandoverNoteRow& n) {
   popUp_.Insert(Text(n.DateTime, 300, 178, 16, "Arial", kPartGrey));
   popUp_.Insert(Text("Note Detail:", 130, 208, 16, "Arial-Bold", kPartGrey));
   DisplayObject frame = platform::NewRect(kBoxLeft + kBoxWidth / 2, kBoxTop + kBoxHeight / 2, kBoxWidth, kBoxHeight);
-  frame.SetFill(platform::colors::kWhite).SetStroke(kFrameGrey, 1);
+  frame.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
   popUp_.Insert(frame);
   platform::ScrollView box({.left = kBoxLeft + 3,
                             .top = kBoxTop + 2,

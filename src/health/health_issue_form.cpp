@@ -3,13 +3,16 @@
 #include "core/state/session.h"
 #include "core/toolkit/bands.h"
 #include "core/toolkit/cooledit.h"
-#include "core/toolkit/dropdowns.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/text_helpers.h"
+#include "core/toolkit/theme.h"
 #include "platform/files.h"
 #include "platform/stage.h"
+
+namespace theme = core::theme;
 
 namespace health {
 namespace {
@@ -25,11 +28,9 @@ constexpr double kFooterTop = 700, kFieldHeight = 30, kCaptionWidth = 190;
 // The three slots stand side by side under the fields and the map.
 constexpr std::array<double, 3> kSlotLefts = {32, 362, 692};
 constexpr double kSlotTop = 512;
-constexpr Color kInk = Color::Rgb(51, 51, 51), kBackground = Color::Rgb(244, 246, 248),
-                kFooter = Color::Rgb(226, 232, 240);
 
 DisplayObject Caption(const std::string& text, double x, double y, double size = 16) {
-  DisplayObject caption = platform::NewText({.text = text, .font = "Arial-Bold", .size = size, .color = kInk});
+  DisplayObject caption = platform::NewText({.text = text, .font = "Arial-Bold", .size = size, .color = theme::kInk});
   caption.SetAnchor(0, 0.5).SetPosition(x, y);
   return caption;
 }
@@ -63,17 +64,17 @@ void HealthIssueScreen::DrawFrame(const std::string& title) {
   View().RemoveChildren();
   built_ = false;
   DisplayObject back = platform::NewRect(512, 384, platform::kCanvasWidth, platform::kCanvasHeight);
-  back.SetFill(kBackground);
+  back.SetFill(theme::kMist);
   View().Insert(back);
   View().Insert(core::CreateStandardHeader({.buttonSet = 1, .staffName = core::State().StaffName.Text()}));
-  View().Insert(core::StandardDisplayBox({.color = Color::Rgb(201, 228, 246)}));
+  View().Insert(core::StandardDisplayBox({.color = theme::kTitleBand}));
   SetTitle(title);
   form_ = platform::NewGroup();
   View().Insert(form_);
   footer_ = platform::NewGroup();
   DisplayObject bar =
       platform::NewRect(512, kFooterTop + (768 - kFooterTop) / 2, platform::kCanvasWidth, 768 - kFooterTop);
-  bar.SetFill(kFooter);
+  bar.SetFill(theme::kBand);
   footer_.Insert(bar);
   View().Insert(footer_);
 }
@@ -180,7 +181,7 @@ std::string HealthIssueScreen::Treatment() const { return core::GetMultiLineText
 void HealthIssueScreen::ShowWaiting(bool waiting, double x, double y) {
   waiting_.Remove();
   if (!waiting) return;
-  waiting_ = platform::NewText({.text = "Please Wait...", .font = "Arial-Bold", .size = 18, .color = kInk});
+  waiting_ = platform::NewText({.text = "Please Wait...", .font = "Arial-Bold", .size = 18, .color = theme::kInk});
   waiting_.SetPosition(x, y);
   footer_.Insert(waiting_);
 }

@@ -7,13 +7,16 @@
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/cover.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/theme.h"
 #include "health/health_issue_form.h"
 #include "platform/files.h"
 #include "platform/scene.h"
 #include "recording/resident_record_screen.h"
+
+namespace theme = core::theme;
 
 namespace health {
 namespace {
@@ -154,7 +157,7 @@ class HealthIssueReview final : public HealthIssueScreen {
     caption.SetAnchor(0, 0.5).SetPosition(content.columnX, y);
     View().Insert(caption);
     DisplayObject box = platform::NewRect(content.columnX + 190 + 80, y, 160, 30);
-    box.SetFill(platform::colors::kWhite).SetStroke(platform::Color::Rgb(166, 166, 166), 1);
+    box.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 1);
     View().Insert(box);
     DisplayObject date = platform::NewText({.text = Detail(8), .font = "Arial", .size = 15});
     date.SetPosition(content.columnX + 190 + 80, y);

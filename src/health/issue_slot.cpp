@@ -3,9 +3,12 @@
 #include "core/link/pictures.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
+#include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/theme.h"
 #include "platform/device.h"
 #include "platform/files.h"
+
+namespace theme = core::theme;
 
 namespace health {
 namespace {
@@ -15,8 +18,6 @@ using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
 
-constexpr Color kInk = Color::Rgb(51, 51, 51), kFrame = Color::Rgb(148, 163, 184);
-
 }  // namespace
 
 void IssueSlot::Make(DisplayObject parent, platform::Guard owner, IssueSlotOptions options) {
@@ -25,12 +26,12 @@ void IssueSlot::Make(DisplayObject parent, platform::Guard owner, IssueSlotOptio
   parent_ = platform::NewGroup();
   parent.Insert(parent_);
   DisplayObject caption =
-      platform::NewText({.text = options_.caption, .font = "Arial-Bold", .size = 15, .color = kInk});
+      platform::NewText({.text = options_.caption, .font = "Arial-Bold", .size = 15, .color = theme::kInk});
   caption.SetAnchor(0, 0.5).SetPosition(options_.left, options_.top - 12);
   parent_.Insert(caption);
   DisplayObject frame = platform::NewRect(options_.left + kSlotWidth / 2, options_.top + kSlotHeight / 2,
                                           kSlotWidth + 4, kSlotHeight + 4);
-  frame.SetFill(platform::colors::kWhite).SetStroke(kFrame, 2);
+  frame.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 2);
   frame.SetName("issueSlot" + std::to_string(options_.number));
   frame.OnTouch(core::OnRelease([this] { Touched(); }));
   parent_.Insert(frame);
@@ -78,7 +79,7 @@ void IssueSlot::ShowText(const std::string& text, Holds holds) {
   file_.clear();
   holds_ = holds;
   content_.Remove();
-  content_ = platform::NewText({.text = text, .font = "Arial", .size = 16, .color = kInk});
+  content_ = platform::NewText({.text = text, .font = "Arial", .size = 16, .color = theme::kInk});
   content_.SetPosition(options_.left + kSlotWidth / 2, options_.top + kSlotHeight / 2);
   parent_.Insert(content_);
 }
@@ -142,7 +143,7 @@ std::optional<core::ImageUpload> IssueSlot::Upload(const std::string& staffIndex
 void IssueSlot::ShowProgress(const std::string& text) {
   progress_.Remove();
   if (text.empty()) return;
-  progress_ = platform::NewText({.text = text, .font = "Arial-Bold", .size = 14, .color = kInk});
+  progress_ = platform::NewText({.text = text, .font = "Arial-Bold", .size = 14, .color = theme::kInk});
   progress_.SetAnchor(0, 0.5).SetPosition(options_.left, options_.top + kSlotHeight + 12);
   parent_.Insert(progress_);
 }

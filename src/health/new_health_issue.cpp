@@ -6,14 +6,17 @@
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/cover.h"
-#include "core/toolkit/dropdowns.h"
+#include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/theme.h"
 #include "health/health_issue_form.h"
 #include "platform/files.h"
 #include "platform/scene.h"
 #include "recording/record_lists.h"
 #include "recording/resident_record_screen.h"
+
+namespace theme = core::theme;
 
 namespace health {
 namespace {
@@ -107,10 +110,8 @@ class NewHealthIssue final : public HealthIssueScreen {
   }
 
   void BuildStart(const IssueFormContent& content, double y) override {
-    DisplayObject caption = platform::NewText({.text = content.startDateCaption,
-                                               .font = "Arial-Bold",
-                                               .size = 16,
-                                               .color = platform::Color::Rgb(51, 51, 51)});
+    DisplayObject caption =
+        platform::NewText({.text = content.startDateCaption, .font = "Arial-Bold", .size = 16, .color = theme::kInk});
     caption.SetAnchor(0, 0.5).SetPosition(content.columnX, y);
     View().Insert(caption);
     core::ChoiceList dates = recording::Choices(dates_);

@@ -14,11 +14,14 @@
 
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/cover.h"
-#include "core/toolkit/dropdowns.h"
+#include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "recording/resident_record_screen.h"
+
+namespace theme = core::theme;
 
 namespace health {
 namespace {
@@ -50,7 +53,7 @@ const Alert kNoVisitType = {"No Visit Type Selected", "You must select a visit t
 recording::RecordShape VisitShape(bool older) {
   return {.title = "Record a Professional Visit for ",
           // The older form keeps the older, plainer band.
-          .band = older ? Color::Rgb(220, 220, 222) : Color::Rgb(201, 228, 246),
+          .band = older ? theme::kBand : theme::kTitleBand,
           .healthIssueKind = "MedVisit",
           .saveCaption = "Save Professional Visit",
           .question = {"Save Professional Visit?", "Are you sure the information entered is correct?"},

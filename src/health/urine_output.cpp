@@ -8,10 +8,13 @@
 #include "core/state/session.h"
 #include "core/toolkit/cooledit.h"
 #include "core/toolkit/cover.h"
+#include "core/toolkit/theme.h"
 #include "health/urine_chart.h"
 #include "platform/scene.h"
 #include "platform/value.h"
 #include "recording/resident_record_screen.h"
+
+namespace theme = core::theme;
 
 namespace health {
 namespace {
@@ -32,8 +35,6 @@ constexpr const char* kIssue = "txtHealthIssue";
 constexpr const char* kOutput = "txtOutput";
 constexpr double kPanelLeft = 560, kPanelTop = 146, kPanelWidth = 440, kPanelHeight = 610;
 constexpr double kFieldX = 720, kSwatchWidth = 120, kSwatchHeight = 34;
-constexpr Color kPanel = Color::Rgb(232, 239, 247), kPanelLine = Color::Rgb(203, 213, 225),
-                kSwatchLine = Color::Rgb(71, 85, 105);
 
 const recording::RecordShape kOutputShape = {
     .title = "Record Urine Output for ",
@@ -90,7 +91,7 @@ class UrineOutput final : public recording::ResidentRecordScreen {
 
     DisplayObject panel = platform::NewRoundedRect(kPanelLeft + kPanelWidth / 2, kPanelTop + kPanelHeight / 2,
                                                    kPanelWidth, kPanelHeight, 10);
-    panel.SetFill(kPanel).SetStroke(kPanelLine, 1);
+    panel.SetFill(theme::kInfoPanel).SetStroke(theme::kLine, 1);
     view.Insert(panel);
     double x = kPanelLeft + 20;
     form.Caption("Output Date / Time:", x, 172, {.underline = true});
@@ -129,7 +130,7 @@ class UrineOutput final : public recording::ResidentRecordScreen {
   void ShowSwatch() {
     swatch_.RemoveChildren();
     DisplayObject box = platform::NewRect(kFieldX + kSwatchWidth / 2, 350, kSwatchWidth, kSwatchHeight);
-    box.SetFill(UrineColours[static_cast<size_t>(colour_) - 1].Color()).SetStroke(kSwatchLine, 2);
+    box.SetFill(UrineColours[static_cast<size_t>(colour_) - 1].Color()).SetStroke(theme::kSoftInk, 2);
     box.SetName("urineColour");
     box.OnTouch([this](const TouchEvent& e) {
       if (e.phase == TouchPhase::Began && !core::State().NetworkCallOn.Truthy()) PickColour();

@@ -1,8 +1,11 @@
 #include "home/home_look.h"
 
 #include <algorithm>
+#include "core/toolkit/theme.h"
 
-namespace core::home {
+namespace theme = core::theme;
+
+namespace home::look {
 
 using platform::DisplayObject;
 
@@ -30,7 +33,7 @@ DisplayObject RowText(const std::string& text, TextStyle style, double rowHeight
 
 DisplayObject Card(const PanelFrame& f, platform::Color fill) {
   DisplayObject box = platform::NewRoundedRect(f.left + f.width / 2, f.top + f.height / 2, f.width, f.height, 12);
-  box.SetFill(fill).SetStroke(kLine, 1);
+  box.SetFill(fill).SetStroke(theme::kLine, 1);
   return box;
 }
 
@@ -43,8 +46,9 @@ DisplayObject TitledPanel(const PanelFrame& f, const std::string& title) {
                             .height = 24,
                             .size = 16,
                             .font = "Poppins-SemiBold",
-                            .color = kNavy}));
-  group.Insert(platform::NewLine({{f.left + 12, f.top + kTitleBand}, {f.Right() - 12, f.top + kTitleBand}}, kLine, 1));
+                            .color = theme::kNavy}));
+  group.Insert(
+      platform::NewLine({{f.left + 12, f.top + kTitleBand}, {f.Right() - 12, f.top + kTitleBand}}, theme::kLine, 1));
   return group;
 }
 
@@ -55,4 +59,4 @@ void OnRelease(DisplayObject object, std::function<void()> act) {
   });
 }
 
-}  // namespace core::home
+}  // namespace home::look

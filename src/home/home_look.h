@@ -1,24 +1,14 @@
 #pragma once
-// The look of the home and task screens: colours, the text maker, the white
+// The look of the home and task screens: the text maker, the white
 // panel with its title band, and the rounded tile. Measurements that two
 // screens share are named here once.
 #include <functional>
 #include <string>
 
+#include "core/toolkit/theme.h"
 #include "platform/display.h"
 
-namespace core::home {
-
-inline constexpr platform::Color kInk = platform::Color::Rgb(30, 41, 59);
-inline constexpr platform::Color kSoftInk = platform::Color::Rgb(71, 85, 105);
-inline constexpr platform::Color kLine = platform::Color::Rgb(203, 213, 225);
-inline constexpr platform::Color kNavy = platform::Color::Rgb(2, 56, 91);
-inline constexpr platform::Color kTeal = platform::Color::Rgb(28, 188, 178);
-inline constexpr platform::Color kTealInk = platform::Color::Rgb(15, 118, 110);
-inline constexpr platform::Color kMist = platform::Color::Rgb(241, 245, 249);
-inline constexpr platform::Color kPaleTeal = platform::Color::Rgb(224, 247, 245);
-inline constexpr platform::Color kAlarm = platform::Color::Rgb(185, 28, 28);
-inline constexpr platform::Color kPage = platform::Color::Rgb(236, 241, 246);
+namespace home::look {
 
 // The band that holds a panel's title.
 inline constexpr double kTitleBand = 40;
@@ -29,7 +19,7 @@ struct TextStyle {
   double height = 0;    // with a width: 0 grows to fit, else cut to this
   double size = 15;
   std::string font = "Poppins-Regular";
-  platform::Color color = kInk;
+  platform::Color color = core::theme::kInk;
   platform::Align align = platform::Align::Left;
 };
 platform::DisplayObject Text(const std::string& text, const TextStyle& style);
@@ -52,4 +42,4 @@ platform::DisplayObject Card(const PanelFrame& frame, platform::Color fill = pla
 // Calls `act` at the end of a touch on the object; every touch is claimed.
 void OnRelease(platform::DisplayObject object, std::function<void()> act);
 
-}  // namespace core::home
+}  // namespace home::look

@@ -7,17 +7,21 @@
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/bands.h"
-#include "core/toolkit/buttons.h"
-#include "core/toolkit/dropdowns.h"
+#include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/switches.h"
+#include "core/toolkit/theme.h"
 #include "home/home_look.h"
 #include "platform/scene.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace home {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
-using namespace home;
+using namespace look;
 
 constexpr const char* kDays = "days";
 constexpr double kChoiceLeft = 150;
@@ -52,11 +56,12 @@ class PostponeTask final : public Screen {
     View().Insert(Text(field(3), {.x = 290, .y = 254, .width = 600, .height = 26, .size = 17}));
 
     PanelFrame note{.left = 130, .top = 304, .width = 764, .height = 78};
-    View().Insert(Card(note, kPaleTeal));
+    View().Insert(Card(note, theme::kChosen));
     View().Insert(Text("As you have senior care rights, you can choose to postpone this care task.",
-                       {.x = 150, .y = 316, .width = 724, .size = 16, .color = kTealInk}));
-    View().Insert(Text("Select one of the two options below: -",
-                       {.x = 150, .y = 346, .width = 724, .size = 16, .font = "Poppins-Medium", .color = kTealInk}));
+                       {.x = 150, .y = 316, .width = 724, .size = 16, .color = theme::kTealInk}));
+    View().Insert(
+        Text("Select one of the two options below: -",
+             {.x = 150, .y = 346, .width = 724, .size = 16, .font = "Poppins-Medium", .color = theme::kTealInk}));
 
     // Both switches in one group, so that turning one on turns the other off.
     DisplayObject choices = platform::NewGroup();
@@ -84,10 +89,10 @@ class PostponeTask final : public Screen {
 
     // The bar along the window's foot, rounded where the window is.
     DisplayObject bar = platform::NewRoundedRect(512, 660, 838, 96, 23);
-    bar.SetFill(kMist);
+    bar.SetFill(theme::kMist);
     View().Insert(bar);
     DisplayObject barTop = platform::NewRect(512, 636, 838, 48);
-    barTop.SetFill(kMist);
+    barTop.SetFill(theme::kMist);
     View().Insert(barTop);
     View().Insert(WideButton4({.text = "Continue...",
                                .listener = core::OnRelease([this] { Continue(); }),
@@ -148,4 +153,4 @@ class PostponeTask final : public Screen {
 platform::SceneRegistrar<PostponeTask> registrar("postponeTask");
 
 }  // namespace
-}  // namespace core
+}  // namespace home

@@ -4,13 +4,17 @@
 #include <cmath>
 
 #include "core/state/session.h"
+#include "core/toolkit/theme.h"
 #include "home/home_look.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace home {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
-using namespace home;
+using namespace look;
 
 constexpr double kButtonX = 180, kButtonTop = 190, kButtonStep = 82;
 constexpr double kButtonWidth = 300, kButtonHeight = 66;
@@ -83,7 +87,7 @@ StatusDashboard::StatusDashboard(DisplayObject view, DashboardOptions options)
                                              .height = 28,
                                              .size = 16,
                                              .font = "Poppins-SemiBold",
-                                             .color = kNavy});
+                                             .color = theme::kNavy});
     caption.SetName("caption");
     button.Insert(caption);
     std::string key = c.key;
@@ -115,14 +119,14 @@ StatusDashboard::StatusDashboard(DisplayObject view, DashboardOptions options)
                                                   .height = 24,
                                                   .size = 15,
                                                   .font = "Poppins-SemiBold",
-                                                  .color = kNavy}));
+                                                  .color = theme::kNavy}));
               group.Insert(Text(c->secondHeading, {.x = width * 0.42,
                                                    .y = 12,
                                                    .width = width * 0.5,
                                                    .height = 24,
                                                    .size = 15,
                                                    .font = "Poppins-SemiBold",
-                                                   .color = kNavy}));
+                                                   .color = theme::kNavy}));
               return;
             }
             const TaskRow& task = (*listed_)[row.index - 2];
@@ -195,12 +199,12 @@ void StatusDashboard::ShowCategory(const std::string& key) {
         picture.SetName("picture");
         button.Insert(0, picture);
       } else if (child.Name() == "caption") {
-        child.SetTextColor(on ? platform::colors::kWhite : kNavy);
+        child.SetTextColor(on ? platform::colors::kWhite : theme::kNavy);
       }
     }
   }
-  list_.InsertRow({.height = kHeadingHeight, .isCategory = true, .rowColor = kMist});
-  for (size_t i = 0; i < listed_->size(); ++i) list_.InsertRow({.height = kRowHeight, .rowOverColor = kPaleTeal});
+  list_.InsertRow({.height = kHeadingHeight, .isCategory = true, .rowColor = theme::kMist});
+  for (size_t i = 0; i < listed_->size(); ++i) list_.InsertRow({.height = kRowHeight, .rowOverColor = theme::kChosen});
 }
 
-}  // namespace core
+}  // namespace home

@@ -9,21 +9,25 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/text_helpers.h"
+#include "core/toolkit/theme.h"
 #include "home/home_look.h"
 #include "platform/http.h"
 #include "platform/scene.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace home {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
-using namespace home;
+using namespace look;
 
 constexpr double kLabelX = 124, kValueX = 320, kValueWidth = 430;
 
@@ -57,7 +61,7 @@ class TaskAction final : public Screen {
     auto& s = State();
     RemovePrevious();
     DisplayObject page = platform::NewRect(512, 384, 1024, 768);
-    page.SetFill(kPage);
+    page.SetFill(theme::kMist);
     View().Insert(page);
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = s.StaffName.Text()}));
     days_ = 1;
@@ -96,7 +100,7 @@ class TaskAction final : public Screen {
   }
 
   DisplayObject Caption(const std::string& text, double y) {
-    DisplayObject c = Text(text, {.x = kLabelX, .y = y, .size = 16, .font = "Poppins-SemiBold", .color = kNavy});
+    DisplayObject c = Text(text, {.x = kLabelX, .y = y, .size = 16, .font = "Poppins-SemiBold", .color = theme::kNavy});
     View().Insert(c);
     return c;
   }
@@ -115,7 +119,7 @@ class TaskAction final : public Screen {
                                   .width = 430,
                                   .height = 70,
                                   .horizontalScrollDisabled = true,
-                                  .backgroundColor = kMist});
+                                  .backgroundColor = theme::kMist});
     details.Content().Insert(Text(task_.TaskDescription, {.x = 2, .y = 0, .width = 426, .size = 14.5}));
     View().Insert(details.View());
 
@@ -151,7 +155,7 @@ class TaskAction final : public Screen {
     if (task_.HasResponse()) {
       std::string need = task_.RequireResponse == "Yes" ? " (Required):" : " (Optional):";
       Caption(task_.ResponsePrompt + need, 500);
-      View().Insert(Card({.left = kLabelX - 10, .top = 522, .width = 592, .height = 116}, kMist));
+      View().Insert(Card({.left = kLabelX - 10, .top = 522, .width = 592, .height = 116}, theme::kMist));
       MultilineEdit box = MultilineLabelEdit({.x = kLabelX, .y = 580, .width = 560, .height = 96, .fontSize = 15});
       responseBox_ = box.number;
       View().Insert(box.group);
@@ -168,7 +172,7 @@ class TaskAction final : public Screen {
   // A round "-" or "+" beside the day count.
   void Stepper(DisplayObject group, double x, const std::string& sign, int step) {
     DisplayObject button = platform::NewCircle(x, 462, 22);
-    button.SetFill(kTeal);
+    button.SetFill(theme::kTealInk);
     group.Insert(button);
     group.Insert(Text(sign, {.x = x,
                              .y = 445,
@@ -231,4 +235,4 @@ class TaskAction final : public Screen {
 platform::SceneRegistrar<TaskAction> registrar("taskAction");
 
 }  // namespace
-}  // namespace core
+}  // namespace home

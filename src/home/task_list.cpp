@@ -8,6 +8,7 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/dates.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/theme.h"
 #include "home/home_look.h"
 #include "home/task_pane.h"
 #include "home/task_rows.h"
@@ -16,11 +17,14 @@
 #include "platform/transition.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace home {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
-using namespace home;
+using namespace look;
 
 constexpr PanelFrame kList{.left = 40, .top = 120, .width = 944, .height = 520};
 constexpr double kHeadingHeight = 44, kRowHeight = 56, kAreaWidth = 250;
@@ -32,11 +36,11 @@ class TaskList final : public Screen {
     View().SetAlpha(0);
     RemovePrevious();
     DisplayObject page = platform::NewRect(512, 384, 1024, 768);
-    page.SetFill(kPage);
+    page.SetFill(theme::kMist);
     View().Insert(page);
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = s.StaffName.Text()}));
     View().Insert(Text("Please find below tasks allocated to you.  Touch a Task to complete it:",
-                       {.x = kList.left, .y = 78, .size = 18, .font = "Poppins-Medium", .color = kNavy}));
+                       {.x = kList.left, .y = 78, .size = 18, .font = "Poppins-Medium", .color = theme::kNavy}));
     View().Insert(Card(kList));
     opener_ = std::make_unique<TaskOpener>(
         View(), TaskOpenerOptions{.codes = &TaskListTaskCodes(), .reload = [this] { Reload(); }});
@@ -56,15 +60,18 @@ class TaskList final : public Screen {
     View().Insert(list_.View());
 
     DisplayObject bar = platform::NewRect(512, 708, 1024, 120);
-    bar.SetFill(platform::Color::Rgb(226, 232, 240));
+    bar.SetFill(theme::kBand);
     View().Insert(bar);
     DisplayObject switchPicture = platform::NewImage("Images/switchResidents.png");
     switchPicture.SetPosition(90, 700);
     OnRelease(switchPicture, [] { SwitchResidents(); });
     View().Insert(switchPicture);
-    DisplayObject switchCaption = Text(
-        "Switch",
-        {.x = 90, .y = 734, .size = 13, .font = "Poppins-SemiBold", .color = kNavy, .align = platform::Align::Center});
+    DisplayObject switchCaption = Text("Switch", {.x = 90,
+                                                  .y = 734,
+                                                  .size = 13,
+                                                  .font = "Poppins-SemiBold",
+                                                  .color = theme::kNavy,
+                                                  .align = platform::Align::Center});
     OnRelease(switchCaption, [] { SwitchResidents(); });
     View().Insert(switchCaption);
     DisplayObject signOut = platform::NewImage("Images/signOutButton2.png");
@@ -118,8 +125,8 @@ class TaskList final : public Screen {
       return LoadScreen(s.HomePage.Text(), {.effect = "slideUp"});
     }
     list_.DeleteAllRows();
-    list_.InsertRow({.height = kHeadingHeight, .isCategory = true, .rowColor = kMist});
-    for (size_t i = 0; i < rows_->size(); ++i) list_.InsertRow({.height = kRowHeight, .rowOverColor = kPaleTeal});
+    list_.InsertRow({.height = kHeadingHeight, .isCategory = true, .rowColor = theme::kMist});
+    for (size_t i = 0; i < rows_->size(); ++i) list_.InsertRow({.height = kRowHeight, .rowOverColor = theme::kChosen});
     Shown();
   }
 
@@ -132,9 +139,10 @@ class TaskList final : public Screen {
     DisplayObject group(row.group);
     double width = kList.width - 12;
     if (row.index == 1) {
-      group.Insert(Text("Area", {.x = 20, .y = 11, .size = 16, .font = "Poppins-SemiBold", .color = kNavy}));
-      group.Insert(Text(State().ResidentNoun.Text() + " / Description",
-                        {.x = kAreaWidth + 20, .y = 11, .size = 16, .font = "Poppins-SemiBold", .color = kNavy}));
+      group.Insert(Text("Area", {.x = 20, .y = 11, .size = 16, .font = "Poppins-SemiBold", .color = theme::kNavy}));
+      group.Insert(
+          Text(State().ResidentNoun.Text() + " / Description",
+               {.x = kAreaWidth + 20, .y = 11, .size = 16, .font = "Poppins-SemiBold", .color = theme::kNavy}));
       return;
     }
     TaskRow task = TaskRow::From((*rows_)[row.index - 1]);
@@ -162,8 +170,8 @@ class TaskList final : public Screen {
                           [this, g = guard()](const DialogAnswer& a) {
                             if (a.index != 1) return;
                             if (forcedReading_ == "1")
-                              return TakeSignOutStep(SignOutStep::ReadMessages, SignOutFacts::Now(method_));
-                            SendSignOut(g, [] { SignedOut(); });
+                              return launcher::TakeSignOutStep(launcher::SignOutStep::ReadMessages, launcher::SignOutFacts::Now(method_));
+                            launcher::SendSignOut(g, [] { SignedOut(); });
                           });
   }
 
@@ -171,7 +179,7 @@ class TaskList final : public Screen {
   // put up once the splash screen is made, since making it clears dialogs.
   static void SignedOut() {
     auto& s = State();
-    std::string text = SignOutCompletedText(s.StaffName.Text(), NowTimeText().substr(0, 5));
+    std::string text = launcher::SignOutCompletedText(s.StaffName.Text(), NowTimeText().substr(0, 5));
     s.StaffIndex = 0;
     s.StaffName = "";
     s.StaffStatus = 1;
@@ -188,4 +196,4 @@ class TaskList final : public Screen {
 platform::SceneRegistrar<TaskList> registrar("taskList");
 
 }  // namespace
-}  // namespace core
+}  // namespace home

@@ -2,13 +2,17 @@
 
 #include "core/state/session.h"
 #include "core/toolkit/dates.h"
+#include "core/toolkit/theme.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace home {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
-using namespace home;
+using namespace look;
 
 constexpr double kRowHeight = 58;
 constexpr const char* kNotCompleted = "allocation for this shift has not yet been completed";
@@ -60,7 +64,8 @@ void TaskPane::Build(const Rows& rows) {
               good.SetPosition(30, kRowHeight / 2);
               group.Insert(good);
               group.Insert(RowText("You have no outstanding tasks!",
-                                   {.x = 60, .size = 16, .font = "Poppins-Medium", .color = kTealInk}, kRowHeight));
+                                   {.x = 60, .size = 16, .font = "Poppins-Medium", .color = theme::kTealInk},
+                                   kRowHeight));
               return;
             }
             TaskRow task = TaskRow::From((*shown)[row.index]);
@@ -78,7 +83,7 @@ void TaskPane::Build(const Rows& rows) {
           },
   });
   size_t count = rows.empty() ? 1 : rows.size();
-  for (size_t i = 0; i < count; ++i) list.InsertRow({.height = kRowHeight, .rowOverColor = kPaleTeal});
+  for (size_t i = 0; i < count; ++i) list.InsertRow({.height = kRowHeight, .rowOverColor = theme::kChosen});
   pane_.Insert(list.View());
 }
 
@@ -100,4 +105,4 @@ void TaskPane::Reload() {
                   Command(form), {State().StaffIndex.Text()});
 }
 
-}  // namespace core
+}  // namespace home

@@ -9,7 +9,8 @@
 #include "core/toolkit/cover.h"
 #include "platform/scene.h"
 
-namespace core {
+namespace home {
+using namespace core;
 namespace {
 
 constexpr const char* kOverdue = "Images/overdueIcon.png";
@@ -208,4 +209,4 @@ void TaskOpener::OverlayEnded() {
   if (s.RecordsChanged.NumberOr(0) > 0 && options_.reload) options_.reload();
 }
 
-}  // namespace core
+}  // namespace home

@@ -13,7 +13,7 @@
 #include "platform/display.h"
 #include "platform/lifetime.h"
 
-namespace core {
+namespace home {
 
 struct TaskRow {
   std::string first;      // field 1: the dashboard's category, else the list's own id
@@ -24,7 +24,7 @@ struct TaskRow {
   std::string taskCode;   // field 6 (paramData2)
   std::string extra;      // field 7: the progress count, a checklist's "Manual", or a resident id
   std::string threshold;  // field 8: the progress count at which the task is overdue
-  static TaskRow From(const Row& row);
+  static TaskRow From(const core::Row& row);
 };
 
 // How a list turns progress into a status picture.
@@ -105,4 +105,4 @@ class TaskOpener {
   bool overlayOpen_ = false;
 };
 
-}  // namespace core
+}  // namespace home

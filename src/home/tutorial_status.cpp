@@ -4,19 +4,23 @@
 #include <memory>
 
 #include "core/screen.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/theme.h"
 #include "home/home_look.h"
 #include "home/status_dashboard.h"
 #include "platform/scene.h"
 #include "platform/transition.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace home {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
-using namespace home;
+using namespace look;
 
 constexpr const char* kCardNote =
     "This screen shows how the home stands right now. Each button on the left is one area of the service: who is "
@@ -30,7 +34,7 @@ constexpr const char* kCardNote =
 DisplayObject TutorialScreen() {
   DisplayObject card = platform::NewGroup();
   DisplayObject dim = platform::NewRect(512, 415, 1024, 706);
-  dim.SetFill(platform::Color::Rgb(0, 0, 0).WithAlpha(0.7f));
+  dim.SetFill(theme::kScrim.WithAlpha(0.7f));
   dim.OnTouch([](const platform::TouchEvent&) { return true; });
   dim.OnTap([](const platform::TouchEvent&) { return true; });
   card.Insert(dim);
@@ -38,17 +42,20 @@ DisplayObject TutorialScreen() {
   DisplayObject back = platform::NewImage("Images/tutorialBack.png");
   back.SetPosition(707, 452);
   card.Insert(back);
-  card.Insert(Text(
-      "Service Status Screen",
-      {.x = 707, .y = 176, .size = 26, .font = "Poppins-SemiBold", .color = kNavy, .align = platform::Align::Center}));
-  card.Insert(platform::NewLine({{575, 216}, {839, 216}}, kTeal, 3));
+  card.Insert(Text("Service Status Screen", {.x = 707,
+                                             .y = 176,
+                                             .size = 26,
+                                             .font = "Poppins-SemiBold",
+                                             .color = theme::kNavy,
+                                             .align = platform::Align::Center}));
+  card.Insert(platform::NewLine({{575, 216}, {839, 216}}, theme::kTeal, 3));
   platform::ScrollView note({.left = 447,
                              .top = 236,
                              .width = 520,
                              .height = 400,
                              .horizontalScrollDisabled = true,
                              .backgroundColor = std::nullopt});
-  note.Content().Insert(Text(kCardNote, {.x = 0, .y = 0, .width = 500, .size = 16, .color = kSoftInk}));
+  note.Content().Insert(Text(kCardNote, {.x = 0, .y = 0, .width = 500, .size = 16, .color = theme::kSoftInk}));
   card.Insert(note.View());
   // The tutorial goes no further than its first card.
   card.Insert(WideButton4({.text = "Next >>",
@@ -103,4 +110,4 @@ class TutorialStatus final : public Screen {
 platform::SceneRegistrar<TutorialStatus> registrar("tutorial_homeStatus");
 
 }  // namespace
-}  // namespace core
+}  // namespace home

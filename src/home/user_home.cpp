@@ -13,6 +13,7 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/theme.h"
 #include "home/home_look.h"
 #include "home/task_pane.h"
 #include "launcher/sign_out.h"
@@ -21,11 +22,14 @@
 #include "platform/transition.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace home {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
-using namespace home;
+using namespace look;
 
 constexpr PanelFrame kCalendarPane{.left = 352, .top = 74, .width = 656, .height = 244};
 constexpr PanelFrame kTaskPane{.left = 352, .top = 330, .width = 656, .height = 400};
@@ -57,7 +61,7 @@ class UserHome final : public Screen {
     s.HaltNav = 1;
     RemovePrevious();
     DisplayObject page = platform::NewRect(512, 384, 1024, 768);
-    page.SetFill(kPage);
+    page.SetFill(theme::kMist);
     View().Insert(page);
     View().Insert(CreateStandardHeader({.buttonSet = 9, .staffName = s.StaffName.Text()}));
     tiles_ = platform::NewGroup();
@@ -106,7 +110,8 @@ class UserHome final : public Screen {
     DisplayObject icon = platform::NewImage("Images/" + picture, 46, 46);
     icon.SetPosition(f.left + 38, top + 31);
     tile.Insert(icon);
-    tile.Insert(Text(caption, {.x = f.left + 74, .y = top + 17, .size = 18, .font = "Poppins-Medium", .color = kNavy}));
+    tile.Insert(
+        Text(caption, {.x = f.left + 74, .y = top + 17, .size = 18, .font = "Poppins-Medium", .color = theme::kNavy}));
     OnRelease(tile, [this, id] { OptionClick(id); });
     tiles_.Insert(tile);
     return tile;
@@ -127,7 +132,7 @@ class UserHome final : public Screen {
                                .height = 46,
                                .size = 13.5,
                                .font = "Poppins-SemiBold",
-                               .color = kNavy,
+                               .color = theme::kNavy,
                                .align = platform::Align::Center}));
     OnRelease(tile, [this, id] { OptionClick(id); });
     tiles_.Insert(tile);
@@ -186,11 +191,11 @@ class UserHome final : public Screen {
 
   // Signing out of work, by the site's rules.
   void SignOutOfWork() {
-    SignOutFacts facts = SignOutFacts::Now(signOutMethod_, messagesOnSignOut_);
-    SignOutStep step = DecideSignOut(facts, {SignOutRule::BiometricForStaff, SignOutRule::OutstandingTasks,
-                                             SignOutRule::ForcedReading, SignOutRule::FaceTerminal});
-    if (step != SignOutStep::SignOutHere) return TakeSignOutStep(step, facts);
-    SendSignOut(guard(), [] { ShowSignOutCompleted(); });
+    launcher::SignOutFacts facts = launcher::SignOutFacts::Now(signOutMethod_, messagesOnSignOut_);
+    launcher::SignOutStep step = DecideSignOut(facts, {launcher::SignOutRule::BiometricForStaff, launcher::SignOutRule::OutstandingTasks,
+                                             launcher::SignOutRule::ForcedReading, launcher::SignOutRule::FaceTerminal});
+    if (step != launcher::SignOutStep::SignOutHere) return launcher::TakeSignOutStep(step, facts);
+    launcher::SendSignOut(guard(), [] { launcher::ShowSignOutCompleted(); });
   }
 
   // The care service group.
@@ -217,7 +222,7 @@ class UserHome final : public Screen {
       s.HaltNav = Value();
       // Nothing else stops this sign-out: not tasks, messages or the site's way of signing out.
       ShowSimpleQuestion(guard(), "Tablet Locked to CSG", "This tablet is locked to a CSG you do not have access too.",
-                         [g = guard()](const DialogAnswer&) { SendSignOut(g, [] { ShowSignOutCompleted(); }); },
+                         [g = guard()](const DialogAnswer&) { launcher::SendSignOut(g, [] { launcher::ShowSignOutCompleted(); }); },
                          {"OK"});
       return;
     }
@@ -238,7 +243,7 @@ class UserHome final : public Screen {
                                                          .height = 56,
                                                          .size = 16,
                                                          .font = "Poppins-Medium",
-                                                         .color = kNavy}));
+                                                         .color = theme::kNavy}));
     OnRelease(groupTile_, [this] { OptionClick(11); });
     tiles_.Insert(groupTile_);
   }
@@ -269,7 +274,7 @@ class UserHome final : public Screen {
               if (e.phase == platform::RowTouchPhase::Release) SwitchGroup((*choices)[e.row.index - 1].id);
             },
     });
-    for (size_t i = 0; i < choices->size(); ++i) list.InsertRow({.height = 60, .rowOverColor = kPaleTeal});
+    for (size_t i = 0; i < choices->size(); ++i) list.InsertRow({.height = 60, .rowOverColor = theme::kChosen});
     groupList_.Insert(list.View());
     DisplayObject close = platform::NewImage("Images/closeWindow.png");
     close.SetPosition(748, 178);
@@ -374,15 +379,15 @@ class UserHome final : public Screen {
 
   void BuildCalendarPane() {
     panes_.Insert(TitledPanel(kCalendarPane, "Public Messages and Your Calendar"));
-    double rows = std::floor((kCalendarPane.height - kTitleBand - 10) / kCalendarRowHeight);
+    double rows = std::floor((kCalendarPane.height - kTitleBand - 10) / admin::kCalendarRowHeight);
     auto entries = std::make_shared<Rows>(calendar_);
-    panes_.Insert(CalendarList(calendar_, {.left = kCalendarPane.left + 8,
+    panes_.Insert(admin::CalendarList(calendar_, {.left = kCalendarPane.left + 8,
                                            .top = kCalendarPane.ContentTop(),
                                            .width = kCalendarPane.width - 16,
-                                           .height = rows * kCalendarRowHeight,
-                                           .onRelease = [entries](const CalendarLine& line) {
-                                             if (!Idle() || line.kind == CalendarLine::Kind::EmptyToday) return;
-                                             CalendarEntry entry = CalendarEntry::From((*entries)[line.entry]);
+                                           .height = rows * admin::kCalendarRowHeight,
+                                           .onRelease = [entries](const admin::CalendarLine& line) {
+                                             if (!Idle() || line.kind == admin::CalendarLine::Kind::EmptyToday) return;
+                                             admin::CalendarEntry entry = admin::CalendarEntry::From((*entries)[line.entry]);
                                              if (platform::ParseNumber(entry.kind) == 0.0)
                                                return ShowSimpleAlert("Public Message", entry.detail);
                                              Open("calendar");
@@ -410,12 +415,12 @@ class UserHome final : public Screen {
                                                           .y = kTaskPane.top + 330,
                                                           .size = 18,
                                                           .font = "Poppins-SemiBold",
-                                                          .color = kNavy,
+                                                          .color = theme::kNavy,
                                                           .align = platform::Align::Center}));
     tile.Insert(Text("Touch here to see your tasks", {.x = kTaskPane.left + kTaskPane.width / 2,
                                                       .y = kTaskPane.top + 362,
                                                       .size = 14,
-                                                      .color = kSoftInk,
+                                                      .color = theme::kSoftInk,
                                                       .align = platform::Align::Center}));
     OnRelease(tile, [this] { OptionClick(1); });
     panes_.Insert(tile);
@@ -465,4 +470,4 @@ class UserHome final : public Screen {
 platform::SceneRegistrar<UserHome> registrar("home2");
 
 }  // namespace
-}  // namespace core
+}  // namespace home

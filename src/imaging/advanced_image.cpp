@@ -6,12 +6,15 @@
 #include "core/link/pictures.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/bands.h"
-#include "core/toolkit/buttons.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/theme.h"
 #include "imaging/palette.h"
 #include "platform/files.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
+
+namespace theme = core::theme;
 
 namespace imaging {
 namespace {
@@ -104,8 +107,8 @@ void AdvancedImage::BuildModeBar() {
   for (const Mode& m : modes) {
     bool chosen = m.id == mode_;
     DisplayObject back = platform::NewRoundedRect(m.left + 65, 84, 130, 40, 8);
-    back.SetFill(chosen ? Color::Rgb(221, 238, 243) : platform::colors::kWhite)
-        .SetStroke(chosen ? kTeal : kGreyLine, 1);
+    back.SetFill(chosen ? theme::kChosen : platform::colors::kWhite)
+        .SetStroke(chosen ? theme::kChosenLine : theme::kBoxLine, 1);
     int id = m.id;
     back.OnTouch(OnRelease([this, id] { ChooseMode(id); }));
     modeBar_.Insert(back);

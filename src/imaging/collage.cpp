@@ -3,14 +3,20 @@
 // reshape them.
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/images.h"
+#include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/theme.h"
 #include "imaging/advanced_image.h"
 #include "imaging/palette.h"
 #include "platform/device.h"
 #include "platform/files.h"
 
+namespace theme = core::theme;
+
 namespace imaging {
+
+// A chosen frame of the collage is outlined and numbered in red.
+constexpr Color kSelectionRed = Color::Rgb(255, 0, 0);
 
 void AdvancedImage::InitPictures() { frames_.assign(kFrameCount, Frame{}); }
 
@@ -47,7 +53,7 @@ void AdvancedImage::LoadPictureMode() {
       648, 113, 110, [this](const Choice& c) { SelectOrientation(c.value); });
   optionsBar_.Insert(orientationList_->View());
   DisplayObject drawBox = platform::NewRoundedRect(860, 128, 160, 40, 8);
-  drawBox.SetFill(Color::Rgb(241, 245, 249)).SetStroke(kGreyLine, 1);
+  drawBox.SetFill(theme::kMist).SetStroke(theme::kBoxLine, 1);
   optionsBar_.Insert(drawBox);
   optionsBar_.Insert(Text({.text = "Draw Mode:", .x = 786, .y = 128, .size = 12}));
   optionsBar_.Insert(platform::NewImage("Images/drawIcon.png", 22, 22).SetPosition(871, 128));
@@ -165,10 +171,10 @@ void AdvancedImage::ImageTouch(int n) {
   for (const auto& frame : frames_) {
     if (!frame.Visible || frame.Selected == 0) continue;
     DisplayObject outline = platform::NewRect(frame.Left, frame.Top, frame.TargetWidth - 3, frame.TargetHeight - 3);
-    outline.SetFill(Color::Clear()).SetStroke(Color::Rgb(255, 0, 0), 3);
+    outline.SetFill(Color::Clear()).SetStroke(kSelectionRed, 3);
     highlights_.Insert(outline);
     DisplayObject number = platform::NewText(
-        {.text = std::to_string(frame.Selected), .font = "Arial-Bold", .size = 12, .color = Color::Rgb(255, 0, 0)});
+        {.text = std::to_string(frame.Selected), .font = "Arial-Bold", .size = 12, .color = kSelectionRed});
     number.SetAnchor(1, 0).SetPosition(frame.Left + frame.TargetWidth / 2 - 10,
                                        frame.Top - frame.TargetHeight / 2 + 10);
     highlights_.Insert(number);

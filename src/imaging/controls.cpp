@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "core/toolkit/theme.h"
 #include "platform/stage.h"
 #include "platform/transition.h"
+
+namespace theme = core::theme;
 
 namespace imaging {
 
@@ -41,7 +44,7 @@ DropDown::DropDown(const std::string& name, std::vector<Choice> choices, const s
   view_ = platform::NewGroup();
   view_.SetName(name);
   DisplayObject box = platform::NewRoundedRect(left + width / 2, top + 15, width, 30, 6);
-  box.SetFill(platform::colors::kWhite).SetStroke(kGreyLine, 1);
+  box.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 1);
   box.OnTouch(OnRelease([this] {
     if (ListOpen()) {
       CloseList();
@@ -51,7 +54,7 @@ DropDown::DropDown(const std::string& name, std::vector<Choice> choices, const s
   }));
   view_.Insert(box);
   DisplayObject caret = platform::NewPolygon(left + width - 12, top + 16, {{-5, -3}, {5, -3}, {0, 4}});
-  caret.SetFill(kInk);
+  caret.SetFill(theme::kKitInk);
   view_.Insert(caret);
   Show();
 }
@@ -89,14 +92,14 @@ void DropDown::OpenList() {
   double top = top_ + 32;
   if (top + height > platform::kCanvasHeight - 4) top = std::max(4.0, top_ - 2 - height);
   DisplayObject back = platform::NewRect(left + width / 2, top + height / 2, width, height);
-  back.SetFill(platform::colors::kWhite).SetStroke(kGreyLine, 1);
+  back.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 1);
   list_.Insert(back);
   for (int i = 0; i < count; ++i) {
     Choice c = choices_[i];
     int column = i / perColumn, line = i % perColumn;
     double x = left + width_ * column, y = top + rowH * line + rowH / 2;
     DisplayObject row = platform::NewRect(x + width_ / 2, y, width_ - 2, rowH - 2);
-    row.SetFill(c.value == value_ ? Color::Rgb(221, 238, 243) : platform::colors::kWhite);
+    row.SetFill(c.value == value_ ? theme::kChosen : platform::colors::kWhite);
     row.OnTouch(OnRelease([this, c] {
       value_ = c.value;
       CloseList();
@@ -125,7 +128,7 @@ void DropDown::SetListHooks(std::function<void()> onOpen, std::function<void()> 
 DisplayObject DimCover(double opacity, std::function<void()> onTouch) {
   DisplayObject cover = platform::NewRect(platform::kCanvasWidth / 2, platform::kCanvasHeight / 2,
                                           platform::kCanvasWidth, platform::kCanvasHeight);
-  cover.SetFill(Color::Rgb(0, 0, 0).WithAlpha(static_cast<float>(opacity)));
+  cover.SetFill(theme::kScrim.WithAlpha(static_cast<float>(opacity)));
   cover.OnTouch(onTouch ? OnRelease(std::move(onTouch)) : [](const TouchEvent&) { return true; });
   cover.OnTap([](const TouchEvent&) { return true; });
   return cover;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/toolkit/theme.h"
 #include "platform/display.h"
 #include "platform/widgets.h"
 
@@ -15,10 +16,6 @@ namespace imaging {
 using platform::Color;
 using platform::DisplayObject;
 using platform::TouchEvent;
-
-inline constexpr Color kTeal = Color::Rgb(31, 111, 139);
-inline constexpr Color kInk = Color::Rgb(3, 42, 68);
-inline constexpr Color kGreyLine = Color::Rgb(166, 166, 166);
 
 // A touch listener that runs `action` when a touch ends on the object and
 // claims every phase.
@@ -29,7 +26,7 @@ struct TextLook {
   double x = 0, y = 0;  // the left edge and the vertical centre
   double size = 14;
   bool bold = false;
-  Color color = kInk;
+  Color color = core::theme::kKitInk;
   double width = 0;  // 0: one line
   platform::Align align = platform::Align::Left;
 };

@@ -2,10 +2,13 @@
 // a layer over the collage, with a colour, a width and undo. The layer
 // shows, and so is saved with the picture, only while draw mode is on.
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/theme.h"
 #include "imaging/advanced_image.h"
 #include "imaging/drawing_geometry.h"
 #include "imaging/palette.h"
 #include "platform/loop.h"
+
+namespace theme = core::theme;
 
 namespace imaging {
 
@@ -47,9 +50,11 @@ void AdvancedImage::LoadDrawMode() {
   drawTools_.Insert(toolHighlight_);
   for (int id = 1; id <= 4; ++id)
     drawTools_.Insert(PictureButton(
-        pictures[id - 1], kToolsX, kToolsTop + 50 * (id - 1), [this, id] { ToolClick(id); }, 44, 44));
+        pictures[id - 1], kToolsX, kToolsTop + 50 * (id - 1), [this, id] { ToolClick(id); }, theme::kTouchTarget,
+        theme::kTouchTarget));
   drawTools_.Insert(PictureButton(
-      "Images/btnUndoIcon.png", kToolsX, kToolsTop + 300, [this] { UndoDrawing(); }, 44, 44));
+      "Images/btnUndoIcon.png", kToolsX, kToolsTop + 300, [this] { UndoDrawing(); }, theme::kTouchTarget,
+      theme::kTouchTarget));
   View().Insert(drawTools_);
   DrawColourSwatch();
   DrawWidthButton();

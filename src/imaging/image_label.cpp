@@ -3,11 +3,14 @@
 #include <memory>
 #include <vector>
 
-#include "core/toolkit/buttons.h"
+#include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/theme.h"
 #include "imaging/controls.h"
 #include "platform/stage.h"
 #include "platform/value.h"
 #include "platform/widgets.h"
+
+namespace theme = core::theme;
 
 namespace imaging {
 namespace {
@@ -175,7 +178,7 @@ platform::TextField NumberField(double left, double top, double value, bool isWi
 // grey so that it shows on the light panel.
 DisplayObject Frame(double x, double y, double w, double h) {
   DisplayObject f = platform::NewRect(x, y, w, h);
-  f.SetFill(Color::Clear()).SetStroke(kGreyLine, 3);
+  f.SetFill(Color::Clear()).SetStroke(theme::kBoxLine, 3);
   return f;
 }
 

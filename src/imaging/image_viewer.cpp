@@ -4,10 +4,13 @@
 #include "core/link/pictures.h"
 #include "core/screen.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/theme.h"
 #include "imaging/controls.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/scene.h"
+
+namespace theme = core::theme;
 
 namespace imaging {
 namespace {
@@ -21,11 +24,11 @@ DisplayObject Boxed(const std::string& text, double left, double y, double width
                     double size = 14) {
   DisplayObject g = platform::NewGroup();
   DisplayObject box = platform::NewRoundedRect(left + width / 2, y, width, height, 6);
-  box.SetFill(platform::colors::kWhite).SetStroke(kGreyLine, 1);
+  box.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 1);
   g.Insert(box);
   // A long text is set smaller until it fits its box.
   platform::TextOptions options{
-      .text = text, .width = width - 12, .font = "Poppins-Regular", .size = size, .color = kInk};
+      .text = text, .width = width - 12, .font = "Poppins-Regular", .size = size, .color = theme::kKitInk};
   while (options.size > 9 && platform::MeasureText(options).y > height - 2) options.size -= 0.5;
   DisplayObject t = platform::NewText(options);
   t.SetAnchor(0, 0.5).SetPosition(left + 6, y);
@@ -91,7 +94,7 @@ class ImageViewOverlay final : public core::Screen {
     page_.Insert(Text({.text = "Recorded When:", .x = 480, .y = 166, .size = 15, .bold = true}));
     page_.Insert(Boxed(note.EnteredWhen, 660, 166, 200));
     DisplayObject frame = platform::NewRect(512, 444, 752, 502);
-    frame.SetFill(platform::colors::kWhite).SetStroke(kGreyLine, 1);
+    frame.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 1);
     page_.Insert(frame);
     picture_ = platform::NewGroup();
     page_.Insert(picture_);

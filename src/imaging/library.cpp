@@ -1,9 +1,12 @@
 #include "imaging/library.h"
 
 #include "core/toolkit/images.h"
+#include "core/toolkit/theme.h"
 #include "imaging/controls.h"
 #include "platform/value.h"
 #include "platform/widgets.h"
+
+namespace theme = core::theme;
 
 namespace imaging {
 
@@ -84,7 +87,7 @@ void LibraryPanel::Open(platform::DisplayObject parent, const std::vector<Librar
                                                .targetHeight = 90,
                                                .location = e.location}));
              DisplayObject caption = platform::NewText(
-                 {.text = e.caption, .width = 140, .font = "Poppins-Regular", .size = 14, .color = kInk});
+                 {.text = e.caption, .width = 140, .font = "Poppins-Regular", .size = 14, .color = theme::kKitInk});
              caption.SetAnchor(0, 0).SetPosition(160, 30);
              group.Insert(caption);
            },

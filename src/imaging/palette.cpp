@@ -1,10 +1,16 @@
 #include "imaging/palette.h"
 
+#include "core/toolkit/theme.h"
 #include "imaging/controls.h"
+
+namespace theme = core::theme;
 
 namespace imaging {
 
 using platform::Color;
+
+// The red stroke across the cell that stands for no colour.
+constexpr Color kNoColourStrike = Color::Rgb(220, 0, 0);
 
 const std::vector<Color>& OverlayPalette() {
   static const std::vector<Color> colours = [] {
@@ -50,14 +56,14 @@ platform::DisplayObject ShowPalette(platform::DisplayObject parent, const std::v
     if (colour) {
       cell.SetFill(*colour).SetStroke(platform::colors::kWhite, 1);
     } else {
-      cell.SetFill(platform::colors::kWhite).SetStroke(kGreyLine, 1);
+      cell.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 1);
     }
     cell.OnTouch(OnRelease([layer, colour, chosen]() mutable {
       layer.Remove();
       if (chosen) chosen(colour);
     }));
     panel.Insert(cell);
-    if (!colour) panel.Insert(platform::NewLine({{x - 19, y + 14}, {x + 19, y - 14}}, Color::Rgb(220, 0, 0), 3));
+    if (!colour) panel.Insert(platform::NewLine({{x - 19, y + 14}, {x + 19, y - 14}}, kNoColourStrike, 3));
   }
   layer.Insert(panel);
   FadeIn(panel);

@@ -2,14 +2,16 @@
 // picture overlay) and a preview of the chosen picture with a clear icon.
 #include <memory>
 
+#include "core/toolkit/theme.h"
 #include "imaging/controls.h"
 #include "imaging/photo.h"
+
+namespace theme = core::theme;
 
 namespace imaging {
 namespace {
 
-constexpr Color kLightGrey = Color::Rgb(148, 163, 184);
-constexpr Color kSeparator = Color::Rgb(0xEA, 0xEA, 0xF1);
+// The pale teal of the camera button.
 constexpr Color kCameraFill = Color::Rgb(0xBE, 0xEB, 0xE9);
 
 struct Card {
@@ -82,7 +84,7 @@ DisplayObject CreateSelectPhotoComponent(DisplayObject sceneGroup, double width,
   };
 
   DisplayObject outline = platform::NewRoundedRect(0, 0, width, height, 30);
-  outline.SetFill(platform::colors::kWhite).SetStroke(kTeal, 2);
+  outline.SetFill(platform::colors::kWhite).SetStroke(theme::kKitTeal, 2);
   card->choice.Insert(outline);
   double content = width - 32;
   // The stack is centred 8 units above the middle: the file choice (96),
@@ -98,20 +100,20 @@ DisplayObject CreateSelectPhotoComponent(DisplayObject sceneGroup, double width,
                                             .font = "Poppins-Regular",
                                             .size = 20,
                                             .align = platform::Align::Center,
-                                            .color = kLightGrey});
+                                            .color = theme::kSoftInk});
   select.SetPosition(0, top + 60 + 16 + 10);
   card->choice.Insert(select);
   double sepY = top + 96 + 10 + 12;
-  card->choice.Insert(platform::NewLine({{-content / 2, sepY}, {-20, sepY}}, kSeparator, 1));
-  card->choice.Insert(platform::NewLine({{20, sepY}, {content / 2, sepY}}, kSeparator, 1));
+  card->choice.Insert(platform::NewLine({{-content / 2, sepY}, {-20, sepY}}, theme::kKitSeparator, 1));
+  card->choice.Insert(platform::NewLine({{20, sepY}, {content / 2, sepY}}, theme::kKitSeparator, 1));
   DisplayObject orText = platform::NewText(
-      {.text = "or", .font = "Poppins-Regular", .size = 20, .align = platform::Align::Center, .color = kInk});
+      {.text = "or", .font = "Poppins-Regular", .size = 20, .align = platform::Align::Center, .color = theme::kKitInk});
   orText.SetPosition(0, sepY);
   card->choice.Insert(orText);
-  card->choice.Insert(CardButton("Open Camera & Take Photo", content, sepY + 12 + 10 + 24, kCameraFill, kTeal,
+  card->choice.Insert(CardButton("Open Camera & Take Photo", content, sepY + 12 + 10 + 24, kCameraFill, theme::kTealInk,
                                  "Images/newImages/takePhotoSmall.png",
                                  [owner, chosen] { CapturePhoto(owner, chosen); }));
-  card->choice.Insert(CardButton("More Options", content, sepY + 12 + 10 + 48 + 10 + 24, kTeal,
+  card->choice.Insert(CardButton("More Options", content, sepY + 12 + 10 + 48 + 10 + 24, theme::kTealInk,
                                  platform::colors::kWhite, "",
                                  [sceneGroup, chosen] { ShowAdvancedPhotoOverlay(sceneGroup, chosen); }));
 

@@ -8,12 +8,16 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/theme.h"
 #include "launcher/look.h"
 #include "platform/device.h"
 #include "platform/picture_file.h"
 #include "platform/transition.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace launcher {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -37,7 +41,7 @@ class Advert final : public Screen {
     View().Insert(content_);
     content_.Insert(CreateStandardHeader({.buttonSet = 777}));
     DisplayObject bar = platform::NewRect(512, (kBarTop + 768) / 2, 1024, 768 - kBarTop);
-    bar.SetFill(platform::Color::Rgb(209, 213, 219));
+    bar.SetFill(theme::kBand);
     content_.Insert(bar);
     content_.Insert(look::ActionButton({.text = "Continue", .x = 930, .y = 738, .onTap = [this] { Confirm(); }}));
   }
@@ -110,4 +114,4 @@ class Advert final : public Screen {
 platform::SceneRegistrar<Advert> advert("twAdvert");
 
 }  // namespace
-}  // namespace core
+}  // namespace launcher

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/cover.h"
+#include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/theme.h"
 #include "launcher/look.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace launcher {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -24,12 +28,12 @@ ChoiceBox::ChoiceBox(DisplayObject parent, const ChoiceBoxOptions& options) : op
   parent.Insert(box_);
   DisplayObject frame =
       platform::NewRoundedRect(options_.left + options_.width / 2, options_.centreY, options_.width, kBoxHeight, 6);
-  frame.SetFill(platform::colors::kWhite).SetStroke(platform::Color::Rgb(148, 163, 184), 2);
+  frame.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 2);
   box_.Insert(frame);
   // The drop-down arrow at the right end.
   double ax = options_.left + options_.width - 22, ay = options_.centreY;
   DisplayObject arrow = platform::NewPolygon(ax, ay + 3, {{-8, -5}, {8, -5}, {0, 6}});
-  arrow.SetFill(look::kSoftInk);
+  arrow.SetFill(theme::kSoftInk);
   box_.Insert(arrow);
   frame.OnTouch(core::OnRelease([this] { Open(); }));
   ShowChosen();
@@ -77,7 +81,7 @@ void ChoiceBox::Open() {
   list_.Insert(scroller.View());
   for (size_t i = 0; i < options_.choices.size(); ++i) {
     DisplayObject row = platform::NewRect(width / 2, kRowHeight * i + kRowHeight / 2, width, kRowHeight);
-    row.SetFill(i == options_.chosen ? platform::Color::Rgb(224, 242, 254) : platform::colors::kWhite);
+    row.SetFill(i == options_.chosen ? theme::kChosen : platform::colors::kWhite);
     scroller.Content().Insert(row);
     scroller.Content().Insert(
         look::Text(options_.choices[i].text, {.x = 14, .y = kRowHeight * i + 12, .width = width - 28, .size = 17}));
@@ -95,4 +99,4 @@ void ChoiceBox::Choose(size_t index) {
   if (options_.onSelect) options_.onSelect(Chosen());
 }
 
-}  // namespace core
+}  // namespace launcher

@@ -1,6 +1,9 @@
 #include "launcher/code_field.h"
+#include "core/toolkit/theme.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace launcher {
 namespace {
 
 constexpr const char* kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -59,14 +62,14 @@ CodeField::CodeField(platform::DisplayObject parent, const platform::Guard& owne
   auto& p = *parts_;
   p.secure = o.secure;
   p.box = platform::NewRoundedRect(o.left + o.width / 2, o.top + height / 2, o.width, height, 6);
-  p.box.SetFill(platform::colors::kWhite).SetStroke(platform::Color::Rgb(148, 163, 184), 2);
+  p.box.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 2);
   parent.Insert(p.box);
   p.shown = platform::NewText({.text = "",
                                .width = o.width - 20,
                                .height = o.fontSize * 1.4,
                                .font = "Arial",
                                .size = o.fontSize,
-                               .color = platform::Color::Rgb(20, 20, 20)});
+                               .color = theme::kFieldText});
   p.shown.SetAnchor(0, 0.5).SetPosition(o.left + 10, o.top + height / 2);
   parent.Insert(p.shown);
   std::string allowed = AllowedCharacters(o.kind);
@@ -136,4 +139,4 @@ void CodeField::Remove() {
   parts_->box.Remove();
 }
 
-}  // namespace core
+}  // namespace launcher

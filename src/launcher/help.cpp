@@ -12,6 +12,7 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/theme.h"
 #include "launcher/code_field.h"
 #include "launcher/look.h"
 #include "platform/device.h"
@@ -20,7 +21,10 @@
 #include "platform/widget_button.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace launcher {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -137,7 +141,7 @@ class Help final : public Screen {
                                       }}));
     DisplayObject border = platform::NewRect(kListLeft + kListWidth / 2, kListTop + kRows * kRowHeight / 2,
                                              kListWidth + 4, kRows * kRowHeight + 4);
-    border.SetFill(platform::colors::kWhite).SetStroke(look::kPanelLine, 2);
+    border.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 2);
     View().Insert(border);
     View().Insert(look::BottomBar());
     View().Insert(look::ActionButton(
@@ -191,7 +195,7 @@ class Help final : public Screen {
                                        Select(e.row.index - 2);
                                      }});
     View().Insert(list_.View());
-    list_.InsertRow({.height = kRowHeight, .isCategory = true, .rowColor = Color::Rgb(226, 232, 240)});
+    list_.InsertRow({.height = kRowHeight, .isCategory = true, .rowColor = theme::kBand});
     size_t rows = std::max<size_t>(videos_.size(), 1);
     for (size_t i = 0; i < rows; ++i) list_.InsertRow({.height = kRowHeight});
   }
@@ -199,8 +203,8 @@ class Help final : public Screen {
   void Render(const platform::TableRow& row) {
     DisplayObject g = row.group;
     if (row.index == 1) {
-      g.Insert(OneLine("Area", 14, 24, 220, "Poppins-SemiBold", 16, look::kInk));
-      g.Insert(OneLine("Help Videos - Select One to View", 250, 24, 600, "Poppins-SemiBold", 16, look::kInk));
+      g.Insert(OneLine("Area", 14, 24, 220, "Poppins-SemiBold", 16, theme::kInk));
+      g.Insert(OneLine("Help Videos - Select One to View", 250, 24, 600, "Poppins-SemiBold", 16, theme::kInk));
       return;
     }
     if (videos_.empty()) {
@@ -213,9 +217,9 @@ class Help final : public Screen {
     size_t i = row.index - 2;
     const HelpVideoRow& video = videos_[i];
     if (!video.LessonID.empty())
-      g.Insert(OneLine(video.LessonID + ". " + video.LessonTitle, 14, 24, 220, "Poppins-Medium", 14, look::kInk));
-    g.Insert(OneLine(video.SectionTitle, 250, 10, 560, "Poppins-Bold", 15, look::kInk));
-    g.Insert(OneLine(video.SectionDescription, 250, 38, 560, "Poppins-Regular", 13, look::kSoftInk));
+      g.Insert(OneLine(video.LessonID + ". " + video.LessonTitle, 14, 24, 220, "Poppins-Medium", 14, theme::kInk));
+    g.Insert(OneLine(video.SectionTitle, 250, 10, 560, "Poppins-Bold", 15, theme::kInk));
+    g.Insert(OneLine(video.SectionDescription, 250, 38, 560, "Poppins-Regular", 13, theme::kSoftInk));
     platform::Switch tick({.left = kListWidth - 60,
                            .top = 18,
                            .width = 36,
@@ -293,4 +297,4 @@ class Help final : public Screen {
 platform::SceneRegistrar<Help> help("help");
 
 }  // namespace
-}  // namespace core
+}  // namespace launcher

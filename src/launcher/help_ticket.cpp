@@ -12,7 +12,8 @@
 #include "launcher/note_box.h"
 #include "platform/http.h"
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -103,4 +104,4 @@ class HelpTicket final : public Screen {
 platform::SceneRegistrar<HelpTicket> helpMore("helpMore");
 
 }  // namespace
-}  // namespace core
+}  // namespace launcher

@@ -12,6 +12,7 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/theme.h"
 #include "launcher/look.h"
 #include "launcher/sign_out.h"
 #include "platform/device.h"
@@ -19,7 +20,10 @@
 #include "platform/stage.h"
 #include "platform/transition.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace launcher {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -27,9 +31,9 @@ using platform::DisplayObject;
 
 constexpr double kKeepAliveMs = 300000;
 constexpr double kOpenLinkAfterMs = 1500;
-constexpr Color kSpace = Color::Rgb(5, 35, 56);
-constexpr Color kStarlight = Color::Rgb(226, 232, 240);
-constexpr Color kGlow = Color::Rgb(125, 211, 252);
+// The hub's own light blue glow, for its captions and the outline of its
+// code box, and the box's deep blue.
+constexpr Color kGlow = Color::Rgb(125, 211, 252), kCodeBox = Color::Rgb(12, 52, 82);
 
 // How the hub should draw its pages on this platform.
 std::string DisplayMode() {
@@ -59,7 +63,7 @@ std::optional<MagicLink> ReadMagicLink(const std::string& reply) {
 class HubLauncher final : public Screen {
   void Create(const Params&) override {
     RemovePrevious();
-    platform::SetBackgroundColor(kSpace);
+    platform::SetBackgroundColor(theme::kNight);
     NewContent();
   }
 
@@ -162,7 +166,7 @@ class HubLauncher final : public Screen {
   DisplayObject TimeBox(const std::string& caption, double y, const std::string& time) {
     content_.Insert(look::Text(caption, {.x = 80, .y = y, .size = 18, .font = "Poppins-Medium", .color = kGlow}));
     DisplayObject box = platform::NewRoundedRect(230, y + 62, 300, 52, 12);
-    box.SetFill(Color::Rgb(12, 52, 82)).SetStroke(kGlow, 2);
+    box.SetFill(kCodeBox).SetStroke(kGlow, 2);
     content_.Insert(box);
     DisplayObject shown = look::Text(time, {.x = 230,
                                             .y = y + 44,
@@ -187,7 +191,7 @@ class HubLauncher final : public Screen {
     content_.Insert(
         look::Text("we have lift off!", {.x = 80, .y = 145, .size = 26, .font = "Poppins-Medium", .color = kGlow}));
     content_.Insert(look::Text("Keep this window open and your Tendwick Cloud Session will never expire.",
-                               {.x = 80, .y = 195, .width = 440, .size = 18, .color = kStarlight}));
+                               {.x = 80, .y = 195, .width = 440, .size = 18, .color = theme::kSoftInkOnDark}));
     TimeBox("Launch Time (Start Time):", 280, ClockText(0));
     nextBoost_ = TimeBox("Next Boost (Refresh Time):", 400, ClockText(300));
     content_.Insert(
@@ -231,4 +235,4 @@ class HubLauncher final : public Screen {
 platform::SceneRegistrar<HubLauncher> hubLauncher("launcher.screen2_cloud");
 
 }  // namespace
-}  // namespace core
+}  // namespace launcher

@@ -4,8 +4,11 @@
 
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
+#include "core/toolkit/theme.h"
 
-namespace core::look {
+namespace theme = core::theme;
+
+namespace launcher::look {
 
 using platform::DisplayObject;
 
@@ -18,26 +21,26 @@ DisplayObject Text(const std::string& text, const TextStyle& s) {
 }
 
 DisplayObject Panel(double x, double y, double w, double h) {
-  DisplayObject panel = platform::NewRoundedRect(x, y, w, h, 14);
-  panel.SetFill(platform::colors::kWhite).SetStroke(kPanelLine, 1);
+  DisplayObject panel = platform::NewRoundedRect(x, y, w, h, theme::kPanelRadius);
+  panel.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
   return panel;
 }
 
 DisplayObject BottomBar() {
   DisplayObject bar = platform::NewRect(512, kBarY, 1024, 100);
-  bar.SetFill(kBar);
+  bar.SetFill(theme::kBand);
   return bar;
 }
 
 DisplayObject Link(const std::string& text, double x, double y, std::function<void()> onTap) {
   DisplayObject group = platform::NewGroup();
-  DisplayObject label = Text(text, {.x = x, .y = y, .size = 18, .font = "Poppins-Medium", .color = kAccent});
+  DisplayObject label = Text(text, {.x = x, .y = y, .size = 18, .font = "Poppins-Medium", .color = theme::kAccent});
   group.Insert(label);
   double bottom = y + label.Height() - 2;
-  group.Insert(platform::NewLine({{x, bottom}, {x + label.Width(), bottom}}, kAccent, 1));
-  // The touch area is at least 44 units high, however small the text.
+  group.Insert(platform::NewLine({{x, bottom}, {x + label.Width(), bottom}}, theme::kAccent, 1));
+  // The touch area is at least a touch target high, however small the text.
   DisplayObject hit = platform::NewRect(x + label.Width() / 2, y + label.Height() / 2, label.Width() + 8,
-                                        std::max(44.0, label.Height()));
+                                        std::max(theme::kTouchTarget, label.Height()));
   hit.SetFill(platform::Color::Clear());
   group.Insert(hit);
   hit.OnTouch([onTap = std::move(onTap)](const platform::TouchEvent& e) {
@@ -49,11 +52,11 @@ DisplayObject Link(const std::string& text, double x, double y, std::function<vo
 
 DisplayObject ActionButton(const ActionOptions& o) {
   auto phase = o.acts == Acts::OnPress ? platform::TouchPhase::Began : platform::TouchPhase::Ended;
-  return ImageButton(o.style, {.text = o.text,
+  return core::ImageButton(o.style, {.text = o.text,
                                .listener =
                                    [o, phase](const platform::TouchEvent& e) {
                                      if (e.phase != phase) return true;
-                                     if (o.waitsForRequests && State().NetworkCallOn.Truthy()) return true;
+                                     if (o.waitsForRequests && core::State().NetworkCallOn.Truthy()) return true;
                                      if (o.onTap) o.onTap();
                                      return true;
                                    },
@@ -63,7 +66,7 @@ DisplayObject ActionButton(const ActionOptions& o) {
 }
 
 DisplayObject OverlayWindow(const std::string& title) {
-  State().NetworkCallOn = false;
+  core::State().NetworkCallOn = false;
   DisplayObject window = platform::NewGroup();
   // The window's own picture lies over this panel, which keeps the content
   // readable whatever the picture's edges are.
@@ -73,7 +76,7 @@ DisplayObject OverlayWindow(const std::string& title) {
   window.Insert(frame);
   DisplayObject close = platform::NewImage("Images/closeWindow.png");
   close.SetPosition(887, 100);
-  close.OnTouch([](const platform::TouchEvent& e) { return CloseOverlay(e); });
+  close.OnTouch([](const platform::TouchEvent& e) { return core::CloseOverlay(e); });
   window.Insert(close);
   DisplayObject label = platform::NewText({.text = title, .font = "Poppins-Bold", .size = 20});
   label.SetAnchor(0, 0.5).SetPosition(130, 105);
@@ -83,4 +86,4 @@ DisplayObject OverlayWindow(const std::string& title) {
 
 double Below(const DisplayObject& object, double gap) { return object.ContentBounds().yMax + gap; }
 
-}  // namespace core::look
+}  // namespace launcher::look

@@ -1,21 +1,17 @@
 #pragma once
 // The look shared by the set-up, hand-over and help screens: titles, body
-// text, the white panel and the bar of buttons along the bottom. Colours
-// and sizes are named once here so that the screens only place things.
+// text, the white panel and the bar of buttons along the bottom. Sizes are
+// named once here (colours in the theme) so that the screens only place
+// things.
 #include <functional>
 #include <string>
 
-#include "core/toolkit/buttons.h"
+#include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/theme.h"
 #include "platform/display.h"
 
-namespace core::look {
+namespace launcher::look {
 
-inline constexpr platform::Color kInk = platform::Color::Rgb(30, 41, 59);
-inline constexpr platform::Color kSoftInk = platform::Color::Rgb(71, 85, 105);
-inline constexpr platform::Color kAccent = platform::Color::Rgb(3, 101, 162);
-inline constexpr platform::Color kWarning = platform::Color::Rgb(185, 28, 28);
-inline constexpr platform::Color kPanelLine = platform::Color::Rgb(203, 213, 225);
-inline constexpr platform::Color kBar = platform::Color::Rgb(226, 232, 240);
 inline constexpr double kBarY = 718;  // centre of the bottom bar
 
 struct TextStyle {
@@ -23,7 +19,7 @@ struct TextStyle {
   double width = 0;  // 0: one line
   double size = 18;
   std::string font = "Poppins-Regular";
-  platform::Color color = kInk;
+  platform::Color color = core::theme::kInk;
   platform::Align align = platform::Align::Left;
 };
 
@@ -33,7 +29,7 @@ inline platform::DisplayObject Title(const std::string& text, double x, double y
   return Text(text, {.x = x, .y = y, .size = 30, .font = "Poppins-SemiBold"});
 }
 inline platform::DisplayObject Body(const std::string& text, double x, double y, double width) {
-  return Text(text, {.x = x, .y = y, .width = width, .size = 17, .color = kSoftInk});
+  return Text(text, {.x = x, .y = y, .width = width, .size = 17, .color = core::theme::kSoftInk});
 }
 // A white rounded panel centred on (x, y).
 platform::DisplayObject Panel(double x, double y, double w, double h);
@@ -51,7 +47,7 @@ struct ActionOptions {
   Acts acts = Acts::OnRelease;
   // Does nothing while a request runs.
   bool waitsForRequests = true;
-  ButtonStyle style = ButtonStyle::Wide4;  // 150 by 55
+  core::ButtonStyle style = core::ButtonStyle::Wide4;  // 150 by 55
 };
 // One of the toolkit's picture buttons with its action.
 platform::DisplayObject ActionButton(const ActionOptions& options);
@@ -63,6 +59,6 @@ platform::DisplayObject ActionButton(const ActionOptions& options);
 platform::DisplayObject OverlayWindow(const std::string& title);
 
 // The bottom of an object on the canvas, for stacking the next one.
-double Below(const platform::DisplayObject& object, double gap = 12);
+double Below(const platform::DisplayObject& object, double gap = core::theme::kGap);
 
-}  // namespace core::look
+}  // namespace launcher::look

@@ -2,11 +2,15 @@
 
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/cover.h"
+#include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/theme.h"
 #include "launcher/look.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace launcher {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -41,7 +45,7 @@ void NoteBox::ShowText() {
                               .height = options_.height - 16,
                               .font = "Arial",
                               .size = 16,
-                              .color = look::kInk});
+                              .color = theme::kInk});
   shown_.SetAnchor(0, 0).SetPosition(options_.left + 10, options_.top + 8);
   box_.Insert(shown_);
 }
@@ -83,4 +87,4 @@ void NoteBox::CloseEditor() {
   if (open) platform::ClearKeyboardFocus();
 }
 
-}  // namespace core
+}  // namespace launcher

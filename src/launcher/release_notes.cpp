@@ -1,7 +1,7 @@
 // The overlay "App Release Notes": the releases the server knows, the
 // founder's comment on each and the changes in it, and "Mark as Read".
 #include "launcher/release_notes.h"
-#include "core/toolkit/buttons.h"
+#include "core/toolkit/picture_buttons.h"
 
 #include <cstdio>
 #include <memory>
@@ -10,6 +10,7 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/images.h"
+#include "core/toolkit/theme.h"
 #include "launcher/choice_box.h"
 #include "launcher/look.h"
 #include "platform/device.h"
@@ -18,7 +19,10 @@
 #include "platform/loop.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace launcher {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -78,7 +82,7 @@ class ReleaseNotes final : public Screen {
     View().Insert(look::Text("Comment from " + GetConfig().founderName + ", Tendwick Founder, on this version:",
                              {.x = 262, .y = 148, .width = 610, .size = 15, .font = "Poppins-Medium"}));
     DisplayObject box = platform::NewRect(571, 240, 620, 100);
-    box.SetFill(platform::Color::Rgb(241, 245, 249)).SetStroke(look::kPanelLine, 1);
+    box.SetFill(theme::kMist).SetStroke(theme::kLine, 1);
     View().Insert(box);
     ShowNarrative(releases_.empty() ? "" : releases_.back().narrative);
 
@@ -97,7 +101,7 @@ class ReleaseNotes final : public Screen {
 
     DisplayObject border =
         platform::NewRect(kListLeft + kListWidth / 2, kListTop + kListHeight / 2, kListWidth + 4, kListHeight + 4);
-    border.SetFill(platform::colors::kWhite).SetStroke(look::kPanelLine, 2);
+    border.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 2);
     View().Insert(border);
     ShowNotes(notes, false);
     View().Insert(look::ActionButton({.text = "Mark as Read", .x = 800, .y = 652, .onTap = [this] { MarkRead(); }}));
@@ -105,8 +109,8 @@ class ReleaseNotes final : public Screen {
 
   void ShowNarrative(const std::string& text) {
     narrative_.Remove();
-    narrative_ =
-        platform::NewText({.text = text, .width = 600, .height = 88, .font = "Arial", .size = 15, .color = look::kInk});
+    narrative_ = platform::NewText(
+        {.text = text, .width = 600, .height = 88, .font = "Arial", .size = 15, .color = theme::kInk});
     narrative_.SetAnchor(0, 0).SetPosition(271, 196);
     View().Insert(narrative_);
   }
@@ -123,7 +127,7 @@ class ReleaseNotes final : public Screen {
     std::string system = platform::PlatformName() == "Win" ? "Windows" : "Mac";
     DisplayObject warning =
         look::Text("Your " + system + " Version is out of date!\nClick here to download the new version!",
-                   {.x = 140, .y = 665, .size = 14, .color = look::kWarning});
+                   {.x = 140, .y = 665, .size = 14, .color = theme::kWarning});
     warning.OnTouch(open);
     View().Insert(warning);
   }
@@ -150,7 +154,7 @@ class ReleaseNotes final : public Screen {
                                               .height = 58,
                                               .font = "Arial",
                                               .size = 14,
-                                              .color = look::kSoftInk});
+                                              .color = theme::kSoftInk});
       info.SetAnchor(0, 0).SetPosition(30, y + 36);
       list_.Content().Insert(info);
       y += 100;
@@ -208,4 +212,4 @@ bool MarkReleaseNotesRead() {
   return platform::WriteFile(kFile, platform::Folder::Documents, State().VersionNumber.Text());
 }
 
-}  // namespace core
+}  // namespace launcher

@@ -9,7 +9,8 @@
 #include "core/toolkit/replies.h"
 #include "platform/scene.h"
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 // A direct change of screen, with the same alert as LoadScreen gives for a
@@ -111,4 +112,4 @@ void CompleteSignOutFinish() {
   platform::GotoScene("splash", {.effect = platform::Effect::SlideDown, .time = 800});
 }
 
-}  // namespace core
+}  // namespace launcher

@@ -9,11 +9,15 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
+#include "core/toolkit/theme.h"
 #include "launcher/look.h"
 #include "launcher/registration.h"
 #include "platform/transition.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace launcher {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -52,7 +56,7 @@ class Welcome final : public Screen {
     };
     group().Insert(look::Text("Welcome, ", {.x = 60, .y = 90, .size = 40, .font = "Poppins-Bold"}));
     group().Insert(
-        look::Text("to Tendwick.", {.x = 60, .y = 145, .size = 40, .font = "Poppins-Bold", .color = look::kAccent}));
+        look::Text("to Tendwick.", {.x = 60, .y = 145, .size = 40, .font = "Poppins-Bold", .color = theme::kAccent}));
     group().Insert(look::Body(
         "From this screen, you can start your journey using the Tendwick System.  We recommend that you watch our "
         "Getting Started videos first.  These videos will give you a complete understanding of how the system works.",
@@ -143,4 +147,4 @@ class Welcome final : public Screen {
 platform::SceneRegistrar<Welcome> firstPage("firstPage");
 
 }  // namespace
-}  // namespace core
+}  // namespace launcher

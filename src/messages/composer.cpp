@@ -11,18 +11,22 @@
 #include "core/link/server_link.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
-#include "core/toolkit/dropdowns.h"
 #include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/switches.h"
+#include "core/toolkit/theme.h"
 #include "messages/look.h"
 #include "platform/http.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace messages {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -55,7 +59,7 @@ class Composer final : public Screen {
     // The window takes every touch that its controls leave.
     backdrop.OnTouch([](const TouchEvent&) { return true; });
     View().Insert(backdrop);
-    DisplayObject close = platform::NewImage("Images/closeWindow.png", 44, 44);
+    DisplayObject close = platform::NewImage("Images/closeWindow.png", theme::kTouchTarget, theme::kTouchTarget);
     close.SetPosition(kLeft + kWidth - 34, kTop + 34);
     close.OnTouch([](const TouchEvent& e) {
       if (e.phase == TouchPhase::Began && NoRequest()) Close();
@@ -92,7 +96,7 @@ class Composer final : public Screen {
                                 .top = kGroupY + 40,
                                 .size = 15,
                                 .font = "Poppins-Medium",
-                                .color = look::kNavy}));
+                                .color = theme::kNavy}));
       View().Insert(ImageButton(ButtonStyle::Wide, {.text = "Toggle All",
                                                     .listener =
                                                         [this](const TouchEvent& e) {
@@ -116,7 +120,7 @@ class Composer final : public Screen {
     // The message well ends clear of the "Send" button below it.
     DisplayObject well =
         platform::NewRoundedRect(kLeft + kWidth / 2, kStaffTop + kStaffHeight + 103, kWidth - 44, 110, 6);
-    well.SetFill(platform::Color::Rgb(241, 245, 249)).SetStroke(look::kLine, 1);
+    well.SetFill(theme::kMist).SetStroke(theme::kLine, 1);
     View().Insert(well);
     MultilineEdit box = MultilineLabelEdit({.text = "",
                                             .x = kLeft + 30,
@@ -206,7 +210,7 @@ class Composer final : public Screen {
     // A frame that lifts the list off the window.
     dropFrame_ =
         platform::NewRect(kFieldLeft + kFieldWidth / 2, kGroupY + 14 + height / 2, kFieldWidth + 4, height + 4);
-    dropFrame_.SetFill(look::kNavy);
+    dropFrame_.SetFill(theme::kNavy);
     View().Insert(dropFrame_);
     View().Insert(dropList_.View());
   }
@@ -304,4 +308,4 @@ class Composer final : public Screen {
 platform::SceneRegistrar<Composer> registrar("newMessage");
 
 }  // namespace
-}  // namespace core
+}  // namespace messages

@@ -9,20 +9,24 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/cooledit.h"
-#include "core/toolkit/dropdowns.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/native_text_fields.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/switches.h"
-#include "core/toolkit/text_fields.h"
+#include "core/toolkit/theme.h"
 #include "messages/look.h"
 #include "platform/http.h"
 #include "platform/stage.h"
 #include "platform/widget_scroll.h"
 #include "platform/widget_text.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace messages {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -111,7 +115,7 @@ class ContactEditor final : public Screen {
                               .color = platform::colors::kWhite}));
 
     DisplayObject foot = platform::NewRect(512, kFootY, 1024, 72);
-    foot.SetFill(platform::Color::Rgb(226, 232, 240));
+    foot.SetFill(theme::kBand);
     View().Insert(foot);
     if (contactId_ > 0) View().Insert(Button("Delete Contact", 110, [this] { Delete(); }));
     View().Insert(Button("Cancel Changes", 744, [] { GoBack(); }));
@@ -211,7 +215,7 @@ class ContactEditor final : public Screen {
                                     .width = 1024,
                                     .height = kFormHeight,
                                     .horizontalScrollDisabled = true,
-                                    .backgroundColor = platform::Color::Rgb(241, 245, 249),
+                                    .backgroundColor = theme::kMist,
                                     .bottomPadding = 20});
     View().Insert(scroll_.View());
     form_ = scroll_.Content();
@@ -353,4 +357,4 @@ class ContactEditor final : public Screen {
 platform::SceneRegistrar<ContactEditor> registrar("contacts_add");
 
 }  // namespace
-}  // namespace core
+}  // namespace messages

@@ -6,13 +6,17 @@
 
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/theme.h"
 #include "messages/look.h"
 #include "platform/widget_scroll.h"
 #include "platform/widget_text.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace messages {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -94,7 +98,7 @@ class Contacts final : public Screen {
                                  .top = kListTop,
                                  .width = kListWidth,
                                  .height = kListHeight,
-                                 .backgroundColor = Color::Rgb(241, 245, 249),
+                                 .backgroundColor = theme::kMist,
                                  .onRowRender = [this](const platform::TableRow& row) { DrawCard(row); }});
     View().Insert(list_.View());
   }
@@ -131,10 +135,10 @@ class Contacts final : public Screen {
     const ContactDirectoryRow& c = rows_[i];
     DisplayObject g = row.group;
     DisplayObject card = platform::NewRoundedRect(kListWidth / 2, kCardHeight / 2, kListWidth - 12, kCardHeight - 8, 8);
-    card.SetFill(platform::colors::kWhite).SetStroke(look::kLine, 1);
+    card.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
     g.Insert(card);
     DisplayObject band = platform::NewRect(kListWidth / 2, 20, kListWidth - 12, 32);
-    band.SetFill(Color::Rgb(3, 101, 162));
+    band.SetFill(theme::kAccent);
     g.Insert(band);
     g.Insert(look::Text({.text = c.HeadingName,
                          .left = 18,
@@ -148,7 +152,7 @@ class Contacts final : public Screen {
     g.Insert(picture);
 
     auto line = [&](const std::string& text, double left, double top, double width, double size = 13,
-                    const std::string& font = "Poppins-Regular", Color color = look::kInk) {
+                    const std::string& font = "Poppins-Regular", Color color = theme::kInk) {
       g.Insert(look::Text(
           {.text = text, .left = left, .top = top, .width = width, .size = size, .font = font, .color = color}));
     };
@@ -158,7 +162,7 @@ class Contacts final : public Screen {
     line(c.Address2, 90, 90, 270);
     line(c.Address3 + " " + c.Address4, 90, 110, 270);
     line(c.Postcode, 90, 130, 270);
-    line(c.IsPrimary, 90, 164, 270, 13, "Poppins-SemiBold", look::kAlarm);
+    line(c.IsPrimary, 90, 164, 270, 13, "Poppins-SemiBold", theme::kWarning);
     // The business and the ways to reach it.
     line(c.CompanyName, 380, 44, 300, 15, "Poppins-SemiBold");
     const std::pair<const char*, const std::string*> reach[] = {{"Home:", &c.HomeNumber},
@@ -168,13 +172,13 @@ class Contacts final : public Screen {
                                                                 {"Web:", &c.WebAddress}};
     double top = 70;
     for (const auto& [caption, value] : reach) {
-      line(caption, 380, top, 60, 13, "Poppins-Medium", look::kSoftInk);
+      line(caption, 380, top, 60, 13, "Poppins-Medium", theme::kSoftInk);
       line(*value, 444, top, 252);
       top += 20;
     }
     // The notes, cut to their box.
     line("Notes", 700, 44, 0, 14, "Poppins-SemiBold");
-    g.Insert(platform::NewLine({{700, 64}, {744, 64}}, look::kInk, 1));
+    g.Insert(platform::NewLine({{700, 64}, {744, 64}}, theme::kInk, 1));
     g.Insert(look::Text({.text = c.Notes, .left = 700, .top = 72, .width = 270, .lines = 3, .size = 13}));
     if (Administrator() && c.ContactType > 2) {
       std::string id = c.contactID;
@@ -191,4 +195,4 @@ class Contacts final : public Screen {
 platform::SceneRegistrar<Contacts> registrar("contacts");
 
 }  // namespace
-}  // namespace core
+}  // namespace messages

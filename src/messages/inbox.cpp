@@ -10,19 +10,23 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/cooledit.h"
 #include "core/toolkit/cover.h"
-#include "core/toolkit/dropdowns.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/switches.h"
+#include "core/toolkit/theme.h"
 #include "messages/look.h"
 #include "platform/device.h"
 #include "platform/http.h"
 #include "platform/widget_scroll.h"
 #include "platform/widget_text.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace messages {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -59,12 +63,12 @@ class Inbox final : public Screen {
                               .left = kListLeft + 4,
                               .top = 172,
                               .size = 14,
-                              .color = look::kSoftInk}));
+                              .color = theme::kSoftInk}));
     list_ = platform::TableView({.left = kListLeft,
                                  .top = kListTop,
                                  .width = kListWidth,
                                  .height = kListHeight,
-                                 .backgroundColor = platform::Color::Rgb(241, 245, 249),
+                                 .backgroundColor = theme::kMist,
                                  .onRowRender = [this](const platform::TableRow& row) { DrawRow(row); }});
     View().Insert(list_.View());
     BuildFoot();
@@ -132,7 +136,7 @@ class Inbox final : public Screen {
 
   void BuildFoot() {
     DisplayObject band = platform::NewRect(512, kFootY, 1024, 92);
-    band.SetFill(platform::Color::Rgb(226, 232, 240));
+    band.SetFill(theme::kBand);
     View().Insert(band);
     View().Insert(Button(ButtonStyle::Wide4, "Reply", 96, kFootY, [this] { Reply(); }));
     View().Insert(Button(ButtonStyle::Wide4, "New Message", 258, kFootY, [this] { Compose(-1); }));
@@ -149,7 +153,7 @@ class Inbox final : public Screen {
                               .top = kFootY - 11,
                               .size = 15,
                               .font = "Poppins-Medium",
-                              .color = look::kNavy}));
+                              .color = theme::kNavy}));
   }
 
   static DisplayObject Button(ButtonStyle style, const std::string& caption, double x, double y,
@@ -192,11 +196,11 @@ class Inbox final : public Screen {
     const MessageRow& m = rows_[i];
     DisplayObject g = row.group;
     DisplayObject card = platform::NewRoundedRect(kListWidth / 2, kRowHeight / 2, kListWidth - 12, kRowHeight - 8, 8);
-    card.SetFill(platform::colors::kWhite).SetStroke(look::kLine, 1);
+    card.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
     g.Insert(card);
     auto caption = [&](const std::string& text, double left, double top) {
       g.Insert(look::Text(
-          {.text = text, .left = left, .top = top, .size = 12, .font = "Poppins-Medium", .color = look::kSoftInk}));
+          {.text = text, .left = left, .top = top, .size = 12, .font = "Poppins-Medium", .color = theme::kSoftInk}));
     };
     caption("Message From:", 16, 14);
     g.Insert(look::FramedText(m.FromName, 118, 10, 200));
@@ -238,15 +242,15 @@ class Inbox final : public Screen {
                               .width = 766,
                               .height = 44,
                               .horizontalScrollDisabled = true,
-                              .backgroundColor = platform::Color::Rgb(248, 250, 252),
+                              .backgroundColor = theme::kPage,
                               .hideScrollBar = false});
     platform::TextOptions options{
-        .text = text, .width = 754, .font = "Poppins-Regular", .size = 13, .color = look::kInk};
+        .text = text, .width = 754, .font = "Poppins-Regular", .size = 13, .color = theme::kInk};
     DisplayObject words = platform::NewText(options);
     words.SetAnchor(0, 0).SetPosition(6, 2);
     box.Content().Insert(words);
     DisplayObject frame = platform::NewRect(118 + 383, 62, 766, 44);
-    frame.SetFill(platform::Color::Clear()).SetStroke(look::kLine, 1);
+    frame.SetFill(platform::Color::Clear()).SetStroke(theme::kLine, 1);
     g.Insert(box.View());
     g.Insert(frame);
   }
@@ -330,4 +334,4 @@ class Inbox final : public Screen {
 platform::SceneRegistrar<Inbox> registrar("messages");
 
 }  // namespace
-}  // namespace core
+}  // namespace messages

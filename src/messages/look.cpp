@@ -1,9 +1,13 @@
 #include "messages/look.h"
 
 #include "core/state/session.h"
+#include "core/toolkit/theme.h"
 #include "platform/http.h"
 
-namespace core::look {
+namespace theme = core::theme;
+
+namespace messages::look {
+using namespace core;
 namespace {
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
@@ -30,14 +34,14 @@ platform::DisplayObject FramedText(const std::string& text, double left, double 
                                    double size) {
   platform::DisplayObject group = platform::NewGroup();
   platform::DisplayObject box = platform::NewRect(left + width / 2, top + height / 2, width, height);
-  box.SetFill(platform::colors::kWhite).SetStroke(kLine, 1);
+  box.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
   group.Insert(box);
   group.Insert(Text({.text = text,
                      .left = left + 6,
                      .top = top + (height - size * 1.5) / 2,
                      .width = width - 12,
                      .size = size,
-                     .color = kInk}));
+                     .color = theme::kInk}));
   return group;
 }
 
@@ -67,4 +71,4 @@ Rows PipeRowsAngles(const std::string& reply) {
 
 Rows DataSetRows(const std::string& reply) { return GetListDatasetFromResponse(reply, true, "Æ", "ç"); }
 
-}  // namespace core::look
+}  // namespace messages::look

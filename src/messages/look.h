@@ -1,19 +1,13 @@
 #pragma once
-// What the inbox, the composer and the contact screens draw alike: their
-// colours, texts placed by their top left corner, framed one-line boxes,
-// and the replies they read, each decoded in its own way before it is cut.
+// What the inbox, the composer and the contact screens draw alike: texts placed by their top left corner, framed
+// one-line boxes, and the replies they read, each decoded in its own way before it is cut.
 #include <string>
 
 #include "core/toolkit/replies.h"
+#include "core/toolkit/theme.h"
 #include "platform/display.h"
 
-namespace core::look {
-
-inline constexpr platform::Color kInk = platform::Color::Rgb(30, 41, 59);
-inline constexpr platform::Color kSoftInk = platform::Color::Rgb(71, 85, 105);
-inline constexpr platform::Color kNavy = platform::Color::Rgb(2, 54, 89);
-inline constexpr platform::Color kLine = platform::Color::Rgb(203, 213, 225);
-inline constexpr platform::Color kAlarm = platform::Color::Rgb(185, 28, 28);
+namespace messages::look {
 
 struct TextAt {
   std::string text;
@@ -24,7 +18,7 @@ struct TextAt {
   int lines = 1;
   double size = 14;
   std::string font = "Poppins-Regular";
-  platform::Color color = kInk;
+  platform::Color color = core::theme::kInk;
 };
 platform::DisplayObject Text(const TextAt& options);
 
@@ -44,11 +38,11 @@ std::string PostedId(const std::string& id);
 
 // "|" rows and "¬" fields, after "&amp;" has become "&" and the text has
 // been unescaped.
-Rows PipeRows(const std::string& reply);
+core::Rows PipeRows(const std::string& reply);
 // The same, after "&lt;" and "&gt;" (in place of "&amp;") have become "<"
 // and ">".
-Rows PipeRowsAngles(const std::string& reply);
+core::Rows PipeRowsAngles(const std::string& reply);
 // "Æ" rows and "ç" fields, decoded as PipeRows.
-Rows DataSetRows(const std::string& reply);
+core::Rows DataSetRows(const std::string& reply);
 
-}  // namespace core::look
+}  // namespace messages::look

@@ -16,6 +16,7 @@
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/theme.h"
 #include "launcher/sign_out.h"
 #include "platform/stage.h"
 #include "platform/transition.h"
@@ -23,7 +24,10 @@
 #include "signin/pad_parts.h"
 #include "signin/staff_record.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace messages {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -104,7 +108,7 @@ class StaffMessages final : public Screen {
       return true;
     }
     if (reply == "Success") {
-      SendSignOut(
+      launcher::SendSignOut(
           guard(), [] { SignedOut(); }, [this] { Stopped(); });
       return true;
     }
@@ -141,7 +145,7 @@ class StaffMessages final : public Screen {
 
   static void SignedOut() {
     auto& s = State();
-    std::string text = SignOutCompletedText(s.StaffName.Text(), signin::ClockTime());
+    std::string text = launcher::SignOutCompletedText(s.StaffName.Text(), signin::ClockTime());
     signin::ClearSignedInStaff();
     s.HaltNav = Value();
     // The start screen closes the dialogs it finds: the alert comes after it.
@@ -160,7 +164,7 @@ class MessageReview final : public Screen {
   void Create(const Params& params) override {
     RemovePrevious();
     DisplayObject dark = platform::NewRect(512, 384, 1024, 768);
-    dark.SetFill(platform::Color::Rgb(15, 23, 42, 180));
+    dark.SetFill(theme::kScrim.WithAlpha(180 / 255.f));
     View().Insert(dark);
     View().Insert(CreateStandardHeader({.buttonSet = 3, .staffName = platform::Field(params, "StaffName").Text()}));
     staffId_ = platform::Field(params, "StaffID").Text();
@@ -199,4 +203,4 @@ platform::SceneRegistrar<StaffMessages<kOlder>> olderRegistrar("staffMessages_No
 platform::SceneRegistrar<MessageReview> reviewRegistrar("staffMessages2");
 
 }  // namespace
-}  // namespace core
+}  // namespace messages

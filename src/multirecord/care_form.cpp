@@ -9,13 +9,16 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/keep.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/modal_wheel.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/text_helpers.h"
+#include "core/toolkit/theme.h"
 #include "multirecord/context.h"
 #include "platform/stage.h"
-#include "utility/keep.h"
-#include "utility/modal_wheel.h"
+
+namespace theme = core::theme;
 
 namespace multirecord {
 namespace {
@@ -73,13 +76,13 @@ void CareForm::Create(const core::Params& params) {
     view_.safeContentWidth -= shape_.narrowAlone;
     View().Insert(core::CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
     DisplayObject band = platform::NewRect(platform::kCanvasWidth / 2, kBandY, platform::kCanvasWidth, kBandHeight);
-    band.SetFill(Color::Rgb(0xE9, 0xE9, 0xF0));
+    band.SetFill(theme::kKitGrey);
     View().Insert(band);
     std::string name = platform::Field(params, "ClientName").Text();
     DisplayObject title = platform::NewText({.text = name.empty() ? SceneTitle() : SceneTitle() + " for " + name,
                                              .font = "Poppins-SemiBold",
                                              .size = 22,
-                                             .color = kFormInk});
+                                             .color = theme::kKitInk});
     core::ResizeLabelForMaxWidth(title, platform::kCanvasWidth - 80);
     title.SetAnchor(0, 0.5).SetPosition(40, kBandY);
     View().Insert(title);
@@ -164,7 +167,8 @@ void CareForm::Post(const std::string& command, const std::string& fields, const
 }
 
 DisplayObject CareForm::Caption(const std::string& text, double x, double y, double maxWidth) {
-  DisplayObject label = platform::NewText({.text = text, .font = "Poppins-SemiBold", .size = 15, .color = kFormInk});
+  DisplayObject label =
+      platform::NewText({.text = text, .font = "Poppins-SemiBold", .size = 15, .color = theme::kKitInk});
   if (maxWidth > 0) core::ResizeLabelForMaxWidth(label, maxWidth);
   label.SetAnchor(0, 0.5).SetPosition(x, y);
   form_.Insert(label);

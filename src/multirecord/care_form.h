@@ -26,13 +26,13 @@
 
 #include "core/link/builders.h"
 #include "core/link/upload_then_post.h"
+#include "core/toolkit/choice_lists.h"
+#include "core/toolkit/field_dropdowns.h"
+#include "core/toolkit/rounded_buttons.h"
+#include "core/toolkit/text_box.h"
 #include "multirecord/comment_entry.h"
 #include "multirecord/form_shell.h"
 #include "platform/display.h"
-#include "utility/button.h"
-#include "utility/dropdown.h"
-#include "utility/list_view.h"
-#include "utility/text_box.h"
 
 namespace multirecord {
 
@@ -58,9 +58,7 @@ struct FormShape {
   AloneReply reply;
 };
 
-// The form's palette and measures.
-inline constexpr platform::Color kFormInk = platform::Color::Rgb(0x03, 0x2A, 0x44);
-inline constexpr platform::Color kFormMuted = platform::Color::Rgb(0x6B, 0x6D, 0x85);
+// The form's measures.
 inline constexpr double kFieldHeight = 40, kCaptionHeight = 24, kFormGap = 10;
 
 // "05/03" from "05/03/2026 10:15": the first two groups of digits as they

@@ -6,14 +6,17 @@
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/modal_frame.h"
+#include "core/toolkit/rounded_buttons.h"
+#include "core/toolkit/sliced_frames.h"
+#include "core/toolkit/theme.h"
 #include "multirecord/batch_save.h"
 #include "multirecord/form_shell.h"
 #include "platform/pictures.h"
 #include "platform/stage.h"
 #include "platform/transition.h"
-#include "slicedImages/frames.h"
-#include "utility/button.h"
-#include "utility/modal_frame.h"
+
+namespace theme = core::theme;
 
 namespace multirecord {
 namespace {
@@ -23,11 +26,6 @@ using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
 
-constexpr Color kInk = Color::Rgb(0x03, 0x2A, 0x44);
-constexpr Color kTeal = Color::Rgb(0x38, 0xC3, 0xBC);
-constexpr Color kBlue = Color::Rgb(0x1E, 0x6F, 0xD9);
-constexpr Color kGreyLine = Color::Rgb(0xDD, 0xDF, 0xE8);
-constexpr Color kMuted = Color::Rgb(0x6B, 0x6D, 0x85);
 constexpr double kItemHeight = 64, kItemGap = 10, kMarkSize = 24, kIconSize = 42;
 constexpr double kFoldMs = 200;
 
@@ -72,12 +70,12 @@ void MultiRecordComponent::Load(std::shared_ptr<MultiRecordContext> context) {
   BuildOverview();
   DisplayObject separator = platform::NewRect(kOverviewWidth + kSeparatorWidth / 2, (Top() + Bottom()) / 2,
                                               kSeparatorWidth, Bottom() - Top());
-  separator.SetFill(kGreyLine);
+  separator.SetFill(theme::kKitOutline);
   view_.Insert(separator);
   // Over the form while a sidebar is open: the form takes no touch then.
   blocker_ = platform::NewRect((AreasLeft() + platform::kCanvasWidth) / 2, (Top() + Bottom()) / 2,
                                platform::kCanvasWidth - AreasLeft(), Bottom() - Top());
-  blocker_.SetFill(Color::Rgb(0x03, 0x2A, 0x44).WithAlpha(0.25f));
+  blocker_.SetFill(theme::kScrim.WithAlpha(0.25f));
   blocker_.OnTouch([](const TouchEvent&) { return true; });
   blocker_.OnTap([](const TouchEvent&) { return true; });
   view_.Insert(blocker_);
@@ -103,11 +101,11 @@ void MultiRecordComponent::BuildOverview() {
   picture.SetPosition(kSidebarInset + 24, y + 40);
   overview_.Insert(picture);
   std::string name = r.forename + " " + r.surname + (r.age.empty() ? "" : " (" + r.age + ")");
-  DisplayObject nameLabel = Label(name, "Poppins-Bold", 18, kInk);
+  DisplayObject nameLabel = Label(name, "Poppins-Bold", 18, theme::kKitInk);
   core::ResizeLabelForMaxWidth(nameLabel, inner - 58);
   nameLabel.SetPosition(kSidebarInset + 58, y + 14);
   overview_.Insert(nameLabel);
-  DisplayObject room = Label(r.room + r.roomSuffix2, "Poppins-Regular", 16, kMuted);
+  DisplayObject room = Label(r.room + r.roomSuffix2, "Poppins-Regular", 16, theme::kKitMuted);
   core::ResizeLabelForMaxWidth(room, inner - 58);
   room.SetPosition(kSidebarInset + 58, y + 42);
   overview_.Insert(room);
@@ -127,15 +125,15 @@ void MultiRecordComponent::BuildOverview() {
   overview_.Insert(changeResident_->View());
   y += 44 + kItemGap;
 
-  DisplayObject heading = Label("Allergies:", "Poppins-Bold", 16, kInk);
+  DisplayObject heading = Label("Allergies:", "Poppins-Bold", 16, theme::kKitInk);
   heading.SetPosition(kSidebarInset, y);
   overview_.Insert(heading);
   y += 26;
   std::string allergies = r.allergies.value_or("None");
-  DisplayObject text = Label(allergies, "Poppins-Regular", 16, kInk, inner);
+  DisplayObject text = Label(allergies, "Poppins-Regular", 16, theme::kKitInk, inner);
   if (text.Height() > 3 * 16 * 1.5) {
     text.Remove();
-    text = Label(allergies, "Poppins-Regular", 12, kInk, inner);
+    text = Label(allergies, "Poppins-Regular", 12, theme::kKitInk, inner);
   }
   text.SetPosition(kSidebarInset, y);
   overview_.Insert(text);
@@ -152,14 +150,14 @@ void MultiRecordComponent::ShowDetail(const RecordingArea* area) {
   double height = Bottom() - kSidebarInset - detailTop_;
   DisplayObject frame =
       platform::NewRoundedRect(kOverviewWidth / 2, detailTop_ + height / 2, inner, std::max(height, 60.0), 12);
-  frame.SetFill(platform::colors::kWhite).SetStroke(kTeal, 2);
+  frame.SetFill(platform::colors::kWhite).SetStroke(theme::kKitTeal, 2);
   detail_.Insert(frame);
   if (!area) {
     DisplayObject picture = platform::NewImage("Images/newImages/selectRecordingArea.png");
     picture.SetPosition(kOverviewWidth / 2, detailTop_ + height / 2 - 30);
     detail_.Insert(picture);
-    DisplayObject words =
-        platform::NewText({.text = "Select a Recording Area", .font = "Poppins-Bold", .size = 16, .color = kInk});
+    DisplayObject words = platform::NewText(
+        {.text = "Select a Recording Area", .font = "Poppins-Bold", .size = 16, .color = theme::kKitInk});
     words.SetPosition(kOverviewWidth / 2, detailTop_ + height / 2 + 40);
     detail_.Insert(words);
     return;
@@ -168,26 +166,26 @@ void MultiRecordComponent::ShowDetail(const RecordingArea* area) {
   DisplayObject icon = platform::NewImage(AreaIcon(area->imagePath), 24, 24);
   icon.SetPosition(left + 12, y + 12);
   detail_.Insert(icon);
-  DisplayObject title = Label(area->description, "Poppins-Bold", 14, kInk, width - 32);
+  DisplayObject title = Label(area->description, "Poppins-Bold", 14, theme::kKitInk, width - 32);
   title.SetPosition(left + 32, y + 2);
   detail_.Insert(title);
   y += std::max(28.0, title.Height() + 8);
   for (const std::string& fact : area->quickFacts) {
     DisplayObject dot = platform::NewCircle(left + 4, y + 10, 3);
-    dot.SetFill(kInk);
+    dot.SetFill(theme::kKitInk);
     detail_.Insert(dot);
-    DisplayObject line = Label(fact, "Poppins-Regular", 14, kInk, width - 14);
+    DisplayObject line = Label(fact, "Poppins-Regular", 14, theme::kKitInk, width - 14);
     line.SetPosition(left + 14, y);
     detail_.Insert(line);
     y += line.Height() + 6;
   }
   if (!area->frequencyNarrative.empty()) {
     y += 4;
-    DisplayObject heading = Label("Frequency", "Poppins-Bold", 14, kInk);
+    DisplayObject heading = Label("Frequency", "Poppins-Bold", 14, theme::kKitInk);
     heading.SetPosition(left, y);
     detail_.Insert(heading);
     y += 22;
-    DisplayObject narrative = Label(area->frequencyNarrative, "Poppins-Regular", 14, kInk, width);
+    DisplayObject narrative = Label(area->frequencyNarrative, "Poppins-Regular", 14, theme::kKitInk, width);
     narrative.SetPosition(left, y);
     detail_.Insert(narrative);
   }
@@ -207,7 +205,7 @@ void MultiRecordComponent::ShowDetail(const RecordingArea* area) {
            },
        .label = "View Care Review",
        .fontSize = 14,
-       .color = kBlue});
+       .color = theme::kKitBlue});
   detail_.Insert(review->View());
 }
 
@@ -240,10 +238,10 @@ void MultiRecordComponent::BuildAreasSidebar() {
   areas_.content = platform::NewGroup();
   areas_.content.SetPosition(-kSidebarWidth / 2, -(Bottom() - Top()) / 2);
   areas_.clip.Insert(areas_.content);
-  DisplayObject back = core::slicedImages::roundedCornerSidebar::Create(kSidebarWidth, Bottom() - Top()).View();
+  DisplayObject back = core::roundedCornerSidebar::Create(kSidebarWidth, Bottom() - Top()).View();
   back.SetPosition(kSidebarWidth / 2, (Bottom() - Top()) / 2);
   areas_.content.Insert(back);
-  MakeTab(areas_, "Recording Areas", kBlue, AreasLeft() + kSidebarWidth + kTabThickness / 2 - kTabOverlap,
+  MakeTab(areas_, "Recording Areas", theme::kKitBlue, AreasLeft() + kSidebarWidth + kTabThickness / 2 - kTabOverlap,
           Top() + 30 + kTabLength / 2);
   UpdateTasksList();
 }
@@ -253,14 +251,14 @@ DisplayObject MultiRecordComponent::AreaButton(const RecordingArea& area, bool t
   DisplayObject button = platform::NewGroup();
   button.SetPosition(width / 2, y + kItemHeight / 2);
   DisplayObject box = platform::NewRoundedRect(0, 0, width, kItemHeight, 10);
-  box.SetFill(platform::colors::kWhite).SetStroke(kGreyLine, 1);
+  box.SetFill(platform::colors::kWhite).SetStroke(theme::kKitOutline, 1);
   button.Insert(box);
   DisplayObject icon = platform::NewImage(AreaIcon(area.imagePath), kIconSize, kIconSize);
   icon.SetPosition(-width / 2 + 10 + kIconSize / 2, 0);
   button.Insert(icon);
   double textWidth = width - kIconSize - 30 - (task ? kMarkSize + 8 : 0);
   DisplayObject text = platform::NewText(
-      {.text = area.description, .width = textWidth, .font = "Poppins-SemiBold", .size = 14, .color = kInk});
+      {.text = area.description, .width = textWidth, .font = "Poppins-SemiBold", .size = 14, .color = theme::kKitInk});
   text.SetAnchor(0, 0.5).SetPosition(-width / 2 + kIconSize + 20, 0);
   if (text.Height() > kItemHeight - 8) core::ResizeLabelForMaxWidth(text, textWidth);
   button.Insert(text);
@@ -297,14 +295,14 @@ void MultiRecordComponent::UpdateTasksList() {
   marks_.clear();
   double width = kSidebarWidth - 2 * kSidebarInset;
   double y = 0;
-  DisplayObject heading = Label("Outstanding Tasks", "Poppins-Bold", 20, kInk);
+  DisplayObject heading = Label("Outstanding Tasks", "Poppins-Bold", 20, theme::kKitInk);
   heading.SetPosition(0, y);
   content.Insert(heading);
   y += 34;
   const auto& tasks = context_->source.outstandingTasks;
   if (tasks.empty()) {
     DisplayObject none = Label("There are no outstanding tasks for this " + core::State().ResidentNoun.Text() + ".",
-                               "Poppins-Bold", 14, kMuted, width);
+                               "Poppins-Bold", 14, theme::kKitMuted, width);
     none.SetPosition(0, y);
     content.Insert(none);
     y += 44;
@@ -320,7 +318,7 @@ void MultiRecordComponent::UpdateTasksList() {
   }
   for (double line : {y + 2, y + 14}) {
     DisplayObject rule = platform::NewRect(width / 2, line, width, 1.5);
-    rule.SetFill(kGreyLine);
+    rule.SetFill(theme::kKitOutline);
     content.Insert(rule);
   }
   y += 16 + kItemGap;
@@ -446,7 +444,7 @@ void MultiRecordComponent::AskBeforeLeaving(std::function<void()> onContinue) {
        .font = "Poppins-Bold",
        .size = 16,
        .align = platform::Align::Center,
-       .color = kInk});
+       .color = theme::kKitInk});
   double height = 72 + 20 + text.Height() + 30 + 48 + 30;
   DisplayObject back = platform::NewRoundedRect(0, 0, 500, height, 16);
   back.SetFill(platform::colors::kWhite);
@@ -487,9 +485,9 @@ void MultiRecordComponent::AskBeforeLeaving(std::function<void()> onContinue) {
                                               },
                                           .label = "Cancel, Go to Pending",
                                           .fontSize = 14,
-                                          .fontColor = kTeal,
+                                          .fontColor = theme::kTealInk,
                                           .color = platform::colors::kWhite,
-                                          .outlineColor = kTeal});
+                                          .outlineColor = theme::kTealInk});
   box.Insert(pending->View());
 }
 

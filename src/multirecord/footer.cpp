@@ -6,15 +6,18 @@
 #include "core/link/server_link.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/field_box.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/rounded_buttons.h"
+#include "core/toolkit/staff_selector.h"
+#include "core/toolkit/theme.h"
 #include "multirecord/context.h"
 #include "multirecord/form_shell.h"
 #include "platform/device.h"
 #include "platform/http.h"
 #include "platform/scene.h"
-#include "utility/button.h"
-#include "utility/field_box.h"
-#include "utility/staff_selector.h"
+
+namespace theme = core::theme;
 
 namespace multirecord {
 namespace {
@@ -58,7 +61,7 @@ void MultiRecordFooter::Build() {
   // A white bar with a soft shadow along its top edge.
   for (int i = 0; i < 4; ++i) {
     DisplayObject shade = platform::NewRect(0, -kFooterHeight / 2 - 1.5 - i * 1.5, v.contentWidth, 1.5);
-    shade.SetFill(platform::Color::Rgb(0x03, 0x2A, 0x44).WithAlpha(0.08f - 0.018f * static_cast<float>(i)));
+    shade.SetFill(theme::kKitInk.WithAlpha(0.08f - 0.018f * static_cast<float>(i)));
     view_.Insert(shade);
   }
   DisplayObject box = platform::NewRect(0, 0, v.contentWidth, kFooterHeight);

@@ -9,14 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "core/toolkit/field_box.h"
+#include "core/toolkit/rounded_buttons.h"
 #include "multirecord/view_parameters.h"
 #include "platform/display.h"
 #include "platform/lifetime.h"
-
-namespace core {
-class StandardButtonObject;
-class FieldBoxObject;
-}  // namespace core
 
 namespace multirecord {
 

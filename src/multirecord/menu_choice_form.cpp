@@ -8,11 +8,14 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/theme.h"
 #include "multirecord/care_form.h"
 #include "platform/files.h"
 #include "platform/scene.h"
 #include "recording/record_lists.h"
 #include "recording/resident_record_screen.h"
+
+namespace theme = core::theme;
 
 namespace multirecord {
 namespace {
@@ -148,17 +151,18 @@ class MenuChoice final : public CareForm {
     DisplayObject group = platform::NewGroup();
     double frameHeight = height - 8, frameWidth = frameHeight * 1.5;
     DisplayObject frame = platform::NewRoundedRect(frameWidth / 2, height / 2, frameWidth, frameHeight, 10);
-    frame.SetFill(platform::Color::Rgb(0xF1, 0xF3, 0xF6)).SetStroke(core::kBoxOutline, 1.5);
+    frame.SetFill(theme::kKitBoxFill).SetStroke(theme::kKitOutline, 1.5);
     group.Insert(frame);
     const Meal* meal = MealOf(row.value.Text());
     std::string name = meal ? meal->name : row.text.Text(), description = meal ? meal->description : "";
-    DisplayObject title = platform::NewText({.text = name, .font = "Poppins-SemiBold", .size = 16, .color = kFormInk});
+    DisplayObject title =
+        platform::NewText({.text = name, .font = "Poppins-SemiBold", .size = 16, .color = theme::kKitInk});
     double textLeft = frameWidth + 16;
     core::ResizeLabelForMaxWidth(title, (width - textLeft) * 0.45);
     title.SetAnchor(0, 0.5).SetPosition(textLeft, height / 2);
     group.Insert(title);
     DisplayObject detail =
-        platform::NewText({.text = description, .font = "Poppins-Regular", .size = 14, .color = kFormMuted});
+        platform::NewText({.text = description, .font = "Poppins-Regular", .size = 14, .color = theme::kKitMuted});
     double detailLeft = textLeft + title.Width() * title.XScale() + 30;
     core::ResizeLabelForMaxWidth(detail, std::max(40.0, width - detailLeft));
     detail.SetAnchor(0, 0.5).SetPosition(detailLeft, height / 2);

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/toolkit/theme.h"
 #include "platform/stage.h"
+
+namespace theme = core::theme;
 
 namespace multirecord {
 namespace {
@@ -13,11 +16,8 @@ using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
 
-constexpr Color kTrack = Color::Rgb(0xE3, 0xE6, 0xEE);
-constexpr Color kFill = Color::Rgb(0x38, 0xC3, 0xBC);
+// The water drawn in the beaker.
 constexpr Color kLiquid = Color::Rgb(0x5B, 0xB4, 0xF0);
-constexpr Color kAccent = Color::Rgb(0x03, 0x2A, 0x44);
-constexpr Color kLight = Color::Rgb(0x9A, 0xA3, 0xB5);
 constexpr double kBarHeight = 16, kTallMark = 24, kShortMark = 14;
 // Between the bar's lower edge and the marks, and the rider's foot and the
 // bar's upper edge.
@@ -64,10 +64,10 @@ NotchedSlider::NotchedSlider(NotchedSliderOptions options) : options_(std::move(
   const double left = options_.left, width = options_.width, bar = options_.y;
   view_ = platform::NewGroup();
   DisplayObject track = platform::NewRoundedRect(left + width / 2, bar, width, kBarHeight, kBarHeight / 2);
-  track.SetFill(kTrack);
+  track.SetFill(theme::kKitGrey);
   view_.Insert(track);
   fill_ = platform::NewRoundedRect(left, bar, kBarHeight, kBarHeight, kBarHeight / 2);
-  fill_.SetAnchor(0, 0.5).SetFill(kFill);
+  fill_.SetAnchor(0, 0.5).SetFill(theme::kTeal);
   view_.Insert(fill_);
 
   platform::Guard alive = life_.guard();
@@ -78,7 +78,7 @@ NotchedSlider::NotchedSlider(NotchedSliderOptions options) : options_(std::move(
     bool titled = !n.title.empty();
     double length = titled ? kTallMark : kShortMark;
     DisplayObject mark = platform::NewRect(x, markTop + length / 2, titled ? 3 : 2, length);
-    mark.SetFill(titled ? kAccent : kLight);
+    mark.SetFill(titled ? theme::kKitInk : theme::kFrame);
     view_.Insert(mark);
     if (!titled) continue;
     DisplayObject label = platform::NewGroup();
@@ -90,7 +90,7 @@ NotchedSlider::NotchedSlider(NotchedSliderOptions options) : options_(std::move(
       amount = platform::NewText({.text = std::to_string(static_cast<int>(n.amount)) + options_.unit,
                                   .font = "Poppins-SemiBold",
                                   .size = 14,
-                                  .color = kAccent});
+                                  .color = theme::kKitInk});
       label.Insert(amount);
       labelWidth = amount.Width();
       titleTop = 20;
@@ -98,7 +98,7 @@ NotchedSlider::NotchedSlider(NotchedSliderOptions options) : options_(std::move(
     DisplayObject title = platform::NewText({.text = n.title,
                                              .font = options_.unit.empty() ? "Poppins-SemiBold" : "Poppins-Regular",
                                              .size = options_.unit.empty() ? 13.0 : 12.0,
-                                             .color = kAccent});
+                                             .color = theme::kKitInk});
     title.SetPosition(0, titleTop);
     label.Insert(title);
     labelWidth = std::max(labelWidth, title.Width());
@@ -145,7 +145,7 @@ NotchedSlider::NotchedSlider(NotchedSliderOptions options) : options_(std::move(
   // The bar keeps the finger once it has it; the touch area is taller than
   // the bar so that a finger need not be exact.
   double riderWidth = options_.rider == Rider::Cup ? kCupWidth : kPlateSize;
-  DisplayObject hit = platform::NewRect(left + width / 2, bar, width + riderWidth, 44);
+  DisplayObject hit = platform::NewRect(left + width / 2, bar, width + riderWidth, theme::kTouchTarget);
   hit.SetFill(Color::Clear());
   view_.Insert(hit);
   auto follow = [this, alive, hit](const TouchEvent& e) {

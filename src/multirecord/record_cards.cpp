@@ -4,13 +4,16 @@
 
 #include "core/state/session.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/rounded_buttons.h"
+#include "core/toolkit/sliced_frames.h"
+#include "core/toolkit/theme.h"
 #include "multirecord/batch_save.h"
 #include "multirecord/component.h"
 #include "multirecord/form_shell.h"
 #include "platform/stage.h"
 #include "platform/transition.h"
-#include "slicedImages/frames.h"
-#include "utility/button.h"
+
+namespace theme = core::theme;
 
 namespace multirecord {
 namespace {
@@ -20,12 +23,8 @@ using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
 
-constexpr Color kInk = Color::Rgb(0x03, 0x2A, 0x44);
-constexpr Color kTeal = Color::Rgb(0x38, 0xC3, 0xBC);
-constexpr Color kRed = Color::Rgb(0xE0, 0x50, 0x6A);
+// The pale red behind a card that is swiped aside to delete it.
 constexpr Color kPaleRed = Color::Rgb(0xFD, 0xE7, 0xEB);
-constexpr Color kGreyLine = Color::Rgb(0xDD, 0xDF, 0xE8);
-constexpr Color kMuted = Color::Rgb(0x6B, 0x6D, 0x85);
 constexpr double kCardHeight = 64, kCardStep = 74, kSlide = 64, kSwipe = 20, kSwipeWindowMs = 300;
 constexpr double kListTop = 54 + 44, kSubmitHeight = 48;
 
@@ -42,7 +41,7 @@ void MultiRecordComponent::BuildRecordsSidebar() {
   records_.content = platform::NewGroup();
   records_.content.SetPosition(-kSidebarWidth / 2, -SidebarHeight() / 2);
   records_.clip.Insert(records_.content);
-  DisplayObject back = core::slicedImages::roundedCornerSidebar::Create(kSidebarWidth, SidebarHeight()).View();
+  DisplayObject back = core::roundedCornerSidebar::Create(kSidebarWidth, SidebarHeight()).View();
   back.SetScale(-1, 1);
   back.SetPosition(kSidebarWidth / 2, SidebarHeight() / 2);
   records_.content.Insert(back);
@@ -51,16 +50,16 @@ void MultiRecordComponent::BuildRecordsSidebar() {
   DisplayObject picture = ResidentPicture(36);
   picture.SetPosition(kSidebarInset + 18, kSidebarInset + 22);
   records_.content.Insert(picture);
-  DisplayObject name =
-      platform::NewText({.text = r.forename + " " + r.surname, .font = "Poppins-Bold", .size = 16, .color = kInk});
+  DisplayObject name = platform::NewText(
+      {.text = r.forename + " " + r.surname, .font = "Poppins-Bold", .size = 16, .color = theme::kKitInk});
   core::ResizeLabelForMaxWidth(name, CardWidth() - 46);
   name.SetAnchor(0, 0.5).SetPosition(kSidebarInset + 46, kSidebarInset + 22);
   records_.content.Insert(name);
   DisplayObject rule = platform::NewRect(kSidebarWidth / 2, 54, CardWidth(), 1.5);
-  rule.SetFill(kGreyLine);
+  rule.SetFill(theme::kKitOutline);
   records_.content.Insert(rule);
   DisplayObject heading =
-      platform::NewText({.text = "Recorded Items", .font = "Poppins-Bold", .size = 20, .color = kInk});
+      platform::NewText({.text = "Recorded Items", .font = "Poppins-Bold", .size = 20, .color = theme::kKitInk});
   heading.SetAnchor(0, 0.5).SetPosition(kSidebarInset, 54 + 22);
   records_.content.Insert(heading);
 
@@ -93,8 +92,8 @@ void MultiRecordComponent::BuildRecordsSidebar() {
            },
        .label = "Submit"});
   records_.content.Insert(submit_->View());
-  MakeTab(records_, "Record Items", kTeal, platform::kCanvasWidth - kSidebarWidth - kTabThickness / 2 + kTabOverlap,
-          kHeaderHeight + 30 + 150 / 2);
+  MakeTab(records_, "Record Items", theme::kTealInk,
+          platform::kCanvasWidth - kSidebarWidth - kTabThickness / 2 + kTabOverlap, kHeaderHeight + 30 + 150 / 2);
   UpdateCaptions();
 }
 
@@ -113,7 +112,7 @@ void MultiRecordComponent::BlockRecords(bool busy) {
     s.HaltNav = 1;
     recordsBlock_ = platform::NewRect(platform::kCanvasWidth / 2, platform::kCanvasHeight / 2, platform::kCanvasWidth,
                                       platform::kCanvasHeight);
-    recordsBlock_.SetFill(Color::Rgb(255, 255, 255).WithAlpha(0.01f));
+    recordsBlock_.SetFill(platform::colors::kWhite.WithAlpha(0.01f));
     recordsBlock_.OnTouch([](const TouchEvent&) { return true; });
     recordsBlock_.OnTap([](const TouchEvent&) { return true; });
     view_.Insert(recordsBlock_);
@@ -143,7 +142,8 @@ DisplayObject MultiRecordComponent::MakeCard(const std::shared_ptr<PendingRecord
   DisplayObject bin = platform::NewImage("Images/newImages/deleteRecord.png", 24, 24);
   bin.SetPosition(w / 2 - kSlide / 2, -10);
   remove.Insert(bin);
-  DisplayObject word = platform::NewText({.text = "Delete", .font = "Poppins-SemiBold", .size = 12, .color = kRed});
+  DisplayObject word =
+      platform::NewText({.text = "Delete", .font = "Poppins-SemiBold", .size = 12, .color = theme::kWarning});
   word.SetPosition(w / 2 - kSlide / 2, 14);
   remove.Insert(word);
   remove.SetAlpha(0);
@@ -151,23 +151,23 @@ DisplayObject MultiRecordComponent::MakeCard(const std::shared_ptr<PendingRecord
 
   DisplayObject content = platform::NewGroup();
   DisplayObject box = platform::NewRoundedRect(0, 0, w, kCardHeight, 10);
-  box.SetFill(platform::colors::kWhite).SetStroke(kGreyLine, 1);
+  box.SetFill(platform::colors::kWhite).SetStroke(theme::kKitOutline, 1);
   content.Insert(box);
   DisplayObject icon = platform::NewImage(AreaIcon(record->imagePath), 42, 42);
   icon.SetPosition(-w / 2 + 10 + 21, 0);
   content.Insert(icon);
   double left = -w / 2 + 62, textWidth = w - 72;
   DisplayObject when =
-      platform::NewText({.text = record->datetime, .font = "Poppins-Regular", .size = 11, .color = kMuted});
+      platform::NewText({.text = record->datetime, .font = "Poppins-Regular", .size = 11, .color = theme::kKitMuted});
   when.SetAnchor(1, 0).SetPosition(w / 2 - 8, -kCardHeight / 2 + 5);
   content.Insert(when);
   DisplayObject title =
-      platform::NewText({.text = record->description, .font = "Poppins-SemiBold", .size = 14, .color = kInk});
+      platform::NewText({.text = record->description, .font = "Poppins-SemiBold", .size = 14, .color = theme::kKitInk});
   title.SetAnchor(0, 0.5).SetPosition(left, -4);
   core::ResizeLabelForMaxWidth(title, textWidth);
   content.Insert(title);
   DisplayObject detail =
-      platform::NewText({.text = record->detail, .font = "Poppins-Regular", .size = 14, .color = kMuted});
+      platform::NewText({.text = record->detail, .font = "Poppins-Regular", .size = 14, .color = theme::kKitMuted});
   detail.SetAnchor(0, 0.5).SetPosition(left, 16);
   core::ResizeLabelForMaxWidth(detail, textWidth);
   content.Insert(detail);

@@ -3,10 +3,13 @@
 // record, which carries no date of its own.
 #include "core/state/session.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/theme.h"
 #include "multirecord/care_form.h"
 #include "platform/scene.h"
 #include "recording/record_lists.h"
 #include "recording/resident_record_screen.h"
+
+namespace theme = core::theme;
 
 namespace multirecord {
 namespace {
@@ -103,7 +106,7 @@ class Wellbeing final : public CareForm {
       textLeft = kFaceSize + 12;
     }
     DisplayObject label =
-        platform::NewText({.text = row.text.Text(), .font = "Poppins-Medium", .size = 16, .color = kFormInk});
+        platform::NewText({.text = row.text.Text(), .font = "Poppins-Medium", .size = 16, .color = theme::kKitInk});
     core::ResizeLabelForMaxWidth(label, width - textLeft);
     label.SetAnchor(0, 0.5).SetPosition(textLeft, height / 2);
     group.Insert(label);

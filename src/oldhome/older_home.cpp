@@ -8,10 +8,14 @@
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/theme.h"
 #include "launcher/look.h"
 #include "launcher/sign_out.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace oldhome {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -50,7 +54,7 @@ struct Tile {
 
 void SignOutTile(const platform::Guard& screen) {
   if (StaffStatus() > 1) return DirectChange("taskList");
-  SendSignOut(screen, [] {
+  launcher::SendSignOut(screen, [] {
     auto& s = State();
     s.StaffIndex = 0;
     s.StaffName = "";
@@ -140,7 +144,7 @@ class OlderHome final : public Screen {
                                                    .font = "Poppins-SemiBold",
                                                    .size = 13,
                                                    .align = platform::Align::Center,
-                                                   .color = platform::Color::Rgb(2, 56, 91)});
+                                                   .color = theme::kNavy});
         caption.SetAnchor(0.5, 0.5).SetPosition(centreX, centreY + kTileHeight / 2 - 26);
         View().Insert(caption);
       }
@@ -157,4 +161,4 @@ class OlderHome final : public Screen {
 platform::SceneRegistrar<OlderHome> registrar("home");
 
 }  // namespace
-}  // namespace core
+}  // namespace oldhome

@@ -9,15 +9,18 @@
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/cooledit.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/text_helpers.h"
+#include "core/toolkit/theme.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
 #include "recording/bulk_record_screen.h"
 #include "recording/picture_slot.h"
+
+namespace theme = core::theme;
 
 namespace recording {
 namespace {
@@ -33,7 +36,6 @@ constexpr const char* kSearchField = "txtSearch";
 constexpr double kContentRight = 606, kSlotLeft = 614, kSearchY = 216;
 // The wait between readying a picture and sending it, in ms.
 constexpr double kUploadDelayMs = 200;
-constexpr platform::Color kInk = platform::Color::Rgb(51, 51, 51);
 
 const BulkShape kActivities = {
     .stages = {"Stage 1 - Select When:", "Stage 2 - Select Affected <ResidentPlural>:",
@@ -84,7 +86,7 @@ class Activities final : public BulkRecordScreen {
   void Create(const core::Params& params) override {
     BulkRecordScreen::Create(params);
     DisplayObject caption = platform::NewText(
-        {.text = "Add up to two images or videos: ", .font = "Arial-Bold", .size = 16, .color = kInk});
+        {.text = "Add up to two images or videos: ", .font = "Arial-Bold", .size = 16, .color = theme::kInk});
     caption.SetAnchor(0, 0.5).SetPosition(kSlotLeft, 88);
     View().Insert(caption);
     for (size_t i = 0; i < slots_.size(); ++i)
@@ -112,7 +114,8 @@ class Activities final : public BulkRecordScreen {
   }
 
   void BuildSearch() {
-    DisplayObject label = platform::NewText({.text = "Search:", .font = "Arial-Bold", .size = 16, .color = kInk});
+    DisplayObject label =
+        platform::NewText({.text = "Search:", .font = "Arial-Bold", .size = 16, .color = theme::kInk});
     label.SetAnchor(0, 0.5).SetPosition(30, kSearchY);
     View().Insert(label);
     if (core::CoolEdit_GetHandle(kSearchField)) core::CoolEdit_Destroy(kSearchField);
@@ -240,7 +243,7 @@ class Activities final : public BulkRecordScreen {
   void SaveChecked() override {
     saveButton_.Remove();
     pleaseWait_.Remove();
-    pleaseWait_ = platform::NewText({.text = "Please Wait...", .font = "Arial-Bold", .size = 18, .color = kInk});
+    pleaseWait_ = platform::NewText({.text = "Please Wait...", .font = "Arial-Bold", .size = 18, .color = theme::kInk});
     pleaseWait_.SetPosition(518, kBulkBarTop + 118);
     BottomBar().Insert(pleaseWait_);
 

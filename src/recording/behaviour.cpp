@@ -7,8 +7,11 @@
 #include <string>
 
 #include "core/state/session.h"
+#include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "recording/resident_record_screen.h"
+
+namespace theme = core::theme;
 
 namespace recording {
 namespace {
@@ -39,6 +42,8 @@ constexpr std::array<Color, 10> kStepColours = {
     Color::Rgb(196, 0, 0),     Color::Rgb(255, 17, 17),   Color::Rgb(255, 83, 83),  Color::Rgb(255, 167, 167),
     Color::Rgb(235, 235, 235), Color::Rgb(201, 233, 233), Color::Rgb(93, 189, 255), Color::Rgb(25, 162, 255),
     Color::Rgb(0, 130, 218),   Color::Rgb(0, 114, 188)};
+// The chosen step is marked in yellow, which stands out from every step
+// colour; the top step's red.
 constexpr Color kChosenStep = Color::Rgb(255, 242, 0), kStepRed = Color::Rgb(196, 0, 0);
 
 // Step i (from 1 at the top) scores 11 - i.
@@ -112,7 +117,7 @@ class Behaviour final : public ResidentRecordScreen {
     panel_ = platform::NewGroup();
     View().Insert(panel_);
     DisplayObject caption = platform::NewRect(kStepsX + kStepsWidth / 2, kStepsTop - 24, kStepsWidth, 36);
-    caption.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(120, 120, 120), 1);
+    caption.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 1);
     panel_.Insert(caption);
     DisplayObject heading = platform::NewText({.text = kScales[s].heading, .font = "Arial-Bold", .size = 18});
     heading.SetPosition(kStepsX + kStepsWidth / 2, kStepsTop - 24);

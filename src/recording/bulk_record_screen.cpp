@@ -4,21 +4,24 @@
 
 #include "core/link/pictures.h"
 #include "core/navigation/navigation.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/dates.h"
-#include "core/toolkit/dropdowns.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/text_helpers.h"
+#include "core/toolkit/theme.h"
 #include "platform/device.h"
 #include "platform/loop.h"
 #include "platform/stage.h"
 #include "platform/widget_scroll.h"
 #include "recording/record_lists.h"
+
+namespace theme = core::theme;
 
 namespace recording {
 namespace {
@@ -36,8 +39,6 @@ using platform::TouchPhase;
 constexpr double kMargin = 30, kTitleY = 86, kStage1Y = 128, kStage2Y = 172;
 constexpr double kDateRowHeight = 30;
 constexpr double kButtonX = 905;
-constexpr Color kInk = Color::Rgb(51, 51, 51), kBackground = Color::Rgb(244, 246, 248),
-                kBarColor = Color::Rgb(226, 232, 240);
 
 DisplayObject Heading(const std::string& text, double y, double size) {
   if (text.starts_with("Images/")) {
@@ -45,7 +46,8 @@ DisplayObject Heading(const std::string& text, double y, double size) {
     picture.SetAnchor(0, 0.5).SetPosition(kMargin, y);
     return picture;
   }
-  DisplayObject label = platform::NewText({.text = Worded(text), .font = "Arial-Bold", .size = size, .color = kInk});
+  DisplayObject label =
+      platform::NewText({.text = Worded(text), .font = "Arial-Bold", .size = size, .color = theme::kInk});
   label.SetAnchor(0, 0.5).SetPosition(kMargin, y);
   return label;
 }
@@ -66,7 +68,7 @@ int HourNow() {
 void BulkRecordScreen::Create(const core::Params&) {
   RemovePrevious();
   DisplayObject back = platform::NewRect(512, 384, platform::kCanvasWidth, platform::kCanvasHeight);
-  back.SetFill(kBackground);
+  back.SetFill(theme::kMist);
   View().Insert(back);
   View().Insert(core::CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
   if (!shape_.title.empty()) View().Insert(Heading(shape_.title, kTitleY, 22));
@@ -106,7 +108,7 @@ void BulkRecordScreen::Create(const core::Params&) {
   bar_ = platform::NewGroup();
   DisplayObject band = platform::NewRect(shape_.contentRight / 2, kBulkBarTop + (768 - kBulkBarTop) / 2,
                                          shape_.contentRight, 768 - kBulkBarTop);
-  band.SetFill(kBarColor);
+  band.SetFill(theme::kBand);
   bar_.Insert(band);
   if (shape_.stages.size() > 2 && !shape_.stages[2].empty())
     bar_.Insert(Heading(shape_.stages[2], kBulkBarTop + 16, 17));
@@ -255,7 +257,7 @@ void BulkRecordScreen::MakeCommentField(double x, double y, double width, double
 void BulkRecordScreen::ChooseDate(size_t index) {
   date_ = index;
   dateText_.Remove();
-  dateText_ = platform::NewText({.text = dates_[index].DisplayValue, .size = 16, .color = kInk});
+  dateText_ = platform::NewText({.text = dates_[index].DisplayValue, .size = 16, .color = theme::kInk});
   core::ResizeLabelForMaxWidth(dateText_, shape_.dateWidth - 40);
   dateText_.SetAnchor(0, 0.5).SetPosition(shape_.dateLeft + 10, kStage1Y);
   View().Insert(dateText_);
@@ -382,8 +384,8 @@ void BulkRecordScreen::ToggleDateList() {
                                 [this](const platform::TableRow& row) {
                                   size_t i = static_cast<size_t>(row.index - 1);
                                   if (i >= dates_.size()) return;
-                                  DisplayObject text =
-                                      platform::NewText({.text = dates_[i].DisplayValue, .size = 15, .color = kInk});
+                                  DisplayObject text = platform::NewText(
+                                      {.text = dates_[i].DisplayValue, .size = 15, .color = theme::kInk});
                                   text.SetAnchor(0, 0.5).SetPosition(10, row.height / 2);
                                   platform::DisplayObject(row.group).Insert(text);
                                 },
@@ -399,7 +401,7 @@ void BulkRecordScreen::ToggleDateList() {
                                   });
                                 }});
   DisplayObject frame = platform::NewRect(left + width / 2, kStage1Y + 14 + height / 2, width + 2, height + 2);
-  frame.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(166, 166, 166), 1);
+  frame.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 1);
   dateList_.Insert(frame);
   dateList_.Insert(list.View());
   for (size_t i = 0; i < dates_.size(); ++i) list.InsertRow({.height = kDateRowHeight});
@@ -463,7 +465,7 @@ void BulkRecordScreen::Scan() {
   scanBar_.Remove();
   scanBar_ = platform::NewGroup();
   DisplayObject band = platform::NewRect(512, 22, platform::kCanvasWidth, 44);
-  band.SetFill(Color::Rgb(2, 56, 91));
+  band.SetFill(theme::kNavy);
   scanBar_.Insert(band);
   DisplayObject text = platform::NewText(
       {.text = Worded(shape_.scanText), .font = "Arial-Bold", .size = 18, .color = platform::colors::kWhite});

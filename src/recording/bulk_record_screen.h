@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/screen.h"
+#include "core/toolkit/theme.h"
 #include "recording/bulk_residents.h"
 #include "recording/comment_builder.h"
 #include "recording/monitoring_save.h"
@@ -108,7 +109,7 @@ struct BulkShape {
   TileLook tiles;
   // A row's detail text (ResidentLayout::detail) in name rows.
   double detailLeft = 420;
-  platform::Color detailColor = platform::Color::Rgb(51, 51, 51);
+  platform::Color detailColor = core::theme::kInk;
   // Name rows carry an information icon (see RowInfo).
   bool infoIcon = false;
   // Where the list, the stage buttons and the bottom bar end on the right;

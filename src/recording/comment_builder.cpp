@@ -3,15 +3,18 @@
 #include <algorithm>
 
 #include "core/state/session.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/cover.h"
-#include "core/toolkit/dropdowns.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/switches.h"
+#include "core/toolkit/theme.h"
 #include "platform/widget_button.h"
 #include "platform/widget_scroll.h"
 #include "recording/wording.h"
+
+namespace theme = core::theme;
 
 namespace recording {
 namespace {
@@ -25,13 +28,12 @@ using platform::TouchPhase;
 constexpr double kLeft = 202, kTop = 110, kWidth = 620, kHeight = 560;
 constexpr double kInnerLeft = kLeft + 30, kInnerWidth = kWidth - 60;
 constexpr double kActionRowHeight = 40, kActionRows = 6;
-constexpr Color kInk = Color::Rgb(51, 51, 51);
 // The yes/no box is drawn 44 units square; rows of 40 take it smaller.
 constexpr double kBoxSize = 34;
 
 DisplayObject Caption(const std::string& text, double y, double size, const char* font) {
   DisplayObject label =
-      platform::NewText({.text = text, .width = kInnerWidth, .font = font, .size = size, .color = kInk});
+      platform::NewText({.text = text, .width = kInnerWidth, .font = font, .size = size, .color = theme::kInk});
   label.SetAnchor(0, 0.5).SetPosition(kInnerLeft, y);
   return label;
 }
@@ -49,7 +51,7 @@ void CommentBuilder::Open(DisplayObject parent, CommentBuilderOptions options) {
   parent.Insert(panel_);
   panel_.Insert(core::FadeScreen());
   DisplayObject frame = platform::NewRoundedRect(kLeft + kWidth / 2, kTop + kHeight / 2, kWidth, kHeight, 12);
-  frame.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(166, 166, 166), 2);
+  frame.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 2);
   panel_.Insert(frame);
   panel_.Insert(Caption(options_.title, kTop + 36, 22, "Arial-Bold"));
   panel_.Insert(core::StandardImage(
@@ -66,7 +68,7 @@ void CommentBuilder::Open(DisplayObject parent, CommentBuilderOptions options) {
     // The drop-down is white: a frame sets it off from the white panel.
     DisplayObject field =
         platform::NewRoundedRect(kInnerLeft + (kInnerWidth - 30) / 2, y + 36, kInnerWidth - 26, 30, 7);
-    field.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(148, 163, 184), 1.5);
+    field.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 1.5);
     panel_.Insert(field);
     panel_.Insert(core::SuperDropDown({.parent = panel_,
                                        .width = kInnerWidth - 30,
@@ -97,7 +99,7 @@ void CommentBuilder::Open(DisplayObject parent, CommentBuilderOptions options) {
                                     }});
   DisplayObject border = platform::NewRect(kInnerLeft + kInnerWidth / 2, listTop + kActionRowHeight * rows / 2,
                                            kInnerWidth + 2, kActionRowHeight * rows + 2);
-  border.SetFill(Color::Clear()).SetStroke(Color::Rgb(200, 200, 200), 1);
+  border.SetFill(Color::Clear()).SetStroke(theme::kLine, 1);
   panel_.Insert(border);
   panel_.Insert(table_.View());
   for (size_t i = 0; i < actions_.size(); ++i) table_.InsertRow({.height = kActionRowHeight});
@@ -112,7 +114,7 @@ void CommentBuilder::Open(DisplayObject parent, CommentBuilderOptions options) {
 void CommentBuilder::DrawAction(const platform::TableRow& row) {
   size_t i = static_cast<size_t>(row.index - 1);
   if (i >= actions_.size()) return;
-  DisplayObject text = platform::NewText({.text = actions_[i].text, .size = 16, .color = kInk});
+  DisplayObject text = platform::NewText({.text = actions_[i].text, .size = 16, .color = theme::kInk});
   core::ResizeLabelForMaxWidth(text, row.width - 80);
   text.SetAnchor(0, 0.5).SetPosition(10, row.height / 2);
   platform::DisplayObject(row.group).Insert(text);

@@ -7,9 +7,12 @@
 
 #include "core/link/pictures.h"
 #include "core/state/session.h"
+#include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "recording/resident_record_screen.h"
 #include "recording/value_picker.h"
+
+namespace theme = core::theme;
 
 namespace recording {
 namespace {
@@ -29,7 +32,6 @@ constexpr double kCaptionX = 60, kFieldX = 300, kTimeY = 180, kAskY = 228, kTemp
 constexpr double kRecheckX = 470, kRecheckWidth = 320, kRecheckTop = 250, kRecheckHeight = 138;
 constexpr double kPictureX = 820, kPictureTop = 160, kPictureWidth = 150, kPictureHeight = 140;
 constexpr double kAdviceTop = 410;
-constexpr Color kInk = Color::Rgb(51, 51, 51), kRed = Color::Rgb(192, 0, 0), kLine = Color::Rgb(166, 166, 166);
 
 const RecordShape kCovid19 = {
     .title = "Record COVID 19 Record for ",
@@ -100,12 +102,12 @@ class Covid19 final : public ResidentRecordScreen {
     view_ = form.View();
     form.Caption("Recorded Time:", kCaptionX, kTimeY);
     DisplayObject timeBox = platform::NewRect(kFieldX + 50, kTimeY, 100, 30);
-    timeBox.SetFill(platform::colors::kWhite).SetStroke(kLine, 1);
+    timeBox.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 1);
     view_.Insert(timeBox);
     DisplayObject time = platform::NewText({.text = TimeNow(), .size = 18});
     time.SetPosition(kFieldX + 50, kTimeY);
     view_.Insert(time);
-    form.Caption("You must answer all questions:", kCaptionX, kAskY, {.size = 17, .color = kRed});
+    form.Caption("You must answer all questions:", kCaptionX, kAskY, {.size = 17, .color = theme::kWarning});
     form.Caption("Current Temperature:", kCaptionX, kTempY);
     firstBox_ = ReadingBox(kFieldX, kTempY, [this] { Pick(true); });
     form.Caption("Any Associated Cough:", kCaptionX, kCoughY);
@@ -118,7 +120,7 @@ class Covid19 final : public ResidentRecordScreen {
     // stands empty.
     DisplayObject frame = platform::NewRect(kPictureX + kPictureWidth / 2, kPictureTop + kPictureHeight / 2,
                                             kPictureWidth + 8, kPictureHeight + 8);
-    frame.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(120, 120, 120), 2);
+    frame.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 2);
     view_.Insert(frame);
     Picture({.type = staff_ ? "Staff" : "Resident", .id = PersonIndex(), .siteCode = true},
             [this](const std::string& path) {
@@ -133,13 +135,13 @@ class Covid19 final : public ResidentRecordScreen {
   DisplayObject ReadingBox(double x, double y, std::function<void()> onTap) {
     DisplayObject group = platform::NewGroup();
     DisplayObject box = platform::NewRect(x + 50, y, 100, 34);
-    box.SetFill(platform::colors::kWhite).SetStroke(kLine, 1);
+    box.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 1);
     box.OnTouch([onTap = std::move(onTap)](const TouchEvent& e) {
       if (e.phase == TouchPhase::Ended && !core::State().NetworkCallOn.Truthy()) onTap();
       return true;
     });
     group.Insert(box);
-    DisplayObject unit = platform::NewText({.text = "oC", .size = 16, .color = kInk});
+    DisplayObject unit = platform::NewText({.text = "oC", .size = 16, .color = theme::kInk});
     unit.SetAnchor(0, 0.5).SetPosition(x + 108, y);
     group.Insert(unit);
     view_.Insert(group);
@@ -183,10 +185,10 @@ class Covid19 final : public ResidentRecordScreen {
     view_.Insert(recheck_);
     DisplayObject panel = platform::NewRect(kRecheckX + kRecheckWidth / 2, kRecheckTop + kRecheckHeight / 2,
                                             kRecheckWidth, kRecheckHeight);
-    panel.SetFill(Color::Rgb(220, 38, 38, 40)).SetStroke(Color::Rgb(220, 38, 38), 1);
+    panel.SetFill(theme::kWarning.WithAlpha(40 / 255.f)).SetStroke(theme::kWarning, 1);
     recheck_.Insert(panel);
     DisplayObject caption =
-        platform::NewText({.text = "Recheck Temperature:", .font = "Arial-Bold", .size = 16, .color = kInk});
+        platform::NewText({.text = "Recheck Temperature:", .font = "Arial-Bold", .size = 16, .color = theme::kInk});
     caption.SetAnchor(0, 0.5).SetPosition(kRecheckX + 12, kRecheckTop + 26);
     recheck_.Insert(caption);
     double boxX = kRecheckX + 190;
@@ -197,7 +199,7 @@ class Covid19 final : public ResidentRecordScreen {
         {.text = "If you can, use a different temperature measuring device.  Be sure of your measurement. ",
          .width = kRecheckWidth - 24,
          .size = 15,
-         .color = kRed});
+         .color = theme::kWarning});
     warning.SetAnchor(0, 0).SetPosition(kRecheckX + 12, kRecheckTop + 52);
     recheck_.Insert(warning);
   }
@@ -211,8 +213,10 @@ class Covid19 final : public ResidentRecordScreen {
     advice_.Remove();
     for (const auto& a : actions_) {
       if (a.UserType != UserType() || a.Temp1High != high1 || a.Temp2High != high2 || a.HasCough != cough) continue;
-      advice_ = platform::NewText(
-          {.text = a.ActionText, .width = 900, .size = 26, .color = high1 && high2 ? kRed : platform::colors::kBlack});
+      advice_ = platform::NewText({.text = a.ActionText,
+                                   .width = 900,
+                                   .size = 26,
+                                   .color = high1 && high2 ? theme::kWarning : platform::colors::kBlack});
       advice_.SetAnchor(0, 0).SetPosition(kCaptionX, kAdviceTop);
       view_.Insert(advice_);
       return;

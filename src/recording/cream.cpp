@@ -4,12 +4,15 @@
 // button shows the cream's details and where it goes.
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/cover.h"
-#include "core/toolkit/dropdowns.h"
+#include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "recording/bulk_record_screen.h"
 #include "recording/resident_record_screen.h"
+
+namespace theme = core::theme;
 
 namespace recording {
 namespace {
@@ -81,10 +84,8 @@ class Cream final : public BulkRecordScreen {
 
   void BuildCommentStage() override {
     double y = kBulkBarTop + 75;
-    DisplayObject caption = platform::NewText({.text = "Cream Application Comment:",
-                                               .font = "Arial-Bold",
-                                               .size = 16,
-                                               .color = platform::Color::Rgb(51, 51, 51)});
+    DisplayObject caption = platform::NewText(
+        {.text = "Cream Application Comment:", .font = "Arial-Bold", .size = 16, .color = theme::kInk});
     caption.SetAnchor(0, 0.5).SetPosition(180, y - 30);
     BottomBar().Insert(caption);
     core::ChoiceList rows;

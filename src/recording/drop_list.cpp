@@ -1,6 +1,9 @@
 #include "recording/drop_list.h"
 
 #include "core/toolkit/labels.h"
+#include "core/toolkit/theme.h"
+
+namespace theme = core::theme;
 
 namespace recording {
 namespace {
@@ -11,7 +14,6 @@ using platform::TouchEvent;
 using platform::TouchPhase;
 
 constexpr double kBoxHeight = 32, kIconSize = 26, kTextSize = 15;
-constexpr Color kLine = Color::Rgb(166, 166, 166), kInk = Color::Rgb(51, 51, 51), kRowLine = Color::Rgb(203, 213, 225);
 
 }  // namespace
 
@@ -22,7 +24,7 @@ int DropLists::Add(DisplayObject parent, DropListOptions options) {
   const DropListOptions& o = box->options;
   int n = static_cast<int>(boxes_.size());
   DisplayObject frame = platform::NewRect(o.left + o.width / 2, o.y, o.width, kBoxHeight);
-  frame.SetFill(platform::colors::kWhite).SetStroke(kLine, 1);
+  frame.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 1);
   frame.SetName("dropList" + std::to_string(n + 1));
   frame.OnTouch([this, n](const TouchEvent& e) {
     if (e.phase == TouchPhase::Began) Toggle(n);
@@ -48,7 +50,7 @@ void DropLists::Toggle(int n) {
     double step = o.rowHeight * (static_cast<double>(r) + 0.5);
     double y = o.upwards ? o.y - kBoxHeight / 2 - step : o.y + kBoxHeight / 2 + step;
     DisplayObject row = platform::NewRect(o.left + o.width / 2, y, o.width, o.rowHeight);
-    row.SetFill(platform::colors::kWhite).SetStroke(kRowLine, 1);
+    row.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
     row.OnTouch([this, n, r](const TouchEvent& e) {
       if (e.phase == TouchPhase::Ended) {
         Choose(n, r);
@@ -57,7 +59,7 @@ void DropLists::Toggle(int n) {
       return true;
     });
     box.list.Insert(row);
-    DisplayObject text = platform::NewText({.text = o.rows[r][1].Text(), .size = kTextSize, .color = kInk});
+    DisplayObject text = platform::NewText({.text = o.rows[r][1].Text(), .size = kTextSize, .color = theme::kInk});
     core::ResizeLabelForMaxWidth(text, o.width - 16);
     text.SetAnchor(0, 0.5).SetPosition(o.left + 8, y);
     box.list.Insert(text);
@@ -92,7 +94,7 @@ void DropLists::Clear(int n) {
 void DropLists::Show(Box& box) {
   const DropListOptions& o = box.options;
   box.shown.Remove();
-  box.shown = platform::NewText({.text = box.text, .size = kTextSize, .color = kInk});
+  box.shown = platform::NewText({.text = box.text, .size = kTextSize, .color = theme::kInk});
   core::ResizeLabelForMaxWidth(box.shown, o.width - (o.textBelow ? 0 : kIconSize + 16));
   box.shown.SetAnchor(0, 0.5).SetPosition(o.textBelow ? o.left : o.left + 8,
                                           o.textBelow ? o.y + kBoxHeight / 2 + 16 : o.y);

@@ -6,12 +6,15 @@
 #include <string>
 
 #include "core/state/session.h"
-#include "core/toolkit/text_fields.h"
+#include "core/toolkit/native_text_fields.h"
+#include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "platform/widget_text.h"
 #include "recording/beaker.h"
 #include "recording/drop_list.h"
 #include "recording/resident_record_screen.h"
+
+namespace theme = core::theme;
 
 namespace recording {
 namespace {
@@ -26,7 +29,7 @@ constexpr double kCommentY = 360, kCommentTop = 380, kCommentHeight = 290;
 
 const RecordShape kFluid = {
     .title = "Record Fluid Intake for ",
-    .band = Color::Rgb(128, 100, 162),
+    .band = theme::kRecordBand,
     .titleColor = platform::colors::kWhite,
     .question = {"Save Fluid Intake?", "Are you sure the fluid intake is correct?"},
     .saveCommand = "SaveFluid",

@@ -4,9 +4,12 @@
 
 #include "core/state/session.h"
 #include "core/toolkit/cooledit.h"
+#include "core/toolkit/theme.h"
 #include "platform/scene.h"
-#include "recording/fluid_intake.h"
+#include "recording/fluid_intake_screen.h"
 #include "recording/glass.h"
+
+namespace theme = core::theme;
 
 namespace recording {
 namespace {
@@ -21,8 +24,8 @@ constexpr double kPanelX = 580, kRowX = kPanelX + 16, kRowWidth = 1000 - 32 - kP
 
 const RecordShape kFluid3 = {
     .title = "Record Fluid Intake for ",
-    .band = Color::Rgb(233, 236, 239),
-    .titleColor = Color::Rgb(64, 64, 64),
+    .band = theme::kBand,
+    .titleColor = theme::kInk,
     .saveCaption = "Save Intake",
     .saveInFooter = false,
     .question = {"Save Fluid Intake?", "Are you sure the fluid intake is correct?"},

@@ -4,7 +4,10 @@
 #include "core/toolkit/bands.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/theme.h"
 #include "platform/stage.h"
+
+namespace theme = core::theme;
 
 namespace recording {
 namespace {
@@ -12,7 +15,6 @@ namespace {
 using platform::Color;
 using platform::DisplayObject;
 
-constexpr Color kBackground = Color::Rgb(244, 246, 248), kBar = Color::Rgb(226, 232, 240);
 constexpr double kCellPadding = 6;
 // The description and result boxes of a recorded meal.
 constexpr double kBoxHeight = 50, kDescriptionWidth = 240, kResultWidth = 100;
@@ -34,7 +36,7 @@ DisplayObject ScrollingText(const std::string& text, double left, double top, do
                             .isBounceEnabled = false,
                             .hideScrollBar = true});
   DisplayObject words =
-      platform::NewText({.text = text, .width = width - 4, .font = "Arial", .size = 13, .color = kFoodDarkRed});
+      platform::NewText({.text = text, .width = width - 4, .font = "Arial", .size = 13, .color = theme::kDarkRed});
   words.SetAnchor(0, 0).SetPosition(2, 2);
   box.Content().Insert(words);
   return box.View();
@@ -47,7 +49,7 @@ const std::vector<FoodColumn> kEntryColumns = {
 
 void DrawFoodHeader(DisplayObject view, const std::string& title, double titleSize) {
   DisplayObject back = platform::NewRect(512, 384, platform::kCanvasWidth, platform::kCanvasHeight);
-  back.SetFill(kBackground);
+  back.SetFill(theme::kMist);
   view.Insert(back);
   view.Insert(core::CreateStandardHeader({.buttonSet = 1, .staffName = core::State().StaffName.Text()}));
   view.Insert(core::StandardDisplayBox());
@@ -64,7 +66,7 @@ void DrawFoodHeader(DisplayObject view, const std::string& title, double titleSi
 void DrawFoodBar(DisplayObject view) {
   DisplayObject bar =
       platform::NewRect(512, kFoodBarTop + (768 - kFoodBarTop) / 2, platform::kCanvasWidth, 768 - kFoodBarTop);
-  bar.SetFill(kBar);
+  bar.SetFill(theme::kBand);
   view.Insert(bar);
 }
 
@@ -85,7 +87,7 @@ DisplayObject FoodHeadingRow(const std::vector<FoodColumn>& columns, double left
   double width = 0;
   for (const FoodColumn& c : columns) width += c.width;
   DisplayObject band = platform::NewRect(left + width / 2, top + height / 2, width, height);
-  band.SetFill(kFoodHeading);
+  band.SetFill(theme::kNavy);
   row.Insert(band);
   double x = left;
   for (const FoodColumn& c : columns) {
@@ -123,16 +125,16 @@ void DrawEntryRow(const platform::TableRow& row, const FoodIntakeEntryRow& entry
                                             .font = "Arial",
                                             .size = 13,
                                             .align = platform::Align::Center,
-                                            .color = kFoodDarkRed});
+                                            .color = theme::kDarkRed});
   result.SetPosition(x + kEntryColumns[2].width / 2, middle);
   group.Insert(result);
   x += kEntryColumns[2].width;
   group.Insert(FoodCell(entry.Score, x, kEntryColumns[3].width, middle, 14));
   x += kEntryColumns[3].width;
-  DisplayObject by = Line(entry.EnteredBy, x + kCellPadding, middle - 10, 14, "Arial-Bold", kFoodInk);
+  DisplayObject by = Line(entry.EnteredBy, x + kCellPadding, middle - 10, 14, "Arial-Bold", theme::kInk);
   core::ResizeLabelForMaxWidth(by, kEntryColumns[4].width - 2 * kCellPadding);
   group.Insert(by);
-  DisplayObject when = Line(entry.EnteredDate, x + kCellPadding, middle + 11, 12, "Arial", kFoodInk);
+  DisplayObject when = Line(entry.EnteredDate, x + kCellPadding, middle + 11, 12, "Arial", theme::kInk);
   core::ResizeLabelForMaxWidth(when, kEntryColumns[4].width - 2 * kCellPadding);
   group.Insert(when);
 }

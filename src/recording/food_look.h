@@ -8,17 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "core/toolkit/buttons.h"
+#include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/theme.h"
 #include "platform/color.h"
 #include "platform/display.h"
 #include "platform/widget_scroll.h"
-#include "recording/food_intake.h"
+#include "recording/food_intake_rules.h"
 
 namespace recording {
 
-inline constexpr platform::Color kFoodHeading = platform::Color::Rgb(2, 56, 91);
-inline constexpr platform::Color kFoodInk = platform::Color::Rgb(51, 51, 51);
-inline constexpr platform::Color kFoodDarkRed = platform::Color::Rgb(139, 0, 0);
+// The food screens draw their selected row in this light grey.
 inline constexpr platform::Color kFoodSelected = platform::Color::Rgb(220, 220, 220);
 inline constexpr double kFoodBarTop = 700;
 
@@ -41,7 +40,7 @@ platform::DisplayObject FoodHeadingRow(const std::vector<FoodColumn>& columns, d
 // A cell's text, wrapped to the cell and centred in it; squeezed when a word
 // is wider than the cell.
 platform::DisplayObject FoodCell(const std::string& text, double left, double width, double y, double size = 13,
-                                 platform::Color color = kFoodInk);
+                                 platform::Color color = core::theme::kInk);
 
 // The columns of a day's recorded meals, and the height of one of them.
 extern const std::vector<FoodColumn> kEntryColumns;

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <string>
 #include <vector>
+#include "core/toolkit/theme.h"
+
+namespace theme = core::theme;
 
 namespace recording {
 namespace {
@@ -22,7 +25,8 @@ constexpr double kLabelX = 450, kLabelY = 430, kLabelSize = 36;
 // Where the amount ends its flight: the total intake row.
 constexpr double kArrivalX = 645, kArrivalY = 325, kArrivalScale = 1.5;
 constexpr double kSettleMs = 500, kFlightMs = 1000;
-constexpr Color kLiquid = Color::Rgb(96, 170, 226), kTick = Color::Rgb(94, 113, 134), kInk = Color::Rgb(51, 51, 51);
+// The drawn glass: its liquid's blue and its marks' grey.
+constexpr Color kLiquid = Color::Rgb(96, 170, 226), kTick = Color::Rgb(94, 113, 134);
 
 enum class Tick { Short, Middle, Long };
 struct TickMark {
@@ -76,7 +80,7 @@ void Glass::Make(DisplayObject parent, GlassOptions options) {
   const double left = x - kWidth / 2;
   for (const Mark& m : kMarks) {
     parent.Insert(platform::NewLine({{left - 22, m.y}, {left - 4, m.y}}, kTick, 2));
-    DisplayObject text = platform::NewText({.text = m.text, .font = "Arial", .size = 13, .color = kInk});
+    DisplayObject text = platform::NewText({.text = m.text, .font = "Arial", .size = 13, .color = theme::kInk});
     text.SetAnchor(1, 0.5).SetPosition(left - 28, m.y);
     parent.Insert(text);
   }

@@ -1,10 +1,13 @@
 // Moving or repositioning several residents at one check: the date and time
 // of the check, the position they were found in, the movement made.
 #include "core/state/session.h"
-#include "core/toolkit/buttons.h"
-#include "core/toolkit/dropdowns.h"
+#include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "recording/bulk_record_screen.h"
+
+namespace theme = core::theme;
 
 namespace recording {
 namespace {
@@ -46,8 +49,7 @@ const BulkShape kMovementShape = {
 DisplayObject CaptionedDropDown(const std::string& caption, const char* name, const std::vector<std::string>& texts,
                                 double left, double y) {
   DisplayObject group = platform::NewGroup();
-  DisplayObject label =
-      platform::NewText({.text = caption, .font = "Arial-Bold", .size = 16, .color = platform::Color::Rgb(51, 51, 51)});
+  DisplayObject label = platform::NewText({.text = caption, .font = "Arial-Bold", .size = 16, .color = theme::kInk});
   label.SetAnchor(1, 0.5).SetPosition(left - 8, y);
   group.Insert(label);
   core::ChoiceList rows;

@@ -8,11 +8,14 @@
 
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
-#include "core/toolkit/buttons.h"
+#include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "platform/value.h"
 #include "recording/resident_record_screen.h"
 #include "recording/value_picker.h"
+
+namespace theme = core::theme;
 
 namespace recording {
 namespace {
@@ -56,7 +59,6 @@ const std::array<Observation, kValues>& ObservationTable() {
 // together under "Blood Pressure".
 constexpr std::array<double, kValues> kRowY = {262, 306, 350, 438, 478, 530, 574};
 constexpr double kCaptionX = 40, kBoxX = 240, kBoxWidth = 100;
-constexpr Color kInk = Color::Rgb(51, 51, 51), kLine = Color::Rgb(166, 166, 166);
 
 const RecordShape kObservations = {
     .title = "Record Observations for ",
@@ -91,7 +93,7 @@ class Observations final : public ResidentRecordScreen {
     form.DateTimeAndHealthIssue();
     form.Caption("Enter at least one observation:", kCaptionX, 220);
     DisplayObject pressure = platform::NewRoundedRect(kCaptionX + 250, 448, 500, 96, 8);
-    pressure.SetFill(Color::Rgb(236, 242, 248)).SetStroke(Color::Rgb(190, 205, 222), 1);
+    pressure.SetFill(theme::kInfoPanel).SetStroke(theme::kLine, 1);
     view_.Insert(pressure);
     form.Caption("Blood Pressure", kCaptionX + 10, 412, {.size = 15});
     for (int v = 0; v < kValues; ++v) {
@@ -99,7 +101,7 @@ class Observations final : public ResidentRecordScreen {
       double x = v == kSystolic || v == kDiastolic ? kCaptionX + 20 : kCaptionX;
       form.Caption(o.caption, x, kRowY[v], {.bold = false});
       DisplayObject box = platform::NewRect(kBoxX + kBoxWidth / 2, kRowY[v], kBoxWidth, 32);
-      box.SetFill(platform::colors::kWhite).SetStroke(kLine, 1);
+      box.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 1);
       box.OnTouch([this, v](const TouchEvent& e) {
         if (e.phase == TouchPhase::Ended && !core::State().NetworkCallOn.Truthy()) Pick(v);
         return true;
@@ -151,7 +153,8 @@ class Observations final : public ResidentRecordScreen {
     shown_.Remove();
     shown_ = platform::NewGroup();
     for (int v = 0; v < kValues; ++v) {
-      DisplayObject text = platform::NewText({.text = values_[v], .font = "Arial-Bold", .size = 17, .color = kInk});
+      DisplayObject text =
+          platform::NewText({.text = values_[v], .font = "Arial-Bold", .size = 17, .color = theme::kInk});
       text.SetPosition(kBoxX + kBoxWidth / 2, kRowY[v]);
       shown_.Insert(text);
     }

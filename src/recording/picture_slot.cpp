@@ -5,10 +5,13 @@
 #include "core/link/pictures.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
+#include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/theme.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/value.h"
+
+namespace theme = core::theme;
 
 namespace recording {
 namespace {
@@ -17,8 +20,6 @@ using platform::Color;
 using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
-
-constexpr Color kInk = Color::Rgb(71, 85, 105);
 
 }  // namespace
 
@@ -29,7 +30,7 @@ void PictureSlot::Make(DisplayObject parent, platform::Guard owner, PictureSlotO
   parent.Insert(parent_);
   DisplayObject frame = platform::NewRect(options_.left + options_.width / 2, options_.top + options_.height / 2,
                                           options_.width + 4, options_.height + 4);
-  frame.SetFill(Color::Rgb(248, 250, 252)).SetStroke(Color::Rgb(148, 163, 184), 2);
+  frame.SetFill(theme::kPage).SetStroke(theme::kFrame, 2);
   frame.SetName("pictureSlot" + std::to_string(options_.number));
   // Whatever the slot shows lets touches through to its frame.
   frame.OnTouch(core::OnRelease([this] { Touched(); }));
@@ -54,7 +55,8 @@ void PictureSlot::Empty() {
   video_.clear();
   content_.Remove();
   if (options_.emptyPicture.empty())
-    content_ = platform::NewText({.text = "Touch to take a picture", .font = "Arial", .size = 18, .color = kInk});
+    content_ =
+        platform::NewText({.text = "Touch to take a picture", .font = "Arial", .size = 18, .color = theme::kSoftInk});
   else
     content_ = platform::NewImage(options_.emptyPicture, options_.width, options_.height);
   content_.SetPosition(options_.left + options_.width / 2, options_.top + options_.height / 2);
@@ -159,7 +161,7 @@ std::optional<core::ImageUpload> PictureSlot::Upload(const std::string& staffInd
 void PictureSlot::ShowProgress(const std::string& text) {
   progress_.Remove();
   if (text.empty()) return;
-  progress_ = platform::NewText({.text = text, .font = "Arial-Bold", .size = 15, .color = kInk});
+  progress_ = platform::NewText({.text = text, .font = "Arial-Bold", .size = 15, .color = theme::kSoftInk});
   progress_.SetAnchor(0, 0.5).SetPosition(options_.left, options_.top + options_.height + 32);
   parent_.Insert(progress_);
 }

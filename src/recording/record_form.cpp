@@ -2,17 +2,20 @@
 
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/cooledit.h"
 #include "core/toolkit/cover.h"
-#include "core/toolkit/dropdowns.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
-#include "core/toolkit/lists.h"
 #include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/switches.h"
+#include "core/toolkit/table_lists.h"
+#include "core/toolkit/theme.h"
 #include "recording/red_flags.h"
 #include "recording/wording.h"
+
+namespace theme = core::theme;
 
 namespace recording {
 namespace {
@@ -26,18 +29,16 @@ using platform::TouchPhase;
 constexpr const char* kDate = "txtDate";
 constexpr const char* kRedFlag = "txtRedFlag";
 constexpr double kFieldHeight = RecordForm::kFieldHeight, kChoiceSize = 15;
-constexpr Color kInk = Color::Rgb(51, 51, 51), kRowLine = Color::Rgb(203, 213, 225),
-                kTickedRow = Color::Rgb(224, 242, 254), kTableHeader = Color::Rgb(30, 58, 110);
 
 // A bold caption whose right edge is at x.
 DisplayObject CaptionLeftOf(const std::string& text, double x, double y) {
-  DisplayObject caption = platform::NewText({.text = text, .font = "Arial-Bold", .size = 16, .color = kInk});
+  DisplayObject caption = platform::NewText({.text = text, .font = "Arial-Bold", .size = 16, .color = theme::kInk});
   caption.SetAnchor(1, 0.5).SetPosition(x, y);
   return caption;
 }
 
 DisplayObject CaptionAbove(const std::string& text, double x, double y) {
-  DisplayObject caption = platform::NewText({.text = text, .font = "Arial-Bold", .size = 16, .color = kInk});
+  DisplayObject caption = platform::NewText({.text = text, .font = "Arial-Bold", .size = 16, .color = theme::kInk});
   caption.SetAnchor(0, 0.5).SetPosition(x, y);
   return caption;
 }
@@ -145,7 +146,7 @@ PictureChoice RecordForm::PictureChoiceList(const std::vector<std::string>& pict
     double y = leftY + rowHeight * (static_cast<double>(i) + 0.5);
     int row = static_cast<int>(i);
     DisplayObject back = platform::NewRect(kLeftX + kLeftWidth / 2, y, kLeftWidth, rowHeight - 4);
-    back.SetFill(platform::colors::kWhite).SetStroke(kRowLine, 1);
+    back.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
     view_.Insert(back);
     backs.push_back(back);
     DisplayObject picture = platform::NewImage(pictures[i]);
@@ -180,7 +181,7 @@ PictureChoice RecordForm::PictureChoiceList(const std::vector<std::string>& pict
     for (size_t i = 0; i < s->boxes.size(); ++i) {
       bool on = static_cast<int>(i) == s->chosen;
       s->boxes[i].SetState(on);
-      if (i < backs.size()) DisplayObject(backs[i]).SetFill(on ? kTickedRow : platform::colors::kWhite);
+      if (i < backs.size()) DisplayObject(backs[i]).SetFill(on ? theme::kChosen : platform::colors::kWhite);
     }
   };
   leftY += rowHeight * static_cast<double>(pictures.size());
@@ -278,7 +279,7 @@ TickList RecordForm::TickListAt(const std::vector<std::string>& labels, double x
                                                     }});
     view_.Insert(box.View());
     state->boxes.push_back(box);
-    DisplayObject label = platform::NewText({.text = labels[i], .font = "Arial", .size = 17, .color = kInk});
+    DisplayObject label = platform::NewText({.text = labels[i], .font = "Arial", .size = 17, .color = theme::kInk});
     label.SetAnchor(0, 0.5).SetPosition(x + 62, y);
     label.OnTouch([weak, i](const TouchEvent& e) {
       auto s = weak.lock();
@@ -296,7 +297,7 @@ platform::TableView RecordForm::TableAt(const TableOptions& o) {
   double width = 0;
   for (const auto& c : o.columns) width += c.width;
   DisplayObject header = platform::NewRect(o.x + width / 2, o.top + o.rowHeight / 2, width, o.rowHeight);
-  header.SetFill(kTableHeader);
+  header.SetFill(theme::kNavy);
   view_.Insert(header);
   double left = o.x;
   for (const auto& c : o.columns) {
@@ -320,7 +321,7 @@ platform::TableView RecordForm::TableAt(const TableOptions& o) {
          double at = 0;
          for (size_t c = 0; c < columns.size(); ++c) {
            DisplayObject text = platform::NewText(
-               {.text = c < cells.size() ? cells[c] : "", .font = "Arial", .size = fontSize, .color = kInk});
+               {.text = c < cells.size() ? cells[c] : "", .font = "Arial", .size = fontSize, .color = theme::kInk});
            core::ResizeLabelForMaxWidth(text, columns[c].width - 10);
            text.SetAnchor(0, 0.5).SetPosition(at + 6, row.height / 2);
            DisplayObject(row.group).Insert(text);
@@ -330,7 +331,7 @@ platform::TableView RecordForm::TableAt(const TableOptions& o) {
   core::LoadStandardListView(table, rows->size(), {.rowHeight = o.rowHeight});
   view_.Insert(table.View());
   DisplayObject frame = platform::NewRect(o.x + width / 2, o.top + o.height / 2, width, o.height);
-  frame.SetFill(platform::Color::Rgb(0, 0, 0, 0)).SetStroke(kRowLine, 1);
+  frame.SetFill(platform::Color::Clear()).SetStroke(theme::kLine, 1);
   view_.Insert(frame);
   return table;
 }

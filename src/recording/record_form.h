@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/toolkit/dropdowns.h"
+#include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/theme.h"
 #include "platform/display.h"
 #include "platform/widget_button.h"
 #include "platform/widget_scroll.h"
@@ -71,7 +72,7 @@ struct BoxPlace {
 struct CaptionStyle {
   double size = 16;
   bool bold = true;
-  platform::Color color = platform::Color::Rgb(51, 51, 51);
+  platform::Color color = core::theme::kInk;
   bool underline = false;
   double maxWidth = 0;  // 0: as long as the text
 };

@@ -6,8 +6,11 @@
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/switches.h"
+#include "core/toolkit/theme.h"
 #include "platform/loop.h"
 #include "platform/widget_button.h"
+
+namespace theme = core::theme;
 
 namespace recording {
 namespace {
@@ -21,8 +24,9 @@ constexpr double kListRowHeight = 40;
 // The tick box is drawn 44 units square; rows of 40 take it smaller.
 constexpr double kBoxSize = 34;
 constexpr double kTapWaitMs = 200;
-constexpr Color kInk = Color::Rgb(51, 51, 51), kSiteInk = Color::Rgb(100, 116, 139), kTickRed = Color::Rgb(200, 16, 46),
-                kFrameGrey = Color::Rgb(190, 190, 190), kTickedBack = Color::Rgb(254, 242, 242);
+// A ticked tile is framed in red over a pale red backing, its name in the
+// same red.
+constexpr Color kTickRed = Color::Rgb(200, 16, 46), kTickedBack = Color::Rgb(254, 242, 242);
 
 DisplayObject Line(const std::string& text, double x, double y, double width, double size, const char* font,
                    Color color) {
@@ -38,7 +42,7 @@ void ResidentBoard::Make(DisplayObject parent, BoardOptions options) {
   options_ = std::move(options);
   DisplayObject back = platform::NewRect(options_.left + options_.width / 2, options_.top + options_.height / 2,
                                          options_.width, options_.height);
-  back.SetFill(platform::colors::kWhite).SetStroke(kFrameGrey, 1);
+  back.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
   parent.Insert(back);
   area_ = platform::NewGroup();
   parent.Insert(area_);
@@ -81,7 +85,7 @@ void ResidentBoard::DrawListRow(const platform::TableRow& row) {
   const BulkResidentRow& r = (*rows_)[i];
   bool detail = !r.Detail.empty();
   double nameWidth = detail ? options_.detailLeft - 30 : row.width - 90;
-  DisplayObject name = platform::NewText({.text = r.DisplayName, .font = "Arial", .size = 18, .color = kInk});
+  DisplayObject name = platform::NewText({.text = r.DisplayName, .font = "Arial", .size = 18, .color = theme::kInk});
   core::ResizeLabelForMaxWidth(name, nameWidth);
   name.SetAnchor(0, 0.5).SetPosition(16, row.height / 2);
   platform::DisplayObject(row.group).Insert(name);
@@ -154,7 +158,7 @@ void ResidentBoard::DrawTileRow(const platform::TableRow& row) {
     back.SetFill(r.ticked ? kTickedBack : platform::colors::kWhite);
     tile.Insert(back);
     DisplayObject frame = platform::NewRect(x, pictureY, look.pictureWidth + 8, look.pictureHeight + 8);
-    frame.SetFill(platform::Color::Rgb(241, 245, 249)).SetStroke(r.ticked ? kTickRed : kFrameGrey, r.ticked ? 4 : 1);
+    frame.SetFill(theme::kMist).SetStroke(r.ticked ? kTickRed : theme::kLine, r.ticked ? 4 : 1);
     tile.Insert(frame);
     std::string picture = i < pictures_.size() ? pictures_[i] : "";
     DisplayObject photo = picture.empty() ? DisplayObject() : platform::NewImageFile(picture);
@@ -175,8 +179,8 @@ void ResidentBoard::DrawTileRow(const platform::TableRow& row) {
       tile.Insert(check);
     }
     double textY = pictureY + look.pictureHeight / 2 + 18;
-    tile.Insert(Line(r.DisplayName, x, textY, tileWidth - 14, 14, "Arial-Bold", r.ticked ? kTickRed : kInk));
-    if (r.OtherSite()) tile.Insert(Line(r.SiteName, x, textY + 18, tileWidth - 14, 12, "Arial", kSiteInk));
+    tile.Insert(Line(r.DisplayName, x, textY, tileWidth - 14, 14, "Arial-Bold", r.ticked ? kTickRed : theme::kInk));
+    if (r.OtherSite()) tile.Insert(Line(r.SiteName, x, textY + 18, tileWidth - 14, 12, "Arial", theme::kSoftInk));
     // The touch passes on to the list, so that a finger can still scroll
     // it; the tap counts only when the list has not moved meanwhile.
     back.OnTouch([this, i](const TouchEvent& e) {
@@ -195,14 +199,14 @@ void ResidentBoard::DrawTileRow(const platform::TableRow& row) {
 void ResidentBoard::ShowProgress(size_t done, size_t total) {
   Reset();
   double cx = options_.left + options_.width / 2, cy = options_.top + options_.height / 2;
-  area_.Insert(Line("Loading Images...", cx, cy - 24, 300, 20, "Arial-Bold", kInk));
+  area_.Insert(Line("Loading Images...", cx, cy - 24, 300, 20, "Arial-Bold", theme::kInk));
   DisplayObject track = platform::NewRoundedRect(cx, cy + 12, 400, 16, 8);
-  track.SetFill(platform::Color::Rgb(226, 232, 240));
+  track.SetFill(theme::kBand);
   area_.Insert(track);
   double share = total == 0 ? 1 : static_cast<double>(done) / static_cast<double>(total);
   if (share > 0) {
     DisplayObject bar = platform::NewRoundedRect(cx - 200 + 200 * share, cy + 12, 400 * share, 16, 8);
-    bar.SetFill(platform::Color::Rgb(3, 101, 162));
+    bar.SetFill(theme::kAccent);
     area_.Insert(bar);
   }
 }
@@ -210,7 +214,7 @@ void ResidentBoard::ShowProgress(size_t done, size_t total) {
 void ResidentBoard::ShowMessage(const std::string& text) {
   Reset();
   area_.Insert(Line(text, options_.left + options_.width / 2, options_.top + options_.height / 2, options_.width - 40,
-                    18, "Arial", kInk));
+                    18, "Arial", theme::kInk));
 }
 
 void ResidentBoard::Redraw() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/toolkit/theme.h"
 #include "platform/display.h"
 #include "platform/lifetime.h"
 #include "platform/widget_scroll.h"
@@ -36,7 +37,7 @@ struct BoardOptions {
   std::function<void(size_t index)> onInfo;
   // A row's detail text stands in a second column, in this colour.
   double detailLeft = 420;
-  platform::Color detailColor = platform::Color::Rgb(51, 51, 51);
+  platform::Color detailColor = core::theme::kInk;
 };
 
 class ResidentBoard {

@@ -3,12 +3,15 @@
 #include "core/navigation/navigation.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/bands.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/theme.h"
 #include "platform/http.h"
 #include "platform/lifetime.h"
 #include "platform/stage.h"
+
+namespace theme = core::theme;
 
 namespace recording {
 namespace {
@@ -20,7 +23,6 @@ using platform::TouchEvent;
 using platform::TouchPhase;
 
 constexpr double kFooterTop = 700, kSaveRight = 995;
-constexpr Color kFooter = Color::Rgb(226, 232, 240), kBackground = Color::Rgb(244, 246, 248);
 
 bool WholeNumber(const std::string& text) {
   size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
@@ -98,7 +100,7 @@ void ResidentRecordScreen::Draw(const core::Params& params) {
   resident_ = ResidentOf(params);
   Opening(params);
   DisplayObject back = platform::NewRect(512, 384, platform::kCanvasWidth, platform::kCanvasHeight);
-  back.SetFill(kBackground);
+  back.SetFill(theme::kMist);
   View().Insert(back);
   // Inside the multi-record screen the host's header leads away, after
   // asking about the records still pending; a second one here would not.
@@ -132,7 +134,7 @@ DisplayObject ResidentRecordScreen::FooterSaveButton(std::function<void()> save)
 void ResidentRecordScreen::DrawFooter() {
   DisplayObject footer =
       platform::NewRect(512, kFooterTop + (768 - kFooterTop) / 2, platform::kCanvasWidth, 768 - kFooterTop);
-  footer.SetFill(kFooter);
+  footer.SetFill(theme::kBand);
   View().Insert(footer);
   View().Insert(FooterSaveButton([this] {
     if (!State().NetworkCallOn.Truthy()) Save();

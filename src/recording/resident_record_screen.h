@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "core/screen.h"
+#include "core/toolkit/theme.h"
 #include "platform/color.h"
 #include "recording/record_form.h"
 #include "recording/wording.h"
@@ -48,7 +49,7 @@ struct RecordShape {
   // " for " is left out.
   std::string title;
   // The band under the header and the title's colour on it.
-  platform::Color band = platform::Color::Rgb(201, 228, 246);
+  platform::Color band = core::theme::kTitleBand;
   platform::Color titleColor = platform::colors::kBlack;
   double titleSize = 20;
   // Whether the form offers the dates a record may be given (BathDates).

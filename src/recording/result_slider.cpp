@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "core/toolkit/theme.h"
 #include "platform/stage.h"
-#include "recording/food_intake.h"
+#include "recording/food_intake_rules.h"
+
+namespace theme = core::theme;
 
 namespace recording {
 namespace {
@@ -12,7 +15,6 @@ using platform::Color;
 using platform::DisplayObject;
 using platform::TouchPhase;
 
-constexpr Color kPanel = Color::Rgb(30, 41, 59), kTrack = Color::Rgb(100, 116, 139), kFill = Color::Rgb(28, 188, 178);
 constexpr double kTrackWidth = 8, kHandleRadius = 16, kHitWidth = 80;
 
 DisplayObject Caption(const std::string& text, double x, double y) {
@@ -60,18 +62,18 @@ ResultSlider::ResultSlider(const ResultSliderOptions& options) : state_(std::mak
   s.o = options;
   s.group = platform::NewGroup();
   DisplayObject panel = platform::NewRoundedRect(options.x, options.y, kPanelWidth, kPanelHeight, 10);
-  panel.SetFill(kPanel);
+  panel.SetFill(theme::kInk);
   s.group.Insert(panel);
   s.group.Insert(Caption("All", options.x, options.y - kPanelHeight / 2 + 12));
   s.group.Insert(Caption("None", options.x, options.y + kPanelHeight / 2 - 12));
   DisplayObject track = platform::NewRoundedRect(options.x, options.y, kTrackWidth, kTrackLength, kTrackWidth / 2);
-  track.SetFill(kTrack);
+  track.SetFill(theme::kSoftInk);
   s.group.Insert(track);
   s.fill = platform::NewRect(options.x, options.y, kTrackWidth, kTrackLength);
-  s.fill.SetFill(kFill);
+  s.fill.SetFill(theme::kTeal);
   s.group.Insert(s.fill);
   s.handle = platform::NewCircle(options.x, options.y, kHandleRadius);
-  s.handle.SetFill(platform::colors::kWhite).SetStroke(kFill, 3);
+  s.handle.SetFill(platform::colors::kWhite).SetStroke(theme::kTeal, 3);
   s.group.Insert(s.handle);
   // The finger is taken anywhere along the track, a little beyond its ends.
   DisplayObject hit = platform::NewRect(options.x, options.y, kHitWidth, kTrackLength + 2 * kHandleRadius);

@@ -3,9 +3,12 @@
 #include "core/state/session.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/dates.h"
-#include "core/toolkit/pickers.h"
+#include "core/toolkit/picker_panels.h"
+#include "core/toolkit/theme.h"
 #include "platform/widget_picker.h"
 #include "recording/wording.h"
+
+namespace theme = core::theme;
 
 namespace recording {
 namespace {
@@ -38,7 +41,7 @@ void TimeField::Make(DisplayObject parent, TimeFieldOptions options) {
   caption.SetAnchor(1, 0.5).SetPosition(options_.left - 8, options_.y);
   parent.Insert(caption);
   DisplayObject box = platform::NewRect(options_.left + options_.width / 2, options_.y, options_.width, kBoxHeight);
-  box.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(166, 166, 166), 1);
+  box.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 1);
   box.SetName("timeField");
   box.OnTouch([this](const TouchEvent& e) {
     TouchPhase opens = options_.opensOnRelease ? TouchPhase::Ended : TouchPhase::Began;

@@ -3,9 +3,12 @@
 // list shows when each resident was last checked.
 #include "core/state/session.h"
 #include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "recording/bulk_record_screen.h"
 #include "recording/resident_record_screen.h"
+
+namespace theme = core::theme;
 
 namespace recording {
 namespace {
@@ -28,7 +31,7 @@ const BulkShape kWellbeing = {
     .layout =
         {.mcid = 1, .name = 2, .clientId = 4, .siteName = 0, .siteGuid = 0, .clientGuid = 0, .status = 0, .detail = 3},
     .picture = {.siteCode = true},
-    .detailColor = platform::Color::Rgb(153, 27, 27),
+    .detailColor = theme::kDarkRed,
     .listTop = 160,
     .selectY = 128,
     .emptyComment = {"No Comment Selected", "You need to select a personal care comment from the list."},

@@ -7,22 +7,23 @@
 
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/images.h"
+#include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "platform/widget_scroll.h"
 #include "recordmenus/menu_tile.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace recordmenus {
+using namespace core;
 namespace {
 
 using platform::Color;
 using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
-
-constexpr Color kInk = Color::Rgb(30, 41, 59);
-constexpr Color kFrame = Color::Rgb(203, 213, 225);
 
 struct ButtonListRow {
   std::string Image, Caption, ButtonID, HasCustomImage;
@@ -43,7 +44,7 @@ void Close() {
 }
 
 DisplayObject Title(const std::string& text, double left, double y) {
-  DisplayObject title = platform::NewText({.text = text, .font = "Poppins-Bold", .size = 22, .color = kInk});
+  DisplayObject title = platform::NewText({.text = text, .font = "Poppins-Bold", .size = 22, .color = theme::kInk});
   title.SetAnchor(0, 0.5).SetPosition(left, y);
   return title;
 }
@@ -91,7 +92,7 @@ class ButtonChooser final : public Screen {
 
   void ShowGuidance() {
     DisplayObject frame = platform::NewRoundedRect(512, top_ + 168, kGuidance.width - 56, 176, 8);
-    frame.SetFill(platform::colors::kWhite).SetStroke(kFrame, 1);
+    frame.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
     View().Insert(frame);
     DisplayObject text =
         platform::NewText({.text = "When using the screen modification tool, simply touch a button to remove it.\n\n"
@@ -100,7 +101,7 @@ class ButtonChooser final : public Screen {
                            .width = kGuidance.width - 88,
                            .font = "Poppins-Regular",
                            .size = 15,
-                           .color = kInk});
+                           .color = theme::kInk});
     text.SetAnchor(0, 0).SetPosition(left_ + 44, top_ + 92);
     View().Insert(text);
   }
@@ -110,7 +111,7 @@ class ButtonChooser final : public Screen {
     // Whole rows only: a row cut by the frame's foot would hide its caption.
     double width = kChooser.width - 56, height = std::floor((kChooser.height - 190) / rowHeight) * rowHeight;
     DisplayObject frame = platform::NewRect(512, top_ + 82 + height / 2, width + 2, height + 2);
-    frame.SetFill(platform::colors::kWhite).SetStroke(kFrame, 1);
+    frame.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
     View().Insert(frame);
     platform::TableView list(
         {.left = 512 - width / 2,
@@ -168,4 +169,4 @@ class ButtonChooser final : public Screen {
 platform::SceneRegistrar<ButtonChooser> registrar("screenModificationOverlay");
 
 }  // namespace
-}  // namespace core
+}  // namespace recordmenus

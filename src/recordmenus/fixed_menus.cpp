@@ -12,12 +12,16 @@
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "recordmenus/menu_action.h"
 #include "recordmenus/screen_layout.h"
 #include "recordmenus/side_strip.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace recordmenus {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -132,8 +136,8 @@ class CommonMenu final : public Screen {
     Shortcut("generalNote.png", *SlotCentre(1), "generalNote");
     Shortcut("recordIncident.png", *SlotCentre(2), "recordIncident");
     Shortcut("switchResidents.png", *SlotCentre(3), "residentSelectImages");
-    DisplayObject caption = platform::NewText(
-        {.text = "Switch", .font = "Poppins-SemiBold", .size = 14, .color = platform::Color::Rgb(2, 54, 89)});
+    DisplayObject caption =
+        platform::NewText({.text = "Switch", .font = "Poppins-SemiBold", .size = 14, .color = theme::kNavy});
     caption.SetPosition(SlotCentre(3)->x, SlotCentre(3)->y + 46);
     caption.OnTouch([](const TouchEvent& e) {
       if (e.phase == TouchPhase::Ended) Open("residentSelectImages");
@@ -210,4 +214,4 @@ platform::SceneRegistrar<CommonMenu> common("recordCarePlanCommon");
 platform::SceneRegistrar<FullMenu> full("recordCarePlan");
 
 }  // namespace
-}  // namespace core
+}  // namespace recordmenus

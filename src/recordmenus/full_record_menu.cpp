@@ -9,12 +9,16 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "recordmenus/menu_action.h"
 #include "recordmenus/menu_tile.h"
 #include "recordmenus/side_strip.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace recordmenus {
+using namespace core;
 
 FullMenuPlacement PlaceFullMenuRows(const std::vector<std::string>& images) {
   FullMenuPlacement out;
@@ -57,8 +61,6 @@ struct FullRecordingRow {
   std::string Caption, Image, Action, HasCustomImage, ButtonID;
   static FullRecordingRow From(const Row& r) { return {r[1], r[2], r[3], r[4], r[5]}; }
 };
-
-constexpr platform::Color kHeadingBlue = platform::Color::Rgb(3, 101, 162);
 
 class FullRecordMenu final : public Screen {
   void Create(const Params&) override {
@@ -129,12 +131,13 @@ class FullRecordMenu final : public Screen {
 
   void Heading(const std::string& text, int place) {
     platform::Point at = FullMenuPlaceCentre(place);
-    DisplayObject label = platform::NewText({.text = text, .font = "Poppins-Bold", .size = 20, .color = kHeadingBlue});
+    DisplayObject label =
+        platform::NewText({.text = text, .font = "Poppins-Bold", .size = 20, .color = theme::kAccent});
     label.SetAnchor(0, 0.5).SetPosition(at.x - 140, at.y);
     strip_->Content().Insert(label);
     double width = label.Width();
     strip_->Content().Insert(
-        platform::NewLine({{at.x - 140, at.y + 15}, {at.x - 140 + width, at.y + 15}}, kHeadingBlue, 2));
+        platform::NewLine({{at.x - 140, at.y + 15}, {at.x - 140 + width, at.y + 15}}, theme::kAccent, 2));
   }
 
   // A button's touch starts the wait as it begins; the strip hears the
@@ -159,4 +162,4 @@ class FullRecordMenu final : public Screen {
 platform::SceneRegistrar<FullRecordMenu> registrar("recordCarePlan2");
 
 }  // namespace
-}  // namespace core
+}  // namespace recordmenus

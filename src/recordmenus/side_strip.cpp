@@ -6,7 +6,7 @@
 #include "core/toolkit/theme.h"
 #include "platform/stage.h"
 
-namespace core {
+namespace recordmenus {
 namespace {
 
 constexpr double kQuietAfterDragMs = 100;
@@ -106,4 +106,4 @@ void SideStrip::AfterQuiet(std::function<void()> action) {
   });
 }
 
-}  // namespace core
+}  // namespace recordmenus

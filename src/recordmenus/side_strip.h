@@ -11,7 +11,7 @@
 #include "platform/loop.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace recordmenus {
 
 struct SideStripOptions {
   double top = 150;
@@ -56,4 +56,4 @@ class SideStrip {
   platform::TimerHandle quiet_, wait_;
 };
 
-}  // namespace core
+}  // namespace recordmenus

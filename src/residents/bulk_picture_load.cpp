@@ -11,21 +11,25 @@
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/bands.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/cover.h"
-#include "core/toolkit/dropdowns.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
-#include "core/toolkit/lists.h"
 #include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/switches.h"
+#include "core/toolkit/table_lists.h"
+#include "core/toolkit/theme.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace residents {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -34,10 +38,9 @@ using platform::Folder;
 
 constexpr int kSections = 10;
 constexpr double kSectionStep = 450, kFrameX = 730, kFrameW = 400, kFrameH = 266;
-constexpr Color kInk = Color::Rgb(2, 56, 91);
 
 DisplayObject Text(const std::string& text, double left, double y, double size, const char* font = "Arial-Bold",
-                   Color color = kInk) {
+                   Color color = theme::kNavy) {
   DisplayObject label = platform::NewText({.text = text, .font = font, .size = size, .color = color});
   label.SetAnchor(0, 0.5).SetPosition(left, y);
   return label;
@@ -172,7 +175,7 @@ class BulkPictureLoad final : public Screen {
                                         if (index) SetMultiLineText(n, notes_[static_cast<size_t>(*index)][2]);
                                       }}));
       DisplayObject frame = platform::NewRect(kFrameX, 150, kFrameW + 6, kFrameH + 6);
-      frame.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(190, 196, 204), 2);
+      frame.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 2);
       sec.group.Insert(frame);
       ShowPlaceholder(n);
       sec.group.Insert(Text("Picture Comment:", kFrameX - kFrameW / 2, 310, 16));
@@ -185,7 +188,7 @@ class BulkPictureLoad final : public Screen {
              return true;
            }}));
       DisplayObject line = platform::NewRect(512, 440, 980, 2);
-      line.SetFill(Color::Rgb(190, 196, 204));
+      line.SetFill(theme::kLine);
       sec.group.Insert(line);
     }
   }
@@ -430,4 +433,4 @@ class BulkPictureLoad final : public Screen {
 platform::SceneRegistrar<BulkPictureLoad> registrar("bulkPictureLoad");
 
 }  // namespace
-}  // namespace core
+}  // namespace residents

@@ -8,29 +8,32 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/dropdowns.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/switches.h"
+#include "core/toolkit/theme.h"
 #include "platform/files.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
 #include "platform/widget_scroll.h"
 #include "residents/monitoring_picker.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace residents {
+using namespace core;
 namespace {
 
 using platform::Color;
 using platform::DisplayObject;
 
 constexpr double kGridTop = 212, kGridHeight = 548, kRowHeight = 182, kTileWidth = 318, kTileHeight = 170;
-constexpr Color kInk = Color::Rgb(2, 56, 91);
 constexpr const char* kOrderList = "txtOrderList";
 
 DisplayObject Text(const std::string& text, double left, double y, double size, const char* font = "Arial",
-                   Color color = kInk) {
+                   Color color = theme::kNavy) {
   DisplayObject label = platform::NewText({.text = text, .font = font, .size = size, .color = color});
   label.SetAnchor(0, 0.5).SetPosition(left, y);
   return label;
@@ -158,10 +161,10 @@ class CarePlanGrid final : public Screen {
     progress_ = platform::NewGroup();
     progress_.Insert(Text("Loading Images...", 430, 420, 20, "Arial-Bold"));
     DisplayObject track = platform::NewRect(512, 455, 400, 14);
-    track.SetFill(Color::Rgb(210, 214, 220));
+    track.SetFill(theme::kBand);
     progress_.Insert(track);
     bar_ = platform::NewRect(312, 455, 0.01, 14);
-    bar_.SetAnchor(0, 0.5).SetFill(Color::Rgb(0x38, 0xC3, 0xBC));
+    bar_.SetAnchor(0, 0.5).SetFill(theme::kTeal);
     progress_.Insert(bar_);
     View().Insert(progress_);
     waiting_ = residents_.size();
@@ -210,7 +213,7 @@ class CarePlanGrid final : public Screen {
     DisplayObject tile = platform::NewGroup();
     tile.SetPosition(x, y);
     DisplayObject frame = platform::NewRoundedRect(0, 0, kTileWidth, kTileHeight, 10);
-    frame.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(200, 206, 214), 1.5);
+    frame.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1.5);
     tile.Insert(frame);
     std::string name = "resimage" + r.clientId + ".jpg";
     DisplayObject picture;
@@ -219,7 +222,7 @@ class CarePlanGrid final : public Screen {
     if (!picture || picture.Width() <= 0) {
       picture.Remove();
       picture = platform::NewRect(0, 0, 110, 110);
-      picture.SetFill(Color::Rgb(226, 232, 238));
+      picture.SetFill(theme::kBand);
     }
     picture.SetPosition(-kTileWidth / 2 + 70, -14);
     // A tap, not a touch: a finger that moves over the pictures scrolls the
@@ -237,11 +240,11 @@ class CarePlanGrid final : public Screen {
     ResizeLabelForMaxWidth(label, kTileWidth - 30);
     tile.Insert(label);
     tile.Insert(StandardImage({.name = "ongoingIcon.png", .x = 30, .y = -44}));
-    tile.Insert(Text(r.outstanding, 54, -44, 22, "Arial-Bold", Color::Rgb(0xD9, 0x7A, 0x1E)));
-    tile.Insert(Text("Outstanding", 82, -44, 12, "Arial", Color::Rgb(90, 90, 96)));
+    tile.Insert(Text(r.outstanding, 54, -44, 22, "Arial-Bold", theme::kDue));
+    tile.Insert(Text("Outstanding", 82, -44, 12, "Arial", theme::kSoftInk));
     tile.Insert(StandardImage({.name = "overdueIcon.png", .x = 30, .y = 8}));
-    tile.Insert(Text(r.urgent, 54, 8, 22, "Arial-Bold", Color::Rgb(0xD6, 0x2B, 0x36)));
-    tile.Insert(Text("Overdue", 82, 8, 12, "Arial", Color::Rgb(90, 90, 96)));
+    tile.Insert(Text(r.urgent, 54, 8, 22, "Arial-Bold", theme::kWarning));
+    tile.Insert(Text("Overdue", 82, 8, 12, "Arial", theme::kSoftInk));
     return tile;
   }
 
@@ -256,4 +259,4 @@ class CarePlanGrid final : public Screen {
 platform::SceneRegistrar<CarePlanGrid> registrar("residentSelectImages");
 
 }  // namespace
-}  // namespace core
+}  // namespace residents

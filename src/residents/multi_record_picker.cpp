@@ -10,21 +10,25 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/field_dropdowns.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/labels.h"
-#include "core/toolkit/lists.h"
+#include "core/toolkit/rounded_buttons.h"
+#include "core/toolkit/table_lists.h"
+#include "core/toolkit/text_box.h"
 #include "core/toolkit/text_helpers.h"
+#include "core/toolkit/theme.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/scene.h"
 #include "platform/transition.h"
 #include "residents/monitoring_picker.h"
 #include "residents/multi_record_list.h"
-#include "utility/button.h"
-#include "utility/dropdown.h"
-#include "utility/text_box.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace residents {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -33,10 +37,11 @@ using platform::DisplayObject;
 constexpr int kPerRow = 4;
 constexpr double kTileW = 236, kTileH = 114, kRowH = 124, kGridLeft = 12, kGridWidth = 1000;
 constexpr double kStripTop = 124, kBoxW = 76, kBoxH = 77, kBoxStep = 70;
-constexpr Color kInk = Color::Rgb(0x03, 0x2A, 0x44);
-constexpr Color kTeal = Color::Rgb(0x38, 0xC3, 0xBC);
-constexpr Color kRed = Color::Rgb(0xFF, 0x33, 0x3F);
-constexpr Color kOrange = Color::Rgb(0xFE, 0xAC, 0x4D);
+// The circle round a picture is red while the resident has urgent issues and
+// orange while they have outstanding ones; their badges are pale red and
+// pale orange.
+constexpr Color kUrgentRing = Color::Rgb(0xFF, 0x33, 0x3F), kOutstandingRing = Color::Rgb(0xFE, 0xAC, 0x4D);
+constexpr Color kUrgentBadge = Color::Rgb(0xFF, 0xE4, 0xE7), kOutstandingBadge = Color::Rgb(0xFF, 0xF0, 0xE6);
 
 DisplayObject Text(const std::string& text, double left, double y, double size, const char* font, Color color) {
   DisplayObject label = platform::NewText({.text = text, .font = font, .size = size, .color = color});
@@ -63,7 +68,7 @@ class MultiRecordPicker final : public Screen {
     View().Insert(strip_.View());
     continueBar_ = platform::NewGroup();
     DisplayObject band = platform::NewRect(512, 722, 1024, 92);
-    band.SetFill(Color::Rgb(0xE9, 0xE9, 0xF0));
+    band.SetFill(theme::kKitGrey);
     continueBar_.Insert(band);
     continue_ = NewStandardButton({.x = 900,
                                    .y = 722,
@@ -231,10 +236,10 @@ class MultiRecordPicker final : public Screen {
       DisplayObject box = platform::NewGroup();
       box.SetPosition(x, kBoxH * 0.6 + 2);
       DisplayObject back = platform::NewRoundedRect(0, 0, kBoxW - 8, kBoxH - 8, 12);
-      back.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(0xC7, 0xC9, 0xD9), 2);
+      back.SetFill(platform::colors::kWhite).SetStroke(theme::kKitOutline, 2);
       box.Insert(back);
-      DisplayObject text =
-          platform::NewText({.text = std::string(1, l), .font = "Poppins-SemiBold", .size = 26, .color = kInk});
+      DisplayObject text = platform::NewText(
+          {.text = std::string(1, l), .font = "Poppins-SemiBold", .size = 26, .color = theme::kKitInk});
       box.Insert(text);
       box.OnTap([this, l](const platform::TouchEvent&) {
         PickLetter(l);
@@ -253,14 +258,13 @@ class MultiRecordPicker final : public Screen {
     if (!boxes_.count(l) || l == letter_) return;
     if (boxes_.count(letter_)) {
       DisplayObject old = boxes_[letter_];
-      old.Child(0).SetFill(platform::colors::kWhite);
-      old.Child(1).SetTextColor(kInk);
+      old.Child(0).SetFill(platform::colors::kWhite).SetStroke(theme::kKitOutline, 2);
+      old.Child(1).SetTextColor(theme::kKitInk);
       platform::TransitionTo(old, {.xScale = 1, .yScale = 1, .time = 100, .easing = platform::Easing::OutCubic});
     }
     letter_ = l;
     DisplayObject box = boxes_[l];
-    box.Child(0).SetFill(kTeal);
-    box.Child(1).SetTextColor(platform::colors::kWhite);
+    box.Child(0).SetFill(theme::kChosen).SetStroke(theme::kChosenLine, 2);
     platform::TransitionTo(box, {.xScale = 1.2, .yScale = 1.2, .time = 350, .easing = platform::Easing::OutBack});
     double offset = -strip_.ContentPosition().x;
     if (box.X() + kBoxW / 2 > offset + kGridWidth || box.X() - kBoxW / 2 < offset) {
@@ -295,10 +299,10 @@ class MultiRecordPicker final : public Screen {
     tile.SetPosition(x, y);
     bool chosen = selected_ == r.id;
     DisplayObject back = platform::NewRoundedRect(0, 0, kTileW, kTileH, 14);
-    back.SetFill(chosen ? Color::Rgb(0xE3, 0xF7, 0xF6) : platform::colors::kWhite)
-        .SetStroke(chosen ? kTeal : Color::Rgb(0xDD, 0xDF, 0xE8), chosen ? 3 : 1.5);
+    back.SetFill(chosen ? theme::kChosen : platform::colors::kWhite)
+        .SetStroke(chosen ? theme::kChosenLine : theme::kKitOutline, chosen ? 3 : 1.5);
     tile.Insert(back);
-    Color ring = r.urgentIssues > 0 ? kRed : r.outstandingIssues > 0 ? kOrange : kTeal;
+    Color ring = r.urgentIssues > 0 ? kUrgentRing : r.outstandingIssues > 0 ? kOutstandingRing : theme::kKitRing;
     DisplayObject circle = platform::NewCircle(-kTileW / 2 + 48, 0, 35);
     circle.SetFill(ring);
     tile.Insert(circle);
@@ -327,19 +331,19 @@ class MultiRecordPicker final : public Screen {
     if (r.urgentIssues > 0 || r.outstandingIssues > 0) {
       bool urgent = r.urgentIssues > 0;
       DisplayObject badge = platform::NewRoundedRect(kTileW / 2 - 30, -kTileH / 2 + 18, 46, 24, 8);
-      badge.SetFill(urgent ? Color::Rgb(0xFF, 0xE4, 0xE7) : Color::Rgb(0xFF, 0xF0, 0xE6));
+      badge.SetFill(urgent ? kUrgentBadge : kOutstandingBadge);
       tile.Insert(badge);
       DisplayObject icon =
           platform::NewImage(urgent ? "Images/newImages/urgentIssue.png" : "Images/newImages/outstandingIssue.png");
       icon.SetPosition(kTileW / 2 - 42, -kTileH / 2 + 18);
       tile.Insert(icon);
       tile.Insert(Text(std::to_string(urgent ? r.urgentIssues : r.outstandingIssues), kTileW / 2 - 30, -kTileH / 2 + 18,
-                       14, "Poppins-SemiBold", urgent ? kRed : Color::Rgb(0xD9, 0x7A, 0x1E)));
+                       14, "Poppins-SemiBold", urgent ? theme::kWarning : theme::kDue));
     }
-    DisplayObject name = Text(r.NameLine(), -kTileW / 2 + 92, 4, 15, "Poppins-SemiBold", kInk);
+    DisplayObject name = Text(r.NameLine(), -kTileW / 2 + 92, 4, 15, "Poppins-SemiBold", theme::kKitInk);
     ResizeLabelForMaxWidth(name, kTileW - 100);
     tile.Insert(name);
-    DisplayObject room = Text(r.RoomLine(), -kTileW / 2 + 92, 28, 12, "Poppins-Regular", Color::Rgb(0x6B, 0x6D, 0x85));
+    DisplayObject room = Text(r.RoomLine(), -kTileW / 2 + 92, 28, 12, "Poppins-Regular", theme::kKitMuted);
     ResizeLabelForMaxWidth(room, kTileW - 100);
     tile.Insert(room);
     std::string id = r.id;
@@ -388,4 +392,4 @@ class MultiRecordPicker final : public Screen {
 platform::SceneRegistrar<MultiRecordPicker> registrar("residentSelectImages3");
 
 }  // namespace
-}  // namespace core
+}  // namespace residents

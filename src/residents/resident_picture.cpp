@@ -10,16 +10,20 @@
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/bands.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/theme.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
 #include "residents/monitoring_picker.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace residents {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -48,16 +52,16 @@ class ResidentPicture final : public Screen {
     title.SetPosition(512, 110);
     ResizeLabelForMaxWidth(title, 880);
     View().Insert(title);
-    DisplayObject hint = platform::NewText(
-        {.text = "Touch Image to Change:", .font = "Arial-Bold", .size = 18, .color = platform::Color::Rgb(2, 56, 91)});
+    DisplayObject hint =
+        platform::NewText({.text = "Touch Image to Change:", .font = "Arial-Bold", .size = 18, .color = theme::kNavy});
     hint.SetPosition(512, 165);
     View().Insert(hint);
     DisplayObject frame = platform::NewRect(kFrameX, kFrameY, kPictureW + 12, kPictureH + 12);
-    frame.SetFill(platform::colors::kWhite).SetStroke(platform::Color::Rgb(166, 176, 188), 2);
+    frame.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 2);
     View().Insert(frame);
     ShowPicture("Images/blankImage3.png", false);
     DisplayObject band = platform::NewRect(512, 712, 1024, 76);
-    band.SetFill(platform::Color::Rgb(231, 236, 242));
+    band.SetFill(theme::kBand);
     View().Insert(band);
     View().Insert(WideButton3({.text = "Save This Picture",
                                .listener = [this](const platform::TouchEvent& e) { return OnSave(e); },
@@ -181,4 +185,4 @@ class ResidentPicture final : public Screen {
 platform::SceneRegistrar<ResidentPicture> registrar("residentPicture");
 
 }  // namespace
-}  // namespace core
+}  // namespace residents

@@ -6,15 +6,19 @@
 #include "core/navigation/navigation.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/bands.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
-#include "core/toolkit/lists.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/switches.h"
+#include "core/toolkit/table_lists.h"
+#include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "residents/picker_screen.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace residents {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -23,11 +27,9 @@ using platform::DisplayObject;
 constexpr double kListLeft = 50, kListTop = 205, kListWidth = 924, kListHeight = 460, kRowHeight = 50;
 constexpr double kByColumn = 430, kWhenColumn = 660, kTickColumn = 870;
 constexpr double kBottomBand = 712;
-constexpr Color kInk = Color::Rgb(51, 51, 51);
-constexpr Color kHeading = Color::Rgb(2, 56, 91);
 
 DisplayObject Text(const std::string& text, double left, double y, double size, const char* font = "Arial",
-                   Color color = kInk) {
+                   Color color = theme::kInk) {
   DisplayObject label = platform::NewText({.text = text, .font = font, .size = size, .color = color});
   label.SetAnchor(0, 0.5).SetPosition(left, y);
   return label;
@@ -63,15 +65,15 @@ class ResidentSelect final : public PickerScreen {
                                     " - Please select one to continue:",
                        kListLeft, 158, 16));
     DisplayObject heading = platform::NewRect(512, kListTop - 16, kListWidth, 32);
-    heading.SetFill(Color::Rgb(231, 236, 242));
+    heading.SetFill(theme::kBand);
     View().Insert(heading);
-    View().Insert(Text(s.ResidentNoun.Text(), kListLeft + 20, kListTop - 16, 16, "Arial-Bold", kHeading));
+    View().Insert(Text(s.ResidentNoun.Text(), kListLeft + 20, kListTop - 16, 16, "Arial-Bold", theme::kNavy));
     if (!person) {
-      View().Insert(Text("Update By", kListLeft + kByColumn, kListTop - 16, 16, "Arial-Bold", kHeading));
-      View().Insert(Text("Updated When", kListLeft + kWhenColumn, kListTop - 16, 16, "Arial-Bold", kHeading));
+      View().Insert(Text("Update By", kListLeft + kByColumn, kListTop - 16, 16, "Arial-Bold", theme::kNavy));
+      View().Insert(Text("Updated When", kListLeft + kWhenColumn, kListTop - 16, 16, "Arial-Bold", theme::kNavy));
     }
     DisplayObject band = platform::NewRect(512, kBottomBand, 1024, 76);
-    band.SetFill(Color::Rgb(231, 236, 242));
+    band.SetFill(theme::kBand);
     View().Insert(band);
     View().Insert(WideButton({.text = "Continue...",
                               .listener = [this](const platform::TouchEvent& e) { return OnContinue(e); },
@@ -175,4 +177,4 @@ class ResidentSelect final : public PickerScreen {
 platform::SceneRegistrar<ResidentSelect> registrar("residentSelect");
 
 }  // namespace
-}  // namespace core
+}  // namespace residents

@@ -9,17 +9,21 @@
 #include "core/link/pictures.h"
 #include "core/navigation/navigation.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/cooledit.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/theme.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
 #include "platform/widget_scroll.h"
 #include "residents/picker_screen.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace residents {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -31,9 +35,6 @@ constexpr double kRowHeight = 160, kVisitorRowHeight = 182;
 constexpr double kAreaTop = 170, kAreaHeight = 504;
 constexpr double kBottomBand = 712;
 constexpr double kTapDelayMs = 200;
-constexpr Color kGrey = Color::Rgb(96, 96, 100);
-constexpr Color kHighlight = Color::Rgb(14, 124, 118);
-constexpr Color kHeading = Color::Rgb(2, 56, 91);
 constexpr const char* kSearchField = "txtSearch";
 
 DisplayObject Text(const std::string& text, double x, double y, double size, const char* font, Color color) {
@@ -61,9 +62,9 @@ class ResidentSelectImages2 final : public PickerScreen {
         {.name = "switchOptions.png", .x = 972, .y = 98, .listener = [this](const platform::TouchEvent& e) {
            return SwitchPicker(e);
          }}));
-    View().Insert(Text("Switch", 972, 130, 12, "Poppins-Medium", kHeading));
+    View().Insert(Text("Switch", 972, 130, 12, "Poppins-Medium", theme::kNavy));
     DisplayObject band = platform::NewRect(512, kBottomBand, 1024, 76);
-    band.SetFill(Color::Rgb(216, 220, 226));
+    band.SetFill(theme::kBand);
     View().Insert(band);
     View().Insert(WideButton({.text = "Continue...",
                               .listener = [this](const platform::TouchEvent& e) { return OnContinue(e); },
@@ -91,7 +92,7 @@ class ResidentSelectImages2 final : public PickerScreen {
     title_ = platform::NewText({.text = "Select a " + s.ResidentNoun.Text() + " for " + picker_.MonDescription,
                                 .font = "Arial-Bold",
                                 .size = 22,
-                                .color = kHeading});
+                                .color = theme::kNavy});
     title_.SetAnchor(0, 0.5).SetPosition(40, 98);
     ResizeLabelForMaxWidth(title_, 860);
     View().Insert(title_);
@@ -118,10 +119,10 @@ class ResidentSelectImages2 final : public PickerScreen {
   void ShowHundredNote() {
     auto& s = State();
     View().Insert(Text("This page contains over 100 " + s.ResidentPlural.Text() + "!", 470, kBottomBand - 10, 13,
-                       "Arial-Bold", kHeading));
+                       "Arial-Bold", theme::kNavy));
     View().Insert(
         Text("Please use the Search feature if you can't find the " + s.ResidentNoun.Text() + " you're looking for.",
-             470, kBottomBand + 10, 13, "Arial", kHeading));
+             470, kBottomBand + 10, 13, "Arial", theme::kNavy));
   }
 
   // Pictures: every tile waits for its picture, fetched or not.
@@ -129,12 +130,12 @@ class ResidentSelectImages2 final : public PickerScreen {
   void LoadPictures() {
     ClearTiles();
     progress_ = platform::NewGroup();
-    progress_.Insert(Text("Loading Images...", 512, 380, 20, "Arial-Bold", kHeading));
+    progress_.Insert(Text("Loading Images...", 512, 380, 20, "Arial-Bold", theme::kNavy));
     DisplayObject track = platform::NewRect(512, 415, 400, 14);
-    track.SetFill(Color::Rgb(210, 214, 220));
+    track.SetFill(theme::kBand);
     progress_.Insert(track);
     bar_ = platform::NewRect(312, 415, 0.01, 14);
-    bar_.SetAnchor(0, 0.5).SetFill(kHighlight);
+    bar_.SetAnchor(0, 0.5).SetFill(theme::kTealInk);
     progress_.Insert(bar_);
     View().Insert(progress_);
     paths_.assign(rows_.size(), "");
@@ -181,7 +182,7 @@ class ResidentSelectImages2 final : public PickerScreen {
 
   void BuildSearch() {
     searchBuilt_ = true;
-    View().Insert(Text(State().ResidentNoun.Text() + " Search: ", 110, 148, 16, "Arial-Bold", kHeading));
+    View().Insert(Text(State().ResidentNoun.Text() + " Search: ", 110, 148, 16, "Arial-Bold", theme::kNavy));
     if (CoolEdit_GetHandle(kSearchField)) CoolEdit_Destroy(kSearchField);
     CoolEdit(
         {.startText = "", .x = 195, .y = 148, .width = 300, .id = kSearchField, .group = View(), .type = "restrict"});
@@ -241,7 +242,7 @@ class ResidentSelectImages2 final : public PickerScreen {
     tile.group = platform::NewGroup();
     double middle = top + 66;
     DisplayObject frame = platform::NewRoundedRect(x, middle, kFrameSize, kFrameSize, 12);
-    frame.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(190, 196, 204), 2);
+    frame.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 2);
     tile.group.Insert(frame);
     DisplayObject picture = platform::NewContainer(kPictureSize, kPictureSize);
     picture.SetPosition(x, middle);
@@ -259,11 +260,11 @@ class ResidentSelectImages2 final : public PickerScreen {
     frame.OnTouch([this, index](const platform::TouchEvent& e) { return OnTileTouch(index, e); });
     tile.tick = StandardImage({.name = "checked.png", .x = x + 40, .y = middle - 40});
     tile.group.Insert(tile.tick);
-    tile.name = Text(row.DisplayName, x, top + 138, 14, "Arial-Bold", kGrey);
+    tile.name = Text(row.DisplayName, x, top + 138, 14, "Arial-Bold", theme::kSoftInk);
     ResizeLabelForMaxWidth(tile.name, kTileStep - 8);
     tile.group.Insert(tile.name);
     if (visitor) {
-      tile.site = Text(row.SiteName, x, top + 158, 12, "Arial", kGrey);
+      tile.site = Text(row.SiteName, x, top + 158, 12, "Arial", theme::kSoftInk);
       ResizeLabelForMaxWidth(tile.site, kTileStep - 8);
       tile.group.Insert(tile.site);
     }
@@ -294,8 +295,8 @@ class ResidentSelectImages2 final : public PickerScreen {
     for (auto& t : tiles_) {
       bool on = t.row < ticks_.size() && ticks_[t.row];
       t.tick.SetVisible(on);
-      t.name.SetTextColor(on ? kHighlight : kGrey);
-      t.site.SetTextColor(on ? kHighlight : kGrey);
+      t.name.SetTextColor(on ? theme::kTealInk : theme::kSoftInk);
+      t.site.SetTextColor(on ? theme::kTealInk : theme::kSoftInk);
     }
   }
 
@@ -333,4 +334,4 @@ class ResidentSelectImages2 final : public PickerScreen {
 platform::SceneRegistrar<ResidentSelectImages2> registrar("residentSelectImages2");
 
 }  // namespace
-}  // namespace core
+}  // namespace residents

@@ -6,11 +6,15 @@
 #include "core/navigation/navigation.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/cooledit.h"
-#include "core/toolkit/lists.h"
+#include "core/toolkit/table_lists.h"
+#include "core/toolkit/theme.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace residents {
+using namespace core;
 
 using platform::Color;
 using platform::DisplayObject;
@@ -97,12 +101,12 @@ void ResidentSwitcher::LoadPictures() {
   }
   progress_.Remove();
   progress_ = platform::NewGroup();
-  progress_.Insert(Text("Loading Images...", kPanelLeft + 110, 400, 18, "Arial-Bold", kInk));
+  progress_.Insert(Text("Loading Images...", kPanelLeft + 110, 400, 18, "Arial-Bold", theme::kNavy));
   DisplayObject track = platform::NewRect(kPanelLeft + kPanelWidth / 2, 430, 300, 12);
-  track.SetFill(Color::Rgb(220, 224, 230));
+  track.SetFill(theme::kBand);
   progress_.Insert(track);
   bar_ = platform::NewRect(kPanelLeft + 42, 430, 0.01, 12);
-  bar_.SetAnchor(0, 0.5).SetFill(kTeal);
+  bar_.SetAnchor(0, 0.5).SetFill(theme::kKitTeal);
   progress_.Insert(bar_);
   View().Insert(progress_);
   waiting_ = active;
@@ -155,12 +159,12 @@ void ResidentSwitcher::FillList(double top, double height, std::vector<SwitcherL
                           .onRowTouch = [this](const platform::RowTouchEvent& e) { OnRowTouch(e); },
                           .onScroll = [this](const platform::ScrollEvent& e) { OnListScroll(e); }});
   View().Insert(list_.View());
-  const Color line = Color::Rgb(212, 212, 212);
+  const Color line = theme::kListLine;
   for (const auto& l : lines_) {
     bool heading = !l.row;
     list_.InsertRow({.height = l.height,
                      .isCategory = heading,
-                     .rowColor = heading ? Color::Rgb(57, 100, 152) : platform::colors::kWhite,
+                     .rowColor = heading ? theme::kListHeading : platform::colors::kWhite,
                      .lineColor = line});
   }
   State().HaltNav = platform::Value();
@@ -242,4 +246,4 @@ void ResidentSwitcher::Close() {
   State().OverlayShow = false;
 }
 
-}  // namespace core
+}  // namespace residents

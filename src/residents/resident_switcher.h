@@ -18,7 +18,7 @@
 #include "platform/widget_scroll.h"
 #include "residents/monitoring_picker.h"
 
-namespace core {
+namespace residents {
 
 // One line of a switcher's list: a resident (a position in the reply), or
 // a heading when `row` is empty.
@@ -28,13 +28,11 @@ struct SwitcherLine {
   double height = 40;
 };
 
-class ResidentSwitcher : public Screen {
+class ResidentSwitcher : public core::Screen {
  protected:
   // The panel stands along the right-hand edge, below the header.
   static constexpr double kPanelLeft = 640, kPanelTop = 62, kPanelWidth = 384, kPanelHeight = 706;
   static constexpr const char* kSearchField = "txtSearch";
-  static constexpr platform::Color kTeal = platform::Color::Rgb(0x19, 0xBA, 0xB2);
-  static constexpr platform::Color kInk = platform::Color::Rgb(2, 56, 91);
 
   // A text whose left edge is at `left` and whose middle is at `y`.
   static platform::DisplayObject Text(const std::string& text, double left, double y, double size, const char* font,
@@ -73,7 +71,7 @@ class ResidentSwitcher : public Screen {
   platform::TableView list_;
 
  private:
-  void Create(const Params& params) final;
+  void Create(const platform::Params& params) final;
   void Show(platform::Phase phase) final;
   void Destroy() final;
 
@@ -91,4 +89,4 @@ class ResidentSwitcher : public Screen {
   platform::DisplayObject progress_, bar_;
 };
 
-}  // namespace core
+}  // namespace residents

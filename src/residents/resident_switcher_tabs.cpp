@@ -5,23 +5,28 @@
 // touched. Closing is by the side tab.
 #include "core/navigation/section_maps.h"
 #include "core/toolkit/cooledit.h"
+#include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "platform/transition.h"
 #include "residents/resident_switcher.h"
 
-namespace core {
+namespace theme = core::theme;
+
+namespace residents {
+using namespace core;
 namespace {
 
 using platform::Color;
 using platform::DisplayObject;
 
 constexpr double kListTop = 168, kListHeight = 540;
+// The pale teal line between the visiting residents and the rest.
 constexpr Color kLightTeal = Color::Rgb(0xA8, 0xE1, 0xDE);
 
 class TabbedSwitcher final : public ResidentSwitcher {
   void BuildPanel() override {
     DisplayObject shade = platform::NewRect(kPanelLeft + kPanelWidth / 2 - 4, 415, kPanelWidth + 8, kPanelHeight);
-    shade.SetFill(Color::Rgb(0, 0, 0).WithAlpha(0.18));
+    shade.SetFill(theme::kScrim.WithAlpha(0.18));
     View().Insert(shade);
     DisplayObject panel = platform::NewRect(kPanelLeft + kPanelWidth / 2, 415, kPanelWidth, kPanelHeight);
     panel.SetFill(platform::colors::kWhite);
@@ -51,7 +56,7 @@ class TabbedSwitcher final : public ResidentSwitcher {
       DisplayObject label = platform::NewText({.text = text,
                                                .font = shown ? "Arial-Bold" : "Arial",
                                                .size = 18,
-                                               .color = shown ? kInk : Color::Rgb(110, 110, 115)});
+                                               .color = shown ? theme::kNavy : theme::kSoftInk});
       label.SetPosition(x, 138);
       label.OnTap([this](const platform::TouchEvent&) {
         // Either title turns the tabs over, the one shown too.
@@ -63,7 +68,7 @@ class TabbedSwitcher final : public ResidentSwitcher {
       tabs_.Insert(label);
       if (shown) {
         DisplayObject line = platform::NewRect(x, 152, label.Width() + 6, 3);
-        line.SetFill(kTeal);
+        line.SetFill(theme::kKitTeal);
         tabs_.Insert(line);
       }
     };
@@ -92,11 +97,11 @@ class TabbedSwitcher final : public ResidentSwitcher {
     const MonResidentRow& r = rows_[*line.row];
     DisplayObject group = row.group;
     if (historic_) {
-      group.Insert(Text(r.DisplayName, 24, row.height / 2, 17, "Arial", kInk));
+      group.Insert(Text(r.DisplayName, 24, row.height / 2, 17, "Arial", theme::kNavy));
       return;
     }
     DisplayObject ring = platform::NewCircle(50, 45, 32);
-    ring.SetFill(kTeal);
+    ring.SetFill(theme::kKitTeal);
     group.Insert(ring);
     if (std::string path = PicturePath(r); !path.empty()) {
       DisplayObject disc = platform::NewContainer(60, 60);
@@ -110,10 +115,9 @@ class TabbedSwitcher final : public ResidentSwitcher {
     }
     bool visitor = r.Status == 2;
     double top = visitor ? 24 : 34;
-    group.Insert(Text(r.NameAlone, 96, top, 17, "Arial-Bold", kInk));
-    group.Insert(Text(r.RoomAlone, 96, top + 22, 15, "Arial", Color::Rgb(90, 90, 96)));
-    if (visitor)
-      group.Insert(Text("Visitor: " + r.SiteName, 96, top + 44, 14, "Arial-Bold", Color::Rgb(0x2A, 0x9D, 0x96)));
+    group.Insert(Text(r.NameAlone, 96, top, 17, "Arial-Bold", theme::kNavy));
+    group.Insert(Text(r.RoomAlone, 96, top + 22, 15, "Arial", theme::kSoftInk));
+    if (visitor) group.Insert(Text("Visitor: " + r.SiteName, 96, top + 44, 14, "Arial-Bold", theme::kTealInk));
     DisplayObject divider = platform::NewRect(kPanelWidth / 2, row.height - 0.5, kPanelWidth - 24, 1);
     divider.SetFill(kLightTeal);
     group.Insert(divider);
@@ -129,7 +133,7 @@ class TabbedSwitcher final : public ResidentSwitcher {
     auto& s = State();
     note_ = platform::NewGroup();
     DisplayObject box = platform::NewRoundedRect(kPanelLeft + kPanelWidth / 2, 700, kPanelWidth - 30, 60, 8);
-    box.SetFill(kInk);
+    box.SetFill(theme::kNavy);
     note_.Insert(box);
     note_.Insert(Text("These results contains more than 100 " + s.ResidentPlural.Text(), kPanelLeft + 28, 688, 13,
                       "Arial-Bold", platform::colors::kWhite));
@@ -155,4 +159,4 @@ class TabbedSwitcher final : public ResidentSwitcher {
 platform::SceneRegistrar<TabbedSwitcher> registrar("residentSelectOverlay");
 
 }  // namespace
-}  // namespace core
+}  // namespace residents

@@ -6,10 +6,10 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/groups.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/switches.h"
 #include "platform/scene.h"
 #include "platform/transition.h"
@@ -17,7 +17,8 @@
 #include "scores/news2_score.h"
 #include "scores/score_screen_frame.h"
 
-namespace core {
+namespace scores {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -234,4 +235,4 @@ class News2 final : public Screen {
 platform::SceneRegistrar<News2> registrar("news2");
 
 }  // namespace
-}  // namespace core
+}  // namespace scores

@@ -14,7 +14,8 @@
 #include "scores/purpose_t_screening.h"
 #include "scores/score_screen_frame.h"
 
-namespace core {
+namespace scores {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -213,4 +214,4 @@ class PurposeT final : public ScoreScreenFrame {
 platform::SceneRegistrar<PurposeT> registrar("purposeT");
 
 }  // namespace
-}  // namespace core
+}  // namespace scores

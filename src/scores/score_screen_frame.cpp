@@ -4,13 +4,14 @@
 
 #include "core/navigation/navigation.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/labels.h"
-#include "core/toolkit/lists.h"
+#include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/table_lists.h"
 #include "platform/stage.h"
 
-namespace core {
+namespace scores {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -229,4 +230,4 @@ void ScoreScreenFrame::AddInformationPanel(const BMIData& bmi, const std::vector
   for (size_t i = 0; i < weights.size(); ++i) list.InsertRow({.height = kWeightRow});
 }
 
-}  // namespace core
+}  // namespace scores

@@ -16,7 +16,7 @@
 #include "scores/bmi_data.h"
 #include "scores/pick_list.h"
 
-namespace core {
+namespace scores {
 
 // An alert that refuses a save.
 struct Refusal {
@@ -31,8 +31,8 @@ struct ScoreTitleLook {
   platform::Color band, ink;
   double size = 20;
 };
-inline constexpr ScoreTitleLook kLightScoreTitle{theme::kBand, platform::colors::kBlack, 20};
-inline constexpr ScoreTitleLook kAccentScoreTitle{theme::kAccent, platform::colors::kWhite, 22};
+inline constexpr ScoreTitleLook kLightScoreTitle{core::theme::kBand, platform::colors::kBlack, 20};
+inline constexpr ScoreTitleLook kAccentScoreTitle{core::theme::kAccent, platform::colors::kWhite, 22};
 // The bar along the foot, and the height at which its controls stand.
 inline constexpr double kScoreBarTop = 700, kScoreBarCentre = 734;
 
@@ -54,9 +54,9 @@ struct ScoreScreenTexts {
   ScoreTitleLook title = kLightScoreTitle;
 };
 
-class ScoreScreenFrame : public Screen {
+class ScoreScreenFrame : public core::Screen {
  public:
-  void Create(const Params& params) final;
+  void Create(const platform::Params& params) final;
   void Show(platform::Phase phase) final;
   void Destroy() override;
 
@@ -107,4 +107,4 @@ class ScoreScreenFrame : public Screen {
 // Centred on (x, y): a framed white box holding a bold number.
 platform::DisplayObject TotalBox(const std::string& total, double x, double y, double w, double h);
 
-}  // namespace core
+}  // namespace scores

@@ -12,7 +12,8 @@
 #include "scores/score_screen_frame.h"
 #include "scores/waterlow_score.h"
 
-namespace core {
+namespace scores {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -194,4 +195,4 @@ class WaterlowRecording final : public ScoreScreenFrame {
 platform::SceneRegistrar<WaterlowRecording> registrar("waterlowRecording");
 
 }  // namespace
-}  // namespace core
+}  // namespace scores

@@ -13,12 +13,15 @@
 #include "core/toolkit/cooledit.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/theme.h"
 #include "platform/http.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
 #include "signin/keypad.h"
 #include "signin/pad_parts.h"
 #include "signin/staff_record.h"
+
+namespace theme = core::theme;
 
 namespace signin {
 namespace {
@@ -48,7 +51,7 @@ class AdminLogin : public core::Screen {
     View().Insert(keypad_->View());
 
     View().Insert(Card(730, 410, 420, 440));
-    View().Insert(Heading("Enter your Administration Password: ", 730, 280, 18, kNavy, 380, "Poppins-Medium"));
+    View().Insert(Heading("Enter your Administration Password: ", 730, 280, 18, theme::kNavy, 380, "Poppins-Medium"));
     core::CoolEdit({.x = 540,
                     .y = 335,
                     .width = 380,
@@ -62,7 +65,7 @@ class AdminLogin : public core::Screen {
     View().Insert(
         Heading("You are trying to access the Administration System, which is a restricted area.\nTo "
                 "access this area you will need a valid pin number and password.",
-                512, 705, 16, kSlate, 900, "Poppins-Regular"));
+                512, 705, 16, theme::kSoftInk, 900, "Poppins-Regular"));
 
     // Digits typed on a keyboard count too; the keys travel on to others.
     platform::AddKeyListener(guard(), [this](const std::string& key, bool down) {

@@ -12,10 +12,13 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/cooledit.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/theme.h"
 #include "platform/app.h"
 #include "signin/agency_sign_in.h"
 #include "signin/pad_parts.h"
 #include "signin/staff_record.h"
+
+namespace theme = core::theme;
 
 namespace signin {
 namespace {
@@ -45,24 +48,24 @@ class AgencyRegister final : public core::Screen {
     platform::ConsoleLine("Agency registration for record " + recordId_);
     View().Insert(core::CreateStandardHeader({.buttonSet = 0, .heading = "Agency Registration"}));
     DisplayObject band = platform::NewRect(512, 92, 1024, 56);
-    band.SetFill(Color::Rgb(28, 188, 178));
+    band.SetFill(theme::kTealInk);
     View().Insert(band);
     View().Insert(Heading("Please register your details below:", 512, 92, 22, platform::colors::kWhite));
     View().Insert(Card(512, 400, 560, 460));
     DisplayObject caption = platform::NewRoundedRect(512, 208, 200, 40, 10);
-    caption.SetFill(Color::Rgb(232, 244, 250)).SetStroke(Color::Rgb(3, 101, 162), 1);
+    caption.SetFill(theme::kInfoPanel).SetStroke(theme::kAccent, 1);
     View().Insert(caption);
-    View().Insert(Heading("Your Details", 512, 208, 18, kBlue));
+    View().Insert(Heading("Your Details", 512, 208, 18, theme::kAccent));
     for (size_t i = 0; i < std::size(kFields); ++i) {
       double y = 280 + 85 * static_cast<double>(i);
       DisplayObject label =
-          platform::NewText({.text = kFields[i].label, .font = "Poppins-Medium", .size = 18, .color = kNavy});
+          platform::NewText({.text = kFields[i].label, .font = "Poppins-Medium", .size = 18, .color = theme::kNavy});
       label.SetAnchor(1, 0.5).SetPosition(372, y);
       View().Insert(label);
       core::CoolEdit({.x = 392, .y = y, .width = 280, .fontSize = 17, .id = kFields[i].id, .group = View()});
     }
     DisplayObject foot = platform::NewRect(512, 728, 1024, 80);
-    foot.SetFill(Color::Rgb(241, 245, 249)).SetStroke(Color::Rgb(214, 222, 232), 1);
+    foot.SetFill(theme::kMist).SetStroke(theme::kLine, 1);
     View().Insert(foot);
     View().Insert(TextButton("Continue", 512, 728, 220, [this] { Continue(); }));
     Ready();

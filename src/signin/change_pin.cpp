@@ -10,10 +10,13 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/theme.h"
 #include "signin/keypad.h"
 #include "signin/pad_parts.h"
 #include "signin/pin_rules.h"
 #include "signin/staff_record.h"
+
+namespace theme = core::theme;
 
 namespace signin {
 namespace {
@@ -63,7 +66,7 @@ class ChangePin : public core::Screen {
   void ShowPin() {
     shownPin_.Remove();
     if (!shown_) return;
-    shownPin_ = Heading("Your New Pin: " + keypad_->Pin(), 512, 590, 20, kBlue);
+    shownPin_ = Heading("Your New Pin: " + keypad_->Pin(), 512, 590, 20, theme::kAccent);
     View().Insert(shownPin_);
   }
 

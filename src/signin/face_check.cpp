@@ -9,13 +9,16 @@
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/theme.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "signin/face_terminal.h"
 #include "signin/pad_parts.h"
+
+namespace theme = core::theme;
 
 namespace signin {
 
@@ -63,7 +66,7 @@ void FaceTerminal::FaceStep() {
   face.SetPosition(kFaceX, kFaceY);
   face.OnTouch(core::OnRelease([this] { OpenCamera(); }));
   faceArea_.Insert(face);
-  faceArea_.Insert(Heading("Touch Face to Load Camera", kFaceX, kCaptionY, 20, kBlue));
+  faceArea_.Insert(Heading("Touch Face to Load Camera", kFaceX, kCaptionY, 20, theme::kAccent));
   faceArea_.Insert(TextButton("Reset", kFaceX, kResetY, 200, [this] { ResetForm(); }));
 }
 
@@ -103,7 +106,7 @@ bool FaceTerminal::ShowPhoto() {
     photo_.Insert(platform::NewImage("Images/faceScanEmpty.png", width + 24, height + 24));
   } else {
     DisplayObject frame = platform::NewRect(0, 0, width + 16, height + 16);
-    frame.SetFill(platform::colors::kWhite).SetStroke(platform::Color::Rgb(148, 163, 184), 2);
+    frame.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 2);
     photo_.Insert(frame);
     photo_.Insert(picture);
   }
@@ -120,7 +123,7 @@ void FaceTerminal::StartCheck() {
   checking_ = true;
   s.HaltNav = 1;
   wait_.Remove();
-  wait_ = Heading("Please Wait...", kFaceX, kCaptionY + 24, 22, kBlue);
+  wait_ = Heading("Please Wait...", kFaceX, kCaptionY + 24, 22, theme::kAccent);
   faceArea_.Insert(wait_);
   pictureId_ = "0";
   uploadEnded_ = false;

@@ -8,10 +8,13 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/theme.h"
 #include "platform/loop.h"
 #include "signin/face_terminal.h"
 #include "signin/pad_parts.h"
 #include "signin/sign_in_to_work.h"
+
+namespace theme = core::theme;
 
 namespace signin {
 
@@ -101,8 +104,8 @@ void FaceTerminal::ShowPanel(Panel panel) {
   DisplayObject picture = platform::NewImage(std::string("Images/") + look.picture);
   picture.SetPosition(512, 255);
   panel_.Insert(picture);
-  panel_.Insert(Heading(look.title, 512, 350, 26, kNavy, 560));
-  panel_.Insert(Heading(look.text, 512, 430, 18, kSlate, 540, "Poppins-Regular"));
+  panel_.Insert(Heading(look.title, 512, 350, 26, theme::kNavy, 560));
+  panel_.Insert(Heading(look.text, 512, 430, 18, theme::kSoftInk, 540, "Poppins-Regular"));
   panel_.Insert(TextButton("Confirm", 512, 540, 220, [this] {
     ClearSignedInStaff();
     ResetForm();

@@ -10,9 +10,12 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/theme.h"
 #include "platform/files.h"
 #include "platform/scene.h"
 #include "signin/pad_parts.h"
+
+namespace theme = core::theme;
 
 namespace signin {
 
@@ -125,7 +128,7 @@ void FaceTerminal::CheckReleaseNotes() {
 
 void FaceTerminal::SetHeading(const std::string& text) {
   heading_.RemoveChildren();
-  heading_.Insert(Heading(text, 512, kHeadingY, 28, kNavy, 980));
+  heading_.Insert(Heading(text, 512, kHeadingY, 28, theme::kNavy, 980));
 }
 
 void FaceTerminal::PinComplete(const std::string& pin) {

@@ -6,11 +6,14 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/state/session.h"
+#include "core/toolkit/theme.h"
 #include "platform/device.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
 #include "signin/pad_parts.h"
+
+namespace theme = core::theme;
 
 namespace signin {
 namespace {
@@ -23,6 +26,7 @@ class FrontCamera final : public core::Screen {
     imageName_ = platform::Field(params, "imageName").Text();
     remaining_ = static_cast<int>(std::max(0.0, platform::Field(params, "CountDown").NumberOr(0)));
     DisplayObject surface = platform::NewRect(512, 384, platform::kCanvasWidth, platform::kCanvasHeight);
+    // The camera's surface is near black, as a viewfinder is.
     surface.SetFill(platform::Color::Rgb(8, 12, 20));
     surface.OnTouch([](const platform::TouchEvent&) { return true; });
     View().Insert(surface);
@@ -52,7 +56,7 @@ class FrontCamera final : public core::Screen {
       TakePhoto();
       return;
     }
-    number_ = Heading(std::to_string(remaining_), 790, 48, 56, platform::Color::Rgb(28, 188, 178), 0, "Poppins-Bold");
+    number_ = Heading(std::to_string(remaining_), 790, 48, 56, theme::kTeal, 0, "Poppins-Bold");
     View().Insert(number_);
     --remaining_;
     NextTick();

@@ -1,6 +1,9 @@
 #include "signin/keypad.h"
 
 #include "core/state/session.h"
+#include "core/toolkit/theme.h"
+
+namespace theme = core::theme;
 
 namespace signin {
 namespace {
@@ -10,8 +13,6 @@ using platform::DisplayObject;
 
 constexpr double kKeyWidth = 92, kKeyHeight = 72, kColumnGap = 20, kRowGap = 16;
 constexpr double kCirclesY = 18, kKeysTop = 62, kCircleGap = 44;
-constexpr Color kKeyText = Color::Rgb(2, 54, 89);
-constexpr Color kAccentText = Color::Rgb(3, 101, 162);
 
 double ColumnLeft(int column) { return -Keypad::kWidth / 2 + column * (kKeyWidth + kColumnGap); }
 double RowTop(int row) { return kKeysTop + row * (kKeyHeight + kRowGap); }
@@ -50,18 +51,18 @@ void Keypad::Build() {
   view_.Insert(circles_);
   for (int n = 1; n <= 9; ++n) {
     char digit = static_cast<char>('0' + n);
-    view_.Insert(Key(std::string(1, digit), "key", (n - 1) % 3, (n - 1) / 3, 30, kKeyText, [this, digit] {
+    view_.Insert(Key(std::string(1, digit), "key", (n - 1) % 3, (n - 1) / 3, 30, theme::kNavy, [this, digit] {
                    if (Accepts()) Press(digit);
                  }).View());
   }
-  view_.Insert(Key("0", "key", 1, 3, 30, kKeyText, [this] {
+  view_.Insert(Key("0", "key", 1, 3, 30, theme::kNavy, [this] {
                  if (Accepts()) Press('0');
                }).View());
-  view_.Insert(Key("", "keyDelete", 2, 3, 30, kKeyText, [this] {
+  view_.Insert(Key("", "keyDelete", 2, 3, 30, theme::kNavy, [this] {
                  if (Accepts()) Delete();
                }).View());
   if (!options_.leftKey.empty()) {
-    leftKey_ = Key(options_.leftKey, "keyAccent", 0, 3, 17, kAccentText, [this] {
+    leftKey_ = Key(options_.leftKey, "keyAccent", 0, 3, 17, theme::kAccent, [this] {
       if (Accepts() && options_.onLeftKey) options_.onLeftKey();
     });
     view_.Insert(leftKey_.View());

@@ -15,6 +15,7 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/theme.h"
 #include "platform/device.h"
 #include "platform/loop.h"
 #include "platform/stage.h"
@@ -23,6 +24,8 @@
 #include "signin/pad_parts.h"
 #include "signin/sign_in_to_work.h"
 #include "signin/staff_record.h"
+
+namespace theme = core::theme;
 
 namespace signin {
 namespace {
@@ -152,8 +155,8 @@ class LoginPad : public core::Screen {
 
   void DrawKeypad(double x) {
     controls_.Insert(Card(x, kCardY, kPadCardWidth, kCardHeight));
-    controls_.Insert(
-        Heading("Enter Your Pin " + core::State().CompanyName.Text(), x, kCaptionY, 24, kNavy, kPadCardWidth - 30));
+    controls_.Insert(Heading("Enter Your Pin " + core::State().CompanyName.Text(), x, kCaptionY, 24, theme::kNavy,
+                             kPadCardWidth - 30));
     std::string left = offline_ ? "Override" : agency_ ? "Agency" : "";
     keypad_ =
         std::make_unique<Keypad>(KeypadOptions{.digits = digits_,

@@ -3,14 +3,17 @@
 #include "core/link/server_link.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/theme.h"
 #include "platform/device.h"
 #include "platform/http.h"
 #include "platform/transition.h"
 #include "platform/widget_scroll.h"
 #include "signin/pad_parts.h"
 #include "signin/staff_record.h"
+
+namespace theme = core::theme;
 
 namespace signin {
 namespace {
@@ -43,7 +46,7 @@ platform::ScrollView TextArea(const std::string& text, double left, double top, 
                              .horizontalScrollDisabled = true,
                              .backgroundColor = background});
   platform::TextOptions wording{
-      .text = text, .width = wrap, .font = "Poppins-Regular", .size = 18, .color = Color::Rgb(30, 41, 59)};
+      .text = text, .width = wrap, .font = "Poppins-Regular", .size = 18, .color = theme::kInk};
   wording.height = WrappedHeight(wording);
   DisplayObject words = platform::NewText(wording);
   words.SetAnchor(0, 0).SetPosition(5, 5);
@@ -141,20 +144,21 @@ void MessageReader::DrawCurrent(const SignInMessageRecord& m) {
   DisplayObject icon = platform::NewImage(TypeIcon(options_, m.messageType));
   icon.SetPosition(kLeft + 70, kTop + 130);
   window_.Insert(icon);
-  window_.Insert(Line("From: " + m.messageFrom, kLeft + 130, kTop + 102, 18, "Poppins-Medium", kNavy));
-  window_.Insert(Line("Date Sent: " + m.DateSent, kLeft + 130, kTop + 132, 18, "Poppins-Regular", kSlate));
-  window_.Insert(Line("Type: " + m.messageType, kLeft + 130, kTop + 162, 18, "Poppins-Regular", kSlate));
-  window_.Insert(TextArea(m.messageText, kLeft + 35, kTop + 200, 830, 260, 820, Color::Rgb(248, 250, 252)).View());
+  window_.Insert(Line("From: " + m.messageFrom, kLeft + 130, kTop + 102, 18, "Poppins-Medium", theme::kNavy));
+  window_.Insert(Line("Date Sent: " + m.DateSent, kLeft + 130, kTop + 132, 18, "Poppins-Regular", theme::kSoftInk));
+  window_.Insert(Line("Type: " + m.messageType, kLeft + 130, kTop + 162, 18, "Poppins-Regular", theme::kSoftInk));
+  window_.Insert(TextArea(m.messageText, kLeft + 35, kTop + 200, 830, 260, 820, theme::kPage).View());
 
   if (!m.url.empty() && options_.attachment == AttachmentOffer::Notice) {
-    window_.Insert(Heading("This message includes an attachment", cx, kTop + 500, 17, kSlate, 0, "Poppins-Medium"));
+    window_.Insert(
+        Heading("This message includes an attachment", cx, kTop + 500, 17, theme::kSoftInk, 0, "Poppins-Medium"));
   } else if (!m.url.empty()) {
     DisplayObject bar = platform::NewRoundedRect(cx, kTop + 500, 830, 48, 12);
-    bar.SetFill(Color::Rgb(232, 244, 250)).SetStroke(kBlue, 1);
+    bar.SetFill(theme::kInfoPanel).SetStroke(theme::kAccent, 1);
     bar.OnTouch(core::OnRelease([this] { OpenAttachment(); }));
     window_.Insert(bar);
     DisplayObject words = Heading("This message includes an attachment.  Please touch here to view.", cx, kTop + 500,
-                                  17, kBlue, 0, "Poppins-Medium");
+                                  17, theme::kAccent, 0, "Poppins-Medium");
     window_.Insert(words);
     if (!options_.pictures.attachment.empty()) {
       DisplayObject clip = platform::NewImage(options_.pictures.attachment, 32, 32);
@@ -179,10 +183,10 @@ void MessageReader::DrawOlder(const SignInMessageRecord& m) {
   DisplayObject icon = platform::NewImage(TypeIcon(options_, m.messageType), 96, 72);
   icon.SetPosition(kLeft + 220, kTop + 150);
   window_.Insert(icon);
-  window_.Insert(Line("Message From:  " + m.messageFrom, kLeft + 290, kTop + 135, 18, "Poppins-Medium", kNavy));
-  window_.Insert(Line("Message Sent:  " + m.DateSent, kLeft + 290, kTop + 168, 18, "Poppins-Regular", kSlate));
+  window_.Insert(Line("Message From:  " + m.messageFrom, kLeft + 290, kTop + 135, 18, "Poppins-Medium", theme::kNavy));
+  window_.Insert(Line("Message Sent:  " + m.DateSent, kLeft + 290, kTop + 168, 18, "Poppins-Regular", theme::kSoftInk));
   DisplayObject box = platform::NewRect(cx, kTop + 320, 600, 230);
-  box.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(203, 213, 225), 1);
+  box.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
   window_.Insert(box);
   window_.Insert(TextArea(m.messageText, cx - 295, kTop + 210, 590, 220, 570, platform::colors::kWhite).View());
   DisplayObject bar = platform::NewImage(options_.pictures.scrollBar, 8, 220);
@@ -195,7 +199,7 @@ void MessageReader::DrawOlder(const SignInMessageRecord& m) {
     window_.Insert(
         Heading("This message includes an attachment.  You can view the attachment now by touching on this "
                 "button.",
-                kLeft + 385, kTop + 490, 15, kSlate, 360, "Poppins-Regular"));
+                kLeft + 385, kTop + 490, 15, theme::kSoftInk, 360, "Poppins-Regular"));
     window_.Insert(TextButton("View Attachment", kLeft + 700, kTop + 490, 210, [this] { OpenAttachment(); }));
   }
   window_.Insert(TextButton("Next >>", cx, kTop + kHeight - 62, 220, [this] { Next(); }));

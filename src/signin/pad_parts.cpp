@@ -7,8 +7,11 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/theme.h"
 #include "platform/files.h"
 #include "platform/scene.h"
+
+namespace theme = core::theme;
 
 namespace signin {
 namespace {
@@ -18,6 +21,8 @@ using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
 
+// The darker blue lip under a text button's face.
+constexpr Color kButtonLip = Color::Rgb(2, 82, 132);
 constexpr const char* kDemonstrationSite = "SITQRVMPLK47";
 constexpr const char* kAdminDemonstrationSite = "SITGLNRBQZ38";
 
@@ -64,10 +69,10 @@ double WrappedHeight(const platform::TextOptions& options) {
 DisplayObject Card(double x, double y, double width, double height) {
   DisplayObject card = platform::NewGroup();
   DisplayObject shadow = platform::NewRoundedRect(x, y + 4, width + 2, height + 2, 22);
-  shadow.SetFill(Color::Rgb(15, 23, 42).WithAlpha(0.08f));
+  shadow.SetFill(theme::kScrim.WithAlpha(0.08f));
   card.Insert(shadow);
   DisplayObject face = platform::NewRoundedRect(x, y, width, height, 20);
-  face.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(214, 222, 232), 1);
+  face.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
   card.Insert(face);
   return card;
 }
@@ -111,10 +116,10 @@ DisplayObject Cog(double x, double y, std::function<void()> onTouch) {
 DisplayObject TextButton(const std::string& caption, double x, double y, double width, std::function<void()> onTouch) {
   DisplayObject button = platform::NewGroup();
   DisplayObject lip = platform::NewRoundedRect(x, y + 2, width, 52, 12);
-  lip.SetFill(Color::Rgb(2, 82, 132));
+  lip.SetFill(kButtonLip);
   button.Insert(lip);
   DisplayObject face = platform::NewRoundedRect(x, y, width, 52, 12);
-  face.SetFill(kBlue);
+  face.SetFill(theme::kAccent);
   face.OnTouch(OnEnded(std::move(onTouch)));
   button.Insert(face);
   button.Insert(Heading(caption, x, y, 18, platform::colors::kWhite, 0, "Poppins-SemiBold"));

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "core/toolkit/theme.h"
 #include "platform/display.h"
 #include "platform/lifetime.h"
 #include "platform/value.h"
@@ -13,10 +14,6 @@
 namespace signin {
 
 // The screens' colours.
-inline constexpr platform::Color kNavy = platform::Color::Rgb(2, 54, 89);
-inline constexpr platform::Color kBlue = platform::Color::Rgb(3, 101, 162);
-inline constexpr platform::Color kTeal = platform::Color::Rgb(28, 188, 178);
-inline constexpr platform::Color kSlate = platform::Color::Rgb(71, 85, 105);
 
 // The height a wrapped text needs, with room for one more line break than
 // it measures; 0 (its own height) for a text on one line.
@@ -24,8 +21,9 @@ double WrappedHeight(const platform::TextOptions& options);
 // A white card with a soft shadow, centred on (x, y).
 platform::DisplayObject Card(double x, double y, double width, double height);
 // A text in Poppins, centred on (x, y); `width` 0 keeps it on one line.
-platform::DisplayObject Heading(const std::string& text, double x, double y, double size, platform::Color color = kNavy,
-                                double width = 0, const std::string& font = "Poppins-SemiBold");
+platform::DisplayObject Heading(const std::string& text, double x, double y, double size,
+                                platform::Color color = core::theme::kNavy, double width = 0,
+                                const std::string& font = "Poppins-SemiBold");
 // The brand logo, centred on (x, y), acting on a finished touch.
 platform::DisplayObject Logo(double x, double y, std::function<void()> onTouch);
 // The QR staff fob button, centred on (x, y).

@@ -103,15 +103,14 @@ TEST_F(Intensive, ADemandedScanSendsTheCarerToThePickerOfTheHomesKind) {
 // back (the back key's or the header's) leaves it for the screen it was
 // opened from.
 TEST_F(Intensive, TheScreenWithoutAFormSendsNothingAndCanBeLeft) {
+  core::State().StaffName = "Amy Holt";
   drive_->Open("test.opener");
   sent_.clear();
   drive_->Open("recordingScreenNew", Margaret());
   ASSERT_EQ(drive_->Scene(), "recordingScreenNew");
   EXPECT_TRUE(sent_.empty());
-  EXPECT_TRUE(drive_->Texts().empty());
   EXPECT_FALSE(core::State().HaltNav.Truthy());
-  EXPECT_TRUE(core::GoBack());
-  drive_->Settle();
+  ASSERT_TRUE(drive_->Tap("backIcon.png")) << "the header's arrow leads away on a tablet without a back key";
   EXPECT_EQ(drive_->Scene(), "test.opener");
 }
 

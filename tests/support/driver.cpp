@@ -13,6 +13,7 @@
 #include "core/offline/offline.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/modal_list.h"
 #include "demo/home.h"
 #include "platform/app.h"
 #include "platform/device.h"
@@ -27,7 +28,6 @@
 #include "platform/transition.h"
 #include "platform/widget_text.h"
 #include "tests/support/tour.h"
-#include "utility/modal_list.h"
 
 namespace driver {
 namespace {

@@ -3,10 +3,13 @@
 #include <map>
 
 #include "core/state/session.h"
+#include "core/toolkit/theme.h"
 #include "platform/display.h"
 #include "platform/http.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -233,7 +236,7 @@ platform::DisplayObject NewConnectingCover(const std::string& name, double pictu
   platform::DisplayObject cover = platform::NewGroup();
   platform::DisplayObject block = platform::NewRect(platform::kCanvasWidth / 2, platform::kCanvasHeight / 2,
                                                     platform::kCanvasWidth, platform::kCanvasHeight);
-  block.SetFill(platform::Color::Clear()).SetStroke(platform::Color::Rgb(166, 166, 166), 1);
+  block.SetFill(platform::Color::Clear()).SetStroke(theme::kBoxLine, 1);
   block.OnTouch([](const platform::TouchEvent&) { return true; });
   block.OnTap([](const platform::TouchEvent&) { return true; });
   cover.Insert(block);

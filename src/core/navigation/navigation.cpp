@@ -5,8 +5,11 @@
 
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -51,7 +54,7 @@ platform::Color ScreenBackground(const std::string& name) {
                                              "kitchenMenu2",
                                              "staffMessages",
                                              "siteSelector"};
-  return grey.count(name) ? platform::Color::Rgb(231, 231, 232) : platform::Color::Rgb(248, 250, 252);
+  return grey.count(name) ? theme::kPageGrey : theme::kPage;
 }
 
 void LoadScreen(const std::string& name, const LoadOptions& options) {

@@ -189,4 +189,8 @@ platform::DisplayObject CarePlanResidentSelect(std::function<bool(const platform
   return SideTab({"rightTab.png", 1004, 180, 270}, "Available " + State().ResidentPlural.Text(), std::move(listener));
 }
 
+platform::DisplayObject CarePlanSectionsTab(double x, std::function<bool(const platform::TouchEvent&)> listener) {
+  return SideTab({"leftTab.png", x, 180, 90}, State().CareNoun.Text() + " Plan Sections", std::move(listener));
+}
+
 }  // namespace core

@@ -53,5 +53,8 @@ void LoadAdminScreen(int menu);
 // captioned with its plural resident noun. The listener hears every phase.
 platform::DisplayObject CarePlanSectionSelect(std::function<bool(const platform::TouchEvent&)> listener);
 platform::DisplayObject CarePlanResidentSelect(std::function<bool(const platform::TouchEvent&)> listener);
+// The section menu's own tab, on the right edge of its panel at `x`: the
+// care noun followed by " Plan Sections", with the arrow pointing back.
+platform::DisplayObject CarePlanSectionsTab(double x, std::function<bool(const platform::TouchEvent&)> listener);
 
 }  // namespace core

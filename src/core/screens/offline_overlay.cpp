@@ -13,13 +13,16 @@
 #include "core/screen.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/images.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/theme.h"
 #include "platform/display.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
 #include "platform/widget_scroll.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -63,9 +66,6 @@ const char* StatusPicture(Status status) {
 constexpr double kLeft = 150, kRight = 874;
 constexpr double kListTop = 235, kListHeight = 350, kRowHeight = 34;
 constexpr double kButtonY = 640;
-constexpr Color kText = Color::Rgb(51, 51, 51);
-constexpr Color kLine = Color::Rgb(212, 212, 212);
-constexpr Color kHeading = Color::Rgb(57, 100, 152);
 
 bool Ended(const TouchEvent& e) { return e.phase == platform::TouchPhase::Ended; }
 
@@ -97,7 +97,7 @@ class OfflineOverlay final : public platform::Scene {
                                    return CloseOverlay(e);
                                  }}));
     DisplayObject label =
-        platform::NewText({.text = title, .font = "Arial-Black", .size = 20, .color = Color::Rgb(0, 0, 0)});
+        platform::NewText({.text = title, .font = "Arial-Black", .size = 20, .color = platform::colors::kBlack});
     label.SetAnchor(0, 0.5).SetPosition(130, 105);
     window.Insert(label);
     return window;
@@ -139,17 +139,17 @@ class OfflineOverlay final : public platform::Scene {
          .width = kRight - kLeft,
          .font = "Arial",
          .size = 18,
-         .color = kText});
+         .color = theme::kInk});
     intro.SetAnchor(0, 0);
     page_.Insert(intro);
 
     DisplayObject box =
         platform::NewRect((kLeft + kRight) / 2, kListTop + kListHeight / 2, kRight - kLeft, kListHeight);
-    box.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(166, 166, 166), 1);
+    box.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 1);
     page_.Insert(box);
     DisplayObject heading =
         platform::NewRect((kLeft + kRight) / 2, kListTop + kRowHeight / 2, kRight - kLeft, kRowHeight);
-    heading.SetFill(kHeading);
+    heading.SetFill(theme::kListHeading);
     page_.Insert(heading);
     page_.Insert(HeadingText("Data Set Name", kLeft + 16, platform::Align::Left));
     page_.Insert(HeadingText("Processed?", kRight - 16, platform::Align::Right));
@@ -178,13 +178,15 @@ class OfflineOverlay final : public platform::Scene {
     double width = kRight - kLeft - 2;
     for (size_t i = 0; i < rows_.size(); ++i) {
       double y = i * kRowHeight + kRowHeight / 2;
-      DisplayObject name = platform::NewText({.text = rows_[i].name, .font = "Arial", .size = 16, .color = kText});
+      DisplayObject name =
+          platform::NewText({.text = rows_[i].name, .font = "Arial", .size = 16, .color = theme::kInk});
       name.SetAnchor(0, 0.5).SetPosition(15, y);
       list_.Content().Insert(name);
       DisplayObject status = platform::NewImage(std::string("Images/") + StatusPicture(rows_[i].status), 24, 24);
       status.SetPosition(width - 55, y);
       list_.Content().Insert(status);
-      list_.Content().Insert(platform::NewLine({{0, y + kRowHeight / 2}, {width, y + kRowHeight / 2}}, kLine, 1));
+      list_.Content().Insert(
+          platform::NewLine({{0, y + kRowHeight / 2}, {width, y + kRowHeight / 2}}, theme::kListLine, 1));
     }
   }
 
@@ -224,7 +226,7 @@ class OfflineOverlay final : public platform::Scene {
                                        .font = "Arial-Bold",
                                        .size = 18,
                                        .align = platform::Align::Center,
-                                       .color = kText});
+                                       .color = theme::kInk});
       page_.Insert(processing_);
       Process();
     });

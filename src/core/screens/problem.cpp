@@ -8,19 +8,22 @@
 #include "core/link/server_link.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/dates.h"
 #include "core/toolkit/groups.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/text_helpers.h"
+#include "core/toolkit/theme.h"
 #include "platform/app.h"
 #include "platform/device.h"
 #include "platform/http.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
 #include "platform/transition.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -30,7 +33,10 @@ using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
 
-constexpr Color kTitleGrey = Color::Rgb(40, 40, 40);
+// The error screen's own colours: its dark grey texts, and the light band
+// with a thin dark border behind its buttons.
+constexpr Color kTitleGrey = Color::Rgb(40, 40, 40), kBandFill = Color::Rgb(238, 236, 225),
+                kBandBorder = Color::Rgb(60, 60, 60);
 
 // A parameter table as the report shows it, on one line, with secrets left
 // out.
@@ -66,7 +72,7 @@ class Problem final : public platform::Scene {
 
     View().Insert(CreateStandardHeader({.heading = "Problem with Tendwick", .hideBack = true}));
     DisplayObject band = platform::NewRect(512, 718, 1024, 100);
-    band.SetFill(Color::Rgb(238, 236, 225)).SetStroke(Color::Rgb(60, 60, 60), 1);
+    band.SetFill(kBandFill).SetStroke(kBandBorder, 1);
     View().Insert(band);
 
     DisplayObject title =
@@ -94,12 +100,12 @@ class Problem final : public platform::Scene {
                                    return true;
                                  }}));
     DisplayObject more =
-        platform::NewText({.text = "More Information", .font = "Arial", .size = 20, .color = Color::Rgb(3, 101, 162)});
+        platform::NewText({.text = "More Information", .font = "Arial", .size = 20, .color = theme::kAccent});
     double moreY = body.Y() + body.Height() + 40;
     more.SetAnchor(0, 0.5).SetPosition(330, moreY);
     View().Insert(more);
     DisplayObject underline =
-        platform::NewLine({{330, moreY + 12}, {330 + more.Width(), moreY + 12}}, Color::Rgb(3, 101, 162), 1);
+        platform::NewLine({{330, moreY + 12}, {330 + more.Width(), moreY + 12}}, theme::kAccent, 1);
     View().Insert(underline);
     more.OnTouch([this](const TouchEvent& e) {
       if (Ended(e)) MoreInformation();
@@ -154,7 +160,7 @@ class Problem final : public platform::Scene {
     DisplayObject box = platform::NewContainer(360, 360);
     box.SetPosition(200, 500);
     DisplayObject frame = platform::NewRect(0, 0, 360, 360);
-    frame.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(166, 166, 166), 2);
+    frame.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 2);
     box.Insert(frame);
     DisplayObject details =
         platform::NewText({.text = fullText_, .width = 340, .font = "Arial-Bold", .size = 18, .color = kTitleGrey});

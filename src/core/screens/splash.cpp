@@ -8,10 +8,13 @@
 #include "core/state/session.h"
 #include "core/toolkit/groups.h"
 #include "core/toolkit/images.h"
+#include "core/toolkit/theme.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
 #include "platform/transition.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -20,7 +23,7 @@ using platform::DisplayObject;
 
 class Splash final : public platform::Scene {
   void Create(const Params&) override {
-    platform::SetBackgroundColor(platform::Color::Rgb(5, 35, 56));
+    platform::SetBackgroundColor(theme::kNight);
     State().InitVariables();
     RestartFunctions();
     InitBackTable();
@@ -35,7 +38,7 @@ class Splash final : public platform::Scene {
                                   .font = "Poppins-Regular",
                                   .size = 16,
                                   .align = platform::Align::Center,
-                                  .color = platform::Color::Rgb(203, 213, 225)});
+                                  .color = theme::kSoftInkOnDark});
     brand_.Insert(version_);
     intro_ = std::make_unique<Intro>(View(), [this] { Continue(); });
     sequence_ = std::make_unique<StartupSequence>(guard(), [this](const std::string& id) { ShowDeviceId(id); });
@@ -66,7 +69,7 @@ class Splash final : public platform::Scene {
                                    .font = "Poppins-Regular",
                                    .size = 14,
                                    .align = platform::Align::Center,
-                                   .color = platform::Color::Rgb(203, 213, 225)});
+                                   .color = theme::kSoftInkOnDark});
     View().Insert(deviceId_);
   }
 

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "core/toolkit/labels.h"
+#include "core/toolkit/theme.h"
 #include "platform/device.h"
 #include "platform/loop.h"
 #include "platform/stage.h"
 #include "platform/transition.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -16,7 +19,7 @@ using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
 
-constexpr Color kBlue = Color::Rgb(3, 101, 162);
+// The dialogs' caption: their own dark grey.
 constexpr Color kCaptionGrey = Color::Rgb(89, 89, 91);
 constexpr double kCentreX = 512, kCentreY = 384, kBoxWidth = 570;
 
@@ -66,7 +69,7 @@ DisplayObject DialogButton(const std::string& caption, double x, double y, std::
   DisplayObject button = platform::NewGroup();
   button.SetPosition(x, y);
   DisplayObject box = platform::NewRoundedRect(0, 0, 200, 50, 15);
-  box.SetFill(kBlue).SetStroke(kBlue, 5);
+  box.SetFill(theme::kAccent).SetStroke(theme::kAccent, 5);
   button.Insert(box);
   DisplayObject text = Label(caption, 0, 16, platform::colors::kWhite);
   text.SetPosition(0, 0);
@@ -88,7 +91,6 @@ DisplayObject Background(double height) {
 // the rings appear one after the other, then a pause before it fades.
 constexpr double kRise = 350, kGrow = 350, kFirstRing = 350, kSecondRing = 450, kPause = 500, kFade = 350;
 constexpr double kCardStartY = platform::kCanvasHeight + 124 + 32;
-constexpr Color kDarkText = Color::Rgb(18, 55, 79);
 
 // The card's members, by position.
 enum CardMember { kCardFrame, kCardTitle, kCardDescription, kOuterRing, kInnerRing, kTick };
@@ -98,12 +100,16 @@ enum CardMember { kCardFrame, kCardTitle, kCardDescription, kOuterRing, kInnerRi
 DisplayObject SuccessCard(const std::string& title, const std::string& description, double atMs) {
   DisplayObject card = platform::NewGroup();
   DisplayObject frame = platform::NewRoundedRect(0, 0, 290, 124, 16);
-  frame.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(226, 232, 240), 1);
+  frame.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
   card.Insert(frame);
   card.Insert(StandardLabelBoldWNew(
-      {.text = title, .x = 0, .y = 10, .size = 17, .align = "center", .color = kDarkText, .weight = "bold"}));
-  DisplayObject text = StandardLabelBoldWNew(
-      {.text = description, .width = 250, .size = 13, .align = "center", .color = kDarkText, .weight = "medium"});
+      {.text = title, .x = 0, .y = 10, .size = 17, .align = "center", .color = theme::kKitDarkText, .weight = "bold"}));
+  DisplayObject text = StandardLabelBoldWNew({.text = description,
+                                              .width = 250,
+                                              .size = 13,
+                                              .align = "center",
+                                              .color = theme::kKitDarkText,
+                                              .weight = "medium"});
   text.SetAnchor(0.5, 0).SetPosition(0, 24);
   card.Insert(text);
   for (const char* ring : {"Images/newImages/successCircleOuter2.png", "Images/newImages/successCircleOuter1.png"}) {
@@ -180,7 +186,7 @@ void ShowSimpleAlert(const platform::Guard& owner, const std::string& title, con
   double top = kCentreY - height / 2, bottom = kCentreY + height / 2;
   text.SetPosition(kCentreX, kCentreY - 20);
   dialog.Insert(text);
-  DisplayObject heading = Label(shownTitle, 530, 28, kBlue);
+  DisplayObject heading = Label(shownTitle, 530, 28, theme::kAccent);
   heading.SetPosition(kCentreX, top + 42);
   dialog.Insert(heading);
   dialog.Insert(DialogButton("OK", kCentreX, bottom - 26 - 25, [dialog, onClose = std::move(onClose)]() mutable {
@@ -203,7 +209,7 @@ void ShowSimpleQuestion(const platform::Guard& owner, const std::string& title, 
   dialog.Insert(Background(height));
   double top = kCentreY - height / 2, bottom = kCentreY + height / 2;
   double lastY = bottom - 60, firstY = lastY - 70 * static_cast<double>(options.size() - 1);
-  DisplayObject heading = Label(title.empty() ? "Alert!" : title, 530, 28, kBlue);
+  DisplayObject heading = Label(title.empty() ? "Alert!" : title, 530, 28, theme::kAccent);
   heading.SetPosition(kCentreX, top + 42);
   dialog.Insert(heading);
   text.SetPosition(kCentreX, (top + 42 + firstY) / 2 - 20);

@@ -3,6 +3,9 @@
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/images.h"
+#include "core/toolkit/theme.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -27,9 +30,6 @@ constexpr BandShape kNarrow{true, 926, 42, 100, 924, 40, 1, false};
 constexpr BandShape kStandard2{true, 926, 82, 120, 924, 80, 1, false};
 constexpr BandShape kStandard3{false, 0, 0, 125, 1024, 90, 0, false};
 
-constexpr Color kPurple = Color::Rgb(128, 100, 162);
-constexpr Color kBoxGrey = Color::Rgb(166, 166, 166);
-
 struct Shortening {
   double narrower = 0, left = 0;
 };
@@ -47,11 +47,11 @@ DisplayObject Band(const BandShape& shape, const BandOptions& o) {
     Shortening frameCut = shape.shortenedByRule ? cut : Shortening{};
     DisplayObject frame =
         platform::NewRect(512 - frameCut.left, shape.y, shape.frameWidth - frameCut.narrower, shape.frameHeight);
-    frame.SetFill(platform::colors::kWhite).SetStroke(kBoxGrey, 1);
+    frame.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 1);
     group.Insert(frame);
   }
   DisplayObject band = platform::NewRect(512 - cut.left, shape.y, shape.bandWidth - cut.narrower, shape.bandHeight);
-  band.SetFill(o.color.value_or(kPurple)).SetStroke(platform::colors::kWhite, shape.outline);
+  band.SetFill(o.color.value_or(theme::kRecordBand)).SetStroke(platform::colors::kWhite, shape.outline);
   group.Insert(band);
   return group;
 }
@@ -107,16 +107,16 @@ DisplayObject StandardOverlayBig(const OverlayWindowOptions& o) {
 
 ToolkitColors GetColors() {
   return {
-      .white = Color::Rgb(255, 255, 255),
-      .green = Color::Rgb(28, 188, 178),
+      .white = platform::colors::kWhite,
+      .green = theme::kTeal,
       .lightGreen = Color::Rgb(44, 211, 44),
-      .darkBlue = Color::Rgb(2, 56, 91),
-      .blue = Color::Rgb(3, 101, 162),
+      .darkBlue = theme::kNavy,
+      .blue = theme::kAccent,
       .lightBlue = Color::Rgb(113, 170, 195),
       .grey = Color::Rgb(231, 231, 231),
       .lightGrey = Color::Rgb(209, 210, 212),
       .darkGrey = Color::Rgb(89, 89, 91),
-      .black = Color::Rgb(0, 0, 0),
+      .black = platform::colors::kBlack,
       .red = Color::Rgb(222, 103, 99),
       .yellow = Color::Rgb(231, 231, 34),
       .orange = Color::Rgb(255, 125, 0),

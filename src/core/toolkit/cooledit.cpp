@@ -5,9 +5,9 @@
 
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/cover.h"
-#include "core/toolkit/text_fields.h"
+#include "core/toolkit/native_text_fields.h"
+#include "core/toolkit/picture_buttons.h"
 #include "platform/app.h"
 #include "platform/widget_text.h"
 

@@ -3,8 +3,13 @@
 #include "core/toolkit/theme.h"
 #include "platform/stage.h"
 
+namespace theme = core::theme;
+
 namespace core {
 namespace {
+
+// The loading status's light grey, on the dark cover.
+constexpr platform::Color kStatusGrey = platform::Color::Rgb(170, 170, 170);
 
 struct Loading {
   platform::DisplayObject group, status;
@@ -20,7 +25,7 @@ platform::DisplayObject FadeScreen(const FadeOptions& o) {
   platform::DisplayObject group = platform::NewGroup();
   platform::DisplayObject cover =
       platform::NewRect(platform::kCanvasWidth / 2, 384, platform::kCanvasWidth, platform::kCanvasHeight);
-  cover.SetFill(platform::Color::Rgb(0, 0, 0).WithAlpha(0.7f)).SetStroke(platform::Color::Rgb(166, 166, 166), 1);
+  cover.SetFill(theme::kScrim.WithAlpha(0.7f)).SetStroke(theme::kBoxLine, 1);
   auto listener = o.listener;
   cover.OnTouch([listener](const platform::TouchEvent& e) {
     if (listener) listener(e);
@@ -71,7 +76,7 @@ void DisplayLoadingStatus(const std::string& text) {
   if (!L().group.Exists()) return;
   platform::DisplayObject status = platform::NewGroup();
   platform::DisplayObject label =
-      platform::NewText({.text = text, .font = "Arial-Bold", .size = 14, .color = platform::Color::Rgb(170, 170, 170)});
+      platform::NewText({.text = text, .font = "Arial-Bold", .size = 14, .color = kStatusGrey});
   label.SetAnchor(0, 0.5).SetPosition(442, 484);
   status.Insert(label);
   L().group.Insert(status);

@@ -8,9 +8,12 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/dates.h"
+#include "core/toolkit/theme.h"
 #include "platform/device.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -19,6 +22,9 @@ using platform::Color;
 using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
+
+// The header's own colours: the staff name's dark blue and the clock's teal.
+constexpr Color kStaffNameInk = Color::Rgb(2, 54, 89), kClockTeal = Color::Rgb(23, 185, 178);
 
 struct Button {
   const char* id;
@@ -159,8 +165,8 @@ DisplayObject CreateStandardHeader(const HeaderOptions& o) {
     header.Insert(site);
   }
   if (o.showTime) StartHeadingTime();
-  if (!o.staffName.empty()) header.Insert(BoldLabel(o.staffName, 135, 32, 28, Color::Rgb(2, 54, 89)));
-  if (!o.heading.empty()) header.Insert(BoldLabel(o.heading, 140, 32, 28, Color::Rgb(136, 0, 21)));
+  if (!o.staffName.empty()) header.Insert(BoldLabel(o.staffName, 135, 32, 28, kStaffNameInk));
+  if (!o.heading.empty()) header.Insert(BoldLabel(o.heading, 140, 32, 28, theme::kCrimson));
   for (const Button& b : ButtonsFor(o.buttonSet)) {
     std::string id = b.id;
     // The help buttons open the help site at once, except code 13's.
@@ -202,11 +208,11 @@ void StartHeadingTime() {
       [] {
         H().clock.Remove();
         DisplayObject clock = platform::NewGroup();
-        DisplayObject caption = platform::NewText(
-            {.text = "Current Time: ", .font = "Arial-Bold", .size = 28, .color = Color::Rgb(3, 101, 162)});
+        DisplayObject caption =
+            platform::NewText({.text = "Current Time: ", .font = "Arial-Bold", .size = 28, .color = theme::kAccent});
         caption.SetPosition(442, 35);
-        DisplayObject time = platform::NewText(
-            {.text = NowTimeText(), .font = "Arial-Bold", .size = 28, .color = Color::Rgb(23, 185, 178)});
+        DisplayObject time =
+            platform::NewText({.text = NowTimeText(), .font = "Arial-Bold", .size = 28, .color = kClockTeal});
         time.SetPosition(582, 35);
         // The caption keeps a blank's width clear of the time.
         double overlap = caption.ContentBounds().xMax - (time.ContentBounds().xMin - 8);

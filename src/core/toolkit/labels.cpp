@@ -3,9 +3,12 @@
 #include <map>
 
 #include "core/toolkit/text_helpers.h"
+#include "core/toolkit/theme.h"
 #include "platform/app.h"
 #include "platform/device.h"
 #include "platform/widget_scroll.h"
+
+namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -13,7 +16,10 @@ namespace {
 using platform::Color;
 using platform::DisplayObject;
 
-constexpr Color kGrey = Color::Rgb(88, 88, 88), kWhite = platform::colors::kWhite;
+// The labels' own defaults: grey for the plain label, grey-brown for the
+// wrapped one.
+constexpr Color kGrey = Color::Rgb(88, 88, 88), kGreyBrown = Color::Rgb(135, 122, 123);
+constexpr Color kWhite = platform::colors::kWhite;
 constexpr double kScreenCentreX = 512;
 
 enum class Face { Fixed, Poppins, Mulish };
@@ -42,8 +48,7 @@ const Row& RowOf(LabelMember member) {
   static const Row rows[] = {
       {Face::Fixed, "arial.ttf", 0, kGrey, false, false, Origin, Down::Origin, IdRule::Always, false},
       {Face::Fixed, "arial.ttf", 0, kGrey, false, false, LeftEdge, Down::Centre, IdRule::Never, false},
-      {Face::Fixed, "arial.ttf", 0, Color::Rgb(135, 122, 123), true, false, LeftEdge, Down::TopAbove10,
-       IdRule::WithListener, false},
+      {Face::Fixed, "arial.ttf", 0, kGreyBrown, true, false, LeftEdge, Down::TopAbove10, IdRule::WithListener, false},
       {Face::Fixed, "arialbd.ttf", 0, kWhite, false, false, ScreenLeftOrCentre, Down::Centre, IdRule::Always, true},
       {Face::Fixed, "ariblk.ttf", 0, kWhite, false, false, ScreenLeftOrCentre, Down::Centre, IdRule::Always, true},
       {Face::Fixed, "arialbd.ttf", 0, kWhite, true, false, LeftOrCentre, Down::Centre, IdRule::Always, false},
@@ -164,7 +169,7 @@ namespace {
 
 DisplayObject BorderBox(double x, double y, double w, double h) {
   DisplayObject box = platform::NewRect(x, y, w, h);
-  box.SetFill(kWhite).SetStroke(Color::Rgb(166, 166, 166), 1);
+  box.SetFill(kWhite).SetStroke(theme::kBoxLine, 1);
   return box;
 }
 

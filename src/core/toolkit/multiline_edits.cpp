@@ -6,12 +6,12 @@
 
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/boxes.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/cover.h"
+#include "core/toolkit/framed_boxes.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
-#include "core/toolkit/text_fields.h"
+#include "core/toolkit/native_text_fields.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/text_helpers.h"
 #include "platform/widget_scroll.h"
 
@@ -25,6 +25,8 @@ using platform::TouchPhase;
 
 // The Edit picture and its caption stand in a column at the area's right
 // edge; the text wraps short of it so that nothing is drawn over the text.
+// The blue of the "Edit" caption under an entry.
+constexpr Color kEditBlue = Color::Rgb(19, 109, 168);
 constexpr double kEditColumn = 30;
 double TextWidth(double areaWidth) { return std::max(1.0, areaWidth - kEditColumn); }
 
@@ -192,8 +194,8 @@ MultilineEdit MultilineLabelEdit(const MultilineEditOptions& o) {
                                     return true;
                                   },
                               .id = std::to_string(number)}));
-  group.Insert(StandardLabel2(
-      {.text = "Edit", .x = o.x + o.width - 22, .y = areaTop + 42, .size = 14, .color = Color::Rgb(19, 109, 168)}));
+  group.Insert(
+      StandardLabel2({.text = "Edit", .x = o.x + o.width - 22, .y = areaTop + 42, .size = 14, .color = kEditBlue}));
   return {group, number};
 }
 

@@ -18,6 +18,10 @@ inline constexpr Color kInk = Color::Rgb(30, 41, 59);
 inline constexpr Color kSoftInk = Color::Rgb(71, 85, 105);
 // Text on the accent, navy, heading and warning fills.
 inline constexpr Color kInkOnDark = platform::colors::kWhite;
+// Captions beside the older forms' boxes and drop-downs.
+inline constexpr Color kCaptionInk = Color::Rgb(61, 61, 61);
+// Secondary text on the dark ground (kNight).
+inline constexpr Color kSoftInkOnDark = Color::Rgb(203, 213, 225);
 // What a person types into a text field.
 inline constexpr Color kFieldText = Color::Rgb(20, 20, 20);
 
@@ -30,18 +34,29 @@ inline constexpr Color kNavy = Color::Rgb(2, 56, 91);
 // The brand teal: bands, progress fills and rings; never a text colour on
 // white (it is too light), see kTealInk.
 inline constexpr Color kTeal = Color::Rgb(28, 188, 178);
-// Teal text on white or pale grounds.
-inline constexpr Color kTealInk = Color::Rgb(15, 118, 110);
-// The purple title band of the record forms.
+// The teal that carries text: teal text on white or the pale grounds (the
+// pale teals among them), and a teal band or button under white text.
+inline constexpr Color kTealInk = Color::Rgb(13, 112, 104);
+// The crimson of the header's heading and of a resident's name over their
+// notes.
+inline constexpr Color kCrimson = Color::Rgb(136, 0, 21);
+// The pale blue band that holds a record form's title, under dark text.
+inline constexpr Color kTitleBand = Color::Rgb(201, 228, 246);
+// A pale blue panel that sets a group of fields or a summary apart.
+inline constexpr Color kInfoPanel = Color::Rgb(232, 239, 247);
+// The purple title band of the older record forms.
 inline constexpr Color kRecordBand = Color::Rgb(128, 100, 162);
 
 // --- Grounds and lines -------------------------------------------------
 
 // The ground of most screens.
 inline constexpr Color kPage = Color::Rgb(248, 250, 252);
+// The dark blue ground of the splash screen and the launcher's hub.
+inline constexpr Color kNight = Color::Rgb(5, 35, 56);
 // The grey ground of the screens that keep the older look.
 inline constexpr Color kPageGrey = Color::Rgb(231, 231, 232);
-// Soft panels, wells behind a list, striped rows, fields' pale fill.
+// The pale ground under a form's white boxes (the record forms, the home
+// and task screens), soft panels, wells behind a list, striped rows.
 inline constexpr Color kMist = Color::Rgb(241, 245, 249);
 // The bar of buttons along the foot, light title bands, grouping rows.
 inline constexpr Color kBand = Color::Rgb(226, 232, 240);
@@ -64,12 +79,16 @@ inline constexpr Color kScrim = Color::Rgb(0, 0, 0);
 // entry, an item still to do. Also the fill of a button that ends or
 // deletes, with kInkOnDark on it.
 inline constexpr Color kWarning = Color::Rgb(185, 28, 28);
-// Something due but not yet late: outstanding tasks, medium priority.
-inline constexpr Color kDue = Color::Rgb(194, 65, 12);
+// Something due but not yet late: outstanding and ongoing tasks (the same
+// amber as their icons).
+inline constexpr Color kDue = Color::Rgb(180, 83, 9);
 // Done, ticked, complete, saved.
 inline constexpr Color kDone = Color::Rgb(21, 128, 61);
-// A record or note raised as a red flag.
-inline constexpr Color kRedFlag = Color::Rgb(120, 0, 4);
+// The dark red in which the older forms and the kit's boxed labels show a
+// recorded value or detail.
+inline constexpr Color kDarkRed = Color::Rgb(120, 0, 4);
+// A record or note raised as a red flag: its texts are drawn in this.
+inline constexpr Color kRedFlag = kDarkRed;
 // The backing of the chosen row or item, and its outline.
 inline constexpr Color kChosen = Color::Rgb(0xDB, 0xF4, 0xF3);
 inline constexpr Color kChosenLine = Color::Rgb(0x9C, 0xE1, 0xDE);

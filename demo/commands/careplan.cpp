@@ -1,0 +1,76 @@
+// The care plan: the log of who opens which section of whose care plan,
+// the switches of a relative's portal, and a resident's care notes with
+// their photos.
+#include <string>
+
+#include "demo/commands.h"
+
+namespace demo {
+namespace {
+
+// A resident's notes of the last Param2 days, newest first: when the care
+// was given, the text (a record's note after its kind), who wrote it and
+// when, whether it was red-flagged, its picture or video, and its id. The
+// client unescapes the reply, so a "%" in a note is sent escaped.
+std::string CareNotes(Request& r, Db& db, bool activitiesOnly) {
+  return db.Reply(R"(
+    SELECT strftime('%d/%m/%Y ', n.EventDate) || n.EventTime,
+           replace(CASE WHEN n.Area = 'Note' THEN n.NoteText ELSE n.Area || ': ' || n.NoteText END, '%', '%25'),
+           COALESCE(s.Name, ''), strftime('%d/%m/%Y %H:%M', n.EnteredAt),
+           CASE WHEN n.RedFlagDays > 0 THEN 1 ELSE 0 END,
+           CASE WHEN n.PictureID IS NOT NULL THEN 'Has Image!' WHEN v.NoteID IS NOT NULL THEN 'Has Video!' ELSE '' END,
+           n.NoteID
+    FROM HandoverNote n LEFT JOIN Staff s ON s.StaffID = n.StaffID LEFT JOIN NoteVideo v ON v.NoteID = n.NoteID
+    WHERE n.ClientID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*' AND ?2 NOT GLOB '*[^0-9]*'
+      AND n.EventDate >= date('now', 'localtime', '-' || CAST(?2 AS INTEGER) || ' days')
+      AND (?3 = 0 OR n.Area = 'Activities')
+    ORDER BY n.EnteredAt DESC, n.NoteID DESC)",
+                  {r.Param(1), r.Param(2), activitiesOnly ? 1 : 0}, kDataSet);
+}
+
+}  // namespace
+
+DEMO_AREA(careplan) {
+  // Param1 the member of staff, Param2 the resident, Param3 the section's
+  // caption. The home lets staff it knows open the care plan of a resident
+  // it keeps one for.
+  Command("LogCarePlanAccess", [](Request& r, Db& db) -> std::string {
+    int logged = db.Exec(R"(
+      INSERT INTO CarePlanAccess (StaffID, ClientID, Section, OpenedAt)
+      SELECT s.StaffID, c.ClientID, ?3, datetime('now', 'localtime')
+      FROM Staff s, CarePlanResident c
+      WHERE s.StaffID = CAST(?1 AS INTEGER) AND c.ClientID = CAST(?2 AS INTEGER))",
+                         {r.Param(1), r.Param(2), r.Param(3)});
+    return logged == 1 ? "COMPLETED" : "Access Denied";
+  });
+
+  // Param1 the relative's code: area, detail, enabled, needs data, loaded
+  // (always 0), section.
+  Command("GetFFConfig", [](Request& r, Db& db) {
+    return db.Reply(R"(
+      SELECT Area, Detail, Enabled, NeedsData, 0, Section
+      FROM PortalConfig WHERE FamilyCode = ?1 ORDER BY RowID)",
+                    {r.Param(1)}, kDataSet);
+  });
+
+  // Param1 ClientID, Param2 the number of days; the AC twin gives the notes
+  // of activities alone.
+  Command("GetCarePlan_Notes", [](Request& r, Db& db) { return CareNotes(r, db, false); });
+  Command("GetCarePlan_NotesAC", [](Request& r, Db& db) { return CareNotes(r, db, true); });
+
+  // Param1 the number of pictures, Param2 1 for those of activity notes
+  // only, Param3 the resident, Param4 StaffIndex: the newest notes with a
+  // picture, each with its resident's name.
+  Command("GetHandoverImages", [](Request& r, Db& db) {
+    return db.Reply(R"(
+      SELECT n.NoteID, c.Forename || ' ' || c.Surname
+      FROM HandoverNote n JOIN Resident c ON c.ClientID = n.ClientID
+      WHERE n.PictureID IS NOT NULL AND n.ClientID = CAST(?3 AS INTEGER) AND ?3 NOT GLOB '*[^0-9]*'
+        AND (?2 <> '1' OR n.Area = 'Activities')
+      ORDER BY n.EnteredAt DESC, n.NoteID DESC
+      LIMIT CASE WHEN ?1 GLOB '[0-9]*' AND ?1 NOT GLOB '*[^0-9]*' THEN CAST(?1 AS INTEGER) ELSE 12 END)",
+                    {r.Param(1), r.Param(2), r.Param(3)}, kDataSet);
+  });
+}
+
+}  // namespace demo

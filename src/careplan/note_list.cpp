@@ -1,0 +1,188 @@
+#include "careplan/note_list.h"
+
+#include <algorithm>
+
+#include "careplan/note_pictures.h"
+#include "core/state/session.h"
+#include "core/toolkit/bands.h"
+#include "core/toolkit/cover.h"
+#include "core/toolkit/labels.h"
+#include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/theme.h"
+
+namespace careplan {
+namespace {
+
+namespace theme = core::theme;
+using platform::Color;
+using platform::DisplayObject;
+using platform::TouchEvent;
+using platform::TouchPhase;
+
+constexpr double kCaptionHeight = 45, kPlainHeight = 80, kMediaHeight = 240;
+// The columns of a row: the time, the note (and its picture), the author.
+constexpr double kTimeX = 12, kTimeWidth = 140, kTextX = 160, kAuthorX = 726, kAuthorWidth = 186;
+constexpr double kWideTextWidth = 550, kWideTextHeight = 66, kNarrowTextWidth = 262, kNarrowTextHeight = 222;
+constexpr double kSlotX = 438, kSlotWidth = 272, kSlotHeight = 182, kPictureWidth = 270, kPictureHeight = 180;
+// The detail panel's note box, inside the standard window.
+constexpr double kBoxLeft = 130, kBoxTop = 262, kBoxWidth = 764, kBoxHeight = 340;
+
+DisplayObject Text(const std::string& text, double x, double y, double size, const char* font, Color color,
+                   double maxWidth) {
+  DisplayObject t = platform::NewText({.text = text, .font = font, .size = size, .color = color});
+  core::ResizeLabelForMaxWidth(t, maxWidth);
+  t.SetAnchor(0, 0).SetPosition(x, y);
+  return t;
+}
+
+// A text in a bordered box that scrolls when it is longer than the box.
+DisplayObject TextBox(const std::string& text, double x, double y, double w, double h, Color ink, Color fill,
+                      double border, double size) {
+  DisplayObject group = platform::NewGroup();
+  DisplayObject back = platform::NewRect(x + w / 2, y + h / 2, w, h);
+  back.SetFill(fill).SetStroke(theme::kAccent, border);
+  group.Insert(back);
+  platform::ScrollView view({.left = x + border + 2,
+                             .top = y + border + 2,
+                             .width = w - 2 * border - 4,
+                             .height = h - 2 * border - 4,
+                             .horizontalScrollDisabled = true,
+                             .backgroundColor = std::nullopt,
+                             .hideScrollBar = false});
+  DisplayObject body = platform::NewText({.text = text, .width = w - 2 * border - 20, .size = size, .color = ink});
+  body.SetAnchor(0, 0).SetPosition(4, 2);
+  view.Content().Insert(body);
+  group.Insert(view.View());
+  return group;
+}
+
+}  // namespace
+
+void NoteList::Make(DisplayObject parent, NoteListOptions options) {
+  CloseDetail();
+  downloads_.Renew();
+  slots_.clear();
+  notes_.clear();
+  options_ = std::move(options);
+  parent_ = options_.panelParent ? options_.panelParent : parent;
+  table_ = platform::TableView({.left = options_.left,
+                                .top = options_.top,
+                                .width = options_.width,
+                                .height = options_.height,
+                                .isBounceEnabled = false,
+                                .onRowRender = [this](const platform::TableRow& row) { DrawRow(row); },
+                                .onRowTouch =
+                                    [this](const platform::RowTouchEvent& e) {
+                                      if (e.phase != platform::RowTouchPhase::Release) return;
+                                      bool picture = pictureTouched_;
+                                      pictureTouched_ = false;
+                                      size_t k = static_cast<size_t>(e.row.index - 2);
+                                      if (e.row.index < 2 || k >= notes_.size() || picture ||
+                                          core::State().OverlayShow.Truthy())
+                                        return;
+                                      OpenDetail(notes_[k]);
+                                    }});
+  parent.Insert(table_.View());
+}
+
+void NoteList::Clear() {
+  downloads_.Renew();
+  slots_.clear();
+  notes_.clear();
+  table_.DeleteAllRows();
+}
+
+void NoteList::Show(std::vector<CarePlanNoteRow> notes) {
+  Clear();
+  notes_ = std::move(notes);
+  if (notes_.empty()) return;
+  table_.InsertRow({.height = kCaptionHeight, .rowColor = theme::kBand});
+  for (const auto& n : notes_)
+    table_.InsertRow({.height = n.HasPicture() || n.HasVideo() ? kMediaHeight : kPlainHeight});
+}
+
+void NoteList::DrawRow(const platform::TableRow& row) {
+  DisplayObject group(row.group);
+  if (row.index == 1) {
+    for (auto [text, x] : {std::pair{"Event Date / Time", kTimeX}, {"Note Details", kTextX}, {"Entered By", kAuthorX}})
+      group.Insert(Text(text, x, 12, 16, "Arial-Bold", theme::kNavy, 300));
+    return;
+  }
+  size_t k = static_cast<size_t>(row.index - 2);
+  if (k >= notes_.size()) return;
+  const CarePlanNoteRow& n = notes_[k];
+  Color ink = n.RedFlagged() ? theme::kRedFlag : theme::kInk;
+  bool media = n.HasPicture() || n.HasVideo();
+  group.Insert(Text(n.DateTime, kTimeX, 10, 14, "Arial", ink, kTimeWidth));
+  group.Insert(media ? TextBox(n.NoteDetail, kTextX, 8, kNarrowTextWidth, kNarrowTextHeight, ink, theme::kMist, 1, 14)
+                     : TextBox(n.NoteDetail, kTextX, 7, kWideTextWidth, kWideTextHeight, ink, theme::kMist, 1, 14));
+  group.Insert(Text(n.EnteredBy, kAuthorX, 10, 14, "Arial", ink, kAuthorWidth));
+  group.Insert(Text(n.EnteredWhen, kAuthorX, 32, 13, "Arial", ink, kAuthorWidth));
+  group.Insert(Text("View More...", kAuthorX, 54, 14, "Arial-Bold", ink, kAuthorWidth));
+  if (media) DrawMedia(group, n);
+}
+
+void NoteList::DrawMedia(DisplayObject group, const CarePlanNoteRow& n) {
+  double cx = kSlotX + kSlotWidth / 2, cy = kMediaHeight / 2;
+  DisplayObject slot = platform::NewGroup();
+  DisplayObject frame = platform::NewRect(cx, cy, kSlotWidth, kSlotHeight);
+  frame.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 2);
+  slot.Insert(frame);
+  group.Insert(slot);
+  if (n.HasVideo()) {
+    DisplayObject play = platform::NewImage("Images/playVideo.png", kPictureWidth, kPictureHeight);
+    play.SetPosition(cx, cy);
+    play.OnTouch([this, id = n.NoteID](const TouchEvent& e) {
+      if (e.phase == TouchPhase::Began) pictureTouched_ = true;
+      if (e.phase == TouchPhase::Ended && options_.onVideo && !core::State().OverlayShow.Truthy()) options_.onVideo(id);
+      return true;
+    });
+    slot.Insert(play);
+    return;
+  }
+  // The slot waits for the picture: at once from the cache, or when its
+  // download ends while the row is still drawn. A failed download leaves it
+  // empty until the row is drawn again.
+  slots_[n.NoteID] = slot;
+  NotePicture(downloads_.guard(), n.NoteID, [this, id = n.NoteID](const std::string& path) {
+    if (!path.empty()) PlacePicture(id, path);
+  });
+}
+
+void NoteList::PlacePicture(const std::string& noteId, const std::string& path) {
+  auto it = slots_.find(noteId);
+  if (it == slots_.end() || !it->second.Exists()) return;
+  DisplayObject slot = it->second;
+  while (slot.NumChildren() > 1) slot.Child(1).Remove();
+  DisplayObject picture = platform::NewImageFile(path, kPictureWidth, kPictureHeight);
+  if (picture.Width() <= 0 || picture.Height() <= 0) return picture.Remove();
+  picture.SetPosition(kSlotX + kSlotWidth / 2, kMediaHeight / 2);
+  picture.OnTouch([this, noteId](const TouchEvent& e) {
+    if (e.phase != TouchPhase::Began) return true;
+    pictureTouched_ = true;
+    if (options_.onPicture && !core::State().OverlayShow.Truthy()) options_.onPicture(noteId);
+    return true;
+  });
+  slot.Insert(picture);
+}
+
+void NoteList::OpenDetail(const CarePlanNoteRow& n) {
+  CloseDetail();
+  detail_ = platform::NewGroup();
+  detail_.Insert(core::FadeScreen());
+  detail_.Insert(
+      core::StandardOverlay({.title = "Note Detail...", .onClose = core::OnRelease([this] { CloseDetail(); })}));
+  detail_.Insert(Text(options_.residentName, 130, 150, 22, "Arial-Bold", theme::kRedFlag, 700));
+  detail_.Insert(Text("Event Date / Time:", 130, 190, 16, "Arial-Bold", theme::kInk, 200));
+  detail_.Insert(Text(n.DateTime, 300, 190, 16, "Arial", theme::kInk, 560));
+  detail_.Insert(Text("Note Detail:", 130, 230, 16, "Arial-Bold", theme::kInk, 200));
+  detail_.Insert(
+      TextBox(n.NoteDetail, kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight, theme::kInk, platform::colors::kWhite, 3, 17));
+  detail_.Insert(Text("Entered By:", 130, 630, 16, "Arial-Bold", theme::kInk, 200));
+  detail_.Insert(Text(n.EnteredBy + " " + n.EnteredWhen, 240, 630, 16, "Arial", theme::kInk, 640));
+  parent_.Insert(detail_);
+}
+
+void NoteList::CloseDetail() { detail_.Remove(); }
+
+}  // namespace careplan

@@ -1,0 +1,69 @@
+#pragma once
+// The care plan's list of a resident's notes: a caption row, then one row a
+// note with its time, its text in a box that scrolls, who wrote it and when,
+// and its picture or video beside the text. Red-flagged notes are drawn in
+// dark red. A tap on a row opens the note's detail panel over the screen; a
+// touch on its picture opens the picture viewer; a tap on its video asks to
+// play it.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "careplan/notes_rules.h"
+#include "platform/display.h"
+#include "platform/lifetime.h"
+#include "platform/widget_scroll.h"
+
+namespace careplan {
+
+struct NoteListOptions {
+  double left = 50, top = 200, width = 924, height = 550;
+  // Where the detail panel is drawn, over everything of the screen; the
+  // list's own parent when none.
+  platform::DisplayObject panelParent;
+  // Named in bold at the top of the detail panel.
+  std::string residentName;
+  // The user touched the note's picture.
+  std::function<void(const std::string& noteId)> onPicture;
+  // The user tapped the note's video.
+  std::function<void(const std::string& noteId)> onVideo;
+};
+
+class NoteList {
+ public:
+  NoteList() = default;
+  NoteList(const NoteList&) = delete;
+  NoteList& operator=(const NoteList&) = delete;
+
+  // Draws the empty list into `parent`, in place of any drawn before.
+  void Make(platform::DisplayObject parent, NoteListOptions options);
+  // Replaces the rows: the caption row and one row a note, or nothing at all
+  // for no notes.
+  void Show(std::vector<CarePlanNoteRow> notes);
+  void Clear();
+  void CloseDetail();
+  // The overlay that a picture opened has ended: the touch that opened it
+  // never reached its row, so the next touch of a row is a row's own.
+  void OverlayEnded() { pictureTouched_ = false; }
+  bool DetailOpen() const { return detail_.Exists(); }
+  const std::vector<CarePlanNoteRow>& Notes() const { return notes_; }
+
+ private:
+  void DrawRow(const platform::TableRow& row);
+  void DrawMedia(platform::DisplayObject group, const CarePlanNoteRow& note);
+  void PlacePicture(const std::string& noteId, const std::string& path);
+  void OpenDetail(const CarePlanNoteRow& note);
+
+  NoteListOptions options_;
+  platform::DisplayObject parent_, detail_;
+  platform::TableView table_;
+  std::vector<CarePlanNoteRow> notes_;
+  // The picture slot of each note whose row is drawn; a slot whose row has
+  // gone no longer exists.
+  std::map<std::string, platform::DisplayObject> slots_;
+  platform::Lifetime downloads_;
+  bool pictureTouched_ = false;
+};
+
+}  // namespace careplan

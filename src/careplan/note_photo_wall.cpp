@@ -1,0 +1,180 @@
+// The photo wall of the care notes: the chosen resident's note pictures,
+// three to a row, as many as asked for and optionally those of activity
+// notes only. A picture opens the viewer on itself and the ones after it.
+#include <map>
+#include <vector>
+
+#include "careplan/choice_row.h"
+#include "careplan/note_photo_wall_rules.h"
+#include "careplan/note_pictures.h"
+#include "careplan/section_frame.h"
+#include "core/navigation/navigation.h"
+#include "core/toolkit/images.h"
+#include "core/toolkit/switches.h"
+#include "core/toolkit/theme.h"
+#include "platform/widget_scroll.h"
+
+namespace careplan {
+namespace {
+
+using core::State;
+using platform::DisplayObject;
+
+constexpr int kCounts[] = {12, 24, 48, 96};
+constexpr double kCountY = 160, kActivityY = 206, kWallTop = 236;
+// Three pictures a row, each in a slot a little larger than itself.
+constexpr double kPictureWidth = 270, kPictureHeight = 180, kSlotWidth = 282, kRowHeight = 190;
+constexpr double kWallWidth = 3 * kSlotWidth + 12, kWallLeft = 512 - kWallWidth / 2;
+
+class PhotoWall final : public SectionScreen {
+ public:
+  PhotoWall() : SectionScreen({.sectionButton = false, .lineAfterName = " - Image Gallery"}) {}
+
+ private:
+  void BuildSection() override {
+    DisplayObject controls = platform::NewGroup();
+    View().Insert(controls);
+    DisplayObject caption = platform::NewText(
+        {.text = "Number Images to Display - ", .font = "Arial-Bold", .size = 14, .color = core::theme::kInk});
+    caption.SetAnchor(0, 0.5).SetPosition(60, kCountY);
+    controls.Insert(caption);
+    std::vector<std::string> captions;
+    for (int n : kCounts) captions.push_back(std::to_string(n) + " Images: ");
+    DisplayObject counts = platform::NewGroup();
+    controls.Insert(counts);
+    counts_.Make(counts, {.captions = captions,
+                          .left = 60 + caption.Width() + 8,
+                          .centreY = kCountY,
+                          .fontSize = 14,
+                          .onPress = [this](size_t i) { ChooseCount(i); }});
+    DisplayObject activity = platform::NewText(
+        {.text = "Activity Images Only:", .font = "Arial-Bold", .size = 14, .color = core::theme::kInk});
+    activity.SetAnchor(0, 0.5).SetPosition(60, kActivityY);
+    controls.Insert(activity);
+    platform::Switch yesNo = core::CreateYesNoButton({.left = 60 + activity.Width() + 8,
+                                                      .top = kActivityY - 21,
+                                                      .id = "ActivitiesOnly",
+                                                      .initState = 0,
+                                                      .onSwitch = [this](const core::SwitchEvent& e) {
+                                                        activitiesOnly_ = e.isOn ? 1 : 0;
+                                                        Refetch();
+                                                      }});
+    controls.Insert(yesNo.View());
+    controls.Insert(core::StandardImage(
+        {.name = "DatasheetIcon.png", .x = 922, .y = kCountY + 18, .listener = [](const platform::TouchEvent& e) {
+           if (e.phase == platform::TouchPhase::Ended && !State().OverlayShow.Truthy())
+             core::LoadScreen("carePlan_Notes", {.effect = "slideLeft", .time = 800, .skipPush = true});
+           return true;
+         }}));
+  }
+
+  // Once the card has come (and after a resident switch): the pictures of
+  // the number and kind in force.
+  void LoadSection() override {
+    wall_ = platform::TableView({.left = kWallLeft,
+                                 .top = kWallTop,
+                                 .width = kWallWidth,
+                                 .height = 768 - kWallTop - 12,
+                                 .backgroundColor = core::theme::kPage,
+                                 .noLines = true,
+                                 .isBounceEnabled = false,
+                                 .onRowRender = [this](const platform::TableRow& row) { DrawRow(row); }});
+    Content().Insert(wall_.View());
+    FetchPictures();
+  }
+
+  void FetchPictures() {
+    std::string count = std::to_string(kCounts[counts_.Chosen()]);
+    FetchCut("GetHandoverImages", {count, std::to_string(activitiesOnly_), ResidentId(), State().StaffIndex.Text()},
+             [this](const core::Rows& rows) {
+               ClearWall();
+               pictures_ = WallPictures(rows);
+               rows_ = WallRows(pictures_);
+               for (size_t i = 0; i < rows_.size(); ++i) wall_.InsertRow({.height = kRowHeight});
+               Loaded();
+             });
+  }
+
+  void ClearWall() {
+    downloads_.Renew();
+    slots_.clear();
+    pictures_.clear();
+    rows_.clear();
+    wall_.DeleteAllRows();
+  }
+
+  // Any count pressed, the one already on too, asks again.
+  void ChooseCount(size_t index) {
+    if (State().GuardUp() || State().OverlayShow.Truthy()) return;
+    counts_.Light(index);
+    Refetch();
+  }
+
+  // Without a card there is no wall: the setting changes and nothing is sent.
+  void Refetch() {
+    if (!HasResident() || State().GuardUp()) return;
+    ClearWall();
+    State().HaltNav = 1;
+    FetchPictures();
+  }
+
+  void DrawRow(const platform::TableRow& row) {
+    size_t r = static_cast<size_t>(row.index - 1);
+    if (r >= rows_.size()) return;
+    DisplayObject group(row.group);
+    for (size_t k = 0; k < rows_[r].count; ++k) {
+      size_t at = rows_[r].first + k;
+      DisplayObject slot = platform::NewGroup();
+      DisplayObject frame =
+          platform::NewRect(6 + kSlotWidth * (k + 0.5), kRowHeight / 2, kPictureWidth + 2, kPictureHeight + 2);
+      frame.SetFill(platform::colors::kWhite).SetStroke(core::theme::kLine, 1);
+      slot.Insert(frame);
+      group.Insert(slot);
+      slots_[at] = slot;
+      NotePicture(downloads_.guard(), pictures_[at].NoteID, [this, at](const std::string& path) {
+        if (!path.empty()) Place(at, path);
+      });
+    }
+  }
+
+  // A picture goes into its slot only while the slot's row is drawn.
+  void Place(size_t at, const std::string& path) {
+    auto it = slots_.find(at);
+    if (it == slots_.end() || !it->second.Exists()) return;
+    DisplayObject slot = it->second;
+    while (slot.NumChildren() > 1) slot.Child(1).Remove();
+    DisplayObject frame = slot.Child(0);
+    DisplayObject picture = platform::NewImageFile(path, kPictureWidth, kPictureHeight);
+    if (picture.Width() <= 0 || picture.Height() <= 0) return picture.Remove();
+    picture.SetPosition(frame.X(), frame.Y());
+    // A tap, so that the wall can still be scrolled by a finger that starts
+    // on a picture.
+    picture.OnTap([this, at](const platform::TouchEvent&) {
+      if (!State().OverlayShow.Truthy() && !State().GuardUp())
+        ShowOwnOverlay("imageViewOverlay", "fade", platform::MakeParams({{"NoteIDs", ViewerIds(at)}}));
+      return true;
+    });
+    slot.Insert(picture);
+  }
+
+  platform::List ViewerIds(size_t at) const {
+    platform::List ids;
+    for (const std::string& id : ViewerNoteIds(pictures_, at)) ids.push_back(id);
+    return ids;
+  }
+
+  void LeaveSection() override { ClearWall(); }
+
+  ChoiceRow counts_;
+  int activitiesOnly_ = 0;
+  platform::TableView wall_;
+  std::vector<WallPicture> pictures_;
+  std::vector<WallRow> rows_;
+  std::map<size_t, DisplayObject> slots_;
+  platform::Lifetime downloads_;
+};
+
+platform::SceneRegistrar<PhotoWall> registrar("carePlan_NotesImages");
+
+}  // namespace
+}  // namespace careplan

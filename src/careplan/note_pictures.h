@@ -1,0 +1,22 @@
+#pragma once
+// The pictures of care notes, kept in the picture cache as "image" + the
+// note's id + ".jpg" in the temporary folder and fetched from the picture
+// page with the image type "Note" (the site named by its code) only while
+// that file is missing.
+#include <functional>
+#include <string>
+
+#include "core/link/pictures.h"
+#include "platform/lifetime.h"
+
+namespace careplan {
+
+core::PictureRequest NotePictureRequest(const std::string& noteId);
+
+// Calls back with the picture's path: at once from the cache, else after
+// its download; with "" for an id that may not name a file or a download
+// that failed (the next call tries again).
+void NotePicture(const platform::Guard& owner, const std::string& noteId,
+                 std::function<void(const std::string& path)> done);
+
+}  // namespace careplan

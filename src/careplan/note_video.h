@@ -1,0 +1,27 @@
+#pragma once
+// Playing the video that a care note carries: the user is asked first, the
+// server names where the video is (GetNoteVideoURL), and the device plays
+// the stream or, on a desktop, opens the viewer page in the browser.
+#include <optional>
+#include <string>
+
+#include "platform/lifetime.h"
+
+namespace careplan {
+
+// What a "SUCCESS" reply names, once checked: the stream and the viewer
+// page are http or https addresses, the file a plain file name and the id
+// letters and digits, so that none of them can change what is opened.
+struct NoteVideo {
+  std::string stream, file, videoId, viewer;
+};
+std::optional<NoteVideo> NoteVideoOf(const std::string& reply);
+// The viewer page with the video named in its query.
+std::string ViewerAddress(const NoteVideo& video, const std::string& stamp);
+
+// Asks "Play Video?" and plays the note's video on "Yes". A note id that is
+// not plain letters and digits asks nothing. The answers of the server are
+// told in alerts; CameraLoaded is 1 while the player or the browser has it.
+void AskToPlayNoteVideo(const platform::Guard& owner, const std::string& noteId);
+
+}  // namespace careplan

@@ -1,0 +1,39 @@
+#include "careplan/replies.h"
+
+#include "platform/http.h"
+
+namespace careplan {
+namespace {
+
+void EraseAll(std::string& text, std::string_view what, std::string_view with) {
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+    text.replace(at, what.size(), with);
+}
+
+}  // namespace
+
+core::Rows CutReply(std::string_view reply) {
+  std::string text(reply);
+  EraseAll(text, "&#x0D;", "");
+  EraseAll(text, "&amp;", "&");
+  text = platform::Unescape(text);
+  core::Rows rows;
+  for (const std::string& line : core::split(text, core::kRowSeparator))
+    rows.Add(core::Row(core::split(line, core::kColumnSeparator)));
+  return rows;
+}
+
+PortalConfigRow PortalConfigRow::From(const core::Row& row) {
+  return {.area = row[1], .caption = row[2], .enabled = row[3], .section = row[6]};
+}
+
+int CheckConfig(const core::Rows& config, std::string_view area, std::string_view caption) {
+  int setting = 0;
+  for (const core::Row& row : config) {
+    PortalConfigRow r = PortalConfigRow::From(row);
+    if (r.area == area && r.caption == caption) setting = static_cast<int>(row.Number(3));
+  }
+  return setting;
+}
+
+}  // namespace careplan

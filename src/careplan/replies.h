@@ -1,0 +1,32 @@
+#pragma once
+// The two things that the care plan's screens read the same way: replies
+// that they cut themselves, and the relatives' portal configuration that
+// decides what a relative may see and change.
+#include <string>
+#include <string_view>
+
+#include "core/toolkit/replies.h"
+
+namespace careplan {
+
+// A reply cut by hand: every "&#x0D;" is dropped (not made a line break),
+// "&amp;" becomes "&", the text is URL-unescaped, then cut into rows at "Æ"
+// and fields at "ç". A trailing separator adds nothing; an empty reply has
+// no rows.
+core::Rows CutReply(std::string_view reply);
+
+// One row of the GetFFConfig reply, named.
+struct PortalConfigRow {
+  std::string area;     // "View Care Plan", "Edit Care Plan", ...
+  std::string caption;  // the section's caption in the portal
+  std::string enabled;  // "1" when the relative may
+  std::string section;  // the care plan section number, as text
+
+  static PortalConfigRow From(const core::Row& row);
+};
+
+// CheckConfig: the setting of `area` for `caption`: the enabled field (as a number) of
+// the last row that names both, and 0 when none does.
+int CheckConfig(const core::Rows& config, std::string_view area, std::string_view caption);
+
+}  // namespace careplan

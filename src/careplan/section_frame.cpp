@@ -1,0 +1,293 @@
+#include "careplan/section_frame.h"
+
+#include "careplan/replies.h"
+#include "core/navigation/navigation.h"
+#include "core/navigation/section_maps.h"
+#include "core/state/session.h"
+#include "core/toolkit/alerts.h"
+#include "core/toolkit/bands.h"
+#include "core/toolkit/cover.h"
+#include "core/toolkit/header.h"
+#include "core/toolkit/images.h"
+#include "core/toolkit/labels.h"
+#include "core/toolkit/theme.h"
+
+namespace careplan {
+namespace {
+
+using core::State;
+using platform::DisplayObject;
+using platform::TouchEvent;
+
+// The band under the header, and the section button at its right end.
+constexpr platform::Color kBandBlue = platform::Color::Rgb(0xDC, 0xE6, 0xF2);
+constexpr double kBandY = 110, kBandLeft = 50, kBandRight = 974;
+constexpr double kButtonWidth = 250, kButtonHeight = 44;
+constexpr double kButtonX = kBandRight - kButtonWidth / 2 - 4;
+constexpr double kTitleLeft = kBandLeft + 10, kTitleWidth = kButtonX - kButtonWidth / 2 - 20 - kTitleLeft;
+// Captions longer than this are set smaller to stay on the button.
+constexpr double kCaptionSize = 18, kSmallCaptionSize = 15, kCaptionWidth = kButtonWidth - 24;
+
+bool Ended(const TouchEvent& e) { return e.phase == platform::TouchPhase::Ended; }
+
+void ShowAccountAlert() {
+  core::ShowSimpleAlert("Account Not Active",
+                        "Your account is not active.  Please check with your administrator with regards access "
+                        "through the Tendwick Portal.");
+}
+
+DisplayObject Caption(const std::string& text) {
+  DisplayObject label = platform::NewText({.text = text,
+                                           .font = "Arial-Bold",
+                                           .size = kCaptionSize,
+                                           .align = platform::Align::Center,
+                                           .color = core::theme::kInkOnDark});
+  if (label.Width() > kCaptionWidth) {
+    label.Remove();
+    label = platform::NewText({.text = text,
+                               .font = "Arial-Bold",
+                               .size = kSmallCaptionSize,
+                               .align = platform::Align::Center,
+                               .color = core::theme::kInkOnDark});
+  }
+  core::ResizeLabelForMaxWidth(label, kCaptionWidth);
+  label.SetPosition(kButtonX, kBandY);
+  return label;
+}
+
+}  // namespace
+
+std::string TitleLineText(const core::ClientHeaderRow& card, bool withStatus) {
+  std::string line = card.name + " - DOB: " + card.dateOfBirth;
+  if (!withStatus) return line;
+  bool historic = platform::ParseNumber(card.status) == 0.0;
+  return line + " - Status: " + (historic ? "Historic" : "Active");
+}
+
+std::string SectionScreen::ResidentId() { return State().ClientID.Text(); }
+bool SectionScreen::AssessmentMode() { return State().AssessmentMode.NumberOr(0) != 0; }
+bool SectionScreen::RelativesMode() { return !State().FFCode.Text().empty(); }
+
+bool SectionScreen::StaffMayEdit() const {
+  auto& s = State();
+  bool senior = core::Is(s.SeniorFlag, 1), admin = core::Is(s.AdminFlag, 1);
+  return admin || (senior && hasCard_ && platform::ParseNumber(card_.status) != 0.0);
+}
+
+// Building.
+
+void SectionScreen::Create(const platform::Params&) {
+  RemovePrevious();
+  auto& s = State();
+  bool staffHeader = !AssessmentMode() || shape_.look == FrameShape::Look::HeaderOnly;
+  View().Insert(core::CreateStandardHeader(
+      {.buttonSet = staffHeader ? std::optional<int>(1) : std::nullopt, .staffName = s.StaffName.Text()}));
+  if (shape_.look == FrameShape::Look::Band || shape_.look == FrameShape::Look::PlainBand) BuildBand();
+  if (shape_.look == FrameShape::Look::Band) AddTabs();
+  NewContent();
+  BuildSection();
+}
+
+void SectionScreen::BuildBand() {
+  View().Insert(core::StandardDisplayBox({.color = kBandBlue}));
+  if (shape_.look == FrameShape::Look::PlainBand) {
+    View().Insert(core::StandardImage({.name = shape_.bandPicture, .x = kButtonX, .y = kBandY}));
+    return;
+  }
+  if (!shape_.sectionButton) return;
+  DisplayObject button = platform::NewGroup();
+  button.Insert(core::StandardImage({.name = "CPButtonBlank.png",
+                                     .x = kButtonX,
+                                     .y = kBandY,
+                                     .listener =
+                                         [this](const TouchEvent& e) {
+                                           if (MayOpen(e)) OpenSectionMenu();
+                                           return true;
+                                         },
+                                     .width = kButtonWidth,
+                                     .height = kButtonHeight}));
+  button.Insert(Caption(shape_.caption));
+  View().Insert(button);
+}
+
+void SectionScreen::AddTabs() {
+  tabs_.Remove();
+  tabs_ = platform::NewGroup();
+  View().Insert(tabs_);
+  if (AssessmentMode()) {
+    // A pre-admission assessment has its own section menu and nobody to
+    // switch to.
+    tabs_.Insert(
+        core::StandardImage({.name = "showAsSections.png", .x = 34, .y = 384, .listener = [this](const TouchEvent& e) {
+                               if (MayOpen(e)) OpenSectionMenu();
+                               return true;
+                             }}));
+    return;
+  }
+  tabs_.Insert(core::CarePlanSectionSelect([this](const TouchEvent& e) {
+    if (MayOpen(e)) OpenSectionMenu();
+    return true;
+  }));
+  if (shape_.look == FrameShape::Look::Card && RelativesMode()) return;
+  tabs_.Insert(core::CarePlanResidentSelect([this](const TouchEvent& e) {
+    if (MayOpen(e)) OpenSwitcher();
+    return true;
+  }));
+}
+
+void SectionScreen::NewContent() {
+  content_.Remove();
+  content_ = platform::NewGroup();
+  View().Insert(content_);
+  // The tabs stay over what the section draws.
+  if (tabs_) tabs_.ToFront();
+}
+
+// Entering and loading.
+
+void SectionScreen::Show(platform::Phase phase) {
+  if (phase != platform::Phase::Did) return;
+  if (!shape_.keepsRecordsChanged) State().RecordsChanged = 0;
+  if (shape_.look == FrameShape::Look::Card) AddTabs();
+  Enter();
+}
+
+void SectionScreen::Enter() {
+  auto& s = State();
+  s.HaltNav = 1;
+  hasCard_ = false;
+  card_ = {};
+  auto load = [this] {
+    switch (shape_.card) {
+      case FrameShape::Card::First:
+        return AskCard([this] { LoadSection(); });
+      case FrameShape::Card::AfterOwn:
+      case FrameShape::Card::FromOwn:
+        return LoadSection();
+    }
+  };
+  if (!RelativesMode() || shape_.portalCaption.empty()) return load();
+  // A relative's rights come first: they decide which controls are drawn.
+  core::MakeNetworkCall(
+      guard(),
+      [this, load](const core::NetworkResponseEvent& e) {
+        core::Rows config;
+        portalEdit_ = core::LoadDataSet(e, config) ? CheckConfig(config, "Edit Care Plan", shape_.portalCaption) : 0;
+        load();
+      },
+      "GetFFConfig", {State().FFCode.Text()});
+}
+
+void SectionScreen::AskCard(std::function<void()> then) {
+  if (shape_.look == FrameShape::Look::Card) {
+    // The newer card asks for itself and draws when its reply comes.
+    core::CarePlan_Header(content_, {.pageTitle = shape_.pageTitle, .pageIcon = shape_.pageIcon});
+    if (then) then();
+    return;
+  }
+  FetchCut("GetCarePlan_Client", {ResidentId()}, [this, then = std::move(then)](const core::Rows& rows) {
+    if (rows.empty()) return Loaded();
+    card_ = core::ClientHeaderRow::From(rows[1]);
+    hasCard_ = true;
+    if (!shape_.lateTitleLine) DrawTitleLine();
+    if (then) then();
+  });
+}
+
+void SectionScreen::RequestCard(std::function<void()> then) { AskCard(std::move(then)); }
+
+void SectionScreen::FetchCut(const std::string& command, std::vector<std::string> parameters,
+                             std::function<void(const core::Rows& rows)> onRows) {
+  core::MakeNetworkCall(
+      guard(),
+      [this, onRows = std::move(onRows)](const core::NetworkResponseEvent& e) {
+        State().NetworkCallOn = false;
+        if (e.response.find("User Not Active") != std::string::npos) {
+          ShowAccountAlert();
+          return Loaded();
+        }
+        onRows(CutReply(e.response));
+      },
+      command, std::move(parameters));
+}
+
+void SectionScreen::DrawTitleLine() { DrawTitleLine(card_); }
+
+void SectionScreen::DrawTitleLine(const core::ClientHeaderRow& card) {
+  bool plain = shape_.look == FrameShape::Look::PlainBand;
+  std::string text = shape_.lineAfterName.empty() ? TitleLineText(card, !plain) : card.name + shape_.lineAfterName;
+  DisplayObject line = platform::NewText({.text = text, .font = "Arial-Bold", .size = 18, .color = core::theme::kInk});
+  core::ResizeLabelForMaxWidth(line, kTitleWidth);
+  line.SetAnchor(0, 0.5).SetPosition(kTitleLeft, kBandY);
+  if (!plain)
+    line.OnTouch([this](const TouchEvent& e) {
+      if (MayOpen(e)) OpenSwitcher();
+      return true;
+    });
+  content_.Insert(line);
+}
+
+void SectionScreen::Loaded() {
+  auto& s = State();
+  s.NetworkCallOn = false;
+  s.HaltNav = platform::Value();
+}
+
+void SectionScreen::Reload() {
+  NewContent();
+  Enter();
+}
+
+// The overlays.
+
+bool SectionScreen::MayOpen(const TouchEvent& e) const {
+  auto& s = State();
+  if (!Ended(e) || s.OverlayShow.Truthy()) return false;
+  return shape_.look != FrameShape::Look::Card || !s.HaltNav.Truthy();
+}
+
+void SectionScreen::OpenSectionMenu() {
+  core::OverlayShow(AssessmentMode() ? "assessmentOverlay" : "carePlanOverlay", "fromLeft");
+}
+
+void SectionScreen::OpenSwitcher() {
+  if (AssessmentMode()) return;
+  core::OverlayShow("residentSelectOverlay", "fromRight");
+}
+
+void SectionScreen::ShowOwnOverlay(const std::string& name, const std::string& effect, platform::Params params) {
+  cover_.Remove();
+  cover_ = core::FadeScreen();
+  View().Insert(cover_);
+  core::OverlayShow(name, effect, std::move(params));
+  if (!State().OverlayShow.Truthy()) cover_.Remove();
+}
+
+void SectionScreen::OverlayEnded(const std::string&) {
+  auto& s = State();
+  cover_.Remove();
+  s.OverlayShow = false;
+  int code = static_cast<int>(s.RecordsChanged.NumberOr(0));
+  switch (code) {
+    case kResidentChosen:
+      s.RecordsChanged = 0;
+      return Reload();
+    case kPictureGrid:
+      s.RecordsChanged = 0;
+      return core::LoadScreen("residentSelectImages",
+                              {.effect = "slideLeft", .params = platform::MakeParams({{"LoadType", 1}})});
+    case kSectionChosen:
+      s.RecordsChanged = 0;
+      NewContent();
+      return core::LoadCarePlanScreen(static_cast<core::CarePlanSection>(s.newIndex.NumberOr(-1)));
+    default:
+      return OnOverlayResult(code);
+  }
+}
+
+void SectionScreen::Destroy() {
+  LeaveSection();
+  content_.Remove();
+}
+
+}  // namespace careplan

@@ -1,0 +1,174 @@
+#pragma once
+// The frame that every section of a resident's care plan stands in: the
+// standard header; the title band with the resident line and the section
+// button; the side tab on the left that opens the section menu and the one
+// on the right that opens the resident switcher; and one content layer that
+// the section draws into and that a reload throws away. The frame loads the
+// resident card, hands over to the section's own requests and answers the
+// overlays: the section menu (open another section), the switcher (load
+// again for the resident now chosen), the picture grid.
+//
+// A section is a shape and one override:
+//
+//   class MedicalHistory final : public SectionScreen {
+//    public:
+//     MedicalHistory() : SectionScreen({.caption = "Medical History"}) {}
+//    private:
+//     void LoadSection() override {
+//       FetchCut("GetMedicalHistory", {ResidentId()}, [this](const core::Rows& rows) {
+//         Content().Insert(...);
+//         Loaded();
+//       });
+//     }
+//   };
+//
+// The two generations of the care plan differ in the frame's look, not in
+// its behaviour: the older one draws the band and the resident line itself,
+// the newer one the resident card of CarePlan_Header with the page's title
+// and icon, and adds its tabs only once the screen is entered.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/screen.h"
+#include "core/toolkit/resident_header.h"
+#include "platform/display.h"
+
+namespace careplan {
+
+// What the frame does on the overlay result codes of RecordsChanged.
+enum OverlayResult {
+  kSectionChosen = 2,   // open section newIndex
+  kResidentChosen = 3,  // ClientID holds the resident now chosen (or a section's editor saved)
+  kPictureGrid = 4,     // the older switcher asked for the picture grid
+};
+
+// How a section's frame departs from the common one.
+struct FrameShape {
+  enum class Look {
+    // The header, the band with the section button and the resident line,
+    // and both side tabs.
+    Band,
+    // The header, then the resident card of CarePlan_Header with the page's
+    // title and icon; the tabs come on entering, the resident tab on staff
+    // devices only, and they wait until the screen has loaded.
+    Card,
+    // The header alone: no band, button, tabs or menu.
+    HeaderOnly,
+    // The band with a plain picture that takes no touch, no tabs, and a
+    // resident line without the status that takes no touch either.
+    PlainBand,
+  };
+  Look look = Look::Band;
+  // On the section button (Band).
+  std::string caption;
+  // Band without the section button: the left tab alone opens the menu.
+  bool sectionButton = true;
+  // When given, the resident line is the name followed by this text, in
+  // place of the date of birth and the status.
+  std::string lineAfterName;
+  // The resident card's page title and icon (Card).
+  std::string pageTitle, pageIcon;
+  // The band's picture (PlainBand).
+  std::string bandPicture = "CPButton8.png";
+
+  enum class Card {
+    First,     // GetCarePlan_Client, then the section's requests
+    AfterOwn,  // the section's requests first, then the card
+    FromOwn,   // the section's own reply names the resident: no card
+  };
+  Card card = Card::First;
+  // The resident line is drawn only when the section says (after its reply).
+  bool lateTitleLine = false;
+  // The section takes RecordsChanged as it finds it instead of clearing it.
+  bool keepsRecordsChanged = false;
+  // In relatives' mode: the section's caption in the portal configuration,
+  // whose "Edit Care Plan" row decides whether editing is offered (GetFFConfig
+  // is read before anything else). Empty: relatives never edit here.
+  std::string portalCaption;
+};
+
+class SectionScreen : public core::Screen {
+ public:
+  explicit SectionScreen(FrameShape shape) : shape_(std::move(shape)) {}
+
+ protected:
+  // The section's own requests. Runs once the card has come (Card::First),
+  // or at once (AfterOwn, FromOwn). The section draws into Content() and
+  // calls Loaded() when its content is built or a reply stops the loading.
+  virtual void LoadSection() = 0;
+  // An overlay result that the frame leaves to the section: every code but
+  // 2, 3 and 4, and 3 too when the section takes it over (TakesReload).
+  virtual void OnOverlayResult(int code) { (void)code; }
+  // The section's own part of building and leaving.
+  virtual void BuildSection() {}
+  virtual void LeaveSection() {}
+
+  // The layer the section draws into; a reload replaces it.
+  platform::DisplayObject Content() const { return content_; }
+  // The resident (or the pre-admission assessment) the care plan is for.
+  static std::string ResidentId();
+  static bool AssessmentMode();
+  static bool RelativesMode();
+  // The resident card, once it has come; empty before and without a row.
+  const core::ClientHeaderRow& Resident() const { return card_; }
+  bool HasResident() const { return hasCard_; }
+
+  // Sends a command and hands over its rows as the care plan cuts them
+  // itself. A reply holding "User Not Active" gives the account alert and
+  // stops the loading, so that the frame can still be left.
+  void FetchCut(const std::string& command, std::vector<std::string> parameters,
+                std::function<void(const core::Rows& rows)> onRows);
+  // After a section's own reply: AfterOwn asks for the card now; a late
+  // title line is drawn (from the card, or from the row given for FromOwn).
+  void RequestCard(std::function<void()> then = nullptr);
+  void DrawTitleLine();
+  void DrawTitleLine(const core::ClientHeaderRow& card);
+  // The content is built, or the loading stopped: navigation may go on.
+  void Loaded();
+  // Throws the content away and loads again, as after a resident switch.
+  void Reload();
+
+  // Whether the relatives' configuration lets this section be edited (on a
+  // staff device: true; the section applies its own staff rule besides).
+  bool PortalAllowsEditing() const { return !RelativesMode() || portalEdit_ == 1; }
+  // Whether the user may edit an active resident's section as staff: a
+  // senior or an administrator, and the resident not historic.
+  bool StaffMayEdit() const;
+
+  // Opens one of the section's own overlays over a dimming cover, which the
+  // frame takes away when the overlay ends.
+  void ShowOwnOverlay(const std::string& name, const std::string& effect = "fromRight",
+                      platform::Params params = nullptr);
+
+ private:
+  void Create(const platform::Params& params) final;
+  void Show(platform::Phase phase) final;
+  void Destroy() final;
+  void OverlayEnded(const std::string& overlay) final;
+
+  void BuildBand();
+  void AddTabs();
+  void Enter();
+  void AskCard(std::function<void()> then);
+  void NewContent();
+  // The frame's controls act on a finished touch while no overlay is open
+  // (and, for the newer look, while the screen is not loading).
+  bool MayOpen(const platform::TouchEvent& e) const;
+  void OpenSectionMenu();
+  void OpenSwitcher();
+
+  FrameShape shape_;
+  platform::DisplayObject content_, cover_, tabs_;
+  core::ClientHeaderRow card_;
+  bool hasCard_ = false;
+  int portalEdit_ = 0;
+};
+
+// The resident line: the name, " - DOB: ", the date of birth, and unless
+// `withStatus` is false " - Status: " with "Historic" for a status that reads
+// as the number 0 and "Active" otherwise (an empty status too).
+std::string TitleLineText(const core::ClientHeaderRow& card, bool withStatus = true);
+
+}  // namespace careplan

@@ -1,0 +1,157 @@
+// The frame of the care plan's sections, through a small section of its
+// own: the resident line, the overlays' results and the replies that stop
+// the loading.
+#include "careplan/section_frame.h"
+
+#include <gtest/gtest.h>
+
+#include "core/navigation/navigation.h"
+#include "core/state/session.h"
+#include "core/toolkit/alerts.h"
+#include "demo/home.h"
+#include "platform/scene.h"
+#include "tests/support/driver.h"
+
+namespace careplan {
+namespace {
+
+using core::State;
+
+// A section that lists the notes' count it is told, once the card has come.
+class Sample final : public SectionScreen {
+ public:
+  Sample() : SectionScreen({.caption = "Food, Drink & Nutrition", .portalCaption = "Personal Details"}) {}
+  static int loads;
+  static int results;
+
+ private:
+  void LoadSection() override {
+    ++loads;
+    DisplayText(PortalAllowsEditing() ? "Edit Details" : "Read only");
+    Loaded();
+  }
+  void OnOverlayResult(int code) override { results = code; }
+  void DisplayText(const std::string& text) {
+    platform::DisplayObject label = platform::NewText({.text = text, .x = 300, .y = 400});
+    Content().Insert(label);
+  }
+};
+int Sample::loads = 0;
+int Sample::results = 0;
+
+class SectionFrame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::RegisterScene("sampleSection", [] { return std::make_unique<Sample>(); });
+    Sample::loads = Sample::results = 0;
+    State().StaffIndex = 102;
+    State().StaffName = "Daniel Okafor";
+    State().ClientID = 7;
+  }
+  bool ShowsLineOf(const std::string& name) {
+    for (const auto& t : d.Texts())
+      if (t.text.rfind(name + " - DOB: ", 0) == 0) return true;
+    return false;
+  }
+  // A section screen is built afresh each time it is opened.
+  void Open() {
+    core::LoadScreen("sampleSection", {.emptyScene = true});
+    d.Settle();
+  }
+  driver::Driver d;
+  demo::Home& home() { return *d.Home(); }
+};
+
+TEST_F(SectionFrame, TheResidentLineNamesTheResidentAndTheirStatus) {
+  Open();
+  EXPECT_EQ(home().RequestsFor("GetCarePlan_Client")[0].Param(1), "7");
+  EXPECT_TRUE(d.Sees("Food, Drink & Nutrition"));
+  EXPECT_EQ(Sample::loads, 1);
+  EXPECT_FALSE(State().HaltNav.Truthy());
+  EXPECT_TRUE(ShowsLineOf("Edith Carr"));
+
+  struct Case {
+    const char* status;
+    const char* shown;
+  };
+  for (Case c : {Case{"0", "Historic"}, Case{"1", "Active"}, Case{"2", "Active"}, Case{"", "Active"}}) {
+    SCOPED_TRACE(c.status);
+    home().Script("GetCarePlan_Client",
+                  {.text = std::string("Ann Lee") + "ç01/02/1940ç" + c.status + "çFemale", .times = 1});
+    Open();
+    EXPECT_TRUE(d.Sees(std::string("Ann Lee - DOB: 01/02/1940 - Status: ") + c.shown));
+  }
+}
+
+TEST_F(SectionFrame, ARefusedOrEmptyCardStopsTheLoadingButLeavesTheFrameUsable) {
+  for (const char* reply : {"", "User Not Active"}) {
+    SCOPED_TRACE(reply);
+    home().Script("GetCarePlan_Client", {.text = reply, .times = 1});
+    Open();
+    EXPECT_EQ(Sample::loads, 0);
+    EXPECT_FALSE(State().HaltNav.Truthy());
+    EXPECT_EQ(d.Sees("Account Not Active"), std::string(reply) == "User Not Active");
+    for (int i = 0; i < 3 && core::ShownDialog(); ++i) d.Tap("OK");
+    ASSERT_TRUE(d.Tap("Food, Drink & Nutrition")) << "the section button still opens the menu";
+    EXPECT_EQ(d.OverlayName(), "carePlanOverlay");
+    platform::HideOverlay(platform::Effect::None, 0);
+    d.Settle();
+  }
+}
+
+TEST_F(SectionFrame, TheOverlaysResultsOpenASectionReloadOrGoToTheSection) {
+  Open();
+  // Closed without a choice: nothing happens.
+  d.Overlay("residentSelectOverlay");
+  platform::HideOverlay(platform::Effect::None, 0);
+  d.Settle();
+  EXPECT_EQ(Sample::loads, 1);
+
+  // Another resident: the section loads again for them.
+  d.Overlay("residentSelectOverlay");
+  State().ClientID = 12;
+  State().RecordsChanged = kResidentChosen;
+  platform::HideOverlay(platform::Effect::None, 0);
+  d.Settle();
+  EXPECT_EQ(Sample::loads, 2);
+  EXPECT_EQ(State().RecordsChanged.Number(), 0.0);
+  EXPECT_EQ(home().RequestsFor("GetCarePlan_Client").back().Param(1), "12");
+  EXPECT_TRUE(ShowsLineOf("Walter Fenn"));
+  EXPECT_FALSE(ShowsLineOf("Edith Carr")) << "the old line went with the old content";
+
+  // A code of the section's own.
+  d.Overlay("residentSelectOverlay");
+  State().RecordsChanged = 7;
+  platform::HideOverlay(platform::Effect::None, 0);
+  d.Settle();
+  EXPECT_EQ(Sample::results, 7);
+
+  // A section chosen in the menu opens through the care plan's map.
+  d.Overlay("carePlanOverlay");
+  State().RecordsChanged = kSectionChosen;
+  State().newIndex = 26;
+  platform::HideOverlay(platform::Effect::None, 0);
+  d.Settle();
+  EXPECT_EQ(d.Scene(), "checklistSelect");
+  EXPECT_EQ(State().RecordsChanged.Number(), 0.0);
+}
+
+TEST_F(SectionFrame, ARelativeEditsOnlyWhatTheLastRowOfTheirConfigurationAllows) {
+  State().FFCode = "FF-CARR-7";
+  Open();
+  ASSERT_EQ(home().RequestsFor("GetFFConfig").size(), 1u);
+  EXPECT_EQ(home().RequestsFor("GetFFConfig")[0].Param(1), "FF-CARR-7");
+  EXPECT_TRUE(d.Sees("Read only")) << "the later row switches editing off";
+
+  home().Script("GetFFConfig", {.text = "Edit Care PlançPersonal Detailsç1ç0ç0ç0", .times = 1});
+  Open();
+  EXPECT_TRUE(d.Sees("Edit Details"));
+
+  State().FFCode = "";
+  Open();
+  EXPECT_TRUE(d.Sees("Edit Details")) << "staff devices read no configuration";
+  EXPECT_EQ(home().RequestsFor("GetFFConfig").size(), 2u);
+}
+
+}  // namespace
+}  // namespace careplan
