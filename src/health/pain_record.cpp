@@ -63,6 +63,14 @@ class PainRecord final : public recording::ResidentRecordScreen {
     types_.clear();
   }
 
+  // The title and save button of the score screens, whose family this is.
+  DisplayObject TitleBand(const std::string& title) const override {
+    return scores::ScoreTitle(title, scores::kLightScoreTitle);
+  }
+  DisplayObject FooterSaveButton(std::function<void()> save) const override {
+    return scores::ScoreSaveButton(Shape().saveCaption, std::move(save));
+  }
+
   void BuildForm(RecordForm& form) override {
     form_ = &form;
     for (size_t i = 0; i < scores::PainScale.size(); ++i) {

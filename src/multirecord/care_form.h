@@ -50,7 +50,8 @@ struct AloneReply {
 
 struct FormShape {
   std::string title;  // the form's name: "Bath or Shower"
-  // The footer's caption alone ("" shows the icon only) and its QR area.
+  // The footer's caption alone ("" would show the icon only, which says
+  // nothing to a carer) and its QR area.
   std::string saveText, qrCodeArea;
   // How much narrower than the space given the fields lie.
   double narrowInside = 10, narrowAlone = 60;

@@ -28,6 +28,7 @@ class FoodForm final : public CareForm {
  public:
   FoodForm()
       : CareForm({.title = "Food Intake",
+                  .saveText = "Save Meal",
                   .reply = {.successWords = {recording::kFoodIntakeSaved},
                             .savedText = "Your food intake record has been saved.",
                             .failedTitle = "unknown Error",

@@ -29,7 +29,9 @@ struct Shortcut {
 class GeneralNote final : public CareForm {
  public:
   GeneralNote()
-      : CareForm({.title = "General Note", .reply = {.savedText = "Your note record has been saved."}}),
+      : CareForm({.title = "General Note",
+                  .saveText = "Save Note",
+                  .reply = {.savedText = "Your note record has been saved."}}),
         choices_(EntryRule::Shortcut) {}
 
  private:

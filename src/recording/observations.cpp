@@ -134,9 +134,10 @@ class Observations final : public ResidentRecordScreen {
                                           return true;
                                         },
                                     .id = "flagNote",
-                                    .x = 560,
+                                    .x = 510,
                                     .y = 734}));
-    form.ReviewButtonAt(Resident().RealClientID, kReviewSection, 740, 734);
+    // Left of the save, which is as wide as its caption.
+    form.ReviewButtonAt(Resident().RealClientID, kReviewSection, 680, 734);
   }
 
   // Each opening starts at the value's default row, not at what it holds.

@@ -87,6 +87,27 @@ TEST_F(FixedMenus, ADragOfTheStripOpensNothing) {
   EXPECT_TRUE(picker.WasOpened());
 }
 
+TEST_F(FixedMenus, AnArrowShowsWhereMoreOfTheStripLiesAndScrollsItOn) {
+  OpenFresh("recordCarePlan");
+  EXPECT_TRUE(Drive().Sees("rightArrow.png"));
+  EXPECT_FALSE(Drive().Sees("leftArrow.png"));
+  for (int i = 0; i < 4 && Drive().Sees("rightArrow.png"); ++i) {
+    ASSERT_TRUE(Drive().Tap("rightArrow.png"));
+    Drive().Wait(600);
+  }
+  EXPECT_FALSE(Drive().Sees("rightArrow.png")) << "the strip's end is in view";
+  EXPECT_TRUE(Drive().Sees("button29.png"));
+  EXPECT_TRUE(Drive().Sees("leftArrow.png"));
+  // The arrows open nothing themselves.
+  EXPECT_EQ(Drive().Scene(), "recordCarePlan");
+  for (int i = 0; i < 4 && Drive().Sees("leftArrow.png"); ++i) {
+    ASSERT_TRUE(Drive().Tap("leftArrow.png"));
+    Drive().Wait(600);
+  }
+  EXPECT_FALSE(Drive().Sees("leftArrow.png"));
+  EXPECT_TRUE(Drive().Sees("rightArrow.png"));
+}
+
 class FullRecordMenu : public MenusTest {};
 
 TEST_F(FullRecordMenu, CustomFormsComeFirstUnderTheirHeadingAndEveryButtonFollowsItsAction) {

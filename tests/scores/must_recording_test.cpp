@@ -6,7 +6,7 @@ namespace scores {
 using namespace core;
 namespace {
 
-constexpr double kIssueBoxX = 386, kIssueBoxY = 718;  // the bottom bar's drop-down box
+constexpr double kIssueBoxX = 386, kIssueBoxY = 734;  // the bottom bar's drop-down box
 
 class MustRecording : public ScoreScreenTest {
  protected:

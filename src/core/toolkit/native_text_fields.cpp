@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/cover.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/text_helpers.h"
@@ -148,7 +149,11 @@ platform::TextBox StandardTextBox2(const NativeInputOptions& o) {
 SimpleEditPopup ShowSimpleEdit(SimpleEditListener listener, const std::string& type, const std::string& defValue) {
   SimpleEditPopup popup;
   popup.group = platform::NewGroup();
-  popup.group.Insert(FadeScreen());
+  // The field and, under its right end, Cancel and OK stand on one panel
+  // laid on the cover; the buttons are large enough for a finger.
+  DisplayObject cover = FadeScreen();
+  cover.Insert(DialogPanel(542, 122, 620, 152));
+  popup.group.Insert(cover);
   DisplayObject frame = platform::NewRect(257 + 255, 80, 510, 45);
   frame.SetFill(platform::Color::Clear()).SetStroke(platform::colors::kBlack, 3);
   popup.group.Insert(frame);
@@ -162,7 +167,9 @@ SimpleEditPopup ShowSimpleEdit(SimpleEditListener listener, const std::string& t
                       popup](const platform::TouchEvent& e) { return listener ? listener(e, id, popup) : true; },
          .id = id,
          .x = x,
-         .y = 160});
+         .y = 160,
+         .width = 96,
+         .height = 48});
   };
   popup.group.Insert(button("Cancel", "1", 670));
   popup.group.Insert(button("OK", "2", 780));

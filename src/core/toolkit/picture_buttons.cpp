@@ -1,5 +1,7 @@
 #include "core/toolkit/picture_buttons.h"
 
+#include <algorithm>
+
 #include "core/toolkit/labels.h"
 #include "core/toolkit/theme.h"
 #include "platform/stage.h"
@@ -42,30 +44,36 @@ const Style& StyleOf(ButtonStyle s) {
   return styles[static_cast<int>(s)];
 }
 
+// A caption that fits keeps this much room at each end: a third of the
+// height, so that it stays clear of the rounded ends of a pill.
+double CaptionMargin(double height) { return std::max(12.0, height / 3); }
+
 }  // namespace
 
 platform::DisplayObject ImageButton(ButtonStyle s, const ButtonOptions& o) {
   const Style& style = StyleOf(s);
   platform::DisplayObject button = platform::NewGroup();
   if (o.x) button.SetPosition(*o.x, o.y);
-  platform::DisplayObject face = platform::NewImage(style.picture, style.w, style.h);
-  button.Insert(face);
-  platform::DisplayObject pressed;
-  if (*style.pressed) {
-    pressed = platform::NewImage(style.pressed, style.w, style.h);
-    pressed.SetVisible(false);
-    button.Insert(pressed);
-  }
+  double w = o.width > 0 ? o.width : style.w, h = o.height > 0 ? o.height : style.h;
   platform::DisplayObject label;
   if (style.wrappedLabel) {
-    label = StandardLabelBoldWNew({.text = o.text, .width = 100, .size = 16, .align = "center"});
+    label = StandardLabelBoldWNew({.text = o.text, .width = w - 20, .size = 16, .align = "center"});
   } else {
     label = platform::NewText({.text = o.text,
                                .font = o.bold ? style.boldFont : style.font,
                                .size = o.fontSize > 0 ? o.fontSize : style.size,
                                .align = platform::Align::Center,
                                .color = style.color});
-    ResizeLabelForMaxWidth(label, style.w - 8);
+    if (o.fitCaption) w = std::max(w, label.Width() + 2 * CaptionMargin(h));
+    ResizeLabelForMaxWidth(label, w - 8);
+  }
+  platform::DisplayObject face = platform::NewImage(style.picture, w, h);
+  button.Insert(face);
+  platform::DisplayObject pressed;
+  if (*style.pressed) {
+    pressed = platform::NewImage(style.pressed, w, h);
+    pressed.SetVisible(false);
+    button.Insert(pressed);
   }
   button.Insert(label);
   face.SetName(o.id);

@@ -38,6 +38,11 @@ struct ButtonOptions {
   double fontSize = 0;  // 0: the member's own size
   bool bold = false;
   std::string extra;
+  // 0: the member's own size; the picture is stretched to the size given.
+  double width = 0, height = 0;
+  // The button grows wider, whatever its width, until its caption fits
+  // with a margin on either side, instead of the caption being squeezed.
+  bool fitCaption = false;
 };
 
 // A group: the picture (pressed picture while a finger is on it) and the
