@@ -2,9 +2,9 @@
 // priority badges, the style's settings).
 #include <cmath>
 
+#include "core/toolkit/hex_colors.h"
 #include "fuzz.h"
 #include "platform/color.h"
-#include "utility/color.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text = fuzz::Text(data, size);

@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "core/config.h"
+#include "core/toolkit/staff_selector.h"
 #include "fuzz.h"
 #include "residents/multi_record_list.h"
-#include "utility/staff_selector.h"
 
 namespace {
 std::string ConfigPath() { return fuzz::ScratchRoot("json-replies") + ".json"; }
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string reply = fuzz::Text(data, size);
-  if (auto list = core::ReadResidentList(reply)) {
+  if (auto list = residents::ReadResidentList(reply)) {
     for (const auto& resident : list->clients) {
       (void)resident.NameLine();
       (void)resident.RoomLine();
@@ -30,11 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     std::string csg = list->csg.empty() ? "-1" : list->csg.front().id;
     for (const char* sort : {"status", "name"}) {
-      auto view = core::ViewList(list->clients, {.csg = csg, .sort = sort, .search = "a"});
+      auto view = residents::ViewList(list->clients, {.csg = csg, .sort = sort, .search = "a"});
       for (size_t perRow : {1, 4}) {
-        auto rows = core::TileRows(view, perRow);
+        auto rows = residents::TileRows(view, perRow);
         for (char letter : {'A', 'M', 'Z'}) {
-          size_t row = core::RowForLetter(rows, letter);
+          size_t row = residents::RowForLetter(rows, letter);
           fuzz::Check(rows.empty() || row < rows.size(), "a letter jumps to a row that is there");
         }
       }

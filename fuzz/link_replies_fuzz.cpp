@@ -18,11 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   fuzz::Check(platform::Unescape(platform::EscapeForServer(input)) == input, "escaping is undone exactly");
   for (size_t n = 0; n <= 8; ++n) (void)core::DirectoryField(reply, n);
-  core::DirectoryAnswer answer = core::ReadDirectoryAnswer(reply);
+  launcher::DirectoryAnswer answer = launcher::ReadDirectoryAnswer(reply);
   fuzz::Check(!answer.known || (!answer.host.empty() && !answer.port.empty()), "a known site has its server");
-  for (auto business : {core::BusinessReply::Opens, core::BusinessReply::Refused, core::BusinessReply::Unknown})
-    (void)core::JudgeVerifyReply(reply, business);
-  (void)core::JudgeRegisterReply(reply);
+  for (auto business :
+       {launcher::BusinessReply::Opens, launcher::BusinessReply::Refused, launcher::BusinessReply::Unknown})
+    (void)launcher::JudgeVerifyReply(reply, business);
+  (void)launcher::JudgeRegisterReply(reply);
 
   // An upload's reply is the stored picture's id.
   std::string uploaded = core::trim(reply);

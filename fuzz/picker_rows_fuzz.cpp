@@ -6,18 +6,18 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto [reply, scanned] = fuzz::TwoTexts(fuzz::Text(data, size));
-  auto rows = core::ReadMonResidentRows(reply);
+  auto rows = residents::ReadMonResidentRows(reply);
   std::vector<std::string> ids;
   for (const auto& row : rows) {
     (void)row.ShownUpdatedBy();
     (void)row.ShownUpdatedWhen();
     ids.push_back(row.ClientID);
   }
-  (void)core::QrScanRequired(reply);
+  (void)residents::QrScanRequired(reply);
   core::State().QRCodePrefix = "RES";
-  core::FobReading reading = core::ReadResidentFob(scanned, ids);
+  residents::FobReading reading = residents::ReadResidentFob(scanned, ids);
   for (size_t i : reading.rows) fuzz::Check(i < ids.size(), "a fob matches rows that are there");
   std::vector<bool> ticks(ids.size());
-  core::ApplyFob(reading, ticks);
+  residents::ApplyFob(reading, ticks);
   return 0;
 }

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "fuzz.h"
+#include "recording/air_mattress_rules.h"
 #include "recording/bulk_residents.h"
 #include "recording/cream_info_row.h"
-#include "recording/mattress.h"
 #include "recording/record_lists.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -5,12 +5,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string reply = fuzz::Text(data, size);
-  core::BMIData bmi = core::ReadBMIData(reply);
+  scores::BMIData bmi = scores::ReadBMIData(reply);
   if (auto n = bmi.KnownBmi()) fuzz::Check(*n > 0, "a known BMI is above zero");
   (void)bmi.KnownWeightLoss();
   (void)bmi.BaseWaterlow();
-  (void)core::AsPosted(bmi.BMIValue);
-  for (const auto& weight : core::ReadWeights(reply)) (void)core::AsPosted(weight.Weight);
-  (void)core::ReadHealthIssues(reply);
+  (void)scores::AsPosted(bmi.BMIValue);
+  for (const auto& weight : scores::ReadWeights(reply)) (void)scores::AsPosted(weight.Weight);
+  (void)scores::ReadHealthIssues(reply);
   return 0;
 }

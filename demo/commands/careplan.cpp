@@ -1,6 +1,6 @@
 // The care plan: the log of who opens which section of whose care plan,
-// the switches of a relative's portal, and a resident's care notes with
-// their photos.
+// the switches of a relative's portal, a resident's care notes with their
+// photos, and the summary's card, fast facts, open tasks and monitoring.
 #include <string>
 
 #include "demo/commands.h"
@@ -57,6 +57,60 @@ DEMO_AREA(careplan) {
   // of activities alone.
   Command("GetCarePlan_Notes", [](Request& r, Db& db) { return CareNotes(r, db, false); });
   Command("GetCarePlan_NotesAC", [](Request& r, Db& db) { return CareNotes(r, db, true); });
+
+  // Param1 ClientID: the summary's one row of 29 fields, read from the
+  // resident's file so that what the personal details save shows here. The
+  // key contacts are joined by bare commas. The client unescapes the reply,
+  // so a "%" in a text is sent escaped.
+  Command("GetResidentSummary", [](Request& r, Db& db) {
+    return db.Reply(R"(
+      SELECT d.ClientID, d.ClientName, d.PreferKnownAs, d.DOB, d.DOA, d.DOD, d.CauseOfDeath, d.LeavingDate,
+             d.ReasonForLeaving, d.Active,
+             'Room ' || d.RoomNumber || d.RoomSuffix2 || CASE WHEN d.RoomSuffix = '' THEN '' ELSE ', ' || d.RoomSuffix END,
+             d.ResidentType,
+             replace(COALESCE((SELECT group_concat(Name, ',') FROM
+                                 (SELECT Name FROM ResidentKeyContact k WHERE k.ClientID = d.ClientID ORDER BY Sort)),
+                              ''), '%', '%25'),
+             d.Surgery, replace(COALESCE(o.Overview, ''), '%', '%25'), COALESCE(o.ReviewID, ''),
+             CASE WHEN d.TypeID = '4' THEN d.PreviousAddress1 || ', ' || d.PreviousAddress2 || ', ' || d.PreviousAddress4
+                  ELSE '' END,
+             d.CPDNR, replace(d.CPDNRDetail, '%', '%25'), CASE WHEN d.TypeID = '4' THEN d.PreviousPostCode ELSE '' END,
+             '', '', '', '', '', d.DOMKeySafe, d.DOMNumber, d.DOMEmail, d.DOMMobile
+      FROM ResidentDetailsRow d LEFT JOIN CareReviewOverview o ON o.ClientID = d.ClientID
+      WHERE d.ClientID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*')",
+                    {r.Param(1)}, kDataSet);
+  });
+
+  // Param1 ClientID: id, caption, value and trend of each fast fact.
+  Command("GetResidentFacts", [](Request& r, Db& db) {
+    return db.Reply(R"(
+      SELECT StatID, StatArea, replace(StatValue, '%', '%25'), Trend FROM ResidentFact
+      WHERE ClientID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*' ORDER BY StatID)",
+                    {r.Param(1)}, kDataSet);
+  });
+
+  // Param1 ClientID: the resident's open tasks, the day's care tasks first
+  // by when they are due. The first load and the reload after a capacity
+  // review ask under two names for the same list.
+  auto openTasks = [](Request& r, Db& db) {
+    return db.Reply(R"(
+      SELECT TaskID, replace(Title, '%', '%25'), replace(Detail, '%', '%25'), Status, RecordID, TaskCode, OtherDesc,
+             '', 0, ''
+      FROM ResidentOpenTask WHERE ClientID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*'
+      ORDER BY Sort, SortAt, TaskID)",
+                    {r.Param(1)}, kDataSet);
+  };
+  Command("GetResidentTaskList2", openTasks);
+  Command("GetResidentTaskList", openTasks);
+
+  // Param1 ClientID: the monitoring that runs for the resident, each
+  // instance's MCID and what it is.
+  Command("GetClientManageMonitoring", [](Request& r, Db& db) {
+    return db.Reply(R"(
+      SELECT i.MCID, k.Name FROM MonitoringInstance i JOIN MonitoringKind k ON k.Code = i.Code
+      WHERE i.ClientID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*' ORDER BY k.Name)",
+                    {r.Param(1)}, kDataSet);
+  });
 
   // Param1 the number of pictures, Param2 1 for those of activity notes
   // only, Param3 the resident, Param4 StaffIndex: the newest notes with a

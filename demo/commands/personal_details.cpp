@@ -20,7 +20,9 @@ constexpr const char* kResidentColumns =
     "LeavingDate, ReasonForLeaving, CauseOfDeath, Field1, Field2, Field3, Field4, Field5, NoFields, KeyWorker, "
     "TypeID, KeyWorkerID, AllocationGroupID, DSContactID, GPContactID, HDContactID, FDContactID, CPDNR, CPDNRDetail, "
     "CustomField6, CustomField7, CustomField8, CustomField9, CustomField10, Field6, Field7, Field8, Field9, Field10, "
-    "DOMKeySafe, DOMNumber, DOMMobile, DOMEmail";
+    "DOMKeySafe, DOMNumber, DOMMobile, DOMEmail, CustomField11, CustomField12, CustomField13, CustomField14, "
+    "CustomField15, CustomField16, CustomField17, CustomField18, CustomField19, CustomField20, Field11, Field12, "
+    "Field13, Field14, Field15, Field16, Field17, Field18, Field19, Field20";
 
 // The client's words for "none": no room, no contact, no primary carer.
 std::string NoneAsEmpty(const std::string& value) {

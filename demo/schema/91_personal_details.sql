@@ -220,7 +220,28 @@ SELECT m.ClientID,
        COALESCE((SELECT Caption FROM CustomFieldCaption WHERE FieldNo = 8), '') AS Field8,
        COALESCE((SELECT Caption FROM CustomFieldCaption WHERE FieldNo = 9), '') AS Field9,
        COALESCE((SELECT Caption FROM CustomFieldCaption WHERE FieldNo = 10), '') AS Field10,
-       m.DOMKeySafe, m.DOMNumber, m.DOMMobile, m.DOMEmail
+       m.DOMKeySafe, m.DOMNumber, m.DOMMobile, m.DOMEmail,
+       -- Fields 11 to 20 are kept by the home's web pages, not here.
+       '' AS CustomField11,
+       '' AS CustomField12,
+       '' AS CustomField13,
+       '' AS CustomField14,
+       '' AS CustomField15,
+       '' AS CustomField16,
+       '' AS CustomField17,
+       '' AS CustomField18,
+       '' AS CustomField19,
+       '' AS CustomField20,
+       COALESCE((SELECT Caption FROM CustomFieldCaption WHERE FieldNo = 11), '') AS Field11,
+       COALESCE((SELECT Caption FROM CustomFieldCaption WHERE FieldNo = 12), '') AS Field12,
+       COALESCE((SELECT Caption FROM CustomFieldCaption WHERE FieldNo = 13), '') AS Field13,
+       COALESCE((SELECT Caption FROM CustomFieldCaption WHERE FieldNo = 14), '') AS Field14,
+       COALESCE((SELECT Caption FROM CustomFieldCaption WHERE FieldNo = 15), '') AS Field15,
+       COALESCE((SELECT Caption FROM CustomFieldCaption WHERE FieldNo = 16), '') AS Field16,
+       COALESCE((SELECT Caption FROM CustomFieldCaption WHERE FieldNo = 17), '') AS Field17,
+       COALESCE((SELECT Caption FROM CustomFieldCaption WHERE FieldNo = 18), '') AS Field18,
+       COALESCE((SELECT Caption FROM CustomFieldCaption WHERE FieldNo = 19), '') AS Field19,
+       COALESCE((SELECT Caption FROM CustomFieldCaption WHERE FieldNo = 20), '') AS Field20
 FROM Merged m;
 
 -- The pre-admission assessments carry the same details: dates as the

@@ -12,9 +12,9 @@
 #include "core/link/pictures.h"
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/dates.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
 #include "platform/picture_file.h"
 #include "platform/transition.h"
@@ -22,7 +22,8 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace admin {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -376,4 +377,4 @@ class AdminHome final : public Screen {
 platform::SceneRegistrar<AdminHome> adminMenu("adminMenu");
 
 }  // namespace
-}  // namespace core
+}  // namespace admin

@@ -4,7 +4,8 @@
 #include "core/state/session.h"
 #include "platform/scene.h"
 
-namespace core {
+namespace admin {
+using namespace core;
 
 platform::DisplayObject AdminMenuTab(std::function<bool()> mayOpen) {
   platform::DisplayObject tab = platform::NewImage("Images/showAdminSections.png");
@@ -49,4 +50,4 @@ void DispatchAdminMenuChoice(const AdminMenuHost& host) {
   platform::GotoScene("JumpPage", {.effect = platform::Effect::None, .time = 0, .params = params});
 }
 
-}  // namespace core
+}  // namespace admin

@@ -6,7 +6,7 @@
 
 #include "platform/display.h"
 
-namespace core {
+namespace admin {
 
 // How a host opens the jump page for a "JumpPage" choice.
 enum class JumpVariant {
@@ -28,4 +28,4 @@ void OpenAdminMenu();
 // nothing when the menu was closed without a choice.
 void DispatchAdminMenuChoice(const AdminMenuHost& host);
 
-}  // namespace core
+}  // namespace admin

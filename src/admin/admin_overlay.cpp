@@ -6,14 +6,15 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
 #include "platform/widget_scroll.h"
 #include "platform/widget_text.h"
 
 namespace theme = core::theme;
 
-namespace core {
+namespace admin {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -255,4 +256,4 @@ class AdminOverlay final : public Screen {
 platform::SceneRegistrar<AdminOverlay> adminOverlay("adminOverlay");
 
 }  // namespace
-}  // namespace core
+}  // namespace admin

@@ -1,6 +1,7 @@
 // The jump page turns a keyword of the administration menu into the screen
 // or overlay that does the job, with the parameters that it needs. Under an
-// overlay it stays as an empty administration screen.
+// overlay, or when the job cannot be done on this device, it stays as an
+// administration screen that points to the menu at its left edge.
 #include <functional>
 #include <map>
 
@@ -8,8 +9,11 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/theme.h"
+#include "platform/stage.h"
 
-namespace core {
+namespace admin {
+using namespace core;
 namespace {
 
 void OpenScreen(const std::string& name, Params params) {
@@ -58,6 +62,14 @@ class JumpPage final : public Screen {
     RemovePrevious();
     keyword_ = platform::Field(params, "paramData1").Text();
     View().Insert(CreateStandardHeader({.buttonSet = 12, .staffName = State().StaffName.Text(), .hideBack = true}));
+    platform::DisplayObject hint = platform::NewText({.text = "Choose what to do next from the ADMIN MENU at the left.",
+                                                      .width = 600,
+                                                      .font = "Poppins-Medium",
+                                                      .size = 20,
+                                                      .align = platform::Align::Center,
+                                                      .color = theme::kSoftInk});
+    hint.SetPosition(platform::kCanvasWidth / 2, 220);
+    View().Insert(hint);
     View().Insert(AdminMenuTab());
   }
 
@@ -76,4 +88,4 @@ class JumpPage final : public Screen {
 platform::SceneRegistrar<JumpPage> jumpPage("JumpPage");
 
 }  // namespace
-}  // namespace core
+}  // namespace admin

@@ -7,7 +7,8 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace admin {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -84,4 +85,4 @@ DisplayObject CalendarList(const Rows& rows, const CalendarListOptions& o) {
   return list.View();
 }
 
-}  // namespace core
+}  // namespace admin

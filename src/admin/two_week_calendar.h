@@ -10,12 +10,12 @@
 #include "core/toolkit/replies.h"
 #include "platform/display.h"
 
-namespace core {
+namespace admin {
 
 // One row of the reply.
 struct CalendarEntry {
   std::string id, title, detail, dayLabel, kind;  // kind "0": a public message
-  static CalendarEntry From(const Row& row);
+  static CalendarEntry From(const core::Row& row);
 };
 
 struct CalendarLine {
@@ -27,7 +27,7 @@ struct CalendarLine {
   size_t entry = 0;
 };
 
-std::vector<CalendarLine> CalendarLines(const Rows& rows);
+std::vector<CalendarLine> CalendarLines(const core::Rows& rows);
 // A detail of more than 55 bytes shows as its first 55, cut back to the
 // last whole character, then "...".
 std::string ShortDetail(const std::string& detail);
@@ -42,6 +42,6 @@ struct CalendarListOptions {
   std::function<void(const CalendarLine&)> onRelease;
 };
 // The lines as a scrolling list; insert the returned view.
-platform::DisplayObject CalendarList(const Rows& rows, const CalendarListOptions& options);
+platform::DisplayObject CalendarList(const core::Rows& rows, const CalendarListOptions& options);
 
-}  // namespace core
+}  // namespace admin

@@ -11,14 +11,15 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/dates.h"
 #include "core/toolkit/multiline_edits.h"
-#include "core/toolkit/pickers.h"
+#include "core/toolkit/picker_panels.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "launcher/look.h"
 
 namespace theme = core::theme;
 
-namespace core {
+namespace calendar {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -61,11 +62,11 @@ class CalendarEntry final : public Screen {
 
   void BuildWindow() {
     State().NetworkCallOn = false;
-    View().Insert(look::Panel(512, 384, 800, 640));
+    View().Insert(launcher::look::Panel(512, 384, 800, 640));
     DisplayObject frame = platform::NewImage("Images/screenOverlay.png");
     frame.SetPosition(512, 384);
     View().Insert(frame);
-    View().Insert(look::Text(draft_.Existing() ? "Calendar Entry" : "New Calendar Entry",
+    View().Insert(launcher::look::Text(draft_.Existing() ? "Calendar Entry" : "New Calendar Entry",
                              {.x = 130, .y = 90, .size = 20, .font = "Poppins-Bold"}));
     // The close picture closes at the first touch, without a question.
     DisplayObject close = platform::NewImage("Images/closeWindow.png");
@@ -120,13 +121,13 @@ class CalendarEntry final : public Screen {
     });
     ShowTimes();
 
-    View().Insert(look::ActionButton({.text = "Save Entry", .x = 800, .y = 655, .onTap = [this] { Save(); }}));
+    View().Insert(launcher::look::ActionButton({.text = "Save Entry", .x = 800, .y = 655, .onTap = [this] { Save(); }}));
     if (draft_.Existing())
-      View().Insert(look::ActionButton({.text = "Remove Entry", .x = 620, .y = 655, .onTap = [this] { AskRemove(); }}));
+      View().Insert(launcher::look::ActionButton({.text = "Remove Entry", .x = 620, .y = 655, .onTap = [this] { AskRemove(); }}));
   }
 
   static DisplayObject Caption(const std::string& text, double y) {
-    return look::Text(text, {.x = kLabelX, .y = y - 13, .size = 17, .font = "Poppins-Medium"});
+    return launcher::look::Text(text, {.x = kLabelX, .y = y - 13, .size = 17, .font = "Poppins-Medium"});
   }
 
   // A boxed value that reacts to touches; returns its text.
@@ -226,7 +227,7 @@ class CalendarEntry final : public Screen {
     }
     wheel_ = NewWheel({.x = kPickerX, .y = kPickerY, .columns = columns, .font = "Poppins-Medium", .fontSize = 20});
     picker_.Insert(wheel_.View());
-    picker_.Insert(look::ActionButton({.text = "OK",
+    picker_.Insert(launcher::look::ActionButton({.text = "OK",
                                        .x = kPickerX,
                                        .y = kPickerY + 130,
                                        .onTap = [this] { TakePicked(); },
@@ -327,4 +328,4 @@ class CalendarEntry final : public Screen {
 platform::SceneRegistrar<CalendarEntry> registrar("calendarEntry");
 
 }  // namespace
-}  // namespace core
+}  // namespace calendar

@@ -7,7 +7,8 @@
 #include "core/toolkit/replies.h"
 #include "platform/http.h"
 
-namespace core {
+namespace calendar {
+using namespace core;
 
 namespace {
 
@@ -97,4 +98,4 @@ std::string EntryRemoveData(long long calID, const std::string& staffIndex) {
   return "StaffID=" + staffIndex + "&CalID=" + std::to_string(calID);
 }
 
-}  // namespace core
+}  // namespace calendar

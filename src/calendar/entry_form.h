@@ -7,7 +7,7 @@
 
 #include "platform/value.h"
 
-namespace core {
+namespace calendar {
 
 struct EventType {
   std::string id, name;
@@ -55,4 +55,4 @@ std::string ChosenDate(int day, int month, int year);
 std::string EntrySaveData(const CalendarEntryDraft& draft, const std::string& staffIndex);
 std::string EntryRemoveData(long long calID, const std::string& staffIndex);
 
-}  // namespace core
+}  // namespace calendar

@@ -6,7 +6,8 @@
 #include "core/toolkit/dates.h"
 #include "core/toolkit/replies.h"
 
-namespace core {
+namespace calendar {
+using namespace core;
 
 namespace {
 
@@ -111,4 +112,4 @@ platform::Params EntryParams(const CalendarRow& row) {
                                {"EventTypeID", row.EventTypeID}});
 }
 
-}  // namespace core
+}  // namespace calendar

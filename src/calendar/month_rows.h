@@ -9,7 +9,7 @@
 #include "core/toolkit/replies.h"
 #include "platform/value.h"
 
-namespace core {
+namespace calendar {
 
 // One row of the month's reply.
 struct CalendarRow {
@@ -17,7 +17,7 @@ struct CalendarRow {
   std::string cDisplay, data, displayEntered;
   int red = 0, green = 0, blue = 0;
   std::string eventDate, rotaWeek, today, startTime, endTime, AllDay, EventDesc, EventTypeID, shorteventDate;
-  static CalendarRow From(const Row& r);
+  static CalendarRow From(const core::Row& r);
 };
 
 // Every "&amp;" becomes "&", then the text is unescaped and cut at "|"
@@ -61,4 +61,4 @@ EntryKind KindOfEntry(long long calID);
 // The table that the entry overlay reads for an entry opened from the list.
 platform::Params EntryParams(const CalendarRow& row);
 
-}  // namespace core
+}  // namespace calendar

@@ -20,7 +20,8 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace caremanagers {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -211,4 +212,4 @@ platform::SceneRegistrar<CareManagerMenu> current("careManagerMenu2");
 platform::SceneRegistrar<OlderCareManagerMenu> older("careManagerMenu");
 
 }  // namespace
-}  // namespace core
+}  // namespace caremanagers

@@ -1,12 +1,13 @@
 #include "caremanagers/form_look.h"
 
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
 
 namespace theme = core::theme;
 
-namespace core::form {
+namespace caremanagers::form {
+using namespace core;
 
 using platform::Color;
 using platform::DisplayObject;
@@ -75,4 +76,4 @@ DisplayObject BottomBar(const std::string& label, std::function<void()> onReleas
   return group;
 }
 
-}  // namespace core::form
+}  // namespace caremanagers::form

@@ -7,7 +7,7 @@
 
 #include "platform/display.h"
 
-namespace core::form {
+namespace caremanagers::form {
 
 inline constexpr double kFieldHeight = 30;
 
@@ -33,4 +33,4 @@ platform::DisplayObject FieldFrame(double left, double y, double width, double h
 // The bottom bar and its button, whose listener acts on a finished touch.
 platform::DisplayObject BottomBar(const std::string& label, std::function<void()> onRelease);
 
-}  // namespace core::form
+}  // namespace caremanagers::form

@@ -15,15 +15,16 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/calendar.h"
 #include "core/toolkit/cooledit.h"
 #include "core/toolkit/dates.h"
-#include "core/toolkit/dropdowns.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/replies.h"
 #include "platform/scene.h"
-#include "utility/calendar.h"
 
-namespace core {
+namespace caremanagers {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -344,4 +345,4 @@ class NewResident final : public Screen {
 platform::SceneRegistrar<NewResident> registrar("newResident");
 
 }  // namespace
-}  // namespace core
+}  // namespace caremanagers

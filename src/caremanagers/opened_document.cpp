@@ -6,7 +6,8 @@
 #include "core/toolkit/text_helpers.h"
 #include "platform/device.h"
 
-namespace core {
+namespace caremanagers {
+using namespace core;
 
 bool IsBrowserAddress(const std::string& address) {
   std::string start = LowerCase(address.substr(0, 8));
@@ -30,4 +31,4 @@ void OpenLibraryDocument(const platform::Guard& owner, const LibraryDocument& do
                         });
 }
 
-}  // namespace core
+}  // namespace caremanagers

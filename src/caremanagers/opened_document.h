@@ -7,7 +7,7 @@
 
 #include "platform/lifetime.h"
 
-namespace core {
+namespace caremanagers {
 
 struct LibraryDocument {
   std::string DocID;  // or the reference of a message or review that links it
@@ -23,4 +23,4 @@ void OpenLibraryDocument(const platform::Guard& owner, const LibraryDocument& do
 // True for an http or https address, the only kind given to the browser.
 bool IsBrowserAddress(const std::string& address);
 
-}  // namespace core
+}  // namespace caremanagers

@@ -12,14 +12,15 @@
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/dates.h"
-#include "core/toolkit/dropdowns.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/multiline_edits.h"
-#include "core/toolkit/pickers.h"
+#include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/picker_panels.h"
 #include "core/toolkit/replies.h"
 #include "platform/scene.h"
 
-namespace core {
+namespace caremanagers {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -245,4 +246,4 @@ platform::SceneRegistrar<ResidentEnd<kLeaving>> leaving("residentLeaving");
 platform::SceneRegistrar<ResidentEnd<kReactivation>> reactivation("reactivateResident");
 
 }  // namespace
-}  // namespace core
+}  // namespace caremanagers

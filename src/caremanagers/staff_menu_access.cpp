@@ -4,7 +4,8 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 
-namespace core {
+namespace caremanagers {
+using namespace core;
 
 void OpenStaffMenu() {
   auto& s = State();
@@ -17,4 +18,4 @@ void OpenStaffMenu() {
   }
 }
 
-}  // namespace core
+}  // namespace caremanagers

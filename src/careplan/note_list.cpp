@@ -5,9 +5,9 @@
 #include "careplan/note_pictures.h"
 #include "core/state/session.h"
 #include "core/toolkit/bands.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
 
 namespace careplan {
@@ -23,7 +23,11 @@ constexpr double kCaptionHeight = 45, kPlainHeight = 80, kMediaHeight = 240;
 // The columns of a row: the time, the note (and its picture), the author.
 constexpr double kTimeX = 12, kTimeWidth = 140, kTextX = 160, kAuthorX = 726, kAuthorWidth = 186;
 constexpr double kWideTextWidth = 550, kWideTextHeight = 66, kNarrowTextWidth = 262, kNarrowTextHeight = 222;
-constexpr double kSlotX = 438, kSlotWidth = 272, kSlotHeight = 182, kPictureWidth = 270, kPictureHeight = 180;
+constexpr double kSlotX = 438, kSlotWidth = 272, kSlotHeight = 182;
+// The summary's panels: a white card a note, inset on the list's ground,
+// with a picture slot of 135 by 90 under who wrote it.
+constexpr double kPanelInset = 8, kPanelPad = 12, kPanelSlotWidth = 135, kPanelSlotHeight = 90;
+constexpr double kPanelTextSize = 14;
 // The detail panel's note box, inside the standard window.
 constexpr double kBoxLeft = 130, kBoxTop = 262, kBoxWidth = 764, kBoxHeight = 340;
 
@@ -76,6 +80,7 @@ void NoteList::Make(DisplayObject parent, NoteListOptions options) {
                                       if (e.phase != platform::RowTouchPhase::Release) return;
                                       bool picture = pictureTouched_;
                                       pictureTouched_ = false;
+                                      if (options_.panels) return;
                                       size_t k = static_cast<size_t>(e.row.index - 2);
                                       if (e.row.index < 2 || k >= notes_.size() || picture ||
                                           core::State().OverlayShow.Truthy())
@@ -96,6 +101,11 @@ void NoteList::Show(std::vector<CarePlanNoteRow> notes) {
   Clear();
   notes_ = std::move(notes);
   if (notes_.empty()) return;
+  if (options_.panels) {
+    for (const auto& n : notes_)
+      table_.InsertRow({.height = PanelHeight(n), .rowColor = theme::kBand, .rowOverColor = theme::kBand});
+    return;
+  }
   table_.InsertRow({.height = kCaptionHeight, .rowColor = theme::kBand});
   for (const auto& n : notes_)
     table_.InsertRow({.height = n.HasPicture() || n.HasVideo() ? kMediaHeight : kPlainHeight});
@@ -103,6 +113,11 @@ void NoteList::Show(std::vector<CarePlanNoteRow> notes) {
 
 void NoteList::DrawRow(const platform::TableRow& row) {
   DisplayObject group(row.group);
+  if (options_.panels) {
+    size_t k = static_cast<size_t>(row.index - 1);
+    if (k < notes_.size()) DrawPanel(group, notes_[k]);
+    return;
+  }
   if (row.index == 1) {
     for (auto [text, x] : {std::pair{"Event Date / Time", kTimeX}, {"Note Details", kTextX}, {"Entered By", kAuthorX}})
       group.Insert(Text(text, x, 12, 16, "Arial-Bold", theme::kNavy, 300));
@@ -119,18 +134,49 @@ void NoteList::DrawRow(const platform::TableRow& row) {
   group.Insert(Text(n.EnteredBy, kAuthorX, 10, 14, "Arial", ink, kAuthorWidth));
   group.Insert(Text(n.EnteredWhen, kAuthorX, 32, 13, "Arial", ink, kAuthorWidth));
   group.Insert(Text("View More...", kAuthorX, 54, 14, "Arial-Bold", ink, kAuthorWidth));
-  if (media) DrawMedia(group, n);
+  if (media) DrawMedia(group, n, kSlotX + kSlotWidth / 2, kMediaHeight / 2, kSlotWidth, kSlotHeight);
 }
 
-void NoteList::DrawMedia(DisplayObject group, const CarePlanNoteRow& n) {
-  double cx = kSlotX + kSlotWidth / 2, cy = kMediaHeight / 2;
+// The text's height decides the panel's, so it is measured once as drawn.
+double NoteList::PanelHeight(const CarePlanNoteRow& n) const {
+  DisplayObject probe = platform::NewText(
+      {.text = n.NoteDetail, .width = options_.width - 2 * (kPanelInset + kPanelPad), .size = kPanelTextSize});
+  double text = probe.Height();
+  probe.Remove();
+  bool media = n.HasPicture() || n.HasVideo();
+  return 2 * kPanelInset + kPanelPad + 22 + (media ? kPanelSlotHeight + 8 : 0) + text + 8 + 20 + kPanelPad;
+}
+
+void NoteList::DrawPanel(DisplayObject group, const CarePlanNoteRow& n) {
+  double w = options_.width - 2 * kPanelInset, h = PanelHeight(n) - 2 * kPanelInset;
+  DisplayObject card = platform::NewRoundedRect(kPanelInset + w / 2, kPanelInset + h / 2, w, h, theme::kRadius);
+  card.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
+  group.Insert(card);
+  double x = kPanelInset + kPanelPad, y = kPanelInset + kPanelPad, inner = w - 2 * kPanelPad;
+  group.Insert(Text(n.EnteredBy + " " + n.EnteredWhen, x, y, 14, "Arial-Bold", theme::kTealInk, inner));
+  y += 22;
+  if (n.HasPicture() || n.HasVideo()) {
+    DrawMedia(group, n, x + kPanelSlotWidth / 2, y + kPanelSlotHeight / 2, kPanelSlotWidth, kPanelSlotHeight);
+    y += kPanelSlotHeight + 8;
+  }
+  DisplayObject body = platform::NewText({.text = n.NoteDetail,
+                                          .width = inner,
+                                          .size = kPanelTextSize,
+                                          .color = n.RedFlagged() ? theme::kRedFlag : theme::kInk});
+  body.SetAnchor(0, 0).SetPosition(x, y);
+  group.Insert(body);
+  y += body.Height() + 8;
+  group.Insert(Text("Event Date: " + n.DateTime, x, y, 13, "Arial", theme::kSoftInk, inner));
+}
+
+void NoteList::DrawMedia(DisplayObject group, const CarePlanNoteRow& n, double cx, double cy, double w, double h) {
   DisplayObject slot = platform::NewGroup();
-  DisplayObject frame = platform::NewRect(cx, cy, kSlotWidth, kSlotHeight);
+  DisplayObject frame = platform::NewRect(cx, cy, w, h);
   frame.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 2);
   slot.Insert(frame);
   group.Insert(slot);
   if (n.HasVideo()) {
-    DisplayObject play = platform::NewImage("Images/playVideo.png", kPictureWidth, kPictureHeight);
+    DisplayObject play = platform::NewImage("Images/playVideo.png", w - 2, h - 2);
     play.SetPosition(cx, cy);
     play.OnTouch([this, id = n.NoteID](const TouchEvent& e) {
       if (e.phase == TouchPhase::Began) pictureTouched_ = true;
@@ -154,9 +200,11 @@ void NoteList::PlacePicture(const std::string& noteId, const std::string& path) 
   if (it == slots_.end() || !it->second.Exists()) return;
   DisplayObject slot = it->second;
   while (slot.NumChildren() > 1) slot.Child(1).Remove();
-  DisplayObject picture = platform::NewImageFile(path, kPictureWidth, kPictureHeight);
+  // The picture fills its frame, the slot's first child.
+  DisplayObject frame = slot.Child(0);
+  DisplayObject picture = platform::NewImageFile(path, frame.Width() - 2, frame.Height() - 2);
   if (picture.Width() <= 0 || picture.Height() <= 0) return picture.Remove();
-  picture.SetPosition(kSlotX + kSlotWidth / 2, kMediaHeight / 2);
+  picture.SetPosition(frame.X(), frame.Y());
   picture.OnTouch([this, noteId](const TouchEvent& e) {
     if (e.phase != TouchPhase::Began) return true;
     pictureTouched_ = true;

@@ -5,12 +5,16 @@
 // dark red. A tap on a row opens the note's detail panel over the screen; a
 // touch on its picture opens the picture viewer; a tap on its video asks to
 // play it.
+//
+// The narrow look of the summary's card is one panel a note, in a column:
+// who wrote it and when, its picture or video, its whole text and when the
+// care was given. Its rows open no detail.
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "careplan/care_notes.h"
+#include "careplan/notes_rules.h"
 #include "platform/display.h"
 #include "platform/lifetime.h"
 #include "platform/widget_scroll.h"
@@ -19,6 +23,8 @@ namespace careplan {
 
 struct NoteListOptions {
   double left = 50, top = 200, width = 924, height = 550;
+  // The summary's narrow panels instead of the section's table.
+  bool panels = false;
   // Where the detail panel is drawn, over everything of the screen; the
   // list's own parent when none.
   platform::DisplayObject panelParent;
@@ -51,7 +57,10 @@ class NoteList {
 
  private:
   void DrawRow(const platform::TableRow& row);
-  void DrawMedia(platform::DisplayObject group, const CarePlanNoteRow& note);
+  void DrawPanel(platform::DisplayObject group, const CarePlanNoteRow& note);
+  double PanelHeight(const CarePlanNoteRow& note) const;
+  // The note's picture or video in a frame of that size centred there.
+  void DrawMedia(platform::DisplayObject group, const CarePlanNoteRow& note, double cx, double cy, double w, double h);
   void PlacePicture(const std::string& noteId, const std::string& path);
   void OpenDetail(const CarePlanNoteRow& note);
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "careplan/choice_row.h"
+#include "careplan/note_photo_wall_rules.h"
 #include "careplan/note_pictures.h"
-#include "careplan/photo_wall.h"
 #include "careplan/section_frame.h"
 #include "core/navigation/navigation.h"
 #include "core/toolkit/images.h"

@@ -268,6 +268,7 @@ void SectionScreen::OverlayEnded(const std::string&) {
   cover_.Remove();
   s.OverlayShow = false;
   int code = static_cast<int>(s.RecordsChanged.NumberOr(0));
+  if (TakeOverlayResult(code)) return;
   switch (code) {
     case kResidentChosen:
       s.RecordsChanged = 0;

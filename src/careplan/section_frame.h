@@ -101,6 +101,13 @@ class SectionScreen : public core::Screen {
   // An overlay result that the frame leaves to the section: every code but
   // 2, 3 and 4, and 3 too when the section takes it over (TakesReload).
   virtual void OnOverlayResult(int code) { (void)code; }
+  // Runs before the frame looks at the code, for a section whose own
+  // overlays hand back values that the frame would read as its codes (a
+  // chosen id, say); true when the section has dealt with the result.
+  virtual bool TakeOverlayResult(int code) {
+    (void)code;
+    return false;
+  }
   // The section's own part of building and leaving.
   virtual void BuildSection() {}
   virtual void LeaveSection() {}

@@ -10,7 +10,7 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/dropdowns.h"
+#include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/theme.h"
 #include "launcher/look.h"
 #include "launcher/note_box.h"
@@ -21,7 +21,8 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace checklists {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -50,7 +51,7 @@ struct Slot {
 class AddChecklistTask final : public Screen {
   void Create(const Params&) override {
     State().ReturnVariable = 0;
-    View().Insert(look::OverlayWindow("Add Checklist Task..."));
+    View().Insert(launcher::look::OverlayWindow("Add Checklist Task..."));
   }
 
   void Show(platform::Phase phase) override {
@@ -75,7 +76,7 @@ class AddChecklistTask final : public Screen {
   }
 
   void BuildForm(const ChoiceList& names) {
-    View().Insert(look::Text("Checklist Name:", {.x = kLabelX, .y = 150, .size = 17, .font = "Poppins-Medium"}));
+    View().Insert(launcher::look::Text("Checklist Name:", {.x = kLabelX, .y = 150, .size = 17, .font = "Poppins-Medium"}));
     ClearListValue(kNames);
     View().Insert(FieldFrame(kFieldX, 162, 440, 40));
     View().Insert(SuperDropDown({.width = 440,
@@ -87,10 +88,10 @@ class AddChecklistTask final : public Screen {
                                  .boxHeight = 40,
                                  .modalTitle = "Checklist Name"}));
     View().Insert(
-        look::Text("Enter your task description:", {.x = kLabelX, .y = 196, .size = 17, .font = "Poppins-Medium"}));
-    description_ = std::make_unique<NoteBox>(View(), guard(),
-                                             NoteBoxOptions{.left = kLabelX, .top = 226, .width = 560, .height = 96});
-    View().Insert(look::Text("Task Priority:", {.x = kLabelX, .y = 336, .size = 17, .font = "Poppins-Medium"}));
+        launcher::look::Text("Enter your task description:", {.x = kLabelX, .y = 196, .size = 17, .font = "Poppins-Medium"}));
+    description_ = std::make_unique<launcher::NoteBox>(View(), guard(),
+                                             launcher::NoteBoxOptions{.left = kLabelX, .top = 226, .width = 560, .height = 96});
+    View().Insert(launcher::look::Text("Task Priority:", {.x = kLabelX, .y = 336, .size = 17, .font = "Poppins-Medium"}));
     ClearListValue(kPriorities);
     View().Insert(FieldFrame(kFieldX, 348, 240, 40));
     ChoiceList priorities;
@@ -103,14 +104,14 @@ class AddChecklistTask final : public Screen {
                                  .fontSize = 16,
                                  .boxHeight = 40,
                                  .modalTitle = "Task Priority"}));
-    View().Insert(look::Text("Optional - Add Photos for this Task:",
+    View().Insert(launcher::look::Text("Optional - Add Photos for this Task:",
                              {.x = kLabelX, .y = 384, .size = 17, .font = "Poppins-Medium"}));
     slots_[0] = {.number = 1, .x = 300};
     slots_[1] = {.number = 2, .x = 625};
     for (Slot& slot : slots_) {
-      View().Insert(look::Text("Add Image " + std::to_string(slot.number) + ":",
+      View().Insert(launcher::look::Text("Add Image " + std::to_string(slot.number) + ":",
                                {.x = slot.x - kPhotoWidth / 2, .y = 414, .size = 15, .color = theme::kSoftInk}));
-      slot.status = look::Text("", {.x = slot.x - kPhotoWidth / 2,
+      slot.status = launcher::look::Text("", {.x = slot.x - kPhotoWidth / 2,
                                     .y = kPhotoY + kPhotoHeight / 2 + 6,
                                     .size = 14,
                                     .font = "Poppins-Medium",
@@ -124,7 +125,7 @@ class AddChecklistTask final : public Screen {
   void ShowAddButton() {
     addButton_.Remove();
     wait_.Remove();
-    addButton_ = look::ActionButton({.text = "Add Task", .x = 835, .y = 668, .onTap = [this] { Check(); }});
+    addButton_ = launcher::look::ActionButton({.text = "Add Task", .x = 835, .y = 668, .onTap = [this] { Check(); }});
     View().Insert(addButton_);
   }
 
@@ -207,7 +208,7 @@ class AddChecklistTask final : public Screen {
   void Start() {
     addButton_.Remove();
     wait_.Remove();
-    wait_ = look::Text("Please Wait...",
+    wait_ = launcher::look::Text("Please Wait...",
                        {.x = 835, .y = 655, .size = 18, .font = "Poppins-Medium", .align = platform::Align::Center});
     View().Insert(wait_);
     for (Slot& slot : slots_) {
@@ -308,7 +309,7 @@ class AddChecklistTask final : public Screen {
 
   bool asked_ = false;
   std::array<Slot, 2> slots_;
-  std::unique_ptr<NoteBox> description_;
+  std::unique_ptr<launcher::NoteBox> description_;
   DisplayObject addButton_, wait_;
   platform::TimerHandle poll_;
 };
@@ -316,4 +317,4 @@ class AddChecklistTask final : public Screen {
 platform::SceneRegistrar<AddChecklistTask> registrar("checkList_AddTask");
 
 }  // namespace
-}  // namespace core
+}  // namespace checklists

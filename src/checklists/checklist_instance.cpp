@@ -20,7 +20,8 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace checklists {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -45,19 +46,19 @@ class ChecklistInstance final : public Screen {
     historic_ = platform::Field(params, "Historic").Truthy();
     readOnly_ = historic_ || platform::Field(params, "NotDue").Truthy();
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
-    title_ = look::Text("", {.x = kListLeft, .y = 72, .width = 940, .size = 22, .font = "Poppins-SemiBold"});
+    title_ = launcher::look::Text("", {.x = kListLeft, .y = 72, .width = 940, .size = 22, .font = "Poppins-SemiBold"});
     View().Insert(title_);
     DisplayObject frame = platform::NewRoundedRect(kBarLeft + kBarWidth / 2, kBarTop + kBarHeight / 2, kBarWidth,
                                                    kBarHeight, kBarHeight / 2);
     frame.SetFill(theme::kBand).SetStroke(theme::kLine, 1);
     View().Insert(frame);
-    progress_ = look::Text(
+    progress_ = launcher::look::Text(
         "", {.x = kBarLeft - 16, .y = kBarTop, .size = 17, .font = "Poppins-Medium", .align = platform::Align::Right});
     View().Insert(progress_);
-    View().Insert(look::BottomBar());
+    View().Insert(launcher::look::BottomBar());
     if (!readOnly_) {
       submit_ = ColourButton(
-          {.text = "Submit", .x = 880, .y = look::kBarY, .fill = theme::kDone, .onTap = [this] { Submit(); }});
+          {.text = "Submit", .x = 880, .y = launcher::look::kBarY, .fill = theme::kDone, .onTap = [this] { Submit(); }});
       View().Insert(submit_);
     }
   }
@@ -103,7 +104,7 @@ class ChecklistInstance final : public Screen {
       showCompleted_ = true;
       returnButton_ = ColourButton({.text = "Return to Checklist Selection",
                                     .x = 784,
-                                    .y = look::kBarY,
+                                    .y = launcher::look::kBarY,
                                     .width = 380,
                                     .fill = theme::kAccent,
                                     .onTap = [] { GoBack(); }});
@@ -111,7 +112,7 @@ class ChecklistInstance final : public Screen {
     } else {
       toggle_ = ColourButton({.text = showCompleted_ ? "Hide Completed" : "Show Completed",
                               .x = 150,
-                              .y = look::kBarY,
+                              .y = launcher::look::kBarY,
                               .fill = showCompleted_ ? theme::kWarning : theme::kAccent,
                               .onTap = [this] {
                                 showCompleted_ = !showCompleted_;
@@ -164,11 +165,11 @@ class ChecklistInstance final : public Screen {
     DisplayObject content = list_.Content();
     double top = 0;
     if (all) {
-      content.Insert(look::Panel(kListWidth / 2, kCompletePanel / 2, kListWidth - 4, kCompletePanel - 4));
+      content.Insert(launcher::look::Panel(kListWidth / 2, kCompletePanel / 2, kListWidth - 4, kCompletePanel - 4));
       DisplayObject done = platform::NewImage("Images/checklistComplete.png");
       done.SetPosition(90, kCompletePanel / 2);
       content.Insert(done);
-      content.Insert(look::Text(
+      content.Insert(launcher::look::Text(
           "Checklist Complete",
           {.x = 160, .y = kCompletePanel / 2 - 18, .size = 26, .font = "Poppins-SemiBold", .color = theme::kDone}));
       top = kCompletePanel + kTaskGap;
@@ -193,23 +194,23 @@ class ChecklistInstance final : public Screen {
     DisplayObject strip = platform::NewRect(8, top + height / 2, 12, height - 12);
     strip.SetFill(task.ticked ? theme::kDone : theme::kWarning);
     content.Insert(strip);
-    content.Insert(look::Text(std::to_string(index + 1) + ". " + task.TaskDescription,
+    content.Insert(launcher::look::Text(std::to_string(index + 1) + ". " + task.TaskDescription,
                               {.x = 28, .y = top + 12, .width = kTextWidth, .size = 17, .font = "Poppins-SemiBold"}));
     DrawBadge(content, task.PriorityLevel, top + 30);
     DrawTick(content, index, top + 37);
     double y = top + kTaskTop;
     if (task.submitted) {
-      content.Insert(look::Text("Task completed by: " + task.CompletedBy,
+      content.Insert(launcher::look::Text("Task completed by: " + task.CompletedBy,
                                 {.x = 28, .y = y - 8, .width = kTextWidth, .size = 15, .color = theme::kSoftInk}));
-      content.Insert(look::Text("Task completed on: " + task.CompletedDate,
+      content.Insert(launcher::look::Text("Task completed on: " + task.CompletedDate,
                                 {.x = 28, .y = y + 16, .width = kTextWidth, .size = 15, .color = theme::kSoftInk}));
       y += kCompletedLines;
     }
     if (task.HasEntry()) {
-      content.Insert(look::Text(task.EntryCaption(),
+      content.Insert(launcher::look::Text(task.EntryCaption(),
                                 {.x = 28, .y = y - 6, .width = kTextWidth, .size = 15, .font = "Poppins-Medium"}));
       if (task.submitted) {
-        content.Insert(look::Text(task.TextEntryValue, {.x = 28, .y = y + 22, .width = kTextWidth, .size = 15}));
+        content.Insert(launcher::look::Text(task.TextEntryValue, {.x = 28, .y = y + 22, .width = kTextWidth, .size = 15}));
       } else {
         std::string id = std::to_string(index);
         content.Insert(FieldFrame(28, y + 54, kTextWidth + 10, 70));
@@ -334,4 +335,4 @@ class ChecklistInstance final : public Screen {
 platform::SceneRegistrar<ChecklistInstance> registrar("checklistInstance");
 
 }  // namespace
-}  // namespace core
+}  // namespace checklists

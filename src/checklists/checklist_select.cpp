@@ -15,7 +15,8 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace checklists {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -123,7 +124,7 @@ class ChecklistSelect final : public Screen {
     modeButton_.Remove();
     list_.View().Remove();
     std::string mode = historic_ ? "Historic" : "Active";
-    heading_ = look::Text(mode + " Checklists for " + title_,
+    heading_ = launcher::look::Text(mode + " Checklists for " + title_,
                           {.x = kListLeft, .y = 94, .width = 480, .size = 22, .font = "Poppins-SemiBold"});
     View().Insert(heading_);
     modeButton_ = ColourButton({.text = historic_ ? "Show Active" : "Show Historic",
@@ -160,12 +161,12 @@ class ChecklistSelect final : public Screen {
   }
 
   void DrawEmpty(DisplayObject content) {
-    content.Insert(look::Panel(kListWidth / 2, 120, kListWidth - 4, 220));
+    content.Insert(launcher::look::Panel(kListWidth / 2, 120, kListWidth - 4, 220));
     DisplayObject picture = platform::NewImage("Images/Checklist_Icon_Alternative.png");
     picture.SetPosition(110, 120);
     content.Insert(picture);
     std::string mode = historic_ ? "Historic" : "Active";
-    content.Insert(look::Text("There are no " + mode + " Checklists to display for " + title_,
+    content.Insert(launcher::look::Text("There are no " + mode + " Checklists to display for " + title_,
                               {.x = 210,
                                .y = 98,
                                .width = kListWidth - 250,
@@ -209,8 +210,8 @@ class ChecklistSelect final : public Screen {
                                                          {"Last updated by:", run.lastUpdatedBy}};
     for (int i = 0; i < 3; ++i) {
       double y = top + 8 + i * 28;
-      content.Insert(look::Text(lines[i].first, {.x = 40, .y = y, .size = 15, .font = "Poppins-Medium"}));
-      content.Insert(look::Text(lines[i].second, {.x = 210, .y = y, .width = kListWidth - 260, .size = 15}));
+      content.Insert(launcher::look::Text(lines[i].first, {.x = 40, .y = y, .size = 15, .font = "Poppins-Medium"}));
+      content.Insert(launcher::look::Text(lines[i].second, {.x = 210, .y = y, .width = kListWidth - 260, .size = 15}));
     }
     return top + kDetailRow;
   }
@@ -258,4 +259,4 @@ class ChecklistSelect final : public Screen {
 platform::SceneRegistrar<ChecklistSelect> registrar("checklistSelect");
 
 }  // namespace
-}  // namespace core
+}  // namespace checklists

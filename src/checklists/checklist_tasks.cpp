@@ -6,7 +6,8 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace checklists {
+using namespace core;
 
 using platform::Color;
 
@@ -111,4 +112,4 @@ PriorityColours BadgeColours(const std::string& priority) {
   return {theme::kBand, theme::kInk};
 }
 
-}  // namespace core
+}  // namespace checklists

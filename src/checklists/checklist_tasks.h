@@ -8,7 +8,7 @@
 #include "core/toolkit/replies.h"
 #include "platform/display.h"
 
-namespace core {
+namespace checklists {
 
 // One task of a run, as GetChecklistByInstance gives it, with the two flags
 // that live only on the device.
@@ -17,7 +17,7 @@ struct ChecklistTask {
       CompletedBy, CompletedDate, OptionalText, FreeTextEntry, TextEntryTitle, TextEntryValue, ExtraData;
   bool ticked = false;     // counts as done on this screen
   bool submitted = false;  // the server holds it as done
-  static ChecklistTask From(const Row& r);
+  static ChecklistTask From(const core::Row& r);
 
   bool HasEntry() const { return FreeTextEntry == "1"; }
   bool ValueNeeded() const { return OptionalText == "0" && HasEntry(); }
@@ -64,4 +64,4 @@ struct PriorityColours {
 };
 PriorityColours BadgeColours(const std::string& priority);
 
-}  // namespace core
+}  // namespace checklists

@@ -10,9 +10,9 @@
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/cover.h"
-#include "core/toolkit/dropdowns.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "launcher/look.h"
@@ -21,7 +21,8 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace checklists {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -60,9 +61,9 @@ class OlderChecklist final : public Screen {
     chkid_ = id.empty() ? "-1" : id;
     RemovePrevious();
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
-    View().Insert(look::Panel(512, 412, 984, 700));
-    View().Insert(look::Text("Check Lists You Can View or Amend",
-                             {.x = kTableLeft, .y = 74, .size = 24, .font = "Poppins-SemiBold"}));
+    View().Insert(launcher::look::Panel(512, 412, 984, 700));
+    View().Insert(launcher::look::Text("Check Lists You Can View or Amend",
+                                       {.x = kTableLeft, .y = 74, .size = 24, .font = "Poppins-SemiBold"}));
     body_ = platform::NewGroup();
     View().Insert(body_);
     State().NetworkCallOn = false;
@@ -111,8 +112,8 @@ class OlderChecklist final : public Screen {
     ChoiceRow chosen = list.front();
     for (const auto& row : list)
       if (row[0].Text() == chkid_) chosen = row;
-    body_.Insert(look::Text("Select a Checklist to View Tasks:",
-                            {.x = kTableLeft, .y = 124, .size = 17, .font = "Poppins-Medium"}));
+    body_.Insert(launcher::look::Text("Select a Checklist to View Tasks:",
+                                      {.x = kTableLeft, .y = 124, .size = 17, .font = "Poppins-Medium"}));
     body_.Insert(FieldFrame(380, 136, 420, 40));
     body_.Insert(SuperDropDown({.width = 420,
                                 .left = 380,
@@ -125,9 +126,10 @@ class OlderChecklist final : public Screen {
                                 .modalTitle = "Checklists"}));
     body_.Insert(SetListValue(
         {.name = kChecklistName, .value = chosen[0], .text = chosen[1].Text(), .x = 380, .y = 136, .fontSize = 16}));
-    body_.Insert(look::Text("Show Only Checklists I Must Complete:",
-                            {.x = kTableLeft, .y = 178, .size = 16, .font = "Poppins-Medium"}));
-    body_.Insert(look::Text("Show Completed Tasks:", {.x = 520, .y = 178, .size = 16, .font = "Poppins-Medium"}));
+    body_.Insert(launcher::look::Text("Show Only Checklists I Must Complete:",
+                                      {.x = kTableLeft, .y = 178, .size = 16, .font = "Poppins-Medium"}));
+    body_.Insert(
+        launcher::look::Text("Show Completed Tasks:", {.x = 520, .y = 178, .size = 16, .font = "Poppins-Medium"}));
     DrawSwitches();
     Refresh();
   }
@@ -202,7 +204,7 @@ class OlderChecklist final : public Screen {
                                                        {kPriorityX, "Priority"},
                                                        {kLastX, showCompleted_ ? "Completed by" : "Sign Off"}};
     for (const auto& [x, text] : headings)
-      c.Insert(look::Text(text, {.x = x, .y = 11, .size = 15, .font = "Poppins-SemiBold"}));
+      c.Insert(launcher::look::Text(text, {.x = x, .y = 11, .size = 15, .font = "Poppins-SemiBold"}));
     double top = kHeadingRow;
     for (const SampleTask& task : SampleTasks()) top = DrawTask(c, task, top);
   }
@@ -210,11 +212,11 @@ class OlderChecklist final : public Screen {
   double DrawTask(DisplayObject c, const SampleTask& task, double top) {
     double height = task.optional == 1 ? kFieldRow : kTaskRow;
     c.Insert(platform::NewLine({{0, top + height}, {kTableWidth, top + height}}, theme::kLine, 1));
-    c.Insert(look::Text(task.description, {.x = 16, .y = top + 14, .width = 300, .size = 16}));
-    c.Insert(look::Text(task.priority, {.x = kPriorityX, .y = top + 14, .width = 110, .size = 16}));
+    c.Insert(launcher::look::Text(task.description, {.x = 16, .y = top + 14, .width = 300, .size = 16}));
+    c.Insert(launcher::look::Text(task.priority, {.x = kPriorityX, .y = top + 14, .width = 110, .size = 16}));
     if (showCompleted_) {
-      c.Insert(look::Text(task.completedBy, {.x = kLastX, .y = top + 14, .width = 160, .size = 15}));
-      c.Insert(look::Text(task.completedOn, {.x = kLastX, .y = top + 38, .width = 160, .size = 15}));
+      c.Insert(launcher::look::Text(task.completedBy, {.x = kLastX, .y = top + 14, .width = 160, .size = 15}));
+      c.Insert(launcher::look::Text(task.completedOn, {.x = kLastX, .y = top + 38, .width = 160, .size = 15}));
     } else if (task.completedOn.empty()) {
       int id = task.instanceId;
       // Sign-off acts as soon as the button is touched.
@@ -228,7 +230,7 @@ class OlderChecklist final : public Screen {
                              .onPress = true}));
     }
     if (task.optional == 1) {
-      c.Insert(look::Text(
+      c.Insert(launcher::look::Text(
           task.fieldTitle,
           {.x = kDataX, .y = top + 10, .width = 290, .size = 14, .font = "Poppins-Medium", .color = theme::kSoftInk}));
       c.Insert(FieldFrame(kDataX, top + 80, 290, 70));
@@ -262,4 +264,4 @@ class OlderChecklist final : public Screen {
 platform::SceneRegistrar<OlderChecklist> registrar("checklist");
 
 }  // namespace
-}  // namespace core
+}  // namespace checklists

@@ -5,7 +5,8 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace checklists {
+using namespace core;
 
 platform::DisplayObject ColourButton(const ColourButtonOptions& o) {
   platform::DisplayObject group = platform::NewGroup();
@@ -44,4 +45,4 @@ platform::DisplayObject FieldFrame(double left, double centreY, double width, do
   return frame;
 }
 
-}  // namespace core
+}  // namespace checklists

@@ -8,7 +8,7 @@
 #include "core/toolkit/theme.h"
 #include "platform/display.h"
 
-namespace core {
+namespace checklists {
 
 struct ColourButtonOptions {
   std::string text;
@@ -32,4 +32,4 @@ double WholeRowsHeight(const std::vector<double>& bottoms, double limit);
 // stands two units out on every side of the field's box.
 platform::DisplayObject FieldFrame(double left, double centreY, double width, double height);
 
-}  // namespace core
+}  // namespace checklists

@@ -5,8 +5,8 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
 #include "launcher/look.h"
 #include "platform/device.h"
@@ -15,7 +15,8 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace checklists {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -29,7 +30,7 @@ class ScanLanding final : public Screen {
     params_ = params ? params : std::make_shared<platform::Table>();
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
     View().Insert(
-        look::Text("Select a method to obtain a checklist...",
+        launcher::look::Text("Select a method to obtain a checklist...",
                    {.x = 512, .y = 120, .size = 28, .font = "Poppins-SemiBold", .align = platform::Align::Center}));
     button_ = platform::NewGroup();
     DisplayObject back = platform::NewRoundedRect(kButtonX, kButtonY, kButtonSize, kButtonSize, 28);
@@ -39,7 +40,7 @@ class ScanLanding final : public Screen {
     DisplayObject picture = platform::NewImage("Images/QR_Select.png", 180, 180);
     picture.SetPosition(kButtonX, kButtonY - 30);
     button_.Insert(picture);
-    button_.Insert(look::Text("Scan QR Code", {.x = kButtonX,
+    button_.Insert(launcher::look::Text("Scan QR Code", {.x = kButtonX,
                                                .y = kButtonY + 82,
                                                .size = 22,
                                                .font = "Poppins-SemiBold",
@@ -103,4 +104,4 @@ class ScanLanding final : public Screen {
 platform::SceneRegistrar<ScanLanding> registrar("scanLanding");
 
 }  // namespace
-}  // namespace core
+}  // namespace checklists

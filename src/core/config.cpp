@@ -35,6 +35,7 @@ void LoadConfig() {
       Take(j, "websiteUrl", C().websiteUrl);
       Take(j, "remoteSupportUrl", C().remoteSupportUrl);
       Take(j, "helpVideoUrl", C().helpVideoUrl);
+      Take(j, "directionsUrl", C().directionsUrl);
       Take(j, "demoSiteCode", C().demoSiteCode);
       Take(j, "helpSiteCode", C().helpSiteCode);
       Take(j, "founderName", C().founderName);

@@ -15,6 +15,8 @@ struct Config {
   std::string websiteUrl = "https://www.tendwick.example/";
   std::string remoteSupportUrl = "https://www.tendwick.example/remote-support/";
   std::string helpVideoUrl = "http://help.tendwick.example/Tendwick/PlayVideo.aspx";
+  // The directions page of a web map service, which takes "?api=1&origin=&destination=" and a post code.
+  std::string directionsUrl = "https://maps.example.org/maps/dir/";
   // The site codes of the demonstration home and of the help videos' site.
   std::string demoSiteCode = "SITQRVMPLK47";
   std::string helpSiteCode = "HLP52938461";

@@ -3,14 +3,13 @@
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/dates.h"
+#include "core/toolkit/modal_list.h"
 #include "core/toolkit/theme.h"
 #include "platform/device.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
 #include "platform/transition.h"
-
-namespace theme = core::theme;
 
 namespace core {
 namespace {
@@ -67,6 +66,7 @@ void Resume() {
 
 void InstallEntry() {
   platform::SetBackgroundColor(theme::kPage);
+  InstallModalListOpener();
   platform::SetUncaughtFailureListener(UncaughtFailure);
   // The hardware back key (Escape on a keyboard) steps back as the header's
   // arrow does, under the same guards.

@@ -1,6 +1,7 @@
 #pragma once
-// The client's entry: the display's defaults and the two process-wide
-// listeners (uncaught failures; suspend and resume), then the splash screen.
+// The client's entry: the display's defaults, the kit's list picker behind
+// the toolkit's drop-downs and the two process-wide listeners (uncaught
+// failures; suspend and resume), then the splash screen.
 #include "platform/lifetime.h"
 
 namespace core {

@@ -6,9 +6,9 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/bands.h"
-#include "core/toolkit/boxes.h"
-#include "core/toolkit/buttons.h"
+#include "core/toolkit/framed_boxes.h"
 #include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/picture_buttons.h"
 #include "platform/scene.h"
 #include "recording/resident_record_screen.h"
 

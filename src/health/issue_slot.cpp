@@ -3,7 +3,7 @@
 #include "core/link/pictures.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
 #include "platform/device.h"
 #include "platform/files.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/state/session.h"
-#include "core/toolkit/buttons.h"
-#include "core/toolkit/dropdowns.h"
+#include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
 #include "platform/scene.h"
@@ -47,7 +47,7 @@ const recording::RecordShape kPain = {
 
 core::ChoiceList LevelChoices() {
   core::ChoiceList list;
-  for (const auto& level : core::PainLevels)
+  for (const auto& level : scores::PainLevels)
     list.push_back({platform::Value(level.value), platform::Value(level.text)});
   return list;
 }
@@ -63,10 +63,18 @@ class PainRecord final : public recording::ResidentRecordScreen {
     types_.clear();
   }
 
+  // The title and save button of the score screens, whose family this is.
+  DisplayObject TitleBand(const std::string& title) const override {
+    return scores::ScoreTitle(title, scores::kLightScoreTitle);
+  }
+  DisplayObject FooterSaveButton(std::function<void()> save) const override {
+    return scores::ScoreSaveButton(Shape().saveCaption, std::move(save));
+  }
+
   void BuildForm(RecordForm& form) override {
     form_ = &form;
-    for (size_t i = 0; i < core::PainScale.size(); ++i) {
-      const core::PainItem& item = core::PainScale[i];
+    for (size_t i = 0; i < scores::PainScale.size(); ++i) {
+      const scores::PainItem& item = scores::PainScale[i];
       double y = kItemTop + kItemHeight * static_cast<double>(i);
       form.Caption("Q" + std::to_string(item.number) + ". " + item.caption, 40, y + 14);
       form.Caption(item.hint, 40, y + 38,
@@ -74,7 +82,7 @@ class PainRecord final : public recording::ResidentRecordScreen {
       form.DropDownAt(
           item.key, LevelChoices(), {.x = kLevelLeft, .y = y + 24, .width = kLevelWidth}, nullptr, [this, i] {
             levels_[i] =
-                static_cast<int>(platform::ParseNumber(form_->ChoiceValue(core::PainScale[i].key)).value_or(0));
+                static_cast<int>(platform::ParseNumber(form_->ChoiceValue(scores::PainScale[i].key)).value_or(0));
             ShowTotal();
           });
     }
@@ -105,7 +113,7 @@ class PainRecord final : public recording::ResidentRecordScreen {
     DisplayObject group = platform::NewGroup();
     form.View().Insert(group);
     double x = 40;
-    for (const auto& type : core::PainTypes) {
+    for (const auto& type : scores::PainTypes) {
       DisplayObject caption = form.Caption(type.caption, x, top + 38, {.bold = false});
       x += caption.Width() + 8;
       int code = type.code;
@@ -124,25 +132,25 @@ class PainRecord final : public recording::ResidentRecordScreen {
   void ShowTotal() {
     total_.Remove();
     total_ = platform::NewGroup();
-    int total = core::PainTotal(levels_);
-    total_.Insert(core::TotalBox(std::to_string(total), kRightX + 200, 270, 56, 36));
-    total_.Insert(core::TotalBox(core::PainBand(total), kRightX + 290, 270, 110, 36));
+    int total = scores::PainTotal(levels_);
+    total_.Insert(scores::TotalBox(std::to_string(total), kRightX + 200, 270, 56, 36));
+    total_.Insert(scores::TotalBox(scores::PainBand(total), kRightX + 290, 270, 110, 36));
     form_->View().Insert(total_);
   }
 
   std::optional<Alert> Check() const override {
-    if (auto missing = core::PainMissing(levels_, type_)) return Alert{"Missing Information", *missing};
+    if (auto missing = scores::PainMissing(levels_, type_)) return Alert{"Missing Information", *missing};
     return std::nullopt;
   }
 
   std::string SaveFields(const RecordForm& form) const override {
-    int total = core::PainTotal(levels_);
+    int total = scores::PainTotal(levels_);
     std::string body =
         Number("MCID", Resident().MCID) + "&" + Field("EventDate", form.Date()) + "&" + Field("EventTime", form.Time());
-    for (size_t i = 0; i < core::PainScale.size(); ++i)
-      body += "&" + Number(core::PainScale[i].key, std::to_string(levels_[i].value_or(0)));
+    for (size_t i = 0; i < scores::PainScale.size(); ++i)
+      body += "&" + Number(scores::PainScale[i].key, std::to_string(levels_[i].value_or(0)));
     return body + "&" +
-           recording::Fields({Number("PainValue", std::to_string(total)), Plain("PainResult", core::PainBand(total)),
+           recording::Fields({Number("PainValue", std::to_string(total)), Plain("PainResult", scores::PainBand(total)),
                               Number("PainType", std::to_string(type_.value_or(0))),
                               Number("StaffIndex", core::State().StaffIndex.Text()),
                               Field("AnyComments", form.CommentText()),
@@ -150,7 +158,7 @@ class PainRecord final : public recording::ResidentRecordScreen {
   }
 
   RecordForm* form_ = nullptr;
-  core::PainLevelsChosen levels_{};
+  scores::PainLevelsChosen levels_{};
   std::optional<int> type_;
   std::vector<platform::Switch> types_;
   DisplayObject total_;

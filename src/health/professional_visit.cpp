@@ -5,16 +5,18 @@
 // client id and the resident pickers with their monitoring id; either goes
 // to the home as it came.
 //
-// The older form of the screen is opened by no menu of ours and carries no
-// resident: it says so and can only be left.
+// The older form of the screen is opened by no menu of ours, only by a menu
+// row that the home sends, and with no parameters: it is for the resident
+// chosen before, as the shared state holds them, and with nobody chosen it
+// says so and can only be left.
 #include <optional>
 #include <string>
 
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/cover.h"
-#include "core/toolkit/dropdowns.h"
+#include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "recording/resident_record_screen.h"
@@ -142,13 +144,11 @@ class ProfessionalVisit : public recording::ResidentRecordScreen {
          recording::IdList("CRList", State().RefList.Text())});
   }
 
-  // The older form reads no parameters: there is never a resident.
-  std::string PersonName() const override { return older_ ? "" : Resident().ClientName; }
-  std::optional<Alert> NobodyToRecord() const override {
-    if (older_)
-      return Alert{"No <ResidentNoun> Selected",
-                   "There is no <ResidentNounL> to record this for.  Please choose a <ResidentNounL> first."};
-    return ResidentRecordScreen::NobodyToRecord();
+  // The older form reads no parameters: its resident is the one chosen
+  // before it was opened.
+  recording::RecordedResident ResidentOf(const core::Params& params) const override {
+    if (!older_) return ResidentRecordScreen::ResidentOf(params);
+    return {.MCID = State().ClientID.Text(), .ClientName = State().ClientName.Text()};
   }
   // Without a form no visit type can have been chosen.
   void SaveWithoutForm() override { ShowAlert(kNoVisitType); }

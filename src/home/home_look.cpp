@@ -5,7 +5,7 @@
 
 namespace theme = core::theme;
 
-namespace core::home {
+namespace home::look {
 
 using platform::DisplayObject;
 
@@ -59,4 +59,4 @@ void OnRelease(DisplayObject object, std::function<void()> act) {
   });
 }
 
-}  // namespace core::home
+}  // namespace home::look

@@ -8,7 +8,7 @@
 #include "core/toolkit/theme.h"
 #include "platform/display.h"
 
-namespace core::home {
+namespace home::look {
 
 // The band that holds a panel's title.
 inline constexpr double kTitleBand = 40;
@@ -42,4 +42,4 @@ platform::DisplayObject Card(const PanelFrame& frame, platform::Color fill = pla
 // Calls `act` at the end of a touch on the object; every touch is claimed.
 void OnRelease(platform::DisplayObject object, std::function<void()> act);
 
-}  // namespace core::home
+}  // namespace home::look

@@ -7,14 +7,15 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/picture_buttons.h"
 #include "home/status_dashboard.h"
 #include "home/task_rows.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
 
-namespace core {
+namespace home {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -153,4 +154,4 @@ class HomeScreen final : public Screen {
 platform::SceneRegistrar<HomeScreen> registrar("HomeScreen");
 
 }  // namespace
-}  // namespace core
+}  // namespace home

@@ -7,8 +7,8 @@
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/bands.h"
-#include "core/toolkit/buttons.h"
-#include "core/toolkit/dropdowns.h"
+#include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
@@ -17,11 +17,12 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace home {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
-using namespace home;
+using namespace look;
 
 constexpr const char* kDays = "days";
 constexpr double kChoiceLeft = 150;
@@ -153,4 +154,4 @@ class PostponeTask final : public Screen {
 platform::SceneRegistrar<PostponeTask> registrar("postponeTask");
 
 }  // namespace
-}  // namespace core
+}  // namespace home

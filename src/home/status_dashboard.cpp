@@ -9,11 +9,12 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace home {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
-using namespace home;
+using namespace look;
 
 constexpr double kButtonX = 180, kButtonTop = 190, kButtonStep = 82;
 constexpr double kButtonWidth = 300, kButtonHeight = 66;
@@ -206,4 +207,4 @@ void StatusDashboard::ShowCategory(const std::string& key) {
   for (size_t i = 0; i < listed_->size(); ++i) list_.InsertRow({.height = kRowHeight, .rowOverColor = theme::kChosen});
 }
 
-}  // namespace core
+}  // namespace home

@@ -15,7 +15,7 @@
 #include "platform/display.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace home {
 
 struct StatusCategory {
   std::string key;      // as the rows name it: "SignInStatus" ...
@@ -35,7 +35,7 @@ struct StatusSummary {
   int overall = 1;
   int Of(const std::string& key) const;
 };
-StatusSummary Summarise(const Rows& rows);
+StatusSummary Summarise(const core::Rows& rows);
 
 // The picture of a status: "Good.png", "Ongoing.png" or "Urgent.png".
 std::string StatusPictureName(int status);
@@ -55,7 +55,7 @@ class StatusDashboard {
   StatusDashboard(platform::DisplayObject view, DashboardOptions options);
 
   // Keeps the rows and redraws every status.
-  void SetRows(const Rows& rows);
+  void SetRows(const core::Rows& rows);
   // Lists a category's rows under its headings, its button highlighted.
   void ShowCategory(const std::string& key);
   void EmptyList();
@@ -73,8 +73,8 @@ class StatusDashboard {
   std::vector<platform::DisplayObject> buttons_;
   platform::TableView list_;
   std::shared_ptr<std::vector<TaskRow>> listed_ = std::make_shared<std::vector<TaskRow>>();
-  Rows rows_;
+  core::Rows rows_;
   std::string shown_;
 };
 
-}  // namespace core
+}  // namespace home

@@ -9,9 +9,9 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/text_helpers.h"
@@ -23,11 +23,12 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace home {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
-using namespace home;
+using namespace look;
 
 constexpr double kLabelX = 124, kValueX = 320, kValueWidth = 430;
 
@@ -235,4 +236,4 @@ class TaskAction final : public Screen {
 platform::SceneRegistrar<TaskAction> registrar("taskAction");
 
 }  // namespace
-}  // namespace core
+}  // namespace home

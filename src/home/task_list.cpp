@@ -19,11 +19,12 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace home {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
-using namespace home;
+using namespace look;
 
 constexpr PanelFrame kList{.left = 40, .top = 120, .width = 944, .height = 520};
 constexpr double kHeadingHeight = 44, kRowHeight = 56, kAreaWidth = 250;
@@ -169,8 +170,8 @@ class TaskList final : public Screen {
                           [this, g = guard()](const DialogAnswer& a) {
                             if (a.index != 1) return;
                             if (forcedReading_ == "1")
-                              return TakeSignOutStep(SignOutStep::ReadMessages, SignOutFacts::Now(method_));
-                            SendSignOut(g, [] { SignedOut(); });
+                              return launcher::TakeSignOutStep(launcher::SignOutStep::ReadMessages, launcher::SignOutFacts::Now(method_));
+                            launcher::SendSignOut(g, [] { SignedOut(); });
                           });
   }
 
@@ -178,7 +179,7 @@ class TaskList final : public Screen {
   // put up once the splash screen is made, since making it clears dialogs.
   static void SignedOut() {
     auto& s = State();
-    std::string text = SignOutCompletedText(s.StaffName.Text(), NowTimeText().substr(0, 5));
+    std::string text = launcher::SignOutCompletedText(s.StaffName.Text(), NowTimeText().substr(0, 5));
     s.StaffIndex = 0;
     s.StaffName = "";
     s.StaffStatus = 1;
@@ -195,4 +196,4 @@ class TaskList final : public Screen {
 platform::SceneRegistrar<TaskList> registrar("taskList");
 
 }  // namespace
-}  // namespace core
+}  // namespace home

@@ -7,11 +7,12 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace home {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
-using namespace home;
+using namespace look;
 
 constexpr double kRowHeight = 58;
 constexpr const char* kNotCompleted = "allocation for this shift has not yet been completed";
@@ -104,4 +105,4 @@ void TaskPane::Reload() {
                   Command(form), {State().StaffIndex.Text()});
 }
 
-}  // namespace core
+}  // namespace home

@@ -13,12 +13,12 @@
 #include "platform/display.h"
 #include "platform/lifetime.h"
 
-namespace core {
+namespace home {
 
 enum class PaneForm { Allocated, ResidentTasks };
 
 struct TaskPaneOptions {
-  home::PanelFrame frame;
+  look::PanelFrame frame;
   PaneForm form = PaneForm::ResidentTasks;
   // False while the home screen is still loading: rows do not open then.
   std::function<bool()> canTap;
@@ -35,13 +35,13 @@ class TaskPane {
   TaskPane& operator=(const TaskPane&) = delete;
 
   // Builds the pane from the rows, replacing the one built before.
-  void Build(const Rows& rows);
+  void Build(const core::Rows& rows);
   // For the home screen's overlay-ended handler.
   void OverlayEnded() { opener_.OverlayEnded(); }
 
   // The command and separators that fetch the pane's rows.
   static std::string Command(PaneForm form);
-  static DataSetOptions Shape(PaneForm form);
+  static core::DataSetOptions Shape(PaneForm form);
   // "Your Allocated Tasks at 14:05:09" or "Resident Tasks at 14:05:09".
   static std::string Title(PaneForm form, const std::string& time);
 
@@ -50,7 +50,7 @@ class TaskPane {
 
   platform::DisplayObject area_, pane_;
   TaskPaneOptions options_;
-  Rows rows_;
+  core::Rows rows_;
   platform::Lifetime life_;
   TaskOpener opener_;
 };
@@ -58,4 +58,4 @@ class TaskPane {
 // True for the reply that says the shift's allocation has not been made.
 bool AllocationNotCompleted(const std::string& reply);
 
-}  // namespace core
+}  // namespace home

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
@@ -9,7 +10,8 @@
 #include "core/toolkit/cover.h"
 #include "platform/scene.h"
 
-namespace core {
+namespace home {
+using namespace core;
 namespace {
 
 constexpr const char* kOverdue = "Images/overdueIcon.png";
@@ -120,9 +122,10 @@ void TaskOpener::Open(const TaskRow& row, bool openToAll) {
   switch (DecideTask(codes, row, TaskRights::Now(openToAll))) {
     case TaskStep::AccessDenied:
       s.NetworkCallOn = false;
-      return ShowSimpleAlert("Access Denied",
-                             "Your account does not have permission to action this task. If you believe this is an "
-                             "error please contact an administrator.");
+      return ShowSimpleAlert("Access Denied", !codes.accessDeniedText.empty()
+                                                  ? codes.accessDeniedText
+                                                  : "Your account does not have permission to action this task. If "
+                                                    "you believe this is an error please contact an administrator.");
     case TaskStep::AskPostponement:
       return AskPostponement(row);
     case TaskStep::OpenNavigator:
@@ -184,12 +187,12 @@ void TaskOpener::ShowOverlay(const std::string& name, platform::Params params) {
   fade_.Remove();
   fade_ = FadeScreen();
   view_.Insert(fade_);
-  overlayOpen_ = true;
+  overlay_ = name;
   OverlayShow(name, "fromLeft", std::move(params));
   if (!State().OverlayShow.Truthy()) {
     // The overlay is not on this device: its alert says so.
     fade_.Remove();
-    overlayOpen_ = false;
+    overlay_.clear();
   }
 }
 
@@ -203,9 +206,10 @@ void TaskOpener::OverlayEnded() {
   auto& s = State();
   s.OverlayShow = false;
   fade_.Remove();
-  if (!overlayOpen_) return;
-  overlayOpen_ = false;
+  if (overlay_.empty()) return;
+  std::string overlay = std::exchange(overlay_, {});
+  if (overlay == "postponeTask" && !options_.reloadAfterPostponement) return;
   if (s.RecordsChanged.NumberOr(0) > 0 && options_.reload) options_.reload();
 }
 
-}  // namespace core
+}  // namespace home

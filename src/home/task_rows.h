@@ -13,7 +13,7 @@
 #include "platform/display.h"
 #include "platform/lifetime.h"
 
-namespace core {
+namespace home {
 
 struct TaskRow {
   std::string first;      // field 1: the dashboard's category, else the list's own id
@@ -24,7 +24,7 @@ struct TaskRow {
   std::string taskCode;   // field 6 (paramData2)
   std::string extra;      // field 7: the progress count, a checklist's "Manual", or a resident id
   std::string threshold;  // field 8: the progress count at which the task is overdue
-  static TaskRow From(const Row& row);
+  static TaskRow From(const core::Row& row);
 };
 
 // How a list turns progress into a status picture.
@@ -46,6 +46,8 @@ struct TaskCodeSet {
   bool passDetail = false;          // the navigator is told the row's detail too
   bool capacitySection = false;     // the capacity review opens on its third section
   std::string cannotDealTitle, cannotDealText;
+  // The wording of a refused row, when not the task lists' own.
+  std::string accessDeniedText;
 };
 const TaskCodeSet& PaneTaskCodes();
 const TaskCodeSet& TaskListTaskCodes();
@@ -81,6 +83,8 @@ struct TaskOpenerOptions {
   std::function<void()> reload;
   // The dashboard keeps its load guard up while the server is asked.
   bool guardWhileAsking = false;
+  // Whether a task put off by the postponement overlay reloads the screen.
+  bool reloadAfterPostponement = true;
 };
 
 class TaskOpener {
@@ -102,7 +106,7 @@ class TaskOpener {
   platform::Lifetime life_;
   TaskOpenerOptions options_;
   platform::DisplayObject fade_;
-  bool overlayOpen_ = false;
+  std::string overlay_;  // the overlay it opened, while open
 };
 
-}  // namespace core
+}  // namespace home

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "core/screen.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
 #include "home/home_look.h"
 #include "home/status_dashboard.h"
@@ -15,11 +15,12 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace home {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
-using namespace home;
+using namespace look;
 
 constexpr const char* kCardNote =
     "This screen shows how the home stands right now. Each button on the left is one area of the service: who is "
@@ -109,4 +110,4 @@ class TutorialStatus final : public Screen {
 platform::SceneRegistrar<TutorialStatus> registrar("tutorial_homeStatus");
 
 }  // namespace
-}  // namespace core
+}  // namespace home

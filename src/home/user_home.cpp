@@ -24,11 +24,12 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace home {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
-using namespace home;
+using namespace look;
 
 constexpr PanelFrame kCalendarPane{.left = 352, .top = 74, .width = 656, .height = 244};
 constexpr PanelFrame kTaskPane{.left = 352, .top = 330, .width = 656, .height = 400};
@@ -190,11 +191,11 @@ class UserHome final : public Screen {
 
   // Signing out of work, by the site's rules.
   void SignOutOfWork() {
-    SignOutFacts facts = SignOutFacts::Now(signOutMethod_, messagesOnSignOut_);
-    SignOutStep step = DecideSignOut(facts, {SignOutRule::BiometricForStaff, SignOutRule::OutstandingTasks,
-                                             SignOutRule::ForcedReading, SignOutRule::FaceTerminal});
-    if (step != SignOutStep::SignOutHere) return TakeSignOutStep(step, facts);
-    SendSignOut(guard(), [] { ShowSignOutCompleted(); });
+    launcher::SignOutFacts facts = launcher::SignOutFacts::Now(signOutMethod_, messagesOnSignOut_);
+    launcher::SignOutStep step = DecideSignOut(facts, {launcher::SignOutRule::BiometricForStaff, launcher::SignOutRule::OutstandingTasks,
+                                             launcher::SignOutRule::ForcedReading, launcher::SignOutRule::FaceTerminal});
+    if (step != launcher::SignOutStep::SignOutHere) return launcher::TakeSignOutStep(step, facts);
+    launcher::SendSignOut(guard(), [] { launcher::ShowSignOutCompleted(); });
   }
 
   // The care service group.
@@ -221,7 +222,7 @@ class UserHome final : public Screen {
       s.HaltNav = Value();
       // Nothing else stops this sign-out: not tasks, messages or the site's way of signing out.
       ShowSimpleQuestion(guard(), "Tablet Locked to CSG", "This tablet is locked to a CSG you do not have access too.",
-                         [g = guard()](const DialogAnswer&) { SendSignOut(g, [] { ShowSignOutCompleted(); }); },
+                         [g = guard()](const DialogAnswer&) { launcher::SendSignOut(g, [] { launcher::ShowSignOutCompleted(); }); },
                          {"OK"});
       return;
     }
@@ -378,15 +379,15 @@ class UserHome final : public Screen {
 
   void BuildCalendarPane() {
     panes_.Insert(TitledPanel(kCalendarPane, "Public Messages and Your Calendar"));
-    double rows = std::floor((kCalendarPane.height - kTitleBand - 10) / kCalendarRowHeight);
+    double rows = std::floor((kCalendarPane.height - kTitleBand - 10) / admin::kCalendarRowHeight);
     auto entries = std::make_shared<Rows>(calendar_);
-    panes_.Insert(CalendarList(calendar_, {.left = kCalendarPane.left + 8,
+    panes_.Insert(admin::CalendarList(calendar_, {.left = kCalendarPane.left + 8,
                                            .top = kCalendarPane.ContentTop(),
                                            .width = kCalendarPane.width - 16,
-                                           .height = rows * kCalendarRowHeight,
-                                           .onRelease = [entries](const CalendarLine& line) {
-                                             if (!Idle() || line.kind == CalendarLine::Kind::EmptyToday) return;
-                                             CalendarEntry entry = CalendarEntry::From((*entries)[line.entry]);
+                                           .height = rows * admin::kCalendarRowHeight,
+                                           .onRelease = [entries](const admin::CalendarLine& line) {
+                                             if (!Idle() || line.kind == admin::CalendarLine::Kind::EmptyToday) return;
+                                             admin::CalendarEntry entry = admin::CalendarEntry::From((*entries)[line.entry]);
                                              if (platform::ParseNumber(entry.kind) == 0.0)
                                                return ShowSimpleAlert("Public Message", entry.detail);
                                              Open("calendar");
@@ -469,4 +470,4 @@ class UserHome final : public Screen {
 platform::SceneRegistrar<UserHome> registrar("home2");
 
 }  // namespace
-}  // namespace core
+}  // namespace home

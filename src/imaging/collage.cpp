@@ -3,8 +3,8 @@
 // reshape them.
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/images.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
 #include "imaging/advanced_image.h"
 #include "imaging/palette.h"

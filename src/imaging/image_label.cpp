@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/toolkit/buttons.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
 #include "imaging/controls.h"
 #include "platform/stage.h"

@@ -7,33 +7,14 @@
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/theme.h"
+#include "core/toolkit/images.h"
 #include "imaging/advanced_image.h"
 #include "imaging/controls.h"
 #include "platform/device.h"
 #include "platform/stage.h"
 
-namespace theme = core::theme;
-
 namespace imaging {
-namespace {
-
 using platform::Folder;
-
-// A picture file loaded as a display object at the centre of the canvas;
-// an empty handle when the file is missing or is no picture.
-DisplayObject LoadPicture(const std::string& name, Folder folder) {
-  if (!platform::FileExists(name, folder)) return {};
-  DisplayObject image = platform::NewImageFile(platform::PathOf(name, folder));
-  if (image.Width() <= 0 || image.Height() <= 0) {
-    image.Remove();
-    return {};
-  }
-  image.SetPosition(platform::kCanvasWidth / 2, platform::kCanvasHeight / 2);
-  return image;
-}
-
-}  // namespace
 
 void LoadOrCapturePhoto(const platform::Guard& owner, const std::string& mode, PhotoListener listener, Folder saveDir,
                         bool deleteFile) {
@@ -58,7 +39,7 @@ void LoadOrCapturePhoto(const platform::Guard& owner, const std::string& mode, P
         return;
       }
     }
-    DisplayObject image = LoadPicture(name, saveDir);
+    DisplayObject image = core::LoadPictureFile(name, saveDir);
     if (!image) {
       listener({.success = false, .filename = name});
     } else {
@@ -98,7 +79,8 @@ void ShowAdvancedPhotoOverlay(DisplayObject sceneGroup, PhotoListener listener) 
       return;
     }
     // A video result is a number and names no picture.
-    DisplayObject image = platform::IsSafeFileName(result) ? LoadPicture(result, Folder::Temporary) : DisplayObject();
+    DisplayObject image =
+        platform::IsSafeFileName(result) ? core::LoadPictureFile(result, Folder::Temporary) : DisplayObject();
     if (!image) {
       listener({.success = false, .filename = result});
     } else {
@@ -107,30 +89,5 @@ void ShowAdvancedPhotoOverlay(DisplayObject sceneGroup, PhotoListener listener) 
   });
   core::OverlayShow("advancedImage", "fromRight", platform::MakeParams());
 }
-
-DisplayObject NewRoundProfilePicture(const std::string& filename, double imageSize, std::optional<bool> hideBack) {
-  DisplayObject group = platform::NewGroup();
-  if (!hideBack) {
-    DisplayObject ring = platform::NewImage("Images/white_circle.png", imageSize + 4, imageSize + 4);
-    ring.SetFill(theme::kKitRing);
-    group.Insert(ring);
-  }
-  DisplayObject picture = LoadPicture(filename, Folder::Temporary);
-  if (!picture) {
-    std::fprintf(stderr, "Failed to load profile picture for %s\n", filename.c_str());
-    return group;
-  }
-  double scale = std::max(imageSize / picture.Width(), imageSize / picture.Height());
-  picture.SetScale(scale).SetPosition(0, 0);
-  // The disc is cut from the middle of the fitted picture; the overflow of
-  // its longer side is cut away.
-  DisplayObject disc = platform::NewContainer(imageSize, imageSize);
-  disc.Insert(picture);
-  disc.SetMask("Images/circle_mask_small.png");
-  group.Insert(disc);
-  return group;
-}
-
-std::string MakeResidentImageFilename(const std::string& residentId) { return residentId + ".jpg"; }
 
 }  // namespace imaging

@@ -2,7 +2,6 @@
 // Getting one picture from the camera, the photo library or the picture
 // overlay, always as a file of a folder and a loaded picture, and the card
 // with which a form lets the user choose, preview and clear one photo.
-// Round portraits of cached pictures live here too.
 #include <functional>
 #include <optional>
 #include <string>
@@ -51,11 +50,5 @@ struct ImageData {
 platform::DisplayObject CreateSelectPhotoComponent(platform::DisplayObject sceneGroup, double width, double height,
                                                    std::function<void(const std::optional<ImageData>&)> listener,
                                                    const std::string& imageToLoad = "");
-
-// A group centred on its origin with the cached picture `filename` drawn as
-// a disc `imageSize` across, on a coloured ring unless `hideBack` is given.
-platform::DisplayObject NewRoundProfilePicture(const std::string& filename, double imageSize,
-                                               std::optional<bool> hideBack = std::nullopt);
-std::string MakeResidentImageFilename(const std::string& residentId);
 
 }  // namespace imaging

@@ -7,7 +7,7 @@
 #include "core/link/uploads.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/replies.h"
 #include "imaging/advanced_image.h"
 #include "imaging/video_figures.h"

@@ -16,7 +16,8 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -113,4 +114,4 @@ class Advert final : public Screen {
 platform::SceneRegistrar<Advert> advert("twAdvert");
 
 }  // namespace
-}  // namespace core
+}  // namespace launcher

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/cover.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
 #include "launcher/look.h"
 #include "platform/widget_scroll.h"
 
 namespace theme = core::theme;
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -98,4 +99,4 @@ void ChoiceBox::Choose(size_t index) {
   if (options_.onSelect) options_.onSelect(Chosen());
 }
 
-}  // namespace core
+}  // namespace launcher

@@ -9,7 +9,7 @@
 #include "platform/display.h"
 #include "platform/lifetime.h"
 
-namespace core {
+namespace launcher {
 
 struct Choice {
   std::string value, text;
@@ -44,4 +44,4 @@ class ChoiceBox {
   platform::DisplayObject box_, label_, list_;
 };
 
-}  // namespace core
+}  // namespace launcher

@@ -3,7 +3,7 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace launcher {
 namespace {
 
 constexpr const char* kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -139,4 +139,4 @@ void CodeField::Remove() {
   parts_->box.Remove();
 }
 
-}  // namespace core
+}  // namespace launcher

@@ -13,7 +13,7 @@
 #include "platform/lifetime.h"
 #include "platform/widget_text.h"
 
-namespace core {
+namespace launcher {
 
 // The characters a kind of field takes: "restrict" letters, digits and the
 // blank; "number" digits; "IPnumber" digits and "."; "" the free-text set.
@@ -46,4 +46,4 @@ class CodeField {
   std::shared_ptr<Parts> parts_;
 };
 
-}  // namespace core
+}  // namespace launcher

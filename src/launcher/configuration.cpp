@@ -12,7 +12,8 @@
 #include "launcher/registration.h"
 #include "platform/widget_text.h"
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -93,4 +94,4 @@ class OldConfiguration final : public Screen {
 platform::SceneRegistrar<OldConfiguration> configuration("configuration");
 
 }  // namespace
-}  // namespace core
+}  // namespace launcher

@@ -8,16 +8,17 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
+#include "core/toolkit/picture_buttons.h"
 #include "launcher/code_field.h"
 #include "launcher/look.h"
 #include "launcher/registration.h"
 #include "platform/device.h"
 #include "platform/files.h"
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -226,4 +227,4 @@ platform::SceneRegistrar<ExistingRegistration> existingReg("existingReg");
 platform::SceneRegistrar<ExistingRegistrationName> existingReg2("existingReg2");
 
 }  // namespace
-}  // namespace core
+}  // namespace launcher

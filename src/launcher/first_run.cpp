@@ -10,7 +10,8 @@
 #include "launcher/registration.h"
 #include "platform/transition.h"
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -113,4 +114,4 @@ platform::SceneRegistrar<CodeEntry> codeEntry("launcher.screen1_begin");
 platform::SceneRegistrar<DeviceNaming> deviceNaming("launcher.screen2_device");
 
 }  // namespace
-}  // namespace core
+}  // namespace launcher

@@ -23,7 +23,8 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -296,4 +297,4 @@ class Help final : public Screen {
 platform::SceneRegistrar<Help> help("help");
 
 }  // namespace
-}  // namespace core
+}  // namespace launcher

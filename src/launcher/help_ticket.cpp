@@ -13,7 +13,8 @@
 #include "launcher/note_box.h"
 #include "platform/http.h"
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -104,4 +105,4 @@ class HelpTicket final : public Screen {
 platform::SceneRegistrar<HelpTicket> helpMore("helpMore");
 
 }  // namespace
-}  // namespace core
+}  // namespace launcher

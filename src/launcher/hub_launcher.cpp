@@ -22,7 +22,8 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -234,4 +235,4 @@ class HubLauncher final : public Screen {
 platform::SceneRegistrar<HubLauncher> hubLauncher("launcher.screen2_cloud");
 
 }  // namespace
-}  // namespace core
+}  // namespace launcher

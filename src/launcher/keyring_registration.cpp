@@ -9,7 +9,8 @@
 #include "launcher/look.h"
 #include "launcher/registration.h"
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -64,4 +65,4 @@ class ReRegistration final : public Screen {
 platform::SceneRegistrar<ReRegistration> keyringReg("keyringReg");
 
 }  // namespace
-}  // namespace core
+}  // namespace launcher

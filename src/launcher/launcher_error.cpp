@@ -8,7 +8,8 @@
 #include "platform/device.h"
 #include "platform/transition.h"
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -53,4 +54,4 @@ class LauncherError final : public Screen {
 platform::SceneRegistrar<LauncherError> launcherError("launcher.screen_error");
 
 }  // namespace
-}  // namespace core
+}  // namespace launcher

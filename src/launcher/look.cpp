@@ -8,7 +8,7 @@
 
 namespace theme = core::theme;
 
-namespace core::look {
+namespace launcher::look {
 
 using platform::DisplayObject;
 
@@ -52,11 +52,11 @@ DisplayObject Link(const std::string& text, double x, double y, std::function<vo
 
 DisplayObject ActionButton(const ActionOptions& o) {
   auto phase = o.acts == Acts::OnPress ? platform::TouchPhase::Began : platform::TouchPhase::Ended;
-  return ImageButton(o.style, {.text = o.text,
+  return core::ImageButton(o.style, {.text = o.text,
                                .listener =
                                    [o, phase](const platform::TouchEvent& e) {
                                      if (e.phase != phase) return true;
-                                     if (o.waitsForRequests && State().NetworkCallOn.Truthy()) return true;
+                                     if (o.waitsForRequests && core::State().NetworkCallOn.Truthy()) return true;
                                      if (o.onTap) o.onTap();
                                      return true;
                                    },
@@ -66,7 +66,7 @@ DisplayObject ActionButton(const ActionOptions& o) {
 }
 
 DisplayObject OverlayWindow(const std::string& title) {
-  State().NetworkCallOn = false;
+  core::State().NetworkCallOn = false;
   DisplayObject window = platform::NewGroup();
   // The window's own picture lies over this panel, which keeps the content
   // readable whatever the picture's edges are.
@@ -76,7 +76,7 @@ DisplayObject OverlayWindow(const std::string& title) {
   window.Insert(frame);
   DisplayObject close = platform::NewImage("Images/closeWindow.png");
   close.SetPosition(887, 100);
-  close.OnTouch([](const platform::TouchEvent& e) { return CloseOverlay(e); });
+  close.OnTouch([](const platform::TouchEvent& e) { return core::CloseOverlay(e); });
   window.Insert(close);
   DisplayObject label = platform::NewText({.text = title, .font = "Poppins-Bold", .size = 20});
   label.SetAnchor(0, 0.5).SetPosition(130, 105);
@@ -86,4 +86,4 @@ DisplayObject OverlayWindow(const std::string& title) {
 
 double Below(const DisplayObject& object, double gap) { return object.ContentBounds().yMax + gap; }
 
-}  // namespace core::look
+}  // namespace launcher::look

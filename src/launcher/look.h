@@ -6,11 +6,11 @@
 #include <functional>
 #include <string>
 
-#include "core/toolkit/buttons.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
 #include "platform/display.h"
 
-namespace core::look {
+namespace launcher::look {
 
 inline constexpr double kBarY = 718;  // centre of the bottom bar
 
@@ -47,7 +47,7 @@ struct ActionOptions {
   Acts acts = Acts::OnRelease;
   // Does nothing while a request runs.
   bool waitsForRequests = true;
-  ButtonStyle style = ButtonStyle::Wide4;  // 150 by 55
+  core::ButtonStyle style = core::ButtonStyle::Wide4;  // 150 by 55
 };
 // One of the toolkit's picture buttons with its action.
 platform::DisplayObject ActionButton(const ActionOptions& options);
@@ -61,4 +61,4 @@ platform::DisplayObject OverlayWindow(const std::string& title);
 // The bottom of an object on the canvas, for stacking the next one.
 double Below(const platform::DisplayObject& object, double gap = core::theme::kGap);
 
-}  // namespace core::look
+}  // namespace launcher::look

@@ -2,14 +2,15 @@
 
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/cover.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
 #include "launcher/look.h"
 
 namespace theme = core::theme;
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -55,9 +56,8 @@ void NoteBox::Edit() {
   editor_.Insert(FadeScreen());
   input_ = platform::TextBox(
       {.left = 112, .top = 30, .width = 600, .height = 200, .text = text_, .fontSize = 16, .owner = owner_});
-  DisplayObject backing = platform::NewRect(412, 130, 610, 210);
-  backing.SetFill(platform::colors::kWhite).SetStroke(platform::colors::kWhite, 3);
-  editor_.Insert(backing);
+  // The box and, to its right, Cancel and OK stand on one panel.
+  editor_.Insert(DialogPanel(504, 130, 832, 240));
   editor_.Insert(input_.View());
   editor_.Insert(ImageButton(
       ButtonStyle::Wide4,
@@ -87,4 +87,4 @@ void NoteBox::CloseEditor() {
   if (open) platform::ClearKeyboardFocus();
 }
 
-}  // namespace core
+}  // namespace launcher

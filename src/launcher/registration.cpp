@@ -12,7 +12,8 @@
 #include "launcher/code_field.h"
 #include "platform/device.h"
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 constexpr const char* kInvalidCode = "Invalid Code";
@@ -216,4 +217,4 @@ void RegistrationFlow::Register(std::function<void(RegisterOutcome, const std::s
       RegisterDeviceBody(), "RegisterDevice2");
 }
 
-}  // namespace core
+}  // namespace launcher

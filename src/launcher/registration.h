@@ -12,7 +12,7 @@
 
 #include "platform/lifetime.h"
 
-namespace core {
+namespace launcher {
 
 // How a screen takes the server's "Business" answer to VerifyUser.
 enum class BusinessReply {
@@ -108,4 +108,4 @@ class RegistrationFlow {
   Handlers handlers_;
 };
 
-}  // namespace core
+}  // namespace launcher

@@ -1,7 +1,7 @@
 // The overlay "App Release Notes": the releases the server knows, the
 // founder's comment on each and the changes in it, and "Mark as Read".
 #include "launcher/release_notes.h"
-#include "core/toolkit/buttons.h"
+#include "core/toolkit/picture_buttons.h"
 
 #include <cstdio>
 #include <memory>
@@ -21,7 +21,8 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -211,4 +212,4 @@ bool MarkReleaseNotesRead() {
   return platform::WriteFile(kFile, platform::Folder::Documents, State().VersionNumber.Text());
 }
 
-}  // namespace core
+}  // namespace launcher

@@ -10,7 +10,8 @@
 #include "platform/device.h"
 #include "platform/widget_button.h"
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -120,4 +121,4 @@ class SetupChoice final : public Screen {
 platform::SceneRegistrar<SetupChoice> setup("setup");
 
 }  // namespace
-}  // namespace core
+}  // namespace launcher

@@ -8,7 +8,8 @@
 #include "core/toolkit/dates.h"
 #include "platform/scene.h"
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 // A direct change of screen, with the same alert as LoadScreen gives for a
@@ -107,4 +108,4 @@ void CompleteSignOutFinish() {
   platform::GotoScene("splash", {.effect = platform::Effect::SlideDown, .time = 800});
 }
 
-}  // namespace core
+}  // namespace launcher

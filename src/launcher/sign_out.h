@@ -10,7 +10,7 @@
 
 #include "platform/lifetime.h"
 
-namespace core {
+namespace launcher {
 
 struct SignOutFacts {
   std::string method;         // the site's SignInMethod
@@ -49,4 +49,4 @@ std::string SignOutCompletedText(const std::string& staffName, const std::string
 // Nobody is signed in any more; the splash screen opens.
 void CompleteSignOutFinish();
 
-}  // namespace core
+}  // namespace launcher

@@ -16,7 +16,8 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -146,4 +147,4 @@ class Welcome final : public Screen {
 platform::SceneRegistrar<Welcome> firstPage("firstPage");
 
 }  // namespace
-}  // namespace core
+}  // namespace launcher

@@ -11,9 +11,9 @@
 #include "core/link/server_link.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
-#include "core/toolkit/dropdowns.h"
 #include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
@@ -25,7 +25,8 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace messages {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -307,4 +308,4 @@ class Composer final : public Screen {
 platform::SceneRegistrar<Composer> registrar("newMessage");
 
 }  // namespace
-}  // namespace core
+}  // namespace messages

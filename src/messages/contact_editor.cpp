@@ -9,13 +9,13 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/cooledit.h"
-#include "core/toolkit/dropdowns.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/native_text_fields.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/switches.h"
-#include "core/toolkit/text_fields.h"
 #include "core/toolkit/theme.h"
 #include "messages/look.h"
 #include "platform/http.h"
@@ -25,7 +25,8 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace messages {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -356,4 +357,4 @@ class ContactEditor final : public Screen {
 platform::SceneRegistrar<ContactEditor> registrar("contacts_add");
 
 }  // namespace
-}  // namespace core
+}  // namespace messages

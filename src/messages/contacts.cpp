@@ -6,8 +6,8 @@
 
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
 #include "messages/look.h"
 #include "platform/widget_scroll.h"
@@ -15,7 +15,8 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace messages {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -194,4 +195,4 @@ class Contacts final : public Screen {
 platform::SceneRegistrar<Contacts> registrar("contacts");
 
 }  // namespace
-}  // namespace core
+}  // namespace messages

@@ -10,11 +10,11 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/cooledit.h"
 #include "core/toolkit/cover.h"
-#include "core/toolkit/dropdowns.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
 #include "messages/look.h"
@@ -25,7 +25,8 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace messages {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -333,4 +334,4 @@ class Inbox final : public Screen {
 platform::SceneRegistrar<Inbox> registrar("messages");
 
 }  // namespace
-}  // namespace core
+}  // namespace messages

@@ -6,7 +6,8 @@
 
 namespace theme = core::theme;
 
-namespace core::look {
+namespace messages::look {
+using namespace core;
 namespace {
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
@@ -70,4 +71,4 @@ Rows PipeRowsAngles(const std::string& reply) {
 
 Rows DataSetRows(const std::string& reply) { return GetListDatasetFromResponse(reply, true, "Æ", "ç"); }
 
-}  // namespace core::look
+}  // namespace messages::look

@@ -7,7 +7,7 @@
 #include "core/toolkit/theme.h"
 #include "platform/display.h"
 
-namespace core::look {
+namespace messages::look {
 
 struct TextAt {
   std::string text;
@@ -38,11 +38,11 @@ std::string PostedId(const std::string& id);
 
 // "|" rows and "¬" fields, after "&amp;" has become "&" and the text has
 // been unescaped.
-Rows PipeRows(const std::string& reply);
+core::Rows PipeRows(const std::string& reply);
 // The same, after "&lt;" and "&gt;" (in place of "&amp;") have become "<"
 // and ">".
-Rows PipeRowsAngles(const std::string& reply);
+core::Rows PipeRowsAngles(const std::string& reply);
 // "Æ" rows and "ç" fields, decoded as PipeRows.
-Rows DataSetRows(const std::string& reply);
+core::Rows DataSetRows(const std::string& reply);
 
-}  // namespace core::look
+}  // namespace messages::look

@@ -26,7 +26,8 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace messages {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -107,7 +108,7 @@ class StaffMessages final : public Screen {
       return true;
     }
     if (reply == "Success") {
-      SendSignOut(guard(), [] { SignedOut(); });
+      launcher::SendSignOut(guard(), [] { SignedOut(); });
       return true;
     }
     return false;
@@ -143,7 +144,7 @@ class StaffMessages final : public Screen {
 
   static void SignedOut() {
     auto& s = State();
-    std::string text = SignOutCompletedText(s.StaffName.Text(), signin::ClockTime());
+    std::string text = launcher::SignOutCompletedText(s.StaffName.Text(), signin::ClockTime());
     signin::ClearSignedInStaff();
     s.HaltNav = Value();
     // The start screen closes the dialogs it finds: the alert comes after it.
@@ -201,4 +202,4 @@ platform::SceneRegistrar<StaffMessages<kOlder>> olderRegistrar("staffMessages_No
 platform::SceneRegistrar<MessageReview> reviewRegistrar("staffMessages2");
 
 }  // namespace
-}  // namespace core
+}  // namespace messages

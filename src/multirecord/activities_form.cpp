@@ -19,6 +19,7 @@ class Activities final : public CareForm {
  public:
   Activities()
       : CareForm({.title = "Activities",
+                  .saveText = "Save Activities",
                   .narrowInside = 0,
                   .narrowAlone = 40,
                   .reply = {.successWords = {"Completed"}, .savedText = "Your activity records have been saved."}}),

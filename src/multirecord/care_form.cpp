@@ -9,14 +9,14 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/keep.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/modal_wheel.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/text_helpers.h"
 #include "core/toolkit/theme.h"
 #include "multirecord/context.h"
 #include "platform/stage.h"
-#include "utility/keep.h"
-#include "utility/modal_wheel.h"
 
 namespace theme = core::theme;
 

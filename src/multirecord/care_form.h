@@ -26,13 +26,13 @@
 
 #include "core/link/builders.h"
 #include "core/link/upload_then_post.h"
+#include "core/toolkit/choice_lists.h"
+#include "core/toolkit/field_dropdowns.h"
+#include "core/toolkit/rounded_buttons.h"
+#include "core/toolkit/text_box.h"
 #include "multirecord/comment_entry.h"
 #include "multirecord/form_shell.h"
 #include "platform/display.h"
-#include "utility/button.h"
-#include "utility/dropdown.h"
-#include "utility/list_view.h"
-#include "utility/text_box.h"
 
 namespace multirecord {
 
@@ -50,7 +50,8 @@ struct AloneReply {
 
 struct FormShape {
   std::string title;  // the form's name: "Bath or Shower"
-  // The footer's caption alone ("" shows the icon only) and its QR area.
+  // The footer's caption alone ("" would show the icon only, which says
+  // nothing to a carer) and its QR area.
   std::string saveText, qrCodeArea;
   // How much narrower than the space given the fields lie.
   double narrowInside = 10, narrowAlone = 60;

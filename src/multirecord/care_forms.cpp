@@ -44,7 +44,9 @@ const CareShape kPersonal = {
 };
 
 const CareShape kBath = {
-    .form = {.title = "Bath or Shower", .reply = {.savedText = "Your bath or shower records have been saved."}},
+    .form = {.title = "Bath or Shower",
+             .saveText = "Save Bath",
+             .reply = {.savedText = "Your bath or shower records have been saved."}},
     .rule = EntryRule::Care,
     .responses = "BathComments",
     .actions = "Bath - Actions",

@@ -1,10 +1,10 @@
 #include "multirecord/comment_entry.h"
 
 #include "core/state/session.h"
+#include "core/toolkit/choice_lists.h"
+#include "core/toolkit/field_dropdowns.h"
+#include "core/toolkit/text_box.h"
 #include "recording/comments.h"
-#include "utility/dropdown.h"
-#include "utility/list_view.h"
-#include "utility/text_box.h"
 
 namespace multirecord {
 namespace {

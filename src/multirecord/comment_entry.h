@@ -12,13 +12,10 @@
 #include <variant>
 #include <vector>
 
+#include "core/toolkit/choice_lists.h"
+#include "core/toolkit/field_dropdowns.h"
+#include "core/toolkit/text_box.h"
 #include "recording/wording.h"
-
-namespace core {
-class DropDownObject;
-class ListViewObject;
-class TextBoxObject;
-}  // namespace core
 
 namespace multirecord {
 

@@ -6,15 +6,15 @@
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/modal_frame.h"
+#include "core/toolkit/rounded_buttons.h"
+#include "core/toolkit/sliced_frames.h"
 #include "core/toolkit/theme.h"
 #include "multirecord/batch_save.h"
 #include "multirecord/form_shell.h"
 #include "platform/pictures.h"
 #include "platform/stage.h"
 #include "platform/transition.h"
-#include "slicedImages/frames.h"
-#include "utility/button.h"
-#include "utility/modal_frame.h"
 
 namespace theme = core::theme;
 
@@ -238,7 +238,7 @@ void MultiRecordComponent::BuildAreasSidebar() {
   areas_.content = platform::NewGroup();
   areas_.content.SetPosition(-kSidebarWidth / 2, -(Bottom() - Top()) / 2);
   areas_.clip.Insert(areas_.content);
-  DisplayObject back = core::slicedImages::roundedCornerSidebar::Create(kSidebarWidth, Bottom() - Top()).View();
+  DisplayObject back = core::roundedCornerSidebar::Create(kSidebarWidth, Bottom() - Top()).View();
   back.SetPosition(kSidebarWidth / 2, (Bottom() - Top()) / 2);
   areas_.content.Insert(back);
   MakeTab(areas_, "Recording Areas", theme::kKitBlue, AreasLeft() + kSidebarWidth + kTabThickness / 2 - kTabOverlap,

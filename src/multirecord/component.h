@@ -10,16 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "core/toolkit/rounded_buttons.h"
 #include "multirecord/context.h"
 #include "multirecord/view_parameters.h"
 #include "platform/display.h"
 #include "platform/lifetime.h"
 #include "platform/loop.h"
 #include "platform/widget_scroll.h"
-
-namespace core {
-class StandardButtonObject;
-}
 
 namespace multirecord {
 

@@ -11,7 +11,7 @@
 #include "multirecord/care_form.h"
 #include "multirecord/notched_slider.h"
 #include "platform/scene.h"
-#include "recording/food_intake.h"
+#include "recording/food_intake_rules.h"
 #include "recording/record_lists.h"
 
 namespace multirecord {
@@ -28,6 +28,7 @@ class FoodForm final : public CareForm {
  public:
   FoodForm()
       : CareForm({.title = "Food Intake",
+                  .saveText = "Save Meal",
                   .reply = {.successWords = {recording::kFoodIntakeSaved},
                             .savedText = "Your food intake record has been saved.",
                             .failedTitle = "unknown Error",

@@ -1,20 +1,21 @@
 #include "multirecord/footer.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/link/server_link.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/field_box.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/rounded_buttons.h"
+#include "core/toolkit/staff_selector.h"
 #include "core/toolkit/theme.h"
 #include "multirecord/context.h"
 #include "multirecord/form_shell.h"
 #include "platform/device.h"
 #include "platform/http.h"
 #include "platform/scene.h"
-#include "utility/button.h"
-#include "utility/field_box.h"
-#include "utility/staff_selector.h"
 
 namespace theme = core::theme;
 
@@ -26,6 +27,15 @@ using platform::DisplayObject;
 
 constexpr double kGap = 20, kControlHeight = 44;
 constexpr double kQrTimeoutMs = 10000;
+// The add-record icon and the space after it, beside the caption.
+constexpr double kIconRoom = 27;
+
+// As wide as the caption and icon need with room at both ends, and never
+// narrower than the footer's usual button.
+double SaveButtonWidth(const std::string& caption) {
+  double text = platform::MeasureText({.text = caption, .font = "Poppins-Medium", .size = 16}).x;
+  return std::max(kSaveButtonWidth, text + kIconRoom + kControlHeight);
+}
 
 }  // namespace
 
@@ -63,14 +73,16 @@ void MultiRecordFooter::Build() {
 
   bool multi = CurrentContext() != nullptr;
   platform::Guard alive = life_.guard();
-  save_ = core::NewStandardButton({.width = kSaveButtonWidth,
+  std::string caption = multi ? std::string("Add Record") : options_.saveText;
+  saveWidth_ = SaveButtonWidth(caption);
+  save_ = core::NewStandardButton({.width = saveWidth_,
                                    .height = kControlHeight,
                                    .onClickListener =
                                        [this, alive](const platform::TouchEvent& e) {
                                          if (platform::Alive(alive) && Enabled() && options_.onAddRecord)
                                            options_.onAddRecord(e);
                                        },
-                                   .label = multi ? std::string("Add Record") : options_.saveText,
+                                   .label = caption,
                                    .icon = "Images/newImages/addRecord.png"});
   view_.Insert(save_->View());
   save_->Disable();
@@ -116,7 +128,7 @@ void MultiRecordFooter::Layout() {
     control.SetPosition(right - width / 2, 0);
     right -= width + kGap;
   };
-  place(save_->View(), kSaveButtonWidth);
+  place(save_->View(), saveWidth_);
   if (staffField_) place(staffField_->View(), kStaffFieldWidth);
   if (scan_) place(scan_->View(), kScanButtonWidth);
 }

@@ -9,18 +9,16 @@
 #include <memory>
 #include <string>
 
+#include "core/toolkit/field_box.h"
+#include "core/toolkit/rounded_buttons.h"
 #include "multirecord/view_parameters.h"
 #include "platform/display.h"
 #include "platform/lifetime.h"
 
-namespace core {
-class StandardButtonObject;
-class FieldBoxObject;
-}  // namespace core
-
 namespace multirecord {
 
 inline constexpr double kFooterHeight = 60;
+// The save button's least width; a longer caption widens it.
 inline constexpr double kSaveButtonWidth = 155, kStaffFieldWidth = 310, kScanButtonWidth = 155;
 
 struct FooterOptions {
@@ -63,6 +61,7 @@ class MultiRecordFooter {
   FooterOptions options_;
   platform::DisplayObject view_;
   std::shared_ptr<core::StandardButtonObject> save_, scan_;
+  double saveWidth_ = kSaveButtonWidth;
   std::shared_ptr<core::FieldBoxObject> staffField_;
   bool staffPassed_ = true, scanPassed_ = true, qrAwaited_ = false;
   platform::Lifetime life_;

@@ -1,7 +1,7 @@
 #include "multirecord/form_shell.h"
 
 #include "core/link/pictures.h"
-#include "imaging/photo.h"
+#include "core/toolkit/images.h"
 #include "multirecord/context.h"
 
 namespace multirecord {
@@ -45,7 +45,7 @@ platform::DisplayObject ResidentPicture(double size) {
   std::string file = context && core::IsSafeServerId(context->source.id)
                          ? core::PictureCacheName({.type = "Resident2", .id = context->source.id})
                          : std::string();
-  return imaging::NewRoundProfilePicture(file, size);
+  return core::NewRoundProfilePicture(file, size);
 }
 
 }  // namespace multirecord

@@ -24,10 +24,10 @@
 #include <string>
 
 #include "core/screen.h"
+#include "core/toolkit/modal_input.h"
+#include "core/toolkit/modal_list.h"
 #include "multirecord/footer.h"
 #include "multirecord/view_parameters.h"
-#include "utility/modal_input.h"
-#include "utility/modal_list.h"
 
 namespace multirecord {
 

@@ -6,13 +6,13 @@
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/keep.h"
 #include "multirecord/care_form.h"
 #include "multirecord/form_photos.h"
 #include "platform/scene.h"
 #include "recording/monitoring_save.h"
 #include "recording/record_lists.h"
 #include "recording/red_flags.h"
-#include "utility/keep.h"
 
 namespace multirecord {
 namespace {
@@ -29,7 +29,9 @@ struct Shortcut {
 class GeneralNote final : public CareForm {
  public:
   GeneralNote()
-      : CareForm({.title = "General Note", .reply = {.savedText = "Your note record has been saved."}}),
+      : CareForm({.title = "General Note",
+                  .saveText = "Save Note",
+                  .reply = {.savedText = "Your note record has been saved."}}),
         choices_(EntryRule::Shortcut) {}
 
  private:

@@ -22,7 +22,10 @@ std::optional<std::string> ChosenText(const std::shared_ptr<core::ListViewObject
 
 class Movement final : public CareForm {
  public:
-  Movement() : CareForm({.title = "Movement", .reply = {.savedText = "Your movement records have been saved."}}) {}
+  Movement()
+      : CareForm({.title = "Movement",
+                  .saveText = "Save Movement",
+                  .reply = {.savedText = "Your movement records have been saved."}}) {}
 
  private:
   void Queue(core::NetworkCallQueue& q) override {

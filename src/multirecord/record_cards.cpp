@@ -4,14 +4,14 @@
 
 #include "core/state/session.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/rounded_buttons.h"
+#include "core/toolkit/sliced_frames.h"
 #include "core/toolkit/theme.h"
 #include "multirecord/batch_save.h"
 #include "multirecord/component.h"
 #include "multirecord/form_shell.h"
 #include "platform/stage.h"
 #include "platform/transition.h"
-#include "slicedImages/frames.h"
-#include "utility/button.h"
 
 namespace theme = core::theme;
 
@@ -41,7 +41,7 @@ void MultiRecordComponent::BuildRecordsSidebar() {
   records_.content = platform::NewGroup();
   records_.content.SetPosition(-kSidebarWidth / 2, -SidebarHeight() / 2);
   records_.clip.Insert(records_.content);
-  DisplayObject back = core::slicedImages::roundedCornerSidebar::Create(kSidebarWidth, SidebarHeight()).View();
+  DisplayObject back = core::roundedCornerSidebar::Create(kSidebarWidth, SidebarHeight()).View();
   back.SetScale(-1, 1);
   back.SetPosition(kSidebarWidth / 2, SidebarHeight() / 2);
   records_.content.Insert(back);

@@ -13,7 +13,8 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace oldhome {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -62,12 +63,12 @@ class AlertSignoff final : public Screen {
     alertId_ = platform::Field(params, "pid").Text();
     RemovePrevious();
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
-    View().Insert(look::Text("Alert Notification - Review and Sign Off",
+    View().Insert(launcher::look::Text("Alert Notification - Review and Sign Off",
                              {.x = kDetailLeft, .y = 76, .size = 24, .font = "Poppins-SemiBold"}));
     View().Insert(
-        look::Panel(kDetailLeft + kDetailWidth / 2, kDetailTop + kDetailHeight / 2, kDetailWidth, kDetailHeight));
-    View().Insert(look::BottomBar());
-    View().Insert(look::ActionButton({.text = "Cancel", .x = 110, .y = look::kBarY, .onTap = [] {
+        launcher::look::Panel(kDetailLeft + kDetailWidth / 2, kDetailTop + kDetailHeight / 2, kDetailWidth, kDetailHeight));
+    View().Insert(launcher::look::BottomBar());
+    View().Insert(launcher::look::ActionButton({.text = "Cancel", .x = 110, .y = launcher::look::kBarY, .onTap = [] {
                                         if (!State().NetworkCallOn.Truthy()) GoBack();
                                       }}));
   }
@@ -93,7 +94,7 @@ class AlertSignoff final : public Screen {
 
   void NoSuchAlert() {
     View().Insert(
-        look::Text("This alert can no longer be found.  It may have been removed.", {.x = kDetailLeft + 24,
+        launcher::look::Text("This alert can no longer be found.  It may have been removed.", {.x = kDetailLeft + 24,
                                                                                      .y = kDetailTop + 24,
                                                                                      .width = kDetailWidth - 48,
                                                                                      .size = 17,
@@ -128,17 +129,17 @@ class AlertSignoff final : public Screen {
   double Labelled(const std::string& caption, const std::string& text, double y, bool boxed) {
     DisplayObject c = details_.Content();
     double width = kDetailWidth - 48;
-    DisplayObject label = look::Text(caption, {.x = 16, .y = y, .size = 16, .font = "Poppins-SemiBold"});
+    DisplayObject label = launcher::look::Text(caption, {.x = 16, .y = y, .size = 16, .font = "Poppins-SemiBold"});
     c.Insert(label);
     if (!boxed) {
       double left = 16 + label.Width() + 8;
       DisplayObject value =
-          look::Text(text, {.x = left, .y = y, .width = 16 + width - left, .size = 16, .color = theme::kInk});
+          launcher::look::Text(text, {.x = left, .y = y, .width = 16 + width - left, .size = 16, .color = theme::kInk});
       c.Insert(value);
       return y + std::max(label.Height(), value.Height()) + 14;
     }
     DisplayObject value =
-        look::Text(text, {.x = 28, .y = y + 34, .width = width - 24, .size = 15, .color = theme::kInk});
+        launcher::look::Text(text, {.x = 28, .y = y + 34, .width = width - 24, .size = 15, .color = theme::kInk});
     double h = std::max(value.Height(), 44.0) + 20;
     DisplayObject box = platform::NewRoundedRect(16 + width / 2, y + 26 + h / 2, width, h, 8);
     box.SetFill(theme::kMist).SetStroke(theme::kLine, 1);
@@ -148,11 +149,11 @@ class AlertSignoff final : public Screen {
   }
 
   void DrawStaff() {
-    View().Insert(look::Text("Sign Off Status", {.x = kStaffLeft, .y = 122, .size = 20, .font = "Poppins-SemiBold"}));
+    View().Insert(launcher::look::Text("Sign Off Status", {.x = kStaffLeft, .y = 122, .size = 20, .font = "Poppins-SemiBold"}));
     double top = 160;
-    View().Insert(look::Panel(kStaffLeft + kStaffWidth / 2, top + (kStaffRow * (staff_.size() + 1)) / 2, kStaffWidth,
+    View().Insert(launcher::look::Panel(kStaffLeft + kStaffWidth / 2, top + (kStaffRow * (staff_.size() + 1)) / 2, kStaffWidth,
                               kStaffRow * (staff_.size() + 1)));
-    View().Insert(look::Text("Staff who have been assigned this Alert", {.x = kStaffLeft + 14,
+    View().Insert(launcher::look::Text("Staff who have been assigned this Alert", {.x = kStaffLeft + 14,
                                                                          .y = top + 14,
                                                                          .width = kStaffWidth - 28,
                                                                          .size = 14,
@@ -162,7 +163,7 @@ class AlertSignoff final : public Screen {
       double y = top + kStaffRow * (i + 1);
       View().Insert(platform::NewLine({{kStaffLeft + 8, y}, {kStaffLeft + kStaffWidth - 8, y}}, theme::kLine, 1));
       View().Insert(
-          look::Text(staff_[i].StaffName, {.x = kStaffLeft + 14, .y = y + 14, .width = kStaffWidth - 80, .size = 16}));
+          launcher::look::Text(staff_[i].StaffName, {.x = kStaffLeft + 14, .y = y + 14, .width = kStaffWidth - 80, .size = 16}));
       DisplayObject icon =
           platform::NewImage(staff_[i].Status == "1" ? "Images/alertSignedOff.png" : "Images/alertOutstanding.png");
       icon.SetPosition(kStaffLeft + kStaffWidth - 30, y + kStaffRow / 2);
@@ -174,19 +175,19 @@ class AlertSignoff final : public Screen {
     action_.Remove();
     switch (StateFor(staff_, State().StaffIndex)) {
       case SignOffState::AlreadySigned:
-        action_ = look::Text("Good News, you have already signed off this Alert.",
-                             {.x = 220, .y = look::kBarY - 13, .size = 18, .font = "Poppins-Medium"});
+        action_ = launcher::look::Text("Good News, you have already signed off this Alert.",
+                             {.x = 220, .y = launcher::look::kBarY - 13, .size = 18, .font = "Poppins-Medium"});
         break;
       case SignOffState::MaySign:
-        action_ = look::ActionButton({.text = "Sign Off Alert",
+        action_ = launcher::look::ActionButton({.text = "Sign Off Alert",
                                       .x = 900,
-                                      .y = look::kBarY,
+                                      .y = launcher::look::kBarY,
                                       .onTap = [this] { SignOff(); },
                                       .style = ButtonStyle::Wide4});
         break;
       case SignOffState::NotAssigned:
-        action_ = look::Text("Sorry, you can't sign off this alert.",
-                             {.x = 220, .y = look::kBarY - 13, .size = 18, .font = "Poppins-Medium"});
+        action_ = launcher::look::Text("Sorry, you can't sign off this alert.",
+                             {.x = 220, .y = launcher::look::kBarY - 13, .size = 18, .font = "Poppins-Medium"});
         break;
     }
     View().Insert(action_);
@@ -222,4 +223,4 @@ class AlertSignoff final : public Screen {
 platform::SceneRegistrar<AlertSignoff> registrar("AlertSignoff");
 
 }  // namespace
-}  // namespace core
+}  // namespace oldhome

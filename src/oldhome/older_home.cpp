@@ -14,7 +14,8 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace oldhome {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -53,7 +54,7 @@ struct Tile {
 
 void SignOutTile(const platform::Guard& screen) {
   if (StaffStatus() > 1) return DirectChange("taskList");
-  SendSignOut(screen, [] {
+  launcher::SendSignOut(screen, [] {
     auto& s = State();
     s.StaffIndex = 0;
     s.StaffName = "";
@@ -160,4 +161,4 @@ class OlderHome final : public Screen {
 platform::SceneRegistrar<OlderHome> registrar("home");
 
 }  // namespace
-}  // namespace core
+}  // namespace oldhome

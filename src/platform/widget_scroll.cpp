@@ -67,6 +67,7 @@ std::shared_ptr<ScrollCore> ScrollCore::Make(const ScrollViewOptions& options) {
   c.y_.SetPosition(options.topPadding);
   c.RefreshRange();
   c.Apply();
+  c.ShowBar(false);
   auto& registry = Registry();
   registry.erase(std::remove_if(registry.begin(), registry.end(), [](const auto& r) { return r.expired(); }),
                  registry.end());
@@ -123,11 +124,16 @@ void ScrollCore::Apply() {
     bar_.SetSize(kBarWidth, barH).SetPosition(options_.width - kBarWidth - 2, t * (h - barH));
   }
   if (hooks.scrolled) Invoke(hooks.scrolled);
+  if (options_.onMoved) {
+    auto moved = options_.onMoved;
+    Point at = Position();
+    Invoke([&] { moved(at); });
+  }
 }
 
 void ScrollCore::ShowBar(bool show) {
   bool scrollable = y_.Max() > y_.Min() && !options_.hideScrollBar;
-  bar_.SetAlpha(show && scrollable ? 1 : 0);
+  bar_.SetAlpha((show || options_.keepScrollBar) && scrollable ? 1 : 0);
 }
 
 void ScrollCore::Emit(ScrollPhase phase, std::optional<ScrollEdge> limit) {

@@ -10,6 +10,10 @@ using platform::TouchEvent;
 using platform::TouchPhase;
 
 constexpr double kScaleWidth = 70, kScaleGap = 8;
+// The beaker's pictures are drawn 300 units high: the 280 of the ten levels
+// and, above the top mark, 20 of glass up to the rim, which would otherwise
+// be cut off.
+constexpr double kDrawnLevels = 280, kDrawnHeight = 300;
 
 std::string LevelPicture(int level) { return "Images/level" + std::to_string(level) + "beaker.png"; }
 
@@ -21,8 +25,8 @@ void Beaker::Make(DisplayObject parent, BeakerOptions options) {
   level_ = 0;
   const double height = options_.bandHeight * kBeakerLevels, x = options_.centreX;
   const double middle = options_.bottom - height / 2;
-  DisplayObject beaker = platform::NewImage(LevelPicture(0), kWidth, height);
-  beaker.SetPosition(x, middle);
+  DisplayObject beaker = platform::NewImage(LevelPicture(0), kWidth, PictureHeight());
+  beaker.SetPosition(x, options_.bottom - PictureHeight() / 2);
   parent.Insert(beaker);
   DisplayObject scale = platform::NewImage("Images/fluidLevels.png", kScaleWidth, height);
   scale.SetPosition(x + kWidth / 2 + kScaleGap + kScaleWidth / 2, middle);
@@ -51,14 +55,15 @@ void Beaker::Make(DisplayObject parent, BeakerOptions options) {
   if (options_.aboveHeight > 0) band(options_.bottom - height - options_.aboveHeight, options_.aboveHeight, 10);
 }
 
+double Beaker::PictureHeight() const { return options_.bandHeight * kBeakerLevels * kDrawnHeight / kDrawnLevels; }
+
 void Beaker::Show(int level) {
   level_ = level;
   levelPicture_.RemoveChildren();
   // The empty beaker is level 0's picture already.
   if (level == 0) return;
-  const double height = options_.bandHeight * kBeakerLevels;
-  DisplayObject full = platform::NewImage(LevelPicture(level), kWidth, height);
-  full.SetPosition(options_.centreX, options_.bottom - height / 2);
+  DisplayObject full = platform::NewImage(LevelPicture(level), kWidth, PictureHeight());
+  full.SetPosition(options_.centreX, options_.bottom - PictureHeight() / 2);
   levelPicture_.Insert(full);
 }
 

@@ -33,6 +33,9 @@ class Beaker {
 
  private:
   void Show(int level);
+  // The level pictures stand taller than the levels: the rim rises above
+  // the top mark.
+  double PictureHeight() const;
 
   BeakerOptions options_;
   platform::DisplayObject parent_, levelPicture_, bands_;

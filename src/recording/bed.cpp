@@ -1,7 +1,7 @@
 // Beds changed for several residents on one day: the plainest bulk record,
 // a date and the residents, posted as a form.
 #include "core/state/session.h"
-#include "core/toolkit/buttons.h"
+#include "core/toolkit/picture_buttons.h"
 #include "platform/scene.h"
 #include "recording/bulk_record_screen.h"
 #include "recording/resident_record_screen.h"

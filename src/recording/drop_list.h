@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/toolkit/dropdowns.h"
+#include "core/toolkit/named_dropdowns.h"
 #include "platform/display.h"
 
 namespace recording {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/state/session.h"
-#include "core/toolkit/text_fields.h"
+#include "core/toolkit/native_text_fields.h"
 #include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "platform/widget_text.h"
@@ -22,7 +22,9 @@ namespace {
 using platform::Color;
 
 constexpr double kBeakerX = 200, kBeakerBottom = 640;
-constexpr double kCaptionX = 480, kBoxX = 650, kBoxWidth = 330, kDateY = 180, kIssueY = 236, kTimeY = 292;
+// The captions stand at the left, the boxes to their right, with room for
+// the longest caption at its own size.
+constexpr double kCaptionX = 480, kBoxX = 720, kBoxWidth = 260, kDateY = 180, kIssueY = 236, kTimeY = 292;
 constexpr double kCommentY = 360, kCommentTop = 380, kCommentHeight = 290;
 
 const RecordShape kFluid = {
@@ -51,7 +53,7 @@ class Fluid final : public ResidentRecordScreen {
     date_ =
         lists_.Add(form.View(), {.left = kBoxX, .y = kDateY, .width = kBoxWidth, .rows = dates, .mayOpen = NoRequest});
     if (!dates.empty()) lists_.Choose(date_, 0);
-    form.Caption("Associate with Health Issue:", kCaptionX - 0, kIssueY, {.maxWidth = kBoxX - kCaptionX - 10});
+    form.Caption("Associate with Health Issue:", kCaptionX, kIssueY, {.maxWidth = kBoxX - kCaptionX - 10});
     issue_ = lists_.Add(
         form.View(),
         {.left = kBoxX, .y = kIssueY, .width = kBoxWidth, .rows = Choices(form.Issues()), .mayOpen = NoRequest});

@@ -6,7 +6,7 @@
 #include "core/toolkit/labels.h"
 #include "platform/scene.h"
 #include "recording/beaker.h"
-#include "recording/fluid_intake.h"
+#include "recording/fluid_intake_screen.h"
 
 namespace recording {
 namespace {

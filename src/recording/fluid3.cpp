@@ -6,7 +6,7 @@
 #include "core/toolkit/cooledit.h"
 #include "core/toolkit/theme.h"
 #include "platform/scene.h"
-#include "recording/fluid_intake.h"
+#include "recording/fluid_intake_screen.h"
 #include "recording/glass.h"
 
 namespace theme = core::theme;

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "core/toolkit/buttons.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
 #include "platform/color.h"
 #include "platform/display.h"
 #include "platform/widget_scroll.h"
-#include "recording/food_intake.h"
+#include "recording/food_intake_rules.h"
 
 namespace recording {
 

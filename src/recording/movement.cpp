@@ -1,8 +1,8 @@
 // Moving or repositioning several residents at one check: the date and time
 // of the check, the position they were found in, the movement made.
 #include "core/state/session.h"
-#include "core/toolkit/buttons.h"
-#include "core/toolkit/dropdowns.h"
+#include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "recording/bulk_record_screen.h"

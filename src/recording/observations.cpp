@@ -8,7 +8,7 @@
 
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
-#include "core/toolkit/buttons.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "platform/value.h"
@@ -134,9 +134,10 @@ class Observations final : public ResidentRecordScreen {
                                           return true;
                                         },
                                     .id = "flagNote",
-                                    .x = 560,
+                                    .x = 510,
                                     .y = 734}));
-    form.ReviewButtonAt(Resident().RealClientID, kReviewSection, 740, 734);
+    // Left of the save, which is as wide as its caption.
+    form.ReviewButtonAt(Resident().RealClientID, kReviewSection, 680, 734);
   }
 
   // Each opening starts at the value's default row, not at what it holds.

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/toolkit/dropdowns.h"
+#include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/theme.h"
 #include "platform/display.h"
 #include "platform/widget_button.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/toolkit/dropdowns.h"
+#include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/replies.h"
 
 namespace recording {

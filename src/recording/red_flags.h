@@ -4,7 +4,7 @@
 // months are sent as 90). Screens start at "0" / "No".
 #include <array>
 
-#include "core/toolkit/dropdowns.h"
+#include "core/toolkit/named_dropdowns.h"
 
 namespace recording {
 

@@ -3,9 +3,9 @@
 #include "core/navigation/navigation.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/bands.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "platform/http.h"
@@ -23,7 +23,7 @@ using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
 
-constexpr double kFooterTop = 700;
+constexpr double kFooterTop = 700, kSaveRight = 995;
 
 bool WholeNumber(const std::string& text) {
   size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
@@ -89,15 +89,19 @@ std::optional<Alert> ResidentRecordScreen::NobodyToRecord() const {
 
 void ResidentRecordScreen::Create(const core::Params&) { RemovePrevious(); }
 
+RecordedResident ResidentRecordScreen::ResidentOf(const core::Params& params) const {
+  return {.MCID = platform::Field(params, "ClientID").Text(),
+          .ClientName = platform::Field(params, "ClientName").Text(),
+          .ClientSex = platform::Field(params, "ClientSex").Text(),
+          .RealClientID = platform::Field(params, "RealClientID").Text()};
+}
+
 void ResidentRecordScreen::Draw(const core::Params& params) {
   // A screen opened again while it was still kept starts afresh too, for
   // whoever it is opened for now.
   form_.reset();
   View().RemoveChildren();
-  resident_ = {.MCID = platform::Field(params, "ClientID").Text(),
-               .ClientName = platform::Field(params, "ClientName").Text(),
-               .ClientSex = platform::Field(params, "ClientSex").Text(),
-               .RealClientID = platform::Field(params, "RealClientID").Text()};
+  resident_ = ResidentOf(params);
   Opening(params);
   DisplayObject back = platform::NewRect(512, 384, platform::kCanvasWidth, platform::kCanvasHeight);
   back.SetFill(theme::kMist);
@@ -106,16 +110,29 @@ void ResidentRecordScreen::Draw(const core::Params& params) {
   // asking about the records still pending; a second one here would not.
   if (!State().multiRecordContext)
     View().Insert(core::CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
-  View().Insert(core::StandardDisplayBox({.color = shape_.band}));
-  DisplayObject title = platform::NewText({.text = TitleFor(shape_.title, PersonName()),
-                                           .font = "Arial-Bold",
-                                           .size = shape_.titleSize,
-                                           .color = shape_.titleColor});
-  core::ResizeLabelForMaxWidth(title, 880);
-  title.SetAnchor(0, 0.5).SetPosition(70, 110);
-  View().Insert(title);
+  View().Insert(TitleBand(TitleFor(shape_.title, PersonName())));
   if (shape_.saveInFooter) DrawFooter();
   FrameDrawn();
+}
+
+DisplayObject ResidentRecordScreen::TitleBand(const std::string& text) const {
+  DisplayObject band = platform::NewGroup();
+  band.Insert(core::StandardDisplayBox({.color = shape_.band}));
+  DisplayObject title =
+      platform::NewText({.text = text, .font = "Arial-Bold", .size = shape_.titleSize, .color = shape_.titleColor});
+  core::ResizeLabelForMaxWidth(title, 880);
+  title.SetAnchor(0, 0.5).SetPosition(70, 110);
+  band.Insert(title);
+  return band;
+}
+
+DisplayObject ResidentRecordScreen::FooterSaveButton(std::function<void()> save) const {
+  // A long caption widens the button towards the left; its right end stays.
+  DisplayObject button = core::WideButton4(
+      {.text = shape_.saveCaption, .listener = core::OnRelease(std::move(save)), .id = "save", .fitCaption = true});
+  platform::Bounds b = button.ContentBounds();
+  button.SetPosition(kSaveRight - (b.xMax - b.xMin) / 2, kFooterTop + 34);
+  return button;
 }
 
 void ResidentRecordScreen::DrawFooter() {
@@ -123,15 +140,9 @@ void ResidentRecordScreen::DrawFooter() {
       platform::NewRect(512, kFooterTop + (768 - kFooterTop) / 2, platform::kCanvasWidth, 768 - kFooterTop);
   footer.SetFill(theme::kBand);
   View().Insert(footer);
-  View().Insert(core::WideButton4({.text = shape_.saveCaption,
-                                   .listener =
-                                       [this](const TouchEvent& e) {
-                                         if (e.phase == TouchPhase::Ended && !State().NetworkCallOn.Truthy()) Save();
-                                         return true;
-                                       },
-                                   .id = "save",
-                                   .x = 920,
-                                   .y = kFooterTop + 34}));
+  View().Insert(FooterSaveButton([this] {
+    if (!State().NetworkCallOn.Truthy()) Save();
+  }));
 }
 
 void ResidentRecordScreen::Show(platform::Phase phase) {

@@ -111,6 +111,8 @@ class ResidentRecordScreen : public core::Screen {
 
   // The member's own requests of the start-up chain, in order.
   virtual std::vector<ListRequest> Lists() { return {}; }
+  // Whom the record is for: by default the opener's parameters name them.
+  virtual RecordedResident ResidentOf(const core::Params& params) const;
   // Parameters of the member's own, read before anything is drawn.
   virtual void Opening(const core::Params&) {}
   // Drawn on entry, before the lists are asked for. Every entry starts
@@ -123,6 +125,12 @@ class ResidentRecordScreen : public core::Screen {
   virtual void SaveWithoutForm() {}
   // Whom the record is for, as the title names them.
   virtual std::string PersonName() const { return resident_.ClientName; }
+  // The band under the header with the title on it; a member that belongs
+  // to another family of screens draws that family's.
+  virtual platform::DisplayObject TitleBand(const std::string& title) const;
+  // The save button in the footer, at the footer's right end; `save` runs
+  // when a touch on it ends.
+  virtual platform::DisplayObject FooterSaveButton(std::function<void()> save) const;
   // Why nothing can be recorded, or nothing when someone can be.
   virtual std::optional<Alert> NobodyToRecord() const;
   // Called after every save the home refused; the form stays as it was.

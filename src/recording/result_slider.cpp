@@ -4,7 +4,7 @@
 
 #include "core/toolkit/theme.h"
 #include "platform/stage.h"
-#include "recording/food_intake.h"
+#include "recording/food_intake_rules.h"
 
 namespace theme = core::theme;
 

@@ -3,7 +3,7 @@
 #include "core/state/session.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/dates.h"
-#include "core/toolkit/pickers.h"
+#include "core/toolkit/picker_panels.h"
 #include "core/toolkit/theme.h"
 #include "platform/widget_picker.h"
 #include "recording/wording.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/toolkit/cover.h"
-#include "core/toolkit/pickers.h"
+#include "core/toolkit/picker_panels.h"
 #include "platform/stage.h"
 #include "platform/widget_picker.h"
 #include "recording/wording.h"

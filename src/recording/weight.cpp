@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/state/session.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/cooledit.h"
-#include "core/toolkit/pickers.h"
+#include "core/toolkit/picker_panels.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/switches.h"
 #include "platform/scene.h"
 #include "platform/widget_picker.h"

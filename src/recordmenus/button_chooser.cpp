@@ -7,8 +7,8 @@
 
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/images.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "platform/widget_scroll.h"
@@ -16,7 +16,8 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace recordmenus {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -168,4 +169,4 @@ class ButtonChooser final : public Screen {
 platform::SceneRegistrar<ButtonChooser> registrar("screenModificationOverlay");
 
 }  // namespace
-}  // namespace core
+}  // namespace recordmenus

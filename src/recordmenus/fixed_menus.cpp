@@ -20,7 +20,8 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace recordmenus {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -213,4 +214,4 @@ platform::SceneRegistrar<CommonMenu> common("recordCarePlanCommon");
 platform::SceneRegistrar<FullMenu> full("recordCarePlan");
 
 }  // namespace
-}  // namespace core
+}  // namespace recordmenus

@@ -17,7 +17,8 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace recordmenus {
+using namespace core;
 
 FullMenuPlacement PlaceFullMenuRows(const std::vector<std::string>& images) {
   FullMenuPlacement out;
@@ -161,4 +162,4 @@ class FullRecordMenu final : public Screen {
 platform::SceneRegistrar<FullRecordMenu> registrar("recordCarePlan2");
 
 }  // namespace
-}  // namespace core
+}  // namespace recordmenus

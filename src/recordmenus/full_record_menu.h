@@ -8,7 +8,7 @@
 
 #include "platform/display.h"
 
-namespace core {
+namespace recordmenus {
 
 inline constexpr int kFullMenuPlaces = 210;
 
@@ -29,4 +29,4 @@ FullMenuPlacement PlaceFullMenuRows(const std::vector<std::string>& images);
 // The centre of a place inside the strip.
 platform::Point FullMenuPlaceCentre(int place);
 
-}  // namespace core
+}  // namespace recordmenus

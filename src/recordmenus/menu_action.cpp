@@ -6,7 +6,8 @@
 #include "core/toolkit/replies.h"
 #include "platform/scene.h"
 
-namespace core {
+namespace recordmenus {
+using namespace core;
 namespace {
 
 MenuOutcome Open(std::string screen, Params params = nullptr) {
@@ -54,4 +55,4 @@ void FollowMenuAction(const MenuButton& button) {
   LoadScreen(outcome.screen, {.effect = "slideLeft", .params = outcome.params});
 }
 
-}  // namespace core
+}  // namespace recordmenus

@@ -6,7 +6,7 @@
 
 #include "platform/value.h"
 
-namespace core {
+namespace recordmenus {
 
 // What a button knows of itself, as the server sent it.
 struct MenuButton {
@@ -43,4 +43,4 @@ void FollowMenuAction(const MenuButton& button);
 // The alert of an action that cannot be followed here.
 void ShowCannotDeal();
 
-}  // namespace core
+}  // namespace recordmenus

@@ -5,7 +5,8 @@
 #include "platform/picture_file.h"
 #include "platform/pictures.h"
 
-namespace core {
+namespace recordmenus {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -62,4 +63,4 @@ void CustomButtonPicture(const platform::Guard& owner, const std::string& button
   });
 }
 
-}  // namespace core
+}  // namespace recordmenus

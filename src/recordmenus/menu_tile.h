@@ -10,7 +10,7 @@
 #include "platform/display.h"
 #include "platform/lifetime.h"
 
-namespace core {
+namespace recordmenus {
 
 // The stock icon of a custom button without a picture of its own, and of
 // one whose picture could not be had.
@@ -37,4 +37,4 @@ platform::DisplayObject PictureTile(const std::string& serverImage, const std::s
 void CustomButtonPicture(const platform::Guard& owner, const std::string& buttonId, const std::string& fileName,
                          std::function<void(const std::string& path)> done);
 
-}  // namespace core
+}  // namespace recordmenus

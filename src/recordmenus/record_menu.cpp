@@ -16,7 +16,8 @@
 #include "recordmenus/menu_tile.h"
 #include "recordmenus/screen_layout.h"
 
-namespace core {
+namespace recordmenus {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -267,4 +268,4 @@ class RecordMenu final : public Screen {
 platform::SceneRegistrar<RecordMenu> registrar("recordCarePlanCommon2");
 
 }  // namespace
-}  // namespace core
+}  // namespace recordmenus

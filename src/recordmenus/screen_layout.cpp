@@ -2,7 +2,8 @@
 
 #include "recordmenus/menu_tile.h"
 
-namespace core {
+namespace recordmenus {
+using namespace core;
 
 ScreenLayoutRow ScreenLayoutRow::From(const Row& row) {
   return {.ButtonType = row[1],
@@ -42,4 +43,4 @@ std::string LayoutSaveString(const std::vector<ScreenLayoutRow>& slots) {
 
 std::string BlankPicture(const std::string& buttonType) { return MenuPicture(buttonType + "Blank.png"); }
 
-}  // namespace core
+}  // namespace recordmenus

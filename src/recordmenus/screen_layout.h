@@ -8,7 +8,7 @@
 #include "core/toolkit/replies.h"
 #include "platform/display.h"
 
-namespace core {
+namespace recordmenus {
 
 // The name under which the server keeps this menu's layout.
 inline constexpr const char* kRecordMenuScreen = "Record Care Plan Information";
@@ -23,7 +23,7 @@ struct ScreenLayoutRow {
   std::string HasCustomImage;  // "Yes": a custom button with its own picture
   std::string ButtonID;        // "" for an empty slot
 
-  static ScreenLayoutRow From(const Row& row);
+  static ScreenLayoutRow From(const core::Row& row);
   bool Empty() const { return Image.empty(); }
   bool Custom() const { return Image == "Custom"; }
 };
@@ -42,4 +42,4 @@ std::string LayoutSaveString(const std::vector<ScreenLayoutRow>& slots);
 // or "" when the server's type would not name a picture of the folder.
 std::string BlankPicture(const std::string& buttonType);
 
-}  // namespace core
+}  // namespace recordmenus

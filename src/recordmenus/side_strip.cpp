@@ -1,19 +1,28 @@
 #include "recordmenus/side_strip.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/toolkit/theme.h"
 #include "platform/stage.h"
 
-namespace core {
+namespace recordmenus {
 namespace {
 
 constexpr double kQuietAfterDragMs = 100;
 constexpr double kButtonWaitMs = 200;
+constexpr double kRightRoom = 90;
+// The edge signs: a fade into the page's ground over the strip's edge, and
+// an arrow over the middle of the buttons' rows that scrolls a page on.
+constexpr double kFadeWidth = 72, kArrowSize = 52, kArrowInset = 10, kArrowY = 270, kPage = 600;
+constexpr int kFadeSteps = 12;
 
 }  // namespace
 
 SideStrip::SideStrip(const platform::Guard& owner, SideStripOptions options)
     : owner_(owner), threshold_(options.moveThreshold) {
+  view_ = platform::NewGroup();
+  leftmost_ = std::min(0.0, platform::kCanvasWidth - options.contentWidth - kRightRoom);
   scroll_ = platform::ScrollView({.left = 0,
                                   .top = options.top,
                                   .width = platform::kCanvasWidth,
@@ -21,8 +30,52 @@ SideStrip::SideStrip(const platform::Guard& owner, SideStripOptions options)
                                   .scrollWidth = options.contentWidth,
                                   .verticalScrollDisabled = true,
                                   .backgroundColor = std::nullopt,
-                                  .rightPadding = 90,
-                                  .onScroll = [this](const platform::ScrollEvent& e) { OnScroll(e); }});
+                                  .rightPadding = kRightRoom,
+                                  .onScroll = [this](const platform::ScrollEvent& e) { OnScroll(e); },
+                                  .onMoved = [this](const platform::Point& at) { ShowEdges(at.x); }});
+  view_.Insert(scroll_.View());
+  leftSign_ = EdgeSign(false);
+  rightSign_ = EdgeSign(true);
+  leftSign_.SetY(options.top);
+  rightSign_.SetY(options.top);
+  view_.Insert(leftSign_);
+  view_.Insert(rightSign_);
+  ShowEdges(0);
+}
+
+platform::DisplayObject SideStrip::EdgeSign(bool right) {
+  platform::DisplayObject sign = platform::NewGroup();
+  double height = platform::kCanvasHeight - scroll_.View().Y();
+  // The fade lets touches through, so that a drag may begin on it.
+  for (int i = 0; i < kFadeSteps; ++i) {
+    double step = kFadeWidth / kFadeSteps, fromEdge = step * (i + 0.5);
+    double x = right ? platform::kCanvasWidth - fromEdge : fromEdge;
+    platform::DisplayObject band = platform::NewRect(x, height / 2, step + 0.5, height);
+    band.SetFill(core::theme::kPage.WithAlpha(0.92f * (1.0f - static_cast<float>(i) / kFadeSteps)));
+    sign.Insert(band);
+  }
+  platform::DisplayObject arrow =
+      platform::NewImage(right ? "Images/rightArrow.png" : "Images/leftArrow.png", kArrowSize, kArrowSize);
+  double inset = kArrowInset + kArrowSize / 2;
+  arrow.SetPosition(right ? platform::kCanvasWidth - inset : inset, kArrowY);
+  arrow.SetName(right ? "moreRight" : "moreLeft");
+  arrow.OnTouch([this, right](const platform::TouchEvent& e) {
+    if (e.phase == platform::TouchPhase::Ended) Page(right ? 1 : -1);
+    return true;
+  });
+  sign.Insert(arrow);
+  return sign;
+}
+
+void SideStrip::ShowEdges(double x) {
+  if (!leftSign_ || !rightSign_) return;
+  leftSign_.SetVisible(x < -1);
+  rightSign_.SetVisible(x > leftmost_ + 1);
+}
+
+void SideStrip::Page(int direction) {
+  double x = scroll_.ContentPosition().x - direction * kPage;
+  scroll_.ScrollToPosition({.x = std::clamp(x, leftmost_, 0.0)});
 }
 
 void SideStrip::OnScroll(const platform::ScrollEvent& e) {
@@ -53,4 +106,4 @@ void SideStrip::AfterQuiet(std::function<void()> action) {
   });
 }
 
-}  // namespace core
+}  // namespace recordmenus

@@ -11,14 +11,14 @@
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/bands.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/cover.h"
-#include "core/toolkit/dropdowns.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
-#include "core/toolkit/lists.h"
 #include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/switches.h"
+#include "core/toolkit/table_lists.h"
 #include "core/toolkit/theme.h"
 #include "platform/device.h"
 #include "platform/files.h"
@@ -28,7 +28,8 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace residents {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -432,4 +433,4 @@ class BulkPictureLoad final : public Screen {
 platform::SceneRegistrar<BulkPictureLoad> registrar("bulkPictureLoad");
 
 }  // namespace
-}  // namespace core
+}  // namespace residents

@@ -8,10 +8,10 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/dropdowns.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
 #include "platform/files.h"
@@ -22,7 +22,8 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace residents {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -258,4 +259,4 @@ class CarePlanGrid final : public Screen {
 platform::SceneRegistrar<CarePlanGrid> registrar("residentSelectImages");
 
 }  // namespace
-}  // namespace core
+}  // namespace residents

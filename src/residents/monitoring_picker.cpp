@@ -10,7 +10,8 @@
 #include "core/toolkit/replies.h"
 #include "core/toolkit/text_helpers.h"
 
-namespace core {
+namespace residents {
+using namespace core;
 namespace {
 
 // The screen of each named code; both pickers share it but for FL and CV.
@@ -227,4 +228,4 @@ void ShowCannotDealAlert() {
       "You cannot presently deal with this issue on the mobile device.  Use a main system terminal instead.");
 }
 
-}  // namespace core
+}  // namespace residents

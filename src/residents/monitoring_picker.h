@@ -12,7 +12,7 @@
 
 #include "platform/value.h"
 
-namespace core {
+namespace residents {
 
 // The two pickers, by scene name.
 inline constexpr const char* kListPicker = "residentSelect";
@@ -108,4 +108,4 @@ bool IsPlainServerId(const std::string& id);
 // The alert for a choice that this device cannot act on.
 void ShowCannotDealAlert();
 
-}  // namespace core
+}  // namespace residents

@@ -7,7 +7,8 @@
 #include "core/toolkit/replies.h"
 #include "core/toolkit/text_helpers.h"
 
-namespace core {
+namespace residents {
+using namespace core;
 namespace {
 
 using Json = nlohmann::json;
@@ -109,4 +110,4 @@ size_t RowForLetter(const std::vector<TileRow>& rows, char letter) {
   return 0;
 }
 
-}  // namespace core
+}  // namespace residents

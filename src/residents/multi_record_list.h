@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace core {
+namespace residents {
 
 struct CareGroup {
   std::string id, name;
@@ -50,4 +50,4 @@ std::vector<TileRow> TileRows(const std::vector<ListedResident>& view, size_t pe
 // The row a picked letter scrolls to (from 0).
 size_t RowForLetter(const std::vector<TileRow>& rows, char letter);
 
-}  // namespace core
+}  // namespace residents

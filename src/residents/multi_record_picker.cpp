@@ -10,9 +10,12 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/field_dropdowns.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/labels.h"
-#include "core/toolkit/lists.h"
+#include "core/toolkit/rounded_buttons.h"
+#include "core/toolkit/table_lists.h"
+#include "core/toolkit/text_box.h"
 #include "core/toolkit/text_helpers.h"
 #include "core/toolkit/theme.h"
 #include "platform/files.h"
@@ -21,13 +24,11 @@
 #include "platform/transition.h"
 #include "residents/monitoring_picker.h"
 #include "residents/multi_record_list.h"
-#include "utility/button.h"
-#include "utility/dropdown.h"
-#include "utility/text_box.h"
 
 namespace theme = core::theme;
 
-namespace core {
+namespace residents {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -391,4 +392,4 @@ class MultiRecordPicker final : public Screen {
 platform::SceneRegistrar<MultiRecordPicker> registrar("residentSelectImages3");
 
 }  // namespace
-}  // namespace core
+}  // namespace residents

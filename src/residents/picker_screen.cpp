@@ -5,7 +5,8 @@
 #include "platform/device.h"
 #include "platform/scene.h"
 
-namespace core {
+namespace residents {
+using namespace core;
 
 void PickerScreen::ReadPicker(const Params& params) {
   RemovePrevious();
@@ -156,4 +157,4 @@ void PickerScreen::SwitchSiteAndOpen(const MonResidentRow& row, const Handover& 
                   "Staff_ConvertStaffGuid", {s.StaffGuid.Text()});
 }
 
-}  // namespace core
+}  // namespace residents

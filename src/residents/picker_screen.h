@@ -10,14 +10,14 @@
 #include "core/screen.h"
 #include "residents/monitoring_picker.h"
 
-namespace core {
+namespace residents {
 
-class PickerScreen : public Screen {
+class PickerScreen : public core::Screen {
  protected:
   explicit PickerScreen(PickerKind kind) : kind_(kind) {}
 
   // The first steps of Create: the params, and the screen before removed.
-  void ReadPicker(const Params& params);
+  void ReadPicker(const platform::Params& params);
   // Sets the load guard, asks CheckQRCode and then looks up everyone.
   void LoadPicker();
   // Looks the residents up again, with a search text (the guard is set).
@@ -55,4 +55,4 @@ class PickerScreen : public Screen {
   void SwitchSiteAndOpen(const MonResidentRow& row, const Handover& handover);
 };
 
-}  // namespace core
+}  // namespace residents

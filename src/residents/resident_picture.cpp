@@ -10,9 +10,9 @@
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/bands.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
 #include "platform/device.h"
 #include "platform/files.h"
@@ -22,7 +22,8 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace residents {
+using namespace core;
 namespace {
 
 using platform::DisplayObject;
@@ -184,4 +185,4 @@ class ResidentPicture final : public Screen {
 platform::SceneRegistrar<ResidentPicture> registrar("residentPicture");
 
 }  // namespace
-}  // namespace core
+}  // namespace residents

@@ -6,18 +6,19 @@
 #include "core/navigation/navigation.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/bands.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
-#include "core/toolkit/lists.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/switches.h"
+#include "core/toolkit/table_lists.h"
 #include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "residents/picker_screen.h"
 
 namespace theme = core::theme;
 
-namespace core {
+namespace residents {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -176,4 +177,4 @@ class ResidentSelect final : public PickerScreen {
 platform::SceneRegistrar<ResidentSelect> registrar("residentSelect");
 
 }  // namespace
-}  // namespace core
+}  // namespace residents

@@ -9,11 +9,11 @@
 #include "core/link/pictures.h"
 #include "core/navigation/navigation.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/cooledit.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
@@ -22,7 +22,8 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace residents {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -333,4 +334,4 @@ class ResidentSelectImages2 final : public PickerScreen {
 platform::SceneRegistrar<ResidentSelectImages2> registrar("residentSelectImages2");
 
 }  // namespace
-}  // namespace core
+}  // namespace residents

@@ -6,14 +6,15 @@
 #include "core/navigation/navigation.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/cooledit.h"
-#include "core/toolkit/lists.h"
+#include "core/toolkit/table_lists.h"
 #include "core/toolkit/theme.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
 
 namespace theme = core::theme;
 
-namespace core {
+namespace residents {
+using namespace core;
 
 using platform::Color;
 using platform::DisplayObject;
@@ -245,4 +246,4 @@ void ResidentSwitcher::Close() {
   State().OverlayShow = false;
 }
 
-}  // namespace core
+}  // namespace residents

@@ -18,7 +18,7 @@
 #include "platform/widget_scroll.h"
 #include "residents/monitoring_picker.h"
 
-namespace core {
+namespace residents {
 
 // One line of a switcher's list: a resident (a position in the reply), or
 // a heading when `row` is empty.
@@ -28,7 +28,7 @@ struct SwitcherLine {
   double height = 40;
 };
 
-class ResidentSwitcher : public Screen {
+class ResidentSwitcher : public core::Screen {
  protected:
   // The panel stands along the right-hand edge, below the header.
   static constexpr double kPanelLeft = 640, kPanelTop = 62, kPanelWidth = 384, kPanelHeight = 706;
@@ -71,7 +71,7 @@ class ResidentSwitcher : public Screen {
   platform::TableView list_;
 
  private:
-  void Create(const Params& params) final;
+  void Create(const platform::Params& params) final;
   void Show(platform::Phase phase) final;
   void Destroy() final;
 
@@ -89,4 +89,4 @@ class ResidentSwitcher : public Screen {
   platform::DisplayObject progress_, bar_;
 };
 
-}  // namespace core
+}  // namespace residents

@@ -12,7 +12,8 @@
 
 namespace theme = core::theme;
 
-namespace core {
+namespace residents {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -158,4 +159,4 @@ class TabbedSwitcher final : public ResidentSwitcher {
 platform::SceneRegistrar<TabbedSwitcher> registrar("residentSelectOverlay");
 
 }  // namespace
-}  // namespace core
+}  // namespace residents

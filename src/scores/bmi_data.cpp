@@ -4,7 +4,8 @@
 #include "platform/http.h"
 #include "platform/value.h"
 
-namespace core {
+namespace scores {
+using namespace core;
 namespace {
 
 std::string Replaced(std::string text, std::string_view from, std::string_view to) {
@@ -66,4 +67,4 @@ std::string AsPosted(const std::string& serverText) {
   return serverText;
 }
 
-}  // namespace core
+}  // namespace scores

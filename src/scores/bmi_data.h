@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace core {
+namespace scores {
 
 // The one row of GetBMIDetails. Every field is the server's text.
 struct BMIData {
@@ -48,4 +48,4 @@ std::vector<HealthIssueChoice> ReadHealthIssues(std::string_view reply);
 // add or cut fields of the record.
 std::string AsPosted(const std::string& serverText);
 
-}  // namespace core
+}  // namespace scores

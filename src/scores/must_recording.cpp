@@ -10,7 +10,8 @@
 #include "scores/must_score.h"
 #include "scores/score_screen_frame.h"
 
-namespace core {
+namespace scores {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -149,4 +150,4 @@ class MustRecording final : public ScoreScreenFrame {
 platform::SceneRegistrar<MustRecording> registrar("mustRecording");
 
 }  // namespace
-}  // namespace core
+}  // namespace scores

@@ -2,7 +2,7 @@
 
 #include "scores/bmi_data.h"
 
-namespace core {
+namespace scores {
 
 const std::array<MustStep, 3> MustSteps = {{
     {"Step 1: BMI Score:", {{{"Greater than 20", 0}, {"18.5 to 20", 1}, {"Less than 18.5", 2}}}},
@@ -66,4 +66,4 @@ std::string SaveMustBody(const MustRecord& r) {
          "&HealthIssueID=" + AsPosted(r.healthIssueID);
 }
 
-}  // namespace core
+}  // namespace scores

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace core {
+namespace scores {
 
 struct MustEntry {
   const char* Description;
@@ -69,4 +69,4 @@ struct MustRecord {
 // The screen's fields of the save, in the server's order.
 std::string SaveMustBody(const MustRecord& record);
 
-}  // namespace core
+}  // namespace scores

@@ -6,24 +6,24 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/groups.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/switches.h"
 #include "platform/scene.h"
 #include "platform/transition.h"
 #include "platform/widget_scroll.h"
 #include "scores/news2_score.h"
+#include "scores/score_screen_frame.h"
 
-namespace core {
+namespace scores {
+using namespace core;
 namespace {
 
 using platform::Color;
 using platform::DisplayObject;
-using platform::TouchEvent;
 
-constexpr Color kBand = Color::Rgb(3, 101, 162);
 constexpr Color kInk = Color::Rgb(33, 33, 33);
 constexpr Color kSoftInk = Color::Rgb(100, 116, 139);
 constexpr Color kPanel = Color::Rgb(241, 245, 249);
@@ -42,33 +42,20 @@ DisplayObject Words(const std::string& text, double x, double y, const char* fon
   return label;
 }
 
-bool Ended(const TouchEvent& e) { return e.phase == platform::TouchPhase::Ended; }
-
 class News2 final : public Screen {
   void Create(const Params& params) override {
     RemovePrevious();
     clientID_ = platform::Field(params, "ClientID");
     std::string name = platform::Field(params, "ClientName").Text();
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
-    DisplayObject band = platform::NewRect(512, 84, 1024, 40);
-    band.SetFill(kBand);
-    View().Insert(band);
-    DisplayObject title =
-        Words("Record NEWS2 Intake for " + name, kFormLeft, 84, "Arial-Bold", 20, platform::colors::kWhite);
-    ResizeLabelForMaxWidth(title, kFormWidth);
-    View().Insert(title);
+    View().Insert(ScoreTitle("Record NEWS2 Intake for " + name, kLightScoreTitle));
     DisplayObject panel = platform::NewRoundedRect(512, kPanelTop + kPanelHeight / 2, kFormWidth, kPanelHeight, 10);
     panel.SetFill(kPanel).SetStroke(kFrame, 1);
     View().Insert(panel);
-    View().Insert(WideButton({.text = "Save",
-                              .listener =
-                                  [this](const TouchEvent& e) {
-                                    if (Ended(e) && form_.Exists() && !State().NetworkCallOn.Truthy()) Save();
-                                    return true;
-                                  },
-                              .id = "save",
-                              .x = 930,
-                              .y = 732}));
+    View().Insert(ScoreBar());
+    View().Insert(ScoreSaveButton("Save", [this] {
+      if (form_.Exists() && !State().NetworkCallOn.Truthy()) Save();
+    }));
   }
 
   void Show(platform::Phase phase) override {
@@ -197,13 +184,13 @@ class News2 final : public Screen {
     score_ = platform::NewGroup();
     score_.SetAlpha(0);
     double top = kPanelTop;
-    DisplayObject figure = Words(std::to_string(total), 40, top + 60, "Arial-Bold", 48, kBand);
+    DisplayObject figure = Words(std::to_string(total), 40, top + 60, "Arial-Bold", 48, theme::kAccent);
     score_.Insert(figure);
     score_.Insert(Words(total == 1 ? "point" : "points", 48 + figure.Width(), top + 70, "Arial-Bold", 18, kInk));
     score_.Insert(Words("National Early Warning Score", 40, top + 118, "Arial", 13, kSoftInk));
     score_.Insert(Words(band.band + " risk", 280, top + 28, "Arial-Bold", 20, kInk));
     score_.Insert(Words(band.response, 280, top + 78, "Arial", 14, kInk, 500));
-    score_.Insert(Words(band.monitoring, 280, top + 130, "Arial-Bold", 16, kBand));
+    score_.Insert(Words(band.monitoring, 280, top + 130, "Arial-Bold", 16, theme::kAccent));
     score_.Insert(Words("Start Intensive Care?", 808, top + 50, "Arial-Bold", 15, kInk));
     intensive_ = band.startIntensive;
     score_.Insert(CreateYesNoButton({.left = 876,
@@ -248,4 +235,4 @@ class News2 final : public Screen {
 platform::SceneRegistrar<News2> registrar("news2");
 
 }  // namespace
-}  // namespace core
+}  // namespace scores

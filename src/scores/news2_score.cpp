@@ -1,6 +1,6 @@
 #include "scores/news2_score.h"
 
-namespace core {
+namespace scores {
 namespace {
 
 // The lowest saturation and temperature ranges include their edge (83% and
@@ -143,4 +143,4 @@ std::string SaveNews2Body(const News2Choices& c, long long mcid, const std::stri
          "&CompletedBy=" + completedBy + "&StartIntensive=" + (startIntensive ? "1" : "0");
 }
 
-}  // namespace core
+}  // namespace scores

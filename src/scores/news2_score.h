@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace core {
+namespace scores {
 
 struct News2Option {
   const char* text;
@@ -69,4 +69,4 @@ News2Band News2BandFor(int total, int urgent);
 std::string SaveNews2Body(const News2Choices& choices, long long mcid, const std::string& completedBy,
                           bool startIntensive);
 
-}  // namespace core
+}  // namespace scores

@@ -1,6 +1,6 @@
 #include "scores/pain_score.h"
 
-namespace core {
+namespace scores {
 
 const std::array<PainItem, 6> PainScale = {{
     {1, "Vocalisation", "eg whimpering, groaning, crying", "ddVocal", "Vocalisation missing."},
@@ -41,4 +41,4 @@ std::optional<std::string> PainMissing(const PainLevelsChosen& levels, std::opti
   return std::nullopt;
 }
 
-}  // namespace core
+}  // namespace scores

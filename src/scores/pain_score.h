@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace core {
+namespace scores {
 
 struct PainItem {
   int number;           // shown as "Q1." and so on
@@ -40,4 +40,4 @@ std::string PainBand(int total);
 // message, then "Please describe the pain type."; none when it may be saved.
 std::optional<std::string> PainMissing(const PainLevelsChosen& levels, std::optional<int> painType);
 
-}  // namespace core
+}  // namespace scores

@@ -3,9 +3,10 @@
 #include <memory>
 
 #include "core/toolkit/labels.h"
-#include "core/toolkit/lists.h"
+#include "core/toolkit/table_lists.h"
 
-namespace core {
+namespace scores {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -101,4 +102,4 @@ void PickList::Toggle(DisplayObject parent, const PickBox& box, const std::vecto
   parent.Insert(group_);
 }
 
-}  // namespace core
+}  // namespace scores

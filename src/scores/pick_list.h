@@ -10,7 +10,7 @@
 #include "platform/display.h"
 #include "platform/widget_scroll.h"
 
-namespace core {
+namespace scores {
 
 struct PickBoxOptions {
   double left = 0, y = 0;  // the box's left edge and centre height
@@ -60,4 +60,4 @@ class PickList {
   platform::TableView list_;
 };
 
-}  // namespace core
+}  // namespace scores

@@ -7,20 +7,20 @@
 
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/switches.h"
+#include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "platform/transition.h"
 #include "platform/widget_scroll.h"
 #include "scores/purpose_t_screening.h"
 #include "scores/score_screen_frame.h"
 
-namespace core {
+namespace scores {
+using namespace core;
 namespace {
 
 using platform::Color;
 using platform::DisplayObject;
 
-constexpr Color kTitleBand = Color::Rgb(226, 236, 245);
-constexpr Color kTitleInk = Color::Rgb(2, 54, 89);
 constexpr Color kStepBar = Color::Rgb(64, 64, 64);
 constexpr Color kLeadsOn = Color::Rgb(201, 229, 244);
 constexpr Color kRisk = Color::Rgb(255, 244, 95);
@@ -32,7 +32,7 @@ constexpr Color kInk = Color::Rgb(33, 33, 33);
 
 constexpr double kAreaLeft = 20, kAreaTop = 110, kAreaWidth = 984, kAreaHeight = 548;
 constexpr double kPanelTop = 56, kRowsTop = 92, kRow = 80, kPanelWidth = 300, kCell = 60;
-constexpr double kMobilityLeft = 10, kSkinLeft = 350, kOutcomeLeft = 690;
+constexpr double kMobilityLeft = 10, kSkinLeft = 350, kOutcomeLeft = 690, kOutcomeWidth = 280;
 constexpr double kFadeMs = 350;
 
 constexpr std::array<Color, 8> kCellColours = {kLeadsOn, kRisk, kRisk, kRisk, kLeadsOn, kUlcer, kRisk, kRisk};
@@ -50,12 +50,8 @@ class PurposeT final : public ScoreScreenFrame {
             .saveCaption = "Save PURPOSE T",
             .confirmTitle = "Save Waterlow?",
             .command = "SaveWaterlow",
-            .successDetail = "Your Waterlow assessment has been saved.",
-            .titleBand = kTitleBand,
-            .titleInk = kTitleInk};
+            .successDetail = "Your Waterlow assessment has been saved."};
   }
-
-  void DecorateBottomBar(DisplayObject bar) override { bar.Insert(TotalBox("", 720, kBarCentre, 110, 54)); }
 
   void BuildForm(const BMIData&, const std::vector<WeightRow>&) override {
     platform::ScrollView area({.left = kAreaLeft,
@@ -74,9 +70,35 @@ class PurposeT final : public ScoreScreenFrame {
       content_.Insert(part);
       x += part.Width();
     }
+    // Where the skin and outcome panels will stand, a faint outline says
+    // what brings each, so that the screen does not stand two thirds empty.
+    std::string resident = State().ResidentNounL.Text();
+    skinPlace_ = Placeholder(kSkinLeft, kPanelWidth,
+                             "The skin status comes here once the " + resident + " walks independently.");
+    outcomePlace_ = Placeholder(kOutcomeLeft, kOutcomeWidth, "The outcome comes here once the skin is normal.");
+    content_.Insert(skinPlace_);
+    content_.Insert(outcomePlace_);
     mobility_ = Panel(kMobilityLeft, "Mobility status", 0);
     mobility_.SetAlpha(0);
     content_.Insert(mobility_);
+  }
+
+  DisplayObject Placeholder(double left, double width, const std::string& text) {
+    DisplayObject place = platform::NewGroup();
+    double top = kPanelTop, bottom = kRowsTop + 4 * kRow;
+    DisplayObject box =
+        platform::NewRoundedRect(left + width / 2, (top + bottom) / 2, width, bottom - top, theme::kRadius);
+    box.SetFill(theme::kMist).SetStroke(theme::kLine, 1);
+    place.Insert(box);
+    DisplayObject words = platform::NewText({.text = text,
+                                             .width = width - 2 * theme::kPadding,
+                                             .font = "Arial",
+                                             .size = 15,
+                                             .align = platform::Align::Center,
+                                             .color = theme::kSoftInk});
+    words.SetPosition(left + width / 2, (top + bottom) / 2);
+    place.Insert(words);
+    return place;
   }
 
   // The mobility panel fades in; navigation waits for it.
@@ -124,7 +146,7 @@ class PurposeT final : public ScoreScreenFrame {
 
   DisplayObject Outcome() {
     DisplayObject panel = platform::NewGroup();
-    double w = 280, left = kOutcomeLeft;
+    double w = kOutcomeWidth, left = kOutcomeLeft;
     DisplayObject box = platform::NewRoundedRect(left + w / 2, kRowsTop + 80, w, 160, 8);
     box.SetFill(kOutcome);
     panel.Insert(box);
@@ -148,6 +170,7 @@ class PurposeT final : public ScoreScreenFrame {
     for (int i = 0; i < 8; ++i)
       if (ticks_[i].Exists() && ticks_[i].IsOn() != state_.on[i]) ticks_[i].SetState(state_.on[i]);
     if (SkinPanelWanted(state_) && !skin_) {
+      skinPlace_.SetVisible(false);
       skin_ = Panel(kSkinLeft, "Skin Status", 4);
       skin_.SetAlpha(0);
       content_.Insert(skin_);
@@ -155,8 +178,10 @@ class PurposeT final : public ScoreScreenFrame {
     } else if (!SkinPanelWanted(state_) && skin_) {
       Fade(skin_, false);
       skin_ = DisplayObject();
+      skinPlace_.SetVisible(true);
     }
     if (OutcomeWanted(state_) && !outcome_) {
+      outcomePlace_.SetVisible(false);
       outcome_ = Outcome();
       outcome_.SetAlpha(0);
       content_.Insert(outcome_);
@@ -164,6 +189,7 @@ class PurposeT final : public ScoreScreenFrame {
     } else if (!OutcomeWanted(state_) && outcome_) {
       Fade(outcome_, false);
       outcome_ = DisplayObject();
+      outcomePlace_.SetVisible(true);
     }
   }
 
@@ -181,11 +207,11 @@ class PurposeT final : public ScoreScreenFrame {
 
   ScreeningTicks state_;
   std::array<platform::Switch, 8> ticks_;
-  DisplayObject content_, mobility_, skin_, outcome_;
+  DisplayObject content_, mobility_, skin_, outcome_, skinPlace_, outcomePlace_;
   int fading_ = 0;
 };
 
 platform::SceneRegistrar<PurposeT> registrar("purposeT");
 
 }  // namespace
-}  // namespace core
+}  // namespace scores

@@ -1,6 +1,6 @@
 #include "scores/purpose_t_screening.h"
 
-namespace core {
+namespace scores {
 
 const std::array<ScreeningItem, 8> ScreeningItems = {{
     {"s1_1", "Walks independently with or without walking aids"},
@@ -39,4 +39,4 @@ bool OutcomeWanted(const ScreeningTicks& t) {
   return true;
 }
 
-}  // namespace core
+}  // namespace scores

@@ -4,7 +4,7 @@
 // nothing here draws.
 #include <array>
 
-namespace core {
+namespace scores {
 
 struct ScreeningItem {
   const char* id;  // "s1_" and the item number
@@ -27,4 +27,4 @@ bool SkinPanelWanted(const ScreeningTicks& ticks);
 // are on and nothing else is.
 bool OutcomeWanted(const ScreeningTicks& ticks);
 
-}  // namespace core
+}  // namespace scores

@@ -4,13 +4,14 @@
 
 #include "core/navigation/navigation.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/labels.h"
-#include "core/toolkit/lists.h"
+#include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/table_lists.h"
 #include "platform/stage.h"
 
-namespace core {
+namespace scores {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -21,8 +22,10 @@ using platform::TouchPhase;
 constexpr Color kDarkRed = Color::Rgb(136, 0, 21);
 constexpr Color kDarkBlue = Color::Rgb(2, 54, 89);
 constexpr Color kFrameGrey = Color::Rgb(166, 166, 166);
-constexpr Color kBarFill = Color::Rgb(226, 232, 240);
 constexpr Color kScoreRed = Color::Rgb(200, 16, 46);
+
+// The title band under the header; the save button's right edge.
+constexpr double kTitleY = 83, kTitleHeight = 40, kSaveRight = platform::kCanvasWidth - theme::kMargin;
 
 // The information panel: the description box at the left, the weights at
 // the right, both 80 high.
@@ -38,6 +41,34 @@ DisplayObject Text(const std::string& text, double x, double y, const char* font
 bool Ended(const TouchEvent& e) { return e.phase == TouchPhase::Ended; }
 
 }  // namespace
+
+DisplayObject ScoreTitle(const std::string& text, const ScoreTitleLook& look) {
+  DisplayObject title = platform::NewGroup();
+  DisplayObject band = platform::NewRect(platform::kCanvasWidth / 2, kTitleY, platform::kCanvasWidth, kTitleHeight);
+  band.SetFill(look.band);
+  title.Insert(band);
+  DisplayObject words = Text(text, kPanelLeft, kTitleY, "Arial-Bold", look.size, look.ink);
+  ResizeLabelForMaxWidth(words, platform::kCanvasWidth - 2 * kPanelLeft);
+  title.Insert(words);
+  return title;
+}
+
+DisplayObject ScoreBar() {
+  double height = platform::kCanvasHeight - kScoreBarTop;
+  DisplayObject bar =
+      platform::NewRect(platform::kCanvasWidth / 2, kScoreBarTop + height / 2, platform::kCanvasWidth, height);
+  bar.SetFill(theme::kBand);
+  return bar;
+}
+
+DisplayObject ScoreSaveButton(const std::string& caption, std::function<void()> onRelease) {
+  DisplayObject button =
+      ImageButton(ButtonStyle::Wide4,
+                  {.text = caption, .listener = OnRelease(std::move(onRelease)), .id = "save", .fitCaption = true});
+  platform::Bounds b = button.ContentBounds();
+  button.SetPosition(kSaveRight - (b.xMax - b.xMin) / 2, kScoreBarCentre);
+  return button;
+}
 
 DisplayObject TotalBox(const std::string& total, double x, double y, double w, double h) {
   DisplayObject group = platform::NewGroup();
@@ -59,15 +90,7 @@ void ScoreScreenFrame::Create(const Params& params) {
   healthIssueID_ = "0";
   ScoreScreenTexts t = Texts();
   View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
-  std::string title = t.titleLeadIn + clientName_;
-  if (t.titleBand) {
-    DisplayObject band = platform::NewRect(512, 83, 1024, 40);
-    band.SetFill(*t.titleBand);
-    View().Insert(band);
-  }
-  DisplayObject heading = Text(title, kPanelLeft, 83, "Arial-Bold", t.titleSize, t.titleInk);
-  ResizeLabelForMaxWidth(heading, 1024 - 2 * kPanelLeft);
-  View().Insert(heading);
+  View().Insert(ScoreTitle(t.titleLeadIn + clientName_, t.title));
   form_ = platform::NewGroup();
   View().Insert(form_);
   CreateControls();
@@ -109,9 +132,7 @@ void ScoreScreenFrame::Load() {
 
 void ScoreScreenFrame::BuildBottomBar() {
   DisplayObject bar = platform::NewGroup();
-  DisplayObject fill = platform::NewRect(512, kBarCentre, 1024, 100);
-  fill.SetFill(kBarFill);
-  bar.Insert(fill);
+  bar.Insert(ScoreBar());
   bar.Insert(Text("Associate with Health Issue:", 20, kBarCentre, "Arial", 16, Color::Rgb(51, 51, 51)));
   issueBox_ = PickBox({.left = 236, .y = kBarCentre, .width = 300});
   bar.Insert(issueBox_.View());
@@ -135,15 +156,9 @@ void ScoreScreenFrame::BuildBottomBar() {
   });
   bar.Insert(clear);
   DecorateBottomBar(bar);
-  bar.Insert(WideButton({.text = Texts().saveCaption,
-                         .listener =
-                             [this](const TouchEvent& e) {
-                               if (Ended(e) && built_ && !State().NetworkCallOn.Truthy()) SaveRequested();
-                               return true;
-                             },
-                         .id = "save",
-                         .x = 930,
-                         .y = kBarCentre}));
+  bar.Insert(ScoreSaveButton(Texts().saveCaption, [this] {
+    if (built_ && !State().NetworkCallOn.Truthy()) SaveRequested();
+  }));
   View().Insert(bar);
 }
 
@@ -215,4 +230,4 @@ void ScoreScreenFrame::AddInformationPanel(const BMIData& bmi, const std::vector
   for (size_t i = 0; i < weights.size(); ++i) list.InsertRow({.height = kWeightRow});
 }
 
-}  // namespace core
+}  // namespace scores

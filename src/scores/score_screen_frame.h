@@ -4,22 +4,46 @@
 // one after another, the information panel, the bottom bar that ties the
 // assessment to a health issue, and the save that asks, posts and judges
 // the reply. A score screen adds its form, its check and its record.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/screen.h"
+#include "core/toolkit/theme.h"
 #include "platform/color.h"
 #include "platform/display.h"
 #include "scores/bmi_data.h"
 #include "scores/pick_list.h"
 
-namespace core {
+namespace scores {
 
 // An alert that refuses a save.
 struct Refusal {
   std::string title, text;
 };
+
+// The score screens share one look: a title band under the header, a bar
+// along the foot and one save button at its right. Their titles differ only
+// as each screen's record asks: dark words on a light band, or larger white
+// words on the accent band.
+struct ScoreTitleLook {
+  platform::Color band, ink;
+  double size = 20;
+};
+inline constexpr ScoreTitleLook kLightScoreTitle{core::theme::kBand, platform::colors::kBlack, 20};
+inline constexpr ScoreTitleLook kAccentScoreTitle{core::theme::kAccent, platform::colors::kWhite, 22};
+// The bar along the foot, and the height at which its controls stand.
+inline constexpr double kScoreBarTop = 700, kScoreBarCentre = 734;
+
+// The title band across the canvas under the header, its text in bold at
+// the left margin and shrunk to fit when long.
+platform::DisplayObject ScoreTitle(const std::string& text, const ScoreTitleLook& look);
+// The bar along the foot, under its controls.
+platform::DisplayObject ScoreBar();
+// The save button at the right end of the bar, as wide as its caption
+// needs; `onRelease` runs when a touch on it ends.
+platform::DisplayObject ScoreSaveButton(const std::string& caption, std::function<void()> onRelease);
 
 struct ScoreScreenTexts {
   std::string titleLeadIn;  // followed by the resident's name
@@ -27,15 +51,12 @@ struct ScoreScreenTexts {
   std::string confirmTitle;
   std::string command;
   std::string successDetail;
-  // How the title is drawn: on a band of this colour when given.
-  std::optional<platform::Color> titleBand;
-  platform::Color titleInk = platform::colors::kBlack;
-  double titleSize = 20;
+  ScoreTitleLook title = kLightScoreTitle;
 };
 
-class ScoreScreenFrame : public Screen {
+class ScoreScreenFrame : public core::Screen {
  public:
-  void Create(const Params& params) final;
+  void Create(const platform::Params& params) final;
   void Show(platform::Phase phase) final;
   void Destroy() override;
 
@@ -67,7 +88,7 @@ class ScoreScreenFrame : public Screen {
   platform::DisplayObject Form() const { return form_; }
   bool Built() const { return built_; }
   PickList& Picks() { return picks_; }
-  static constexpr double kBarTop = 668, kBarCentre = 718;
+  static constexpr double kBarTop = kScoreBarTop, kBarCentre = kScoreBarCentre;
 
  private:
   void Load();
@@ -86,4 +107,4 @@ class ScoreScreenFrame : public Screen {
 // Centred on (x, y): a framed white box holding a bold number.
 platform::DisplayObject TotalBox(const std::string& total, double x, double y, double w, double h);
 
-}  // namespace core
+}  // namespace scores

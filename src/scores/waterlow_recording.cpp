@@ -12,7 +12,8 @@
 #include "scores/score_screen_frame.h"
 #include "scores/waterlow_score.h"
 
-namespace core {
+namespace scores {
+using namespace core;
 namespace {
 
 using platform::Color;
@@ -20,10 +21,11 @@ using platform::DisplayObject;
 using platform::TouchEvent;
 
 // The panel is a grid of rows 44 high, so that no text lies across its
-// lower edge when it rests.
-constexpr double kPanelLeft = 50, kPanelTop = 212, kPanelWidth = 924, kPanelHeight = 398;
+// lower edge when it rests. Eleven rows show every option of the first two
+// groups of each column but continence's last; the scroll bar stays on
+// show, as a sign that the rest and the special risks lie below.
+constexpr double kPanelLeft = 50, kPanelTop = 212, kPanelWidth = 924, kPanelHeight = 11 * 44;
 constexpr double kRow = 44, kColumn = kPanelWidth / 3;
-constexpr Color kBand = Color::Rgb(3, 101, 162);
 constexpr Color kInk = Color::Rgb(51, 51, 51);
 constexpr Color kLine = Color::Rgb(203, 213, 225);
 
@@ -60,9 +62,7 @@ class WaterlowRecording final : public ScoreScreenFrame {
             .confirmTitle = "Save Waterlow?",
             .command = "SaveWaterlow",
             .successDetail = "Your Waterlow assessment has been saved.",
-            .titleBand = kBand,
-            .titleInk = platform::colors::kWhite,
-            .titleSize = 22};
+            .title = kAccentScoreTitle};
   }
 
   void DecorateBottomBar(DisplayObject bar) override {
@@ -81,7 +81,8 @@ class WaterlowRecording final : public ScoreScreenFrame {
                                 .width = kPanelWidth,
                                 .height = kPanelHeight,
                                 .scrollHeight = kRow * kRowCount,
-                                .horizontalScrollDisabled = true});
+                                .horizontalScrollDisabled = true,
+                                .keepScrollBar = true});
     Form().Insert(panel.View());
     DisplayObject content = panel.Content();
     for (const Place& p : kPlaces) AddGroup(content, p);
@@ -194,4 +195,4 @@ class WaterlowRecording final : public ScoreScreenFrame {
 platform::SceneRegistrar<WaterlowRecording> registrar("waterlowRecording");
 
 }  // namespace
-}  // namespace core
+}  // namespace scores

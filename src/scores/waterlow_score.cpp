@@ -3,7 +3,7 @@
 #include "platform/value.h"
 #include "scores/bmi_data.h"
 
-namespace core {
+namespace scores {
 
 using C = WaterlowControl;
 
@@ -136,4 +136,4 @@ std::string SaveWaterlowBody(const WaterlowRecord& r) {
          "&lngPrevScore=-1";
 }
 
-}  // namespace core
+}  // namespace scores

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace core {
+namespace scores {
 
 struct WaterlowOption {
   const char* text;
@@ -82,4 +82,4 @@ struct WaterlowRecord {
 // end in "Score" carry positions, not scores, but for the base and total.
 std::string SaveWaterlowBody(const WaterlowRecord& record);
 
-}  // namespace core
+}  // namespace scores

@@ -3,10 +3,11 @@
 #include "platform/files.h"
 #include "tests/launcher/fixture.h"
 
-namespace core {
+namespace admin {
+using namespace core;
 namespace {
 
-class AdminHome : public LauncherTest {
+class AdminHome : public launcher::LauncherTest {
  protected:
   void Administrator() {
     State().StaffIndex = 104;
@@ -16,7 +17,7 @@ class AdminHome : public LauncherTest {
 };
 
 TEST_F(AdminHome, WithoutAdministratorRightsTheAdministratorSignInOpensInstead) {
-  StandIn previous("test.previous");
+  launcher::StandIn previous("test.previous");
   Drive().Open("test.previous");
   State().StaffIndex = 101;
   Drive().Open("adminMenu");
@@ -67,7 +68,7 @@ TEST_F(AdminHome, ThePanelsLoadOneAfterAnotherAndLeadToTheirScreens) {
   EXPECT_EQ(State().cplanIndex.Text(), "1");
 
   // The fifteenth day of the rota cover.
-  StandIn absences("absencesAdmin");
+  launcher::StandIn absences("absencesAdmin");
   Drive().TapAt(86 + 65 * 0, 326 + 36 + 22 + 36 * 2);
   ASSERT_TRUE(absences.WasOpened());
   EXPECT_EQ(absences.Param("InitialDate").Text(), "14");
@@ -76,7 +77,7 @@ TEST_F(AdminHome, ThePanelsLoadOneAfterAnotherAndLeadToTheirScreens) {
   Home().ClearRequests();
   Drive().Open("adminMenu");
   EXPECT_EQ(Count("ShowImage.ashx"), 0u);
-  StandIn incidents("IncidentAnalysis");
+  launcher::StandIn incidents("IncidentAnalysis");
   Drive().Tap("Edith Carr - Fall in bedroom");
   ASSERT_TRUE(incidents.WasOpened());
   EXPECT_EQ(incidents.Param("IncidentID").Text(), "3301");
@@ -115,4 +116,4 @@ TEST_F(AdminHome, EmptyPanelsSaySoAndTheQuickButtonsOpenTheirScreens) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace admin

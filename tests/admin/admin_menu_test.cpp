@@ -2,13 +2,14 @@
 // page that turns a keyword into a screen.
 #include "tests/launcher/fixture.h"
 
-namespace core {
+namespace admin {
+using namespace core;
 namespace {
 
-class AdminMenu : public LauncherTest {
+class AdminMenu : public launcher::LauncherTest {
  protected:
   void SetUp() override {
-    LauncherTest::SetUp();
+    launcher::LauncherTest::SetUp();
     State().StaffIndex = 104;
     State().StaffName = "Helen Marsh";
     State().AdminFlag = 1;
@@ -35,7 +36,7 @@ TEST_F(AdminMenu, FoldersOpenAndTheBackRowReturns) {
 }
 
 TEST_F(AdminMenu, AnOptionOpensOnTheHostWithABackEntry) {
-  StandIn settings("systemSettings");
+  launcher::StandIn settings("systemSettings");
   OpenMenu();
   Drive().Tap("Settings");
   Drive().Tap("System Settings");
@@ -74,7 +75,7 @@ TEST_F(AdminMenu, ASearchListsOptionsAndItsCancelShowsTheFolderAgain) {
   EXPECT_TRUE(Commands().empty());
 
   // A found option that jumps: the jump page takes the keyword.
-  StandIn overlay("absenceList");
+  launcher::StandIn overlay("absenceList");
   Drive().Tap("searchIcon.png");
   Drive().Tap("Historic Absences");
   EXPECT_EQ(Drive().Scene(), "JumpPage");
@@ -82,10 +83,11 @@ TEST_F(AdminMenu, ASearchListsOptionsAndItsCancelShowsTheFolderAgain) {
 }
 
 TEST_F(AdminMenu, TheJumpPageOpensEachKeywordsScreenWithItsParameters) {
-  StandIn picker("residentSelect"), notes("noteFiltering"), incidents("IncidentAnalysis"), absence("recordAbsence");
+  launcher::StandIn picker("residentSelect"), notes("noteFiltering"), incidents("IncidentAnalysis"),
+      absence("recordAbsence");
   struct Case {
     std::string keyword;
-    StandIn* target;
+    launcher::StandIn* target;
     std::string key, value;
   };
   const std::vector<Case> cases = {
@@ -111,7 +113,7 @@ TEST_F(AdminMenu, TheJumpPageOpensEachKeywordsScreenWithItsParameters) {
 }
 
 TEST_F(AdminMenu, AJumpChosenOnTheJumpPageEntersItAnewWithoutABackEntry) {
-  StandIn host("test.host"), notes("noteFiltering");
+  launcher::StandIn host("test.host"), notes("noteFiltering");
   Drive().Open("test.host");
   Drive().Open("JumpPage");
   OpenMenu();
@@ -123,4 +125,4 @@ TEST_F(AdminMenu, AJumpChosenOnTheJumpPageEntersItAnewWithoutABackEntry) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace admin

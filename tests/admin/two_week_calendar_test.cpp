@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-namespace core {
+namespace admin {
+using namespace core;
 namespace {
 
 Rows Entries(std::vector<std::pair<std::string, std::string>> titleAndDay) {
@@ -44,4 +45,4 @@ TEST(TwoWeekCalendar, ALongDetailIsCutAtAWholeCharacter) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace admin

@@ -2,7 +2,8 @@
 // times, dates that do not exist, and a refused save.
 #include "tests/calendar/calendar_fixture.h"
 
-namespace core {
+namespace calendar {
+using namespace core;
 namespace {
 
 using CalendarEntryForm = CalendarTest;
@@ -97,4 +98,4 @@ TEST_F(CalendarEntryForm, ARefusedSaveKeepsTheFormAndAnyOtherReplyCountsAsDone) 
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace calendar

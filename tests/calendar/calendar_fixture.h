@@ -8,15 +8,15 @@
 #include "core/toolkit/dates.h"
 #include "tests/launcher/fixture.h"
 
-namespace core {
+namespace calendar {
 
-class CalendarTest : public LauncherTest {
+class CalendarTest : public launcher::LauncherTest {
  protected:
   void SetUp() override {
-    LauncherTest::SetUp();
-    State().StaffIndex = 101;
-    State().StaffName = "Amy Holt";
-    State().BasicCareFlag = 1;
+    launcher::LauncherTest::SetUp();
+    core::State().StaffIndex = 101;
+    core::State().StaffName = "Amy Holt";
+    core::State().BasicCareFlag = 1;
   }
 
   // Where the entry form's fields and wheels lie.
@@ -56,8 +56,8 @@ class CalendarTest : public LauncherTest {
     ASSERT_TRUE(Drive().Tap("OK"));
   }
 
-  static std::string Today() { return TodayText(); }
+  static std::string Today() { return core::TodayText(); }
   static CalendarMonth Now() { return CalendarMonth::Current(); }
 };
 
-}  // namespace core
+}  // namespace calendar

@@ -2,7 +2,8 @@
 // the month, moving between months, and who may change what.
 #include "tests/calendar/calendar_fixture.h"
 
-namespace core {
+namespace calendar {
+using namespace core;
 namespace {
 
 using MonthCalendar = CalendarTest;
@@ -153,4 +154,4 @@ TEST_F(MonthCalendar, ClosingTheFormReloadsNothingButARemovalReloadsTheMonth) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace calendar

@@ -7,7 +7,8 @@
 
 #include "calendar/entry_form.h"
 
-namespace core {
+namespace calendar {
+using namespace core;
 namespace {
 
 CalendarRow Day(const std::string& date, const std::string& today = "0") {
@@ -111,4 +112,4 @@ TEST(EntryForm, TheSaveEscapesTheDescriptionAndWhatTheServerSent) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace calendar

@@ -4,10 +4,11 @@
 #include "core/config.h"
 #include "tests/recordmenus/menus_fixture.h"
 
-namespace core {
+namespace caremanagers {
+using namespace core;
 namespace {
 
-class CareManagerMenus : public MenusTest {};
+class CareManagerMenus : public recordmenus::MenusTest {};
 
 TEST_F(CareManagerMenus, KitchenManagementIsForKitchenStaffAndAdministrators) {
   struct Rights {
@@ -23,7 +24,7 @@ TEST_F(CareManagerMenus, KitchenManagementIsForKitchenStaffAndAdministrators) {
     EXPECT_TRUE(Drive().Sees("Your Feedback"));
     EXPECT_EQ(Drive().Sees("Kitchen Management"), r.shown);
   }
-  StandIn kitchen("kitchenMenu2");
+  launcher::StandIn kitchen("kitchenMenu2");
   Drive().Tap("Kitchen Management");
   EXPECT_TRUE(kitchen.WasOpened());
 }
@@ -58,7 +59,7 @@ TEST_F(CareManagerMenus, TheOptionsOpenTheirScreensWithTheSitesWordForAResident)
     for (const char* menu : {"careManagerMenu2", "careManagerMenu"}) {
       SCOPED_TRACE(std::string(menu) + " " + lead.caption);
       // The admission form is this area's own screen: it is opened, not stood in for.
-      std::optional<StandIn> target;
+      std::optional<launcher::StandIn> target;
       if (lead.screen != "newResident") target.emplace(lead.screen);
       OpenFresh(menu);
       ASSERT_TRUE(Drive().Tap(std::string(menu) == "careManagerMenu" ? lead.tile : lead.caption));
@@ -89,7 +90,7 @@ TEST_F(CareManagerMenus, TheStaffMenuAppliesTheHomeScreensAccessRules) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.agency);
-    StandIn staff("staff2");
+    launcher::StandIn staff("staff2");
     State().AgencyUser = c.agency;
     State().StaffMenu_Access = c.access;
     OpenFresh("careManagerMenu2");
@@ -142,4 +143,4 @@ TEST_F(CareManagerMenus, ADocumentIsLoggedBeforeItOpensAndOnlyWebAddressesOpen) 
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace caremanagers

@@ -3,7 +3,8 @@
 #include "core/toolkit/dates.h"
 #include "tests/recordmenus/menus_fixture.h"
 
-namespace core {
+namespace caremanagers {
+using namespace core;
 namespace {
 
 // The form's fields, by where they stand.
@@ -13,7 +14,7 @@ constexpr platform::Point kType{377, 170}, kTitle{377, 226}, kForename{377, 282}
 
 constexpr const char* kPostStart = "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau";
 
-class NewResident : public MenusTest {
+class NewResident : public recordmenus::MenusTest {
  protected:
   void Choose(platform::Point field, const std::string& option) {
     Drive().TapAt(field.x, field.y);
@@ -98,7 +99,7 @@ TEST_F(NewResident, AnAdmissionIsPostedAsEnteredAndLeadsToTheNewResidentsCareRev
 
   // The pre-assessments may have left their mode on: the new resident is no assessment.
   State().AssessmentMode = 1;
-  StandIn review("careReviewStart");
+  launcher::StandIn review("careReviewStart");
   Drive().Tap("Care Review");
   auto lists = Home().RequestsFor("GetMonResidents3");
   ASSERT_EQ(lists.size(), 1u);
@@ -226,7 +227,7 @@ TEST_F(NewResident, WithoutACareReviewRowThePersonalDetailsOpenAndARefusalEmptie
   Process();
   std::string id = Db("SELECT ClientID FROM Resident WHERE Surname = 'Lynch'");
   State().AssessmentMode = 1;
-  StandIn details("carePlan_personalDetails");
+  launcher::StandIn details("carePlan_personalDetails");
   Drive().Tap("Care Review");
   EXPECT_EQ(Home().RequestsFor("GetMonResidents3").at(0).Param(4), "1");
   ASSERT_TRUE(details.WasOpened());
@@ -254,4 +255,4 @@ TEST_F(NewResident, WithoutACareReviewRowThePersonalDetailsOpenAndARefusalEmptie
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace caremanagers

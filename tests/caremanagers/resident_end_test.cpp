@@ -4,7 +4,8 @@
 #include "tests/recordmenus/menus_fixture.h"
 #include "tests/support/minutes.h"
 
-namespace core {
+namespace caremanagers {
+using namespace core;
 namespace {
 
 using platform::MakeParams;
@@ -29,7 +30,7 @@ std::string Escaped(const std::string& text) {
   return out;
 }
 
-class ResidentEnd : public MenusTest {
+class ResidentEnd : public recordmenus::MenusTest {
  protected:
   // The list picker stands in: the form is opened from it and goes back to it.
   void OpenFromPicker(const std::string& code, const std::string& scene, int clientId, const std::string& name) {
@@ -56,7 +57,7 @@ class ResidentEnd : public MenusTest {
     return "";
   }
 
-  StandIn picker_{"residentSelect"};
+  launcher::StandIn picker_{"residentSelect"};
 };
 
 TEST_F(ResidentEnd, ALeaverIsRecordedAndThenReactivated) {
@@ -173,4 +174,4 @@ TEST_F(ResidentEnd, WithoutItsDatesTheFormCannotBeSentAndCanBeLeft) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace caremanagers

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "careplan/personal_details.h"
-#include "careplan/personal_pictures.h"
-#include "careplan/personal_saves.h"
+#include "careplan/personal_details_pictures.h"
+#include "careplan/personal_details_record.h"
+#include "careplan/personal_details_saves.h"
 #include "core/screen.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"

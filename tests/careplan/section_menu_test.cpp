@@ -197,6 +197,8 @@ TEST_F(SectionMenu, TheCarePlanAsksForTheResidentAndStepsBackWithoutOne) {
   bool standIn = !platform::IsSceneRegistered("carePlan_Summary");
   if (standIn) platform::RegisterScene("carePlan_Summary", [] { return std::make_unique<platform::Scene>(); });
   d.Open("carePlan");
+  // As the switcher leaves it after a choice.
+  State().ClientID = 7;
   State().RecordsChanged = 3;
   platform::HideOverlay(platform::Effect::None, 0);
   d.Settle();

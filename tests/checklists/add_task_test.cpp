@@ -3,13 +3,14 @@
 #include "platform/files.h"
 #include "tests/launcher/fixture.h"
 
-namespace core {
+namespace checklists {
+using namespace core;
 namespace {
 
-class AddTask : public LauncherTest {
+class AddTask : public launcher::LauncherTest {
  protected:
   void SetUp() override {
-    LauncherTest::SetUp();
+    launcher::LauncherTest::SetUp();
     State().StaffIndex = 102;
     State().StaffName = "Daniel Okafor";
     State().AdminFlag = 0;
@@ -47,7 +48,7 @@ class AddTask : public LauncherTest {
 };
 
 TEST_F(AddTask, ChecksRunInOrderAndOnlyChecklistsThatTakeTasksAreOffered) {
-  StandIn beneath("test.beneath");
+  launcher::StandIn beneath("test.beneath");
   OpenOverlay();
   auto asked = Home().RequestsFor("GetChecklistNames");
   ASSERT_EQ(asked.size(), 1u);
@@ -86,7 +87,7 @@ TEST_F(AddTask, ChecksRunInOrderAndOnlyChecklistsThatTakeTasksAreOffered) {
 }
 
 TEST_F(AddTask, ThePhotosGoUpFirstAndTheTaskCarriesTheirIds) {
-  StandIn beneath("test.beneath");
+  launcher::StandIn beneath("test.beneath");
   OpenOverlay();
   Fill("Night Safety Checks", "Check the fridge seal", "Medium");
   AddPhoto(2);
@@ -120,7 +121,7 @@ TEST_F(AddTask, ThePhotosGoUpFirstAndTheTaskCarriesTheirIds) {
 }
 
 TEST_F(AddTask, AFailedUploadOrSaveKeepsTheFormForAnotherTry) {
-  StandIn beneath("test.beneath");
+  launcher::StandIn beneath("test.beneath");
   OpenOverlay();
   Fill("Night Safety Checks", "Replace the torch batteries", "Low");
   AddPhoto(1);
@@ -154,7 +155,7 @@ TEST_F(AddTask, AFailedUploadOrSaveKeepsTheFormForAnotherTry) {
 }
 
 TEST_F(AddTask, APhotoCanBeTakenAwayAgain) {
-  StandIn beneath("test.beneath");
+  launcher::StandIn beneath("test.beneath");
   OpenOverlay();
   AddPhoto(1);
   ASSERT_TRUE(Drive().Sees("Please Select"));
@@ -169,4 +170,4 @@ TEST_F(AddTask, APhotoCanBeTakenAwayAgain) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace checklists

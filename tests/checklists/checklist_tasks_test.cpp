@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-namespace core {
+namespace checklists {
+using namespace core;
 namespace {
 
 // Three tasks: a plain one done on the server, one whose value is needed,
@@ -69,4 +70,4 @@ TEST(ChecklistTasks, ASubmissionSendsOnlyWhatIsTickedAndNotYetSent) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace checklists

@@ -3,13 +3,14 @@
 // and who may open what.
 #include "tests/launcher/fixture.h"
 
-namespace core {
+namespace checklists {
+using namespace core;
 namespace {
 
-class Checklists : public LauncherTest {
+class Checklists : public launcher::LauncherTest {
  protected:
   void SetUp() override {
-    LauncherTest::SetUp();
+    launcher::LauncherTest::SetUp();
     State().StaffIndex = 101;
     State().StaffName = "Amy Holt";
   }
@@ -155,7 +156,7 @@ TEST_F(Checklists, TheListSaysWhereARunCannotOpenFromIt) {
   EXPECT_TRUE(ShowsPicture("Images/Checklist_Icon_Alternative.png"));
 
   // A visiting resident's checklists are not offered.
-  StandIn before("test.previous");
+  launcher::StandIn before("test.previous");
   Drive().Open("test.previous");
   State().ExternalClient = true;
   Drive().Open("checklistSelect", AmysList());
@@ -164,7 +165,7 @@ TEST_F(Checklists, TheListSaysWhereARunCannotOpenFromIt) {
 }
 
 TEST_F(Checklists, ARunThePersonMayNotUseSendsThemBackAndARefusedSubmissionKeepsTheTicks) {
-  StandIn before("test.previous");
+  launcher::StandIn before("test.previous");
   Drive().Open("test.previous");
   Drive().Open("checklistInstance", platform::MakeParams({{"chkid", 7008}}));
   EXPECT_TRUE(SeesAlert("No Permission", "Sorry, you do not have permission to access this Checklist."));
@@ -240,4 +241,4 @@ TEST_F(Checklists, TheScanTakesOnlyACodeThatNamesAnOpenChecklist) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace checklists

@@ -2,13 +2,14 @@
 // its switches, and sign-offs sent under the sample tasks' ids.
 #include "tests/launcher/fixture.h"
 
-namespace core {
+namespace checklists {
+using namespace core;
 namespace {
 
-class OlderChecklist : public LauncherTest {
+class OlderChecklist : public launcher::LauncherTest {
  protected:
   void SetUp() override {
-    LauncherTest::SetUp();
+    launcher::LauncherTest::SetUp();
     State().StaffIndex = 102;
     State().StaffName = "Daniel Okafor";
   }
@@ -51,7 +52,7 @@ TEST_F(OlderChecklist, EveryChecklistShowsTheSampleTasksAndSignOffsUseTheirIds) 
 }
 
 TEST_F(OlderChecklist, AVisitingResidentsChecklistsAreNotOffered) {
-  StandIn before("test.previous");
+  launcher::StandIn before("test.previous");
   Drive().Open("test.previous");
   State().ExternalClient = true;
   Drive().Open("checklist");
@@ -61,4 +62,4 @@ TEST_F(OlderChecklist, AVisitingResidentsChecklistsAreNotOffered) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace checklists

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/toolkit/switches.h"
+#include "platform/files.h"
+#include "tests/core/kit_fixture.h"
 #include "tests/platform/fixture.h"
 
 namespace core {
@@ -129,6 +131,33 @@ TEST_F(Images, SwitchesStartAsTheirStateSaysAndNameThemselves) {
 TEST_F(Images, ALineRunsBetweenItsEnds) {
   DisplayObject line = DrawLine({.leftX = 10, .leftY = 20, .rightX = 110, .rightY = 20, .width = 2});
   EXPECT_NEAR(line.ContentBounds().Width(), 100, 2.5);
+}
+
+// Round portraits are drawn from pictures in the temporary folder, which the
+// demo home's fixture gives each test.
+class RoundPortraits : public KitTest {
+ protected:
+  static void MakePicture(const std::string& name, int w, int h) {
+    DisplayObject box = platform::NewRect(w / 2.0, h / 2.0, w, h);
+    box.SetFill(platform::Color::Rgb(30, 120, 200));
+    box.Capture(platform::PathOf(name, platform::Folder::Temporary));
+    box.Remove();
+  }
+};
+
+TEST_F(RoundPortraits, ARoundPortraitCoversItsDisc) {
+  MakePicture("resimage1234.jpg", 200, 100);
+  DisplayObject ringed = NewRoundProfilePicture("resimage1234.jpg", 50);
+  EXPECT_EQ(ringed.NumChildren(), 2);
+  DisplayObject disc = ringed.Child(1);
+  EXPECT_DOUBLE_EQ(disc.Child(0).XScale(), 0.5);
+  EXPECT_NEAR(disc.ContentBounds().Width(), 50, 0.5);
+  DisplayObject bare = NewRoundProfilePicture("resimage1234.jpg", 50, false);
+  EXPECT_EQ(bare.NumChildren(), 1);
+  EXPECT_EQ(NewRoundProfilePicture("missing.jpg", 50).NumChildren(), 1);
+  EXPECT_EQ(MakeResidentImageFilename("1234"), "1234.jpg");
+  ringed.Remove();
+  bare.Remove();
 }
 
 }  // namespace

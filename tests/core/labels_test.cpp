@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/toolkit/boxes.h"
+#include "core/toolkit/framed_boxes.h"
 #include "tests/platform/fixture.h"
 
 namespace core {

@@ -1,6 +1,6 @@
 // The professional visit through the driver: the exact save and what the
 // home keeps, the checks in their order, a refused save tried again, and the
-// older form that has nobody to record for.
+// older form, which is for the resident chosen before it was opened.
 #include <gtest/gtest.h>
 
 #include "core/toolkit/multiline_edits.h"
@@ -152,7 +152,25 @@ TEST_F(Visit, ARefusedSaveKeepsEveryFieldForAnotherTry) {
   EXPECT_EQ(drive_->Scene(), "test.opener");
 }
 
-TEST_F(Visit, TheOlderFormSaysItHasNobodyAndCanBeLeft) {
+TEST_F(Visit, TheOlderFormIsForTheResidentChosenBeforeItOpened) {
+  core::State().ClientID = 7;
+  core::State().ClientName = "Edith Carr";
+  drive_->Open("test.opener");
+  // A menu row of the home opens it by name, with no parameters.
+  drive_->Open("medicalHistory");
+  ASSERT_EQ(drive_->Scene(), "medicalHistory");
+  EXPECT_TRUE(drive_->Sees("Record a Professional Visit for Edith Carr"));
+  auto issues = drive_->Home()->RequestsFor("HealthIssues");
+  ASSERT_EQ(issues.size(), 1u);
+  EXPECT_EQ(issues[0].Param(1), "7");
+  FillIn();
+  SaveAnswering("Yes");
+  auto posts = Posts("SaveMedicalVisit3");
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_NE(posts[0].find("&ClientID=7&"), std::string::npos) << posts[0];
+}
+
+TEST_F(Visit, TheOlderFormWithNobodyChosenSaysSoAndCanBeLeft) {
   drive_->Open("test.opener");
   drive_->Open("medicalHistory", platform::MakeParams({{"ClientID", 7}, {"ClientName", "Edith Carr"}}));
   ASSERT_EQ(drive_->Scene(), "medicalHistory");

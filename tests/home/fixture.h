@@ -16,18 +16,18 @@
 #include "tests/launcher/fixture.h"
 #include "tests/support/driver.h"
 
-namespace core {
+namespace home {
 
 class HomeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     drive_ = std::make_unique<driver::Driver>();
-    ClearDialogs();
+    core::ClearDialogs();
     platform::SetHttpObserver([this](const platform::HttpRequest& r) { sent_.push_back(r); });
   }
   void TearDown() override {
     platform::SetHttpObserver(nullptr);
-    ClearDialogs();
+    core::ClearDialogs();
     drive_.reset();
   }
 
@@ -36,7 +36,7 @@ class HomeTest : public ::testing::Test {
 
   // The care assistant at the start of her shift.
   static void Carer() {
-    auto& s = State();
+    auto& s = core::State();
     s.StaffIndex = 101;
     s.StaffName = "Amy Holt";
     s.BasicCareFlag = 1;
@@ -45,7 +45,7 @@ class HomeTest : public ::testing::Test {
   }
   // The senior carer, who may put care tasks off.
   static void Senior() {
-    auto& s = State();
+    auto& s = core::State();
     s.StaffIndex = 102;
     s.StaffName = "Daniel Okafor";
     s.BasicCareFlag = 1;
@@ -58,8 +58,8 @@ class HomeTest : public ::testing::Test {
   // opening the screen on show does not build it again.
   void OpenFromSplash(const std::string& scene, platform::Params params = nullptr) {
     if (d().Scene() == scene) d().Open("test.previous");
-    State().HaltNav = platform::Value();
-    PushBackEntry("splash", nullptr);
+    core::State().HaltNav = platform::Value();
+    core::PushBackEntry("splash", nullptr);
     d().Open(scene, std::move(params));
   }
 
@@ -82,7 +82,7 @@ class HomeTest : public ::testing::Test {
   }
   static std::string Prefix() { return "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau&"; }
   bool SeesAlert(const std::string& title, const std::string& text = "") {
-    return ShownDialog() && d().Sees(title) && (text.empty() || d().Sees(text));
+    return core::ShownDialog() && d().Sees(title) && (text.empty() || d().Sees(text));
   }
   void CloseAlert() { d().Tap("OK"); }
   // A text on show that starts so (titles that end with the time).
@@ -94,7 +94,7 @@ class HomeTest : public ::testing::Test {
 
   std::unique_ptr<driver::Driver> drive_;
   std::vector<platform::HttpRequest> sent_;
-  StandIn previous_{"test.previous"};
+  launcher::StandIn previous_{"test.previous"};
 };
 
-}  // namespace core
+}  // namespace home

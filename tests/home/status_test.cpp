@@ -3,7 +3,8 @@
 // alert filter, and what a tapped row leads to.
 #include "tests/home/fixture.h"
 
-namespace core {
+namespace home {
+using namespace core;
 namespace {
 
 // Rows as the server writes them: fields "¬", rows "|".
@@ -73,7 +74,7 @@ TEST_F(Status, TheFilterHidesSignedAlertsAndLandsOnThem) {
   EXPECT_TRUE(d().Sees("Edith Carr - Found on the floor beside her bed"));
   EXPECT_FALSE(d().Sees("Walter Fenn - Lost 3.2 kg in four weeks"));
 
-  StandIn signOff("AlertSignoff");
+  launcher::StandIn signOff("AlertSignoff");
   d().Tap("Edith Carr - Found on the floor beside her bed");
   ASSERT_TRUE(signOff.WasOpened());
   EXPECT_EQ(signOff.Param("pid").Text(), "4102");
@@ -128,4 +129,4 @@ TEST_F(Status, TheTutorialShowsItsCardOverTheStatuses) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace home

@@ -6,7 +6,8 @@
 
 #include "home/status_dashboard.h"
 
-namespace core {
+namespace home {
+using namespace core;
 namespace {
 
 TaskRow Task(std::string status, std::string progress, std::string threshold, std::string code = "FL") {
@@ -117,4 +118,4 @@ TEST(Summarise, ACategoryIsAsBadAsItsWorstRow) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace home

@@ -6,7 +6,8 @@
 #include "tests/home/fixture.h"
 #include "tests/support/minutes.h"
 
-namespace core {
+namespace home {
+using namespace core;
 namespace {
 
 using platform::MakeParams;
@@ -226,4 +227,4 @@ TEST_F(Tasks, TheTaskListAsksBeforeSigningOutWithTasksLeft) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace home

@@ -4,7 +4,8 @@
 #include "tests/home/fixture.h"
 #include "tests/support/minutes.h"
 
-namespace core {
+namespace home {
+using namespace core;
 namespace {
 
 using platform::MakeParams;
@@ -50,7 +51,7 @@ TEST_F(UserHome, TheCarerSignsInAndFindsHerPanesTilesAndMessages) {
   EXPECT_TRUE(
       SeesAlert("Public Message", "Sandra is here from ten until three; Edith and Ivy are booked for a wash and set."));
   CloseAlert();
-  StandIn calendar("calendar");
+  launcher::StandIn calendar("calendar");
   d().Tap("Handover meeting");
   EXPECT_TRUE(calendar.WasOpened());
 }
@@ -65,7 +66,7 @@ TEST_F(UserHome, TilesKeepToEachPersonsRights) {
 
   State().AgencyUser = 0;
   State().BasicCareFlag = 0;
-  StandIn incident("recordIncident");
+  launcher::StandIn incident("recordIncident");
   d().Tap("Record Care Plan Information");
   EXPECT_TRUE(incident.WasOpened()) << "without care rights the record tile reports an incident";
 
@@ -149,7 +150,7 @@ TEST_F(UserHome, TheSiteDecidesHowPeopleSignOut) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.method + " " + c.expect);
-    StandIn messages("staffMessages"), face("loginFace"), face6("loginFace6New");
+    launcher::StandIn messages("staffMessages"), face("loginFace"), face6("loginFace6New");
     Carer();
     auto& s = State();
     s.StaffStatus = c.status;
@@ -171,7 +172,7 @@ TEST_F(UserHome, TheSiteDecidesHowPeopleSignOut) {
         EXPECT_EQ(messages.Param("paramData3").Text(), "1");
       }
       if (c.expect.rfind("loginFace", 0) == 0) {
-        StandIn& opened = c.expect == "loginFace" ? face : face6;
+        launcher::StandIn& opened = c.expect == "loginFace" ? face : face6;
         EXPECT_EQ(opened.Param("paramData2").Text(), "Sign Out");
       }
     } else {
@@ -239,4 +240,4 @@ TEST_F(UserHome, ARefusedTaskReplyLeavesTheTilesAndHeaderUsable) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace home

@@ -1,5 +1,5 @@
-// The note picture viewer, the photo card and round portraits, through the
-// driver against the demo home.
+// The note picture viewer and the photo card, through the driver against the
+// demo home.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -196,21 +196,6 @@ TEST_F(NotePictures, TheOverlayReportsWhatItSavedOrNothing) {
   EXPECT_TRUE(results[1].success);
   EXPECT_EQ(results[1].filename, "img1.jpg");
   EXPECT_GT(results[1].image.Width(), 800);
-}
-
-TEST_F(NotePictures, ARoundPortraitCoversItsDisc) {
-  MakePicture("resimage1234.jpg", 200, 100);
-  platform::DisplayObject ringed = NewRoundProfilePicture("resimage1234.jpg", 50);
-  EXPECT_EQ(ringed.NumChildren(), 2);
-  platform::DisplayObject disc = ringed.Child(1);
-  EXPECT_DOUBLE_EQ(disc.Child(0).XScale(), 0.5);
-  EXPECT_NEAR(disc.ContentBounds().Width(), 50, 0.5);
-  platform::DisplayObject bare = NewRoundProfilePicture("resimage1234.jpg", 50, false);
-  EXPECT_EQ(bare.NumChildren(), 1);
-  EXPECT_EQ(NewRoundProfilePicture("missing.jpg", 50).NumChildren(), 1);
-  EXPECT_EQ(MakeResidentImageFilename("1234"), "1234.jpg");
-  ringed.Remove();
-  bare.Remove();
 }
 
 }  // namespace

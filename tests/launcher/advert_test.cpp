@@ -2,7 +2,8 @@
 #include "platform/files.h"
 #include "tests/launcher/fixture.h"
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 class Advert : public LauncherTest {
@@ -80,4 +81,4 @@ TEST_F(Advert, OnlyAWebAddressIsOpenedAndContinueGoesOnWhateverTheReply) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace launcher

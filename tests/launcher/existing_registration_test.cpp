@@ -4,7 +4,8 @@
 #include "platform/files.h"
 #include "tests/launcher/fixture.h"
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 // Where the screens put their fields.
@@ -212,4 +213,4 @@ TEST_F(Reconnecting, TheOldConfigurationTakesATypedAddressAsItStands) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace launcher

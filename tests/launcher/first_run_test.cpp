@@ -5,7 +5,8 @@
 #include "platform/files.h"
 #include "tests/launcher/fixture.h"
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 // Where the first-run screens put their fields.
@@ -194,4 +195,4 @@ TEST_F(FirstRun, RestartGoesBackToAnEmptyCodeField) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace launcher

@@ -24,7 +24,7 @@
 #include "platform/widget_text.h"
 #include "tests/support/driver.h"
 
-namespace core {
+namespace launcher {
 
 // A screen of another area, standing in while a test runs: it records the
 // parameters it was opened with.
@@ -47,17 +47,17 @@ class StandIn {
 
  private:
   struct Recorder final : platform::Scene {
-    void Create(const Params& params) override {
+    void Create(const platform::Params& params) override {
       Opened()[Name()] = params ? params : std::make_shared<platform::Table>();
       for (const auto& name : platform::KeptScenes())
         if (name != Name()) platform::RemoveScene(name);
     }
     void Show(platform::Phase phase) override {
-      if (phase == platform::Phase::Did) State().HaltNav = platform::Value();
+      if (phase == platform::Phase::Did) core::State().HaltNav = platform::Value();
     }
   };
-  static std::map<std::string, Params>& Opened() {
-    static std::map<std::string, Params> opened;
+  static std::map<std::string, platform::Params>& Opened() {
+    static std::map<std::string, platform::Params> opened;
     return opened;
   }
   std::string name_;
@@ -72,21 +72,21 @@ class LauncherTest : public ::testing::Test {
   }
   void SetUp() override {
     drive_->StartTest();
-    before_ = GetConfig();
-    Config c = before_;
+    before_ = core::GetConfig();
+    core::Config c = before_;
     std::string https = "https://127.0.0.1:" + std::to_string(Home().HttpsPort());
     c.directoryUrl = https + "/Director/";
     c.websiteUrl = https + "/Web/";
     c.helpUrl = https + "/Help/";
-    SetConfig(c);
+    core::SetConfig(c);
     sent_.clear();
     openedBefore_ = drive_->Opened().size();
     platform::SetHttpObserver([this](const platform::HttpRequest& r) { sent_.push_back(r); });
   }
   void TearDown() override {
     platform::SetHttpObserver(nullptr);
-    SetConfig(before_);
-    ClearDialogs();
+    core::SetConfig(before_);
+    core::ClearDialogs();
     platform::ResetScenes();
   }
 
@@ -156,17 +156,17 @@ class LauncherTest : public ::testing::Test {
   // not in this build.
   static void NotAvailable(const std::string& screen) {
     bool opened = drive_->Scene() == screen;
-    for (const auto& entry : State().BackStructure) opened |= entry.ScreenName == screen;
+    for (const auto& entry : core::State().BackStructure) opened |= entry.ScreenName == screen;
     EXPECT_TRUE(opened || drive_->Sees("This screen (" + screen + ") is not available on this device."))
         << "expected the screen " << screen;
   }
 
   static driver::Driver* drive_;
   std::vector<platform::HttpRequest> sent_;
-  Config before_;
+  core::Config before_;
   size_t openedBefore_ = 0;
 };
 
 inline driver::Driver* LauncherTest::drive_ = nullptr;
 
-}  // namespace core
+}  // namespace launcher

@@ -3,7 +3,8 @@
 #include "core/config.h"
 #include "tests/launcher/fixture.h"
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 class Help : public LauncherTest {
@@ -159,4 +160,4 @@ TEST_F(Help, ATicketReplyHoldingFailedIsARefusal) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace launcher

@@ -5,7 +5,8 @@
 #include "platform/loop.h"
 #include "tests/launcher/fixture.h"
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 class HubLauncher : public LauncherTest {
@@ -219,4 +220,4 @@ TEST_F(HubLauncher, TheSignOutRulesApplyInTheirOrder) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace launcher

@@ -3,7 +3,8 @@
 #include "platform/files.h"
 #include "tests/launcher/fixture.h"
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 class ReleaseNotes : public LauncherTest {
@@ -75,4 +76,4 @@ TEST_F(ReleaseNotes, EveryTenthPressOnThePortraitShowsTheOtherOneForThreeSeconds
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace launcher

@@ -2,7 +2,8 @@
 #include "core/config.h"
 #include "tests/launcher/fixture.h"
 
-namespace core {
+namespace launcher {
+using namespace core;
 namespace {
 
 using SetupScreens = LauncherTest;
@@ -90,4 +91,4 @@ TEST_F(SetupScreens, TheErrorPagePointsToTheGuideAndRestarts) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace launcher

@@ -5,7 +5,8 @@
 #include "platform/stage.h"
 #include "tests/messages/fixture.h"
 
-namespace core {
+namespace messages {
+using namespace core;
 namespace {
 
 constexpr double kStaffTick = 802, kPublicTick = 214;
@@ -133,4 +134,4 @@ TEST_F(ComposerTest, ARefusedSendKeepsTheMessageForAnotherTryAndQuickPressesSend
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace messages

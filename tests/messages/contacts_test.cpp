@@ -6,7 +6,8 @@
 #include "platform/http.h"
 #include "tests/messages/fixture.h"
 
-namespace core {
+namespace messages {
+using namespace core;
 namespace {
 
 using platform::EscapeForServer;
@@ -224,4 +225,4 @@ TEST_F(ContactsTest, TheEditorsFrameFollowsItsParametersAndARefusalLeavesAWayOut
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace messages

@@ -15,14 +15,14 @@
 #include "platform/scene.h"
 #include "tests/support/driver.h"
 
-namespace core {
+namespace messages {
 
 class MessagesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     drive_ = std::make_unique<driver::Driver>();
     // An alert that an earlier test left up would cover this one's screens.
-    ClearDialogs();
+    core::ClearDialogs();
   }
   void TearDown() override {
     platform::SetHttpObserver(nullptr);
@@ -31,7 +31,7 @@ class MessagesTest : public ::testing::Test {
 
   driver::Driver& d() { return *drive_; }
   demo::Home& home() { return *drive_->Home(); }
-  SessionState& s() { return State(); }
+  core::SessionState& s() { return core::State(); }
 
   // The demo home's staff: 101 Amy Holt (carer), 104 Helen Marsh (manager).
   void SignedIn(int staffId, const std::string& name, int admin = 0) {
@@ -40,7 +40,7 @@ class MessagesTest : public ::testing::Test {
     s().AdminFlag = admin;
   }
   void CloseAlerts() {
-    for (int i = 0; i < 5 && ShownDialog() && d().Sees("OK"); ++i) d().Tap("OK");
+    for (int i = 0; i < 5 && core::ShownDialog() && d().Sees("OK"); ++i) d().Tap("OK");
   }
   size_t Count(const std::string& command) { return home().RequestsFor(command).size(); }
   std::string Sql(const std::string& query) {
@@ -99,4 +99,4 @@ class MessagesTest : public ::testing::Test {
   std::vector<platform::HttpRequest> sent_;
 };
 
-}  // namespace core
+}  // namespace messages

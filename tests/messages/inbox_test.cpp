@@ -5,7 +5,8 @@
 #include "platform/scene.h"
 #include "tests/messages/fixture.h"
 
-namespace core {
+namespace messages {
+using namespace core;
 namespace {
 
 // Where the tick boxes are: a message's at the right of its row, a staff
@@ -193,4 +194,4 @@ TEST_F(InboxTest, AnInactiveAccountGetsItsAlertAndTheScreenCanBeLeft) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace messages

@@ -7,7 +7,8 @@
 #include "tests/messages/fixture.h"
 #include "tests/support/minutes.h"
 
-namespace core {
+namespace messages {
+using namespace core;
 namespace {
 
 using platform::MakeParams;
@@ -72,8 +73,10 @@ TEST_F(StaffMessagesTest, BeforeSignOutEveryMessageIsReadThenThePersonIsSignedOu
   size_t unread = std::stoul(Sql("SELECT COUNT(*) FROM StaffMessage WHERE StaffID = 104 AND ReadOn IS NULL"));
   ASSERT_GT(unread, 2u);
   // The sign-out rules send a site that forces the reading here.
-  SignOutFacts facts = SignOutFacts::Now("Pin or QR Code", "1");
-  TakeSignOutStep(DecideSignOut(facts, {SignOutRule::OutstandingTasks, SignOutRule::ForcedReading}), facts);
+  launcher::SignOutFacts facts = launcher::SignOutFacts::Now("Pin or QR Code", "1");
+  launcher::TakeSignOutStep(
+      launcher::DecideSignOut(facts, {launcher::SignOutRule::OutstandingTasks, launcher::SignOutRule::ForcedReading}),
+      facts);
   d().Settle();
   ASSERT_EQ(d().Scene(), "staffMessages");
   EXPECT_TRUE(d().Sees("Before you leave... please read your messages"));
@@ -219,4 +222,4 @@ TEST_F(ReadingVariantsTest, TheReadingOfAPersonsMessagesSignsNobodyInOrOut) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace messages

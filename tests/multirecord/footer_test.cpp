@@ -3,6 +3,8 @@
 // check does.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/state/session.h"
 #include "multirecord/context.h"
 #include "multirecord/form_shell.h"
@@ -79,6 +81,46 @@ TEST_F(Footer, AloneTheFormsOwnCaptionWorksAtOnceAndTheHeadersNameTheForm) {
   EXPECT_EQ(FooterForm::header.title, "Bath or Shower");
   EXPECT_EQ(FooterForm::header.subtitle, "Comment:");
   EXPECT_FALSE(FooterForm::header.iconRenderer);
+}
+
+TEST_F(Footer, ALongCaptionWidensTheButtonRatherThanCrowdItsEdges) {
+  FooterForm::options = {.saveText = "Save Wellbeing and Activities"};
+  Open("test.footer");
+  std::optional<driver::Seen> caption, icon;
+  for (const auto& t : drive_->Texts())
+    if (t.text == "Save Wellbeing and Activities") caption = t;
+  for (const auto& p : drive_->Pictures())
+    if (p.text.ends_with("addRecord.png")) icon = p;
+  ASSERT_TRUE(caption && icon);
+  // A finger a little past either end of the caption and its icon is still
+  // on the button.
+  drive_->TapAt(caption->x + caption->w + 14, caption->y + caption->h / 2);
+  EXPECT_EQ(FooterForm::saves, 1);
+  drive_->TapAt(icon->x - 14, caption->y + caption->h / 2);
+  EXPECT_EQ(FooterForm::saves, 2);
+  EXPECT_LE(caption->x + caption->w, 1024);
+}
+
+TEST_F(Footer, AloneEveryFormsButtonSaysWhatItSaves) {
+  struct Case {
+    std::string scene;
+    int mcid;
+    std::string caption;
+  };
+  core::State().ClientID = 7;
+  for (const Case& c : std::vector<Case>{{"multiRecord_personal", 20007, "Save Care"},
+                                         {"multiRecord_bath", 21007, "Save Bath"},
+                                         {"multiRecord_sleep", 25007, "Save Sleep"},
+                                         {"multiRecord_activities", 27007, "Save Activities"},
+                                         {"multiRecord_food", 8007, "Save Meal"},
+                                         {"multiRecord_movement", 22007, "Save Movement"},
+                                         {"multiRecord_bed", 24007, "Save"},
+                                         {"multiRecord_generalNote", 0, "Save Note"},
+                                         {"multiRecord_wellbeing", 23007, "Save Wellbeing"}}) {
+    SCOPED_TRACE(c.scene);
+    Open(c.scene, platform::MakeParams({{"ClientID", c.mcid}, {"ClientName", "Edith Carr"}, {"RealClientID", 7}}));
+    EXPECT_TRUE(drive_->Sees(c.caption));
+  }
 }
 
 TEST_F(Footer, OnlyAReplyOfOneDemandsAScan) {

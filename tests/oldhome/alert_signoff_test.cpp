@@ -2,13 +2,14 @@
 // with replies it cannot use.
 #include "tests/launcher/fixture.h"
 
-namespace core {
+namespace oldhome {
+using namespace core;
 namespace {
 
-class AlertSignOff : public LauncherTest {
+class AlertSignOff : public launcher::LauncherTest {
  protected:
   void SetUp() override {
-    LauncherTest::SetUp();
+    launcher::LauncherTest::SetUp();
     State().StaffIndex = 101;
     State().StaffName = "Amy Holt";
   }
@@ -26,7 +27,7 @@ class AlertSignOff : public LauncherTest {
 };
 
 TEST_F(AlertSignOff, SigningOffSendsTheAlertAndThePersonAndReturns) {
-  StandIn dashboard("test.dashboard");
+  launcher::StandIn dashboard("test.dashboard");
   OpenAlert("4104");
   EXPECT_EQ(Commands(), (std::vector<std::string>{"GetAlertDetails", "GetAlertDetailsSignOffList"}));
   EXPECT_TRUE(Drive().Sees("Category:"));
@@ -75,7 +76,7 @@ TEST_F(AlertSignOff, EscapesInTheNotesAreUndoneButCarriageReturnsLeaveNoBreak) {
 }
 
 TEST_F(AlertSignOff, RepliesItCannotUseLeaveTheScreenUsable) {
-  StandIn dashboard("test.dashboard");
+  launcher::StandIn dashboard("test.dashboard");
   // A refused first read sends no second one.
   Home().Script("GetAlertDetails", {.text = "User Not Active", .times = 1});
   OpenAlert("4101");
@@ -112,4 +113,4 @@ TEST_F(AlertSignOff, RepliesItCannotUseLeaveTheScreenUsable) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace oldhome

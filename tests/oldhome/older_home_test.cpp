@@ -2,13 +2,14 @@
 // how its sign-out ends.
 #include "tests/launcher/fixture.h"
 
-namespace core {
+namespace oldhome {
+using namespace core;
 namespace {
 
-class OlderHome : public LauncherTest {
+class OlderHome : public launcher::LauncherTest {
  protected:
   void SetUp() override {
-    LauncherTest::SetUp();
+    launcher::LauncherTest::SetUp();
     State().StaffIndex = 102;
     State().StaffName = "Daniel Okafor";
   }
@@ -123,4 +124,4 @@ TEST_F(OlderHome, TheTaskTileAndTheSignOutFollowTheTaskStatus) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace oldhome

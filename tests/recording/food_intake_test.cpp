@@ -1,105 +1,162 @@
-// The rules of food intake that every screen and form shares: the record's
-// checks and fields for both senders, the eaten scale, the days, and the
-// reading of rows.
-#include "recording/food_intake.h"
-
+// One resident's food intake through the driver: the week's matrix with
+// its single tick, and a day's meals with adding through the entry overlay
+// and removing with its question.
 #include <gtest/gtest.h>
+
+#include "recording/food_intake_rules.h"
+#include "tests/recording/food_fixture.h"
 
 namespace recording {
 namespace {
 
-using std::chrono::day;
-using std::chrono::month;
-using std::chrono::year;
-using std::chrono::year_month_day;
+// The matrix's rows and tick boxes, and the day's rows and tick boxes.
+constexpr double kDayRowY = 240, kDayRowHeight = 40, kDayTickX = 872;
+constexpr double kMealRowY = 230, kMealRowHeight = 80, kMealTickX = 892;
 
-const FoodIntakeEntry kLunch = {.staff = "101",
-                                .mcid = "8007",
-                                .food = "Fish & chips = 1 + peas\r\nZoë",
-                                .mealTypeId = "3",
-                                .mealResultId = "14",
-                                .runDate = "05/03/2026"};
-
-TEST(FoodIntakeRules, EachSenderWritesTheRecordInItsOwnWay) {
-  EXPECT_EQ(AddFoodIntakeFields(kLunch, FoodIntakeSender::EntryOverlay),
-            "StaffIndex=101&MCID=8007&Food=Fish%20%26%20chips%20%3d%201%20%2b%20peas%0d%0aZo%c3%ab&MealTypeID=3"
-            "&MealResultID=14&RunDate=05%2f03%2f2026&EditRecord=-1");
-  FoodIntakeEntry form = kLunch;
-  form.staff = "a3d5e7f1-2b4c";
-  EXPECT_EQ(AddFoodIntakeFields(form, FoodIntakeSender::MultiRecordForm),
-            "StaffIndex=a3d5e7f1%2d2b4c&MCID=8007&Food=Fish%20%26%20chips%20%3d%201%20%2b%20peas%0d%0aZo%c3%ab"
-            "&MealTypeID=3&MealResultID=14&RunDate=05%2f03%2f2026&EditRecord=%2d1");
-  // A number field that is no number cannot add fields of its own.
-  FoodIntakeEntry odd = kLunch;
-  odd.mcid = "8007&MCID=8012";
-  EXPECT_NE(AddFoodIntakeFields(odd, FoodIntakeSender::EntryOverlay).find("MCID=8007%26MCID%3d8012&"),
-            std::string::npos);
-}
-
-TEST(FoodIntakeRules, TheFirstThingMissingIsSaid) {
-  struct Case {
-    FoodIntakeEntry entry;
-    const char* title;  // "" when the entry may be saved
-  };
-  auto with = [](auto change) {
-    FoodIntakeEntry e = kLunch;
-    change(e);
-    return e;
-  };
-  const Case cases[] = {
-      {kLunch, ""},
-      {with([](auto& e) { e.mcid = ""; }), "No <ResidentNoun> Selected"},
-      {with([](auto& e) { e.mealTypeId = ""; }), "No Meal Type Selected"},
-      {with([](auto& e) { e.mealTypeId = "-1"; }), "No Meal Type Selected"},
-      {with([](auto& e) { e.mealResultId = ""; }), "No Meal Result Selected"},
-      {with([](auto& e) { e.food = "Zoë!"; }), "No Food Detail Entered"},  // four letters in five bytes
-      {with([](auto& e) { e.food = "Soups"; }), ""},
-      {with([](auto& e) { e.runDate = ""; }), "No Date Available"},
-      {with([](auto& e) { e.runDate = "31/02/2026"; }), "No Date Available"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.entry.food + " / " + c.entry.runDate);
-    std::optional<Alert> alert = CheckFoodIntake(c.entry);
-    EXPECT_EQ(alert ? alert->title : "", c.title);
+class FoodWeek : public FoodTest {
+ protected:
+  void OpenWeek() {
+    Open("foodIntake", platform::MakeParams({{"ClientID", 8007},
+                                             {"ClientName", "Edith Carr"},
+                                             {"ClientSex", "Female"},
+                                             {"Source", "Normal"},
+                                             {"RealClientID", 7}}));
+    ASSERT_EQ(drive_->Scene(), "foodIntake");
   }
+  void OpenDay(int daysBack) {
+    Open("foodIntake2",
+         platform::MakeParams({{"mcid", 8007}, {"RunDate", Today(daysBack)}, {"ClientName", "Edith Carr"}}));
+    ASSERT_EQ(drive_->Scene(), "foodIntake2");
+  }
+  std::string DayShown() const {
+    auto p = core::State().BackStructure.back().params;
+    return platform::Field(p, "RunDate").Text();
+  }
+};
+
+TEST_F(FoodWeek, TheFirstDayIsTickedAndContinueOpensTheTickedDay) {
+  OpenWeek();
+  EXPECT_TRUE(drive_->Sees("Record Foods Intake for Edith Carr"));
+  EXPECT_EQ(drive_->Home()->RequestsFor("FoodIntakeMatrix").at(0).Param(1), "8007");
+  drive_->Tap("Continue >>");
+  ASSERT_EQ(drive_->Scene(), "foodIntake2");
+  EXPECT_EQ(DayShown(), Today());
+  EXPECT_TRUE(drive_->Sees("Food Intake for Edith Carr for the " + LongDay(Today())));
+
+  // Back, a tap on another day, and that day opens.
+  ASSERT_TRUE(drive_->Tap("backIcon.png"));
+  ASSERT_EQ(drive_->Scene(), "foodIntake");
+  drive_->TapAt(400, kDayRowY + 2 * kDayRowHeight);
+  drive_->Tap("Continue >>");
+  EXPECT_EQ(DayShown(), Today(2));
+  EXPECT_TRUE(drive_->Sees("Beef stew, dumplings"));
 }
 
-TEST(FoodIntakeRules, TheEatenScaleRestsOnSixPositions) {
-  const std::pair<double, int> cases[] = {{50, 3}, {10, 1}, {9, 0}, {0, 0}, {100, 5}, {89.9, 4}, {-20, 0}, {140, 5}};
-  for (auto [value, position] : cases) EXPECT_EQ(ResultPosition(value), position) << value;
-  EXPECT_EQ(SliderValue(3), 60);
-  EXPECT_EQ(PlatePicture(2), "Images/foodIntake_2.png");
+TEST_F(FoodWeek, UntickingTheOnlyTickedDayLeavesNoneToOpen) {
+  OpenWeek();
+  drive_->TapAt(kDayTickX, kDayRowY);
+  drive_->Tap("Continue >>");
+  CloseAlert("No Date Selected");
+  EXPECT_EQ(drive_->Scene(), "foodIntake");
+  // A box turned on ticks its day alone.
+  drive_->TapAt(kDayTickX, kDayRowY + kDayRowHeight);
+  drive_->TapAt(kDayTickX, kDayRowY + 3 * kDayRowHeight);
+  drive_->Tap("Continue >>");
+  EXPECT_EQ(DayShown(), Today(3));
 }
 
-TEST(FoodIntakeRules, DaysAreWrittenOutAndCountedBackOverMonthAndYearEnds) {
-  EXPECT_EQ(LongDay("05/03/2026"), "Thursday, 05 March 2026");
-  EXPECT_EQ(LongDay("29/02/2024"), "Thursday, 29 February 2024");
-  EXPECT_EQ(LongDay("29/02/2026"), "29/02/2026");  // no such day: as it came
-  EXPECT_EQ(LongDay(""), "");
+TEST_F(FoodWeek, AddingOnADayReloadsItWhenTheEntryCloses) {
+  OpenDay(0);
+  drive_->Tap("Add Record");
+  ASSERT_EQ(drive_->OverlayName(), "foodIntakeOverlay");
+  EXPECT_TRUE(drive_->Sees("Edith Carr"));
+  auto before = OpenList(kResidentY);  // she is the only one to choose
+  EXPECT_FALSE(drive_->Sees("Walter Fenn"));
+  TapListRow("Edith Carr", before);
+  Choose(kMealTypeY, "Lunch");
+  drive_->Tap("Update");
+  drive_->Tap("No");
+  drive_->Tap("Close");
+  EXPECT_EQ(drive_->Home()->RequestsFor("GetFoodIntakeDetail").size(), 2u);
+  EXPECT_TRUE(drive_->Sees("Shepherd's pie, carrots & peas"));
 
-  std::vector<DayChoice> days = LastSevenDays(year_month_day{year(2026), month(1), day(3)});
-  ASSERT_EQ(days.size(), 7u);
-  EXPECT_EQ(days.front().value, "28/12/2025");
-  EXPECT_EQ(days.front().text, "28 December 2025");
-  EXPECT_EQ(days[4].value, "01/01/2026");
-  EXPECT_EQ(days.back().value, "03/01/2026");
-  EXPECT_EQ(LastSevenDays(year_month_day{year(2024), month(3), day(1)})[5].text, "29 February 2024");
+  // Closed again with nothing saved, the day is still read again.
+  drive_->Tap("Add Record");
+  drive_->Tap("Close");
+  EXPECT_EQ(drive_->Home()->RequestsFor("GetFoodIntakeDetail").size(), 3u);
 }
 
-TEST(FoodIntakeRules, RepliesAreDecodedAndRowsCutShortReadAsEmpty) {
-  std::vector<FoodIntakeEntryRow> entries =
-      FoodIntakeEntryRows("Lunch¬Fish%20%26%20chips¬Half¬2¬Amy¬05/03/2026 12:40¬91|Supper¬Toast &amp; jam|");
-  ASSERT_EQ(entries.size(), 2u);
-  EXPECT_EQ(entries[0].MealDescription, "Fish & chips");
-  EXPECT_EQ(entries[0].PKIndex, "91");
-  EXPECT_EQ(entries[1].MealDescription, "Toast & jam");
-  EXPECT_EQ(entries[1].PKIndex, "");
+TEST_F(FoodWeek, RemovingAMealAsksFirstAndTakesItsNoteAway) {
+  OpenDay(1);
+  drive_->Tap("Remove Record");
+  CloseAlert("No Record Selected");
+  drive_->TapAt(kMealTickX, kMealRowY + kMealRowHeight);  // lunch
+  drive_->Tap("Remove Record");
+  ASSERT_TRUE(drive_->Sees("Remove Food Entry Record?"));
+  drive_->Tap("No");
+  EXPECT_TRUE(drive_->Home()->RequestsFor("RemoveFoodIntake").empty());
 
-  std::vector<FoodIntakeResidentRow> residents = FoodIntakeResidentRows("8007¬Edith Carr¬3/4¬¬All¬¬¬¬¬7");
-  ASSERT_EQ(residents.size(), 1u);
-  EXPECT_EQ(residents[0].meals.InOrder(), (std::vector<std::string>{"3/4", "", "All", "", "", "", "", "7"}));
-  EXPECT_TRUE(FoodIntakeDateRows("").empty());
-  EXPECT_EQ(MealChoices("3¬Lunch¬extra|4¬Mid Afternoon").size(), 2u);
+  // The tick stayed: asked again, "Yes" removes lunch.
+  drive_->Tap("Remove Record");
+  drive_->Tap("Yes");
+  auto removed = drive_->Home()->RequestsFor("RemoveFoodIntake");
+  ASSERT_EQ(removed.size(), 1u);
+  EXPECT_EQ(removed[0].Param(1), "101");
+  EXPECT_FALSE(drive_->Sees("Fish pie, peas"));
+  EXPECT_EQ(Meals("7", Today(1)).size(), 2u);
+  drive_->Tap("Remove Record");  // nothing is ticked after the reload
+  CloseAlert("No Record Selected");
+}
+
+TEST_F(FoodWeek, ARemovedMealsNoteLeavesTheHandover) {
+  // A meal recorded here files a note; removing the meal removes the note.
+  OpenDay(0);
+  drive_->Tap("Add Record");
+  Choose(kMealTypeY, "Breakfast");
+  drive_->Tap("Update");
+  drive_->Tap("Yes");
+  drive_->Tap("Close");
+  const std::string note = "Breakfast: Porridge with honey, tea\r\nAll eaten.";
+  ASSERT_EQ(NotesOf(note), "1");
+  drive_->TapAt(kMealTickX, kMealRowY + kMealRowHeight);  // the second breakfast, newest
+  drive_->Tap("Remove Record");
+  drive_->Tap("Yes");
+  EXPECT_EQ(NotesOf(note), "0");
+}
+
+TEST_F(FoodWeek, RefusedRepliesLeaveTheHeaderWorking) {
+  struct Case {
+    const char* scene;
+    const char* command;
+    const char* reply;
+    const char* alert;
+  } cases[] = {{"foodIntake", "FoodIntakeMatrix", "User Not Active", "Account Not Active"},
+               {"foodIntake2", "GetFoodIntakeDetail", "User Not Active", "Account Not Active"},
+               {"foodIntake2", "RemoveFoodIntake", "FAILED", "unknown Error"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    drive_->Home()->ClearScripts();
+    drive_->Home()->Script(c.command, {.text = c.reply});
+    if (std::string(c.scene) == "foodIntake") {
+      OpenWeek();
+      CloseAlert(c.alert);
+      drive_->Tap("Continue >>");
+      CloseAlert("No Date Selected");
+    } else if (std::string(c.command) == "RemoveFoodIntake") {
+      OpenDay(1);
+      drive_->TapAt(kMealTickX, kMealRowY);
+      drive_->Tap("Remove Record");
+      drive_->Tap("Yes");
+      CloseAlert(c.alert);
+      EXPECT_TRUE(drive_->Sees("Toast and marmalade, tea"));
+    } else {
+      OpenDay(1);
+      CloseAlert(c.alert);
+    }
+    EXPECT_FALSE(core::State().HaltNav.Truthy());
+    ASSERT_TRUE(drive_->Tap("backIcon.png"));
+    EXPECT_EQ(drive_->Scene(), "test.opener");
+  }
 }
 
 }  // namespace

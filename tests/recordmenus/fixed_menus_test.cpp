@@ -2,7 +2,8 @@
 // their buttons lead, and that a drag of the sideways strip opens nothing.
 #include "tests/recordmenus/menus_fixture.h"
 
-namespace core {
+namespace recordmenus {
+using namespace core;
 namespace {
 
 class FixedMenus : public MenusTest {};
@@ -30,7 +31,7 @@ TEST_F(FixedMenus, EachButtonOpensItsScreenOrTheListPickerForItsKind) {
   };
   for (const Press& p : presses) {
     SCOPED_TRACE(p.menu + " " + p.button);
-    StandIn target(p.screen);
+    launcher::StandIn target(p.screen);
     OpenFresh(p.menu);
     ASSERT_TRUE(Drive().Tap(p.button));
     ASSERT_TRUE(target.WasOpened());
@@ -55,7 +56,7 @@ TEST_F(FixedMenus, TheMenusShowTheirOwnButtonsAndOnlyTheCommonOneClearsTheReside
   Drive().Drag(900, 400, 100, 400);
   Drive().Wait(300);
   EXPECT_TRUE(Drive().Sees("button29.png"));
-  StandIn picker("residentSelect");
+  launcher::StandIn picker("residentSelect");
   ASSERT_TRUE(Drive().Tap("button29.png"));
   EXPECT_EQ(picker.Param("MonType").Text(), "WE");
 
@@ -66,7 +67,7 @@ TEST_F(FixedMenus, TheMenusShowTheirOwnButtonsAndOnlyTheCommonOneClearsTheReside
 }
 
 TEST_F(FixedMenus, ADragOfTheStripOpensNothing) {
-  StandIn picker("residentSelect");
+  launcher::StandIn picker("residentSelect");
   OpenFresh("recordCarePlan");
   platform::Point fluid = CentreOf("button10.png");
   // Lifted on a button at the end of a drag.
@@ -84,6 +85,27 @@ TEST_F(FixedMenus, ADragOfTheStripOpensNothing) {
   fluid = CentreOf("button10.png");
   Drive().Tap("button10.png");
   EXPECT_TRUE(picker.WasOpened());
+}
+
+TEST_F(FixedMenus, AnArrowShowsWhereMoreOfTheStripLiesAndScrollsItOn) {
+  OpenFresh("recordCarePlan");
+  EXPECT_TRUE(Drive().Sees("rightArrow.png"));
+  EXPECT_FALSE(Drive().Sees("leftArrow.png"));
+  for (int i = 0; i < 4 && Drive().Sees("rightArrow.png"); ++i) {
+    ASSERT_TRUE(Drive().Tap("rightArrow.png"));
+    Drive().Wait(600);
+  }
+  EXPECT_FALSE(Drive().Sees("rightArrow.png")) << "the strip's end is in view";
+  EXPECT_TRUE(Drive().Sees("button29.png"));
+  EXPECT_TRUE(Drive().Sees("leftArrow.png"));
+  // The arrows open nothing themselves.
+  EXPECT_EQ(Drive().Scene(), "recordCarePlan");
+  for (int i = 0; i < 4 && Drive().Sees("leftArrow.png"); ++i) {
+    ASSERT_TRUE(Drive().Tap("leftArrow.png"));
+    Drive().Wait(600);
+  }
+  EXPECT_FALSE(Drive().Sees("leftArrow.png"));
+  EXPECT_TRUE(Drive().Sees("rightArrow.png"));
 }
 
 class FullRecordMenu : public MenusTest {};
@@ -108,7 +130,7 @@ TEST_F(FullRecordMenu, CustomFormsComeFirstUnderTheirHeadingAndEveryButtonFollow
                                             {"Fluid Intake", "residentSelect", "MonType", "FL"},
                                             {"Food Intake", "foodIntake3", "", ""}}) {
     SCOPED_TRACE(lead.tap);
-    StandIn target(lead.screen);
+    launcher::StandIn target(lead.screen);
     OpenFresh("recordCarePlan2");
     ASSERT_TRUE(Drive().Tap(lead.tap));
     ASSERT_TRUE(target.WasOpened());
@@ -119,7 +141,7 @@ TEST_F(FullRecordMenu, CustomFormsComeFirstUnderTheirHeadingAndEveryButtonFollow
 }
 
 TEST_F(FullRecordMenu, ADragThatBeginsOnAButtonCancelsIt) {
-  StandIn picker("residentSelect");
+  launcher::StandIn picker("residentSelect");
   OpenFresh("recordCarePlan2");
   platform::Point fluid = CentreOf("Fluid Intake");
   Drive().Drag(fluid.x, fluid.y, fluid.x - 200, fluid.y);
@@ -147,4 +169,4 @@ TEST_F(FullRecordMenu, ARefusedListLeavesTheHeaderUsable) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace recordmenus

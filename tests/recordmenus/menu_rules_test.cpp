@@ -9,7 +9,8 @@
 #include "recordmenus/menu_tile.h"
 #include "recordmenus/screen_layout.h"
 
-namespace core {
+namespace recordmenus {
+using namespace core;
 namespace {
 
 struct ActionCase {
@@ -143,4 +144,4 @@ TEST(FullRecordMenuPlaces, HeadingsLeadTheirGroupsAndGapsStay) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace recordmenus

@@ -10,18 +10,18 @@
 #include "platform/scene.h"
 #include "tests/launcher/fixture.h"
 
-namespace core {
+namespace recordmenus {
 
-class MenusTest : public LauncherTest {
+class MenusTest : public launcher::LauncherTest {
  protected:
   void SetUp() override {
-    LauncherTest::SetUp();
-    auto& s = State();
+    launcher::LauncherTest::SetUp();
+    auto& s = core::State();
     s.StaffIndex = 102;
     s.StaffName = "Daniel Okafor";
     s.SeniorFlag = 1;
     s.BasicCareFlag = 1;
-    PushBackEntry("splash", nullptr);
+    core::PushBackEntry("splash", nullptr);
   }
 
   // One value of the demo home's database.
@@ -41,4 +41,4 @@ class MenusTest : public LauncherTest {
   }
 };
 
-}  // namespace core
+}  // namespace recordmenus

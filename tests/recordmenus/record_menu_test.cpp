@@ -4,7 +4,8 @@
 #include "platform/picture_file.h"
 #include "tests/recordmenus/menus_fixture.h"
 
-namespace core {
+namespace recordmenus {
+using namespace core;
 namespace {
 
 using platform::MakeParams;
@@ -107,7 +108,7 @@ TEST_F(RecordMenu, TheServersLayoutIsDrawnAndEachButtonLeadsWhereItsActionSays) 
   };
   for (const Lead& lead : leads) {
     SCOPED_TRACE(lead.tap);
-    StandIn target(lead.screen);
+    launcher::StandIn target(lead.screen);
     OpenMenu();
     ASSERT_TRUE(Drive().Tap(lead.tap));
     ASSERT_TRUE(target.WasOpened());
@@ -116,7 +117,7 @@ TEST_F(RecordMenu, TheServersLayoutIsDrawnAndEachButtonLeadsWhereItsActionSays) 
 
   // A site that uses pictures chooses residents on the picture picker.
   State().UsePicturesMobile = 1;
-  StandIn pictures2("residentSelectImages2");
+  launcher::StandIn pictures2("residentSelectImages2");
   OpenMenu();
   Drive().Tap("Fluid Intake");
   EXPECT_EQ(pictures2.Param("MonType").Text(), "FL");
@@ -151,7 +152,7 @@ TEST_F(RecordMenu, WhatTheDeviceCannotDealWithIsSaidAndNavigationStaysFree) {
 }
 
 TEST_F(RecordMenu, TheCareWordDecidesWhetherTheCarePlanGridIsOffered) {
-  StandIn grid("residentSelectImages");
+  launcher::StandIn grid("residentSelectImages");
   State().CareNoun = "Support";
   OpenMenu();
   EXPECT_EQ(PicturesNamed("smallSwitch.png"), 0);
@@ -303,4 +304,4 @@ TEST_F(RecordMenu, AChosenCustomButtonShowsItsOwnPictureOnceItHasCome) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace recordmenus

@@ -6,7 +6,8 @@
 
 #include "core/state/session.h"
 
-namespace core {
+namespace residents {
+using namespace core;
 namespace {
 
 MonResidentRow Row() {
@@ -104,4 +105,4 @@ TEST(MonitoringPicker, RepliesAreReadSafely) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace residents

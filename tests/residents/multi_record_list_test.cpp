@@ -4,7 +4,7 @@
 
 #include <limits>
 
-namespace core {
+namespace residents {
 namespace {
 
 TEST(MultiRecordList, CountsAndIdsOutsideAnIntsRangeReadSafely) {
@@ -27,4 +27,4 @@ TEST(MultiRecordList, CountsAndIdsOutsideAnIntsRangeReadSafely) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace residents

@@ -12,15 +12,16 @@
 #include "platform/files.h"
 #include "platform/http.h"
 
-namespace core {
+namespace residents {
+using namespace core;
 namespace {
 
 constexpr const char* kLarchfield = "9a4e2c71-5d3b-4f86-b0c9-1e7a6d2f4b58";
 
-class ResidentPickers : public LauncherTest {
+class ResidentPickers : public launcher::LauncherTest {
  protected:
   void SetUp() override {
-    LauncherTest::SetUp();
+    launcher::LauncherTest::SetUp();
     auto& s = State();
     s.StaffIndex = 101;
     s.StaffName = "Amy Holt";
@@ -60,7 +61,7 @@ TEST_F(ResidentPickers, ANewlyAdmittedResidentIsFoundAndHandedOverFromTheList) {
                           ResidentType, CSGID, RoomNumber, RoomSuffix, RoomSuffix2, NHSNumber)
     VALUES (90, '0f0e0d0c-0b0a-4908-8706-050403020190', 1, 'Agnes', 'Aardvark', 'Aggie', 'Female', '1940-01-01',
             date('now'), 1, '1', 1, '23', 'Rowan Wing', '', '111 222 3333'))");
-  StandIn target("injury");
+  launcher::StandIn target("injury");
   Drive().Open("residentSelect", Picker("Health", "Health Issue"));
   auto lookup = Home().RequestsFor("GetMonResidents3_Guids_New").at(0);
   EXPECT_EQ(lookup.Param(1), "Health");
@@ -83,7 +84,7 @@ TEST_F(ResidentPickers, ANewlyAdmittedResidentIsFoundAndHandedOverFromTheList) {
 }
 
 TEST_F(ResidentPickers, TheListShowsWhoRecordedLastAndAnEmptyListLeads) {
-  StandIn host("test.host");
+  launcher::StandIn host("test.host");
   Drive().Open("test.host");
   Drive().Open("residentSelect", Picker("FL", "Fluid Intake"));
   EXPECT_TRUE(Drive().Sees("Residents we are monitoring for Fluid Intake - Please select one to continue:"));
@@ -117,7 +118,7 @@ TEST_F(ResidentPickers, ACodeWithoutAScreenHereSaysSoAndLeavesThePickerFree) {
 }
 
 TEST_F(ResidentPickers, AScanTicksOneResidentAndContinueHandsThatOneOver) {
-  StandIn target("airMattress2");
+  launcher::StandIn target("airMattress2");
   Drive().Open("residentSelectImages2", Picker("AM", "Air Mattress Checks"));
   ASSERT_TRUE(SeesAlert("QR Scan Required"));
   Drive().Tap("OK");
@@ -148,7 +149,7 @@ TEST_F(ResidentPickers, AScanTicksOneResidentAndContinueHandsThatOneOver) {
 }
 
 TEST_F(ResidentPickers, AnOddScanAnswerLeavesTheTilesToTap) {
-  StandIn target("bowel");
+  launcher::StandIn target("bowel");
   Home().Script("CheckQRCode", {.text = "2"});
   Drive().Open("residentSelectImages2", Picker("BC", "Bowel Movements"));
   EXPECT_FALSE(Drive().Sees("QR Scan Required"));
@@ -159,7 +160,7 @@ TEST_F(ResidentPickers, AnOddScanAnswerLeavesTheTilesToTap) {
 }
 
 TEST_F(ResidentPickers, AVisitorIsRecordedUnderTheirOwnSiteAndTheHomeComesBack) {
-  StandIn target("bowel");
+  launcher::StandIn target("bowel");
   Drive().Open("residentSelectImages2", Picker("BC", "Bowel Movements"));
   EXPECT_TRUE(Drive().Sees("Larchfield Lodge"));
   TapTile("Thomas Greaves");
@@ -197,7 +198,7 @@ TEST_F(ResidentPickers, PicturesByGuidGoInTheNameOfTheSiteGuidEmptyOrNot) {
   };
   const std::string edith = "5e0b7c1a-93d2-4f6e-8a15-c2d4e6f80a17", thomas = "61728f92-a3b4-4fc5-b0d6-e7f8091a2b37";
   const std::string home = "6f1c2a9e-4b7d-4e21-9a3c-0d5e8f7b2c14";
-  StandIn host("test.host");
+  launcher::StandIn host("test.host");
   for (const Case& c : std::vector<Case>{{"residentSelectImages2", "", {{edith, ""}, {thomas, kLarchfield}}},
                                          {"residentSelectImages3", "", {{edith, ""}}},
                                          {"residentSelectImages3", home, {{edith, home}}}}) {
@@ -224,7 +225,7 @@ TEST_F(ResidentPickers, PicturesByGuidGoInTheNameOfTheSiteGuidEmptyOrNot) {
 TEST_F(ResidentPickers, AStaffMemberWithoutARecordThereStaysHome) {
   // The kind's screen must exist: for a screen the device lacks the picker
   // switches nothing and only says that the screen is not available.
-  StandIn target("bowel");
+  launcher::StandIn target("bowel");
   State().StaffIndex = 103;
   State().StaffGuid = "c5f70913-4d6e-4f80-a123-456789abcd03";
   State().ClientGuid = "before";
@@ -246,7 +247,7 @@ TEST_F(ResidentPickers, AStaffMemberWithoutARecordThereStaysHome) {
 }
 
 TEST_F(ResidentPickers, TheSwitcherChoosesAVisitorAndItsSideTabPutsBackWhatWasBefore) {
-  StandIn host("test.host");
+  launcher::StandIn host("test.host");
   Drive().Open("test.host");
   State().ClientID = 7;
   Drive().Overlay("residentSelectOverlay");
@@ -276,7 +277,7 @@ TEST_F(ResidentPickers, TheSwitcherChoosesAVisitorAndItsSideTabPutsBackWhatWasBe
 }
 
 TEST_F(ResidentPickers, TheOlderSwitcherListsUnderHeadingsAndItsGridSwitchForgetsTheOtherSite) {
-  StandIn host("test.host");
+  launcher::StandIn host("test.host");
   Drive().Open("test.host");
   auto top = [](const std::string& text) {
     for (const auto& t : Drive().Texts())
@@ -334,7 +335,7 @@ TEST_F(ResidentPickers, TheOlderSwitcherListsUnderHeadingsAndItsGridSwitchForget
 
 TEST_F(ResidentPickers, ANewPictureReplacesTheResidentsPicture) {
   State().StaffIndex = 104;
-  StandIn host("test.host");
+  launcher::StandIn host("test.host");
   Drive().Open("test.host");
   Drive().Open("residentPicture", platform::MakeParams({{"ClientID", 12}, {"ClientName", "Walter Fenn"}}));
   EXPECT_TRUE(Drive().Sees("Change Picture of Walter Fenn"));
@@ -366,7 +367,7 @@ TEST_F(ResidentPickers, ANewPictureReplacesTheResidentsPicture) {
 
 TEST_F(ResidentPickers, ASavedPictureWhoseRefreshFailsDropsTheOldCopy) {
   platform::WriteFile("resimage7.jpg", platform::Folder::Temporary, "old face");
-  StandIn host("test.host");
+  launcher::StandIn host("test.host");
   Drive().Open("test.host");
   Drive().Open("residentPicture", platform::MakeParams({{"ClientID", 7}, {"ClientName", "Edith Carr"}}));
   Photo(30);
@@ -392,7 +393,7 @@ TEST_F(ResidentPickers, ASavedPictureWhoseRefreshFailsDropsTheOldCopy) {
 }
 
 TEST_F(ResidentPickers, TheCarePlanGridAsksWithItsFiltersAndChoosesByPicture) {
-  StandIn summary("carePlan_Summary");
+  launcher::StandIn summary("carePlan_Summary");
   Drive().Open("residentSelectImages");
   auto first = Home().RequestsFor("GetResidentSelectList2").at(0);
   EXPECT_EQ((std::vector<std::string>{first.Param(1), first.Param(2), first.Param(3), first.Param(4)}),
@@ -416,7 +417,7 @@ TEST_F(ResidentPickers, TheCarePlanGridAsksWithItsFiltersAndChoosesByPicture) {
 }
 
 TEST_F(ResidentPickers, TheMultiRecordPickerPostsOnceAndHandsOverTheGuid) {
-  StandIn target("multiRecordScreen");
+  launcher::StandIn target("multiRecordScreen");
   Drive().Open("residentSelectImages3");
   EXPECT_EQ(SentUrl("twCloud").find("/Tendwick/twCloud.aspx"), SentUrl("twCloud").find("/Tendwick/"));
   for (const auto& r : sent_) {
@@ -431,7 +432,7 @@ TEST_F(ResidentPickers, TheMultiRecordPickerPostsOnceAndHandsOverTheGuid) {
   ASSERT_TRUE(target.WasOpened());
   EXPECT_EQ(State().ClientGuid.Text(), "5e0b7c1a-93d2-4f6e-8a15-c2d4e6f80a17");
   // A reply that is not JSON, with nothing listed before: back at once.
-  StandIn host("test.host");
+  launcher::StandIn host("test.host");
   Drive().Open("test.host");
   Home().Script("GetResidentSelectList", {.text = "<html>Server Error</html>"});
   Drive().Open("residentSelectImages3");
@@ -443,7 +444,7 @@ TEST_F(ResidentPickers, TheMultiRecordPickerPostsOnceAndHandsOverTheGuid) {
 }
 
 TEST_F(ResidentPickers, BulkPicturesPostEverySectionAndAFailedUploadKeepsTheForm) {
-  StandIn host("test.host");
+  launcher::StandIn host("test.host");
   Drive().Open("test.host");
   Drive().Open("bulkPictureLoad");
   EXPECT_EQ(Home().RequestsFor("MonComments").at(0).Param(1), "Activity");
@@ -490,4 +491,4 @@ TEST_F(ResidentPickers, BulkPicturesPostEverySectionAndAFailedUploadKeepsTheForm
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace residents

@@ -19,7 +19,7 @@
 #include "platform/stage.h"
 #include "tests/support/driver.h"
 
-namespace core {
+namespace scores {
 
 class ScoreScreenTest : public ::testing::Test {
  protected:
@@ -37,12 +37,12 @@ class ScoreScreenTest : public ::testing::Test {
     drive_->StartTest();
     sent_.clear();
     platform::SetHttpObserver([this](const platform::HttpRequest& r) { sent_.push_back(r); });
-    State().StaffIndex = 101;
-    State().StaffName = "Amy Holt";
+    core::State().StaffIndex = 101;
+    core::State().StaffName = "Amy Holt";
   }
   void TearDown() override {
     platform::SetHttpObserver(nullptr);
-    ClearDialogs();
+    core::ClearDialogs();
     platform::ResetScenes();
   }
 
@@ -97,12 +97,12 @@ class ScoreScreenTest : public ::testing::Test {
 
  private:
   struct Opener final : platform::Scene {
-    void Create(const Params&) override {
+    void Create(const platform::Params&) override {
       for (const auto& name : platform::KeptScenes())
         if (name != Name()) platform::RemoveScene(name);
     }
     void Show(platform::Phase phase) override {
-      if (phase == platform::Phase::Did) State().HaltNav = platform::Value();
+      if (phase == platform::Phase::Did) core::State().HaltNav = platform::Value();
     }
   };
 
@@ -112,4 +112,4 @@ class ScoreScreenTest : public ::testing::Test {
 
 inline driver::Driver* ScoreScreenTest::drive_ = nullptr;
 
-}  // namespace core
+}  // namespace scores

@@ -2,10 +2,11 @@
 // lists, the health issue link and the save with its replies.
 #include "tests/scores/fixture.h"
 
-namespace core {
+namespace scores {
+using namespace core;
 namespace {
 
-constexpr double kIssueBoxX = 386, kIssueBoxY = 718;  // the bottom bar's drop-down box
+constexpr double kIssueBoxX = 386, kIssueBoxY = 734;  // the bottom bar's drop-down box
 
 class MustRecording : public ScoreScreenTest {
  protected:
@@ -165,4 +166,4 @@ TEST_F(MustRecording, AnAccountRefusedWhileLoadingLeavesTheHeaderWorking) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace scores

@@ -2,7 +2,8 @@
 // hypercapnic scale, the intensive care switch and the record.
 #include "tests/scores/fixture.h"
 
-namespace core {
+namespace scores {
+using namespace core;
 namespace {
 
 // An option's radio button stands 28 units left of its text.
@@ -113,4 +114,4 @@ TEST_F(News2, ARefusedSaveKeepsEveryChoice) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace scores

@@ -5,7 +5,8 @@
 #include "platform/stage.h"
 #include "tests/scores/fixture.h"
 
-namespace core {
+namespace scores {
+using namespace core;
 namespace {
 
 // The ticks stand in the first column of each panel, one row of 80 each.
@@ -75,4 +76,4 @@ TEST_F(PurposeT, NavigationWaitsForAFadeOnlyAndTheScreeningIsNeverPosted) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace scores

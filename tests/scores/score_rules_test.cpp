@@ -11,7 +11,7 @@
 #include "scores/purpose_t_screening.h"
 #include "scores/waterlow_score.h"
 
-namespace core {
+namespace scores {
 namespace {
 
 TEST(MustScore, PrefillsEachStepFromTheBandEdges) {
@@ -275,4 +275,4 @@ TEST(PurposeTScreening, TicksCallForTheirPanels) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace scores

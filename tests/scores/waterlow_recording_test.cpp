@@ -2,7 +2,8 @@
 // options, the record with its positions and flags, and its refusals.
 #include "tests/scores/fixture.h"
 
-namespace core {
+namespace scores {
+using namespace core;
 namespace {
 
 // An option's control stands 250 units right of its text's left edge; a
@@ -98,4 +99,4 @@ TEST_F(WaterlowRecording, WithoutABmiChoiceOrABaseScoreNothingIsPosted) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace scores

@@ -13,6 +13,7 @@
 #include "core/offline/offline.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/modal_list.h"
 #include "demo/home.h"
 #include "platform/app.h"
 #include "platform/device.h"
@@ -27,7 +28,6 @@
 #include "platform/transition.h"
 #include "platform/widget_text.h"
 #include "tests/support/tour.h"
-#include "utility/modal_list.h"
 
 namespace driver {
 namespace {
@@ -365,6 +365,22 @@ void Driver::TapAt(double x, double y) {
   platform::AdvanceClock(60);
   platform::DispatchTouch(platform::TouchPhase::Ended, 1, x, y);
   Settle();
+}
+
+bool Driver::TapAndWatch(const std::string& text, double ms) {
+  auto seen = Find(text, 1);
+  if (!seen) return false;
+  double x = seen->x + seen->w / 2, y = seen->y + seen->h / 2;
+  platform::DispatchTouch(platform::TouchPhase::Began, 1, x, y);
+  platform::AdvanceClock(60);
+  platform::DispatchTouch(platform::TouchPhase::Ended, 1, x, y);
+  // A step at a time, so that what each step starts runs at its own time.
+  for (double watched = 0; watched < ms; watched += 100) {
+    platform::ProcessEvents(0);
+    platform::AdvanceClock(std::min(100.0, ms - watched));
+  }
+  platform::ProcessEvents(0);
+  return true;
 }
 
 void Driver::Drag(double x1, double y1, double x2, double y2) {

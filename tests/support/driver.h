@@ -55,6 +55,10 @@ class Driver {
   void Drag(double x1, double y1, double x2, double y2);
   bool Type(const std::string& text);
   void Wait(double ms);
+  // Taps, then watches the screen for `ms` of the clock and stops there,
+  // without waiting for it to settle: a screen that moves on by itself (a
+  // camera counting down to its photo) is left as a person sees it then.
+  bool TapAndWatch(const std::string& textOrPicture, double ms);
   void Settle();
   bool Shot(const std::string& path);
 

@@ -1,22 +1,22 @@
 // The component kit's gallery pages: every kit component once, and each of
 // the kit's dialogs on a page of its own.
 #include "core/state/session.h"
-#include "extras/date_picker_wheel.h"
+#include "core/toolkit/calendar.h"
+#include "core/toolkit/choice_lists.h"
+#include "core/toolkit/date_picker_wheel.h"
+#include "core/toolkit/field_dropdowns.h"
+#include "core/toolkit/kit_style.h"
+#include "core/toolkit/modal_input.h"
+#include "core/toolkit/modal_list.h"
+#include "core/toolkit/modal_wheel.h"
+#include "core/toolkit/radio_group.h"
+#include "core/toolkit/rounded_buttons.h"
+#include "core/toolkit/sliced_frames.h"
+#include "core/toolkit/staff_selector.h"
+#include "core/toolkit/text_box.h"
 #include "platform/loop.h"
-#include "slicedImages/frames.h"
 #include "tests/support/driver.h"
 #include "tests/support/gallery.h"
-#include "utility/button.h"
-#include "utility/calendar.h"
-#include "utility/dropdown.h"
-#include "utility/list_view.h"
-#include "utility/modal_input.h"
-#include "utility/modal_list.h"
-#include "utility/modal_wheel.h"
-#include "utility/radio_group.h"
-#include "utility/staff_selector.h"
-#include "utility/style.h"
-#include "utility/text_box.h"
 
 namespace driver {
 namespace {
@@ -58,20 +58,19 @@ void Heading(DisplayObject page, const std::string& text) {
 
 void Frames(Driver&, DisplayObject page) {
   Heading(page, "Frames and buttons");
-  namespace s = core::slicedImages;
   struct Exhibit {
     const char* name;
     core::SlicedImage (*make)(std::optional<double>, std::optional<double>, bool);
     double w, h;
   };
   const Exhibit frames[] = {
-      {"dropShadowWhiteBox", s::dropShadowWhiteBox::Create, 200, 120},
-      {"roundedContentBox", s::roundedContentBox::Create, 200, 120},
-      {"roundedContentBoxEdge", s::roundedContentBoxEdge::Create, 200, 60},
-      {"roundedContentBoxEdgeShadow", s::roundedContentBoxEdgeShadow::Create, 200, 20},
-      {"roundedCornerSidebar", s::roundedCornerSidebar::Create, 120, 120},
-      {"roundedButton (tinted)", s::roundedButton::Create, 160, 50},
-      {"roundedButtonOutline (tinted)", s::roundedButtonOutline::Create, 160, 50},
+      {"dropShadowWhiteBox", core::dropShadowWhiteBox::Create, 200, 120},
+      {"roundedContentBox", core::roundedContentBox::Create, 200, 120},
+      {"roundedContentBoxEdge", core::roundedContentBoxEdge::Create, 200, 60},
+      {"roundedContentBoxEdgeShadow", core::roundedContentBoxEdgeShadow::Create, 200, 20},
+      {"roundedCornerSidebar", core::roundedCornerSidebar::Create, 120, 120},
+      {"roundedButton (tinted)", core::roundedButton::Create, 160, 50},
+      {"roundedButtonOutline (tinted)", core::roundedButtonOutline::Create, 160, 50},
   };
   for (int i = 0; i < 7; ++i) {
     double x = 150 + (i % 4) * 240, y = 140 + (i / 4) * 190;

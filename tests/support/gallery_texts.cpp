@@ -1,11 +1,11 @@
 #include "tests/support/gallery_texts.h"
 
-#include "core/toolkit/boxes.h"
 #include "core/toolkit/cooledit.h"
-#include "core/toolkit/dropdowns.h"
+#include "core/toolkit/framed_boxes.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/multiline_edits.h"
-#include "core/toolkit/text_fields.h"
+#include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/native_text_fields.h"
 
 namespace driver {
 namespace {

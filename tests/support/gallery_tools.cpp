@@ -7,9 +7,9 @@
 #include "core/toolkit/bands.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/images.h"
-#include "core/toolkit/lists.h"
-#include "core/toolkit/pickers.h"
+#include "core/toolkit/picker_panels.h"
 #include "core/toolkit/switches.h"
+#include "core/toolkit/table_lists.h"
 
 namespace driver {
 namespace {

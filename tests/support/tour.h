@@ -23,6 +23,10 @@ struct TourRow {
   // For an overlay that its screen opens: the taps that open it there, as a
   // user opens it, in place of opening it directly.
   std::function<void(Driver&)> reach;
+  // The overlay holds navigation while it is up by design (a camera that
+  // counts down to its photo and then closes itself), and `reach` leaves
+  // it up: its guard is not counted as left set.
+  bool holdsGuard = false;
 };
 
 void AddTourRows(std::vector<TourRow> rows);

@@ -18,11 +18,13 @@ TourRegistrar rows({
     {.scene = "adminMenu", .prepare = Administrator},
     // Over the jump page, which shows nothing but its header and tab.
     {.scene = "adminOverlay", .prepare = Administrator, .overlayOver = "JumpPage"},
+    // As the administration menu's "Historic Absences" opens it: that list
+    // is not on this device, so the page says so and stays.
     {.scene = "JumpPage",
      .prepare = Administrator,
      .params =
          [] {
-           return platform::MakeParams({{"paramData1", ""}});
+           return platform::MakeParams({{"paramData1", "HistoricAbsences"}});
          }},
 });
 

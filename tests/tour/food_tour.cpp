@@ -3,7 +3,7 @@
 // monitoring is 8000 + her client id 7).
 #include "core/state/session.h"
 #include "platform/value.h"
-#include "recording/food_intake.h"
+#include "recording/food_intake_rules.h"
 #include "tests/support/tour.h"
 
 namespace driver {

@@ -67,8 +67,15 @@ TourRegistrar rows({
            return platform::MakeParams(
                {{"ClientID", 7}, {"ClientName", "Edith Carr"}, {"ClientSex", "Female"}, {"Source", "CarePlan"}});
          }},
-    // The older form, as server-sent data would open it: with nobody.
-    {.scene = "medicalHistory", .prepare = CareAssistant},
+    // The older form, as a menu row of the home opens it: by name, with no
+    // parameters, once Edith has been chosen.
+    {.scene = "medicalHistory",
+     .prepare =
+         [](Driver& d) {
+           CareAssistant(d);
+           core::State().ClientID = 7;
+           core::State().ClientName = "Edith Carr";
+         }},
     // The colour chart, opened from Walter's urine output by its swatch.
     {.scene = "urinePickerOverlay",
      .prepare = CareAssistant,

@@ -23,21 +23,36 @@ TourRegistrar rows({
     {.scene = "login", .params = SignInParams},
     {.scene = "login6", .params = SignInParams},
     {.scene = "autoLogin", .prepare = [](Driver&) { core::State().AdminSignIn = 101; }, .params = SignInParams},
+    // The gate, as the older home opens the administration area through it
+    // for the home's manager: it passes her straight on.
     {.scene = "passwordCheck",
+     .prepare =
+         [](Driver&) {
+           auto& s = core::State();
+           s.StaffIndex = 104;
+           s.StaffName = "Helen Marsh";
+           s.AdminFlag = 1;
+         },
      .params =
          [] {
-           return MakeParams({{"Location", "agencyLogin"}, {"effect", "fade"}, {"timeAmount", 50}});
+           return MakeParams({{"Location", "adminMenu"}, {"effect", "slideLeft"}, {"timeAmount", 800}});
          }},
     {.scene = "overridePassword", .overlayOver = "agencyLogin"},
     {.scene = "loginFace", .prepare = FaceSite, .params = SignInParams},
     {.scene = "loginFace6New", .prepare = FaceSite, .params = SignInParams},
     {.scene = "loginFace6", .prepare = FaceSite, .params = SignInParams},
+    // The camera as a carer meets it: on the face terminal, her PIN typed
+    // and the face picture touched, a second into its count down.
     {.scene = "frontCamera",
-     .params =
-         [] {
-           return MakeParams({{"imageName", "imagetmp101.jpg"}, {"CountDown", 2}});
+     .prepare = FaceSite,
+     .overlayOver = "loginFace",
+     .overParams = SignInParams,
+     .reach =
+         [](Driver& d) {
+           for (const char* key : {"2", "5", "8", "0"}) d.Tap(key);  // Amy Holt's PIN
+           d.TapAndWatch("faceScan.png", 1100);
          },
-     .overlayOver = "agencyLogin"},
+     .holdsGuard = true},
     {.scene = "adminLogin"},
     {.scene = "adminLogin6"},
     {.scene = "changePin",

@@ -64,7 +64,9 @@ TEST_F(Tour, EveryRegisteredSceneOpensCleanly) {
     OpenTourRow(*drive_, *row);
     EXPECT_EQ(platform::TakeMissingPictureNames(), std::vector<std::string>{}) << "pictures that are not drawn";
     EXPECT_NE(drive_->Scene(), scene == "problem" ? "" : "problem");
-    EXPECT_FALSE(core::State().HaltNav.Truthy()) << "a guard is left set";
+    if (!row->holdsGuard) {
+      EXPECT_FALSE(core::State().HaltNav.Truthy()) << "a guard is left set";
+    }
     EXPECT_FALSE(core::State().NetworkCallOn.Truthy()) << "a request is left running";
     EXPECT_EQ(drive_->Home()->UnknownCommands(), std::vector<std::string>{});
     EXPECT_EQ(drive_->Home()->Errors(), std::vector<std::string>{});
@@ -92,7 +94,9 @@ TEST_F(Tour, EverySceneSurvivesBadReplies) {
         EXPECT_NE(drive_->Scene(), "problem") << "a bad reply broke the screen";
       }
       EXPECT_FALSE(core::State().NetworkCallOn.Truthy());
-      EXPECT_FALSE(core::State().HaltNav.Truthy()) << "the screen cannot be left";
+      if (!row->holdsGuard) {
+        EXPECT_FALSE(core::State().HaltNav.Truthy()) << "the screen cannot be left";
+      }
       EXPECT_FALSE(core::ShownDialog()) << "an alert cannot be closed";
     }
   }

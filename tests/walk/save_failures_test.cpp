@@ -198,6 +198,12 @@ std::function<bool(const Driver&)> LeavesOn(std::string scene) {
   return [scene](const Driver& d) { return d.Scene() == scene && d.OverlayName().empty(); };
 }
 
+// Harold Baines's pre-admission assessment is the record open.
+void HaroldsAssessment(Driver&) {
+  core::State().AssessmentMode = 1;
+  core::State().ClientID = 5;
+}
+
 // The shifts that have ended: a sign-out ends one.
 constexpr const char* kSignedOut = "SELECT COUNT(*) FROM Shift WHERE SignedOutAt IS NOT NULL";
 
@@ -521,6 +527,178 @@ const std::vector<SaveRow>& Rows() {
        .notice = "Your picture has been updated.",
        .filedQuery = "SELECT COUNT(*) FROM Picture WHERE ImageType = 'AssessmentResident'",
        .prepare = [](Driver&) { core::State().AssessmentMode = 1; }},
+      // Edith Carr's personal details: the name she goes by (the core
+      // details, then the contacts as they were), and then her GP.
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Edit Details")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Edie"));
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("Eddie"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "PersonalDetails_CoreUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM ResidentDetails WHERE ClientID = 7 AND PreferKnownAs = 'Eddie'"},
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Edit Details")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Dr Colin Marsden"));
+             ASSERT_TRUE(d.Tap("Dr Leila Farah")) << Shown(d);
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "PersonalDetails_ContactsUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM ResidentDetails WHERE ClientID = 7 AND CAST(GPContactID AS INTEGER) = 613"},
+      // Her treatment guide, to see the notes.
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Medical")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Edit Details"));
+             ASSERT_TRUE(d.Tap("See Treatment Notes"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "PersonalDetails_MedicalUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM ResidentDetails WHERE ClientID = 7 AND CPDNR = '3'"},
+      // Her weight on admission, and then a new picture of her.
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Appearance")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Edit Details"));
+             ASSERT_TRUE(d.Tap("63"));
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("62.5"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "PersonalDetails_PersonalUpdate2",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM ResidentDetails WHERE ClientID = 7 AND Weight = '62.5'"},
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Appearance")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Edit Details"));
+             if (!d.Sees("Select file")) {
+               ASSERT_TRUE(d.Tap("clearPhoto.png"));
+             }
+             QueuePhoto(d);
+             ASSERT_TRUE(d.Tap("Select file"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "UpdateResPicture",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM Picture WHERE ImageType = 'Resident'"},
+      // Her favourite music, among the home's own fields.
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Further Information")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Edit Details"));
+             ASSERT_TRUE(d.Tap("Vera Lynn and brass bands"));
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("Glenn Miller"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "PersonalDetails_Custom2",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM ResidentDetails WHERE ClientID = 7 AND CustomField2 = 'Glenn Miller'"},
+      // Harold Baines's assessment: a new number for his wife.
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             core::State().AssessmentMode = 1;
+             core::State().ClientID = 5;
+             d.Open("emptyScene", platform::MakeParams({{"screenName", "carePlan_personalDetails2"}}));
+             ASSERT_TRUE(d.Tap("Assessment")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Edit Details"));
+             ASSERT_TRUE(d.Tap("01632 960274"));
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("01632 960999"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "Assessment_PersonalDetails_AssessmentUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '5' AND ContactNumber = '01632 960999'"},
+      // His other tabs, each saved with the assessment's own command: the
+      // name he goes by, his surgery, his treatment guide, his weight and
+      // his newspaper.
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Edit Details")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Harry"));
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("Hal"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "Assessment_PersonalDetails_CoreUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '5' AND PreferKnownAs = 'Hal'",
+       .prepare = HaroldsAssessment},
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Edit Details")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Riverside Practice"));
+             ASSERT_TRUE(d.Tap("Elm Street Surgery")) << Shown(d);
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "Assessment_PersonalDetails_ContactsUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '5' AND Surgery = 'Elm Street Surgery'",
+       .prepare = HaroldsAssessment},
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Medical")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Edit Details"));
+             ASSERT_TRUE(d.Tap("See Treatment Notes"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "Assessment_PersonalDetails_MedicalUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '5' AND CPDNR = '3'",
+       .prepare = HaroldsAssessment},
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Appearance")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Edit Details"));
+             ASSERT_TRUE(d.Tap("71"));
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("70.5"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "Assessment_PersonalDetails_PersonalUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '5' AND Weight = '70.5'",
+       .prepare = HaroldsAssessment},
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Further Information")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Edit Details"));
+             ASSERT_TRUE(d.Tap("The Times"));
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("The Guardian"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "Assessment_PersonalDetails_Custom",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '5' AND CustomField1 = 'The Guardian'",
+       .prepare = HaroldsAssessment},
       // One picture of a morning's baking, for Edith Carr.
       {.scene = "bulkPictureLoad",
        .fill =
@@ -1226,21 +1404,12 @@ const std::map<std::string, std::string>& PostsThatFileNothing() {
   return kinds;
 }
 
-// The saves of the personal details, whose screens are still to be built:
-// their rows come with the first of them.
-bool AwaitsItsScreens(const std::string& name) {
-  if (!name.starts_with("PersonalDetails_") && !name.starts_with("Assessment_PersonalDetails_")) return false;
-  for (const std::string& scene : platform::RegisteredScenes())
-    if (scene.starts_with("carePlan_personalDetails")) return false;
-  return true;
-}
-
 TEST(SaveTable, EveryCommandThatTheClientPostsHasARow) {
   const std::map<std::string, std::string> posts = PostsOfTheSources();
   std::set<std::string> rows;
   for (const SaveRow& row : Rows()) rows.insert(row.command);
   for (const auto& [name, where] : posts) {
-    if (PostsThatFileNothing().count(name) || AwaitsItsScreens(name)) continue;
+    if (PostsThatFileNothing().count(name)) continue;
     EXPECT_TRUE(rows.count(name)) << where << " posts " << name << ", which has no row in the table of saves";
   }
   // The scan finds every post that the table has, and every post said to
@@ -1256,16 +1425,14 @@ INSTANTIATE_TEST_SUITE_P(EverySave, SaveFailures,
                                             ::testing::Range<size_t>(0, Failures().size())),
                          [](const ::testing::TestParamInfo<std::tuple<size_t, size_t>>& info) {
                            // A test's name holds letters, digits and "_" only
-                           // ("launcher.screen2_cloud" has a dot); a second
-                           // save of one screen adds its command.
-                           const size_t at = std::get<0>(info.param);
-                           std::string name = Rows()[at].scene;
-                           for (size_t i = 0; i < at; ++i)
-                             if (Rows()[i].scene == Rows()[at].scene) {
-                               name += "_" + Rows()[at].command;
-                               break;
-                             }
-                           name += "_" + Failures()[std::get<1>(info.param)].name;
+                           // ("launcher.screen2_cloud" has a dot).
+                           // A scene that makes more than one save adds
+                           // the command.
+                           const SaveRow& row = Rows()[std::get<0>(info.param)];
+                           size_t sameScene = std::count_if(Rows().begin(), Rows().end(),
+                                                            [&](const SaveRow& r) { return r.scene == row.scene; });
+                           std::string name = row.scene + (sameScene > 1 ? "_" + row.command : "") + "_" +
+                                              Failures()[std::get<1>(info.param)].name;
                            for (char& c : name)
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            return name;

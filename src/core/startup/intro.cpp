@@ -5,7 +5,7 @@
 
 #include "core/config.h"
 #include "core/startup/intro_frames.h"
-#include "core/toolkit/buttons.h"
+#include "core/toolkit/picture_buttons.h"
 #include "platform/transition.h"
 
 namespace core {

@@ -5,8 +5,9 @@
 
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/buttons.h"
-#include "core/toolkit/text_fields.h"
+#include "core/toolkit/cover.h"
+#include "core/toolkit/native_text_fields.h"
+#include "core/toolkit/picture_buttons.h"
 #include "platform/app.h"
 #include "platform/widget_text.h"
 
@@ -17,6 +18,13 @@ using platform::Color;
 using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
+
+// The input box: the field 680 by 40 centred at (512, 50), Cancel and OK
+// centred under it at (312, 105) and (712, 105), all on one panel that
+// leaves a margin round them. The buttons are large enough for a finger.
+constexpr double kBoxX = 512, kFieldY = 50, kFieldWidth = 680, kFieldHeight = 40;
+constexpr double kButtonsY = 105, kCancelX = 312, kOkX = 712, kButtonWidth = 160, kButtonHeight = 48;
+constexpr double kPanelWidth = kFieldWidth + 48, kPanelTop = 10, kPanelBottom = kButtonsY + kButtonHeight / 2 + 20;
 
 struct Registry {
   std::vector<std::shared_ptr<CoolEditEntry>> entries;
@@ -146,11 +154,14 @@ void ShowCoolEditInputBox(const CoolEditBoxOptions& o) {
   DisplayObject box = platform::NewGroup();
   R().box = box;
   box.Insert(FadeScreen());
+  // One panel at the top of the cover holds the field and, under it, the
+  // two buttons at the places they have always had.
+  box.Insert(DialogPanel(kBoxX, (kPanelTop + kPanelBottom) / 2, kPanelWidth, kPanelBottom - kPanelTop));
   bool startEmpty = o.addSearch && o.startText == "Search";
-  R().field = NewFilteredField({.left = 512 - 340,
-                                .top = 50 - 20,
-                                .width = 680,
-                                .height = 40,
+  R().field = NewFilteredField({.left = kBoxX - kFieldWidth / 2,
+                                .top = kFieldY - kFieldHeight / 2,
+                                .width = kFieldWidth,
+                                .height = kFieldHeight,
                                 .text = startEmpty ? "" : o.startText,
                                 .textColor = Color::Rgb(20, 20, 20),
                                 .isSecure = o.secure},
@@ -164,8 +175,10 @@ void ShowCoolEditInputBox(const CoolEditBoxOptions& o) {
                                 return true;
                               },
                           .id = "cancel",
-                          .x = 312,
-                          .y = 105}));
+                          .x = kCancelX,
+                          .y = kButtonsY,
+                          .width = kButtonWidth,
+                          .height = kButtonHeight}));
   box.Insert(WideButton2({.text = "OK",
                           .listener =
                               [onConfirm](const TouchEvent& e) {
@@ -176,8 +189,10 @@ void ShowCoolEditInputBox(const CoolEditBoxOptions& o) {
                                 return true;
                               },
                           .id = "ok",
-                          .x = 712,
-                          .y = 105}));
+                          .x = kOkX,
+                          .y = kButtonsY,
+                          .width = kButtonWidth,
+                          .height = kButtonHeight}));
   R().field.SetKeyboardFocus();
 }
 

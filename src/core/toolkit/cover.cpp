@@ -42,6 +42,25 @@ platform::DisplayObject FadeScreen(const FadeOptions& o) {
   return group;
 }
 
+platform::DisplayObject DialogPanel(double x, double y, double width, double height) {
+  platform::DisplayObject panel = platform::NewGroup();
+  // The shadow: a few widening rims, fainter as they spread and a little
+  // lower than the panel, as if lit from above.
+  for (int i = 3; i >= 1; --i) {
+    double spread = 3.0 * i;
+    platform::DisplayObject rim =
+        platform::NewRoundedRect(x, y + 2 + i, width + spread, height + spread, theme::kPanelRadius + spread / 2);
+    rim.SetFill(theme::kScrim.WithAlpha(0.05f * static_cast<float>(4 - i)));
+    panel.Insert(rim);
+  }
+  platform::DisplayObject face = platform::NewRoundedRect(x, y, width, height, theme::kPanelRadius);
+  face.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
+  face.OnTouch([](const platform::TouchEvent&) { return true; });
+  face.OnTap([](const platform::TouchEvent&) { return true; });
+  panel.Insert(face);
+  return panel;
+}
+
 platform::DisplayObject DisplayLoading() {
   ClearLoading();
   platform::DisplayObject group = platform::NewGroup();

@@ -19,6 +19,11 @@ struct FadeOptions {
 // The whole canvas darkened to 70 percent, in a grey frame.
 platform::DisplayObject FadeScreen(const FadeOptions& options = {});
 
+// The panel that a dialog's controls stand in, laid on its cover: white,
+// rounded, outlined and lifted by a soft shadow, centred on (x, y). It
+// takes the touches that miss the controls, so that none reaches the cover.
+platform::DisplayObject DialogPanel(double x, double y, double width, double height);
+
 // A new loading group (the one shown before is removed), holding the
 // loading picture at the centre; the caller inserts it into its view.
 platform::DisplayObject DisplayLoading();

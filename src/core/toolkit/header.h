@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "core/toolkit/buttons.h"
+#include "core/toolkit/picture_buttons.h"
 #include "platform/display.h"
 
 namespace core {

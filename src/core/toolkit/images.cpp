@@ -1,10 +1,12 @@
 #include "core/toolkit/images.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "core/toolkit/theme.h"
 #include "platform/app.h"
 #include "platform/files.h"
-
-namespace theme = core::theme;
+#include "platform/stage.h"
 
 namespace core {
 namespace {
@@ -74,6 +76,43 @@ platform::DisplayObject StandardImage(const ImageOptions& o) {
   group.Insert(picture);
   return group;
 }
+
+platform::DisplayObject LoadPictureFile(const std::string& name, platform::Folder folder) {
+  if (!platform::FileExists(name, folder)) return {};
+  platform::DisplayObject image = platform::NewImageFile(platform::PathOf(name, folder));
+  if (image.Width() <= 0 || image.Height() <= 0) {
+    image.Remove();
+    return {};
+  }
+  image.SetPosition(platform::kCanvasWidth / 2, platform::kCanvasHeight / 2);
+  return image;
+}
+
+platform::DisplayObject NewRoundProfilePicture(const std::string& filename, double imageSize,
+                                               std::optional<bool> hideBack) {
+  platform::DisplayObject group = platform::NewGroup();
+  if (!hideBack) {
+    platform::DisplayObject ring = platform::NewImage("Images/white_circle.png", imageSize + 4, imageSize + 4);
+    ring.SetFill(theme::kKitRing);
+    group.Insert(ring);
+  }
+  platform::DisplayObject picture = LoadPictureFile(filename, platform::Folder::Temporary);
+  if (!picture) {
+    std::fprintf(stderr, "Failed to load profile picture for %s\n", filename.c_str());
+    return group;
+  }
+  double scale = std::max(imageSize / picture.Width(), imageSize / picture.Height());
+  picture.SetScale(scale).SetPosition(0, 0);
+  // The disc is cut from the middle of the fitted picture; the overflow of
+  // its longer side is cut away.
+  platform::DisplayObject disc = platform::NewContainer(imageSize, imageSize);
+  disc.Insert(picture);
+  disc.SetMask("Images/circle_mask_small.png");
+  group.Insert(disc);
+  return group;
+}
+
+std::string MakeResidentImageFilename(const std::string& residentId) { return residentId + ".jpg"; }
 
 platform::DisplayObject DrawLine(const LineOptions& o) {
   return platform::NewLine({{o.leftX, o.leftY}, {o.rightX, o.rightY}}, o.color, o.width);

@@ -1,11 +1,13 @@
 #pragma once
-// Placing pictures: the toolkit's StandardImage and its relatives, the line
-// maker and the resuscitation badge of the care plan screens.
+// Placing pictures: the toolkit's StandardImage and its relatives, picture
+// files and round portraits, the line maker and the resuscitation badge of
+// the care plan screens.
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "platform/display.h"
+#include "platform/files.h"
 #include "platform/value.h"
 
 namespace core {
@@ -34,6 +36,16 @@ platform::DisplayObject StandardImage(const ImageOptions& options);
 // Multiplies the object's scale so that it fits within w by h, its
 // proportions kept: it touches the box on one side. Returns the object.
 platform::DisplayObject fitImage(platform::DisplayObject object, double w, double h);
+
+// A picture file loaded as a display object at the centre of the canvas;
+// an empty handle when the file is missing or is no picture.
+platform::DisplayObject LoadPictureFile(const std::string& name, platform::Folder folder);
+
+// A group centred on its origin with the cached picture `filename` drawn as
+// a disc `imageSize` across, on a coloured ring unless `hideBack` is given.
+platform::DisplayObject NewRoundProfilePicture(const std::string& filename, double imageSize,
+                                               std::optional<bool> hideBack = std::nullopt);
+std::string MakeResidentImageFilename(const std::string& residentId);
 
 // A line from (leftX, leftY) to (rightX, rightY), not put into any group.
 struct LineOptions {

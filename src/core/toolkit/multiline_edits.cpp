@@ -6,11 +6,12 @@
 
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/boxes.h"
-#include "core/toolkit/buttons.h"
+#include "core/toolkit/cover.h"
+#include "core/toolkit/framed_boxes.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
-#include "core/toolkit/text_fields.h"
+#include "core/toolkit/native_text_fields.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/text_helpers.h"
 #include "platform/widget_scroll.h"
 
@@ -28,6 +29,16 @@ using platform::TouchPhase;
 constexpr Color kEditBlue = Color::Rgb(19, 109, 168);
 constexpr double kEditColumn = 30;
 double TextWidth(double areaWidth) { return std::max(1.0, areaWidth - kEditColumn); }
+
+// The editor: the box 600 by 200 centred at (412, 130), Cancel and OK
+// centred at (800, 80) and (800, 160), all on one panel with a margin round
+// them. The buttons are large enough for a finger.
+constexpr double kBoxX = 412, kBoxY = 130, kBoxWidth = 600, kBoxHeight = 200;
+constexpr double kButtonsX = 800, kCancelY = 80, kOkY = 160, kButtonWidth = 140, kButtonHeight = 48;
+constexpr double kButtonText = 16;
+constexpr double kPanelLeft = kBoxX - kBoxWidth / 2 - 24, kPanelRight = kButtonsX + kButtonWidth / 2 + 24;
+constexpr double kPanelX = (kPanelLeft + kPanelRight) / 2, kPanelWidth = kPanelRight - kPanelLeft;
+constexpr double kPanelHeight = kBoxHeight + 48;
 
 struct Entry {
   std::vector<DisplayObject> Label;
@@ -96,10 +107,11 @@ void OpenEditor(const std::weak_ptr<Entry>& weak) {
   DisplayObject editor = platform::NewGroup();
   R().editor = editor;
   editor.Insert(FadeScreen());
-  DisplayObject frame = platform::NewRect(107 + 305, 130, 610, 210);
-  frame.SetFill(Color::Clear()).SetStroke(platform::colors::kWhite, 3);
-  editor.Insert(frame);
-  entry->TextBox = StandardTextBox({.x = 412, .y = 130, .width = 600, .height = 200, .text = entry->LabelText});
+  // One panel at the top of the cover holds the box and, to its right, the
+  // two buttons at the places they have always had.
+  editor.Insert(DialogPanel(kPanelX, kBoxY, kPanelWidth, kPanelHeight));
+  entry->TextBox =
+      StandardTextBox({.x = kBoxX, .y = kBoxY, .width = kBoxWidth, .height = kBoxHeight, .text = entry->LabelText});
   editor.Insert(entry->TextBox.View());
   std::string number = std::to_string(NumberOf(entry.get()));
   editor.Insert(WideButton({.text = "Cancel",
@@ -109,8 +121,11 @@ void OpenEditor(const std::weak_ptr<Entry>& weak) {
                                   return true;
                                 },
                             .id = number,
-                            .x = 800,
-                            .y = 80}));
+                            .x = kButtonsX,
+                            .y = kCancelY,
+                            .fontSize = kButtonText,
+                            .width = kButtonWidth,
+                            .height = kButtonHeight}));
   editor.Insert(WideButton({.text = "OK",
                             .listener =
                                 [weak](const TouchEvent& e) {
@@ -123,8 +138,11 @@ void OpenEditor(const std::weak_ptr<Entry>& weak) {
                                   return true;
                                 },
                             .id = number,
-                            .x = 800,
-                            .y = 160}));
+                            .x = kButtonsX,
+                            .y = kOkY,
+                            .fontSize = kButtonText,
+                            .width = kButtonWidth,
+                            .height = kButtonHeight}));
   entry->TextBox.SetKeyboardFocus();
 }
 

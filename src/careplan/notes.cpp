@@ -1,0 +1,114 @@
+// The care plan's notes section: the chosen resident's notes over a period
+// of the user's choice, with their pictures and videos, a detail panel for
+// each note, and on staff devices the way to the notes' photo wall.
+#include <vector>
+
+#include "careplan/choice_row.h"
+#include "careplan/note_list.h"
+#include "careplan/note_video.h"
+#include "careplan/notes_rules.h"
+#include "careplan/section_frame.h"
+#include "core/link/server_link.h"
+#include "core/navigation/navigation.h"
+#include "core/toolkit/images.h"
+#include "core/toolkit/replies.h"
+
+namespace careplan {
+namespace {
+
+using core::State;
+
+constexpr double kPeriodY = 162, kListTop = 206;
+
+class CareNotes final : public SectionScreen {
+ public:
+  CareNotes() : SectionScreen({.caption = "Notes", .card = FrameShape::Card::AfterOwn}) {}
+
+ private:
+  void BuildSection() override {
+    std::vector<std::string> captions;
+    for (const NotePeriod& p : kNotePeriods) captions.push_back(p.caption);
+    platform::DisplayObject periods = platform::NewGroup();
+    View().Insert(periods);
+    periods_.Make(periods,
+                  {.captions = captions, .left = 60, .centreY = kPeriodY, .fontSize = 14, .onPress = [this](size_t i) {
+                     ChoosePeriod(i);
+                   }});
+    if (RelativesMode()) return;
+    command_ = "GetCarePlan_Notes";
+    View().Insert(core::StandardImage(
+        {.name = "GalleryIcon.png", .x = 922, .y = kPeriodY, .listener = [](const platform::TouchEvent& e) {
+           if (e.phase == platform::TouchPhase::Ended && !State().OverlayShow.Truthy())
+             core::LoadScreen("carePlan_NotesImages", {.effect = "slideLeft", .time = 800, .skipPush = true});
+           return true;
+         }}));
+  }
+
+  // Also after a resident switch: the notes of the last 7 days, with that
+  // period lit whichever was on before.
+  void LoadSection() override {
+    periods_.Light(0);
+    if (!command_.empty()) return LoadCard();
+    // A relative's configuration decides which notes they read.
+    core::MakeNetworkCall(guard(),
+                          [this](const core::NetworkResponseEvent& e) {
+                            core::Rows config;
+                            if (!core::LoadDataSet(e, config)) return Loaded();
+                            command_ = CareNotesCommand(true, config);
+                            LoadCard();
+                          },
+                          "GetFFConfig", {State().FFCode.Text()});
+  }
+
+  void LoadCard() {
+    RequestCard([this] {
+      MakeList();
+      FetchNotes();
+    });
+  }
+
+  void MakeList() {
+    list_.Make(Content(), {.top = kListTop,
+                           .height = 768 - kListTop - 14,
+                           .panelParent = View(),
+                           .residentName = Resident().name,
+                           .onPicture = [this](const std::string& id) { OpenPicture(id); },
+                           .onVideo = [this](const std::string& id) { AskToPlayNoteVideo(guard(), id); }});
+  }
+
+  void FetchNotes() {
+    int days = kNotePeriods[periods_.Chosen()].days;
+    FetchCut(command_, {ResidentId(), std::to_string(days)}, [this](const core::Rows& rows) {
+      list_.Show(CarePlanNotes(rows));
+      Loaded();
+    });
+  }
+
+  // Any period pressed, the one already on too, loads its notes again from
+  // the card already held.
+  void ChoosePeriod(size_t index) {
+    auto& s = State();
+    if (s.GuardUp() || s.OverlayShow.Truthy() || !HasResident()) return;
+    periods_.Light(index);
+    list_.CloseDetail();
+    list_.Show({});
+    s.HaltNav = 1;
+    FetchNotes();
+  }
+
+  void OpenPicture(const std::string& noteId) {
+    ShowOwnOverlay("imageViewOverlay", "fade", platform::MakeParams({{"NoteIDs", platform::List{noteId}}}));
+  }
+
+  void OnOverlayResult(int) override { list_.OverlayEnded(); }
+  void LeaveSection() override { list_.Clear(); }
+
+  ChoiceRow periods_;
+  NoteList list_;
+  std::string command_;
+};
+
+platform::SceneRegistrar<CareNotes> registrar("carePlan_Notes");
+
+}  // namespace
+}  // namespace careplan
