@@ -41,7 +41,7 @@ std::vector<std::string> Numbers(int from, int to, int step = 1, bool twoDigits 
   return out;
 }
 
-int CurrentYear() { return std::stoi(TodayText().substr(6, 4)); }
+int CurrentYear() { return ReadNumber<int>(TodayText().substr(6, 4)).value_or(2000); }
 
 enum class Picking { None, Date, Start, End };
 
@@ -67,7 +67,7 @@ class CalendarEntry final : public Screen {
     frame.SetPosition(512, 384);
     View().Insert(frame);
     View().Insert(launcher::look::Text(draft_.Existing() ? "Calendar Entry" : "New Calendar Entry",
-                             {.x = 130, .y = 90, .size = 20, .font = "Poppins-Bold"}));
+                                       {.x = 130, .y = 90, .size = 20, .font = "Poppins-Bold"}));
     // The close picture closes at the first touch, without a question.
     DisplayObject close = platform::NewImage("Images/closeWindow.png");
     close.SetPosition(887, 100);
@@ -121,9 +121,11 @@ class CalendarEntry final : public Screen {
     });
     ShowTimes();
 
-    View().Insert(launcher::look::ActionButton({.text = "Save Entry", .x = 800, .y = 655, .onTap = [this] { Save(); }}));
+    View().Insert(
+        launcher::look::ActionButton({.text = "Save Entry", .x = 800, .y = 655, .onTap = [this] { Save(); }}));
     if (draft_.Existing())
-      View().Insert(launcher::look::ActionButton({.text = "Remove Entry", .x = 620, .y = 655, .onTap = [this] { AskRemove(); }}));
+      View().Insert(
+          launcher::look::ActionButton({.text = "Remove Entry", .x = 620, .y = 655, .onTap = [this] { AskRemove(); }}));
   }
 
   static DisplayObject Caption(const std::string& text, double y) {
@@ -228,14 +230,17 @@ class CalendarEntry final : public Screen {
     wheel_ = NewWheel({.x = kPickerX, .y = kPickerY, .columns = columns, .font = "Poppins-Medium", .fontSize = 20});
     picker_.Insert(wheel_.View());
     picker_.Insert(launcher::look::ActionButton({.text = "OK",
-                                       .x = kPickerX,
-                                       .y = kPickerY + 130,
-                                       .onTap = [this] { TakePicked(); },
-                                       .style = ButtonStyle::Small}));
+                                                 .x = kPickerX,
+                                                 .y = kPickerY + 130,
+                                                 .onTap = [this] { TakePicked(); },
+                                                 .style = ButtonStyle::Small}));
     View().Insert(picker_);
   }
 
-  int DateYear() const { return is_valid_date(draft_.date) ? std::stoi(draft_.date.substr(6, 4)) : CurrentYear(); }
+  int DateYear() const {
+    auto year = is_valid_date(draft_.date) ? ReadNumber<int>(draft_.date.substr(6, 4)) : std::nullopt;
+    return year.value_or(CurrentYear());
+  }
 
   void ClosePicker() {
     picking_ = Picking::None;

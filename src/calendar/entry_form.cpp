@@ -66,18 +66,21 @@ std::vector<int> YearWheel(int entryYear, int currentYear) {
 DateWheelStart DateStart(const std::string& date, const std::vector<int>& years) {
   DateWheelStart start;
   if (!is_valid_date(date) || years.empty()) return start;
-  int day = std::stoi(date.substr(0, 2)), month = std::stoi(date.substr(3, 2)), year = std::stoi(date.substr(6, 4));
-  start.day = day;
-  start.month = month;
-  auto at = std::find(years.begin(), years.end(), year);
+  auto day = ReadNumber<int>(date.substr(0, 2)), month = ReadNumber<int>(date.substr(3, 2)),
+       year = ReadNumber<int>(date.substr(6, 4));
+  if (!day || !month || !year) return start;
+  start.day = *day;
+  start.month = *month;
+  auto at = std::find(years.begin(), years.end(), *year);
   start.year = at == years.end() ? 1 : static_cast<int>(at - years.begin()) + 1;
   return start;
 }
 
 TimeWheelStart TimeStart(const std::string& time, int fallbackHour) {
   if (!IsTime(time)) return {.hour = fallbackHour + 1, .minute = 0};
-  int hour = std::stoi(time.substr(0, 2)), minute = std::stoi(time.substr(3, 2));
-  return {.hour = hour + 1, .minute = minute / 5 + 1};
+  auto hour = ReadNumber<int>(time.substr(0, 2)), minute = ReadNumber<int>(time.substr(3, 2));
+  if (!hour || !minute) return {.hour = fallbackHour + 1, .minute = 0};
+  return {.hour = *hour + 1, .minute = *minute / 5 + 1};
 }
 
 std::string ChosenDate(int day, int month, int year) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/toolkit/dates.h"
+#include "core/toolkit/replies.h"
 
 namespace calendar {
 using namespace core;
@@ -61,7 +62,7 @@ std::string CalendarMonth::Label() const {
 
 CalendarMonth CalendarMonth::Current() {
   std::string today = TodayText();  // dd/mm/yyyy
-  return {std::stoi(today.substr(3, 2)), std::stoi(today.substr(6, 4))};
+  return {ReadNumber<int>(today.substr(3, 2)).value_or(1), ReadNumber<int>(today.substr(6, 4)).value_or(2000)};
 }
 
 std::vector<CalendarListItem> LayOutMonth(const std::vector<CalendarRow>& rows) {

@@ -20,6 +20,7 @@
 #include "core/toolkit/dates.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/replies.h"
 #include "platform/scene.h"
 
 namespace caremanagers {
@@ -254,7 +255,7 @@ class NewResident final : public Screen {
         [this](const NetworkResponseEvent& e) {
           State().NetworkCallOn = LinkRequestsInFlight() > 0;
           if (!ReplyIsUsable(e)) return;
-          if (e.response.find("SUCCESS") == std::string::npos) {
+          if (!SaysSuccess(e.response, "SUCCESS")) {
             ShowSimpleAlert("unknown Error", "There was an unknown error saving your record.  Please contact support.");
             return;
           }

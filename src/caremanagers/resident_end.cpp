@@ -16,6 +16,7 @@
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/picker_panels.h"
+#include "core/toolkit/replies.h"
 #include "platform/scene.h"
 
 namespace caremanagers {
@@ -223,7 +224,7 @@ class ResidentEnd final : public Screen {
         [](const NetworkResponseEvent& e) {
           State().NetworkCallOn = LinkRequestsInFlight() > 0;
           if (!ReplyIsUsable(e)) return;
-          if (e.response.find("SUCCESS") == std::string::npos) {
+          if (!SaysSuccess(e.response, "SUCCESS")) {
             ShowSimpleAlert("unknown Error", "There was an unknown error saving your record.  Please contact support.");
             return;
           }

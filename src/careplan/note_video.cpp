@@ -25,7 +25,7 @@ void Judge(const platform::Guard& owner, const std::string& reply) {
                                  "access through the Tendwick Portal.");
   if (reply.find("INVALID ACCESS") != std::string::npos)
     return core::ShowSimpleAlert("Not Enough Permissions", "Your staff account does not have access to this video.");
-  auto video = reply.find("SUCCESS") != std::string::npos ? NoteVideoOf(reply) : std::nullopt;
+  auto video = core::SaysSuccess(reply, "SUCCESS") ? NoteVideoOf(reply) : std::nullopt;
   if (!video) return core::ShowSimpleAlert("Unknown Error", "There was an unknown error. Please contact support.");
   core::State().CameraLoaded = 1;
   std::string name = platform::PlatformName();

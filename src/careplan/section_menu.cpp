@@ -13,6 +13,7 @@
 #include "core/screen.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "platform/widget_scroll.h"
@@ -320,7 +321,7 @@ class SectionMenu final : public core::Screen {
                             State().NetworkCallOn = false;
                             // Any reply without the word refuses the opening, the
                             // account's too: the user stays where they are.
-                            if (e.response.find("COMPLETED") != std::string::npos)
+                            if (core::SaysSuccess(e.response, "COMPLETED"))
                               allow(section);
                             else
                               State().RecordsChanged = 0;

@@ -10,6 +10,7 @@
 #include "core/toolkit/groups.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "launcher/look.h"
 #include "platform/http.h"
@@ -56,8 +57,10 @@ class ChecklistInstance final : public Screen {
     View().Insert(progress_);
     View().Insert(launcher::look::BottomBar());
     if (!readOnly_) {
-      submit_ = ColourButton(
-          {.text = "Submit", .x = 880, .y = launcher::look::kBarY, .fill = theme::kDone, .onTap = [this] { Submit(); }});
+      submit_ =
+          ColourButton({.text = "Submit", .x = 880, .y = launcher::look::kBarY, .fill = theme::kDone, .onTap = [this] {
+                          Submit();
+                        }});
       View().Insert(submit_);
     }
   }
@@ -193,36 +196,42 @@ class ChecklistInstance final : public Screen {
     DisplayObject strip = platform::NewRect(8, top + height / 2, 12, height - 12);
     strip.SetFill(task.ticked ? theme::kDone : theme::kWarning);
     content.Insert(strip);
-    content.Insert(launcher::look::Text(std::to_string(index + 1) + ". " + task.TaskDescription,
-                              {.x = 28, .y = top + 12, .width = kTextWidth, .size = 17, .font = "Poppins-SemiBold"}));
+    content.Insert(
+        launcher::look::Text(std::to_string(index + 1) + ". " + task.TaskDescription,
+                             {.x = 28, .y = top + 12, .width = kTextWidth, .size = 17, .font = "Poppins-SemiBold"}));
     DrawBadge(content, task.PriorityLevel, top + 30);
     DrawTick(content, index, top + 37);
     double y = top + kTaskTop;
     if (task.submitted) {
-      content.Insert(launcher::look::Text("Task completed by: " + task.CompletedBy,
-                                {.x = 28, .y = y - 8, .width = kTextWidth, .size = 15, .color = theme::kSoftInk}));
-      content.Insert(launcher::look::Text("Task completed on: " + task.CompletedDate,
-                                {.x = 28, .y = y + 16, .width = kTextWidth, .size = 15, .color = theme::kSoftInk}));
+      content.Insert(
+          launcher::look::Text("Task completed by: " + task.CompletedBy,
+                               {.x = 28, .y = y - 8, .width = kTextWidth, .size = 15, .color = theme::kSoftInk}));
+      content.Insert(
+          launcher::look::Text("Task completed on: " + task.CompletedDate,
+                               {.x = 28, .y = y + 16, .width = kTextWidth, .size = 15, .color = theme::kSoftInk}));
       y += kCompletedLines;
     }
     if (task.HasEntry()) {
-      content.Insert(launcher::look::Text(task.EntryCaption(),
-                                {.x = 28, .y = y - 6, .width = kTextWidth, .size = 15, .font = "Poppins-Medium"}));
+      content.Insert(launcher::look::Text(
+          task.EntryCaption(), {.x = 28, .y = y - 6, .width = kTextWidth, .size = 15, .font = "Poppins-Medium"}));
       if (task.submitted) {
-        content.Insert(launcher::look::Text(task.TextEntryValue, {.x = 28, .y = y + 22, .width = kTextWidth, .size = 15}));
+        content.Insert(
+            launcher::look::Text(task.TextEntryValue, {.x = 28, .y = y + 22, .width = kTextWidth, .size = 15}));
       } else {
         std::string id = std::to_string(index);
         content.Insert(FieldFrame(28, y + 54, kTextWidth + 10, 70));
-        MultilineEdit edit = MultilineLabelEdit(
-            {.text = task.TextEntryValue,
-             .x = 28,
-             .y = y + 54,
-             .width = kTextWidth,
-             .height = 60,
-             .fontSize = 15,
-             .saveListener = [this](int number,
-                                    const std::string& which) { Entered(std::stoul(which), GetMultiLineText(number)); },
-             .id = id});
+        MultilineEdit edit = MultilineLabelEdit({.text = task.TextEntryValue,
+                                                 .x = 28,
+                                                 .y = y + 54,
+                                                 .width = kTextWidth,
+                                                 .height = 60,
+                                                 .fontSize = 15,
+                                                 .saveListener =
+                                                     [this](int number, const std::string& which) {
+                                                       if (auto index = core::ReadNumber<size_t>(which))
+                                                         Entered(*index, GetMultiLineText(number));
+                                                     },
+                                                 .id = id});
         content.Insert(edit.group);
       }
     }
@@ -308,7 +317,7 @@ class ChecklistInstance final : public Screen {
                             "There seems to be a problem connecting to Tendwick.  Please try again.");
           } else if (r.find("User Not Active") != std::string::npos) {
             ShowSimpleAlert("Account Not Active", kAccountText);
-          } else if (r.find("Completed") != std::string::npos) {
+          } else if (SaysSuccess(r, "Completed")) {
             int sent = MarkSubmitted(tasks_);
             ShowSimpleAlert("Checklist Submission",
                             std::to_string(sent) + " task(s) have been submitted successfully!");

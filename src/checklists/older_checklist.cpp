@@ -13,6 +13,7 @@
 #include "core/toolkit/header.h"
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "launcher/look.h"
 #include "platform/http.h"
@@ -62,7 +63,7 @@ class OlderChecklist final : public Screen {
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
     View().Insert(launcher::look::Panel(512, 412, 984, 700));
     View().Insert(launcher::look::Text("Check Lists You Can View or Amend",
-                             {.x = kTableLeft, .y = 74, .size = 24, .font = "Poppins-SemiBold"}));
+                                       {.x = kTableLeft, .y = 74, .size = 24, .font = "Poppins-SemiBold"}));
     body_ = platform::NewGroup();
     View().Insert(body_);
     State().NetworkCallOn = false;
@@ -112,7 +113,7 @@ class OlderChecklist final : public Screen {
     for (const auto& row : list)
       if (row[0].Text() == chkid_) chosen = row;
     body_.Insert(launcher::look::Text("Select a Checklist to View Tasks:",
-                            {.x = kTableLeft, .y = 124, .size = 17, .font = "Poppins-Medium"}));
+                                      {.x = kTableLeft, .y = 124, .size = 17, .font = "Poppins-Medium"}));
     body_.Insert(FieldFrame(380, 136, 420, 40));
     body_.Insert(SuperDropDown({.width = 420,
                                 .left = 380,
@@ -126,8 +127,9 @@ class OlderChecklist final : public Screen {
     body_.Insert(SetListValue(
         {.name = kChecklistName, .value = chosen[0], .text = chosen[1].Text(), .x = 380, .y = 136, .fontSize = 16}));
     body_.Insert(launcher::look::Text("Show Only Checklists I Must Complete:",
-                            {.x = kTableLeft, .y = 178, .size = 16, .font = "Poppins-Medium"}));
-    body_.Insert(launcher::look::Text("Show Completed Tasks:", {.x = 520, .y = 178, .size = 16, .font = "Poppins-Medium"}));
+                                      {.x = kTableLeft, .y = 178, .size = 16, .font = "Poppins-Medium"}));
+    body_.Insert(
+        launcher::look::Text("Show Completed Tasks:", {.x = 520, .y = 178, .size = 16, .font = "Poppins-Medium"}));
     DrawSwitches();
     Refresh();
   }
@@ -247,7 +249,7 @@ class OlderChecklist final : public Screen {
         [this](const NetworkResponseEvent& e) {
           State().NetworkCallOn = LinkRequestsInFlight() > 0;
           if (!ReplyIsUsable(e)) return;
-          if (e.response.find("COMPLETED") != std::string::npos) return Refresh();
+          if (SaysSuccess(e.response, "COMPLETED")) return Refresh();
           ShowSimpleAlert("unknown Error", "There was an unknown error saving your record.  Please contact support.");
         },
         data, "CheckListSignOff");

@@ -5,12 +5,6 @@
 
 namespace core {
 
-bool ReplyHasAny(const std::string& reply, const std::vector<std::string>& words) {
-  for (const auto& w : words)
-    if (!w.empty() && reply.find(w) != std::string::npos) return true;
-  return false;
-}
-
 void Screen::Ready() {
   State().HaltNav = platform::Value();
   State().NetworkCallOn = LinkRequestsInFlight() > 0;
@@ -70,7 +64,7 @@ void Screen::Post(SaveOptions o) {
           if (o.onFailed) o.onFailed();
           return;
         }
-        if (o.accepted ? !o.accepted(e.response) : !ReplyHasAny(e.response, o.successWords)) {
+        if (o.accepted ? !o.accepted(e.response) : !SaysSuccess(e.response, o.successWords)) {
           ShowSimpleAlert(o.failedTitle, o.failedTextFor ? o.failedTextFor(e.response) : o.failedText);
           if (o.onFailed) o.onFailed();
           return;

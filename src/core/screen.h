@@ -30,7 +30,8 @@ struct SaveOptions {
   std::string command;
   std::string postData;  // the screen's own fields, escaped (NetworkParamsBuilder)
   MultiRecordData multiRecord;
-  // Any of these words in the reply means the save was accepted.
+  // Any of these words in the reply means the save was accepted, unless it
+  // is denied there or the reply is a web page (SaysSuccess).
   std::vector<std::string> successWords = {"SUCCESS"};
   // Judges the reply in place of the success words, for a save whose reply
   // has no word of its own.
@@ -71,8 +72,5 @@ class Screen : public platform::Scene {
  private:
   void Post(SaveOptions options);
 };
-
-// True when the reply holds any of the words.
-bool ReplyHasAny(const std::string& reply, const std::vector<std::string>& words);
 
 }  // namespace core

@@ -20,6 +20,7 @@
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
 #include "handover/handover_notes.h"
@@ -481,7 +482,7 @@ class Handover final : public core::Screen {
   void PlayVideo(const std::string& reply) {
     if (reply.find("INVALID ACCESS") != std::string::npos)
       return core::ShowSimpleAlert("Not Enough Permissions", "Your staff account does not have access to this video.");
-    auto video = reply.find("SUCCESS") != std::string::npos ? NoteVideoOf(reply) : std::nullopt;
+    auto video = core::SaysSuccess(reply, "SUCCESS") ? NoteVideoOf(reply) : std::nullopt;
     if (!video) return core::ShowSimpleAlert("Unknown Error", "There was an unknown error. Please contact support.");
     State().CameraLoaded = 1;
     std::string platformName = platform::PlatformName();

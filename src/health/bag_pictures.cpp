@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/toolkit/replies.h"
 #include "health/urine_chart.h"
 #include "platform/pictures.h"
 
@@ -25,8 +26,9 @@ std::optional<std::string> BagSvg(const std::string& name) {
   std::string digits = name.substr(5, name.size() - 5 - 7);
   if (digits.empty() || digits.size() > 2 || digits.find_first_not_of("0123456789") != std::string::npos)
     return std::nullopt;
-  int level = std::stoi(digits);
-  if (level > kFullLevel) return std::nullopt;
+  auto read = core::ReadNumber<int>(digits);
+  if (!read || *read > kFullLevel) return std::nullopt;
+  int level = *read;
 
   std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(kWidth) + "\" height=\"" + Num(kHeight) +
                     "\" viewBox=\"0 0 " + Num(kWidth) + " " + Num(kHeight) + "\">";

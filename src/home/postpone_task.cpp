@@ -9,6 +9,7 @@
 #include "core/toolkit/bands.h"
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
 #include "home/home_look.h"
@@ -134,7 +135,7 @@ class PostponeTask final : public Screen {
           auto& st = State();
           st.NetworkCallOn = false;
           if (!ReplyIsUsable(e)) return;
-          if (e.response.find("Success") == std::string::npos) {
+          if (!SaysSuccess(e.response, "Success")) {
             ShowSimpleAlert("An Error Occured", "There seems to be a problem postponing this task.");
             return;
           }

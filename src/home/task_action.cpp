@@ -12,6 +12,7 @@
 #include "core/toolkit/header.h"
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/text_helpers.h"
 #include "core/toolkit/theme.h"
@@ -212,7 +213,7 @@ class TaskAction final : public Screen {
         guard(),
         [this](const NetworkResponseEvent& e) {
           State().NetworkCallOn = false;
-          if (!e.isError && e.response.find("SUCCESS") != std::string::npos) {
+          if (!e.isError && SaysSuccess(e.response, "SUCCESS")) {
             GoBack();
             return;
           }

@@ -7,6 +7,7 @@
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/replies.h"
 #include "launcher/choice_box.h"
 #include "launcher/look.h"
 #include "launcher/note_box.h"
@@ -83,7 +84,7 @@ class HelpTicket final : public Screen {
           }
           if (r.find("Failed") != std::string::npos)
             return ShowSimpleAlert("Registration Failed", "The registration failed with the following reason: " + r);
-          if (r.find("COMPLETED") != std::string::npos) {
+          if (SaysSuccess(r, "COMPLETED")) {
             auto semi = r.find(';');
             std::string reference = semi == std::string::npos ? "" : r.substr(semi + 1);
             ShowSimpleAlert("Issue Logged", "You issue has been logged with the following reference: " + reference +

@@ -8,6 +8,7 @@
 #include "core/link/server_link.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/replies.h"
 #include "launcher/code_field.h"
 #include "platform/device.h"
 
@@ -57,7 +58,7 @@ VerifyOutcome JudgeVerifyReply(const std::string& reply, BusinessReply business)
 }
 
 RegisterOutcome JudgeRegisterReply(const std::string& reply) {
-  if (Holds(reply, "Device Registered")) return RegisterOutcome::Registered;
+  if (SaysSuccess(reply, "Device Registered")) return RegisterOutcome::Registered;
   if (Holds(reply, "Device Name Already Exists")) return RegisterOutcome::NameTaken;
   if (Holds(reply, "One time code is invalid")) return RegisterOutcome::OneTimeCodeInvalid;
   if (Holds(reply, "Auto registration not enabled")) return RegisterOutcome::AutoRegistrationOff;

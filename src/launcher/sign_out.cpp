@@ -6,7 +6,6 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/dates.h"
-#include "core/toolkit/replies.h"
 #include "platform/scene.h"
 
 namespace launcher {
@@ -78,16 +77,13 @@ void TakeSignOutStep(SignOutStep step, const SignOutFacts& f) {
   }
 }
 
-void SendSignOut(const platform::Guard& owner, std::function<void()> signedOut, std::function<void()> refused) {
+void SendSignOut(const platform::Guard& owner, std::function<void()> signedOut) {
+  // The reply is not read: whatever it says, the person chose to leave, and
+  // the next carer to pick the device up must not find them signed in.
   MakeNetworkCall(owner,
-                  [signedOut = std::move(signedOut), refused = std::move(refused)](const NetworkResponseEvent& e) {
+                  [signedOut = std::move(signedOut)](const NetworkResponseEvent&) {
                     State().NetworkCallOn = false;
-                    if (SaveTaken(e, "Sign Out Failed",
-                                  "You have not been signed out of work.  Please try again, or ask your "
-                                  "administrator for help.")) {
-                      return signedOut();
-                    }
-                    if (refused) refused();
+                    signedOut();
                   },
                   "SignOut", {State().StaffIndex.Text(), "0"});
 }

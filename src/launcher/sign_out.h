@@ -3,8 +3,7 @@
 // an ordered list of the same rules: the first that applies decides whether
 // the person is sent elsewhere (the biometric terminal, the task list, the
 // message reading, a face terminal) or signed out here with SignOut, after
-// which, once the home has taken it, "Sign Out Completed" and
-// CompleteSignOutFinish end the visit.
+// which "Sign Out Completed" and CompleteSignOutFinish end the visit.
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -38,12 +37,11 @@ enum class SignOutStep { BiometricRequired, TaskList, ReadMessages, FaceTerminal
 SignOutStep DecideSignOut(const SignOutFacts& facts, std::initializer_list<SignOutRule> rules);
 // Carries out any step but SignOutHere: its alert, or the screen it opens.
 void TakeSignOutStep(SignOutStep step, const SignOutFacts& facts);
-// Sends SignOut for the signed-in person. A reply from an inactive account
-// (the account alert) or one that says it failed ("Sign Out Failed") leaves
-// the person signed in, as the home still has them at work, and calls
-// `refused`; any other reply counts as signed out.
-void SendSignOut(const platform::Guard& owner, std::function<void()> signedOut,
-                 std::function<void()> refused = nullptr);
+// Sends SignOut for the signed-in person. Every reply counts as signed out,
+// "User Not Active" and a failure included: a device that the next carer
+// picks up never stays in the name of someone who chose to leave. Only a
+// request that never got through (the error screen) keeps them signed in.
+void SendSignOut(const platform::Guard& owner, std::function<void()> signedOut);
 // "Thank you ..., you have signed out of work at HH:MM." and, after "OK",
 // CompleteSignOutFinish.
 void ShowSignOutCompleted();

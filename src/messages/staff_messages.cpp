@@ -108,8 +108,7 @@ class StaffMessages final : public Screen {
       return true;
     }
     if (reply == "Success") {
-      launcher::SendSignOut(
-          guard(), [] { SignedOut(); }, [this] { Stopped(); });
+      launcher::SendSignOut(guard(), [] { SignedOut(); });
       return true;
     }
     return false;

@@ -14,6 +14,7 @@
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/replies.h"
 #include "platform/http.h"
 #include "platform/scene.h"
 
@@ -56,14 +57,14 @@ std::string ResultText(const Json& entry) {
 
 bool Saved(const std::string& result) {
   return !result.empty() && result != "NOT SUPPORTED" && result.find("User Not Active") == std::string::npos &&
-         result.find("FAIL") == std::string::npos;
+         !core::SaysFailure(result);
 }
 
 int EntryId(const Json& entry) {
   if (!entry.is_object() || !entry.contains("id")) return 0;
   const Json& id = entry["id"];
   if (id.is_number_integer()) return id.get<int>();
-  if (id.is_string()) return std::atoi(id.get<std::string>().c_str());
+  if (id.is_string()) return core::ReadNumber<int>(id.get<std::string>()).value_or(0);
   return 0;
 }
 

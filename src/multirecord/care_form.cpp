@@ -148,8 +148,9 @@ void CareForm::Post(const std::string& command, const std::string& fields, const
   std::function<bool(const std::string&)> accepted;
   if (r.successWords.empty())
     accepted = [words = r.failWords](const std::string& reply) {
-      return std::none_of(words.begin(), words.end(),
-                          [&reply](const std::string& w) { return core::ContainsInAnyCase(reply, w); });
+      return !core::SaysFailure(reply) && std::none_of(words.begin(), words.end(), [&reply](const std::string& w) {
+        return core::ContainsInAnyCase(reply, w);
+      });
     };
   // The post is the last step: inside the multi-record screen the form is
   // closed within it.

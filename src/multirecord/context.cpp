@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/toolkit/replies.h"
+
 namespace multirecord {
 namespace {
 
@@ -36,7 +38,7 @@ RecordingArea ReadArea(const Json& j) {
   a.description = Text(j, "description");
   a.imagePath = Text(j, "imagePath");
   std::string status = Text(Member(j, "status"), "id");
-  a.statusId = status.empty() ? 0 : std::atoi(status.c_str());
+  a.statusId = core::ReadNumber<int>(status).value_or(0);
   a.uriSegment = Text(Member(j, "detail"), "uriSegment");
   const Json& instance = Member(j, "instance");
   a.mcid = Text(instance, "id");

@@ -1,7 +1,10 @@
 #include "platform/http.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QObject>
 #include <QSocketNotifier>
@@ -15,6 +18,7 @@
 
 #include "platform/loop.h"
 #include "platform/loop_internal.h"
+#include "platform/picture_file.h"
 
 namespace platform {
 namespace {
@@ -126,7 +130,9 @@ void TellProgress(RequestId id) {
 
 // What a finished transfer tells its owner. A reply with any status counts as
 // completed; a download is put in place only when it is whole and the status
-// says success, so that an error page never stands in for the file.
+// says success, so that an error page never stands in for the file. A
+// picture must also decode as one, and a completed reply that is no picture
+// leaves none.
 HttpEvent Outcome(Transfer& t, CURLcode result) {
   HttpEvent event;
   if (result == CURLE_OPERATION_TIMEDOUT)  // the connect safety net
@@ -141,7 +147,13 @@ HttpEvent Outcome(Transfer& t, CURLcode result) {
   }
   bool written = std::fclose(t.download) == 0;
   t.download = nullptr;
-  if (status < 200 || status > 299) return event;  // Release removes the aside file
+  bool success = status >= 200 && status <= 299;
+  if (t.request.pictureOnly && (!success || (written && !PictureFileSize(t.aside)))) {
+    // The home has no such picture: none stays under its name.
+    std::remove(t.request.downloadFile.c_str());
+    return event;
+  }
+  if (!success) return event;  // Release removes the aside file
   if (!written || std::rename(t.aside.c_str(), t.request.downloadFile.c_str()) != 0)
     return HttpEvent{.isError = true, .response = curl_easy_strerror(CURLE_WRITE_ERROR)};
   t.aside.clear();
@@ -328,8 +340,13 @@ std::string Prepare(Transfer& t) {
 
   if (!r.downloadFile.empty()) {
     t.aside = r.downloadFile + "." + std::to_string(t.id) + ".part";
-    t.download = std::fopen(t.aside.c_str(), "wb");
+    // Readable by the owner alone from the start, as every file of the
+    // client is; a leftover of that name is narrowed too.
+    int fd = ::open(t.aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd >= 0 && ::fchmod(fd, S_IRUSR | S_IWUSR) == 0) t.download = ::fdopen(fd, "wb");
     if (!t.download) {
+      if (fd >= 0) ::close(fd);
+      std::remove(t.aside.c_str());
       t.aside.clear();
       return curl_easy_strerror(CURLE_WRITE_ERROR);
     }

@@ -28,9 +28,15 @@ struct HttpRequest {
   // "Content-Type" header then names the file's type within the form.
   std::string uploadField;
   // Writes the reply into this file (a download) instead of `response`. The
-  // file is put in place only when the whole reply has arrived with a 2xx
-  // status; otherwise the file that was there stays as it was.
+  // file is put in place, readable by its owner alone, only when the whole
+  // reply has arrived with a 2xx status; otherwise the file that was there
+  // stays as it was.
   std::string downloadFile;
+  // With downloadFile: the file is a picture or nothing. The reply is put in
+  // place only when it also decodes as a picture, and a completed reply that
+  // is none (an error status, or a page or a text sent with a 2xx status)
+  // removes the file that was there; a transport failure leaves it.
+  bool pictureOnly = false;
   // Uploads and downloads report progress events, counting the bytes of the
   // upload when there is one, else of the reply.
   bool progress = false;

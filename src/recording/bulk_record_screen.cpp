@@ -562,8 +562,9 @@ void BulkRecordScreen::PostRecord(const std::string& data, std::function<void()>
   std::function<bool(const std::string&)> accepted;
   if (shape_.successWords.empty())
     accepted = [words = shape_.failWords](const std::string& reply) {
-      return std::none_of(words.begin(), words.end(),
-                          [&reply](const std::string& w) { return ContainsInAnyCase(reply, w); });
+      return !core::SaysFailure(reply) && std::none_of(words.begin(), words.end(), [&reply](const std::string& w) {
+        return ContainsInAnyCase(reply, w);
+      });
     };
   ConfirmAndSave({.command = shape_.saveCommand,
                   .postData = data,

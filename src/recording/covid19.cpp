@@ -7,6 +7,7 @@
 
 #include "core/link/pictures.h"
 #include "core/state/session.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "recording/resident_record_screen.h"
@@ -161,7 +162,9 @@ class Covid19 final : public ResidentRecordScreen {
     picker_.Open(view_, {.columns = {NumberColumn(0, 50), NumberColumn(0, 9), {"c"}},
                          .starts = {38, 1, 1},
                          .onPicked = [this, first](const std::vector<std::string>& v) {
-                           Reading r{.text = v[0] + "." + v[1], .tenths = std::stoi(v[0]) * 10 + std::stoi(v[1])};
+                           auto whole = core::ReadNumber<int>(v[0]), tenth = core::ReadNumber<int>(v[1]);
+                           if (!whole || !tenth) return;
+                           Reading r{.text = v[0] + "." + v[1], .tenths = *whole * 10 + *tenth};
                            if (first) {
                              first_ = r;
                              ShowReading(firstBox_, first_, kFieldX, kTempY);

@@ -4,6 +4,7 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/table_lists.h"
 #include "platform/loop.h"
@@ -147,7 +148,7 @@ class FoodIntake2 final : public core::Screen {
         [this, record](const core::DialogAnswer& answer) {
           if (answer.index != 1) return;
           FetchText("RemoveFoodIntake", {State().StaffIndex.Text(), record}, [this](const std::string& reply) {
-            if (reply.find("SUCCESS") == std::string::npos)
+            if (!core::SaysSuccess(reply, "SUCCESS"))
               return core::ShowSimpleAlert("unknown Error",
                                            "There was an unknown error saving your record.  Please contact support.");
             State().HaltNav = 1;

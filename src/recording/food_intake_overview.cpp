@@ -6,6 +6,7 @@
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/bands.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/table_lists.h"
 #include "core/toolkit/theme.h"
 #include "platform/scene.h"
@@ -105,7 +106,7 @@ class FoodIntakeOverview final : public core::Screen {
     if (selected_ == 0 || selected_ > entries_.size()) return;
     FetchText("RemoveFoodIntake", {State().StaffIndex.Text(), entries_[selected_ - 1].PKIndex},
               [this](const std::string& reply) {
-                if (reply.find("SUCCESS") == std::string::npos)
+                if (!core::SaysSuccess(reply, "SUCCESS"))
                   return core::ShowSimpleAlert(
                       "unknown Error", "There was an unknown error saving your record.  Please contact support.");
                 State().RecordsChanged = 1;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/toolkit/dates.h"
+#include "core/toolkit/replies.h"
 #include "recording/record_lists.h"
 #include "recording/resident_record_screen.h"
 
@@ -129,9 +130,10 @@ std::string PlatePicture(int position) { return "Images/foodIntake_" + std::to_s
 
 std::optional<std::chrono::year_month_day> ReadDay(std::string_view ukDate) {
   if (!core::is_valid_date(ukDate)) return std::nullopt;
-  auto number = [&ukDate](size_t at, size_t n) { return std::stoi(std::string(ukDate.substr(at, n))); };
-  std::chrono::year_month_day day{std::chrono::year(number(6, 4)), std::chrono::month(number(3, 2)),
-                                  std::chrono::day(number(0, 2))};
+  auto year = core::ReadNumber<int>(ukDate.substr(6, 4));
+  auto month = core::ReadNumber<unsigned>(ukDate.substr(3, 2)), date = core::ReadNumber<unsigned>(ukDate.substr(0, 2));
+  if (!year || !month || !date) return std::nullopt;
+  std::chrono::year_month_day day{std::chrono::year(*year), std::chrono::month(*month), std::chrono::day(*date)};
   if (!day.ok()) return std::nullopt;
   return day;
 }

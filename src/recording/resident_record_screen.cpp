@@ -6,6 +6,7 @@
 #include "core/toolkit/header.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "platform/http.h"
 #include "platform/lifetime.h"
@@ -75,7 +76,10 @@ std::string Fields(std::initializer_list<std::string> fields) {
   return body;
 }
 
-bool IsPositiveId(const std::string& text) { return WholeNumber(text) && text[0] != '-' && std::stoll(text) > 0; }
+bool IsPositiveId(const std::string& text) {
+  auto id = core::ReadNumber<long long>(text);
+  return WholeNumber(text) && id && *id > 0;
+}
 
 std::optional<Alert> ResidentRecordScreen::NobodyToRecord() const {
   if (IsPositiveId(resident_.MCID)) return std::nullopt;

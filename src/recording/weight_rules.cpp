@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/toolkit/replies.h"
+
 namespace recording {
 namespace {
 
@@ -29,7 +31,7 @@ std::string Decimal(double value) {
     // The leading 14 digits, then zeros up to the point.
     std::snprintf(text, sizeof text, "%.*e", kSignificantDigits - 1, value);
     std::string mantissa = text;
-    int exponent = std::atoi(mantissa.c_str() + mantissa.find('e') + 1);
+    int exponent = core::ReadNumber<int>(mantissa.substr(mantissa.find('e') + 1)).value_or(0);
     std::string digits = mantissa.substr(0, 1) + mantissa.substr(2, kSignificantDigits - 1);
     return digits + std::string(static_cast<size_t>(exponent + 1 - kSignificantDigits), '0');
   }

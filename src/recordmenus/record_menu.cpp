@@ -10,6 +10,7 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/replies.h"
 #include "platform/scene.h"
 #include "recordmenus/menu_action.h"
 #include "recordmenus/menu_tile.h"
@@ -244,7 +245,7 @@ class RecordMenu final : public Screen {
           State().NetworkCallOn = LinkRequestsInFlight() > 0;
           if (!ReplyIsUsable(e)) return;
           const std::string& reply = e.response;
-          if (reply.find("COMPLETED") != std::string::npos) {
+          if (SaysSuccess(reply, "COMPLETED")) {
             ShowSimpleAlert("Save Successful", "Your screen changes have been saved.");
           } else if (reply.find("ERROR") != std::string::npos) {
             ShowSimpleAlert("Error", "There was an error completing this process: " + reply);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "core/toolkit/replies.h"
 #include "core/toolkit/text_helpers.h"
 
 namespace residents {
@@ -29,13 +30,8 @@ int CountOf(const Json& object, const char* key) {
   // an int's range has no int form.
   if (it != object.end() && it->is_number())
     return static_cast<int>(std::clamp(it->get<double>(), 0.0, static_cast<double>(std::numeric_limits<int>::max())));
-  if (it != object.end() && it->is_string()) {
-    try {
-      return std::max(0, std::stoi(it->get<std::string>()));
-    } catch (...) {
-      return 0;
-    }
-  }
+  if (it != object.end() && it->is_string())
+    return std::max(0, core::ReadNumber<int>(it->get<std::string>()).value_or(0));
   return 0;
 }
 

@@ -12,6 +12,7 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/cooledit.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "platform/app.h"
 #include "signin/agency_sign_in.h"
@@ -100,7 +101,7 @@ class AgencyRegister final : public core::Screen {
           const std::string& r = e.response;
           if (r.find("User Not Active") != std::string::npos) {
             ShowAccountAlert();
-          } else if (r.find("Completed") != std::string::npos) {
+          } else if (core::SaysSuccess(r, "Completed")) {
             AgencySignIn(guard(), recordId_);
           } else if (r.find("Already Registered") != std::string::npos) {
             core::ShowSimpleAlert("Already Registered", "This agency record is already registered.");

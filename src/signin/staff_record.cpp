@@ -47,8 +47,8 @@ std::optional<long long> StaffId(const std::string& text) {
   if (text.empty() || text.size() > 15) return std::nullopt;
   for (char c : text)
     if (c < '0' || c > '9') return std::nullopt;
-  long long id = std::stoll(text);
-  if (id <= 0) return std::nullopt;
+  auto id = core::ReadNumber<long long>(text);
+  if (!id || *id <= 0) return std::nullopt;
   return id;
 }
 

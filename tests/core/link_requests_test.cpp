@@ -2,6 +2,7 @@
 // portal link, against the demo home through real HTTP.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -272,6 +273,40 @@ TEST_F(LinkRequests, DownloadsKeepEachTypeApartAndRefuseUnsafeIds) {
   drive_->Settle();
   EXPECT_EQ(cached, path);
   EXPECT_EQ(sent_.size(), 1u);
+}
+
+TEST_F(LinkRequests, ADownloadedPictureIsTheOwnersAloneAndAReplyThatIsNoPictureIsNeverCached) {
+  namespace fs = std::filesystem;
+  auto fetch = [&](const PictureRequest& request) {
+    std::string got = "unset";
+    CachedPicture(owner_.guard(), request, [&](const std::string& p) { got = p; });
+    drive_->Settle();
+    return got;
+  };
+  const std::string picture = fetch({.type = "Resident", .id = "7", .siteCode = true});
+  ASSERT_FALSE(picture.empty());
+  EXPECT_EQ(fs::status(picture).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  const auto bytes = platform::ReadPath(picture);
+  ASSERT_TRUE(bytes);
+
+  // Each reply comes with status 200 and is no picture.
+  const std::vector<std::string> replies = {
+      "<!DOCTYPE html><html><body><h1>Server Error in '/Tendwick' Application.</h1></body></html>",
+      "No picture has been uploaded", "", std::string("\xff\xd8\xff\xe0", 4) + "cut short"};
+  for (const std::string& reply : replies) {
+    SCOPED_TRACE(reply);
+    drive_->Home()->Script("ShowImage.ashx", {.text = reply, .times = 2});
+    EXPECT_EQ(fetch({.type = "Note", .id = "31"}), "");
+    EXPECT_FALSE(platform::FileExists("image31.jpg", platform::Folder::Temporary));
+    // Nor does a fresh download keep what was cached under the name before.
+    ASSERT_TRUE(platform::WriteFile("resimage7.jpg", platform::Folder::Temporary, *bytes));
+    EXPECT_EQ(fetch({.type = "Resident", .id = "7", .siteCode = true, .fresh = true}), "");
+    EXPECT_FALSE(platform::FileExists("resimage7.jpg", platform::Folder::Temporary));
+  }
+  bool leftover = false;
+  for (const auto& entry : platform::ListFolder(platform::Folder::Temporary))
+    leftover = leftover || entry.name.ends_with(".part");
+  EXPECT_FALSE(leftover) << "a download that was not kept leaves nothing behind";
 }
 
 TEST_F(LinkRequests, APortalCommandKnowsTheSiteByItsGuidAndLeavesTheGuardToTheScreen) {

@@ -56,6 +56,41 @@ TEST(Replies, AnIntegerBeyondTheRangeOfLongLongReadsAsTheFallback) {
   EXPECT_EQ(rows[1].Int(4, 0), -7);
 }
 
+TEST(Replies, ANumberIsReadWholeOrNotAtAllAndNeverThrows) {
+  struct Case {
+    const char* text;
+    std::optional<long long> whole;
+    std::optional<int> small;
+    std::optional<double> real;
+  };
+  const Case cases[] = {
+      {"42", 42, 42, 42},
+      {" -7\r\n", -7, -7, -7},
+      {"+5", 5, 5, 5},
+      {"007", 7, 7, 7},
+      {"12345678901234567890", std::nullopt, std::nullopt, 12345678901234567890.0},
+      {"9223372036854775807", std::numeric_limits<long long>::max(), std::nullopt, 9223372036854775807.0},
+      {"3000000000", 3000000000, std::nullopt, 3e9},
+      {"2.5", std::nullopt, std::nullopt, 2.5},
+      {"", std::nullopt, std::nullopt, std::nullopt},
+      {"  ", std::nullopt, std::nullopt, std::nullopt},
+      {"12abc", std::nullopt, std::nullopt, std::nullopt},
+      {"1 2", std::nullopt, std::nullopt, std::nullopt},
+      {"+-3", std::nullopt, std::nullopt, std::nullopt},
+      {"+", std::nullopt, std::nullopt, std::nullopt},
+      {"-", std::nullopt, std::nullopt, std::nullopt},
+      {"0x1A", std::nullopt, std::nullopt, std::nullopt},
+      {"five", std::nullopt, std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadNumber<long long>(c.text), c.whole) << c.text;
+    EXPECT_EQ(ReadNumber<int>(c.text), c.small) << c.text;
+    EXPECT_EQ(ReadNumber<double>(c.text), c.real) << c.text;
+  }
+  EXPECT_EQ(ReadNumber<unsigned>("-1"), std::nullopt);
+  EXPECT_EQ(ReadNumber<size_t>("18"), 18u);
+}
+
 TEST(Replies, EntitiesThenPercentEscapesAreDecodedInOrder) {
   Rows rows;
   // "cramp;"-like words keep their letters: only "amp;" after "&" goes.
@@ -85,6 +120,69 @@ TEST(Replies, AReplyThatSaysFailInAnyCaseIsAFailure) {
     EXPECT_TRUE(SaysFailure(failed)) << failed;
   for (const char* done : {"", "COMPLETED", "Success", "Fai", "fa il", "Message Sent"})
     EXPECT_FALSE(SaysFailure(done)) << done;
+}
+
+constexpr const char* kErrorPage =
+    "<!DOCTYPE html>\r\n<html><head><title>Runtime Error</title></head><body><h1>Server Error in '/Tendwick' "
+    "Application.</h1><p>SaveRecord: SUCCESS COMPLETED</p></body></html>";
+
+TEST(Replies, ASuccessWordCountsOnlyWhereNothingDeniesIt) {
+  struct Case {
+    std::string reply;
+    std::string word;
+    bool saved;
+  };
+  const Case cases[] = {
+      // What the home answers when it has saved.
+      {"SUCCESS", "SUCCESS", true},
+      {"SUCCESS;4711", "SUCCESS", true},
+      {"SUCCESSç", "SUCCESS", true},
+      {"Completed", "Completed", true},
+      {"COMPLETED;REF-2231;", "COMPLETED", true},
+      {"COMPLETED OK", "COMPLETED OK", true},
+      {"Success", "Success", true},
+      {"SaveOK", "SaveOK", true},
+      {"Device Registered", "Device Registered", true},
+      {"Records saved, not one lost: SUCCESS", "SUCCESS", true},
+      {"NOT SAVED. Retried: SUCCESS", "SUCCESS", true},
+      {"SUCCESS - nothing else to do", "SUCCESS", true},
+      // The word written otherwise than asked for is not the home's word.
+      {"success", "SUCCESS", false},
+      {"", "SUCCESS", false},
+      {"SUCCESS", "", false},
+      // Refusals that hold it.
+      {"UNSUCCESSFUL", "SUCCESS", false},
+      {"Save UnSUCCESSFUL", "SUCCESS", false},
+      {"Save NOT SUCCESSFUL: database timeout", "SUCCESS", false},
+      {"not SUCCESS", "SUCCESS", false},
+      {"Record was NOT COMPLETED", "COMPLETED", false},
+      {"The task has not been COMPLETED", "COMPLETED", false},
+      {"Task INCOMPLETED", "COMPLETED", false},
+      {"NO SUCCESS", "SUCCESS", false},
+      {"Never Completed", "Completed", false},
+      {"Couldn't save, SaveOK missing", "SaveOK", true},
+      {"Couldn't SaveOK", "SaveOK", false},
+      {"Cannot report SUCCESS", "SUCCESS", false},
+      {"Device NOT Registered", "Device Registered", false},
+      {kErrorPage, "SUCCESS", false},
+      {"<HTML><BODY>COMPLETED</BODY></HTML>", "COMPLETED", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SaysSuccess(c.reply, c.word), c.saved) << c.reply << " / " << c.word;
+  EXPECT_TRUE(SaysSuccess("UNSUCCESSFUL, then COMPLETED", std::vector<std::string>{"SUCCESS", "COMPLETED"}));
+  EXPECT_FALSE(SaysSuccess("Save NOT SUCCESSFUL", std::vector<std::string>{"SUCCESS", "COMPLETED"}));
+}
+
+TEST(Replies, ADeniedSuccessOrAnErrorPageIsAFailureOfASaveWithoutItsOwnWord) {
+  for (const char* failed :
+       {"UNSUCCESSFUL", "Save NOT SUCCESSFUL: database timeout", "Unsuccessful", "not saved", "Record INCOMPLETE",
+        "The entry was not completed", "Records weren't saved", kErrorPage, "<html><body>Server Error</body></html>"})
+    EXPECT_TRUE(SaysFailure(failed)) << failed;
+  for (const char* done : {"SUCCESS", "Saved", "Records saved", "Completed", "4711", "Message Sent",
+                           "Success: nothing was lost", "Saved, no errors"})
+    EXPECT_FALSE(SaysFailure(done)) << done;
+  EXPECT_TRUE(IsWebPage(kErrorPage));
+  EXPECT_TRUE(IsWebPage("  <Html>"));
+  EXPECT_FALSE(IsWebPage("SUCCESS <b>"));
 }
 
 TEST(Replies, ListDatasetsAndValueLists) {

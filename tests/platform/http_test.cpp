@@ -369,6 +369,37 @@ TEST_F(HttpTest, FailedDownloadLeavesNoFileBehind) {
   }
 }
 
+// A picture's download is a picture or nothing: a reply that is none takes
+// away what was there under the name, and only a transport failure leaves it.
+TEST_F(HttpTest, APictureDownloadKeepsOnlyAPictureAndOnlyForItsOwner) {
+  const std::string png(
+      "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01\x08\x06"
+      "\x00\x00\x00\x1f\x15\xc4\x89\x00\x00\x00\x0d\x49\x44\x41\x54\x78\xda\x63\x64\x60\xf8\x5f\x0f\x00\x02\x87"
+      "\x01\x80\xeb\x47\xba\x92\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+      70);
+  TestServer server([&](const ServedRequest& r) {
+    if (r.target == "/page") return ServedReply{.body = "<html><body>Image SUCCESS not found</body></html>"};
+    if (r.target == "/missing") return ServedReply{.status = 404, .body = "Not Found"};
+    if (r.target == "/drop") return ServedReply{.drop = true};
+    return ServedReply{.body = png};
+  });
+  const struct {
+    const char* target;
+    bool kept;  // what was there before stays
+  } cases[] = {{"/page", false}, {"/missing", false}, {"/drop", true}};
+  fs::path file = dir_ / "image2.jpg";
+  for (const auto& c : cases) {
+    { std::ofstream(file) << "cached"; }
+    Exchange({.url = server.Url(c.target), .downloadFile = file.string(), .pictureOnly = true});
+    EXPECT_EQ(fs::exists(file), c.kept) << c.target;
+    EXPECT_EQ(FilesLeft().size(), c.kept ? 1u : 0u) << c.target << ": no part-written file either";
+  }
+  Received received = Exchange({.url = server.Url("/picture"), .downloadFile = file.string(), .pictureOnly = true});
+  EXPECT_EQ(received.Last().status, 200);
+  EXPECT_EQ(Slurp(file), png);
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(HttpTest, UploadSendsTheFileAsBodyOrFormWithProgress) {
   const std::string photo = Pattern(300 * 1024);
   fs::path file = dir_ / "pic.jpg";

@@ -32,6 +32,23 @@ class Bowel : public RecordingTest {
   }
 };
 
+TEST_F(Bowel, AnIdPastAnyWholeNumberIsNobodyToRecordForAndTheScreenCanBeLeft) {
+  // Twenty digits: more than a 64-bit id holds.
+  for (const std::string scene : {"bowel", "fluid2"}) {
+    SCOPED_TRACE(scene);
+    Open(scene, platform::MakeParams({{"ClientID", "12345678901234567890"},
+                                      {"ClientName", "Edith Carr"},
+                                      {"RealClientID", "12345678901234567890"}}));
+    ASSERT_EQ(drive_->Scene(), scene);
+    CloseAlert("No Resident Selected");
+    EXPECT_FALSE(core::State().HaltNav.Truthy());
+    ASSERT_TRUE(drive_->Tap("backIcon.png"));
+    EXPECT_EQ(drive_->Scene(), "test.opener");
+  }
+  EXPECT_TRUE(Posts("SaveBowel2").empty());
+  EXPECT_TRUE(Posts("SaveFluid").empty());
+}
+
 TEST_F(Bowel, AMovementIsSavedFieldForFieldAndFiledInTheHandover) {
   OpenBowel();
   EXPECT_TRUE(drive_->Sees("Record Bowel Movement for Edith Carr"));

@@ -56,11 +56,9 @@ TEST_F(LoginPad, APersonNotAtWorkIsSignedInToWorkAndGreeted) {
   EXPECT_EQ(s().BasicCareFlag.Number(), 1);
   EXPECT_EQ(s().LocationID.Number(), 7) << "a sign-in to work leaves the location";
   EXPECT_EQ(d().Scene(), "twAdvert");
-  if (advert.mine()) {
-    EXPECT_TRUE(d().Sees("Sign In Completed"));
-    EXPECT_TRUE(driver::AtThisMinuteOrTheLast(
-        [&](const std::string& t) { return d().Sees("Thank you Amy Holt, you have signed into work at " + t + "."); }));
-  }
+  EXPECT_TRUE(d().Sees("Sign In Completed"));
+  EXPECT_TRUE(driver::AtThisMinuteOrTheLast(
+      [&](const std::string& t) { return d().Sees("Thank you Amy Holt, you have signed into work at " + t + "."); }));
 }
 
 TEST_F(LoginPad, ADeviceBoundToSomeoneSignsInToWorkWithoutTheGreeting) {

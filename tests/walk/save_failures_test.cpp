@@ -7,8 +7,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +23,7 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "demo/home.h"
+#include "demo/registry.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
 #include "platform/widget_text.h"
@@ -56,6 +63,8 @@ struct SaveRow {
   // In place of the tour row's parameters, where the save lies elsewhere
   // than the tour shows the screen (the menu's layout editor).
   std::function<platform::Params()> params;
+  // Shared state beyond the tour row's, set before the screen opens.
+  std::function<void(Driver&)> prepare;
   // SQL that puts the home back once the row has saved, where what it saved
   // would change the rows below (a resident who has left is missing from
   // their lists).
@@ -599,6 +608,20 @@ const std::vector<SaveRow>& Rows() {
        .command = "Assessment_PersonalDetails_AssessmentUpdate",
        .notice = "Your care plan record has been updated.",
        .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '5' AND ContactNumber = '01632 960999'"},
+      // The same while a pre-admission assessment is open.
+      {.scene = "residentPicture",
+       .fill =
+           [](Driver& d) {
+             QueuePhoto(d);
+             d.TapAt(512, 378);
+             ASSERT_TRUE(d.Tap("Load"));
+             d.Wait(400);
+           },
+       .save = Taps({"Save This Picture"}),
+       .command = "Assessment_UpdateResPicture",
+       .notice = "Your picture has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM Picture WHERE ImageType = 'AssessmentResident'",
+       .prepare = [](Driver&) { core::State().AssessmentMode = 1; }},
       // One picture of a morning's baking, for Edith Carr.
       {.scene = "bulkPictureLoad",
        .fill =
@@ -808,6 +831,14 @@ const std::vector<SaveRow>& Rows() {
        .notice = "",
        .filedQuery = "SELECT PostponedDays FROM CareTask WHERE RecordID = '6101'",
        .looksSaved = LeavesOn("HomeScreen")},
+      // The first aid box on Rowan Wing checked, with what needs restocking.
+      {.scene = "taskAction",
+       .fill = [](Driver& d) { Comment(d, "Plasters, gauze & tape"); },
+       .save = Taps({"Continue >>"}),
+       .command = "UT",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM StaffTask WHERE DoneAt IS NOT NULL",
+       .looksSaved = LeavesOn("test.saveOpener")},
       {.scene = "AlertSignoff",
        .fill = [](Driver&) {},
        .save = Taps({"Sign Off Alert"}),
@@ -822,6 +853,32 @@ const std::vector<SaveRow>& Rows() {
        .command = "SaveCheckList",
        .notice = "task(s) have been submitted successfully!",
        .filedQuery = "SELECT COUNT(*) FROM ChecklistTaskInstance WHERE CompletedAt IS NOT NULL"},
+      // A task with a photo added to the night safety checks.
+      {.scene = "checkList_AddTask",
+       .fill =
+           [](Driver& d) {
+             d.TapAt(620, 162);
+             ASSERT_TRUE(d.Tap("Night Safety Checks"));
+             ASSERT_TRUE(d.Tap("Edit"));
+             ASSERT_TRUE(d.Type("Check the fridge seal"));
+             ASSERT_TRUE(d.Tap("OK"));
+             d.TapAt(520, 348);
+             ASSERT_TRUE(d.Tap("Medium"));
+             QueuePhoto(d);
+             d.TapAt(300, 532);
+             ASSERT_TRUE(d.Tap("Take Photo"));
+           },
+       .save =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Add Task"));
+             ASSERT_TRUE(d.Tap("Yes"));
+             // The task goes once the half-second poll finds the photo's id.
+             d.Wait(600);
+           },
+       .command = "Checklist_CreateTask",
+       .notice = "Your task has been created.",
+       .filedIn = "ChecklistTask",
+       .looksSaved = LeavesOn("checklist")},
       {.scene = "checklist",
        .fill = [](Driver&) {},
        .save = Taps({"Sign Off Task"}),
@@ -920,13 +977,15 @@ const std::vector<SaveRow>& Rows() {
        .notice = "Issue Logged",
        .filedIn = "SupportIssue"},
       // Amy Holt signs out from the launcher, and then from her task list,
-      // each time at work on the home's books.
+      // each time at work on the home's books. Any reply signs her out on
+      // the device, a refusal too: she chose to leave it.
       {.scene = "launcher.screen2_cloud",
        .fill = [](Driver& d) { OpenShift(d, 101); },
        .save = Taps({"Sign Out"}),
        .command = "SignOut",
        .notice = "Sign Out Completed",
-       .filedQuery = kSignedOut},
+       .filedQuery = kSignedOut,
+       .judged = false},
       {.scene = "taskList",
        .fill = [](Driver& d) { OpenShift(d, 101); },
        .save =
@@ -936,7 +995,16 @@ const std::vector<SaveRow>& Rows() {
            },
        .command = "SignOut",
        .notice = "Sign Out Completed",
-       .filedQuery = kSignedOut},
+       .filedQuery = kSignedOut,
+       .judged = false},
+      // The maker's message seen: any reply leads on to the launcher.
+      {.scene = "twAdvert",
+       .fill = [](Driver&) {},
+       .save = Taps({"Continue"}),
+       .command = "Confirm_TWAdvert",
+       .notice = "",
+       .filedIn = "MakerMessageSeen",
+       .judged = false},
       // The device named again from the set-up menu, and registered again
       // with a one-time code when its organisation asks.
       {.scene = "existingReg2",
@@ -968,6 +1036,13 @@ const std::vector<Failure>& Failures() {
       {"DroppedTwice", {.drop = true, .times = 2}},
       {"Refused", {.text = "FAILED"}},
       {"NotActive", {.text = "User Not Active"}},
+      // Refusals that hold a word of success.
+      {"Unsuccessful", {.text = "UNSUCCESSFUL"}},
+      {"NotSuccessful", {.text = "Save NOT SUCCESSFUL: database timeout"}},
+      {"ErrorPage",
+       {.text = "<!DOCTYPE html>\r\n<html><head><title>Runtime Error</title></head><body><h1>Server Error in "
+                "'/Tendwick' Application.</h1><p>at SaveRecord(): SUCCESS COMPLETED Completed Success SaveOK 4711 "
+                "Device Registered</p></body></html>"}},
       // Last, since it files the record: a later failure finds the form as
       // the home had it before.
       {"DroppedOnce", {.drop = true, .times = 1}, true},
@@ -1026,12 +1101,13 @@ class SaveFailures : public DemoHomeTest, public ::testing::WithParamInterface<s
     core::SetConfig(config_);
   }
   // Opens the scene as its tour row does, from the opener.
-  void OpenRow(const TourRow& row, const std::function<platform::Params()>& params) {
+  void OpenRow(const TourRow& row, const SaveRow& save) {
     if (!row.overlayOver.empty()) return OpenTourRow(*drive_, row);
     drive_->Reset();
     core::PushBackEntry("test.saveOpener", nullptr);
     if (row.prepare) row.prepare(*drive_);
-    const auto& opening = params ? params : row.params;
+    if (save.prepare) save.prepare(*drive_);
+    const auto& opening = save.params ? save.params : row.params;
     drive_->Open(row.scene, opening ? opening() : nullptr);
   }
 
@@ -1043,7 +1119,7 @@ TEST_P(SaveFailures, NeverReportsSuccessNorSendsAThirdTime) {
   const Failure& failure = Failures()[std::get<1>(GetParam())];
   const TourRow* tour = FindTourRow(row.scene);
   ASSERT_NE(tour, nullptr) << row.scene << " has no tour row";
-  OpenRow(*tour, row.params);
+  OpenRow(*tour, row);
   ASSERT_EQ(tour->overlayOver.empty() ? drive_->Scene() : drive_->OverlayName(), row.scene);
   drive_->Home()->ClearRequests();
   row.fill(*drive_);
@@ -1086,6 +1162,194 @@ TEST_P(SaveFailures, NeverReportsSuccessNorSendsAThirdTime) {
   EXPECT_FALSE(core::ShownDialog()) << "an alert cannot be closed:" << Shown(*drive_);
   EXPECT_FALSE(core::State().HaltNav.Truthy()) << "the navigation guard is left set";
   EXPECT_FALSE(core::State().NetworkCallOn.Truthy()) << "a request is left running";
+}
+
+// The table cannot miss a save: every command that the client's sources
+// post has a row. A post is found where its name stands in the code: a
+// string that the demo home answers as a post (of the save page, the JSON
+// service or the API page), "Command=" and a name inside a string, and a
+// string given as the command of PostNetworkData, as a `.saveCommand` or as
+// a `.command` that the demo home does not answer as a plain command; and
+// with each, its assessment twin when the demo home answers that as a post
+// (the twin's name is built: "Assessment_" before it, a final "2" dropped).
+
+// A string literal of a source, and where it stands in the source's code
+// (the text with comments taken out and each literal written as "").
+struct Literal {
+  std::string text;
+  size_t at = 0;
+  int line = 1;
+};
+
+// Cuts the comments and literals out of a C++ source; `code` keeps every
+// line break, so that places keep their lines.
+std::vector<Literal> ReadLiterals(const std::string& s, std::string& code) {
+  std::vector<Literal> literals;
+  int line = 1;
+  auto keepBreaks = [&](size_t from, size_t to) {
+    for (size_t k = from; k < to && k < s.size(); ++k)
+      if (s[k] == '\n') code += '\n', ++line;
+  };
+  auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  for (size_t i = 0; i < s.size();) {
+    if (s.compare(i, 2, "//") == 0) {
+      i = std::min(s.find('\n', i), s.size());
+    } else if (s.compare(i, 2, "/*") == 0) {
+      size_t end = std::min(s.find("*/", i + 2), s.size());
+      keepBreaks(i, end);
+      i = end + 2;
+    } else if (s.compare(i, 2, "R\"") == 0 && (i == 0 || !word(s[i - 1]))) {
+      size_t open = s.find('(', i + 2);
+      std::string close = ")" + s.substr(i + 2, open - i - 2) + "\"";
+      size_t end = s.find(close, open);
+      literals.push_back({s.substr(open + 1, end - open - 1), code.size(), line});
+      code += "\"\"";
+      keepBreaks(open, end);
+      i = end + close.size();
+    } else if (s[i] == '"') {
+      std::string text;
+      size_t j = i + 1;
+      for (; j < s.size() && s[j] != '"'; ++j) {
+        if (s[j] == '\\') text += s[j++];
+        text += s[j];
+      }
+      literals.push_back({text, code.size(), line});
+      code += "\"\"";
+      i = j + 1;
+    } else if (s[i] == '\'' && !(i > 0 && std::isdigit(static_cast<unsigned char>(s[i - 1])))) {
+      size_t j = i + 1;
+      while (j < s.size() && s[j] != '\'') j += s[j] == '\\' ? 2 : 1;
+      code += "' '";
+      i = j + 1;
+    } else {
+      if (s[i] == '\n') ++line;
+      code += s[i++];
+    }
+  }
+  return literals;
+}
+
+bool DemoAnswers(demo::internal::Kind kind, const std::string& name) {
+  return demo::internal::Find(kind, name) != nullptr;
+}
+
+bool DemoPost(const std::string& name) {
+  using demo::internal::Kind;
+  return DemoAnswers(Kind::kSave, name) || DemoAnswers(Kind::kJson, name) || DemoAnswers(Kind::kApi, name) ||
+         DemoAnswers(Kind::kPortal, name);
+}
+
+// The literals given as the command, the fourth argument, of each call of
+// PostNetworkData or PostNetworkDataDirect in the code.
+std::set<size_t> PostedLiterals(const std::string& code) {
+  std::set<size_t> places;
+  constexpr std::string_view kCall = "PostNetworkData";
+  for (size_t at = code.find(kCall); at != std::string::npos; at = code.find(kCall, at + 1)) {
+    if (at > 0 && (std::isalnum(static_cast<unsigned char>(code[at - 1])) || code[at - 1] == '_')) continue;
+    size_t i = at + kCall.size();
+    if (code.compare(i, 6, "Direct") == 0) i += 6;
+    i = code.find_first_not_of(" \t\n", i);
+    if (i == std::string::npos || code[i] != '(') continue;
+    size_t start = ++i;
+    int depth = 1, argument = 0;
+    for (; i < code.size() && depth > 0; ++i) {
+      char c = code[i];
+      if (c == '(' || c == '[' || c == '{') ++depth;
+      if (c == ')' || c == ']' || c == '}') --depth;
+      if ((c == ',' && depth == 1) || depth == 0) {
+        size_t first = code.find_first_not_of(" \t\n", start), last = code.find_last_not_of(" \t\n", i - 1);
+        if (argument == 3 && first < i && last == first + 1 && code.compare(first, 2, "\"\"") == 0)
+          places.insert(first);
+        ++argument;
+        start = i + 1;
+      }
+    }
+  }
+  return places;
+}
+
+// Whether the code before a place ends in ".command =" or ".saveCommand =".
+bool GivenAsCommand(const std::string& code, size_t at) {
+  if (at == 0) return false;
+  size_t end = code.find_last_not_of(" \t\n", at - 1);
+  if (end == std::string::npos || end == 0 || code[end] != '=') return false;
+  end = code.find_last_not_of(" \t\n", end - 1);
+  if (end == std::string::npos) return false;
+  std::string_view before(code.data(), end + 1);
+  return before.ends_with(".command") || before.ends_with(".saveCommand");
+}
+
+// Every command that the client posts, with the first place that names it.
+std::map<std::string, std::string> PostsOfTheSources() {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> posts;
+  const fs::path root = TW_SOURCE_DIR;
+  static const std::regex named(R"(Command=([A-Za-z0-9_]+))");
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    const fs::path& path = entry.path();
+    // The platform knows nothing of commands.
+    if (*fs::relative(path, root).begin() == "platform") continue;
+    if (path.extension() != ".cpp" && path.extension() != ".h") continue;
+    std::ifstream in(path);
+    std::stringstream source;
+    source << in.rdbuf();
+    std::string code;
+    std::vector<Literal> literals = ReadLiterals(source.str(), code);
+    std::set<size_t> posted = PostedLiterals(code);
+    const std::string file = fs::relative(path, root).string();
+    for (const Literal& l : literals) {
+      const std::string where = file + ":" + std::to_string(l.line);
+      auto add = [&](const std::string& name) { posts.emplace(name, where); };
+      if (DemoPost(l.text) || posted.count(l.at)) add(l.text);
+      if (GivenAsCommand(code, l.at) && !DemoAnswers(demo::internal::Kind::kCommand, l.text)) add(l.text);
+      std::smatch m;
+      if (l.text.find("Command=") != std::string::npos && std::regex_search(l.text, m, named)) add(m[1]);
+    }
+  }
+  std::map<std::string, std::string> twins;
+  for (const auto& [name, where] : posts) {
+    for (std::string twin : {"Assessment_" + name, "Assessment_" + name.substr(0, name.size() - 1)})
+      if (!name.starts_with("Assessment_") && DemoPost(twin)) twins.emplace(twin, where + ", its assessment twin");
+  }
+  posts.merge(twins);
+  return posts;
+}
+
+// Posts that file no record, and why.
+const std::map<std::string, std::string>& PostsThatFileNothing() {
+  static const std::map<std::string, std::string> kinds = {
+      {"AdminLogin", "checks an administrator's PIN and password"},
+      {"VerifyUser", "checks the site code of a device being set up"},
+      {"GetNoteVideoURL", "asks for the address of a handover video"},
+      {"GetResidentSelectList", "reads the residents to record for"},
+      {"GetMultiRecordClientData", "reads a resident's areas of care"},
+  };
+  return kinds;
+}
+
+// The saves of the personal details, whose screens are still to be built:
+// their rows come with the first of them.
+bool AwaitsItsScreens(const std::string& name) {
+  if (!name.starts_with("PersonalDetails_") && !name.starts_with("Assessment_PersonalDetails_")) return false;
+  for (const std::string& scene : platform::RegisteredScenes())
+    if (scene.starts_with("carePlan_personalDetails")) return false;
+  return true;
+}
+
+TEST(SaveTable, EveryCommandThatTheClientPostsHasARow) {
+  const std::map<std::string, std::string> posts = PostsOfTheSources();
+  std::set<std::string> rows;
+  for (const SaveRow& row : Rows()) rows.insert(row.command);
+  for (const auto& [name, where] : posts) {
+    if (PostsThatFileNothing().count(name) || AwaitsItsScreens(name)) continue;
+    EXPECT_TRUE(rows.count(name)) << where << " posts " << name << ", which has no row in the table of saves";
+  }
+  // The scan finds every post that the table has, and every post said to
+  // file nothing.
+  for (const std::string& command : rows)
+    EXPECT_TRUE(!DemoPost(command) || posts.count(command)) << "the scan of the sources misses " << command;
+  for (const auto& [name, why] : PostsThatFileNothing())
+    EXPECT_TRUE(posts.count(name)) << name << " " << why << ", yet the sources no longer post it";
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySave, SaveFailures,

@@ -104,6 +104,7 @@ void DownloadPicture(const platform::Guard& owner, const PictureRequest& request
                    .resend = false,
                    .cover = false,
                    .downloadFile = path,
+                   .pictureOnly = true,
                    .cancellable = false,
                    .guard = false},
                   [done = std::move(done), path](const NetworkResponseEvent& e) { done(!e.isError, path); });

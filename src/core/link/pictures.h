@@ -45,9 +45,11 @@ std::string PictureCacheName(const PictureRequest& request);
 // The address of the picture's download page; query values are escaped.
 std::string PictureDownloadUrl(const PictureRequest& request);
 
-// Downloads a picture into its cache name. `completed` is false for a
-// transport failure or a refused name; a completed download whose reply was
-// not a picture leaves no file at `path`. No guard, cover or resend.
+// Downloads a picture into its cache name, readable by the owner alone.
+// `completed` is false for a transport failure or a refused name; a
+// completed download whose reply was not a picture (an error status, or an
+// error page or a text that does not decode as one) leaves no file at
+// `path`. No guard, cover or resend.
 void DownloadPicture(const platform::Guard& owner, const PictureRequest& request,
                      std::function<void(bool completed, const std::string& path)> done);
 

@@ -110,6 +110,7 @@ void Send(uint64_t key) {
                              .uploadFile = r.uploadFile,
                              .uploadField = r.uploadField,
                              .downloadFile = r.downloadFile,
+                             .pictureOnly = r.pictureOnly,
                              .progress = r.progress};
   it->second.id =
       platform::SendHttp(L().life.guard(), std::move(http), [key](const platform::HttpEvent& e) { Completed(key, e); });

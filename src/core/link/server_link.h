@@ -91,6 +91,8 @@ struct LinkRequest {
   bool resend = true;
   bool cover = true;
   std::string uploadFile, uploadField, downloadFile;
+  // The download is kept only when it decodes as a picture.
+  bool pictureOnly = false;
   bool progress = false;
   // Recorded in NetworkID and forgotten by ClearNetworkCall; the portal
   // link's requests are neither.

@@ -4,17 +4,14 @@
 #include "core/offline/internal.h"
 #include "core/offline/offline.h"
 #include "core/state/session.h"
+#include "core/toolkit/replies.h"
 #include "platform/files.h"
 
 namespace core {
 namespace {
 
 // What the save page answers when it has stored a post.
-bool Accepted(const std::string& reply) {
-  for (const char* word : {"SUCCESS", "COMPLETED", "Completed"})
-    if (reply.find(word) != std::string::npos) return true;
-  return false;
-}
+bool Accepted(const std::string& reply) { return SaysSuccess(reply, {"SUCCESS", "COMPLETED", "Completed"}); }
 
 void GoOnline() {
   platform::RemoveFile(kOfflineLockFile, platform::Folder::Documents);

@@ -14,6 +14,7 @@
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/text_helpers.h"
 #include "core/toolkit/theme.h"
 #include "platform/app.h"
@@ -201,7 +202,7 @@ class Problem final : public platform::Scene {
                             "through the Tendwick Portal.");
             return;
           }
-          if (r.find("COMPLETED") != std::string::npos) {
+          if (SaysSuccess(r, "COMPLETED")) {
             auto semi = r.find(';');
             std::string reference =
                 semi == std::string::npos ? "" : r.substr(semi + 1, r.find(';', semi + 1) - semi - 1);

@@ -9,6 +9,7 @@
 #include "core/toolkit/keep.h"
 #include "core/toolkit/kit_style.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/sliced_frames.h"
 #include "platform/stage.h"
 #include "platform/transition.h"
@@ -179,9 +180,9 @@ platform::DisplayObject NewCalendar(const CalendarOptions& options) {
     static const std::regex runs(R"((\d{1,4})/(\d{1,4})/(\d{1,4}))");
     std::smatch match;
     if (std::regex_search(*options.date, match, runs)) {
-      d = std::stoi(match[1]);
-      m = std::stoi(match[2]);
-      y = std::stoi(match[3]);
+      d = core::ReadNumber<int>(match.str(1)).value_or(d);
+      m = core::ReadNumber<int>(match.str(2)).value_or(m);
+      y = core::ReadNumber<int>(match.str(3)).value_or(y);
     }
   }
   c->markDay = d, c->markMonth = m, c->markYear = y;

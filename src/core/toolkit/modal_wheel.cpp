@@ -9,6 +9,7 @@
 #include "core/toolkit/layout.h"
 #include "core/toolkit/modal_frame.h"
 #include "core/toolkit/picker_panels.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/rounded_buttons.h"
 #include "core/toolkit/theme.h"
 #include "platform/stage.h"
@@ -101,9 +102,10 @@ void ShowModalTimePicker(const TimePickerOptions& o) {
   for (int m = 0; m < 60; m += 5) minutes.labels.push_back(TwoDigits(m));
   hours.startLabel = time.substr(0, 2);
   std::string last = time.size() >= 2 ? time.substr(time.size() - 2) : "";
+  auto minute = core::ReadNumber<int>(last);
   if (last.size() == 2 && std::isdigit(static_cast<unsigned char>(last[0])) &&
-      std::isdigit(static_cast<unsigned char>(last[1])))
-    minutes.startLabel = TwoDigits(static_cast<int>(FloorToMultiple(std::stoi(last), 5)));
+      std::isdigit(static_cast<unsigned char>(last[1])) && minute)
+    minutes.startLabel = TwoDigits(static_cast<int>(FloorToMultiple(*minute, 5)));
   ShowMultiListPicker({.title = o.title.value_or("SELECT TIME"),
                        .lists = {hours, colon, minutes},
                        .fontSize = o.fontSize,

@@ -27,6 +27,48 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   text = std::move(out);
 }
 
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Whether the words before `at` deny what stands there: the letters that
+// join it from the left, or a word of denial earlier in its clause.
+bool Denied(std::string_view reply, size_t at) {
+  size_t start = at;
+  while (start > 0 && IsLetter(reply[start - 1])) --start;
+  const std::string joined = LowerCase(std::string(reply.substr(start, at - start)));
+  if (joined == "un" || joined == "in" || joined == "non" || joined == "not") return true;
+  constexpr std::string_view kClauseEnd = ".,;:!?|\r\n";
+  for (size_t i = start; i > 0;) {
+    char c = reply[i - 1];
+    if (kClauseEnd.find(c) != std::string_view::npos) return false;
+    if (!IsLetter(c) && c != '\'') {
+      --i;
+      continue;
+    }
+    size_t end = i;
+    while (i > 0 && (IsLetter(reply[i - 1]) || reply[i - 1] == '\'')) --i;
+    const std::string word = LowerCase(std::string(reply.substr(i, end - i)));
+    if (word == "not" || word == "no" || word == "never" || word == "cannot" || word.ends_with("n't")) return true;
+  }
+  return false;
+}
+
+// Whether the word stands in the reply undenied at least once.
+bool StandsUndenied(std::string_view reply, std::string_view word) {
+  if (word.empty()) return false;
+  for (size_t at = reply.find(word); at != std::string_view::npos; at = reply.find(word, at + 1))
+    if (!Denied(reply, at)) return true;
+  return false;
+}
+
+// Whether a word of success stands there denied.
+bool DeniesSuccess(std::string_view reply) {
+  const std::string lower = LowerCase(std::string(reply));
+  for (std::string_view word : {"success", "complete", "saved"})
+    for (size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1))
+      if (Denied(lower, at)) return true;
+  return false;
+}
+
 }  // namespace
 
 const std::string& Row::operator[](size_t n) const { return n >= 1 && n <= fields_.size() ? fields_[n - 1] : Empty(); }
@@ -102,7 +144,24 @@ bool ReplyIsUsable(const NetworkResponseEvent& reply) {
   return true;
 }
 
-bool SaysFailure(std::string_view reply) { return ContainsInAnyCase(reply, "fail"); }
+bool IsWebPage(std::string_view reply) {
+  return ContainsInAnyCase(reply, "<html") || ContainsInAnyCase(reply, "<!doctype html");
+}
+
+bool SaysSuccess(std::string_view reply, std::string_view word) {
+  return !IsWebPage(reply) && StandsUndenied(reply, word);
+}
+
+bool SaysSuccess(std::string_view reply, const std::vector<std::string>& words) {
+  if (IsWebPage(reply)) return false;
+  for (const auto& w : words)
+    if (StandsUndenied(reply, w)) return true;
+  return false;
+}
+
+bool SaysFailure(std::string_view reply) {
+  return ContainsInAnyCase(reply, "fail") || IsWebPage(reply) || DeniesSuccess(reply);
+}
 
 bool SaveTaken(const NetworkResponseEvent& reply, const std::string& failedTitle, const std::string& failedText) {
   if (!ReplyIsUsable(reply)) return false;

@@ -2,12 +2,15 @@
 // Reading the server's replies. Rows and fields count from 1, and one that
 // is missing reads as empty, so a reply cut short cannot be read out of
 // range. A screen turns a row into a struct with named fields once.
+#include <charconv>
+#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/link/server_link.h"
+#include "platform/value.h"
 
 namespace core {
 
@@ -49,6 +52,30 @@ class Rows {
   std::vector<Row> rows_;
 };
 
+// The one way a reply's text, or any text that ought to hold a number,
+// becomes one; it never throws. Blanks and line ends around the number are
+// allowed, then an optional sign and digits, and for a floating T one
+// decimal point. Anything else is no number, and so is a number that T
+// cannot hold: an id of twenty digits is no long long.
+template <typename T>
+requires std::integral<T> || std::floating_point<T> std::optional<T> ReadNumber(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  size_t from = text.find_first_not_of(kBlanks);
+  if (from == std::string_view::npos) return std::nullopt;
+  text = text.substr(from, text.find_last_not_of(kBlanks) - from + 1);
+  if constexpr (std::floating_point<T>) {
+    std::optional<double> n = platform::ParseNumber(text);
+    if (!n) return std::nullopt;
+    return static_cast<T>(*n);
+  } else {
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
+    T value{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+  }
+}
+
 // The pieces between separators; a last piece counts only when not empty.
 std::vector<std::string> split(std::string_view text, std::string_view separator);
 std::string trim(std::string_view text);
@@ -72,9 +99,24 @@ Rows GetListDatasetFromResponse(std::string_view text, bool withColumns = false,
                                 std::string_view columnSeparator = "¬");
 // The two checks alone, with their alerts; true when the reply may be read.
 bool ReplyIsUsable(const NetworkResponseEvent& reply);
+// The one judgement of whether the home did a save.
+//
+// A web page (the reply holds "<html" or "<!doctype html", in any case) is
+// never the home's answer but a server's error page, whatever words it
+// quotes.
+bool IsWebPage(std::string_view reply);
+// Whether the reply gives the success word, written as given, as the home's
+// "done": not inside a word that begins "un", "in", "non" or "not" right
+// before it ("UNSUCCESSFUL"), nor after a "not", "no", "never", "cannot" or
+// a word ending in "n't" earlier in its clause ("Save NOT SUCCESSFUL:
+// database timeout"), in any case; and not in a web page.
+bool SaysSuccess(std::string_view reply, std::string_view word);
+// Whether it gives any of the words so.
+bool SaysSuccess(std::string_view reply, const std::vector<std::string>& words);
 // Whether the home says it did not do what was asked: the reply holds
-// "fail" in any case ("FAILED", "Failed - ..."). Saves whose success has no
-// word of its own of the home take every other reply as done.
+// "fail" in any case ("FAILED", "Failed - ..."), denies a success ("not
+// saved", "Unsuccessful", "INCOMPLETE"), or is a web page. Saves whose
+// success has no word of its own of the home take every other reply as done.
 bool SaysFailure(std::string_view reply);
 // Whether the home took a save whose success has no word of its own: a
 // reply that cannot be used gets its alert (the connection, an inactive
