@@ -201,6 +201,13 @@ std::function<bool(const Driver&)> LeavesOn(std::string scene) {
 // The shifts that have ended: a sign-out ends one.
 constexpr const char* kSignedOut = "SELECT COUNT(*) FROM Shift WHERE SignedOutAt IS NOT NULL";
 
+// The care plan as it opens for the pre-admission assessment of Margaret
+// O'Neill (assessment 3).
+void OneAssessment(Driver&) {
+  core::State().AssessmentMode = 1;
+  core::State().ClientID = 3;
+}
+
 const std::vector<SaveRow>& Rows() {
   static const std::vector<SaveRow> rows = {
       {.scene = "bowel",
@@ -590,6 +597,78 @@ const std::vector<SaveRow>& Rows() {
        .command = "PersonalDetails_Custom2",
        .notice = "Your care plan record has been updated.",
        .filedQuery = "SELECT COUNT(*) FROM ResidentDetails WHERE ClientID = 7 AND CustomField2 = 'Glenn Miller'"},
+      // Margaret O'Neill's pre-admission assessment, through the same tabs:
+      // the name she goes by, her GP, her treatment guide, her weight and a
+      // field of the home's own.
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Edit Details")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Peggy"));
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("Maggie"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "Assessment_PersonalDetails_CoreUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '3' AND PreferKnownAs = 'Maggie'",
+       .prepare = OneAssessment},
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Edit Details")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Dr Leila Farah"));
+             ASSERT_TRUE(d.Tap("Dr Colin Marsden")) << Shown(d);
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "Assessment_PersonalDetails_ContactsUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery =
+           "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '3' AND CAST(GPContactID AS INTEGER) = 612",
+       .prepare = OneAssessment},
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Medical")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Edit Details"));
+             ASSERT_TRUE(d.Tap("See Treatment Notes")) << Shown(d);
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "Assessment_PersonalDetails_MedicalUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '3' AND CPDNR = '3'",
+       .prepare = OneAssessment},
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Appearance")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Edit Details"));
+             ASSERT_TRUE(d.Tap("58")) << Shown(d);
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("58.5"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "Assessment_PersonalDetails_PersonalUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '3' AND Weight = '58.5'",
+       .prepare = OneAssessment},
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Further Information")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Edit Details"));
+             ASSERT_TRUE(d.Tap("Irish folk songs")) << Shown(d);
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("Ceili music"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "Assessment_PersonalDetails_Custom",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '3' AND CustomField2 = 'Ceili music'",
+       .prepare = OneAssessment},
       // Harold Baines's assessment: a new number for his wife.
       {.scene = "carePlan_personalDetails2",
        .fill =
