@@ -67,7 +67,7 @@ class CalendarEntry final : public Screen {
     frame.SetPosition(512, 384);
     View().Insert(frame);
     View().Insert(launcher::look::Text(draft_.Existing() ? "Calendar Entry" : "New Calendar Entry",
-                             {.x = 130, .y = 90, .size = 20, .font = "Poppins-Bold"}));
+                                       {.x = 130, .y = 90, .size = 20, .font = "Poppins-Bold"}));
     // The close picture closes at the first touch, without a question.
     DisplayObject close = platform::NewImage("Images/closeWindow.png");
     close.SetPosition(887, 100);
@@ -121,9 +121,11 @@ class CalendarEntry final : public Screen {
     });
     ShowTimes();
 
-    View().Insert(launcher::look::ActionButton({.text = "Save Entry", .x = 800, .y = 655, .onTap = [this] { Save(); }}));
+    View().Insert(
+        launcher::look::ActionButton({.text = "Save Entry", .x = 800, .y = 655, .onTap = [this] { Save(); }}));
     if (draft_.Existing())
-      View().Insert(launcher::look::ActionButton({.text = "Remove Entry", .x = 620, .y = 655, .onTap = [this] { AskRemove(); }}));
+      View().Insert(
+          launcher::look::ActionButton({.text = "Remove Entry", .x = 620, .y = 655, .onTap = [this] { AskRemove(); }}));
   }
 
   static DisplayObject Caption(const std::string& text, double y) {
@@ -228,10 +230,10 @@ class CalendarEntry final : public Screen {
     wheel_ = NewWheel({.x = kPickerX, .y = kPickerY, .columns = columns, .font = "Poppins-Medium", .fontSize = 20});
     picker_.Insert(wheel_.View());
     picker_.Insert(launcher::look::ActionButton({.text = "OK",
-                                       .x = kPickerX,
-                                       .y = kPickerY + 130,
-                                       .onTap = [this] { TakePicked(); },
-                                       .style = ButtonStyle::Small}));
+                                                 .x = kPickerX,
+                                                 .y = kPickerY + 130,
+                                                 .onTap = [this] { TakePicked(); },
+                                                 .style = ButtonStyle::Small}));
     View().Insert(picker_);
   }
 

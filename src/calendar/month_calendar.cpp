@@ -34,16 +34,18 @@ class MonthCalendar final : public Screen {
     readOnly_ = !s.FFCode.Text().empty();
     editor_ = Is(s.BasicCareFlag, 1);
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = s.StaffName.Text()}));
+    View().Insert(launcher::look::ActionButton(
+        {.text = "<-", .x = 290, .y = kMonthY, .onTap = [this] { Step(month_.Previous()); }}));
     View().Insert(
-        launcher::look::ActionButton({.text = "<-", .x = 290, .y = kMonthY, .onTap = [this] { Step(month_.Previous()); }}));
-    View().Insert(launcher::look::ActionButton({.text = "->", .x = 734, .y = kMonthY, .onTap = [this] { Step(month_.Next()); }}));
+        launcher::look::ActionButton({.text = "->", .x = 734, .y = kMonthY, .onTap = [this] { Step(month_.Next()); }}));
     monthLabel_ = launcher::look::Text(
         "", {.x = 512, .y = kMonthY - 16, .size = 22, .font = "Poppins-SemiBold", .align = platform::Align::Center});
     View().Insert(monthLabel_);
     if (!readOnly_ && editor_) {
       View().Insert(launcher::look::ActionButton({.text = "New Entry", .x = 900, .y = kMonthY, .onTap = [this] {
-                                          if (!State().OverlayShow.Truthy()) Open(platform::MakeParams({{"calID", 0}}));
-                                        }}));
+                                                    if (!State().OverlayShow.Truthy())
+                                                      Open(platform::MakeParams({{"calID", 0}}));
+                                                  }}));
     }
     month_ = CalendarMonth::Current();
     Load();
@@ -111,11 +113,11 @@ class MonthCalendar final : public Screen {
       g.Insert(band);
       g.Insert(launcher::look::Text(r.eventDate, {.x = 12, .y = 8, .size = 16, .font = "Poppins-SemiBold"}));
       g.Insert(launcher::look::Text("Rota Week:" + r.rotaWeek, {.x = kListWidth - 12,
-                                                      .y = 9,
-                                                      .size = 15,
-                                                      .font = "Poppins-Medium",
-                                                      .color = theme::kSoftInk,
-                                                      .align = platform::Align::Right}));
+                                                                .y = 9,
+                                                                .size = 15,
+                                                                .font = "Poppins-Medium",
+                                                                .color = theme::kSoftInk,
+                                                                .align = platform::Align::Right}));
       return;
     }
     double right = editor_ ? kListWidth - 70 : kListWidth - 16;
@@ -123,7 +125,8 @@ class MonthCalendar final : public Screen {
         platform::NewRoundedRect(kListWidth / 2, kEntryHeight / 2, kListWidth - 8, kEntryHeight - 10, 10);
     banner.SetFill(Color::Rgb(r.red, r.green, r.blue)).SetStroke(kAmber, 2);
     g.Insert(banner);
-    g.Insert(launcher::look::Text(r.cDisplay, {.x = 16, .y = 10, .width = right - 16, .size = 16, .font = "Poppins-SemiBold"}));
+    g.Insert(launcher::look::Text(r.cDisplay,
+                                  {.x = 16, .y = 10, .width = right - 16, .size = 16, .font = "Poppins-SemiBold"}));
     DisplayObject box = platform::NewRoundedRect((16 + right) / 2, 59, right - 16, 44, 6);
     box.SetFill(platform::colors::kWhite.WithAlpha(0.6f));
     g.Insert(box);
@@ -135,8 +138,8 @@ class MonthCalendar final : public Screen {
                                 .color = theme::kInk})
                  .SetAnchor(0, 0)
                  .SetPosition(22, 39));
-    g.Insert(
-        launcher::look::Text(r.displayEntered, {.x = 16, .y = 86, .width = right - 16, .size = 13, .color = theme::kSoftInk}));
+    g.Insert(launcher::look::Text(r.displayEntered,
+                                  {.x = 16, .y = 86, .width = right - 16, .size = 13, .color = theme::kSoftInk}));
     if (editor_) {
       DisplayObject arrow = platform::NewImage("Images/calendarEntryArrow.png");
       arrow.SetPosition(kListWidth - 38, kEntryHeight / 2);

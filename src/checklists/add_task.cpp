@@ -76,7 +76,8 @@ class AddChecklistTask final : public Screen {
   }
 
   void BuildForm(const ChoiceList& names) {
-    View().Insert(launcher::look::Text("Checklist Name:", {.x = kLabelX, .y = 150, .size = 17, .font = "Poppins-Medium"}));
+    View().Insert(
+        launcher::look::Text("Checklist Name:", {.x = kLabelX, .y = 150, .size = 17, .font = "Poppins-Medium"}));
     ClearListValue(kNames);
     View().Insert(FieldFrame(kFieldX, 162, 440, 40));
     View().Insert(SuperDropDown({.width = 440,
@@ -87,11 +88,12 @@ class AddChecklistTask final : public Screen {
                                  .fontSize = 16,
                                  .boxHeight = 40,
                                  .modalTitle = "Checklist Name"}));
+    View().Insert(launcher::look::Text("Enter your task description:",
+                                       {.x = kLabelX, .y = 196, .size = 17, .font = "Poppins-Medium"}));
+    description_ = std::make_unique<launcher::NoteBox>(
+        View(), guard(), launcher::NoteBoxOptions{.left = kLabelX, .top = 226, .width = 560, .height = 96});
     View().Insert(
-        launcher::look::Text("Enter your task description:", {.x = kLabelX, .y = 196, .size = 17, .font = "Poppins-Medium"}));
-    description_ = std::make_unique<launcher::NoteBox>(View(), guard(),
-                                             launcher::NoteBoxOptions{.left = kLabelX, .top = 226, .width = 560, .height = 96});
-    View().Insert(launcher::look::Text("Task Priority:", {.x = kLabelX, .y = 336, .size = 17, .font = "Poppins-Medium"}));
+        launcher::look::Text("Task Priority:", {.x = kLabelX, .y = 336, .size = 17, .font = "Poppins-Medium"}));
     ClearListValue(kPriorities);
     View().Insert(FieldFrame(kFieldX, 348, 240, 40));
     ChoiceList priorities;
@@ -105,17 +107,18 @@ class AddChecklistTask final : public Screen {
                                  .boxHeight = 40,
                                  .modalTitle = "Task Priority"}));
     View().Insert(launcher::look::Text("Optional - Add Photos for this Task:",
-                             {.x = kLabelX, .y = 384, .size = 17, .font = "Poppins-Medium"}));
+                                       {.x = kLabelX, .y = 384, .size = 17, .font = "Poppins-Medium"}));
     slots_[0] = {.number = 1, .x = 300};
     slots_[1] = {.number = 2, .x = 625};
     for (Slot& slot : slots_) {
-      View().Insert(launcher::look::Text("Add Image " + std::to_string(slot.number) + ":",
+      View().Insert(
+          launcher::look::Text("Add Image " + std::to_string(slot.number) + ":",
                                {.x = slot.x - kPhotoWidth / 2, .y = 414, .size = 15, .color = theme::kSoftInk}));
       slot.status = launcher::look::Text("", {.x = slot.x - kPhotoWidth / 2,
-                                    .y = kPhotoY + kPhotoHeight / 2 + 6,
-                                    .size = 14,
-                                    .font = "Poppins-Medium",
-                                    .color = theme::kAccent});
+                                              .y = kPhotoY + kPhotoHeight / 2 + 6,
+                                              .size = 14,
+                                              .font = "Poppins-Medium",
+                                              .color = theme::kAccent});
       View().Insert(slot.status);
       ShowPlaceholder(slot);
     }
@@ -208,8 +211,8 @@ class AddChecklistTask final : public Screen {
   void Start() {
     addButton_.Remove();
     wait_.Remove();
-    wait_ = launcher::look::Text("Please Wait...",
-                       {.x = 835, .y = 655, .size = 18, .font = "Poppins-Medium", .align = platform::Align::Center});
+    wait_ = launcher::look::Text(
+        "Please Wait...", {.x = 835, .y = 655, .size = 18, .font = "Poppins-Medium", .align = platform::Align::Center});
     View().Insert(wait_);
     for (Slot& slot : slots_) {
       slot.uploadId = 0;

@@ -57,8 +57,10 @@ class ChecklistInstance final : public Screen {
     View().Insert(progress_);
     View().Insert(launcher::look::BottomBar());
     if (!readOnly_) {
-      submit_ = ColourButton(
-          {.text = "Submit", .x = 880, .y = launcher::look::kBarY, .fill = theme::kDone, .onTap = [this] { Submit(); }});
+      submit_ =
+          ColourButton({.text = "Submit", .x = 880, .y = launcher::look::kBarY, .fill = theme::kDone, .onTap = [this] {
+                          Submit();
+                        }});
       View().Insert(submit_);
     }
   }
@@ -194,23 +196,27 @@ class ChecklistInstance final : public Screen {
     DisplayObject strip = platform::NewRect(8, top + height / 2, 12, height - 12);
     strip.SetFill(task.ticked ? theme::kDone : theme::kWarning);
     content.Insert(strip);
-    content.Insert(launcher::look::Text(std::to_string(index + 1) + ". " + task.TaskDescription,
-                              {.x = 28, .y = top + 12, .width = kTextWidth, .size = 17, .font = "Poppins-SemiBold"}));
+    content.Insert(
+        launcher::look::Text(std::to_string(index + 1) + ". " + task.TaskDescription,
+                             {.x = 28, .y = top + 12, .width = kTextWidth, .size = 17, .font = "Poppins-SemiBold"}));
     DrawBadge(content, task.PriorityLevel, top + 30);
     DrawTick(content, index, top + 37);
     double y = top + kTaskTop;
     if (task.submitted) {
-      content.Insert(launcher::look::Text("Task completed by: " + task.CompletedBy,
-                                {.x = 28, .y = y - 8, .width = kTextWidth, .size = 15, .color = theme::kSoftInk}));
-      content.Insert(launcher::look::Text("Task completed on: " + task.CompletedDate,
-                                {.x = 28, .y = y + 16, .width = kTextWidth, .size = 15, .color = theme::kSoftInk}));
+      content.Insert(
+          launcher::look::Text("Task completed by: " + task.CompletedBy,
+                               {.x = 28, .y = y - 8, .width = kTextWidth, .size = 15, .color = theme::kSoftInk}));
+      content.Insert(
+          launcher::look::Text("Task completed on: " + task.CompletedDate,
+                               {.x = 28, .y = y + 16, .width = kTextWidth, .size = 15, .color = theme::kSoftInk}));
       y += kCompletedLines;
     }
     if (task.HasEntry()) {
-      content.Insert(launcher::look::Text(task.EntryCaption(),
-                                {.x = 28, .y = y - 6, .width = kTextWidth, .size = 15, .font = "Poppins-Medium"}));
+      content.Insert(launcher::look::Text(
+          task.EntryCaption(), {.x = 28, .y = y - 6, .width = kTextWidth, .size = 15, .font = "Poppins-Medium"}));
       if (task.submitted) {
-        content.Insert(launcher::look::Text(task.TextEntryValue, {.x = 28, .y = y + 22, .width = kTextWidth, .size = 15}));
+        content.Insert(
+            launcher::look::Text(task.TextEntryValue, {.x = 28, .y = y + 22, .width = kTextWidth, .size = 15}));
       } else {
         std::string id = std::to_string(index);
         content.Insert(FieldFrame(28, y + 54, kTextWidth + 10, 70));

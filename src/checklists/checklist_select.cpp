@@ -125,7 +125,7 @@ class ChecklistSelect final : public Screen {
     list_.View().Remove();
     std::string mode = historic_ ? "Historic" : "Active";
     heading_ = launcher::look::Text(mode + " Checklists for " + title_,
-                          {.x = kListLeft, .y = 94, .width = 480, .size = 22, .font = "Poppins-SemiBold"});
+                                    {.x = kListLeft, .y = 94, .width = 480, .size = 22, .font = "Poppins-SemiBold"});
     View().Insert(heading_);
     modeButton_ = ColourButton({.text = historic_ ? "Show Active" : "Show Historic",
                                 .x = 870,
@@ -167,12 +167,12 @@ class ChecklistSelect final : public Screen {
     content.Insert(picture);
     std::string mode = historic_ ? "Historic" : "Active";
     content.Insert(launcher::look::Text("There are no " + mode + " Checklists to display for " + title_,
-                              {.x = 210,
-                               .y = 98,
-                               .width = kListWidth - 250,
-                               .size = 20,
-                               .font = "Poppins-Medium",
-                               .color = historic_ ? theme::kWarning : theme::kAccent}));
+                                        {.x = 210,
+                                         .y = 98,
+                                         .width = kListWidth - 250,
+                                         .size = 20,
+                                         .font = "Poppins-Medium",
+                                         .color = historic_ ? theme::kWarning : theme::kAccent}));
   }
 
   double DrawRun(DisplayObject content, const ChecklistRun& run, double top) {

@@ -29,9 +29,9 @@ class ScanLanding final : public Screen {
     ClearNetworkCall();
     params_ = params ? params : std::make_shared<platform::Table>();
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
-    View().Insert(
-        launcher::look::Text("Select a method to obtain a checklist...",
-                   {.x = 512, .y = 120, .size = 28, .font = "Poppins-SemiBold", .align = platform::Align::Center}));
+    View().Insert(launcher::look::Text(
+        "Select a method to obtain a checklist...",
+        {.x = 512, .y = 120, .size = 28, .font = "Poppins-SemiBold", .align = platform::Align::Center}));
     button_ = platform::NewGroup();
     DisplayObject back = platform::NewRoundedRect(kButtonX, kButtonY, kButtonSize, kButtonSize, 28);
     back.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 2);
@@ -41,11 +41,11 @@ class ScanLanding final : public Screen {
     picture.SetPosition(kButtonX, kButtonY - 30);
     button_.Insert(picture);
     button_.Insert(launcher::look::Text("Scan QR Code", {.x = kButtonX,
-                                               .y = kButtonY + 82,
-                                               .size = 22,
-                                               .font = "Poppins-SemiBold",
-                                               .color = theme::kAccent,
-                                               .align = platform::Align::Center}));
+                                                         .y = kButtonY + 82,
+                                                         .size = 22,
+                                                         .font = "Poppins-SemiBold",
+                                                         .color = theme::kAccent,
+                                                         .align = platform::Align::Center}));
     button_.SetAlpha(0);
     View().Insert(button_);
     platform::TransitionTo(button_, {.alpha = 1, .time = 600, .easing = platform::Easing::InSine});

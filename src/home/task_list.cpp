@@ -165,14 +165,14 @@ class TaskList final : public Screen {
       return ShowSimpleAlert("Biometrics Required.", "Please sign out using Tendwick Biometric.");
     if (method_ == "Facial Recognition")
       return ShowSimpleAlert("Facial Recognition Required.", "Please sign out using Tendwick Facial Recognition.");
-    NativeReplaceQuestion(guard(), "Outstanding Tasks",
-                          "You have outstanding tasks.  Are you sure you want to sign out of work?",
-                          [this, g = guard()](const DialogAnswer& a) {
-                            if (a.index != 1) return;
-                            if (forcedReading_ == "1")
-                              return launcher::TakeSignOutStep(launcher::SignOutStep::ReadMessages, launcher::SignOutFacts::Now(method_));
-                            launcher::SendSignOut(g, [] { SignedOut(); });
-                          });
+    NativeReplaceQuestion(
+        guard(), "Outstanding Tasks", "You have outstanding tasks.  Are you sure you want to sign out of work?",
+        [this, g = guard()](const DialogAnswer& a) {
+          if (a.index != 1) return;
+          if (forcedReading_ == "1")
+            return launcher::TakeSignOutStep(launcher::SignOutStep::ReadMessages, launcher::SignOutFacts::Now(method_));
+          launcher::SendSignOut(g, [] { SignedOut(); });
+        });
   }
 
   // The splash screen opens at once with the alert over it: the alert is

@@ -192,8 +192,9 @@ class UserHome final : public Screen {
   // Signing out of work, by the site's rules.
   void SignOutOfWork() {
     launcher::SignOutFacts facts = launcher::SignOutFacts::Now(signOutMethod_, messagesOnSignOut_);
-    launcher::SignOutStep step = DecideSignOut(facts, {launcher::SignOutRule::BiometricForStaff, launcher::SignOutRule::OutstandingTasks,
-                                             launcher::SignOutRule::ForcedReading, launcher::SignOutRule::FaceTerminal});
+    launcher::SignOutStep step =
+        DecideSignOut(facts, {launcher::SignOutRule::BiometricForStaff, launcher::SignOutRule::OutstandingTasks,
+                              launcher::SignOutRule::ForcedReading, launcher::SignOutRule::FaceTerminal});
     if (step != launcher::SignOutStep::SignOutHere) return launcher::TakeSignOutStep(step, facts);
     launcher::SendSignOut(guard(), [] { launcher::ShowSignOutCompleted(); });
   }
@@ -221,9 +222,10 @@ class UserHome final : public Screen {
     if (showsGroup && !found) {
       s.HaltNav = Value();
       // Nothing else stops this sign-out: not tasks, messages or the site's way of signing out.
-      ShowSimpleQuestion(guard(), "Tablet Locked to CSG", "This tablet is locked to a CSG you do not have access too.",
-                         [g = guard()](const DialogAnswer&) { launcher::SendSignOut(g, [] { launcher::ShowSignOutCompleted(); }); },
-                         {"OK"});
+      ShowSimpleQuestion(
+          guard(), "Tablet Locked to CSG", "This tablet is locked to a CSG you do not have access too.",
+          [g = guard()](const DialogAnswer&) { launcher::SendSignOut(g, [] { launcher::ShowSignOutCompleted(); }); },
+          {"OK"});
       return;
     }
     tiles_.SetAlpha(1);
@@ -382,16 +384,18 @@ class UserHome final : public Screen {
     double rows = std::floor((kCalendarPane.height - kTitleBand - 10) / admin::kCalendarRowHeight);
     auto entries = std::make_shared<Rows>(calendar_);
     panes_.Insert(admin::CalendarList(calendar_, {.left = kCalendarPane.left + 8,
-                                           .top = kCalendarPane.ContentTop(),
-                                           .width = kCalendarPane.width - 16,
-                                           .height = rows * admin::kCalendarRowHeight,
-                                           .onRelease = [entries](const admin::CalendarLine& line) {
-                                             if (!Idle() || line.kind == admin::CalendarLine::Kind::EmptyToday) return;
-                                             admin::CalendarEntry entry = admin::CalendarEntry::From((*entries)[line.entry]);
-                                             if (platform::ParseNumber(entry.kind) == 0.0)
-                                               return ShowSimpleAlert("Public Message", entry.detail);
-                                             Open("calendar");
-                                           }}));
+                                                  .top = kCalendarPane.ContentTop(),
+                                                  .width = kCalendarPane.width - 16,
+                                                  .height = rows * admin::kCalendarRowHeight,
+                                                  .onRelease = [entries](const admin::CalendarLine& line) {
+                                                    if (!Idle() || line.kind == admin::CalendarLine::Kind::EmptyToday)
+                                                      return;
+                                                    admin::CalendarEntry entry =
+                                                        admin::CalendarEntry::From((*entries)[line.entry]);
+                                                    if (platform::ParseNumber(entry.kind) == 0.0)
+                                                      return ShowSimpleAlert("Public Message", entry.detail);
+                                                    Open("calendar");
+                                                  }}));
   }
 
   void BuildTaskPane(PaneForm form, const Rows& rows) {

@@ -53,16 +53,16 @@ DisplayObject Link(const std::string& text, double x, double y, std::function<vo
 DisplayObject ActionButton(const ActionOptions& o) {
   auto phase = o.acts == Acts::OnPress ? platform::TouchPhase::Began : platform::TouchPhase::Ended;
   return core::ImageButton(o.style, {.text = o.text,
-                               .listener =
-                                   [o, phase](const platform::TouchEvent& e) {
-                                     if (e.phase != phase) return true;
-                                     if (o.waitsForRequests && core::State().NetworkCallOn.Truthy()) return true;
-                                     if (o.onTap) o.onTap();
-                                     return true;
-                                   },
-                               .id = o.text,
-                               .x = o.x,
-                               .y = o.y});
+                                     .listener =
+                                         [o, phase](const platform::TouchEvent& e) {
+                                           if (e.phase != phase) return true;
+                                           if (o.waitsForRequests && core::State().NetworkCallOn.Truthy()) return true;
+                                           if (o.onTap) o.onTap();
+                                           return true;
+                                         },
+                                     .id = o.text,
+                                     .x = o.x,
+                                     .y = o.y});
 }
 
 DisplayObject OverlayWindow(const std::string& title) {

@@ -64,13 +64,13 @@ class AlertSignoff final : public Screen {
     RemovePrevious();
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
     View().Insert(launcher::look::Text("Alert Notification - Review and Sign Off",
-                             {.x = kDetailLeft, .y = 76, .size = 24, .font = "Poppins-SemiBold"}));
-    View().Insert(
-        launcher::look::Panel(kDetailLeft + kDetailWidth / 2, kDetailTop + kDetailHeight / 2, kDetailWidth, kDetailHeight));
+                                       {.x = kDetailLeft, .y = 76, .size = 24, .font = "Poppins-SemiBold"}));
+    View().Insert(launcher::look::Panel(kDetailLeft + kDetailWidth / 2, kDetailTop + kDetailHeight / 2, kDetailWidth,
+                                        kDetailHeight));
     View().Insert(launcher::look::BottomBar());
     View().Insert(launcher::look::ActionButton({.text = "Cancel", .x = 110, .y = launcher::look::kBarY, .onTap = [] {
-                                        if (!State().NetworkCallOn.Truthy()) GoBack();
-                                      }}));
+                                                  if (!State().NetworkCallOn.Truthy()) GoBack();
+                                                }}));
   }
 
   void Show(platform::Phase phase) override {
@@ -93,12 +93,12 @@ class AlertSignoff final : public Screen {
   }
 
   void NoSuchAlert() {
-    View().Insert(
-        launcher::look::Text("This alert can no longer be found.  It may have been removed.", {.x = kDetailLeft + 24,
-                                                                                     .y = kDetailTop + 24,
-                                                                                     .width = kDetailWidth - 48,
-                                                                                     .size = 17,
-                                                                                     .color = theme::kSoftInk}));
+    View().Insert(launcher::look::Text("This alert can no longer be found.  It may have been removed.",
+                                       {.x = kDetailLeft + 24,
+                                        .y = kDetailTop + 24,
+                                        .width = kDetailWidth - 48,
+                                        .size = 17,
+                                        .color = theme::kSoftInk}));
   }
 
   void Draw() {
@@ -149,21 +149,22 @@ class AlertSignoff final : public Screen {
   }
 
   void DrawStaff() {
-    View().Insert(launcher::look::Text("Sign Off Status", {.x = kStaffLeft, .y = 122, .size = 20, .font = "Poppins-SemiBold"}));
+    View().Insert(
+        launcher::look::Text("Sign Off Status", {.x = kStaffLeft, .y = 122, .size = 20, .font = "Poppins-SemiBold"}));
     double top = 160;
-    View().Insert(launcher::look::Panel(kStaffLeft + kStaffWidth / 2, top + (kStaffRow * (staff_.size() + 1)) / 2, kStaffWidth,
-                              kStaffRow * (staff_.size() + 1)));
+    View().Insert(launcher::look::Panel(kStaffLeft + kStaffWidth / 2, top + (kStaffRow * (staff_.size() + 1)) / 2,
+                                        kStaffWidth, kStaffRow * (staff_.size() + 1)));
     View().Insert(launcher::look::Text("Staff who have been assigned this Alert", {.x = kStaffLeft + 14,
-                                                                         .y = top + 14,
-                                                                         .width = kStaffWidth - 28,
-                                                                         .size = 14,
-                                                                         .font = "Poppins-Medium",
-                                                                         .color = theme::kSoftInk}));
+                                                                                   .y = top + 14,
+                                                                                   .width = kStaffWidth - 28,
+                                                                                   .size = 14,
+                                                                                   .font = "Poppins-Medium",
+                                                                                   .color = theme::kSoftInk}));
     for (size_t i = 0; i < staff_.size(); ++i) {
       double y = top + kStaffRow * (i + 1);
       View().Insert(platform::NewLine({{kStaffLeft + 8, y}, {kStaffLeft + kStaffWidth - 8, y}}, theme::kLine, 1));
-      View().Insert(
-          launcher::look::Text(staff_[i].StaffName, {.x = kStaffLeft + 14, .y = y + 14, .width = kStaffWidth - 80, .size = 16}));
+      View().Insert(launcher::look::Text(staff_[i].StaffName,
+                                         {.x = kStaffLeft + 14, .y = y + 14, .width = kStaffWidth - 80, .size = 16}));
       DisplayObject icon =
           platform::NewImage(staff_[i].Status == "1" ? "Images/alertSignedOff.png" : "Images/alertOutstanding.png");
       icon.SetPosition(kStaffLeft + kStaffWidth - 30, y + kStaffRow / 2);
@@ -175,19 +176,21 @@ class AlertSignoff final : public Screen {
     action_.Remove();
     switch (StateFor(staff_, State().StaffIndex)) {
       case SignOffState::AlreadySigned:
-        action_ = launcher::look::Text("Good News, you have already signed off this Alert.",
-                             {.x = 220, .y = launcher::look::kBarY - 13, .size = 18, .font = "Poppins-Medium"});
+        action_ =
+            launcher::look::Text("Good News, you have already signed off this Alert.",
+                                 {.x = 220, .y = launcher::look::kBarY - 13, .size = 18, .font = "Poppins-Medium"});
         break;
       case SignOffState::MaySign:
         action_ = launcher::look::ActionButton({.text = "Sign Off Alert",
-                                      .x = 900,
-                                      .y = launcher::look::kBarY,
-                                      .onTap = [this] { SignOff(); },
-                                      .style = ButtonStyle::Wide4});
+                                                .x = 900,
+                                                .y = launcher::look::kBarY,
+                                                .onTap = [this] { SignOff(); },
+                                                .style = ButtonStyle::Wide4});
         break;
       case SignOffState::NotAssigned:
-        action_ = launcher::look::Text("Sorry, you can't sign off this alert.",
-                             {.x = 220, .y = launcher::look::kBarY - 13, .size = 18, .font = "Poppins-Medium"});
+        action_ =
+            launcher::look::Text("Sorry, you can't sign off this alert.",
+                                 {.x = 220, .y = launcher::look::kBarY - 13, .size = 18, .font = "Poppins-Medium"});
         break;
     }
     View().Insert(action_);

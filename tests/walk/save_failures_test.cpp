@@ -198,14 +198,15 @@ std::function<bool(const Driver&)> LeavesOn(std::string scene) {
   return [scene](const Driver& d) { return d.Scene() == scene && d.OverlayName().empty(); };
 }
 
-// Harold Baines's pre-admission assessment is the record open.
-void HaroldsAssessment(Driver&) {
-  core::State().AssessmentMode = 1;
-  core::State().ClientID = 5;
-}
-
 // The shifts that have ended: a sign-out ends one.
 constexpr const char* kSignedOut = "SELECT COUNT(*) FROM Shift WHERE SignedOutAt IS NOT NULL";
+
+// The care plan as it opens for the pre-admission assessment of Margaret
+// O'Neill (assessment 3).
+void OneAssessment(Driver&) {
+  core::State().AssessmentMode = 1;
+  core::State().ClientID = 3;
+}
 
 const std::vector<SaveRow>& Rows() {
   static const std::vector<SaveRow> rows = {
@@ -513,20 +514,6 @@ const std::vector<SaveRow>& Rows() {
        .command = "UpdateResPicture",
        .notice = "Your picture has been updated.",
        .filedQuery = "SELECT COUNT(*) FROM Picture WHERE ImageType = 'Resident'"},
-      // The same while a pre-admission assessment is open.
-      {.scene = "residentPicture",
-       .fill =
-           [](Driver& d) {
-             QueuePhoto(d);
-             d.TapAt(512, 378);
-             ASSERT_TRUE(d.Tap("Load"));
-             d.Wait(400);
-           },
-       .save = Taps({"Save This Picture"}),
-       .command = "Assessment_UpdateResPicture",
-       .notice = "Your picture has been updated.",
-       .filedQuery = "SELECT COUNT(*) FROM Picture WHERE ImageType = 'AssessmentResident'",
-       .prepare = [](Driver&) { core::State().AssessmentMode = 1; }},
       // Edith Carr's personal details: the name she goes by (the core
       // details, then the contacts as they were), and then her GP.
       {.scene = "carePlan_personalDetails2",
@@ -610,6 +597,78 @@ const std::vector<SaveRow>& Rows() {
        .command = "PersonalDetails_Custom2",
        .notice = "Your care plan record has been updated.",
        .filedQuery = "SELECT COUNT(*) FROM ResidentDetails WHERE ClientID = 7 AND CustomField2 = 'Glenn Miller'"},
+      // Margaret O'Neill's pre-admission assessment, through the same tabs:
+      // the name she goes by, her GP, her treatment guide, her weight and a
+      // field of the home's own.
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Edit Details")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Peggy"));
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("Maggie"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "Assessment_PersonalDetails_CoreUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '3' AND PreferKnownAs = 'Maggie'",
+       .prepare = OneAssessment},
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Edit Details")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Dr Leila Farah"));
+             ASSERT_TRUE(d.Tap("Dr Colin Marsden")) << Shown(d);
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "Assessment_PersonalDetails_ContactsUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery =
+           "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '3' AND CAST(GPContactID AS INTEGER) = 612",
+       .prepare = OneAssessment},
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Medical")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Edit Details"));
+             ASSERT_TRUE(d.Tap("See Treatment Notes")) << Shown(d);
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "Assessment_PersonalDetails_MedicalUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '3' AND CPDNR = '3'",
+       .prepare = OneAssessment},
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Appearance")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Edit Details"));
+             ASSERT_TRUE(d.Tap("58")) << Shown(d);
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("58.5"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "Assessment_PersonalDetails_PersonalUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '3' AND Weight = '58.5'",
+       .prepare = OneAssessment},
+      {.scene = "carePlan_personalDetails2",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Further Information")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Edit Details"));
+             ASSERT_TRUE(d.Tap("Irish folk songs")) << Shown(d);
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("Ceili music"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "Assessment_PersonalDetails_Custom",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '3' AND CustomField2 = 'Ceili music'",
+       .prepare = OneAssessment},
       // Harold Baines's assessment: a new number for his wife.
       {.scene = "carePlan_personalDetails2",
        .fill =
@@ -628,77 +687,20 @@ const std::vector<SaveRow>& Rows() {
        .command = "Assessment_PersonalDetails_AssessmentUpdate",
        .notice = "Your care plan record has been updated.",
        .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '5' AND ContactNumber = '01632 960999'"},
-      // His other tabs, each saved with the assessment's own command: the
-      // name he goes by, his surgery, his treatment guide, his weight and
-      // his newspaper.
-      {.scene = "carePlan_personalDetails2",
+      // The same while a pre-admission assessment is open.
+      {.scene = "residentPicture",
        .fill =
            [](Driver& d) {
-             ASSERT_TRUE(d.Tap("Edit Details")) << Shown(d);
-             ASSERT_TRUE(d.Tap("Harry"));
-             platform::FocusedTextField().SetText("");
-             ASSERT_TRUE(d.Type("Hal"));
-             ASSERT_TRUE(d.Tap("Continue"));
+             QueuePhoto(d);
+             d.TapAt(512, 378);
+             ASSERT_TRUE(d.Tap("Load"));
+             d.Wait(400);
            },
-       .save = Taps({"Save Changes", "Yes"}),
-       .command = "Assessment_PersonalDetails_CoreUpdate",
-       .notice = "Your care plan record has been updated.",
-       .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '5' AND PreferKnownAs = 'Hal'",
-       .prepare = HaroldsAssessment},
-      {.scene = "carePlan_personalDetails2",
-       .fill =
-           [](Driver& d) {
-             ASSERT_TRUE(d.Tap("Edit Details")) << Shown(d);
-             ASSERT_TRUE(d.Tap("Riverside Practice"));
-             ASSERT_TRUE(d.Tap("Elm Street Surgery")) << Shown(d);
-           },
-       .save = Taps({"Save Changes", "Yes"}),
-       .command = "Assessment_PersonalDetails_ContactsUpdate",
-       .notice = "Your care plan record has been updated.",
-       .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '5' AND Surgery = 'Elm Street Surgery'",
-       .prepare = HaroldsAssessment},
-      {.scene = "carePlan_personalDetails2",
-       .fill =
-           [](Driver& d) {
-             ASSERT_TRUE(d.Tap("Medical")) << Shown(d);
-             ASSERT_TRUE(d.Tap("Edit Details"));
-             ASSERT_TRUE(d.Tap("See Treatment Notes"));
-           },
-       .save = Taps({"Save Changes", "Yes"}),
-       .command = "Assessment_PersonalDetails_MedicalUpdate",
-       .notice = "Your care plan record has been updated.",
-       .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '5' AND CPDNR = '3'",
-       .prepare = HaroldsAssessment},
-      {.scene = "carePlan_personalDetails2",
-       .fill =
-           [](Driver& d) {
-             ASSERT_TRUE(d.Tap("Appearance")) << Shown(d);
-             ASSERT_TRUE(d.Tap("Edit Details"));
-             ASSERT_TRUE(d.Tap("71"));
-             platform::FocusedTextField().SetText("");
-             ASSERT_TRUE(d.Type("70.5"));
-             ASSERT_TRUE(d.Tap("Continue"));
-           },
-       .save = Taps({"Save Changes", "Yes"}),
-       .command = "Assessment_PersonalDetails_PersonalUpdate",
-       .notice = "Your care plan record has been updated.",
-       .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '5' AND Weight = '70.5'",
-       .prepare = HaroldsAssessment},
-      {.scene = "carePlan_personalDetails2",
-       .fill =
-           [](Driver& d) {
-             ASSERT_TRUE(d.Tap("Further Information")) << Shown(d);
-             ASSERT_TRUE(d.Tap("Edit Details"));
-             ASSERT_TRUE(d.Tap("The Times"));
-             platform::FocusedTextField().SetText("");
-             ASSERT_TRUE(d.Type("The Guardian"));
-             ASSERT_TRUE(d.Tap("Continue"));
-           },
-       .save = Taps({"Save Changes", "Yes"}),
-       .command = "Assessment_PersonalDetails_Custom",
-       .notice = "Your care plan record has been updated.",
-       .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '5' AND CustomField1 = 'The Guardian'",
-       .prepare = HaroldsAssessment},
+       .save = Taps({"Save This Picture"}),
+       .command = "Assessment_UpdateResPicture",
+       .notice = "Your picture has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM Picture WHERE ImageType = 'AssessmentResident'",
+       .prepare = [](Driver&) { core::State().AssessmentMode = 1; }},
       // One picture of a morning's baking, for Edith Carr.
       {.scene = "bulkPictureLoad",
        .fill =
