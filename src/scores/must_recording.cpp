@@ -6,6 +6,7 @@
 
 #include "core/toolkit/labels.h"
 #include "core/toolkit/switches.h"
+#include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "scores/must_score.h"
 #include "scores/score_screen_frame.h"
@@ -19,8 +20,8 @@ using platform::DisplayObject;
 
 constexpr std::array<double, 3> kStepCentres = {182, 512, 842};
 constexpr double kStepWidth = 280, kHeadingY = 226, kBoxY = 264, kTotalY = 344;
-constexpr Color kLineGrey = Color::Rgb(148, 163, 184);
-constexpr Color kOrange = Color::Rgb(194, 65, 12);
+constexpr Color kLineGrey = core::theme::kFrame;
+constexpr Color kOrange = core::theme::kDue;
 
 class MustRecording final : public ScoreScreenFrame {
   ScoreScreenTexts Texts() const override {
@@ -121,7 +122,7 @@ class MustRecording final : public ScoreScreenFrame {
     if (band.offerFoodChart) {
       double left = kStepCentres[1] + 175, top = kTotalY + 74;
       DisplayObject frame = platform::NewRoundedRect(left + 140, top + 40, 280, 80, 8);
-      frame.SetFill(platform::colors::kWhite).SetStroke(Color::Rgb(166, 166, 166), 1);
+      frame.SetFill(platform::colors::kWhite).SetStroke(core::theme::kBoxLine, 1);
       result_.Insert(frame);
       DisplayObject caption =
           platform::NewText({.text = "Start " + State().ResidentNoun.Text() + " on Food Intake Monitoring",

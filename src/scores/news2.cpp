@@ -11,6 +11,7 @@
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/switches.h"
+#include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "platform/transition.h"
 #include "platform/widget_scroll.h"
@@ -24,10 +25,10 @@ namespace {
 using platform::Color;
 using platform::DisplayObject;
 
-constexpr Color kInk = Color::Rgb(33, 33, 33);
-constexpr Color kSoftInk = Color::Rgb(100, 116, 139);
-constexpr Color kPanel = Color::Rgb(241, 245, 249);
-constexpr Color kFrame = Color::Rgb(203, 213, 225);
+constexpr Color kInk = core::theme::kInk;
+constexpr Color kSoftInk = core::theme::kSoftInk;
+constexpr Color kPanel = core::theme::kMist;
+constexpr Color kFrame = core::theme::kLine;
 
 // The form is a grid of rows 52 high, eight of them on show, so that no
 // text lies across its lower edge when it rests.

@@ -4,6 +4,7 @@
 
 #include "core/toolkit/labels.h"
 #include "core/toolkit/table_lists.h"
+#include "core/toolkit/theme.h"
 
 namespace scores {
 using namespace core;
@@ -12,7 +13,7 @@ namespace {
 using platform::Color;
 using platform::DisplayObject;
 
-constexpr Color kFrameGrey = Color::Rgb(166, 166, 166);
+constexpr Color kFrameGrey = core::theme::kBoxLine;
 constexpr double kTextSize = 14;
 
 DisplayObject BoxText(const std::string& text, double left, double y, double maxWidth) {

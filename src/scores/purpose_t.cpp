@@ -27,8 +27,8 @@ constexpr Color kRisk = Color::Rgb(255, 244, 95);
 constexpr Color kUlcer = Color::Rgb(251, 215, 215);
 constexpr Color kOutcome = Color::Rgb(101, 190, 69);
 constexpr Color kPathway = Color::Rgb(208, 231, 192);
-constexpr Color kLine = Color::Rgb(203, 213, 225);
-constexpr Color kInk = Color::Rgb(33, 33, 33);
+constexpr Color kLine = core::theme::kLine;
+constexpr Color kInk = core::theme::kInk;
 
 constexpr double kAreaLeft = 20, kAreaTop = 110, kAreaWidth = 984, kAreaHeight = 548;
 constexpr double kPanelTop = 56, kRowsTop = 92, kRow = 80, kPanelWidth = 300, kCell = 60;

@@ -8,6 +8,7 @@
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/table_lists.h"
+#include "core/toolkit/theme.h"
 #include "platform/stage.h"
 
 namespace scores {
@@ -19,9 +20,9 @@ using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
 
-constexpr Color kDarkRed = Color::Rgb(136, 0, 21);
-constexpr Color kDarkBlue = Color::Rgb(2, 54, 89);
-constexpr Color kFrameGrey = Color::Rgb(166, 166, 166);
+constexpr Color kDarkRed = core::theme::kCrimson;
+constexpr Color kDarkBlue = core::theme::kNavy;
+constexpr Color kFrameGrey = core::theme::kBoxLine;
 constexpr Color kScoreRed = Color::Rgb(200, 16, 46);
 
 // The title band under the header; the save button's right edge.
@@ -133,7 +134,7 @@ void ScoreScreenFrame::Load() {
 void ScoreScreenFrame::BuildBottomBar() {
   DisplayObject bar = platform::NewGroup();
   bar.Insert(ScoreBar());
-  bar.Insert(Text("Associate with Health Issue:", 20, kBarCentre, "Arial", 16, Color::Rgb(51, 51, 51)));
+  bar.Insert(Text("Associate with Health Issue:", 20, kBarCentre, "Arial", 16, core::theme::kInk));
   issueBox_ = PickBox({.left = 236, .y = kBarCentre, .width = 300});
   bar.Insert(issueBox_.View());
   issueBox_.OnTouchDown([this] {

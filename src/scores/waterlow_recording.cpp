@@ -6,6 +6,7 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/switches.h"
+#include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "platform/value.h"
 #include "platform/widget_scroll.h"
@@ -26,8 +27,8 @@ using platform::TouchEvent;
 // show, as a sign that the rest and the special risks lie below.
 constexpr double kPanelLeft = 50, kPanelTop = 212, kPanelWidth = 924, kPanelHeight = 11 * 44;
 constexpr double kRow = 44, kColumn = kPanelWidth / 3;
-constexpr Color kInk = Color::Rgb(51, 51, 51);
-constexpr Color kLine = Color::Rgb(203, 213, 225);
+constexpr Color kInk = core::theme::kInk;
+constexpr Color kLine = core::theme::kLine;
 
 // Where each group stands: its column and the row of its heading.
 struct Place {

@@ -8,6 +8,7 @@
 #include "core/toolkit/cover.h"
 #include "core/toolkit/native_text_fields.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/theme.h"
 #include "platform/app.h"
 #include "platform/widget_text.h"
 
@@ -60,7 +61,7 @@ void Draw(const std::shared_ptr<CoolEditEntry>& entry) {
   DisplayObject group = platform::NewGroup();
   DisplayObject box = platform::NewRoundedRect(e.xPos + e.width / 2, top + height / 2, e.width, height, 5);
   box.SetFill(platform::colors::kWhite);
-  if (!e.noBorder) box.SetStroke(Color::Rgb(231, 231, 232), 2);
+  if (!e.noBorder) box.SetStroke(theme::kPageGrey, 2);
   group.Insert(box);
   std::string shown = e.StartText;
   if (e.Secure && !shown.empty()) shown = "*******";
@@ -163,7 +164,7 @@ void ShowCoolEditInputBox(const CoolEditBoxOptions& o) {
                                 .width = kFieldWidth,
                                 .height = kFieldHeight,
                                 .text = startEmpty ? "" : o.startText,
-                                .textColor = Color::Rgb(20, 20, 20),
+                                .textColor = theme::kFieldText,
                                 .isSecure = o.secure},
                                {.allowed = o.allowedChars, .onePoint = o.decimal});
   box.Insert(R().field.View());

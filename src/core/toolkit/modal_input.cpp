@@ -4,6 +4,7 @@
 #include "core/toolkit/layout.h"
 #include "core/toolkit/modal_frame.h"
 #include "core/toolkit/rounded_buttons.h"
+#include "core/toolkit/theme.h"
 #include "platform/stage.h"
 
 namespace core {
@@ -68,7 +69,7 @@ void ShowModalInputBox(const ModalInputOptions& o) {
                                    .text = o.startText,
                                    .font = "Arial",
                                    .fontSize = o.multiline ? 15.0 : 17.0,
-                                   .textColor = platform::Color::Rgb(20, 20, 20),
+                                   .textColor = theme::kFieldText,
                                    .isSecure = o.isSecure && !o.multiline,
                                    .owner = modal.guard()};
   if (o.multiline) {
