@@ -1,5 +1,6 @@
 #include "careplan/personal_details_editor_frame.h"
 
+#include "careplan/personal_details_look.h"
 #include "careplan/replies.h"
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
@@ -216,13 +217,7 @@ void DetailsEditor::Destroy() {
 // The form's parts.
 
 void DetailsEditor::BoxedHeading(const std::string& text, double x, double y, double width) {
-  DisplayObject box = platform::NewRoundedRect(x + width / 2, y, width, 34, 6);
-  box.SetFill(core::theme::kTitleBand);
-  box.SetStroke(core::theme::kLine);
-  Form().Insert(box);
-  DisplayObject label = platform::NewText({.text = text, .font = "Arial-Bold", .size = 18, .color = core::theme::kInk});
-  label.SetAnchor(0, 0.5).SetPosition(x + 12, y);
-  Form().Insert(label);
+  Form().Insert(careplan::BoxedHeading(text, x, y, width));
 }
 
 FieldRow DetailsEditor::TextRow(const std::string& caption, const std::string& text, const RowPlace& at,

@@ -1,5 +1,6 @@
 #include "careplan/personal_details_look.h"
 
+#include "core/toolkit/theme.h"
 #include "platform/value.h"
 
 namespace careplan {
@@ -29,6 +30,19 @@ TreatmentBox TreatmentBoxFor(const std::string& code) {
   if (code == "2") return {"DO NOT RESUSCITATE", kDoNotResuscitate};
   if (code == "3") return {"SEE TREATMENT NOTES", kTreatmentSand};
   return {"", kUnknownPlan};
+}
+
+platform::DisplayObject BoxedHeading(const std::string& text, double x, double y, double width) {
+  platform::DisplayObject group = platform::NewGroup();
+  platform::DisplayObject box = platform::NewRoundedRect(x + width / 2, y, width, 34, 6);
+  box.SetFill(core::theme::kTitleBand);
+  box.SetStroke(core::theme::kLine);
+  group.Insert(box);
+  platform::DisplayObject label =
+      platform::NewText({.text = text, .font = "Arial-Bold", .size = 18, .color = core::theme::kInk});
+  label.SetAnchor(0, 0.5).SetPosition(x + 12, y);
+  group.Insert(label);
+  return group;
 }
 
 }  // namespace careplan

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/color.h"
+#include "platform/display.h"
 
 namespace careplan {
 
@@ -21,5 +22,9 @@ struct TreatmentBox {
   platform::Color ground;
 };
 TreatmentBox TreatmentBoxFor(const std::string& code);
+
+// A group's heading in a pale box across `width`, its left edge at x and
+// its centre at y.
+platform::DisplayObject BoxedHeading(const std::string& text, double x, double y, double width);
 
 }  // namespace careplan

@@ -18,8 +18,14 @@ void SeniorCarer(Driver&) {
 }
 
 TourRegistrar rows({
+    // Edith's details on one page, her picture beside them.
+    {.scene = "carePlan_personalDetails", .prepare = SeniorCarer},
     // Edith's core details, each drop-down on what her record holds.
     {.scene = "carePlan_personalDetails_core", .prepare = SeniorCarer},
+    // Her surgery, GP, mental health doctor and funeral director.
+    {.scene = "carePlan_personalDetails_contact", .prepare = SeniorCarer},
+    // Her allergies, diet and treatment escalation plan.
+    {.scene = "carePlan_personalDetails_medical", .prepare = SeniorCarer},
 });
 
 }  // namespace
