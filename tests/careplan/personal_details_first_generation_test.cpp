@@ -13,6 +13,7 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "demo/home.h"
+#include "platform/http.h"
 #include "platform/scene.h"
 #include "platform/widget_text.h"
 #include "tests/support/suite.h"
@@ -51,15 +52,16 @@ class OlderPersonalDetails : public DemoHomeTest {
   void OpenEditor(const std::string& button) {
     d().Open("carePlan_personalDetails");
     ASSERT_TRUE(d().Tap("Edit"));
+    for (int i = 0; i < 8 && !d().Sees(button); ++i) d().Drag(500, 600, 500, 350);
     ASSERT_TRUE(d().Tap(button)) << "no button " << button;
   }
-  // Taps the field to the right of a caption.
-  void TapFieldOf(const std::string& caption, double dx = 120) {
+  // Taps the field to the right of a caption, dx from the caption's left.
+  void TapFieldOf(const std::string& caption, double dx = 230) {
     for (const auto& seen : d().Texts())
-      if (seen.text == caption) return d().TapAt(seen.x + seen.w + dx, seen.y + seen.h / 2);
+      if (seen.text == caption) return d().TapAt(seen.x + dx, seen.y + seen.h / 2);
     ADD_FAILURE() << "no caption " << caption;
   }
-  void Retype(const std::string& caption, const std::string& text, double dx = 120) {
+  void Retype(const std::string& caption, const std::string& text, double dx = 230) {
     TapFieldOf(caption, dx);
     ASSERT_TRUE(platform::FocusedTextField().Exists()) << caption;
     platform::FocusedTextField().SetText("");
@@ -102,6 +104,20 @@ class OlderPersonalDetails : public DemoHomeTest {
     for (const auto& r : home().Requests())
       if (r.method == "POST") posts.push_back(r.command);
     return posts;
+  }
+  // What a save's body is: the leading site keys, then each key with its
+  // value escaped, in order.
+  static std::string Expected(const std::vector<std::pair<std::string, std::string>>& keys) {
+    std::string body = kLeading;
+    for (size_t i = 0; i < keys.size(); ++i)
+      body += (i ? "&" : "") + keys[i].first + "=" + platform::EscapeForServer(keys[i].second);
+    return body;
+  }
+  // One value of the record as the home holds it now.
+  std::string Stored(const std::string& column, bool assessment) {
+    std::string sql = assessment ? "SELECT " + column + " FROM PreAssessment WHERE AssessmentID = '5'"
+                                 : "SELECT " + column + " FROM ResidentDetailsRow WHERE ClientID = 7";
+    return home().Query(sql)[0][0];
   }
   std::string Body(const std::string& command) {
     auto sent = home().RequestsFor(command);
@@ -192,6 +208,270 @@ TEST_F(OlderPersonalDetails, AnAssessmentsResidentLineOpensNoSwitcher) {
   d().Open("carePlan_personalDetails");
   ASSERT_TRUE(d().Tap(Line()));
   EXPECT_EQ(d().OverlayName(), "residentSelectOverlay");
+}
+
+// --- The editors -------------------------------------------------------------
+
+TEST_F(OlderPersonalDetails, TheCoreEditorSendsWhatItShowsAndTheTypedOwnEntry) {
+  OpenEditor("Edit Core Details");
+  ASSERT_EQ(d().Scene(), "carePlan_personalDetails_core");
+  EXPECT_NE(Line().find("Edith Carr"), std::string::npos);
+  Choose("Title:", "Your entry...");
+  ASSERT_TRUE(d().Type("Dame"));
+  ASSERT_TRUE(d().Tap("Continue"));
+  Retype("Forename:", "Edith May");
+  Choose("Allocation Group:", "Willow Team");
+  ASSERT_TRUE(d().Tap("clearButton.png"));
+  SaveAndConfirm();
+  EXPECT_EQ(Posts(), std::vector<std::string>{"PersonalDetails_CoreUpdate"});
+  EXPECT_EQ(Body("PersonalDetails_CoreUpdate"),
+            Expected({{"ClientID", "7"},
+                      {"txtType", "1"},
+                      {"txtSex", "Female"},
+                      {"txtTitle", "Dame"},
+                      {"txtForename", "Edith May"},
+                      {"txtForename2", ""},
+                      {"txtSurname", "Carr"},
+                      {"txtPrefer", "Edie"},
+                      {"txtMarried", "Widowed"},
+                      {"txtDOA", Stored("DOA", false)},
+                      {"txtDOB", Stored("DOB", false)},
+                      {"RoomSuffix", "Rowan Wing"},
+                      {"txtRoom", "4"},
+                      {"txtRoomSuffix2", ""},
+                      {"txtCareSex", "Female"},
+                      {"txtPrimaryCare", "0"},
+                      {"txtReligionPreferences", "None"},
+                      {"txtAfterDeathPreferences", "Cremation"},
+                      {"txtNationality", "British"},
+                      {"txtAllocation", "2"},
+                      {"txtStaffID", "102"}}));
+  // Back on the page, which reads the record again.
+  EXPECT_EQ(d().Scene(), "carePlan_personalDetails");
+  std::set<std::string> page = PageTexts();
+  EXPECT_TRUE(page.contains("Dame"));
+  EXPECT_TRUE(page.contains("Edith May"));
+  EXPECT_TRUE(page.contains("Willow Team"));
+}
+
+TEST_F(OlderPersonalDetails, AnAssessmentsCoreDetailsGoToItsTwinAsLoaded) {
+  Prepare(true);
+  OpenEditor("Edit Core Details");
+  ASSERT_EQ(d().Scene(), "carePlan_personalDetails_core");
+  EXPECT_TRUE(Line().ends_with(" - Status: Pre-Assessment"));
+  EXPECT_FALSE(d().Sees("Home")) << "an assessor's header has help alone";
+  // No room and no date of arrival: an assessment needs neither.
+  Retype("Date of Arrival:", "");
+  SaveAndConfirm();
+  EXPECT_EQ(Body("Assessment_PersonalDetails_CoreUpdate"),
+            Expected({{"ClientID", "5"},
+                      {"txtType", "1"},
+                      {"txtSex", "Male"},
+                      {"txtTitle", "Mr"},
+                      {"txtForename", "Harold"},
+                      {"txtForename2", ""},
+                      {"txtSurname", "Baines"},
+                      {"txtPrefer", "Harry"},
+                      {"txtMarried", "Married"},
+                      {"txtDOA", ""},
+                      {"txtDOB", Stored("DOB", true)},
+                      {"RoomSuffix", ""},
+                      {"txtRoom", "-99"},
+                      {"txtRoomSuffix2", ""},
+                      {"txtCareSex", "No Preference"},
+                      {"txtPrimaryCare", "104"},
+                      {"txtReligionPreferences", "Church of England"},
+                      {"txtAfterDeathPreferences", "Not yet discussed"},
+                      {"txtNationality", "British"},
+                      {"txtAllocation", "2"},
+                      {"txtStaffID", "102"}}));
+  EXPECT_EQ(Stored("DOA", true), "");
+}
+
+TEST_F(OlderPersonalDetails, TheCoreChecksStopTheSaveInTheirOrder) {
+  struct Case {
+    std::string caption, typed, message;  // an empty message: the save goes
+  };
+  const std::vector<Case> cases = {
+      {"Forename:", "Ed", "Please enter a valid forename."},
+      {"Surname:", "C", "Please enter a valid surname."},
+      {"Surname:", "Li", ""},
+      {"Room Number:", "", "Please enter a valid room number.  For Day Care residents use 99."},
+      {"Date of Arrival:", "31/04/2023", "Please enter a valid date of arrival."},
+      {"Date of Birth:", "1/2/1939", "Please enter a valid date of birth."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption + " " + c.typed);
+    d().StartTest();
+    Prepare(false);
+    d().Open("carePlan_personalDetails_core");
+    Retype(c.caption, c.typed);
+    home().ClearRequests();
+    ASSERT_TRUE(d().Tap("Save Changes"));
+    if (c.message.empty()) {
+      ASSERT_TRUE(d().Tap("Yes"));
+      EXPECT_EQ(Posts().size(), 1u);
+      continue;
+    }
+    EXPECT_TRUE(d().Sees("Missing Information"));
+    EXPECT_TRUE(d().Sees(c.message));
+    core::ClearDialogs();
+    EXPECT_TRUE(Posts().empty());
+  }
+  // A home care client needs no room number: it goes as -99.
+  d().StartTest();
+  Prepare(false);
+  d().Open("carePlan_personalDetails_core");
+  Choose("Type:", "Home Care");
+  Retype("Room Number:", "");
+  SaveAndConfirm();
+  EXPECT_NE(Body("PersonalDetails_CoreUpdate").find("&txtRoom=%2d99&"), std::string::npos);
+  // An own title given up leaves none.
+  d().StartTest();
+  Prepare(false);
+  d().Open("carePlan_personalDetails_core");
+  Choose("Title:", "Your entry...");
+  ASSERT_TRUE(d().Tap("Cancel"));
+  ASSERT_TRUE(d().Tap("Save Changes"));
+  EXPECT_TRUE(d().Sees("Please select a title."));
+}
+
+TEST_F(OlderPersonalDetails, TheContactsEditorSendsIdsClearedAsZeroAndNoneAsMinusOne) {
+  OpenEditor("Edit Contacts");
+  ASSERT_EQ(d().Scene(), "carePlan_personalDetails_contact");
+  // The second Clear is the GP's.
+  ASSERT_TRUE(d().Tap("clearButton.png", 2));
+  Choose("Funeral Director:", "Whitby & Sons Funeral Directors");
+  SaveAndConfirm();
+  EXPECT_EQ(Body("PersonalDetails_ContactsUpdate"),
+            Expected({{"ClientID", "7"},
+                      {"Surgery", "602"},
+                      {"GP", "0"},
+                      {"Mental", "-1"},
+                      {"Funeral", "631"},
+                      {"txtStaffID", "102"}}));
+  EXPECT_EQ(d().Scene(), "carePlan_personalDetails");
+  EXPECT_TRUE(d().Sees("Whitby & Sons Funeral Directors"));
+
+  // An assessment's, untouched.
+  Prepare(true);
+  OpenEditor("Edit Contacts");
+  SaveAndConfirm();
+  EXPECT_EQ(Body("Assessment_PersonalDetails_ContactsUpdate"),
+            Expected({{"ClientID", "5"},
+                      {"Surgery", "603"},
+                      {"GP", "-1"},
+                      {"Mental", "-1"},
+                      {"Funeral", "-1"},
+                      {"txtStaffID", "102"}}));
+}
+
+TEST_F(OlderPersonalDetails, ANewContactIsAddedInTheContactEditorAndPickedOnReturn) {
+  OpenEditor("Edit Contacts");
+  home().ClearRequests();
+  Choose("Funeral Director:", "New entry...");
+  ASSERT_EQ(d().Scene(), "contacts_add");
+  EXPECT_EQ(platform::Field(State().Params, "Category").Text(), "txtFuneral");
+  EXPECT_EQ(platform::Field(State().Params, "SourceID").Text(), "7");
+  EXPECT_TRUE(Posts().empty()) << "nothing is saved on the way";
+  ASSERT_TRUE(d().Tap("Cancel Changes"));
+  ASSERT_EQ(d().Scene(), "carePlan_personalDetails_contact");
+  EXPECT_TRUE(d().Sees("Elm Street Surgery"));
+  EXPECT_EQ(home().RequestsFor("GetClientContactLists").size(), 1u) << "the lists are read again";
+}
+
+TEST_F(OlderPersonalDetails, TheMedicalEditorNeedsAGuideAndSendsTheTextsAsTyped) {
+  // A guide the editor does not know starts with none chosen.
+  home().Query("UPDATE ResidentDetails SET CPDNR = '7' WHERE ClientID = 7");
+  OpenEditor("Edit Medical Details");
+  ASSERT_EQ(d().Scene(), "carePlan_personalDetails_medical");
+  home().ClearRequests();
+  ASSERT_TRUE(d().Tap("Save Changes"));
+  EXPECT_TRUE(d().Sees("Please select an option from the Treatment Guide dropdown."));
+  core::ClearDialogs();
+  EXPECT_TRUE(Posts().empty());
+
+  Choose("Treatment Guide:", "SEE TREATMENT NOTES");
+  ASSERT_TRUE(d().Tap("Signed with her GP and her daughter Susan. Copy in the front of her file."));
+  platform::FocusedTextField().SetText("");
+  ASSERT_TRUE(d().Type("Copy & original\nin her file"));
+  ASSERT_TRUE(d().Tap("Continue"));
+  // An edit given up keeps the text as it was.
+  ASSERT_TRUE(d().Tap("Soft diet; no added sugar"));
+  ASSERT_TRUE(d().Type(" and more"));
+  ASSERT_TRUE(d().Tap("Cancel"));
+  SaveAndConfirm();
+  EXPECT_EQ(Body("PersonalDetails_MedicalUpdate"),
+            Expected({{"ClientID", "7"},
+                      {"Allergies", "Penicillin; sticking plasters"},
+                      {"Dietary", "Soft diet; no added sugar"},
+                      {"Medical", ""},
+                      {"txtStaffID", "102"},
+                      {"DNR", "3"},
+                      {"DNRDetail", "Copy & original\nin her file"}}));
+  EXPECT_EQ(d().Scene(), "carePlan_personalDetails");
+
+  Prepare(true);
+  OpenEditor("Edit Medical Details");
+  SaveAndConfirm();
+  EXPECT_EQ(Body("Assessment_PersonalDetails_MedicalUpdate"),
+            Expected({{"ClientID", "5"},
+                      {"Allergies", "None known"},
+                      {"Dietary", ""},
+                      {"Medical", ""},
+                      {"txtStaffID", "102"},
+                      {"DNR", "0"},
+                      {"DNRDetail", ""}}));
+}
+
+TEST_F(OlderPersonalDetails, ARefusedSaveKeepsTheEntriesAndTheEditorCanBeLeft) {
+  for (const std::string reply : {"FAILED", "User Not Active"}) {
+    SCOPED_TRACE(reply);
+    d().StartTest();
+    Prepare(false);
+    OpenEditor("Edit Core Details");
+    Retype("Prefer to be Known As:", "Eddie");
+    home().Script("PersonalDetails_CoreUpdate", {.text = reply, .times = 1});
+    SaveAndConfirm();
+    EXPECT_TRUE(d().Sees(reply == "FAILED" ? "unknown Error" : "Account Not Active"));
+    EXPECT_FALSE(d().Sees("Records Saved"));
+    ASSERT_TRUE(d().Tap("OK"));
+    EXPECT_EQ(d().Scene(), "carePlan_personalDetails_core");
+    EXPECT_TRUE(d().Sees("Eddie"));
+    ASSERT_TRUE(d().Tap("Cancel Changes"));
+    EXPECT_EQ(d().Scene(), "carePlan_personalDetails");
+    EXPECT_TRUE(d().Sees("Edie"));
+  }
+}
+
+TEST_F(OlderPersonalDetails, WithoutARecordTheEditorsShowNoFormAndSendNothing) {
+  struct Case {
+    std::string scene, reply, alert;
+  };
+  for (const Case& c : {Case{"carePlan_personalDetails_core", "", ""},
+                        Case{"carePlan_personalDetails_contact", "User Not Active", "Account Not Active"},
+                        Case{"carePlan_personalDetails_medical", "<html><body>Server Error</body></html>",
+                             "Network Connection Error"}}) {
+    SCOPED_TRACE(c.scene + " after \"" + c.reply + "\"");
+    d().StartTest();
+    Prepare(false);
+    d().Open("carePlan_personalDetails");
+    home().Script("GetCarePlan_PersonalDetails", {.text = c.reply, .times = 1});
+    ASSERT_TRUE(d().Tap("Edit"));
+    d().Open(c.scene);
+    if (!c.alert.empty()) {
+      EXPECT_TRUE(d().Sees(c.alert));
+      ASSERT_TRUE(d().Tap("OK"));
+    }
+    EXPECT_FALSE(State().HaltNav.Truthy());
+    EXPECT_EQ(Line(), "");
+    home().ClearRequests();
+    ASSERT_TRUE(d().Tap("Save Changes"));
+    EXPECT_FALSE(d().Sees("Continue?"));
+    EXPECT_TRUE(Posts().empty());
+    ASSERT_TRUE(d().Tap("Cancel Changes"));
+    EXPECT_EQ(d().Scene(), "carePlan_personalDetails");
+  }
 }
 
 }  // namespace
