@@ -4,15 +4,19 @@
 // request in both modes, with refusals that keep what was entered.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "careplan/personal_details_look.h"
+#include "careplan/personal_details_pictures.h"
+#include "careplan/personal_details_record.h"
 #include "core/config.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "demo/home.h"
+#include "platform/files.h"
 #include "platform/http.h"
 #include "platform/scene.h"
 #include "platform/widget_text.h"
@@ -47,12 +51,24 @@ class OlderPersonalDetails : public DemoHomeTest {
   Driver& d() { return *drive_; }
   demo::Home& home() { return *drive_->Home(); }
 
+  // Scrolls the page until `text` shows, and lets it come to rest (a
+  // moving page takes a tap as a stop).
+  void ScrollTo(const std::string& text) {
+    for (int i = 0; i < 20 && !d().Sees(text); ++i) d().Drag(500, 600, 500, 480);
+    d().Wait(2000);
+  }
+  // The page opened afresh, as for another visit.
+  void OpenPage(bool assessment) {
+    d().Reset();
+    Prepare(assessment);
+    d().Open("carePlan_personalDetails");
+  }
   // The page, then its Edit control, then an editor's button: as a carer
   // gets there.
   void OpenEditor(const std::string& button) {
-    d().Open("carePlan_personalDetails");
+    OpenPage(State().AssessmentMode.NumberOr(0) != 0);
     ASSERT_TRUE(d().Tap("Edit"));
-    for (int i = 0; i < 8 && !d().Sees(button); ++i) d().Drag(500, 600, 500, 350);
+    ScrollTo(button);
     ASSERT_TRUE(d().Tap(button)) << "no button " << button;
   }
   // Taps the field to the right of a caption, dx from the caption's left.
@@ -204,10 +220,163 @@ TEST_F(OlderPersonalDetails, AnAssessmentsResidentLineOpensNoSwitcher) {
   ASSERT_TRUE(d().Tap("Edit"));
   EXPECT_TRUE(d().Sees("Edit Assessment Details"));
   // A resident's line still opens it.
-  Prepare(false);
-  d().Open("carePlan_personalDetails");
+  OpenPage(false);
+  ASSERT_TRUE(Line().starts_with("Edith Carr")) << Line();
   ASSERT_TRUE(d().Tap(Line()));
   EXPECT_EQ(d().OverlayName(), "residentSelectOverlay");
+}
+
+TEST(OlderPersonalDetailsLook, GroupColoursAreBlueGreenRedAndPlansHaveTheirGround) {
+  using platform::Color;
+  struct Colour {
+    std::string packed;
+    std::optional<Color> colour;
+  };
+  for (const Colour& c : {Colour{"255", Color::Rgb(255, 0, 0)}, Colour{"16711680", Color::Rgb(0, 0, 255)},
+                          Colour{"4095", Color::Rgb(255, 15, 0)}, Colour{"11876626", Color::Rgb(0x12, 0x39, 0xB5)},
+                          Colour{"", std::nullopt}, Colour{"blue", std::nullopt}, Colour{"-1", std::nullopt},
+                          Colour{"16777216", std::nullopt}}) {
+    SCOPED_TRACE(c.packed);
+    auto colour = GroupColour(c.packed);
+    ASSERT_EQ(colour.has_value(), c.colour.has_value());
+    if (colour) {
+      EXPECT_TRUE(*colour == *c.colour);
+    }
+  }
+  struct Plan {
+    std::string code, text;
+    Color ground;
+  };
+  for (const Plan& p :
+       {Plan{"0", "Not Applicable", Color::Rgb(221, 217, 195)}, Plan{"1", "ALWAYS RESUSCITATE", Color::Rgb(0, 255, 0)},
+        Plan{"2", "DO NOT RESUSCITATE", Color::Rgb(255, 0, 0)},
+        Plan{"3", "SEE TREATMENT NOTES", Color::Rgb(221, 217, 195)}, Plan{"", "", Color::Rgb(255, 255, 15)},
+        Plan{"9", "", Color::Rgb(255, 255, 15)}}) {
+    SCOPED_TRACE(p.code);
+    TreatmentBox box = TreatmentBoxFor(p.code);
+    EXPECT_EQ(box.text, p.text);
+    EXPECT_TRUE(box.ground == p.ground);
+  }
+}
+
+TEST_F(OlderPersonalDetails, AHomeCareClientsPageHasTheAddressTheWayThereAndTheCarersDetails) {
+  core::Config config = core::GetConfig();
+  config.directionsUrl = "https://maps.test/dir/";
+  core::SetConfig(config);
+  home().Query("UPDATE ResidentDetails SET PreviousPostCode = 'FB2 7LW&x=/../' WHERE ClientID = 29");
+  State().ClientID = 29;
+  d().Open("carePlan_personalDetails");
+  std::set<std::string> page = PageTexts();
+  for (const char* shown : {"Reference:", "Reference 2:", "FEN-14", "Current Address:", "14 Larkspur Row",
+                            "Domicillary Details", "4172", "whitcombe.family@example.org", "Historical Details"})
+    EXPECT_TRUE(page.contains(shown)) << shown;
+  for (const char* hidden : {"Room Location:", "Admitted From:", "Admitted By:"})
+    EXPECT_FALSE(page.contains(hidden)) << hidden;
+  ScrollTo("Directions");
+  ASSERT_TRUE(d().Tap("Directions"));
+  EXPECT_EQ(d().Opened(),
+            std::vector<std::string>{"https://maps.test/dir/?api=1&origin=&destination=FB2%207LW%26x%3d%2f%2e%2e%2f"});
+
+  // An assessment cared for at home has no carers' details here.
+  home().Query("UPDATE PreAssessment SET ResidentType = 'Home Care', TypeID = '4' WHERE AssessmentID = '5'");
+  OpenPage(true);
+  page = PageTexts();
+  EXPECT_TRUE(page.contains("Current Address:"));
+  EXPECT_FALSE(page.contains("Domicillary Details"));
+}
+
+TEST_F(OlderPersonalDetails, ARowWithoutAPostCodeOpensNoDirections) {
+  std::string row = "Leonard WhitcombeçHome Care";
+  for (int i = 3; i <= 42; ++i) row += "çf" + std::to_string(i);
+  home().Script("GetCarePlan_PersonalDetails", {.text = row + "Æ"});
+  d().Open("carePlan_personalDetails");
+  ScrollTo("Directions");
+  ASSERT_TRUE(d().Tap("Directions"));
+  EXPECT_TRUE(d().Opened().empty());
+}
+
+TEST_F(OlderPersonalDetails, AResidentWhoHasLeftShowsTheLeavingOrTheDeath) {
+  struct Case {
+    std::string reason;
+    std::vector<std::string> shown, hidden;
+  };
+  for (const Case& c : {Case{"Moved nearer her family",
+                             {"Leaving Date:", "Leaving Reason:", "Moved nearer her family"},
+                             {"Date of Death:"}},
+                        Case{"Died peacefully", {"Date of Death:", "Cause of Death:", "Old age"}, {"Leaving Date:"}}}) {
+    SCOPED_TRACE(c.reason);
+    d().StartTest();
+    Prepare(false);
+    home().Query("UPDATE Resident SET Status = 0, LeftOn = date('now', '-5 days'), EndReason = ?1 WHERE ClientID = 7",
+                 {c.reason});
+    d().Open("carePlan_personalDetails");
+    EXPECT_TRUE(Line().ends_with(" - Status: Historic")) << Line();
+    EXPECT_TRUE(d().Sees("Death / Leaving Details"));
+    std::set<std::string> page = PageTexts();
+    for (const auto& t : c.shown) EXPECT_TRUE(page.contains(t)) << t;
+    for (const auto& t : c.hidden) EXPECT_FALSE(page.contains(t)) << t;
+  }
+}
+
+TEST_F(OlderPersonalDetails, FurtherInformationShowsTenFieldsOrAnAssessmentsFive) {
+  for (int i = 4; i <= 12; ++i)
+    home().Query("INSERT INTO CustomFieldCaption (FieldNo, Caption) VALUES (?1, ?2)",
+                 {std::to_string(i), "Home's field " + std::to_string(i)});
+  home().Query("UPDATE PreAssessment SET NoFields = '12', Field4 = 'Home''s field 4', Field5 = 'Home''s field 5'");
+  for (bool assessment : {false, true}) {
+    SCOPED_TRACE(assessment ? "assessment" : "resident");
+    OpenPage(assessment);
+    std::set<std::string> page = PageTexts();
+    EXPECT_TRUE(page.contains("Home's field 5"));
+    EXPECT_EQ(page.contains("Home's field 10"), !assessment);
+    EXPECT_FALSE(page.contains("Home's field 11"));
+  }
+  // None in use: neither the fields nor their editor's button.
+  home().Query("DELETE FROM CustomFieldCaption");
+  OpenPage(false);
+  ASSERT_TRUE(d().Tap("Edit"));
+  std::set<std::string> page = PageTexts();
+  EXPECT_FALSE(page.contains("Preferred Newspaper"));
+  EXPECT_FALSE(page.contains("Edit Further Information"));
+  EXPECT_TRUE(page.contains("Edit Medical Details"));
+}
+
+TEST_F(OlderPersonalDetails, ThePictureIsFetchedForEachDrawingUnderItsKindsOwnName) {
+  d().Open("carePlan_personalDetails");
+  OpenPage(false);
+  auto fetched = home().RequestsFor("ShowImage.ashx");
+  ASSERT_EQ(fetched.size(), 2u) << "a resident's picture is fetched anew";
+  EXPECT_EQ(fetched[1].Query("ImageType"), "Resident");
+  EXPECT_EQ(fetched[1].Query("ImageID"), "7");
+  bool shown = false;
+  for (const auto& p : d().Pictures())
+    shown = shown || p.text.find(ResidentPictureFile(RecordKey{"7", false})) != std::string::npos;
+  EXPECT_TRUE(shown);
+
+  home().ClearRequests();
+  OpenPage(true);
+  fetched = home().RequestsFor("ShowImage.ashx");
+  ASSERT_EQ(fetched.size(), 1u);
+  EXPECT_EQ(fetched[0].Query("ImageType"), "AssessmentResident");
+  EXPECT_EQ(fetched[0].Query("ImageID"), "5");
+  EXPECT_TRUE(platform::FileExists(ResidentPictureFile(RecordKey{"5", true}), platform::Folder::Temporary));
+  EXPECT_NE(ResidentPictureFile(RecordKey{"5", true}), ResidentPictureFile(RecordKey{"5", false}));
+}
+
+TEST_F(OlderPersonalDetails, AnEmptyOrRefusedDetailsReplyLeavesAFrameThatWorks) {
+  for (const std::string reply : {"", "User Not Active", "<html><body>Server Error</body></html>"}) {
+    SCOPED_TRACE(reply);
+    home().Script("GetCarePlan_PersonalDetails", {.text = reply, .times = 1});
+    d().Open("carePlan_personalDetails");
+    for (int i = 0; i < 2 && d().Sees("OK"); ++i) d().Tap("OK");
+    EXPECT_FALSE(State().HaltNav.Truthy());
+    EXPECT_FALSE(d().Sees("Core Details"));
+    EXPECT_FALSE(d().Sees("Edit"));
+    ASSERT_TRUE(d().Tap("Care Plan Options"));
+    EXPECT_EQ(d().OverlayName(), "carePlanOverlay");
+    platform::HideOverlay(platform::Effect::None, 0);
+    d().Settle();
+  }
 }
 
 // --- The editors -------------------------------------------------------------
@@ -224,28 +393,27 @@ TEST_F(OlderPersonalDetails, TheCoreEditorSendsWhatItShowsAndTheTypedOwnEntry) {
   ASSERT_TRUE(d().Tap("clearButton.png"));
   SaveAndConfirm();
   EXPECT_EQ(Posts(), std::vector<std::string>{"PersonalDetails_CoreUpdate"});
-  EXPECT_EQ(Body("PersonalDetails_CoreUpdate"),
-            Expected({{"ClientID", "7"},
-                      {"txtType", "1"},
-                      {"txtSex", "Female"},
-                      {"txtTitle", "Dame"},
-                      {"txtForename", "Edith May"},
-                      {"txtForename2", ""},
-                      {"txtSurname", "Carr"},
-                      {"txtPrefer", "Edie"},
-                      {"txtMarried", "Widowed"},
-                      {"txtDOA", Stored("DOA", false)},
-                      {"txtDOB", Stored("DOB", false)},
-                      {"RoomSuffix", "Rowan Wing"},
-                      {"txtRoom", "4"},
-                      {"txtRoomSuffix2", ""},
-                      {"txtCareSex", "Female"},
-                      {"txtPrimaryCare", "0"},
-                      {"txtReligionPreferences", "None"},
-                      {"txtAfterDeathPreferences", "Cremation"},
-                      {"txtNationality", "British"},
-                      {"txtAllocation", "2"},
-                      {"txtStaffID", "102"}}));
+  EXPECT_EQ(Body("PersonalDetails_CoreUpdate"), Expected({{"ClientID", "7"},
+                                                          {"txtType", "1"},
+                                                          {"txtSex", "Female"},
+                                                          {"txtTitle", "Dame"},
+                                                          {"txtForename", "Edith May"},
+                                                          {"txtForename2", ""},
+                                                          {"txtSurname", "Carr"},
+                                                          {"txtPrefer", "Edie"},
+                                                          {"txtMarried", "Widowed"},
+                                                          {"txtDOA", Stored("DOA", false)},
+                                                          {"txtDOB", Stored("DOB", false)},
+                                                          {"RoomSuffix", "Rowan Wing"},
+                                                          {"txtRoom", "4"},
+                                                          {"txtRoomSuffix2", ""},
+                                                          {"txtCareSex", "Female"},
+                                                          {"txtPrimaryCare", "0"},
+                                                          {"txtReligionPreferences", "None"},
+                                                          {"txtAfterDeathPreferences", "Cremation"},
+                                                          {"txtNationality", "British"},
+                                                          {"txtAllocation", "2"},
+                                                          {"txtStaffID", "102"}}));
   // Back on the page, which reads the record again.
   EXPECT_EQ(d().Scene(), "carePlan_personalDetails");
   std::set<std::string> page = PageTexts();
@@ -263,28 +431,27 @@ TEST_F(OlderPersonalDetails, AnAssessmentsCoreDetailsGoToItsTwinAsLoaded) {
   // No room and no date of arrival: an assessment needs neither.
   Retype("Date of Arrival:", "");
   SaveAndConfirm();
-  EXPECT_EQ(Body("Assessment_PersonalDetails_CoreUpdate"),
-            Expected({{"ClientID", "5"},
-                      {"txtType", "1"},
-                      {"txtSex", "Male"},
-                      {"txtTitle", "Mr"},
-                      {"txtForename", "Harold"},
-                      {"txtForename2", ""},
-                      {"txtSurname", "Baines"},
-                      {"txtPrefer", "Harry"},
-                      {"txtMarried", "Married"},
-                      {"txtDOA", ""},
-                      {"txtDOB", Stored("DOB", true)},
-                      {"RoomSuffix", ""},
-                      {"txtRoom", "-99"},
-                      {"txtRoomSuffix2", ""},
-                      {"txtCareSex", "No Preference"},
-                      {"txtPrimaryCare", "104"},
-                      {"txtReligionPreferences", "Church of England"},
-                      {"txtAfterDeathPreferences", "Not yet discussed"},
-                      {"txtNationality", "British"},
-                      {"txtAllocation", "2"},
-                      {"txtStaffID", "102"}}));
+  EXPECT_EQ(Body("Assessment_PersonalDetails_CoreUpdate"), Expected({{"ClientID", "5"},
+                                                                     {"txtType", "1"},
+                                                                     {"txtSex", "Male"},
+                                                                     {"txtTitle", "Mr"},
+                                                                     {"txtForename", "Harold"},
+                                                                     {"txtForename2", ""},
+                                                                     {"txtSurname", "Baines"},
+                                                                     {"txtPrefer", "Harry"},
+                                                                     {"txtMarried", "Married"},
+                                                                     {"txtDOA", ""},
+                                                                     {"txtDOB", Stored("DOB", true)},
+                                                                     {"RoomSuffix", ""},
+                                                                     {"txtRoom", "-99"},
+                                                                     {"txtRoomSuffix2", ""},
+                                                                     {"txtCareSex", "No Preference"},
+                                                                     {"txtPrimaryCare", "104"},
+                                                                     {"txtReligionPreferences", "Church of England"},
+                                                                     {"txtAfterDeathPreferences", "Not yet discussed"},
+                                                                     {"txtNationality", "British"},
+                                                                     {"txtAllocation", "2"},
+                                                                     {"txtStaffID", "102"}}));
   EXPECT_EQ(Stored("DOA", true), "");
 }
 
@@ -343,13 +510,12 @@ TEST_F(OlderPersonalDetails, TheContactsEditorSendsIdsClearedAsZeroAndNoneAsMinu
   ASSERT_TRUE(d().Tap("clearButton.png", 2));
   Choose("Funeral Director:", "Whitby & Sons Funeral Directors");
   SaveAndConfirm();
-  EXPECT_EQ(Body("PersonalDetails_ContactsUpdate"),
-            Expected({{"ClientID", "7"},
-                      {"Surgery", "602"},
-                      {"GP", "0"},
-                      {"Mental", "-1"},
-                      {"Funeral", "631"},
-                      {"txtStaffID", "102"}}));
+  EXPECT_EQ(Body("PersonalDetails_ContactsUpdate"), Expected({{"ClientID", "7"},
+                                                              {"Surgery", "602"},
+                                                              {"GP", "0"},
+                                                              {"Mental", "-1"},
+                                                              {"Funeral", "631"},
+                                                              {"txtStaffID", "102"}}));
   EXPECT_EQ(d().Scene(), "carePlan_personalDetails");
   EXPECT_TRUE(d().Sees("Whitby & Sons Funeral Directors"));
 
@@ -357,13 +523,12 @@ TEST_F(OlderPersonalDetails, TheContactsEditorSendsIdsClearedAsZeroAndNoneAsMinu
   Prepare(true);
   OpenEditor("Edit Contacts");
   SaveAndConfirm();
-  EXPECT_EQ(Body("Assessment_PersonalDetails_ContactsUpdate"),
-            Expected({{"ClientID", "5"},
-                      {"Surgery", "603"},
-                      {"GP", "-1"},
-                      {"Mental", "-1"},
-                      {"Funeral", "-1"},
-                      {"txtStaffID", "102"}}));
+  EXPECT_EQ(Body("Assessment_PersonalDetails_ContactsUpdate"), Expected({{"ClientID", "5"},
+                                                                         {"Surgery", "603"},
+                                                                         {"GP", "-1"},
+                                                                         {"Mental", "-1"},
+                                                                         {"Funeral", "-1"},
+                                                                         {"txtStaffID", "102"}}));
 }
 
 TEST_F(OlderPersonalDetails, ANewContactIsAddedInTheContactEditorAndPickedOnReturn) {
@@ -401,27 +566,25 @@ TEST_F(OlderPersonalDetails, TheMedicalEditorNeedsAGuideAndSendsTheTextsAsTyped)
   ASSERT_TRUE(d().Type(" and more"));
   ASSERT_TRUE(d().Tap("Cancel"));
   SaveAndConfirm();
-  EXPECT_EQ(Body("PersonalDetails_MedicalUpdate"),
-            Expected({{"ClientID", "7"},
-                      {"Allergies", "Penicillin; sticking plasters"},
-                      {"Dietary", "Soft diet; no added sugar"},
-                      {"Medical", ""},
-                      {"txtStaffID", "102"},
-                      {"DNR", "3"},
-                      {"DNRDetail", "Copy & original\nin her file"}}));
+  EXPECT_EQ(Body("PersonalDetails_MedicalUpdate"), Expected({{"ClientID", "7"},
+                                                             {"Allergies", "Penicillin; sticking plasters"},
+                                                             {"Dietary", "Soft diet; no added sugar"},
+                                                             {"Medical", ""},
+                                                             {"txtStaffID", "102"},
+                                                             {"DNR", "3"},
+                                                             {"DNRDetail", "Copy & original\nin her file"}}));
   EXPECT_EQ(d().Scene(), "carePlan_personalDetails");
 
   Prepare(true);
   OpenEditor("Edit Medical Details");
   SaveAndConfirm();
-  EXPECT_EQ(Body("Assessment_PersonalDetails_MedicalUpdate"),
-            Expected({{"ClientID", "5"},
-                      {"Allergies", "None known"},
-                      {"Dietary", ""},
-                      {"Medical", ""},
-                      {"txtStaffID", "102"},
-                      {"DNR", "0"},
-                      {"DNRDetail", ""}}));
+  EXPECT_EQ(Body("Assessment_PersonalDetails_MedicalUpdate"), Expected({{"ClientID", "5"},
+                                                                        {"Allergies", "None known"},
+                                                                        {"Dietary", ""},
+                                                                        {"Medical", ""},
+                                                                        {"txtStaffID", "102"},
+                                                                        {"DNR", "0"},
+                                                                        {"DNRDetail", ""}}));
 }
 
 TEST_F(OlderPersonalDetails, ARefusedSaveKeepsTheEntriesAndTheEditorCanBeLeft) {
