@@ -422,6 +422,24 @@ TEST_F(OlderPersonalDetails, TheCoreEditorSendsWhatItShowsAndTheTypedOwnEntry) {
   EXPECT_TRUE(page.contains("Willow Team"));
 }
 
+TEST_F(OlderPersonalDetails, StoredValuesInNoListGoBackUntouched) {
+  // Leonard's reference is no room of the home's list, and his primary
+  // carer has left.
+  home().Query("UPDATE Staff SET Active = 0 WHERE StaffID = 102");
+  home().Query("UPDATE ResidentDetails SET Title = 'Rev' WHERE ClientID = 29");
+  State().ClientID = 29;
+  d().Open("carePlan_personalDetails_core");
+  EXPECT_TRUE(d().Sees("Fenbury Round"));
+  EXPECT_TRUE(d().Sees("Daniel Okafor"));
+  // A home care client's second reference takes letters.
+  Retype("Reference 2:", "FEN-15a");
+  SaveAndConfirm();
+  std::string body = Body("PersonalDetails_CoreUpdate");
+  for (const char* sent : {"&txtTitle=Rev&", "&RoomSuffix=Fenbury%20Round&", "&txtRoom=FEN%2d15a&",
+                           "&txtRoomSuffix2=Annexe&", "&txtPrimaryCare=102&", "&txtType=4&"})
+    EXPECT_NE(body.find(sent), std::string::npos) << sent << " in " << body;
+}
+
 TEST_F(OlderPersonalDetails, AnAssessmentsCoreDetailsGoToItsTwinAsLoaded) {
   Prepare(true);
   OpenEditor("Edit Core Details");
