@@ -5,9 +5,9 @@
 
 #include "careplan/choice_row.h"
 #include "careplan/note_list.h"
-#include "careplan/note_video.h"
 #include "careplan/notes_rules.h"
 #include "careplan/section_frame.h"
+#include "core/link/note_video.h"
 #include "core/link/server_link.h"
 #include "core/navigation/navigation.h"
 #include "core/toolkit/images.h"
@@ -73,7 +73,7 @@ class CareNotes final : public SectionScreen {
                            .panelParent = View(),
                            .residentName = Resident().name,
                            .onPicture = [this](const std::string& id) { OpenPicture(id); },
-                           .onVideo = [this](const std::string& id) { AskToPlayNoteVideo(guard(), id); }});
+                           .onVideo = [this](const std::string& id) { core::AskToPlayNoteVideo(guard(), id); }});
   }
 
   void FetchNotes() {
