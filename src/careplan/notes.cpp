@@ -18,7 +18,9 @@ namespace {
 
 using core::State;
 
-constexpr double kPeriodY = 162, kListTop = 206;
+// The period row sits low enough that the 64-high Photos button clears the
+// band above it and the list below.
+constexpr double kPeriodY = 172, kListTop = 212;
 
 class CareNotes final : public SectionScreen {
  public:
