@@ -208,6 +208,16 @@ TEST_F(OlderPersonalDetails, EditPutsAButtonBesideEachGroupAndTakesThemAwayAgain
   EXPECT_TRUE(d().Sees("Edit"));
 }
 
+TEST_F(OlderPersonalDetails, ThePictureButtonOpensThePictureChangerForTheRecord) {
+  OpenEditor("Change Picture");
+  ASSERT_EQ(d().Scene(), "residentPicture");
+  const platform::Params& p = State().Params;
+  EXPECT_EQ(platform::Field(p, "ClientID").Text(), "7");
+  EXPECT_EQ(platform::Field(p, "ClientName").Text(), "Edith Carr");
+  EXPECT_EQ(platform::Field(p, "ClientSex").Text(), "Female");
+  EXPECT_EQ(platform::Field(p, "Source").Text(), "CarePlan");
+}
+
 TEST_F(OlderPersonalDetails, AnAssessmentsResidentLineOpensNoSwitcher) {
   Prepare(true);
   d().Open("carePlan_personalDetails");
