@@ -9,7 +9,6 @@
 #include "platform/device.h"
 
 namespace careplan {
-namespace {
 
 bool IsWebAddress(const std::string& address) {
   if (!address.starts_with("https://") && !address.starts_with("http://")) return false;
@@ -17,6 +16,8 @@ bool IsWebAddress(const std::string& address) {
     if (c <= ' ' || c == '"' || c == '<' || c == '>' || c == '\\' || c == 0x7F) return false;
   return true;
 }
+
+namespace {
 
 void Judge(const platform::Guard& owner, const std::string& reply) {
   if (reply.find("User Not Active") != std::string::npos)
@@ -55,15 +56,19 @@ std::string ViewerAddress(const NoteVideo& v, const std::string& stamp) {
   return v.viewer + "?VideoURL=" + v.file + "&VideoType=Client&ViewingStamp=" + stamp + "&VideoID=" + v.videoId;
 }
 
+void PlayNoteVideo(const platform::Guard& owner, const std::string& noteId) {
+  if (!core::IsSafeServerId(noteId)) return;
+  core::PostNetworkData(
+      owner, [owner](const core::NetworkResponseEvent& r) { Judge(owner, r.response); },
+      "StaffIndex=" + core::State().StaffIndex.Text() + "&NoteIndex=" + noteId, "GetNoteVideoURL");
+}
+
 void AskToPlayNoteVideo(const platform::Guard& owner, const std::string& noteId) {
   if (!core::IsSafeServerId(noteId)) return;
-  core::ShowSimpleQuestion(
-      owner, "Play Video?", "Would you like to play this video?", [owner, noteId](const core::DialogAnswer& e) {
-        if (e.button != 1) return;
-        core::PostNetworkData(
-            owner, [owner](const core::NetworkResponseEvent& r) { Judge(owner, r.response); },
-            "StaffIndex=" + core::State().StaffIndex.Text() + "&NoteIndex=" + noteId, "GetNoteVideoURL");
-      });
+  core::ShowSimpleQuestion(owner, "Play Video?", "Would you like to play this video?",
+                           [owner, noteId](const core::DialogAnswer& e) {
+                             if (e.button == 1) PlayNoteVideo(owner, noteId);
+                           });
 }
 
 }  // namespace careplan

@@ -1,7 +1,8 @@
 #pragma once
-// Playing the video that a care note carries: the user is asked first, the
-// server names where the video is (GetNoteVideoURL), and the device plays
-// the stream or, on a desktop, opens the viewer page in the browser.
+// Playing the video that a care note or a memory carries: the server names
+// where the video is (GetNoteVideoURL), and the device plays the stream or,
+// on a desktop, opens the viewer page in the browser. A note's list asks the
+// user first; a memory's tile plays at once.
 #include <optional>
 #include <string>
 
@@ -18,6 +19,15 @@ struct NoteVideo {
 std::optional<NoteVideo> NoteVideoOf(const std::string& reply);
 // The viewer page with the video named in its query.
 std::string ViewerAddress(const NoteVideo& video, const std::string& stamp);
+
+// Whether a text from the server may be opened as a web address: http or
+// https, with no blank, control character, quote, angle bracket or
+// backslash in it.
+bool IsWebAddress(const std::string& address);
+
+// Plays the video at once, as a memory's tile does. A note id that is not
+// plain letters and digits sends nothing.
+void PlayNoteVideo(const platform::Guard& owner, const std::string& noteId);
 
 // Asks "Play Video?" and plays the note's video on "Yes". A note id that is
 // not plain letters and digits asks nothing. The answers of the server are
