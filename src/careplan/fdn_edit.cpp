@@ -36,6 +36,8 @@ class FoodDrinkNutritionEditor final : public SectionScreen {
  private:
   void LoadSection() override {
     ClearFields();
+    // A relative whom the portal does not let edit gets no form to save.
+    if (!PortalAllowsEditing()) return Loaded();
     FetchCut("GetClientNutrition", {ResidentId()}, [this](const core::Rows& rows) {
       if (rows.empty()) return Loaded();
       BuildForm(NutritionRow::From(rows[1]));

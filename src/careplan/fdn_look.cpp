@@ -46,6 +46,15 @@ DisplayObject FdnBox(const std::string& text, double left, double top, double wi
     group.Insert(t);
     return group;
   }
+  // A text that fits takes no scroll view of its own, so that a finger
+  // that starts on it still scrolls the page.
+  DisplayObject body = platform::NewText({.text = text, .width = width - 24, .size = 15, .color = theme::kInk});
+  if (body.Height() <= height - 10) {
+    body.SetAnchor(0, 0).SetPosition(left + 9, top + 7);
+    group.Insert(body);
+    return group;
+  }
+  body.Remove();
   platform::ScrollView view({.left = left + 3,
                              .top = top + 3,
                              .width = width - 6,
@@ -53,7 +62,7 @@ DisplayObject FdnBox(const std::string& text, double left, double top, double wi
                              .horizontalScrollDisabled = true,
                              .backgroundColor = std::nullopt,
                              .hideScrollBar = false});
-  DisplayObject body = platform::NewText({.text = text, .width = width - 24, .size = 15, .color = theme::kInk});
+  body = platform::NewText({.text = text, .width = width - 24, .size = 15, .color = theme::kInk});
   body.SetAnchor(0, 0).SetPosition(6, 4);
   view.Content().Insert(body);
   group.Insert(view.View());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "careplan/choice_row.h"
+#include "careplan/memories_look.h"
 #include "careplan/memories_rules.h"
 #include "careplan/section_frame.h"
 #include "core/toolkit/labels.h"
@@ -38,26 +39,6 @@ DisplayObject Text(const std::string& text, double x, double y, double size, con
   core::ResizeLabelForMaxWidth(t, maxWidth);
   t.SetAnchor(anchorX, 0).SetPosition(x, y);
   return t;
-}
-
-// The memory's text in a framed box that scrolls when it is long.
-DisplayObject TextBox(const std::string& text, double x, double y, double w, double h) {
-  DisplayObject group = platform::NewGroup();
-  DisplayObject back = platform::NewRect(x + w / 2, y + h / 2, w, h);
-  back.SetFill(theme::kMist).SetStroke(theme::kFrame, 1);
-  group.Insert(back);
-  platform::ScrollView view({.left = x + 3,
-                             .top = y + 3,
-                             .width = w - 6,
-                             .height = h - 6,
-                             .horizontalScrollDisabled = true,
-                             .backgroundColor = std::nullopt,
-                             .hideScrollBar = false});
-  DisplayObject body = platform::NewText({.text = text, .width = w - 22, .size = 14, .color = theme::kInk});
-  body.SetAnchor(0, 0).SetPosition(4, 2);
-  view.Content().Insert(body);
-  group.Insert(view.View());
-  return group;
 }
 
 class MemoryBox final : public SectionScreen {
@@ -146,7 +127,12 @@ class MemoryBox final : public SectionScreen {
     if (k >= memories_.size()) return;
     const MemoryBoxRow& m = memories_[k];
     DrawReaction(group, m);
-    group.Insert(TextBox(m.NoteDetail, kTextX, 8, kTextWidth, kTextHeight));
+    group.Insert(MemoryTextBox({.text = m.NoteDetail,
+                                .left = kTextX,
+                                .top = 8,
+                                .width = kTextWidth,
+                                .height = kTextHeight,
+                                .fill = theme::kMist}));
     double y = 8 + kTextHeight + 6 + kIconSize / 2;
     double x = kTextX + kIconSize / 2;
     group.Insert(platform::NewImage("Images/BinsIcon.png", kIconSize, kIconSize).SetPosition(x, y));

@@ -2,6 +2,7 @@
 // how the resident reacted, the comment, and who showed the memory when.
 #include <vector>
 
+#include "careplan/memories_look.h"
 #include "careplan/memories_rules.h"
 #include "careplan/replies.h"
 #include "core/screen.h"
@@ -29,25 +30,6 @@ DisplayObject Text(const std::string& text, double x, double y, double size, con
   core::ResizeLabelForMaxWidth(t, maxWidth);
   t.SetAnchor(anchorX, 0).SetPosition(x, y);
   return t;
-}
-
-DisplayObject NoteBox(const std::string& text, double x, double y, double w, double h) {
-  DisplayObject g = platform::NewGroup();
-  DisplayObject back = platform::NewRect(x + w / 2, y + h / 2, w, h);
-  back.SetFill(theme::kMist).SetStroke(theme::kFrame, 1);
-  g.Insert(back);
-  platform::ScrollView view({.left = x + 3,
-                             .top = y + 3,
-                             .width = w - 6,
-                             .height = h - 6,
-                             .horizontalScrollDisabled = true,
-                             .backgroundColor = std::nullopt,
-                             .hideScrollBar = false});
-  DisplayObject body = platform::NewText({.text = text, .width = w - 22, .size = 14, .color = theme::kInk});
-  body.SetAnchor(0, 0).SetPosition(4, 2);
-  view.Content().Insert(body);
-  g.Insert(view.View());
-  return g;
 }
 
 class MemoryReactions final : public core::Screen {
@@ -103,7 +85,12 @@ class MemoryReactions final : public core::Screen {
       group.Insert(platform::NewImage(EmotionPicture(code), 52, 52).SetPosition(kFaceX, 40));
       group.Insert(Text(EmotionCaption(code), kFaceX, 72, 14, "Arial-Bold", theme::kInk, 110, 0.5));
     }
-    group.Insert(NoteBox(r.Note, kNoteX, 8, kNoteWidth, kRowHeight - 16));
+    group.Insert(MemoryTextBox({.text = r.Note,
+                                .left = kNoteX,
+                                .top = 8,
+                                .width = kNoteWidth,
+                                .height = kRowHeight - 16,
+                                .fill = theme::kMist}));
     group.Insert(Text(r.ShownBy, kByX, 14, 14, "Arial", theme::kInk, kByWidth));
     group.Insert(Text(r.DateShown, kByX, 38, 13, "Arial", theme::kSoftInk, kByWidth));
   }

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "careplan/memories_look.h"
 #include "careplan/memories_rules.h"
 #include "careplan/note_pictures.h"
 #include "careplan/note_video.h"
@@ -62,25 +63,6 @@ DisplayObject ValueBox(const std::string& text, double left, double y, double wi
   core::ResizeLabelForMaxWidth(t, width - 16);
   t.SetAnchor(0, 0.5).SetPosition(left + 8, y);
   g.Insert(t);
-  return g;
-}
-
-DisplayObject ScrollingBox(const std::string& text, double left, double top, double w, double h) {
-  DisplayObject g = platform::NewGroup();
-  DisplayObject back = platform::NewRect(left + w / 2, top + h / 2, w, h);
-  back.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 1.5);
-  g.Insert(back);
-  platform::ScrollView view({.left = left + 3,
-                             .top = top + 3,
-                             .width = w - 6,
-                             .height = h - 6,
-                             .horizontalScrollDisabled = true,
-                             .backgroundColor = std::nullopt,
-                             .hideScrollBar = false});
-  DisplayObject body = platform::NewText({.text = text, .width = w - 24, .size = 15, .color = theme::kInk});
-  body.SetAnchor(0, 0).SetPosition(6, 4);
-  view.Content().Insert(body);
-  g.Insert(view.View());
   return g;
 }
 
@@ -154,7 +136,14 @@ class MemoryShow final : public core::Screen {
     page_.Insert(Label("Last Shown By:", 530, kRowY));
     page_.Insert(ValueBox(memory_.LastShown, 680, kRowY, 314));
     page_.Insert(Label("Description:", kLabelX, kDescriptionTop + 16));
-    page_.Insert(ScrollingBox(memory_.Description, kValueX, kDescriptionTop, 994 - kValueX, kDescriptionHeight));
+    page_.Insert(MemoryTextBox({.text = memory_.Description,
+                                .left = kValueX,
+                                .top = kDescriptionTop,
+                                .width = 994 - kValueX,
+                                .height = kDescriptionHeight,
+                                .size = 15,
+                                .fill = platform::colors::kWhite,
+                                .border = 1.5}));
     DrawTiles();
     DrawForm();
     built_ = true;
