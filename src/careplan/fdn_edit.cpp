@@ -63,10 +63,10 @@ class FoodDrinkNutritionEditor final : public SectionScreen {
     c.Insert(Edit(n.FoodLikes, kFdnInset + 5, y + 128, kHalf - 10, 80, "FoodLikes"));
     c.Insert(Edit(n.FoodDislikes, 2 * kFdnInset + kHalf + 5, y + 128, kHalf - 10, 80, "FoodDislikes"));
     y += 186 + 10;
-    c.Insert(FdnGroup("Health & Food Issues", y, 150));
+    c.Insert(FdnGroup("Health & Food Issues", y, 162));
     c.Insert(FdnCaption("Any Health Issues Relating to Food (Allergies etc):", kFdnInset, y + 58));
     c.Insert(Edit(n.HealthConcerns, kFdnInset + 5, y + 108, kFullWidth - 10, 60, "HealthConcerns"));
-    y += 150 + 10;
+    y += 162 + 10;
     c.Insert(FdnGroup("Menu & Choice", y, 210));
     c.Insert(FdnCaption("How are meal choices made:", kFdnInset, y + 62));
     core::ChoiceList options;
@@ -117,7 +117,8 @@ class FoodDrinkNutritionEditor final : public SectionScreen {
 
   static DisplayObject Edit(const std::string& text, double x, double y, double w, double h, const char* id) {
     DisplayObject group = platform::NewGroup();
-    group.Insert(Frame(x + w / 2, y, w + 14, h + 14));
+    // The edit box spans x to x + w + 10.
+    group.Insert(Frame(x + w / 2 + 5, y, w + 18, h + 18));
     group.Insert(
         core::MultilineLabelEdit({.text = text, .x = x, .y = y, .width = w, .height = h, .fontSize = 15, .id = id})
             .group);

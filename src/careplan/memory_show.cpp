@@ -196,6 +196,10 @@ class MemoryShow final : public core::Screen {
   void Enlarge(const std::string& path) {
     enlarged_.Remove();
     enlarged_ = platform::NewGroup();
+    // The form beneath takes no touch while the picture is shown.
+    DisplayObject block = platform::NewRect(512, 384, 1024, 768);
+    block.SetFill(platform::colors::kWhite).OnTouch([](const TouchEvent&) { return true; });
+    enlarged_.Insert(block);
     enlarged_.Insert(core::StandardOverlayBig(
         {.title = "Your Image...", .onClose = core::OnRelease([this] { enlarged_.Remove(); })}));
     DisplayObject picture = Fitted(platform::NewImageFile(path), 512, 419, 984, 678);

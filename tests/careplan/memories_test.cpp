@@ -185,7 +185,7 @@ TEST_F(MemoryBox, AReactionSavedIsPostedAsGivenAndTheListComesAgainWithTheFilter
   ASSERT_TRUE(d().Tap("OK"));
   EXPECT_TRUE(home().RequestsFor("SaveMemoryReaction").empty());
 
-  ASSERT_TRUE(d().Tap("Happy"));
+  ASSERT_TRUE(d().Tap("Sad"));
   ASSERT_TRUE(d().Tap("Laughing"));  // the choice can be changed
   const std::string comment = "Sang along & laughed: 100% herself";
   Comment(comment);
@@ -345,6 +345,10 @@ TEST_F(MemoryBox, MemoryPicturesKeepOutOfTheNotesCacheAndEachTileShowsItsOwn) {
   // viewer open.
   d().TapAt(tiles[1].x + tiles[1].w / 2, tiles[1].y + tiles[1].h / 2);
   EXPECT_TRUE(d().Sees("Your Image..."));
+  // Nothing beneath it takes a touch meanwhile.
+  ASSERT_TRUE(d().Sees("Record Reaction"));
+  ASSERT_TRUE(d().Tap("Record Reaction"));
+  EXPECT_FALSE(core::ShownDialog());
   ASSERT_TRUE(d().Tap("closeWindow.png", 2));
   EXPECT_FALSE(d().Sees("Your Image..."));
   EXPECT_EQ(d().OverlayName(), "MemoryShow");
