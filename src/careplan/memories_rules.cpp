@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "careplan/note_video.h"
 #include "careplan/replies.h"
 #include "core/link/builders.h"
 #include "core/link/pictures.h"
@@ -65,7 +64,7 @@ std::vector<MemoryBoxRow> MemoryBoxRows(const core::Rows& rows) {
 
 std::string MemoryItem::LinkAddress() const {
   std::string address = "http://www." + ItemPath;
-  return !ItemPath.empty() && IsWebAddress(address) ? address : "";
+  return !ItemPath.empty() && core::IsWebAddress(address) ? address : "";
 }
 
 std::string MemoryItem::TilePicture() const { return core::IsSafeServerName(ItemImage) ? "Images/" + ItemImage : ""; }

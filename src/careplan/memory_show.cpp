@@ -8,8 +8,8 @@
 #include "careplan/memories_look.h"
 #include "careplan/memories_rules.h"
 #include "careplan/note_pictures.h"
-#include "careplan/note_video.h"
 #include "careplan/replies.h"
+#include "core/link/note_video.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/bands.h"
@@ -185,7 +185,7 @@ class MemoryShow final : public core::Screen {
       State().CameraLoaded = 1;
       platform::OpenInBrowser(address);
     } else if (item.IsVideo()) {
-      PlayNoteVideo(guard(), item.ItemPath);
+      core::PlayNoteVideo(guard(), item.ItemPath);
     } else if (item.IsPicture()) {
       auto it = pictures_.find(item.number);
       if (it != pictures_.end() && !it->second.empty()) Enlarge(it->second);

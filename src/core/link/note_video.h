@@ -8,7 +8,7 @@
 
 #include "platform/lifetime.h"
 
-namespace careplan {
+namespace core {
 
 // What a "SUCCESS" reply names, once checked: the stream and the viewer
 // page are http or https addresses, the file a plain file name and the id
@@ -20,13 +20,12 @@ std::optional<NoteVideo> NoteVideoOf(const std::string& reply);
 // The viewer page with the video named in its query.
 std::string ViewerAddress(const NoteVideo& video, const std::string& stamp);
 
-// Whether a text from the server may be opened as a web address: http or
-// https, with no blank, control character, quote, angle bracket or
-// backslash in it.
-bool IsWebAddress(const std::string& address);
+// Carries out a GetNoteVideoURL reply: the account, access and unknown-error
+// alerts, or the stream played (the viewer page in the browser on a desktop).
+void PlayVideoOfReply(const platform::Guard& owner, const std::string& reply);
 
-// Plays the video at once, as a memory's tile does. A note id that is not
-// plain letters and digits sends nothing.
+// Plays the video at once. A note id that is not plain letters and digits
+// sends nothing.
 void PlayNoteVideo(const platform::Guard& owner, const std::string& noteId);
 
 // Asks "Play Video?" and plays the note's video on "Yes". A note id that is
@@ -34,4 +33,4 @@ void PlayNoteVideo(const platform::Guard& owner, const std::string& noteId);
 // told in alerts; CameraLoaded is 1 while the player or the browser has it.
 void AskToPlayNoteVideo(const platform::Guard& owner, const std::string& noteId);
 
-}  // namespace careplan
+}  // namespace core
