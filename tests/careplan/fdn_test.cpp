@@ -178,6 +178,23 @@ TEST_F(Nutrition, TheEditButtonFollowsTheRightsAndOnlyASeniorOrAGrantedRelativeG
   }
 }
 
+TEST_F(Nutrition, AnotherResidentChosenWithTheTabReadsTheirsAlone) {
+  home().Query("DELETE FROM ResidentMenuChoice WHERE ClientID = 19");
+  d().Open("carePlan_FDN");
+  ASSERT_TRUE(d().Sees("Fortified Diet"));
+  ASSERT_TRUE(d().Tap("Available Residents"));
+  ASSERT_TRUE(d().Tap("Arthur Bellamy"));
+  EXPECT_EQ(d().Scene(), "carePlan_FDN");
+  EXPECT_EQ(home().RequestsFor("GetMealChoices").back().Param(1), "19");
+  EXPECT_FALSE(d().Sees("Fortified Diet"));
+  // No meal choices of his: the history holds its heading alone.
+  d().Drag(512, 700, 512, 400);
+  d().Wait(3000);
+  EXPECT_TRUE(d().Sees("Meal Type"));
+  EXPECT_FALSE(d().Sees("Breakfast"));
+  EXPECT_FALSE(State().HaltNav.Truthy());
+}
+
 TEST_F(Nutrition, ARefusedSaveKeepsTheEditorAndWhatWasTyped) {
   d().Open("carePlan_FDN_Edit");
   Retype(2, "Liver");

@@ -170,6 +170,19 @@ TEST_F(MemoryBox, ReachedFromTheMenuItListsTheNewestAndEachFilterAsksAgainFromTh
   EXPECT_FALSE(State().HaltNav.Truthy());
 }
 
+TEST_F(MemoryBox, AnotherResidentChosenWithTheTabIsListedWithTheFilterInForce) {
+  d().Open("carePlan_Memories");
+  ASSERT_TRUE(d().Tap("Most Shown: "));
+  ASSERT_TRUE(d().Tap("Available Residents"));
+  ASSERT_EQ(d().OverlayName(), "residentSelectOverlay");
+  ASSERT_TRUE(d().Tap("Arthur Bellamy"));
+  EXPECT_EQ(d().Scene(), "carePlan_Memories");
+  EXPECT_EQ(home().RequestsFor("GetCarePlan_Client").back().Param(1), "19");
+  EXPECT_EQ(ListAsked(), (std::vector<std::string>{"19", "3"}));
+  EXPECT_TRUE(d().Sees("Laughing")) << "his dance hall film, his most shown";
+  EXPECT_FALSE(d().Sees("3 times")) << "Edith's wedding is gone";
+}
+
 TEST_F(MemoryBox, AReactionSavedIsPostedAsGivenAndTheListComesAgainWithTheFilterInForce) {
   d().Open("carePlan_Memories");
   ASSERT_TRUE(d().Tap("Most Shown: "));
