@@ -1157,6 +1157,19 @@ const std::vector<SaveRow>& Rows() {
        .notice = "Your care plan record has been updated.",
        .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '3' AND CPDNR = '1'",
        .prepare = OneAssessment},
+      // Edith's reaction to her wedding photos, and a new liking of hers.
+      {.scene = "MemoryShow",
+       .fill = [](Driver& d) { ASSERT_TRUE(d.Tap("Laughing")) << Shown(d); },
+       .save = Taps({"Record Reaction"}),
+       .command = "SaveMemoryReaction",
+       .notice = "The reaction to this memory has been saved.",
+       .filedIn = "MemoryReaction"},
+      {.scene = "carePlan_FDN_Edit",
+       .fill = [](Driver& d) { Comment(d, " Toast and jam.", 1); },
+       .save = Taps({"Save"}),
+       .command = "SaveClientNutrition",
+       .notice = "Food, Drink & Nutrition saved!",
+       .filedQuery = "SELECT COUNT(*) FROM ResidentNutrition WHERE ClientID = 7 AND FoodLikes LIKE '% Toast and jam.'"},
   };
   return rows;
 }
