@@ -25,6 +25,9 @@ TourRegistrar rows({
      .prepare = SeniorCarer,
      .overlayOver = "carePlan_Summary",
      .reach = [](Driver& d) { d.Tap("Read Aloud"); }},
+    // Edith's three key contacts, her daughter-in-law first as the primary
+    // one, and the Edit control that a senior carer has.
+    {.scene = "carePlan_KeyContacts", .prepare = SeniorCarer},
 });
 
 }  // namespace
