@@ -28,6 +28,21 @@ TourRegistrar rows({
     // Edith's three key contacts, her daughter-in-law first as the primary
     // one, and the Edit control that a senior carer has.
     {.scene = "carePlan_KeyContacts", .prepare = SeniorCarer},
+    // Edith's appearance beside her history: where she was admitted from and
+    // by whom.
+    {.scene = "carePlan_personalDetails_personal", .prepare = SeniorCarer},
+    // The home's three custom fields for Edith: her newspaper, her music and
+    // her faith leader.
+    {.scene = "carePlan_personalDetails_custom", .prepare = SeniorCarer},
+    // Margaret O'Neill's pre-admission assessment: her daughter to contact,
+    // and the assessor's notes.
+    {.scene = "carePlan_personalDetails_assessment",
+     .prepare =
+         [](Driver& d) {
+           SeniorCarer(d);
+           core::State().AssessmentMode = 1;
+           core::State().ClientID = 3;
+         }},
 });
 
 }  // namespace
