@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "core/navigation/navigation.h"
+#include "core/offline/offline.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/replies.h"
 #include "demo/home.h"
 #include "platform/widget_text.h"
 #include "tests/support/suite.h"
@@ -359,6 +361,34 @@ TEST_F(OlderEditors, AssessmentDetailsAreAnAssessmentsWhateverTheModeAndARefusal
   d().Wait(200);
   EXPECT_EQ(Sql("SELECT KeyContact FROM PreAssessment WHERE AssessmentID = '5'"),
             "Joan Baines (wife), then Mark (son)");
+}
+
+TEST_F(OlderEditors, OfflineTheAssessmentDetailsComeFromTheDeviceAndASaveChangesItsCopy) {
+  core::Rows copy;
+  copy.Add(core::Row(
+      {"3", "Margaret O'Neill", "17/04/1938", "Siobhan O'Neill (daughter)", "07700 900418", "Walks with a frame."}));
+  ASSERT_EQ(core::StoreDataSet("GetCarePlan_AssessmentPersonalDetails",
+                               "AssessmentID,ClientName,DOB,KeyContact,ContactNumber,AssessmentNotes", copy),
+            0);
+  auto& s = State();
+  s.WorkingOffline = 1;
+  s.AssessmentMode = 1;
+  s.ClientID = 3;
+  home().ClearRequests();
+  OpenEditor("carePlan_personalDetails_assessment");
+  EXPECT_EQ(Line(), "Margaret O'Neill - DOB: 17/04/1938 - Status: Pre-Assessment");
+  Retype("Contact Details:", "07700 900999", kAssessmentFieldDx);
+  ASSERT_TRUE(d().Tap("Save Changes"));
+  ASSERT_TRUE(d().Tap("Yes"));
+  EXPECT_FALSE(d().Sees("unknown Error"));
+  EXPECT_TRUE(home().Requests().empty()) << "nothing reaches the home while offline";
+  core::Rows stored;
+  core::LoadDataSet({.response = core::OfflineResponse({"GetCarePlan_AssessmentPersonalDetails", "3"})}, stored);
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[1][73], "Siobhan O'Neill (daughter)");
+  EXPECT_EQ(stored[1][74], "07700 900999");
+  EXPECT_EQ(stored[1][72], "Walks with a frame.");
+  s.WorkingOffline = 0;
 }
 
 }  // namespace
