@@ -67,3 +67,8 @@ INSERT INTO PortalConfig (FamilyCode, Area, Detail, Enabled, NeedsData, Section)
   ('FF-FENN-12', 'View Care Plan', 'Care Notes', 1, 0, 9),
   ('FF-FENN-12', 'Edit Care Plan', 'Key Contacts', 0, 0, 0),
   ('FF-FENN-12', 'Edit Care Plan', 'Key Contacts', 1, 0, 0);
+
+-- The administrators reach the key contacts of the resident in hand from
+-- their menu too.
+INSERT INTO AdminMenuItem (ItemID, ParentID, Caption, ScreenName, Parameter, SortOrder) VALUES
+  (27, 20, 'Key Contacts', 'carePlan_KeyContacts', '', 7);

@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "careplan/replies.h"
 #include "careplan/section_frame.h"
+#include "core/link/server_link.h"
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
+#include "core/toolkit/alerts.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "platform/widget_scroll.h"
 
@@ -110,11 +114,28 @@ class KeyContacts final : public SectionScreen {
     buttons_.clear();
     contacts_.clear();
     if (MayEdit()) DrawEditControl();
-    FetchCut("GetCarePlan_GetKeyContacts", {ResidentId()}, [this](const core::Rows& rows) {
-      for (const core::Row& row : rows) contacts_.push_back(KeyContactRow::From(row));
-      DrawCards();
-      Loaded();
-    });
+    core::MakeNetworkCall(guard(), [this](const core::NetworkResponseEvent& e) { ShowContacts(e); },
+                          "GetCarePlan_GetKeyContacts", {ResidentId()});
+  }
+
+  // A reply that is no list of contacts (a failed request that reached the
+  // screen, a web page in its place) is said to be so, not drawn as cards.
+  void ShowContacts(const core::NetworkResponseEvent& e) {
+    State().NetworkCallOn = false;
+    if (e.isError || core::IsWebPage(e.response)) {
+      core::ShowSimpleAlert("Network Connection Error",
+                            "There seems to be a problem connecting to Tendwick.  Please try again.");
+      return Loaded();
+    }
+    if (e.response.find("User Not Active") != std::string::npos) {
+      core::ShowSimpleAlert("Account Not Active",
+                            "Your account is not active.  Please check with your administrator with regards access "
+                            "through the Tendwick Portal.");
+      return Loaded();
+    }
+    for (const core::Row& row : CutReply(e.response)) contacts_.push_back(KeyContactRow::From(row));
+    DrawCards();
+    Loaded();
   }
 
   // A relative by their configuration alone; staff when senior and the

@@ -195,6 +195,22 @@ TEST_F(KeyContacts, TheEditControlFollowsTheStaffFlagsAndTheResidentsStatusOrARe
   EXPECT_FALSE(d.Sees("Edit"));
 }
 
+TEST_F(KeyContacts, AnAdministratorReachesThemFromTheAdministrationMenu) {
+  auto& s = State();
+  s.StaffIndex = 104;
+  s.StaffName = "Helen Marsh";
+  s.SeniorFlag = 0;
+  s.AdminFlag = 1;
+  s.AdminMenuID = 0;
+  d.Open("JumpPage");
+  ASSERT_TRUE(d.Tap("showAdminSections.png"));
+  ASSERT_TRUE(d.Tap("Residents"));
+  ASSERT_TRUE(d.Tap("Key Contacts"));
+  ASSERT_EQ(d.Scene(), "carePlan_KeyContacts");
+  EXPECT_TRUE(d.Sees("Mrs Susan Carr"));
+  EXPECT_TRUE(d.Sees("Edit"));
+}
+
 TEST_F(KeyContacts, AnotherResidentChosenInEditModeReloadsOutOfIt) {
   Open();
   ASSERT_TRUE(d.Tap("Edit"));
@@ -226,6 +242,17 @@ TEST_F(KeyContacts, ARefusedReplyGivesItsAlertAndLeavesTheScreenToBeLeft) {
     d.Settle();
     EXPECT_EQ(d.Scene(), "test.before");
   }
+  // A web page in place of the contacts: said to be a fault, drawn as none.
+  home().Script("GetCarePlan_GetKeyContacts",
+                {.text = "<!DOCTYPE html><html><body><h1>Server Error in '/Tendwick' Application.</h1></body></html>",
+                 .times = 1});
+  Open();
+  EXPECT_TRUE(d.Sees("Network Connection Error"));
+  EXPECT_EQ(Seen("Name:"), 0);
+  EXPECT_FALSE(State().HaltNav.Truthy());
+  core::ClearDialogs();
+  d.Settle();
+
   // A card without a row: the frame alone, and no Edit control.
   home().Script("GetCarePlan_Client", {.text = "", .times = 1});
   home().ClearRequests();
