@@ -376,7 +376,8 @@ class PersonalDetailsPage final : public SectionScreen {
   double AppearanceSection(double y) {
     const PersonalDetailsRow& r = *record_;
     bool homeCare = r.HomeCare();
-    Slot("Edit Appearance and History", kLeftX + kColumnWidth - 6, y, kAppearanceEditor);
+    // The one editor of both halves, at the right end of the group.
+    Slot("Edit Appearance and History", kLeftX + kFullWidth - 6, y, kAppearanceEditor);
     double top = y;
     y = Heading("Personal Appearance", kLeftX, y, kColumnWidth);
     double left = y;

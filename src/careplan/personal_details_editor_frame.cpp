@@ -276,7 +276,9 @@ std::shared_ptr<core::TextBoxObject> DetailsEditor::MultiLineRow(const std::stri
   core::ResizeLabelForMaxWidth(label, width);
   label.SetAnchor(0, 0.5).SetPosition(x, y + 12);
   Form().Insert(label);
-  auto box = core::NewMultilineTextBox({.width = width, .height = height, .text = text, .modal = {.title = caption}});
+  // Long texts take every character: "&", line breaks and all.
+  auto box = core::NewMultilineTextBox(
+      {.width = width, .height = height, .text = text, .restrictChars = "freeText", .modal = {.title = caption}});
   box->View().SetPosition(x + width / 2, y + 30 + height / 2);
   Form().Insert(box->View());
   return box;

@@ -126,7 +126,8 @@ class DetailsEditor : public core::Screen {
   // and no text.
   void ClearButton(const FieldRow& row, const RowPlace& at);
   // A caption above a framed text of several lines that a tap opens for
-  // editing; "OK" there takes the new text, "Cancel" keeps the old.
+  // editing; "OK" there takes the new text, "Cancel" keeps the old. Every
+  // character is taken as typed.
   std::shared_ptr<core::TextBoxObject> MultiLineRow(const std::string& caption, const std::string& text, double x,
                                                     double y, double width, double height);
 
