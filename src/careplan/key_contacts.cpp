@@ -70,7 +70,7 @@ DisplayObject Caption(const std::string& text, double right, double y) {
 }
 
 // A read-only value in its box.
-DisplayObject Value(const std::string& text, double left, double right, double y) {
+DisplayObject ValueBox(const std::string& text, double left, double right, double y) {
   DisplayObject group = platform::NewGroup();
   DisplayObject box = platform::NewRoundedRect((left + right) / 2, y, right - left, kBoxHeight, 6);
   box.SetFill(theme::kMist).SetStroke(theme::kLine, 1);
@@ -216,23 +216,23 @@ class KeyContacts final : public SectionScreen {
     y = kFirstRow;
     card.Insert(Caption("Address:", kLeftCaptions, y));
     for (const std::string* line : {&c.address1, &c.address2, &c.address3, &c.address4}) {
-      card.Insert(Value(*line, kLeftValues, kLeftValuesRight, y));
+      card.Insert(ValueBox(*line, kLeftValues, kLeftValuesRight, y));
       y += kRowStep;
     }
     card.Insert(Caption("Post Code:", kLeftCaptions, y));
-    card.Insert(Value(c.postcode, kLeftValues, kLeftValuesRight, y));
+    card.Insert(ValueBox(c.postcode, kLeftValues, kLeftValuesRight, y));
 
     y = kFirstRow;
     for (const auto& [caption, value] : {std::pair{"Home Number:", &c.homeNumber},
                                          {"Work Number:", &c.workNumber},
                                          {"Mobile Number:", &c.mobileNumber}}) {
       card.Insert(Caption(caption, kRightCaptions, y));
-      card.Insert(Value(*value, kRightValues, kNumbersRight, y));
+      card.Insert(ValueBox(*value, kRightValues, kNumbersRight, y));
       y += kRowStep;
     }
     for (const auto& [caption, value] : {std::pair{"Email Address:", &c.email}, {"Web Address:", &c.webAddress}}) {
       card.Insert(Caption(caption, kRightCaptions, y));
-      card.Insert(Value(*value, kRightValues, kRightValuesRight, y));
+      card.Insert(ValueBox(*value, kRightValues, kRightValuesRight, y));
       y += kRowStep;
     }
 
