@@ -25,7 +25,6 @@
 #include "core/toolkit/text_box.h"
 #include "core/toolkit/theme.h"
 #include "platform/device.h"
-#include "platform/files.h"
 #include "platform/widget_scroll.h"
 
 namespace careplan {
