@@ -1,0 +1,23 @@
+// Tour rows of the notes written for many residents and of the incident
+// screens: a care assistant of the home at work.
+#include "core/state/session.h"
+#include "platform/value.h"
+#include "tests/support/tour.h"
+
+namespace driver {
+namespace {
+
+void CareAssistant(Driver&) {
+  auto& s = core::State();
+  s.StaffIndex = 101;
+  s.StaffName = "Amy Holt";
+  s.StaffGuid = "a3d5e7f1-2b4c-4d6e-8f01-23456789ab01";
+}
+
+TourRegistrar rows({
+    // Every resident of the home with an empty note, their pictures fetched.
+    {.scene = "handoverNote", .prepare = CareAssistant},
+});
+
+}  // namespace
+}  // namespace driver
