@@ -110,7 +110,11 @@ DEMO_AREA(handover) {
     std::string when = r.Field("NoteDate");
     if (staff.empty() || when.size() != 19 || when.substr(16) != ":00") return "FAILED";
     std::vector<CareNote> notes;
-    for (const std::string& record : Split(r.Field("SaveString"), "»")) {
+    std::vector<std::string> records = Split(r.Field("SaveString"), "»");
+    // Every record ends with the separator: the piece after the last is empty.
+    if (records.empty() || !records.back().empty()) return "FAILED";
+    records.pop_back();
+    for (const std::string& record : records) {
       std::vector<std::string> f = Split(record, "¿");
       if (f.size() != 3 || f[2].empty() ||
           db.Value("SELECT 1 FROM Resident WHERE ClientID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*'", {f[0]})

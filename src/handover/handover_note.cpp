@@ -137,6 +137,10 @@ class HandoverNote final : public core::Screen {
 
   void ShowControls() {
     auto& s = State();
+    // Drawn again when a save lifts the filter: the fields start anew.
+    if (core::CoolEdit_GetHandle(kSearchField)) core::CoolEdit_Destroy(kSearchField);
+    for (const char* name : {kDateField, kGroupField, kAllShortcutField}) core::ClearListValue(name);
+    time_.ClosePicker();
     controls_.RemoveChildren();
     controls_.Insert(core::SuperDropDown(
         {.width = 300,
@@ -180,16 +184,22 @@ class HandoverNote final : public core::Screen {
                                         .y = kFilterY}));
 
     controls_.Insert(Label("Date:", 20, kFootY, 16));
-    DisplayObject date = core::SuperDropDown({.width = 260,
-                                              .left = 80,
-                                              .y = kFootY,
-                                              .list = dates_,
-                                              .name = kDateField,
-                                              .boxHeight = 30,
-                                              .modalTitle = "Date:"});
-    if (!dates_.empty())
-      date.Insert(core::SetListValue(
-          {.name = kDateField, .value = dates_.front()[0], .text = dates_.front()[1].Text(), .x = 80, .y = kFootY}));
+    DisplayObject date = core::SuperDropDown(
+        {.width = 260,
+         .left = 80,
+         .y = kFootY,
+         .list = dates_,
+         .name = kDateField,
+         .selectFunction =
+             [this](const std::string&, double, double) {
+               date_ = {core::GetListValue(kDateField, "").Text(), core::GetListText(kDateField, "").Text()};
+             },
+         .boxHeight = 30,
+         .modalTitle = "Date:"});
+    if (date_.first.empty() && !dates_.empty()) date_ = {dates_.front()[0].Text(), dates_.front()[1].Text()};
+    if (!date_.first.empty())
+      date.Insert(
+          core::SetListValue({.name = kDateField, .value = date_.first, .text = date_.second, .x = 80, .y = kFootY}));
     controls_.Insert(date);
     time_.Make(controls_, {.left = 440, .y = kFootY, .mayOpen = [] { return !State().NetworkCallOn.Truthy(); }});
     controls_.Insert(core::WideButton4(
@@ -371,9 +381,9 @@ class HandoverNote final : public core::Screen {
     s.HaltNav = 1;
     if (!store_.empty() && listed_.size() < store_.size()) {
       filter_ = {};
-      core::CoolEdit_SetText(kSearchField, "");
-      core::ClearListValue(kGroupField);
+      std::string time = time_.Text();
       ShowControls();
+      time_.SetText(time);
       Listed();
       BuildList();
       core::ShowSimpleAlert("Check Data",
@@ -399,7 +409,7 @@ class HandoverNote final : public core::Screen {
     }
     core::NetworkParamsBuilder body(true);
     body.Append("SavedBy", State().StaffIndex.Text())
-        .Append("NoteDate", core::GetListValue(kDateField, "").Text() + " " + time_.Text() + ":00")
+        .Append("NoteDate", date_.first + " " + time_.Text() + ":00")
         .Append("NoteTitle", "")
         .Append("SaveString", records);
     ConfirmAndSave({.command = "CreateHandoverNote",
@@ -423,6 +433,7 @@ class HandoverNote final : public core::Screen {
   ManyNoteFilter filter_;
   core::ChoiceList groups_, dates_;
   std::vector<Shortcut> shortcuts_;
+  std::pair<std::string, std::string> date_;  // value and text
   size_t rowFields_ = 0, steps_ = 0;
   recording::TimeField time_;
   DisplayObject controls_, list_, progress_, bar_;

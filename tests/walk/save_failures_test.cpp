@@ -1235,6 +1235,12 @@ const std::vector<SaveRow>& Rows() {
        .command = "SaveClientNutrition",
        .notice = "Food, Drink & Nutrition saved!",
        .filedQuery = "SELECT COUNT(*) FROM ResidentNutrition WHERE ClientID = 7 AND FoodLikes LIKE '% Toast and jam.'"},
+      // A note for the first resident of the list, saved with the others'.
+      {.scene = "handoverNote",
+       .fill = [](Driver& d) { Comment(d, "Settled after lunch", 1); },
+       .save = Taps({"Add Handover Note", "Yes"}),
+       .command = "CreateHandoverNote",
+       .notice = "Your handover note record has been saved."},
   };
   return rows;
 }
