@@ -17,6 +17,8 @@ void CareAssistant(Driver&) {
 TourRegistrar rows({
     // Every resident of the home with an empty note, their pictures fetched.
     {.scene = "handoverNote", .prepare = CareAssistant},
+    // A new incident: the lists of the home, all ten follow-up actions.
+    {.scene = "recordIncident", .prepare = CareAssistant},
 });
 
 }  // namespace
