@@ -295,6 +295,7 @@ class RecordIncident final : public core::Screen {
                                    .onSwitch = [this, i](const core::SwitchEvent& e) { flags_[i] = e.isOn; }});
       f.Insert(toggle.View());
     }
+    scroll_.SetScrollSize(1000, y + 5 * 52);
     built_ = true;
     platform::TransitionTo(form_, {.alpha = 1, .time = 1500});
     Ready();
@@ -369,7 +370,8 @@ class RecordIncident final : public core::Screen {
   void Check() {
     if (!built_) return;
     if (auto fault = FirstFault()) {
-      scroll_.ScrollToPosition({.y = fault->scrollTo, .time = 1000});
+      // Offsets run upwards: the form moves up by the offset.
+      scroll_.ScrollToPosition({.y = -fault->scrollTo, .time = 1000});
       core::ShowSimpleAlert(fault->title, fault->text);
       return;
     }
