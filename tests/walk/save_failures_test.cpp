@@ -16,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/config.h"
@@ -1241,6 +1242,30 @@ const std::vector<SaveRow>& Rows() {
        .save = Taps({"Add Handover Note", "Yes"}),
        .command = "CreateHandoverNote",
        .notice = "Your handover note record has been saved."},
+      // Edith found on her bedroom floor, "Myself" recording it; the first
+      // check scrolls the form to the people, the second to the description.
+      {.scene = "recordIncident",
+       .fill =
+           [](Driver& d) {
+             for (auto [x, y, entry] : {std::tuple{500.0, 218.0, "Resident found on the floor"},
+                                        std::tuple{260.0, 458.0, "Bedroom"}}) {
+               d.TapAt(x, y);
+               ASSERT_TRUE(d.Tap(entry)) << entry;
+             }
+             ASSERT_TRUE(d.Tap("Save Incident"));
+             ASSERT_TRUE(d.Tap("OK"));
+             d.Wait(1100);
+             d.TapAt(230, 260);  // the resident list, at the top once scrolled
+             ASSERT_TRUE(d.Tap("Edith Carr")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Save Incident"));
+             ASSERT_TRUE(d.Tap("OK"));
+             d.Wait(1100);
+             Comment(d, "Found sitting on the floor by her bed.", 1);
+           },
+       .save = Taps({"Save Incident", "Yes"}),
+       .command = "RecordIncident2",
+       .notice = "Your incident has been saved.",
+       .filedIn = "IncidentRecord"},
   };
   return rows;
 }
