@@ -1247,8 +1247,8 @@ const std::vector<SaveRow>& Rows() {
       {.scene = "recordIncident",
        .fill =
            [](Driver& d) {
-             for (auto [x, y, entry] : {std::tuple{500.0, 218.0, "Resident found on the floor"},
-                                        std::tuple{260.0, 458.0, "Bedroom"}}) {
+             for (auto [x, y, entry] :
+                  {std::tuple{500.0, 218.0, "Resident found on the floor"}, std::tuple{260.0, 458.0, "Bedroom"}}) {
                d.TapAt(x, y);
                ASSERT_TRUE(d.Tap(entry)) << entry;
              }
