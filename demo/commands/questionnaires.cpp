@@ -82,8 +82,8 @@ std::string SaveAnswer(Request& r, Db& db, const char* kind) {
                   CarePlanResident c
     WHERE q.QuestionID = CAST(?1 AS INTEGER) AND q.SectionID = CAST(?2 AS INTEGER) AND s.Kind = ?3
       AND c.ClientID = CAST(?4 AS INTEGER))",
-                        {question, section, kind, client})
-                   .empty();
+                         {question, section, kind, client})
+                    .empty();
   if (!known) return "FAILED";
   const std::string response = r.Field("txtResponse");
   if (response.empty()) {
@@ -163,12 +163,12 @@ DEMO_AREA(questionnaires) {
     std::string staff = by.is_number_integer() ? std::to_string(by.get<long long>()) : "";
     if (db.Value("SELECT 1 FROM Staff WHERE StaffID = CAST(?1 AS INTEGER)", {staff}).empty()) return "FAILED";
     std::string type = record["ScreenType"].is_string() ? record["ScreenType"].get<std::string>() : "";
-    const char* sql = type == "Consents"
-                          ? "UPDATE CarePlanConsent SET ExpiredBy = ?2, ExpiredOn = date('now', 'localtime'), "
-                            "ExpiredReason = ?3 WHERE ConsentID = ?1 AND ExpiredOn IS NULL"
-                      : type == "MCAs" ? "UPDATE CarePlanCapacity SET ExpiredBy = ?2, ExpiredOn = date('now', 'localtime'), "
-                                         "ExpiredReason = ?3 WHERE AssessmentID = ?1 AND ExpiredOn IS NULL"
-                                       : nullptr;
+    const char* sql =
+        type == "Consents" ? "UPDATE CarePlanConsent SET ExpiredBy = ?2, ExpiredOn = date('now', 'localtime'), "
+                             "ExpiredReason = ?3 WHERE ConsentID = ?1 AND ExpiredOn IS NULL"
+        : type == "MCAs"   ? "UPDATE CarePlanCapacity SET ExpiredBy = ?2, ExpiredOn = date('now', 'localtime'), "
+                             "ExpiredReason = ?3 WHERE AssessmentID = ?1 AND ExpiredOn IS NULL"
+                           : nullptr;
     if (!sql) return "FAILED";
     int changed = db.Exec(sql, {record["TargetID"].get<long long>(), staff, record["Reason"].get<std::string>()});
     return changed == 1 ? "COMPLETED" : "FAILED";

@@ -4,6 +4,7 @@
 // it down), and on staff devices the way to record another.
 #include <vector>
 
+#include "careplan/boxed_text.h"
 #include "careplan/section_frame.h"
 #include "core/navigation/navigation.h"
 #include "core/toolkit/framed_boxes.h"
@@ -23,9 +24,7 @@ using platform::DisplayObject;
 struct MedicalVisitRow {
   std::string DateTime, VisitType, VisitLocation, Description, Headline, VisitReason, Action, EnteredBy, EnteredDate;
 
-  static MedicalVisitRow From(const core::Row& r) {
-    return {r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9]};
-  }
+  static MedicalVisitRow From(const core::Row& r) { return {r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9]}; }
 };
 
 // Two cards fill the list at rest, so that none shows cut in half.
@@ -90,7 +89,7 @@ class MedicalVisits final : public SectionScreen {
       double width;
     };
     const Line lines[] = {
-        {"Visit Date:", v.DateTime, kDateWidth},          {"Visit Type:", v.VisitType, kValueWidth},
+        {"Visit Date:", v.DateTime, kDateWidth},           {"Visit Type:", v.VisitType, kValueWidth},
         {"Visit Location:", v.VisitLocation, kValueWidth}, {"Visitor Name/Location:", v.Description, kValueWidth},
         {"Health Issue:", v.Headline, kValueWidth},        {"Entered By:", v.EnteredBy, kValueWidth},
         {"Entered Date:", v.EnteredDate, kDateWidth},
@@ -122,14 +121,12 @@ class MedicalVisits final : public SectionScreen {
     DisplayObject box = platform::NewRect(kTextX + kTextWidth / 2, top + kTextHeight / 2, kTextWidth, kTextHeight);
     box.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 1);
     group.Insert(box);
-    group.Insert(core::MultilineLabel({.text = text,
-                                       .x = kTextX + 8,
-                                       .y = top + kTextHeight / 2,
-                                       .width = kTextWidth - 16,
-                                       .height = kTextHeight - 10,
-                                       .size = 15,
-                                       .color = theme::kDarkRed,
-                                       .withScroll = true}));
+    group.Insert(BoxedText({.text = text,
+                            .left = kTextX + 8,
+                            .top = top + 5,
+                            .width = kTextWidth - 16,
+                            .height = kTextHeight - 10,
+                            .color = theme::kDarkRed}));
     return group;
   }
 

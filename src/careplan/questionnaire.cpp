@@ -5,6 +5,7 @@
 // apart.
 #include <vector>
 
+#include "careplan/boxed_text.h"
 #include "careplan/questionnaire_rules.h"
 #include "careplan/section_frame.h"
 #include "core/navigation/navigation.h"
@@ -106,7 +107,8 @@ class QuestionnaireView : public SectionScreen {
   static DisplayObject Question(const QuestionnaireLine& line, double top) {
     DisplayObject group = platform::NewGroup();
     // Two lines at most, standing on the box.
-    platform::TextOptions text{.text = line.text, .width = kInner, .font = "Arial-Bold", .size = 16, .color = theme::kInk};
+    platform::TextOptions text{
+        .text = line.text, .width = kInner, .font = "Arial-Bold", .size = 16, .color = theme::kInk};
     DisplayObject question = platform::NewText(text);
     if (question.Height() > kQuestionHeight - 4) {
       question.Remove();
@@ -120,14 +122,12 @@ class QuestionnaireView : public SectionScreen {
         platform::NewRoundedRect(kInset + kInner / 2, boxTop + kResponseHeight / 2, kInner, kResponseHeight, 6);
     box.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 1);
     group.Insert(box);
-    group.Insert(core::MultilineLabel({.text = line.response,
-                                       .x = kInset + 10,
-                                       .y = boxTop + kResponseHeight / 2,
-                                       .width = kInner - 20,
-                                       .height = kResponseHeight - 12,
-                                       .size = 15,
-                                       .color = theme::kInk,
-                                       .withScroll = true}));
+    group.Insert(BoxedText({.text = line.response,
+                            .left = kInset + 10,
+                            .top = boxTop + 6,
+                            .width = kInner - 20,
+                            .height = kResponseHeight - 12,
+                            .color = theme::kInk}));
     return group;
   }
 

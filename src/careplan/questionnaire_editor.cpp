@@ -30,7 +30,8 @@ constexpr double kPanelLeft = 50, kPanelTop = 140, kPanelWidth = 390, kPanelHeig
 // The sections' list shows a heading and five rows, the questions' four.
 constexpr double kRowHeight = 44, kHeadingRowHeight = 36;
 constexpr double kListLeft = kPanelLeft + 10, kListWidth = kPanelWidth - 20;
-constexpr double kSectionsHeight = kHeadingRowHeight + 5 * kRowHeight, kQuestionsHeight = kHeadingRowHeight + 4 * kRowHeight;
+constexpr double kSectionsHeight = kHeadingRowHeight + 5 * kRowHeight,
+                 kQuestionsHeight = kHeadingRowHeight + 4 * kRowHeight;
 constexpr double kSectionsLabelY = kPanelTop + 16, kSectionsTop = kPanelTop + 30;
 constexpr double kQuestionsLabelY = kSectionsTop + kSectionsHeight + 20, kQuestionsTop = kQuestionsLabelY + 14;
 constexpr double kCompleteColumn = 110;  // the completion column's width, at the row's right
@@ -121,9 +122,8 @@ class QuestionnaireEditor : public SectionScreen {
  private:
   void BuildSection() override {
     State().NetworkCallOn = false;
-    DisplayObject panel =
-        platform::NewRoundedRect(kPanelLeft + kPanelWidth / 2, kPanelTop + kPanelHeight / 2, kPanelWidth, kPanelHeight,
-                                 theme::kRadius);
+    DisplayObject panel = platform::NewRoundedRect(kPanelLeft + kPanelWidth / 2, kPanelTop + kPanelHeight / 2,
+                                                   kPanelWidth, kPanelHeight, theme::kRadius);
     panel.SetFill(theme::kMist).SetStroke(theme::kLine, 1);
     View().Insert(panel);
     View().Insert(Label(q_.SectionsLabel(), kListLeft, kSectionsLabelY));
@@ -186,14 +186,13 @@ class QuestionnaireEditor : public SectionScreen {
   void ChooseQuestion(size_t k) {
     if (!section_ || k >= questionRows_.size()) return;
     question_ = questionRows_[k];
-    core::MakeNetworkCall(
-        guard(),
-        [this](const core::NetworkResponseEvent& e) {
-          Loaded();
-          if (!core::ReplyIsUsable(e)) return;
-          ShowResponse(e.response);
-        },
-        q_.response, {ResidentId(), section_->SectionID, question_->QuestionID});
+    core::MakeNetworkCall(guard(),
+                          [this](const core::NetworkResponseEvent& e) {
+                            Loaded();
+                            if (!core::ReplyIsUsable(e)) return;
+                            ShowResponse(e.response);
+                          },
+                          q_.response, {ResidentId(), section_->SectionID, question_->QuestionID});
   }
 
   void ClearArea() {

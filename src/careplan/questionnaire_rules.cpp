@@ -68,9 +68,8 @@ std::string ListedQuestion(const std::string& display) {
 }
 
 std::string QuestionnaireSaveBody(const QuestionnaireAnswer& a) {
-  return Id("txtClientID", a.clientId) + "&" + Id("txtSectionID", a.sectionId) + "&" +
-         Id("txtQuestion", a.questionId) + "&txtResponse=" + platform::EscapeForServer(a.response) + "&" +
-         Id("txtStaffID", a.staffId);
+  return Id("txtClientID", a.clientId) + "&" + Id("txtSectionID", a.sectionId) + "&" + Id("txtQuestion", a.questionId) +
+         "&txtResponse=" + platform::EscapeForServer(a.response) + "&" + Id("txtStaffID", a.staffId);
 }
 
 }  // namespace careplan

@@ -49,7 +49,7 @@ inline constexpr Questionnaire kLifeHistory = {.caption = "Life History",
 
 // One question of the view's reply with its answer, in the order shown.
 struct QuestionnaireRow {
-  std::string Section;     // the caption of the section that holds it
+  std::string Section;  // the caption of the section that holds it
   std::string Question;
   std::string Response;    // may be empty
   std::string Percentage;  // the whole questionnaire's, read from the first row only

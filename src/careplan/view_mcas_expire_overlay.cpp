@@ -69,9 +69,8 @@ class ExpireOverlay final : public core::Screen {
   void Create(const platform::Params& params) override {
     screenType_ = platform::Field(params, "ScreenType").Text();
     residentName_ = platform::Field(params, "ResidentName").Text();
-    View().Insert(core::StandardOverlay({.title = "Expire Active " + screenType_, .onClose = core::OnRelease([this] {
-                                           Close();
-                                         })}));
+    View().Insert(core::StandardOverlay(
+        {.title = "Expire Active " + screenType_, .onClose = core::OnRelease([this] { Close(); })}));
     auto& s = State();
     s.NetworkCallOn = false;
     s.HaltNav = platform::Value();
@@ -80,9 +79,8 @@ class ExpireOverlay final : public core::Screen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || (screenType_ != "Consents" && screenType_ != "MCAs")) return;
     State().HaltNav = 1;
-    core::MakeNetworkCall(
-        guard(), [this](const core::NetworkResponseEvent& e) { Listed(e.response); },
-        "CarePlan_GetActiveCapacityAndConsentsOnly", {State().ClientID.Text(), screenType_});
+    core::MakeNetworkCall(guard(), [this](const core::NetworkResponseEvent& e) { Listed(e.response); },
+                          "CarePlan_GetActiveCapacityAndConsentsOnly", {State().ClientID.Text(), screenType_});
   }
 
   void Listed(const std::string& reply) {
@@ -95,8 +93,8 @@ class ExpireOverlay final : public core::Screen {
     }
     json list = json::parse(reply, nullptr, false);
     if (!list.is_object()) {
-      core::ShowSimpleAlert(screenType_, "There was an unknown error reading the active " + screenType_ +
-                                             ".  Please contact support.");
+      core::ShowSimpleAlert(
+          screenType_, "There was an unknown error reading the active " + screenType_ + ".  Please contact support.");
       return Close();
     }
     items_ = Candidates(list, screenType_);
@@ -108,10 +106,8 @@ class ExpireOverlay final : public core::Screen {
   }
 
   void Draw() {
-    DisplayObject name = platform::NewText({.text = "Service User:  " + residentName_,
-                                            .font = "Arial-Bold",
-                                            .size = 18,
-                                            .color = theme::kNavy});
+    DisplayObject name = platform::NewText(
+        {.text = "Service User:  " + residentName_, .font = "Arial-Bold", .size = 18, .color = theme::kNavy});
     core::ResizeLabelForMaxWidth(name, kWidth);
     name.SetAnchor(0, 0.5).SetPosition(kLeft, kNameY);
     View().Insert(name);
@@ -121,12 +117,14 @@ class ExpireOverlay final : public core::Screen {
                                   .width = kWidth,
                                   .height = kListHeight,
                                   .onRowRender = [this](const platform::TableRow& row) { DrawRow(row); },
-                                  .onRowTouch = [this](const platform::RowTouchEvent& e) {
-                                    if (e.phase != platform::RowTouchPhase::Release) return;
-                                    selected_ = e.row.index;
-                                    list_.ReloadData();
-                                  }});
-    DisplayObject frame = platform::NewRect(kLeft + kWidth / 2, kListTop + kListHeight / 2, kWidth + 2, kListHeight + 2);
+                                  .onRowTouch =
+                                      [this](const platform::RowTouchEvent& e) {
+                                        if (e.phase != platform::RowTouchPhase::Release) return;
+                                        selected_ = e.row.index;
+                                        list_.ReloadData();
+                                      }});
+    DisplayObject frame =
+        platform::NewRect(kLeft + kWidth / 2, kListTop + kListHeight / 2, kWidth + 2, kListHeight + 2);
     frame.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
     View().Insert(frame);
     View().Insert(list_.View());
@@ -138,7 +136,8 @@ class ExpireOverlay final : public core::Screen {
     caption.SetAnchor(0, 0.5).SetPosition(kLeft, kReasonCaptionY);
     View().Insert(caption);
     // The entry's own box is drawn for a white screen only: this one frames it.
-    DisplayObject box = platform::NewRoundedRect(kLeft + (kWidth + 10) / 2, kReasonY, kWidth + 10, kReasonHeight + 12, 6);
+    DisplayObject box =
+        platform::NewRoundedRect(kLeft + (kWidth + 10) / 2, kReasonY, kWidth + 10, kReasonHeight + 12, 6);
     box.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 1);
     View().Insert(box);
     core::MultilineEdit reason = core::MultilineLabelEdit(
@@ -172,10 +171,8 @@ class ExpireOverlay final : public core::Screen {
         {.text = caption ? "Record Type" : screenType_, .font = font, .size = 16, .color = theme::kInk});
     type.SetAnchor(0, 0.5).SetPosition(12, kRowHeight / 2);
     group.Insert(type);
-    DisplayObject detail = platform::NewText({.text = caption ? "Detail" : items_[k].RecordDetail,
-                                              .font = font,
-                                              .size = 16,
-                                              .color = theme::kInk});
+    DisplayObject detail = platform::NewText(
+        {.text = caption ? "Detail" : items_[k].RecordDetail, .font = font, .size = 16, .color = theme::kInk});
     core::ResizeLabelForMaxWidth(detail, kWidth - kTypeColumn - 20);
     detail.SetAnchor(0, 0.5).SetPosition(kTypeColumn, kRowHeight / 2);
     group.Insert(detail);
@@ -191,12 +188,12 @@ class ExpireOverlay final : public core::Screen {
     if (State().NetworkCallOn.Truthy()) return;
     std::optional<size_t> k = Chosen();
     if (!k) return core::ShowSimpleAlert(screenType_, "Please select the item you would like to expire from the list.");
-    core::ShowSimpleQuestion(
-        guard(), screenType_, "Are you sure you would like to expire " + items_[*k].RecordDetail + "?",
-        [this, k](const core::DialogAnswer& a) {
-          if (a.button == 1) Post(*k);
-        },
-        {"Expire Item", "Cancel"});
+    core::ShowSimpleQuestion(guard(), screenType_,
+                             "Are you sure you would like to expire " + items_[*k].RecordDetail + "?",
+                             [this, k](const core::DialogAnswer& a) {
+                               if (a.button == 1) Post(*k);
+                             },
+                             {"Expire Item", "Cancel"});
   }
 
   // The request goes as JSON after the site fields, with no key and not
