@@ -200,7 +200,7 @@ class ExpireOverlay final : public core::Screen {
   // escaped; written by the JSON writer, so that any reason stays one
   // well-formed text.
   void Post(size_t k) {
-    json request = json::object();
+    nlohmann::ordered_json request;
     request["ScreenType"] = screenType_;
     request["TargetID"] = items_[k].TargetID;
     const platform::Value& staff = State().StaffIndex;
@@ -218,7 +218,7 @@ class ExpireOverlay final : public core::Screen {
           if (e.response.find("User Not Active") != std::string::npos) return AccountAlert();
           core::ShowSimpleAlert(screenType_, "There was an unknown error expiring this item.  Please contact support.");
         },
-        request.dump(-1, ' ', false, json::error_handler_t::replace), "ExpireMCAorConsent");
+        request.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace), "ExpireMCAorConsent");
   }
 
   void Expired() {
