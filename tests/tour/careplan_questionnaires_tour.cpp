@@ -28,11 +28,11 @@ TourRegistrar rows({
     // Her GP visits, one long enough to scroll, and the routine ones.
     {.scene = "carePlan_MedicalVisits", .prepare = SeniorCarer},
     // Her active consents, offered for expiry. The consents and capacity
-    // section that opens it is not built yet, so it stands over the summary.
+    // section that opens it is not built yet, so another section stands in.
     {.scene = careplan::kExpiryOverlay,
      .prepare = SeniorCarer,
      .params = [] { return careplan::ExpiryParams("Consents", "Edith Carr"); },
-     .overlayOver = "carePlan_Summary"},
+     .overlayOver = "carePlan_MedicalVisits"},
 });
 
 }  // namespace
