@@ -34,12 +34,13 @@ constexpr double kListLeft = 50, kListTop = 138, kListWidth = 924, kListHeight =
 // boxes of text.
 constexpr double kCaptionX = 16, kValueX = 210, kValueWidth = 260, kDateWidth = 180, kLineGap = 40, kFirstLine = 32;
 constexpr double kTextX = 500, kTextWidth = kListWidth - kTextX - 16, kTextHeight = 112;
-// The add icon stands on the resident line's row, left of the section button.
-constexpr double kAddX = 660, kAddY = 110;
+// The add icon stands on the resident line's row, left of the section
+// button; the line stops short of it.
+constexpr double kAddX = 660, kAddY = 110, kLineWidth = kAddX - 48 - 60 - 12;
 
 class MedicalVisits final : public SectionScreen {
  public:
-  MedicalVisits() : SectionScreen({.caption = "Professional Visits"}) {}
+  MedicalVisits() : SectionScreen({.caption = "Professional Visits", .lineWidth = kLineWidth}) {}
 
  private:
   void LoadSection() override {

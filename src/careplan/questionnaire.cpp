@@ -27,13 +27,18 @@ constexpr double kPageLeft = 50, kPageTop = 136, kPageWidth = 924, kPageHeight =
 constexpr double kInset = 16, kInner = kPageWidth - 2 * kInset;
 constexpr double kHeadingHeight = 40, kQuestionHeight = 42, kResponseHeight = 96, kBlockGap = 14;
 constexpr double kBlockHeight = kQuestionHeight + kResponseHeight + kBlockGap;
-// Edit stands on the resident line's row, left of the section button.
-constexpr double kEditX = 660, kBandY = 110;
+// Edit stands on the resident line's row, left of the section button; the
+// line stops short of it.
+constexpr double kEditX = 660, kBandY = 110, kLineWidth = kEditX - 40 - 60 - 12;
 
 class QuestionnaireView : public SectionScreen {
  public:
   explicit QuestionnaireView(const Questionnaire& q)
-      : SectionScreen({.caption = q.caption, .lateTitleLine = !q.lineWithCard, .portalCaption = q.caption}), q_(q) {}
+      : SectionScreen({.caption = q.caption,
+                       .lateTitleLine = !q.lineWithCard,
+                       .lineWidth = kLineWidth,
+                       .portalCaption = q.caption}),
+        q_(q) {}
 
  private:
   void LoadSection() override {

@@ -233,6 +233,11 @@ class QuestionnaireEditor : public SectionScreen {
     question.SetAnchor(0, 0).SetPosition(kAreaLeft, kAreaTop + 44);
     area_.Insert(question);
     double boxTop = kAreaTop + 44 + question.Height() + 16;
+    // The entry frames itself on a white screen only: this frames it here.
+    DisplayObject frame = platform::NewRoundedRect(kAreaLeft + 5 + (kBoxWidth + 10) / 2, boxTop + kBoxHeight / 2,
+                                                   kBoxWidth + 12, kBoxHeight + 12, 6);
+    frame.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 1);
+    area_.Insert(frame);
     area_.Insert(core::MultilineLabelEdit({.text = response,
                                            .x = kAreaLeft + 5,
                                            .y = boxTop + kBoxHeight / 2,

@@ -81,6 +81,9 @@ struct FrameShape {
   Card card = Card::First;
   // The resident line is drawn only when the section says (after its reply).
   bool lateTitleLine = false;
+  // The most the resident line may take, when the section puts a control on
+  // its row; 0: all the band leaves beside the section button.
+  double lineWidth = 0;
   // The section takes RecordsChanged as it finds it instead of clearing it.
   bool keepsRecordsChanged = false;
   // In relatives' mode: the section's caption in the portal configuration,

@@ -135,13 +135,13 @@ class ExpireOverlay final : public core::Screen {
         platform::NewText({.text = "Reason:", .font = "Arial-Bold", .size = 16, .color = theme::kInk});
     caption.SetAnchor(0, 0.5).SetPosition(kLeft, kReasonCaptionY);
     View().Insert(caption);
-    // The entry's own box is drawn for a white screen only: this one frames it.
-    DisplayObject box =
-        platform::NewRoundedRect(kLeft + (kWidth + 10) / 2, kReasonY, kWidth + 10, kReasonHeight + 12, 6);
+    // The entry's own box is drawn for a white screen only: this one frames
+    // it, as wide as the list.
+    DisplayObject box = platform::NewRoundedRect(kLeft + kWidth / 2, kReasonY, kWidth + 2, kReasonHeight + 12, 6);
     box.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 1);
     View().Insert(box);
     core::MultilineEdit reason = core::MultilineLabelEdit(
-        {.text = "", .x = kLeft + 5, .y = kReasonY, .width = kWidth - 10, .height = kReasonHeight, .id = kReasonId});
+        {.text = "", .x = kLeft, .y = kReasonY, .width = kWidth - 10, .height = kReasonHeight, .id = kReasonId});
     reasonEntry_ = reason.number;
     View().Insert(reason.group);
 

@@ -231,6 +231,26 @@ TEST_F(Questionnaires, ThePageFollowsTheReplyAndANoRowReplyShowsOnlyTheFrame) {
   EXPECT_FALSE(State().HaltNav.Truthy());
 }
 
+TEST_F(Questionnaires, ALongNameOnTheResidentLineStopsShortOfTheControlOnItsRow) {
+  home().Query(
+      "UPDATE CarePlanResident SET Name = 'Edith Margaret Winifred Carr-Featherstonehaugh' WHERE ClientID = 7");
+  for (auto [scene, picture] : {std::pair{"carePlan_AboutMe", "EditButtonMedium.png"},
+                                {"carePlan_LifeHistory", "EditButtonMedium.png"},
+                                {"carePlan_MedicalVisits", "addRecord.png"}}) {
+    SCOPED_TRACE(scene);
+    d().Open("carePlan_Notes");
+    d().Open(scene);
+    double lineRight = -1, controlLeft = -1;
+    for (const auto& t : d().Texts())
+      if (t.text.starts_with("Edith Margaret")) lineRight = t.x + t.w;
+    for (const auto& p : d().Pictures())
+      if (p.text.find(picture) != std::string::npos) controlLeft = p.x;
+    ASSERT_GT(lineRight, 0);
+    ASSERT_GT(controlLeft, 0);
+    EXPECT_LT(lineRight, controlLeft);
+  }
+}
+
 TEST_F(Questionnaires, ALongAnswerScrollsInsideItsBoxWhichKeepsItsHeight) {
   auto yOf = [this](const std::string& text) {
     for (const auto& t : d().Texts())
