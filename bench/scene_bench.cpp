@@ -159,6 +159,12 @@ void MeasureTourScenes() {
     if (!slowestFirst || t.ms > slowestFirst->ms) slowestFirst = &t;
   }
   Spread f = SpreadOf(firstMs);
+  std::vector<Timing> slowFirsts = firsts;
+  std::sort(slowFirsts.begin(), slowFirsts.end(), [](const Timing& a, const Timing& b) { return a.ms > b.ms; });
+  std::fprintf(stderr, "slowest first opens:");
+  for (size_t i = 0; i < slowFirsts.size() && i < 12; ++i)
+    std::fprintf(stderr, " %s %.1f ms;", slowFirsts[i].scene.c_str(), slowFirsts[i].ms);
+  std::fprintf(stderr, "\n");
   Report({.work = "Every tour scene, its first open: median and worst",
           .measured = Ms(f.median) + ", " + Ms(f.worst) + (slowestFirst ? " (" + slowestFirst->scene + ")" : ""),
           .goal = "16 ms, 50 ms",

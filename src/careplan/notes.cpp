@@ -5,9 +5,9 @@
 
 #include "careplan/choice_row.h"
 #include "careplan/note_list.h"
-#include "careplan/note_video.h"
 #include "careplan/notes_rules.h"
 #include "careplan/section_frame.h"
+#include "core/link/note_video.h"
 #include "core/link/server_link.h"
 #include "core/navigation/navigation.h"
 #include "core/toolkit/images.h"
@@ -18,7 +18,9 @@ namespace {
 
 using core::State;
 
-constexpr double kPeriodY = 162, kListTop = 206;
+// The period row sits low enough that the 64-high Photos button clears the
+// band above it and the list below.
+constexpr double kPeriodY = 172, kListTop = 212;
 
 class CareNotes final : public SectionScreen {
  public:
@@ -73,7 +75,7 @@ class CareNotes final : public SectionScreen {
                            .panelParent = View(),
                            .residentName = Resident().name,
                            .onPicture = [this](const std::string& id) { OpenPicture(id); },
-                           .onVideo = [this](const std::string& id) { AskToPlayNoteVideo(guard(), id); }});
+                           .onVideo = [this](const std::string& id) { core::AskToPlayNoteVideo(guard(), id); }});
   }
 
   void FetchNotes() {

@@ -8,12 +8,12 @@
 #include <utility>
 
 #include "careplan/note_list.h"
-#include "careplan/note_video.h"
 #include "careplan/notes_rules.h"
 #include "careplan/section_frame.h"
 #include "careplan/summary_cards.h"
 #include "careplan/summary_rules.h"
 #include "core/config.h"
+#include "core/link/note_video.h"
 #include "core/link/server_link.h"
 #include "core/navigation/navigation.h"
 #include "core/navigation/section_maps.h"
@@ -249,7 +249,7 @@ class Summary final : public SectionScreen {
                                  [this](const std::string& id) {
                                    OpenOwn("imageViewOverlay", {{"NoteIDs", platform::List{id}}}, "fade");
                                  },
-                             .onVideo = [this](const std::string& id) { AskToPlayNoteVideo(guard(), id); }});
+                             .onVideo = [this](const std::string& id) { core::AskToPlayNoteVideo(guard(), id); }});
     noteList_.Show(notes_);
     if (!notes_.empty()) return;
     DisplayObject none = platform::NewText({.text = "No notes have been recorded in the last 3 days.",

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "core/link/note_video.h"
 #include "core/link/pictures.h"
 #include "core/link/server_link.h"
 #include "core/navigation/navigation.h"
@@ -476,22 +477,7 @@ class Handover final : public core::Screen {
                     .accepted = [](const std::string&) { return true; },
                     .savedTitle = "",
                     .goBack = false,
-                    .onSaved = [this](const std::string& reply) { PlayVideo(reply); }});
-  }
-
-  void PlayVideo(const std::string& reply) {
-    if (reply.find("INVALID ACCESS") != std::string::npos)
-      return core::ShowSimpleAlert("Not Enough Permissions", "Your staff account does not have access to this video.");
-    auto video = core::SaysSuccess(reply, "SUCCESS") ? NoteVideoOf(reply) : std::nullopt;
-    if (!video) return core::ShowSimpleAlert("Unknown Error", "There was an unknown error. Please contact support.");
-    State().CameraLoaded = 1;
-    std::string platformName = platform::PlatformName();
-    if (platformName == "iPhone OS" || platformName == "Android") {
-      platform::PlayVideo(guard(), video->stream, [] { State().CameraLoaded = platform::Value(); });
-      return;
-    }
-    // A desktop shows the video in the browser's viewer page.
-    platform::OpenInBrowser(ViewerAddress(*video, core::GenerateURLTimeStamp()));
+                    .onSaved = [this](const std::string& reply) { core::PlayVideoOfReply(guard(), reply); }});
   }
 
   int code_ = 8;

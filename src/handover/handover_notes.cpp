@@ -85,32 +85,4 @@ std::string CriteriaLine(const SearchCriteria& c) {
   return "Search Criteria: " + c.residentName + ", " + c.startDate + " to " + c.endDate + " - Search Text: " + c.phrase;
 }
 
-namespace {
-
-bool IsWebAddress(const std::string& address) {
-  if (!address.starts_with("https://") && !address.starts_with("http://")) return false;
-  for (unsigned char c : address)
-    if (c <= ' ' || c == '"' || c == '<' || c == '>' || c == '\\' || c == 0x7F) return false;
-  return true;
-}
-
-}  // namespace
-
-std::optional<NoteVideo> NoteVideoOf(const std::string& reply) {
-  size_t at = reply.find("SUCCESS;");
-  if (at == std::string::npos) return std::nullopt;
-  core::Row f(core::split(reply.substr(at), ";"));
-  NoteVideo video{.stream = f[2], .file = f[3], .videoId = f[4], .viewer = f[5]};
-  if (!IsWebAddress(video.viewer) || !IsWebAddress(video.stream) || !core::IsSafeServerName(video.file) ||
-      !core::IsSafeServerId(video.videoId))
-    return std::nullopt;
-  return video;
-}
-
-// The file and id have passed their checks, so they go into the address as
-// they are.
-std::string ViewerAddress(const NoteVideo& v, const std::string& stamp) {
-  return v.viewer + "?VideoURL=" + v.file + "&VideoType=Client&ViewingStamp=" + stamp + "&VideoID=" + v.videoId;
-}
-
 }  // namespace handover

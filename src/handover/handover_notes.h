@@ -58,13 +58,4 @@ std::string SearchText(const SearchCriteria& criteria);
 // The line shown while a search is in force.
 std::string CriteriaLine(const SearchCriteria& criteria);
 
-// What a note's video reply names, once checked: an address the browser
-// may open (http or https only) and ids that carry no path characters.
-struct NoteVideo {
-  std::string stream, file, videoId, viewer;
-};
-std::optional<NoteVideo> NoteVideoOf(const std::string& reply);
-// The viewer page with the video named in its query.
-std::string ViewerAddress(const NoteVideo& video, const std::string& stamp);
-
 }  // namespace handover

@@ -1,13 +1,22 @@
 #include "platform/picture_file.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <unordered_map>
 
 namespace platform {
 
 std::optional<PictureSize> PictureFileSize(const std::string& path) {
-  QImage image(QString::fromStdString(path));
-  if (image.isNull()) return std::nullopt;
+  // The kind is judged from the content, whatever the name says, and the
+  // size read from the header, so that a download checked here is not
+  // decoded twice (the display decodes it again to show it). A format that
+  // keeps its size elsewhere is decoded.
+  QImageReader reader(QString::fromStdString(path));
+  reader.setDecideFormatFromContent(true);
+  if (!reader.canRead()) return std::nullopt;
+  if (QSize size = reader.size(); size.isValid() && !size.isEmpty()) return PictureSize{size.width(), size.height()};
+  QImage image;
+  if (!reader.read(&image) || image.isNull()) return std::nullopt;
   return PictureSize{image.width(), image.height()};
 }
 

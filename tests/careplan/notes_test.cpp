@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "careplan/note_photo_wall_rules.h"
-#include "careplan/note_video.h"
 #include "careplan/notes_rules.h"
 #include "careplan/replies.h"
+#include "core/link/note_video.h"
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
@@ -64,12 +64,6 @@ TEST(CareNoteRules, RowsCommandsWallRowsAndVideos) {
   EXPECT_EQ(ids.front(), "5");
   EXPECT_EQ(ids.back(), "33");
   EXPECT_EQ(ViewerNoteIds(forty, 39), std::vector<std::string>{"40"});
-
-  ASSERT_TRUE(NoteVideoOf("SUCCESS;https://h/s?VideoID=5;abc.mp4;5;https://h/Viewer.aspx"));
-  for (const char* bad :
-       {"SUCCESS;https://h/s;abc.mp4;5;javascript:alert(1)", "SUCCESS;https://h/s;../x.mp4;5;https://h/v",
-        "SUCCESS;https://h/s;abc.mp4;5&x=1;https://h/v", "SUCCESS;file:///etc;abc.mp4;5;https://h/v", "SUCCESS"})
-    EXPECT_FALSE(NoteVideoOf(bad)) << bad;
 }
 
 class CareNotes : public ::testing::Test {

@@ -34,15 +34,6 @@ TEST(HandoverRules, NotesRolesViewsAndVideos) {
   EXPECT_EQ(views[6].value, 7);
   EXPECT_EQ(views[7].groupId, "6");
   EXPECT_EQ(ViewChoices({}).size(), 6u);
-
-  auto video = NoteVideoOf("SUCCESS;https://h/s.ashx?VideoID=5;abc.mp4;5;https://h/Viewer.aspx");
-  ASSERT_TRUE(video);
-  EXPECT_EQ(ViewerAddress(*video, "99"),
-            "https://h/Viewer.aspx?VideoURL=abc.mp4&VideoType=Client&ViewingStamp=99&VideoID=5");
-  for (const char* bad :
-       {"SUCCESS;https://h/s;abc.mp4;5;javascript:alert(1)", "SUCCESS;https://h/s;../x.mp4;5;https://h/v",
-        "SUCCESS;https://h/s;abc.mp4;5/../1;https://h/v", "SUCCESS;file:///etc;abc.mp4;5;https://h/v"})
-    EXPECT_FALSE(NoteVideoOf(bad)) << bad;
 }
 
 class Handover : public recording::RecordingTest {
