@@ -62,14 +62,14 @@ FROM Resident r,
      (SELECT 'Photographs for the care plan and activities board' AS Detail, 300 AS Age UNION ALL
       SELECT 'Flu vaccination this winter', 60 UNION ALL
       SELECT 'Sharing care records with the GP surgery', 400) d
-WHERE r.SiteID = 1 AND r.Status <> 0;
+WHERE r.SiteID = 1;
 
 INSERT INTO CarePlanCapacity (ClientID, Detail, AssessedOn)
 SELECT r.ClientID, d.Detail, date('now', 'localtime', '-' || (d.Age + r.ClientID % 11) || ' days')
 FROM Resident r,
      (SELECT 'Managing own medication' AS Detail, 200 AS Age UNION ALL
       SELECT 'Decisions about personal finances', 330) d
-WHERE r.SiteID = 1 AND r.Status <> 0;
+WHERE r.SiteID = 1;
 
 -- One consent of Edith's has already been ended.
 UPDATE CarePlanConsent SET ExpiredBy = 104, ExpiredOn = date('now', 'localtime', '-30 days'),
