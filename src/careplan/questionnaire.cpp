@@ -29,14 +29,14 @@ constexpr double kHeadingHeight = 40, kQuestionHeight = 42, kResponseHeight = 96
 constexpr double kBlockHeight = kQuestionHeight + kResponseHeight + kBlockGap;
 // Edit stands on the resident line's row, left of the section button; the
 // line stops short of it.
-constexpr double kEditX = 660, kBandY = 110, kLineWidth = kEditX - 40 - 60 - 12;
+constexpr double kEditX = 660, kBandY = 110, kEditWidth = 96, kLineRoom = kEditWidth + 12;
 
 class QuestionnaireView : public SectionScreen {
  public:
   explicit QuestionnaireView(const Questionnaire& q)
       : SectionScreen({.caption = q.caption,
+                       .lineRoom = kLineRoom,
                        .lateTitleLine = !q.lineWithCard,
-                       .lineWidth = kLineWidth,
                        .portalCaption = q.caption}),
         q_(q) {}
 
