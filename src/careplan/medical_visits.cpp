@@ -36,7 +36,7 @@ constexpr double kCaptionX = 16, kValueX = 210, kValueWidth = 260, kDateWidth = 
 constexpr double kTextX = 500, kTextWidth = kListWidth - kTextX - 16, kTextHeight = 112;
 // The add icon stands on the resident line's row, left of the section
 // button; the line stops short of it.
-constexpr double kAddX = 660, kAddY = 110, kLineRoom = 96 + 12;
+constexpr double kAddX = 646, kAddY = 110, kLineRoom = 124 + 26;
 
 class MedicalVisits final : public SectionScreen {
  public:
