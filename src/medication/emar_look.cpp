@@ -3,6 +3,7 @@
 #include "core/toolkit/groups.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/theme.h"
+#include "medication/medication_sheet.h"
 
 namespace medication {
 namespace {
@@ -12,7 +13,6 @@ using platform::DisplayObject;
 
 // A late dose's text: the chart's own red.
 constexpr platform::Color kLateText = platform::Color::Rgb(255, 0, 0);
-constexpr double kTextLine = 16;
 
 DisplayObject Text(const std::string& text, const std::string& font, double size, platform::Color colour) {
   return platform::NewText({.text = text, .font = font, .size = size, .color = colour});
@@ -73,17 +73,15 @@ void DrawMedicineRow(DisplayObject row, const EmarRow& medicine, const std::arra
 
   // The prescription text under the name, one line high in a short row and
   // two in a tall one, scrolling for the rest.
-  double lines = medicine.Tall() ? 2 : 1;
+  DisplayObject words = platform::NewGroup();
+  double line = AddWrappedLines(words, medicine.prescription, kNameWidth - 60, "Arial", 12, theme::kSoftInk);
   platform::ScrollView text({.left = 8,
-                             .top = 19,
+                             .top = 18,
                              .width = kNameWidth - 60,
-                             .height = kTextLine * lines,
+                             .height = line * (medicine.Tall() ? 2 : 1),
                              .horizontalScrollDisabled = true,
                              .backgroundColor = std::nullopt,
                              .hideScrollBar = true});
-  DisplayObject words = platform::NewText(
-      {.text = medicine.prescription, .width = kNameWidth - 60, .font = "Arial", .size = 13, .color = theme::kSoftInk});
-  words.SetAnchor(0, 0).SetPosition(0, 0);
   text.Content().Insert(words);
   row.Insert(text.View());
 

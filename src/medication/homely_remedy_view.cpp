@@ -41,7 +41,6 @@ class HomelyRemedyView final : public Screen {
     View().Insert(name);
     DisplayObject text = platform::NewText({.text = platform::Field(params, "Prescription").Text(),
                                             .width = kWidth - 60,
-                                            .height = 150,
                                             .font = "Arial",
                                             .size = 16,
                                             .color = theme::kInk});

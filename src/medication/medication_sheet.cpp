@@ -1,5 +1,6 @@
 #include "medication/medication_sheet.h"
 
+#include <cmath>
 #include <memory>
 
 #include "core/toolkit/framed_boxes.h"
@@ -7,6 +8,7 @@
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
 
@@ -139,9 +141,9 @@ void Sheet::TextBox(const std::string& caption, const std::string& text, double 
                             .horizontalScrollDisabled = true,
                             .backgroundColor = std::nullopt,
                             .keepScrollBar = true});
-  DisplayObject words =
-      platform::NewText({.text = text, .width = width - 10, .font = "Arial", .size = 14, .color = theme::kInk});
-  words.SetAnchor(0, 0).SetPosition(2, 2);
+  DisplayObject words = platform::NewGroup();
+  words.SetPosition(2, 0);
+  AddWrappedLines(words, text, width - 10, "Arial", 14, theme::kInk);
   box.Content().Insert(words);
   scroller_.Content().Insert(box.View());
   y_ += height + 18;
@@ -162,6 +164,37 @@ DisplayObject Sheet::PictureFrame(const std::string& caption, double width, doub
   scroller_.Content().Insert(frame);
   y_ += height + 18;
   return frame;
+}
+
+double AddWrappedLines(DisplayObject group, const std::string& text, double width, const std::string& font, double size,
+                       platform::Color colour) {
+  auto measure = [&](const std::string& t) { return platform::MeasureText({.text = t, .font = font, .size = size}); };
+  double lineHeight = std::ceil(measure("Ag").y);
+  std::vector<std::string> lines;
+  for (const std::string& paragraph : core::split(text + "\n", "\n")) {
+    std::string line;
+    for (const std::string& word : core::split(paragraph + " ", " ")) {
+      std::string longer = line.empty() ? word : line + " " + word;
+      if (!line.empty() && measure(longer).x > width) {
+        lines.push_back(line);
+        line = word;
+      } else {
+        line = longer;
+      }
+    }
+    lines.push_back(line);
+  }
+  double y = 0;
+  for (const std::string& line : lines) {
+    if (!line.empty()) {
+      DisplayObject t = platform::NewText({.text = line, .font = font, .size = size, .color = colour});
+      core::ResizeLabelForMaxWidth(t, width);
+      t.SetAnchor(0, 0).SetPosition(0, y);
+      group.Insert(t);
+    }
+    y += lineHeight;
+  }
+  return lineHeight;
 }
 
 void Sheet::Separator() {

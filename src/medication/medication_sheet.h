@@ -67,6 +67,12 @@ class Sheet {
   double width_ = 0, y_ = 8;
 };
 
+// A long text put into `group` one line a text object, each line a whole
+// line-height below the one before, so that an area of whole lines shows
+// its lines whole; returns the line height.
+double AddWrappedLines(platform::DisplayObject group, const std::string& text, double width, const std::string& font,
+                       double size, platform::Color colour);
+
 // A picture file drawn into a frame made by PictureFrame, scaled into it.
 void DrawInFrame(platform::DisplayObject frame, const std::string& path);
 

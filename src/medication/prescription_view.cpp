@@ -142,10 +142,11 @@ class PrescriptionView final : public Screen {
                        });
   }
 
-  // A GET, as the home has it; only its exact word counts as done.
+  // A GET, as the home has it. Only its word as written counts as done, and
+  // not inside a refusal or a server's error page that quotes it.
   void CancelEnding() {
     FetchText("CancelEnding", {id_, State().StaffIndex.Text()}, [this](const std::string& reply) {
-      if (reply.find("Completed") == std::string::npos) {
+      if (!SaysSuccess(reply, "Completed")) {
         ShowSimpleAlert("Error", "The cancel ending of prescription has failed.");
         return;
       }
