@@ -45,7 +45,9 @@ void Sheet::Heading(const std::string& text, std::function<void()> viewMore) {
   // The caption is made centred on x: set its left edge at the margin.
   caption.SetX(8 + caption.ContentBounds().Width() / 2);
   scroller_.Content().Insert(caption);
-  if (viewMore) scroller_.Content().Insert(Item(ViewMore(std::move(viewMore)), width_ - 128, 124, y));
+  // Beside the caption, where a panel standing to the right never covers it.
+  if (viewMore)
+    scroller_.Content().Insert(Item(ViewMore(std::move(viewMore)), 16 + caption.ContentBounds().Width(), 124, y));
   y_ += kLineHeight;
 }
 
