@@ -16,9 +16,9 @@ namespace theme = core::theme;
 using platform::DisplayObject;
 
 // Where the view goes while a panel stands, and the panel's centre on the
-// canvas then.
+// canvas then: low enough to leave the overlay's own close picture clear.
 constexpr double kSlid = -180;
-constexpr double kPanelX = 754, kPanelY = 384;
+constexpr double kPanelX = 754, kPanelY = 412;
 constexpr double kSlideMs = 1000;
 constexpr double kTitleBand = 80;
 constexpr double kListWidth = 510, kListHeight = 430, kListRow = 30;
