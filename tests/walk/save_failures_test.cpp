@@ -203,6 +203,14 @@ constexpr const char* kSignedOut = "SELECT COUNT(*) FROM Shift WHERE SignedOutAt
 
 // The care plan as it opens for the pre-admission assessment of Margaret
 // O'Neill (assessment 3).
+// Types over the text a field shows, through its input box.
+void OwnText(Driver& d, const std::string& shown, const std::string& text) {
+  ASSERT_TRUE(d.Tap(shown)) << "no \"" << shown << "\" in" << Shown(d);
+  platform::FocusedTextField().SetText("");
+  ASSERT_TRUE(d.Type(text));
+  ASSERT_TRUE(d.Tap("Continue"));
+}
+
 void OneAssessment(Driver&) {
   core::State().AssessmentMode = 1;
   core::State().ClientID = 3;
@@ -1106,6 +1114,49 @@ const std::vector<SaveRow>& Rows() {
        .save = Taps({"Close Health Issue"}),
        .command = "CloseHealthIssue",
        .notice = ""},
+      // The older personal details editors, on Edith Carr's record and on
+      // Margaret O'Neill's assessment: the name she goes by, her GP and her
+      // treatment guide.
+      {.scene = "carePlan_personalDetails_core",
+       .fill = [](Driver& d) { OwnText(d, "Edie", "Eddie"); },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "PersonalDetails_CoreUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM ResidentDetails WHERE ClientID = 7 AND PreferKnownAs = 'Eddie'"},
+      {.scene = "carePlan_personalDetails_contact",
+       .fill = Taps({"Dr Colin Marsden", "Dr Leila Farah"}),
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "PersonalDetails_ContactsUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM ResidentDetails WHERE ClientID = 7 AND CAST(GPContactID AS INTEGER) = 613"},
+      {.scene = "carePlan_personalDetails_medical",
+       .fill = Taps({"DO NOT RESUSCITATE", "SEE TREATMENT NOTES"}),
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "PersonalDetails_MedicalUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM ResidentDetails WHERE ClientID = 7 AND CPDNR = '3'"},
+      {.scene = "carePlan_personalDetails_core",
+       .fill = [](Driver& d) { OwnText(d, "Peggy", "Maggie"); },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "Assessment_PersonalDetails_CoreUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '3' AND PreferKnownAs = 'Maggie'",
+       .prepare = OneAssessment},
+      {.scene = "carePlan_personalDetails_contact",
+       .fill = Taps({"Dr Leila Farah", "Dr Colin Marsden"}),
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "Assessment_PersonalDetails_ContactsUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery =
+           "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '3' AND CAST(GPContactID AS INTEGER) = 612",
+       .prepare = OneAssessment},
+      {.scene = "carePlan_personalDetails_medical",
+       .fill = Taps({"NOT APPLICABLE", "ALWAYS RESUSCITATE"}),
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "Assessment_PersonalDetails_MedicalUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '3' AND CPDNR = '1'",
+       .prepare = OneAssessment},
       // The home manager cancels the ending of Edith's lactulose: a command
       // rather than a post, and the home files who cancelled it.
       {.scene = "prescriptionView",
