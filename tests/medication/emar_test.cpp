@@ -272,5 +272,23 @@ TEST_F(EmarChart, APictureThatArrivesAfterItsPanelHasGoneIsNotDrawn) {
   EXPECT_FALSE(d.Sees("Medication Details"));
 }
 
+TEST_F(EmarChart, AnotherResidentOpensOnTodayWithTheTypeShownBefore) {
+  OpenChart();
+  TapRadioBeside("Topical Medication:");
+  ASSERT_TRUE(d.Tap("leftArrow.png"));
+  ASSERT_TRUE(d.Tap("leftArrow.png"));
+  d.Overlay("residentSelectOverlay");
+  State().ClientID = 12;
+  State().RecordsChanged = 3;
+  CloseOverlay();
+  auto asked = home().RequestsFor("GetEmar");
+  ASSERT_EQ(asked.size(), 5u);
+  EXPECT_EQ(asked.back().Param(1), Day(0));
+  EXPECT_EQ(asked.back().Param(2), "12");
+  EXPECT_EQ(asked.back().Param(4), "2");
+  EXPECT_TRUE(d.Sees("Dimeticone barrier cream"));
+  EXPECT_FALSE(d.Sees("Zinc and castor oil cream")) << "Edith's rows went with her";
+}
+
 }  // namespace
 }  // namespace medication
