@@ -123,7 +123,7 @@ TEST_F(EmarChart, AnAccountNoLongerActiveGetsItsAlertAndTheChartCanBeLeft) {
   EXPECT_EQ(d.OverlayName(), "carePlanOverlay");
 }
 
-TEST_F(EmarChart, AGivenDoseOpensItsAdministrationAndAHomelyRemedyItsName) {
+TEST_F(EmarChart, AGivenDoseOpensItsAdministrationAndAHomelyRemedyOnlyItsName) {
   OpenChart();
   // The first dose given on the first day shown: Edith's omeprazole.
   ASSERT_TRUE(d.Tap("07:34"));
@@ -140,6 +140,17 @@ TEST_F(EmarChart, AGivenDoseOpensItsAdministrationAndAHomelyRemedyItsName) {
   ASSERT_TRUE(d.Tap("closeWindow.png"));
   EXPECT_EQ(d.OverlayName(), "");
   EXPECT_EQ(home().RequestsFor("GetEmar").size(), 1u) << "closing reloads nothing";
+
+  // The home's paracetamol, at the foot of the chart, is a homely remedy:
+  // its icon names it in a small window that closes.
+  bool tapped = false;
+  for (int i = 0; i < 8 && !(tapped = d.Tap("EMarHome.png")); ++i) d.Drag(600, 700, 600, 300);
+  ASSERT_TRUE(tapped);
+  ASSERT_EQ(d.OverlayName(), "homelyRemedyView");
+  EXPECT_TRUE(d.Sees("Paracetamol 500mg tablets"));
+  EXPECT_EQ(home().RequestsFor("LoadPrescription").size(), 0u);
+  ASSERT_TRUE(d.Tap("closeWindow.png"));
+  EXPECT_EQ(d.OverlayName(), "");
 }
 
 TEST_F(EmarChart, AnEmptyAdministrationShowsBlanksAsksNothingMoreAndCloses) {
