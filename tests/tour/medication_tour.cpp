@@ -56,7 +56,11 @@ TourRegistrar rows({
     {.scene = "homelyRemedyView",
      .prepare = HomeManager,
      .overlayOver = "carePlan_Emar",
-     .reach = [](Driver& d) { d.Tap("EMarHome.png"); }},
+     .reach =
+         [](Driver& d) {
+           // At the foot of the chart, with the remedies given as required.
+           for (int i = 0; i < 8 && !d.Tap("EMarHome.png"); ++i) d.Drag(600, 700, 600, 300);
+         }},
 });
 
 }  // namespace
