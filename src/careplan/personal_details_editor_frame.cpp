@@ -13,6 +13,7 @@
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/text_box.h"
 #include "core/toolkit/theme.h"
+#include "platform/loop.h"
 
 namespace careplan {
 namespace {
@@ -75,6 +76,7 @@ bool DetailsEditor::Assessment() const { return shape_.assessmentOnly || key_.as
 void DetailsEditor::Create(const platform::Params&) {
   RemovePrevious();
   key_ = RecordKey::Current();
+  if (shape_.assessmentOnly) key_.assessment = true;
   bool staffHeader = !Assessment();
   View().Insert(core::CreateStandardHeader(
       {.buttonSet = staffHeader ? std::optional<int>(1) : std::nullopt, .staffName = State().StaffName.Text()}));
@@ -180,30 +182,42 @@ void DetailsEditor::Stop() {
 // The buttons.
 
 void DetailsEditor::Cancel() {
-  if (State().NetworkCallOn.Truthy()) return;
+  if (State().NetworkCallOn.Truthy() || posting_) return;
   core::GoBack();
 }
 
 void DetailsEditor::Save() {
   auto& s = State();
-  if (s.NetworkCallOn.Truthy() || s.HaltNav.Truthy()) return;
+  if (s.NetworkCallOn.Truthy() || s.HaltNav.Truthy() || posting_) return;
   // Nothing is sent for a record that never came.
   if (!record_ || !Check()) return;
   core::NativeReplaceQuestion(guard(), "Continue?", "Are you sure the information entered is correct?",
                               [this](const core::DialogAnswer& answer) {
                                 if (answer.index != 1) return;
-                                std::optional<PersonalSave> save = MakeSave();
-                                if (!save) return;
-                                core::SaveOptions options = SaveOptionsFor(*save, FailureTitle::Small);
-                                if (shape_.afterSave.empty()) {
-                                  options.goBack = true;
-                                } else {
-                                  options.onSaved = [next = shape_.afterSave](const std::string&) {
-                                    core::LoadScreen(next, {.effect = "slideLeft"});
-                                  };
-                                }
-                                ConfirmAndSave(std::move(options));
+                                if (shape_.postDelayMs <= 0) return Post();
+                                // Nothing leaves the screen before the post has gone.
+                                posting_ = true;
+                                State().HaltNav = 1;
+                                platform::After(guard(), shape_.postDelayMs, [this] {
+                                  posting_ = false;
+                                  State().HaltNav = platform::Value();
+                                  Post();
+                                });
                               });
+}
+
+void DetailsEditor::Post() {
+  std::optional<PersonalSave> save = MakeSave();
+  if (!save) return;
+  core::SaveOptions options = SaveOptionsFor(*save, FailureTitle::Small);
+  if (shape_.afterSave.empty()) {
+    options.goBack = true;
+  } else {
+    options.onSaved = [next = shape_.afterSave](const std::string&) {
+      core::LoadScreen(next, {.effect = "slideLeft"});
+    };
+  }
+  ConfirmAndSave(std::move(options));
 }
 
 // Leaving.

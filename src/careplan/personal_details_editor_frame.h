@@ -65,9 +65,12 @@ struct DetailsEditorShape {
   // After a save: back to the page that opened the editor, or, when given,
   // this scene opened by name.
   std::string afterSave;
-  // For an editor of assessments alone: the header has "Get Help" alone and
-  // the status reads "Pre-Assessment" whatever the mode says.
+  // For an editor of assessments alone: the record read and saved is the
+  // assessment's whatever the mode says, the header has "Get Help" alone and
+  // the status reads "Pre-Assessment".
   bool assessmentOnly = false;
+  // The post goes this long after "Yes" (ms); Save and Cancel wait for it.
+  double postDelayMs = 0;
 };
 
 // Where a form row stands: its left edge and centre height in the form
@@ -139,6 +142,7 @@ class DetailsEditor : public core::Screen {
   void Stop();
   void Cancel();
   void Save();
+  void Post();
 
   DetailsEditorShape shape_;
   RecordKey key_;
@@ -146,6 +150,8 @@ class DetailsEditor : public core::Screen {
   std::optional<PersonalDetailsRow> record_;
   platform::ScrollView scroll_;
   platform::DisplayObject line_;
+  // Between "Yes" and a delayed post.
+  bool posting_ = false;
 };
 
 }  // namespace careplan

@@ -1108,6 +1108,71 @@ const std::vector<SaveRow>& Rows() {
        .notice = "",
        .filedIn = "DeviceRegistration",
        .looksSaved = LeavesOn("splash")},
+      // The older personal details editors: Edith Carr's weight on
+      // admission and her favourite music, the same for Margaret O'Neill's
+      // pre-admission assessment, and a new number for her daughter.
+      {.scene = "carePlan_personalDetails_personal",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("63")) << Shown(d);
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("62.5"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "PersonalDetails_PersonalUpdate2",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM ResidentDetails WHERE ClientID = 7 AND Weight = '62.5'"},
+      {.scene = "carePlan_personalDetails_personal",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("58")) << Shown(d);
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("58.5"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "Assessment_PersonalDetails_PersonalUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '3' AND Weight = '58.5'",
+       .prepare = OneAssessment},
+      {.scene = "carePlan_personalDetails_custom",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Vera Lynn and brass bands")) << Shown(d);
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("Glenn Miller"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "PersonalDetails_Custom2",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM ResidentDetails WHERE ClientID = 7 AND CustomField2 = 'Glenn Miller'"},
+      {.scene = "carePlan_personalDetails_custom",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Irish folk songs")) << Shown(d);
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("Ceili music"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "Assessment_PersonalDetails_Custom",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '3' AND CustomField2 = 'Ceili music'",
+       .prepare = OneAssessment},
+      {.scene = "carePlan_personalDetails_assessment",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("07700 900418")) << Shown(d);
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("07700 900999"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "Assessment_PersonalDetails_AssessmentUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '3' AND ContactNumber = '07700 900999'"},
       // Last of all: its saved row closes an issue that rows above show.
       {.scene = "reviewHealthIssue_close",
        .fill = [](Driver& d) { Comment(d, "Faded and gone, healed well", 1); },
@@ -1157,6 +1222,19 @@ const std::vector<SaveRow>& Rows() {
        .notice = "Your care plan record has been updated.",
        .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '3' AND CPDNR = '1'",
        .prepare = OneAssessment},
+      // Edith's reaction to her wedding photos, and a new liking of hers.
+      {.scene = "MemoryShow",
+       .fill = [](Driver& d) { ASSERT_TRUE(d.Tap("Laughing")) << Shown(d); },
+       .save = Taps({"Record Reaction"}),
+       .command = "SaveMemoryReaction",
+       .notice = "The reaction to this memory has been saved.",
+       .filedIn = "MemoryReaction"},
+      {.scene = "carePlan_FDN_Edit",
+       .fill = [](Driver& d) { Comment(d, " Toast and jam.", 1); },
+       .save = Taps({"Save"}),
+       .command = "SaveClientNutrition",
+       .notice = "Food, Drink & Nutrition saved!",
+       .filedQuery = "SELECT COUNT(*) FROM ResidentNutrition WHERE ClientID = 7 AND FoodLikes LIKE '% Toast and jam.'"},
       // The home manager cancels the ending of Edith's lactulose: a command
       // rather than a post, and the home files who cancelled it.
       {.scene = "prescriptionView",
