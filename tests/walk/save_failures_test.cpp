@@ -1271,6 +1271,24 @@ const std::vector<SaveRow>& Rows() {
        .command = "SaveClientNutrition",
        .notice = "Food, Drink & Nutrition saved!",
        .filedQuery = "SELECT COUNT(*) FROM ResidentNutrition WHERE ClientID = 7 AND FoodLikes LIKE '% Toast and jam.'"},
+      // The home manager cancels the ending of Edith's lactulose: a command
+      // rather than a post, and the home files who cancelled it.
+      {.scene = "prescriptionView",
+       .fill =
+           [](Driver& d) {
+             core::State().StaffIndex = 104;
+             core::State().AdminFlag = 1;
+             platform::HideOverlay(platform::Effect::None, 0);
+             d.Settle();
+             d.Overlay("prescriptionView",
+                       platform::MakeParams({{"PrescriptionID", "4104"}, {"ClientName", "Edith Carr"}}));
+           },
+       .save = Taps({"Cancel", "Yes"}),
+       .command = "CancelEnding",
+       .notice = "The ending of the prescription has been cancelled.",
+       .filedQuery = "SELECT COUNT(*) FROM PrescriptionEndingCancelled",
+       .restore = "UPDATE Prescription SET Status = 'Ending', EndDate = date('now', 'localtime', '+4 days') "
+                  "WHERE PrescriptionID = 4104"},
   };
   return rows;
 }
