@@ -19,9 +19,32 @@ constexpr const char* kFollowUpKeys[] = {"ActionEmergency", "ActionFamily",     
                                          "ActionCQC",       "ActionCheck",      "ActionRisk",       "ActionCareReview",
                                          "ActionCustom",    "ActionHealthIssue"};
 
+// The master log's rows over i (IncidentRecord): id, date, time, type,
+// location, how it was witnessed (not shown), the party affected and
+// whether it counts in the statistics; newest first.
+constexpr const char* kMasterLog = R"(
+  SELECT i.IncidentID, strftime('%d/%m/%Y', i.OccurredAt), strftime('%H:%M', i.OccurredAt),
+         COALESCE(NULLIF(i.IncidentTypeDesc, ''), t.Text, ''), COALESCE(NULLIF(i.LocationDesc, ''), l.Text, ''),
+         CASE i.WitnessType WHEN 2 THEN 'Witnessed' ELSE 'Unwitnessed' END,
+         CASE i.StaffOrResident
+           WHEN 1 THEN COALESCE((SELECT Name FROM Staff WHERE StaffID = i.RaisedBy), '')
+           WHEN 2 THEN COALESCE((SELECT Name FROM Staff WHERE StaffID = i.StaffOrResidentID), '')
+           WHEN 3 THEN COALESCE((SELECT Forename || ' ' || Surname FROM Resident WHERE ClientID = i.StaffOrResidentID), '')
+           ELSE i.WhoOtherDesc END,
+         CASE i.Excluded WHEN 1 THEN 'Excluded' ELSE 'Included' END
+  FROM IncidentRecord i
+       LEFT JOIN IncidentList t ON t.ListName = 'IncidentType' AND t.EntryID = i.IncidentTypeID
+       LEFT JOIN IncidentList l ON l.ListName = 'LocationType' AND l.EntryID = i.LocationID
+  ORDER BY i.OccurredAt DESC, i.IncidentID DESC)";
+
 }  // namespace
 
 DEMO_AREA(incidents) {
+  // The administrator's log and the one for other staff list the same
+  // incidents here.
+  Command("GetMasterLog", [](Request&, Db& db) { return db.Reply(kMasterLog, {}, kDataSet); });
+  Command("GetMasterLog2", [](Request&, Db& db) { return db.Reply(kMasterLog, {}, kDataSet); });
+
   // The form's 33 fields (see IncidentRecord); answers the new incident's
   // number, or "FAILED" for a record that names nobody it should, a time
   // that is not dd/mm/yyyy HH:MM, or a follow-up that is not 0 or 1.

@@ -19,6 +19,14 @@ TourRegistrar rows({
     {.scene = "handoverNote", .prepare = CareAssistant},
     // A new incident: the lists of the home, all ten follow-up actions.
     {.scene = "recordIncident", .prepare = CareAssistant},
+    // The whole log over the handover, as the analysis would show it.
+    {.scene = "IncidentMasterLog",
+     .prepare = CareAssistant,
+     .params =
+         [] {
+           return platform::MakeParams({{"NonAdmin", 0}});
+         },
+     .overlayOver = "handover"},
 });
 
 }  // namespace
