@@ -1,0 +1,34 @@
+// Tour rows of the care plan's record sections: a senior carer on Edith
+// Carr's key contacts, medical history, documents, belongings and care
+// review link.
+#include "core/state/session.h"
+#include "tests/support/driver.h"
+#include "tests/support/tour.h"
+
+namespace driver {
+namespace {
+
+void SeniorCarer(Driver&) {
+  auto& s = core::State();
+  s.StaffIndex = 102;
+  s.StaffName = "Daniel Okafor";
+  s.SeniorFlag = 1;
+  s.ClientID = 7;
+  s.ClientName = "Edith Carr";
+}
+
+TourRegistrar rows({
+    // Edith's four key contacts, her daughter-in-law first as the primary
+    // one.
+    {.scene = "carePlan_keyContacts2", .prepare = SeniorCarer},
+    // Her son's record in the key contact editor.
+    {.scene = "contact_add2",
+     .prepare = SeniorCarer,
+     .params =
+         [] {
+           return platform::MakeParams({{"ContactID", 521}, {"ClientID", 7}, {"Source", "CPCon"}});
+         }},
+});
+
+}  // namespace
+}  // namespace driver
