@@ -1106,6 +1106,26 @@ const std::vector<SaveRow>& Rows() {
        .save = Taps({"Close Health Issue"}),
        .command = "CloseHealthIssue",
        .notice = ""},
+      // Edith Carr's son in the key contact editor: his forename put right,
+      // then his record deleted.
+      {.scene = "contact_add2",
+       .fill =
+           [](Driver& d) {
+             d.TapAt(290, 208);
+             ASSERT_TRUE(platform::FocusedTextField().Exists()) << Shown(d);
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("Grahame"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "ContactUpdate",
+       .filedQuery = "SELECT COUNT(*) FROM Contact WHERE ContactID = 521 AND Forename = 'Grahame'"},
+      {.scene = "contact_add2",
+       .fill = [](Driver& d) { ASSERT_TRUE(d.Sees("Edit Contact - Mr Graham Carr")) << Shown(d); },
+       .save = Taps({"Delete Record", "Yes"}),
+       .command = "ContactDelete",
+       .notice = "Contact Deleted",
+       .filedQuery = "SELECT -COUNT(*) FROM Contact"},
   };
   return rows;
 }
