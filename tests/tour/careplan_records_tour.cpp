@@ -28,6 +28,21 @@ TourRegistrar rows({
          [] {
            return platform::MakeParams({{"ContactID", 521}, {"ClientID", 7}, {"Source", "CPCon"}});
          }},
+    // Edith's diagnoses and her history, newest first, and their two
+    // editors as the section's edit buttons open them.
+    {.scene = "carePlan_medicalHistory", .prepare = SeniorCarer},
+    {.scene = "carePlan_medicalHistoryEditTop",
+     .prepare = SeniorCarer,
+     .overlayOver = "carePlan_medicalHistory",
+     .reach = [](Driver& d) { d.Tap("EditButtonMedium.png", 1); }},
+    {.scene = "carePlan_medicalHistoryEditBottom",
+     .prepare = SeniorCarer,
+     .overlayOver = "carePlan_medicalHistory",
+     .reach =
+         [](Driver& d) {
+           d.Tap("EditButtonMedium.png", 2);
+           d.Tap("Spring 2019");
+         }},
 });
 
 }  // namespace
