@@ -7,6 +7,7 @@
 
 #include "careplan/medical_history_look.h"
 #include "careplan/medical_history_rules.h"
+#include "careplan/scrolling_lines.h"
 #include "careplan/section_frame.h"
 #include "core/toolkit/framed_boxes.h"
 #include "core/toolkit/images.h"
@@ -53,19 +54,12 @@ class MedicalHistorySection final : public SectionScreen {
     bool edit = SeniorOrAdminMayEdit();
     c.Insert(Heading("Current Medical Diagnosis:", kDiagnosisHeadingY));
     if (edit) c.Insert(EditButton(kDiagnosisHeadingY, "carePlan_medicalHistoryEditTop"));
-    c.Insert(core::CreateBox({.x = kLeft + kWidth / 2,
-                              .y = kDiagnosisTop + kDiagnosisHeight / 2,
-                              .width = kWidth,
-                              .height = kDiagnosisHeight,
-                              .strokeColor = theme::kFrame}));
-    c.Insert(core::MultilineLabel({.text = diagnoses_.diagnoses,
-                                   .x = kLeft + 10,
-                                   .y = kDiagnosisTop + kDiagnosisHeight / 2,
-                                   .width = kWidth - 20,
-                                   .height = kDiagnosisHeight - 12,
-                                   .size = 16,
-                                   .color = theme::kInk,
-                                   .withScroll = true}));
+    c.Insert(ScrollingLines(diagnoses_.diagnoses, {.left = kLeft,
+                                                   .top = kDiagnosisTop,
+                                                   .width = kWidth,
+                                                   .height = kDiagnosisHeight,
+                                                   .size = 16,
+                                                   .fill = platform::colors::kWhite}));
     DisplayObject label =
         platform::NewText({.text = "Last Updated By:", .font = "Arial-Bold", .size = 16, .color = theme::kInk});
     label.SetAnchor(0, 0.5).SetPosition(kLeft, kUpdatedY);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "careplan/scrolling_lines.h"
 #include "core/toolkit/groups.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/theme.h"
@@ -72,14 +73,12 @@ void HistoryTable::Build(DisplayObject parent, const std::vector<MedicalHistoryR
     row.Insert(back);
     row.Insert(platform::NewLine({{0, top + kRowHeight}, {o.width, top + kRowHeight}}, theme::kListLine, 1));
     row.Insert(Text(e.dateDescription, dateX, mid, 15, "Arial", theme::kInk, detailsX - 20));
-    row.Insert(core::MultilineLabel({.text = e.details,
-                                     .x = detailsX,
-                                     .y = mid,
-                                     .width = byX - detailsX - 20,
-                                     .height = kRowHeight - 12,
-                                     .size = 15,
-                                     .color = theme::kInk,
-                                     .withScroll = true}));
+    row.Insert(ScrollingLines(e.details, {.left = detailsX - 8,
+                                          .top = top + 4,
+                                          .width = byX - detailsX - 10,
+                                          .height = kRowHeight - 8,
+                                          .size = 15,
+                                          .framed = false}));
     row.Insert(Text(e.updatedBy, byX, mid - 11, 14, "Arial", theme::kInk, o.width - byX - 10));
     row.Insert(Text(e.updatedWhen, byX, mid + 11, 14, "Arial", theme::kSoftInk, o.width - byX - 10));
     list_.Content().Insert(row);

@@ -43,6 +43,14 @@ TourRegistrar rows({
            d.Tap("EditButtonMedium.png", 2);
            d.Tap("Spring 2019");
          }},
+    // Edith's belongings, one of which has a long description.
+    {.scene = "carePlan_PersonalBelongings", .prepare = SeniorCarer},
+    // Edith's latest care review opens at once: the tour meets its first
+    // page.
+    {.scene = "carePlan_loadCareReview", .prepare = SeniorCarer},
+    // Edith's three linked documents, her power of attorney behind a
+    // password.
+    {.scene = "carePlan_documentLibrary", .prepare = SeniorCarer},
 });
 
 }  // namespace
