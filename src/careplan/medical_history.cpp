@@ -51,7 +51,8 @@ class MedicalHistorySection final : public SectionScreen {
 
   void Build(const std::vector<MedicalHistoryRow>& history) {
     DisplayObject c = Content();
-    bool edit = SeniorOrAdminMayEdit();
+    // The portal grants relatives no editing here.
+    bool edit = !RelativesMode() && SeniorOrAdminMayEdit();
     c.Insert(Heading("Current Medical Diagnosis:", kDiagnosisHeadingY));
     if (edit) c.Insert(EditButton(kDiagnosisHeadingY, "carePlan_medicalHistoryEditTop"));
     c.Insert(ScrollingLines(diagnoses_.diagnoses, {.left = kLeft,

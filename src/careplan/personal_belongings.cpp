@@ -40,13 +40,17 @@ struct Belonging {
 
 class PersonalBelongings final : public SectionScreen {
  public:
-  PersonalBelongings() : SectionScreen({.caption = "Personal Belongings", .lateTitleLine = true}) {}
+  PersonalBelongings()
+      : SectionScreen(
+            {.caption = "Personal Belongings", .lateTitleLine = true, .portalCaption = "Personal Belongings"}) {}
 
  private:
-  void BuildSection() override {
+  // A relative sees the buttons only where the portal lets them edit here.
+  void BuildButtons() {
+    if (!PortalAllowsEditing()) return;
     DisplayObject band = platform::NewRect(512, kBandY, 1024 - 120, kBandHeight);
     band.SetFill(theme::kBand).SetStroke(theme::kSoftInk, 1);
-    View().Insert(band);
+    Content().Insert(band);
     Button("New", 200, [] {});
     Button("Edit", 512, [this] {
       if (!chosen_) core::ShowSimpleAlert("Nothing Selected", "Please select the item you wish to edit first.");
@@ -66,7 +70,7 @@ class PersonalBelongings final : public SectionScreen {
                                                  if (!State().GuardUp()) act();
                                                },
                                            .label = label});
-    View().Insert(button->View());
+    Content().Insert(button->View());
     core::KeepAliveWith(button->View(), button);
   }
 
@@ -87,6 +91,7 @@ class PersonalBelongings final : public SectionScreen {
                             for (const core::Row& r : rows) belongings_.push_back({r[1], r[2], r[3]});
                             DrawTitleLine();
                             Build();
+                            BuildButtons();
                             Loaded();
                           },
                           "GetPersonalBelongings", {ResidentId(), "1"});

@@ -99,8 +99,10 @@ TEST_F(MedicalHistory, SeniorsEditActiveResidentsAndAdministratorsAnyone) {
   struct Case {
     int senior, admin, active;
     size_t buttons;
+    const char* ffCode = "";  // a relative's device, whatever flags it holds
   };
-  for (Case c : {Case{1, 0, 1, 2}, Case{1, 0, 0, 0}, Case{0, 1, 0, 2}, Case{0, 0, 1, 0}}) {
+  for (Case c :
+       {Case{1, 0, 1, 2}, Case{1, 0, 0, 0}, Case{0, 1, 0, 2}, Case{0, 0, 1, 0}, Case{1, 1, 1, 0, "FF-CARR-7"}}) {
     SCOPED_TRACE(testing::Message() << "senior " << c.senior << ", admin " << c.admin << ", active " << c.active);
     d().StartTest();
     auto& s = State();
@@ -108,10 +110,12 @@ TEST_F(MedicalHistory, SeniorsEditActiveResidentsAndAdministratorsAnyone) {
     s.ClientID = 7;
     s.SeniorFlag = std::to_string(c.senior);  // the flags come as text
     s.AdminFlag = c.admin;
+    s.FFCode = c.ffCode;
     home().Query("UPDATE CarePlanResident SET Active = ?1 WHERE ClientID = 7", {c.active});
     d().Open("carePlan_medicalHistory");
     EXPECT_EQ(EditButtons(), c.buttons);
   }
+  State().FFCode = "";
 }
 
 TEST_F(MedicalHistory, TheDiagnosesAreSavedAsTheyStandAndTheScreenLoadsAgain) {
