@@ -40,7 +40,7 @@ constexpr double kBoxWidth = 800, kBoxHeight = 650;
 constexpr double kBoxLeft = 512 - kBoxWidth / 2, kBoxTop = 384 - kBoxHeight / 2;
 constexpr double kBandHeight = 82, kFootHeight = 60;
 // The band lies along the frame's visible top edge.
-constexpr double kBandTop = kBoxTop - 9;
+constexpr double kBandTop = kBoxTop - 11;
 constexpr double kLeftWidth = kBoxWidth * 0.55, kRightWidth = kBoxWidth - kLeftWidth - 20;
 constexpr double kRightLeft = kBoxLeft + kLeftWidth + 20, kBodyTop = kBoxTop + kBandHeight + 18;
 constexpr double kFieldHeight = theme::kTouchTarget, kNotesHeight = 158, kButtonWidth = 155;
