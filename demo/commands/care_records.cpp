@@ -1,5 +1,5 @@
-// The care plan's record sections: a resident's key contacts, medical
-// diagnoses and history with their saves, the documents linked to a
+// The care plan's record sections: a resident's medical diagnoses and
+// history with their saves, the documents linked to a
 // resident and the documents themselves, personal belongings, and the
 // latest completed care review.
 #include <string>
@@ -18,22 +18,6 @@ Rows EscapedRows(Rows rows) {
 }  // namespace
 
 DEMO_AREA(care_records) {
-  // Param1 ClientID: the resident's name, date of birth and status, then
-  // each contact's name, address, numbers, e-mail, web address, notes,
-  // primary flag and id; primary contacts first.
-  Command("GetCarePlan_GetKeyContacts", [](Request& r, Db& db) {
-    return Join(EscapedRows(db.Query(R"(
-      SELECT p.Forename || ' ' || p.Surname, strftime('%d/%m/%Y', p.BornOn), p.Status,
-             trim(replace(c.Title || ' ' || c.Forename || ' ' || c.Surname, '  ', ' ')),
-             c.Address1, c.Address2, c.Address3, c.Address4, c.Postcode, c.HomeNumber, c.WorkNumber, c.MobileNumber,
-             c.Email, c.WebAddress, c.Notes, c.IsPrimary, c.ContactID
-      FROM Contact c JOIN Resident p ON p.ClientID = c.ClientID
-      WHERE c.ClientID = CAST(?1 AS INTEGER) AND c.ClientID > 0
-      ORDER BY c.IsPrimary DESC, c.ContactID)",
-                                     {r.Param(1)})),
-                kDataSet);
-  });
-
   // Param1 ClientID: the diagnoses and who last changed them, and when.
   Command("GetMedicalDiagnoses", [](Request& r, Db& db) {
     return Join(EscapedRows(db.Query(R"(

@@ -1,25 +1,17 @@
--- The record sections of the care plan: more key contacts for the residents
--- who have family close by, the medical diagnoses and dated medical history,
--- the home's document library and the residents it is linked to, and the
--- residents' personal belongings. The latest care review that the care plan
+-- The record sections of the care plan: two more key contacts of Ivy
+-- Marchetti's (her granddaughter and an old friend), the medical
+-- diagnoses and dated medical history, the home's document library and the
+-- residents it is linked to, and the residents' personal belongings. The latest care review that the care plan
 -- links to is the one that CareReviewOverview names.
 
 INSERT INTO Contact (ContactID, ClientID, Title, Forename, Surname, CategoryID, CompanyName, Address1, Address2,
                      Address3, Address4, Postcode, HomeNumber, WorkNumber, MobileNumber, Email, WebAddress, Notes,
                      IsPrimary, ContactType) VALUES
-  (521, 7, 'Mr', 'Graham', 'Carr', 1, '', '27 Willow Close', 'Kenley', '', 'Ashford', 'AS3 5JP', '01632960781',
-   '01632960799', '07700900624', 'graham.carr@mail.example', '', 'Son. Works shifts; best reached by text.', 0, 2),
-  (522, 7, 'Ms', 'Sarah', 'Carr', 1, '', 'Flat 6, Orchard House', '12 Mill Lane', 'Hythe', 'Kent', 'CT21 5AB', '',
-   '', '07700900655', 'sarah.carr@mail.example', 'www.sarahcarrpottery.example',
+  (1522, 15, 'Ms', 'Sofia', 'Marchetti', 1, '', 'Flat 6, Orchard House', '12 Mill Lane', 'Hythe', 'Kent', 'CT21 5AB',
+   '', '', '07700900655', 'sofia.marchetti@mail.example', 'www.sofiamarchettipottery.example',
    'Granddaughter. Video calls on Wednesdays at 4pm; brings the family photos.', 0, 2),
-  (523, 7, 'Mrs', 'Joyce', 'Baldwin', 1, '', '3 Ferndale Road', 'Hollybrook', '', 'Ashford', 'AS4 7PL', '01632960512',
-   '', '', '', '', 'Old neighbour and friend from church. Visits on Thursday afternoons.', 0, 2),
-  (524, 12, 'Mrs', 'Patricia', 'Fenn', 1, '', '8 Harbour View', '', 'Seaford', 'Sussex', 'BN25 1QR', '01632960711',
-   '', '07700900713', '', '', 'Wife. Visits most days after lunch.', 1, 2),
-  (525, 15, 'Mrs', 'Lucia', 'Marchetti', 1, '', '3 Cedar Court', 'Hollybrook', '', 'Ashford', 'AS4 7PX', '', '',
-   '07700900846', 'lucia.marchetti@mail.example', '', 'Daughter-in-law. Speaks Italian with Ivy.', 0, 2),
-  (526, 10, 'Mr', 'Peter', 'Whitlow', 1, '', '19 Canal Street', '', 'Maidstone', 'Kent', 'ME14 2XY', '', '',
-   '07700900901', 'peter.whitlow@mail.example', '', 'Son. Frank moved to be near him.', 1, 2);
+  (1523, 15, 'Mrs', 'Joyce', 'Baldwin', 1, '', '3 Ferndale Road', 'Hollybrook', '', 'Ashford', 'AS4 7PL',
+   '01632960512', '', '', '', '', 'Old neighbour and friend from church. Visits on Thursday afternoons.', 0, 2);
 
 CREATE TABLE MedicalDiagnoses (
   ClientID INTEGER PRIMARY KEY REFERENCES Resident (ClientID),

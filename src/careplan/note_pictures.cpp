@@ -1,5 +1,7 @@
 #include "careplan/note_pictures.h"
 
+#include "platform/loop.h"
+
 namespace careplan {
 
 core::PictureRequest NotePictureRequest(const std::string& noteId) {
@@ -9,6 +11,21 @@ core::PictureRequest NotePictureRequest(const std::string& noteId) {
 void NotePicture(const platform::Guard& owner, const std::string& noteId,
                  std::function<void(const std::string& path)> done) {
   core::CachedPicture(owner, NotePictureRequest(noteId), std::move(done));
+}
+
+core::PictureRequest MemoryPictureRequest(const std::string& pictureId) {
+  // An id that may not be part of a file name names no file: nothing is
+  // fetched for it.
+  std::string file = core::IsSafeServerId(pictureId) ? "memoryimage" + pictureId + ".jpg" : "";
+  return {.type = "Note", .id = pictureId, .fileName = file, .siteCode = true, .fresh = true};
+}
+
+void MemoryPicture(const platform::Guard& owner, const std::string& pictureId,
+                   std::function<void(const std::string& path)> done) {
+  core::PictureRequest request = MemoryPictureRequest(pictureId);
+  // Without a name of its own the request would fall back on the notes'.
+  if (request.fileName.empty()) return platform::Soon(owner, [done = std::move(done)] { done(""); });
+  core::CachedPicture(owner, request, std::move(done));
 }
 
 }  // namespace careplan

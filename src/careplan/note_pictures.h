@@ -19,4 +19,13 @@ core::PictureRequest NotePictureRequest(const std::string& noteId);
 void NotePicture(const platform::Guard& owner, const std::string& noteId,
                  std::function<void(const std::string& path)> done);
 
+// The pictures of memories come from the same picture page and type, but
+// are kept apart from the notes' as "memoryimage" + the picture's id +
+// ".jpg", since their ids are counted apart. Each opening of a memory
+// downloads them afresh; `done` gets "" for an id that may not name a file
+// or a download that failed.
+core::PictureRequest MemoryPictureRequest(const std::string& pictureId);
+void MemoryPicture(const platform::Guard& owner, const std::string& pictureId,
+                   std::function<void(const std::string& path)> done);
+
 }  // namespace careplan

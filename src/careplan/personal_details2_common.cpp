@@ -80,11 +80,12 @@ FieldRow CreateDropdownOrReadOnlyField(const std::string& labelText, const Value
   // The pair that the stored value names, by its text or else by its value.
   const ValueTextPair* start = nullptr;
   if (!startValue.empty()) {
-    for (const ValueTextPair& p : list)
-      if (!p.IsCustomEntry() && p.text == startValue) {
-        start = &p;
-        break;
-      }
+    if (!c.byValueOnly)
+      for (const ValueTextPair& p : list)
+        if (!p.IsCustomEntry() && p.text == startValue) {
+          start = &p;
+          break;
+        }
     if (!start)
       for (const ValueTextPair& p : list)
         if (!p.IsCustomEntry() && p.value.Text() == startValue) {

@@ -103,6 +103,9 @@ struct ControlOptions {
   // Drop-down rows: the text to show for a stored value that no pair of the
   // list has (an own value typed on another device, a carer who has left).
   std::optional<std::string> storedText;
+  // Drop-down rows: the start value names a pair by its value alone, never
+  // by its text (the older editors keep the stored value as it came).
+  bool byValueOnly = false;
 };
 
 // A labelled row: its view (left edge at 0, centred on 0) and its control.

@@ -12,11 +12,15 @@ void EraseAll(std::string& text, std::string_view what, std::string_view with) {
 
 }  // namespace
 
-core::Rows CutReply(std::string_view reply) {
+std::string CleanReply(std::string_view reply) {
   std::string text(reply);
   EraseAll(text, "&#x0D;", "");
   EraseAll(text, "&amp;", "&");
-  text = platform::Unescape(text);
+  return platform::Unescape(text);
+}
+
+core::Rows CutReply(std::string_view reply) {
+  std::string text = CleanReply(reply);
   core::Rows rows;
   for (const std::string& line : core::split(text, core::kRowSeparator))
     rows.Add(core::Row(core::split(line, core::kColumnSeparator)));

@@ -14,6 +14,8 @@ namespace careplan {
 // and fields at "ç". A trailing separator adds nothing; an empty reply has
 // no rows.
 core::Rows CutReply(std::string_view reply);
+// The cleaning alone, for a reply that is cut otherwise.
+std::string CleanReply(std::string_view reply);
 
 // One row of the GetFFConfig reply, named.
 struct PortalConfigRow {

@@ -224,9 +224,11 @@ void SectionScreen::DrawTitleLine() { DrawTitleLine(card_); }
 
 void SectionScreen::DrawTitleLine(const core::ClientHeaderRow& card) {
   bool plain = shape_.look == FrameShape::Look::PlainBand;
-  std::string text = shape_.lineAfterName.empty() ? TitleLineText(card, !plain) : card.name + shape_.lineAfterName;
+  std::string text = !shape_.lineAfterName.empty() ? card.name + shape_.lineAfterName
+                     : !shape_.statusWord.empty()  ? TitleLineText(card, false) + " - Status: " + shape_.statusWord
+                                                   : TitleLineText(card, !plain);
   DisplayObject line = platform::NewText({.text = text, .font = "Arial-Bold", .size = 18, .color = core::theme::kInk});
-  core::ResizeLabelForMaxWidth(line, kTitleWidth);
+  core::ResizeLabelForMaxWidth(line, kTitleWidth - shape_.lineRoom);
   line.SetAnchor(0, 0.5).SetPosition(kTitleLeft, kBandY);
   if (!plain)
     line.OnTouch([this](const TouchEvent& e) {

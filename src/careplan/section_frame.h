@@ -68,6 +68,12 @@ struct FrameShape {
   // When given, the resident line is the name followed by this text, in
   // place of the date of birth and the status.
   std::string lineAfterName;
+  // When given, the resident line's status word in place of the card's
+  // ("Pre-Assessment" for an assessment, whatever its row holds).
+  std::string statusWord;
+  // Room kept free at the resident line's right end for a control of the
+  // section's own.
+  double lineRoom = 0;
   // The resident card's page title and icon (Card).
   std::string pageTitle, pageIcon;
   // The band's picture (PlainBand).

@@ -39,6 +39,8 @@ constexpr double kNotesHeader = 44;
 // What the summary must know of an overlay it opened when the overlay ends.
 constexpr const char* kNewMonitoring = "NewMonitoring";
 constexpr const char* kBulkStartStop = "BulkStartStop";
+// The read-aloud overlay hands nothing back.
+constexpr const char* kTextSpeak = "TextSpeak";
 
 bool Senior() { return core::Is(State().SeniorFlag, 1); }
 
@@ -202,7 +204,8 @@ class Summary final : public SectionScreen {
                OpenOwn("careReviewInfo", {{"clientID", ResidentId()}, {"sectionID", 19}});
              },
          .onViewReview = [this] { ViewCareReview(); },
-         .onDirections = [this] { OpenDirections(); }});
+         .onDirections = [this] { OpenDirections(); },
+         .onReadAloud = [this] { ReadOverviewAloud(); }});
     factsCard_.Make(content, summary_.HomeCare() ? L::kFactsTopHomeCare : L::kTop, facts_);
     DrawNotesCard(content);
     tasksCard_.Make(content,
@@ -278,6 +281,13 @@ class Summary final : public SectionScreen {
           "A " + care + " Review has not yet been created for this " + s.ResidentNounL.Text() + ".");
     }
     core::LoadCarePlanScreen(5);
+  }
+
+  void ReadOverviewAloud() {
+    if (State().OverlayShow.Truthy() || summary_.CareReviewOverview.empty()) return;
+    marker_ = kTextSpeak;
+    ShowOwnOverlay("textToSpeak", "fade", platform::MakeParams({{"text", summary_.CareReviewOverview}}));
+    if (!State().OverlayShow.Truthy()) marker_.clear();
   }
 
   // The page is the configured map service's; the post code goes into its
@@ -364,6 +374,7 @@ class Summary final : public SectionScreen {
     noteList_.OverlayEnded();
     std::string marker = std::exchange(marker_, {});
     if (marker.empty()) return false;
+    if (marker == kTextSpeak) return true;
     auto& s = State();
     if (code > 0 && marker == kNewMonitoring) {
       s.RecordsChanged = 0;

@@ -32,6 +32,7 @@ constexpr double kNameY = kPictureTop + 12, kFirstLineY = kNameY + 30;
 constexpr double kButtonsY = kPictureTop + kPictureHeight + 32;
 constexpr double kOverviewLabelY = kButtonsY + 36, kOverviewTop = kOverviewLabelY + 12;
 constexpr double kBadgeScale = 0.65, kBadgeWidth = 280 * kBadgeScale;
+constexpr double kReadAloudWidth = 140;
 // The card headers and their dividing line.
 constexpr double kHeaderHeight = 44;
 constexpr double kButtonHeight = theme::kTouchTarget;
@@ -147,9 +148,15 @@ void DrawResidentCard(DisplayObject parent, const platform::Guard& owner, const 
         SummaryButton("View Directions", "newImages/summaryDirections.png", x, kButtonsY, right - x, c.onDirections));
 
   parent.Insert(Text("Overview:", kPictureLeft, kOverviewLabelY, 15, "Arial-Bold", theme::kInk, 200));
+  double overviewRight = right;
+  if (!row.CareReviewOverview.empty() && c.onReadAloud) {
+    overviewRight = right - kReadAloudWidth - 10;
+    parent.Insert(SummaryButton("Read Aloud", "newImages/summaryReadAloud.png", overviewRight + 10,
+                                kOverviewTop + kButtonHeight / 2, kReadAloudWidth, c.onReadAloud));
+  }
   parent.Insert(ScrollingLines(row.CareReviewOverview, {.left = kPictureLeft,
                                                         .top = kOverviewTop,
-                                                        .width = right - kPictureLeft,
+                                                        .width = overviewRight - kPictureLeft,
                                                         .height = L::kUpperBottom - kPad / 2 - kOverviewTop,
                                                         .size = 14}));
 

@@ -34,6 +34,8 @@ platform::DisplayObject SummaryButton(const std::string& text, const std::string
 
 struct ResidentCardControls {
   std::function<void()> onBadge, onMoreInfo, onViewReview, onDirections;
+  // Offered beside the overview when there is one.
+  std::function<void()> onReadAloud;
 };
 // The resident card (left column, top) and, for a resident at home, their
 // four domiciliary lines at the top of the right column. The picture comes

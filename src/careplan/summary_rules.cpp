@@ -1,7 +1,7 @@
 #include "careplan/summary_rules.h"
 
+#include "careplan/directions_address.h"
 #include "careplan/replies.h"
-#include "core/config.h"
 #include "platform/http.h"
 #include "platform/value.h"
 
@@ -97,7 +97,7 @@ int HideIncidentsSetting(const std::string& reply) {
 
 std::optional<std::string> DirectionsAddress(const ResidentSummaryRow& row) {
   if (!row.hasPostCode) return std::nullopt;
-  return core::GetConfig().directionsUrl + "?api=1&origin=&destination=" + platform::EscapeForServer(row.PostCode);
+  return DirectionsAddress(row.PostCode);
 }
 
 const home::TaskCodeSet& SummaryTaskCodes() {

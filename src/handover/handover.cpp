@@ -477,7 +477,7 @@ class Handover final : public core::Screen {
                     .accepted = [](const std::string&) { return true; },
                     .savedTitle = "",
                     .goBack = false,
-                    .onSaved = [this](const std::string& reply) { core::PlayNoteVideo(guard(), reply); }});
+                    .onSaved = [this](const std::string& reply) { core::PlayVideoOfReply(guard(), reply); }});
   }
 
   int code_ = 8;

@@ -28,6 +28,7 @@
 #include "platform/stage.h"
 #include "platform/transition.h"
 #include "platform/widget_text.h"
+#include "tests/support/speech_double.h"
 #include "tests/support/tour.h"
 
 namespace driver {
@@ -150,7 +151,15 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)) {
   StartTest();
 }
 
+SpeechDouble& Speech() {
+  static auto* speech = new SpeechDouble;  // lives for the process
+  return *speech;
+}
+
 void Driver::InstallStandIns() {
+  // A fresh double, so that nothing that a test heard is heard by the next.
+  Speech() = SpeechDouble();
+  platform::SetSpeechEngine(std::shared_ptr<platform::SpeechEngine>(&Speech(), [](platform::SpeechEngine*) {}));
   platform::DeviceStandIns standIns;
   standIns.memoryKeyring = true;
   standIns.scan = [](std::function<void(bool, const std::string&)> done) {
@@ -190,6 +199,7 @@ Driver::~Driver() {
   if (home_) home_->Stop();
   platform::SetDeviceStandIns({});
   platform::SetClipboardStandIn(nullptr);
+  platform::SetSpeechEngine(nullptr);
   ForgetTestScenes();
   platform::UseRealClock();
   if (ownsData_) {

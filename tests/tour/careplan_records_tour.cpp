@@ -18,15 +18,14 @@ void SeniorCarer(Driver&) {
 }
 
 TourRegistrar rows({
-    // Edith's four key contacts, her daughter-in-law first as the primary
-    // one.
+    // Edith's key contacts, her daughter-in-law first as the primary one.
     {.scene = "carePlan_keyContacts2", .prepare = SeniorCarer},
-    // Her son's record in the key contact editor.
+    // Ivy Marchetti's granddaughter in the key contact editor.
     {.scene = "contact_add2",
      .prepare = SeniorCarer,
      .params =
          [] {
-           return platform::MakeParams({{"ContactID", 521}, {"ClientID", 7}, {"Source", "CPCon"}});
+           return platform::MakeParams({{"ContactID", 1522}, {"ClientID", 15}, {"Source", "CPCon"}});
          }},
     // Edith's diagnoses and her history, newest first, and their two
     // editors as the section's edit buttons open them.

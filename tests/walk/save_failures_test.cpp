@@ -203,6 +203,14 @@ constexpr const char* kSignedOut = "SELECT COUNT(*) FROM Shift WHERE SignedOutAt
 
 // The care plan as it opens for the pre-admission assessment of Margaret
 // O'Neill (assessment 3).
+// Types over the text a field shows, through its input box.
+void OwnText(Driver& d, const std::string& shown, const std::string& text) {
+  ASSERT_TRUE(d.Tap(shown)) << "no \"" << shown << "\" in" << Shown(d);
+  platform::FocusedTextField().SetText("");
+  ASSERT_TRUE(d.Type(text));
+  ASSERT_TRUE(d.Tap("Continue"));
+}
+
 void OneAssessment(Driver&) {
   core::State().AssessmentMode = 1;
   core::State().ClientID = 3;
@@ -1100,28 +1108,149 @@ const std::vector<SaveRow>& Rows() {
        .notice = "",
        .filedIn = "DeviceRegistration",
        .looksSaved = LeavesOn("splash")},
+      // The older personal details editors: Edith Carr's weight on
+      // admission and her favourite music, the same for Margaret O'Neill's
+      // pre-admission assessment, and a new number for her daughter.
+      {.scene = "carePlan_personalDetails_personal",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("63")) << Shown(d);
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("62.5"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "PersonalDetails_PersonalUpdate2",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM ResidentDetails WHERE ClientID = 7 AND Weight = '62.5'"},
+      {.scene = "carePlan_personalDetails_personal",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("58")) << Shown(d);
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("58.5"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "Assessment_PersonalDetails_PersonalUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '3' AND Weight = '58.5'",
+       .prepare = OneAssessment},
+      {.scene = "carePlan_personalDetails_custom",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Vera Lynn and brass bands")) << Shown(d);
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("Glenn Miller"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "PersonalDetails_Custom2",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM ResidentDetails WHERE ClientID = 7 AND CustomField2 = 'Glenn Miller'"},
+      {.scene = "carePlan_personalDetails_custom",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Irish folk songs")) << Shown(d);
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("Ceili music"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "Assessment_PersonalDetails_Custom",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '3' AND CustomField2 = 'Ceili music'",
+       .prepare = OneAssessment},
+      {.scene = "carePlan_personalDetails_assessment",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("07700 900418")) << Shown(d);
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("07700 900999"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "Assessment_PersonalDetails_AssessmentUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '3' AND ContactNumber = '07700 900999'"},
       // Last of all: its saved row closes an issue that rows above show.
       {.scene = "reviewHealthIssue_close",
        .fill = [](Driver& d) { Comment(d, "Faded and gone, healed well", 1); },
        .save = Taps({"Close Health Issue"}),
        .command = "CloseHealthIssue",
        .notice = ""},
-      // Edith Carr's son in the key contact editor: his forename put right,
-      // then his record deleted.
+      // The older personal details editors, on Edith Carr's record and on
+      // Margaret O'Neill's assessment: the name she goes by, her GP and her
+      // treatment guide.
+      {.scene = "carePlan_personalDetails_core",
+       .fill = [](Driver& d) { OwnText(d, "Edie", "Eddie"); },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "PersonalDetails_CoreUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM ResidentDetails WHERE ClientID = 7 AND PreferKnownAs = 'Eddie'"},
+      {.scene = "carePlan_personalDetails_contact",
+       .fill = Taps({"Dr Colin Marsden", "Dr Leila Farah"}),
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "PersonalDetails_ContactsUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM ResidentDetails WHERE ClientID = 7 AND CAST(GPContactID AS INTEGER) = 613"},
+      {.scene = "carePlan_personalDetails_medical",
+       .fill = Taps({"DO NOT RESUSCITATE", "SEE TREATMENT NOTES"}),
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "PersonalDetails_MedicalUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM ResidentDetails WHERE ClientID = 7 AND CPDNR = '3'"},
+      {.scene = "carePlan_personalDetails_core",
+       .fill = [](Driver& d) { OwnText(d, "Peggy", "Maggie"); },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "Assessment_PersonalDetails_CoreUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '3' AND PreferKnownAs = 'Maggie'",
+       .prepare = OneAssessment},
+      {.scene = "carePlan_personalDetails_contact",
+       .fill = Taps({"Dr Leila Farah", "Dr Colin Marsden"}),
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "Assessment_PersonalDetails_ContactsUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery =
+           "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '3' AND CAST(GPContactID AS INTEGER) = 612",
+       .prepare = OneAssessment},
+      {.scene = "carePlan_personalDetails_medical",
+       .fill = Taps({"NOT APPLICABLE", "ALWAYS RESUSCITATE"}),
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "Assessment_PersonalDetails_MedicalUpdate",
+       .notice = "Your care plan record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '3' AND CPDNR = '1'",
+       .prepare = OneAssessment},
+      // Edith's reaction to her wedding photos, and a new liking of hers.
+      {.scene = "MemoryShow",
+       .fill = [](Driver& d) { ASSERT_TRUE(d.Tap("Laughing")) << Shown(d); },
+       .save = Taps({"Record Reaction"}),
+       .command = "SaveMemoryReaction",
+       .notice = "The reaction to this memory has been saved.",
+       .filedIn = "MemoryReaction"},
+      {.scene = "carePlan_FDN_Edit",
+       .fill = [](Driver& d) { Comment(d, " Toast and jam.", 1); },
+       .save = Taps({"Save"}),
+       .command = "SaveClientNutrition",
+       .notice = "Food, Drink & Nutrition saved!",
+       .filedQuery = "SELECT COUNT(*) FROM ResidentNutrition WHERE ClientID = 7 AND FoodLikes LIKE '% Toast and jam.'"},
+      // Ivy Marchetti's granddaughter in the key contact editor: her
+      // forename as she spells it, then her record deleted.
       {.scene = "contact_add2",
        .fill =
            [](Driver& d) {
              d.TapAt(290, 208);
              ASSERT_TRUE(platform::FocusedTextField().Exists()) << Shown(d);
              platform::FocusedTextField().SetText("");
-             ASSERT_TRUE(d.Type("Grahame"));
+             ASSERT_TRUE(d.Type("Sophia"));
              ASSERT_TRUE(d.Tap("Continue"));
            },
        .save = Taps({"Save Changes", "Yes"}),
        .command = "ContactUpdate",
-       .filedQuery = "SELECT COUNT(*) FROM Contact WHERE ContactID = 521 AND Forename = 'Grahame'"},
+       .filedQuery = "SELECT COUNT(*) FROM Contact WHERE ContactID = 1522 AND Forename = 'Sophia'"},
       {.scene = "contact_add2",
-       .fill = [](Driver& d) { ASSERT_TRUE(d.Sees("Edit Contact - Mr Graham Carr")) << Shown(d); },
+       .fill = [](Driver& d) { ASSERT_TRUE(d.Sees("Edit Contact - Ms Sofia Marchetti")) << Shown(d); },
        .save = Taps({"Delete Record", "Yes"}),
        .command = "ContactDelete",
        .notice = "Contact Deleted",

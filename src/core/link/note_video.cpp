@@ -9,18 +9,8 @@
 #include "platform/device.h"
 
 namespace core {
-namespace {
 
-bool IsWebAddress(const std::string& address) {
-  if (!address.starts_with("https://") && !address.starts_with("http://")) return false;
-  for (unsigned char c : address)
-    if (c <= ' ' || c == '"' || c == '<' || c == '>' || c == '\\' || c == 0x7F) return false;
-  return true;
-}
-
-}  // namespace
-
-void PlayNoteVideo(const platform::Guard& owner, const std::string& reply) {
+void PlayVideoOfReply(const platform::Guard& owner, const std::string& reply) {
   if (reply.find("User Not Active") != std::string::npos)
     return ShowSimpleAlert("Account Not Active",
                            "Your account is not active.  Please check with your administrator with regards "
@@ -55,14 +45,18 @@ std::string ViewerAddress(const NoteVideo& v, const std::string& stamp) {
   return v.viewer + "?VideoURL=" + v.file + "&VideoType=Client&ViewingStamp=" + stamp + "&VideoID=" + v.videoId;
 }
 
+void PlayNoteVideo(const platform::Guard& owner, const std::string& noteId) {
+  if (!IsSafeServerId(noteId)) return;
+  PostNetworkData(
+      owner, [owner](const NetworkResponseEvent& r) { PlayVideoOfReply(owner, r.response); },
+      "StaffIndex=" + State().StaffIndex.Text() + "&NoteIndex=" + noteId, "GetNoteVideoURL");
+}
+
 void AskToPlayNoteVideo(const platform::Guard& owner, const std::string& noteId) {
   if (!IsSafeServerId(noteId)) return;
   ShowSimpleQuestion(owner, "Play Video?", "Would you like to play this video?",
                      [owner, noteId](const DialogAnswer& e) {
-                       if (e.button != 1) return;
-                       PostNetworkData(
-                           owner, [owner](const NetworkResponseEvent& r) { PlayNoteVideo(owner, r.response); },
-                           "StaffIndex=" + State().StaffIndex.Text() + "&NoteIndex=" + noteId, "GetNoteVideoURL");
+                       if (e.button == 1) PlayNoteVideo(owner, noteId);
                      });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Playing the video that a care note carries: the user is asked first, the
-// server names where the video is (GetNoteVideoURL), and the device plays
-// the stream or, on a desktop, opens the viewer page in the browser.
+// Playing the video that a care note or a memory carries: the server names
+// where the video is (GetNoteVideoURL), and the device plays the stream or,
+// on a desktop, opens the viewer page in the browser. A note's list asks the
+// user first; a memory's tile plays at once.
 #include <optional>
 #include <string>
 
@@ -21,7 +22,11 @@ std::string ViewerAddress(const NoteVideo& video, const std::string& stamp);
 
 // Carries out a GetNoteVideoURL reply: the account, access and unknown-error
 // alerts, or the stream played (the viewer page in the browser on a desktop).
-void PlayNoteVideo(const platform::Guard& owner, const std::string& reply);
+void PlayVideoOfReply(const platform::Guard& owner, const std::string& reply);
+
+// Plays the video at once. A note id that is not plain letters and digits
+// sends nothing.
+void PlayNoteVideo(const platform::Guard& owner, const std::string& noteId);
 
 // Asks "Play Video?" and plays the note's video on "Yes". A note id that is
 // not plain letters and digits asks nothing. The answers of the server are

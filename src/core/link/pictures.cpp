@@ -67,6 +67,13 @@ bool IsSafeServerId(const std::string& id) {
   return true;
 }
 
+bool IsWebAddress(const std::string& address) {
+  if (!address.starts_with("https://") && !address.starts_with("http://")) return false;
+  for (unsigned char c : address)
+    if (c <= ' ' || c == '"' || c == '<' || c == '>' || c == '\\' || c == 0x7F) return false;
+  return true;
+}
+
 std::string PictureCacheName(const PictureRequest& r) {
   if (!r.fileName.empty()) return IsSafeServerName(r.fileName) ? r.fileName : "";
   if (!r.id.empty() && !IsSafeServerId(r.id)) return "";

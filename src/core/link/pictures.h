@@ -38,6 +38,10 @@ bool IsSafeServerName(const std::string& name);
 // of a file name or a picture query: letters, digits, "-" and "_" only, and
 // not empty.
 bool IsSafeServerId(const std::string& id);
+// True for an address that the server supplied and that the device may open
+// (in the browser, the player or a download): http or https, with no blank,
+// control character, quote, angle bracket or backslash in it.
+bool IsWebAddress(const std::string& address);
 
 // The file name of a picture in the temporary folder; "" when the id (see
 // IsSafeServerId) or the name given is not safe.

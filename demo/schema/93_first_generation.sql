@@ -1,0 +1,23 @@
+-- What the older personal details page shows beyond the tabbed editor's
+-- data: a client cared for in their own home (their address, the way
+-- there and the carers' details), and the pre-admission assessments'
+-- primary carer, allocation group and the date of their picture.
+
+-- Leonard Whitcombe is cared for at home: his references are his own
+-- house's, and his carers let themselves in by the key safe.
+INSERT INTO ResidentDetails (ClientID, TypeID, RoomSuffix, RoomNumber, RoomSuffix2, PreviousAddress1,
+                             PreviousAddress2, PreviousAddress3, PreviousAddress4, PreviousPostCode, DOMKeySafe,
+                             DOMNumber, DOMMobile, DOMEmail) VALUES
+  (29, '4', 'Fenbury Round', 'FEN-14', 'Annexe', '14 Larkspur Row', 'Fenbury', '', 'Ashford', 'FB2 7LW', '4172',
+   '01632 960418', '07700 900662', 'whitcombe.family@example.org');
+
+UPDATE PreAssessment SET KeyWorkerID = '104',
+  KeyWorker = COALESCE((SELECT Name FROM Staff WHERE StaffID = 104), ''),
+  AllocationGroupID = '2',
+  AllocationGroup = COALESCE((SELECT Text FROM ClientLookup WHERE ListName = 'AllocationGroup' AND Value = '2'), ''),
+  GroupColour = COALESCE((SELECT Colour FROM AllocationGroup WHERE GroupID = 2), '')
+WHERE AssessmentID IN ('3', '5', '8');
+UPDATE PreAssessment SET ClientPictureDate = strftime('%d/%m/%Y', 'now', 'localtime', '-9 days')
+WHERE AssessmentID = '3';
+UPDATE PreAssessment SET ClientPictureDate = strftime('%d/%m/%Y', 'now', 'localtime', '-4 days')
+WHERE AssessmentID = '5';

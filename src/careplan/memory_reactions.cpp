@@ -1,0 +1,106 @@
+// The reactions recorded for one memory, newest as the home orders them:
+// how the resident reacted, the comment, and who showed the memory when.
+#include <vector>
+
+#include "careplan/memories_look.h"
+#include "careplan/memories_rules.h"
+#include "careplan/replies.h"
+#include "core/screen.h"
+#include "core/toolkit/bands.h"
+#include "core/toolkit/labels.h"
+#include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/theme.h"
+#include "platform/widget_scroll.h"
+
+namespace careplan {
+namespace {
+
+namespace theme = core::theme;
+using core::State;
+using platform::DisplayObject;
+
+// The window runs from x 92 to 932 and from y 59 to 709.
+constexpr double kListLeft = 120, kListTop = 142, kListWidth = 784, kListHeight = 548;
+constexpr double kHeadingHeight = 38, kRowHeight = 112;
+constexpr double kFaceX = 60, kNoteX = 130, kNoteWidth = 420, kByX = 566, kByWidth = 206;
+
+DisplayObject Text(const std::string& text, double x, double y, double size, const char* font, platform::Color color,
+                   double maxWidth, double anchorX = 0) {
+  DisplayObject t = platform::NewText({.text = text, .font = font, .size = size, .color = color});
+  core::ResizeLabelForMaxWidth(t, maxWidth);
+  t.SetAnchor(anchorX, 0).SetPosition(x, y);
+  return t;
+}
+
+class MemoryReactions final : public core::Screen {
+  void Create(const platform::Params& params) override {
+    memoryId_ = platform::Field(params, "MemoryBoxID").Text();
+    View().Insert(core::StandardOverlay({.title = "View memory reactions...", .onClose = core::OnRelease([] {
+                                                                                if (State().NetworkCallOn.Truthy())
+                                                                                  return;
+                                                                                State().OverlayShow = false;
+                                                                                platform::HideOverlay(
+                                                                                    platform::Effect::Fade, 250);
+                                                                              })}));
+  }
+
+  void Show(platform::Phase phase) override {
+    if (phase != platform::Phase::Did) return;
+    State().HaltNav = 1;
+    FetchText("GetCarePlanMemoryReactions", {memoryId_}, [this](const std::string& reply) {
+      reactions_ = MemoryReactionRows(CutReply(reply));
+      if (!reactions_.empty()) List();
+    });
+  }
+
+  void List() {
+    DisplayObject frame =
+        platform::NewRect(kListLeft + kListWidth / 2, kListTop + kListHeight / 2, kListWidth + 4, kListHeight + 4);
+    frame.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 1.5);
+    View().Insert(frame);
+    list_ = platform::TableView({.left = kListLeft,
+                                 .top = kListTop,
+                                 .width = kListWidth,
+                                 .height = kListHeight,
+                                 .isBounceEnabled = false,
+                                 .onRowRender = [this](const platform::TableRow& row) { DrawRow(row); }});
+    View().Insert(list_.View());
+    list_.InsertRow({.height = kHeadingHeight, .rowColor = theme::kBand});
+    for (size_t i = 0; i < reactions_.size(); ++i) list_.InsertRow({.height = kRowHeight});
+  }
+
+  void DrawRow(const platform::TableRow& row) {
+    DisplayObject group(row.group);
+    if (row.index == 1) {
+      group.Insert(Text("Reaction", kFaceX, 9, 15, "Arial-Bold", theme::kNavy, 110, 0.5));
+      group.Insert(Text("Note", kNoteX, 9, 15, "Arial-Bold", theme::kNavy, 200));
+      group.Insert(Text("Recorded By", kByX, 9, 15, "Arial-Bold", theme::kNavy, kByWidth));
+      return;
+    }
+    size_t k = static_cast<size_t>(row.index - 2);
+    if (k >= reactions_.size()) return;
+    const MemoryReactionRow& r = reactions_[k];
+    int code = EmotionCode(r.Emotion);
+    if (code != 0) {
+      group.Insert(platform::NewImage(EmotionPicture(code), 52, 52).SetPosition(kFaceX, 40));
+      group.Insert(Text(EmotionCaption(code), kFaceX, 72, 14, "Arial-Bold", theme::kInk, 110, 0.5));
+    }
+    group.Insert(MemoryTextBox({.text = r.Note,
+                                .left = kNoteX,
+                                .top = 8,
+                                .width = kNoteWidth,
+                                .height = kRowHeight - 16,
+                                .fill = theme::kMist}));
+    group.Insert(Text(r.ShownBy, kByX, 14, 14, "Arial", theme::kInk, kByWidth));
+    group.Insert(Text(r.DateShown, kByX, 38, 13, "Arial", theme::kSoftInk, kByWidth));
+  }
+
+  std::string memoryId_;
+  std::vector<MemoryReactionRow> reactions_;
+  platform::TableView list_;
+};
+
+platform::SceneRegistrar<MemoryReactions> registrar("MemoryReactions");
+
+}  // namespace
+}  // namespace careplan
