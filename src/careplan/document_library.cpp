@@ -30,22 +30,7 @@ constexpr double kListLeft = 52, kListTop = 142, kListWidth = 920, kListHeight =
 constexpr double kRowHeight = 120, kLabelLeft = 12, kBoxLeft = 176, kBoxWidth = 330, kBoxHeight = 30;
 constexpr double kDescriptionLeft = 530, kDescriptionWidth = 280, kViewX = 866;
 
-// One document of the library, as GetDocumentList gives it.
-struct DocumentRow {
-  std::string DocID, DocumentName, Description, Category, LinkedClient, WebPath;
-  // Kept only to hand to the password prompt; never shown or written.
-  std::string PasswordToOpen;
-  static DocumentRow From(const core::Row& r) { return {r[1], r[2], r[3], r[4], r[5], r[6], r[7]}; }
-  platform::Params AsParams() const {
-    return platform::MakeParams({{"DocID", DocID},
-                                 {"DocumentName", DocumentName},
-                                 {"Description", Description},
-                                 {"Category", Category},
-                                 {"LinkedClient", LinkedClient},
-                                 {"WebPath", WebPath},
-                                 {"PasswordToOpen", PasswordToOpen}});
-  }
-};
+using caremanagers::DocumentRow;
 
 DisplayObject Caption(const std::string& text, double x, double y) {
   DisplayObject t = platform::NewText({.text = text, .font = "Arial-Bold", .size = 15, .color = theme::kInk});
@@ -137,16 +122,10 @@ class DocumentLibrary final : public SectionScreen {
   void Open(size_t i) {
     if (State().OverlayShow.Truthy()) return;
     const DocumentRow& doc = documents_[i];
-    if (!caremanagers::IsBrowserAddress(doc.WebPath)) {
-      core::ShowSimpleAlert("Document Not Available",
-                            "This document cannot be opened on this device.  Please contact support.");
-      return;
-    }
-    if (doc.PasswordToOpen.empty())
-      return caremanagers::OpenLibraryDocument(
-          guard(), {.DocID = doc.DocID, .DocumentName = doc.DocumentName, .WebPath = doc.WebPath});
-    ShowOwnOverlay("documentPassword", "fromLeft",
-                   platform::MakeParams({{"clientID", State().ClientID}, {"data", doc.AsParams()}}));
+    caremanagers::OpenDocumentOfList(guard(), doc, [this, doc] {
+      ShowOwnOverlay("documentPassword", "fromLeft",
+                     platform::MakeParams({{"clientID", State().ClientID}, {"data", doc.AsParams()}}));
+    });
   }
 
   void LeaveSection() override { documents_.clear(); }

@@ -7,6 +7,14 @@
 namespace driver {
 namespace {
 
+// The home's manager, an administrator.
+void Manager(Driver&) {
+  auto& s = core::State();
+  s.StaffIndex = 104;
+  s.StaffName = "Helen Marsh";
+  s.AdminFlag = 1;
+}
+
 void CareAssistant(Driver&) {
   auto& s = core::State();
   s.StaffIndex = 101;
@@ -27,6 +35,16 @@ TourRegistrar rows({
            return platform::MakeParams({{"NonAdmin", 0}});
          },
      .overlayOver = "handover"},
+    // The whole home's incidents this month, from the administration.
+    {.scene = "IncidentAnalysis",
+     .prepare = Manager,
+     .params = [] { return platform::MakeParams({{"Origin", 1}, {"ResidentID", 0}}); }},
+    // Edith Carr's fall two days ago, with its log, for the manager.
+    {.scene = "IncidentRecord",
+     .prepare = Manager,
+     .params = [] { return platform::MakeParams({{"IncidentID", 3301}}); },
+     .overlayOver = "IncidentAnalysis",
+     .overParams = [] { return platform::MakeParams({{"Origin", 1}, {"ResidentID", 0}}); }},
 });
 
 }  // namespace
