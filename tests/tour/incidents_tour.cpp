@@ -45,6 +45,27 @@ TourRegistrar rows({
      .params = [] { return platform::MakeParams({{"IncidentID", 3301}}); },
      .overlayOver = "IncidentAnalysis",
      .overParams = [] { return platform::MakeParams({{"Origin", 1}, {"ResidentID", 0}}); }},
+    // The browser opens with the list of the home's reports over it.
+    {.scene = "reports", .prepare = Manager},
+    // That list, as the browser opens it.
+    {.scene = "reportOverlay", .prepare = Manager, .overlayOver = "reports", .reach = [](Driver&) {}},
+    {.scene = "genericReport", .prepare = Manager},
+    // Every document of the library, for a care assistant.
+    {.scene = "documentLibrary", .prepare = CareAssistant},
+    // The disciplinary procedure, which has a password of its own.
+    {.scene = "documentPassword",
+     .prepare = CareAssistant,
+     .params =
+         [] {
+           return platform::MakeParams(
+               {{"clientID", 0},
+                {"data", platform::MakeParams({{"DocID", "795"},
+                                               {"DocumentName", "Staff Disciplinary Procedure"},
+                                               {"WebPath", "http://127.0.0.1/Tendwick/Documents/x.html"},
+                                               {"PasswordToOpen", "Kestrel#7"}})}});
+         },
+     .overlayOver = "documentLibrary"},
+    {.scene = "referral", .prepare = CareAssistant},
 });
 
 }  // namespace
