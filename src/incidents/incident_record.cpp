@@ -208,7 +208,8 @@ class IncidentRecord final : public core::Screen {
           CloseLog();
           Load();
         },
-        Ids().postString(), exclude ? "ExcludeIncident" : "IncludeIncident");
+        Ids().AppendRaw("RaisedBy", platform::EscapeForServer(State().StaffIndex.Text())).postString(),
+        exclude ? "ExcludeIncident" : "IncludeIncident");
   }
 
   core::NetworkParamsBuilder Ids() const {
