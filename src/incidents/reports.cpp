@@ -194,13 +194,22 @@ class Reports final : public core::Screen {
       const ReportColumn& c = (*layout_)[i];
       double x = c.fieldX.value_or(c.x);
       double next = i + 1 < layout_->size() ? (*layout_)[i + 1].x : row.width;
-      DisplayObject t = platform::NewText({.text = r[static_cast<size_t>(c.field)],
-                                           .width = c.wrap,
-                                           .height = c.wrap > 0 ? kDataRow - 6 : 0,
-                                           .font = c.bold ? "Arial-Bold" : "Arial",
-                                           .size = 13,
-                                           .color = theme::kSoftInk});
-      if (c.wrap == 0) core::ResizeLabelForMaxWidth(t, std::max(30.0, next - x - 8));
+      // A field wraps at its column's width, or where the next column
+      // starts; two lines fit a row, and a longer text is cut at its foot.
+      double width = c.wrap > 0 ? c.wrap : std::max(30.0, next - x - 8);
+      auto make = [&](double height) {
+        return platform::NewText({.text = r[static_cast<size_t>(c.field)],
+                                  .width = width,
+                                  .height = height,
+                                  .font = c.bold ? "Arial-Bold" : "Arial",
+                                  .size = 13,
+                                  .color = theme::kSoftInk});
+      };
+      DisplayObject t = make(0);
+      if (t.Height() > kDataRow - 6) {
+        t.Remove();
+        t = make(kDataRow - 6);
+      }
       t.SetAnchor(0, 0.5).SetPosition(x, kDataRow / 2);
       g.Insert(t);
     }
