@@ -1365,6 +1365,44 @@ const std::vector<SaveRow>& Rows() {
        .notice = "",
        .filedQuery = "SELECT -COUNT(*) FROM MedicalHistory",
        .looksSaved = LeavesOn("carePlan_medicalHistory")},
+      // The home's manager leaves Edith's fall out of the statistics; the
+      // record, fetched again, offers to count it again.
+      {.scene = "IncidentRecord",
+       .fill = [](Driver& d) { ASSERT_TRUE(d.Sees("Resident found on the floor")) << Shown(d); },
+       .save = Taps({"Exclude", "Yes"}),
+       .command = "ExcludeIncident",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM IncidentRecord WHERE Excluded = 1",
+       .looksSaved = [](const Driver& d) { return d.Sees("Include"); },
+       .restore = "UPDATE IncidentRecord SET Excluded = 0, ExcludedBy = NULL, ExcludedAt = NULL"},
+      // And counts it again, once it has been left out.
+      {.scene = "IncidentRecord",
+       .fill = [](Driver& d) { ASSERT_TRUE(d.Sees("Resident found on the floor")) << Shown(d); },
+       .save = Taps({"Include", "Yes"}),
+       .command = "IncludeIncident",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM IncidentRecord WHERE Excluded = 0",
+       .looksSaved = [](const Driver& d) { return d.Sees("Exclude"); },
+       .prepare =
+           [](Driver& d) {
+             d.Home()->Query(
+                 "UPDATE IncidentRecord SET Excluded = 1, ExcludedBy = 104, "
+                 "ExcludedAt = datetime('now', 'localtime') WHERE IncidentID = 3301");
+           },
+       .restore = "UPDATE IncidentRecord SET Excluded = 0, ExcludedBy = NULL, ExcludedAt = NULL"},
+      // A line in the post-incident log of Edith's fall; the panel closes
+      // once it is kept.
+      {.scene = "IncidentRecord",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("View Log"));
+             Comment(d, "GP rang back: no change to her medication.", 1);
+           },
+       .save = Taps({"Add to Log"}),
+       .command = "SaveIncidentLog",
+       .notice = "",
+       .filedIn = "IncidentLogEntry",
+       .looksSaved = [](const Driver& d) { return !d.Sees("Add Entry:") && d.OverlayName() == "IncidentRecord"; }},
   };
   return rows;
 }
@@ -1440,7 +1478,12 @@ class SaveFailures : public DemoHomeTest, public ::testing::WithParamInterface<s
   }
   // Opens the scene as its tour row does, from the opener.
   void OpenRow(const TourRow& row, const SaveRow& save) {
-    if (!row.overlayOver.empty()) return OpenTourRow(*drive_, row);
+    if (!row.overlayOver.empty()) {
+      // An overlay's row may prepare the home's data; the tour starts the
+      // client afresh, which keeps it.
+      if (save.prepare) save.prepare(*drive_);
+      return OpenTourRow(*drive_, row);
+    }
     drive_->Reset();
     core::PushBackEntry("test.saveOpener", nullptr);
     if (row.prepare) row.prepare(*drive_);
