@@ -239,6 +239,10 @@ class IncidentRecord final : public core::Screen {
     log_.Insert(careplan::ScrollingLines(
         shown_.Log(), {.left = x, .top = kPanelTop + 64, .width = width, .height = 230, .size = 14}));
     log_.Insert(Text("Add Entry:", x, kPanelTop + 324, 15, "Arial-Bold"));
+    // The entry's ground, so that the field shows on the white panel.
+    DisplayObject ground = platform::NewRect(x + width / 2, kPanelTop + 400, width, 120);
+    ground.SetFill(theme::kMist).SetStroke(theme::kLine, 1);
+    log_.Insert(ground);
     core::MultilineEdit entry =
         core::MultilineLabelEdit({.x = x, .y = kPanelTop + 400, .width = width - 10, .height = 110, .fontSize = 14});
     entryNumber_ = entry.number;

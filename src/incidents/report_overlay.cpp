@@ -42,8 +42,8 @@ class ReportOverlay final : public core::Screen {
                                        .listener = core::OnRelease([this] {
                                          if (!State().NetworkCallOn.Truthy()) Close();
                                        })}));
-    DisplayObject title = platform::NewText(
-        {.text = "Available Reports:", .font = "Arial-Bold", .size = 22, .color = theme::kNavy});
+    DisplayObject title =
+        platform::NewText({.text = "Available Reports:", .font = "Arial-Bold", .size = 22, .color = theme::kNavy});
     title.SetAnchor(0, 0.5).SetPosition(kPanelLeft + 30, kPanelTop + 40);
     View().Insert(title);
   }
