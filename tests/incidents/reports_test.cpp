@@ -3,6 +3,7 @@
 // those on screen.
 #include <gtest/gtest.h>
 
+#include "core/config.h"
 #include "core/link/reports.h"
 #include "core/toolkit/named_dropdowns.h"
 #include "incidents/report_rules.h"
@@ -194,6 +195,39 @@ TEST_F(ReportsTest, AReportWithoutALayoutShowsBlankRowsAndAnEmptyOneSaysSo) {
   EXPECT_FALSE(core::State().HaltNav.Truthy());
   EXPECT_TRUE(drive_->Sees("You have no data for this report.  Try changing the report parameters."))
       << "a refused run keeps the rows shown";
+}
+
+TEST_F(ReportsTest, TheListMarksTheReportShownAndHeadingsCannotBeChosen) {
+  Choose("Medicine Stock");
+  ASSERT_TRUE(drive_->Tap("showReports.png"));
+  int marked = 0;
+  for (const auto& p : drive_->Pictures()) marked += p.text.ends_with("cplan_button_select.png");
+  EXPECT_EQ(marked, 1);
+  ASSERT_TRUE(drive_->Tap("Medication"));  // a heading
+  EXPECT_EQ(drive_->OverlayName(), "reportOverlay");
+  ASSERT_TRUE(drive_->Tap("Medicine Stock"));
+  EXPECT_EQ(drive_->Home()->RequestsFor("Report_GetMetaData").back().Param(1), "9");
+}
+
+TEST_F(ReportsTest, TheBarePageAsksForTheSignInReport) {
+  Open("genericReport");
+  auto asked = drive_->Home()->RequestsFor("RunReport");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].Param(1), "SignInSignOut");
+  EXPECT_EQ(asked[0].Param(2), "");
+  EXPECT_EQ(asked[0].Param(3), "-1");
+  EXPECT_FALSE(core::State().HaltNav.Truthy());
+}
+
+TEST_F(ReportsTest, TheReferralButtonOpensTheProgrammesFormEachTime) {
+  Open("referral");
+  drive_->Home()->ClearRequests();
+  for (int i = 1; i <= 2; ++i) {
+    ASSERT_TRUE(drive_->Tap("Submit a Referral"));
+    ASSERT_EQ(drive_->Opened().size(), static_cast<size_t>(i));
+    EXPECT_EQ(drive_->Opened().back(), core::GetConfig().referralUrl);
+  }
+  EXPECT_TRUE(drive_->Home()->Requests().empty()) << "nothing goes to the home";
 }
 
 }  // namespace
