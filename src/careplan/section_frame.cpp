@@ -74,6 +74,12 @@ bool SectionScreen::StaffMayEdit() const {
   return admin || (senior && hasCard_ && platform::ParseNumber(card_.status) != 0.0);
 }
 
+bool SectionScreen::StaffMayEditActiveResident() const {
+  auto& s = State();
+  bool active = hasCard_ && platform::ParseNumber(card_.status) != 0.0;
+  return active && (core::Is(s.SeniorFlag, 1) || core::Is(s.AdminFlag, 1));
+}
+
 // Building.
 
 void SectionScreen::Create(const platform::Params&) {

@@ -149,6 +149,9 @@ class SectionScreen : public core::Screen {
   // Whether the user may edit an active resident's section as staff: a
   // senior or an administrator, and the resident not historic.
   bool StaffMayEdit() const;
+  // Stricter: a senior or an administrator, and the resident active for
+  // both (an administrator too is refused for a historic resident).
+  bool StaffMayEditActiveResident() const;
 
   // Opens one of the section's own overlays over a dimming cover, which the
   // frame takes away when the overlay ends.

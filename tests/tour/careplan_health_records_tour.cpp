@@ -28,6 +28,13 @@ TourRegistrar rows({
      .prepare = SeniorCarer,
      .overlayOver = "carePlan_reviewHealthIssue",
      .reach = [](Driver& d) { d.Tap("Associated Notes"); }},
+    // Edith's consents (one expired), with the way to expire an active one.
+    {.scene = "carePlan_ViewMCAs",
+     .prepare =
+         [](Driver& d) {
+           SeniorCarer(d);
+           core::State().ClientID = 7;
+         }},
 });
 
 }  // namespace
