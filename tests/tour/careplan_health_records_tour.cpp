@@ -35,6 +35,13 @@ TourRegistrar rows({
            SeniorCarer(d);
            core::State().ClientID = 7;
          }},
+    // Recording a memory: Edith, the resident in hand, is chosen at the start.
+    {.scene = "memoryBox",
+     .prepare =
+         [](Driver& d) {
+           SeniorCarer(d);
+           core::State().ClientID = 7;
+         }},
 });
 
 }  // namespace
