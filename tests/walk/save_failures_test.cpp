@@ -1235,6 +1235,12 @@ const std::vector<SaveRow>& Rows() {
        .command = "SaveClientNutrition",
        .notice = "Food, Drink & Nutrition saved!",
        .filedQuery = "SELECT COUNT(*) FROM ResidentNutrition WHERE ClientID = 7 AND FoodLikes LIKE '% Toast and jam.'"},
+      {.scene = "memoryBox",
+       .fill = [](Driver& d) { Comment(d, "Tea on the pier at Whitby.", 1); },
+       .save = Taps({"Save Memory"}),
+       .command = "SaveMemory",
+       .notice = "Your memory has been saved.",
+       .filedIn = "MemoryBox"},
   };
   return rows;
 }
