@@ -140,7 +140,11 @@ class MemoryRecord final : public core::Screen {
          .onRowRender = [this, grid](const platform::TableRow& row) { grid ? DrawTiles(row) : DrawListRow(row); },
          .onRowTouch =
              [this, grid](const platform::RowTouchEvent& e) {
-               if (grid || e.phase != platform::RowTouchPhase::Release || Busy()) return;
+               // Only a touch that began on the row toggles it, not the end
+               // of one that closed an alert over it.
+               if (e.phase == platform::RowTouchPhase::Press) pressed_ = !core::ShownDialog();
+               if (grid || e.phase != platform::RowTouchPhase::Release || !pressed_ || Busy()) return;
+               pressed_ = false;
                size_t k = static_cast<size_t>(e.row.index - 1);
                if (k < residents_.size()) Toggle(k, true);
              }});
@@ -343,7 +347,7 @@ class MemoryRecord final : public core::Screen {
   std::array<PictureSlot, 2> slots_;
   int descriptionField_ = 0;
   int moreOptionsSlot_ = -1;
-  bool allChosen_ = false, saving_ = false;
+  bool allChosen_ = false, saving_ = false, pressed_ = false;
   DisplayObject form_, chooser_, selectAll_, saveButton_, wait_, cover_;
   platform::TableView table_;
   core::UploadThenPost uploads_;

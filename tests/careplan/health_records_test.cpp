@@ -110,6 +110,22 @@ class HealthRecords : public ::testing::Test {
     return found;
   }
   void CloseAlert() { ASSERT_TRUE(d.Tap("OK")); }
+  // A photo from the camera into the memory's slot at height y.
+  void TakePhoto(double y, const char* name) {
+    std::string photo = d.DataRoot() + "/" + name;
+    platform::DisplayObject box = platform::NewRect(80, 60, 160, 120);
+    box.SetFill(platform::Color::Rgb(90, 140, 200));
+    ASSERT_TRUE(box.Capture(photo));
+    box.Remove();
+    d.Run({"photo", photo});
+    d.TapAt(790, y);
+    ASSERT_TRUE(d.Tap("Take Photo"));
+  }
+  void Describe(const std::string& text) {
+    ASSERT_TRUE(d.Tap("EditButtonSmall.png"));
+    ASSERT_TRUE(d.Type(text));
+    ASSERT_TRUE(d.Tap("OK"));
+  }
   driver::Driver d;
   demo::Home& home() { return *d.Home(); }
 };
@@ -267,24 +283,12 @@ TEST_F(HealthRecords, ConsentsAndAssessmentsSwitchAndOnlyActiveRecordsLeadToTheE
 }
 
 TEST_F(HealthRecords, AMemoryForTwoResidentsGoesUpWithItsTwoPicturesFirst) {
-  auto takePhoto = [this](double y, const char* name) {
-    std::string photo = d.DataRoot() + "/" + name;
-    platform::DisplayObject box = platform::NewRect(80, 60, 160, 120);
-    box.SetFill(platform::Color::Rgb(90, 140, 200));
-    ASSERT_TRUE(box.Capture(photo));
-    box.Remove();
-    d.Run({"photo", photo});
-    d.TapAt(790, y);
-    ASSERT_TRUE(d.Tap("Take Photo"));
-  };
   Open("memoryBox");
   EXPECT_EQ(home().RequestsFor("GetMonResidents3").back().Param(1), "Medical");
   ASSERT_TRUE(d.Tap("Albert Nakamura"));  // Walter, in hand, is chosen already
-  takePhoto(263, "pier.jpg");
-  takePhoto(559, "beach.jpg");
-  ASSERT_TRUE(d.Tap("EditButtonSmall.png"));
-  ASSERT_TRUE(d.Type("Tea & cake on the pier = bliss"));
-  ASSERT_TRUE(d.Tap("OK"));
+  TakePhoto(263, "pier.jpg");
+  TakePhoto(559, "beach.jpg");
+  Describe("Tea & cake on the pier = bliss");
   core::CoolEdit_SetText("txtURL", "whitby.co.uk");
 
   // A refused save keeps what was entered and gives the button back.
@@ -332,6 +336,29 @@ TEST_F(HealthRecords, AMemoryForTwoResidentsGoesUpWithItsTwoPicturesFirst) {
                            client + " AND m.Detail = 'Tea & cake on the pier = bliss'")[0][0],
               "3")
         << client;
+}
+
+TEST_F(HealthRecords, AFailedUploadStopsTheSaveAndGivesTheButtonBackWithTheMemoryKept) {
+  Open("memoryBox");
+  TakePhoto(263, "pier.jpg");
+  Describe("Fish and chips on the front.");
+  home().Script("twSaveImage.aspx", {.drop = true, .times = 1});
+  ASSERT_TRUE(d.Tap("Save Memory"));
+  d.Wait(1500);
+  EXPECT_TRUE(d.Sees("There seems to be a problem connecting to Tendwick.  Please try again."));
+  CloseAlert();
+  d.Wait(2000);
+  EXPECT_TRUE(home().RequestsFor("SaveMemory").empty()) << "the check has stopped";
+  EXPECT_TRUE(d.Sees("Save Memory"));
+  EXPECT_FALSE(d.Sees("Please Wait..."));
+  EXPECT_EQ(core::GetMultiLineText(1), "Fish and chips on the front.");
+  EXPECT_TRUE(SeesPicture("imagetmp1")) << "the photo stays in its slot";
+
+  ASSERT_TRUE(d.Tap("Save Memory"));
+  d.Wait(1500);
+  ASSERT_EQ(home().RequestsFor("SaveMemory").size(), 1u);
+  EXPECT_NE(home().RequestsFor("SaveMemory")[0].body.find(",12,&Comment=Fish%20and%20chips"), std::string::npos)
+      << home().RequestsFor("SaveMemory")[0].body;
 }
 
 }  // namespace
