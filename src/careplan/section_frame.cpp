@@ -85,6 +85,7 @@ bool SectionScreen::StaffMayEditActiveResident() const {
 void SectionScreen::Create(const platform::Params&) {
   RemovePrevious();
   auto& s = State();
+  if (shape_.menuSection != 0) s.cplanIndex = shape_.menuSection;
   bool staffHeader = !AssessmentMode() || shape_.look == FrameShape::Look::HeaderOnly;
   View().Insert(core::CreateStandardHeader(
       {.buttonSet = staffHeader ? std::optional<int>(1) : std::nullopt, .staffName = s.StaffName.Text()}));
@@ -98,6 +99,7 @@ void SectionScreen::BuildBand() {
   View().Insert(core::StandardDisplayBox({.color = kBandBlue}));
   if (shape_.look == FrameShape::Look::PlainBand) {
     View().Insert(core::StandardImage({.name = shape_.bandPicture, .x = kButtonX, .y = kBandY}));
+    if (!shape_.caption.empty()) View().Insert(Caption(shape_.caption));
     return;
   }
   if (!shape_.sectionButton) return;
@@ -203,13 +205,14 @@ void SectionScreen::AskCard(std::function<void()> then) {
 void SectionScreen::RequestCard(std::function<void()> then) { AskCard(std::move(then)); }
 
 void SectionScreen::FetchCut(const std::string& command, std::vector<std::string> parameters,
-                             std::function<void(const core::Rows& rows)> onRows) {
+                             std::function<void(const core::Rows& rows)> onRows, std::function<void()> onRefused) {
   core::MakeNetworkCall(
       guard(),
-      [this, onRows = std::move(onRows)](const core::NetworkResponseEvent& e) {
+      [this, onRows = std::move(onRows), onRefused = std::move(onRefused)](const core::NetworkResponseEvent& e) {
         State().NetworkCallOn = false;
         if (e.response.find("User Not Active") != std::string::npos) {
           ShowAccountAlert();
+          if (onRefused) onRefused();
           return Loaded();
         }
         onRows(CutReply(e.response));
