@@ -65,11 +65,11 @@ DEMO_AREA(health_records) {
     nlohmann::ordered_json reply = {{"Consents", nlohmann::ordered_json::array()},
                                     {"MCAs", nlohmann::ordered_json::array()}};
     for (const Row& c : db.Query(std::string(R"(
-          SELECT c.ConsentType, c.Status, c.Detail, c.Method, COALESCE(s.Name, ''), c.WitnessedBy,
-                 strftime('%d/%m/%Y %H:%M', c.RecordedAt)
-          FROM ResidentConsent c LEFT JOIN Staff s ON s.StaffID = c.RecordedBy
+          SELECT c.ConsentType, CASE WHEN c.ExpiredOn IS NULL THEN 'Active' ELSE 'Expired' END, c.Detail, c.Method,
+                 COALESCE(s.Name, ''), c.WitnessedBy, strftime('%d/%m/%Y', c.AgreedOn)
+          FROM CarePlanConsent c LEFT JOIN Staff s ON s.StaffID = c.RecordedBy
           WHERE c.ClientID = CAST(?1 AS INTEGER) AND )") +
-                                     kIsId + " ORDER BY c.RecordedAt, c.ConsentID",
+                                     kIsId + " ORDER BY c.AgreedOn, c.ConsentID",
                                  {r.Param(1)}))
       reply["Consents"].push_back({{"ConsentType", c[0]},
                                    {"ConsentStatus", c[1]},
@@ -79,11 +79,12 @@ DEMO_AREA(health_records) {
                                    {"WitnessedBy", c[5]},
                                    {"DateRecorded", c[6]}});
     for (const Row& a : db.Query(std::string(R"(
-          SELECT a.DecisionArea, a.Status, a.Decision, a.Outcome, a.ReviewOn, COALESCE(s.Name, ''),
-                 strftime('%d/%m/%Y', a.CompletedAt), strftime('%H:%M', a.CompletedAt), a.ActionTaken
-          FROM CapacityAssessment a LEFT JOIN Staff s ON s.StaffID = a.CompletedBy
+          SELECT a.DecisionArea, CASE WHEN a.ExpiredOn IS NULL THEN 'Active' ELSE 'Expired' END, a.Detail, a.Outcome,
+                 strftime('%d/%m/%Y', a.AssessedOn, '+1 year'), COALESCE(s.Name, ''), strftime('%d/%m/%Y', a.AssessedOn),
+                 '10:30', a.ActionTaken
+          FROM CarePlanCapacity a LEFT JOIN Staff s ON s.StaffID = a.CompletedBy
           WHERE a.ClientID = CAST(?1 AS INTEGER) AND )") +
-                                     kIsId + " ORDER BY a.CompletedAt, a.AssessmentID",
+                                     kIsId + " ORDER BY a.AssessedOn, a.AssessmentID",
                                  {r.Param(1)}))
       reply["MCAs"].push_back({{"DecisionArea", a[0]},
                                {"AssessmentStatus", a[1]},

@@ -48,56 +48,30 @@ INSERT INTO HandoverNote (ClientID, StaffID, EventDate, EventTime, EnteredAt, Ar
   (19, 105, date('now', 'localtime', '-5 days'), '11:20', datetime('now', 'localtime', '-5 days'),
    'Note', 'Skin tear checked: edges closing, no sign of infection. Steri-strips left on.', 0, NULL, 306);
 
--- Consents that residents (or those who speak for them) gave, and the
--- mental capacity assessments recorded for them.
-CREATE TABLE ResidentConsent (
-  ConsentID INTEGER PRIMARY KEY,
-  ClientID INTEGER NOT NULL REFERENCES Resident (ClientID),
-  ConsentType TEXT NOT NULL,
-  Status TEXT NOT NULL,            -- "Active" or "Expired"
-  Detail TEXT NOT NULL,
-  Method TEXT NOT NULL,
-  RecordedBy INTEGER REFERENCES Staff (StaffID),
-  WitnessedBy TEXT NOT NULL,
-  RecordedAt TEXT NOT NULL
-);
+-- What the care plan's consents and capacity list shows of the consents
+-- and capacity assessments of 97_visits.sql, whose expiry ends them there:
+-- the kind of each, how it was given, who recorded and witnessed it, and for
+-- an assessment its outcome, its review date and the decisions taken.
+ALTER TABLE CarePlanConsent ADD COLUMN ConsentType TEXT NOT NULL DEFAULT '';
+ALTER TABLE CarePlanConsent ADD COLUMN Method TEXT NOT NULL DEFAULT '';
+ALTER TABLE CarePlanConsent ADD COLUMN RecordedBy INTEGER REFERENCES Staff (StaffID);
+ALTER TABLE CarePlanConsent ADD COLUMN WitnessedBy TEXT NOT NULL DEFAULT '';
+ALTER TABLE CarePlanCapacity ADD COLUMN DecisionArea TEXT NOT NULL DEFAULT '';
+ALTER TABLE CarePlanCapacity ADD COLUMN Outcome TEXT NOT NULL DEFAULT '';
+ALTER TABLE CarePlanCapacity ADD COLUMN CompletedBy INTEGER REFERENCES Staff (StaffID);
+ALTER TABLE CarePlanCapacity ADD COLUMN ActionTaken TEXT NOT NULL DEFAULT '';
 
-CREATE TABLE CapacityAssessment (
-  AssessmentID INTEGER PRIMARY KEY,
-  ClientID INTEGER NOT NULL REFERENCES Resident (ClientID),
-  DecisionArea TEXT NOT NULL,
-  Status TEXT NOT NULL,            -- "Active" or "Expired"
-  Decision TEXT NOT NULL,
-  Outcome TEXT NOT NULL,
-  ReviewOn TEXT NOT NULL,
-  CompletedBy INTEGER REFERENCES Staff (StaffID),
-  CompletedAt TEXT NOT NULL,
-  ActionTaken TEXT NOT NULL
-);
+UPDATE CarePlanConsent SET
+  ConsentType = CASE WHEN Detail LIKE 'Photographs%' THEN 'Photographs' WHEN Detail LIKE 'Flu%' THEN 'Flu vaccination'
+                     ELSE 'Sharing records' END,
+  Method = CASE ClientID % 3 WHEN 0 THEN 'Written' WHEN 1 THEN 'Verbal' ELSE 'Nodding and a thumbs up' END,
+  RecordedBy = CASE ClientID % 2 WHEN 0 THEN 102 ELSE 104 END,
+  WitnessedBy = CASE ClientID % 2 WHEN 0 THEN 'Amy Holt' ELSE 'Daniel Okafor' END;
 
-INSERT INTO ResidentConsent (ClientID, ConsentType, Status, Detail, Method, RecordedBy, WitnessedBy, RecordedAt) VALUES
-  (7, 'Photographs', 'Active',
-   'Edith agrees to photographs of her being taken at activities and kept in her care records and memory box.',
-   'Verbal', 102, 'Amy Holt', datetime('now', 'localtime', '-200 days')),
-  (7, 'Flu vaccination', 'Active', 'Edith agrees to the yearly flu vaccination given by the practice nurse.', 'Verbal',
-   104, 'Daniel Okafor', datetime('now', 'localtime', '-120 days')),
-  (7, 'Sharing records with family', 'Expired',
-   'Edith agreed that her daughter may be told about changes to her care. Replaced by the consent to the portal.',
-   'Written', 104, 'Amy Holt', datetime('now', 'localtime', '-400 days')),
-  (12, 'Photographs', 'Active', 'Walter agrees to photographs of his pressure area for the district nurse.', 'Verbal',
-   102, 'Amy Holt', datetime('now', 'localtime', '-15 days')),
-  (16, 'Bed rails', 'Active', 'Margaret agrees to bed rails at night after two near falls.',
-   'Nodding and a thumbs up', 102, 'Helen Marsh', datetime('now', 'localtime', '-60 days'));
-
-INSERT INTO CapacityAssessment (ClientID, DecisionArea, Status, Decision, Outcome, ReviewOn, CompletedBy, CompletedAt,
-                                ActionTaken) VALUES
-  (7, 'Managing money', 'Active',
-   'Whether Edith can manage her own bank account and pay her bills.', 'No',
-   strftime('%d/%m/%Y', 'now', 'localtime', '+150 days'), 104, datetime('now', 'localtime', '-30 days'),
-   'Her daughter, who holds a lasting power of attorney for property and affairs, manages the account with Edith.'),
-  (7, 'Medication', 'Expired', 'Whether Edith can manage her own tablets in her room.', 'No',
-   strftime('%d/%m/%Y', 'now', 'localtime', '-20 days'), 102, datetime('now', 'localtime', '-200 days'),
-   'Tablets given by staff from the trolley; Edith is told what each one is for.'),
-  (16, 'Bed rails', 'Active', 'Whether Margaret understands the risks and benefits of bed rails.', 'Yes',
-   strftime('%d/%m/%Y', 'now', 'localtime', '+120 days'), 102, datetime('now', 'localtime', '-60 days'),
-   'None needed: Margaret made the decision herself.');
+UPDATE CarePlanCapacity SET
+  DecisionArea = CASE WHEN Detail LIKE 'Managing%' THEN 'Medication' ELSE 'Managing money' END,
+  Outcome = CASE WHEN ClientID % 3 = 0 THEN 'Yes' ELSE 'No' END,
+  CompletedBy = CASE ClientID % 2 WHEN 0 THEN 102 ELSE 104 END,
+  ActionTaken = CASE WHEN Detail LIKE 'Managing%'
+                     THEN 'Tablets given by staff from the trolley; the resident is told what each one is for.'
+                     ELSE 'A relative with a lasting power of attorney manages the account with the resident.' END;

@@ -248,11 +248,15 @@ TEST_F(HealthRecords, ConsentsAndAssessmentsSwitchAndOnlyActiveRecordsLeadToTheE
   State().ClientID = 7;
   Open("carePlan_ViewMCAs");
   EXPECT_EQ(home().RequestsFor("CarePlan_GetCapacityAndConsents").back().Param(1), "7");
-  EXPECT_TRUE(d.Sees("Sharing records with family"));
-  EXPECT_TRUE(d.Sees("Expire Active"));
+  EXPECT_TRUE(d.Sees("Sharing care records with the GP surgery"));
+  EXPECT_TRUE(d.Sees("Expired"));
   ASSERT_TRUE(d.Tap("Mental Capacity Assessments:"));
   EXPECT_TRUE(d.Sees("Managing money"));
-  EXPECT_FALSE(d.Sees("Sharing records with family"));
+  EXPECT_FALSE(d.Sees("Sharing care records with the GP surgery"));
+  ASSERT_TRUE(d.Tap("Expire Active"));
+  EXPECT_EQ(d.OverlayName(), "CarePlan_ViewMCAs_Expire_Overlay");
+  platform::HideOverlay(platform::Effect::None, 0);
+  d.Settle();
 
   home().Script("CarePlan_GetCapacityAndConsents",
                 {.text = R"({"Consents":[{"ConsentType":"Photos","ConsentStatus":"active"}]})", .times = 1});
