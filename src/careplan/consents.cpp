@@ -121,7 +121,7 @@ class Consents final : public SectionScreen {
                   .onPress = [this](size_t i) { Switch(i == 0 ? ConsentKind::Consents : ConsentKind::Assessments); }});
     // Expiring is for senior staff and administrators, and for a resident
     // who is still active.
-    if (StaffMayEditActiveResident())
+    if (StaffMayEdit())
       c.Insert(core::WideButton4({.text = "Expire Active",
                                   .listener = core::OnRelease([this] { Expire(); }),
                                   .id = "expire",

@@ -68,17 +68,21 @@ std::string SectionScreen::ResidentId() { return State().ClientID.Text(); }
 bool SectionScreen::AssessmentMode() { return State().AssessmentMode.NumberOr(0) != 0; }
 bool SectionScreen::RelativesMode() { return !State().FFCode.Text().empty(); }
 
+namespace {
+bool Historic(const std::string& status) { return platform::ParseNumber(status) == 0.0; }
+}  // namespace
+
 bool SectionScreen::StaffMayEdit() const {
   auto& s = State();
   bool senior = core::Is(s.SeniorFlag, 1), admin = core::Is(s.AdminFlag, 1);
-  return admin || (senior && hasCard_ && platform::ParseNumber(card_.status) != 0.0);
+  return (senior || admin) && hasCard_ && !Historic(card_.status);
 }
 
-bool SectionScreen::StaffMayEditActiveResident() const {
+bool SectionScreen::SeniorOrAdminMayEdit(const std::string& status) {
   auto& s = State();
-  bool active = hasCard_ && platform::ParseNumber(card_.status) != 0.0;
-  return active && (core::Is(s.SeniorFlag, 1) || core::Is(s.AdminFlag, 1));
+  return core::Is(s.AdminFlag, 1) || (core::Is(s.SeniorFlag, 1) && !Historic(status));
 }
+
 
 // Building.
 

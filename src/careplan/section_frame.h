@@ -153,9 +153,11 @@ class SectionScreen : public core::Screen {
   // Whether the user may edit an active resident's section as staff: a
   // senior or an administrator, and the resident not historic.
   bool StaffMayEdit() const;
-  // Stricter: a senior or an administrator, and the resident active for
-  // both (an administrator too is refused for a historic resident).
-  bool StaffMayEditActiveResident() const;
+  // The other staff rule: a senior while the resident is not historic, an
+  // administrator whatever the resident's status. A status that is empty
+  // or not a number counts as not historic.
+  bool SeniorOrAdminMayEdit() const { return SeniorOrAdminMayEdit(card_.status); }
+  static bool SeniorOrAdminMayEdit(const std::string& status);
 
   // Opens one of the section's own overlays over a dimming cover, which the
   // frame takes away when the overlay ends.

@@ -1295,6 +1295,51 @@ const std::vector<SaveRow>& Rows() {
        .command = "SaveMemory",
        .notice = "Your memory has been saved.",
        .filedIn = "MemoryBox"},
+      // Ivy Marchetti's granddaughter in the key contact editor: her
+      // forename as she spells it, then her record deleted.
+      {.scene = "contact_add2",
+       .fill =
+           [](Driver& d) {
+             d.TapAt(290, 208);
+             ASSERT_TRUE(platform::FocusedTextField().Exists()) << Shown(d);
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("Sophia"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "ContactUpdate",
+       .filedQuery = "SELECT COUNT(*) FROM Contact WHERE ContactID = 1522 AND Forename = 'Sophia'"},
+      {.scene = "contact_add2",
+       .fill = [](Driver& d) { ASSERT_TRUE(d.Sees("Edit Contact - Ms Sofia Marchetti")) << Shown(d); },
+       .save = Taps({"Delete Record", "Yes"}),
+       .command = "ContactDelete",
+       .notice = "Contact Deleted",
+       .filedQuery = "SELECT -COUNT(*) FROM Contact"},
+      // Edith Carr's diagnoses with a line added, and her history entry of
+      // spring 2019 given its month, then removed.
+      {.scene = "carePlan_medicalHistoryEditTop",
+       .fill = [](Driver& d) { Comment(d, "Wears glasses for reading."); },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "SaveMedicalDiagnoses",
+       .notice = "",
+       .filedQuery =
+           "SELECT COUNT(*) FROM MedicalDiagnoses WHERE ClientID = 7 AND Diagnoses LIKE '%glasses for reading%'",
+       .looksSaved = LeavesOn("carePlan_medicalHistory")},
+      {.scene = "carePlan_medicalHistoryEditBottom",
+       .fill = [](Driver& d) { Enter(d, 415, 465, "April 2019"); },
+       .save = Taps({"Update"}),
+       .command = "SaveMedicalHistory",
+       .notice = "",
+       .filedQuery =
+           "SELECT COUNT(*) FROM MedicalHistory WHERE MedicalHistoryID = 801 AND DateDescription = 'April 2019'",
+       .looksSaved = LeavesOn("carePlan_medicalHistory")},
+      {.scene = "carePlan_medicalHistoryEditBottom",
+       .fill = [](Driver& d) { ASSERT_TRUE(d.Sees("01/04/2019")) << Shown(d); },
+       .save = Taps({"Remove Entry", "Yes"}),
+       .command = "RemoveMedicalHistory",
+       .notice = "",
+       .filedQuery = "SELECT -COUNT(*) FROM MedicalHistory",
+       .looksSaved = LeavesOn("carePlan_medicalHistory")},
   };
   return rows;
 }
