@@ -361,7 +361,7 @@ TEST_F(HealthRecords, AFailedUploadStopsTheSaveAndGivesTheButtonBackWithTheMemor
   ASSERT_TRUE(d.Tap("Save Memory"));
   d.Wait(1500);
   ASSERT_EQ(home().RequestsFor("SaveMemory").size(), 1u);
-  EXPECT_NE(home().RequestsFor("SaveMemory")[0].body.find(",12,&Comment=Fish%20and%20chips"), std::string::npos)
+  EXPECT_NE(home().RequestsFor("SaveMemory")[0].body.find("MCID=12,&Comment=Fish%20and%20chips"), std::string::npos)
       << home().RequestsFor("SaveMemory")[0].body;
 }
 
