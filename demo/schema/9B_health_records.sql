@@ -75,3 +75,8 @@ UPDATE CarePlanCapacity SET
   ActionTaken = CASE WHEN Detail LIKE 'Managing%'
                      THEN 'Tablets given by staff from the trolley; the resident is told what each one is for.'
                      ELSE 'A relative with a lasting power of attorney manages the account with the resident.' END;
+
+-- The memory box in the home's catalogue of record-menu buttons, so that a
+-- slot of a record menu can be given it.
+INSERT INTO MenuButton (ButtonID, ButtonType, Image, Caption, Action, HasCustomImage, SortOrder) VALUES
+  (127, 'Button', 'menuIcons/memory.png', 'Memory Box', 'memoryBox', 0, 27);

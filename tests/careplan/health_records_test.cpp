@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "careplan/consents_rules.h"
 #include "careplan/health_issues_rules.h"
@@ -150,8 +152,14 @@ TEST_F(HealthRecords, IssuesPageWithoutWrappingAndSwitchToTheHistoricList) {
   EXPECT_EQ(maps[0].Query("UCode"), State().SiteCode.Text());
   auto photos = Downloads("Health");
   ASSERT_EQ(photos.size(), 3u);
-  EXPECT_EQ(photos[0].Query("ImageID"), "304-1");
-  EXPECT_EQ(photos[0].Query("UCode"), State().SiteIdentity());
+  // The photos download side by side, so they may finish in any order.
+  std::vector<std::string> photoIds;
+  for (const auto& p : photos) {
+    photoIds.push_back(p.Query("ImageID"));
+    EXPECT_EQ(p.Query("UCode"), State().SiteIdentity());
+  }
+  std::sort(photoIds.begin(), photoIds.end());
+  EXPECT_EQ(photoIds, (std::vector<std::string>{"304-1", "304-2", "304-3"}));
 
   ASSERT_TRUE(d.Tap("leftArrow.png"));
   EXPECT_TRUE(d.Sees("1/2 Health Issues")) << "no step before the first";
