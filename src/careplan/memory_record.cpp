@@ -22,8 +22,10 @@
 #include "core/toolkit/switches.h"
 #include "core/toolkit/text_helpers.h"
 #include "core/toolkit/theme.h"
+#include "platform/loop.h"
 #include "platform/widget_scroll.h"
 #include "recording/picture_slot.h"
+#include "recording/resident_board.h"
 
 namespace careplan {
 namespace {
@@ -39,7 +41,7 @@ constexpr const char* kLinkField = "txtURL";
 // for each one's "More Options" below it.
 constexpr double kChooserLeft = 40, kChooserTop = 190, kChooserWidth = 500, kChooserHeight = 5 * 44;
 constexpr double kSlotLeft = 620, kSlotWidth = 340, kSlotHeight = 226, kSlotTops[2] = {150, 446};
-constexpr double kListRow = 44, kTileRow = 180, kTileWidth = kChooserWidth / 4;
+constexpr double kListRow = 44, kTileRow = 180;
 
 DisplayObject Text(const std::string& text, double x, double y, double size, const char* font = "Arial-Bold") {
   DisplayObject t = platform::NewText({.text = text, .font = font, .size = size, .color = theme::kInk});
@@ -120,41 +122,104 @@ class MemoryRecord final : public core::Screen {
     BuildChooser();
   }
 
-  // The chooser: a list with tick boxes, or a grid of the residents'
-  // pictures where the home uses pictures.
+  // The chooser: a list with tick boxes, or, where the home uses pictures,
+  // the residents' picture tiles once every picture has counted.
   void BuildChooser() {
     chooser_.Remove();
     chooser_ = platform::NewGroup();
     form_.Insert(chooser_);
-    bool grid = State().UsePicturesMobile.NumberOr(0) != 0;
+    DrawSelectAll();
+    if (Grid()) return BuildGrid();
     DisplayObject back = platform::NewRect(kChooserLeft + kChooserWidth / 2, kChooserTop + kChooserHeight / 2,
                                            kChooserWidth + 2, kChooserHeight + 2);
     back.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 1);
     chooser_.Insert(back);
-    table_ = platform::TableView(
-        {.left = kChooserLeft,
-         .top = kChooserTop,
-         .width = kChooserWidth,
-         .height = kChooserHeight,
-         .isBounceEnabled = false,
-         .onRowRender = [this, grid](const platform::TableRow& row) { grid ? DrawTiles(row) : DrawListRow(row); },
-         .onRowTouch =
-             [this, grid](const platform::RowTouchEvent& e) {
-               // Only a touch that began on the row toggles it, not the end
-               // of one that closed an alert over it.
-               if (e.phase == platform::RowTouchPhase::Press) pressed_ = !core::ShownDialog();
-               if (grid || e.phase != platform::RowTouchPhase::Release || !pressed_ || Busy()) return;
-               pressed_ = false;
-               size_t k = static_cast<size_t>(e.row.index - 1);
-               if (k < residents_.size()) Toggle(k, true);
-             }});
+    table_ = platform::TableView({.left = kChooserLeft,
+                                  .top = kChooserTop,
+                                  .width = kChooserWidth,
+                                  .height = kChooserHeight,
+                                  .isBounceEnabled = false,
+                                  .onRowRender = [this](const platform::TableRow& row) { DrawListRow(row); },
+                                  .onRowTouch =
+                                      [this](const platform::RowTouchEvent& e) {
+                                        // Only a touch that began on the row toggles it, not the end
+                                        // of one that closed an alert over it.
+                                        if (e.phase == platform::RowTouchPhase::Press) pressed_ = !core::ShownDialog();
+                                        if (e.phase != platform::RowTouchPhase::Release || !pressed_ || Busy()) return;
+                                        pressed_ = false;
+                                        size_t k = static_cast<size_t>(e.row.index - 1);
+                                        if (k < residents_.size()) Toggle(k, true);
+                                      }});
     chooser_.Insert(table_.View());
-    size_t rows = grid ? (residents_.size() + 3) / 4 : residents_.size();
-    for (size_t i = 0; i < rows; ++i) table_.InsertRow({.height = grid ? kTileRow : kListRow});
-    DrawSelectAll();
+    for (size_t i = 0; i < residents_.size(); ++i) table_.InsertRow({.height = kListRow});
   }
 
-  void Redraw() { table_.ReloadData(); }
+  bool Grid() const { return State().UsePicturesMobile.NumberOr(0) != 0; }
+
+  // The tiles are the resident board's, four to a row; a tile toggles its
+  // resident when the grid has not scrolled in the 200 ms after the touch.
+  void BuildGrid() {
+    board_.Make(chooser_, {.left = kChooserLeft,
+                           .top = kChooserTop,
+                           .width = kChooserWidth,
+                           .height = kChooserHeight,
+                           .tiles = {.perRow = 4,
+                                     .otherSiteRowHeight = kTileRow,
+                                     .homeRowHeight = kTileRow,
+                                     .pictureWidth = 100,
+                                     .pictureHeight = 120},
+                           .onTileTap = [this](size_t k) {
+                             if (k < residents_.size()) Toggle(k, State().Multiselect.NumberOr(1) == 1);
+                           }});
+    boardRows_.clear();
+    for (const MemoryResident& r : residents_) boardRows_.push_back({.DisplayName = r.name, .ClientID = r.id});
+    SyncBoard();
+    // Each picture counts once it is in the cache or its download has
+    // ended; one that cannot be had leaves the resident's figure.
+    pictures_.assign(residents_.size(), "");
+    size_t total = residents_.size();
+    auto pending = std::make_shared<size_t>(total);
+    board_.ShowProgress(0, total);
+    auto counted = [this, pending, total] {
+      --*pending;
+      board_.ShowProgress(total - *pending, total);
+      if (*pending == 0) board_.ShowTiles(&boardRows_, AllRows(), pictures_);
+    };
+    for (size_t k = 0; k < residents_.size(); ++k) {
+      if (!core::IsSafeServerId(residents_[k].id)) {
+        platform::Soon(guard(), counted);
+        continue;
+      }
+      core::CachedPicture(guard(),
+                          {.type = "Resident",
+                           .id = residents_[k].id,
+                           .fileName = "resimage" + residents_[k].id + ".jpg",
+                           .siteCode = true},
+                          [this, k, counted](const std::string& path) {
+                            if (k < pictures_.size()) pictures_[k] = path;
+                            counted();
+                          });
+    }
+  }
+
+  std::vector<size_t> AllRows() const {
+    std::vector<size_t> all(boardRows_.size());
+    for (size_t i = 0; i < all.size(); ++i) all[i] = i;
+    return all;
+  }
+
+  void SyncBoard() {
+    for (size_t k = 0; k < boardRows_.size() && k < residents_.size(); ++k) boardRows_[k].ticked = residents_[k].chosen;
+  }
+
+  void Redraw() {
+    if (!Grid()) {
+      if (table_.Exists()) table_.ReloadData();
+      return;
+    }
+    SyncBoard();
+    board_.Redraw();
+  }
 
   void DrawListRow(const platform::TableRow& row) {
     size_t k = static_cast<size_t>(row.index - 1);
@@ -170,51 +235,6 @@ class MemoryRecord final : public core::Screen {
                                                        residents_[k].chosen = e.isOn;
                                                      }});
     group.Insert(tick.View());
-  }
-
-  void DrawTiles(const platform::TableRow& row) {
-    DisplayObject group(row.group);
-    for (size_t k = (row.index - 1) * 4; k < residents_.size() && k < static_cast<size_t>(row.index) * 4; ++k) {
-      double cx = kTileWidth * (k % 4) + kTileWidth / 2;
-      DisplayObject frame = platform::NewRect(cx, 68, 106, 126);
-      frame.SetFill(platform::colors::kWhite)
-          .SetStroke(residents_[k].chosen ? theme::kWarning : theme::kFrame, residents_[k].chosen ? 3 : 1);
-      group.Insert(frame);
-      DisplayObject slot = platform::NewGroup();
-      group.Insert(slot);
-      // A resident whose picture cannot be had is still chosen by the tile.
-      Picture({.type = "Resident",
-               .id = residents_[k].id,
-               .fileName = "resimage" + residents_[k].id + ".jpg",
-               .siteCode = true},
-              [slot, cx](const std::string& path) mutable {
-                if (path.empty() || !slot) return;
-                DisplayObject picture = platform::NewImageFile(path, 100, 120);
-                if (picture.Width() <= 0) return picture.Remove();
-                picture.SetPosition(cx, 68);
-                slot.Insert(picture);
-              });
-      if (residents_[k].chosen) {
-        DisplayObject tick = platform::NewImage("Images/checked.png", 40, 40);
-        tick.SetPosition(cx + 30, 30);
-        group.Insert(tick);
-      }
-      DisplayObject name = platform::NewText({.text = residents_[k].name,
-                                              .width = 120,
-                                              .font = "Arial",
-                                              .size = 13,
-                                              .align = platform::Align::Center,
-                                              .color = theme::kInk});
-      name.SetAnchor(0.5, 0).SetPosition(cx, 134);
-      group.Insert(name);
-      DisplayObject target = platform::NewRect(cx, kTileRow / 2, kTileWidth - 4, kTileRow - 4);
-      target.SetFill(theme::kPage).SetAlpha(0.01);
-      target.OnTap([this, k](const platform::TouchEvent&) {
-        Toggle(k, State().Multiselect.NumberOr(1) == 1);
-        return true;
-      });
-      group.Insert(target);
-    }
   }
 
   void Toggle(size_t k, bool many) {
@@ -350,6 +370,9 @@ class MemoryRecord final : public core::Screen {
   bool allChosen_ = false, saving_ = false, pressed_ = false;
   DisplayObject form_, chooser_, selectAll_, saveButton_, wait_, cover_;
   platform::TableView table_;
+  recording::ResidentBoard board_;
+  std::vector<recording::BulkResidentRow> boardRows_;
+  std::vector<std::string> pictures_;
   core::UploadThenPost uploads_;
 };
 

@@ -350,6 +350,32 @@ TEST_F(HealthRecords, AMemoryForTwoResidentsGoesUpWithItsTwoPicturesFirst) {
         << client;
 }
 
+TEST_F(HealthRecords, InThePictureGridATapMovesTheChoiceWhenOnlyOneMayBeChosen) {
+  State().UsePicturesMobile = 1;
+  State().Multiselect = 0;
+  Open("memoryBox");
+  EXPECT_FALSE(d.Sees("Loading Images...")) << "the grid comes once every picture has counted";
+  EXPECT_GE(Downloads("Resident").size(), 2u);
+  ASSERT_TRUE(d.Tap("Albert Nakamura"));
+  d.Wait(300);
+  ASSERT_TRUE(d.Tap("Arthur Bellamy"));
+  d.Wait(300);
+  Describe("Singing in the lounge");
+  ASSERT_TRUE(d.Tap("Save Memory"));
+  d.Wait(1500);
+  auto saves = home().RequestsFor("SaveMemory");
+  ASSERT_EQ(saves.size(), 1u);
+  // Walter, in hand, gave way to Albert, who gave way to Arthur.
+  EXPECT_NE(saves[0].body.find("&MCID=" +
+                               home().Query("SELECT ClientID FROM Resident WHERE Forename = 'Arthur' "
+                                            "AND Surname = 'Bellamy'")[0][0] +
+                               ",&"),
+            std::string::npos)
+      << saves[0].body;
+  State().UsePicturesMobile = 0;
+  State().Multiselect = 1;
+}
+
 TEST_F(HealthRecords, AFailedUploadStopsTheSaveAndGivesTheButtonBackWithTheMemoryKept) {
   Open("memoryBox");
   TakePhoto(263, "pier.jpg");
