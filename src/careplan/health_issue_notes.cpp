@@ -26,8 +26,12 @@ class HealthIssueNotes final : public core::Screen {
                                                                         platform::HideOverlay(platform::Effect::Fade,
                                                                                               250);
                                                                       })}));
-    list_.Make(View(),
-               {.left = kListLeft, .top = kListTop, .width = kListWidth, .height = kListHeight, .readOnly = true});
+    list_.Make(View(), {.left = kListLeft,
+                        .top = kListTop,
+                        .width = kListWidth,
+                        .height = kListHeight,
+                        .readOnly = true,
+                        .pinCaption = true});
   }
 
   void Show(platform::Phase phase) override {

@@ -108,13 +108,14 @@ void NoteList::Show(std::vector<CarePlanNoteRow> notes) {
       table_.InsertRow({.height = PanelHeight(n), .rowColor = theme::kBand, .rowOverColor = theme::kBand});
     return;
   }
-  table_.InsertRow({.height = kCaptionHeight, .rowColor = theme::kBand});
+  table_.InsertRow({.height = kCaptionHeight, .isCategory = options_.pinCaption, .rowColor = theme::kBand});
   for (const auto& n : notes_) table_.InsertRow({.height = HasMedia(n) ? kMediaHeight : kPlainHeight});
 }
 
 void NoteList::ShowCaptionAlone() {
   Clear();
-  if (!options_.panels) table_.InsertRow({.height = kCaptionHeight, .rowColor = theme::kBand});
+  if (!options_.panels)
+    table_.InsertRow({.height = kCaptionHeight, .isCategory = options_.pinCaption, .rowColor = theme::kBand});
 }
 
 bool NoteList::HasMedia(const CarePlanNoteRow& n) const {

@@ -28,6 +28,8 @@ struct NoteListOptions {
   // A list that is only read: its rows open no detail and offer no "View
   // More...", and a note's video is not offered (its row is a text row).
   bool readOnly = false;
+  // The caption row stays at the top while the notes scroll beneath it.
+  bool pinCaption = false;
   // Where the detail panel is drawn, over everything of the screen; the
   // list's own parent when none.
   platform::DisplayObject panelParent;
