@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/image_part.h"
 #include "platform/node_internal.h"
 #include "platform/pictures_internal.h"
 

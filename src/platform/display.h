@@ -184,11 +184,6 @@ DisplayObject NewPolygon(double x, double y, std::vector<Point> vertices);
 // pipeline, drawn w by h (0 keeps the picture's natural size). A missing
 // picture draws nothing and is logged.
 DisplayObject NewImage(const std::string& picture, double w = 0, double h = 0);
-// A part of a picture, stretched to w by h: the picture is taken as
-// fullW by fullH units, and the region (x, y, regionW, regionH) of it is
-// what is drawn. Only what shows is rasterised, however far it stretches.
-DisplayObject NewImagePart(const std::string& picture, double fullW, double fullH, double x, double y, double regionW,
-                           double regionH, double w, double h);
 // A picture file on disk (a photo in the temporary folder).
 DisplayObject NewImageFile(const std::string& path, double w = 0, double h = 0);
 DisplayObject NewText(const TextOptions& options);

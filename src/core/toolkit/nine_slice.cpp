@@ -1,5 +1,7 @@
 #include "core/toolkit/nine_slice.h"
 
+#include "platform/image_part.h"
+
 namespace core {
 namespace {
 
