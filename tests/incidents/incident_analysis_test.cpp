@@ -115,6 +115,26 @@ TEST_F(IncidentAnalysisTest, StartingAgainBringsTheButtonsBackWithTheFilter) {
   EXPECT_TRUE(drive_->Sees(" All Residents"));
 }
 
+TEST_F(IncidentAnalysisTest, TheIncidentNamedOpensOnceAndTheMasterLogsChoiceOpensToo) {
+  OpenAnalysis(platform::MakeParams({{"Origin", 1}, {"ResidentID", 0}, {"IncidentID", "3297"}}));
+  ASSERT_EQ(drive_->OverlayName(), "IncidentRecord");
+  EXPECT_EQ(drive_->Home()->RequestsFor("GetIncidentRecord").back().Param(1), "3297");
+  ASSERT_TRUE(drive_->Tap("closeWindow.png"));
+  Beside(":Detailed View");
+  Beside(":Summary View");
+  EXPECT_EQ(drive_->OverlayName(), "") << "only after the first summary";
+
+  ASSERT_TRUE(drive_->Tap("View Master Log"));
+  ASSERT_EQ(drive_->OverlayName(), "IncidentMasterLog");
+  EXPECT_EQ(drive_->Home()->RequestsFor("GetMasterLog").size(), 1u);
+  ASSERT_TRUE(drive_->Tap("closeWindow.png"));
+  EXPECT_EQ(drive_->OverlayName(), "") << "closed without a choice, nothing opens";
+  ASSERT_TRUE(drive_->Tap("View Master Log"));
+  ASSERT_TRUE(drive_->Tap("3240"));
+  ASSERT_EQ(drive_->OverlayName(), "IncidentRecord");
+  EXPECT_EQ(drive_->Home()->RequestsFor("GetIncidentRecord").back().Param(1), "3240");
+}
+
 TEST_F(IncidentAnalysisTest, ARefusedLoadLeavesTheHeaderUsable) {
   drive_->Home()->Script("GetIncidentLists_v2", {.text = "User Not Active"});
   OpenAnalysis();
