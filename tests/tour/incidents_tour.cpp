@@ -38,13 +38,22 @@ TourRegistrar rows({
     // The whole home's incidents this month, from the administration.
     {.scene = "IncidentAnalysis",
      .prepare = Manager,
-     .params = [] { return platform::MakeParams({{"Origin", 1}, {"ResidentID", 0}}); }},
+     .params =
+         [] {
+           return platform::MakeParams({{"Origin", 1}, {"ResidentID", 0}});
+         }},
     // Edith Carr's fall two days ago, with its log, for the manager.
     {.scene = "IncidentRecord",
      .prepare = Manager,
-     .params = [] { return platform::MakeParams({{"IncidentID", 3301}}); },
+     .params =
+         [] {
+           return platform::MakeParams({{"IncidentID", 3301}});
+         },
      .overlayOver = "IncidentAnalysis",
-     .overParams = [] { return platform::MakeParams({{"Origin", 1}, {"ResidentID", 0}}); }},
+     .overParams =
+         [] {
+           return platform::MakeParams({{"Origin", 1}, {"ResidentID", 0}});
+         }},
     // The browser opens with the list of the home's reports over it.
     {.scene = "reports", .prepare = Manager},
     // That list, as the browser opens it.
