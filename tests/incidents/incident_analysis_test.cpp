@@ -157,7 +157,10 @@ TEST_F(IncidentAnalysisTest, OneResidentsIncidentsFromTheCarePlan) {
 // A carer's fall recorded from the analysis, counted, listed, opened, and
 // its log added to.
 TEST_F(IncidentAnalysisTest, ANewIncidentIsCountedListedOpenedAndLogged) {
-  OpenAnalysis();
+  core::State().AdminFlag = 1;
+  Open("adminMenu");
+  ASSERT_TRUE(drive_->Tap("Incident Analysis"));
+  ASSERT_EQ(drive_->Scene(), "IncidentAnalysis");
   std::string before = std::to_string(Counted(
       "SELECT COUNT(*) FROM IncidentRecord WHERE Excluded = 0 AND OccurredAt >= date('now', 'localtime', 'start of "
       "month')"));
@@ -179,15 +182,18 @@ TEST_F(IncidentAnalysisTest, ANewIncidentIsCountedListedOpenedAndLogged) {
   CloseAlert("No Description Entered");
   drive_->Wait(1100);
   TypeComment("Walter caught his foot on the corridor rug and fell.", 1);
-  drive_->TapAt(463, 1425 - 900 + 120);  // notify family members' row, the first column
+  drive_->TapAt(463, 1425 - 900 + 120);  // contact emergency services, the first column
   drive_->TapAt(953, 1425 - 900 + 120);  // the 30 minute wellbeing check
   ASSERT_TRUE(drive_->Tap("Save Incident"));
   ASSERT_TRUE(drive_->Tap("Yes"));
   CloseAlert("Incident Has Saved");
   ASSERT_EQ(drive_->Scene(), "IncidentAnalysis");
   std::string id = drive_->Home()->Query("SELECT MAX(IncidentID) FROM IncidentRecord").at(0).at(0);
-  EXPECT_EQ(drive_->Home()->Query("SELECT WitnessBy FROM IncidentRecord WHERE IncidentID = ?1", {id}).at(0).at(0),
-            "101");
+  auto filed = drive_->Home()->Query(
+      "SELECT WitnessBy, FollowUps, StaffOrResidentID, InjuryTypeID, LocationID FROM IncidentRecord WHERE IncidentID = "
+      "?1",
+      {id});
+  EXPECT_EQ(filed.at(0), (std::vector<std::string>{"101", "1000010000", "12", "3", "3"}));
   EXPECT_TRUE(drive_->Sees("Total Number of Incidents: " + std::to_string(std::stoi(before) + 1)));
 
   Beside(":Detailed View");
