@@ -135,6 +135,24 @@ TEST_F(IncidentAnalysisTest, TheIncidentNamedOpensOnceAndTheMasterLogsChoiceOpen
   EXPECT_EQ(drive_->Home()->RequestsFor("GetIncidentRecord").back().Param(1), "3240");
 }
 
+TEST_F(IncidentAnalysisTest, TheBottomButtonsFollowTheDeviceAndTheHomesSetting) {
+  struct Case {
+    std::string ffCode;
+    int adminOnly;
+    bool record, log;
+  } cases[] = {{"", 0, true, true}, {"", 1, true, false}, {"FF123", 0, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ffCode + " " + std::to_string(c.adminOnly));
+    core::State().FFCode = c.ffCode;
+    core::State().IncidentAdminOnly = c.adminOnly;
+    drive_->Open("test.opener");
+    drive_->Open("handover");  // the analysis is made afresh
+    OpenAnalysis();
+    EXPECT_EQ(drive_->Sees("Record Incident"), c.record);
+    EXPECT_EQ(drive_->Sees("View Master Log"), c.log);
+  }
+}
+
 TEST_F(IncidentAnalysisTest, ARefusedLoadLeavesTheHeaderUsable) {
   drive_->Home()->Script("GetIncidentLists_v2", {.text = "User Not Active"});
   OpenAnalysis();
