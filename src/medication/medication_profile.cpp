@@ -47,27 +47,28 @@ struct ProfileShape {
   double listBottom;
 };
 
+constexpr double kListTop = 146;
 // The Edit picture stands at the right of the resident line, before the
 // section button.
 constexpr double kEditWidth = 96, kEditX = 660;
 const ProfileShape kProfile{.form = Form::Profile,
                             .frame = {.caption = "Medication Profile", .lineRoom = kEditWidth + 16},
                             .command = "GetMedicationProfile",
-                            .rowHeight = 150,
-                            .listBottom = 760};
+                            .rowHeight = 140,
+                            .listBottom = kListTop + kProfileHeadingHeight + 4 * 140};
 const ProfileShape kEditor{.form = Form::Editor,
                            .frame = {.look = careplan::FrameShape::Look::PlainBand, .bandPicture = "CPButton8.png"},
                            .command = "GetMedicationProfile",
-                           .rowHeight = 128,
-                           .listBottom = 628};
+                           .rowHeight = 115,
+                           .listBottom = kListTop + kProfileHeadingHeight + 4 * 115};
 const ProfileShape kPrescriptions{.form = Form::Prescriptions,
                                   .frame = {.caption = "Medication Profile"},
                                   .command = "GetMedicationProfileMeds",
-                                  .rowHeight = 212,
-                                  .listBottom = 760};
+                                  .rowHeight = 180,
+                                  .listBottom = kListTop + kProfileHeadingHeight + 3 * 180};
 
-constexpr double kListLeft = 50, kListWidth = 924, kListTop = 146;
-constexpr double kCaptionY = 648, kBarTop = 672, kBarY = 720;
+constexpr double kListLeft = 50, kListWidth = 924;
+constexpr double kCaptionY = 659, kBarTop = 676, kBarY = 722;
 // The editor's caption, in the dark red the home's screens give it.
 constexpr platform::Color kCaptionRed = platform::Color::Rgb(99, 37, 35);
 

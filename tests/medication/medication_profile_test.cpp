@@ -549,6 +549,36 @@ TEST_F(PrescriptionProfile, ThePrescriptionViewsResultsOpenTheirOverlaysAndACanc
   EXPECT_EQ(home().RequestsFor("GetMedicationProfileMeds").size(), loads);
 }
 
+TEST_F(PrescriptionProfile, TheBodyMapOverlaysStopAtAnInactiveAccountAndCanBeClosed) {
+  OpenProfile();
+  const platform::Params patch = platform::MakeParams(
+      {{"ClientName", "Edith Carr"}, {"DOB", "18/11/1939"}, {"readOnly", 1}, {"PrescriptionID", 4111}, {"sex", "F"}});
+  const platform::Params cream = platform::MakeParams({{"medicationProfileID", 9101}, {"editMode", 0}, {"canEdit", 0}});
+  struct Case {
+    const char* overlay;
+    platform::Params params;
+    const char* command;
+    const char* after;  // asked for only when the reply before it was read
+  };
+  for (const Case& c : {Case{"adminPatch", patch, "LoadPrescription", "MedicationSearch"},
+                        Case{"adminPatch", patch, "GetPreviousPatchInfo", ""},
+                        Case{"creamInfoNew", cream, "GetCreamInfo", "GetCreamApplicationRecord"}}) {
+    SCOPED_TRACE(c.command);
+    home().ClearRequests();
+    home().Script(c.command, {.text = "User Not Active", .times = 1});
+    d().Overlay(c.overlay, c.params);
+    EXPECT_TRUE(d().Sees("Account Not Active"));
+    ASSERT_TRUE(d().Tap("OK"));
+    if (*c.after) {
+      EXPECT_EQ(home().RequestsFor(c.after).size(), 0u);
+    }
+    EXPECT_EQ(Pictures("BodyMap"), 0u) << "nothing is drawn";
+    EXPECT_FALSE(State().HaltNav.Truthy());
+    ASSERT_TRUE(d().Tap(std::string(c.overlay) == "adminPatch" ? "closeWindow.png" : "closeWindow2.png"));
+    EXPECT_EQ(d().OverlayName(), "");
+  }
+}
+
 TEST_F(PrescriptionProfile, ACreamsDrawingIsFetchedOnlyForASafeIdAndNotDrawnAfterTheOverlayHasGone) {
   OpenProfile();
   auto open = [this](const std::string& id) {
