@@ -223,7 +223,9 @@ class AmendMedication final : public Screen {
                                   .height = kFormHeight,
                                   .horizontalScrollDisabled = true,
                                   .backgroundColor = std::nullopt,
-                                  .isBounceEnabled = false});
+                                  .isBounceEnabled = false,
+                                  // A sign that the form goes on below.
+                                  .keepScrollBar = true});
     View().Insert(form_.View());
     y_ = 0;
   }
