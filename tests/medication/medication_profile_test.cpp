@@ -4,6 +4,7 @@
 // prescriptions with what it opens.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -352,6 +353,24 @@ TEST_F(MedicationProfiles, EntriesSplitAtTheFirstHistoricOneInTheHomesOrder) {
   EXPECT_FALSE(d().Sees(active));
   EXPECT_FALSE(d().Sees(historic));
   EXPECT_FALSE(State().HaltNav.Truthy());
+}
+
+TEST_F(MedicationProfiles, ThePrnSwitchShowsTheEntryAndATouchDoesNotChangeIt) {
+  d().Open("carePlan_MedicationProfileNew");
+  // Of Edith's entries on show, only her senna is given as needed.
+  std::optional<Seen> senna = Find("Senna 7.5mg tablets");
+  ASSERT_TRUE(senna);
+  size_t switches = 0;
+  for (const Seen& p : d().Pictures()) {
+    if (p.text.find("YesNoSheet") == std::string::npos) continue;
+    ++switches;
+    bool sennas = std::abs((p.y + p.h / 2) - (senna->y + senna->h / 2)) < 20;
+    platform::DisplayObject shown = p.object;
+    EXPECT_EQ(shown.Frame(), sennas ? 2 : 1) << "at " << p.y;
+    d().TapAt(p.x + p.w / 2, p.y + p.h / 2);
+    EXPECT_EQ(shown.Frame(), sennas ? 2 : 1) << "a touch changed the switch at " << p.y;
+  }
+  EXPECT_GE(switches, 3u);
 }
 
 TEST_F(MedicationProfiles, EditIsOfferedToSeniorsForActiveResidentsAndToAdministratorsForAnyone) {
