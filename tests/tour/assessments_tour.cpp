@@ -1,0 +1,40 @@
+// Tour rows of the risk assessments: a senior carer in Edith Carr's care
+// plan, who has an assessment of every kind on file.
+#include "core/state/session.h"
+#include "tests/support/driver.h"
+#include "tests/support/tour.h"
+
+namespace driver {
+namespace {
+
+void SeniorCarer(Driver&) {
+  auto& s = core::State();
+  s.StaffIndex = 102;
+  s.StaffName = "Daniel Okafor";
+  s.SeniorFlag = 1;
+  s.BasicCareFlag = 1;
+  s.StaffGuid = "b4e6f802-3c5d-4e7f-9012-3456789abc02";
+  s.ClientID = 7;
+  s.cplanIndex = 6;
+}
+
+// An editor as the viewer's add icon opens it.
+std::function<platform::Params()> Editing(int type) {
+  return [type] { return platform::MakeParams({{"ClientID", 7}, {"Source", "CarePlan"}, {"Type", type}}); };
+}
+
+TourRegistrar rows({
+    // Edith's kinds of risk assessment, none chosen yet.
+    {.scene = "carePlan_riskAssessments", .prepare = SeniorCarer},
+    // New assessments for Edith, each prefilled from the one on file: her
+    // general risks with a comment under behaviour, her competence with her
+    // own medicines, her falls items with the score and band, and her bed
+    // rail answers with the decision they led to.
+    {.scene = "carePlan_riskAssessments_GeneralEdit", .prepare = SeniorCarer, .params = Editing(10)},
+    {.scene = "carePlan_riskAssessments_MedicationEdit", .prepare = SeniorCarer, .params = Editing(11)},
+    {.scene = "carePlan_riskAssessments_FallsEdit", .prepare = SeniorCarer, .params = Editing(9)},
+    {.scene = "carePlan_riskAssessments_BedRailEdit", .prepare = SeniorCarer, .params = Editing(37)},
+});
+
+}  // namespace
+}  // namespace driver
