@@ -38,10 +38,7 @@ class BedRailEdit final : public RiskEditor {
                               .onAnswer = [this](size_t q, int answer) { Answer(q, answer); }});
     double y = sheet_->Bottom();
     GreyBar(form, kBedRailDecisionTitle, y);
-    form.Insert(
-        core::MultilineLabelEdit(
-            {.text = rows.size() > 12 ? rows[12][3] : "", .x = 97, .y = y + 44 + 60, .width = 730, .height = 110})
-            .group);
+    EditableTextBox(form, rows.size() > 12 ? rows[12][3] : "", 97, y + 50, 730, 110);
     return y + 180;
   }
 

@@ -42,14 +42,12 @@ class GeneralEdit final : public RiskEditor {
       if (!rows[i][3].empty()) {
         // Only the first comment is posted, so only the first can be changed.
         if (!commentShown) {
-          form.Insert(
-              core::MultilineLabelEdit({.text = rows[i][3], .x = 300, .y = y + 40 + 40, .width = 500, .height = 80})
-                  .group);
+          EditableTextBox(form, rows[i][3], 300, y + 46, 500, 80);
           commentShown = true;
         } else {
-          FreeTextBox(form, rows[i][3], 300, y + 40, 500, 80);
+          FreeTextBox(form, rows[i][3], 294, y + 40, 512, 92);
         }
-        step = std::max(step, 40.0 + 80 + 24);
+        step = std::max(step, 40.0 + 92 + 24);
       }
       y += step;
     }

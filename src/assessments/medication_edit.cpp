@@ -47,10 +47,7 @@ class MedicationEdit final : public RiskEditor {
       y += std::max(54.0, area.Height() + 16);
     }
     SheetText(form, "Concluding Comments", 20, y + 6, 16, true);
-    form.Insert(
-        core::MultilineLabelEdit(
-            {.text = rows.empty() ? "" : rows.back()[2], .x = 20, .y = y + 40 + 60, .width = 700, .height = 120})
-            .group);
+    EditableTextBox(form, rows.empty() ? "" : rows.back()[2], 26, y + 46, 700, 120);
     return y + 180;
   }
 

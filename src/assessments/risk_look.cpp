@@ -2,6 +2,7 @@
 
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
 #include "platform/value.h"
@@ -195,7 +196,7 @@ double HomeDefinedLayout(DisplayObject p, const RiskAssessmentSummaryRow& s,
       case T::FiveChoices:
       case T::NoYes:
       case T::NoYesNA:
-        FreeTextBox(p, row[1], kQuestionX, y, 204, 64);
+        FreeTextBox(p, row[1], kQuestionX, y, 204, 64, 1, kBlack);
         ChoiceButtons(
             p,
             {.choices = ChoicesOf(type), .x = kChoicesX + 36, .y = y + 32, .chosen = static_cast<int>(row.Number(2))});
@@ -203,11 +204,11 @@ double HomeDefinedLayout(DisplayObject p, const RiskAssessmentSummaryRow& s,
         break;
       case T::WideQuestion:
       case T::WideReadOnlyQuestion:
-        FreeTextBox(p, row[1], kQuestionX, y, 404, 64);
+        FreeTextBox(p, row[1], kQuestionX, y, 404, 64, 1, kBlack);
         FreeTextBox(p, row[3], kWideAnswerX, y, 404, 64);
         break;
       case T::FramedText:
-        FreeTextBox(p, row[1], kQuestionX, y, 834, 54, 3);
+        FreeTextBox(p, row[1], kQuestionX, y, 834, 54, 3, kBlack);
         break;
       case T::BoxedText:
         FreeTextBox(p, row[1], kQuestionX, y, 834, 54);
@@ -259,7 +260,7 @@ DisplayObject CentredLine(DisplayObject parent, const std::string& text, double 
 }
 
 void FreeTextBox(DisplayObject parent, const std::string& text, double x, double y, double width, double height,
-                 double frame) {
+                 double frame, Color color) {
   DisplayObject box = platform::NewRect(x + width / 2, y + height / 2, width, height);
   box.SetFill(platform::colors::kWhite);
   box.SetStroke(kFrameGrey, frame);
@@ -270,8 +271,17 @@ void FreeTextBox(DisplayObject parent, const std::string& text, double x, double
                                       .width = width - 8,
                                       .height = height - 6,
                                       .size = 14,
-                                      .color = kAnswerRed,
+                                      .color = color,
                                       .withScroll = true}));
+}
+
+void EditableTextBox(DisplayObject parent, const std::string& text, double x, double y, double width, double height) {
+  DisplayObject box = platform::NewRect(x + width / 2, y + height / 2, width + 12, height + 12);
+  box.SetFill(platform::colors::kWhite);
+  box.SetStroke(kFrameGrey, 1);
+  parent.Insert(box);
+  parent.Insert(
+      core::MultilineLabelEdit({.text = text, .x = x, .y = y + height / 2, .width = width, .height = height}).group);
 }
 
 void GreyBar(DisplayObject parent, const std::string& text, double y) {

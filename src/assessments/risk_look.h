@@ -57,7 +57,11 @@ platform::DisplayObject CentredLine(platform::DisplayObject parent, const std::s
 // A free text in a white box with a grey frame, scrolling inside the box
 // when it is longer; x and y the box's top left.
 void FreeTextBox(platform::DisplayObject parent, const std::string& text, double x, double y, double width,
-                 double height, double frame = 1);
+                 double height, double frame = 1, platform::Color color = kAnswerRed);
+// A free text that its "Edit" button opens for editing: the next entry of
+// the multi-line edit registry, framed like FreeTextBox.
+void EditableTextBox(platform::DisplayObject parent, const std::string& text, double x, double y, double width,
+                     double height);
 // A heading on a grey bar across the sheet.
 void GreyBar(platform::DisplayObject parent, const std::string& text, double y);
 
