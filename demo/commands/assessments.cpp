@@ -2,6 +2,7 @@
 // assessment of each, the rows of one assessment (or a kind's blank rows),
 // the kinds offered for a new assessment, and the saves of each fixed form,
 // each of which files a whole new assessment.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,42 @@ DEMO_AREA(assessments) {
       f[3] = ticked ? "1" : "0";
       f[4] = ticked ? f[2] : "0";
       f[5] = i == 0 ? band : "";
+      AddRow(db, risk, static_cast<int>(i + 1), f);
+    }
+    return "SUCCESS";
+  });
+
+  // ClientID, then for each area fld(3i-2) its severity, fld(3i-1) its
+  // probability and fld(3i) its control text, txtStaffID. The overall result
+  // is the highest of severity times probability.
+  Save("Burns_Risk_Assessment", [](Request& r, Db& db) -> std::string {
+    Rows rows = Previous(db, 29, r.Field("ClientID"));
+    std::string risk = NewAssessment(db, 29, r.Field("ClientID"), r.Field("txtStaffID"));
+    if (risk.empty()) return "FAILED";
+    int worst = 0;
+    for (size_t i = 0; i < rows.size(); ++i)
+      worst = std::max(worst, Number(r.Field("fld" + std::to_string(3 * i + 1))) *
+                                  Number(r.Field("fld" + std::to_string(3 * i + 2))));
+    for (size_t i = 0; i < rows.size(); ++i) {
+      Row f = rows[i];
+      f[1] = r.Field("fld" + std::to_string(3 * i + 1));
+      f[2] = r.Field("fld" + std::to_string(3 * i + 2));
+      f[3] = r.Field("fld" + std::to_string(3 * i + 3));
+      f[4] = i == 0 ? (worst >= 6 ? "High" : worst >= 3 ? "Medium" : "Low") : "";
+      AddRow(db, risk, static_cast<int>(i + 1), f);
+    }
+    return "SUCCESS";
+  });
+
+  // ClientID, height and weight as they read, fld3 to fld18 the areas'
+  // texts, txtStaffID.
+  Save("MH_Risk_Assessment", [](Request& r, Db& db) -> std::string {
+    Rows rows = Previous(db, 2, r.Field("ClientID"));
+    std::string risk = NewAssessment(db, 2, r.Field("ClientID"), r.Field("txtStaffID"));
+    if (risk.empty()) return "FAILED";
+    for (size_t i = 0; i < rows.size() && i < 18; ++i) {
+      Row f = rows[i];
+      f[2] = i == 0 ? r.Field("height") : i == 1 ? r.Field("weight") : r.Field("fld" + std::to_string(i + 1));
       AddRow(db, risk, static_cast<int>(i + 1), f);
     }
     return "SUCCESS";

@@ -38,7 +38,7 @@ class GeneralEdit final : public RiskEditor {
       form.Insert(group);
       buttons_.push_back(group);
       DrawChoices(i, y + 12);
-      double step = std::max(56.0, name.Height() + 14);
+      double step = std::max(60.0, name.Height() + 14);
       if (!rows[i][3].empty()) {
         // Only the first comment is posted, so only the first can be changed.
         if (!commentShown) {

@@ -276,12 +276,19 @@ void FreeTextBox(DisplayObject parent, const std::string& text, double x, double
 }
 
 void EditableTextBox(DisplayObject parent, const std::string& text, double x, double y, double width, double height) {
-  DisplayObject box = platform::NewRect(x + width / 2, y + height / 2, width + 12, height + 12);
+  DisplayObject box = platform::NewRect(x + width / 2 + 2, y + height / 2, width + 16, height + 12);
   box.SetFill(platform::colors::kWhite);
   box.SetStroke(kFrameGrey, 1);
   parent.Insert(box);
   parent.Insert(
       core::MultilineLabelEdit({.text = text, .x = x, .y = y + height / 2, .width = width, .height = height}).group);
+}
+
+void FieldFrame(DisplayObject parent, double left, double middle, double width, double height) {
+  DisplayObject box = platform::NewRect(left + width / 2, middle, width, height);
+  box.SetFill(platform::colors::kWhite);
+  box.SetStroke(kFrameGrey, 1);
+  parent.Insert(box);
 }
 
 void GreyBar(DisplayObject parent, const std::string& text, double y) {

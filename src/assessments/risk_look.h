@@ -62,6 +62,8 @@ void FreeTextBox(platform::DisplayObject parent, const std::string& text, double
 // the multi-line edit registry, framed like FreeTextBox.
 void EditableTextBox(platform::DisplayObject parent, const std::string& text, double x, double y, double width,
                      double height);
+// The frame a drop-down field stands in: left edge, centre height, size.
+void FieldFrame(platform::DisplayObject parent, double left, double middle, double width, double height);
 // A heading on a grey bar across the sheet.
 void GreyBar(platform::DisplayObject parent, const std::string& text, double y);
 

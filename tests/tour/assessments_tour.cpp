@@ -34,6 +34,9 @@ TourRegistrar rows({
     {.scene = "carePlan_riskAssessments_MedicationEdit", .prepare = SeniorCarer, .params = Editing(11)},
     {.scene = "carePlan_riskAssessments_FallsEdit", .prepare = SeniorCarer, .params = Editing(9)},
     {.scene = "carePlan_riskAssessments_BedRailEdit", .prepare = SeniorCarer, .params = Editing(37)},
+    // Her burns and scalds areas graded, and her manual handling needs.
+    {.scene = "carePlan_riskAssessments_BurnsEdit", .prepare = SeniorCarer, .params = Editing(29)},
+    {.scene = "carePlan_riskAssessments_MHEdit", .prepare = SeniorCarer, .params = Editing(2)},
 });
 
 }  // namespace
