@@ -198,6 +198,44 @@ TEST_F(RiskEditors, EveryBedRailAnswerWritesTheDecisionWhichIsPostedWithTheAnswe
   EXPECT_TRUE(home().RequestsFor("Bed_Rail_Risk_Assessment").empty());
 }
 
+TEST_F(RiskEditors, BurnsLevelsGoAsLoadedUntilChosenAndEveryAreaNeedsBoth) {
+  OpenEditor("Burns Scalds Risk Assessment");
+  ASSERT_EQ(d.Scene(), "carePlan_riskAssessments_BurnsEdit");
+  EXPECT_TRUE(d.Sees("Edith Carr - New Burns & Scalds Risk Assessment"));
+  home().ClearRequests();
+  Save();
+  EXPECT_EQ(Posted("Burns_Risk_Assessment"),
+            "ClientID=7&fld1=2&fld2=2&fld3=Drinks%20served%20in%20a%20lidded%20mug%2c%20left%20to%20cool%20before%"
+            "20handing%20over&fld4=3&fld5=1&fld6=Thermostatic%20valves%20checked%20weekly%3b%20water%20tested%"
+            "20before%20bathing&fld7=2&fld8=1&fld9=Low%20surface%20temperature%20radiators%20in%20her%20room&fld10=2&"
+            "fld11=1&fld12=No%20kettle%20in%20her%20room&fld13=1&fld14=1&fld15=Does%20not%20smoke&txtStaffID=102");
+  EXPECT_EQ(d.Scene(), "carePlan_riskAssessments");
+
+  // The home's blank rows: a severity is asked for before a probability,
+  // area by area.
+  State().ClientID = 33;
+  OpenEditor("Burns Scalds Risk Assessment");
+  ASSERT_TRUE(d.Tap("Save Changes"));
+  EXPECT_TRUE(d.Sees("Please select level of severity risk for the following area: Hot drinks"));
+}
+
+TEST_F(RiskEditors, ManualHandlingPostsTheDescriptionsAsTheyReadAndAsksForEveryArea) {
+  OpenEditor("Movement Risk Assessment");
+  ASSERT_EQ(d.Scene(), "carePlan_riskAssessments_MHEdit");
+  home().ClearRequests();
+  Save();
+  std::string posted = Posted("MH_Risk_Assessment");
+  EXPECT_EQ(posted.substr(0, posted.find("&fld4=")),
+            "ClientID=7&height=Short&weight=Average&fld3=Walks%20short%20distances%20with%20her%20frame");
+  EXPECT_NE(posted.find("&fld18=Review%20after%20any%20fall&txtStaffID=102"), std::string::npos) << posted;
+  EXPECT_EQ(d.Scene(), "carePlan_riskAssessments");
+
+  State().ClientID = 33;
+  OpenEditor("Movement Risk Assessment");
+  ASSERT_TRUE(d.Tap("Save Changes"));
+  EXPECT_TRUE(d.Sees("Please select a height description."));
+}
+
 TEST_F(RiskEditors, WithoutTheResidentTheFrameStandsAloneAndCanBeLeft) {
   home().Script("GetCarePlan_Client", {.text = "", .times = 0});
   core::PushBackEntry("carePlan_riskAssessments", nullptr);

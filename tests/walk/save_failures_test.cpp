@@ -1268,6 +1268,16 @@ const std::vector<SaveRow>& Rows() {
        .save = RiskSave,
        .command = "Bed_Rail_Risk_Assessment",
        .filedIn = "RiskAssessment"},
+      {.scene = "carePlan_riskAssessments_BurnsEdit",
+       .fill = [](Driver&) {},
+       .save = RiskSave,
+       .command = "Burns_Risk_Assessment",
+       .filedIn = "RiskAssessment"},
+      {.scene = "carePlan_riskAssessments_MHEdit",
+       .fill = [](Driver&) {},
+       .save = RiskSave,
+       .command = "MH_Risk_Assessment",
+       .filedIn = "RiskAssessment"},
   };
   return rows;
 }
