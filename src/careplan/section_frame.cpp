@@ -92,6 +92,7 @@ void SectionScreen::BuildBand() {
   View().Insert(core::StandardDisplayBox({.color = kBandBlue}));
   if (shape_.look == FrameShape::Look::PlainBand) {
     View().Insert(core::StandardImage({.name = shape_.bandPicture, .x = kButtonX, .y = kBandY}));
+    if (!shape_.caption.empty()) View().Insert(Caption(shape_.caption));
     return;
   }
   if (!shape_.sectionButton) return;

@@ -61,7 +61,7 @@ struct FrameShape {
     PlainBand,
   };
   Look look = Look::Band;
-  // On the section button (Band).
+  // On the section button (Band), or on the band's picture (PlainBand).
   std::string caption;
   // Band without the section button: the left tab alone opens the menu.
   bool sectionButton = true;

@@ -71,6 +71,8 @@ TEST_F(Visit, AVisitIsSavedFieldForFieldAndFiledInTheHandover) {
   core::State().RefList = "3,22,";
   std::string time = ShownTime();
   ASSERT_EQ(time.size(), 5u);
+  // The home keeps earlier visits of its residents; the save adds one.
+  const std::string last = drive_->Home()->Query("SELECT COALESCE(MAX(VisitID), 0) FROM ProfessionalVisit")[0][0];
 
   SaveAnswering("Yes");
   auto posts = Posts("SaveMedicalVisit3");
@@ -81,7 +83,8 @@ TEST_F(Visit, AVisitIsSavedFieldForFieldAndFiledInTheHandover) {
                           "&RedFlag=7&CRList=3,22,");
   auto kept = drive_->Home()->Query(
       "SELECT ClientID, StaffID, VisitTypeID, Location, Visitor, Reason, Action, RedFlagDays, CareReviewSections, "
-      "HealthIssueID FROM ProfessionalVisit");
+      "HealthIssueID FROM ProfessionalVisit WHERE VisitID > ?1",
+      {last});
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(kept[0],
             (std::vector<std::string>{"7", "101", "2", "Out of Home", visitor, reason, action, "7", "3,22,", "302"}));

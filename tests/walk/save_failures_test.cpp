@@ -1183,6 +1183,42 @@ const std::vector<SaveRow>& Rows() {
        .command = "Assessment_PersonalDetails_AssessmentUpdate",
        .notice = "Your care plan record has been updated.",
        .filedQuery = "SELECT COUNT(*) FROM PreAssessment WHERE AssessmentID = '3' AND ContactNumber = '07700 900999'"},
+      {.scene = "carePlan_AboutMeEdit",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("What Matters To Me"));
+             ASSERT_TRUE(d.Tap("What worries or upsets you?"));
+             Comment(d, " Thunder too");
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "SaveAboutMe",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM QuestionnaireAnswer WHERE Response LIKE '% Thunder too'",
+       .looksSaved = [](const Driver& d) { return d.Sees("Please select a Section and then select a Question."); }},
+      {.scene = "carePlan_LifeHistoryEdit",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Working Life"));
+             ASSERT_TRUE(d.Tap("What was your first job?"));
+             Comment(d, " Saturdays only");
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "SaveLifeHistory",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM QuestionnaireAnswer WHERE Response LIKE '% Saturdays only'",
+       .looksSaved = [](const Driver& d) { return d.Sees("Please select a Section and then select a Question."); }},
+      {.scene = "CarePlan_ViewMCAs_Expire_Overlay",
+       .fill =
+           [](Driver& d) {
+             TapStarting(d, "Flu vaccination this winter");
+             Comment(d, "Declined this year");
+           },
+       .save = Taps({"Expire Consents", "Expire Item"}),
+       .command = "ExpireMCAorConsent",
+       .notice = "Item has been expired successfully!",
+       .filedQuery = "SELECT COUNT(*) FROM CarePlanConsent WHERE ExpiredOn IS NOT NULL",
+       // Closed over the screen it was opened over.
+       .looksSaved = LeavesOn("carePlan_MedicalVisits")},
       // Last of all: its saved row closes an issue that rows above show.
       {.scene = "reviewHealthIssue_close",
        .fill = [](Driver& d) { Comment(d, "Faded and gone, healed well", 1); },

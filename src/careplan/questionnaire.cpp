@@ -1,0 +1,154 @@
+// The About Me and the Life History sections: every question of the
+// questionnaire under its section's heading with the resident's answer
+// beneath it, how much of it is complete, and Edit for those who may change
+// the answers. The two sections are one screen; Questionnaire tells them
+// apart.
+#include <vector>
+
+#include "careplan/boxed_text.h"
+#include "careplan/questionnaire_rules.h"
+#include "careplan/section_frame.h"
+#include "core/navigation/navigation.h"
+#include "core/toolkit/framed_boxes.h"
+#include "core/toolkit/images.h"
+#include "core/toolkit/labels.h"
+#include "core/toolkit/theme.h"
+#include "platform/widget_scroll.h"
+
+namespace careplan {
+namespace {
+
+namespace theme = core::theme;
+using core::State;
+using platform::DisplayObject;
+
+// The page scrolls below the band; every question takes the same height.
+constexpr double kPageLeft = 50, kPageTop = 136, kPageWidth = 924, kPageHeight = 768 - kPageTop - 8;
+constexpr double kInset = 16, kInner = kPageWidth - 2 * kInset;
+constexpr double kHeadingHeight = 40, kQuestionHeight = 42, kResponseHeight = 96, kBlockGap = 14;
+constexpr double kBlockHeight = kQuestionHeight + kResponseHeight + kBlockGap;
+// Edit stands on the resident line's row, left of the section button; the
+// line stops short of it.
+constexpr double kEditX = 660, kBandY = 110, kEditWidth = 96, kLineRoom = kEditWidth + 12;
+
+class QuestionnaireView : public SectionScreen {
+ public:
+  explicit QuestionnaireView(const Questionnaire& q)
+      : SectionScreen({.caption = q.caption,
+                       .lineRoom = kLineRoom,
+                       .lateTitleLine = !q.lineWithCard,
+                       .portalCaption = q.caption}),
+        q_(q) {}
+
+ private:
+  void LoadSection() override {
+    if (q_.lineWithCard) DrawEdit();
+    FetchCut(q_.answers, {ResidentId()}, [this](const core::Rows& rows) {
+      if (!q_.lineWithCard) {
+        DrawTitleLine();
+        DrawEdit();
+      }
+      rows_.clear();
+      for (const core::Row& row : rows) rows_.push_back(QuestionnaireRow::From(row));
+      if (!rows_.empty()) DrawPage();
+      Loaded();
+    });
+  }
+
+  // Relatives edit where their configuration lets them, whatever the
+  // resident's status; staff by their flags, an active resident only.
+  void DrawEdit() {
+    bool offered = RelativesMode() ? PortalAllowsEditing() : StaffMayAnswer(Resident());
+    if (!offered) return;
+    Content().Insert(core::StandardImage(
+        {.name = "EditButtonMedium.png", .x = kEditX, .y = kBandY, .listener = [this](const platform::TouchEvent& e) {
+           if (e.phase == platform::TouchPhase::Ended && !State().OverlayShow.Truthy())
+             core::LoadScreen(q_.editor, {.effect = "slideLeft"});
+           return true;
+         }}));
+  }
+
+  // At rest the page ends on a whole block, so that nothing shows cut in
+  // half below the last one; the rest is reached by scrolling.
+  void DrawPage() {
+    DisplayObject percent = core::CreateBoxedLabelBold({.text = PercentComplete(rows_), .fontSize = 18});
+    percent.SetPosition(kPageWidth - kInset - percent.Width() / 2, kInset + percent.Height() / 2);
+    double y = kInset + percent.Height() + kInset, shown = y;
+    std::vector<DisplayObject> blocks;
+    for (const QuestionnaireLine& line : QuestionnaireLines(rows_)) {
+      double height = line.heading ? kHeadingHeight + kBlockGap : kBlockHeight;
+      blocks.push_back(line.heading ? Heading(line.text, y) : Question(line, y));
+      y += height;
+      if (y - kBlockGap <= kPageHeight) shown = y - kBlockGap;
+    }
+    platform::ScrollView page({.left = kPageLeft,
+                               .top = kPageTop,
+                               .width = kPageWidth,
+                               .height = y - kBlockGap <= kPageHeight ? kPageHeight : shown,
+                               .scrollHeight = y,
+                               .horizontalScrollDisabled = true,
+                               .backgroundColor = theme::kPage,
+                               .keepScrollBar = true});
+    Content().Insert(page.View());
+    page.Content().Insert(percent);
+    for (DisplayObject& block : blocks) page.Content().Insert(block);
+  }
+
+  static DisplayObject Heading(const std::string& caption, double top) {
+    DisplayObject group = platform::NewGroup();
+    DisplayObject box =
+        platform::NewRoundedRect(kInset + kInner / 2, top + kHeadingHeight / 2, kInner, kHeadingHeight, theme::kRadius);
+    box.SetFill(theme::kTitleBand).SetStroke(theme::kLine, 1);
+    group.Insert(box);
+    DisplayObject text = platform::NewText({.text = caption, .font = "Arial-Bold", .size = 18, .color = theme::kNavy});
+    core::ResizeLabelForMaxWidth(text, kInner - 2 * theme::kGap);
+    text.SetAnchor(0, 0.5).SetPosition(kInset + theme::kGap, top + kHeadingHeight / 2);
+    group.Insert(text);
+    return group;
+  }
+
+  // The question, wrapped and cut to its place, on its answer in a framed
+  // box that scrolls when the answer is longer than the box.
+  static DisplayObject Question(const QuestionnaireLine& line, double top) {
+    DisplayObject group = platform::NewGroup();
+    // Two lines at most, standing on the box.
+    platform::TextOptions text{
+        .text = line.text, .width = kInner, .font = "Arial-Bold", .size = 16, .color = theme::kInk};
+    DisplayObject question = platform::NewText(text);
+    if (question.Height() > kQuestionHeight - 4) {
+      question.Remove();
+      text.height = kQuestionHeight - 4;
+      question = platform::NewText(text);
+    }
+    question.SetAnchor(0, 1).SetPosition(kInset, top + kQuestionHeight - 4);
+    group.Insert(question);
+    double boxTop = top + kQuestionHeight;
+    DisplayObject box =
+        platform::NewRoundedRect(kInset + kInner / 2, boxTop + kResponseHeight / 2, kInner, kResponseHeight, 6);
+    box.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 1);
+    group.Insert(box);
+    group.Insert(BoxedText({.text = line.response,
+                            .left = kInset + 10,
+                            .top = boxTop + 6,
+                            .width = kInner - 20,
+                            .height = kResponseHeight - 12,
+                            .color = theme::kInk}));
+    return group;
+  }
+
+  const Questionnaire& q_;
+  std::vector<QuestionnaireRow> rows_;
+};
+
+struct AboutMeView final : QuestionnaireView {
+  AboutMeView() : QuestionnaireView(kAboutMe) {}
+};
+struct LifeHistoryView final : QuestionnaireView {
+  LifeHistoryView() : QuestionnaireView(kLifeHistory) {}
+};
+
+platform::SceneRegistrar<AboutMeView> aboutMe(kAboutMe.view);
+platform::SceneRegistrar<LifeHistoryView> lifeHistory(kLifeHistory.view);
+
+}  // namespace
+}  // namespace careplan

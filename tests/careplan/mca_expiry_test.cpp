@@ -1,0 +1,236 @@
+// Expiring a resident's active consent or capacity assessment: the resident
+// named is the opener's, the choice and the question before the post, the
+// exact JSON that is posted whatever the reason holds, what the opener is
+// told, and every refused or malformed reply.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "careplan/mca_expiry.h"
+#include "core/state/session.h"
+#include "core/toolkit/alerts.h"
+#include "core/toolkit/multiline_edits.h"
+#include "demo/home.h"
+#include "platform/scene.h"
+#include "tests/support/suite.h"
+
+namespace careplan {
+namespace {
+
+using core::State;
+using driver::DemoHomeTest;
+using driver::Driver;
+
+constexpr const char* kLeading = "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau&";
+
+// The screen the overlay is opened over: it notes the result it is handed.
+struct Opener : platform::Scene {
+  static inline int seen = -1;
+  void Show(platform::Phase) override { State().HaltNav = platform::Value(); }
+  void OverlayEnded(const std::string&) override {
+    State().OverlayShow = false;
+    seen = static_cast<int>(State().RecordsChanged.NumberOr(0));
+  }
+};
+
+class Expiry : public DemoHomeTest {
+ protected:
+  void SetUp() override {
+    DemoHomeTest::SetUp();
+    platform::RegisterScene("test.expiryOpener", [] { return std::make_unique<Opener>(); });
+    auto& s = State();
+    s.StaffIndex = 102;
+    s.StaffName = "Daniel Okafor";
+    s.SeniorFlag = 1;
+    s.ClientID = 7;
+    // Left from a resident chosen earlier: never the one to name.
+    s.ClientName = "Walter Fenn";
+    Opener::seen = -1;
+  }
+  void TearDown() override {
+    core::ClearDialogs();
+    core::DestroyMultiLineEdits();
+    home().ClearScripts();
+    platform::UnregisterScene("test.expiryOpener");
+  }
+  Driver& d() { return *drive_; }
+  demo::Home& home() { return *drive_->Home(); }
+  void OpenOver(const std::string& type) {
+    d().Open("test.expiryOpener");
+    State().RecordsChanged = 0;
+    d().Overlay(kExpiryOverlay, ExpiryParams(type, "Edith Carr"));
+  }
+  bool Open() const { return drive_->OverlayName() == kExpiryOverlay; }
+  void TapStarting(const std::string& start) {
+    for (const auto& t : d().Texts())
+      if (t.text.starts_with(start)) return d().TapAt(t.x + t.w / 2, t.y + t.h / 2);
+    ADD_FAILURE() << "nothing begins " << start;
+  }
+  void Reason(const std::string& text) {
+    ASSERT_TRUE(d().Tap("EditButtonSmall.png"));
+    ASSERT_TRUE(d().Type(text));
+    ASSERT_TRUE(d().Tap("OK"));
+  }
+  std::string ConsentId(const std::string& detail) {
+    return home().Query("SELECT ConsentID FROM CarePlanConsent WHERE ClientID = 7 AND Detail = ?1", {detail})[0][0];
+  }
+};
+
+TEST_F(Expiry, AConsentIsExpiredWithTheReasonAsTypedAndIsGoneWhenTheListIsReadAgain) {
+  OpenOver("Consents");
+  ASSERT_TRUE(Open());
+  EXPECT_TRUE(d().Sees("Expire Active Consents"));
+  EXPECT_TRUE(d().Sees("Service User:  Edith Carr"));
+  EXPECT_FALSE(d().Sees("Service User:  Walter Fenn"));
+  auto asked = home().RequestsFor("CarePlan_GetActiveCapacityAndConsentsOnly");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].Param(1), "7");
+  EXPECT_EQ(asked[0].Param(2), "Consents");
+  // Edith's expired consent is not offered.
+  EXPECT_FALSE(d().Sees("Sharing care records"));
+
+  TapStarting("Flu vaccination this winter");
+  // Quotes, a backslash and the form's own separators cannot break the record.
+  const std::string reason = "She said \"not this year\" \\ ask again & 100% + more";
+  Reason(reason);
+  ASSERT_TRUE(d().Tap("Expire Consents"));
+  ASSERT_TRUE(d().Sees("Consents"));
+  TapStarting("Are you sure you would like to expire Flu vaccination this winter");
+  ASSERT_TRUE(d().Tap("Expire Item"));
+
+  auto sent = home().RequestsFor("ExpireMCAorConsent");
+  ASSERT_EQ(sent.size(), 1u);
+  const std::string id = ConsentId("Flu vaccination this winter");
+  nlohmann::ordered_json expected = {
+      {"ScreenType", "Consents"}, {"TargetID", std::stoll(id)}, {"ExpiredBy", 102}, {"Reason", reason}};
+  EXPECT_EQ(sent[0].body, kLeading + expected.dump());
+  auto kept = home().Query("SELECT ExpiredBy, ExpiredReason FROM CarePlanConsent WHERE ConsentID = ?1", {id});
+  EXPECT_EQ(kept[0][0], "102");
+  EXPECT_EQ(kept[0][1], reason);
+
+  // Told, closed, and the opener asked to reload.
+  EXPECT_TRUE(d().Sees("Item has been expired successfully!"));
+  EXPECT_FALSE(Open());
+  EXPECT_EQ(Opener::seen, 3);
+  ASSERT_TRUE(d().Tap("OK"));
+  OpenOver("Consents");
+  EXPECT_TRUE(d().Sees("Service User:  Edith Carr"));
+  bool flu = false;
+  for (const auto& t : d().Texts()) flu = flu || t.text.starts_with("Flu vaccination");
+  EXPECT_FALSE(flu);
+}
+
+TEST_F(Expiry, NothingIsSentWithoutAnItemChosenAndTheCaptionRowIsNoChoice) {
+  OpenOver("MCAs");
+  ASSERT_TRUE(d().Tap("Expire MCAs"));
+  EXPECT_TRUE(d().Sees("Please select the item you would like to expire from the list."));
+  ASSERT_TRUE(d().Tap("OK"));
+  ASSERT_TRUE(d().Tap("Record Type"));
+  ASSERT_TRUE(d().Tap("Expire MCAs"));
+  EXPECT_TRUE(d().Sees("Please select the item you would like to expire from the list."));
+  ASSERT_TRUE(d().Tap("OK"));
+  // Cancelled at the question: nothing either; then an empty reason goes empty.
+  TapStarting("Managing own medication");
+  ASSERT_TRUE(d().Tap("Expire MCAs"));
+  ASSERT_TRUE(d().Tap("Cancel"));
+  EXPECT_TRUE(home().RequestsFor("ExpireMCAorConsent").empty());
+  ASSERT_TRUE(d().Tap("Expire MCAs"));
+  ASSERT_TRUE(d().Tap("Expire Item"));
+  auto sent = home().RequestsFor("ExpireMCAorConsent");
+  ASSERT_EQ(sent.size(), 1u);
+  auto record = nlohmann::json::parse(sent[0].body.substr(std::string(kLeading).size()));
+  EXPECT_EQ(record["ScreenType"], "MCAs");
+  EXPECT_EQ(record["Reason"], "");
+  EXPECT_TRUE(record["TargetID"].is_number_integer());
+}
+
+TEST_F(Expiry, TheListOfTheScreenTypeAloneIsReadAndATextIdGoesBackAsText) {
+  home().Script("CarePlan_GetActiveCapacityAndConsentsOnly",
+                {.text = R"({"Consents":[{"TargetID":1,"RecordDetail":"A consent"}],)"
+                         R"("MCAs":[{"TargetID":"M-7","RecordDetail":"An assessment","Status":"Active"}]})"});
+  home().Script("ExpireMCAorConsent", {.text = "COMPLETED"});
+  OpenOver("MCAs");
+  EXPECT_TRUE(d().Sees("An assessment"));
+  EXPECT_FALSE(d().Sees("A consent"));
+  ASSERT_TRUE(d().Tap("An assessment"));
+  ASSERT_TRUE(d().Tap("Expire MCAs"));
+  ASSERT_TRUE(d().Tap("Expire Item"));
+  auto sent = home().RequestsFor("ExpireMCAorConsent");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].body,
+            std::string(kLeading) + R"({"ScreenType":"MCAs","TargetID":"M-7","ExpiredBy":102,"Reason":""})");
+}
+
+TEST_F(Expiry, AListThatCannotBeReadIsToldAndTheOverlayCloses) {
+  struct Case {
+    std::string reply, title, text;
+  };
+  const std::vector<Case> cases = {
+      {R"({"Consents":[],"MCAs":[{"TargetID":3,"RecordDetail":"x"}]})", "Consents", "There are no active Consents."},
+      {R"({"MCAs":[]})", "Consents", "There are no active Consents."},
+      {"User Not Active", "Account Not Active", "Your account is not active."},
+      {"<html><body>Server Error</body></html>", "Consents",
+       "There was an unknown error reading the active Consents.  Please contact support."},
+      {"", "Consents", "There was an unknown error reading the active Consents.  Please contact support."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reply);
+    home().ClearScripts();
+    home().Script("CarePlan_GetActiveCapacityAndConsentsOnly", {.text = c.reply});
+    OpenOver("Consents");
+    EXPECT_FALSE(Open());
+    EXPECT_TRUE(d().Sees(c.title));
+    bool told = false;
+    for (const auto& t : d().Texts()) told = told || t.text.starts_with(c.text);
+    EXPECT_TRUE(told) << c.text;
+    ASSERT_TRUE(d().Tap("OK"));
+    EXPECT_NE(Opener::seen, 3);
+    EXPECT_FALSE(State().HaltNav.Truthy());
+  }
+}
+
+TEST_F(Expiry, ARefusedExpiryIsToldAndKeepsTheChoiceAndTheReason) {
+  struct Case {
+    std::string reply, title;
+  };
+  const std::vector<Case> cases = {
+      {"COMPLETED\n", "Consents"},
+      {"COMPLETED ", "Consents"},
+      {"FAILED", "Consents"},
+      {"User Not Active", "Account Not Active"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reply);
+    home().ClearScripts();
+    home().Script("ExpireMCAorConsent", {.text = c.reply});
+    OpenOver("Consents");
+    TapStarting("Photographs for the care plan");
+    Reason("Moved");
+    ASSERT_TRUE(d().Tap("Expire Consents"));
+    ASSERT_TRUE(d().Tap("Expire Item"));
+    EXPECT_TRUE(d().Sees(c.title));
+    EXPECT_FALSE(d().Sees("Item has been expired successfully!"));
+    ASSERT_TRUE(d().Tap("OK"));
+    EXPECT_TRUE(Open());
+    EXPECT_EQ(core::GetMultiLineTextById("ExpireReason"), "Moved");
+    // The same item goes again without being chosen again.
+    home().ClearScripts();
+    ASSERT_TRUE(d().Tap("Expire Consents"));
+    EXPECT_TRUE(
+        d().Sees("Are you sure you would like to expire Photographs for the care plan and activities board "
+                 "(agreed " +
+                 home().Query("SELECT strftime('%d/%m/%Y', AgreedOn) FROM CarePlanConsent WHERE ClientID = 7 "
+                              "AND Detail LIKE 'Photographs%'")[0][0] +
+                 ")?"));
+    ASSERT_TRUE(d().Tap("Cancel"));
+    // Closed by its icon: no result for the opener.
+    ASSERT_TRUE(d().Tap("closeWindow.png"));
+    EXPECT_FALSE(Open());
+    EXPECT_EQ(Opener::seen, 0);
+  }
+}
+
+}  // namespace
+}  // namespace careplan
