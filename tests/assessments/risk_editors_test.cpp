@@ -236,6 +236,28 @@ TEST_F(RiskEditors, ManualHandlingPostsTheDescriptionsAsTheyReadAndAsksForEveryA
   EXPECT_TRUE(d.Sees("Please select a height description."));
 }
 
+TEST_F(RiskEditors, ATaskRowReachesTheFallsEditorOfItsResidentAndItsSaveStepsBackPastTheNavigator) {
+  // Reginald Moss's falls review is due: he has nothing on file, so the
+  // home's blank items come, none ticked.
+  core::PushBackEntry("carePlan_Summary", nullptr);
+  // The task lists open the navigator without a step of its own.
+  core::LoadScreen("navigator",
+                   {.params = platform::MakeParams({{"paramData1", "6108"}, {"paramData2", "FR"}}), .skipPush = true});
+  d.Settle();
+  ASSERT_EQ(d.Scene(), "carePlan_riskAssessments_FallsEdit");
+  EXPECT_TRUE(d.Sees("Reginald Moss - New Falls Risk Assessment"));
+  EXPECT_TRUE(d.Sees("Falls Risk Assessment Result : LOW"));
+  Tick("Has fallen in the last 12 months");
+  Tick("Walks with a frame or stick");
+  EXPECT_TRUE(d.Sees("Falls Risk Assessment Result : MEDIUM")) << "25";
+  home().ClearRequests();
+  Save();
+  EXPECT_EQ(Posted("Falls_Risk_Assessment"),
+            "ClientID=21&RiskData=1%3b0%3b0%3b1%3b0%3b0%3b0%3b0%3b0%3b0%3b0%3b0%3b0%3b0%3b&txtStaffID=102");
+  EXPECT_EQ(State().HaltNav.Truthy(), false);
+  EXPECT_EQ(d.Scene(), "carePlan_Summary") << "the navigator put no step of its own on the way back";
+}
+
 TEST_F(RiskEditors, WithoutTheResidentTheFrameStandsAloneAndCanBeLeft) {
   home().Script("GetCarePlan_Client", {.text = "", .times = 0});
   core::PushBackEntry("carePlan_riskAssessments", nullptr);
