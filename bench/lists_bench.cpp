@@ -1,5 +1,6 @@
 // The screens whose length grows with the home: the picture picker and the
-// bulk recorder with many residents, the handover with many notes. Each is
+// bulk recorder with many residents, the handover with many notes, the
+// administration chart with many medicines. Each is
 // opened at one tenth and at the full size, and then scrolled.
 #include <chrono>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "bench/figures.h"
 #include "bench/report.h"
 #include "bench/scene_bench.h"
+#include "demo/home.h"
 #include "platform/frames.h"
 #include "platform/loop.h"
 #include "platform/stage.h"
@@ -74,9 +76,67 @@ std::string Ratio(double large, double small) {
   return text;
 }
 
+// A chart reply of `count` medicines over the fourteen days, in the day's
+// four rounds and the remedies as required: every cell scheduled, given,
+// late, missed or not scheduled in turn.
+std::string ChartOf(int count) {
+  const char* groups[] = {"MORNING MEDS", "LUNCH TIME MEDS", "EVENING MEDS", "NIGHT TIME MEDS", "AS REQUIRED"};
+  std::string reply;
+  for (int i = 0; i < count; ++i) {
+    std::string row = std::to_string(5000 + i) + "ç08:00ç" + groups[i * 5 / count] + "çMedicine number " +
+                      std::to_string(i + 1) + " 10mg tabletsçTake ONE tablet " +
+                      (i % 2 ? "each morning with food, and a second if the pain has not eased" : "each morning");
+    for (int day = 0; day < 14; ++day)
+      row += std::string("ç") + (day % 5 == 3 ? "" : "08:0" + std::to_string(day % 10));
+    const char* formats[] = {"1", "7", "5", "0", "1"};
+    for (int day = 0; day < 14; ++day) row += std::string("ç") + formats[(i + day) % 5];
+    row += i % 9 == 0 ? "ç1çTablet" : "ç0çTablet";
+    reply += row + "Æ";
+  }
+  return reply;
+}
+
+// The administration chart of a resident with many medicines, opened and
+// scrolled as the long lists are.
+void MeasureMedicationChart(const Programs& programs) {
+  const driver::TourRow* row = driver::FindTourRow("carePlan_Emar");
+  if (!row) return;
+  std::map<int, double> opened;
+  driver::Driver d;
+  for (int medicines : {4, 40}) {
+    d.Home()->ClearScripts();
+    d.Home()->Script("GetEmar", {.text = ChartOf(medicines)});
+    std::vector<double> opens;
+    for (int i = 0; i < kOpens; ++i) opens.push_back(TimedTourOpen(d, *row));
+    opened[medicines] = SpreadOf(opens).median;
+  }
+  std::string rows = "40 medicines and fourteen days";
+  Report({.work = "Medication chart, open to painted, " + rows,
+          .measured = Ms(opened[40]),
+          .goal = "100 ms",
+          .verdict = Verdict(opened[40] <= 100)});
+  Report({.work = "Medication chart, ten times the medicines",
+          .measured = Ratio(opened[40], opened[4]) + " the time (" + Ms(opened[4]) + " for a tenth)",
+          .goal = "at most 12x",
+          .verdict = Verdict(opened[40] <= 12 * opened[4])});
+  Frames frames = ScrollFrames(d, 600, 600);
+  if (const char* shots = std::getenv("TW_BENCH_SHOTS")) d.Shot(std::string(shots) + "/carePlan_Emar.png");
+  FloorFrames floor = FloorFrameTimes(programs, frames.items);
+  char items[64];
+  std::snprintf(items, sizeof items, " (worst %s, %d items%s)", Ms(frames.spread.worst).c_str(), frames.items,
+                frames.moved ? "" : ", THE LIST DID NOT MOVE");
+  Report({.work = "Medication chart, a frame while scrolling, " + rows + " (median)",
+          .measured = Ms(frames.spread.median) + items,
+          .floor = Ms(floor.median) + " (worst " + Ms(floor.worst) + ")",
+          .goal = "8 ms and at most 2x the floor",
+          .verdict = Verdict(frames.moved && frames.spread.median <= 8 && frames.spread.median <= 2 * floor.median)});
+  d.Home()->ClearScripts();
+}
+
 }  // namespace
 
 void MeasureLongLists(const Programs& programs) {
+  MeasureMedicationChart(programs);
   std::vector<LongList> lists = {
       {"Picture picker", driver::FindTourRow("residentSelectImages2"), false, 512, 600},
       {"Bulk recording (personal care)", driver::FindTourRow("personal"), false, 512, 600},

@@ -48,7 +48,7 @@ class FoodDrinkNutrition final : public SectionScreen {
   // A relative edits where the portal lets them; staff who are senior on an
   // active resident, and administrators on any, see the button (though only
   // a senior gets past it).
-  bool MayEdit() const { return RelativesMode() ? PortalAllowsEditing() : StaffMayEdit(); }
+  bool MayEdit() const { return RelativesMode() ? PortalAllowsEditing() : SeniorOrAdminMayEdit(); }
 
   void DrawEditButton() {
     // Beside the resident line, the last thing the frame drew.

@@ -140,7 +140,7 @@ class KeyContacts final : public SectionScreen {
 
   // A relative by their configuration alone; staff when senior and the
   // resident lives here, or an administrator whatever the status.
-  bool MayEdit() const { return RelativesMode() ? PortalAllowsEditing() : StaffMayEdit(); }
+  bool MayEdit() const { return RelativesMode() ? PortalAllowsEditing() : SeniorOrAdminMayEdit(); }
 
   void DrawEditControl() {
     DisplayObject edit = platform::NewGroup();

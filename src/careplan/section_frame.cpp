@@ -68,10 +68,19 @@ std::string SectionScreen::ResidentId() { return State().ClientID.Text(); }
 bool SectionScreen::AssessmentMode() { return State().AssessmentMode.NumberOr(0) != 0; }
 bool SectionScreen::RelativesMode() { return !State().FFCode.Text().empty(); }
 
+namespace {
+bool Historic(const std::string& status) { return platform::ParseNumber(status) == 0.0; }
+}  // namespace
+
 bool SectionScreen::StaffMayEdit() const {
   auto& s = State();
   bool senior = core::Is(s.SeniorFlag, 1), admin = core::Is(s.AdminFlag, 1);
-  return admin || (senior && hasCard_ && platform::ParseNumber(card_.status) != 0.0);
+  return (senior || admin) && hasCard_ && !Historic(card_.status);
+}
+
+bool SectionScreen::SeniorOrAdminMayEdit(const std::string& status) {
+  auto& s = State();
+  return core::Is(s.AdminFlag, 1) || (core::Is(s.SeniorFlag, 1) && !Historic(status));
 }
 
 // Building.
@@ -79,6 +88,7 @@ bool SectionScreen::StaffMayEdit() const {
 void SectionScreen::Create(const platform::Params&) {
   RemovePrevious();
   auto& s = State();
+  if (shape_.menuSection != 0) s.cplanIndex = shape_.menuSection;
   bool staffHeader = !AssessmentMode() || shape_.look == FrameShape::Look::HeaderOnly;
   View().Insert(core::CreateStandardHeader(
       {.buttonSet = staffHeader ? std::optional<int>(1) : std::nullopt, .staffName = s.StaffName.Text()}));
@@ -198,13 +208,14 @@ void SectionScreen::AskCard(std::function<void()> then) {
 void SectionScreen::RequestCard(std::function<void()> then) { AskCard(std::move(then)); }
 
 void SectionScreen::FetchCut(const std::string& command, std::vector<std::string> parameters,
-                             std::function<void(const core::Rows& rows)> onRows) {
+                             std::function<void(const core::Rows& rows)> onRows, std::function<void()> onRefused) {
   core::MakeNetworkCall(
       guard(),
-      [this, onRows = std::move(onRows)](const core::NetworkResponseEvent& e) {
+      [this, onRows = std::move(onRows), onRefused = std::move(onRefused)](const core::NetworkResponseEvent& e) {
         State().NetworkCallOn = false;
         if (e.response.find("User Not Active") != std::string::npos) {
           ShowAccountAlert();
+          if (onRefused) onRefused();
           return Loaded();
         }
         onRows(CutReply(e.response));

@@ -89,6 +89,9 @@ struct FrameShape {
   bool lateTitleLine = false;
   // The section takes RecordsChanged as it finds it instead of clearing it.
   bool keepsRecordsChanged = false;
+  // The section number that the section menu marks as the one shown (set
+  // in cplanIndex when the screen is built); 0 leaves cplanIndex alone.
+  int menuSection = 0;
   // In relatives' mode: the section's caption in the portal configuration,
   // whose "Edit Care Plan" row decides whether editing is offered (GetFFConfig
   // is read before anything else). Empty: relatives never edit here.
@@ -130,9 +133,10 @@ class SectionScreen : public core::Screen {
 
   // Sends a command and hands over its rows as the care plan cuts them
   // itself. A reply holding "User Not Active" gives the account alert and
-  // stops the loading, so that the frame can still be left.
+  // stops the loading, so that the frame can still be left; `onRefused`
+  // then lets the section take down what it put up for the wait.
   void FetchCut(const std::string& command, std::vector<std::string> parameters,
-                std::function<void(const core::Rows& rows)> onRows);
+                std::function<void(const core::Rows& rows)> onRows, std::function<void()> onRefused = nullptr);
   // After a section's own reply: AfterOwn asks for the card now; a late
   // title line is drawn (from the card, or from the row given for FromOwn).
   void RequestCard(std::function<void()> then = nullptr);
@@ -149,6 +153,11 @@ class SectionScreen : public core::Screen {
   // Whether the user may edit an active resident's section as staff: a
   // senior or an administrator, and the resident not historic.
   bool StaffMayEdit() const;
+  // The other staff rule: a senior while the resident is not historic, an
+  // administrator whatever the resident's status. A status that is empty
+  // or not a number counts as not historic.
+  bool SeniorOrAdminMayEdit() const { return SeniorOrAdminMayEdit(card_.status); }
+  static bool SeniorOrAdminMayEdit(const std::string& status);
 
   // Opens one of the section's own overlays over a dimming cover, which the
   // frame takes away when the overlay ends.

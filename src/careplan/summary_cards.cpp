@@ -5,6 +5,7 @@
 
 #include "careplan/personal_details_pictures.h"
 #include "careplan/personal_details_record.h"
+#include "careplan/scrolling_lines.h"
 #include "core/state/session.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
@@ -54,54 +55,6 @@ DisplayObject HitArea(double cx, double cy, double w, double h, std::function<vo
   hit.SetFill(Color::Clear()).SetHitTestable(true);
   hit.OnTouch(core::OnRelease(std::move(onTap)));
   return hit;
-}
-
-// A text broken into lines at word ends, so that a box that scrolls it
-// shows whole lines: each line is a text of its own, `lineHeight` apart.
-std::vector<std::string> WrapLines(const std::string& text, double width, double size) {
-  std::vector<std::string> lines;
-  for (const std::string& paragraph : core::split(text + "\n", "\n")) {
-    std::string line;
-    for (const std::string& word : core::split(paragraph + " ", " ")) {
-      std::string longer = line.empty() ? word : line + " " + word;
-      if (!line.empty() && platform::MeasureText({.text = longer, .size = size}).x > width) {
-        lines.push_back(line);
-        line = word;
-      } else {
-        line = longer;
-      }
-    }
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-// A box of whole lines in which a long text scrolls.
-DisplayObject ScrollingLines(const std::string& text, double left, double top, double width, double height,
-                             double size) {
-  DisplayObject group = platform::NewGroup();
-  const double lineHeight = std::ceil(size * 1.3), pad = 4;
-  const double inner = std::floor((height - 2 * pad) / lineHeight) * lineHeight;
-  DisplayObject box =
-      platform::NewRoundedRect(left + width / 2, top + (inner + 2 * pad) / 2, width, inner + 2 * pad, theme::kRadius);
-  box.SetFill(theme::kMist).SetStroke(theme::kLine, 1);
-  group.Insert(box);
-  platform::ScrollView view({.left = left + 2,
-                             .top = top + pad,
-                             .width = width - 4,
-                             .height = inner,
-                             .horizontalScrollDisabled = true,
-                             .backgroundColor = std::nullopt,
-                             .isBounceEnabled = false});
-  double y = 0;
-  for (const std::string& line : WrapLines(text, width - 20, size)) {
-    DisplayObject t = platform::NewText({.text = line, .size = size, .color = theme::kInk});
-    t.SetAnchor(0, 0.5).SetPosition(8, y + lineHeight / 2);
-    view.Content().Insert(t);
-    y += lineHeight;
-  }
-  group.Insert(view.View());
-  return group;
 }
 
 // The height of a list that shows whole rows only.
@@ -201,8 +154,11 @@ void DrawResidentCard(DisplayObject parent, const platform::Guard& owner, const 
     parent.Insert(SummaryButton("Read Aloud", "newImages/summaryReadAloud.png", overviewRight + 10,
                                 kOverviewTop + kButtonHeight / 2, kReadAloudWidth, c.onReadAloud));
   }
-  parent.Insert(ScrollingLines(row.CareReviewOverview, kPictureLeft, kOverviewTop, overviewRight - kPictureLeft,
-                               L::kUpperBottom - kPad / 2 - kOverviewTop, 14));
+  parent.Insert(ScrollingLines(row.CareReviewOverview, {.left = kPictureLeft,
+                                                        .top = kOverviewTop,
+                                                        .width = overviewRight - kPictureLeft,
+                                                        .height = L::kUpperBottom - kPad / 2 - kOverviewTop,
+                                                        .size = 14}));
 
   if (!row.HomeCare()) return;
   // The carers' way in and how to reach the resident, clear of Fast Facts.

@@ -17,6 +17,7 @@
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
+#include "messages/contact_record.h"
 #include "messages/look.h"
 #include "platform/http.h"
 #include "platform/stage.h"
@@ -39,22 +40,6 @@ constexpr const char* kCategory = "ddCategory";
 constexpr double kFormTop = 112, kFormHeight = 584, kFootY = 732;
 // The form's two columns: captions end at the field's left edge.
 constexpr double kLeftField = 190, kRightField = 680, kFieldWidth = 290, kRowStep = 50, kFirstRow = 34;
-
-// One contact as GetContactRecord gives it.
-struct ContactRecordRow {
-  std::string Title, Forename, Surname, Category, CompanyName, Address1, Address2, Address3, Address4, PostCode,
-      HomeNumber, WorkNumber, MobileNumber, Email, WebAddress, Notes, PrimaryFlag, CategoryID;
-  static ContactRecordRow From(const Row& r) {
-    return {r[1],  r[2],  r[3],  r[4],  r[5],  r[6],  r[7],  r[8],  r[9],
-            r[10], r[11], r[12], r[13], r[14], r[15], r[16], r[17], r[18]};
-  }
-  static ContactRecordRow New() {
-    ContactRecordRow r;
-    r.PrimaryFlag = "0";
-    r.CategoryID = "-1";
-    return r;
-  }
-};
 
 // The text fields of the form: id, caption, column, row and characters.
 struct FieldRow {
@@ -293,8 +278,6 @@ class ContactEditor final : public Screen {
     platform::SetFocus(shield, touch);
   }
 
-  std::string Escaped(const std::string& id) const { return platform::EscapeForServer(CoolEdit_GetText(id)); }
-
   void Save() {
     if (!built_) return;
     std::string category = GetListValue(kCategory, -1).Text();
@@ -308,32 +291,26 @@ class ContactEditor final : public Screen {
         return;
       }
     }
-    std::string body = "ContactID=" + look::PostedId(contactIdText_) +
-                       "&txtTitle=" + platform::EscapeForServer(GetListText(kTitle, "").Text()) +
-                       "&txtForename=" + Escaped("txtForename") + "&txtSurname=" + Escaped("txtSurname") +
-                       "&txtCategory=" + (ofResident_ ? "1" : platform::EscapeForServer(category)) +
-                       "&txtCompany=" + (ofResident_ ? "" : Escaped(kCompany));
-    for (const char* id : {"txtAddress1", "txtAddress2", "txtAddress3", "txtAddress4", "txtPostcode", "txtHomeNumber",
-                           "txtWorkNumber", "txtMobileNumber", "txtEmail", "txtWebAddress"})
-      body += std::string("&") + id + "=" + Escaped(id);
-    body += "&txtNotes=" + platform::EscapeForServer(GetMultiLineText(notesBox_)) +
-            "&txtPrimary=" + (primary_ ? "1" : "0") + Owner();
+    ContactSave save{.contactId = contactIdText_,
+                     .title = GetListText(kTitle, "").Text(),
+                     .category = ofResident_ ? "1" : category,
+                     .company = ofResident_ ? "" : CoolEdit_GetText(kCompany),
+                     .primary = primary_,
+                     .staffId = State().StaffIndex.Text(),
+                     .clientId = clientId_.Text()};
+    for (const FieldRow& f : kFields) save.record.*f.value = CoolEdit_GetText(f.id);
+    save.record.Notes = GetMultiLineText(notesBox_);
     Post({.questionTitle = "Continue?",
           .questionText = "Are you sure the information entered is correct?",
           .command = "ContactUpdate",
-          .postData = body});
+          .postData = ContactUpdateBody(save)});
   }
 
   void Delete() {
     Post({.questionTitle = "Continue?",
           .questionText = "Are you sure you want to delete this contactt?",
           .command = "ContactDelete",
-          .postData = "ContactID=" + look::PostedId(contactIdText_) + Owner()});
-  }
-
-  std::string Owner() const {
-    return "&CurrentStaffID=" + look::PostedId(State().StaffIndex.Text()) +
-           "&ClientID=" + look::PostedId(clientId_.Text());
+          .postData = ContactDeleteBody(contactIdText_, State().StaffIndex.Text(), clientId_.Text())});
   }
 
   void Post(SaveOptions options) {

@@ -132,7 +132,9 @@ struct TableViewOptions {
 };
 
 // A vertical list that builds only the rows on show (and a margin around
-// them) and drops the others; it scrolls as a ScrollView does.
+// them) and drops the others; it scrolls as a ScrollView does. A category
+// row that has scrolled up to the top edge stays there, over the rows of its
+// section, until the next category row pushes it up and out.
 class TableView {
  public:
   TableView() = default;

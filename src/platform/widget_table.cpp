@@ -29,6 +29,8 @@ struct TableImpl {
   std::set<int> built;  // 0-based
   double total = 0;
   int pressed = -1;
+  // The category row held at the top of the view (0-based), or -1.
+  int pinned = -1;
   bool updating = false, again = false;
 
   TableRow Describe(int i) const {
@@ -81,15 +83,51 @@ struct TableImpl {
       again = false;
       double margin = c->Height() / 2;
       double lo = -c->Position().y - margin, hi = -c->Position().y + c->Height() + margin;
+      int pin = PinnedRow(-c->Position().y);
       for (int i : std::vector<int>(built.begin(), built.end())) {
-        bool keep = i < static_cast<int>(rows.size()) && rows[i].top + rows[i].o.height > lo && rows[i].top < hi;
+        bool keep = i < static_cast<int>(rows.size()) &&
+                    ((rows[i].top + rows[i].o.height > lo && rows[i].top < hi) || i == pin);
         if (!keep) Drop(i);
       }
       for (int i = FirstBelow(lo); i < static_cast<int>(rows.size()) && rows[i].top < hi && !again; ++i)
         if (!built.count(i)) Build(*c, i);
-      if (!again) break;
+      if (pin >= 0 && !built.count(pin) && !again) Build(*c, pin);
+      if (!again) {
+        Pin(pin, -c->Position().y);
+        break;
+      }
     }
     updating = false;
+  }
+
+  // The category row whose section the view's top edge lies in, once that
+  // row has scrolled up to the edge or past it; -1 at the top of the list.
+  int PinnedRow(double viewTop) const {
+    if (viewTop <= 0) return -1;
+    int found = -1;
+    for (int i = 0; i < static_cast<int>(rows.size()) && rows[i].top <= viewTop; ++i)
+      if (rows[i].o.isCategory) found = i;
+    return found;
+  }
+
+  // Where a pinned row stands: at the view's top edge, or pushed up by the
+  // next category row as it comes up under it.
+  double PinnedTop(int i, double viewTop) const {
+    double top = viewTop;
+    for (int n = i + 1; n < static_cast<int>(rows.size()); ++n)
+      if (rows[n].o.isCategory) {
+        top = std::min(top, rows[n].top - rows[i].o.height);
+        break;
+      }
+    return std::max(top, rows[i].top);
+  }
+
+  void Pin(int i, double viewTop) {
+    if (pinned >= 0 && pinned != i && pinned < static_cast<int>(rows.size())) rows[pinned].group.SetY(rows[pinned].top);
+    pinned = i;
+    if (i < 0) return;
+    rows[i].group.SetY(PinnedTop(i, viewTop));
+    rows[i].group.ToFront();
   }
 
   int RowAt(ScrollCore& c, double canvasX, double canvasY) const {
@@ -98,6 +136,11 @@ struct TableImpl {
     bool ok = false;
     QPointF local = n->CanvasTransform().inverted(&ok).map(QPointF(canvasX, canvasY));
     if (!ok || local.y() < 0) return -1;
+    // The pinned row lies over the rows it covers.
+    if (pinned >= 0 && pinned < static_cast<int>(rows.size())) {
+      double top = rows[pinned].group.Y();
+      if (local.y() >= top && local.y() < top + rows[pinned].o.height) return pinned;
+    }
     int i = FirstBelow(local.y());
     return i < static_cast<int>(rows.size()) && local.y() >= rows[i].top ? i : -1;
   }
@@ -196,6 +239,7 @@ void TableView::DeleteAllRows() {
   for (int i : std::vector<int>(t->built.begin(), t->built.end())) t->Drop(i);
   t->rows.clear();
   t->pressed = -1;
+  t->pinned = -1;
   t->total = 0;
   c->SetScrollSize(t->o.width, 0);
   c->ScrollToPosition({.y = 0, .time = 0});

@@ -144,17 +144,20 @@ TEST_F(KeyContacts, WithoutContactsEditOpensANewContactAtOnceAndAnEditorMissingH
   EXPECT_EQ(editor.Param("ClientName").Text(), "Kenneth Oduya");
 }
 
-TEST_F(KeyContacts, AnEditorThatThisDeviceLacksIsSaidToBeMissingAndTheListStaysUsable) {
+// The key contact editor opens on the card's contact; coming back from it
+// builds the list afresh, out of edit mode, and usable.
+TEST_F(KeyContacts, TheEditorOpensOnTheContactAndCancellingLeavesTheListUsable) {
   Open();
   ASSERT_TRUE(d.Tap("Edit"));
   ASSERT_TRUE(d.Tap("Edit Contact"));
-  EXPECT_TRUE(d.Sees("Screen Not Available"));
-  core::ClearDialogs();
-  d.Settle();
+  ASSERT_EQ(d.Scene(), "contact_add2");
+  EXPECT_TRUE(d.Sees("Edit Contact - Mrs Susan Carr"));
+  ASSERT_TRUE(d.Tap("Cancel"));
   EXPECT_EQ(d.Scene(), "carePlan_KeyContacts");
   EXPECT_FALSE(State().HaltNav.Truthy());
-  ASSERT_TRUE(d.Tap("Edit"));
   EXPECT_EQ(Seen("Edit Contact"), 0);
+  ASSERT_TRUE(d.Tap("Edit"));
+  EXPECT_EQ(Seen("Edit Contact"), 2);
 }
 
 TEST_F(KeyContacts, TheEditControlFollowsTheStaffFlagsAndTheResidentsStatusOrARelativesConfiguration) {

@@ -28,6 +28,8 @@ class Sample final : public SectionScreen {
   void LoadSection() override {
     ++loads;
     DisplayText(PortalAllowsEditing() ? "Edit Details" : "Read only");
+    DisplayText(std::string("staff ") + (StaffMayEdit() ? "edit" : "read") + ", senior or admin " +
+                (SeniorOrAdminMayEdit() ? "edit" : "read"));
     Loaded();
   }
   void OnOverlayResult(int code) override { results = code; }
@@ -151,6 +153,27 @@ TEST_F(SectionFrame, ARelativeEditsOnlyWhatTheLastRowOfTheirConfigurationAllows)
   Open();
   EXPECT_TRUE(d.Sees("Edit Details")) << "staff devices read no configuration";
   EXPECT_EQ(home().RequestsFor("GetFFConfig").size(), 2u);
+}
+
+// Both staff rules read the flags as numbers and the card's status; only
+// the second lets an administrator edit a resident who has left.
+TEST_F(SectionFrame, TheTwoStaffRulesForEditing) {
+  struct Case {
+    platform::Value senior, admin;
+    const char* status;
+    const char* shown;
+  };
+  for (const Case& c :
+       {Case{1, 0, "1", "staff edit, senior or admin edit"}, Case{"1", 0, "", "staff edit, senior or admin edit"},
+        Case{1, 0, "0", "staff read, senior or admin read"}, Case{0, 1, "2", "staff edit, senior or admin edit"},
+        Case{0, "1", "0", "staff read, senior or admin edit"}, Case{0, 0, "1", "staff read, senior or admin read"}}) {
+    SCOPED_TRACE(c.shown);
+    State().SeniorFlag = c.senior;
+    State().AdminFlag = c.admin;
+    home().Script("GetCarePlan_Client", {.text = std::string("Edith Carrç18/11/1939ç") + c.status, .times = 1});
+    Open();
+    EXPECT_TRUE(d.Sees(c.shown));
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "platform/widgets.h"
@@ -166,6 +167,51 @@ TEST_F(ScrollWidgets, ATableViewBuildsOnlyTheRowsOnShow) {
   table.DeleteAllRows();
   EXPECT_EQ(table.RowCount(), 0);
   EXPECT_EQ(table.BuiltRowCount(), 0);
+}
+
+TEST_F(ScrollWidgets, ACategoryRowStaysAtTheTopOfItsSectionUntilTheNextPushesItOut) {
+  // Three sections of a 40-high category row and twenty 30-high rows, in a
+  // view 100 from the canvas top.
+  std::map<int, DisplayObject> groups;
+  std::vector<int> taps;
+  TableView table({.top = 100,
+                   .width = 300,
+                   .height = 300,
+                   .onRowRender = [&](const TableRow& row) { groups[row.index] = row.group; },
+                   .onRowTouch =
+                       [&](const RowTouchEvent& e) {
+                         if (e.phase == RowTouchPhase::Tap) taps.push_back(e.row.index);
+                       }});
+  std::vector<int> categories;
+  for (int section = 0; section < 3; ++section) {
+    categories.push_back(table.RowCount() + 1);
+    table.InsertRow({.height = 40, .isCategory = true});
+    for (int i = 0; i < 20; ++i) table.InsertRow({.height = 30});
+  }
+  auto canvasTop = [&](int index) { return groups[index].ContentBounds().yMin; };
+  // A section's rows span 640 units: the second begins at 640.
+  EXPECT_DOUBLE_EQ(canvasTop(categories[0]), 100) << "at rest at the top, in its place";
+
+  table.Scroller().ScrollToPosition({.y = -300, .time = 0});
+  EXPECT_DOUBLE_EQ(canvasTop(categories[0]), 100) << "held at the top edge";
+  Tap(150, 110);
+  EXPECT_EQ(taps, std::vector<int>{categories[0]}) << "the held row takes the touch, not the row beneath";
+
+  // The next category row, 20 units from the top edge, pushes the first up.
+  table.Scroller().ScrollToPosition({.y = -620, .time = 0});
+  EXPECT_DOUBLE_EQ(canvasTop(categories[1]), 120);
+  EXPECT_DOUBLE_EQ(canvasTop(categories[0]), 80);
+
+  // Further down the second is held; once the third is, the second is let
+  // go with the rows around it. Back at the top the first is in its place.
+  table.Scroller().ScrollToPosition({.y = -700, .time = 0});
+  EXPECT_DOUBLE_EQ(canvasTop(categories[1]), 100);
+  EXPECT_FALSE(groups[categories[0]].Exists()) << "let go with its rows";
+  table.Scroller().ScrollToPosition({.y = -1500, .time = 0});
+  EXPECT_DOUBLE_EQ(canvasTop(categories[2]), 100);
+  EXPECT_FALSE(groups[categories[1]].Exists());
+  table.Scroller().ScrollToPosition({.y = 0, .time = 0});
+  EXPECT_DOUBLE_EQ(canvasTop(categories[0]), 100);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "core/toolkit/modal_list.h"
 #include "demo/home.h"
 #include "platform/app.h"
+#include "platform/clipboard.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/frames.h"
@@ -188,6 +189,7 @@ void Driver::InstallStandIns() {
   };
   standIns.browser = [this](const std::string& url) { opened_.push_back(url); };
   platform::SetDeviceStandIns(std::move(standIns));
+  platform::SetClipboardStandIn([this](const std::string& text) { copied_.push_back(text); });
 }
 
 Driver::~Driver() {
@@ -196,6 +198,7 @@ Driver::~Driver() {
   platform::CancelAllTransitions();
   if (home_) home_->Stop();
   platform::SetDeviceStandIns({});
+  platform::SetClipboardStandIn(nullptr);
   platform::SetSpeechEngine(nullptr);
   ForgetTestScenes();
   platform::UseRealClock();
@@ -258,6 +261,7 @@ void Driver::StartTest() {
   InstallStandIns();
   Queue() = {};
   opened_.clear();
+  copied_.clear();
   Reset();
   core::State() = core::SessionState();
   if (ownsData_) {

@@ -68,6 +68,8 @@ class Driver {
   std::string Scene() const;
   std::string OverlayName() const;
   std::vector<std::string> Opened() const { return opened_; }
+  // What the client put on the clipboard, in order.
+  std::vector<std::string> Copied() const { return copied_; }
 
   // The demo home the client talks to; null with --server.
   demo::Home* Home() const { return home_.get(); }
@@ -95,7 +97,7 @@ class Driver {
   std::unique_ptr<demo::Home> home_;
   std::string dataRoot_;
   bool ownsData_ = false;
-  std::vector<std::string> opened_;
+  std::vector<std::string> opened_, copied_;
 };
 
 // Notes the scenes registered now (those the program registers as it

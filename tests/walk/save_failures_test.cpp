@@ -1281,6 +1281,69 @@ const std::vector<SaveRow>& Rows() {
        .command = "SaveClientNutrition",
        .notice = "Food, Drink & Nutrition saved!",
        .filedQuery = "SELECT COUNT(*) FROM ResidentNutrition WHERE ClientID = 7 AND FoodLikes LIKE '% Toast and jam.'"},
+      // The home manager cancels the ending of Edith's lactulose: a command
+      // rather than a post, and the home files who cancelled it.
+      {.scene = "prescriptionView",
+       .fill =
+           [](Driver& d) {
+             core::State().StaffIndex = 104;
+             core::State().AdminFlag = 1;
+             platform::HideOverlay(platform::Effect::None, 0);
+             d.Settle();
+             d.Overlay("prescriptionView",
+                       platform::MakeParams({{"PrescriptionID", "4104"}, {"ClientName", "Edith Carr"}}));
+           },
+       .save = Taps({"Cancel", "Yes"}),
+       .command = "CancelEnding",
+       .notice = "The ending of the prescription has been cancelled.",
+       .filedQuery = "SELECT COUNT(*) FROM PrescriptionEndingCancelled",
+       .restore = "UPDATE Prescription SET Status = 'Ending', EndDate = date('now', 'localtime', '+4 days') "
+                  "WHERE PrescriptionID = 4104"},
+      // Ivy Marchetti's granddaughter in the key contact editor: her
+      // forename as she spells it, then her record deleted.
+      {.scene = "contact_add2",
+       .fill =
+           [](Driver& d) {
+             d.TapAt(290, 208);
+             ASSERT_TRUE(platform::FocusedTextField().Exists()) << Shown(d);
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("Sophia"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "ContactUpdate",
+       .filedQuery = "SELECT COUNT(*) FROM Contact WHERE ContactID = 1522 AND Forename = 'Sophia'"},
+      {.scene = "contact_add2",
+       .fill = [](Driver& d) { ASSERT_TRUE(d.Sees("Edit Contact - Ms Sofia Marchetti")) << Shown(d); },
+       .save = Taps({"Delete Record", "Yes"}),
+       .command = "ContactDelete",
+       .notice = "Contact Deleted",
+       .filedQuery = "SELECT -COUNT(*) FROM Contact"},
+      // Edith Carr's diagnoses with a line added, and her history entry of
+      // spring 2019 given its month, then removed.
+      {.scene = "carePlan_medicalHistoryEditTop",
+       .fill = [](Driver& d) { Comment(d, "Wears glasses for reading."); },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "SaveMedicalDiagnoses",
+       .notice = "",
+       .filedQuery =
+           "SELECT COUNT(*) FROM MedicalDiagnoses WHERE ClientID = 7 AND Diagnoses LIKE '%glasses for reading%'",
+       .looksSaved = LeavesOn("carePlan_medicalHistory")},
+      {.scene = "carePlan_medicalHistoryEditBottom",
+       .fill = [](Driver& d) { Enter(d, 415, 465, "April 2019"); },
+       .save = Taps({"Update"}),
+       .command = "SaveMedicalHistory",
+       .notice = "",
+       .filedQuery =
+           "SELECT COUNT(*) FROM MedicalHistory WHERE MedicalHistoryID = 801 AND DateDescription = 'April 2019'",
+       .looksSaved = LeavesOn("carePlan_medicalHistory")},
+      {.scene = "carePlan_medicalHistoryEditBottom",
+       .fill = [](Driver& d) { ASSERT_TRUE(d.Sees("01/04/2019")) << Shown(d); },
+       .save = Taps({"Remove Entry", "Yes"}),
+       .command = "RemoveMedicalHistory",
+       .notice = "",
+       .filedQuery = "SELECT -COUNT(*) FROM MedicalHistory",
+       .looksSaved = LeavesOn("carePlan_medicalHistory")},
       // New risk assessments for Edith Carr, each a whole assessment filed
       // anew. The question's Yes stands over forms that have Yes buttons of
       // their own, so it is the last Yes drawn.

@@ -30,6 +30,8 @@ const std::map<std::string, std::string>& Prefixes() {
       {"Med", "medimage"},
       {"Cream", "creamimage"},
       {"Prescription", "PrePhoto"},
+      {"GPSig1", "GPSigImage1_"},
+      {"GPSig2", "GPSigImage2_"},
       {"CustMon", "custMon"},
       {"ScoreMappingImage", "ScoreImage"},
       {"Maintenance", "maintImage"},

@@ -1,0 +1,103 @@
+#include "careplan/medical_history_look.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "careplan/scrolling_lines.h"
+#include "core/toolkit/groups.h"
+#include "core/toolkit/labels.h"
+#include "core/toolkit/theme.h"
+
+namespace careplan {
+namespace {
+
+namespace theme = core::theme;
+using platform::DisplayObject;
+
+constexpr double kHeadingHeight = 36, kRowHeight = 76;
+// The three columns, as fractions of the table's width.
+constexpr double kDateShare = 0.2, kDetailsShare = 0.56;
+// An entry's row while it is being edited.
+constexpr platform::Color kMarked = platform::Color::Rgb(0xE2, 0xE8, 0xF0);
+
+DisplayObject Text(const std::string& text, double x, double y, double size, const char* font, platform::Color color,
+                   double maxWidth) {
+  DisplayObject t = platform::NewText({.text = text, .font = font, .size = size, .color = color});
+  core::ResizeLabelForMaxWidth(t, maxWidth);
+  t.SetAnchor(0, 0.5).SetPosition(x, y);
+  return t;
+}
+
+}  // namespace
+
+void HistoryTable::Make(DisplayObject parent, const std::vector<MedicalHistoryRow>& entries,
+                        const HistoryTableOptions& o) {
+  rows_.clear();
+  // The table ends at the foot of a whole row, so that no row is cut
+  // across while the list is at rest.
+  double rowsArea = std::max(1.0, std::floor((o.height - kHeadingHeight - 2) / kRowHeight)) * kRowHeight;
+  HistoryTableOptions fitted = o;
+  fitted.height = kHeadingHeight + rowsArea + 2;
+  Build(parent, entries, fitted);
+}
+
+void HistoryTable::Build(DisplayObject parent, const std::vector<MedicalHistoryRow>& entries,
+                         const HistoryTableOptions& o) {
+  double dateX = 10, detailsX = o.width * kDateShare, byX = o.width * (kDateShare + kDetailsShare);
+  DisplayObject frame = platform::NewRect(o.left + o.width / 2, o.top + o.height / 2, o.width, o.height);
+  frame.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 1);
+  parent.Insert(frame);
+  DisplayObject heading = platform::NewRect(o.left + o.width / 2, o.top + kHeadingHeight / 2, o.width, kHeadingHeight);
+  heading.SetFill(theme::kListHeading);
+  parent.Insert(heading);
+  double headingY = o.top + kHeadingHeight / 2;
+  parent.Insert(Text("Historic Date", o.left + dateX, headingY, 15, "Arial-Bold", theme::kInkOnDark, detailsX - 20));
+  parent.Insert(Text("Description of Procedure, Medication or Illness", o.left + detailsX, headingY, 15, "Arial-Bold",
+                     theme::kInkOnDark, byX - detailsX - 20));
+  parent.Insert(Text("Updated By", o.left + byX, headingY, 15, "Arial-Bold", theme::kInkOnDark, o.width - byX - 10));
+
+  list_ = platform::ScrollView({.left = o.left + 1,
+                                .top = o.top + kHeadingHeight,
+                                .width = o.width - 2,
+                                .height = o.height - kHeadingHeight - 1,
+                                .horizontalScrollDisabled = true,
+                                .backgroundColor = std::nullopt,
+                                .isBounceEnabled = false});
+  parent.Insert(list_.View());
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const MedicalHistoryRow& e = entries[i];
+    double top = i * kRowHeight, mid = top + kRowHeight / 2;
+    DisplayObject row = platform::NewGroup();
+    DisplayObject back = platform::NewRect(o.width / 2, mid, o.width - 2, kRowHeight);
+    back.SetFill(platform::colors::kWhite);
+    row.Insert(back);
+    row.Insert(platform::NewLine({{0, top + kRowHeight}, {o.width, top + kRowHeight}}, theme::kListLine, 1));
+    row.Insert(Text(e.dateDescription, dateX, mid, 15, "Arial", theme::kInk, detailsX - 20));
+    row.Insert(ScrollingLines(e.details, {.left = detailsX - 8,
+                                          .top = top + 4,
+                                          .width = byX - detailsX - 10,
+                                          .height = kRowHeight - 8,
+                                          .size = 15,
+                                          .framed = false}));
+    row.Insert(Text(e.updatedBy, byX, mid - 11, 14, "Arial", theme::kInk, o.width - byX - 10));
+    row.Insert(Text(e.updatedWhen, byX, mid + 11, 14, "Arial", theme::kSoftInk, o.width - byX - 10));
+    list_.Content().Insert(row);
+    rows_.push_back(back);
+    if (o.onRow) {
+      // The whole row takes the finger (its details open whole in the
+      // form); a drag scrolls the list.
+      DisplayObject hit = platform::NewRect(o.width / 2, mid, o.width - 2, kRowHeight);
+      hit.SetFill(platform::Color::Clear()).SetHitTestable(true);
+      row.Insert(hit);
+      auto onRow = o.onRow;
+      core::AddTouchTapHandler(hit, [onRow, i](const platform::TouchEvent&) { onRow(i); },
+                               {.scrollTarget = list_, .verticalScroll = true});
+    }
+  }
+}
+
+void HistoryTable::Mark(std::optional<size_t> entry) {
+  for (size_t i = 0; i < rows_.size(); ++i) rows_[i].SetFill(entry && *entry == i ? kMarked : platform::colors::kWhite);
+}
+
+}  // namespace careplan

@@ -1,0 +1,26 @@
+#pragma once
+// A long text in a box of whole lines, in which it scrolls: broken at word
+// ends into lines of their own, so that no line is ever cut across at the
+// box's foot.
+#include <string>
+#include <vector>
+
+#include "core/toolkit/theme.h"
+#include "platform/display.h"
+
+namespace careplan {
+
+// The text broken into lines that fit `width` at `size`; a line break of
+// the text starts a new line.
+std::vector<std::string> WrapLines(const std::string& text, double width, double size);
+
+struct ScrollingLinesOptions {
+  double left = 0, top = 0, width = 300, height = 100;  // the box is as high as the whole lines that fit
+  double size = 16;
+  platform::Color fill = core::theme::kMist;
+  // No frame: the text alone, in a box drawn by the caller.
+  bool framed = true;
+};
+platform::DisplayObject ScrollingLines(const std::string& text, const ScrollingLinesOptions& options);
+
+}  // namespace careplan

@@ -1,0 +1,216 @@
+// One prescription of the chosen resident, read only: its medicine, dates
+// and status, schedule and dose limits, how it is given, who entered and
+// seconded it, its evidence, its stock and, once it is ending or ended, the
+// end details. An administrator cancels an ending here. The medicine's
+// details, the schedule, the stock history, the photograph and the GP's
+// signatures slide in beside it; the body map and the cream information are
+// asked of the screen beneath, which reads what the view hands back.
+#include "careplan/replies.h"
+#include "core/screen.h"
+#include "core/state/session.h"
+#include "core/toolkit/alerts.h"
+#include "core/toolkit/images.h"
+#include "core/toolkit/picture_buttons.h"
+#include "medication/medication_pictures.h"
+#include "medication/medication_sheet.h"
+#include "medication/prescription_record.h"
+#include "medication/side_panels.h"
+#include "platform/scene.h"
+
+namespace medication {
+namespace {
+
+using namespace core;
+using platform::DisplayObject;
+
+class PrescriptionView final : public Screen {
+  void Create(const Params& params) override {
+    id_ = platform::Field(params, "PrescriptionID").Text();
+    name_ = platform::Field(params, "ClientName").Text();
+    View().Insert(TallWindow("Prescription for " + name_, [this] { Close(); }));
+    content_ = platform::NewGroup();
+    View().Insert(content_);
+    panels_ = SidePanels(View());
+  }
+
+  void Show(platform::Phase phase) override {
+    if (phase != platform::Phase::Did) return;
+    panels_.Reset();
+    State().HaltNav = 1;
+    FetchText("LoadPrescription", {id_},
+              [this](const std::string& reply) {
+                Rows rows = careplan::CutReply(reply);
+                if (rows.empty()) return Ready();
+                record_ = PrescriptionRecord::From(rows[1]);
+                FetchText("MedicationSearch", {"", "-1", record_.MedicineID},
+                          [this](const std::string& reply) {
+                            medicine_ = MedicineRecord::Last(careplan::CutReply(reply));
+                            Draw();
+                            Ready();
+                          },
+                          {.ready = false});
+              },
+              {.ready = false});
+  }
+
+  void Hide(platform::Phase phase) override {
+    if (phase == platform::Phase::Will) panels_.Clear();
+  }
+
+  void Draw() {
+    content_.RemoveChildren();
+    const PrescriptionRecord& p = record_;
+    const MedicineRecord& m = medicine_;
+    Sheet sheet(content_, kSheetLeft, kSheetTop, kSheetWidth, kSheetHeight);
+    bool admin = Is(State().AdminFlag, 1);
+
+    sheet.Heading("Medicine Description", [this] { OpenMedicine(); });
+    sheet.Line({{.caption = "Medication Detail:", .value = m.medicineName, .emphasis = true}});
+    sheet.Line({Value("Medication Type:", m.MedicineType)});
+    sheet.Line({Value("Strength Value:", m.Strength),
+                {.caption = "Location:", .value = p.DrugLocation, .emphasis = true, .underline = true}});
+    sheet.Line({Tick("In Blister Pack:", p.MDSBlister)});
+    sheet.TextBox("Reason for Medication:", p.MedicalReason);
+
+    sheet.Heading("Prescription Detail");
+    sheet.Line({Value("Start Date:", p.StartDate), {.caption = "Status:", .value = p.Status, .boxWidth = 150}});
+    std::vector<SheetItem> start = {Value("Start Time:", p.StartTime)};
+    if (p.Ending() && admin) start.push_back(CancelButton());
+    sheet.Line(std::move(start));
+    sheet.Line({Value("End Date:", p.EndDate)});
+    std::vector<SheetItem> schedule = {Value("Schedule Type:", p.ScheduleType)};
+    if (p.HasSchedule()) schedule.push_back(ViewMore([this] { OpenList(PanelKind::Schedule); }));
+    sheet.Line(std::move(schedule));
+    sheet.TextBox("Prescription Text:", p.PrescriptionDetail);
+    if (p.HasPrescriptionImage == "1")
+      sheet.Line({{}, PictureButton("btnDisplayPhoto.png", [this] {
+                    OpenPicture(PanelKind::Photograph, PrescriptionPhotoRequest(id_));
+                  })});
+    sheet.Line({Tick("PRN:", p.PRN)});
+    if (!p.HasSchedule()) sheet.Line({Value("PRN Min Dose:", p.PRNMinDose), Value("PRN Max Dose:", p.PRNMaxDose)});
+    std::vector<SheetItem> bodyMap = {Tick("Body Map:", p.BodyMap)};
+    if (p.HasBodyMap()) bodyMap.push_back(ViewMore([this] { HandBack(-ReadNumber<double>(id_).value_or(0), 1); }));
+    bodyMap.push_back(Tick("Self Administer:", p.SelfAdmin));
+    sheet.Line(std::move(bodyMap));
+    sheet.Line({Tick("Second Sig:", p.SecondSig), Tick("Multi Dispense:", p.AllowMultiDispense),
+                Tick("Treat as Cream:", p.TreatAsCream)});
+    std::vector<SheetItem> food = {Tick("With Food:", p.AdminFood), Tick("Without Food:", p.AdminEmpty)};
+    if (p.IsCream())
+      food.push_back(ViewMore([this] { HandBack(-ReadNumber<double>(record_.ProfileID).value_or(0), 0); }));
+    sheet.Line(std::move(food));
+
+    sheet.Heading("Prescription Entered By");
+    sheet.Line({Value("Entered By:", p.EnteredByName), Value("Entered Date:", p.EnteredDate)});
+    sheet.Line({Value("Seconded By:", p.SecondByName), Value("Seconded Date:", p.SecondDate)});
+
+    sheet.Heading("Evidence for this Prescription");
+    sheet.Line({Value("Evidence:", p.Evidence)});
+    sheet.Line({Value("GP Name:", p.GP)});
+    if (p.HasGPSig == "1")
+      sheet.Line({Tick("GP Signature:", "1"),
+                  ViewMore([this] { OpenPicture(PanelKind::Signature1, GPSignatureRequest(1, id_)); })});
+
+    if (p.ShowsStock()) {
+      sheet.Heading("Administerable Stock", [this] { OpenList(PanelKind::Stock); });
+      sheet.Line({Value("Current Stock:", p.CurrentStock + " doses")});
+    }
+
+    if (p.HasEndDetails()) {
+      sheet.Heading("End Details");
+      std::vector<SheetItem> ended = {Value("Ended By:", p.EndedByName)};
+      if (p.Ending() && admin) ended.push_back(CancelButton());
+      sheet.Line(std::move(ended));
+      sheet.Line({Value("End Date:", p.EndedDate), Value("End Time:", p.EndedTime)});
+      sheet.TextBox("End Reason:", p.EndReason);
+      sheet.Line({Value("End Evidence:", p.EndEvidence)});
+      sheet.Line({Value("GP Name:", p.EndGPName)});
+      if (p.HasGPEndSig == "1")
+        sheet.Line({Tick("GP Signature:", "1"),
+                    ViewMore([this] { OpenPicture(PanelKind::Signature2, GPSignatureRequest(2, id_)); })});
+    }
+  }
+
+  SheetItem CancelButton() {
+    return {.kind = SheetItem::Kind::Button, .label = "Cancel", .action = [this] { AskCancel(); }};
+  }
+
+  void AskCancel() {
+    ShowSimpleQuestion(guard(), "Cancel Ending Prescription",
+                       "Are you sure you want to cancel the ending of this prescription?",
+                       [this](const DialogAnswer& a) {
+                         if (a.button == 1) CancelEnding();
+                       });
+  }
+
+  // A GET, as the home has it. Only its word as written counts as done, and
+  // not inside a refusal or a server's error page that quotes it.
+  void CancelEnding() {
+    FetchText("CancelEnding", {id_, State().StaffIndex.Text()}, [this](const std::string& reply) {
+      if (!SaysSuccess(reply, "Completed")) {
+        ShowSimpleAlert("Error", "The cancel ending of prescription has failed.");
+        return;
+      }
+      ShowSimpleAlert("Completed", "The ending of the prescription has been cancelled.");
+      State().RecordsChanged = 1;
+      Close();
+    });
+  }
+
+  // Minus an id in RecordsChanged asks the screen beneath for the body map
+  // (ShowBodyMap 1) or the cream information (0).
+  void HandBack(double negatedId, int bodyMap) {
+    if (State().NetworkCallOn.Truthy()) return;
+    State().RecordsChanged = negatedId;
+    State().ShowBodyMap = bodyMap;
+    Close();
+  }
+
+  void OpenMedicine() {
+    panels_.Open(PanelKind::MedicineDetails, [this](DisplayObject body) {
+      FillMedicineDetails(body, medicine_, record_.MedicineID);
+      panels_.Stand();
+    });
+  }
+
+  void OpenList(PanelKind kind) {
+    panels_.Open(kind, [this, kind](DisplayObject body) {
+      const char* command = kind == PanelKind::Schedule ? "LoadSchedule" : "LoadStock";
+      MakeNetworkCall(body.guard(),
+                      [this, kind, body](const NetworkResponseEvent& e) {
+                        State().NetworkCallOn = false;
+                        if (!ReplyIsUsable(e)) return panels_.Abandon();
+                        Rows rows = careplan::CutReply(e.response);
+                        if (kind == PanelKind::Schedule)
+                          FillSchedule(body, ReadRows<PrescriptionScheduleRow>(rows));
+                        else
+                          FillStock(body, ReadRows<PrescriptionStockRow>(rows));
+                        panels_.Stand();
+                      },
+                      command, {id_});
+    });
+  }
+
+  void OpenPicture(PanelKind kind, const PictureRequest& request) {
+    panels_.Open(kind, [this, request](DisplayObject body) {
+      FillPicture(body, request);
+      panels_.Stand();
+    });
+  }
+
+  void Close() {
+    if (State().NetworkCallOn.Truthy()) return;
+    panels_.Clear();
+    platform::HideOverlay(platform::Effect::Fade, 400);
+  }
+
+  std::string id_, name_;
+  DisplayObject content_;
+  PrescriptionRecord record_;
+  MedicineRecord medicine_;
+  SidePanels panels_;
+};
+
+platform::SceneRegistrar<PrescriptionView> registrar("prescriptionView");
+
+}  // namespace
+}  // namespace medication
