@@ -20,7 +20,6 @@
 #include "core/toolkit/modal_input.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/rounded_buttons.h"
-#include "core/toolkit/sliced_frames.h"
 #include "core/toolkit/text_box.h"
 #include "core/toolkit/text_helpers.h"
 #include "core/toolkit/theme.h"
@@ -37,6 +36,8 @@ using platform::Value;
 
 // The form's box, centred on the canvas, and its columns.
 constexpr double kBoxWidth = 800, kBoxHeight = 650;
+// The card's edge, as the kit's content box draws it.
+constexpr platform::Color kCardLine = platform::Color::Rgb(226, 232, 240);
 constexpr double kBoxLeft = 512 - kBoxWidth / 2, kBoxTop = 384 - kBoxHeight / 2;
 constexpr double kBandHeight = 82, kFootHeight = 60;
 // The band lies along the frame's visible top edge.
@@ -123,9 +124,12 @@ class KeyContactEditor final : public Screen {
   }
 
   void BuildFrame() {
-    SlicedImage frame = roundedContentBox::Create(kBoxWidth + 32, kBoxHeight + 32);
-    frame.View().SetPosition(512, 384);
-    form_.Insert(frame.View());
+    // The card is drawn as one rounded shape: a frame cut from a small
+    // picture would draw that picture stretched many times over for a card
+    // of this size, at every opening.
+    DisplayObject frame = platform::NewRoundedRect(512, 384, kBoxWidth + 16, kBoxHeight + 16, 18);
+    frame.SetFill(platform::colors::kWhite).SetStroke(kCardLine, 1);
+    form_.Insert(frame);
     DisplayObject band = platform::NewRect(512, kBandTop + kBandHeight / 2, kBoxWidth + 62, kBandHeight);
     band.SetFill(kBandNavy);
     form_.Insert(band);

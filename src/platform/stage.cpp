@@ -318,21 +318,30 @@ void DispatchTouch(TouchPhase phase, int id, double x, double y) {
   if (phase == TouchPhase::Cancelled) finger.tapEligible = false;
 
   auto hits = HitTest(x, y);
-  if (phase == TouchPhase::Began) {
-    for (auto& h : hits)
-      if (auto n = h.node(); n && n->onTap) finger.tapCandidates.push_back(n);
-  }
-
+  // Hits from this place on lie beneath the listener that took the touch.
+  size_t covered = hits.size();
   if (auto focus = finger.focus.lock()) {
     Deliver(focus, e);
   } else {
-    for (auto& h : hits) {
-      auto n = h.node();
-      if (!n || !n->onTouch || !h.Exists()) continue;
-      if (Deliver(n, e)) break;
+    for (size_t i = 0; i < hits.size(); ++i) {
+      auto n = hits[i].node();
+      if (!n || !n->onTouch || !hits[i].Exists()) continue;
+      bool taken = Deliver(n, e);
       // A listener that took the focus owns the rest of this touch.
-      if (!St().fingers[id].focus.expired()) break;
+      if (taken || !St().fingers[id].focus.expired()) {
+        covered = i + 1;
+        break;
+      }
     }
+  }
+  // Only what the finger came down on, and not what lies beneath the one
+  // that took the touch (a dialog's button over a switch), may count it as
+  // a tap: the end of a touch that a dialog took never reaches the screen
+  // beneath it.
+  if (phase == TouchPhase::Began) {
+    auto& f = St().fingers[id];
+    for (size_t i = 0; i < covered; ++i)
+      if (auto n = hits[i].node(); n && n->onTap) f.tapCandidates.push_back(n);
   }
 
   if (phase == TouchPhase::Ended) {

@@ -34,9 +34,10 @@ class SectionMaps : public platform::StageTest {
 };
 
 TEST_F(SectionMaps, ASectionIsOpenedByNameThroughTheLoad) {
-  // No care plan screen is on this client yet: the load names the one asked for.
-  LoadCarePlanScreen(2);
-  EXPECT_EQ(Caption(), "This screen (carePlan_LifeHistory) is not available on this device.");
+  // A screen that this client does not have yet: the load names the one
+  // asked for.
+  LoadCarePlanScreen(13);
+  EXPECT_EQ(Caption(), "This screen (carePlan_Monitoring) is not available on this device.");
   ClearDialogs();
   LoadCarePlanScreenFF(7);
   EXPECT_EQ(Caption(), "This screen (carePlan_MedicationProfileFF) is not available on this device.");

@@ -49,6 +49,22 @@ TEST_F(ButtonWidgets, RadioSwitchesOfOneGroupExcludeEachOther) {
   EXPECT_FALSE(box.IsOn());
 }
 
+// A dialog's button that takes a touch and closes the dialog on its end: the
+// switch that lay beneath it must not take the same touch as a tap, or the
+// answer to a question would also tick the row under it.
+TEST_F(ButtonWidgets, ATouchThatAnObjectAboveTookIsNoTapForASwitchBeneath) {
+  Switch tick({.left = 0, .top = 0, .style = SwitchStyle::Checkbox});
+  DisplayObject dialogButton = NewRect(50, 50, 200, 200);
+  dialogButton.OnTouch([&](const TouchEvent& e) {
+    if (e.phase == TouchPhase::Ended) dialogButton.Remove();
+    return true;
+  });
+  Tap(14, 14);
+  EXPECT_FALSE(tick.IsOn());
+  Tap(14, 14);  // nothing above it now: the switch takes the tap
+  EXPECT_TRUE(tick.IsOn());
+}
+
 TEST_F(ButtonWidgets, AToastShowsAboveEverythingFadesAndIsReplacedByTheNext) {
   ShowToast("Saved", 1000);
   ShowToast("Sent", 1000);

@@ -240,7 +240,9 @@ TEST_F(GeneralNote, TheVideoIsKeptWithTheFrameNotReadAgainFromTheOverlay) {
   TypeComment("Walking video for the physio.");
   ASSERT_TRUE(drive_->Tap("Add This Note"));
   EXPECT_EQ(LastRecord()["ImageID1"], -157);
-  EXPECT_EQ(drive_->Home()->Query("SELECT VideoID FROM NoteVideo ORDER BY NoteID DESC LIMIT 1")[0][0], "57");
+  EXPECT_EQ(drive_->Home()->Query(
+                "SELECT VideoID FROM NoteVideo WHERE NoteID = (SELECT MAX(NoteID) FROM HandoverNote)")[0][0],
+            "57");
 }
 
 TEST_F(GeneralNote, AFailedUploadOrSaveGivesTheButtonBackWithTheNote) {
