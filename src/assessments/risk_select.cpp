@@ -2,6 +2,7 @@
 // member of staff ticks the kind from the kinds the home offers, and
 // "Continue >>" opens the picture picker for that kind, whose chosen
 // resident opens the kind's editor. Anyone else is turned away at once.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,13 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/bands.h"
+#include "core/toolkit/groups.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/switches.h"
-#include "core/toolkit/table_lists.h"
 #include "core/toolkit/theme.h"
 #include "platform/scene.h"
+#include "platform/widget_scroll.h"
 
 namespace assessments {
 namespace {
@@ -86,63 +88,60 @@ class RiskSelect final : public core::Screen {
                       .onRefused = [] { Ready(); }});
   }
 
-  void Destroy() override { list_ = platform::TableView(); }
-
+  // The heading row, then a row for each kind with its box at the right.
+  // Every row stays drawn, so a row scrolled back into view shows its
+  // kind's mark as it is.
   void DrawList() {
-    list_ = core::CreateListView({.left = kListLeft,
-                                  .top = kListTop,
-                                  .width = kListWidth,
-                                  .height = kListHeight,
-                                  .onRowRender = [this](const platform::TableRow& row) { DrawRow(row); },
-                                  .onRowTouch = [this](const platform::RowTouchEvent& e) { Touched(e); }});
-    View().Insert(list_.View());
-    core::LoadStandardListView(list_, kinds_.size(),
-                               {.category = true, .categoryHeight = kHeadingHeight, .rowHeight = kRowHeight});
-  }
-
-  // The heading row comes first; the kinds follow it.
-  static std::optional<size_t> KindOf(const platform::TableRow& row) {
-    if (row.isCategory || row.index < 2) return std::nullopt;
-    return static_cast<size_t>(row.index - 2);
-  }
-
-  void DrawRow(const platform::TableRow& row) {
-    DisplayObject group = row.group;
-    std::optional<size_t> kind = KindOf(row);
-    if (!kind) {
-      group.Insert(Text("Risk Assessment", 20, row.height / 2, 16, "Arial-Bold", theme::kInkOnDark));
-      return;
+    const double height = kHeadingHeight + kRowHeight * kinds_.size();
+    platform::ScrollView list({.left = kListLeft,
+                               .top = kListTop,
+                               .width = kListWidth,
+                               .height = std::min(kListHeight, height),
+                               .horizontalScrollDisabled = true,
+                               .verticalScrollDisabled = height <= kListHeight,
+                               .backgroundColor = platform::colors::kWhite});
+    DisplayObject content = list.Content();
+    DisplayObject heading = platform::NewRect(kListWidth / 2, kHeadingHeight / 2, kListWidth, kHeadingHeight);
+    heading.SetFill(theme::kListHeading);
+    content.Insert(heading);
+    content.Insert(Text("Risk Assessment", 20, kHeadingHeight / 2, 16, "Arial-Bold", theme::kInkOnDark));
+    ticks_.clear();
+    for (size_t i = 0; i < kinds_.size(); ++i) {
+      double top = kHeadingHeight + kRowHeight * i, middle = top + kRowHeight / 2;
+      DisplayObject ground = platform::NewRect(kListWidth / 2, middle, kListWidth, kRowHeight);
+      ground.SetFill(platform::colors::kWhite).SetStroke(theme::kListLine, 1);
+      content.Insert(ground);
+      // The row's tap area leaves the box to the box; a drag over the rows
+      // scrolls the list.
+      const double tapWidth = kTickColumn - 10;
+      DisplayObject row = platform::NewRect(tapWidth / 2, middle, tapWidth, kRowHeight);
+      row.SetFill(platform::Color::Clear()).SetHitTestable(true);
+      core::AddTouchTapHandler(row,
+                               [this, i](const platform::TouchEvent&) {
+                                 if (!State().NetworkCallOn.Truthy()) Choose(i, true);
+                               },
+                               {.scrollTarget = list, .verticalScroll = true});
+      content.Insert(row);
+      content.Insert(Text(kinds_[i].description, 20, middle, 17, "Arial-Bold"));
+      ticks_.push_back(
+          core::CreateYesNoButton({.left = kTickColumn,
+                                   .top = middle - 22,
+                                   .id = "kind" + std::to_string(i + 1),
+                                   .initState = false,
+                                   .onSwitch = [this, i](const core::SwitchEvent& e) { Choose(i, e.isOn); }}));
+      content.Insert(ticks_.back().View());
     }
-    if (*kind >= kinds_.size()) return;
-    size_t i = *kind;
-    group.Insert(Text(kinds_[i].description, 20, row.height / 2, 17, "Arial-Bold"));
-    // The mark belongs to the kind, so a row drawn again shows it as it is.
-    platform::Switch tick =
-        core::CreateYesNoButton({.left = kTickColumn,
-                                 .top = row.height / 2 - 20,
-                                 .id = "kind" + std::to_string(i + 1),
-                                 .initState = static_cast<bool>(chosen_[i]),
-                                 .onSwitch = [this, i](const core::SwitchEvent& e) { Pressed(i, e.isOn); }});
-    group.Insert(tick.View());
+    View().Insert(list.View());
   }
 
-  // A row chooses its kind alone.
-  void Touched(const platform::RowTouchEvent& e) {
-    if (e.phase != platform::RowTouchPhase::Release || State().NetworkCallOn.Truthy()) return;
-    std::optional<size_t> kind = KindOf(e.row);
-    if (!kind || *kind >= kinds_.size()) return;
-    chosen_.assign(kinds_.size(), false);
-    chosen_[*kind] = true;
-    list_.ReloadData();
-  }
-
-  // A box clears every other mark; pressing the chosen kind's box leaves
-  // none chosen.
-  void Pressed(size_t kind, bool on) {
-    if (State().NetworkCallOn.Truthy()) return list_.ReloadData();
-    chosen_.assign(kinds_.size(), false);
-    if (kind < chosen_.size()) chosen_[kind] = on;
-    list_.ReloadData();
+  // Choosing a kind clears every other mark; a box pressed off leaves none
+  // chosen.
+  void Choose(size_t kind, bool on) {
+    if (State().NetworkCallOn.Truthy()) on = chosen_[kind];
+    for (size_t i = 0; i < chosen_.size(); ++i) {
+      chosen_[i] = i == kind && on;
+      ticks_[i].SetState(chosen_[i]);
+    }
   }
 
   void Continue() {
@@ -161,7 +160,7 @@ class RiskSelect final : public core::Screen {
 
   std::vector<RiskAssessmentKindRow> kinds_;
   std::vector<bool> chosen_;
-  platform::TableView list_;
+  std::vector<platform::Switch> ticks_;
 };
 
 platform::SceneRegistrar<RiskSelect> registrar("riskSelect");
