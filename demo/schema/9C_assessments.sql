@@ -388,3 +388,15 @@ INSERT INTO ResidentDetails (ClientID, CPDNR, CPDNRDetail) VALUES
   (16, '2', 'DNACPR form signed by Dr Patel after a best interests meeting with her niece. Original in the red folder at the front of her file; a copy goes with her to hospital.'),
   (19, '2', 'Arthur has chosen not to be resuscitated. Form signed by Arthur and Dr Farah; he keeps a copy in his bedside drawer.')
 ON CONFLICT (ClientID) DO UPDATE SET CPDNR = excluded.CPDNR, CPDNRDetail = excluded.CPDNRDetail;
+
+-- Review tasks of every kind of risk assessment, as the task lists open
+-- them through the navigator; a kind of the home's own carries its id.
+INSERT INTO TaskRecord (RecordID, TaskCode, ExtraValue, ClientName, ClientSex, ClientID) VALUES
+  ('5101', 'MH', '', 'Ivy Marchetti', 'Female', 15),
+  ('5102', 'FR', '', 'Ivy Marchetti', 'Female', 15),
+  ('5103', 'GR', '', 'Walter Fenn', 'Male', 12),
+  ('5104', 'MR', '', 'Ivy Marchetti', 'Female', 15),
+  ('5105', 'BR', '', 'Walter Fenn', 'Male', 12),
+  ('5106', 'PE', '', 'Margaret Ashworth', 'Female', 16),
+  ('5107', 'RI', '', 'Walter Fenn', 'Male', 12),
+  ('5108', 'ZR', '1002', 'Ivy Marchetti', 'Female', 15);
