@@ -60,7 +60,10 @@ TEST_F(KindPicker, StaffWithoutSeniorRightsAreTurnedAwayAtOnceAndNothingIsAsked)
 }
 
 TEST_F(KindPicker, OneKindAtATimeIsChosenAndTheHomesOwnKindReachesItsEditorThroughThePicker) {
-  d.Open("riskSelect");
+  // The record menu's risk assessment button.
+  d.Open("recordCarePlan");
+  ASSERT_TRUE(d.Tap("button24.png"));
+  ASSERT_EQ(d.Scene(), "riskSelect");
   ASSERT_TRUE(d.Sees("Record New Risk Assessment"));
   EXPECT_TRUE(d.Sees("Risk Assessment")) << "the heading row";
   // A row, then another: only the second is chosen.
