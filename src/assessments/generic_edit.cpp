@@ -27,7 +27,7 @@ class GenericEdit final : public RiskEditor {
   double BuildForm(platform::DisplayObject form, double top) override {
     lines_ = Rows();
     sheet_ = std::make_unique<HomeDefinedSheet>(
-        form, top + 10,
+        form, top + 20,
         HomeDefinedSheet::Options{
             .lines = lines_,
             .onChoice = [this](size_t line, int choice) { Choose(line, choice); },
@@ -49,6 +49,8 @@ class GenericEdit final : public RiskEditor {
   }
 
   bool Check() override {
+    // A form the home sent no lines for has nothing to file.
+    if (lines_.empty()) return false;
     for (const auto& line : lines_)
       if (line[3].size() > kLongestGenericAnswer) {
         core::ShowSimpleAlert("Error", "Entry for Question '" + line[1] + "' exceeded 8000 characters.");
