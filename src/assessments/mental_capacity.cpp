@@ -21,6 +21,7 @@
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
+#include "platform/loop.h"
 #include "platform/scene.h"
 
 namespace assessments {
@@ -165,7 +166,8 @@ class ExpiredCapacity final : public core::Screen {
     auto& s = State();
     if (s.NetworkCallOn.Truthy()) return;
     if (!overlay_) {
-      core::GoBack();
+      // Once the screen has finished coming in.
+      platform::After(guard(), 100, [] { core::GoBack(); });
       return;
     }
     platform::HideOverlay(platform::Effect::Fade, 250);
