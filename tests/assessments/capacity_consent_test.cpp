@@ -132,8 +132,9 @@ TEST_F(Consents, AnEmptyPadStoresNoSignature) {
   d.TapAt(kYesX, kCapacityY);
   d.TapAt(kYesX, kSignY);
   ASSERT_EQ(d.OverlayName(), "consent");
-  EXPECT_TRUE(d.Sees("I agree to bed rails being used on my bed at night to keep me from falling, as set out in my "
-                     "bed rail assessment."));
+  EXPECT_TRUE(
+      d.Sees("I agree to bed rails being used on my bed at night to keep me from falling, as set out in my "
+             "bed rail assessment."));
   ASSERT_TRUE(d.Tap("Save Signature"));
   EXPECT_TRUE(d.Sees("Please sign in the box before saving the signature."));
   ASSERT_TRUE(d.Tap("OK"));

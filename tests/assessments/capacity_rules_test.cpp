@@ -2,6 +2,7 @@
 // answering resets, the proposed conclusion at every branch, and the
 // periods with what each decision posts.
 #include "assessments/capacity_rules.h"
+#include "assessments/consent_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,45 @@ TEST(MCAReviewDays, WhatTheFormAndTheRenewalPost) {
       {true, "2.5", {}},   {true, " 14", "14"}, {true, "365", "365"},
   };
   for (const Case& c : cases) EXPECT_EQ(RenewalDays(c.renew, c.period), c.days) << c.renew << " \"" << c.period << "\"";
+}
+
+}  // namespace
+}  // namespace assessments
+
+namespace assessments {
+namespace {
+
+TEST(ConsentRules, RepliesAreCleanedAndCutAsTheHomeSendsThem) {
+  auto types =
+      ConsentTypes("1¬Photos &amp; video¬I agree&#x0D; to photos amp;of me &gt; 18%2C okay¬365|2¬GP¬Sharing¬0");
+  ASSERT_EQ(types.size(), 2u);
+  EXPECT_EQ(types[0].ConsentTypeID, "1");
+  EXPECT_EQ(types[0].ConsentType, "Photos & video");
+  EXPECT_EQ(types[0].ConsentDetail, "I agree to photos of me > 18, okay");
+  EXPECT_EQ(types[1].ReminderFreq, "0");
+  EXPECT_TRUE(ConsentTypes("").empty());
+  auto rows = LookupRows("411¬Member of Staff|412");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1].DisplayID, "412");
+  EXPECT_EQ(rows[1].DisplayValue, "") << "a row cut short reads as empty";
+}
+
+TEST(ConsentRules, TheReminderAndTheChecksBeforeASave) {
+  EXPECT_EQ(ReminderText("0"), "Never");
+  EXPECT_EQ(ReminderText("14"), "14 Days");
+  EXPECT_EQ(ReminderText("30"), "30 Days");
+  struct Case {
+    std::string type, name;
+    const char* title;  // "" when the consent may be saved
+  } cases[] = {
+      {"", "Alice Carr", "No Witness Type"}, {"ab", "Alice Carr", "No Witness Type"}, {"", "", "No Witness Type"},
+      {"Advocate", "Al", "No Witness Name"}, {"Advocate", "", "No Witness Name"},     {"Advocate", "Ali", ""},
+      {"Family Member", "Zoë", ""},
+  };
+  for (const Case& c : cases) {
+    auto refusal = CheckConsent(c.type, c.name);
+    EXPECT_EQ(refusal ? refusal->title : "", c.title) << c.type << " / " << c.name;
+  }
 }
 
 }  // namespace
