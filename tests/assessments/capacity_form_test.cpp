@@ -295,6 +295,13 @@ TEST_F(CapacityForms, ARenewalWithoutAPeriodAndAnOpeningWithoutAnAssessmentPostN
   ASSERT_TRUE(d.Tap("closeWindow.png"));
   EXPECT_EQ(State().RecordsChanged.Text(), "0") << "closed without a decision";
 
+  // An assessment the home no longer has: nothing to decide or post.
+  d.Overlay("MentalCapacity", platform::MakeParams({{"assessmentID", 99999}, {"sectionID", 3}}));
+  EXPECT_TRUE(d.Sees("This mental capacity assessment could not be found.  Please refresh your task list."));
+  ASSERT_TRUE(d.Tap("OK"));
+  EXPECT_EQ(d.OverlayName(), "");
+  EXPECT_FALSE(d.Sees("Continue..."));
+
   // The task navigator opens it as a screen, with the resident and no
   // assessment: nothing is asked or posted, and the user is taken back.
   home().ClearRequests();
