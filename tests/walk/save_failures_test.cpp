@@ -1514,6 +1514,52 @@ const std::vector<SaveRow>& Rows() {
        .save = RiskSave,
        .command = "Generic_Risk_Assessment",
        .filedIn = "RiskAssessment"},
+      // A capacity assessment with its decision area and decision.
+      {.scene = "MentalCapacityAssessment",
+       .fill =
+           [](Driver& d) {
+             Choose(d, 480, 162, "Medication");
+             Comment(d, "Whether Edie can manage her own tablets");
+           },
+       .save =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Save Assessment"));
+             TapFront(d, "Yes");
+           },
+       .command = "AddMentalCapacityAssessment2",
+       .notice = "Mental Capacity Assessment Saved",
+       .filedIn = "MentalCapacityAssessment"},
+      // Walter's expired assessment renewed for the home's period.
+      {.scene = "MentalCapacity",
+       .fill = [](Driver&) {},
+       .save = Taps({"Continue..."}),
+       .command = "acknowledgeMentalCapacity",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM MentalCapacityAssessment WHERE Decided IS NOT NULL",
+       // Closed with the result that has the task list read again.
+       .looksSaved =
+           [](const Driver& d) {
+             return d.OverlayName() != "MentalCapacity" && core::State().RecordsChanged.Text() == "1";
+           },
+       .restore = "UPDATE MentalCapacityAssessment SET Decided = NULL, DecidedBy = NULL, DecidedOn = NULL "
+                  "WHERE AssessmentID = 8812"},
+      // Edith's consent to night checks, shown by a nod and witnessed by staff.
+      {.scene = "consent1",
+       .fill =
+           [](Driver& d) {
+             Choose(d, 560, 162, "Room checks at night");
+             d.TapAt(705, 392);
+             d.TapAt(795, 450);
+             Choose(d, 495, 626, "Nodded or gestured agreement");
+             Choose(d, 495, 510, "Member of Staff");
+           },
+       .save =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Save Consent"));
+             TapFront(d, "Yes");
+           },
+       .command = "SaveConsent",
+       .filedIn = "ConsentRecord"},
   };
   return rows;
 }
