@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "caremanagers/opened_document.h"
+#include "careplan/document_row.h"
 #include "careplan/scrolling_lines.h"
 #include "careplan/section_frame.h"
 #include "core/link/server_link.h"
@@ -15,7 +15,6 @@
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/theme.h"
-#include "messages/look.h"
 #include "platform/widget_scroll.h"
 
 namespace careplan {
@@ -29,23 +28,6 @@ using platform::DisplayObject;
 constexpr double kListLeft = 52, kListTop = 142, kListWidth = 920, kListHeight = 768 - kListTop - 8;
 constexpr double kRowHeight = 120, kLabelLeft = 12, kBoxLeft = 176, kBoxWidth = 330, kBoxHeight = 30;
 constexpr double kDescriptionLeft = 530, kDescriptionWidth = 280, kViewX = 866;
-
-// One document of the library, as GetDocumentList gives it.
-struct DocumentRow {
-  std::string DocID, DocumentName, Description, Category, LinkedClient, WebPath;
-  // Kept only to hand to the password prompt; never shown or written.
-  std::string PasswordToOpen;
-  static DocumentRow From(const core::Row& r) { return {r[1], r[2], r[3], r[4], r[5], r[6], r[7]}; }
-  platform::Params AsParams() const {
-    return platform::MakeParams({{"DocID", DocID},
-                                 {"DocumentName", DocumentName},
-                                 {"Description", Description},
-                                 {"Category", Category},
-                                 {"LinkedClient", LinkedClient},
-                                 {"WebPath", WebPath},
-                                 {"PasswordToOpen", PasswordToOpen}});
-  }
-};
 
 DisplayObject Caption(const std::string& text, double x, double y) {
   DisplayObject t = platform::NewText({.text = text, .font = "Arial-Bold", .size = 15, .color = theme::kInk});
@@ -81,10 +63,7 @@ class DocumentLibrary final : public SectionScreen {
                                   "access through the Tendwick Portal.");
                               return Loaded();
                             }
-                            documents_.clear();
-                            if (!core::IsWebPage(e.response))
-                              for (const core::Row& r : messages::look::DataSetRows(e.response))
-                                documents_.push_back(DocumentRow::From(r));
+                            documents_ = DocumentRows(e.response);
                             Build();
                             Loaded();
                           },
@@ -136,17 +115,9 @@ class DocumentLibrary final : public SectionScreen {
 
   void Open(size_t i) {
     if (State().OverlayShow.Truthy()) return;
-    const DocumentRow& doc = documents_[i];
-    if (!caremanagers::IsBrowserAddress(doc.WebPath)) {
-      core::ShowSimpleAlert("Document Not Available",
-                            "This document cannot be opened on this device.  Please contact support.");
-      return;
-    }
-    if (doc.PasswordToOpen.empty())
-      return caremanagers::OpenLibraryDocument(
-          guard(), {.DocID = doc.DocID, .DocumentName = doc.DocumentName, .WebPath = doc.WebPath});
-    ShowOwnOverlay("documentPassword", "fromLeft",
-                   platform::MakeParams({{"clientID", State().ClientID}, {"data", doc.AsParams()}}));
+    OpenDocumentRow(guard(), documents_[i], [this](platform::Params params) {
+      ShowOwnOverlay("documentPassword", "fromLeft", std::move(params));
+    });
   }
 
   void LeaveSection() override { documents_.clear(); }
