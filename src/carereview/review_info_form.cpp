@@ -62,6 +62,10 @@ void ReviewInfoOverlay::OpenForm() {
   DisplayObject body = NewBody();
   const double left = shape_.left, width = shape_.right - shape_.left - 10, box = shape_.boxHeight;
   auto edit = [&](const std::string& text, double top, double height) {
+    // The toolkit's box is white: an outline shows it on the white window.
+    DisplayObject frame = platform::NewRoundedRect(left + width / 2 + 5, top + height / 2, width + 14, height + 14, 8);
+    frame.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 1.5);
+    body.Insert(frame);
     core::MultilineEdit e = core::MultilineLabelEdit(
         {.text = text, .x = left, .y = top + height / 2, .width = width, .height = height, .fontSize = 16});
     body.Insert(e.group);
