@@ -332,7 +332,7 @@ void ReviewInfoOverlay::Destroy() {
   EndForm();
   for (const char* name : {kResidents, kSections, kNeeds}) core::ClearListValue(name);
   // A signature belongs to the opening it was drawn in.
-  if (saved_) platform::RemoveFile("sig.png", platform::Folder::Temporary);
+  if (saved_) platform::RemoveFile(kSignatureFile, platform::Folder::Temporary);
   saved_ = drawn_ = false;
 }
 

@@ -22,7 +22,6 @@ namespace theme = core::theme;
 using core::State;
 using platform::DisplayObject;
 
-constexpr const char* kSignatureFile = "sig.png";
 // The upload starts a moment after the answer, once the question has gone.
 constexpr double kUploadDelayMs = 500;
 
@@ -112,6 +111,7 @@ void ReviewInfoOverlay::OpenForm() {
                                       .height = 48}));
   };
   button("Cancel", "cancelProposal", left + 90, [this] { BackToView(); });
+  button("Signature", "signature", middle, [this] { OpenSignaturePad(); });
   button("Save", "saveProposal", shape_.right - 90, [this] { AskSave(); });
 }
 
@@ -120,6 +120,7 @@ void ReviewInfoOverlay::OpenForm() {
 void ReviewInfoOverlay::EndForm() {
   if (!formOpen_) return;
   formOpen_ = false;
+  CloseSignaturePad();
   core::CloseMultiLineEditor();
   for (int* entry : {&actionsEntry_, &presentEntry_}) {
     if (*entry > 0) core::DestroyAMultiLineEdits(*entry);

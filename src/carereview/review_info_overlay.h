@@ -28,6 +28,7 @@
 #include "carereview/section_ids.h"
 #include "core/link/upload_then_post.h"
 #include "core/screen.h"
+#include "core/toolkit/signature_pad.h"
 #include "platform/display.h"
 
 namespace carereview {
@@ -37,6 +38,8 @@ inline constexpr const char* kResidents = "ResList";
 inline constexpr const char* kSections = "Sections";
 inline constexpr const char* kNeeds = "NeedList";
 inline constexpr double kDropDownHeight = 34;
+// The signature waiting for the next proposal, in the temporary folder.
+inline constexpr const char* kSignatureFile = "sig.png";
 
 // The text with "<ResidentNoun>" and "<CareNoun>" put in.
 std::string Worded(std::string text);
@@ -87,6 +90,10 @@ class ReviewInfoOverlay : public core::Screen {
   void SaveAnswered();
   void Send(const std::string& sigImageID);
   void Sent(const core::NetworkResponseEvent& e);
+  // The pad over the form (review_info_signature.cpp).
+  void OpenSignaturePad();
+  void SaveSignature();
+  void CloseSignaturePad();
   // The resident shown is another now: a signature of the one before is no
   // longer theirs.
   void ForgetSignature();
@@ -110,6 +117,9 @@ class ReviewInfoOverlay : public core::Screen {
   // for the next proposal.
   bool drawn_ = false, saved_ = false;
   core::UploadThenPost upload_;
+  platform::DisplayObject padPanel_;
+  core::SignaturePad pad_;
+  bool closingPad_ = false;
 };
 
 }  // namespace carereview

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/toolkit/multiline_edits.h"
+#include "platform/files.h"
 #include "platform/widget_text.h"
 #include "tests/carereview/review_info_fixture.h"
 
@@ -66,7 +67,7 @@ TEST_F(ReviewInfo, TheSummaryShowsItsResidentsOverviewOnceTheHomeHasLoggedTheRea
   EXPECT_TRUE(drive_->Sees("Propose a Change"));
   EXPECT_FALSE(drive_->Sees("Current Level of Need:"));
   EXPECT_EQ(ReviewRequests(), (std::vector<std::string>{"GetMonResidents2_Guids", "GetCareReviewSectionList2",
-                                                         "GetCareReviewSectionInfo", "LogCareReviewAccess_ClientID"}));
+                                                        "GetCareReviewSectionInfo", "LogCareReviewAccess_ClientID"}));
   EXPECT_EQ(Params("GetMonResidents2_Guids"), (Strings{{"Medical", "102", "-1"}}));
   EXPECT_EQ(Params("GetCareReviewSectionList2"), (Strings{{"7"}}));
   EXPECT_EQ(Params("GetCareReviewSectionInfo"), (Strings{{"7", "19"}}));
@@ -174,8 +175,9 @@ TEST_F(ReviewInfo, AProposalIsSentFieldForFieldAndTheHomesAnswersAreTold) {
   SaveAnswering("Yes");
   auto posts = Posts("SaveCRQuiddleChanges");
   ASSERT_EQ(posts.size(), 1u);
-  EXPECT_EQ(posts[0], SiteFields() + "ClientID=7&proposeStaffID=101&SectionID=3&proposedLevelOfNeed=4"
-                                     "&proposedPresent_Overview=" +
+  EXPECT_EQ(posts[0], SiteFields() +
+                          "ClientID=7&proposeStaffID=101&SectionID=3&proposedLevelOfNeed=4"
+                          "&proposedPresent_Overview=" +
                           Escaped(present) + "&proposedActions=" + Escaped(actions) + "&SigImageID=0");
   EXPECT_NE(Notices().find("Your proposed changes will be reviewed."), std::string::npos) << Notices();
   // Back to the view as it was before the proposal.
@@ -190,9 +192,9 @@ TEST_F(ReviewInfo, AProposalIsSentFieldForFieldAndTheHomesAnswersAreTold) {
     const char* reply;
     const char* told;
   };
-  for (const Answer& a : std::vector<Answer>{{"Completed", "Your proposed changes will be reviewed."},
-                                             {"Completed - Processed",
-                                              "A new Care Review has been created with your changes."}}) {
+  for (const Answer& a :
+       std::vector<Answer>{{"Completed", "Your proposed changes will be reviewed."},
+                           {"Completed - Processed", "A new Care Review has been created with your changes."}}) {
     SCOPED_TRACE(a.reply);
     drive_->Wait(2500);
     drive_->Home()->Script("SaveCRQuiddleChanges", {.text = a.reply, .times = 1});
@@ -213,7 +215,8 @@ TEST_F(ReviewInfo, TheOverviewIsProposedAsOneTextWithNoLevelAndNoActions) {
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_EQ(posts[0], SiteFields() +
                           "ClientID=7&proposeStaffID=101&SectionID=19&proposedLevelOfNeed=0"
-                          "&proposedPresent_Overview=" + Escaped("Edith has settled well.") + "&proposedActions=&SigImageID=0");
+                          "&proposedPresent_Overview=" +
+                          Escaped("Edith has settled well.") + "&proposedActions=&SigImageID=0");
 }
 
 TEST_F(ReviewInfo, ARefusedProposalKeepsTheFormAndItsEditsForAnotherTry) {
@@ -250,10 +253,9 @@ TEST_F(ReviewInfo, WithoutTheHomesSettingTheOverlayOnlyShows) {
 // The form's edit boxes come after the recording screen's own and go again
 // without touching them.
 TEST_F(ReviewInfo, TheFormLeavesTheRecordingScreensCommentsAsTheyWere) {
-  Open("medicalVisit", platform::MakeParams({{"ClientID", 7},
-                                             {"ClientName", "Edith Carr"},
-                                             {"ClientSex", "Female"},
-                                             {"Source", "CarePlan"}}));
+  Open("medicalVisit",
+       platform::MakeParams(
+           {{"ClientID", 7}, {"ClientName", "Edith Carr"}, {"ClientSex", "Female"}, {"Source", "CarePlan"}}));
   TypeComment("Routine review of her knees", 1);
   TypeComment("Paracetamol as needed", 2);
   ASSERT_TRUE(drive_->Tap("View Care Review"));
@@ -269,6 +271,91 @@ TEST_F(ReviewInfo, TheFormLeavesTheRecordingScreensCommentsAsTheyWere) {
   EXPECT_EQ(core::GetMultiLineMax(), 2);
   EXPECT_EQ(core::GetMultiLineText(1), "Routine review of her knees");
   EXPECT_EQ(core::GetMultiLineText(2), "Paracetamol as needed");
+}
+
+// A saved signature is uploaded first and its id sent; it belongs to the
+// resident it was signed for and to the opening it was signed in.
+TEST_F(ReviewInfo, ASignatureGoesWithTheProposalsOfItsResidentAndOpeningOnly) {
+  Show("careReviewInfo", platform::MakeParams({{"clientID", -1}, {"sectionID", 2}}));
+  Choose(kResidentX, kHeaderY, "Edith Carr");
+  ASSERT_TRUE(drive_->Tap("Propose a Change"));
+  ASSERT_TRUE(drive_->Tap("Signature"));
+  drive_->Drag(220, 300, 600, 460);
+  ASSERT_TRUE(drive_->Tap("Save Record"));
+  EXPECT_NE(Notices().find("Your signature will be saved when you submit your changes."), std::string::npos);
+  drive_->Wait(300);
+  EXPECT_FALSE(drive_->Sees("Save Record")) << "the pad closes by itself";
+  EXPECT_TRUE(platform::FileExists("sig.png", platform::Folder::Temporary));
+  SaveAnswering("Yes");
+  drive_->Wait(1200);
+  auto uploads = drive_->Home()->RequestsFor("twSaveImage.aspx");
+  ASSERT_EQ(uploads.size(), 1u);
+  EXPECT_EQ(uploads[0].Query("ImageType"), "Consent");
+  EXPECT_EQ(uploads[0].Query("ImageID"), "7");
+  EXPECT_EQ(uploads[0].Query("StaffIndex"), "101");
+  EXPECT_EQ(uploads[0].Query("CompressionRate"), "1");
+  const std::string picture = drive_->Home()->Query("SELECT MAX(PictureID) FROM Picture")[0][0];
+  auto posts = Posts("SaveCRQuiddleChanges");
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_TRUE(posts[0].ends_with("&SigImageID=" + picture)) << posts[0];
+
+  // Another resident: the signature is not theirs.
+  Choose(kResidentX, kHeaderY, "Walter Fenn");
+  EXPECT_FALSE(platform::FileExists("sig.png", platform::Folder::Temporary));
+  ASSERT_TRUE(drive_->Tap("Propose a Change"));
+  SaveAnswering("Yes");
+  drive_->Wait(1200);
+  posts = Posts("SaveCRQuiddleChanges");
+  ASSERT_EQ(posts.size(), 2u);
+  EXPECT_NE(posts[1].find("ClientID=12&"), std::string::npos);
+  EXPECT_TRUE(posts[1].ends_with("&SigImageID=0")) << posts[1];
+  EXPECT_EQ(drive_->Home()->RequestsFor("twSaveImage.aspx").size(), 1u);
+
+  // Signed, then the overlay closed: a later opening starts unsigned.
+  ASSERT_TRUE(drive_->Tap("Propose a Change"));
+  ASSERT_TRUE(drive_->Tap("Signature"));
+  drive_->Drag(220, 300, 600, 460);
+  ASSERT_TRUE(drive_->Tap("Save Record"));
+  drive_->Wait(300);
+  ASSERT_TRUE(drive_->Tap("closeWindow.png"));
+  EXPECT_FALSE(platform::FileExists("sig.png", platform::Folder::Temporary));
+  Show("careReviewInfo", platform::MakeParams({{"clientID", 12}, {"sectionID", 2}}));
+  ASSERT_TRUE(drive_->Tap("Propose a Change"));
+  SaveAnswering("Yes");
+  drive_->Wait(1200);
+  EXPECT_TRUE(Posts("SaveCRQuiddleChanges").back().ends_with("&SigImageID=0"));
+  EXPECT_EQ(drive_->Home()->RequestsFor("twSaveImage.aspx").size(), 1u);
+}
+
+TEST_F(ReviewInfo, AnEmptyPadStoresNoSignature) {
+  Show("careReviewInfo", platform::MakeParams({{"clientID", 7}, {"sectionID", 2}}));
+  ASSERT_TRUE(drive_->Tap("Propose a Change"));
+  struct Case {
+    const char* what;
+    bool draw, restart;
+  };
+  for (const Case& c : std::vector<Case>{{"untouched", false, false}, {"restarted", true, true}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(drive_->Tap("Signature"));
+    if (c.draw) drive_->Drag(220, 300, 600, 460);
+    if (c.restart) {
+      ASSERT_TRUE(drive_->Tap("Restart"));
+    }
+    ASSERT_TRUE(drive_->Tap("Save Record"));
+    drive_->Wait(300);
+    EXPECT_FALSE(drive_->Sees("Save Record"));
+    EXPECT_EQ(Notices().find("Signature Saved"), std::string::npos);
+    EXPECT_FALSE(platform::FileExists("sig.png", platform::Folder::Temporary));
+  }
+  // The close icon stores nothing either.
+  ASSERT_TRUE(drive_->Tap("Signature"));
+  drive_->Drag(220, 300, 600, 460);
+  ASSERT_TRUE(drive_->Tap("closeWindow.png", 2));
+  EXPECT_FALSE(drive_->Sees("Save Record"));
+  SaveAnswering("Yes");
+  drive_->Wait(1200);
+  EXPECT_TRUE(drive_->Home()->RequestsFor("twSaveImage.aspx").empty());
+  EXPECT_TRUE(Posts("SaveCRQuiddleChanges").back().ends_with("&SigImageID=0"));
 }
 
 TEST_F(ReviewInfo, TheOlderFormOnlyShowsAndKeepsBothDropDowns) {
