@@ -19,9 +19,7 @@ class DocumentLink : public ReviewInfoTest {
          platform::MakeParams({{"clientID", clientID}, {"sName", "Edith Carr"}, {"sectionID", sectionID}}));
     ASSERT_EQ(drive_->OverlayName(), "documentLibraryOverlay");
   }
-  std::string Links() const {
-    return drive_->Home()->Query("SELECT COUNT(*) FROM CareReviewDocumentLink")[0][0];
-  }
+  std::string Links() const { return drive_->Home()->Query("SELECT COUNT(*) FROM CareReviewDocumentLink")[0][0]; }
 };
 
 TEST_F(DocumentLink, ADocumentIsLinkedToTheSectionAndThePageIsTold) {
