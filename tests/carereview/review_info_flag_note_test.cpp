@@ -55,6 +55,7 @@ TEST(FlagNoteRules, RefListIsEachIdFollowedByAComma) {
 }
 
 TEST_F(FlagNote, ChosenSectionsComeBackAsChipsAndConfirmLeavesTheirIds) {
+  State().RecordsChanged = 7;
   OpenFlagNote();
   EXPECT_TRUE(drive_->Sees("Flag Note for Next Care Review"));
   EXPECT_FALSE(Ticked("Mobility and Falls"));
@@ -66,6 +67,7 @@ TEST_F(FlagNote, ChosenSectionsComeBackAsChipsAndConfirmLeavesTheirIds) {
   EXPECT_EQ(Shown("Bathing and Showering"), 2);
   Confirm();
   EXPECT_EQ(State().RefList.Text(), "3,8,");
+  EXPECT_EQ(State().RecordsChanged.Text(), "7") << "only RefList is handed back";
 
   // Opened again on the same form: both ticked; a chip taken away unticks.
   OpenFlagNote();

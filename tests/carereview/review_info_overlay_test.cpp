@@ -240,6 +240,20 @@ TEST_F(ReviewInfo, ARefusedProposalKeepsTheFormAndItsEditsForAnotherTry) {
   EXPECT_EQ(posts[1], posts[2]);
 }
 
+// A given resident that the list lacks (one who has left, say) is still the
+// one asked for; the form can only call them "No List".
+TEST_F(ReviewInfo, AGivenResidentMissingFromTheListIsStillTheOneShown) {
+  drive_->Home()->Script("GetCareReviewSectionInfo", {.text = "2çWalks%20wellçKeep%20walkingçHelen%20Marsh"});
+  Show("careReviewInfo", platform::MakeParams({{"clientID", 41}, {"sectionID", 2}}));
+  EXPECT_EQ(Params("GetCareReviewSectionInfo"), (Strings{{"41", "2"}}));
+  EXPECT_EQ(Params("LogCareReviewAccess_ClientID").at(0).at(0), "41");
+  EXPECT_TRUE(drive_->Sees("Walks well"));
+  ASSERT_TRUE(drive_->Tap("Propose a Change"));
+  EXPECT_TRUE(drive_->Sees("No List"));
+  SaveAnswering("Yes");
+  EXPECT_TRUE(Posts("SaveCRQuiddleChanges").at(0).starts_with(SiteFields() + "ClientID=41&"));
+}
+
 TEST_F(ReviewInfo, WithoutTheHomesSettingTheOverlayOnlyShows) {
   for (const char* setting : {"0", ""}) {
     SCOPED_TRACE(setting);
