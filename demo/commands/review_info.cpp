@@ -78,7 +78,7 @@ DEMO_AREA(review_info) {
   Command("LogCareReviewAccess_ClientID", [](Request& r, Db& db) -> std::string {
     if (db.Value("SELECT Active FROM Staff WHERE StaffID = CAST(?1 AS INTEGER)", {r.Param(2)}) != "1")
       return "User Not Active";
-    db.Exec(R"(INSERT INTO CareReviewAccess (ClientID, StaffID, SectionID, Device, SystemCode, At)
+    db.Exec(R"(INSERT INTO ReviewInfoAccess (ClientID, StaffID, SectionID, Device, SystemCode, At)
                VALUES (CAST(?1 AS INTEGER), CAST(?2 AS INTEGER), CAST(?3 AS INTEGER), ?4, ?5,
                        datetime('now', 'localtime')))",
             {r.Param(1), r.Param(2), r.Param(3), r.Param(4), r.Param(5)});

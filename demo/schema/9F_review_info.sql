@@ -103,7 +103,7 @@ FROM CareReviewOverview o JOIN Resident r ON r.ClientID = o.ClientID CROSS JOIN 
 WHERE o.ClientID NOT IN (7, 12);
 
 -- The home records every showing of a domain.
-CREATE TABLE CareReviewAccess (
+CREATE TABLE ReviewInfoAccess (
   AccessID INTEGER PRIMARY KEY,
   ClientID INTEGER NOT NULL,
   StaffID INTEGER NOT NULL,

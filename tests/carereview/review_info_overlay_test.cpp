@@ -72,7 +72,7 @@ TEST_F(ReviewInfo, TheSummaryShowsItsResidentsOverviewOnceTheHomeHasLoggedTheRea
   EXPECT_EQ(Params("GetCareReviewSectionList2"), (Strings{{"7"}}));
   EXPECT_EQ(Params("GetCareReviewSectionInfo"), (Strings{{"7", "19"}}));
   EXPECT_EQ(Params("LogCareReviewAccess_ClientID"), (Strings{{"7", "102", "19", "Lounge Tablet", "TWLau"}}));
-  EXPECT_EQ(drive_->Home()->Query("SELECT ClientID, StaffID, SectionID FROM CareReviewAccess"),
+  EXPECT_EQ(drive_->Home()->Query("SELECT ClientID, StaffID, SectionID FROM ReviewInfoAccess"),
             (Strings{{"7", "102", "19"}}));
   EXPECT_FALSE(State().HaltNav.Truthy());
 
