@@ -1502,6 +1502,27 @@ const std::vector<SaveRow>& Rows() {
        .save = RiskSave,
        .command = "MH_Risk_Assessment",
        .filedIn = "RiskAssessment"},
+      // A change proposed to the overview of Edith Carr's review, from her
+      // summary: it waits for the next review, and the overlay goes back to
+      // what the review says.
+      {.scene = "careReviewInfo",
+       .fill = Taps({"Propose a Change"}),
+       .save = Taps({"Save", "Yes"}),
+       .command = "SaveCRQuiddleChanges",
+       .notice = "Your proposed changes will be reviewed.",
+       .filedIn = "CareReviewProposal",
+       .looksSaved = [](const Driver& d) { return d.Sees("Propose a Change"); },
+       .prepare = [](Driver&) { core::State().ShowCRProposeChanges = "1"; }},
+      // Edith's power of attorney linked to her eating and drinking domain:
+      // the overlay closes and tells the section page beneath.
+      {.scene = "documentLibraryOverlay",
+       .fill = [](Driver&) { core::State().RecordsChanged = 0; },
+       .save = Taps({"Link Document"}),
+       .command = "SaveCareReviewReference_Document",
+       .notice = "",
+       .filedIn = "CareReviewDocumentLink",
+       .looksSaved =
+           [](const Driver& d) { return d.OverlayName().empty() && core::State().RecordsChanged.Text() == "1"; }},
       // Edith's evacuation plan as it stands, and her smoking assessment with
       // its first question rated anew.
       {.scene = "carePlan_riskAssessments_PEEPSEdit",
