@@ -241,9 +241,10 @@ DEMO_AREA(care_review) {
   // the home's standard sections, each with the level of the last finished
   // review. The reply is the new review's id.
   Command("StartCareReview", [](Request& r, Db& db) -> std::string {
-    std::string client = db.Value("SELECT ClientID FROM CareReviewMonitor WHERE MCID = CAST(?1 AS INTEGER) "
-                                  "AND ?1 NOT GLOB '*[^0-9]*'",
-                                  {r.Param(1)});
+    std::string client = db.Value(
+        "SELECT ClientID FROM CareReviewMonitor WHERE MCID = CAST(?1 AS INTEGER) "
+        "AND ?1 NOT GLOB '*[^0-9]*'",
+        {r.Param(1)});
     if (client.empty()) return "ERROR: no such resident";
     if (!db.Value("SELECT 1 FROM CareReview WHERE OwnerKind = 'Resident' AND OwnerID = ?1 AND Status = 1", {client})
              .empty())
@@ -342,11 +343,13 @@ DEMO_AREA(care_review) {
     const std::string review = r.Field("CareReviewID");
     int removed = 0;
     if (!r.Field("selectedRefID").empty())
-      removed = db.Exec("DELETE FROM CareReviewNoteRef WHERE RefID = CAST(?1 AS INTEGER) AND ReviewID = CAST(?2 AS INTEGER)",
-                        {r.Field("selectedRefID"), review});
+      removed =
+          db.Exec("DELETE FROM CareReviewNoteRef WHERE RefID = CAST(?1 AS INTEGER) AND ReviewID = CAST(?2 AS INTEGER)",
+                  {r.Field("selectedRefID"), review});
     else if (!r.Field("selectedDocRefID").empty())
-      removed = db.Exec("DELETE FROM CareReviewDocRef WHERE RefID = CAST(?1 AS INTEGER) AND ReviewID = CAST(?2 AS INTEGER)",
-                        {r.Field("selectedDocRefID"), review});
+      removed =
+          db.Exec("DELETE FROM CareReviewDocRef WHERE RefID = CAST(?1 AS INTEGER) AND ReviewID = CAST(?2 AS INTEGER)",
+                  {r.Field("selectedDocRefID"), review});
     return removed == 1 ? "SUCCESS" : "ERROR: no such reference";
   });
 }

@@ -38,7 +38,8 @@ class OlderCareReview final : public SectionPage {
  private:
   void BuildFrame() override {
     if (Page().source != 1) return;
-    View().Insert(PageButton("Care Plan", kPageRight - 100, 110, [this] { ToCarePlan(); }, 150));
+    View().Insert(PageButton(
+        "Care Plan", kPageRight - 100, 110, [this] { ToCarePlan(); }, 150));
   }
 
   void SectionArrived(bool hasRow) override {
@@ -59,8 +60,8 @@ class OlderCareReview final : public SectionPage {
     v.Insert(area);
 
     // The two columns of levels; the pictures only show.
-    DisplayObject panel = platform::NewRoundedRect((kLeft + kGuidanceLeft - 16) / 2, kPanelTop + 110,
-                                                   kGuidanceLeft - 16 - kLeft, 220, 8);
+    DisplayObject panel =
+        platform::NewRoundedRect((kLeft + kGuidanceLeft - 16) / 2, kPanelTop + 110, kGuidanceLeft - 16 - kLeft, 220, 8);
     panel.SetFill(theme::kMist).SetStroke(theme::kLine, 1);
     v.Insert(panel);
     v.Insert(Caption("Level of Need", kLeft + 12, kPanelTop + 18, 17));
@@ -70,8 +71,8 @@ class OlderCareReview final : public SectionPage {
     for (int level = 1; level <= 5; ++level) {
       double y = kPanelTop + 46 + level * kRowHeight;
       v.Insert(Caption(kLevelsOfNeed[level].chooser, kLeft + 12, y, 15));
-      v.Insert(core::StandardImage(
-          {.name = previous == level ? "radionOn.png" : "radionOff.png", .x = kPreviousX, .y = y}));
+      v.Insert(
+          core::StandardImage({.name = previous == level ? "radionOn.png" : "radionOff.png", .x = kPreviousX, .y = y}));
       v.Insert(core::StandardImage({.name = now == level ? "radionOn.png" : "radionOff.png", .x = kNowX, .y = y}));
     }
     v.Insert(Caption("Level of Need - Guidance", kGuidanceLeft, kPanelTop + 18, 15));

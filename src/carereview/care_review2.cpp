@@ -153,8 +153,8 @@ class CareReview2 final : public SectionPage {
 
     // The level of need.
     double levelRight = kPictureX - kPictureSide / 2 - 20;
-    DisplayObject panel =
-        platform::NewRoundedRect((kLeft + levelRight) / 2, kLevelTop + kLevelHeight / 2, levelRight - kLeft, kLevelHeight, 8);
+    DisplayObject panel = platform::NewRoundedRect((kLeft + levelRight) / 2, kLevelTop + kLevelHeight / 2,
+                                                   levelRight - kLeft, kLevelHeight, 8);
     panel.SetFill(theme::kMist).SetStroke(theme::kLine, 1);
     v.Insert(panel);
     v.Insert(Caption("Level of Need", kLeft + 14, kLevelTop + 20, 17));
@@ -173,7 +173,8 @@ class CareReview2 final : public SectionPage {
                                   .targetWidth = 70,
                                   .targetHeight = 60}));
     if (editable)
-      v.Insert(PageButton("Change...", levelRight - 70, levelY, [this] { EditLevel(); }, 116));
+      v.Insert(PageButton(
+          "Change...", levelRight - 70, levelY, [this] { EditLevel(); }, 116));
 
     // The references.
     v.Insert(Caption("Associated References:", kLeft, kRefHeadingY, 15));
@@ -181,8 +182,10 @@ class CareReview2 final : public SectionPage {
     notes_ = std::make_unique<ReferenceList>(v, kLeft, kRefTop, kColumnWidth, kRefHeight);
     documents_ = std::make_unique<ReferenceList>(v, kRightColumn, kRefTop, kColumnWidth, kRefHeight);
     if (references) {
-      v.Insert(PageButton("View Note", kLeft + kColumnWidth / 2, kViewY, [this] { ViewNote(); }, 150));
-      v.Insert(PageButton("View Document", kRightColumn + kColumnWidth / 2, kViewY, [this] { ViewDocument(); }, 170));
+      v.Insert(PageButton(
+          "View Note", kLeft + kColumnWidth / 2, kViewY, [this] { ViewNote(); }, 150));
+      v.Insert(PageButton(
+          "View Document", kRightColumn + kColumnWidth / 2, kViewY, [this] { ViewDocument(); }, 170));
       if (editable) {
         double notesRight = kLeft + kColumnWidth, docsRight = kRightColumn + kColumnWidth;
         v.Insert(SmallIcon("removeBut.png", notesRight - 22, kRefHeadingY - 2, [this] { RemoveNote(); }));
@@ -226,8 +229,8 @@ class CareReview2 final : public SectionPage {
 
   static DisplayObject SmallIcon(const std::string& picture, double x, double y, std::function<void()> act) {
     return core::StandardImage({.name = picture, .x = x, .y = y, .listener = core::OnRelease([act = std::move(act)] {
-                                  if (!State().OverlayShow.Truthy()) act();
-                                })});
+                                                                   if (!State().OverlayShow.Truthy()) act();
+                                                                 })});
   }
 
   // The resident's picture, cached as the care plan caches it: a resident's
@@ -260,9 +263,9 @@ class CareReview2 final : public SectionPage {
   // --- Notes ----------------------------------------------------------------
 
   void AddNote() {
-    ShowEditOverlay("noteSearch", platform::MakeParams({{"clientID", Row().clientID},
-                                                        {"sName", Page().clientName},
-                                                        {"sectionID", Section()}}));
+    ShowEditOverlay(
+        "noteSearch",
+        platform::MakeParams({{"clientID", Row().clientID}, {"sName", Page().clientName}, {"sectionID", Section()}}));
   }
 
   const CareReviewNoteReference* SelectedNote() const {
@@ -279,18 +282,17 @@ class CareReview2 final : public SectionPage {
     const CareReviewNoteReference* note = SelectedNote();
     if (!note) return core::ShowSimpleAlert("No Reference Selected", "Please select a reference to view.");
     std::string noteId = note->NoteIndex;
-    core::MakeNetworkCall(
-        guard(),
-        [this, noteId](const core::NetworkResponseEvent& e) {
-          State().NetworkCallOn = false;
-          core::Rows rows = NoteDetailRows(e.response);
-          if (rows.empty()) return;
-          notePanel_.Remove();
-          notePanel_ = NotePanel(guard(), NoteDetailRow::From(rows[1]), WholeNumber(noteId) ? noteId : "",
-                                 [this] { notePanel_.Remove(); });
-          View().Insert(notePanel_);
-        },
-        "GetNoteDetails", {noteId});
+    core::MakeNetworkCall(guard(),
+                          [this, noteId](const core::NetworkResponseEvent& e) {
+                            State().NetworkCallOn = false;
+                            core::Rows rows = NoteDetailRows(e.response);
+                            if (rows.empty()) return;
+                            notePanel_.Remove();
+                            notePanel_ = NotePanel(guard(), NoteDetailRow::From(rows[1]),
+                                                   WholeNumber(noteId) ? noteId : "", [this] { notePanel_.Remove(); });
+                            View().Insert(notePanel_);
+                          },
+                          "GetNoteDetails", {noteId});
   }
 
   void RemoveNote() {
@@ -302,9 +304,9 @@ class CareReview2 final : public SectionPage {
   // --- Documents ------------------------------------------------------------
 
   void AddDocument() {
-    ShowEditOverlay("documentLibraryOverlay", platform::MakeParams({{"clientID", Row().clientID},
-                                                                    {"sName", Page().clientName},
-                                                                    {"sectionID", Section()}}));
+    ShowEditOverlay(
+        "documentLibraryOverlay",
+        platform::MakeParams({{"clientID", Row().clientID}, {"sName", Page().clientName}, {"sectionID", Section()}}));
   }
 
   void ViewDocument() {
@@ -314,8 +316,8 @@ class CareReview2 final : public SectionPage {
     // Only a web address is handed on to be opened.
     std::string path = caremanagers::IsBrowserAddress(doc->DocumentPath) ? doc->DocumentPath : "";
     if (doc->PasswordToOpen.empty())
-      return caremanagers::OpenLibraryDocument(guard(), {.DocID = doc->ProcID, .DocumentName = doc->ProcName,
-                                                         .WebPath = path});
+      return caremanagers::OpenLibraryDocument(guard(),
+                                               {.DocID = doc->ProcID, .DocumentName = doc->ProcName, .WebPath = path});
     ShowEditOverlay("documentPassword",
                     platform::MakeParams({{"clientID", State().ClientID},
                                           {"data", platform::MakeParams({{"DocID", doc->ProcID},

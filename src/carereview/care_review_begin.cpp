@@ -22,8 +22,8 @@ using platform::DisplayObject;
 
 // The one row of the begin page's detail reply.
 struct CareReviewBeginRow {
-  std::string dob, startDate, completedBy, residentInvite, familyInvite, explanation, weightKG,
-      startCareReviewComments, nextIndex;
+  std::string dob, startDate, completedBy, residentInvite, familyInvite, explanation, weightKG, startCareReviewComments,
+      nextIndex;
   static CareReviewBeginRow From(const core::Row& r) { return {r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9]}; }
 };
 
@@ -67,8 +67,8 @@ class CareReviewBegin final : public ReviewPage {
                         " Review Sections.  When you have finished each section touch Next. When you have finished "
                         "the review touch Finish.",
                     182));
-    double y = ResidentLines(v, s.ResidentNoun.Text(), Page().clientName, row_.dob, row_.startDate, row_.completedBy,
-                             276);
+    double y =
+        ResidentLines(v, s.ResidentNoun.Text(), Page().clientName, row_.dob, row_.startDate, row_.completedBy, 276);
     v.Insert(Caption("At the start of the " + care + " Review Assessment, please answer the following questions: -",
                      kPageLeft + 20, y + 8, 15));
     double q1 = y + 40, q2 = q1 + 36;
@@ -79,8 +79,9 @@ class CareReviewBegin final : public ReviewPage {
                      15, kAnswerX - kPageLeft - 30));
     v.Insert(BoxedValue(row_.familyInvite, kAnswerX, q2, kAnswerWidth));
     double details = q2 + 32;
-    v.Insert(Caption("Enter any further details on " + residentL + " / family member / advocate involvement in this review:",
-                     kPageLeft + 20, details, 15));
+    v.Insert(
+        Caption("Enter any further details on " + residentL + " / family member / advocate involvement in this review:",
+                kPageLeft + 20, details, 15));
     v.Insert(LongText(row_.explanation, kPageLeft + 20, details + 14, kPageWidth - 140, 66));
     double weight = details + 102;
     DisplayObject weightCaption =

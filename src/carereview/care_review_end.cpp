@@ -55,8 +55,8 @@ class CareReviewEnd final : public ReviewPage {
                     "Once it has been completed it cannot be amended.  Please check you are happy with the review "
                     "before finishing.",
                     182));
-    double y = ResidentLines(v, s.ResidentNoun.Text(), Page().clientName, row_.dob, row_.startDate, row_.completedBy,
-                             262);
+    double y =
+        ResidentLines(v, s.ResidentNoun.Text(), Page().clientName, row_.dob, row_.startDate, row_.completedBy, 262);
     double height = 0;
     v.Insert(WrappedCaption("In accordance to the monitoring frequency of " + care + " Reviews set for this " +
                                 s.ResidentNounL.Text() + " the next review will take place: -",
@@ -133,20 +133,20 @@ class CareReviewEnd final : public ReviewPage {
               " review that you have not completed.  Please review each section and ensure that your have marked a "
               "level of need, described the present situation and recorded what actions you plan to take.");
     if (!core::SaysSuccess(e.response, "SUCCESS")) return ShowUnknownSaveError();
-    core::ShowSimpleQuestion(
-        guard(), "Complete a Consent?",
-        "Your care review has been completed.  Do you want to record a consent for this review?",
-        [this](const core::DialogAnswer& a) {
-          NewView();
-          built_ = false;
-          if (a.button == 1)
-            return core::LoadScreen("consent1", {.effect = "slideLeft",
-                                                 .params = platform::MakeParams({{"ClientID", row_.ClientID},
-                                                                                 {"ClientName", Page().clientName},
-                                                                                 {"ClientSex", row_.ClientSex}})});
-          core::ClearBackHistory();
-          core::LoadScreen("home2", {.effect = "slideLeft"});
-        });
+    core::ShowSimpleQuestion(guard(), "Complete a Consent?",
+                             "Your care review has been completed.  Do you want to record a consent for this review?",
+                             [this](const core::DialogAnswer& a) {
+                               NewView();
+                               built_ = false;
+                               if (a.button == 1)
+                                 return core::LoadScreen(
+                                     "consent1", {.effect = "slideLeft",
+                                                  .params = platform::MakeParams({{"ClientID", row_.ClientID},
+                                                                                  {"ClientName", Page().clientName},
+                                                                                  {"ClientSex", row_.ClientSex}})});
+                               core::ClearBackHistory();
+                               core::LoadScreen("home2", {.effect = "slideLeft"});
+                             });
   }
 
   CareReviewEndRow row_;

@@ -29,7 +29,7 @@ using core::State;
 using platform::DisplayObject;
 
 constexpr double kPanelX = 224, kPanelWidth = 400, kPanelTop = 64, kPanelHeight = 640;
-constexpr double kAvailableX = kPanelX + kPanelWidth + 16;
+constexpr double kAvailableX = kPanelX + kPanelWidth / 2 + 12;
 constexpr double kButtonsY = kPanelTop + kPanelHeight - 44;
 constexpr double kListTop = 168, kListHeight = kButtonsY - 36 - kListTop, kListWidth = 360, kRowHeight = 42;
 constexpr double kFade = 350;
@@ -60,8 +60,8 @@ class CareReviewOverlay final : public core::Screen {
                                        .y = kPanelTop + kPanelHeight / 2,
                                        .width = kPanelWidth,
                                        .height = kPanelHeight}));
-    View().Insert(Caption(State().CareNoun.Text() + " Review Sections:", kPanelX - kPanelWidth / 2 + 22,
-                          kPanelTop + 34, 18, kPanelWidth - 110));
+    View().Insert(Caption(State().CareNoun.Text() + " Review Sections:", kPanelX - kPanelWidth / 2 + 22, kPanelTop + 34,
+                          18, kPanelWidth - 110));
     close_ = core::StandardImage({.name = "closeWindow.png",
                                   .x = kPanelX + kPanelWidth / 2 - 36,
                                   .y = kPanelTop + 34,
@@ -82,16 +82,15 @@ class CareReviewOverlay final : public core::Screen {
     if (phase != platform::Phase::Did) return;
     State().HaltNav = 1;
     modify_ = false;
-    core::MakeNetworkCall(
-        guard(),
-        [this](const core::NetworkResponseEvent& e) {
-          State().NetworkCallOn = false;
-          // Exactly "1", and only for a review that may be changed.
-          mayModify_ = e.response == "1" && !readOnly_;
-          ModifyButton();
-          AskSections();
-        },
-        "GetSystemSetting", {"CRModify"});
+    core::MakeNetworkCall(guard(),
+                          [this](const core::NetworkResponseEvent& e) {
+                            State().NetworkCallOn = false;
+                            // Exactly "1", and only for a review that may be changed.
+                            mayModify_ = e.response == "1" && !readOnly_;
+                            ModifyButton();
+                            AskSections();
+                          },
+                          "GetSystemSetting", {"CRModify"});
   }
 
   void Destroy() override { available_.Remove(); }
@@ -150,12 +149,14 @@ class CareReviewOverlay final : public core::Screen {
     area_.Insert(heading);
     area_.Insert(HeadingText("Section", kPanelX - kListWidth / 2 + 12, platform::Align::Left));
     if (!modify_) area_.Insert(HeadingText("Status", kPanelX + kListWidth / 2 - 12, platform::Align::Right));
-    list_ = core::CreateListView({.left = kPanelX - kListWidth / 2,
-                                  .top = kListTop,
-                                  .width = kListWidth,
-                                  .height = kListHeight,
-                                  .onRowRender = [this](const platform::TableRow& row) { DrawRow(row); },
-                                  .onRowTouch = [this](const platform::RowTouchEvent& e) {
+    list_ =
+        core::CreateListView({.left = kPanelX - kListWidth / 2,
+                              .top = kListTop,
+                              .width = kListWidth,
+                              .height = kListHeight,
+                              .onRowRender = [this](const platform::TableRow& row) { DrawRow(row); },
+                              .onRowTouch =
+                                  [this](const platform::RowTouchEvent& e) {
                                     if (e.phase != platform::RowTouchPhase::Release || State().NetworkCallOn.Truthy())
                                       return;
                                     RowTouched(e.row.index);
@@ -211,7 +212,8 @@ class CareReviewOverlay final : public core::Screen {
   void ModifyButton() {
     buttons_.RemoveChildren();
     if (!mayModify_) return;
-    buttons_.Insert(PageButton("Modify Sections", kPanelX, kButtonsY, [this] { StartModifying(); }, 220));
+    buttons_.Insert(PageButton(
+        "Modify Sections", kPanelX, kButtonsY, [this] { StartModifying(); }, 220));
   }
 
   void StartModifying() {
@@ -221,9 +223,12 @@ class CareReviewOverlay final : public core::Screen {
                                      buttons_.RemoveChildren();
                                      double w = (kPanelWidth - 60) / 3;
                                      double x0 = kPanelX - kPanelWidth / 2 + 20 + w / 2;
-                                     buttons_.Insert(PageButton("Cancel", x0, kButtonsY, [this] { Cancel(); }, w - 8));
-                                     buttons_.Insert(PageButton("Save", x0 + w + 10, kButtonsY, [this] { AskSave(); }, w - 8));
-                                     buttons_.Insert(PageButton("Add +", x0 + 2 * (w + 10), kButtonsY, [this] { Add(); }, w - 8));
+                                     buttons_.Insert(PageButton(
+                                         "Cancel", x0, kButtonsY, [this] { Cancel(); }, w - 8));
+                                     buttons_.Insert(PageButton(
+                                         "Save", x0 + w + 10, kButtonsY, [this] { AskSave(); }, w - 8));
+                                     buttons_.Insert(PageButton(
+                                         "Add +", x0 + 2 * (w + 10), kButtonsY, [this] { Add(); }, w - 8));
                                      changed_ = false;
                                      modify_ = true;
                                      LoadList();
@@ -248,17 +253,16 @@ class CareReviewOverlay final : public core::Screen {
       return core::ShowSimpleAlert("Save Changes", "Please save your changes before you add further sections.");
     if (available_) return;
     State().HaltNav = 1;
-    core::MakeNetworkCall(
-        guard(),
-        [this](const core::NetworkResponseEvent& e) {
-          core::Rows rows;
-          // A refused load has its alert, and the panel is free again.
-          if (!core::LoadDataSet(e, rows)) return Free();
-          offered_.clear();
-          for (const core::Row& r : rows) offered_.push_back({r[1], r[2]});
-          OpenAvailable();
-        },
-        CommandFor(ReviewCommand::AddableSections), {reviewId_});
+    core::MakeNetworkCall(guard(),
+                          [this](const core::NetworkResponseEvent& e) {
+                            core::Rows rows;
+                            // A refused load has its alert, and the panel is free again.
+                            if (!core::LoadDataSet(e, rows)) return Free();
+                            offered_.clear();
+                            for (const core::Row& r : rows) offered_.push_back({r[1], r[2]});
+                            OpenAvailable();
+                          },
+                          CommandFor(ReviewCommand::AddableSections), {reviewId_});
   }
 
   void OpenAvailable() {
@@ -276,29 +280,25 @@ class CareReviewOverlay final : public core::Screen {
     heading.SetFill(theme::kListHeading);
     available_.Insert(heading);
     available_.Insert(HeadingText("Section", x - kListWidth / 2 + 12, platform::Align::Left));
-    offeredList_ = core::CreateListView({.left = x - kListWidth / 2,
-                                         .top = kListTop,
-                                         .width = kListWidth,
-                                         .height = kListHeight,
-                                         .onRowRender =
-                                             [this](const platform::TableRow& row) {
-                                               if (row.index < 1 || row.index > static_cast<int>(offered_.size()))
-                                                 return;
-                                               DisplayObject t = platform::NewText({.text = offered_[row.index - 1].name,
-                                                                                    .font = "Arial",
-                                                                                    .size = 16,
-                                                                                    .color = theme::kInk});
-                                               core::ResizeLabelForMaxWidth(t, kListWidth - 24);
-                                               t.SetAnchor(0, 0.5).SetPosition(12, kRowHeight / 2);
-                                               DisplayObject(row.group).Insert(t);
-                                             },
-                                         .onRowTouch =
-                                             [this](const platform::RowTouchEvent& e) {
-                                               if (e.phase != platform::RowTouchPhase::Release ||
-                                                   State().NetworkCallOn.Truthy())
-                                                 return;
-                                               Added(e.row.index);
-                                             }});
+    offeredList_ = core::CreateListView(
+        {.left = x - kListWidth / 2,
+         .top = kListTop,
+         .width = kListWidth,
+         .height = kListHeight,
+         .onRowRender =
+             [this](const platform::TableRow& row) {
+               if (row.index < 1 || row.index > static_cast<int>(offered_.size())) return;
+               DisplayObject t = platform::NewText(
+                   {.text = offered_[row.index - 1].name, .font = "Arial", .size = 16, .color = theme::kInk});
+               core::ResizeLabelForMaxWidth(t, kListWidth - 24);
+               t.SetAnchor(0, 0.5).SetPosition(12, kRowHeight / 2);
+               DisplayObject(row.group).Insert(t);
+             },
+         .onRowTouch =
+             [this](const platform::RowTouchEvent& e) {
+               if (e.phase != platform::RowTouchPhase::Release || State().NetworkCallOn.Truthy()) return;
+               Added(e.row.index);
+             }});
     available_.Insert(offeredList_.View());
     FillAvailable();
     platform::TransitionTo(available_, {.alpha = 1, .time = kFade, .onComplete = [this] {
@@ -374,10 +374,11 @@ class CareReviewOverlay final : public core::Screen {
                                      modify_ = false;
                                      changed_ = false;
                                      if (!available_) return AskSections();
-                                     platform::TransitionTo(available_, {.alpha = 0, .time = kFade, .onComplete = [this] {
-                                                                           available_.Remove();
-                                                                           AskSections();
-                                                                         }});
+                                     platform::TransitionTo(available_,
+                                                            {.alpha = 0, .time = kFade, .onComplete = [this] {
+                                                               available_.Remove();
+                                                               AskSections();
+                                                             }});
                                    }});
   }
 

@@ -52,11 +52,10 @@ class CareReviewStart final : public core::Screen {
     auto& s = State();
     View().Insert(core::CreateStandardHeader({.buttonSet = 1, .staffName = s.StaffName.Text()}));
     View().Insert(core::StandardDisplayBox());
-    DisplayObject title =
-        platform::NewText({.text = "Start / View " + s.CareNoun.Text() + " Review for " + clientName_,
-                           .font = "Arial-Bold",
-                           .size = 20,
-                           .color = theme::kInkOnDark});
+    DisplayObject title = platform::NewText({.text = "Start / View " + s.CareNoun.Text() + " Review for " + clientName_,
+                                             .font = "Arial-Bold",
+                                             .size = 20,
+                                             .color = theme::kInkOnDark});
     core::ResizeLabelForMaxWidth(title, kPageWidth - 24);
     title.SetAnchor(0, 0.5).SetPosition(kPageLeft + 12, kBandY);
     View().Insert(title);
@@ -80,8 +79,7 @@ class CareReviewStart final : public core::Screen {
     if (e.response.find("User Not Active") != std::string::npos) {
       ShowAccountAlert();
     } else {
-      for (const core::Row& r :
-           careplan::CutReply(e.response, {.rowSeparator = "|", .columnSeparator = "¬"}))
+      for (const core::Row& r : careplan::CutReply(e.response, {.rowSeparator = "|", .columnSeparator = "¬"}))
         rows_.push_back(CareReviewListRow::From(r));
     }
     Build();
@@ -103,9 +101,10 @@ class CareReviewStart final : public core::Screen {
                                     .width = kListWidth,
                                     .height = kListHeight,
                                     .onRowRender = [this](const platform::TableRow& row) { DrawRow(row); },
-                                    .onRowTouch = [this](const platform::RowTouchEvent& e) {
-                                      if (e.phase == platform::RowTouchPhase::Release) Tick(e.row.index, true);
-                                    }});
+                                    .onRowTouch =
+                                        [this](const platform::RowTouchEvent& e) {
+                                          if (e.phase == platform::RowTouchPhase::Release) Tick(e.row.index, true);
+                                        }});
       page_.Insert(list_.View());
       for (size_t i = 0; i < rows_.size(); ++i) list_.InsertRow({.height = kRowHeight});
     }
@@ -118,9 +117,12 @@ class CareReviewStart final : public core::Screen {
     double x = kPageRight - 120;
     for (auto it = buttons.rbegin(); it != buttons.rend(); ++it, x -= 240) {
       auto act = it->second;
-      page_.Insert(PageButton(it->first, x, kButtonY, [act] {
-        if (!State().NetworkCallOn.Truthy()) act();
-      }, 220));
+      page_.Insert(PageButton(
+          it->first, x, kButtonY,
+          [act] {
+            if (!State().NetworkCallOn.Truthy()) act();
+          },
+          220));
     }
   }
 
@@ -138,13 +140,12 @@ class CareReviewStart final : public core::Screen {
       DisplayObject(row.group).Insert(t);
     }
     int index = row.index;
-    platform::Switch tick = core::CreateYesNoButton({.left = kTickX - 18,
-                                                     .top = kRowHeight / 2 - 18,
-                                                     .id = std::to_string(index),
-                                                     .initState = r.ticked ? 1 : 0,
-                                                     .onSwitch = [this, index](const core::SwitchEvent&) {
-                                                       Tick(index, false);
-                                                     }});
+    platform::Switch tick =
+        core::CreateYesNoButton({.left = kTickX - 18,
+                                 .top = kRowHeight / 2 - 18,
+                                 .id = std::to_string(index),
+                                 .initState = r.ticked ? 1 : 0,
+                                 .onSwitch = [this, index](const core::SwitchEvent&) { Tick(index, false); }});
     DisplayObject(row.group).Insert(tick.View());
   }
 
@@ -159,10 +160,10 @@ class CareReviewStart final : public core::Screen {
   }
 
   void Open(const std::string& reviewId, int readOnly) {
-    core::LoadScreen(kBeginPage, {.effect = "slideLeft",
-                                  .params = platform::MakeParams({{"clientName", clientName_},
-                                                                  {"careReviewID", reviewId},
-                                                                  {"readOnly", readOnly}})});
+    core::LoadScreen(kBeginPage,
+                     {.effect = "slideLeft",
+                      .params = platform::MakeParams(
+                          {{"clientName", clientName_}, {"careReviewID", reviewId}, {"readOnly", readOnly}})});
   }
 
   void ViewReview() {
@@ -175,16 +176,15 @@ class CareReviewStart final : public core::Screen {
 
   // The new review's id is the whole reply, once it reads as one.
   void Start() {
-    core::MakeNetworkCall(
-        guard(),
-        [this](const core::NetworkResponseEvent& e) {
-          State().NetworkCallOn = false;
-          if (!core::ReplyIsUsable(e)) return;
-          std::optional<long long> id = core::ReadNumber<long long>(e.response);
-          if (!id || *id <= 0) return ShowUnknownSaveError();
-          Open(std::to_string(*id), 0);
-        },
-        "StartCareReview", {monitoringId_, State().StaffIndex.Text()});
+    core::MakeNetworkCall(guard(),
+                          [this](const core::NetworkResponseEvent& e) {
+                            State().NetworkCallOn = false;
+                            if (!core::ReplyIsUsable(e)) return;
+                            std::optional<long long> id = core::ReadNumber<long long>(e.response);
+                            if (!id || *id <= 0) return ShowUnknownSaveError();
+                            Open(std::to_string(*id), 0);
+                          },
+                          "StartCareReview", {monitoringId_, State().StaffIndex.Text()});
   }
 
   std::string monitoringId_, clientName_;

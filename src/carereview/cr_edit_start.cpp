@@ -30,8 +30,7 @@ constexpr double kAnswerWidth = 180, kAnswerHeight = 44, kChoiceHeight = 44;
 
 class CrEditStart1 final : public EditOverlay {
  public:
-  CrEditStart1()
-      : EditOverlay({.window = "editText2.png", .height = 580, .command = ReviewCommand::SaveStartA}) {}
+  CrEditStart1() : EditOverlay({.window = "editText2.png", .height = 580, .command = ReviewCommand::SaveStartA}) {}
 
  private:
   void BuildFields(const platform::Params& params) override {
@@ -48,9 +47,9 @@ class CrEditStart1 final : public EditOverlay {
                      kWidth - 40));
     boxes_[1] = AnswerBox(1, y + 38);
     double height = 0;
-    w.Insert(WrappedCaption("Enter any further details on " + residentL +
-                                " / family member / advocate involvement in this review:",
-                            kLeft, y + 76, kWidth, &height, 16));
+    w.Insert(WrappedCaption(
+        "Enter any further details on " + residentL + " / family member / advocate involvement in this review:", kLeft,
+        y + 76, kWidth, &height, 16));
     double boxTop = y + 76 + height + 8;
     text_ = core::StandardTextBox({.x = 512,
                                    .y = boxTop + 90,

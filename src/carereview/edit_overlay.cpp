@@ -20,20 +20,20 @@ std::string EditOverlay::Escaped(const std::string& text) { return platform::Esc
 void EditOverlay::Create(const platform::Params& params) {
   window_ = platform::NewGroup();
   View().Insert(window_);
-  window_.Insert(core::StandardImage(
-      {.name = shape_.window, .x = 512, .y = 384, .width = shape_.width, .height = shape_.height}));
+  window_.Insert(
+      core::StandardImage({.name = shape_.window, .x = 512, .y = 384, .width = shape_.width, .height = shape_.height}));
   // Closing asks nothing and saves nothing; not while a save is on its way.
   window_.Insert(core::StandardImage({.name = "closeWindow.png",
                                       .x = 512 + shape_.width / 2 - 34,
                                       .y = Top() + 34,
                                       .listener = [this](const platform::TouchEvent& e) {
-                                        if (e.phase == platform::TouchPhase::Began &&
-                                            !State().NetworkCallOn.Truthy())
+                                        if (e.phase == platform::TouchPhase::Began && !State().NetworkCallOn.Truthy())
                                           Close();
                                         return true;
                                       }}));
   BuildFields(params);
-  window_.Insert(PageButton("Save Changes", 512, SaveY(), [this] { Save(); }, 190));
+  window_.Insert(PageButton(
+      "Save Changes", 512, SaveY(), [this] { Save(); }, 190));
   State().HaltNav = platform::Value();
 }
 

@@ -21,8 +21,7 @@ constexpr double kCaptionX = 512 - 300, kNowX = 512 - 130, kPreviousX = 512 - 50
 
 class RadioBoxEdit final : public EditOverlay {
  public:
-  RadioBoxEdit()
-      : EditOverlay({.window = "editText2.png", .height = 580, .command = ReviewCommand::SaveLevel}) {}
+  RadioBoxEdit() : EditOverlay({.window = "editText2.png", .height = 580, .command = ReviewCommand::SaveLevel}) {}
 
  private:
   void BuildFields(const platform::Params& params) override {
@@ -48,8 +47,10 @@ class RadioBoxEdit final : public EditOverlay {
                                                             if (e.isOn) level_ = e.id;
                                                           }});
       nowColumn.Insert(chooser.View());
-      platform::Switch shown = core::CreateRadioButton(
-          {.left = kPreviousX + 6, .top = y - 14, .id = "p" + std::to_string(level), .initState = previous == level ? 1 : 0});
+      platform::Switch shown = core::CreateRadioButton({.left = kPreviousX + 6,
+                                                        .top = y - 14,
+                                                        .id = "p" + std::to_string(level),
+                                                        .initState = previous == level ? 1 : 0});
       previousColumn.Insert(shown.View());
     }
     w.Insert(nowColumn);

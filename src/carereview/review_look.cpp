@@ -19,10 +19,9 @@ DisplayObject Caption(const std::string& text, double x, double y, double size, 
   return t;
 }
 
-DisplayObject WrappedCaption(const std::string& text, double x, double top, double width, double* height,
-                             double size) {
-  DisplayObject t = platform::NewText(
-      {.text = text, .width = width, .font = "Arial-Bold", .size = size, .color = theme::kInk});
+DisplayObject WrappedCaption(const std::string& text, double x, double top, double width, double* height, double size) {
+  DisplayObject t =
+      platform::NewText({.text = text, .width = width, .font = "Arial-Bold", .size = size, .color = theme::kInk});
   t.SetAnchor(0, 0).SetPosition(x, top);
   if (height) *height = t.Height();
   return t;
@@ -42,15 +41,14 @@ DisplayObject BoxedValue(const std::string& text, double x, double y, double wid
 
 DisplayObject LongText(const std::string& text, double left, double top, double width, double height,
                        platform::Color fill) {
-  return careplan::ScrollingLines(text,
-                                  {.left = left, .top = top, .width = width, .height = height, .size = 15, .fill = fill});
+  return careplan::ScrollingLines(
+      text, {.left = left, .top = top, .width = width, .height = height, .size = 15, .fill = fill});
 }
 
 DisplayObject Notice(const std::string& heading, const std::string& text, double top) {
   DisplayObject group = platform::NewGroup();
   constexpr double kInset = 14, kWidth = kPageWidth - 40;
-  DisplayObject head =
-      platform::NewText({.text = heading, .font = "Arial-Bold", .size = 17, .color = theme::kNavy});
+  DisplayObject head = platform::NewText({.text = heading, .font = "Arial-Bold", .size = 17, .color = theme::kNavy});
   DisplayObject body = platform::NewText(
       {.text = text, .width = kWidth - 2 * kInset, .font = "Arial", .size = 15, .color = theme::kInk});
   double height = kInset + head.Height() + 6 + body.Height() + kInset;
@@ -65,8 +63,7 @@ DisplayObject Notice(const std::string& heading, const std::string& text, double
 }
 
 double ResidentLines(DisplayObject parent, const std::string& nounName, const std::string& clientName,
-                     const std::string& dob, const std::string& startDate, const std::string& completedBy,
-                     double top) {
+                     const std::string& dob, const std::string& startDate, const std::string& completedBy, double top) {
   struct Line {
     std::string caption, value;
   };
@@ -80,8 +77,7 @@ double ResidentLines(DisplayObject parent, const std::string& nounName, const st
     double x = kPageLeft + 20 + (i % 2) * kColumn, y = top + (i / 2) * kRow + kRow / 2;
     DisplayObject c = Caption(lines[i].caption, x, y, 15, kColumn - 40);
     parent.Insert(c);
-    DisplayObject v =
-        platform::NewText({.text = lines[i].value, .font = "Arial", .size = 15, .color = theme::kInk});
+    DisplayObject v = platform::NewText({.text = lines[i].value, .font = "Arial", .size = 15, .color = theme::kInk});
     core::ResizeLabelForMaxWidth(v, kColumn - 40 - c.Width());
     v.SetAnchor(0, 0.5).SetPosition(x + c.Width(), y);
     parent.Insert(v);
@@ -91,13 +87,14 @@ double ResidentLines(DisplayObject parent, const std::string& nounName, const st
 }
 
 DisplayObject PageButton(const std::string& text, double x, double y, std::function<void()> act, double width) {
-  auto button = core::NewStandardButton({.x = x,
-                                         .y = y,
-                                         .width = width,
-                                         .height = kButtonHeight,
-                                         .onClickListener = [act = std::move(act)](const platform::TouchEvent&) { act(); },
-                                         .label = text,
-                                         .fontSize = 17});
+  auto button =
+      core::NewStandardButton({.x = x,
+                               .y = y,
+                               .width = width,
+                               .height = kButtonHeight,
+                               .onClickListener = [act = std::move(act)](const platform::TouchEvent&) { act(); },
+                               .label = text,
+                               .fontSize = 17});
   core::KeepAliveWith(button->View(), button);
   return button->View();
 }
@@ -107,8 +104,8 @@ DisplayObject EditIcon(double x, double y, std::function<void()> act) {
 }
 
 DisplayObject Rule(double y) {
-  return core::DrawLine({.leftX = kPageLeft + 10, .leftY = y, .rightX = kPageRight - 10, .rightY = y,
-                         .width = 1, .color = theme::kLine});
+  return core::DrawLine(
+      {.leftX = kPageLeft + 10, .leftY = y, .rightX = kPageRight - 10, .rightY = y, .width = 1, .color = theme::kLine});
 }
 
 }  // namespace carereview

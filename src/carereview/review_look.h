@@ -26,8 +26,7 @@ platform::DisplayObject Caption(const std::string& text, double x, double y, dou
 platform::DisplayObject WrappedCaption(const std::string& text, double x, double top, double width,
                                        double* height = nullptr, double size = 16);
 // A value in a white box, left edge at x and centre at y.
-platform::DisplayObject BoxedValue(const std::string& text, double x, double y, double width,
-                                   double height = 32);
+platform::DisplayObject BoxedValue(const std::string& text, double x, double y, double width, double height = 32);
 // A long text that scrolls in its box, top left at (left, top).
 platform::DisplayObject LongText(const std::string& text, double left, double top, double width, double height,
                                  platform::Color fill = platform::colors::kWhite);
@@ -36,8 +35,7 @@ platform::DisplayObject Notice(const std::string& heading, const std::string& te
 // "Name: value" lines of the resident at the top of a page; returns the y
 // under them.
 double ResidentLines(platform::DisplayObject parent, const std::string& nounName, const std::string& clientName,
-                     const std::string& dob, const std::string& startDate, const std::string& completedBy,
-                     double top);
+                     const std::string& dob, const std::string& startDate, const std::string& completedBy, double top);
 // A page button with its caption, centred on (x, y), acting on release.
 platform::DisplayObject PageButton(const std::string& text, double x, double y, std::function<void()> act,
                                    double width = kButtonWidth);

@@ -74,13 +74,14 @@ DisplayObject NotePanel(const platform::Guard& owner, const NoteDetailRow& note,
         holder.Insert(picture);
       });
     } else if (note.HasImage == "Has Video!") {
-      panel.Insert(core::StandardImage({.name = "playVideo.png",
-                                        .x = 512,
-                                        .y = y,
-                                        .listener = core::OnRelease([owner, noteId] { core::AskToPlayNoteVideo(owner, noteId); }),
-                                        .withFrame = true,
-                                        .width = 270,
-                                        .height = 180}));
+      panel.Insert(core::StandardImage(
+          {.name = "playVideo.png",
+           .x = 512,
+           .y = y,
+           .listener = core::OnRelease([owner, noteId] { core::AskToPlayNoteVideo(owner, noteId); }),
+           .withFrame = true,
+           .width = 270,
+           .height = 180}));
     }
     below += 300;
   }
@@ -92,7 +93,8 @@ DisplayObject NotePanel(const platform::Guard& owner, const NoteDetailRow& note,
   return panel;
 }
 
-DisplayObject GuidancePanel(const std::string& guidance, const std::string& levelCaption, std::function<void()> onClose) {
+DisplayObject GuidancePanel(const std::string& guidance, const std::string& levelCaption,
+                            std::function<void()> onClose) {
   DisplayObject panel = platform::NewGroup();
   panel.Insert(core::FadeScreen());
   constexpr double kWidth = 760, kHeight = 520, kTop = 384 - kHeight / 2, kLeft = 512 - kWidth / 2 + 24;

@@ -49,20 +49,18 @@ void ReviewPage::Create(const platform::Params& params) {
   View().Insert(core::CreateStandardHeader(
       {.buttonSet = shape.fullHeader ? std::optional<int>(1) : std::nullopt, .staffName = s.StaffName.Text()}));
   View().Insert(core::StandardDisplayBox());
-  DisplayObject title = platform::NewText(
-      {.text = shape.title, .font = "Arial-Bold", .size = 20, .color = core::theme::kInkOnDark});
+  DisplayObject title =
+      platform::NewText({.text = shape.title, .font = "Arial-Bold", .size = 20, .color = core::theme::kInkOnDark});
   core::ResizeLabelForMaxWidth(title, kBandTextWidth);
   title.SetAnchor(0, 0.5).SetPosition(kPageLeft + 12, kBandY);
   View().Insert(title);
   NewView();
   BuildFrame();
-  DisplayObject tab = core::StandardImage({.name = "showCRReview.png",
-                                           .x = kTabX,
-                                           .y = kTabY,
-                                           .listener = [this](const platform::TouchEvent& e) {
-                                             if (MayAct(e)) ShowSectionsOverlay();
-                                             return true;
-                                           }});
+  DisplayObject tab = core::StandardImage(
+      {.name = "showCRReview.png", .x = kTabX, .y = kTabY, .listener = [this](const platform::TouchEvent& e) {
+         if (MayAct(e)) ShowSectionsOverlay();
+         return true;
+       }});
   View().Insert(tab);
 }
 
@@ -90,8 +88,7 @@ void ReviewPage::FetchRows(const std::string& command, std::vector<std::string> 
           ShowAccountAlert();
           return Free();
         }
-        onRows(careplan::CutReply(e.response,
-                                  {.rowSeparator = rowSeparator, .columnSeparator = columnSeparator}));
+        onRows(careplan::CutReply(e.response, {.rowSeparator = rowSeparator, .columnSeparator = columnSeparator}));
       },
       command, std::move(parameters));
 }
@@ -99,23 +96,21 @@ void ReviewPage::FetchRows(const std::string& command, std::vector<std::string> 
 void ReviewPage::AskDetail(const std::string& index, std::function<void(const core::Rows& rows)> onRows) {
   auto& s = State();
   FetchRows(CommandFor(ReviewCommand::PageDetail),
-            {page_.careReviewID, index, s.StaffIndex.Text(), std::to_string(page_.ReadOnlyFlag())},
-            std::move(onRows));
+            {page_.careReviewID, index, s.StaffIndex.Text(), std::to_string(page_.ReadOnlyFlag())}, std::move(onRows));
 }
 
 void ReviewPage::LogAccess(const std::string& step, std::function<void()> granted) {
   auto& s = State();
-  core::MakeNetworkCall(
-      guard(),
-      [granted = std::move(granted)](const core::NetworkResponseEvent& e) {
-        State().NetworkCallOn = false;
-        if (e.response.find("COMPLETED") != std::string::npos) return granted();
-        // Access refused: back where the user came from, without a word.
-        Free();
-        core::GoBack();
-      },
-      "LogCareReviewAccess_CareReviewID",
-      {page_.careReviewID, s.StaffIndex.Text(), step, s.TabletName.Text(), s.SystemCode.Text()});
+  core::MakeNetworkCall(guard(),
+                        [granted = std::move(granted)](const core::NetworkResponseEvent& e) {
+                          State().NetworkCallOn = false;
+                          if (e.response.find("COMPLETED") != std::string::npos) return granted();
+                          // Access refused: back where the user came from, without a word.
+                          Free();
+                          core::GoBack();
+                        },
+                        "LogCareReviewAccess_CareReviewID",
+                        {page_.careReviewID, s.StaffIndex.Text(), step, s.TabletName.Text(), s.SystemCode.Text()});
 }
 
 void ReviewPage::OpenPage(const std::string& scene, const std::string& index, const std::string& effect) {

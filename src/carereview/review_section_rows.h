@@ -32,8 +32,8 @@ std::string LevelPageCaption(const std::string& field);
 
 // CareReviewSectionRow: the first row of the section's detail reply.
 struct CareReviewSectionRow {
-  std::string previousLVN, levelNeed, carePlanComments, careReviewComments, templateText, area, backIndex,
-      nextIndex, clientID;
+  std::string previousLVN, levelNeed, carePlanComments, careReviewComments, templateText, area, backIndex, nextIndex,
+      clientID;
   static CareReviewSectionRow From(const core::Row& r);
 };
 

@@ -109,11 +109,12 @@ TEST_F(CareReviewTest, ASeniorCarerRunsAWholeReviewFromStartToFinish) {
   ASSERT_TRUE(d().Type("Edith took part; Susan joined by phone & agreed."));
   ASSERT_TRUE(d().Tap("Save Changes"));
   EXPECT_EQ(d().OverlayName(), "");
-  EXPECT_EQ(LastPost(d(), "UpdateCareReviewStartA"), (Fields{{"c1", review},
-                                                            {"c2", "Yes"},
-                                                            {"c3", "N/A "},
-                                                            {"StaffID", "102"},
-                                                            {"c4", "Edith took part; Susan joined by phone & agreed."}}));
+  EXPECT_EQ(LastPost(d(), "UpdateCareReviewStartA"),
+            (Fields{{"c1", review},
+                    {"c2", "Yes"},
+                    {"c3", "N/A "},
+                    {"StaffID", "102"},
+                    {"c4", "Edith took part; Susan joined by phone & agreed."}}));
   EXPECT_TRUE(d().Sees("Edith took part; Susan joined by phone & agreed.")) << "the page shows what was saved";
 
   // The weight and the overview.
@@ -168,11 +169,9 @@ TEST_F(CareReviewTest, ASeniorCarerRunsAWholeReviewFromStartToFinish) {
   d().TapAt(512, 355);
   ASSERT_TRUE(d().Type("Reviewed with Susan; no changes."));
   ASSERT_TRUE(d().Tap("Save Changes"));
-  EXPECT_EQ(LastPost(d(), "UpdateCareReviewText"), (Fields{{"c1", review},
-                                                          {"c2", "99"},
-                                                          {"c3", "3"},
-                                                          {"c4", "102"},
-                                                          {"c5", "Reviewed with Susan; no changes."}}));
+  EXPECT_EQ(
+      LastPost(d(), "UpdateCareReviewText"),
+      (Fields{{"c1", review}, {"c2", "99"}, {"c3", "3"}, {"c4", "102"}, {"c5", "Reviewed with Susan; no changes."}}));
   ASSERT_TRUE(TapLast(d(), "Finish"));
   ASSERT_TRUE(d().Sees("Finish Care Review?"));
   ASSERT_TRUE(d().Tap("Yes"));
@@ -241,10 +240,10 @@ TEST_F(CareReviewTest, ARefusedAccessLogShowsNothingAndStepsBack) {
     d().Reset();
     Senior();
     d().Home()->Script("LogCareReviewAccess_CareReviewID", {.text = "Access Denied"});
-    OpenFromOpener(c.scene, platform::MakeParams({{"clientName", "Walter Fenn"},
-                                                  {"careReviewID", 9112},
-                                                  {"careReviewIndex", c.index},
-                                                  {"readOnly", 0}}));
+    OpenFromOpener(
+        c.scene,
+        platform::MakeParams(
+            {{"clientName", "Walter Fenn"}, {"careReviewID", 9112}, {"careReviewIndex", c.index}, {"readOnly", 0}}));
     EXPECT_EQ(d().Scene(), "test.reviewOpener");
     EXPECT_FALSE(d().Sees(c.hidden));
     EXPECT_FALSE(core::ShownDialog()) << "no alert";
@@ -269,7 +268,8 @@ TEST_F(CareReviewTest, TheBeginPageIsLeftOnlyWithAnOverviewAndInvolvementOfFiveB
                       c.explanation + "' WHERE ReviewID = 9112");
     d().Reset();
     Senior();
-    d().Open("careReviewBegin", platform::MakeParams({{"clientName", "Walter Fenn"}, {"careReviewID", 9112}, {"readOnly", 0}}));
+    d().Open("careReviewBegin",
+             platform::MakeParams({{"clientName", "Walter Fenn"}, {"careReviewID", 9112}, {"readOnly", 0}}));
     ASSERT_TRUE(d().Tap("Next >>"));
     if (c.alert) {
       bool shown = false;
@@ -285,15 +285,16 @@ TEST_F(CareReviewTest, TheBeginPageIsLeftOnlyWithAnOverviewAndInvolvementOfFiveB
 
 TEST_F(CareReviewTest, TheFinishIsJudgedIncompleteFirstAndReadOnlyFinishSendsNothing) {
   d().Home()->Query("UPDATE CareReview SET Conclusion = 'Done.' WHERE ReviewID = 9112");
-  d().Open("careReviewEnd", platform::MakeParams({{"clientName", "Walter Fenn"}, {"careReviewID", 9112}, {"readOnly", 0}}));
+  d().Open("careReviewEnd",
+           platform::MakeParams({{"clientName", "Walter Fenn"}, {"careReviewID", 9112}, {"readOnly", 0}}));
   struct Case {
     const char* reply;
     const char* shown;
   };
-  for (const Case& c : {Case{"INCOMPLETE SUCCESS", "Care Review Incomplete"},
-                        Case{"UNSUCCESSFUL", "unknown Error"},
+  for (const Case& c : {Case{"INCOMPLETE SUCCESS", "Care Review Incomplete"}, Case{"UNSUCCESSFUL", "unknown Error"},
                         Case{"INCOMPLETE", "Care Review Incomplete"}}) {
     SCOPED_TRACE(c.reply);
+    d().Home()->ClearScripts();
     d().Home()->Script("AttemptFinishCareReview", {.text = c.reply});
     ASSERT_TRUE(TapLast(d(), "Finish"));
     ASSERT_TRUE(d().Tap("Yes"));
@@ -312,7 +313,8 @@ TEST_F(CareReviewTest, TheFinishIsJudgedIncompleteFirstAndReadOnlyFinishSendsNot
   d().Reset();
   Senior();
   d().Home()->ClearRequests();
-  d().Open("careReviewEnd", platform::MakeParams({{"clientName", "Edith Carr"}, {"careReviewID", 9007}, {"readOnly", 1}}));
+  d().Open("careReviewEnd",
+           platform::MakeParams({{"clientName", "Edith Carr"}, {"careReviewID", 9007}, {"readOnly", 1}}));
   ASSERT_TRUE(TapLast(d(), "Finish"));
   EXPECT_EQ(d().Scene(), "home2");
   EXPECT_EQ(d().Home()->RequestsFor("AttemptFinishCareReview").size(), 0u);

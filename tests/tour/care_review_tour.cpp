@@ -27,7 +27,10 @@ TourRegistrar rows({
     // Walter's reviews: the one under way first, then his finished one.
     {.scene = "careReviewStart",
      .prepare = SeniorCarer,
-     .params = [] { return platform::MakeParams({{"ClientID", 7012}, {"ClientName", "Walter Fenn"}}); }},
+     .params =
+         [] {
+           return platform::MakeParams({{"ClientID", 7012}, {"ClientName", "Walter Fenn"}});
+         }},
     {.scene = "careReviewBegin", .prepare = SeniorCarer, .params = [] { return WaltersReview(); }},
     // His skin, with the tissue viability plan linked to it.
     {.scene = "careReview2", .prepare = SeniorCarer, .params = [] { return WaltersReview("5"); }},
