@@ -28,7 +28,7 @@ constexpr platform::Color kActionsTint = platform::Color::Rgb(0xEE, 0xF4, 0xFB);
 constexpr double kLeft = kPageLeft + 12;
 constexpr double kPanelTop = 184, kRowHeight = 34, kPreviousX = 260, kNowX = 340;
 constexpr double kGuidanceLeft = 430, kGuidanceWidth = kPageRight - 12 - kGuidanceLeft;
-constexpr double kTextHeadingY = 440, kTextTop = 456;
+constexpr double kTextHeadingY = 462, kTextTop = 478;
 constexpr double kTextWidth = (kPageWidth - 24 - 20) / 2;
 
 class OlderCareReview final : public SectionPage {
@@ -61,7 +61,7 @@ class OlderCareReview final : public SectionPage {
 
     // The two columns of levels; the pictures only show.
     DisplayObject panel =
-        platform::NewRoundedRect((kLeft + kGuidanceLeft - 16) / 2, kPanelTop + 110, kGuidanceLeft - 16 - kLeft, 220, 8);
+        platform::NewRoundedRect((kLeft + kGuidanceLeft - 16) / 2, kPanelTop + 128, kGuidanceLeft - 16 - kLeft, 256, 8);
     panel.SetFill(theme::kMist).SetStroke(theme::kLine, 1);
     v.Insert(panel);
     v.Insert(Caption("Level of Need", kLeft + 12, kPanelTop + 18, 17));
@@ -76,7 +76,7 @@ class OlderCareReview final : public SectionPage {
       v.Insert(core::StandardImage({.name = now == level ? "radionOn.png" : "radionOff.png", .x = kNowX, .y = y}));
     }
     v.Insert(Caption("Level of Need - Guidance", kGuidanceLeft, kPanelTop + 18, 15));
-    v.Insert(LongText(row.templateText, kGuidanceLeft, kPanelTop + 34, kGuidanceWidth, 186));
+    v.Insert(LongText(row.templateText, kGuidanceLeft, kPanelTop + 34, kGuidanceWidth, 222));
 
     double right = kLeft + kTextWidth + 20;
     double textHeight = kButtonY - kButtonHeight / 2 - 12 - kTextTop;

@@ -149,11 +149,13 @@ class CareReviewOverlay final : public core::Screen {
     area_.Insert(heading);
     area_.Insert(HeadingText("Section", kPanelX - kListWidth / 2 + 12, platform::Align::Left));
     if (!modify_) area_.Insert(HeadingText("Status", kPanelX + kListWidth / 2 - 12, platform::Align::Right));
+    // Without the buttons the list reaches the panel's foot.
+    double height = mayModify_ ? kListHeight : kPanelTop + kPanelHeight - 16 - kListTop;
     list_ =
         core::CreateListView({.left = kPanelX - kListWidth / 2,
                               .top = kListTop,
                               .width = kListWidth,
-                              .height = kListHeight,
+                              .height = height,
                               .onRowRender = [this](const platform::TableRow& row) { DrawRow(row); },
                               .onRowTouch =
                                   [this](const platform::RowTouchEvent& e) {

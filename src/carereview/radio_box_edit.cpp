@@ -39,8 +39,8 @@ class RadioBoxEdit final : public EditOverlay {
     for (int level = 1; level <= 5; ++level) {
       double y = top + level * kRowHeight;
       w.Insert(Caption(kLevelsOfNeed[level].chooser, kCaptionX, y, 16));
-      platform::Switch chooser = core::CreateRadioButton({.left = kNowX - 14,
-                                                          .top = y - 14,
+      platform::Switch chooser = core::CreateRadioButton({.left = kNowX - 22,
+                                                          .top = y - 22,
                                                           .id = std::to_string(level),
                                                           .initState = now == level ? 1 : 0,
                                                           .onSwitch = [this](const core::SwitchEvent& e) {
@@ -48,7 +48,7 @@ class RadioBoxEdit final : public EditOverlay {
                                                           }});
       nowColumn.Insert(chooser.View());
       platform::Switch shown = core::CreateRadioButton({.left = kPreviousX + 6,
-                                                        .top = y - 14,
+                                                        .top = y - 22,
                                                         .id = "p" + std::to_string(level),
                                                         .initState = previous == level ? 1 : 0});
       previousColumn.Insert(shown.View());
@@ -60,7 +60,7 @@ class RadioBoxEdit final : public EditOverlay {
     shield.SetAlpha(0).SetHitTestable(true);
     shield.OnTouch([](const platform::TouchEvent&) { return true; });
     w.Insert(shield);
-    double guidanceTop = top + 5 * kRowHeight + 30;
+    double guidanceTop = top + 5 * kRowHeight + 46;
     w.Insert(Caption("Level of Need - Guidance", kCaptionX, guidanceTop, 16));
     w.Insert(LongText(platform::Field(params, "guidance").Text(), kCaptionX, guidanceTop + 16, 600,
                       SaveY() - 34 - guidanceTop - 16));
