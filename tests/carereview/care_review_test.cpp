@@ -320,5 +320,25 @@ TEST_F(CareReviewTest, TheFinishIsJudgedIncompleteFirstAndReadOnlyFinishSendsNot
   EXPECT_EQ(d().Home()->RequestsFor("AttemptFinishCareReview").size(), 0u);
 }
 
+
+// From the care plan the pages offer the way back to it, and keep offering
+// it as the sections panel moves between them.
+TEST_F(CareReviewTest, AReviewOpenedFromTheCarePlanLeadsBackToIt) {
+  State().ClientID = 7;
+  d().Open("carePlan_loadCareReview");
+  ASSERT_EQ(d().Scene(), "careReviewBegin");
+  ASSERT_TRUE(d().Sees("Care Plan"));
+  ASSERT_TRUE(d().Tap("showCRReview.png"));
+  ASSERT_TRUE(d().Tap("Sleeping"));
+  ASSERT_EQ(d().Scene(), "careReview2");
+  EXPECT_TRUE(d().Sees("Resident response: Settled and asleep")) << "the note linked to Edith's sleep";
+  ASSERT_TRUE(d().Tap("showCRReview.png"));
+  ASSERT_TRUE(d().Tap("Personal Care"));
+  ASSERT_TRUE(d().Tap("<< Back"));
+  ASSERT_EQ(d().Scene(), "careReviewBegin") << "back from the first section";
+  ASSERT_TRUE(d().Tap("Care Plan"));
+  EXPECT_EQ(d().Scene(), "carePlan_Summary");
+}
+
 }  // namespace
 }  // namespace driver
