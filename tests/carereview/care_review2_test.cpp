@@ -89,7 +89,7 @@ TEST_F(SectionPageTest, ADocumentOpensOnlyAtAWebAddressAndItsPasswordIsNeverShow
   EXPECT_EQ(d().Opened().size(), opened) << d().Opened().back();
 }
 
-TEST_F(SectionPageTest, ANoteIsViewedAndUnlinkedAndOnlyAWholeNumberNamesItsPictureFile) {
+TEST_F(SectionPageTest, ANoteIsViewedAndUnlinkedAndOnlyWholeNumbersNamePictureFiles) {
   // Walter's review under way: his mobility has his movement note.
   OpenSection(9112, 2, 0);
   ASSERT_TRUE(d().Tap("View Note"));
@@ -123,6 +123,16 @@ TEST_F(SectionPageTest, ANoteIsViewedAndUnlinkedAndOnlyAWholeNumberNamesItsPictu
   ASSERT_TRUE(d().Tap("A picture note"));
   ASSERT_TRUE(d().Tap("View Note"));
   EXPECT_TRUE(d().Sees("A picture."));
+  EXPECT_TRUE(d().Home()->RequestsFor("ShowImage.ashx").empty());
+
+  // Nor a resident named so by the section's row.
+  d().Reset();
+  State().StaffIndex = 102;
+  d().Home()->Script("GetCareReviewDetail",
+                     {.text = "1ç2çWalks with a frame.çKeep the frame near.çGuidance.çMobility and Fallsç-1ç-1ç..%2F12ç0ç0çÆ"});
+  platform::RemoveFile(careplan::ResidentPictureFile({.clientId = "12"}), platform::Folder::Temporary);
+  OpenSection(9112, 2, 0);
+  EXPECT_TRUE(d().Sees("Walks with a frame."));
   EXPECT_TRUE(d().Home()->RequestsFor("ShowImage.ashx").empty());
 }
 
