@@ -28,7 +28,7 @@ constexpr platform::Color kActionsTint = platform::Color::Rgb(0xEE, 0xF4, 0xFB);
 constexpr double kLeft = kPageLeft + 12;
 constexpr double kPanelTop = 184, kRowHeight = 34, kPreviousX = 260, kNowX = 340;
 constexpr double kGuidanceLeft = 430, kGuidanceWidth = kPageRight - 12 - kGuidanceLeft;
-constexpr double kTextHeadingY = 462, kTextTop = 478;
+constexpr double kTextHeadingY = 464, kTextTop = 488;
 constexpr double kTextWidth = (kPageWidth - 24 - 20) / 2;
 
 class OlderCareReview final : public SectionPage {
@@ -65,11 +65,11 @@ class OlderCareReview final : public SectionPage {
     panel.SetFill(theme::kMist).SetStroke(theme::kLine, 1);
     v.Insert(panel);
     v.Insert(Caption("Level of Need", kLeft + 12, kPanelTop + 18, 17));
-    v.Insert(Caption("Previous", kPreviousX - 30, kPanelTop + 46, 14));
-    v.Insert(Caption("Now", kNowX - 16, kPanelTop + 46, 14).SetTextColor(theme::kWarning));
+    v.Insert(Caption("Previous", kPreviousX - 30, kPanelTop + 58, 14));
+    v.Insert(Caption("Now", kNowX - 16, kPanelTop + 58, 14).SetTextColor(theme::kWarning));
     std::optional<int> previous = LevelOfNeed(row.previousLVN), now = LevelOfNeed(row.levelNeed);
     for (int level = 1; level <= 5; ++level) {
-      double y = kPanelTop + 46 + level * kRowHeight;
+      double y = kPanelTop + 58 + level * kRowHeight;
       v.Insert(Caption(kLevelsOfNeed[level].chooser, kLeft + 12, y, 15));
       v.Insert(
           core::StandardImage({.name = previous == level ? "radionOn.png" : "radionOff.png", .x = kPreviousX, .y = y}));
@@ -87,9 +87,9 @@ class OlderCareReview final : public SectionPage {
     v.Insert(PageButton("<< Back", kPageLeft + 100, kButtonY, [this] { Back(); }));
     v.Insert(PageButton("Next >>", kPageRight - 100, kButtonY, [this] { Next(); }));
     if (Editable()) {
-      v.Insert(EditIcon(kGuidanceLeft - 52, kPanelTop + 18, [this] { EditLevel(); }));
-      v.Insert(EditIcon(kLeft + kTextWidth - 30, kTextHeadingY - 4, [this] { EditText(1); }));
-      v.Insert(EditIcon(right + kTextWidth - 30, kTextHeadingY - 4, [this] { EditText(2); }));
+      v.Insert(EditIcon(kGuidanceLeft - 68, kPanelTop + 24, [this] { EditLevel(); }));
+      v.Insert(EditIcon(kLeft + kTextWidth - 44, kTextHeadingY - 2, [this] { EditText(1); }));
+      v.Insert(EditIcon(right + kTextWidth - 44, kTextHeadingY - 2, [this] { EditText(2); }));
     }
   }
 
