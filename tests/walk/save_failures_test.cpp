@@ -1450,6 +1450,12 @@ const std::vector<SaveRow>& Rows() {
        .filedQuery = "SELECT COUNT(*) FROM PrescriptionEndingCancelled",
        .restore = "UPDATE Prescription SET Status = 'Ending', EndDate = date('now', 'localtime', '+4 days') "
                   "WHERE PrescriptionID = 4104"},
+      {.scene = "memoryBox",
+       .fill = [](Driver& d) { Comment(d, "Tea on the pier at Whitby.", 1); },
+       .save = Taps({"Save Memory"}),
+       .command = "SaveMemory",
+       .notice = "Your memory has been saved.",
+       .filedIn = "MemoryBox"},
       // Ivy Marchetti's granddaughter in the key contact editor: her
       // forename as she spells it, then her record deleted.
       {.scene = "contact_add2",
