@@ -320,7 +320,6 @@ TEST_F(CareReviewTest, TheFinishIsJudgedIncompleteFirstAndReadOnlyFinishSendsNot
   EXPECT_EQ(d().Home()->RequestsFor("AttemptFinishCareReview").size(), 0u);
 }
 
-
 // From the care plan the pages offer the way back to it, and keep offering
 // it as the sections panel moves between them.
 TEST_F(CareReviewTest, AReviewOpenedFromTheCarePlanLeadsBackToIt) {
@@ -338,6 +337,26 @@ TEST_F(CareReviewTest, AReviewOpenedFromTheCarePlanLeadsBackToIt) {
   ASSERT_EQ(d().Scene(), "careReviewBegin") << "back from the first section";
   ASSERT_TRUE(d().Tap("Care Plan"));
   EXPECT_EQ(d().Scene(), "carePlan_Summary");
+}
+
+// A pre-admission assessment's review: the twins of the page's commands,
+// still logged, with "Home" leading to the assessment's personal details.
+TEST_F(CareReviewTest, AnAssessmentsReviewOpensFromItsCarePlanWithTheTwinsAndLeadsHome) {
+  auto& s = State();
+  s.AssessmentMode = 1;
+  s.ClientID = "3";
+  d().Open("carePlan_loadCareReview");
+  ASSERT_EQ(d().Scene(), "careReviewBegin");
+  const auto detail = d().Home()->RequestsFor("GetAssessmentDetail");
+  ASSERT_EQ(detail.size(), 1u);
+  EXPECT_EQ(detail[0].Param(1), "9503");
+  EXPECT_EQ(detail[0].Param(4), "0") << "editable in assessment mode";
+  EXPECT_TRUE(d().Home()->RequestsFor("GetCareReviewDetail").empty());
+  EXPECT_EQ(d().Home()->RequestsFor("LogCareReviewAccess_CareReviewID").size(), 1u);
+  EXPECT_FALSE(d().Sees("Finish")) << "the header offers Get Help alone";
+  ASSERT_TRUE(d().Tap("Home"));
+  EXPECT_EQ(d().Scene(), "carePlan_personalDetails2");
+  s.AssessmentMode = 0;
 }
 
 }  // namespace
