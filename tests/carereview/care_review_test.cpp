@@ -359,5 +359,36 @@ TEST_F(CareReviewTest, AnAssessmentsReviewOpensFromItsCarePlanWithTheTwinsAndLea
   s.AssessmentMode = 0;
 }
 
+// A consent recorded straight after the finish is the resident's, by the
+// client id of the end page's row, not the monitoring id.
+struct ConsentStandIn : platform::Scene {
+  static inline platform::Params opened;
+  void Create(const platform::Params& params) override {
+    opened = params;
+    State().HaltNav = platform::Value();
+  }
+};
+
+TEST_F(CareReviewTest, AFinishedReviewLeadsIntoAConsentForTheResident) {
+  d().Home()->Query(
+      "UPDATE CareReviewSection SET LVN = 2, CarePlanComments = 'Settled.', CareReviewComments = 'Continue.' "
+      "WHERE ReviewID = 9112");
+  d().Home()->Query("UPDATE CareReview SET Conclusion = 'Agreed with Patricia.' WHERE ReviewID = 9112");
+  platform::RegisterScene("consent1", [] { return std::make_unique<ConsentStandIn>(); });
+  ConsentStandIn::opened = nullptr;
+  d().Open("careReviewEnd",
+           platform::MakeParams({{"clientName", "Walter Fenn"}, {"careReviewID", 9112}, {"readOnly", 0}}));
+  ASSERT_TRUE(TapLast(d(), "Finish"));
+  ASSERT_TRUE(d().Tap("Yes"));
+  ASSERT_TRUE(d().Sees("Complete a Consent?"));
+  ASSERT_TRUE(d().Tap("Yes"));
+  EXPECT_EQ(d().Scene(), "consent1");
+  ASSERT_TRUE(ConsentStandIn::opened);
+  EXPECT_EQ(platform::Field(ConsentStandIn::opened, "ClientID").Text(), "12");
+  EXPECT_EQ(platform::Field(ConsentStandIn::opened, "ClientName").Text(), "Walter Fenn");
+  EXPECT_EQ(platform::Field(ConsentStandIn::opened, "ClientSex").Text(), "Male");
+  platform::UnregisterScene("consent1");
+}
+
 }  // namespace
 }  // namespace driver
