@@ -103,7 +103,7 @@ class CareReviewStart final : public core::Screen {
                                     .onRowRender = [this](const platform::TableRow& row) { DrawRow(row); },
                                     .onRowTouch =
                                         [this](const platform::RowTouchEvent& e) {
-                                          if (e.phase == platform::RowTouchPhase::Release) Tick(e.row.index, true);
+                                          if (e.phase == platform::RowTouchPhase::Release) Tick(e.row.index);
                                         }});
       page_.Insert(list_.View());
       for (size_t i = 0; i < rows_.size(); ++i) list_.InsertRow({.height = kRowHeight});
@@ -139,21 +139,19 @@ class CareReviewStart final : public core::Screen {
       t.SetAnchor(0, 0.5).SetPosition(14, 18 + i * 25);
       DisplayObject(row.group).Insert(t);
     }
-    int index = row.index;
-    platform::Switch tick =
-        core::CreateYesNoButton({.left = kTickX - 18,
-                                 .top = kRowHeight / 2 - 18,
-                                 .id = std::to_string(index),
-                                 .initState = r.ticked ? 1 : 0,
-                                 .onSwitch = [this, index](const core::SwitchEvent&) { Tick(index, false); }});
+    // The box shows the tick; the row's touch sets it.
+    platform::Switch tick = core::CreateYesNoButton({.left = kTickX - 18,
+                                                     .top = kRowHeight / 2 - 18,
+                                                     .id = std::to_string(row.index),
+                                                     .initState = r.ticked ? 1 : 0});
     DisplayObject(row.group).Insert(tick.View());
   }
 
-  // A touch on a row ticks it; a touch on its box toggles it. Either way
-  // no other review stays ticked.
-  void Tick(int index, bool row) {
+  // A touch on a review toggles its tick (the list takes the touches of
+  // its boxes too); no other review stays ticked.
+  void Tick(int index) {
     if (State().NetworkCallOn.Truthy() || index < 1 || index > static_cast<int>(rows_.size())) return;
-    bool on = row || !rows_[index - 1].ticked;
+    bool on = !rows_[index - 1].ticked;
     for (auto& r : rows_) r.ticked = false;
     rows_[index - 1].ticked = on;
     list_.ReloadData();

@@ -390,5 +390,23 @@ TEST_F(CareReviewTest, AFinishedReviewLeadsIntoAConsentForTheResident) {
   platform::UnregisterScene("consent1");
 }
 
+// One review at most is ticked; a second touch unticks it; "Continue
+// Review..." continues the first, the ongoing one, whatever is ticked.
+TEST_F(CareReviewTest, OneReviewIsTickedAtMostAndContinueTakesTheOngoingOne) {
+  d().Open("careReviewStart", platform::MakeParams({{"ClientID", 7012}, {"ClientName", "Walter Fenn"}}));
+  ASSERT_TRUE(TapStarting(d(), "Ongoing"));
+  ASSERT_TRUE(TapStarting(d(), "Completed"));
+  ASSERT_TRUE(TapStarting(d(), "Completed"));
+  ASSERT_TRUE(d().Tap("View Review"));
+  EXPECT_TRUE(d().Sees("No Review Selected")) << "the second touch unticked it, and the first was cleared";
+  ASSERT_TRUE(d().Tap("OK"));
+  ASSERT_TRUE(TapStarting(d(), "Completed"));
+  ASSERT_TRUE(d().Tap("Continue Review..."));
+  ASSERT_EQ(d().Scene(), "careReviewBegin");
+  const auto detail = d().Home()->RequestsFor("GetCareReviewDetail").back();
+  EXPECT_EQ(detail.Param(1), "9112");
+  EXPECT_EQ(detail.Param(4), "0");
+}
+
 }  // namespace
 }  // namespace driver
