@@ -408,5 +408,24 @@ TEST_F(CareReviewTest, OneReviewIsTickedAtMostAndContinueTakesTheOngoingOne) {
   EXPECT_EQ(detail.Param(4), "0");
 }
 
+// The sections panel's begin and end steps lead to those pages, and the
+// way to the care plan goes along.
+TEST_F(CareReviewTest, TheBeginAndEndStepsOfThePanelOpenThoseHandingTheSourceOn) {
+  d().Open(
+      "careReviewBegin",
+      platform::MakeParams({{"clientName", "Walter Fenn"}, {"careReviewID", 9112}, {"readOnly", 0}, {"source", 1}}));
+  ASSERT_TRUE(d().Tap("showCRReview.png"));
+  ASSERT_TRUE(d().Tap("End of Review"));
+  ASSERT_EQ(d().Scene(), "careReviewEnd");
+  EXPECT_EQ(d().Home()->RequestsFor("GetCareReviewDetail").back().Param(2), "99");
+  ASSERT_TRUE(d().Tap("showCRReview.png"));
+  ASSERT_TRUE(d().Tap("Start of Review"));
+  ASSERT_EQ(d().Scene(), "careReviewBegin");
+  EXPECT_TRUE(d().Sees("Care Plan"));
+  ASSERT_TRUE(d().Tap("showCRReview.png"));
+  ASSERT_TRUE(d().Tap("closeWindow.png"));
+  EXPECT_EQ(d().Scene(), "careReviewBegin") << "closed with nothing chosen, the page stays";
+}
+
 }  // namespace
 }  // namespace driver
