@@ -161,7 +161,7 @@ class CareReviewOverlay final : public core::Screen {
                                   [this](const platform::RowTouchEvent& e) {
                                     if (e.phase != platform::RowTouchPhase::Release || State().NetworkCallOn.Truthy())
                                       return;
-                                    RowTouched(e.row.index);
+                                    RowTouched(e.row.index, e.row.group);
                                   }});
     area_.Insert(list_.View());
     for (size_t i = 0; i < shown_.size(); ++i) list_.InsertRow({.height = kRowHeight});
@@ -197,7 +197,7 @@ class CareReviewOverlay final : public core::Screen {
     Free();
   }
 
-  void RowTouched(int index) {
+  void RowTouched(int index, DisplayObject row) {
     if (index < 1 || index > static_cast<int>(shown_.size())) return;
     size_t at = shown_[index - 1];
     if (!modify_) {
@@ -206,7 +206,7 @@ class CareReviewOverlay final : public core::Screen {
       s.newIndex = rows_[at].index;
       return Close(platform::Effect::SlideLeft);
     }
-    Remove(at);
+    Remove(at, row);
   }
 
   // --- Modify mode ----------------------------------------------------------
@@ -237,13 +237,19 @@ class CareReviewOverlay final : public core::Screen {
                                    }});
   }
 
-  void Remove(size_t at) {
+  // The section slides out of the list, which then closes up.
+  void Remove(size_t at, DisplayObject row) {
+    if (rows_[at].removed) return;
     rows_[at].removed = true;
     if (available_) {
       offered_.push_back({rows_[at].index, rows_[at].section});
       FillAvailable();
     }
     changed_ = true;
+    platform::TransitionTo(row, {.deltaX = -kListWidth, .time = 300, .onComplete = [this] { Relist(); }});
+  }
+
+  void Relist() {
     shown_ = Shown();
     list_.DeleteAllRows();
     for (size_t i = 0; i < shown_.size(); ++i) list_.InsertRow({.height = kRowHeight});
@@ -322,9 +328,7 @@ class CareReviewOverlay final : public core::Screen {
     offered_.erase(offered_.begin() + (index - 1));
     FillAvailable();
     rows_.push_back({section.id, section.name, "1", false, true});
-    shown_ = Shown();
-    list_.DeleteAllRows();
-    for (size_t i = 0; i < shown_.size(); ++i) list_.InsertRow({.height = kRowHeight});
+    Relist();
   }
 
   // Every row not removed, in the order of the list, each followed by ";".
