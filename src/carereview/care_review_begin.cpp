@@ -135,7 +135,11 @@ class CareReviewBegin final : public ReviewPage {
     go();
   }
 
-  void Next() { OpenPage(kSectionPage, row_.nextIndex); }
+  // A review whose sections have all been removed goes straight to its end.
+  void Next() {
+    if (row_.nextIndex == "-1" || row_.nextIndex.empty()) return OpenPage(kEndPage, std::to_string(kBeginPageIndex));
+    OpenPage(kSectionPage, row_.nextIndex);
+  }
 
   void ToCarePlan() {
     if (InAssessmentMode()) return core::LoadCarePlanScreen(1);

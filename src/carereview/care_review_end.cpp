@@ -98,6 +98,9 @@ class CareReviewEnd final : public ReviewPage {
     if (!MayLeave()) return;
     NewView();
     built_ = false;
+    // Without sections the page before is the begin page.
+    if (row_.previousIndex == "-1" || row_.previousIndex.empty())
+      return OpenPage(kBeginPage, std::to_string(kBeginPageIndex));
     OpenPage(kSectionPage, row_.previousIndex);
   }
 

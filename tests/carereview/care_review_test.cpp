@@ -427,5 +427,20 @@ TEST_F(CareReviewTest, TheBeginAndEndStepsOfThePanelOpenThoseHandingTheSourceOn)
   EXPECT_EQ(d().Scene(), "careReviewBegin") << "closed with nothing chosen, the page stays";
 }
 
+// A review whose sections have all been removed goes from its begin page
+// straight to its end, and back.
+TEST_F(CareReviewTest, AReviewWithoutSectionsGoesFromItsBeginStraightToItsEnd) {
+  d().Home()->Query("DELETE FROM CareReviewSection WHERE ReviewID = 9112");
+  d().Home()->Query("UPDATE CareReview SET Conclusion = 'Agreed.' WHERE ReviewID = 9112");
+  d().Open("careReviewBegin",
+           platform::MakeParams({{"clientName", "Walter Fenn"}, {"careReviewID", 9112}, {"readOnly", 0}}));
+  ASSERT_TRUE(d().Tap("Next >>"));
+  ASSERT_EQ(d().Scene(), "careReviewEnd");
+  ASSERT_TRUE(d().Tap("<< Back"));
+  EXPECT_EQ(d().Scene(), "careReviewBegin");
+  for (const auto& r : d().Home()->RequestsFor("GetCareReviewDetail"))
+    EXPECT_TRUE(r.Param(2) == "-1" || r.Param(2) == "99") << "no section asked for: " << r.Param(2);
+}
+
 }  // namespace
 }  // namespace driver
