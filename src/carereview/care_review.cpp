@@ -20,11 +20,6 @@ namespace theme = core::theme;
 using core::State;
 using platform::DisplayObject;
 
-// The section's name stands on the review's marker yellow; the current
-// level's heading is red, as the older page always had it.
-constexpr platform::Color kAreaYellow = platform::Color::Rgb(0xFF, 0xE0, 0x66);
-constexpr platform::Color kActionsTint = platform::Color::Rgb(0xEE, 0xF4, 0xFB);
-
 constexpr double kLeft = kPageLeft + 12;
 constexpr double kPanelTop = 184, kRowHeight = 34, kPreviousX = 260, kNowX = 340;
 constexpr double kGuidanceLeft = 430, kGuidanceWidth = kPageRight - 12 - kGuidanceLeft;

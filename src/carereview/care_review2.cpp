@@ -36,11 +36,6 @@ namespace theme = core::theme;
 using core::State;
 using platform::DisplayObject;
 
-// The section's name stands on the review's marker yellow.
-constexpr platform::Color kAreaYellow = platform::Color::Rgb(0xFF, 0xE0, 0x66);
-// The actions' box is tinted apart from the present situation's.
-constexpr platform::Color kActionsTint = platform::Color::Rgb(0xEE, 0xF4, 0xFB);
-
 constexpr double kLeft = kPageLeft + 12;
 constexpr double kColumnWidth = 340, kColumnGap = 20, kRightColumn = kLeft + kColumnWidth + kColumnGap;
 constexpr double kPictureX = 872, kPictureY = 262, kPictureSide = 180;
