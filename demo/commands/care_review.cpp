@@ -197,7 +197,7 @@ std::string SaveLevel(Request& r, Db& db, bool assessment) {
 
 // Every command with its assessment twin.
 void Twins(const std::string& review, const std::string& assessment,
-           std::function<std::string(Request&, Db&, bool)> handler, bool save) {
+           const std::function<std::string(Request&, Db&, bool)>& handler, bool save) {
   auto add = save ? Save : Command;
   add(review, [handler](Request& r, Db& db) { return handler(r, db, false); });
   add(assessment, [handler](Request& r, Db& db) { return handler(r, db, true); });

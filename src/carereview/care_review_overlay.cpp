@@ -197,7 +197,7 @@ class CareReviewOverlay final : public core::Screen {
     Free();
   }
 
-  void RowTouched(int index, DisplayObject row) {
+  void RowTouched(int index, const DisplayObject& row) {
     if (index < 1 || index > static_cast<int>(shown_.size())) return;
     size_t at = shown_[index - 1];
     if (!modify_) {
@@ -238,7 +238,7 @@ class CareReviewOverlay final : public core::Screen {
   }
 
   // The section slides out of the list, which then closes up.
-  void Remove(size_t at, DisplayObject row) {
+  void Remove(size_t at, const DisplayObject& row) {
     if (rows_[at].removed) return;
     rows_[at].removed = true;
     if (available_) {
@@ -309,7 +309,7 @@ class CareReviewOverlay final : public core::Screen {
              }});
     available_.Insert(offeredList_.View());
     FillAvailable();
-    platform::TransitionTo(available_, {.alpha = 1, .time = kFade, .onComplete = [this] {
+    platform::TransitionTo(available_, {.alpha = 1, .time = kFade, .onComplete = [] {
                                           core::ShowSimpleAlert("Adding Sections",
                                                                 "Touch the section you want to add.  Make sure you "
                                                                 "select Save to save any changes");

@@ -90,7 +90,7 @@ class CrEditStart1 final : public EditOverlay {
     open_ = question;
     text_.SetVisible(false);
     for (size_t i = 0; i < kAnswers.size(); ++i) {
-      double y = boxY_[question] + kAnswerHeight / 2 + kChoiceHeight / 2 + i * kChoiceHeight;
+      double y = boxY_[question] + kAnswerHeight / 2 + kChoiceHeight / 2 + static_cast<double>(i) * kChoiceHeight;
       DisplayObject row = platform::NewRect(kLeft + kAnswerWidth / 2, y, kAnswerWidth, kChoiceHeight);
       row.SetFill(theme::kMist).SetStroke(theme::kLine, 1);
       row.OnTouch([this, i](const platform::TouchEvent& e) {

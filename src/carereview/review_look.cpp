@@ -73,8 +73,9 @@ double ResidentLines(DisplayObject parent, const std::string& nounName, const st
                         {"Assessment carried out by: ", completedBy}};
   // Two lines a row: the name and birth, then the date and who.
   constexpr double kRow = 30, kColumn = kPageWidth / 2;
-  for (size_t i = 0; i < 4; ++i) {
-    double x = kPageLeft + 20 + (i % 2) * kColumn, y = top + (i / 2) * kRow + kRow / 2;
+  for (int i = 0; i < 4; ++i) {
+    double column = i % 2, row = i < 2 ? 0 : 1;
+    double x = kPageLeft + 20 + column * kColumn, y = top + row * kRow + kRow / 2;
     DisplayObject c = Caption(lines[i].caption, x, y, 15, kColumn - 40);
     parent.Insert(c);
     DisplayObject v = platform::NewText({.text = lines[i].value, .font = "Arial", .size = 15, .color = theme::kInk});
