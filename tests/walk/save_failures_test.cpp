@@ -1534,6 +1534,18 @@ const std::vector<SaveRow>& Rows() {
        .save = RiskSave,
        .command = "MH_Risk_Assessment",
        .filedIn = "RiskAssessment"},
+      // Edith's evacuation plan as it stands, and her smoking assessment with
+      // its first question rated anew.
+      {.scene = "carePlan_riskAssessments_PEEPSEdit",
+       .fill = [](Driver&) {},
+       .save = RiskSave,
+       .command = "PEEPS_Risk_Assessment",
+       .filedIn = "RiskAssessment"},
+      {.scene = "carePlan_riskAssessments_GenericEdit",
+       .fill = Taps({"High"}),
+       .save = RiskSave,
+       .command = "Generic_Risk_Assessment",
+       .filedIn = "RiskAssessment"},
   };
   static const bool careReview = [] {
     for (SaveRow& row : CareReviewRows()) rows.push_back(std::move(row));
