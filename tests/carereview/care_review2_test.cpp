@@ -61,6 +61,13 @@ TEST_F(SectionPageTest, ADocumentOpensOnlyAtAWebAddressAndItsPasswordIsNeverShow
   // power of attorney behind a password.
   OpenSection(9007, 2, 1);
   ASSERT_TRUE(d().Sees("Mobility and Falls"));
+  // Read-only: nothing to change, link or unlink.
+  EXPECT_FALSE(d().Sees("Change..."));
+  const std::vector<Seen> pictures = d().Pictures();
+  for (const char* control : {"EditButton.png", "addBut.png", "removeBut.png"})
+    EXPECT_TRUE(std::none_of(pictures.begin(), pictures.end(), [&](const Seen& p) {
+      return p.text.find(control) != std::string::npos;
+    })) << control;
   ASSERT_TRUE(d().Tap("View Document"));
   EXPECT_TRUE(d().Sees("Please select a document from the list."));
   ASSERT_TRUE(d().Tap("OK"));
@@ -128,8 +135,9 @@ TEST_F(SectionPageTest, ANoteIsViewedAndUnlinkedAndOnlyWholeNumbersNamePictureFi
   // Nor a resident named so by the section's row.
   d().Reset();
   State().StaffIndex = 102;
-  d().Home()->Script("GetCareReviewDetail",
-                     {.text = "1ç2çWalks with a frame.çKeep the frame near.çGuidance.çMobility and Fallsç-1ç-1ç..%2F12ç0ç0çÆ"});
+  d().Home()->Script(
+      "GetCareReviewDetail",
+      {.text = "1ç2çWalks with a frame.çKeep the frame near.çGuidance.çMobility and Fallsç-1ç-1ç..%2F12ç0ç0çÆ"});
   platform::RemoveFile(careplan::ResidentPictureFile({.clientId = "12"}), platform::Folder::Temporary);
   OpenSection(9112, 2, 0);
   EXPECT_TRUE(d().Sees("Walks with a frame."));

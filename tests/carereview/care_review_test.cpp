@@ -442,5 +442,20 @@ TEST_F(CareReviewTest, AReviewWithoutSectionsGoesFromItsBeginStraightToItsEnd) {
     EXPECT_TRUE(r.Param(2) == "-1" || r.Param(2) == "99") << "no section asked for: " << r.Param(2);
 }
 
+// On a relative's device the header offers Get Help alone and the way back
+// leads to the relatives' care plan.
+TEST_F(CareReviewTest, OnARelativesDeviceTheCarePlanButtonLeadsToTheirCarePlan) {
+  State().FFCode = "FF-CARR-7";
+  d().Open(
+      "careReviewBegin",
+      platform::MakeParams({{"clientName", "Edith Carr"}, {"careReviewID", 9007}, {"readOnly", 1}, {"source", 1}}));
+  EXPECT_FALSE(d().Sees("Home") || d().Sees("Finish"));
+  ASSERT_TRUE(d().Tap("Care Plan"));
+  bool relatives = d().Scene() == "ffNavigator";
+  for (const Seen& t : d().Texts()) relatives = relatives || t.text.find("(ffNavigator)") != std::string::npos;
+  EXPECT_TRUE(relatives) << "the relatives' care plan is opened, by name";
+  State().FFCode = "";
+}
+
 }  // namespace
 }  // namespace driver
