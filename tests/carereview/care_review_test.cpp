@@ -220,6 +220,12 @@ TEST_F(CareReviewTest, StaffWhoAreNotSeniorSeeFinishedReviewsOnlyAndOpenThemRead
   ASSERT_EQ(d().Scene(), "careReviewBegin");
   EXPECT_EQ(d().Home()->RequestsFor("GetCareReviewDetail").back().Param(4), "1") << "read-only";
   EXPECT_FALSE(d().Sees("Care Plan")) << "a review opened from the list offers no way to the care plan";
+
+  // With no finished review there is nothing to open, and no button.
+  d().Reset();
+  State().StaffIndex = 101;
+  d().Open("careReviewStart", platform::MakeParams({{"ClientID", 7033}, {"ClientName", "Kenneth Oduya"}}));
+  EXPECT_FALSE(d().Sees("View Review") || d().Sees("Start New Review") || d().Sees("Continue Review..."));
   const std::vector<Seen> pictures = d().Pictures();
   EXPECT_TRUE(std::none_of(pictures.begin(), pictures.end(), [](const Seen& p) { return p.text == "EditButton.png"; }))
       << "no edit icons on a read-only review";
@@ -394,6 +400,7 @@ TEST_F(CareReviewTest, AFinishedReviewLeadsIntoAConsentForTheResident) {
 // Review..." continues the first, the ongoing one, whatever is ticked.
 TEST_F(CareReviewTest, OneReviewIsTickedAtMostAndContinueTakesTheOngoingOne) {
   d().Open("careReviewStart", platform::MakeParams({{"ClientID", 7012}, {"ClientName", "Walter Fenn"}}));
+  EXPECT_FALSE(d().Sees("Start New Review")) << "no second review while one is under way";
   ASSERT_TRUE(TapStarting(d(), "Ongoing"));
   ASSERT_TRUE(TapStarting(d(), "Completed"));
   ASSERT_TRUE(TapStarting(d(), "Completed"));
