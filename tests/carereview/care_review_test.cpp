@@ -464,5 +464,27 @@ TEST_F(CareReviewTest, OnARelativesDeviceTheCarePlanButtonLeadsToTheirCarePlan) 
   State().FFCode = "";
 }
 
+// An edit overlay closed by its close icon saves nothing and the page
+// beneath reads nothing again.
+TEST_F(CareReviewTest, AnEditOverlayClosedWithoutSavingChangesNothing) {
+  d().Open("careReview2",
+           platform::MakeParams(
+               {{"clientName", "Walter Fenn"}, {"careReviewID", 9112}, {"careReviewIndex", 5}, {"readOnly", 0}}));
+  const size_t details = d().Home()->RequestsFor("GetCareReviewDetail").size();
+  for (const char* open : {"EditButton.png", "Change..."}) {
+    SCOPED_TRACE(open);
+    ASSERT_TRUE(d().Tap(open));
+    ASSERT_FALSE(d().OverlayName().empty());
+    ASSERT_TRUE(d().Tap("closeWindow.png"));
+    EXPECT_EQ(d().OverlayName(), "");
+    EXPECT_EQ(State().RecordsChanged.NumberOr(-1), 0);
+  }
+  EXPECT_EQ(d().Home()->RequestsFor("GetCareReviewDetail").size(), details);
+  EXPECT_TRUE(d().Home()->RequestsFor("UpdateCareReviewText").empty());
+  EXPECT_TRUE(d().Home()->RequestsFor("UpdateCareReviewLVN").empty());
+  ASSERT_TRUE(d().Tap("Next >>")) << "the page is usable again";
+  EXPECT_EQ(d().Home()->RequestsFor("GetCareReviewDetail").back().Param(2), "6");
+}
+
 }  // namespace
 }  // namespace driver
