@@ -1501,6 +1501,56 @@ const std::vector<SaveRow>& Rows() {
        .notice = "",
        .filedQuery = "SELECT -COUNT(*) FROM MedicalHistory",
        .looksSaved = LeavesOn("carePlan_medicalHistory")},
+      // A new entry of Edith Carr's simple medication profile: a medicine of
+      // the home's list, a morning dose and a reason.
+      {.scene = "amendMedication",
+       .fill =
+           [](Driver& d) {
+             auto front = [&d](const std::string& text) {
+               std::optional<Seen> last;
+               for (const auto& t : d.Texts())
+                 if (t.text == text) last = t;
+               return last;
+             };
+             auto choose = [&](const std::string& caption, const std::string& choice) {
+               std::optional<Seen> c = front(caption);
+               ASSERT_TRUE(c) << "no " << caption << " in" << Shown(d);
+               d.TapAt(440, c->y + c->h / 2);
+               TapFront(d, choice);
+             };
+             choose("Medicine Name:", "Donepezil 10mg tablets");
+             d.Drag(512, 600, 512, 150);
+             d.Wait(1500);
+             choose("Morning:", "1");
+             Comment(d, "Memory, as the clinic advised");
+           },
+       .save = Taps({"Add Medication", "Yes"}),
+       .command = "AddMedication",
+       .notice = "Your medication has been updated.",
+       .filedIn = "MedicationProfileEntry"},
+      // Her amlodipine's entry saved as it stands, then her metformin's ended.
+      {.scene = "amendMedication",
+       .fill =
+           [](Driver& d) {
+             platform::HideOverlay(platform::Effect::None, 0);
+             d.Settle();
+             d.Overlay("amendMedication", platform::MakeParams({{"MedicationID", "6101"}}));
+           },
+       .save = Taps({"Update Medication", "Yes"}),
+       .command = "UpdateMedication",
+       .notice = "Your medication has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM MedicationProfileEntry WHERE UpdatedAt IS NOT NULL"},
+      {.scene = "amendMedication",
+       .fill =
+           [](Driver& d) {
+             platform::HideOverlay(platform::Effect::None, 0);
+             d.Settle();
+             d.Overlay("amendMedication", platform::MakeParams({{"MedicationID", "6102"}}));
+           },
+       .save = Taps({"End Medication", "Yes"}),
+       .command = "EndMedicationRecord",
+       .notice = "Your medication has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM MedicationProfileEntry WHERE Active = 0"},
       // New risk assessments for Edith Carr, each a whole assessment filed
       // anew. The question's Yes stands over forms that have Yes buttons of
       // their own, so it is the last Yes drawn.
