@@ -26,6 +26,7 @@
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
+#include "platform/http.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
 
@@ -293,7 +294,7 @@ class CareReview2 final : public SectionPage {
   void RemoveNote() {
     const CareReviewNoteReference* note = SelectedNote();
     if (!note) return core::ShowSimpleAlert("No Reference Selected", "Please select a reference to remove.");
-    AskToRemove("Remove Note Reference", "note", "selectedRefID=" + note->ReferenceID);
+    AskToRemove("Remove Note Reference", "note", "selectedRefID=" + platform::EscapeForServer(note->ReferenceID));
   }
 
   // --- Documents ------------------------------------------------------------
@@ -324,7 +325,8 @@ class CareReview2 final : public SectionPage {
   void RemoveDocument() {
     const CareReviewDocumentReference* doc = SelectedDocument();
     if (!doc) return core::ShowSimpleAlert("No Reference Selected", "Please select a reference to remove.");
-    AskToRemove("Remove Document Reference", "document", "selectedDocRefID=" + doc->ReferenceID);
+    AskToRemove("Remove Document Reference", "document",
+                "selectedDocRefID=" + platform::EscapeForServer(doc->ReferenceID));
   }
 
   // --- Removing a link ------------------------------------------------------
@@ -350,7 +352,8 @@ class CareReview2 final : public SectionPage {
             AskDocuments();
           });
         },
-        "CareReviewID=" + Page().careReviewID + "&" + field + "&StaffIndex=" + State().StaffIndex.Text(),
+        "CareReviewID=" + platform::EscapeForServer(Page().careReviewID) + "&" + field +
+            "&StaffIndex=" + platform::EscapeForServer(State().StaffIndex.Text()),
         "RemoveCareReviewReference");
   }
 

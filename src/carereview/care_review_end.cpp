@@ -10,6 +10,7 @@
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "platform/http.h"
 #include "platform/scene.h"
 
 namespace carereview {
@@ -123,7 +124,9 @@ class CareReviewEnd final : public ReviewPage {
   void PostFinish() {
     core::PostNetworkData(
         guard(), [this](const core::NetworkResponseEvent& e) { Finished(e); },
-        "c1=" + Page().careReviewID + "&StaffID=" + State().StaffIndex.Text(), "AttemptFinishCareReview");
+        "c1=" + platform::EscapeForServer(Page().careReviewID) +
+            "&StaffID=" + platform::EscapeForServer(State().StaffIndex.Text()),
+        "AttemptFinishCareReview");
   }
 
   void Finished(const core::NetworkResponseEvent& e) {

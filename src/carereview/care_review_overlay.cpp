@@ -17,6 +17,7 @@
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/table_lists.h"
+#include "platform/http.h"
 #include "platform/scene.h"
 #include "platform/transition.h"
 #include "platform/widget_scroll.h"
@@ -362,7 +363,8 @@ class CareReviewOverlay final : public core::Screen {
           State().RecordsChanged = 1;
           BackToBrowsing();
         },
-        "StaffIndex=" + State().StaffIndex.Text() + "&RSaveSections=" + IdList() + "&CareReviewID=" + reviewId_,
+        "StaffIndex=" + platform::EscapeForServer(State().StaffIndex.Text()) + "&RSaveSections=" +
+            platform::EscapeForServer(IdList()) + "&CareReviewID=" + platform::EscapeForServer(reviewId_),
         CommandFor(ReviewCommand::SaveSections));
   }
 
