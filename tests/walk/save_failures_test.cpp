@@ -16,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/config.h"
@@ -1450,6 +1451,36 @@ const std::vector<SaveRow>& Rows() {
        .filedQuery = "SELECT COUNT(*) FROM PrescriptionEndingCancelled",
        .restore = "UPDATE Prescription SET Status = 'Ending', EndDate = date('now', 'localtime', '+4 days') "
                   "WHERE PrescriptionID = 4104"},
+      // A note for the first resident of the list, saved with the others'.
+      {.scene = "handoverNote",
+       .fill = [](Driver& d) { Comment(d, "Settled after lunch", 1); },
+       .save = Taps({"Add Handover Note", "Yes"}),
+       .command = "CreateHandoverNote",
+       .notice = "Your handover note record has been saved."},
+      // Edith found on her bedroom floor, "Myself" recording it; the first
+      // check scrolls the form to the people, the second to the description.
+      {.scene = "recordIncident",
+       .fill =
+           [](Driver& d) {
+             for (auto [x, y, entry] :
+                  {std::tuple{500.0, 218.0, "Resident found on the floor"}, std::tuple{260.0, 458.0, "Bedroom"}}) {
+               d.TapAt(x, y);
+               ASSERT_TRUE(d.Tap(entry)) << entry;
+             }
+             ASSERT_TRUE(d.Tap("Save Incident"));
+             ASSERT_TRUE(d.Tap("OK"));
+             d.Wait(1100);
+             d.TapAt(230, 260);  // the resident list, at the top once scrolled
+             ASSERT_TRUE(d.Tap("Edith Carr")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Save Incident"));
+             ASSERT_TRUE(d.Tap("OK"));
+             d.Wait(1100);
+             Comment(d, "Found sitting on the floor by her bed.", 1);
+           },
+       .save = Taps({"Save Incident", "Yes"}),
+       .command = "RecordIncident2",
+       .notice = "Your incident has been saved.",
+       .filedIn = "IncidentRecord"},
       {.scene = "memoryBox",
        .fill = [](Driver& d) { Comment(d, "Tea on the pier at Whitby.", 1); },
        .save = Taps({"Save Memory"}),
@@ -1501,6 +1532,44 @@ const std::vector<SaveRow>& Rows() {
        .notice = "",
        .filedQuery = "SELECT -COUNT(*) FROM MedicalHistory",
        .looksSaved = LeavesOn("carePlan_medicalHistory")},
+      // The home's manager leaves Edith's fall out of the statistics; the
+      // record, fetched again, offers to count it again.
+      {.scene = "IncidentRecord",
+       .fill = [](Driver& d) { ASSERT_TRUE(d.Sees("Resident found on the floor")) << Shown(d); },
+       .save = Taps({"Exclude", "Yes"}),
+       .command = "ExcludeIncident",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM IncidentRecord WHERE Excluded = 1",
+       .looksSaved = [](const Driver& d) { return d.Sees("Include"); },
+       .restore = "UPDATE IncidentRecord SET Excluded = 0, ExcludedBy = NULL, ExcludedAt = NULL"},
+      // And counts it again, once it has been left out.
+      {.scene = "IncidentRecord",
+       .fill = [](Driver& d) { ASSERT_TRUE(d.Sees("Resident found on the floor")) << Shown(d); },
+       .save = Taps({"Include", "Yes"}),
+       .command = "IncludeIncident",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM IncidentRecord WHERE Excluded = 0",
+       .looksSaved = [](const Driver& d) { return d.Sees("Exclude"); },
+       .prepare =
+           [](Driver& d) {
+             d.Home()->Query(
+                 "UPDATE IncidentRecord SET Excluded = 1, ExcludedBy = 104, "
+                 "ExcludedAt = datetime('now', 'localtime') WHERE IncidentID = 3301");
+           },
+       .restore = "UPDATE IncidentRecord SET Excluded = 0, ExcludedBy = NULL, ExcludedAt = NULL"},
+      // A line in the post-incident log of Edith's fall; the panel closes
+      // once it is kept.
+      {.scene = "IncidentRecord",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("View Log"));
+             Comment(d, "GP rang back: no change to her medication.", 1);
+           },
+       .save = Taps({"Add to Log"}),
+       .command = "SaveIncidentLog",
+       .notice = "",
+       .filedIn = "IncidentLogEntry",
+       .looksSaved = [](const Driver& d) { return !d.Sees("Add Entry:") && d.OverlayName() == "IncidentRecord"; }},
       // A new entry of Edith Carr's simple medication profile: a medicine of
       // the home's list, a morning dose and a reason.
       {.scene = "amendMedication",
@@ -1676,7 +1745,12 @@ class SaveFailures : public DemoHomeTest, public ::testing::WithParamInterface<s
   }
   // Opens the scene as its tour row does, from the opener.
   void OpenRow(const TourRow& row, const SaveRow& save) {
-    if (!row.overlayOver.empty()) return OpenTourRow(*drive_, row);
+    if (!row.overlayOver.empty()) {
+      // An overlay's row may prepare the home's data; the tour starts the
+      // client afresh, which keeps it.
+      if (save.prepare) save.prepare(*drive_);
+      return OpenTourRow(*drive_, row);
+    }
     drive_->Reset();
     core::PushBackEntry("test.saveOpener", nullptr);
     if (row.prepare) row.prepare(*drive_);
