@@ -136,10 +136,13 @@ DEMO_AREA(care_records) {
                 kDataSet);
   });
 
-  // Param1 the pre-admission assessment: no assessment has been reviewed
-  // yet.
+  // Param1 the pre-admission assessment: its name, birth, state and the
+  // review worked on for it (0 when none has been started).
   Command("GetAssessment_LatestCareReview", [](Request& r, Db& db) {
-    return Join(EscapedRows(db.Query("SELECT ClientName, DOB, Active, 0 FROM PreAssessment WHERE AssessmentID = ?1",
+    return Join(EscapedRows(db.Query(R"(
+      SELECT ClientName, DOB, Active,
+             COALESCE((SELECT MAX(ReviewID) FROM CareReview WHERE OwnerKind = 'Assessment' AND OwnerID = ?1), 0)
+      FROM PreAssessment WHERE AssessmentID = ?1)",
                                      {r.Param(1)})),
                 kDataSet);
   });

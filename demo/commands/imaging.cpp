@@ -6,17 +6,19 @@ namespace demo {
 
 DEMO_AREA(imaging) {
   // Param1 the note id (a note with a photo, or a handover note): one row
-  // of the note's time, text, who recorded it, when, and the resident's
-  // name.
+  // of the note's time, text, who recorded it, when, the resident's name
+  // and what is attached ("Has Image!", "Has Video!" or nothing).
   Command("GetNoteDetails", [](Request& r, Db& db) {
     return db.Reply(R"(
       SELECT strftime('%d/%m/%Y %H:%M', n.EnteredWhen), n.NoteDetail, s.Name,
-             strftime('%d/%m/%Y %H:%M', n.EnteredWhen), n.ClientName
+             strftime('%d/%m/%Y %H:%M', n.EnteredWhen), n.ClientName, 'Has Image!'
       FROM PhotoNote n JOIN Staff s ON s.StaffID = n.EnteredBy
       WHERE n.NoteID = ?1
       UNION ALL
       SELECT strftime('%d/%m/%Y ', h.EventDate) || h.EventTime, h.NoteText, COALESCE(s.Name, ''),
-             strftime('%d/%m/%Y %H:%M', h.EnteredAt), c.Forename || ' ' || c.Surname
+             strftime('%d/%m/%Y %H:%M', h.EnteredAt), c.Forename || ' ' || c.Surname,
+             CASE WHEN h.PictureID IS NOT NULL THEN 'Has Image!'
+                  WHEN EXISTS (SELECT 1 FROM NoteVideo v WHERE v.NoteID = h.NoteID) THEN 'Has Video!' ELSE '' END
       FROM HandoverNote h JOIN Resident c ON c.ClientID = h.ClientID LEFT JOIN Staff s ON s.StaffID = h.StaffID
       WHERE h.NoteID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*'
         AND NOT EXISTS (SELECT 1 FROM PhotoNote WHERE NoteID = ?1)

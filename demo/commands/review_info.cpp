@@ -129,14 +129,19 @@ DEMO_AREA(review_info) {
     if (client.empty()) return "Document not found";
     if (db.Value("SELECT 1 FROM ReviewDomain WHERE SectionID = CAST(?1 AS INTEGER)", {section}).empty())
       return "Care Review section not found";
-    if (!db.Value("SELECT 1 FROM CareReviewDocumentLink WHERE DocID = CAST(?1 AS INTEGER) AND SectionID = "
-                  "CAST(?2 AS INTEGER)",
-                  {doc, section})
+    // The resident's review in hand, else the latest finished one.
+    std::string review = db.Value(R"(SELECT ReviewID FROM CareReview WHERE OwnerKind = 'Resident'
+                                     AND OwnerID = ?1 ORDER BY Status = 1 DESC, StartedOn DESC LIMIT 1)",
+                                  {client});
+    if (review.empty()) return "No Care Review Exists";
+    if (!db.Value("SELECT 1 FROM CareReviewDocRef WHERE DocID = CAST(?1 AS INTEGER) AND SectionID = "
+                  "CAST(?2 AS INTEGER) AND ReviewID = CAST(?3 AS INTEGER)",
+                  {doc, section, review})
              .empty())
       return "Already Linked";
-    db.Exec(R"(INSERT INTO CareReviewDocumentLink (ClientID, SectionID, DocID, LinkedOn)
+    db.Exec(R"(INSERT INTO CareReviewDocRef (ReviewID, SectionID, DocID, LinkedOn)
                VALUES (CAST(?1 AS INTEGER), CAST(?2 AS INTEGER), CAST(?3 AS INTEGER), date('now', 'localtime')))",
-            {client, section, doc});
+            {review, section, doc});
     return "";
   });
 }

@@ -133,16 +133,8 @@ INSERT INTO CareReviewProposal (ClientID, StaffID, SectionID, LevelOfNeed, Prese
 VALUES (7, 101, 3, 3, 'Edith now asks for a cup of tea at three o''clock by herself.',
         'Keep the hourly drinks but note when she asks herself.', 0, datetime('now', 'localtime', '-3 days'));
 
--- Documents linked to a domain of the resident's current review.
-CREATE TABLE CareReviewDocumentLink (
-  LinkID INTEGER PRIMARY KEY,
-  ClientID INTEGER NOT NULL,
-  SectionID INTEGER NOT NULL,
-  DocID INTEGER NOT NULL REFERENCES LibraryDocument (DocID),
-  LinkedOn TEXT NOT NULL,
-  UNIQUE (SectionID, DocID)
-);
-
--- Edith's memory clinic letter stands with her mental capacity domain.
-INSERT INTO CareReviewDocumentLink (ClientID, SectionID, DocID, LinkedOn) VALUES
-  (7, 14, 702, date('now', 'localtime', '-12 days'));
+-- Edith's memory clinic letter stands with the mental capacity domain of
+-- her latest review (the review's own document references).
+INSERT INTO CareReviewDocRef (ReviewID, SectionID, DocID, LinkedOn)
+SELECT ReviewID, 14, 702, date('now', 'localtime', '-12 days') FROM CareReview
+WHERE OwnerKind = 'Resident' AND OwnerID = '7' ORDER BY Status = 1 DESC, StartedOn DESC LIMIT 1;

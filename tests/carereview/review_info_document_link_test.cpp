@@ -19,7 +19,7 @@ class DocumentLink : public ReviewInfoTest {
          platform::MakeParams({{"clientID", clientID}, {"sName", "Edith Carr"}, {"sectionID", sectionID}}));
     ASSERT_EQ(drive_->OverlayName(), "documentLibraryOverlay");
   }
-  std::string Links() const { return drive_->Home()->Query("SELECT COUNT(*) FROM CareReviewDocumentLink")[0][0]; }
+  std::string Links() const { return drive_->Home()->Query("SELECT COUNT(*) FROM CareReviewDocRef")[0][0]; }
 };
 
 TEST_F(DocumentLink, ADocumentIsLinkedToTheSectionAndThePageIsTold) {
@@ -39,7 +39,9 @@ TEST_F(DocumentLink, ADocumentIsLinkedToTheSectionAndThePageIsTold) {
   EXPECT_EQ(Params("SaveCareReviewReference_Document"), (Strings{{"703", "3"}}));
   EXPECT_EQ(drive_->OverlayName(), "");
   EXPECT_EQ(State().RecordsChanged.Text(), "1");
-  EXPECT_EQ(drive_->Home()->Query("SELECT ClientID, SectionID, DocID FROM CareReviewDocumentLink WHERE DocID = 703"),
+  EXPECT_EQ(drive_->Home()->Query(
+                "SELECT r.OwnerID, f.SectionID, f.DocID FROM CareReviewDocRef f JOIN CareReview r ON r.ReviewID = "
+                "f.ReviewID WHERE f.DocID = 703"),
             (Strings{{"7", "3", "703"}}));
 }
 

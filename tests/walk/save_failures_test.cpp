@@ -227,8 +227,159 @@ void OneAssessment(Driver&) {
   core::State().ClientID = 3;
 }
 
+// The care review: Walter Fenn's review under way, and the review of
+// Margaret O'Neill's pre-admission assessment for the twins. Each edit
+// saves at once and closes its overlay.
+platform::Params ReviewPage(int review, int section) {
+  return platform::MakeParams({{"clientName", review == 9503 ? "Margaret O'Neill" : "Walter Fenn"},
+                               {"careReviewID", review},
+                               {"careReviewIndex", section},
+                               {"readOnly", 0}});
+}
+
+void AssessmentReview(Driver&) {
+  core::State().AssessmentMode = 1;
+  core::State().ClientID = "3";
+}
+
+// Types at the end of the text box of an edit overlay.
+std::function<void(Driver&)> EditReviewText(const std::string& edit, int nth, double boxY) {
+  return [edit, nth, boxY](Driver& d) {
+    ASSERT_TRUE(d.Tap(edit, nth)) << Shown(d);
+    d.TapAt(512, boxY);
+    ASSERT_TRUE(d.Type(" Checked.")) << Shown(d);
+  };
+}
+
+// Closed on the page it was opened over (the error screen closes it too).
+bool ReviewOverlayClosed(const Driver& d) {
+  return d.OverlayName().empty() && (d.Scene() == "careReviewBegin" || d.Scene() == "careReview2");
+}
+
+// The question's Yes, over a page that shows answers of its own.
+void TapLastYes(Driver& d) {
+  Seen yes;
+  for (const Seen& t : d.Texts())
+    if (t.text == "Yes") yes = t;
+  ASSERT_FALSE(yes.text.empty()) << Shown(d);
+  d.TapAt(yes.x + yes.w / 2, yes.y + yes.h / 2);
+}
+
+std::vector<SaveRow> CareReviewRows() {
+  std::vector<SaveRow> rows;
+  for (int review : {9112, 9503}) {
+    bool twin = review == 9503;
+    auto prepare = twin ? std::function<void(Driver&)>(AssessmentReview) : [](Driver&) {};
+    const std::string id = std::to_string(review), section = twin ? "1" : "5";
+    rows.push_back(
+        {.scene = "careReviewBegin",
+         .fill = EditReviewText("EditButton.png", 1, 450),
+         .save = Taps({"Save Changes"}),
+         .command = twin ? "UpdateAssessmentReviewStartA" : "UpdateCareReviewStartA",
+         .notice = "",
+         .filedQuery = "SELECT COUNT(*) FROM CareReview WHERE ReviewID = " + id + " AND Explanation LIKE '% Checked.'",
+         .looksSaved = ReviewOverlayClosed,
+         .params = [review] { return ReviewPage(review, -1); },
+         .prepare = prepare});
+    rows.push_back(
+        {.scene = "careReviewBegin",
+         .fill = EditReviewText("EditButton.png", 2, 330),
+         .save = Taps({"Save Changes"}),
+         .command = twin ? "UpdateAssessmentReviewStartB" : "UpdateCareReviewStartB",
+         .notice = "",
+         .filedQuery = "SELECT COUNT(*) FROM CareReview WHERE ReviewID = " + id + " AND Overview LIKE '% Checked.'",
+         .looksSaved = ReviewOverlayClosed,
+         .params = [review] { return ReviewPage(review, -1); },
+         .prepare = prepare});
+    rows.push_back({.scene = "careReview2",
+                    .fill = EditReviewText("EditButton.png", 1, 355),
+                    .save = Taps({"Save Changes"}),
+                    .command = twin ? "UpdateAssessmentReviewText" : "UpdateCareReviewText",
+                    .notice = "",
+                    .filedQuery = "SELECT COUNT(*) FROM CareReviewSection WHERE ReviewID = " + id +
+                                  " AND SectionID = " + section + " AND CarePlanComments LIKE '% Checked.'",
+                    .looksSaved = ReviewOverlayClosed,
+                    .params = [review, section] { return ReviewPage(review, std::stoi(section)); },
+                    .prepare = prepare});
+    rows.push_back({.scene = "careReview2",
+                    .fill =
+                        [](Driver& d) {
+                          ASSERT_TRUE(d.Tap("Change...")) << Shown(d);
+                          d.TapAt(382, 150 + 5 * 40);  // "VERY HIGH:"
+                        },
+                    .save = Taps({"Save Changes"}),
+                    .command = twin ? "UpdateAssessmentReviewLVN" : "UpdateCareReviewLVN",
+                    .notice = "",
+                    .filedQuery = "SELECT COUNT(*) FROM CareReviewSection WHERE ReviewID = " + id +
+                                  " AND SectionID = " + section + " AND LVN = 5",
+                    .looksSaved = ReviewOverlayClosed,
+                    .params = [review, section] { return ReviewPage(review, std::stoi(section)); },
+                    .prepare = prepare});
+    rows.push_back(
+        {.scene = "careReviewBegin",
+         .fill =
+             [](Driver& d) {
+               ASSERT_TRUE(d.Tap("showCRReview.png")) << Shown(d);
+               ASSERT_TRUE(d.Tap("Modify Sections")) << Shown(d);
+               ASSERT_TRUE(d.Tap("OK"));
+               ASSERT_TRUE(d.Tap("Continence")) << Shown(d);
+             },
+         .save =
+             [](Driver& d) {
+               ASSERT_TRUE(d.Tap("Save")) << Shown(d);
+               TapLastYes(d);
+             },
+         .command = twin ? "SaveAssessmentCRSections" : "SaveCRSections",
+         .notice = "",
+         .filedQuery = "SELECT COUNT(*) = 0 FROM CareReviewSection WHERE ReviewID = " + id + " AND SectionID = 4",
+         .looksSaved = [](const Driver& d) { return d.Sees("Modify Sections") && d.Scene() == "careReviewBegin"; },
+         .params = [review] { return ReviewPage(review, -1); },
+         .prepare =
+             [prepare](Driver& d) {
+               prepare(d);
+               d.Home()->Script("GetSystemSetting", {.text = "1"});
+             }});
+  }
+  // Walter's review made complete, then finished.
+  rows.push_back({.scene = "careReviewEnd",
+                  .fill = [](Driver&) {},
+                  .save =
+                      [](Driver& d) {
+                        int finish = 0;
+                        for (const Seen& t : d.Texts()) finish += t.text == "Finish";
+                        ASSERT_TRUE(d.Tap("Finish", finish)) << Shown(d);
+                        ASSERT_TRUE(d.Tap("Yes")) << Shown(d);
+                      },
+                  .command = "AttemptFinishCareReview",
+                  .notice = "Complete a Consent?",
+                  .filedQuery = "SELECT COUNT(*) FROM CareReview WHERE ReviewID = 9112 AND Status = 2",
+                  .params = [] { return ReviewPage(9112, -1); },
+                  .prepare =
+                      [](Driver& d) {
+                        d.Home()->Query(
+                            "UPDATE CareReviewSection SET LVN = 2, CarePlanComments = 'Settled.', "
+                            "CareReviewComments = 'Continue.' WHERE ReviewID = 9112");
+                        d.Home()->Query(
+                            "UPDATE CareReview SET Conclusion = 'Agreed with Patricia.' "
+                            "WHERE ReviewID = 9112");
+                      }});
+  // The movement note taken off Walter's mobility.
+  rows.push_back({.scene = "careReview2",
+                  .fill = Taps({"Lying on left side. Turned onto back."}),
+                  .save = Taps({"removeBut.png", "Yes"}),
+                  .command = "RemoveCareReviewReference",
+                  .notice = "",
+                  .filedQuery = "SELECT -COUNT(*) FROM CareReviewNoteRef",
+                  .looksSaved =
+                      [](const Driver& d) {
+                        return d.Scene() == "careReview2" && !d.Sees("Lying on left side. Turned onto back.");
+                      },
+                  .params = [] { return ReviewPage(9112, 2); }});
+  return rows;
+}
+
 const std::vector<SaveRow>& Rows() {
-  static const std::vector<SaveRow> rows = {
+  static std::vector<SaveRow> rows = {
       {.scene = "bowel",
        .fill =
            [](Driver& d) {
@@ -1520,7 +1671,7 @@ const std::vector<SaveRow>& Rows() {
        .save = Taps({"Link Document"}),
        .command = "SaveCareReviewReference_Document",
        .notice = "",
-       .filedIn = "CareReviewDocumentLink",
+       .filedIn = "CareReviewDocRef",
        .looksSaved =
            [](const Driver& d) { return d.OverlayName().empty() && core::State().RecordsChanged.Text() == "1"; }},
       // Edith's evacuation plan as it stands, and her smoking assessment with
@@ -1582,6 +1733,11 @@ const std::vector<SaveRow>& Rows() {
        .command = "SaveConsent",
        .filedIn = "ConsentRecord"},
   };
+  static const bool careReview = [] {
+    for (SaveRow& row : CareReviewRows()) rows.push_back(std::move(row));
+    return true;
+  }();
+  (void)careReview;
   return rows;
 }
 
