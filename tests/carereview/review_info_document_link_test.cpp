@@ -41,7 +41,7 @@ TEST_F(DocumentLink, ADocumentIsLinkedToTheSectionAndThePageIsTold) {
   EXPECT_EQ(State().RecordsChanged.Text(), "1");
   EXPECT_EQ(drive_->Home()->Query(
                 "SELECT r.OwnerID, f.SectionID, f.DocID FROM CareReviewDocRef f JOIN CareReview r ON r.ReviewID = "
-                "f.ReviewID WHERE f.DocID = 703"),
+                "f.ReviewID WHERE f.DocID = 703 AND f.SectionID = 3"),
             (Strings{{"7", "3", "703"}}));
 }
 

@@ -116,8 +116,9 @@ TEST_F(IssuePictures, AFailedUploadGivesTheButtonBackPostsNothingAndASecondTryGo
   const std::vector<Case> cases = {
       {"a new issue, an upload answered with no id", 0, {.text = "<html>Server Error</html>"}, "Upload Failed"},
       {"a new issue, an upload cut off", 0, {.drop = true}, "Network Connection Error"},
-      {"a review, an upload answered with no id", 304, {.text = "12a"}, "Upload Failed"},
-      {"a review, an upload cut off", 306, {.drop = true}, "Network Connection Error"},
+      // Issues that have no photo on file, so that the slot is empty.
+      {"a review, an upload answered with no id", 307, {.text = "12a"}, "Upload Failed"},
+      {"a review, an upload cut off", 305, {.drop = true}, "Network Connection Error"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -126,7 +127,7 @@ TEST_F(IssuePictures, AFailedUploadGivesTheButtonBackPostsNothingAndASecondTryGo
     std::string command = review ? "ReviewHealthIssue" : "SaveHealth2";
     size_t before = Posts(command).size();
     if (review) {
-      OpenReview(c.issue, c.issue == 304 ? 12 : 19);
+      OpenReview(c.issue, c.issue == 307 ? 12 : 16);
     } else {
       OpenNew();
       FillNew();
