@@ -96,6 +96,7 @@ class Handover final : public core::Screen {
     list_.Make(View(), guard(),
                {.left = kListLeft,
                 .top = kListTop,
+                .wholeRows = true,
                 .onPicture = [this](const std::string& id) { OpenPicture(id); },
                 .onVideo = [this](const std::string& id) { AskToPlay(id); }});
     filters_ = platform::NewGroup();
