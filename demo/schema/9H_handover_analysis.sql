@@ -14,19 +14,19 @@ INSERT INTO FluidIntake (ClientID, StaffID, TakenAt, Millilitres) VALUES
   (19, 102, datetime('now', 'localtime', '-3 hours'), 250), (20, 101, datetime('now', 'localtime', '-9 hours'), 100),
   (21, 102, datetime('now', 'localtime', '-1 hours'), 300), (22, 104, datetime('now', 'localtime', '-20 hours'), 150);
 
--- Turns recorded over the last day, as the movement record files them:
--- the position found in, ". ", then the movement.
+-- Turns recorded overnight, as the movement record files them: the
+-- position found in, ". ", then the movement.
 INSERT INTO HandoverNote (ClientID, StaffID, EventDate, EventTime, EnteredAt, Area, NoteText, RedFlagDays) VALUES
-  (7, 101, date('now', 'localtime', '-2 hours'), strftime('%H:%M', 'now', 'localtime', '-2 hours'),
-   datetime('now', 'localtime', '-2 hours'), 'Movement', 'Sitting in chair. Assisted to bed, lying on right side.', 0),
-  (16, 102, date('now', 'localtime', '-1 hours'), strftime('%H:%M', 'now', 'localtime', '-1 hours'),
-   datetime('now', 'localtime', '-1 hours'), 'Movement', 'Lying on back. Turned onto left side.', 0),
-  (17, 101, date('now', 'localtime', '-5 hours'), strftime('%H:%M', 'now', 'localtime', '-5 hours'),
-   datetime('now', 'localtime', '-5 hours'), 'Movement', 'Lying on right side. Turned onto back.', 0),
-  (18, 104, date('now', 'localtime', '-7 hours'), strftime('%H:%M', 'now', 'localtime', '-7 hours'),
-   datetime('now', 'localtime', '-7 hours'), 'Movement', 'In bed. Hoisted to wheelchair.', 0),
-  (21, 102, date('now', 'localtime', '-4 hours'), strftime('%H:%M', 'now', 'localtime', '-4 hours'),
-   datetime('now', 'localtime', '-4 hours'), 'Movement', 'Lying on left side. Turned onto right side.', 0);
+  (7, 101, date('now', 'localtime', '-10 hours'), strftime('%H:%M', 'now', 'localtime', '-10 hours'),
+   datetime('now', 'localtime', '-10 hours'), 'Movement', 'Sitting in chair. Assisted to bed, lying on right side.', 0),
+  (16, 102, date('now', 'localtime', '-9 hours'), strftime('%H:%M', 'now', 'localtime', '-9 hours'),
+   datetime('now', 'localtime', '-9 hours'), 'Movement', 'Lying on back. Turned onto left side.', 0),
+  (17, 101, date('now', 'localtime', '-13 hours'), strftime('%H:%M', 'now', 'localtime', '-13 hours'),
+   datetime('now', 'localtime', '-13 hours'), 'Movement', 'Lying on right side. Turned onto back.', 0),
+  (18, 104, date('now', 'localtime', '-15 hours'), strftime('%H:%M', 'now', 'localtime', '-15 hours'),
+   datetime('now', 'localtime', '-15 hours'), 'Movement', 'In bed. Hoisted to wheelchair.', 0),
+  (21, 102, date('now', 'localtime', '-12 hours'), strftime('%H:%M', 'now', 'localtime', '-12 hours'),
+   datetime('now', 'localtime', '-12 hours'), 'Movement', 'Lying on left side. Turned onto right side.', 0);
 
 -- Notes of the week with the photos taken for them (the photos of
 -- 62_imaging.sql), so that the photo wall has a few residents to show.

@@ -118,7 +118,10 @@ void NoteList::Show(std::vector<HandoverNoteRow> notes) {
       if (height + RowHeight(n) > options_.height) break;
       height += RowHeight(n);
     }
-    MakeTable(notes_.empty() ? options_.height : height);
+    // A gap at the foot larger than a plain row would look emptier than a
+    // row cut short.
+    bool trim = !notes_.empty() && options_.height - height < options_.shape.plainHeight;
+    MakeTable(trim ? height : options_.height);
   }
   table_.InsertRow({.height = kHeadingHeight, .rowColor = theme::kPage});
   for (const auto& n : notes_) table_.InsertRow({.height = RowHeight(n)});

@@ -45,7 +45,8 @@ struct NoteListOptions {
   // Each row has a "Select Note >>" button that hands its note here, and a
   // tap on the row opens nothing.
   std::function<void(const HandoverNoteRow& note)> onSelect;
-  // The list is made as high as the rows that fit whole, up to `height`.
+  // The list is made as high as the rows that fit whole, up to `height`,
+  // where that leaves less than a plain row empty at its foot.
   bool wholeRows = false;
   // Opens the picture viewer for the note; the list lays the dark layer.
   std::function<void(const std::string& noteId)> onPicture;
