@@ -14,6 +14,10 @@ INSERT INTO FluidIntake (ClientID, StaffID, TakenAt, Millilitres) VALUES
   (19, 102, datetime('now', 'localtime', '-3 hours'), 250), (20, 101, datetime('now', 'localtime', '-9 hours'), 100),
   (21, 102, datetime('now', 'localtime', '-1 hours'), 300), (22, 104, datetime('now', 'localtime', '-20 hours'), 150);
 
+-- Each resident's latest record of a kind, which the movement analysis
+-- looks up for every resident.
+CREATE INDEX HandoverNoteByKind ON HandoverNote (ClientID, Area, EnteredAt);
+
 -- Turns recorded overnight, as the movement record files them: the
 -- position found in, ". ", then the movement.
 INSERT INTO HandoverNote (ClientID, StaffID, EventDate, EventTime, EnteredAt, Area, NoteText, RedFlagDays) VALUES
