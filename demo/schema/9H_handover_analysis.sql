@@ -16,7 +16,7 @@ INSERT INTO FluidIntake (ClientID, StaffID, TakenAt, Millilitres) VALUES
 
 -- Each resident's latest record of a kind, which the movement analysis
 -- looks up for every resident.
-CREATE INDEX HandoverNoteByKind ON HandoverNote (ClientID, Area, EnteredAt);
+CREATE INDEX HandoverNoteByKind ON HandoverNote (Area, ClientID, EnteredAt);
 
 -- Turns recorded overnight, as the movement record files them: the
 -- position found in, ". ", then the movement.
@@ -42,8 +42,9 @@ VALUES
   (15, 101, date('now', 'localtime', '-3 days'), '11:30', datetime('now', 'localtime', '-3 days'),
    'Activities', 'Ivy joined the flower arranging group and made a table piece.', 0,
    (SELECT MAX(PictureID) FROM Picture WHERE ImageType = 'Note' AND ImageID = '5001')),
-  (7, 102, date('now', 'localtime', '-1 days'), '09:40', datetime('now', 'localtime', '-1 days', '-5 hours'), 'Note',
-   'Skin tear on the left forearm cleaned and dressed; photo kept for the wound chart.', 3,
+  (10, 102, date('now', 'localtime', '-1 days'), '09:40', datetime('now', 'localtime', '-1 days', '-5 hours'), 'Note',
+   'Skin tear on the right forearm after a knock on the door frame; cleaned, dressed and photographed for the wound chart.',
+   3,
    (SELECT MAX(PictureID) FROM Picture WHERE ImageType = 'Note' AND ImageID = '5002')),
   (12, 101, date('now', 'localtime', '-2 days'), '14:20', datetime('now', 'localtime', '-2 days'), 'Activities',
    'Walter potted tomato seedlings in the greenhouse with his grandson.', 0,

@@ -196,6 +196,25 @@ TEST_F(HandoverAnalysis, TheViewsLeadToEachOtherAndBackToTheHandover) {
   }
 }
 
+TEST_F(HandoverAnalysis, TheHandoverChoosesItsGroupWithTheSameChooser) {
+  core::State().CSGID = 2;
+  Open("handover");
+  EXPECT_EQ(Params("GetHandoverNotes2", 4)[3], "2");
+  ASSERT_TRUE(drive_->Tap("Nursing Care"));
+  ASSERT_TRUE(drive_->Sees("Available Care Service Groups"));
+  // The close picture applies nothing.
+  ASSERT_TRUE(drive_->Tap("closeWindow.png"));
+  EXPECT_FALSE(drive_->Sees("Available Care Service Groups"));
+  ASSERT_TRUE(drive_->Tap("Nursing Care"));
+  for (const auto& t : drive_->Texts())
+    if (t.text == "Respite Stay") drive_->TapAt(745, t.y + t.h / 2);
+  ASSERT_TRUE(drive_->Tap("Continue..."));
+  EXPECT_EQ(Params("AllResidents3", 2), (std::vector<std::string>{"101", "4"}));
+  EXPECT_EQ(Params("GetHandoverNotes2", 4)[3], "4");
+  EXPECT_TRUE(drive_->Sees("CSG: Respite Stay"));
+  EXPECT_FALSE(core::State().HaltNav.Truthy());
+}
+
 TEST_F(HandoverAnalysis, ThePhotoWallAsksAgainForEachChoiceAndOpensTheViewer) {
   Open("handoverPhotoWall");
   ASSERT_EQ(drive_->Scene(), "handoverPhotoWall");
