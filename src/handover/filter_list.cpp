@@ -51,6 +51,12 @@ void FilterList::Show(const std::vector<NoteFilterRow>& filters) {
 
 void FilterList::Redraw() { table_.ReloadData(); }
 
+void FilterList::Refresh(const std::vector<NoteFilterRow>& filters) {
+  if (filters.size() != filters_.size()) return Show(filters);
+  filters_ = filters;
+  table_.ReloadData();
+}
+
 void FilterList::DrawRow(const platform::TableRow& row) {
   DisplayObject g(row.group);
   double nameX = 14, codeX = row.width * 0.42, switchX = row.width - 110;

@@ -36,6 +36,8 @@ class FilterList {
   void Show(const std::vector<NoteFilterRow>& filters);
   // Draws the rows on show again, as the owner's state now has them.
   void Redraw();
+  // The same filters changed in place: drawn again where the list stands.
+  void Refresh(const std::vector<NoteFilterRow>& filters);
 
  private:
   void DrawRow(const platform::TableRow& row);

@@ -6,6 +6,7 @@
 
 #include "handover/note_filter_rules.h"
 #include "platform/http.h"
+#include "platform/widget_text.h"
 #include "tests/recording/fixture.h"
 
 namespace handover {
@@ -164,6 +165,38 @@ TEST_F(NoteFiltering, ASiteFilterIsAddedAndRefusalsSaySo) {
   CloseAlert("unknown Error");
   EXPECT_EQ(drive_->OverlayName(), "noteFiltering_AddGroup");
   EXPECT_FALSE(core::State().HaltNav.Truthy());
+}
+
+TEST_F(NoteFiltering, ASiteFilterIsRenamedInPlaceAndDeletedByAnEmptyName) {
+  for (int i = 0; i < 6 && !drive_->Sees("Checks of any kind"); ++i) drive_->Drag(500, 500, 500, 200);
+  drive_->Wait(1500);  // the list comes to rest
+  ASSERT_TRUE(drive_->Tap("Checks of any kind"));
+  ASSERT_TRUE(drive_->Sees("Delete"));
+  size_t fetches = drive_->Home()->RequestsFor("GetNoteFilters").size();
+  drive_->TapAt(240, 586);
+  platform::FocusedTextField().SetText("");
+  ASSERT_TRUE(drive_->Type("Any check"));
+  ASSERT_TRUE(drive_->Tap("OK"));
+  ASSERT_TRUE(drive_->Tap("Update"));
+  EXPECT_EQ(Body("UpdateNoteFilter"),
+            "&FilterGroup=1&FilterIndex=17&FilterName=" + platform::EscapeForServer("Any check") +
+                "&FilterCode=" + platform::EscapeForServer("*Check*") + "&FilterDefault=0");
+  // The row takes the new name without the list being read again.
+  for (int i = 0; i < 6 && !drive_->Sees("Any check"); ++i) drive_->Drag(500, 500, 500, 200);
+  drive_->Wait(1500);
+  EXPECT_TRUE(drive_->Sees("Any check"));
+  EXPECT_EQ(drive_->Home()->RequestsFor("GetNoteFilters").size(), fetches);
+
+  ASSERT_TRUE(drive_->Tap("Any check"));
+  ASSERT_TRUE(drive_->Tap("Delete"));
+  ASSERT_TRUE(
+      drive_->Sees("Are you sure you want to delete this note filter? This will remove this filter from all "
+                   "filter groups."));
+  ASSERT_TRUE(drive_->Tap("Yes"));
+  EXPECT_EQ(Body("UpdateNoteFilter"), "&FilterGroup=1&FilterIndex=17&FilterName=&FilterCode=" +
+                                          platform::EscapeForServer("*Check*") + "&FilterDefault=0");
+  EXPECT_EQ(Q("SELECT COUNT(*) FROM NoteFilter WHERE FilterIndex = 17"), "0");
+  EXPECT_EQ(drive_->Home()->RequestsFor("GetNoteFilters").size(), fetches + 1);
 }
 
 TEST_F(NoteFiltering, ARefusedLoadLeavesTheHeaderToLeaveBy) {
