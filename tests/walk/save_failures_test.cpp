@@ -1320,6 +1320,12 @@ const std::vector<SaveRow>& Rows() {
        .command = "RecordIncident2",
        .notice = "Your incident has been saved.",
        .filedIn = "IncidentRecord"},
+      {.scene = "memoryBox",
+       .fill = [](Driver& d) { Comment(d, "Tea on the pier at Whitby.", 1); },
+       .save = Taps({"Save Memory"}),
+       .command = "SaveMemory",
+       .notice = "Your memory has been saved.",
+       .filedIn = "MemoryBox"},
       // Ivy Marchetti's granddaughter in the key contact editor: her
       // forename as she spells it, then her record deleted.
       {.scene = "contact_add2",
