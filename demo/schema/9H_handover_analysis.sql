@@ -21,7 +21,7 @@ CREATE INDEX HandoverNoteByKind ON HandoverNote (Area, ClientID, EnteredAt);
 -- Turns recorded overnight, as the movement record files them: the
 -- position found in, ". ", then the movement.
 INSERT INTO HandoverNote (ClientID, StaffID, EventDate, EventTime, EnteredAt, Area, NoteText, RedFlagDays) VALUES
-  (7, 101, date('now', 'localtime', '-10 hours'), strftime('%H:%M', 'now', 'localtime', '-10 hours'),
+  (20, 101, date('now', 'localtime', '-10 hours'), strftime('%H:%M', 'now', 'localtime', '-10 hours'),
    datetime('now', 'localtime', '-10 hours'), 'Movement', 'Sitting in chair. Assisted to bed, lying on right side.', 0),
   (16, 102, date('now', 'localtime', '-9 hours'), strftime('%H:%M', 'now', 'localtime', '-9 hours'),
    datetime('now', 'localtime', '-9 hours'), 'Movement', 'Lying on back. Turned onto left side.', 0),

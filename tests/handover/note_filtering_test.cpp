@@ -251,17 +251,17 @@ TEST_F(NoteSearch, ANoteIsLinkedToTheSectionOnce) {
 }
 
 TEST_F(NoteSearch, APhraseNarrowsAndAVideoOpensOnlyAtAWebAddress) {
-  std::string walk = drive_->Home()->Query(
+  std::string sleep = drive_->Home()->Query(
       "SELECT NoteID FROM HandoverNote WHERE ClientID = 7 AND NoteText LIKE "
-      "'Sitting in chair%'")[0][0];
-  drive_->Home()->Query("INSERT INTO NoteVideo (NoteID, VideoID) VALUES (?1, 56)", {walk});
+      "'%Settled and asleep'")[0][0];
+  drive_->Home()->Query("INSERT INTO NoteVideo (NoteID, VideoID) VALUES (?1, 56)", {sleep});
   OpenSearch();
   drive_->TapAt(745, 158);
-  ASSERT_TRUE(drive_->Type("chair"));
+  ASSERT_TRUE(drive_->Type("asleep"));
   ASSERT_TRUE(drive_->Tap("OK"));
   ASSERT_TRUE(drive_->Tap("Search..."));
   EXPECT_EQ(drive_->Home()->RequestsFor("GetHandoverNotesSearch").back().Param(1),
-            "7|" + Today(7) + "|" + Today() + "|chair");
+            "7|" + Today(7) + "|" + Today() + "|asleep");
   EXPECT_FALSE(
       drive_->Sees("Dressing on the left forearm changed; the skin tear is healing well with no sign of "
                    "infection."));
