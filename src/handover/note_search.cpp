@@ -5,7 +5,6 @@
 #include <ctime>
 
 #include "core/link/note_video.h"
-#include "core/link/pictures.h"
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/state/session.h"
@@ -99,7 +98,6 @@ class NoteSearch final : public core::Screen {
                 .shape = kSearchRowShape,
                 .onSelect = [this](const HandoverNoteRow& note) { Link(note); },
                 .wholeRows = true,
-                .onPicture = [this](const std::string& id) { OpenPicture(id); },
                 .onVideo = [this](const std::string& id) { AskToPlay(id); }});
     Search();
   }
@@ -136,12 +134,6 @@ class NoteSearch final : public core::Screen {
                             Close();
                           },
                           "SaveCareReviewReference", {note.NoteID, sectionId_});
-  }
-
-  void OpenPicture(const std::string& noteId) {
-    if (State().GuardUp() || !core::IsSafeServerId(noteId)) return;
-    // The viewer is an overlay of its own: this one gives way to it.
-    core::OverlayShow("imageViewOverlay", "fade", platform::MakeParams({{"NoteIDs", platform::List{noteId}}}));
   }
 
   void AskToPlay(const std::string& noteId) {
