@@ -12,18 +12,19 @@ void EraseAll(std::string& text, std::string_view what, std::string_view with) {
 
 }  // namespace
 
-std::string CleanReply(std::string_view reply) {
+std::string CleanReply(std::string_view reply, const CutOptions& options) {
   std::string text(reply);
-  EraseAll(text, "&#x0D;", "");
-  EraseAll(text, "&amp;", "&");
+  if (options.dropCarriageReturns) EraseAll(text, "&#x0D;", "");
+  if (options.ampersands) EraseAll(text, "&amp;", "&");
+  if (options.greaterThan) EraseAll(text, "&gt;", ">");
   return platform::Unescape(text);
 }
 
-core::Rows CutReply(std::string_view reply) {
-  std::string text = CleanReply(reply);
+core::Rows CutReply(std::string_view reply, const CutOptions& options) {
+  std::string text = CleanReply(reply, options);
   core::Rows rows;
-  for (const std::string& line : core::split(text, core::kRowSeparator))
-    rows.Add(core::Row(core::split(line, core::kColumnSeparator)));
+  for (const std::string& line : core::split(text, options.rowSeparator))
+    rows.Add(core::Row(core::split(line, options.columnSeparator)));
   return rows;
 }
 

@@ -9,13 +9,22 @@
 
 namespace careplan {
 
-// A reply cut by hand: every "&#x0D;" is dropped (not made a line break),
-// "&amp;" becomes "&", the text is URL-unescaped, then cut into rows at "Æ"
-// and fields at "ç". A trailing separator adds nothing; an empty reply has
-// no rows.
-core::Rows CutReply(std::string_view reply);
+// How a reply cut by hand is cleaned and cut. The defaults are the care
+// plan's own: every "&#x0D;" dropped (not made a line break), "&amp;" made
+// "&", the text URL-unescaped, then rows at "Æ" and fields at "ç".
+struct CutOptions {
+  bool dropCarriageReturns = true;  // "&#x0D;" removed; false keeps it as sent
+  bool ampersands = true;           // "&amp;" becomes "&"
+  bool greaterThan = false;         // "&gt;" becomes ">"
+  std::string rowSeparator = core::kRowSeparator;
+  std::string columnSeparator = core::kColumnSeparator;
+};
+
+// A reply cut by hand, as the options say. A trailing separator adds
+// nothing; an empty reply has no rows.
+core::Rows CutReply(std::string_view reply, const CutOptions& options = {});
 // The cleaning alone, for a reply that is cut otherwise.
-std::string CleanReply(std::string_view reply);
+std::string CleanReply(std::string_view reply, const CutOptions& options = {});
 
 // One row of the GetFFConfig reply, named.
 struct PortalConfigRow {

@@ -113,6 +113,16 @@ void Spin(Driver& d, double x, double bandY, double row, int rows) {
   }
 }
 
+// "Save Changes", then the question's "Yes", the last one drawn.
+void RiskSave(Driver& d) {
+  ASSERT_TRUE(d.Tap("Save Changes"));
+  std::optional<Seen> yes;
+  for (const auto& t : d.Texts())
+    if (t.text == "Yes") yes = t;
+  ASSERT_TRUE(yes) << "no question in" << Shown(d);
+  d.TapAt(yes->x + yes->w / 2, yes->y + yes->h / 2);
+}
+
 // Opens a drop-down at a place and chooses a row of it.
 void Choose(Driver& d, double x, double y, const std::string& text) {
   d.TapAt(x, y);
@@ -1397,6 +1407,139 @@ const std::vector<SaveRow>& Rows() {
        .notice = "Filter Group created successfully",
        .filedIn = "NoteFilterGroup",
        .restore = "DELETE FROM NoteFilterGroup WHERE Name = 'Day Shift'"},
+      // The home's manager leaves Edith's fall out of the statistics; the
+      // record, fetched again, offers to count it again.
+      {.scene = "IncidentRecord",
+       .fill = [](Driver& d) { ASSERT_TRUE(d.Sees("Resident found on the floor")) << Shown(d); },
+       .save = Taps({"Exclude", "Yes"}),
+       .command = "ExcludeIncident",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM IncidentRecord WHERE Excluded = 1",
+       .looksSaved = [](const Driver& d) { return d.Sees("Include"); },
+       .restore = "UPDATE IncidentRecord SET Excluded = 0, ExcludedBy = NULL, ExcludedAt = NULL"},
+      // And counts it again, once it has been left out.
+      {.scene = "IncidentRecord",
+       .fill = [](Driver& d) { ASSERT_TRUE(d.Sees("Resident found on the floor")) << Shown(d); },
+       .save = Taps({"Include", "Yes"}),
+       .command = "IncludeIncident",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM IncidentRecord WHERE Excluded = 0",
+       .looksSaved = [](const Driver& d) { return d.Sees("Exclude"); },
+       .prepare =
+           [](Driver& d) {
+             d.Home()->Query(
+                 "UPDATE IncidentRecord SET Excluded = 1, ExcludedBy = 104, "
+                 "ExcludedAt = datetime('now', 'localtime') WHERE IncidentID = 3301");
+           },
+       .restore = "UPDATE IncidentRecord SET Excluded = 0, ExcludedBy = NULL, ExcludedAt = NULL"},
+      // A line in the post-incident log of Edith's fall; the panel closes
+      // once it is kept.
+      {.scene = "IncidentRecord",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("View Log"));
+             Comment(d, "GP rang back: no change to her medication.", 1);
+           },
+       .save = Taps({"Add to Log"}),
+       .command = "SaveIncidentLog",
+       .notice = "",
+       .filedIn = "IncidentLogEntry",
+       .looksSaved = [](const Driver& d) { return !d.Sees("Add Entry:") && d.OverlayName() == "IncidentRecord"; }},
+      // A new entry of Edith Carr's simple medication profile: a medicine of
+      // the home's list, a morning dose and a reason.
+      {.scene = "amendMedication",
+       .fill =
+           [](Driver& d) {
+             auto front = [&d](const std::string& text) {
+               std::optional<Seen> last;
+               for (const auto& t : d.Texts())
+                 if (t.text == text) last = t;
+               return last;
+             };
+             auto choose = [&](const std::string& caption, const std::string& choice) {
+               std::optional<Seen> c = front(caption);
+               ASSERT_TRUE(c) << "no " << caption << " in" << Shown(d);
+               d.TapAt(440, c->y + c->h / 2);
+               TapFront(d, choice);
+             };
+             choose("Medicine Name:", "Donepezil 10mg tablets");
+             d.Drag(512, 600, 512, 150);
+             d.Wait(1500);
+             choose("Morning:", "1");
+             Comment(d, "Memory, as the clinic advised");
+           },
+       .save = Taps({"Add Medication", "Yes"}),
+       .command = "AddMedication",
+       .notice = "Your medication has been updated.",
+       .filedIn = "MedicationProfileEntry"},
+      // Her amlodipine's entry saved as it stands, then her metformin's ended.
+      {.scene = "amendMedication",
+       .fill =
+           [](Driver& d) {
+             platform::HideOverlay(platform::Effect::None, 0);
+             d.Settle();
+             d.Overlay("amendMedication", platform::MakeParams({{"MedicationID", "6101"}}));
+           },
+       .save = Taps({"Update Medication", "Yes"}),
+       .command = "UpdateMedication",
+       .notice = "Your medication has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM MedicationProfileEntry WHERE UpdatedAt IS NOT NULL"},
+      {.scene = "amendMedication",
+       .fill =
+           [](Driver& d) {
+             platform::HideOverlay(platform::Effect::None, 0);
+             d.Settle();
+             d.Overlay("amendMedication", platform::MakeParams({{"MedicationID", "6102"}}));
+           },
+       .save = Taps({"End Medication", "Yes"}),
+       .command = "EndMedicationRecord",
+       .notice = "Your medication has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM MedicationProfileEntry WHERE Active = 0"},
+      // New risk assessments for Edith Carr, each a whole assessment filed
+      // anew. The question's Yes stands over forms that have Yes buttons of
+      // their own, so it is the last Yes drawn.
+      {.scene = "carePlan_riskAssessments_GeneralEdit",
+       .fill = Taps({"btn_3_0.png"}),
+       .save = RiskSave,
+       .command = "General_Risk_Assessment",
+       .filedIn = "RiskAssessment"},
+      {.scene = "carePlan_riskAssessments_MedicationEdit",
+       .fill = Taps({"No"}),
+       .save = RiskSave,
+       .command = "Medication_Risk_Assessment",
+       .filedIn = "RiskAssessment"},
+      {.scene = "carePlan_riskAssessments_FallsEdit",
+       .fill = [](Driver&) {},
+       .save = RiskSave,
+       .command = "Falls_Risk_Assessment",
+       .filedIn = "RiskAssessment"},
+      {.scene = "carePlan_riskAssessments_BedRailEdit",
+       .fill = Taps({"No"}),
+       .save = RiskSave,
+       .command = "Bed_Rail_Risk_Assessment",
+       .filedIn = "RiskAssessment"},
+      {.scene = "carePlan_riskAssessments_BurnsEdit",
+       .fill = [](Driver&) {},
+       .save = RiskSave,
+       .command = "Burns_Risk_Assessment",
+       .filedIn = "RiskAssessment"},
+      {.scene = "carePlan_riskAssessments_MHEdit",
+       .fill = [](Driver&) {},
+       .save = RiskSave,
+       .command = "MH_Risk_Assessment",
+       .filedIn = "RiskAssessment"},
+      // Edith's evacuation plan as it stands, and her smoking assessment with
+      // its first question rated anew.
+      {.scene = "carePlan_riskAssessments_PEEPSEdit",
+       .fill = [](Driver&) {},
+       .save = RiskSave,
+       .command = "PEEPS_Risk_Assessment",
+       .filedIn = "RiskAssessment"},
+      {.scene = "carePlan_riskAssessments_GenericEdit",
+       .fill = Taps({"High"}),
+       .save = RiskSave,
+       .command = "Generic_Risk_Assessment",
+       .filedIn = "RiskAssessment"},
   };
   return rows;
 }
@@ -1472,7 +1615,12 @@ class SaveFailures : public DemoHomeTest, public ::testing::WithParamInterface<s
   }
   // Opens the scene as its tour row does, from the opener.
   void OpenRow(const TourRow& row, const SaveRow& save) {
-    if (!row.overlayOver.empty()) return OpenTourRow(*drive_, row);
+    if (!row.overlayOver.empty()) {
+      // An overlay's row may prepare the home's data; the tour starts the
+      // client afresh, which keeps it.
+      if (save.prepare) save.prepare(*drive_);
+      return OpenTourRow(*drive_, row);
+    }
     drive_->Reset();
     core::PushBackEntry("test.saveOpener", nullptr);
     if (row.prepare) row.prepare(*drive_);

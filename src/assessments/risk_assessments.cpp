@@ -1,0 +1,193 @@
+// The care plan's risk assessments section: the kinds the home offers the
+// resident in a drop-down, the chosen kind's assessment on file read-only,
+// a custom form listed among them opened in its own screen, and for senior
+// staff the way to record a new assessment of the chosen kind.
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "assessments/risk_look.h"
+#include "assessments/risk_records.h"
+#include "assessments/risk_requests.h"
+#include "careplan/section_frame.h"
+#include "core/navigation/navigation.h"
+#include "core/state/session.h"
+#include "core/toolkit/alerts.h"
+#include "core/toolkit/images.h"
+#include "core/toolkit/labels.h"
+#include "core/toolkit/theme.h"
+#include "platform/widget_scroll.h"
+
+namespace assessments {
+namespace {
+
+using core::State;
+using platform::DisplayObject;
+using platform::TouchEvent;
+
+constexpr double kFieldY = 166, kFieldX = 290, kFieldWidth = 420, kFieldHeight = 40;
+// The add button (124 wide) stands clear of the field.
+constexpr double kAddX = kFieldX + kFieldWidth + 20 + 62;
+constexpr double kAreaTop = 196, kAreaLeft = (1024 - kSheetWidth) / 2;
+constexpr double kListRow = 44, kListMaxHeight = 440;
+
+bool Ended(const TouchEvent& e) { return e.phase == platform::TouchPhase::Ended; }
+
+class RiskAssessments final : public careplan::SectionScreen {
+ public:
+  RiskAssessments() : SectionScreen({.caption = "Risk Assessments"}) {}
+
+ private:
+  void LoadSection() override {
+    kinds_.clear();
+    chosen_.reset();
+    field_ = list_ = add_ = DisplayObject();
+    area_ = platform::ScrollView();
+    AskRisk(guard(), {.command = "GetCarePlan_RiskAssessments",
+                      .parameters = {ResidentId()},
+                      .onRows =
+                          [this](const core::Rows& rows) {
+                            kinds_ = SummaryRows(rows);
+                            if (!kinds_.empty()) DrawField();
+                            Loaded();
+                          },
+                      .onRefused = [this] { Loaded(); }});
+  }
+
+  void DrawField() {
+    DisplayObject caption = platform::NewText(
+        {.text = "Select Risk Assessment:", .font = "Arial-Bold", .size = 17, .color = core::theme::kInk});
+    caption.SetAnchor(1, 0.5).SetPosition(kFieldX - 12, kFieldY);
+    Content().Insert(caption);
+    DisplayObject box = platform::NewRect(kFieldX + kFieldWidth / 2, kFieldY, kFieldWidth, kFieldHeight);
+    box.SetFill(platform::colors::kWhite);
+    box.SetStroke(core::theme::kLine, 1);
+    box.OnTouch([this](const TouchEvent& e) {
+      if (Ended(e) && !State().OverlayShow.Truthy() && !State().NetworkCallOn.Truthy()) ToggleList();
+      return true;
+    });
+    Content().Insert(box);
+    field_ = platform::NewText({.text = "", .font = "Arial", .size = 16, .color = core::theme::kInk});
+    field_.SetAnchor(0, 0.5).SetPosition(kFieldX + 10, kFieldY);
+    Content().Insert(field_);
+    DisplayObject arrow = platform::NewText({.text = "\u25BE", .size = 18, .color = core::theme::kAccent});
+    arrow.SetPosition(kFieldX + kFieldWidth - 16, kFieldY);
+    Content().Insert(arrow);
+    DisplayObject rule = platform::NewRect(512, kFieldY + kFieldHeight / 2 + 8, 924, 1);
+    rule.SetFill(core::theme::kLine);
+    Content().Insert(rule);
+  }
+
+  void ToggleList() {
+    if (list_) {
+      list_.Remove();
+      list_ = DisplayObject();
+      return;
+    }
+    double height = std::min(kListMaxHeight, kListRow * kinds_.size());
+    platform::ScrollView scroll({.left = kFieldX,
+                                 .top = kFieldY + kFieldHeight / 2,
+                                 .width = kFieldWidth,
+                                 .height = height,
+                                 .horizontalScrollDisabled = true,
+                                 .verticalScrollDisabled = height >= kListRow * kinds_.size(),
+                                 .backgroundColor = platform::colors::kWhite});
+    for (size_t i = 0; i < kinds_.size(); ++i) {
+      DisplayObject row = platform::NewRect(kFieldWidth / 2, kListRow * i + kListRow / 2, kFieldWidth, kListRow);
+      row.SetFill(i % 2 ? core::theme::kPage : platform::colors::kWhite);
+      row.SetStroke(core::theme::kLine, 1);
+      row.OnTouch([this, i](const TouchEvent& e) {
+        if (Ended(e)) Choose(i);
+        return true;
+      });
+      scroll.Content().Insert(row);
+      DisplayObject text =
+          platform::NewText({.text = kinds_[i].riskDetail, .font = "Arial", .size = 16, .color = core::theme::kInk});
+      core::ResizeLabelForMaxWidth(text, kFieldWidth - 20);
+      text.SetAnchor(0, 0.5).SetPosition(10, kListRow * i + kListRow / 2);
+      scroll.Content().Insert(text);
+    }
+    list_ = scroll.View();
+    Content().Insert(list_);
+  }
+
+  void Choose(size_t index) {
+    if (index >= kinds_.size()) return;
+    list_.Remove();
+    list_ = DisplayObject();
+    const RiskAssessmentSummaryRow& kind = kinds_[index];
+    chosen_ = kind;
+    field_.SetText(kind.riskDetail);
+    core::ResizeLabelForMaxWidth(field_, kFieldWidth - 40);
+    if (!add_ && core::Is(State().SeniorFlag, 1)) DrawAdd();
+    if (area_.Exists()) area_.View().Remove();
+    area_ = platform::ScrollView();
+    if (kind.OnFile()) return ShowAssessment(kind);
+    if (kind.CustomForm()) return OpenCustomForm(kind);
+    core::ShowSimpleAlert("No Risk Assessment", "There are no " + kind.riskDetail + " on file for this " +
+                                                    State().ResidentNounL.Text() + ".");
+  }
+
+  void ShowAssessment(const RiskAssessmentSummaryRow& kind) {
+    AskRisk(guard(), {.command = "GetRiskAssessment2",
+                      .parameters = {kind.riskType, kind.riskId, ResidentId()},
+                      .onRows = [this, kind](const core::Rows& rows) {
+                        area_ = platform::ScrollView({.left = kAreaLeft,
+                                                      .top = kAreaTop,
+                                                      .width = kSheetWidth,
+                                                      .height = 768 - kAreaTop - 4,
+                                                      .horizontalScrollDisabled = true,
+                                                      .backgroundColor = platform::colors::kWhite,
+                                                      .topPadding = 20,
+                                                      .bottomPadding = 90});
+                        Content().Insert(area_.View());
+                        if (list_) list_.ToFront();
+                        DrawRiskLayout(area_.Content(), kind, DetailRows(rows));
+                      }});
+  }
+
+  void OpenCustomForm(const RiskAssessmentSummaryRow& kind) {
+    core::LoadScreen("cloud_SingleCustom_Template",
+                     {.effect = "slideLeft",
+                      .params = platform::MakeParams({{"MCID", kind.riskId},
+                                                      {"ClientName", Resident().name},
+                                                      {"ClientSex", ""},
+                                                      {"Source", "Normal"},
+                                                      {"ClientID", ResidentId()},
+                                                      {"TryItFirst", 0},
+                                                      {"CustMonitoringID", kind.custMonId},
+                                                      {"FormInstanceGuid", kind.customFormGuid},
+                                                      {"AssigneeType", "client"},
+                                                      {"AssigneeID", ResidentId()},
+                                                      {"FormName", kind.riskDetail}})});
+  }
+
+  void DrawAdd() {
+    add_ = core::StandardImage(
+        {.name = "addRecord.png", .x = kAddX, .y = kFieldY, .listener = [this](const TouchEvent& e) {
+           if (Ended(e) && !State().OverlayShow.Truthy()) OpenEditor();
+           return true;
+         }});
+    Content().Insert(add_);
+  }
+
+  void OpenEditor() {
+    if (!chosen_) return;
+    std::optional<RiskKind> kind = RiskKindOf(chosen_->TypeId());
+    if (!kind) return;
+    core::LoadScreen(kind->editor,
+                     {.effect = "slideLeft",
+                      .params = platform::MakeParams(
+                          {{"ClientID", ResidentId()}, {"Source", "CarePlan"}, {"Type", chosen_->riskType}})});
+  }
+
+  std::vector<RiskAssessmentSummaryRow> kinds_;
+  std::optional<RiskAssessmentSummaryRow> chosen_;
+  DisplayObject field_, list_, add_;
+  platform::ScrollView area_;
+};
+
+platform::SceneRegistrar<RiskAssessments> registrar("carePlan_riskAssessments");
+
+}  // namespace
+}  // namespace assessments
