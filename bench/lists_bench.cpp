@@ -1,6 +1,6 @@
 // The screens whose length grows with the home: the picture picker and the
-// bulk recorder with many residents, the handover with many notes, the
-// administration chart with many medicines. Each is
+// bulk recorder with many residents, the handover and its analyses with
+// many notes, the administration chart with many medicines. Each is
 // opened at one tenth and at the full size, and then scrolled.
 #include <chrono>
 #include <cstdio>
@@ -141,6 +141,11 @@ void MeasureLongLists(const Programs& programs) {
       {"Picture picker", driver::FindTourRow("residentSelectImages2"), false, 512, 600},
       {"Bulk recording (personal care)", driver::FindTourRow("personal"), false, 512, 600},
       {"Handover", HandoverRow(), true, 512, 600},
+      // The analyses list residents, worked out from all the notes and
+      // records of the home.
+      {"Handover fluid analysis", driver::FindTourRow("handoverFluid"), true, 512, 600},
+      {"Handover movement analysis", driver::FindTourRow("handoverMovement"), true, 512, 600},
+      {"Handover weight analysis", driver::FindTourRow("handoverWeight"), true, 512, 600},
   };
   std::map<std::string, double> small;
   for (Size size : {kSmall, kLarge}) {

@@ -33,6 +33,18 @@ std::vector<WallRow> WallRows(const std::vector<WallPicture>& pictures) {
   return rows;
 }
 
+std::vector<GalleryRow> GalleryRows(const std::vector<WallPicture>& pictures) {
+  std::vector<GalleryRow> rows;
+  std::string name;
+  for (const WallRow& row : WallRows(pictures)) {
+    const std::string& own = pictures[row.first].ClientName;
+    if (own != name) rows.push_back({.heading = true, .name = own});
+    name = own;
+    rows.push_back({.pictures = row});
+  }
+  return rows;
+}
+
 std::vector<std::string> ViewerNoteIds(const std::vector<WallPicture>& pictures, size_t touched) {
   std::vector<std::string> ids;
   for (size_t i = touched; i < pictures.size() && ids.size() < kViewerNotes; ++i) ids.push_back(pictures[i].NoteID);

@@ -26,6 +26,17 @@ struct WallRow {
 };
 std::vector<WallRow> WallRows(const std::vector<WallPicture>& pictures);
 
+// A row of a gallery that names its residents: a heading with a resident's
+// name wherever the name changes (not before pictures without a name at the
+// start), then that resident's rows of pictures.
+struct GalleryRow {
+  bool heading = false;
+  std::string name;  // a heading's
+  WallRow pictures;  // a row of pictures'
+  bool operator==(const GalleryRow&) const = default;
+};
+std::vector<GalleryRow> GalleryRows(const std::vector<WallPicture>& pictures);
+
 // The notes the viewer steps through from a touched picture: that one and
 // those after it in the reply, at most kViewerNotes in all.
 inline constexpr size_t kViewerNotes = 29;

@@ -19,6 +19,14 @@ core::PictureRequest NotePictureRequest(const std::string& noteId);
 void NotePicture(const platform::Guard& owner, const std::string& noteId,
                  std::function<void(const std::string& path)> done);
 
+// The handover keeps its copies of note pictures apart by the note's red
+// flag too: "image", the note's id, "_", the flag and ".jpg". An id or flag
+// that may not be part of a file name names no file: nothing is fetched
+// and `done` gets "".
+core::PictureRequest FlaggedNotePictureRequest(const std::string& noteId, const std::string& redFlag);
+void FlaggedNotePicture(const platform::Guard& owner, const std::string& noteId, const std::string& redFlag,
+                        std::function<void(const std::string& path)> done);
+
 // The pictures of memories come from the same picture page and type, but
 // are kept apart from the notes' as "memoryimage" + the picture's id +
 // ".jpg", since their ids are counted apart. Each opening of a memory

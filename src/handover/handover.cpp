@@ -24,6 +24,7 @@
 #include "core/toolkit/replies.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
+#include "handover/analysis_frame.h"
 #include "handover/handover_notes.h"
 #include "handover/note_list.h"
 #include "platform/device.h"
@@ -74,11 +75,6 @@ std::string DaysAgo(int days) {
   return buffer;
 }
 
-struct CareGroup {
-  std::string id, name;
-  bool chosen = false;
-};
-
 class Handover final : public core::Screen {
   void Create(const core::Params&) override {
     RemovePrevious();
@@ -89,8 +85,11 @@ class Handover final : public core::Screen {
     View().Insert(band);
     View().Insert(Label(s.CareNoun.Text() == "Care" ? "Handover Notes:" : "Service Notes:", 60, kBandY, 18));
     View().Insert(Label("Set Views:", 610, kBandY, 16));
-    groupLabel_ = platform::NewGroup();
-    View().Insert(groupLabel_);
+    chooser_.Make(View(), guard(), {.labelX = 240, .labelY = kBandY, .onChosen = [this](const std::string& id) {
+                                      careGroup_ = id;
+                                      State().HaltNav = 1;
+                                      FetchResidents();
+                                    }});
     views_ = platform::NewGroup();
     View().Insert(views_);
     list_.Make(View(), guard(),
@@ -111,6 +110,7 @@ class Handover final : public core::Screen {
 
   void Destroy() override {
     CloseWindow();
+    chooser_.Close();
     list_.ClosePopUp();
     core::SuperDDRemoveListBox();
     core::ClearListValue(kViewsField);
@@ -121,16 +121,9 @@ class Handover final : public core::Screen {
 
   void ReadCareGroups(const std::string& reply) {
     auto& s = State();
-    careGroups_ = {{"-1", "All Active " + s.ResidentPlural.Text()}};
-    for (const auto& row : core::GetListDatasetFromResponse(core::DecodeReply(reply), true, "Æ", "ç"))
-      careGroups_.push_back({row[1], row[2]});
     careGroup_ = s.CSGID.Text();
-    for (auto& g : careGroups_)
-      if (platform::ParseNumber(g.id) == platform::ParseNumber(careGroup_)) {
-        g.chosen = true;
-        break;
-      }
-    ShowCareGroupLabel();
+    chooser_.Load(Centres(core::GetListDatasetFromResponse(core::DecodeReply(reply), true, "Æ", "ç"),
+                          s.ResidentPlural.Text(), careGroup_));
     FetchResidents();
   }
 
@@ -355,58 +348,6 @@ class Handover final : public core::Screen {
               [this](const std::string& r) { ReadNotes(r); }, {.ready = false});
   }
 
-  void ShowCareGroupLabel() {
-    groupLabel_.RemoveChildren();
-    auto chosen = std::find_if(careGroups_.begin(), careGroups_.end(), [](const CareGroup& g) { return g.chosen; });
-    if (chosen == careGroups_.end()) return;
-    std::string text = chosen == careGroups_.begin() ? chosen->name : "CSG: " + chosen->name;
-    bool tappable = careGroups_.size() > 1;
-    DisplayObject label = Label(text, 240, kBandY, 15, "Arial-Bold", tappable ? theme::kAccent : theme::kInk);
-    groupLabel_.Insert(label);
-    if (!tappable) return;
-    DisplayObject line = platform::NewRect(240 + label.Width() / 2, kBandY + 10, label.Width(), 1);
-    line.SetFill(theme::kAccent);
-    groupLabel_.Insert(line);
-    label.OnTouch(OnRelease([this] { OpenCareGroups(); }));
-  }
-
-  void OpenCareGroups() {
-    if (State().GuardUp()) return;
-    OpenWindow("Filter by Care Service Group...");
-    DisplayObject rows = platform::NewGroup();
-    window_.Insert(rows);
-    rows.Insert(Label("Available Care Service Groups", 140, 170, 16));
-    for (size_t i = 0; i < careGroups_.size() && i < 9; ++i) {
-      double y = 215 + 46 * static_cast<double>(i);
-      rows.Insert(Label(careGroups_[i].name, 140, y, 16, "Arial"));
-      platform::Switch box = core::CreateYesNoButton({.left = 760,
-                                                      .top = y - 20,
-                                                      .id = std::to_string(i),
-                                                      .initState = careGroups_[i].chosen ? 1 : 0,
-                                                      .onSwitch = [this, i](const core::SwitchEvent&) {
-                                                        for (size_t k = 0; k < careGroups_.size(); ++k)
-                                                          careGroups_[k].chosen = k == i;
-                                                        platform::Soon(guard(), [this] { OpenCareGroups(); });
-                                                      }});
-      rows.Insert(box.View());
-    }
-    window_.Insert(core::WideButton4({.text = "Continue...",
-                                      .listener = OnRelease([this] { ChooseCareGroup(); }),
-                                      .id = "continue",
-                                      .x = 800,
-                                      .y = 660}));
-  }
-
-  void ChooseCareGroup() {
-    auto chosen = std::find_if(careGroups_.begin(), careGroups_.end(), [](const CareGroup& g) { return g.chosen; });
-    if (chosen == careGroups_.end()) return;
-    careGroup_ = chosen == careGroups_.begin() ? "-1" : chosen->id;
-    CloseWindow();
-    ShowCareGroupLabel();
-    State().HaltNav = 1;
-    FetchResidents();
-  }
-
   void OpenRoles() {
     if (State().GuardUp()) return;
     if (roles_.empty())
@@ -483,7 +424,7 @@ class Handover final : public core::Screen {
   int code_ = 8;
   std::string groupParam_ = "1", careGroup_ = "-1";
   bool firstLoad_ = true;
-  std::vector<CareGroup> careGroups_;
+  CentreChooser chooser_;
   core::ChoiceList residents_;
   SearchCriteria criteria_;
   std::vector<HandoverNoteRow> received_;
@@ -493,7 +434,7 @@ class Handover final : public core::Screen {
   ViewChoice shownView_ = {2, "Default", "1"};
   NoteList list_;
   platform::TableView rolesList_;
-  DisplayObject groupLabel_, views_, filters_, window_, cover_;
+  DisplayObject views_, filters_, window_, cover_;
 };
 
 platform::SceneRegistrar<Handover> registrar("handover");

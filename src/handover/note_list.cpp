@@ -1,5 +1,6 @@
 #include "handover/note_list.h"
 
+#include "careplan/note_pictures.h"
 #include "core/link/pictures.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
@@ -20,11 +21,9 @@ using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
 
-constexpr double kHeadingHeight = 45, kPlainHeight = 120, kMediaHeight = 260;
+constexpr double kHeadingHeight = 45;
 // The columns of a row: the resident and the time, the note, the author.
-constexpr double kNameX = 14, kTextX = 180, kAuthorX = 680;
-constexpr double kPlainTextWidth = 484, kPlainTextHeight = 65, kMediaTextWidth = 194, kMediaTextHeight = 220;
-constexpr double kPictureX = 384, kPictureWidth = 270, kPictureHeight = 180, kPlaceWidth = 272, kPlaceHeight = 182;
+constexpr double kNameX = 14, kTextX = 180, kAuthorX = 680, kGap = 10;
 // The note window's own colours: the resident's name in a red of its own,
 // and the dark grey of the note's parts.
 constexpr Color kPopUpRed = Color::Rgb(146, 3, 3), kPartGrey = Color::Rgb(64, 64, 64);
@@ -65,10 +64,21 @@ void NoteList::Make(DisplayObject parent, platform::Guard owner, NoteListOptions
   options_ = std::move(options);
   owner_ = std::move(owner);
   parent_ = parent;
+  MakeTable(options_.height);
+}
+
+void NoteList::MakeTable(double height) {
+  int at = -1;
+  if (table_.Exists()) {
+    DisplayObject old = table_.View();
+    for (int i = 0; i < parent_.NumChildren(); ++i)
+      if (parent_.Child(i) == old) at = i;
+    old.Remove();
+  }
   table_ = platform::TableView({.left = options_.left,
                                 .top = options_.top,
                                 .width = options_.width,
-                                .height = options_.height,
+                                .height = height,
                                 .onRowRender = [this](const platform::TableRow& row) { DrawRow(row); },
                                 .onRowTouch =
                                     [this](const platform::RowTouchEvent& e) {
@@ -76,12 +86,19 @@ void NoteList::Make(DisplayObject parent, platform::Guard owner, NoteListOptions
                                       size_t k = static_cast<size_t>(e.row.index - 2);
                                       bool picture = pictureTouched_;
                                       pictureTouched_ = false;
-                                      if (e.row.index < 2 || k >= notes_.size() || picture ||
+                                      if (e.row.index < 2 || k >= notes_.size() || picture || options_.onSelect ||
                                           core::State().OverlayShow.Truthy())
                                         return;
                                       OpenPopUp(notes_[k]);
                                     }});
-  parent.Insert(table_.View());
+  if (at >= 0)
+    parent_.Insert(at, table_.View());
+  else
+    parent_.Insert(table_.View());
+}
+
+double NoteList::RowHeight(const HandoverNoteRow& n) const {
+  return n.HasPicture() || n.HasVideo() ? options_.shape.mediaHeight : options_.shape.plainHeight;
 }
 
 void NoteList::Clear() {
@@ -93,9 +110,21 @@ void NoteList::Clear() {
 void NoteList::Show(std::vector<HandoverNoteRow> notes) {
   Clear();
   notes_ = std::move(notes);
+  if (options_.wholeRows) {
+    // As high as the rows that fit whole, so that the first view of the
+    // list cuts no row at its foot.
+    double height = kHeadingHeight;
+    for (const auto& n : notes_) {
+      if (height + RowHeight(n) > options_.height) break;
+      height += RowHeight(n);
+    }
+    // A gap at the foot larger than a plain row would look emptier than a
+    // row cut short.
+    bool trim = !notes_.empty() && options_.height - height < options_.shape.plainHeight;
+    MakeTable(trim ? height : options_.height);
+  }
   table_.InsertRow({.height = kHeadingHeight, .rowColor = theme::kPage});
-  for (const auto& n : notes_)
-    table_.InsertRow({.height = n.HasPicture() || n.HasVideo() ? kMediaHeight : kPlainHeight});
+  for (const auto& n : notes_) table_.InsertRow({.height = RowHeight(n)});
 }
 
 void NoteList::DrawRow(const platform::TableRow& row) {
@@ -112,19 +141,34 @@ void NoteList::DrawRow(const platform::TableRow& row) {
   group.Insert(Text(n.ClientName, kNameX, 14, 15, "Arial-Bold", theme::kCrimson));
   group.Insert(Text(n.DateTime, kNameX, 36, 13, "Arial", ink));
   bool media = n.HasPicture() || n.HasVideo();
-  double top = media ? 20 : 28;
-  group.Insert(ScrollingText(n.RowText(), kTextX, top, media ? kMediaTextWidth : kPlainTextWidth,
-                             media ? kMediaTextHeight : kPlainTextHeight, ink));
+  const NoteRowShape& shape = options_.shape;
+  double textHeight = media ? shape.mediaTextHeight : shape.plainTextHeight;
+  double top = media ? 20 : std::max(28.0, (row.height - textHeight) / 2);
+  group.Insert(
+      ScrollingText(n.RowText(), kTextX, top, media ? shape.mediaTextWidth : shape.plainTextWidth, textHeight, ink));
   group.Insert(Text(n.EnteredBy, kAuthorX, 20, 14, "Arial", ink));
   group.Insert(Text(n.EnteredWhen, kAuthorX, 40, 13, "Arial", ink));
-  group.Insert(Text("View More...", kAuthorX, 64, 14, "Arial-Bold", ink));
+  if (options_.onSelect) {
+    group.Insert(core::WideButton4({.text = "Select Note >>",
+                                    .listener = core::OnRelease([this, k] {
+                                      if (k < notes_.size()) options_.onSelect(notes_[k]);
+                                    }),
+                                    .id = "select" + n.NoteID,
+                                    .x = kAuthorX + 66,
+                                    .y = 78,
+                                    .fontSize = 13,
+                                    .width = 132,
+                                    .height = 40}));
+  } else {
+    group.Insert(Text("View More...", kAuthorX, 64, 14, "Arial-Bold", ink));
+  }
   if (!media) return;
-  double cx = kPictureX + kPlaceWidth / 2, cy = top + kMediaTextHeight / 2;
-  DisplayObject place = platform::NewRect(cx, cy, kPlaceWidth, kPlaceHeight);
+  double cx = kTextX + shape.mediaTextWidth + kGap + shape.placeWidth / 2, cy = top + shape.mediaTextHeight / 2;
+  DisplayObject place = platform::NewRect(cx, cy, shape.placeWidth, shape.placeHeight);
   place.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
   group.Insert(place);
   if (n.HasVideo()) {
-    DisplayObject play = platform::NewImage("Images/playVideo.png", kPictureWidth, kPictureHeight);
+    DisplayObject play = platform::NewImage("Images/playVideo.png", shape.pictureWidth, shape.pictureHeight);
     play.SetPosition(cx, cy);
     play.OnTouch([this, id = n.NoteID](const TouchEvent& e) {
       if (e.phase == TouchPhase::Began) pictureTouched_ = true;
@@ -134,36 +178,37 @@ void NoteList::DrawRow(const platform::TableRow& row) {
     group.Insert(play);
     return;
   }
-  DrawPicture(group, n);
+  DrawPicture(group, n, cx, cy);
 }
 
 // A picture in the cache shows at once; one that is not is downloaded and
-// shows when the row is drawn again. A failed download leaves the frame
-// empty, to be tried again the next time the row is drawn.
-void NoteList::DrawPicture(DisplayObject group, const HandoverNoteRow& n) {
-  std::string key = n.Key();
-  if (!core::IsSafeServerId(n.NoteID) || !core::IsSafeServerId(key)) return;
-  std::string file = "image" + key + ".jpg";
-  if (!platform::FileExists(file, platform::Folder::Temporary)) {
-    core::DownloadPicture(downloads_.guard(), {.type = "Note", .id = n.NoteID, .fileName = file, .siteCode = true},
-                          [this, file](bool completed, const std::string&) {
-                            if (completed && platform::FileExists(file, platform::Folder::Temporary))
-                              table_.ReloadData();
-                          });
-    return;
-  }
-  DisplayObject picture = platform::NewImageFile(platform::PathOf(file, platform::Folder::Temporary));
-  if (picture.Width() <= 0 || picture.Height() <= 0) return picture.Remove();
-  picture.SetScale(std::min(kPictureWidth / picture.Width(), kPictureHeight / picture.Height()));
-  picture.SetPosition(kPictureX + kPlaceWidth / 2, 20 + kMediaTextHeight / 2);
-  picture.SetName("note" + n.NoteID);
-  picture.OnTouch([this, id = n.NoteID](const TouchEvent& e) {
-    if (e.phase != TouchPhase::Began) return true;
-    pictureTouched_ = true;
-    if (options_.onPicture) options_.onPicture(id);
-    return true;
-  });
-  group.Insert(picture);
+// shows in its row if the row is still drawn when it comes. A failed
+// download leaves the frame empty, to be tried again the next time the row
+// is drawn.
+void NoteList::DrawPicture(DisplayObject group, const HandoverNoteRow& n, double cx, double cy) {
+  DisplayObject slot = platform::NewGroup();
+  group.Insert(slot);
+  auto place = [this, slot, id = n.NoteID, cx, cy](const std::string& path) mutable {
+    if (path.empty() || !slot.Exists()) return;
+    const NoteRowShape& shape = options_.shape;
+    DisplayObject picture = platform::NewImageFile(path);
+    if (picture.Width() <= 0 || picture.Height() <= 0) return picture.Remove();
+    slot.RemoveChildren();
+    picture.SetScale(std::min(shape.pictureWidth / picture.Width(), shape.pictureHeight / picture.Height()));
+    picture.SetPosition(cx, cy);
+    picture.SetName("note" + id);
+    picture.OnTouch([this, id](const TouchEvent& e) {
+      if (e.phase != TouchPhase::Began) return true;
+      pictureTouched_ = true;
+      if (options_.onPicture) options_.onPicture(id);
+      return true;
+    });
+    slot.Insert(picture);
+  };
+  if (options_.shape.flagInFileName)
+    careplan::FlaggedNotePicture(downloads_.guard(), n.NoteID, n.RedFlag, std::move(place));
+  else
+    careplan::NotePicture(downloads_.guard(), n.NoteID, std::move(place));
 }
 
 void NoteList::OpenPopUp(const HandoverNoteRow& n) {

@@ -1532,6 +1532,32 @@ const std::vector<SaveRow>& Rows() {
        .notice = "",
        .filedQuery = "SELECT -COUNT(*) FROM MedicalHistory",
        .looksSaved = LeavesOn("carePlan_medicalHistory")},
+      // The default group's COVID-19 checks switched on; the panel goes
+      // back to its help once saved.
+      {.scene = "noteFiltering",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("COVID-19 Checks")) << Shown(d);
+             d.TapAt(822, 610);
+           },
+       .save = Taps({"Update"}),
+       .command = "UpdateNoteFilter",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM NoteFilterState WHERE GroupID = 1 AND FilterIndex = 5 AND IsOn = 1",
+       .looksSaved = [](const Driver& d) { return d.Sees("Add New Filter"); },
+       .restore = "UPDATE NoteFilterState SET IsOn = 0 WHERE GroupID = 1 AND FilterIndex = 5"},
+      // A group of the day shift that leaves bed changes out.
+      {.scene = "noteFiltering_AddGroup",
+       .fill =
+           [](Driver& d) {
+             Key(d, 440, 160, "Day Shift");
+             ASSERT_TRUE(d.Tap("Bed Changes", 2)) << Shown(d);
+           },
+       .save = Taps({"Create Filter"}),
+       .command = "CreateNoteFilterGroup",
+       .notice = "Filter Group created successfully",
+       .filedIn = "NoteFilterGroup",
+       .restore = "DELETE FROM NoteFilterGroup WHERE Name = 'Day Shift'"},
       // The home's manager leaves Edith's fall out of the statistics; the
       // record, fetched again, offers to count it again.
       {.scene = "IncidentRecord",
@@ -2036,6 +2062,7 @@ const std::map<std::string, std::string>& PostsThatFileNothing() {
       {"AdminLogin", "checks an administrator's PIN and password"},
       {"VerifyUser", "checks the site code of a device being set up"},
       {"GetNoteVideoURL", "asks for the address of a handover video"},
+      {"ClientNotes", "reads every resident's notes of the hours chosen"},
       {"GetResidentSelectList", "reads the residents to record for"},
       {"GetMultiRecordClientData", "reads a resident's areas of care"},
   };

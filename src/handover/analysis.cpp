@@ -1,0 +1,172 @@
+// The handover's analysis views: fluid intake, movements and weights, one
+// implementation over the table of what tells them apart (analysis_rules).
+// Each lists what the server has worked out, as it comes, for the care
+// service group in force; the fluid view by resident or by staff over a
+// chosen period.
+#include <cmath>
+
+#include "careplan/choice_row.h"
+#include "core/screen.h"
+#include "core/state/session.h"
+#include "core/toolkit/header.h"
+#include "core/toolkit/labels.h"
+#include "core/toolkit/replies.h"
+#include "core/toolkit/theme.h"
+#include "handover/analysis_frame.h"
+#include "handover/analysis_rules.h"
+#include "platform/scene.h"
+#include "platform/widget_scroll.h"
+
+namespace theme = core::theme;
+
+namespace handover {
+namespace {
+
+using core::State;
+using platform::DisplayObject;
+
+constexpr double kBandY = 100, kPeriodY = 146, kListLeft = 62, kListWidth = 900, kHeadingHeight = 45;
+constexpr double kCentreX = 330, kViewsX = 740;
+
+DisplayObject Text(const std::string& text, double x, double y, double size, const char* font, double maxWidth) {
+  DisplayObject t = platform::NewText({.text = text, .font = font, .size = size, .color = theme::kInk});
+  if (maxWidth > 0) core::ResizeLabelForMaxWidth(t, maxWidth);
+  t.SetAnchor(0, 0.5).SetPosition(x, y);
+  return t;
+}
+
+class Analysis : public core::Screen {
+ public:
+  explicit Analysis(AnalysisKind kind) : shape_(ShapeOf(kind)) {}
+
+ private:
+  void Create(const core::Params&) override {
+    RemovePrevious();
+    auto& s = State();
+    s.RecordsChanged = 0;
+    View().Insert(core::CreateStandardHeader({.buttonSet = 1, .staffName = s.StaffName.Text()}));
+    DisplayObject band = platform::NewRect(512, kBandY, 926, 42);
+    band.SetFill(theme::kBand);
+    View().Insert(band);
+    View().Insert(Text(shape_.title, 60, kBandY, 18, "Arial-Bold", 0));
+    double listTop = kBandY + 30;
+    if (shape_.periods) {
+      DisplayObject periods = platform::NewGroup();
+      View().Insert(periods);
+      std::vector<std::string> captions;
+      for (const auto& p : kFluidPeriods) captions.push_back(p.caption);
+      periods_.Make(
+          periods, {.captions = captions, .left = 60, .centreY = kPeriodY, .fontSize = 14, .onPress = [this](size_t i) {
+                      ChoosePeriod(i);
+                    }});
+      listTop = kPeriodY + 34;
+    }
+    list_ = platform::TableView({.left = kListLeft,
+                                 .top = listTop,
+                                 .width = kListWidth,
+                                 // Whole rows, so that none is cut at the foot.
+                                 .height = WholeRows(760 - listTop),
+                                 .onRowRender = [this](const platform::TableRow& row) { DrawRow(row); }});
+    View().Insert(list_.View());
+    chooser_.Make(View(), guard(), {.labelX = kCentreX, .labelY = kBandY, .onChosen = [this](const std::string& id) {
+                                      centreId_ = id;
+                                      FetchData();
+                                    }});
+    View().Insert(ViewsDropDown(shape_.ownOption, kViewsX, kBandY));
+  }
+
+  double WholeRows(double room) const {
+    return kHeadingHeight + shape_.rowHeight * std::floor((room - kHeadingHeight) / shape_.rowHeight);
+  }
+
+  void Show(platform::Phase phase) override {
+    if (phase != platform::Phase::Did) return;
+    State().HaltNav = 1;
+    Fetch("GetAvailableCareServicesGroups", {State().StaffIndex.Text()},
+          [this](const core::Rows& rows) {
+            auto& s = State();
+            centreId_ = s.CSGID.Text();
+            chooser_.Load(Centres(rows, s.ResidentPlural.Text(), centreId_));
+            FetchData();
+          },
+          {.ready = false});
+  }
+
+  void Destroy() override {
+    CloseViewsDropDown();
+    chooser_.Close();
+    list_.DeleteAllRows();
+  }
+
+  void ChoosePeriod(size_t i) {
+    if (State().GuardUp()) return periods_.Light(chosenPeriod_);
+    chosenPeriod_ = i;
+    period_ = kFluidPeriods[i].code;
+    rows_ = {};
+    list_.DeleteAllRows();
+    State().HaltNav = 1;
+    FetchData();
+  }
+
+  void FetchData() {
+    auto& s = State();
+    Fetch(shape_.command, AnalysisParameters(shape_, period_, s.StaffIndex.Text(), centreId_),
+          [this](const core::Rows& rows) { BuildList(rows); });
+  }
+
+  // The rows are read once; a row is drawn only while it is in view.
+  void BuildList(const core::Rows& rows) {
+    rows_ = rows;
+    drawnPeriod_ = period_;
+    list_.DeleteAllRows();
+    if (rows_.empty()) return;
+    list_.InsertRow({.height = kHeadingHeight, .isCategory = true, .rowColor = theme::kBand});
+    for (size_t i = 0; i < rows_.size(); ++i) list_.InsertRow({.height = shape_.rowHeight});
+  }
+
+  void DrawRow(const platform::TableRow& row) {
+    DisplayObject g(row.group);
+    const auto& columns = ColumnsOf(shape_, drawnPeriod_);
+    if (row.index == 1) {
+      for (const auto& c : columns)
+        g.Insert(Text(HeadingOf(c, State().ResidentNoun.Text()), c.x, row.height / 2, 15, "Arial-Bold", 0));
+      return;
+    }
+    size_t i = static_cast<size_t>(row.index - 1);
+    if (i > rows_.size()) return;
+    const core::Row& r = rows_[i];
+    for (size_t k = 0; k < columns.size(); ++k) {
+      const auto& c = columns[k];
+      double width = (k + 1 < columns.size() ? columns[k + 1].x : row.width) - c.x - 12;
+      auto [upper, lower] = CellOf(c, r);
+      const char* font = c.bold ? "Arial-Bold" : "Arial";
+      if (c.lower > 0 && !c.whoAndWhen) {
+        g.Insert(Text(upper, c.x, row.height / 2 - 11, 14, font, width));
+        g.Insert(Text(lower, c.x, row.height / 2 + 11, 14, font, width));
+      } else {
+        g.Insert(Text(upper, c.x, row.height / 2, 14, font, width));
+      }
+    }
+  }
+
+  const AnalysisShape& shape_;
+  int period_ = 8, drawnPeriod_ = 8;
+  size_t chosenPeriod_ = 0;
+  std::string centreId_ = "-1";
+  core::Rows rows_;
+  careplan::ChoiceRow periods_;
+  CentreChooser chooser_;
+  platform::TableView list_;
+};
+
+template <AnalysisKind kKind>
+struct AnalysisOf final : Analysis {
+  AnalysisOf() : Analysis(kKind) {}
+};
+
+platform::SceneRegistrar<AnalysisOf<AnalysisKind::Fluid>> fluid("handoverFluid");
+platform::SceneRegistrar<AnalysisOf<AnalysisKind::Movement>> movement("handoverMovement");
+platform::SceneRegistrar<AnalysisOf<AnalysisKind::Weight>> weight("handoverWeight");
+
+}  // namespace
+}  // namespace handover

@@ -1,0 +1,157 @@
+// Finds the care notes of one resident by dates and phrase and links the
+// chosen one to the care review section that is open, as one of its
+// references. Opened over the care review with the resident and the
+// section; RecordsChanged 1 tells it that a note was linked.
+#include <ctime>
+
+#include "core/link/note_video.h"
+#include "core/navigation/navigation.h"
+#include "core/screen.h"
+#include "core/state/session.h"
+#include "core/toolkit/alerts.h"
+#include "core/toolkit/bands.h"
+#include "core/toolkit/cooledit.h"
+#include "core/toolkit/cover.h"
+#include "core/toolkit/dates.h"
+#include "core/toolkit/labels.h"
+#include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/replies.h"
+#include "core/toolkit/theme.h"
+#include "handover/handover_notes.h"
+#include "handover/note_list.h"
+#include "platform/scene.h"
+
+namespace theme = core::theme;
+
+namespace handover {
+namespace {
+
+using core::OnRelease;
+using core::State;
+using platform::DisplayObject;
+
+constexpr const char* kStartField = "txtStartDate";
+constexpr const char* kEndField = "txtEndDate";
+constexpr const char* kPhraseField = "txtSearch";
+constexpr double kLeft = 112, kFirstY = 158, kSecondY = 206, kLineY = 236, kListTop = 244;
+
+DisplayObject Label(const std::string& text, double x, double y, double size, const char* font = "Arial-Bold") {
+  DisplayObject t = platform::NewText({.text = text, .font = font, .size = size, .color = theme::kInk});
+  t.SetAnchor(0, 0.5).SetPosition(x, y);
+  return t;
+}
+
+// dd/mm/yyyy of a moment that many seconds before now.
+std::string DayBefore(long seconds) {
+  std::time_t then = std::time(nullptr) - seconds;
+  std::tm tm = *std::localtime(&then);
+  char buffer[16];
+  std::strftime(buffer, sizeof buffer, "%d/%m/%Y", &tm);
+  return buffer;
+}
+
+class NoteSearch final : public core::Screen {
+  void Create(const core::Params& params) override {
+    auto& s = State();
+    clientId_ = platform::Field(params, "clientID").Text();
+    sectionId_ = platform::Field(params, "sectionID").Text();
+    // The dark layer of its own keeps the screen beneath out of reach.
+    View().Insert(core::FadeScreen());
+    View().Insert(core::StandardOverlay(
+        {.title = "Find a note to link to this Care Review...", .onClose = OnRelease([this] { Close(); })}));
+    DisplayObject who =
+        Label(s.ResidentNoun.Text() + ": " + platform::Field(params, "sName").Text(), kLeft, kFirstY, 16);
+    core::ResizeLabelForMaxWidth(who, 330);
+    View().Insert(who);
+    View().Insert(Label("Search Phrase:", 460, kFirstY, 15));
+    core::CoolEdit({.startText = "", .x = 580, .y = kFirstY, .width = 330, .id = kPhraseField, .group = View()});
+    View().Insert(Label("Start Date: ", kLeft, kSecondY, 15));
+    core::CoolEdit({.startText = DayBefore(604800),
+                    .x = kLeft + 96,
+                    .y = kSecondY,
+                    .width = 150,
+                    .id = kStartField,
+                    .group = View(),
+                    .type = "date"});
+    View().Insert(Label("End Date: ", 390, kSecondY, 15));
+    core::CoolEdit({.startText = DayBefore(0),
+                    .x = 470,
+                    .y = kSecondY,
+                    .width = 150,
+                    .id = kEndField,
+                    .group = View(),
+                    .type = "date"});
+    View().Insert(core::WideButton4(
+        {.text = "Search...", .listener = OnRelease([this] { Search(); }), .id = "search", .x = 800, .y = kSecondY}));
+    DisplayObject line = platform::NewRect(512, kLineY, 800, 1);
+    line.SetFill(theme::kLine);
+    View().Insert(line);
+  }
+
+  void Show(platform::Phase phase) override {
+    if (phase != platform::Phase::Did) return;
+    list_.Make(View(), guard(),
+               {.left = kLeft - 10,
+                .top = kListTop,
+                .width = 820,
+                .height = 700 - kListTop,
+                .shape = kSearchRowShape,
+                .onSelect = [this](const HandoverNoteRow& note) { Link(note); },
+                .wholeRows = true,
+                .onVideo = [this](const std::string& id) { AskToPlay(id); }});
+    Search();
+  }
+
+  void Destroy() override {
+    for (const char* id : {kStartField, kEndField, kPhraseField})
+      if (core::CoolEdit_GetHandle(id)) core::CoolEdit_Destroy(id);
+    list_.ClosePopUp();
+  }
+
+  void Search() {
+    if (State().NetworkCallOn.Truthy()) return;
+    SearchCriteria criteria{.residentId = clientId_,
+                            .startDate = core::CoolEdit_GetText(kStartField),
+                            .endDate = core::CoolEdit_GetText(kEndField),
+                            .phrase = core::CoolEdit_GetText(kPhraseField)};
+    State().HaltNav = 1;
+    FetchText("GetHandoverNotesSearch", {SearchText(criteria), State().StaffIndex.Text(), "-1"},
+              [this](const std::string& reply) { list_.Show(HandoverNotes(reply)); });
+  }
+
+  // An empty reply is the home's word that the note is linked.
+  void Link(const HandoverNoteRow& note) {
+    if (State().GuardUp()) return;
+    State().HaltNav = 1;
+    core::MakeNetworkCall(guard(),
+                          [this](const core::NetworkResponseEvent& e) {
+                            Ready();
+                            if (!core::ReplyIsUsable(e)) return;
+                            if (!e.response.empty())
+                              return core::ShowSimpleAlert("Note Reference Failed",
+                                                           "Note Reference failed: " + e.response);
+                            State().RecordsChanged = 1;
+                            Close();
+                          },
+                          "SaveCareReviewReference", {note.NoteID, sectionId_});
+  }
+
+  void AskToPlay(const std::string& noteId) {
+    if (State().GuardUp()) return;
+    core::AskToPlayNoteVideo(guard(), noteId);
+  }
+
+  void Close() {
+    if (State().NetworkCallOn.Truthy()) return;
+    platform::HideOverlay(platform::Effect::Fade, 250);
+    State().OverlayShow = false;
+  }
+
+  std::string clientId_, sectionId_;
+  NoteList list_;
+};
+
+platform::SceneRegistrar<NoteSearch> registrar("noteSearch");
+
+}  // namespace
+}  // namespace handover

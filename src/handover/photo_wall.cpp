@@ -1,0 +1,199 @@
+// The handover's photo wall: the pictures of recent care notes, resident
+// by resident under a heading with the name, three to a row; as many a
+// resident as chosen, of every note or of activity notes only. A picture
+// opens the viewer on itself and those after it.
+#include <map>
+
+#include "careplan/choice_row.h"
+#include "careplan/note_photo_wall_rules.h"
+#include "careplan/note_pictures.h"
+#include "core/navigation/navigation.h"
+#include "core/screen.h"
+#include "core/state/session.h"
+#include "core/toolkit/cover.h"
+#include "core/toolkit/header.h"
+#include "core/toolkit/switches.h"
+#include "core/toolkit/theme.h"
+#include "handover/analysis_frame.h"
+#include "platform/scene.h"
+#include "platform/widget_scroll.h"
+
+namespace theme = core::theme;
+
+namespace handover {
+namespace {
+
+using core::State;
+using platform::DisplayObject;
+
+constexpr int kCounts[] = {3, 6, 12, 18};
+constexpr int kOwnOption = 3;
+constexpr double kBandY = 100, kCountY = 148, kWallTop = 176;
+constexpr double kPictureWidth = 270, kPictureHeight = 180, kSlotWidth = 280;
+constexpr double kHeadingHeight = 26, kPictureRowHeight = 180 + 8;
+constexpr double kWallWidth = 3 * kSlotWidth, kWallLeft = 512 - kWallWidth / 2;
+
+DisplayObject Caption(const std::string& text, double x, double y, double size, const char* font = "Arial-Bold") {
+  DisplayObject t = platform::NewText({.text = text, .font = font, .size = size, .color = theme::kInk});
+  t.SetAnchor(0, 0.5).SetPosition(x, y);
+  return t;
+}
+
+class HandoverPhotoWall final : public core::Screen {
+  void Create(const core::Params&) override {
+    RemovePrevious();
+    auto& s = State();
+    s.RecordsChanged = 0;
+    View().Insert(core::CreateStandardHeader({.buttonSet = 1, .staffName = s.StaffName.Text()}));
+    DisplayObject band = platform::NewRect(512, kBandY, 926, 42);
+    band.SetFill(theme::kBand);
+    View().Insert(band);
+    View().Insert(Caption(s.ResidentNoun.Text() + " Image Gallery", 60, kBandY, 18));
+    DisplayObject activity = Caption("Activity Images Only:", 360, kBandY, 14);
+    View().Insert(activity);
+    platform::Switch yesNo = core::CreateYesNoButton({.left = 360 + activity.Width() + 8,
+                                                      .top = kBandY - 21,
+                                                      .id = "ActivitiesOnly",
+                                                      .initState = 0,
+                                                      .onSwitch = [this](const core::SwitchEvent&) {
+                                                        activitiesOnly_ = 1 - activitiesOnly_;
+                                                        Refetch();
+                                                      }});
+    View().Insert(yesNo.View());
+    DisplayObject counts = platform::NewGroup();
+    View().Insert(counts);
+    DisplayObject line = Caption("Number Images Per " + s.ResidentNoun.Text() + " - ", 60, kCountY, 14);
+    counts.Insert(line);
+    std::vector<std::string> captions;
+    for (int n : kCounts) captions.push_back(std::to_string(n) + " Images: ");
+    counts_.Make(counts, {.captions = captions,
+                          .left = 60 + line.Width() + 8,
+                          .centreY = kCountY,
+                          .fontSize = 14,
+                          .onPress = [this](size_t i) { ChooseCount(i); }});
+    wall_ = platform::TableView({.left = kWallLeft,
+                                 .top = kWallTop,
+                                 .width = kWallWidth,
+                                 .height = 768 - kWallTop - 8,
+                                 .backgroundColor = theme::kPage,
+                                 .noLines = true,
+                                 .onRowRender = [this](const platform::TableRow& row) { DrawRow(row); }});
+    View().Insert(wall_.View());
+    View().Insert(ViewsDropDown(kOwnOption, 740, kBandY));
+  }
+
+  void Show(platform::Phase phase) override {
+    if (phase == platform::Phase::Did) FetchPictures();
+  }
+
+  void Destroy() override {
+    CloseViewsDropDown();
+    ClearWall();
+  }
+
+  void FetchPictures() {
+    auto& s = State();
+    s.HaltNav = 1;
+    Fetch("GetHandoverImages2",
+          {std::to_string(count_), std::to_string(activitiesOnly_), "-1", s.StaffIndex.Text(), s.CSGID.Text()},
+          [this](const core::Rows& rows) {
+            ClearWall();
+            pictures_ = careplan::WallPictures(rows);
+            rows_ = careplan::GalleryRows(pictures_);
+            for (const auto& r : rows_) wall_.InsertRow({.height = r.heading ? kHeadingHeight : kPictureRowHeight});
+          });
+  }
+
+  void ClearWall() {
+    downloads_.Renew();
+    slots_.clear();
+    pictures_.clear();
+    rows_.clear();
+    wall_.DeleteAllRows();
+  }
+
+  void ChooseCount(size_t i) {
+    if (State().GuardUp()) return counts_.Light(chosen_);
+    chosen_ = i;
+    count_ = kCounts[i];
+    Refetch();
+  }
+
+  void Refetch() {
+    ClearWall();
+    FetchPictures();
+  }
+
+  void DrawRow(const platform::TableRow& row) {
+    size_t r = static_cast<size_t>(row.index - 1);
+    if (r >= rows_.size()) return;
+    DisplayObject group(row.group);
+    if (rows_[r].heading) {
+      group.Insert(Caption(rows_[r].name, 6, row.height / 2, 15));
+      return;
+    }
+    const careplan::WallRow& pictures = rows_[r].pictures;
+    for (size_t k = 0; k < pictures.count; ++k) {
+      size_t at = pictures.first + k;
+      DisplayObject slot = platform::NewGroup();
+      DisplayObject frame = platform::NewRect(kSlotWidth * (static_cast<double>(k) + 0.5), kPictureHeight / 2,
+                                              kPictureWidth, kPictureHeight);
+      frame.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
+      slot.Insert(frame);
+      group.Insert(slot);
+      slots_[at] = slot;
+      careplan::NotePicture(downloads_.guard(), pictures_[at].NoteID, [this, at](const std::string& path) {
+        if (!path.empty()) Place(at, path);
+      });
+    }
+  }
+
+  // A picture goes into its slot only while the slot's row is drawn; one
+  // that does not read as a picture leaves the slot empty.
+  void Place(size_t at, const std::string& path) {
+    auto it = slots_.find(at);
+    if (it == slots_.end() || !it->second.Exists()) return;
+    DisplayObject slot = it->second;
+    while (slot.NumChildren() > 1) slot.Child(1).Remove();
+    DisplayObject frame = slot.Child(0);
+    DisplayObject picture = platform::NewImageFile(path, kPictureWidth, kPictureHeight);
+    if (picture.Width() <= 0 || picture.Height() <= 0) return picture.Remove();
+    picture.SetPosition(frame.X(), frame.Y());
+    picture.OnTouch([this, at](const platform::TouchEvent& e) {
+      if (e.phase == platform::TouchPhase::Began) OpenViewer(at);
+      return true;
+    });
+    slot.Insert(picture);
+  }
+
+  void OpenViewer(size_t at) {
+    if (State().OverlayShow.Truthy() || State().GuardUp()) return;
+    platform::List ids;
+    for (const std::string& id : careplan::ViewerNoteIds(pictures_, at)) ids.push_back(id);
+    cover_.Remove();
+    cover_ = core::FadeScreen();
+    View().Insert(cover_);
+    core::OverlayShow("imageViewOverlay", "fade", platform::MakeParams({{"NoteIDs", ids}}));
+    if (!State().OverlayShow.Truthy()) cover_.Remove();
+  }
+
+  void OverlayEnded(const std::string&) override {
+    cover_.Remove();
+    State().OverlayShow = false;
+  }
+
+  int count_ = kCounts[0], activitiesOnly_ = 0;
+  size_t chosen_ = 0;
+  careplan::ChoiceRow counts_;
+  platform::TableView wall_;
+  std::vector<careplan::WallPicture> pictures_;
+  std::vector<careplan::GalleryRow> rows_;
+  std::map<size_t, DisplayObject> slots_;
+  platform::Lifetime downloads_;
+  DisplayObject cover_;
+};
+
+platform::SceneRegistrar<HandoverPhotoWall> registrar("handoverPhotoWall");
+
+}  // namespace
+}  // namespace handover
