@@ -240,21 +240,24 @@ DEMO_AREA(handover_analysis) {
   Command("SaveCareReviewReference", [](Request& r, Db& db) -> std::string {
     std::string note = r.Param(1), section = r.Param(2);
     if (!IsWholeNumber(note) || !IsWholeNumber(section)) return "The note or the section is not known.";
-    Rows owners = db.Query(R"(
-      SELECT n.ClientID, s.ClientID FROM HandoverNote n, CareReviewSection s
-      WHERE n.NoteID = CAST(?1 AS INTEGER) AND s.SectionID = CAST(?2 AS INTEGER))",
-                           {note, section});
-    if (owners.empty()) return "The note or the section is not known.";
-    if (owners[0][0] != owners[0][1]) return "The note belongs to another resident.";
-    if (!db.Value("SELECT 1 FROM CareReviewReference WHERE NoteID = CAST(?1 AS INTEGER) AND "
-                  "SectionID = CAST(?2 AS INTEGER)",
-                  {note, section})
+    // The note's resident's review in hand, else the latest finished one.
+    std::string client = db.Value("SELECT ClientID FROM HandoverNote WHERE NoteID = CAST(?1 AS INTEGER)", {note});
+    if (client.empty() ||
+        db.Value("SELECT 1 FROM CareReviewDomain WHERE SectionID = CAST(?1 AS INTEGER)", {section}).empty())
+      return "The note or the section is not known.";
+    std::string review = db.Value(R"(SELECT ReviewID FROM CareReview WHERE OwnerKind = 'Resident'
+                                     AND OwnerID = ?1 ORDER BY Status = 1 DESC, StartedOn DESC LIMIT 1)",
+                                  {client});
+    if (review.empty()) return "There is no care review of this resident to link the note to.";
+    if (!db.Value("SELECT 1 FROM CareReviewNoteRef WHERE NoteID = CAST(?1 AS INTEGER) AND "
+                  "SectionID = CAST(?2 AS INTEGER) AND ReviewID = CAST(?3 AS INTEGER)",
+                  {note, section, review})
              .empty())
       return "This note is already linked to this section.";
     db.Exec(
-        "INSERT INTO CareReviewReference (SectionID, NoteID, LinkedAt) "
-        "VALUES (CAST(?2 AS INTEGER), CAST(?1 AS INTEGER), datetime('now', 'localtime'))",
-        {note, section});
+        "INSERT INTO CareReviewNoteRef (ReviewID, SectionID, NoteID) "
+        "VALUES (CAST(?3 AS INTEGER), CAST(?2 AS INTEGER), CAST(?1 AS INTEGER))",
+        {note, section, review});
     return "";
   });
 }

@@ -84,23 +84,5 @@ SELECT g.GroupID, f.FilterIndex,
        EXISTS (SELECT 1 FROM NoteFilterArea a WHERE a.GroupID = g.GroupID AND a.Area = f.Code)
 FROM NoteFilterGroup g, NoteFilter f;
 
--- The care review's sections of each resident, and the notes linked to
--- them as references.
-CREATE TABLE CareReviewSection (
-  SectionID INTEGER PRIMARY KEY,
-  ClientID INTEGER NOT NULL REFERENCES Resident (ClientID),
-  Name TEXT NOT NULL
-);
-
-CREATE TABLE CareReviewReference (
-  ReferenceID INTEGER PRIMARY KEY,
-  SectionID INTEGER NOT NULL REFERENCES CareReviewSection (SectionID),
-  NoteID INTEGER NOT NULL REFERENCES HandoverNote (NoteID),
-  LinkedAt TEXT NOT NULL,
-  UNIQUE (SectionID, NoteID)
-);
-
-INSERT INTO CareReviewSection (SectionID, ClientID, Name) VALUES
-  (301, 7, 'Skin Integrity'), (302, 7, 'Mobility and Falls'), (303, 7, 'Nutrition and Hydration'),
-  (311, 15, 'Social and Leisure'), (312, 15, 'Nutrition and Hydration'),
-  (321, 16, 'Cognition and Wellbeing'), (322, 16, 'Skin Integrity');
+-- A note found by the search is linked to a section of the resident's care
+-- review in the review's own references (9F_care_review.sql).

@@ -213,7 +213,7 @@ class NoteSearch : public recording::RecordingTest {
  protected:
   void OpenSearch() {
     Open("handover");
-    drive_->Overlay("noteSearch", platform::MakeParams({{"clientID", 7}, {"sName", "Edith Carr"}, {"sectionID", 301}}));
+    drive_->Overlay("noteSearch", platform::MakeParams({{"clientID", 7}, {"sName", "Edith Carr"}, {"sectionID", 2}}));
     ASSERT_EQ(drive_->OverlayName(), "noteSearch");
   }
 };
@@ -231,11 +231,11 @@ TEST_F(NoteSearch, ANoteIsLinkedToTheSectionOnce) {
   auto link = drive_->Home()->RequestsFor("SaveCareReviewReference");
   ASSERT_EQ(link.size(), 1u);
   EXPECT_EQ(link[0].Param(1), newest);
-  EXPECT_EQ(link[0].Param(2), "301");
+  EXPECT_EQ(link[0].Param(2), "2");
   EXPECT_EQ(core::State().RecordsChanged.Text(), "1");
   EXPECT_EQ(drive_->OverlayName(), "");
   EXPECT_EQ(drive_->Home()
-                ->Query("SELECT COUNT(*) FROM CareReviewReference WHERE SectionID = 301 AND NoteID = ?1", {newest})
+                ->Query("SELECT COUNT(*) FROM CareReviewNoteRef WHERE SectionID = 2 AND NoteID = ?1", {newest})
                 .at(0)
                 .at(0),
             "1");

@@ -58,7 +58,7 @@ TourRegistrar rows({
      .prepare = CareAssistant,
      .params =
          [] {
-           return platform::MakeParams({{"clientID", 7}, {"sName", "Edith Carr"}, {"sectionID", 301}});
+           return platform::MakeParams({{"clientID", 7}, {"sName", "Edith Carr"}, {"sectionID", 2}});
          },
      .overlayOver = "handover"},
 });

@@ -33,7 +33,7 @@ TourRegistrar rows({
      .prepare = SeniorCarer,
      .overlayOver = "carePlan_Summary",
      .reach = [](Driver& d) { d.Tap("More Info"); }},
-    // No screen opens the older form: it is shown over the summary on
+    // No screen opens the older form: it is shown over the list of reviews on
     // Edith's eating and drinking.
     {.scene = "careReviewOverviewOverlay",
      .prepare = SeniorCarer,
@@ -41,7 +41,7 @@ TourRegistrar rows({
          [] {
            return platform::MakeParams({{"clientID", 7}, {"sectionID", 3}});
          },
-     .overlayOver = "carePlan_Summary"},
+     .overlayOver = "careReviewStart"},
     // The flag note of a professional visit to Edith, from its button.
     {.scene = "crRef",
      .prepare = SeniorCarer,
@@ -55,7 +55,7 @@ TourRegistrar rows({
          [] {
            return platform::MakeParams({{"clientID", 7}, {"sName", "Edith Carr"}, {"sectionID", 3}});
          },
-     .overlayOver = "carePlan_Summary"},
+     .overlayOver = "careReviewStart"},
 });
 
 }  // namespace

@@ -82,9 +82,10 @@ TEST_F(Tour, EveryRegisteredSceneOpensCleanly) {
 TEST_F(Tour, EverySceneSurvivesBadReplies) {
   const std::vector<std::string> bad = {"", "User Not Active", "<html><body><h1>Server Error</h1></body></html>", "1ç",
                                         "oneçtwoçthreeÆfourçfive"};
+  const char* only = std::getenv("TW_TOUR_ONLY");
   for (const auto& scene : platform::RegisteredScenes()) {
     const TourRow* row = FindTourRow(scene);
-    if (!row) continue;
+    if (!row || (only && scene.find(only) == std::string::npos)) continue;
     for (const auto& reply : bad) {
       SCOPED_TRACE(scene + " answered \"" + reply + "\"");
       drive_->Home()->ClearScripts();
