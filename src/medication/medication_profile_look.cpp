@@ -110,7 +110,8 @@ void DrawProfileEntry(DisplayObject row, const MedicationProfileRow& e, const En
   }
 
   // The reason, which may run to several lines, scrolls in its own box.
-  const double reasonTop = doseCaption - 14, reasonHeight = h - reasonTop - 8;
+  // It starts below the PRN switch, which stands above it in the same column.
+  const double reasonTop = std::max(doseCaption - 14, line2 + 20), reasonHeight = h - reasonTop - 8;
   DisplayObject reason = Text("Reason:", col2, doseCaption, "Arial-Bold", kLabelSize, theme::kInk, 0);
   row.Insert(reason);
   const double boxLeft = col2 + reason.Width() + 10;
