@@ -136,10 +136,13 @@ DEMO_AREA(care_records) {
                 kDataSet);
   });
 
-  // Param1 the pre-admission assessment: no assessment has been reviewed
-  // yet.
+  // Param1 the pre-admission assessment: the review it runs through (0
+  // when it has none).
   Command("GetAssessment_LatestCareReview", [](Request& r, Db& db) {
-    return Join(EscapedRows(db.Query("SELECT ClientName, DOB, Active, 0 FROM PreAssessment WHERE AssessmentID = ?1",
+    return Join(EscapedRows(db.Query(R"(
+      SELECT a.ClientName, a.DOB, a.Active, COALESCE(v.ReviewID, 0)
+      FROM PreAssessment a LEFT JOIN AssessmentReview v ON v.AssessmentID = a.AssessmentID
+      WHERE a.AssessmentID = ?1)",
                                      {r.Param(1)})),
                 kDataSet);
   });
