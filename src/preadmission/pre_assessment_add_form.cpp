@@ -36,7 +36,7 @@ constexpr const char* kFirstDob = "10/07/1950";
 constexpr double kPanelY = 404, kPanelWidth = 900, kPanelHeight = 620;
 constexpr double kPanelTop = kPanelY - kPanelHeight / 2;
 constexpr double kCaptionRight[] = {236, 690};
-constexpr double kFieldWidth[] = {250, 250};
+constexpr double kFieldWidth[] = {250, 230};
 constexpr double kEnquiryY = kPanelTop + 86, kDividerY = kPanelTop + 124, kFirstRowY = kPanelTop + 164;
 constexpr double kRowGap = 56;
 constexpr double kNotesHeight = 150;
