@@ -13,8 +13,8 @@ ALTER TABLE PreAssessment ADD COLUMN AdmittedAs INTEGER;
 
 UPDATE PreAssessment SET CSGID = 1, AddedBy = 104, RoomNumber = '14', RoomSuffix = 'Rowan Wing', RoomSuffix2 = ''
 WHERE AssessmentID = '3';
-UPDATE PreAssessment SET CSGID = 2, AddedBy = 104, RoomNumber = '3', RoomSuffix = 'Willow Wing', RoomSuffix2 = 'b'
-WHERE AssessmentID = '5';
+-- Harold Baines has no room offered yet.
+UPDATE PreAssessment SET CSGID = 2, AddedBy = 104 WHERE AssessmentID = '5';
 UPDATE PreAssessment SET CSGID = 1, AddedBy = 102, RoomNumber = 'G1', RoomSuffix = 'Garden Annexe'
 WHERE AssessmentID = '8';
 

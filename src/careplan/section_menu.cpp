@@ -137,12 +137,12 @@ std::vector<CarePlanMenuRow> StaffMenuRows(bool older) {
   return rows;
 }
 
-// The relatives' menu: the configuration's "View Care Plan" rows that are
-// enabled and name a section, in the configuration's order.
 std::vector<CarePlanMenuRow> AssessmentMenuRows() {
   return {{50, "Assessment Home", ""}, {1, "Personal Details", ""}, {5, "Care Review", ""}, {51, "Cost of Care", ""}};
 }
 
+// The relatives' menu: the configuration's "View Care Plan" rows that are
+// enabled and name a section, in the configuration's order.
 std::vector<CarePlanMenuRow> RelativesMenuRows(const core::Rows& config) {
   std::vector<CarePlanMenuRow> rows;
   for (const core::Row& row : config) {

@@ -222,7 +222,7 @@ TEST_F(AssessmentsHome, RemoveAndProcessPostTheChosenAssessmentAndLoadTheListAga
   }
   // Harold has come to live here.
   EXPECT_EQ(Count("SELECT COUNT(*) FROM Resident WHERE Forename = 'Harold' AND Surname = 'Baines' AND Status = 1 AND "
-                  "RoomNumber = '3' AND RoomSuffix2 = 'b'"),
+                  "KnownAs = 'Harry' AND CSGID = 2"),
             1);
 }
 
