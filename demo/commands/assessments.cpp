@@ -213,6 +213,56 @@ DEMO_AREA(assessments) {
     AddRow(db, risk, 13, {"Decision", "", r.Field("Dec")});
     return "SAVE SUCCESSFUL";
   });
+
+  // ClientID, Zone, Awareness, Assist, Method and Evac as typed, txtStaffID.
+  // The captions stay those of the kind's rows.
+  Save("PEEPS_Risk_Assessment", [](Request& r, Db& db) -> std::string {
+    Rows rows = Previous(db, 34, r.Field("ClientID"));
+    std::string risk = NewAssessment(db, 34, r.Field("ClientID"), r.Field("txtStaffID"));
+    if (risk.empty()) return "FAILED";
+    const char* keys[] = {"Zone", "Awareness", "Assist", "Method", "Evac"};
+    for (size_t i = 0; i < rows.size() && i < 5; ++i) {
+      Row f = rows[i];
+      f[2] = r.Field(keys[i]);
+      AddRow(db, risk, static_cast<int>(i + 1), f);
+    }
+    return "SUCCESS";
+  });
+
+  // RiskAssessmentDetail: one record a line, ended by "»", its fields
+  // separated by "¿": 0, the line id, the choice, the answer and the
+  // question. GenericTextEntry and OverallRisk (empty), AssessmentType (a
+  // kind of the home's own), ClientID, CurrentStaffID. Each line keeps its
+  // type from the kind's rows; a line id the kind lacks is not filed.
+  Save("Generic_Risk_Assessment", [](Request& r, Db& db) -> std::string {
+    std::string type = r.Field("AssessmentType");
+    if (db.Query("SELECT 1 FROM RiskKind WHERE TypeID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*' "
+                 "AND TypeID >= 1000",
+                 {type})
+            .empty())
+      return "Unknown assessment type";
+    int kind = Number(type);
+    Rows lines = db.Query(
+        "SELECT Field1, Field2, Field3, Field4, Field5, Field6, Field7 FROM RiskTemplateRow "
+        "WHERE TypeID = ?1 ORDER BY Line",
+        {kind});
+    std::vector<std::string> records = Split(r.Field("RiskAssessmentDetail"), "\u00BB");
+    std::string risk = NewAssessment(db, kind, r.Field("ClientID"), r.Field("CurrentStaffID"));
+    if (risk.empty()) return "FAILED";
+    int line = 0;
+    for (const std::string& record : records) {
+      std::vector<std::string> f = Split(record, "\u00BF");
+      if (f.size() < 5) continue;
+      auto it = std::find_if(lines.begin(), lines.end(), [&](const Row& l) { return l[4] == f[1]; });
+      if (it == lines.end()) continue;
+      Row filed = *it;
+      filed[0] = f[4];
+      filed[1] = f[2];
+      filed[2] = f[3];
+      AddRow(db, risk, ++line, filed);
+    }
+    return "COMPLETED";
+  });
 }
 
 }  // namespace demo

@@ -138,15 +138,23 @@ DEMO_AREA(menus) {
 
   // Param1 the monitoring code ("CR" for the care review), Param2 the staff
   // id, Param3 the type id, Param4 the device's care service group (-1 all):
-  // MCID, name, last reviewed by, when, sex and client id.
+  // MCID, name, last reviewed by, when, sex and client id. The area
+  // "Medical" (the memory box) lists every active resident with the client
+  // id in place of the MCID.
   Command("GetMonResidents3", [](Request& r, Db& db) {
     return db.Reply(R"(
-      SELECT m.MCID, c.Name, m.LastReviewBy,
-             CASE WHEN m.LastReviewOn IS NULL THEN 'Never' ELSE strftime('%d/%m/%Y %H:%M', m.LastReviewOn) END,
-             c.Sex, c.ClientID
-      FROM CareReviewMonitor m JOIN ResidentCard c ON c.ClientID = m.ClientID
-      WHERE ?1 = 'CR' AND c.Status = 1 AND c.SiteID = 1 AND (CAST(?2 AS INTEGER) < 0 OR c.CSGID = CAST(?2 AS INTEGER))
-      ORDER BY c.Name)",
+      SELECT * FROM (
+        SELECT m.MCID, c.Name, m.LastReviewBy,
+               CASE WHEN m.LastReviewOn IS NULL THEN 'Never' ELSE strftime('%d/%m/%Y %H:%M', m.LastReviewOn) END,
+               c.Sex, c.ClientID
+        FROM CareReviewMonitor m JOIN ResidentCard c ON c.ClientID = m.ClientID
+        WHERE ?1 = 'CR' AND c.Status = 1 AND c.SiteID = 1 AND (CAST(?2 AS INTEGER) < 0 OR c.CSGID = CAST(?2 AS INTEGER))
+        UNION ALL
+        SELECT c.ClientID, c.Name, '', '', c.Sex, c.ClientID
+        FROM ResidentCard c
+        WHERE ?1 = 'Medical' AND c.Status = 1 AND c.SiteID = 1
+          AND (CAST(?2 AS INTEGER) < 0 OR c.CSGID = CAST(?2 AS INTEGER)))
+      ORDER BY 2)",
                     {r.Param(1), r.Param(4)}, kPipeRows);
   });
 

@@ -45,8 +45,8 @@ INSERT INTO RiskKind (TypeID, Name, Code, Sort) VALUES
   (29, 'Burns Scalds Risk Assessment', 'BR', 6),
   (34, 'PEEPs Assessment', 'PE', 7),
   (37, 'Bed Rail Risk Assessment', 'RI', 2),
-  (1001, 'Smoking Risk Assessment', 'ZR', 8),
-  (1002, 'Outdoor Mobility Risk Assessment', 'ZR', 9);
+  (1001, 'Smoking Safety', 'ZR', 8),
+  (1002, 'Going Out Alone', 'ZR', 9);
 
 INSERT INTO RiskTemplateRow (TypeID, Line, Field1, Field2, Field3, Field4, Field5, Field6, Field7) VALUES
   (2, 1, '', 'Height', '', '', '', '', ''),
@@ -337,3 +337,66 @@ INSERT INTO RiskAssessmentRow (RiskID, Line, Field1, Field2, Field3, Field4, Fie
   (4017, 16, 'Further Risks', 'Risks to the resident', 'Skin tears on transfer: handle gently', '', '', '', ''),
   (4017, 17, 'Further Risks', 'Staff needed', 'Two', '', '', '', ''),
   (4017, 18, 'Further Risks', 'Review notes', 'Review if her weight falls further', '', '', '', '');
+
+-- More evacuation plans and the home's own kinds for the other residents.
+INSERT INTO RiskAssessment (RiskID, ClientID, TypeID, StaffID, CompletedAt) VALUES
+  (4018, 12, 34, 102, datetime('now', 'localtime', '-33 days', '-2 hours')),
+  (4019, 15, 34, 104, datetime('now', 'localtime', '-70 days', '-3 hours')),
+  (4020, 16, 34, 102, datetime('now', 'localtime', '-14 days', '-1 hours')),
+  (4021, 12, 1001, 102, datetime('now', 'localtime', '-21 days', '-4 hours')),
+  (4022, 16, 1002, 104, datetime('now', 'localtime', '-9 days', '-2 hours'));
+
+INSERT INTO RiskAssessmentRow (RiskID, Line, Field1, Field2, Field3, Field4, Field5, Field6, Field7) VALUES
+  (4018, 1, 'Fire Zone', 'Fire zone', 'Zone B, ground floor, Rowan Wing', '', '', '', ''),
+  (4018, 2, 'Awareness', 'Awareness of fire evacuation', 'Hears the alarm with his hearing aids in; at night staff wake him', '', '', '', ''),
+  (4018, 3, 'Assist', 'Persons who will assist', 'Two staff from the Rowan Wing team', '', '', '', ''),
+  (4018, 4, 'Method', 'Method of assistance', 'Wheelchair kept beside his bed; two carers transfer him', '', '', '', ''),
+  (4018, 5, 'Evac', 'Evacuation procedure', 'Out through the Rowan Wing fire door to the garden, then round to the assembly point by the car park.', '', '', '', ''),
+  (4019, 1, 'Fire Zone', 'Fire zone', 'Zone D, first floor, Willow Wing', '', '', '', ''),
+  (4019, 2, 'Awareness', 'Awareness of fire evacuation', 'Knows the alarm and the way out; joins the fire drills', '', '', '', ''),
+  (4019, 3, 'Assist', 'Persons who will assist', 'One carer to guide her', '', '', '', ''),
+  (4019, 4, 'Method', 'Method of assistance', 'Walks unaided down the stairs with the handrail', '', '', '', ''),
+  (4019, 5, 'Evac', 'Evacuation procedure', 'Down the Willow Wing stairs (not the lift) and out by the front door to the assembly point.', '', '', '', ''),
+  (4020, 1, 'Fire Zone', 'Fire zone', 'Zone A, ground floor, Rowan Wing', '', '', '', ''),
+  (4020, 2, 'Awareness', 'Awareness of fire evacuation', 'Will not understand the alarm; staff must go to her', '', '', '', ''),
+  (4020, 3, 'Assist', 'Persons who will assist', 'Two staff; the nurse in charge directs', '', '', '', ''),
+  (4020, 4, 'Method', 'Method of assistance', 'Evacuation sledge under her mattress; two staff slide her out on it', '', '', '', ''),
+  (4020, 5, 'Evac', 'Evacuation procedure', 'Horizontal evacuation into Zone B first, then out by the garden door if the fire spreads.', '', '', '', ''),
+  (4021, 1, 'Smoking habits', '0', '', '', '101', '6', ''),
+  (4021, 2, 'Question;Risk;Comments', '0', '', '', '102', '8', ''),
+  (4021, 3, 'Does the resident smoke without supervision?', '3', 'Smokes alone in the shelter', '', '103', '1', ''),
+  (4021, 4, 'Uses the smoking shelter only?', '2', 'Yes', '', '104', '2', ''),
+  (4021, 5, 'Wears a fire-retardant apron when smoking?', '2', 'Yes, kept by the garden door', '', '105', '3', ''),
+  (4021, 6, 'Safety', '0', '', '', '106', '6', ''),
+  (4021, 7, 'Where are cigarettes and lighters kept?', '0', 'He keeps his own in his jacket', '', '107', '4', ''),
+  (4021, 8, 'Agreed smoking times', '0', 'Whenever he asks; a carer checks after', '', '108', '11', ''),
+  (4021, 9, 'Staff check the shelter ashtray and bin after each use.', '0', '', '', '109', '5', ''),
+  (4021, 10, 'Plan agreed with the resident and his son on his last review.', '0', '', '', '110', '7', ''),
+  (4022, 1, 'Going out alone', '0', '', '', '201', '6', ''),
+  (4022, 2, 'Question;Answer', '0', '', '', '202', '9', ''),
+  (4022, 3, 'Where does the resident like to go?', '0', 'The garden only, with a carer', '', '203', '11', ''),
+  (4022, 4, 'Carries a mobile phone?', '1', 'No', '', '204', '2', ''),
+  (4022, 5, 'Crossing roads', '0', '', '', '205', '10', ''),
+  (4022, 6, 'Risk when crossing roads', '5', 'Does not go out to the road', '', '206', '1', ''),
+  (4022, 7, 'Signs out at reception?', '3', 'Does not go out alone', '', '207', '3', '');
+
+-- Treatment escalation plans: the decision and its further details for a
+-- few residents beside Edith, whose plan the personal details hold.
+INSERT INTO ResidentDetails (ClientID, CPDNR, CPDNRDetail) VALUES
+  (12, '3', 'Walter wishes to be resuscitated if his heart stops after a fall or choking. If his breathing fails because of his heart failure, he wants comfort care in the home and not a hospital admission. Agreed with Walter, his son Peter and Dr Marsden on his last review.'),
+  (15, '1', 'Full escalation: Ivy wants every treatment offered, including hospital admission. Reviewed with Ivy this year.'),
+  (16, '2', 'DNACPR form signed by Dr Patel after a best interests meeting with her niece. Original in the red folder at the front of her file; a copy goes with her to hospital.'),
+  (19, '2', 'Arthur has chosen not to be resuscitated. Form signed by Arthur and Dr Farah; he keeps a copy in his bedside drawer.')
+ON CONFLICT (ClientID) DO UPDATE SET CPDNR = excluded.CPDNR, CPDNRDetail = excluded.CPDNRDetail;
+
+-- Review tasks of every kind of risk assessment, as the task lists open
+-- them through the navigator; a kind of the home's own carries its id.
+INSERT INTO TaskRecord (RecordID, TaskCode, ExtraValue, ClientName, ClientSex, ClientID) VALUES
+  ('5101', 'MH', '', 'Ivy Marchetti', 'Female', 15),
+  ('5102', 'FR', '', 'Ivy Marchetti', 'Female', 15),
+  ('5103', 'GR', '', 'Walter Fenn', 'Male', 12),
+  ('5104', 'MR', '', 'Ivy Marchetti', 'Female', 15),
+  ('5105', 'BR', '', 'Walter Fenn', 'Male', 12),
+  ('5106', 'PE', '', 'Margaret Ashworth', 'Female', 16),
+  ('5107', 'RI', '', 'Walter Fenn', 'Male', 12),
+  ('5108', 'ZR', '1002', 'Ivy Marchetti', 'Female', 15);

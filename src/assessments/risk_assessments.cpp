@@ -26,7 +26,8 @@ using platform::DisplayObject;
 using platform::TouchEvent;
 
 constexpr double kFieldY = 166, kFieldX = 290, kFieldWidth = 420, kFieldHeight = 40;
-constexpr double kAddX = kFieldX + kFieldWidth + 40;
+// The add button (124 wide) stands clear of the field.
+constexpr double kAddX = kFieldX + kFieldWidth + 20 + 62;
 constexpr double kAreaTop = 196, kAreaLeft = (1024 - kSheetWidth) / 2;
 constexpr double kListRow = 44, kListMaxHeight = 440;
 

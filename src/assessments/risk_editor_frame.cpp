@@ -13,6 +13,7 @@
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
+#include "platform/http.h"
 
 namespace assessments {
 namespace {
@@ -89,23 +90,24 @@ void RiskEditor::Show(platform::Phase phase) {
 }
 
 void RiskEditor::ReadKinds() {
-  AskRisk(guard(), {.command = "GetCarePlan_RiskAssessments",
-                    .parameters = {clientId_},
-                    .onRows =
-                        [this](const core::Rows& rows) {
-                          std::optional<RiskKind> kind = RiskKindOf(shape_.kind);
-                          std::optional<RiskAssessmentSummaryRow> row;
-                          if (kind) row = FirstOfKind(SummaryRows(rows), *kind, type_);
-                          if (!row) {
-                            // Nothing names the kind: no form can be drawn or posted.
-                            core::ShowSimpleAlert(
-                                "No Risk Assessment",
-                                "This risk assessment is not offered for this " + State().ResidentNounL.Text() + ".");
-                            return Stop();
-                          }
-                          ReadTemplate(*row);
-                        },
-                    .onRefused = [this] { Stop(); }});
+  AskRisk(guard(),
+          {.command = "GetCarePlan_RiskAssessments",
+           .parameters = {clientId_},
+           .onRows =
+               [this](const core::Rows& rows) {
+                 std::optional<RiskKind> kind = RiskKindOf(shape_.kind);
+                 std::optional<RiskAssessmentSummaryRow> row;
+                 if (kind) row = FirstOfKind(SummaryRows(rows), *kind, type_);
+                 if (!row) {
+                   // Nothing names the kind: no form can be drawn or posted.
+                   core::ShowSimpleAlert("No Risk Assessment", "This risk assessment is not offered for this " +
+                                                                   State().ResidentNounL.Text() + ".");
+                   return Stop();
+                 }
+                 title_ = HomeDefined(shape_.kind) ? " - " + row->riskDetail + " Risk Assessment" : shape_.title;
+                 ReadTemplate(*row);
+               },
+           .onRefused = [this] { Stop(); }});
 }
 
 void RiskEditor::ReadTemplate(const RiskAssessmentSummaryRow& row) {
@@ -118,7 +120,7 @@ void RiskEditor::ReadTemplate(const RiskAssessmentSummaryRow& row) {
                         [this](const core::Rows& rows) {
                           rows_ = DetailRows(rows);
                           DisplayObject form = scroll_.Content();
-                          DisplayObject title = SheetText(form, name_ + shape_.title, 20, 0, 19, true);
+                          DisplayObject title = SheetText(form, name_ + title_, 20, 0, 19, true);
                           core::ResizeLabelForMaxWidth(title, kFormWidth - 40);
                           BuildForm(form, 40);
                           built_ = true;
@@ -144,15 +146,21 @@ void RiskEditor::Save() {
   if (s.NetworkCallOn.Truthy() || s.HaltNav.Truthy()) return;
   // Nothing is posted for a form that never stood.
   if (!built_ || !Check()) return;
-  ConfirmAndSave(
-      {.questionTitle = "Continue?",
-       .questionText = "Are you sure the information entered is correct?",
-       .command = shape_.command,
-       .postData = "ClientID=" + clientId_ + Fields() + "&" + shape_.staffField + "=" + State().StaffIndex.Text(),
-       .successWords = {shape_.successWord},
-       .savedText = "Your risk assessment has been created.",
-       .failedTitle = "unknown Error",
-       .failedText = "There was an unknown error saving your record.  Please contact support."});
+  std::string staff = "&" + shape_.staffField + "=" + State().StaffIndex.Text();
+  std::string body = "ClientID=" + clientId_ + Fields() + staff;
+  if (HomeDefined(shape_.kind)) {
+    std::string fields = Fields();
+    if (!fields.empty() && fields[0] == '&') fields.erase(0, 1);
+    body = fields + "&AssessmentType=" + platform::EscapeForServer(type_) + "&ClientID=" + clientId_ + staff;
+  }
+  ConfirmAndSave({.questionTitle = "Continue?",
+                  .questionText = "Are you sure the information entered is correct?",
+                  .command = shape_.command,
+                  .postData = body,
+                  .successWords = {shape_.successWord},
+                  .savedText = "Your risk assessment has been created.",
+                  .failedTitle = "unknown Error",
+                  .failedText = "There was an unknown error saving your record.  Please contact support."});
 }
 
 void RiskEditor::Destroy() {

@@ -27,9 +27,23 @@
 //   medication        none                         fld1..N-1, Other             txtStaffID    SUCCESS
 //   falls             none                         RiskData                     txtStaffID    SUCCESS
 //   bed rail          every question answered      Fld1..12, Dec                StaffID       SAVE SUCCESSFUL
+//   burns and scalds  both levels for every area   fld per area x 3             txtStaffID    SUCCESS
+//   manual handling   build, 16 texts of 3 bytes   height, weight, fld3..18     txtStaffID    SUCCESS
+//   PEEPs             five texts, 1 1 1 5 5 bytes  Zone .. Evac                 txtStaffID    SUCCESS
 //
-// The home's own kinds find their row by type rather than by name and read
-// the rows with the resident's id besides.
+// A home's own kinds (one editor for them all, `kind` kFirstHomeDefinedKind)
+// differ from the fixed ones in three ways: the kind is the `Type`
+// parameter and its row is found by that type as text, not by name; its
+// rows come from GetRiskAssessment2 with the resident's id besides; and its
+// body puts the kind's fields first, then AssessmentType, ClientID and the
+// staff field:
+//
+//   editor            checks                       body                                               staff field
+//   success a home's own      no answer over 8000 bytes    RiskAssessmentDetail, GenericTextEntry, CurrentStaffID
+//   COMPLETED
+//                                                  OverallRisk, AssessmentType, ClientID
+//
+// Its title names the kind by the home's own name.
 #include <string>
 #include <vector>
 
@@ -66,6 +80,7 @@ class RiskEditor : public core::Screen {
 
   const std::vector<RiskAssessmentDetailRow>& Rows() const { return rows_; }
   const std::string& ClientId() const { return clientId_; }
+  const std::string& Type() const { return type_; }
 
  private:
   void Create(const platform::Params& params) final;
@@ -79,7 +94,7 @@ class RiskEditor : public core::Screen {
   void Save();
 
   RiskEditorShape shape_;
-  std::string clientId_, type_, name_;
+  std::string clientId_, type_, name_, title_;
   std::vector<RiskAssessmentDetailRow> rows_;
   bool built_ = false;
   platform::ScrollView scroll_;

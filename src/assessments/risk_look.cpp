@@ -181,61 +181,12 @@ double BedRail(DisplayObject p, const RiskAssessmentSummaryRow& s, const std::ve
   return y + 150;
 }
 
-// A home's own kind, line by line.
+// A home's own kind: its name, who completed it, then its lines.
 double HomeDefinedLayout(DisplayObject p, const RiskAssessmentSummaryRow& s,
                          const std::vector<RiskAssessmentDetailRow>& rows) {
-  using T = GenericRiskLineType;
   CentredLine(p, "Risk Assessment Name: " + s.riskDetail, 0);
   CentredLine(p, CompletedBy(s), 28);
-  constexpr double kQuestionX = 30, kChoicesX = 290, kAnswerX = 690, kWideAnswerX = 490;
-  double y = 80;
-  T before = T::None;
-  for (const auto& row : rows) {
-    T type = LineTypeOf(row[6]);
-    switch (type) {
-      case T::FiveChoices:
-      case T::NoYes:
-      case T::NoYesNA:
-        FreeTextBox(p, row[1], kQuestionX, y, 204, 64, 1, kBlack);
-        ChoiceButtons(
-            p,
-            {.choices = ChoicesOf(type), .x = kChoicesX + 36, .y = y + 32, .chosen = static_cast<int>(row.Number(2))});
-        FreeTextBox(p, row[3], kAnswerX, y, 204, 64);
-        break;
-      case T::WideQuestion:
-      case T::WideReadOnlyQuestion:
-        FreeTextBox(p, row[1], kQuestionX, y, 404, 64, 1, kBlack);
-        FreeTextBox(p, row[3], kWideAnswerX, y, 404, 64);
-        break;
-      case T::FramedText:
-        FreeTextBox(p, row[1], kQuestionX, y, 834, 54, 3, kBlack);
-        break;
-      case T::BoxedText:
-        FreeTextBox(p, row[1], kQuestionX, y, 834, 54);
-        break;
-      case T::Heading:
-      case T::SubHeading: {
-        double at = HasChoices(before) ? y - 30 : y;
-        Underlined(p, row[1], type == T::Heading ? kQuestionX - 10 : kQuestionX + 20, at + 20,
-                   type == T::Heading ? 17 : 15);
-        break;
-      }
-      case T::ThreeHeadings:
-      case T::TwoHeadings: {
-        std::vector<std::string> parts = core::split(row[1], ";");
-        parts.resize(type == T::ThreeHeadings ? 3 : 2);
-        std::vector<double> xs = type == T::ThreeHeadings ? std::vector<double>{kQuestionX, kChoicesX, kAnswerX}
-                                                          : std::vector<double>{kQuestionX, kWideAnswerX};
-        for (size_t i = 0; i < parts.size(); ++i) Underlined(p, parts[i], xs[i], y + 30, 15);
-        break;
-      }
-      case T::None:
-        break;
-    }
-    y += LineSpace(type, before);
-    before = type;
-  }
-  return y;
+  return HomeDefinedSheet(p, 80, {.lines = rows}).Bottom();
 }
 
 }  // namespace
@@ -275,13 +226,18 @@ void FreeTextBox(DisplayObject parent, const std::string& text, double x, double
                                       .withScroll = true}));
 }
 
-void EditableTextBox(DisplayObject parent, const std::string& text, double x, double y, double width, double height) {
+void EditableTextBox(DisplayObject parent, const std::string& text, double x, double y, double width, double height,
+                     std::function<void(int number)> onEdited) {
   DisplayObject box = platform::NewRect(x + width / 2 + 2, y + height / 2, width + 16, height + 12);
   box.SetFill(platform::colors::kWhite);
   box.SetStroke(kFrameGrey, 1);
   parent.Insert(box);
+  core::SaveListener listener;
+  if (onEdited) listener = [onEdited](int number, const std::string&) { onEdited(number); };
   parent.Insert(
-      core::MultilineLabelEdit({.text = text, .x = x, .y = y + height / 2, .width = width, .height = height}).group);
+      core::MultilineLabelEdit(
+          {.text = text, .x = x, .y = y + height / 2, .width = width, .height = height, .saveListener = listener})
+          .group);
 }
 
 void FieldFrame(DisplayObject parent, double left, double middle, double width, double height) {
@@ -421,6 +377,80 @@ BedRailSheet::BedRailSheet(DisplayObject p, double top, Options o) {
 
 void BedRailSheet::Answer(size_t question, int answer) {
   if (question < pairs_.size()) pairs_[question].Choose(answer);
+}
+
+// A home's own kind, line by line.
+
+HomeDefinedSheet::HomeDefinedSheet(DisplayObject p, double top, Options o) {
+  using T = GenericRiskLineType;
+  constexpr double kQuestionX = 30, kChoicesX = 290, kAnswerX = 690, kWideAnswerX = 490;
+  constexpr double kBox = 204, kWideBox = 404, kFullBox = 834;
+  const bool live = static_cast<bool>(o.onChoice);
+  // A text of the line: framed read-only, or open for editing where the
+  // editor lets the user change it, in the same outer frame.
+  auto text = [&](size_t line, size_t field, double x, double y, double width, double height, bool editable,
+                  double frame = 1, Color color = kAnswerRed) {
+    const std::string& shown = o.lines[line][field];
+    if (!live || !editable) return FreeTextBox(p, shown, x, y, width, height, frame, color);
+    EditableTextBox(p, shown, x + 6, y + 6, width - 16, height - 12,
+                    [line, field, onText = o.onText](int entry) { onText(line, field, entry); });
+  };
+  double y = top;
+  T before = T::None;
+  for (size_t i = 0; i < o.lines.size(); ++i) {
+    const RiskAssessmentDetailRow& row = o.lines[i];
+    T type = LineTypeOf(row[6]);
+    switch (type) {
+      case T::FiveChoices:
+      case T::NoYes:
+      case T::NoYesNA: {
+        text(i, 1, kQuestionX, y, kBox, 64, false, 1, kBlack);
+        ChoiceButtons::Options choices{
+            .choices = ChoicesOf(type), .x = kChoicesX + 36, .y = y + 32, .chosen = static_cast<int>(row.Number(2))};
+        size_t index = choices_.size();
+        if (live)
+          choices.onPick = [this, index, i, onChoice = o.onChoice](int value) {
+            choices_[index].Choose(value);
+            onChoice(i, value);
+          };
+        choices_.emplace_back(p, choices);
+        text(i, 3, kAnswerX, y, kBox, 64, true);
+        break;
+      }
+      case T::WideQuestion:
+      case T::WideReadOnlyQuestion:
+        text(i, 1, kQuestionX, y, kWideBox, 64, type == T::WideQuestion, 1, kBlack);
+        text(i, 3, kWideAnswerX, y, kWideBox, 64, true);
+        break;
+      case T::FramedText:
+        text(i, 1, kQuestionX, y, kFullBox, 54, false, 3, kBlack);
+        break;
+      case T::BoxedText:
+        text(i, 1, kQuestionX, y, kFullBox, 54, true);
+        break;
+      case T::Heading:
+      case T::SubHeading: {
+        double at = HasChoices(before) ? y - 30 : y;
+        Underlined(p, row[1], type == T::Heading ? kQuestionX - 10 : kQuestionX + 20, at + 20,
+                   type == T::Heading ? 17 : 15);
+        break;
+      }
+      case T::ThreeHeadings:
+      case T::TwoHeadings: {
+        std::vector<std::string> parts = core::split(row[1], ";");
+        parts.resize(type == T::ThreeHeadings ? 3 : 2);
+        std::vector<double> xs = type == T::ThreeHeadings ? std::vector<double>{kQuestionX, kChoicesX, kAnswerX}
+                                                          : std::vector<double>{kQuestionX, kWideAnswerX};
+        for (size_t n = 0; n < parts.size(); ++n) Underlined(p, parts[n], xs[n], y + 30, 15);
+        break;
+      }
+      case T::None:
+        break;
+    }
+    y += LineSpace(type, before);
+    before = type;
+  }
+  bottom_ = y;
 }
 
 double DrawRiskLayout(DisplayObject parent, const RiskAssessmentSummaryRow& summary,

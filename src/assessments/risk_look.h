@@ -59,9 +59,10 @@ platform::DisplayObject CentredLine(platform::DisplayObject parent, const std::s
 void FreeTextBox(platform::DisplayObject parent, const std::string& text, double x, double y, double width,
                  double height, double frame = 1, platform::Color color = kAnswerRed);
 // A free text that its "Edit" button opens for editing: the next entry of
-// the multi-line edit registry, framed like FreeTextBox.
+// the multi-line edit registry, framed like FreeTextBox; `onEdited` hears
+// the entry's number after each "OK".
 void EditableTextBox(platform::DisplayObject parent, const std::string& text, double x, double y, double width,
-                     double height);
+                     double height, std::function<void(int number)> onEdited = {});
 // The frame a drop-down field stands in: left edge, centre height, size.
 void FieldFrame(platform::DisplayObject parent, double left, double middle, double width, double height);
 // A heading on a grey bar across the sheet.
@@ -114,6 +115,28 @@ class BedRailSheet {
 
  private:
   std::vector<ChoiceButtons> pairs_;
+  double bottom_ = 0;
+};
+
+// The lines of a home's own kind, each drawn by its line type in the room
+// the type takes. Read-only in the viewer; live in the editor, where the
+// choice buttons of types 1 to 3 take a tap and the texts each type lets the
+// user change open for editing (the answers of types 1 to 4 and 11, the
+// question of type 4 and the text of type 7).
+class HomeDefinedSheet {
+ public:
+  struct Options {
+    std::vector<RiskAssessmentDetailRow> lines;
+    // Live when given: a line's new choice, and the multi-line entry that
+    // now holds a line's field (1 the question, 3 the answer).
+    std::function<void(size_t line, int choice)> onChoice;
+    std::function<void(size_t line, size_t field, int entry)> onText;
+  };
+  HomeDefinedSheet(platform::DisplayObject parent, double top, Options options);
+  double Bottom() const { return bottom_; }
+
+ private:
+  std::vector<ChoiceButtons> choices_;
   double bottom_ = 0;
 };
 

@@ -121,6 +121,25 @@ std::vector<Choice> ChoicesOf(GenericRiskLineType type) {
   }
 }
 
+std::string GenericRiskDetailRecord(const std::vector<RiskAssessmentDetailRow>& lines) {
+  static const std::string kField = "\u00BF", kRecord = "\u00BB";
+  std::string list;
+  for (const auto& line : lines)
+    list += "0" + kField + line[5] + kField + line[2] + kField + line[3] + kField + line[1] + kRecord;
+  return list;
+}
+
+std::string RecordListText(std::string_view typed) {
+  std::string text(typed);
+  auto replace = [&text](std::string_view what, std::string_view with) {
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+      text.replace(at, what.size(), with);
+  };
+  replace("\u00BF", "?");
+  replace("\u00BB", ">");
+  return text;
+}
+
 RiskAssessmentKindRow RiskAssessmentKindRow::From(const core::Row& row) {
   return {.riskType = row[1], .description = row[2], .typeId = row[3]};
 }

@@ -102,6 +102,17 @@ struct Choice {
 };
 std::vector<Choice> ChoicesOf(GenericRiskLineType type);
 
+// The record list that a home's own kind is posted as: one record a line,
+// in form order, whatever its type: "0", the line id (field 5), the choice
+// (field 2), the answer (field 3) and the question (field 1), each but the
+// last followed by "¿", the record ended by "»".
+std::string GenericRiskDetailRecord(const std::vector<RiskAssessmentDetailRow>& lines);
+// A typed text made fit for that list: its "¿" become "?" and its "»" ">",
+// since the list has no way to carry them.
+std::string RecordListText(std::string_view typed);
+// The longest answer a line of a home's own kind takes, in bytes.
+inline constexpr size_t kLongestGenericAnswer = 8000;
+
 // The five-step risk choice: 1 Low to 5 N / A; below 1 none.
 inline constexpr const char* kGeneralRiskChoices[] = {"Low", "Medium", "High", "Very High", "N / A"};
 

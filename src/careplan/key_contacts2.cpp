@@ -58,7 +58,8 @@ class KeyContactsSection final : public SectionScreen {
                        .pageIcon = "essential.png",
                        .card = FrameShape::Card::AfterOwn,
                        .keepsRecordsChanged = true,
-                       .portalCaption = "Key Contacts"}) {}
+                       .portalCaption = "Key Contacts",
+                       .portalRefusalLeaves = true}) {}
 
  private:
   // The card's status first (it decides who may edit), then the contacts;

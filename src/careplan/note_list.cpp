@@ -21,9 +21,11 @@ using platform::TouchPhase;
 
 constexpr double kCaptionHeight = 45, kPlainHeight = 80, kMediaHeight = 240;
 // The columns of a row: the time, the note (and its picture), the author.
-constexpr double kTimeX = 12, kTimeWidth = 140, kTextX = 160, kAuthorX = 726, kAuthorWidth = 186;
-constexpr double kWideTextWidth = 550, kWideTextHeight = 66, kNarrowTextWidth = 262, kNarrowTextHeight = 222;
-constexpr double kSlotX = 438, kSlotWidth = 272, kSlotHeight = 182;
+// The author's column keeps its place at the right end, and the picture
+// stands just left of it, so that a narrower list narrows the note's text.
+constexpr double kTimeX = 12, kTimeWidth = 140, kTextX = 160, kAuthorRoom = 198, kAuthorWidth = 186, kColumnGap = 16;
+constexpr double kWideTextHeight = 66, kNarrowTextHeight = 222;
+constexpr double kSlotWidth = 272, kSlotHeight = 182;
 // The summary's panels: a white card a note, inset on the list's ground,
 // with a picture slot of 135 by 90 under who wrote it.
 constexpr double kPanelInset = 8, kPanelPad = 12, kPanelSlotWidth = 135, kPanelSlotHeight = 90;
@@ -80,7 +82,7 @@ void NoteList::Make(DisplayObject parent, NoteListOptions options) {
                                       if (e.phase != platform::RowTouchPhase::Release) return;
                                       bool picture = pictureTouched_;
                                       pictureTouched_ = false;
-                                      if (options_.panels) return;
+                                      if (options_.panels || options_.readOnly) return;
                                       size_t k = static_cast<size_t>(e.row.index - 2);
                                       if (e.row.index < 2 || k >= notes_.size() || picture ||
                                           core::State().OverlayShow.Truthy())
@@ -106,9 +108,18 @@ void NoteList::Show(std::vector<CarePlanNoteRow> notes) {
       table_.InsertRow({.height = PanelHeight(n), .rowColor = theme::kBand, .rowOverColor = theme::kBand});
     return;
   }
-  table_.InsertRow({.height = kCaptionHeight, .rowColor = theme::kBand});
-  for (const auto& n : notes_)
-    table_.InsertRow({.height = n.HasPicture() || n.HasVideo() ? kMediaHeight : kPlainHeight});
+  table_.InsertRow({.height = kCaptionHeight, .isCategory = options_.pinCaption, .rowColor = theme::kBand});
+  for (const auto& n : notes_) table_.InsertRow({.height = HasMedia(n) ? kMediaHeight : kPlainHeight});
+}
+
+void NoteList::ShowCaptionAlone() {
+  Clear();
+  if (!options_.panels)
+    table_.InsertRow({.height = kCaptionHeight, .isCategory = options_.pinCaption, .rowColor = theme::kBand});
+}
+
+bool NoteList::HasMedia(const CarePlanNoteRow& n) const {
+  return n.HasPicture() || (n.HasVideo() && !options_.readOnly);
 }
 
 void NoteList::DrawRow(const platform::TableRow& row) {
@@ -118,8 +129,9 @@ void NoteList::DrawRow(const platform::TableRow& row) {
     if (k < notes_.size()) DrawPanel(group, notes_[k]);
     return;
   }
+  const double authorX = options_.width - kAuthorRoom, slotX = authorX - kColumnGap - kSlotWidth;
   if (row.index == 1) {
-    for (auto [text, x] : {std::pair{"Event Date / Time", kTimeX}, {"Note Details", kTextX}, {"Entered By", kAuthorX}})
+    for (auto [text, x] : {std::pair{"Event Date / Time", kTimeX}, {"Note Details", kTextX}, {"Entered By", authorX}})
       group.Insert(Text(text, x, 12, 16, "Arial-Bold", theme::kNavy, 300));
     return;
   }
@@ -127,14 +139,16 @@ void NoteList::DrawRow(const platform::TableRow& row) {
   if (k >= notes_.size()) return;
   const CarePlanNoteRow& n = notes_[k];
   Color ink = n.RedFlagged() ? theme::kRedFlag : theme::kInk;
-  bool media = n.HasPicture() || n.HasVideo();
+  bool media = HasMedia(n);
   group.Insert(Text(n.DateTime, kTimeX, 10, 14, "Arial", ink, kTimeWidth));
-  group.Insert(media ? TextBox(n.NoteDetail, kTextX, 8, kNarrowTextWidth, kNarrowTextHeight, ink, theme::kMist, 1, 14)
-                     : TextBox(n.NoteDetail, kTextX, 7, kWideTextWidth, kWideTextHeight, ink, theme::kMist, 1, 14));
-  group.Insert(Text(n.EnteredBy, kAuthorX, 10, 14, "Arial", ink, kAuthorWidth));
-  group.Insert(Text(n.EnteredWhen, kAuthorX, 32, 13, "Arial", ink, kAuthorWidth));
-  group.Insert(Text("View More...", kAuthorX, 54, 14, "Arial-Bold", ink, kAuthorWidth));
-  if (media) DrawMedia(group, n, kSlotX + kSlotWidth / 2, kMediaHeight / 2, kSlotWidth, kSlotHeight);
+  group.Insert(
+      media
+          ? TextBox(n.NoteDetail, kTextX, 8, slotX - kColumnGap - kTextX, kNarrowTextHeight, ink, theme::kMist, 1, 14)
+          : TextBox(n.NoteDetail, kTextX, 7, authorX - kColumnGap - kTextX, kWideTextHeight, ink, theme::kMist, 1, 14));
+  group.Insert(Text(n.EnteredBy, authorX, 10, 14, "Arial", ink, kAuthorWidth));
+  group.Insert(Text(n.EnteredWhen, authorX, 32, 13, "Arial", ink, kAuthorWidth));
+  if (!options_.readOnly) group.Insert(Text("View More...", authorX, 54, 14, "Arial-Bold", ink, kAuthorWidth));
+  if (media) DrawMedia(group, n, slotX + kSlotWidth / 2, kMediaHeight / 2, kSlotWidth, kSlotHeight);
 }
 
 // The text's height decides the panel's, so it is measured once as drawn.

@@ -25,6 +25,11 @@ struct NoteListOptions {
   double left = 50, top = 200, width = 924, height = 550;
   // The summary's narrow panels instead of the section's table.
   bool panels = false;
+  // A list that is only read: its rows open no detail and offer no "View
+  // More...", and a note's video is not offered (its row is a text row).
+  bool readOnly = false;
+  // The caption row stays at the top while the notes scroll beneath it.
+  bool pinCaption = false;
   // Where the detail panel is drawn, over everything of the screen; the
   // list's own parent when none.
   platform::DisplayObject panelParent;
@@ -47,6 +52,8 @@ class NoteList {
   // Replaces the rows: the caption row and one row a note, or nothing at all
   // for no notes.
   void Show(std::vector<CarePlanNoteRow> notes);
+  // The caption row alone, for a list that says it has no notes.
+  void ShowCaptionAlone();
   void Clear();
   void CloseDetail();
   // The overlay that a picture opened has ended: the touch that opened it
@@ -57,6 +64,8 @@ class NoteList {
 
  private:
   void DrawRow(const platform::TableRow& row);
+  // Whether the note's row is a tall one with its picture (or video).
+  bool HasMedia(const CarePlanNoteRow& note) const;
   void DrawPanel(platform::DisplayObject group, const CarePlanNoteRow& note);
   double PanelHeight(const CarePlanNoteRow& note) const;
   // The note's picture or video in a frame of that size centred there.

@@ -83,6 +83,7 @@ bool SectionScreen::SeniorOrAdminMayEdit(const std::string& status) {
   return core::Is(s.AdminFlag, 1) || (core::Is(s.SeniorFlag, 1) && !Historic(status));
 }
 
+
 // Building.
 
 void SectionScreen::Create(const platform::Params&) {
@@ -183,6 +184,14 @@ void SectionScreen::Enter() {
       guard(),
       [this, load](const core::NetworkResponseEvent& e) {
         core::Rows config;
+        if (shape_.portalRefusalLeaves && !e.isError && e.response.find("User Not Active") != std::string::npos) {
+          State().NetworkCallOn = false;
+          portalEdit_ = 0;
+          core::ShowSimpleAlert(guard(), "Error",
+                                "There was an error loading data. Please try again or contact support",
+                                [](const core::DialogAnswer&) { core::GoBack(); });
+          return load();
+        }
         portalEdit_ = core::LoadDataSet(e, config) ? CheckConfig(config, "Edit Care Plan", shape_.portalCaption) : 0;
         load();
       },

@@ -100,6 +100,10 @@ struct FrameShape {
   // whose "Edit Care Plan" row decides whether editing is offered (GetFFConfig
   // is read before anything else). Empty: relatives never edit here.
   std::string portalCaption;
+  // A refused configuration ("User Not Active") gives the plain loading
+  // error instead of the account alert; the section is still drawn (with
+  // no editing) and dismissing the alert goes back.
+  bool portalRefusalLeaves = false;
 };
 
 class SectionScreen : public core::Screen {

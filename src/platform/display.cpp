@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/image_part.h"
 #include "platform/node_internal.h"
 #include "platform/pictures_internal.h"
 
@@ -419,6 +420,14 @@ DisplayObject NewImage(const std::string& picture, double w, double h) {
   n->w = w;
   n->h = h;
   return DisplayObject(Place(n));
+}
+
+DisplayObject NewImagePart(const std::string& picture, double fullW, double fullH, double x, double y, double regionW,
+                           double regionH, double w, double h) {
+  DisplayObject image = NewImage(picture, w, h);
+  if (auto n = image.node())
+    n->part = Node::PicturePart{.fullW = fullW, .fullH = fullH, .x = x, .y = y, .w = regionW, .h = regionH};
+  return image;
 }
 
 DisplayObject NewImageFile(const std::string& path, double w, double h) {

@@ -42,6 +42,12 @@ class Node : public std::enable_shared_from_this<Node> {
 
   TextOptions text;
   std::string picture;  // picture name, or a path for ImageFile
+  // A part of the picture only: the picture taken as fullW by fullH, of
+  // which the region (x, y, w, h) fills the node.
+  struct PicturePart {
+    double fullW = 0, fullH = 0, x = 0, y = 0, w = 0, h = 0;
+  };
+  std::optional<PicturePart> part;
   std::optional<Color> tint;
   std::shared_ptr<ImageSheet> sheet;
   int frame = 1;

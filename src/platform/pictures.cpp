@@ -305,7 +305,9 @@ QSizeF PictureNaturalSize(const std::string& name) {
   return {};
 }
 
-QImage RenderPicture(const std::string& name, int w, int h) {
+QImage RenderPicture(const std::string& name, int w, int h) { return RenderPicture(name, w, h, QRectF(0, 0, w, h)); }
+
+QImage RenderPicture(const std::string& name, int w, int h, const QRectF& full) {
   LoadPictureResources();
   std::string key = Key(name);
   const IconRow* row = nullptr;
@@ -327,10 +329,11 @@ QImage RenderPicture(const std::string& name, int w, int h) {
   image.fill(Qt::transparent);
   QPainter p(&image);
   p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+  p.translate(full.topLeft());
   if (row) {
-    PaintIconRow(p, *row, *renderer, w, h);
+    PaintIconRow(p, *row, *renderer, full.width(), full.height());
   } else {
-    renderer->render(&p, QRectF(0, 0, w, h));
+    renderer->render(&p, QRectF(0, 0, full.width(), full.height()));
   }
   return image;
 }

@@ -22,6 +22,10 @@ QSizeF PictureNaturalSize(const std::string& name);
 // Renders the picture at exactly w by h device pixels (sharp at any window
 // size). A null image for a name that does not resolve.
 QImage RenderPicture(const std::string& name, int w, int h);
+// A w by h window onto the picture drawn into `full` (in the window's
+// pixels; its corner may lie outside the window): only the window's pixels
+// are rasterised.
+QImage RenderPicture(const std::string& name, int w, int h, const QRectF& full);
 // Every name the pipeline resolves, as a screen would give it (the tour
 // checks screens against it): drawn pictures as "Images/<path>.png", icon
 // rows as the table names them.

@@ -146,7 +146,11 @@ QImage PictureOf(Node& n, const QTransform& t) {
   int pw = std::max(1, int(std::ceil(n.w * scale))), ph = std::max(1, int(std::ceil(n.h * scale)));
   if (n.cacheW == pw && n.cacheH == ph && !n.cache.isNull()) return n.cache;
   QImage image;
-  if (n.kind == NodeKind::Image)
+  if (n.kind == NodeKind::Image && n.part && n.part->w > 0 && n.part->h > 0) {
+    double sx = pw / n.part->w, sy = ph / n.part->h;
+    image = RenderPicture(n.picture, pw, ph,
+                          QRectF(-n.part->x * sx, -n.part->y * sy, n.part->fullW * sx, n.part->fullH * sy));
+  } else if (n.kind == NodeKind::Image)
     image = RenderPicture(n.picture, pw, ph);
   else if (n.kind == NodeKind::ImageFile) {
     // Kept at the size it is shown: a portrait of 240 pixels shown at 108

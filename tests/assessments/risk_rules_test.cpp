@@ -159,5 +159,36 @@ TEST(RiskRecords, HeadingsAfterALineOfChoicesArePulledUpAndUnknownLinesTakeNoRoo
   EXPECT_EQ(LineSpace(T::ThreeHeadings, T::None), 65);
 }
 
+TEST(HomeDefinedRecords, TypedSeparatorsBecomeTheirLookalikesAndNothingElseChanges) {
+  struct Case {
+    const char* typed;
+    const char* posted;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"Uses a frame", "Uses a frame"},
+      {"Why\u00BF", "Why?"},
+      {"\u00BB\u00BB next", ">> next"},
+      {"\u00BF\u00BB\u00BF", "?>?"},
+      // Neighbours of the two in UTF-8 stay as they are.
+      {"\u00BE \u00BC \u00C0 \u00FF caf\u00E9", "\u00BE \u00BC \u00C0 \u00FF caf\u00E9"},
+      {"? and >", "? and >"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RecordListText(c.typed), c.posted) << c.typed;
+}
+
+TEST(HomeDefinedRecords, EveryLineIsOneRecordOfFiveFieldsInFormOrder) {
+  auto line = [](std::vector<std::string> fields) {
+    return RiskAssessmentDetailRow::From(core::Row(std::move(fields)));
+  };
+  EXPECT_EQ(GenericRiskDetailRecord({}), "");
+  // A line the home sent short posts its missing fields empty.
+  EXPECT_EQ(GenericRiskDetailRecord({line({"Safety", "0", "", "", "106", "6"}),
+                                     line({"Agreed times", "3", "10:00", "x", "108", "11", "y"}), line({"Short"})}),
+            "0\u00BF106\u00BF0\u00BF\u00BFSafety\u00BB"
+            "0\u00BF108\u00BF3\u00BF10:00\u00BFAgreed times\u00BB"
+            "0\u00BF\u00BF\u00BF\u00BFShort\u00BB");
+}
+
 }  // namespace
 }  // namespace assessments

@@ -155,6 +155,21 @@ TEST_F(KeyContactsAndEditor, EditingIsOfferedBySeniorityStatusAndThePortal) {
   State().FFCode = "";
 }
 
+TEST_F(KeyContactsAndEditor, ARelativesRefusedConfigurationGivesTheLoadingErrorAndGoesBack) {
+  core::LoadScreen("carePlan_PersonalBelongings");
+  d().Settle();
+  State().FFCode = "FF-CARR-7";
+  home().Script("GetFFConfig", {.text = "User Not Active"});
+  Open();
+  EXPECT_TRUE(d().Sees("There was an error loading data. Please try again or contact support"));
+  EXPECT_FALSE(d().Sees("Account Not Active"));
+  EXPECT_TRUE(d().Sees("Mr Paolo Marchetti")) << "the contacts are drawn beneath the alert";
+  EXPECT_FALSE(d().Sees("Edit Contact"));
+  State().FFCode = "";
+  ASSERT_TRUE(d().Tap("OK"));
+  EXPECT_EQ(d().Scene(), "carePlan_PersonalBelongings");
+}
+
 TEST_F(KeyContactsAndEditor, ANewContactIsAddedAndShownAsACard) {
   Open();
   ASSERT_TRUE(d().Tap("Add New"));

@@ -63,20 +63,39 @@ TEST(NineSlice, DefaultsAndPosition) {
   small.View().Remove();
 }
 
-TEST(NineSlice, AFrameAtThePicturesSizeShowsItUnchanged) {
+// Each channel of two captures agrees at a point.
+void ExpectSamePixel(const std::string& a, int ax, int ay, const std::string& b, int bx, int by) {
+  auto pa = platform::PixelAt(a, ax, ay), pb = platform::PixelAt(b, bx, by);
+  ASSERT_TRUE(pa && pb);
+  EXPECT_NEAR(pa->r, pb->r, 0.03) << ax << "," << ay;
+  EXPECT_NEAR(pa->g, pb->g, 0.03) << ax << "," << ay;
+  EXPECT_NEAR(pa->b, pb->b, 0.03) << ax << "," << ay;
+  EXPECT_NEAR(pa->a, pb->a, 0.03) << ax << "," << ay;
+}
+
+TEST(NineSlice, EachPieceDrawsItsRegionOfThePicture) {
+  std::string dir = testing::TempDir() + "/slices_" + std::to_string(::getpid());
+  std::string whole = dir + "_whole.png", same = dir + "_same.png", wide = dir + "_wide.png";
+  platform::DisplayObject picture = platform::NewImage(dropShadowWhiteBox::Properties().filename, 90, 89);
+  ASSERT_TRUE(picture.Capture(whole));
+  picture.Remove();
+  // At the picture's own size the nine pieces make up the picture.
   SlicedImage frame = dropShadowWhiteBox::Create(90, 89);
-  for (int i = 0; i < frame.View().NumChildren(); ++i) {
-    platform::DisplayObject picture = frame.View().Child(i).Child(0);
-    EXPECT_DOUBLE_EQ(picture.Width(), 90);
-    EXPECT_DOUBLE_EQ(picture.Height(), 89);
-    // Every window shows its region of the picture where the picture has it.
-    platform::Bounds window = frame.View().Child(i).ContentBounds(), whole = picture.ContentBounds();
-    EXPECT_DOUBLE_EQ(whole.xMin, -45);
-    EXPECT_DOUBLE_EQ(whole.yMin, -44.5);
-    EXPECT_GE(window.xMin, whole.xMin);
-    EXPECT_LE(window.xMax, whole.xMax);
-  }
+  ASSERT_TRUE(frame.View().Capture(same));
   frame.View().Remove();
+  for (int y = 2; y < 89; y += 9)
+    for (int x = 2; x < 90; x += 9) ExpectSamePixel(same, x, y, whole, x, y);
+  // Stretched far, the corners stay as they are and the edges take the
+  // picture's edges.
+  SlicedImage stretched = dropShadowWhiteBox::Create(900, 600);
+  ASSERT_TRUE(stretched.View().Capture(wide));
+  stretched.View().Remove();
+  for (auto [x, y] : {std::pair{4, 4}, {20, 30}, {30, 12}}) {
+    ExpectSamePixel(wide, x, y, whole, x, y);
+    ExpectSamePixel(wide, 899 - x, 599 - y, whole, 89 - x, 88 - y);
+  }
+  ExpectSamePixel(wide, 450, 10, whole, 45, 10);
+  ExpectSamePixel(wide, 10, 300, whole, 10, 44);
 }
 
 TEST(NineSlice, ATintReachesEveryPiece) {

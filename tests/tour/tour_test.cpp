@@ -54,8 +54,11 @@ Driver* Tour::drive_ = nullptr;
 TEST_F(Tour, EveryRegisteredSceneOpensCleanly) {
   const char* shots = std::getenv("TW_TOUR_SHOTS");
   if (shots) std::filesystem::create_directories(shots);
+  // TW_TOUR_ONLY: the scenes whose names hold this text, for a quick look.
+  const char* only = std::getenv("TW_TOUR_ONLY");
   for (const auto& scene : platform::RegisteredScenes()) {
     if (scene.rfind("test.", 0) == 0) continue;  // the tests' own stand-ins
+    if (only && scene.find(only) == std::string::npos) continue;
     SCOPED_TRACE(scene);
     const TourRow* row = FindTourRow(scene);
     ASSERT_NE(row, nullptr) << "the tour has no row for " << scene;

@@ -1299,6 +1299,12 @@ const std::vector<SaveRow>& Rows() {
        .filedQuery = "SELECT COUNT(*) FROM PrescriptionEndingCancelled",
        .restore = "UPDATE Prescription SET Status = 'Ending', EndDate = date('now', 'localtime', '+4 days') "
                   "WHERE PrescriptionID = 4104"},
+      {.scene = "memoryBox",
+       .fill = [](Driver& d) { Comment(d, "Tea on the pier at Whitby.", 1); },
+       .save = Taps({"Save Memory"}),
+       .command = "SaveMemory",
+       .notice = "Your memory has been saved.",
+       .filedIn = "MemoryBox"},
       // Ivy Marchetti's granddaughter in the key contact editor: her
       // forename as she spells it, then her record deleted.
       {.scene = "contact_add2",
@@ -1376,6 +1382,18 @@ const std::vector<SaveRow>& Rows() {
        .fill = [](Driver&) {},
        .save = RiskSave,
        .command = "MH_Risk_Assessment",
+       .filedIn = "RiskAssessment"},
+      // Edith's evacuation plan as it stands, and her smoking assessment with
+      // its first question rated anew.
+      {.scene = "carePlan_riskAssessments_PEEPSEdit",
+       .fill = [](Driver&) {},
+       .save = RiskSave,
+       .command = "PEEPS_Risk_Assessment",
+       .filedIn = "RiskAssessment"},
+      {.scene = "carePlan_riskAssessments_GenericEdit",
+       .fill = Taps({"High"}),
+       .save = RiskSave,
+       .command = "Generic_Risk_Assessment",
        .filedIn = "RiskAssessment"},
       // A pre-admission assessment for Paul Whitaker's father, from his
       // enquiry; Edna Pryce's assessment removed; Harold Baines admitted.

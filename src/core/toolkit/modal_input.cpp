@@ -55,7 +55,8 @@ void ShowModalInputBox(const ModalInputOptions& o) {
     cancelX = kContentWidth - kButtonWidth / 2;
     cancelY = continueY - 40 - 14;
   } else {
-    if (o.title) column->append(ModalText(*o.title, 18, "semibold", style().textColorDark));
+    // An empty title takes no line: the field stands at the top.
+    if (o.title && !o.title->empty()) column->append(ModalText(*o.title, 18, "semibold", style().textColorDark));
     fieldWidth = kContentWidth - 2 * kButtonWidth - 24;
     fieldHeight = 40;
     continueY = 20;

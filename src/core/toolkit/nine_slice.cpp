@@ -1,5 +1,7 @@
 #include "core/toolkit/nine_slice.h"
 
+#include "platform/image_part.h"
+
 namespace core {
 namespace {
 
@@ -8,17 +10,15 @@ struct Piece {
   double px, py, dw, dh;  // top left and size in the frame
 };
 
-// A clipped window onto the whole picture, stretched so that the region
-// fills the window exactly. The picture is given its stretched size rather
-// than a scale, so that it is drawn at exactly that size and its edges line
-// up with the neighbouring pieces.
+// The piece's region of the picture, stretched to fill its place. Only the
+// region is drawn, so a middle stretched many times over costs no more than
+// its own pixels. The piece keeps a window of its own around the picture,
+// which the fill colour reaches through.
 platform::DisplayObject DrawPiece(const NineSliceProperties& o, const Piece& p) {
   platform::DisplayObject window = platform::NewContainer(p.dw, p.dh);
   window.SetPosition(p.px + p.dw / 2 - o.width / 2, p.py + p.dh / 2 - o.height / 2);
-  double sx = p.dw / p.rw, sy = p.dh / p.rh;
-  platform::DisplayObject picture = platform::NewImage(o.filename, o.textureWidth * sx, o.textureHeight * sy);
-  picture.SetAnchor(0, 0);
-  picture.SetPosition(-p.dw / 2 - p.rx * sx, -p.dh / 2 - p.ry * sy);
+  platform::DisplayObject picture =
+      platform::NewImagePart(o.filename, o.textureWidth, o.textureHeight, p.rx, p.ry, p.rw, p.rh, p.dw, p.dh);
   window.Insert(picture);
   return window;
 }

@@ -1,0 +1,58 @@
+// The notes linked to one health issue, read-only, over the health issues
+// of the care plan: the care plan's note list without its detail panel,
+// with each note's picture from the shared note picture cache.
+#include "careplan/note_list.h"
+#include "careplan/notes_rules.h"
+#include "careplan/replies.h"
+#include "core/screen.h"
+#include "core/toolkit/bands.h"
+#include "core/toolkit/cover.h"
+#include "core/toolkit/picture_buttons.h"
+
+namespace careplan {
+namespace {
+
+using core::State;
+
+// Inside the standard window, which runs from x 92 to 932 and y 59 to 709.
+constexpr double kListLeft = 104, kListTop = 142, kListWidth = 816, kListHeight = 552;
+
+class HealthIssueNotes final : public core::Screen {
+  void Create(const platform::Params& params) override {
+    issueId_ = platform::Field(params, "HealthIssueID").Text();
+    View().Insert(core::StandardOverlay({.title = "Associated Notes", .onClose = core::OnRelease([] {
+                                                                        if (State().NetworkCallOn.Truthy()) return;
+                                                                        State().OverlayShow = false;
+                                                                        platform::HideOverlay(platform::Effect::Fade,
+                                                                                              250);
+                                                                      })}));
+    list_.Make(View(), {.left = kListLeft,
+                        .top = kListTop,
+                        .width = kListWidth,
+                        .height = kListHeight,
+                        .readOnly = true,
+                        .pinCaption = true});
+  }
+
+  void Show(platform::Phase phase) override {
+    if (phase != platform::Phase::Did) return;
+    State().HaltNav = 1;
+    // A refused reply ("User Not Active") gives the account alert and lists
+    // nothing; the close icon still works.
+    FetchText("HealthIssueNote", {issueId_}, [this](const std::string& reply) {
+      list_.Show(CarePlanNotes(CutReply(reply)));
+      // An issue without notes still shows the caption row.
+      if (list_.Notes().empty()) list_.ShowCaptionAlone();
+    });
+  }
+
+  void Destroy() override { list_.Clear(); }
+
+  std::string issueId_;
+  NoteList list_;
+};
+
+platform::SceneRegistrar<HealthIssueNotes> registrar("carePlan_reviewHealthIssue_notes");
+
+}  // namespace
+}  // namespace careplan
