@@ -101,6 +101,43 @@ DEMO_AREA(handover) {
     return "SUCCESS;" + base + "VideoStream.ashx?VideoID=" + rows[0][0] + ";" + rows[0][1] + ";" + rows[0][0] + ";" +
            base + "VideoViewer.aspx";
   });
+  // SavedBy, NoteDate ("dd/mm/yyyy HH:MM:00"), NoteTitle (empty) and
+  // SaveString: for each resident "client id¿red flag days¿text»". One note
+  // is filed for each record; a record that names nobody of the home, or a
+  // date that is not one, files none of them.
+  Save("CreateHandoverNote", [](Request& r, Db& db) -> std::string {
+    std::string staff = StaffOfIndex(db, r.Field("SavedBy"));
+    std::string when = r.Field("NoteDate");
+    if (staff.empty() || when.size() != 19 || when.substr(16) != ":00") return "FAILED";
+    std::vector<CareNote> notes;
+    std::vector<std::string> records = Split(r.Field("SaveString"), "»");
+    // Every record ends with the separator: the piece after the last is empty.
+    if (records.empty() || !records.back().empty()) return "FAILED";
+    records.pop_back();
+    for (const std::string& record : records) {
+      std::vector<std::string> f = Split(record, "¿");
+      if (f.size() != 3 || f[2].empty() ||
+          db.Value("SELECT 1 FROM Resident WHERE ClientID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*'", {f[0]})
+              .empty() ||
+          f[1].empty() || f[1].size() > 3 || f[1].find_first_not_of("0123456789") != std::string::npos)
+        return "FAILED";
+      notes.push_back({.clientId = f[0],
+                       .staffId = staff,
+                       .date = when.substr(0, 10),
+                       .time = when.substr(11, 5),
+                       .area = "Note",
+                       .text = f[2],
+                       .redFlagDays = std::stoi(f[1])});
+    }
+    if (notes.empty()) return "FAILED";
+    try {
+      IsoDate(when.substr(0, 10));
+    } catch (const std::invalid_argument&) {
+      return "FAILED";
+    }
+    for (const auto& n : notes) FileCareNote(db, n);
+    return "COMPLETED";
+  });
 }
 
 }  // namespace demo

@@ -9,7 +9,8 @@ DEMO_AREA(navigator) {
   // number.
   Command("GetCarePlan_Client", [](Request& r, Db& db) {
     return db.Reply(R"(
-      SELECT Name, strftime('%d/%m/%Y', BornOn), Active, Sex, PictureGUID,
+      SELECT Name, strftime('%d/%m/%Y', BornOn), Active,
+             CASE Sex WHEN 'Female' THEN 'F' WHEN 'Male' THEN 'M' ELSE Sex END, PictureGUID,
              Name || ' (' || KnownAs || ')', Room, strftime('%d/%m/%Y', BornOn),
              CAST((julianday('now', 'localtime') - julianday(BornOn)) / 365.25 AS INTEGER), NHSNumber
       FROM CarePlanResident WHERE ClientID = ?1)",

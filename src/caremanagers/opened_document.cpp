@@ -31,4 +31,41 @@ void OpenLibraryDocument(const platform::Guard& owner, const LibraryDocument& do
                         });
 }
 
+DocumentRow DocumentRow::From(const Row& r) { return {r[1], r[2], r[3], r[4], r[5], r[6], r[7]}; }
+
+platform::Params DocumentRow::AsParams() const {
+  return platform::MakeParams({{"DocID", DocID},
+                               {"DocumentName", DocumentName},
+                               {"Description", Description},
+                               {"Category", Category},
+                               {"LinkedClient", LinkedClient},
+                               {"WebPath", WebPath},
+                               {"PasswordToOpen", PasswordToOpen}});
+}
+
+DocumentRow DocumentRow::FromParams(const platform::Params& p) {
+  auto f = [&](const char* key) { return platform::Field(p, key).Text(); };
+  return {f("DocID"),        f("DocumentName"), f("Description"),   f("Category"),
+          f("LinkedClient"), f("WebPath"),      f("PasswordToOpen")};
+}
+
+void OpenDocumentOfList(const platform::Guard& owner, const DocumentRow& doc, const std::function<void()>& showPrompt) {
+  if (!IsBrowserAddress(doc.WebPath)) {
+    ShowSimpleAlert("Document Not Available",
+                    "This document cannot be opened on this device.  Please contact support.");
+    return;
+  }
+  if (doc.PasswordToOpen.empty())
+    return OpenLibraryDocument(owner, {.DocID = doc.DocID, .DocumentName = doc.DocumentName, .WebPath = doc.WebPath});
+  showPrompt();
+}
+
+void OpenUnlockedDocument(const DocumentRow& doc) {
+  // The log's answer changes nothing, so nobody waits for it or reads it.
+  MakeNetworkCall(platform::Guard(), nullptr, "OpenedDocument", {doc.DocID, State().StaffIndex.Text()});
+  if (!IsBrowserAddress(doc.WebPath)) return;
+  State().CameraLoaded = 1;
+  platform::OpenInBrowser(doc.WebPath);
+}
+
 }  // namespace caremanagers

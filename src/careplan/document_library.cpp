@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "caremanagers/opened_document.h"
-#include "careplan/scrolling_lines.h"
+#include "careplan/document_rows.h"
 #include "careplan/section_frame.h"
 #include "core/link/server_link.h"
 #include "core/toolkit/alerts.h"
@@ -26,43 +26,9 @@ using core::State;
 using platform::DisplayObject;
 
 // The list between the side tabs, under the band.
-constexpr double kListLeft = 52, kListTop = 142, kListWidth = 920, kListHeight = 768 - kListTop - 8;
-constexpr double kRowHeight = 120, kLabelLeft = 12, kBoxLeft = 176, kBoxWidth = 330, kBoxHeight = 30;
-constexpr double kDescriptionLeft = 530, kDescriptionWidth = 280, kViewX = 866;
+constexpr double kListLeft = 52, kListTop = 142, kListWidth = kDocumentRowWidth, kListHeight = 768 - kListTop - 8;
 
-// One document of the library, as GetDocumentList gives it.
-struct DocumentRow {
-  std::string DocID, DocumentName, Description, Category, LinkedClient, WebPath;
-  // Kept only to hand to the password prompt; never shown or written.
-  std::string PasswordToOpen;
-  static DocumentRow From(const core::Row& r) { return {r[1], r[2], r[3], r[4], r[5], r[6], r[7]}; }
-  platform::Params AsParams() const {
-    return platform::MakeParams({{"DocID", DocID},
-                                 {"DocumentName", DocumentName},
-                                 {"Description", Description},
-                                 {"Category", Category},
-                                 {"LinkedClient", LinkedClient},
-                                 {"WebPath", WebPath},
-                                 {"PasswordToOpen", PasswordToOpen}});
-  }
-};
-
-DisplayObject Caption(const std::string& text, double x, double y) {
-  DisplayObject t = platform::NewText({.text = text, .font = "Arial-Bold", .size = 15, .color = theme::kInk});
-  core::ResizeLabelForMaxWidth(t, kBoxLeft - kLabelLeft - 8);
-  t.SetAnchor(0, 0.5).SetPosition(x, y);
-  return t;
-}
-
-DisplayObject Boxed(const std::string& text, double y) {
-  DisplayObject group = platform::NewGroup();
-  group.Insert(core::CreateBox({.x = kBoxLeft + kBoxWidth / 2, .y = y, .width = kBoxWidth, .height = kBoxHeight}));
-  DisplayObject t = platform::NewText({.text = text, .font = "Arial", .size = 15, .color = theme::kInk});
-  core::ResizeLabelForMaxWidth(t, kBoxWidth - 12);
-  t.SetAnchor(0, 0.5).SetPosition(kBoxLeft + 6, y);
-  group.Insert(t);
-  return group;
-}
+using caremanagers::DocumentRow;
 
 class DocumentLibrary final : public SectionScreen {
  public:
@@ -100,36 +66,8 @@ class DocumentLibrary final : public SectionScreen {
                                   .backgroundColor = std::nullopt,
                                   .bottomPadding = 10});
     Content().Insert(list_.View());
-    std::string linkedTo = "Linked to " + State().ResidentNoun.Text() + ":";
     for (size_t i = 0; i < documents_.size(); ++i) {
-      const DocumentRow& doc = documents_[i];
-      double top = i * kRowHeight;
-      DisplayObject row = platform::NewGroup();
-      DisplayObject back = platform::NewRect(kListWidth / 2, top + kRowHeight / 2, kListWidth, kRowHeight - 8);
-      back.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
-      row.Insert(back);
-      row.Insert(Caption("Document Name:", kLabelLeft, top + 26));
-      row.Insert(Boxed(doc.DocumentName, top + 26));
-      row.Insert(Caption("Category:", kLabelLeft, top + 60));
-      row.Insert(Boxed(doc.Category, top + 60));
-      row.Insert(Caption(linkedTo, kLabelLeft, top + 94));
-      row.Insert(Boxed(doc.LinkedClient, top + 94));
-      DisplayObject further = Caption("Further Description:", kDescriptionLeft, top + 20);
-      row.Insert(further);
-      row.Insert(ScrollingLines(doc.Description, {.left = kDescriptionLeft,
-                                                  .top = top + 34,
-                                                  .width = kDescriptionWidth,
-                                                  .height = 76,
-                                                  .size = 14,
-                                                  .fill = platform::colors::kWhite}));
-      row.Insert(core::StandardImage({.name = "viewDoc.png",
-                                      .x = kViewX,
-                                      .y = top + kRowHeight / 2,
-                                      .listener = [this, i](const platform::TouchEvent& e) {
-                                        if (e.phase == platform::TouchPhase::Began && !State().NetworkCallOn.Truthy())
-                                          Open(i);
-                                        return true;
-                                      }}));
+      DisplayObject row = DocumentListRow(documents_[i], i * kDocumentRowHeight, [this, i] { Open(i); });
       list_.Content().Insert(row);
     }
   }
@@ -137,16 +75,10 @@ class DocumentLibrary final : public SectionScreen {
   void Open(size_t i) {
     if (State().OverlayShow.Truthy()) return;
     const DocumentRow& doc = documents_[i];
-    if (!caremanagers::IsBrowserAddress(doc.WebPath)) {
-      core::ShowSimpleAlert("Document Not Available",
-                            "This document cannot be opened on this device.  Please contact support.");
-      return;
-    }
-    if (doc.PasswordToOpen.empty())
-      return caremanagers::OpenLibraryDocument(
-          guard(), {.DocID = doc.DocID, .DocumentName = doc.DocumentName, .WebPath = doc.WebPath});
-    ShowOwnOverlay("documentPassword", "fromLeft",
-                   platform::MakeParams({{"clientID", State().ClientID}, {"data", doc.AsParams()}}));
+    caremanagers::OpenDocumentOfList(guard(), doc, [this, doc] {
+      ShowOwnOverlay("documentPassword", "fromLeft",
+                     platform::MakeParams({{"clientID", State().ClientID}, {"data", doc.AsParams()}}));
+    });
   }
 
   void LeaveSection() override { documents_.clear(); }

@@ -16,6 +16,7 @@ std::string CleanReply(std::string_view reply, const CutOptions& options) {
   std::string text(reply);
   if (options.dropCarriageReturns) EraseAll(text, "&#x0D;", "");
   if (options.ampersands) EraseAll(text, "&amp;", "&");
+  if (options.strayAmps) EraseAll(text, "amp;", "");
   if (options.greaterThan) EraseAll(text, "&gt;", ">");
   return platform::Unescape(text);
 }

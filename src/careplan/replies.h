@@ -16,6 +16,7 @@ struct CutOptions {
   bool dropCarriageReturns = true;  // "&#x0D;" removed; false keeps it as sent
   bool ampersands = true;           // "&amp;" becomes "&"
   bool greaterThan = false;         // "&gt;" becomes ">"
+  bool strayAmps = false;           // an "amp;" left after that is removed
   std::string rowSeparator = core::kRowSeparator;
   std::string columnSeparator = core::kColumnSeparator;
 };

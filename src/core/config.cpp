@@ -32,6 +32,7 @@ void LoadConfig() {
       Take(j, "helpUrl", C().helpUrl);
       Take(j, "downloadUrl", C().downloadUrl);
       Take(j, "testInternetUrl", C().testInternetUrl);
+      Take(j, "referralUrl", C().referralUrl);
       Take(j, "websiteUrl", C().websiteUrl);
       Take(j, "remoteSupportUrl", C().remoteSupportUrl);
       Take(j, "helpVideoUrl", C().helpVideoUrl);

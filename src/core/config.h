@@ -23,6 +23,8 @@ struct Config {
   // Who signs the comment on each release.
   std::string founderName = "Tom Ashdown";
   std::string testInternetUrl = "https://www.example.com/";
+  // The referral programme's outside form, on which a care provider is referred.
+  std::string referralUrl = "https://www.tendwick.example/referral/";
   std::string supportPhone = "0300 000 0000";
   std::string appTitle = "Tendwick Mobile";
   std::string demoPins = "6073;7948;9350;8264";   // shown on the demonstration sites, ";" between PINs

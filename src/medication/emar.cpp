@@ -18,6 +18,7 @@
 #include "core/toolkit/theme.h"
 #include "medication/emar_look.h"
 #include "medication/emar_rules.h"
+#include "medication/prescription_results.h"
 
 namespace medication {
 namespace {
@@ -216,23 +217,7 @@ class Emar final : public careplan::SectionScreen {
   // The prescription view hands back minus an id: of a prescription for
   // its patch body map, or of a cream's profile entry for its information.
   void OnOverlayResult(int code) override {
-    if (code >= 0) return;
-    auto& s = State();
-    s.RecordsChanged = 0;
-    double id = -static_cast<double>(code);
-    if (s.ShowBodyMap.NumberOr(0) == 0) {
-      ShowOwnOverlay("creamInfoNew", "fade",
-                     MakeParams({{"medicationProfileID", id}, {"editMode", 0.0}, {"canEdit", 0.0}}));
-      return;
-    }
-    s.ShowBodyMap = 0;
-    const ClientHeaderRow& card = Resident();
-    ShowOwnOverlay("adminPatch", "fade",
-                   MakeParams({{"ClientName", card.name},
-                               {"DOB", card.dateOfBirth},
-                               {"readOnly", 1.0},
-                               {"PrescriptionID", id},
-                               {"sex", card.sex}}));
+    if (auto next = PrescriptionResult(code, Resident())) ShowOwnOverlay(next->name, "fade", next->params);
   }
 
   void LeaveSection() override { list_.DeleteAllRows(); }

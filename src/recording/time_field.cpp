@@ -70,7 +70,7 @@ void TimeField::SetText(const std::string& hhmm) {
 void TimeField::OpenPicker() {
   ClosePicker();
   picker_ = platform::NewGroup();
-  parent_.Insert(picker_);
+  (options_.pickerParent.Exists() ? options_.pickerParent : parent_).Insert(picker_);
   if (!options_.toggles) picker_.Insert(core::FadeScreen());
   // The picker and its buttons live in the panel; reading the wheel before
   // the panel goes is what "OK" does.

@@ -32,6 +32,9 @@ struct TimeFieldOptions {
   // The screen's own guards: whether a tap may open the picker, and whether
   // its buttons may act. Without them only a running request stops them.
   std::function<bool()> mayOpen, mayAnswer;
+  // Where the picker is drawn, when the box lies in a scrolling area: the
+  // picker stands at the middle of the screen, not of what scrolls.
+  platform::DisplayObject pickerParent;
 };
 
 class TimeField {

@@ -75,7 +75,9 @@ TEST_F(LinkRequests, AReportIsAskedForWithTheSiteCodeAndPolledUntilItsFileIsTher
 }
 
 TEST_F(LinkRequests, AReportThatNeverComesOrNamesAnUnsafeFileEndsInItsAlert) {
-  for (const std::string reply : {"PROCESSING", "SUCCESSç../../settings.txt", "SUCCESSçReports?x=1.pdf"}) {
+  // A name that holds "?" or "=" is escaped, not refused: only one that
+  // leaves the reports folder is.
+  for (const std::string reply : {"PROCESSING", "SUCCESSç../../settings.txt", "SUCCESSçmonth/../../settings.txt"}) {
     SCOPED_TRACE(reply);
     sent_.clear();
     ClearDialogs();
@@ -90,6 +92,7 @@ TEST_F(LinkRequests, AReportThatNeverComesOrNamesAnUnsafeFileEndsInItsAlert) {
     EXPECT_TRUE(drive_->Sees("Your report did not generate correctly."));
   }
   EXPECT_EQ(ReportFileName("SUCCESSçStaff_3.pdfç"), "Staff_3.pdf");
+  EXPECT_EQ(ReportFileName("SUCCESSçReports?x=1.pdf"), "Reports%3Fx%3D1.pdf");
 }
 
 TEST_F(LinkRequests, AReportOrFaceCheckThatFailsOnceIsSentAgainToItsOwnPage) {

@@ -221,16 +221,19 @@ TEST_F(EmarChart, ThePrescriptionViewsResultsOpenTheBodyMapOrTheCreamByName) {
   OpenPrescription("4109");
   State().RecordsChanged = -9101;
   CloseOverlay();
-  EXPECT_TRUE(d.Sees("This screen (creamInfoNew) is not available on this device."));
+  EXPECT_EQ(d.OverlayName(), "creamInfoNew");
+  EXPECT_TRUE(d.Sees("Body Chart for Edith Carr - Medication: Zinc and castor oil cream"));
   EXPECT_EQ(State().RecordsChanged.Number(), 0.0);
-  ASSERT_TRUE(d.Tap("OK"));
+  CloseOverlay();
   OpenPrescription("4111");
   State().RecordsChanged = -4111;
   State().ShowBodyMap = 1;
   CloseOverlay();
-  EXPECT_TRUE(d.Sees("This screen (adminPatch) is not available on this device."));
+  EXPECT_EQ(d.OverlayName(), "adminPatch");
+  EXPECT_TRUE(d.Sees("View Body Map information for Edith Carr"));
+  EXPECT_TRUE(d.Sees("Buprenorphine 5 microgram/hour patches"));
   EXPECT_EQ(State().ShowBodyMap.NumberOr(-1), 0.0);
-  ASSERT_TRUE(d.Tap("OK"));
+  CloseOverlay();
   EXPECT_FALSE(State().OverlayShow.Truthy());
 }
 

@@ -16,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/config.h"
@@ -1299,6 +1300,36 @@ const std::vector<SaveRow>& Rows() {
        .filedQuery = "SELECT COUNT(*) FROM PrescriptionEndingCancelled",
        .restore = "UPDATE Prescription SET Status = 'Ending', EndDate = date('now', 'localtime', '+4 days') "
                   "WHERE PrescriptionID = 4104"},
+      // A note for the first resident of the list, saved with the others'.
+      {.scene = "handoverNote",
+       .fill = [](Driver& d) { Comment(d, "Settled after lunch", 1); },
+       .save = Taps({"Add Handover Note", "Yes"}),
+       .command = "CreateHandoverNote",
+       .notice = "Your handover note record has been saved."},
+      // Edith found on her bedroom floor, "Myself" recording it; the first
+      // check scrolls the form to the people, the second to the description.
+      {.scene = "recordIncident",
+       .fill =
+           [](Driver& d) {
+             for (auto [x, y, entry] :
+                  {std::tuple{500.0, 218.0, "Resident found on the floor"}, std::tuple{260.0, 458.0, "Bedroom"}}) {
+               d.TapAt(x, y);
+               ASSERT_TRUE(d.Tap(entry)) << entry;
+             }
+             ASSERT_TRUE(d.Tap("Save Incident"));
+             ASSERT_TRUE(d.Tap("OK"));
+             d.Wait(1100);
+             d.TapAt(230, 260);  // the resident list, at the top once scrolled
+             ASSERT_TRUE(d.Tap("Edith Carr")) << Shown(d);
+             ASSERT_TRUE(d.Tap("Save Incident"));
+             ASSERT_TRUE(d.Tap("OK"));
+             d.Wait(1100);
+             Comment(d, "Found sitting on the floor by her bed.", 1);
+           },
+       .save = Taps({"Save Incident", "Yes"}),
+       .command = "RecordIncident2",
+       .notice = "Your incident has been saved.",
+       .filedIn = "IncidentRecord"},
       {.scene = "memoryBox",
        .fill = [](Driver& d) { Comment(d, "Tea on the pier at Whitby.", 1); },
        .save = Taps({"Save Memory"}),
@@ -1350,6 +1381,94 @@ const std::vector<SaveRow>& Rows() {
        .notice = "",
        .filedQuery = "SELECT -COUNT(*) FROM MedicalHistory",
        .looksSaved = LeavesOn("carePlan_medicalHistory")},
+      // The home's manager leaves Edith's fall out of the statistics; the
+      // record, fetched again, offers to count it again.
+      {.scene = "IncidentRecord",
+       .fill = [](Driver& d) { ASSERT_TRUE(d.Sees("Resident found on the floor")) << Shown(d); },
+       .save = Taps({"Exclude", "Yes"}),
+       .command = "ExcludeIncident",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM IncidentRecord WHERE Excluded = 1",
+       .looksSaved = [](const Driver& d) { return d.Sees("Include"); },
+       .restore = "UPDATE IncidentRecord SET Excluded = 0, ExcludedBy = NULL, ExcludedAt = NULL"},
+      // And counts it again, once it has been left out.
+      {.scene = "IncidentRecord",
+       .fill = [](Driver& d) { ASSERT_TRUE(d.Sees("Resident found on the floor")) << Shown(d); },
+       .save = Taps({"Include", "Yes"}),
+       .command = "IncludeIncident",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM IncidentRecord WHERE Excluded = 0",
+       .looksSaved = [](const Driver& d) { return d.Sees("Exclude"); },
+       .prepare =
+           [](Driver& d) {
+             d.Home()->Query(
+                 "UPDATE IncidentRecord SET Excluded = 1, ExcludedBy = 104, "
+                 "ExcludedAt = datetime('now', 'localtime') WHERE IncidentID = 3301");
+           },
+       .restore = "UPDATE IncidentRecord SET Excluded = 0, ExcludedBy = NULL, ExcludedAt = NULL"},
+      // A line in the post-incident log of Edith's fall; the panel closes
+      // once it is kept.
+      {.scene = "IncidentRecord",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("View Log"));
+             Comment(d, "GP rang back: no change to her medication.", 1);
+           },
+       .save = Taps({"Add to Log"}),
+       .command = "SaveIncidentLog",
+       .notice = "",
+       .filedIn = "IncidentLogEntry",
+       .looksSaved = [](const Driver& d) { return !d.Sees("Add Entry:") && d.OverlayName() == "IncidentRecord"; }},
+      // A new entry of Edith Carr's simple medication profile: a medicine of
+      // the home's list, a morning dose and a reason.
+      {.scene = "amendMedication",
+       .fill =
+           [](Driver& d) {
+             auto front = [&d](const std::string& text) {
+               std::optional<Seen> last;
+               for (const auto& t : d.Texts())
+                 if (t.text == text) last = t;
+               return last;
+             };
+             auto choose = [&](const std::string& caption, const std::string& choice) {
+               std::optional<Seen> c = front(caption);
+               ASSERT_TRUE(c) << "no " << caption << " in" << Shown(d);
+               d.TapAt(440, c->y + c->h / 2);
+               TapFront(d, choice);
+             };
+             choose("Medicine Name:", "Donepezil 10mg tablets");
+             d.Drag(512, 600, 512, 150);
+             d.Wait(1500);
+             choose("Morning:", "1");
+             Comment(d, "Memory, as the clinic advised");
+           },
+       .save = Taps({"Add Medication", "Yes"}),
+       .command = "AddMedication",
+       .notice = "Your medication has been updated.",
+       .filedIn = "MedicationProfileEntry"},
+      // Her amlodipine's entry saved as it stands, then her metformin's ended.
+      {.scene = "amendMedication",
+       .fill =
+           [](Driver& d) {
+             platform::HideOverlay(platform::Effect::None, 0);
+             d.Settle();
+             d.Overlay("amendMedication", platform::MakeParams({{"MedicationID", "6101"}}));
+           },
+       .save = Taps({"Update Medication", "Yes"}),
+       .command = "UpdateMedication",
+       .notice = "Your medication has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM MedicationProfileEntry WHERE UpdatedAt IS NOT NULL"},
+      {.scene = "amendMedication",
+       .fill =
+           [](Driver& d) {
+             platform::HideOverlay(platform::Effect::None, 0);
+             d.Settle();
+             d.Overlay("amendMedication", platform::MakeParams({{"MedicationID", "6102"}}));
+           },
+       .save = Taps({"End Medication", "Yes"}),
+       .command = "EndMedicationRecord",
+       .notice = "Your medication has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM MedicationProfileEntry WHERE Active = 0"},
       // New risk assessments for Edith Carr, each a whole assessment filed
       // anew. The question's Yes stands over forms that have Yes buttons of
       // their own, so it is the last Yes drawn.
@@ -1383,6 +1502,27 @@ const std::vector<SaveRow>& Rows() {
        .save = RiskSave,
        .command = "MH_Risk_Assessment",
        .filedIn = "RiskAssessment"},
+      // A change proposed to the overview of Edith Carr's review, from her
+      // summary: it waits for the next review, and the overlay goes back to
+      // what the review says.
+      {.scene = "careReviewInfo",
+       .fill = Taps({"Propose a Change"}),
+       .save = Taps({"Save", "Yes"}),
+       .command = "SaveCRQuiddleChanges",
+       .notice = "Your proposed changes will be reviewed.",
+       .filedIn = "CareReviewProposal",
+       .looksSaved = [](const Driver& d) { return d.Sees("Propose a Change"); },
+       .prepare = [](Driver&) { core::State().ShowCRProposeChanges = "1"; }},
+      // Edith's power of attorney linked to her eating and drinking domain:
+      // the overlay closes and tells the section page beneath.
+      {.scene = "documentLibraryOverlay",
+       .fill = [](Driver&) { core::State().RecordsChanged = 0; },
+       .save = Taps({"Link Document"}),
+       .command = "SaveCareReviewReference_Document",
+       .notice = "",
+       .filedIn = "CareReviewDocumentLink",
+       .looksSaved =
+           [](const Driver& d) { return d.OverlayName().empty() && core::State().RecordsChanged.Text() == "1"; }},
       // Edith's evacuation plan as it stands, and her smoking assessment with
       // its first question rated anew.
       {.scene = "carePlan_riskAssessments_PEEPSEdit",
@@ -1395,6 +1535,52 @@ const std::vector<SaveRow>& Rows() {
        .save = RiskSave,
        .command = "Generic_Risk_Assessment",
        .filedIn = "RiskAssessment"},
+      // A capacity assessment with its decision area and decision.
+      {.scene = "MentalCapacityAssessment",
+       .fill =
+           [](Driver& d) {
+             Choose(d, 480, 162, "Medication");
+             Comment(d, "Whether Edie can manage her own tablets");
+           },
+       .save =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Save Assessment"));
+             TapFront(d, "Yes");
+           },
+       .command = "AddMentalCapacityAssessment2",
+       .notice = "Mental Capacity Assessment Saved",
+       .filedIn = "MentalCapacityAssessment"},
+      // Walter's expired assessment renewed for the home's period.
+      {.scene = "MentalCapacity",
+       .fill = [](Driver&) {},
+       .save = Taps({"Continue..."}),
+       .command = "acknowledgeMentalCapacity",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM MentalCapacityAssessment WHERE Decided IS NOT NULL",
+       // Closed with the result that has the task list read again.
+       .looksSaved =
+           [](const Driver& d) {
+             return d.OverlayName() != "MentalCapacity" && core::State().RecordsChanged.Text() == "1";
+           },
+       .restore = "UPDATE MentalCapacityAssessment SET Decided = NULL, DecidedBy = NULL, DecidedOn = NULL "
+                  "WHERE AssessmentID = 8812"},
+      // Edith's consent to night checks, shown by a nod and witnessed by staff.
+      {.scene = "consent1",
+       .fill =
+           [](Driver& d) {
+             Choose(d, 560, 162, "Room checks at night");
+             d.TapAt(705, 392);
+             d.TapAt(795, 450);
+             Choose(d, 495, 626, "Nodded or gestured agreement");
+             Choose(d, 495, 510, "Member of Staff");
+           },
+       .save =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Save Consent"));
+             TapFront(d, "Yes");
+           },
+       .command = "SaveConsent",
+       .filedIn = "ConsentRecord"},
       // A pre-admission assessment for Paul Whitaker's father, from his
       // enquiry; Edna Pryce's assessment removed; Harold Baines admitted.
       {.scene = "PreAssessment_Home",
@@ -1499,7 +1685,12 @@ class SaveFailures : public DemoHomeTest, public ::testing::WithParamInterface<s
   }
   // Opens the scene as its tour row does, from the opener.
   void OpenRow(const TourRow& row, const SaveRow& save) {
-    if (!row.overlayOver.empty()) return OpenTourRow(*drive_, row);
+    if (!row.overlayOver.empty()) {
+      // An overlay's row may prepare the home's data; the tour starts the
+      // client afresh, which keeps it.
+      if (save.prepare) save.prepare(*drive_);
+      return OpenTourRow(*drive_, row);
+    }
     drive_->Reset();
     core::PushBackEntry("test.saveOpener", nullptr);
     if (row.prepare) row.prepare(*drive_);

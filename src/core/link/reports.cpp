@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "core/link/pictures.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "platform/device.h"
@@ -17,6 +16,25 @@ namespace core {
 namespace {
 
 constexpr std::string_view kSuccess = "SUCCESSç";
+
+// A segment of a path as an address carries it: the unreserved characters
+// as they are, every other byte as "%" and two hex digits.
+std::string EscapedSegment(std::string_view segment) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : segment) {
+    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+                 c == '.' || c == '~';
+    if (plain) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
 
 std::string ReportQuery(const std::string& reportId, const std::string& format,
                         const std::vector<std::string>& parameters) {
@@ -100,7 +118,22 @@ std::string ReportFileName(const std::string& reply) {
   if (at == std::string::npos) return "";
   std::string rest = reply.substr(at + kSuccess.size());
   std::string name = rest.substr(0, rest.find("ç"));
-  return IsSafeServerName(name) ? name : "";
+  // The name may lead into a folder under the reports folder, never out of
+  // it: no segment may be empty, "." or "..", and no backslash may stand in
+  // for a slash. Each segment is escaped, so that no character of the name
+  // changes what the address asks for.
+  if (name.empty() || name.find('\\') != std::string::npos) return "";
+  std::string path;
+  for (size_t from = 0;;) {
+    size_t slash = name.find('/', from);
+    std::string segment = name.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+    if (segment.empty() || segment == "." || segment == "..") return "";
+    for (unsigned char c : segment)
+      if (c < ' ' || c == 0x7F) return "";
+    path += (path.empty() ? "" : "/") + EscapedSegment(segment);
+    if (slash == std::string::npos) return path;
+    from = slash + 1;
+  }
 }
 
 void GenerateReport(const platform::Guard& owner, ReportOptions options) {

@@ -16,8 +16,9 @@ namespace core {
 void MakeReportCall(const platform::Guard& owner, const std::string& reportId, const std::string& format,
                     NetworkCallback callback, const std::vector<std::string>& parameters = {});
 
-// The file name of a reply "SUCCESSç<name>"; "" when the reply holds no
-// "SUCCESSç" or the name is not one that may stand in an address.
+// The file's path under the reports folder from a reply "SUCCESSç<name>",
+// each of its segments escaped; "" when the reply holds no "SUCCESSç" or
+// the name would leave the folder (a segment "..", ".", or empty).
 std::string ReportFileName(const std::string& reply);
 
 struct ReportOptions {

@@ -58,6 +58,7 @@ class PendingRecordSink {
   /* navigation and overlay results */ \
   X(RecordsChanged, 0) X(newIndex, -1) X(ReturnVariable, "") X(RefList, "") X(AdminLoadScreen, "") \
   X(AdminLoadParams, "") X(AdminMenuID, 0) X(ForceRefresh, false) X(EditMealID, 0) X(CurrentMessageID, 0) \
+  X(NoteTemplate, "") \
   /* the home's settings */ \
   X(UsePicturesMobile, 0) X(PinLength, 4) X(Multiselect, 1) X(PreciseBulk, 0) X(Cloud_SCF_On, 0) \
   X(SCFLocalVersion, 1) X(SkipCloudIfPossible, 0) \

@@ -77,6 +77,7 @@ void Draw(const std::shared_ptr<CoolEditEntry>& entry) {
     ShowCoolEditInputBox({.secure = entry->Secure,
                           .startText = entry->StartText,
                           .allowedChars = entry->AllowedChars,
+                          .anyPrintable = entry->type == "anyPassword",
                           .addSearch = entry->addSearch,
                           .decimal = entry->type == "decimal",
                           .onConfirm = [weak](const std::string& text) { Confirm(weak, text); }});
@@ -98,7 +99,7 @@ void Create(const CoolEditOptions& o, CoolEditListener listener, bool withOption
   entry->groupName = o.group;
   entry->type = o.type;
   entry->AllowedChars = GetAllowedCharactersString(o.type);
-  entry->Secure = o.type == "password";
+  entry->Secure = o.type == "password" || o.type == "anyPassword";
   entry->MainListener = std::move(listener);
   entry->addSearch = withOptions && o.addSearch;
   entry->noBorder = withOptions && o.noBorder;
@@ -166,7 +167,7 @@ void ShowCoolEditInputBox(const CoolEditBoxOptions& o) {
                                 .text = startEmpty ? "" : o.startText,
                                 .textColor = theme::kFieldText,
                                 .isSecure = o.secure},
-                               {.allowed = o.allowedChars, .onePoint = o.decimal});
+                               {.allowed = o.allowedChars, .onePoint = o.decimal, .printable = o.anyPrintable});
   box.Insert(R().field.View());
   auto onConfirm = o.onConfirm;
   box.Insert(WideButton2({.text = "Cancel",

@@ -26,7 +26,8 @@ struct CoolEditOptions {
   std::string id;
   platform::DisplayObject group;  // the field is drawn into it, on top
   // Chooses the characters the input box takes (GetAllowedCharactersString);
-  // "password" makes the field secure.
+  // "password" makes the field secure. "anyPassword" is secure too and takes
+  // every printable character, for a password that someone else chose.
   std::string type;
   // CoolEdit calls this one after "OK"; CoolEdit2 ignores it.
   CoolEditListener onchange;
@@ -87,8 +88,9 @@ struct CoolEditBoxOptions {
   bool secure = false;
   std::string startText;
   std::string allowedChars;
-  bool addSearch = false;  // a start text of "Search" opens empty
-  bool decimal = false;    // one point at most
+  bool anyPrintable = false;  // every printable character, in place of allowedChars
+  bool addSearch = false;     // a start text of "Search" opens empty
+  bool decimal = false;       // one point at most
   std::function<void(const std::string& text)> onConfirm;
 };
 // The fields' input box: cover, native field, "Cancel" and "OK". At most one

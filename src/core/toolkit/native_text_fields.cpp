@@ -103,7 +103,9 @@ std::string FilterEdit(std::string_view before, std::string_view after, const Ch
     const std::string& c = now[i];
     if (i >= prefix && i < insertEnd) {
       bool lineBreak = filter.keepLineBreaks && (c == "\n" || c == "\r");
-      if (!lineBreak && !set.count(c)) continue;
+      bool control = c.size() == 1 && (static_cast<unsigned char>(c[0]) < 0x20 || c[0] == 0x7F);
+      bool passes = filter.printable ? !control : set.count(c) > 0;
+      if (!lineBreak && !passes) continue;
       if (filter.onePoint && c == ".") {
         if (point) continue;
         point = true;

@@ -22,6 +22,8 @@ struct CharacterFilter {
   // Every character passes: free text such as a care note, where "&", "="
   // and the letters of every language must reach the record as typed.
   bool any = false;
+  // Every character but the control characters (a one-line password).
+  bool printable = false;
 };
 // The text after an edit, `after`, with the characters that the edit put in
 // (what `after` does not share with `before` at its start and end) kept only

@@ -1,0 +1,149 @@
+-- The residents' medication profiles: the simple profile that a home keeps
+-- by hand when it does not record prescriptions (entries in force and ended
+-- ones, with a dose at each of four times of day), where each patch was put
+-- on the body, a second patch prescription (Walter Fenn's) with its weekly
+-- doses, and more of the creams' applications. The profile built from
+-- prescriptions is read from 99_medication.sql's tables.
+
+CREATE TABLE MedicationProfileEntry (
+  PKIndex INTEGER PRIMARY KEY,
+  ClientID INTEGER NOT NULL REFERENCES Resident (ClientID),
+  StartedOn TEXT NOT NULL,       -- ISO date
+  MedicationType TEXT NOT NULL,  -- 'Regular Medication', 'Controlled Drug' or 'Cream'
+  Medicine TEXT NOT NULL,
+  Strength TEXT NOT NULL,
+  DoseBreakfast TEXT NOT NULL,
+  DoseLunch TEXT NOT NULL,
+  DoseTea TEXT NOT NULL,
+  DoseNight TEXT NOT NULL,
+  PRN INTEGER NOT NULL DEFAULT 0,
+  Reason TEXT NOT NULL,
+  EndedOn TEXT,                  -- ISO date; NULL while in force
+  Active INTEGER NOT NULL DEFAULT 1,
+  EnteredBy INTEGER REFERENCES Staff (StaffID),
+  UpdatedBy INTEGER REFERENCES Staff (StaffID),
+  UpdatedAt TEXT,
+  EndedBy INTEGER REFERENCES Staff (StaffID)
+);
+
+INSERT INTO MedicationProfileEntry (PKIndex, ClientID, StartedOn, MedicationType, Medicine, Strength, DoseBreakfast,
+                                    DoseLunch, DoseTea, DoseNight, PRN, Reason, EndedOn, Active, EnteredBy) VALUES
+  -- Edith Carr
+  (6101, 7, date('now', 'localtime', '-120 days'), 'Regular Medication', 'Amlodipine 5mg tablets', '5mg', '1', '0',
+   '0', '0', 0, 'High blood pressure', NULL, 1, 104),
+  (6102, 7, date('now', 'localtime', '-200 days'), 'Regular Medication', 'Metformin 500mg tablets', '500mg', '1', '0',
+   '1', '0', 0, 'Type 2 diabetes, taken with breakfast and the evening meal', NULL, 1, 104),
+  (6103, 7, date('now', 'localtime', '-20 days'), 'Controlled Drug', 'Morphine sulfate 10mg/5ml oral solution',
+   '10mg/5ml', '0', '0', '0', '1', 0,
+   'Pain in the left hip after a fall. Two members of staff sign for every dose taken from the cabinet.', NULL, 1,
+   104),
+  (6104, 7, date('now', 'localtime', '-40 days'), 'Cream', 'Zinc and castor oil cream', '', '1', '0', '0', '1', 0,
+   'Dry, cracked skin on both heels', NULL, 1, 102),
+  (6105, 7, date('now', 'localtime', '-60 days'), 'Regular Medication', 'Senna 7.5mg tablets', '7.5mg', '0', '2',
+   '0', '0', 1, 'Constipation: one or two tablets at lunchtime when needed', NULL, 1, 102),
+  (6106, 7, date('now', 'localtime', '-250 days'), 'Regular Medication', 'Furosemide 40mg tablets', '40mg', '1', '0',
+   '0', '0', 0, 'Swollen ankles; stopped when the kidney tests came back low', date('now', 'localtime', '-35 days'),
+   0, 104),
+  (6107, 7, date('now', 'localtime', '-90 days'), 'Regular Medication', 'Amoxicillin 500mg capsules', '500mg', '1',
+   '1', '1', '0', 0, 'Chest infection, a seven day course', date('now', 'localtime', '-83 days'), 0, 104),
+  -- Walter Fenn
+  (6201, 12, date('now', 'localtime', '-400 days'), 'Regular Medication', 'Donepezil 10mg tablets', '10mg', '1', '0',
+   '0', '0', 0, 'Alzheimer''s disease', NULL, 1, 104),
+  (6202, 12, date('now', 'localtime', '-150 days'), 'Regular Medication', 'Furosemide 40mg tablets', '40mg', '1',
+   '0', '0', '0', 0, 'Heart failure', NULL, 1, 104),
+  (6203, 12, date('now', 'localtime', '-330 days'), 'Regular Medication', 'Salbutamol 100 micrograms inhaler',
+   '100mcg', '2', '2', '2', '2', 1, 'Breathlessness from chronic obstructive pulmonary disease, when needed', NULL, 1,
+   104),
+  (6204, 12, date('now', 'localtime', '-8 days'), 'Cream', 'Dimeticone barrier cream', '', '1', '1', '1', '1', 0,
+   'Red, sore skin on the sacrum', NULL, 1, 102),
+  -- Margaret Ashworth
+  (6301, 16, date('now', 'localtime', '-300 days'), 'Regular Medication', 'Levothyroxine 50 microgram tablets',
+   '50mcg', '1', '0', '0', '0', 0, 'Underactive thyroid; taken half an hour before breakfast', NULL, 1, 104),
+  (6302, 16, date('now', 'localtime', '-5 days'), 'Cream', 'Hydrocortisone 1% cream', '1%', '1', '0', '0', '0', 0,
+   'Eczema on the left forearm', NULL, 1, 102),
+  (6303, 16, date('now', 'localtime', '-45 days'), 'Regular Medication', 'Trimethoprim 100mg tablets', '100mg', '0',
+   '0', '0', '1', 0, 'Urine infection, a three day course', date('now', 'localtime', '-42 days'), 0, 104),
+  -- Arthur Bellamy
+  (6401, 19, date('now', 'localtime', '-500 days'), 'Regular Medication', 'Bisoprolol 2.5mg tablets', '2.5mg', '1',
+   '0', '0', '0', 0, 'Atrial fibrillation', NULL, 1, 104),
+  (6402, 19, date('now', 'localtime', '-500 days'), 'Regular Medication', 'Apixaban 5mg tablets', '5mg', '1', '0',
+   '1', '0', 0, 'Prevents clots and strokes with atrial fibrillation', NULL, 1, 104),
+  (6403, 19, date('now', 'localtime', '-3 days'), 'Cream', 'Clotrimazole 1% cream', '1%', '1', '0', '0', '1', 0,
+   'Fungal rash under the right arm', NULL, 1, 102),
+  -- Frank Whitlow, who has left the home
+  (6501, 10, date('now', 'localtime', '-700 days'), 'Regular Medication', 'Ramipril 5mg capsules', '5mg', '1', '0',
+   '0', '0', 0, 'High blood pressure', date('now', 'localtime', '-60 days'), 0, 104),
+  (6502, 10, date('now', 'localtime', '-200 days'), 'Controlled Drug', 'Oxycodone 5mg capsules', '5mg', '0', '0',
+   '0', '1', 1, 'Pain from the cancer in his spine', date('now', 'localtime', '-60 days'), 0, 104);
+
+-- Walter Fenn's patch, changed every seven days like Edith Carr's.
+INSERT INTO Prescription (PrescriptionID, ClientID, MedicineID, MedType, IsHomelyRemedy, StartDate, StartTime, EndDate,
+                          Status, Detail, HasImage, Reason, ScheduleType, PRN, PRNMinDose, PRNMaxDose, BodyMap,
+                          SecondSig, AdminFood, AdminEmpty, EnteredBy, EnteredOn, SecondBy, SecondOn, GP, HasGPSig,
+                          Evidence, EndedBy, EndedOn, EndedTime, EndReason, HasGPEndSig, EndEvidence, EndGP,
+                          TreatAsCream, MultiDispense, Stock, MDSBlister, DrugLocation, SelfAdmin, ProfileID) VALUES
+  (4206, 12, 3012, 2, 0, date('now', 'localtime', '-35 days'), '09:00', NULL, 'Active',
+   'Apply ONE patch every seven days; never put it on the same place twice in a row', 0,
+   'Pain in both knees from osteoarthritis', 'Weekly', 0, '', '', 1, 1, 0, 0, 104,
+   date('now', 'localtime', '-35 days'), 102, date('now', 'localtime', '-35 days'), 'Dr Sam Okonjo', 0,
+   'Pain clinic letter', NULL, NULL, '', '', 0, '', '', 0, 0, 3, 0, 'Controlled drugs cabinet, treatment room', 0,
+   0);
+
+INSERT INTO PrescriptionTime (PrescriptionID, SortTime, TimeGroup, GroupOrder, DoseMin, DoseMax, EveryDays, AsRequired)
+VALUES (4206, '09:00', 'MORNING MEDS', 1, '1', '1', 7, 0);
+
+-- Its patch changed on the weekday that Edith Carr's is, a few minutes
+-- after nine and seconded; the one due in two days still to come.
+INSERT INTO Administration (PrescriptionID, SortTime, TargetDate, Format, Content, AdminBy, AdminTime, AdminDose,
+                            SecondBy, Status, ResultCode, ResultDescription, Comment)
+WITH RECURSIVE Offsets(n) AS (SELECT -35 UNION ALL SELECT n + 1 FROM Offsets WHERE n < 3)
+SELECT 4206, '09:00', date('now', 'localtime', n || ' days'), 1,
+       CASE WHEN n <= 0 THEN '09:0' || ((-n / 7) % 10) ELSE '' END,
+       CASE WHEN n <= 0 THEN 102 END, CASE WHEN n <= 0 THEN '09:0' || ((-n / 7) % 10) ELSE '' END,
+       CASE WHEN n <= 0 THEN '1' ELSE '' END, CASE WHEN n <= 0 THEN 104 END,
+       CASE WHEN n <= 0 THEN 'Given' ELSE 'Due' END, CASE WHEN n <= 0 THEN 'G' ELSE '' END,
+       CASE WHEN n <= 0 THEN 'Taken' ELSE '' END, ''
+FROM Offsets WHERE (n + 40) % 7 = 0;
+
+-- Where each patch was put: canvas places over the body map as the patch
+-- body map draws it (500 by 459, centred at 382, 444, so its top left is at
+-- 132, 214.5; the front view on its left half, the back on its right).
+CREATE TABLE PatchPlacement (
+  PlacementID INTEGER PRIMARY KEY,
+  PrescriptionID INTEGER NOT NULL REFERENCES Prescription (PrescriptionID),
+  AdminBy INTEGER NOT NULL REFERENCES Staff (StaffID),
+  SecondBy INTEGER REFERENCES Staff (StaffID),
+  AppliedAt TEXT NOT NULL,       -- ISO date and time
+  PosX INTEGER NOT NULL,
+  PosY INTEGER NOT NULL
+);
+
+INSERT INTO PatchPlacement (PrescriptionID, AdminBy, SecondBy, AppliedAt, PosX, PosY) VALUES
+  -- Edith Carr: her back, the right then the left shoulder blade, then her chest and her upper arm.
+  (4111, 101, 104, datetime('now', 'localtime', 'start of day', '-26 days', '+9 hours', '+4 minutes'), 260, 345),
+  (4111, 102, 104, datetime('now', 'localtime', 'start of day', '-19 days', '+9 hours', '+2 minutes'), 300, 330),
+  (4111, 102, 104, datetime('now', 'localtime', 'start of day', '-12 days', '+9 hours', '+6 minutes'), 463, 335),
+  (4111, 101, 104, datetime('now', 'localtime', 'start of day', '-5 days', '+9 hours', '+3 minutes'), 503, 335),
+  -- Walter Fenn: his chest, then his back on either side.
+  (4206, 102, 104, datetime('now', 'localtime', 'start of day', '-19 days', '+9 hours', '+1 minutes'), 298, 335),
+  (4206, 101, 104, datetime('now', 'localtime', 'start of day', '-12 days', '+9 hours', '+5 minutes'), 465, 340),
+  (4206, 102, 104, datetime('now', 'localtime', 'start of day', '-5 days', '+9 hours', '+2 minutes'), 500, 340);
+
+-- The creams' record of the last few days, as the bulk cream screen files it.
+INSERT INTO CreamApplication (ProfileID, StaffID, AppliedOn, DateWhen, Comment, EnteredAt) VALUES
+  (9101, 101, date('now', 'localtime', '-2 days'), 'Day', 'Applied to both heels; skin less cracked',
+   datetime('now', 'localtime', '-2 days', '-6 hours')),
+  (9101, 102, date('now', 'localtime', '-2 days'), 'Night', 'Applied as prescribed',
+   datetime('now', 'localtime', '-2 days', '+8 hours')),
+  (9101, 101, date('now', 'localtime', '-1 days'), 'Day', 'Applied as prescribed',
+   datetime('now', 'localtime', '-1 days', '-6 hours')),
+  (9102, 102, date('now', 'localtime', '-3 days'), 'Day', 'Applied after the pad change; skin intact',
+   datetime('now', 'localtime', '-3 days', '-5 hours')),
+  (9102, 101, date('now', 'localtime', '-2 days'), 'Day', 'Applied after the pad change',
+   datetime('now', 'localtime', '-2 days', '-4 hours')),
+  (9103, 102, date('now', 'localtime', '-2 days'), 'Night', 'Applied; skin still red over the sacrum',
+   datetime('now', 'localtime', '-2 days', '+7 hours'));
+
+-- Edith Carr's two creams have a drawing of where they go (picture type
+-- 'Cream', 99_medication_profiles_pictures.sql); the others show the stock map.
+UPDATE CreamProfile SET HasImage = 1 WHERE ProfileID IN (9101, 9102);

@@ -1,0 +1,37 @@
+#include "assessments/capacity_requests.h"
+
+#include "core/link/server_link.h"
+#include "core/state/session.h"
+#include "core/toolkit/alerts.h"
+#include "core/toolkit/replies.h"
+#include "platform/http.h"
+
+namespace assessments {
+
+void AskReviewPeriod(const platform::Guard& owner, std::function<void(const std::string&)> answer) {
+  core::MakeNetworkCall(owner,
+                        [answer = std::move(answer)](const core::NetworkResponseEvent& e) {
+                          core::State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
+                          if (e.isError) {
+                            core::ShowSimpleAlert(
+                                "Network Connection Error",
+                                "There seems to be a problem connecting to Tendwick.  Please try again.");
+                            return;
+                          }
+                          answer(e.response);
+                        },
+                        "GetSystemSetting", {"MentalHealth_ReviewPeriod"});
+}
+
+std::string AsItStands(const std::string& value) {
+  bool number = !value.empty();
+  for (size_t i = 0; i < value.size(); ++i)
+    number = number && ((value[i] >= '0' && value[i] <= '9') || (i == 0 && value[i] == '-' && value.size() > 1));
+  return number ? value : platform::EscapeForServer(value);
+}
+
+void SaveRefused() {
+  core::ShowSimpleAlert("unknown Error", "There was an unknown error saving your record.  Please contact support.");
+}
+
+}  // namespace assessments

@@ -1,0 +1,145 @@
+// The screens that open the review information and the flag note, through
+// the driver as a carer reaches them: each review button hands the resident
+// and domain that the overlay asks the home for, and the sections ticked in
+// the flag note go with the form's own save.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/carereview/review_info_fixture.h"
+#include "tests/support/tour.h"
+
+namespace carereview {
+namespace {
+
+using core::State;
+
+class Openers : public ReviewInfoTest {
+ protected:
+  // Ticks the sections in the flag note and confirms.
+  void Flag(std::vector<std::string> sections) {
+    ASSERT_TRUE(drive_->Tap("Flag Note"));
+    ASSERT_EQ(drive_->OverlayName(), "crRef");
+    for (const auto& s : sections) ASSERT_TRUE(drive_->Tap(s)) << s;
+    ASSERT_TRUE(drive_->Tap("Confirm"));
+    drive_->Wait(500);
+    ASSERT_EQ(drive_->OverlayName(), "");
+  }
+};
+
+TEST_F(Openers, EachReviewButtonOpensTheOverlayOnItsResidentAndDomain) {
+  struct Case {
+    const char* scene;
+    const char* button;
+    const char* resident;  // as the overlay asks for its domains
+    int section;           // -1: none given
+    const char* shown;     // the domain's name preset, "" for none
+  };
+  const std::vector<Case> cases = {
+      {"carePlan_Summary", "More Info", "7", 19, "Overview"},
+      {"fluid3", "View Care Review", "7", 3, "Eating and Drinking"},
+      {"weight", "View Care Review", "7", 3, "Eating and Drinking"},
+      {"airMattress2", "View Care Review", "12", 15, "Skin Integrity and Pressure Care"},
+      {"observations", "View Care Review", "7", 22, "Physical Health and Observations"},
+      {"medicalVisit", "View Care Review", "7", -1, ""},
+      {"bath", "View Care Review", "-1", 8, "Bathing and Showering"},
+      {"personal", "View Care Review", "-1", 10, "Personal Care and Dressing"},
+      {"movement", "View Care Review", "-1", 2, "Mobility and Falls"},
+      {"sleep", "View Care Review", "-1", 21, "Sleep and Rest"},
+      {"activities", "View Care Review", "-1", 26, "Activities and Social Life"},
+      {"cream", "View Care Review", "-1", 15, "Skin Integrity and Pressure Care"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    const driver::TourRow* row = driver::FindTourRow(c.scene);
+    ASSERT_NE(row, nullptr);
+    driver::OpenTourRow(*drive_, *row);
+    State().ShowCRProposeChanges = "1";
+    ASSERT_EQ(drive_->Scene(), c.scene);
+    drive_->Home()->ClearRequests();
+    ASSERT_TRUE(drive_->Tap(c.button));
+    ASSERT_EQ(drive_->OverlayName(), "careReviewInfo");
+    EXPECT_EQ(Params("GetCareReviewSectionList2"), (Strings{{c.resident}}));
+    const bool both = std::string(c.resident) != "-1" && c.section > 0;
+    EXPECT_EQ(Params("GetCareReviewSectionInfo"),
+              both ? (Strings{{c.resident, std::to_string(c.section)}}) : Strings{});
+    EXPECT_EQ(Params("LogCareReviewAccess_ClientID").size(), both ? 1u : 0u);
+    EXPECT_TRUE(!*c.shown || drive_->Sees(c.shown)) << c.shown;
+    EXPECT_EQ(drive_->Sees("Propose a Change"), both);
+    ASSERT_TRUE(drive_->Tap("closeWindow.png"));
+    EXPECT_EQ(drive_->OverlayName(), "");
+    EXPECT_EQ(drive_->Scene(), c.scene);
+    EXPECT_FALSE(State().OverlayShow.Truthy());
+    EXPECT_FALSE(State().HaltNav.Truthy());
+  }
+}
+
+// Over the multi-record screen a proposal is no record of the area being
+// gathered: it goes to the home at once.
+TEST_F(Openers, TheMultiRecordScreensAreaOpensItsDomainAndAProposalIsSentAtOnce) {
+  driver::OpenTourRow(*drive_, *driver::FindTourRow("multiRecordScreen"));
+  State().ShowCRProposeChanges = "1";
+  ASSERT_TRUE(drive_->Tap("Fluid Intake"));
+  drive_->Home()->ClearRequests();
+  ASSERT_TRUE(drive_->Tap("View Care Review"));
+  ASSERT_EQ(drive_->OverlayName(), "careReviewInfo");
+  EXPECT_EQ(Params("GetCareReviewSectionInfo"), (Strings{{"7", "3"}}));
+  ASSERT_TRUE(drive_->Tap("Propose a Change"));
+  ASSERT_TRUE(drive_->Tap("Save"));
+  ASSERT_TRUE(TapFront("Yes"));
+  ASSERT_EQ(drive_->Home()->RequestsFor("SaveCRQuiddleChanges").size(), 1u);
+  EXPECT_NE(Notices().find("Your proposed changes will be reviewed."), std::string::npos) << Notices();
+}
+
+TEST_F(Openers, AProfessionalVisitPostsTheFlaggedSectionsAsCRList) {
+  Open("medicalVisit",
+       platform::MakeParams(
+           {{"ClientID", 7}, {"ClientName", "Edith Carr"}, {"ClientSex", "Female"}, {"Source", "CarePlan"}}));
+  Flag({"Eating and Drinking", "Bathing and Showering"});
+  EXPECT_EQ(State().RefList.Text(), "3,8,");
+  drive_->TapAt(415, 224);
+  ASSERT_TRUE(TapFront("GP Visit"));
+  drive_->TapAt(415, 272);
+  ASSERT_TRUE(TapFront("In the Home"));
+  drive_->TapAt(500, 320);
+  ASSERT_TRUE(drive_->Type("Dr Patel"));
+  ASSERT_TRUE(drive_->Tap("OK"));
+  TypeComment("Heel check", 1);
+  TypeComment("Keep turning", 2);
+  ASSERT_TRUE(drive_->Tap("Save Professional Visit"));
+  ASSERT_TRUE(TapFront("Yes"));
+  auto posts = Posts("SaveMedicalVisit3");
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_TRUE(posts[0].ends_with("&CRList=3,8,")) << posts[0];
+  EXPECT_EQ(drive_->Home()->Query("SELECT CareReviewSections FROM ProfessionalVisit ORDER BY VisitID DESC LIMIT 1"),
+            (Strings{{"3,8,"}}));
+}
+
+TEST_F(Openers, ObservationsPostTheFlaggedSectionsAsCRList) {
+  Open("observations",
+       platform::MakeParams(
+           {{"ClientID", 5007}, {"ClientName", "Edith Carr"}, {"ClientSex", "Female"}, {"RealClientID", 7}}));
+  Flag({"Medication"});
+  drive_->TapAt(290, 262);
+  ASSERT_TRUE(drive_->Tap("OK"));
+  ASSERT_TRUE(drive_->Tap("Save Observations"));
+  ASSERT_TRUE(drive_->Tap("Yes"));
+  auto posts = Posts("SaveObservations3");
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_TRUE(posts[0].ends_with("&CRList=6,")) << posts[0];
+}
+
+TEST_F(Openers, ANoteCarriesTheFlaggedSectionsAsItsRefList) {
+  Open("generalNote", platform::MakeParams({{"ClientID", 7}, {"ClientGUID", "5e0b7c1a-93d2-4f6e-8a15-c2d4e6f80a17"}}));
+  Flag({"Communication", "Continence"});
+  TypeComment("Chatted about her brass band days.");
+  ASSERT_TRUE(drive_->Tap("Add This Note"));
+  auto posts = Posts("AddResidentNoteJSON");
+  ASSERT_EQ(posts.size(), 1u);
+  auto record = nlohmann::ordered_json::parse(platform::Unescape(posts[0].substr(SiteFields().size())));
+  // The order of ticking, as the list reports it.
+  EXPECT_EQ(record["RefList"], "5,4,");
+}
+
+}  // namespace
+}  // namespace carereview
