@@ -137,12 +137,14 @@ DEMO_AREA(care_records) {
   });
 
   // Param1 the pre-admission assessment: its name, birth, state and the
-  // review worked on for it (0 when none has been started).
+  // review worked on for it: the care review kept for it, else the one
+  // made with the assessment (0 when there is none).
   Command("GetAssessment_LatestCareReview", [](Request& r, Db& db) {
     return Join(EscapedRows(db.Query(R"(
-      SELECT ClientName, DOB, Active,
-             COALESCE((SELECT MAX(ReviewID) FROM CareReview WHERE OwnerKind = 'Assessment' AND OwnerID = ?1), 0)
-      FROM PreAssessment WHERE AssessmentID = ?1)",
+      SELECT a.ClientName, a.DOB, a.Active,
+             COALESCE((SELECT MAX(ReviewID) FROM CareReview WHERE OwnerKind = 'Assessment' AND OwnerID = ?1),
+                      (SELECT ReviewID FROM AssessmentReview WHERE AssessmentID = a.AssessmentID), 0)
+      FROM PreAssessment a WHERE a.AssessmentID = ?1)",
                                      {r.Param(1)})),
                 kDataSet);
   });

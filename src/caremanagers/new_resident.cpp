@@ -294,7 +294,7 @@ class NewResident final : public Screen {
   // pre-assessments have left their mode on; the new resident is no
   // assessment.
   void ChooseNewResident() {
-    State().AssessmentMode = 0;
+    LeaveAssessmentMode();
     State().ClientID = newClientId_;
   }
 

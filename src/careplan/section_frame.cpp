@@ -90,7 +90,7 @@ void SectionScreen::Create(const platform::Params&) {
   RemovePrevious();
   auto& s = State();
   if (shape_.menuSection != 0) s.cplanIndex = shape_.menuSection;
-  bool staffHeader = !AssessmentMode() || shape_.look == FrameShape::Look::HeaderOnly;
+  bool staffHeader = !AssessmentMode() || shape_.look == FrameShape::Look::HeaderOnly || shape_.staffHeaderInAssessment;
   View().Insert(core::CreateStandardHeader(
       {.buttonSet = staffHeader ? std::optional<int>(1) : std::nullopt, .staffName = s.StaffName.Text()}));
   if (shape_.look == FrameShape::Look::Band || shape_.look == FrameShape::Look::PlainBand) BuildBand();

@@ -89,6 +89,10 @@ struct FrameShape {
   bool lateTitleLine = false;
   // The section takes RecordsChanged as it finds it instead of clearing it.
   bool keepsRecordsChanged = false;
+  // A pre-admission assessment's own section keeps the staff header (with
+  // "Home" and "Finish"), which the care plan's sections drop while an
+  // assessment is open.
+  bool staffHeaderInAssessment = false;
   // The section number that the section menu marks as the one shown (set
   // in cplanIndex when the screen is built); 0 leaves cplanIndex alone.
   int menuSection = 0;

@@ -2,7 +2,9 @@
 // groups under their headings, or the sections a relative's portal
 // configuration allows. A choice is logged on the home's server before it
 // is handed back; the home may refuse it. The older look is the same menu on
-// a framed picture panel with button pictures.
+// a framed picture panel with button pictures, and a pre-admission
+// assessment's menu is that panel with the assessment's four parts, handed
+// back without a log (nobody's care plan is opened).
 #include <string>
 #include <vector>
 
@@ -47,10 +49,12 @@ struct MenuLook {
   double headingHeight;
   bool pressedHighlight;
   bool framedPanel;  // the picture panel with its close picture, else the white panel with a tab
+  bool assessment = false;
 };
 
 constexpr MenuLook kCurrent{false, true, kRowHeight, true, false};
 constexpr MenuLook kOlder{true, false, 40, false, true};
+constexpr MenuLook kAssessment{true, false, 40, false, true, true};
 
 std::string Caption(int section, bool older) {
   auto& s = State();
@@ -133,6 +137,10 @@ std::vector<CarePlanMenuRow> StaffMenuRows(bool older) {
   return rows;
 }
 
+std::vector<CarePlanMenuRow> AssessmentMenuRows() {
+  return {{50, "Assessment Home", ""}, {1, "Personal Details", ""}, {5, "Care Review", ""}, {51, "Cost of Care", ""}};
+}
+
 // The relatives' menu: the configuration's "View Care Plan" rows that are
 // enabled and name a section, in the configuration's order.
 std::vector<CarePlanMenuRow> RelativesMenuRows(const core::Rows& config) {
@@ -162,10 +170,11 @@ class SectionMenu final : public core::Screen {
           {.name = "closeWindow.png", .x = kPanelWidth - 34, .y = 60, .listener = [](const TouchEvent& e) {
              return CloseWithoutChoice(e);
            }}));
-      DisplayObject label = platform::NewText({.text = State().CareNoun.Text() + " Plan Sections:",
-                                               .font = "Arial-Bold",
-                                               .size = 20,
-                                               .color = core::theme::kInk});
+      DisplayObject label = platform::NewText(
+          {.text = Look.assessment ? std::string("Assessment Sections:") : State().CareNoun.Text() + " Plan Sections:",
+           .font = "Arial-Bold",
+           .size = 20,
+           .color = core::theme::kInk});
       label.SetAnchor(0, 0.5).SetPosition(kListLeft, 100);
       View().Insert(label);
     } else {
@@ -181,6 +190,7 @@ class SectionMenu final : public core::Screen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
     // Built afresh at every showing; nothing is kept between them.
+    if (Look.assessment) return Fill(AssessmentMenuRows());
     if (State().FFCode.Text().empty()) return Fill(StaffMenuRows(Look.older));
     core::MakeNetworkCall(
         guard(),
@@ -311,7 +321,7 @@ class SectionMenu final : public core::Screen {
       st.newIndex = section;
       st.cplanIndex = section;
     };
-    if (s.SiteCode.Text() == kDemonstrationSite) {
+    if (Look.assessment || s.SiteCode.Text() == kDemonstrationSite) {
       allow(row.templateID);
       return Close();
     }
@@ -336,6 +346,7 @@ class SectionMenu final : public core::Screen {
 
 platform::SceneRegistrar<SectionMenu<kCurrent>> current("carePlanOverlay");
 platform::SceneRegistrar<SectionMenu<kOlder>> older("carePlanOverlay_old");
+platform::SceneRegistrar<SectionMenu<kAssessment>> assessment("assessmentOverlay");
 
 }  // namespace
 }  // namespace careplan

@@ -28,5 +28,8 @@ std::vector<CarePlanMenuRow> StaffMenuRows(bool older = false);
 // A relative's menu: the configuration's "View Care Plan" rows that are on
 // and name a section above 0, in the configuration's order, no headings.
 std::vector<CarePlanMenuRow> RelativesMenuRows(const core::Rows& config);
+// The menu of a pre-admission assessment: its home, personal details, care
+// review and cost of care, always the same four.
+std::vector<CarePlanMenuRow> AssessmentMenuRows();
 
 }  // namespace careplan

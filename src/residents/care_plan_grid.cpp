@@ -230,6 +230,7 @@ class CarePlanGrid final : public Screen {
     std::string id = r.clientId;
     picture.OnTap([id](const platform::TouchEvent&) {
       if (!State().GuardUp()) {
+        LeaveAssessmentMode();
         State().ClientID = id;
         LoadScreen("carePlan_Summary", {.effect = "slideLeft"});
       }

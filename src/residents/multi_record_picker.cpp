@@ -369,6 +369,7 @@ class MultiRecordPicker final : public Screen {
 
   void OnContinue() {
     if (selected_.empty() || State().GuardUp()) return;
+    LeaveAssessmentMode();
     State().ClientGuid = selected_;
     LoadScreen("multiRecordScreen", {.effect = "slideLeft"});
   }

@@ -95,6 +95,7 @@ void PickerScreen::Continue(size_t i) {
     return;
   }
   const MonResidentRow& row = rows_[i];
+  LeaveAssessmentMode();
   auto handover = MakeHandover(picker_, kind_, row);
   if (!handover) {
     ShowCannotDealAlert();

@@ -200,6 +200,7 @@ void ResidentSwitcher::Choose(const MonResidentRow& r) {
     auto& st = State();
     ResetExternalSiteUser();
     st.RecordsChanged = 3;
+    LeaveAssessmentMode();
     st.ClientID = r.MCID;
     st.ClientGuid = r.ClientGuid;
     st.SiteGUID = r.SiteGuid;

@@ -96,8 +96,12 @@ TEST_F(Navigator, TheTaskCodeChoosesTheScreenAndWhatItIsGiven) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
+    // A task's resident is a real one: a pre-admission assessment still
+    // open is left.
+    State().AssessmentMode = 1;
     Reply(c.code, c.record, c.reply);
     ASSERT_FALSE(loads_.loads.empty());
+    EXPECT_EQ(State().AssessmentMode.Text(), "0");
     EXPECT_EQ(loads_.Last().screen, c.screen);
     EXPECT_EQ(loads_.Last().options.effect, "slideLeft");
     EXPECT_FALSE(loads_.Last().options.skipPush);

@@ -1758,6 +1758,35 @@ const std::vector<SaveRow>& Rows() {
            },
        .command = "SaveConsent",
        .filedIn = "ConsentRecord"},
+      // A pre-admission assessment for Paul Whitaker's father, from his
+      // enquiry; Edna Pryce's assessment removed; Harold Baines admitted.
+      {.scene = "PreAssessment_Home",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Add New"));
+             Choose(d, 458, 180, "Paul Whitaker");
+             Choose(d, 373, 258, "Respite Resident");
+             Choose(d, 373, 314, "Mr");
+             Choose(d, 373, 482, "Male");
+             d.TapAt(373, 538);
+             ASSERT_TRUE(d.Tap("14"));
+             Choose(d, 827, 258, "Respite Stay");
+           },
+       .save = Taps({"Continue..."}),
+       .command = "AddNewPreAssessmentClient",
+       .filedIn = "PreAssessment"},
+      {.scene = "PreAssessment_Home",
+       .fill = Taps({"Edna Pryce"}),
+       .save = Taps({"Remove", "Yes"}),
+       .command = "RemovePreAssessment",
+       .filedQuery = "SELECT -COUNT(*) FROM PreAssessment WHERE Active = '1'",
+       .restore = "UPDATE PreAssessment SET Active = '1' WHERE AssessmentID = '8'"},
+      {.scene = "PreAssessment_Home",
+       .fill = Taps({"Harold Baines"}),
+       .save = Taps({"Process", "Yes"}),
+       .command = "ProcessAssessment",
+       .filedIn = "Resident",
+       .restore = "UPDATE PreAssessment SET Active = '1', AdmittedAs = NULL WHERE AssessmentID = '5'"},
   };
   static const bool careReview = [] {
     for (SaveRow& row : CareReviewRows()) rows.push_back(std::move(row));

@@ -204,7 +204,10 @@ void NavigatorReply(const NavigatorParams& p, const NetworkResponseEvent& reply,
     NavigatorTarget target{route->screen, {.effect = "slideLeft", .time = 800}};
     if (!Available(target, host)) return;
     // A bulk task need not name a resident; one it names becomes the chosen one.
-    if (resident) s.ClientID = *resident;
+    if (resident) {
+      LeaveAssessmentMode();
+      s.ClientID = *resident;
+    }
     if (s.ExternalClient.Truthy()) {
       // Bulk recording is the home site's: undo the other site's identity
       // and skip the screen that chose that site's resident.
@@ -249,6 +252,7 @@ void NavigatorReply(const NavigatorParams& p, const NetworkResponseEvent& reply,
   }
   NavigatorTarget target = SlideLeft(route->screen, table);
   if (!Available(target, host)) return;
+  LeaveAssessmentMode();
   s.ClientID = *resident;
   host.load(target.screen, target.load);
 }

@@ -40,4 +40,6 @@ SessionState& State() {
   return state;
 }
 
+void LeaveAssessmentMode() { State().AssessmentMode = 0; }
+
 }  // namespace core

@@ -100,6 +100,12 @@ struct SessionState {
 // The process's one record.
 SessionState& State();
 
+// A real resident has been chosen (by a picker, the resident switcher, a
+// task, the header's way home): the care plan's screens work on residents
+// again, not on a pre-admission assessment, so that nobody's details are
+// read or saved with the assessment commands under a resident's id.
+void LeaveAssessmentMode();
+
 // True when a field holds the number n (texts that read as n count).
 inline bool Is(const Value& v, double n) { return v.Number() == n; }
 

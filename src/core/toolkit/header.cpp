@@ -108,8 +108,11 @@ void HeaderButtonAction(const std::string& id) {
     s.CameraLoaded = 1;
     platform::OpenInBrowser(GetConfig().helpUrl);
   } else if (id == "btn1" || id == "btn9") {
+    // Whatever the home page is, going home ends work on an assessment.
+    LeaveAssessmentMode();
     LoadScreen(s.HomePage.Text(), {.effect = "slideLeft"});
   } else if (id == "btn12") {
+    LeaveAssessmentMode();
     LoadScreen("home2", {.effect = "slideLeft"});
   } else if (id == "btn2") {
     LoadScreen("taskList", {.effect = "slideLeft"});
@@ -129,6 +132,7 @@ void HeaderButtonAction(const std::string& id) {
     s.StaffStatus = 1;
     platform::GotoScene("splash", {.effect = platform::Effect::SlideUp, .time = 800});
   } else if (id == "btn55") {
+    LeaveAssessmentMode();
     ClearBackHistory();
     LoadScreen(s.HomePage.Text(), {.effect = "slideLeft"});
   } else if (id == "btn4") {
