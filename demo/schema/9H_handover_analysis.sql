@@ -42,7 +42,7 @@ VALUES
   (15, 101, date('now', 'localtime', '-3 days'), '11:30', datetime('now', 'localtime', '-3 days'),
    'Activities', 'Ivy joined the flower arranging group and made a table piece.', 0,
    (SELECT MAX(PictureID) FROM Picture WHERE ImageType = 'Note' AND ImageID = '5001')),
-  (10, 102, date('now', 'localtime', '-1 days'), '09:40', datetime('now', 'localtime', '-1 days', '-5 hours'), 'Note',
+  (19, 102, date('now', 'localtime', '-1 days'), '09:40', datetime('now', 'localtime', '-1 days', '-5 hours'), 'Note',
    'Skin tear on the right forearm after a knock on the door frame; cleaned, dressed and photographed for the wound chart.',
    3,
    (SELECT MAX(PictureID) FROM Picture WHERE ImageType = 'Note' AND ImageID = '5002')),

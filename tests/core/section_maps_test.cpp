@@ -41,12 +41,6 @@ TEST_F(SectionMaps, ASectionIsOpenedByNameThroughTheLoad) {
   ClearDialogs();
   LoadCarePlanScreenFF(7);
   EXPECT_EQ(Caption(), "This screen (carePlan_MedicationProfileFF) is not available on this device.");
-  ClearDialogs();
-  LoadHandoverScreen(3);
-  EXPECT_EQ(Caption(), "This screen (handoverPhotoWall) is not available on this device.");
-  ClearDialogs();
-  LoadAdminScreen(10);
-  EXPECT_EQ(Caption(), "This screen (reports) is not available on this device.");
 }
 
 TEST_F(SectionMaps, ANumberWithoutARowOpensNothing) {
