@@ -83,7 +83,6 @@ bool SectionScreen::SeniorOrAdminMayEdit(const std::string& status) {
   return core::Is(s.AdminFlag, 1) || (core::Is(s.SeniorFlag, 1) && !Historic(status));
 }
 
-
 // Building.
 
 void SectionScreen::Create(const platform::Params&) {
