@@ -215,10 +215,17 @@ DEMO_AREA(capacity) {
                 {r.Field("ClientID"), r.Field("ConsentID"), method, r.Field("WitnessedBy"), r.Field("WitnessName"),
                  r.Field("StaffIndex"), r.Field("ReviewFrequency"), r.Field("TabletName"), picture});
     if (filed != 1) return "Failed: the consent could not be recorded";
+    // The care plan lists the consent as given: its kind, what was agreed,
+    // how it was shown, who recorded it and who witnessed it.
     db.Exec(R"(
-      INSERT INTO CarePlanConsent (ClientID, Detail, AgreedOn)
-      SELECT c.ClientID, t.ConsentType, date(c.GivenAt) FROM ConsentRecord c JOIN ConsentType t
-        ON t.ConsentTypeID = c.ConsentTypeID WHERE c.RecordID = (SELECT MAX(RecordID) FROM ConsentRecord))");
+      INSERT INTO CarePlanConsent (ClientID, ConsentType, Detail, Method, RecordedBy, WitnessedBy, AgreedOn)
+      SELECT c.ClientID, t.ConsentType, t.ConsentDetail,
+             CASE WHEN c.MethodOfConsent = -1 THEN 'Signed'
+                  ELSE COALESCE((SELECT DisplayValue FROM IndexedComment
+                                 WHERE ListName = 'MethodConsent' AND DisplayID = c.MethodOfConsent), '') END,
+             c.StaffID, c.WitnessName, date(c.GivenAt)
+      FROM ConsentRecord c JOIN ConsentType t ON t.ConsentTypeID = c.ConsentTypeID
+      WHERE c.RecordID = (SELECT MAX(RecordID) FROM ConsentRecord))");
     return "SUCCESS";
   });
 }

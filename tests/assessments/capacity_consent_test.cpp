@@ -100,6 +100,18 @@ TEST_F(Consents, ASignedConsentAfterACareReviewIsUploadedPostedAndLandsOnTheHome
     JOIN Picture p ON p.PictureID = c.SignaturePicture ORDER BY c.RecordID DESC LIMIT 1)");
   ASSERT_EQ(filed.size(), 1u) << "the signature is kept with the consent";
   EXPECT_EQ(filed[0], (std::vector<std::string>{"7", "-1", "Consent", "7", "1"}));
+  // The resident's care plan lists it as given.
+  auto listed = home().Query(R"(
+    SELECT c.ConsentType, c.Detail, c.Method, s.Name, c.WitnessedBy, c.AgreedOn = date('now', 'localtime')
+    FROM CarePlanConsent c JOIN Staff s ON s.StaffID = c.RecordedBy WHERE c.ClientID = 7
+    ORDER BY c.ConsentID DESC LIMIT 1)");
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0][0], "Photographs");
+  EXPECT_TRUE(listed[0][1].starts_with("I agree that photographs of me")) << listed[0][1];
+  EXPECT_EQ(listed[0][2], "Signed");
+  EXPECT_EQ(listed[0][3], "Daniel Okafor");
+  EXPECT_EQ(listed[0][4], "Daniel Okafor");
+  EXPECT_EQ(listed[0][5], "1");
 }
 
 TEST_F(Consents, AnotherKindTakesAwayTheSignatureAndTheQuestionsThatHungOnIt) {
