@@ -98,19 +98,6 @@ INSERT INTO CoverGap (OnDate, Shift, Reason) VALUES
   (date('now', 'localtime', '+4 days'), 'Early', 'Annual leave'),
   (date('now', 'localtime', '+12 days'), 'Late', 'Training');
 
-CREATE TABLE Incident (
-  IncidentID INTEGER PRIMARY KEY,
-  ClientName TEXT NOT NULL,
-  Kind TEXT NOT NULL,
-  OccurredAt TEXT NOT NULL
-);
-
-INSERT INTO Incident (IncidentID, ClientName, Kind, OccurredAt) VALUES
-  (3301, 'Edith Carr', 'Fall in bedroom', datetime('now', 'localtime', '-2 days', 'start of day', '+6 hours')),
-  (3297, 'Arthur Bellamy', 'Skin tear', datetime('now', 'localtime', '-9 days', 'start of day', '+15 hours')),
-  (3288, 'Joan Thistlewood', 'Medication refused', datetime('now', 'localtime', '-17 days', 'start of day', '+8 hours')),
-  (3240, 'Arthur Bellamy', 'Fall in lounge', datetime('now', 'localtime', '-45 days', 'start of day', '+11 hours'));
-
 -- Messages to the manager, beside those the staff read when they sign in.
 INSERT INTO StaffMessage (StaffID, Text, Type, FromName, SentOn) VALUES
   (104, 'Night staff report Edith was unsettled after 2am; the GP has been asked to review her pain relief.',
@@ -155,6 +142,7 @@ INSERT INTO AdminMenuItem (ItemID, ParentID, Caption, ScreenName, Parameter, Sor
   (32, 30, 'Note Filtering', 'JumpPage', 'NoteFiltering', 2),
   (33, 30, 'Care Plan Lists', 'JumpPage', 'CarePlanLists', 3),
   (34, 30, 'Monitoring Types', 'monitoringManager', '', 4),
+  (35, 30, 'Reports', 'reports', '', 5),
   (41, 40, 'System Settings', 'systemSettings', '', 1),
   (42, 40, 'This Device', 'settingsThisDevice', '', 2),
   (43, 40, 'Care Service Groups', 'careServices', '', 3),

@@ -104,6 +104,16 @@ DisplayObject& DisplayObject::SetAlpha(double a) { TW_WRITE(n->alpha = std::clam
 bool DisplayObject::IsVisible() const { TW_READ(n->visible, false); }
 DisplayObject& DisplayObject::SetVisible(bool v) { TW_WRITE(n->visible = v); }
 DisplayObject& DisplayObject::SetHitTestable(bool h) { TW_WRITE(n->hitTestable = h); }
+DisplayObject& DisplayObject::SetHidesInputsBeneath(bool hides) {
+  if (auto n = node_.lock(); n && n->hidesInputs != hides) {
+    n->hidesInputs = hides;
+    auto& covers = internal::InputCovers();
+    std::erase_if(covers, [&](const std::weak_ptr<Node>& c) { return c.expired() || c.lock() == n; });
+    if (hides) covers.push_back(n);
+    n->Changed();
+  }
+  return *this;
+}
 
 double DisplayObject::Width() const {
   auto n = node_.lock();

@@ -100,6 +100,10 @@ class DisplayObject {
   DisplayObject& SetVisible(bool visible);
   // Hidden objects (invisible or of alpha 0) take touches only when set.
   DisplayObject& SetHitTestable(bool hit);
+  // A cover laid over the screen: while it shows, the native text inputs
+  // that it lies over (those drawn before it) are hidden, as the stage's
+  // own objects beneath it are dimmed and out of reach.
+  DisplayObject& SetHidesInputsBeneath(bool hides = true);
 
   // Size of a shape, picture or text before scaling.
   double Width() const;

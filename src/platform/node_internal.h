@@ -32,7 +32,7 @@ class Node : public std::enable_shared_from_this<Node> {
   std::vector<std::shared_ptr<Node>> children;
 
   double x = 0, y = 0, anchorX = 0.5, anchorY = 0.5, rotation = 0, xScale = 1, yScale = 1, alpha = 1;
-  bool visible = true, hitTestable = false;
+  bool visible = true, hitTestable = false, hidesInputs = false;
   double w = 0, h = 0, radius = 0;
   std::vector<Point> points;  // line: parent coordinates; polygon: relative to centre
   std::optional<Paint> fill;
@@ -70,6 +70,10 @@ class Node : public std::enable_shared_from_this<Node> {
 
 namespace internal {
 std::shared_ptr<Node> RootNode();
+// The covers that hide the native inputs beneath them, while they exist.
+std::vector<std::weak_ptr<Node>>& InputCovers();
+// True when `node` is drawn after `other`, both being on the stage.
+bool DrawnAfter(const Node& node, const Node& other);
 void MarkDirty();
 bool TakeDirty();
 bool PeekDirty();

@@ -230,6 +230,33 @@ class StageView : public QWidget {
 
 namespace internal {
 std::shared_ptr<Node> RootNode() { return St().root; }
+
+std::vector<std::weak_ptr<Node>>& InputCovers() {
+  static auto* covers = new std::vector<std::weak_ptr<Node>>;
+  return *covers;
+}
+
+bool DrawnAfter(const Node& node, const Node& other) {
+  // Each one's chain of groups up to the stage's root, root first.
+  auto chain = [](const Node& n) {
+    std::vector<const Node*> up{&n};
+    for (auto p = n.parent.lock(); p; p = p->parent.lock()) up.push_back(p.get());
+    std::reverse(up.begin(), up.end());
+    return up;
+  };
+  std::vector<const Node*> a = chain(node), b = chain(other);
+  if (a.front() != b.front()) return false;  // not on the same stage
+  size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  // One holds the other: a group is drawn before what it holds.
+  if (i == a.size() || i == b.size()) return i == b.size() && i < a.size();
+  const Node* parent = a[i - 1];
+  for (const auto& child : parent->children) {
+    if (child.get() == a[i]) return false;
+    if (child.get() == b[i]) return true;
+  }
+  return false;
+}
 void MarkDirty() {
   if (!St().dirty) {
     St().dirty = true;

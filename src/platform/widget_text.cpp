@@ -14,6 +14,7 @@
 #include "platform/inspect.h"
 #include "platform/keyboard.h"
 #include "platform/loop.h"
+#include "platform/node_internal.h"
 #include "platform/pictures_internal.h"
 #include "platform/stage.h"
 #include "platform/stage_internal.h"
@@ -284,7 +285,23 @@ class TextImpl : public std::enable_shared_from_this<TextImpl> {
         if (area.xMax <= clip.xMin || area.xMin >= clip.xMax || area.yMax <= clip.yMin || area.yMin >= clip.yMax)
           return false;
       }
-      if (p == StageRoot()) return true;
+      if (p == StageRoot()) return !Covered(area);
+    }
+    return false;
+  }
+
+  // A cover drawn after the input and over its place hides it.
+  bool Covered(const Bounds& area) const {
+    auto self = view.node();
+    if (!self) return false;
+    for (const auto& weak : InputCovers()) {
+      auto cover = weak.lock();
+      if (!cover || !DrawnAfter(*cover, *self)) continue;
+      bool onShow = true;
+      for (auto n = cover; n && onShow; n = n->parent.lock()) onShow = n->visible && n->alpha > 0;
+      if (!onShow) continue;
+      Bounds b = DisplayObject(cover).ContentBounds();
+      if (area.xMax > b.xMin && area.xMin < b.xMax && area.yMax > b.yMin && area.yMin < b.yMax) return true;
     }
     return false;
   }
@@ -434,6 +451,10 @@ void TextInput::SetKeyboardFocus() {
 bool TextInput::HasKeyboardFocus() const {
   auto t = impl_.lock();
   return t && internal::S().focused.lock() == t;
+}
+bool TextInput::IsOnShow() const {
+  auto t = impl_.lock();
+  return t && t->Alive() && t->OnShow(t->hit.ContentBounds());
 }
 void TextInput::SetVisible(bool visible) {
   auto t = impl_.lock();

@@ -76,6 +76,9 @@ class TextInput {
   void SetKeyboardFocus();
   bool HasKeyboardFocus() const;
   void SetVisible(bool visible);
+  // Whether the native input shows: set visible, on the stage, inside what
+  // clips it, and under no cover (SetHidesInputsBeneath) drawn after it.
+  bool IsOnShow() const;
   void SetPosition(double left, double top);
   void Remove();
   bool IsSecure() const;

@@ -60,7 +60,7 @@ TEST_F(AdminHome, ThePanelsLoadOneAfterAnotherAndLeadToTheirScreens) {
     EXPECT_EQ(Home().RequestsFor(command).at(0).Param(1), "104") << command;
   EXPECT_EQ(Home().RequestsFor("ShowImage.ashx").at(0).Query("ImageType"), "Logo");
   EXPECT_TRUE(Drive().Sees("Your Site Details: Hollybrook House"));
-  EXPECT_TRUE(Drive().Sees("Edith Carr - Fall in bedroom"));
+  EXPECT_TRUE(Drive().Sees("Edith Carr - Fall - found on floor"));
   EXPECT_TRUE(Drive().Sees("Daniel Okafor"));
   EXPECT_TRUE(Drive().Sees("Fire drill"));
   EXPECT_TRUE(Drive().Sees("Today"));
@@ -78,7 +78,7 @@ TEST_F(AdminHome, ThePanelsLoadOneAfterAnotherAndLeadToTheirScreens) {
   Drive().Open("adminMenu");
   EXPECT_EQ(Count("ShowImage.ashx"), 0u);
   launcher::StandIn incidents("IncidentAnalysis");
-  Drive().Tap("Edith Carr - Fall in bedroom");
+  Drive().Tap("Edith Carr - Fall - found on floor");
   ASSERT_TRUE(incidents.WasOpened());
   EXPECT_EQ(incidents.Param("IncidentID").Text(), "3301");
   EXPECT_EQ(incidents.Param("Origin").Text(), "1");

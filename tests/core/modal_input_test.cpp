@@ -75,6 +75,20 @@ TEST_F(InputBox, CancelEndsItWithoutAWord) {
   EXPECT_FALSE(Sees("PIN"));
 }
 
+TEST_F(InputBox, ATextBoxBeneathIsHiddenWhileTheDialogShows) {
+  // A native box stands above what the stage draws, so the dialog's cover
+  // would leave it bright and typable beneath the dialog.
+  platform::TextBox beneath({.left = 60, .top = 300, .width = 800, .height = 160});
+  ASSERT_TRUE(beneath.IsOnShow());
+  ShowModalInputBox(Options());
+  ASSERT_TRUE(Field().Exists());
+  EXPECT_TRUE(Field().IsOnShow()) << "the dialog's own field";
+  EXPECT_FALSE(beneath.IsOnShow());
+  ASSERT_TRUE(Drive().Tap("Cancel"));
+  EXPECT_TRUE(beneath.IsOnShow());
+  beneath.Remove();
+}
+
 TEST_F(InputBox, TheSecureFlagComesBackWithTheText) {
   ShowModalInputBox(Options({.isSecure = true}));
   Drive().Type("2580");

@@ -92,6 +92,33 @@ TEST_F(TextWidgets, OneInputHoldsTheKeyboardAndTypeReachesOnlyThatOne) {
   EXPECT_FALSE(owned.Exists());
 }
 
+TEST_F(TextWidgets, ACoverLaidOverAnInputHidesItUntilItGoes) {
+  TextBox below({.left = 100, .top = 300, .width = 400, .height = 120});
+  ASSERT_TRUE(below.IsOnShow());
+  // A dialog: its cover over the whole canvas, then its own field on top.
+  DisplayObject dialog = NewGroup();
+  DisplayObject cover = NewRect(512, 384, 1024, 768);
+  cover.SetHidesInputsBeneath();
+  dialog.Insert(cover);
+  TextField own({.left = 200, .top = 40, .width = 600, .height = 40});
+  dialog.Insert(own.View());
+  EXPECT_FALSE(below.IsOnShow()) << "the box beneath the dialog";
+  EXPECT_TRUE(own.IsOnShow()) << "the dialog's own field";
+  cover.SetVisible(false);
+  EXPECT_TRUE(below.IsOnShow());
+  cover.SetVisible(true);
+  // A cover elsewhere on the canvas leaves it alone; one drawn before it too.
+  cover.SetPosition(512, 40).SetSize(1024, 80);
+  EXPECT_TRUE(below.IsOnShow());
+  cover.SetPosition(512, 384).SetSize(1024, 768);
+  dialog.ToBack();
+  EXPECT_TRUE(below.IsOnShow());
+  dialog.ToFront();
+  EXPECT_FALSE(below.IsOnShow());
+  dialog.Remove();
+  EXPECT_TRUE(below.IsOnShow());
+}
+
 std::string FileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -32,6 +32,7 @@ platform::DisplayObject FadeScreen(const FadeOptions& o) {
     return true;
   });
   cover.OnTap([](const platform::TouchEvent&) { return true; });
+  cover.SetHidesInputsBeneath();
   group.Insert(cover);
   if (!o.comment.empty()) {
     platform::DisplayObject text =
