@@ -9,9 +9,10 @@
 namespace assessments {
 
 // Asks for the home's "MentalHealth_ReviewPeriod"; the reply, whatever it
-// holds, is the starting period. A failed request gives its alert and no
-// answer.
-void AskReviewPeriod(const platform::Guard& owner, std::function<void(const std::string& period)> answer);
+// holds, is the starting period. A failed request gives its alert, clears
+// HaltNav and calls `failed` instead of answering.
+void AskReviewPeriod(const platform::Guard& owner, std::function<void(const std::string& period)> answer,
+                     std::function<void()> failed = nullptr);
 
 // An id or a number as it stands; anything else escaped, so that no value
 // can add a field of its own to a post.

@@ -61,10 +61,16 @@ class ExpiredCapacity final : public core::Screen {
             if (rows.empty()) return Nothing();
             row_ = MentalCapacityExpireRow::From(rows[1]);
             State().HaltNav = 1;
-            AskReviewPeriod(guard(), [this](const std::string& period) {
-              period_ = period;
-              Build();
-            });
+            AskReviewPeriod(
+                guard(),
+                [this](const std::string& period) {
+                  period_ = period;
+                  Build();
+                },
+                [this] {
+                  Ready();
+                  Close();
+                });
           },
           {.ready = false});
   }

@@ -141,10 +141,13 @@ class MentalCapacityAssessment final : public core::Screen {
           [this](const core::Rows& areas) {
             State().HaltNav = 1;
             for (const core::Row& row : areas) areas_.push_back({row[1], row[2]});
-            AskReviewPeriod(guard(), [this](const std::string& period) {
-              period_ = period;
-              Build();
-            });
+            AskReviewPeriod(
+                guard(),
+                [this](const std::string& period) {
+                  period_ = period;
+                  Build();
+                },
+                [this] { Ready(); });
           },
           {.ready = false});
   }

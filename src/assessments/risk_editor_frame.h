@@ -38,10 +38,11 @@
 // body puts the kind's fields first, then AssessmentType, ClientID and the
 // staff field:
 //
-//   editor            checks                       body                                               staff field
-//   success a home's own      no answer over 8000 bytes    RiskAssessmentDetail, GenericTextEntry, CurrentStaffID
-//   COMPLETED
-//                                                  OverallRisk, AssessmentType, ClientID
+//   checks        no answer over 8000 bytes
+//   body          RiskAssessmentDetail, GenericTextEntry, OverallRisk,
+//                 AssessmentType, ClientID
+//   staff field   CurrentStaffID
+//   success       COMPLETED
 //
 // Its title names the kind by the home's own name.
 #include <string>

@@ -309,17 +309,15 @@ class CareReview2 final : public SectionPage {
     if (State().NetworkCallOn.Truthy()) return;
     const CareReviewDocumentReference* doc = SelectedDocument();
     if (!doc) return core::ShowSimpleAlert("Documents", "Please select a document from the list.");
-    // Only a web address is handed on to be opened.
-    std::string path = caremanagers::IsBrowserAddress(doc->DocumentPath) ? doc->DocumentPath : "";
-    if (doc->PasswordToOpen.empty())
-      return caremanagers::OpenLibraryDocument(guard(),
-                                               {.DocID = doc->ProcID, .DocumentName = doc->ProcName, .WebPath = path});
-    ShowEditOverlay("documentPassword",
-                    platform::MakeParams({{"clientID", State().ClientID},
-                                          {"data", platform::MakeParams({{"DocID", doc->ProcID},
-                                                                         {"WebPath", path},
-                                                                         {"PasswordToOpen", doc->PasswordToOpen}})}}),
-                    "fromLeft");
+    // Opened as every document list opens one.
+    caremanagers::DocumentRow row{.DocID = doc->ProcID,
+                                  .DocumentName = doc->ProcName,
+                                  .WebPath = doc->DocumentPath,
+                                  .PasswordToOpen = doc->PasswordToOpen};
+    caremanagers::OpenDocumentOfList(guard(), row, [this, row] {
+      ShowEditOverlay("documentPassword",
+                      platform::MakeParams({{"clientID", State().ClientID}, {"data", row.AsParams()}}), "fromLeft");
+    });
   }
 
   void RemoveDocument() {

@@ -91,8 +91,12 @@ TEST_F(SectionPageTest, ADocumentOpensOnlyAtAWebAddressAndItsPasswordIsNeverShow
                                                     "javascript%3Aalert(1)ç0çÆ"});
   OpenSection(9007, 2, 1);
   ASSERT_TRUE(d().Tap("ReSPECT Form"));
+  d().Home()->ClearRequests();
   ASSERT_TRUE(d().Tap("View Document"));
-  if (d().Sees("Yes")) d().Tap("Yes");
+  EXPECT_TRUE(d().Sees("This document cannot be opened on this device.  Please contact support."))
+      << "told, as every document list tells it";
+  EXPECT_FALSE(d().Sees("Yes")) << "nothing to ask";
+  EXPECT_TRUE(d().Home()->RequestsFor("OpenedDocument").empty()) << "nor an opening to log";
   EXPECT_EQ(d().Opened().size(), opened) << d().Opened().back();
 }
 
