@@ -5,6 +5,7 @@
 #include "core/toolkit/images.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
+#include "platform/image_part.h"
 #include "platform/scene.h"
 #include "platform/widget_scroll.h"
 
@@ -25,9 +26,14 @@ class Guidelines final : public core::Screen {
     page_ = platform::ScrollView(
         {.left = kLeft, .top = kTop, .width = kWidth, .height = kHeight, .horizontalScrollDisabled = true});
     View().Insert(page_.View());
-    DisplayObject picture = platform::NewImage("Images/MentalCapacityGuidelines.png");
-    picture.SetPosition(512 - kLeft, 1150);
-    page_.Content().Insert(picture);
+    // The tall page in strips, so that only the strips in view are drawn.
+    constexpr double kPageW = 960, kPageH = 2300, kStrip = 575;
+    for (double y = 0; y < kPageH; y += kStrip) {
+      DisplayObject strip = platform::NewImagePart("Images/MentalCapacityGuidelines.png", kPageW, kPageH, 0, y, kPageW,
+                                                   kStrip, kPageW, kStrip);
+      strip.SetPosition(512 - kLeft, y + kStrip / 2);
+      page_.Content().Insert(strip);
+    }
     View().Insert(core::StandardImage({.name = "closeWindow.png",
                                        .x = kLeft + kWidth - 20,
                                        .y = kTop + 20,
