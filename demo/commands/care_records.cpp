@@ -136,14 +136,13 @@ DEMO_AREA(care_records) {
                 kDataSet);
   });
 
-  // Param1 the pre-admission assessment: its name, birth, state and the
-  // review worked on for it: the care review kept for it, else the one
-  // made with the assessment (0 when there is none).
+  // Param1 the pre-admission assessment: its name, birth, state and the id
+  // of its care review (0 when there is none).
   Command("GetAssessment_LatestCareReview", [](Request& r, Db& db) {
     return Join(EscapedRows(db.Query(R"(
       SELECT a.ClientName, a.DOB, a.Active,
-             COALESCE((SELECT MAX(ReviewID) FROM CareReview WHERE OwnerKind = 'Assessment' AND OwnerID = ?1),
-                      (SELECT ReviewID FROM AssessmentReview WHERE AssessmentID = a.AssessmentID), 0)
+             COALESCE((SELECT c.ReviewID FROM CareReview c WHERE c.OwnerKind = 'Assessment' AND c.OwnerID = a.AssessmentID
+                       ORDER BY c.StartedOn DESC, c.ReviewID DESC LIMIT 1), 0)
       FROM PreAssessment a WHERE a.AssessmentID = ?1)",
                                      {r.Param(1)})),
                 kDataSet);

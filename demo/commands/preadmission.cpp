@@ -1,8 +1,8 @@
 // The pre-admission assessments: adding one (from an enquiry or from
-// scratch, with the review it will run through), removing one, processing
-// one into an admission, and what the cost of care reads: the person and
-// their room, the review's levels of need, the dependency matrices, the
-// non-care costs and the room premiums.
+// scratch, with the care review it will run through), removing one,
+// processing one into an admission, and what the cost of care reads: the
+// person and their room, the levels of need of the assessment's care review,
+// the dependency matrices, the non-care costs and the room premiums.
 #include <cctype>
 #include <string>
 
@@ -22,8 +22,9 @@ std::string IsoDate(const std::string& ukDate) {
 }  // namespace
 
 DEMO_AREA(preadmission) {
-  // A new assessment and its review, every domain not yet assessed; an
-  // enquiry it was made from is taken off the enquiries.
+  // A new assessment and its care review, with every domain that an
+  // assessment looks at not yet assessed; an enquiry it was made from is
+  // taken off the enquiries.
   Save("AddNewPreAssessmentClient", [](Request& r, Db& db) -> std::string {
     std::string type = r.Field("Type"), sex = r.Field("Sex");
     if (type.size() != 1 || type < "1" || type > "4") return "ERROR: the type is unknown";
@@ -47,12 +48,14 @@ DEMO_AREA(preadmission) {
             {id, r.Field("Forename"), r.Field("Surname"), type, r.Field("Title"), sex, r.Field("Dob"),
              r.Field("KeyContact"), r.Field("ContactNum"), r.Field("Notes"), r.Field("StaffIndex"), r.Field("CSG"),
              r.Field("EnquiryID")});
-    db.Exec("INSERT INTO AssessmentReview (AssessmentID, StartedOn) VALUES (?1, date('now', 'localtime'))", {id});
     db.Exec(R"(
-      INSERT INTO AssessmentReviewSection (ReviewID, SectionID, SectionName, Sort, LevelOfNeed)
-      SELECT (SELECT ReviewID FROM AssessmentReview WHERE AssessmentID = ?1), SectionID, Name, Sort, 0
-      FROM AssessmentReviewDomain)",
-            {id});
+      INSERT INTO CareReview (OwnerKind, OwnerID, Status, StartedOn, StartedBy)
+      VALUES ('Assessment', ?1, 1, date('now', 'localtime'), CAST(?2 AS INTEGER)))",
+            {id, r.Field("StaffIndex")});
+    db.Exec(R"(
+      INSERT INTO CareReviewSection (ReviewID, SectionID, Sort)
+      SELECT ?1, SectionID, Sort FROM CareReviewDomain WHERE PreAdmission = 1)",
+            {db.LastId()});
     db.Exec("DELETE FROM PreAssessmentEnquiry WHERE EnquiryID = CAST(?1 AS INTEGER)", {r.Field("EnquiryID")});
     return "COMPLETED;" + id;
   });
@@ -103,22 +106,34 @@ DEMO_AREA(preadmission) {
     return "COMPLETED;" + std::to_string(id);
   });
 
-  // Param1 the assessment: name, date of birth, the review's id (0 without
-  // one) and the room with its two suffixes.
+  // Param1 the assessment: name, date of birth, the id of its care review
+  // (0 without one) and the room with its two suffixes.
   Command("GetAssessment_Client", [](Request& r, Db& db) {
     return db.Reply(R"(
-      SELECT a.ClientName, a.DOB, COALESCE(v.ReviewID, 0), a.RoomNumber, a.RoomSuffix, a.RoomSuffix2
-      FROM PreAssessment a LEFT JOIN AssessmentReview v ON v.AssessmentID = a.AssessmentID
-      WHERE a.AssessmentID = ?1)",
+      SELECT a.ClientName, a.DOB,
+             COALESCE((SELECT c.ReviewID FROM CareReview c WHERE c.OwnerKind = 'Assessment' AND c.OwnerID = a.AssessmentID
+                       ORDER BY c.StartedOn DESC, c.ReviewID DESC LIMIT 1), 0),
+             a.RoomNumber, a.RoomSuffix, a.RoomSuffix2
+      FROM PreAssessment a WHERE a.AssessmentID = ?1)",
                     {r.Param(1)}, kDataSet);
   });
 
-  // Param1 the review: one row a section in the review's order: the review,
-  // the section, its name, its level of need, its present situation.
+  // Param1 an assessment's care review: one row a section, the overview
+  // (19, level 0, which the matrices price as the core charge) first and
+  // then the sections in the review's order: the review, the section, its
+  // name, its level of need, its present situation.
   Command("GetAssessmentReviewDetails", [](Request& r, Db& db) {
     return db.Reply(R"(
-      SELECT ReviewID, SectionID, SectionName, LevelOfNeed, PresentSituation FROM AssessmentReviewSection
-      WHERE ReviewID = CAST(?1 AS INTEGER) ORDER BY Sort)",
+      SELECT ReviewID, SectionID, Name, Level, Situation FROM (
+        SELECT c.ReviewID, 19 AS SectionID, 'Overview' AS Name, 0 AS Level, c.Overview AS Situation, 0 AS Sort
+        FROM CareReview c WHERE c.ReviewID = CAST(?1 AS INTEGER) AND c.OwnerKind = 'Assessment'
+        UNION ALL
+        SELECT x.ReviewID, x.SectionID, d.Name, x.LVN, x.CarePlanComments, x.Sort
+        FROM CareReviewSection x JOIN CareReviewDomain d ON d.SectionID = x.SectionID
+        JOIN CareReview c ON c.ReviewID = x.ReviewID
+        WHERE x.ReviewID = CAST(?1 AS INTEGER) AND c.OwnerKind = 'Assessment')
+      WHERE ?1 NOT GLOB '*[^0-9]*'
+      ORDER BY Sort)",
                     {r.Param(1)}, kDataSet);
   });
 
@@ -144,13 +159,13 @@ DEMO_AREA(preadmission) {
   Command("GetDependencyMatrix", [](Request&, Db& db) {
     return db.Reply(R"(
       SELECT m.MatrixID, m.MatrixName, m.Description, strftime('%d/%m/%Y', m.EffectiveFrom), m.SectionID,
-             COALESCE(d.Name, ''), m.LevelOfNeed,
+             CASE m.SectionID WHEN 19 THEN 'Overview' ELSE COALESCE(d.Name, '') END, m.LevelOfNeed,
              CASE m.LevelOfNeed WHEN 0 THEN 'Not Set' WHEN 1 THEN 'No Need' WHEN 2 THEN 'Low Need'
                                 WHEN 3 THEN 'Medium Need' WHEN 4 THEN 'High Need' ELSE 'Very High Need' END,
              printf('%.2f', m.HoursPerWeek), printf('%.2f', m.HourlyRate), '', '', '', '', '', '',
              printf('%.2f', m.HoursPerWeek * m.HourlyRate)
-      FROM DependencyMatrix m LEFT JOIN AssessmentReviewDomain d ON d.SectionID = m.SectionID
-      ORDER BY m.MatrixID, COALESCE(d.Sort, 99), m.LevelOfNeed)",
+      FROM DependencyMatrix m LEFT JOIN CareReviewDomain d ON d.SectionID = m.SectionID
+      ORDER BY m.MatrixID, CASE m.SectionID WHEN 19 THEN 0 ELSE COALESCE(d.Sort, 99) END, m.LevelOfNeed)",
                     {}, kDataSet);
   });
 }

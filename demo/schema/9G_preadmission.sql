@@ -1,9 +1,9 @@
 -- What the pre-admission assessments need beyond their personal details:
--- who added an assessment and for which care service group, the review each
--- assessment runs through (its sections with their levels of need), and what
--- the home charges: the dependency matrices that price a level of need in a
--- section, the non-care costs and the room premiums. An assessment that is
--- processed becomes a resident and leaves the list.
+-- who added an assessment and for which care service group, the care review
+-- each assessment runs through (its sections with their levels of need), and
+-- what the home charges: the dependency matrices that price a level of need
+-- in a section, the non-care costs and the room premiums. An assessment that
+-- is processed becomes a resident and leaves the list.
 
 ALTER TABLE PreAssessment ADD COLUMN CSGID INTEGER NOT NULL DEFAULT 1;
 ALTER TABLE PreAssessment ADD COLUMN EnquiryID INTEGER NOT NULL DEFAULT 0;
@@ -18,63 +18,34 @@ UPDATE PreAssessment SET CSGID = 2, AddedBy = 104 WHERE AssessmentID = '5';
 UPDATE PreAssessment SET CSGID = 1, AddedBy = 102, RoomNumber = 'G1', RoomSuffix = 'Garden Annexe'
 WHERE AssessmentID = '8';
 
--- The review of an assessment; one a row, made when the assessment is added.
-CREATE TABLE AssessmentReview (
-  ReviewID INTEGER PRIMARY KEY,
-  AssessmentID TEXT NOT NULL UNIQUE REFERENCES PreAssessment (AssessmentID),
-  StartedOn TEXT NOT NULL
-);
+-- The review each assessment runs through is a care review of its own
+-- (OwnerKind 'Assessment'), made when the assessment is added, with the
+-- domains that a pre-admission assessment looks at. Margaret O'Neill's and
+-- Harold Baines's are under way; Edna Pryce's has not been started.
+INSERT INTO CareReview (ReviewID, OwnerKind, OwnerID, Status, StartedOn, StartedBy, ResidentInvite, FamilyInvite,
+                        Explanation, WeightKG, Overview) VALUES
+  (9503, 'Assessment', '3', 1, date('now', 'localtime', '-8 days'), 104, 'Yes', 'Yes',
+   'Margaret and her daughter Siobhan were seen at home.', '58',
+   'Margaret lives alone and walks with a frame; her daughter visits daily.'),
+  (9505, 'Assessment', '5', 1, date('now', 'localtime', '-3 days'), 104, 'Yes', 'Yes',
+   'Harold and his wife Joan were seen on the ward at St Luke''s Hospital.', '71',
+   'Harold has Parkinson''s disease and needs two carers and a hoist for every transfer.');
 
--- The care domains every assessment's review walks through, in order; 19 is
--- the overview that opens it.
-CREATE TABLE AssessmentReviewDomain (
-  SectionID INTEGER PRIMARY KEY,
-  Name TEXT NOT NULL,
-  Sort INTEGER NOT NULL
-);
-
-INSERT INTO AssessmentReviewDomain (SectionID, Name, Sort) VALUES
-  (19, 'Overview', 0), (1, 'Communication', 1), (2, 'Mobility and Falls', 2), (3, 'Nutrition and Hydration', 3),
-  (4, 'Continence', 4), (8, 'Bathing and Hygiene', 5), (10, 'Personal Care and Dressing', 6),
-  (15, 'Skin Integrity', 7), (21, 'Sleeping', 8), (26, 'Social and Activities', 9),
-  (27, 'Memory and Cognition', 10);
-
--- A section of an assessment's review with its level of need: 0 not set,
--- 1 no need, 2 low, 3 medium, 4 high, 5 very high.
-CREATE TABLE AssessmentReviewSection (
-  ReviewID INTEGER NOT NULL REFERENCES AssessmentReview (ReviewID),
-  SectionID INTEGER NOT NULL,
-  SectionName TEXT NOT NULL,
-  Sort INTEGER NOT NULL,
-  LevelOfNeed INTEGER NOT NULL DEFAULT 0,
-  PresentSituation TEXT NOT NULL DEFAULT '',
-  PRIMARY KEY (ReviewID, SectionID)
-);
-
--- Margaret O'Neill's and Harold Baines's assessments are under review;
--- Edna Pryce's has not been started.
-INSERT INTO AssessmentReview (ReviewID, AssessmentID, StartedOn) VALUES
-  (9301, '3', date('now', 'localtime', '-8 days')),
-  (9302, '5', date('now', 'localtime', '-3 days'));
-
-INSERT INTO AssessmentReviewSection (ReviewID, SectionID, SectionName, Sort, LevelOfNeed)
-SELECT r.ReviewID, d.SectionID, d.Name, d.Sort, 0 FROM AssessmentReview r CROSS JOIN AssessmentReviewDomain d;
-
-UPDATE AssessmentReviewSection SET LevelOfNeed = CASE SectionID
-    WHEN 19 THEN 0 WHEN 1 THEN 2 WHEN 2 THEN 3 WHEN 3 THEN 3 WHEN 4 THEN 2 WHEN 8 THEN 3 WHEN 10 THEN 2
-    WHEN 15 THEN 2 WHEN 21 THEN 1 WHEN 26 THEN 2 ELSE 4 END,
-  PresentSituation = CASE SectionID
-    WHEN 2 THEN 'Walks with a frame indoors; one fall at home in the spring.'
-    WHEN 3 THEN 'Diabetic diet; needs reminding to drink.'
-    WHEN 27 THEN 'Mild cognitive impairment; orientated with prompts.' ELSE '' END
-WHERE ReviewID = 9301;
-UPDATE AssessmentReviewSection SET LevelOfNeed = CASE SectionID
-    WHEN 19 THEN 0 WHEN 1 THEN 3 WHEN 2 THEN 5 WHEN 3 THEN 3 WHEN 4 THEN 4 WHEN 8 THEN 4 WHEN 10 THEN 4
-    WHEN 15 THEN 4 WHEN 21 THEN 3 WHEN 26 THEN 3 ELSE 2 END,
-  PresentSituation = CASE SectionID
-    WHEN 2 THEN 'Two carers and a hoist for every transfer.'
-    WHEN 15 THEN 'Grade 2 pressure area on the left heel, dressed daily.' ELSE '' END
-WHERE ReviewID = 9302;
+-- The levels of need found so far (1 no need to 5 very high), and a few
+-- present situations.
+WITH Found (ReviewID, SectionID, LVN, Situation) AS (VALUES
+  (9503, 2, 3, 'Walks with a frame indoors; one fall at home in the spring.'),
+  (9503, 3, 3, 'Diabetic diet; needs reminding to drink.'),
+  (9503, 4, 2, ''), (9503, 5, 2, ''), (9503, 8, 3, ''), (9503, 10, 2, ''), (9503, 15, 2, ''), (9503, 21, 1, ''),
+  (9503, 26, 2, ''),
+  (9503, 27, 4, 'Mild cognitive impairment; orientated with prompts.'),
+  (9505, 2, 5, 'Two carers and a hoist for every transfer.'),
+  (9505, 3, 3, ''), (9505, 4, 4, ''), (9505, 5, 3, ''), (9505, 8, 4, ''), (9505, 10, 4, ''),
+  (9505, 15, 4, 'Grade 2 pressure area on the left heel, dressed daily.'),
+  (9505, 21, 3, ''), (9505, 26, 3, ''), (9505, 27, 2, ''))
+INSERT INTO CareReviewSection (ReviewID, SectionID, Sort, LVN, CarePlanComments, UpdatedBy)
+SELECT f.ReviewID, d.SectionID, d.Sort, f.LVN, f.Situation, 104
+FROM Found f JOIN CareReviewDomain d ON d.SectionID = f.SectionID AND d.PreAdmission = 1;
 
 -- The dependency matrices: what a week of care at each level of need costs
 -- in each domain, as hours of care a week at the matrix's hourly rate. The
@@ -96,7 +67,7 @@ WITH Matrix (MatrixID, MatrixName, Description, Rate, Core) AS (
          (2, 'Nursing 2026/27', 'Nursing care with a registered nurse on every shift', 31.75, 22.0)),
 Level (LevelOfNeed, Factor) AS (VALUES (1, 0.0), (2, 1.0), (3, 2.5), (4, 4.5), (5, 7.0)),
 Domain (SectionID, Hours) AS (
-  VALUES (1, 0.5), (2, 1.5), (3, 1.5), (4, 1.25), (8, 1.0), (10, 1.25), (15, 0.75), (21, 0.5), (26, 0.75), (27, 1.0))
+  VALUES (5, 0.5), (2, 1.5), (3, 1.5), (4, 1.25), (8, 1.0), (10, 1.25), (15, 0.75), (21, 0.5), (26, 0.75), (27, 1.0))
 INSERT INTO DependencyMatrix (MatrixID, MatrixName, Description, EffectiveFrom, SectionID, LevelOfNeed, HoursPerWeek,
                               HourlyRate)
 SELECT m.MatrixID, m.MatrixName, m.Description, date('now', 'localtime', 'start of year', '+3 months'), d.SectionID,

@@ -32,7 +32,13 @@ using platform::DisplayObject;
 constexpr double kPanelX = 224, kPanelWidth = 400, kPanelTop = 64, kPanelHeight = 640;
 constexpr double kAvailableX = kPanelX + kPanelWidth / 2 + 12;
 constexpr double kButtonsY = kPanelTop + kPanelHeight - 44;
-constexpr double kListTop = 168, kListHeight = kButtonsY - 36 - kListTop, kListWidth = 360, kRowHeight = 42;
+constexpr double kListTop = 168, kListWidth = 360, kRowHeight = 42;
+// A list shows whole rows only, so that no section's name is cut across at
+// its foot before the list is scrolled: above the buttons, or down to the
+// panel's foot where there are none.
+constexpr double WholeRows(double height) { return static_cast<int>(height / kRowHeight) * kRowHeight; }
+constexpr double kListHeight = WholeRows(kButtonsY - 36 - kListTop);
+constexpr double kFullListHeight = WholeRows(kPanelTop + kPanelHeight - 16 - kListTop);
 constexpr double kFade = 350;
 
 // One step of the review as the section list gives it.
@@ -151,7 +157,7 @@ class CareReviewOverlay final : public core::Screen {
     area_.Insert(HeadingText("Section", kPanelX - kListWidth / 2 + 12, platform::Align::Left));
     if (!modify_) area_.Insert(HeadingText("Status", kPanelX + kListWidth / 2 - 12, platform::Align::Right));
     // Without the buttons the list reaches the panel's foot.
-    double height = mayModify_ ? kListHeight : kPanelTop + kPanelHeight - 16 - kListTop;
+    double height = mayModify_ ? kListHeight : kFullListHeight;
     list_ =
         core::CreateListView({.left = kPanelX - kListWidth / 2,
                               .top = kListTop,

@@ -163,8 +163,8 @@ TEST_F(SectionPageTest, AnAssessmentsReviewSendsTheTwinsAndLooksItsPictureUpUnde
 
   d().Open("careReview2",
            platform::MakeParams(
-               {{"clientName", "Margaret O'Neill"}, {"careReviewID", 9503}, {"careReviewIndex", 1}, {"readOnly", 0}}));
-  ASSERT_TRUE(d().Sees("Personal Care"));
+               {{"clientName", "Margaret O'Neill"}, {"careReviewID", 9503}, {"careReviewIndex", 2}, {"readOnly", 0}}));
+  ASSERT_TRUE(d().Sees("Mobility and Falls"));
   EXPECT_FALSE(d().Home()->RequestsFor("GetAssessmentDetail").empty());
   for (const char* command : {"GetCareReviewDetail", "GetCRReferences", "GetCRDocReferences",
                               "LogCareReviewAccess_CareReviewID", "ShowImage.ashx"})
@@ -179,7 +179,7 @@ TEST_F(SectionPageTest, AnAssessmentsReviewSendsTheTwinsAndLooksItsPictureUpUnde
   ASSERT_TRUE(d().Tap("Change..."));
   d().TapAt(382, 150 + 2 * 40);
   ASSERT_TRUE(d().Tap("Save Changes"));
-  EXPECT_EQ(LastPost("UpdateAssessmentReviewLVN"), (Fields{{"c1", "9503"}, {"c2", "1"}, {"c3", "2"}, {"c4", "102"}}));
+  EXPECT_EQ(LastPost("UpdateAssessmentReviewLVN"), (Fields{{"c1", "9503"}, {"c2", "2"}, {"c3", "2"}, {"c4", "102"}}));
   EXPECT_TRUE(d().Home()->RequestsFor("UpdateCareReviewLVN").empty());
   EXPECT_TRUE(d().Sees("   Low Need   "));
   s.AssessmentMode = 0;
@@ -219,9 +219,9 @@ TEST_F(SectionsPanelTest, ModifyingRemovesAndAddsSectionsAndSavesTheListInItsOrd
   for (const Seen& t : d().Texts())
     if (t.text == "Yes") yes = t;
   d().TapAt(yes.x + yes.w / 2, yes.y + yes.h / 2);
-  EXPECT_EQ(
-      LastPost("SaveCRSections"),
-      (Fields{{"StaffIndex", "102"}, {"RSaveSections", "19;1;2;3;5;6;7;8;9;10;20;12;"}, {"CareReviewID", "9112"}}));
+  EXPECT_EQ(LastPost("SaveCRSections"), (Fields{{"StaffIndex", "102"},
+                                                {"RSaveSections", "19;2;3;5;6;8;10;11;14;15;21;22;26;20;29;"},
+                                                {"CareReviewID", "9112"}}));
   EXPECT_EQ(State().RecordsChanged.NumberOr(0), 1);
   EXPECT_TRUE(d().Sees("Modify Sections")) << "back to browsing";
   const size_t details = d().Home()->RequestsFor("GetCareReviewDetail").size();
@@ -246,12 +246,12 @@ TEST_F(SectionsPanelTest, ARefusedListOfSectionsToAddFreesThePanel) {
 
 TEST_F(SectionsPanelTest, AReadOnlyReviewListsItsSectionsAloneAndCannotBeModified) {
   OpenPanel(9012, 1);
-  EXPECT_TRUE(d().Sees("Skin Integrity"));
+  EXPECT_TRUE(d().Sees("Skin Integrity and Pressure Care"));
   EXPECT_FALSE(d().Sees("Start of Review") || d().Sees("End of Review"));
   EXPECT_FALSE(d().Sees("Modify Sections"));
-  ASSERT_TRUE(d().Tap("Skin Integrity"));
+  ASSERT_TRUE(d().Tap("Skin Integrity and Pressure Care"));
   EXPECT_EQ(d().Scene(), "careReview2");
-  EXPECT_EQ(d().Home()->RequestsFor("GetCareReviewDetail").back().Param(2), "5");
+  EXPECT_EQ(d().Home()->RequestsFor("GetCareReviewDetail").back().Param(2), "15");
   EXPECT_TRUE(d().Sees("Tissue Viability Plan"));
 }
 

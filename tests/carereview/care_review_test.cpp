@@ -334,11 +334,11 @@ TEST_F(CareReviewTest, AReviewOpenedFromTheCarePlanLeadsBackToIt) {
   ASSERT_EQ(d().Scene(), "careReviewBegin");
   ASSERT_TRUE(d().Sees("Care Plan"));
   ASSERT_TRUE(d().Tap("showCRReview.png"));
-  ASSERT_TRUE(d().Tap("Sleeping"));
+  ASSERT_TRUE(d().Tap("Sleep and Rest"));
   ASSERT_EQ(d().Scene(), "careReview2");
   EXPECT_TRUE(d().Sees("Resident response: Settled and asleep")) << "the note linked to Edith's sleep";
   ASSERT_TRUE(d().Tap("showCRReview.png"));
-  ASSERT_TRUE(d().Tap("Personal Care"));
+  ASSERT_TRUE(d().Tap("Mobility and Falls"));
   ASSERT_TRUE(d().Tap("<< Back"));
   ASSERT_EQ(d().Scene(), "careReviewBegin") << "back from the first section";
   ASSERT_TRUE(d().Tap("Care Plan"));
@@ -422,6 +422,9 @@ TEST_F(CareReviewTest, TheBeginAndEndStepsOfThePanelOpenThoseHandingTheSourceOn)
       "careReviewBegin",
       platform::MakeParams({{"clientName", "Walter Fenn"}, {"careReviewID", 9112}, {"readOnly", 0}, {"source", 1}}));
   ASSERT_TRUE(d().Tap("showCRReview.png"));
+  // The end step is the last row, below the home's thirteen sections.
+  d().Drag(224, 600, 224, 200);
+  d().Wait(1500);
   ASSERT_TRUE(d().Tap("End of Review"));
   ASSERT_EQ(d().Scene(), "careReviewEnd");
   EXPECT_EQ(d().Home()->RequestsFor("GetCareReviewDetail").back().Param(2), "99");

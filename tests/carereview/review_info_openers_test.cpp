@@ -1,8 +1,12 @@
 // The screens that open the review information and the flag note, through
 // the driver as a carer reaches them: each review button hands the resident
-// and domain that the overlay asks the home for, and the sections ticked in
-// the flag note go with the form's own save.
+// and domain that the overlay asks the home for, what it shows is what the
+// care review finished last says, and the sections ticked in the flag note
+// go with the form's own save.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -72,6 +76,66 @@ TEST_F(Openers, EachReviewButtonOpensTheOverlayOnItsResidentAndDomain) {
     EXPECT_FALSE(State().OverlayShow.Truthy());
     EXPECT_FALSE(State().HaltNav.Truthy());
   }
+}
+
+// What a carer reads beside a record is what the resident's latest
+// finished review says: a level saved on a page of Walter's review under
+// way shows on his air mattress's review information once that review is
+// finished, and not before.
+TEST_F(Openers, ALevelSavedInACareReviewShowsBesideTheRecordingOnceTheReviewIsFinished) {
+  auto openOnTheAirMattress = [this] {
+    driver::OpenTourRow(*drive_, *driver::FindTourRow("airMattress2"));
+    ASSERT_TRUE(drive_->Tap("View Care Review"));
+    ASSERT_EQ(drive_->OverlayName(), "careReviewInfo");
+    ASSERT_EQ(Params("GetCareReviewSectionInfo").back(), (std::vector<std::string>{"12", "15"}));
+  };
+  // The text on the line of a caption, right of it.
+  auto beside = [this](const std::string& caption) -> std::string {
+    std::optional<driver::Seen> line;
+    for (const auto& t : drive_->Texts())
+      if (t.text == caption) line = t;
+    if (!line) return "(no " + caption + ")";
+    for (const auto& t : drive_->Texts())
+      if (t.x > line->x + line->w && std::abs((t.y + t.h / 2) - (line->y + line->h / 2)) < 4) return t.text;
+    return "";
+  };
+  openOnTheAirMattress();
+  EXPECT_EQ(beside("Current Level of Need:"), "High") << "his latest finished review";
+
+  // The rest of his review done; his skin is reviewed on its own page.
+  auto home = drive_->Home();
+  home->Query(
+      "UPDATE CareReviewSection SET LVN = 2, CarePlanComments = 'Settled.', CareReviewComments = 'Continue.' "
+      "WHERE ReviewID = 9112 AND SectionID <> 15");
+  home->Query(
+      "UPDATE CareReviewSection SET CarePlanComments = 'Heel healed; skin intact.', "
+      "CareReviewComments = 'Check his heels at each wash.' WHERE ReviewID = 9112 AND SectionID = 15");
+  home->Query("UPDATE CareReview SET Conclusion = 'Agreed with Patricia.' WHERE ReviewID = 9112");
+  Senior();
+  const auto review = platform::MakeParams(
+      {{"clientName", "Walter Fenn"}, {"careReviewID", 9112}, {"careReviewIndex", 15}, {"readOnly", 0}});
+  Open("careReview2", review);
+  ASSERT_TRUE(drive_->Tap("Change..."));
+  drive_->TapAt(382, 150 + 3 * 40);  // "MODERATE:"
+  ASSERT_TRUE(drive_->Tap("Save Changes"));
+  ASSERT_TRUE(drive_->Sees("  Medium Need "));
+
+  openOnTheAirMattress();
+  EXPECT_EQ(beside("Current Level of Need:"), "High") << "a review under way is not yet what the home goes by";
+
+  Senior();
+  Open("careReviewEnd", review);
+  int finish = 0;
+  for (const auto& t : drive_->Texts()) finish += t.text == "Finish";
+  ASSERT_TRUE(drive_->Tap("Finish", finish));
+  ASSERT_TRUE(drive_->Tap("Yes"));
+  ASSERT_TRUE(drive_->Sees("Complete a Consent?"));
+  ASSERT_TRUE(drive_->Tap("No"));
+
+  openOnTheAirMattress();
+  EXPECT_EQ(beside("Current Level of Need:"), "Medium");
+  EXPECT_TRUE(drive_->Sees("Heel healed; skin intact."));
+  EXPECT_EQ(beside("Last Reviewed By:"), "Daniel Okafor on " + Today());
 }
 
 // Over the multi-record screen a proposal is no record of the area being

@@ -2,8 +2,8 @@
 // and in which order, a fixed resident and a chosen one, the replies
 // without a review, the access log that lets the section show or takes the
 // screen back, the proposals (exact bodies, the home's three answers, a
-// refused one kept for another try), the screen beneath's own entries, and
-// the older read-only form.
+// refused one kept for another try, a manager's made into the latest
+// review), the screen beneath's own entries, and the older read-only form.
 #include <gtest/gtest.h>
 
 #include "core/toolkit/multiline_edits.h"
@@ -203,6 +203,51 @@ TEST_F(ReviewInfo, AProposalIsSentFieldForFieldAndTheHomesAnswersAreTold) {
     EXPECT_NE(Notices().find(a.told), std::string::npos) << Notices();
     EXPECT_TRUE(drive_->Sees("Propose a Change"));
   }
+}
+
+// A manager's proposal is made into a new review at once: it is then the
+// resident's latest, in the review information as on the review pages that
+// the care plan opens, with the rest of what the review before said and
+// linked, which keeps its own words.
+TEST_F(ReviewInfo, AManagersProposalBecomesTheResidentsLatestReview) {
+  auto& s = State();
+  s.StaffIndex = 104;
+  s.StaffName = "Helen Marsh";
+  s.SeniorFlag = 1;
+  s.AdminFlag = 1;
+  Show("careReviewInfo", platform::MakeParams({{"clientID", 7}, {"sectionID", 3}}));
+  ASSERT_TRUE(drive_->Tap("Propose a Change"));
+  Choose(kNeedX, kNeedY, "High Need");
+  Edit(1, "Drinks well now; asks for her tea at three.");
+  SaveAnswering("Yes");
+  EXPECT_NE(Notices().find("A new Care Review has been created with your changes."), std::string::npos) << Notices();
+
+  platform::HideOverlay(platform::Effect::None, 0);
+  Show("careReviewInfo", platform::MakeParams({{"clientID", 7}, {"sectionID", 3}}));
+  EXPECT_TRUE(drive_->Sees("High"));
+  EXPECT_TRUE(Shows("Drinks well now; asks for her tea at three."));
+  ASSERT_TRUE(drive_->Tap("closeWindow.png"));
+
+  s.ClientID = 7;
+  drive_->Open("carePlan_loadCareReview");
+  ASSERT_EQ(drive_->Scene(), "careReviewBegin");
+  const std::string latest = drive_->Home()->RequestsFor("GetCareReviewDetail").back().Param(1);
+  EXPECT_NE(latest, "9007");
+  ASSERT_TRUE(drive_->Tap("showCRReview.png"));
+  ASSERT_TRUE(drive_->Tap("Eating and Drinking"));
+  EXPECT_TRUE(Shows("High Need"));
+  EXPECT_TRUE(Shows("Drinks well now; asks for her tea at three."));
+  EXPECT_TRUE(Shows("Offer a drink every hour")) << "the actions as they were";
+  const auto count = [this](const std::string& sql) { return drive_->Home()->Query(sql).at(0).at(0); };
+  for (const char* table : {"CareReviewSection", "CareReviewNoteRef", "CareReviewDocRef"}) {
+    SCOPED_TRACE(table);
+    EXPECT_EQ(count(std::string("SELECT COUNT(*) FROM ") + table + " WHERE ReviewID = " + latest),
+              count(std::string("SELECT COUNT(*) FROM ") + table + " WHERE ReviewID = 9007"));
+  }
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CareReviewSection WHERE ReviewID = 9007 AND SectionID = 3 AND LVN = 3 "
+                  "AND CarePlanComments LIKE 'Good appetite on a soft diet%'"),
+            "1")
+      << "the review before keeps its own words";
 }
 
 TEST_F(ReviewInfo, TheOverviewIsProposedAsOneTextWithNoLevelAndNoActions) {

@@ -1,5 +1,6 @@
 // The cost of care as an assessor reads it: a matrix chosen, the totals and
-// the breakdown it gives, and the assessment's section menu around it.
+// the breakdown it gives, the levels it prices taken from the assessment's
+// care review, and the assessment's section menu around it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -108,6 +109,40 @@ TEST_F(CostOfCare, NothingIsPricedUntilAMatrixIsChosenAndEachChoiceRebuildsTheBr
   EXPECT_EQ(AmountBeside("Care Cost Per Week £:"), "1,202.25");
   EXPECT_EQ(AmountBeside("Total Cost Per Week £:"), "1,352.00");
   EXPECT_EQ(AmountBeside("Nutrition"), "112.25");
+}
+
+// The levels priced are those of the assessment's own care review: one
+// changed on a page of that review changes the weekly cost.
+TEST_F(CostOfCare, ALevelChangedInTheAssessmentsCareReviewChangesTheWeeklyCost) {
+  auto amount = [this](const std::string& caption) {
+    std::string shown = AmountBeside(caption);
+    std::erase(shown, ',');
+    return std::stod(shown);
+  };
+  d().Open("costOfCare");
+  ChooseMatrix("Residential 2026/27");
+  // Margaret's mobility at medium need: 1.5 hours a week, two and a half
+  // times over, at £24.50 an hour.
+  EXPECT_EQ(AmountBeside("Mobility and Falls"), "91.88");
+  const double care = amount("Care Cost Per Week £:"), total = amount("Total Cost Per Week £:");
+
+  d().Open("carePlan_loadCareReview");
+  ASSERT_EQ(d().Scene(), "careReviewBegin");
+  EXPECT_EQ(home().RequestsFor("GetAssessmentDetail").back().Param(1),
+            home().RequestsFor("GetAssessmentReviewDetails").back().Param(1))
+      << "the review worked on is the one priced";
+  ASSERT_TRUE(d().Tap("showCRReview.png"));
+  ASSERT_TRUE(d().Tap("Mobility and Falls"));
+  ASSERT_EQ(d().Scene(), "careReview2");
+  ASSERT_TRUE(d().Tap("Change..."));
+  d().TapAt(382, 150 + 5 * 40);  // "VERY HIGH:"
+  ASSERT_TRUE(d().Tap("Save Changes"));
+
+  d().Open("costOfCare");
+  ChooseMatrix("Residential 2026/27");
+  EXPECT_EQ(AmountBeside("Mobility and Falls"), "257.25") << "seven times over now";
+  EXPECT_NEAR(amount("Care Cost Per Week £:") - care, 257.25 - 91.88, 0.005);
+  EXPECT_NEAR(amount("Total Cost Per Week £:") - total, 257.25 - 91.88, 0.005);
 }
 
 TEST_F(CostOfCare, OneMatrixIsPricedAtOnceAndARoomWithoutPremiumShowsNoPremiumLine) {

@@ -159,6 +159,14 @@ TEST_F(AssessmentsHome, AnAssessmentAddedFromAnEnquiryIsPostedFieldForField) {
   EXPECT_EQ(Count("SELECT COUNT(*) FROM PreAssessment WHERE ClientName = 'Arthur Whitaker' AND Active = '1' AND "
                   "AssessmentNotes = 'Son & daughter-in-law visit; key safe code=4172' AND EnquiryID = 21"),
             1);
+  // Its care review is made with it: under way, every domain that an
+  // assessment looks at still to be assessed.
+  const std::string reviews =
+      "FROM CareReview c JOIN PreAssessment a ON c.OwnerKind = 'Assessment' AND c.OwnerID = a.AssessmentID "
+      "AND a.ClientName = 'Arthur Whitaker' ";
+  EXPECT_EQ(Count("SELECT COUNT(*) " + reviews + "WHERE c.Status = 1"), 1);
+  EXPECT_EQ(Count("SELECT COUNT(*) " + reviews + "JOIN CareReviewSection x ON x.ReviewID = c.ReviewID WHERE x.LVN = 0"),
+            Count("SELECT COUNT(*) FROM CareReviewDomain WHERE PreAdmission = 1"));
 
   // A second opening starts empty, and a form left by its dark layer drops
   // what was entered.

@@ -33,7 +33,7 @@ TourRegistrar rows({
          }},
     {.scene = "careReviewBegin", .prepare = SeniorCarer, .params = [] { return WaltersReview(); }},
     // His skin, with the tissue viability plan linked to it.
-    {.scene = "careReview2", .prepare = SeniorCarer, .params = [] { return WaltersReview("5"); }},
+    {.scene = "careReview2", .prepare = SeniorCarer, .params = [] { return WaltersReview("15"); }},
     {.scene = "careReviewEnd", .prepare = SeniorCarer, .params = [] { return WaltersReview(); }},
     // Edith's finished review on the older page, opened from her care plan.
     {.scene = "careReview",
@@ -64,12 +64,12 @@ TourRegistrar rows({
     {.scene = "editField",
      .prepare = SeniorCarer,
      .overlayOver = "careReview2",
-     .overParams = [] { return WaltersReview("5"); },
+     .overParams = [] { return WaltersReview("15"); },
      .reach = [](Driver& d) { d.Tap("EditButton.png", 1); }},
     {.scene = "radioBoxEdit",
      .prepare = SeniorCarer,
      .overlayOver = "careReview2",
-     .overParams = [] { return WaltersReview("5"); },
+     .overParams = [] { return WaltersReview("15"); },
      .reach = [](Driver& d) { d.Tap("Change..."); }},
 });
 

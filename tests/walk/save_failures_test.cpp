@@ -270,7 +270,7 @@ std::vector<SaveRow> CareReviewRows() {
   for (int review : {9112, 9503}) {
     bool twin = review == 9503;
     auto prepare = twin ? std::function<void(Driver&)>(AssessmentReview) : [](Driver&) {};
-    const std::string id = std::to_string(review), section = twin ? "1" : "5";
+    const std::string id = std::to_string(review), section = twin ? "2" : "5";
     rows.push_back(
         {.scene = "careReviewBegin",
          .fill = EditReviewText("EditButton.png", 1, 450),
