@@ -78,17 +78,24 @@ double TimedTourOpen(driver::Driver& d, const driver::TourRow& row) {
   if (row.prepare) row.prepare(d);
   platform::Params params = row.params ? row.params() : nullptr;
   d.Settle();
-  if (!row.overlayOver.empty()) {
+  // An overlay that its screen opens itself is timed with that screen.
+  bool reachedByScreen = !row.overlayOver.empty() && row.reach;
+  if (!row.overlayOver.empty() && !reachedByScreen) {
     d.Open(row.overlayOver);
     core::State().HaltNav = platform::Value();
   }
   if (platform::NeedsRepaint()) platform::PaintNow();
   auto start = Clock::now();
   double painting = platform::PaintingMs();
-  if (!row.overlayOver.empty())
+  if (reachedByScreen) {
+    core::LoadScreen(row.overlayOver);
+    SettleWithoutAnimation(d);
+    row.reach(d);
+  } else if (!row.overlayOver.empty()) {
     core::OverlayShow(row.scene, "fade", params);
-  else
+  } else {
     core::LoadScreen(row.scene, {.params = params});
+  }
   SettleWithoutAnimation(d);
   if (platform::NeedsRepaint()) platform::PaintNow();
   // Frames painted on the way (the steps of a transition, a screen half
