@@ -276,7 +276,10 @@ class TextImpl : public std::enable_shared_from_this<TextImpl> {
 
   // Shown when the view and every group above it are, and no clipping
   // group above it cuts it off entirely.
-  bool OnShow(const Bounds& area) const {
+  bool OnShow(const Bounds& area) const { return Placed(area) && !Covered(area); }
+
+  // Set visible, on the stage and inside what clips it (covers aside).
+  bool Placed(const Bounds& area) const {
     if (!shown) return false;
     for (DisplayObject p = view; p.Exists(); p = p.Parent()) {
       if (!p.IsVisible() || p.Alpha() <= 0) return false;
@@ -285,7 +288,7 @@ class TextImpl : public std::enable_shared_from_this<TextImpl> {
         if (area.xMax <= clip.xMin || area.xMin >= clip.xMax || area.yMax <= clip.yMin || area.yMin >= clip.yMax)
           return false;
       }
-      if (p == StageRoot()) return !Covered(area);
+      if (p == StageRoot()) return true;
     }
     return false;
   }
@@ -325,6 +328,8 @@ void Native<Base>::focusOutEvent(QFocusEvent* e) {
   Base::focusOutEvent(e);
   // Losing the window for a while does not end the editing.
   if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+  // Nor does being hidden under a dialog's cover.
+  if (owner && !Base::isVisible()) return;
   if (owner && S().focused.lock().get() == owner) Unfocus(false);
 }
 
@@ -384,7 +389,7 @@ void TextImpl::Sync() {
     return;
   }
   Bounds area = hit.ContentBounds();
-  bool visible = OnShow(area);
+  bool placed = Placed(area), visible = placed && !Covered(area);
   QRect geometry =
       CanvasToWidget(QRectF(area.xMin, area.yMin, std::max(1.0, area.Width()), std::max(1.0, area.Height())));
   if (w->geometry() != geometry) w->setGeometry(geometry);
@@ -394,7 +399,11 @@ void TextImpl::Sync() {
     w->setFont(FontFor(o.font, pixels));
   }
   if (w->isVisible() != visible) w->setVisible(visible);
-  if (!visible && S().focused.lock().get() == this) Unfocus(true);
+  bool focused = S().focused.lock().get() == this;
+  // Gone from the screen, the input gives the keyboard up; under a cover it
+  // keeps it, and has it again once the cover goes.
+  if (!placed && focused) Unfocus(true);
+  if (visible && focused && !w->hasFocus()) w->setFocus(Qt::OtherFocusReason);
 }
 
 std::shared_ptr<TextImpl> MakeText(const TextInputOptions& options, bool multiline) {
