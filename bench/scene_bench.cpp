@@ -88,7 +88,7 @@ double TimedTourOpen(driver::Driver& d, const driver::TourRow& row) {
   auto start = Clock::now();
   double painting = platform::PaintingMs();
   if (reachedByScreen) {
-    core::LoadScreen(row.overlayOver);
+    core::LoadScreen(row.overlayOver, {.params = row.overParams ? row.overParams() : nullptr});
     SettleWithoutAnimation(d);
     row.reach(d);
   } else if (!row.overlayOver.empty()) {
