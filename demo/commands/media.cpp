@@ -24,14 +24,18 @@ Reply SavePicture(Request& r, Db& db) {
 // The latest picture of a type and id. A note's picture is asked for by the
 // handover note's id; the note names the picture it carries.
 Reply ShowPicture(Request& r, Db& db) {
+  // Two lookups that each use an index: the picture a note carries, then
+  // the pictures of the id.
   Rows rows = db.Query(R"(
-    WITH Carried AS (SELECT PictureID FROM HandoverNote
-                     WHERE ?1 = 'Note' AND NoteID = CAST(?2 AS INTEGER) AND ?2 NOT GLOB '*[^0-9]*')
-    SELECT ContentType, Bytes FROM Picture
-    WHERE (ImageID = ?2
-           AND (ImageType = ?1 OR ImageType IN (SELECT UploadType FROM PictureType WHERE DownloadType = ?1)))
-       OR PictureID IN Carried
-    ORDER BY PictureID IN Carried DESC, PictureID DESC LIMIT 1)",
+    SELECT ContentType, Bytes FROM (
+      SELECT 1 AS Carried, p.PictureID, p.ContentType, p.Bytes FROM HandoverNote n JOIN Picture p
+        ON p.PictureID = n.PictureID
+      WHERE ?1 = 'Note' AND n.NoteID = CAST(?2 AS INTEGER) AND ?2 NOT GLOB '*[^0-9]*'
+      UNION ALL
+      SELECT 0, PictureID, ContentType, Bytes FROM Picture
+      WHERE ImageID = ?2
+        AND (ImageType = ?1 OR ImageType IN (SELECT UploadType FROM PictureType WHERE DownloadType = ?1)))
+    ORDER BY Carried DESC, PictureID DESC LIMIT 1)",
                        {r.Query("ImageType"), r.Query("ImageID")});
   if (rows.empty()) return {.body = "", .status = 404};
   return {.body = rows[0][1], .contentType = rows[0][0]};

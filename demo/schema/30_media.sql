@@ -15,6 +15,8 @@ CREATE TABLE Picture (
   SavedAt TEXT NOT NULL
 );
 
+CREATE INDEX PictureOfId ON Picture (ImageID, ImageType);
+
 -- A download type that shows pictures uploaded under another type's name.
 CREATE TABLE PictureType (
   DownloadType TEXT NOT NULL,
