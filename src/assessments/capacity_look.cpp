@@ -90,8 +90,8 @@ DisplayObject DropDown(const DropDownOptions& o) {
                                              .fontSize = 15,
                                              .boxHeight = kBoxHeight});
   // The field's own outline shows only on a white screen: this one frames
-  // it on every ground.
-  DisplayObject frame = platform::NewRoundedRect(o.left + o.width / 2, o.y, o.width + 2, kBoxHeight + 2, 6);
+  // it on every ground, with the kit's arrow, which stands 4 beyond the box.
+  DisplayObject frame = platform::NewRoundedRect(o.left + (o.width + 4) / 2, o.y, o.width + 6, kBoxHeight + 2, 6);
   frame.SetFill(platform::Color::Clear()).SetStroke(theme::kFrame, 1);
   field.Insert(frame);
   if (!o.startValue.empty()) SetDropDown(field, o, o.startValue, o.startText);
