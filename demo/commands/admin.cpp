@@ -53,18 +53,10 @@ DEMO_AREA(admin) {
   // record and count: id, who and what, when.
   Command("GetIncidentData30Days", [](Request&, Db& db) {
     return db.Reply(R"(
-      SELECT i.IncidentID,
-             CASE i.StaffOrResident
-               WHEN 1 THEN COALESCE((SELECT Name FROM Staff WHERE StaffID = i.RaisedBy), '')
-               WHEN 2 THEN COALESCE((SELECT Name FROM Staff WHERE StaffID = i.StaffOrResidentID), '')
-               WHEN 3 THEN COALESCE((SELECT Forename || ' ' || Surname FROM Resident
-                                     WHERE ClientID = i.StaffOrResidentID), '')
-               ELSE i.WhoOtherDesc END || ' - ' || COALESCE(NULLIF(i.IncidentTypeDesc, ''), t.Text, ''),
-             strftime('%d/%m/%Y %H:%M', i.OccurredAt)
-      FROM IncidentRecord i
-           LEFT JOIN IncidentList t ON t.ListName = 'IncidentType' AND t.EntryID = i.IncidentTypeID
-      WHERE i.OccurredAt >= datetime('now', 'localtime', '-30 days')
-      ORDER BY i.OccurredAt DESC, i.IncidentID DESC)",
+      SELECT IncidentID, Person || ' - ' || TypeText, strftime('%d/%m/%Y %H:%M', OccurredAt)
+      FROM IncidentShown
+      WHERE OccurredAt >= datetime('now', 'localtime', '-30 days')
+      ORDER BY OccurredAt DESC, IncidentID DESC)",
                     {}, kDataSet);
   });
 

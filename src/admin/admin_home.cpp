@@ -332,20 +332,15 @@ class AdminHome final : public Screen {
           const Row& incident = incidentRows_[row.index];
           // Who and what take two lines where one does not hold them.
           double column = width * 0.45;
-          DisplayObject what = Label(incident[2], 10, 13, 0, "Poppins-Medium", 14, theme::kInk);
-          if (what.Width() > column) {
-            what.Remove();
-            what = platform::NewText({.text = incident[2],
-                                      .width = column,
-                                      .height = 40,
-                                      .font = "Poppins-Medium",
-                                      .size = 13,
-                                      .color = theme::kInk});
-            what.SetAnchor(0, 0).SetPosition(10, 4);
-          } else {
-            what.Remove();
-            what = Label(incident[2], 10, 13, column, "Poppins-Medium", 14, theme::kInk);
-          }
+          bool oneLine = platform::MeasureText({.text = incident[2], .font = "Poppins-Medium", .size = 14}).x <= column;
+          DisplayObject what = oneLine ? Label(incident[2], 10, 13, column, "Poppins-Medium", 14, theme::kInk)
+                                       : platform::NewText({.text = incident[2],
+                                                            .width = column,
+                                                            .height = 40,
+                                                            .font = "Poppins-Medium",
+                                                            .size = 13,
+                                                            .color = theme::kInk});
+          if (!oneLine) what.SetAnchor(0, 0).SetPosition(10, 4);
           DisplayObject(row.group).Insert(what);
           DisplayObject(row.group).Insert(
               Label(incident[3], 20 + width * 0.45, 13, width * 0.55 - 30, "Poppins-Regular", 14, theme::kSoftInk));
