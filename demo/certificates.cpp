@@ -167,6 +167,8 @@ void WriteKey(const std::string& path, EVP_PKEY* key) {
                   [&](FILE* file) { return PEM_write_PrivateKey(file, key, nullptr, nullptr, 0, nullptr, nullptr); });
 }
 
+// The system's own clock, not the calendar: the TLS libraries check a
+// certificate against real time, whatever instant a test has set.
 bool LastsLongEnough(X509* cert) {
   time_t soon = std::time(nullptr) + kRenewDays * kDaySeconds;
   return X509_cmp_time(X509_get0_notAfter(cert), &soon) > 0;

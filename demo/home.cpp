@@ -22,6 +22,7 @@
 #include "demo/engine.h"
 #include "demo/registry.h"
 #include "demo/schema.h"
+#include "platform/clock/calendar_clock.h"
 
 namespace demo {
 
@@ -212,7 +213,13 @@ struct Home::State {
   }
 };
 
-Home::Home(HomeOptions options) : state_(std::make_unique<State>()) {
+// SQLite's 'now' reads the one calendar, so that the home's dates move
+// with the client's clock (the driver pins both for tests).
+Home::Home(HomeOptions options)
+    : state_([] {
+        platform::UseCalendarForSqlite();
+        return std::make_unique<State>();
+      }()) {
   std::vector<std::string> problems = internal::RegistryProblems();
   if (!problems.empty()) throw std::logic_error("demo home: " + problems.front());
   state_->options = std::move(options);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/clock/calendar_clock.h"
 #include "core/link/note_video.h"
 #include "core/link/pictures.h"
 #include "core/link/server_link.h"
@@ -65,8 +66,7 @@ DisplayObject Label(const std::string& text, double x, double y, double size, co
 
 // dd/mm/yyyy of the day that many days before today.
 std::string DaysAgo(int days) {
-  std::time_t now = std::time(nullptr);
-  std::tm tm = *std::localtime(&now);
+  std::tm tm = platform::LocalCalendar();
   tm.tm_mday -= days;
   tm.tm_hour = 12;
   std::mktime(&tm);

@@ -4,6 +4,7 @@
 // section; RecordsChanged 1 tells it that a note was linked.
 #include <ctime>
 
+#include "platform/clock/calendar_clock.h"
 #include "core/link/note_video.h"
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
@@ -43,8 +44,7 @@ DisplayObject Label(const std::string& text, double x, double y, double size, co
 
 // dd/mm/yyyy of a moment that many seconds before now.
 std::string DayBefore(long seconds) {
-  std::time_t then = std::time(nullptr) - seconds;
-  std::tm tm = *std::localtime(&then);
+  std::tm tm = platform::LocalTimeOf(platform::CalendarTime() - seconds);
   char buffer[16];
   std::strftime(buffer, sizeof buffer, "%d/%m/%Y", &tm);
   return buffer;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/clock/calendar_clock.h"
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
@@ -18,8 +19,7 @@ using platform::Folder;
 
 void LoadOrCapturePhoto(const platform::Guard& owner, const std::string& mode, PhotoListener listener, Folder saveDir,
                         bool deleteFile) {
-  auto seconds =
-      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  auto seconds = platform::CalendarTime();
   std::string name = "img_" + std::to_string(seconds) + ".jpg";
   core::State().CameraLoaded = 1;
   auto done = [name, listener = std::move(listener), saveDir, deleteFile](bool ok) {

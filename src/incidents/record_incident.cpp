@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/clock/calendar_clock.h"
 #include "core/link/builders.h"
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
@@ -52,8 +53,7 @@ constexpr int kDescription = 1, kRecommendations = 2, kEmployerNotes = 3;
 
 // dd/mm/yyyy of the day that many days before today.
 std::string DaysAgo(int days) {
-  std::time_t now = std::time(nullptr);
-  std::tm tm = *std::localtime(&now);
+  std::tm tm = platform::LocalCalendar();
   tm.tm_mday -= days;
   tm.tm_hour = 12;
   std::mktime(&tm);

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 
+#include "platform/clock/calendar_clock.h"
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
@@ -135,7 +136,7 @@ class HubLauncher final : public Screen {
   void Launch(const MagicLink& link) {
     link_ = link;
     Ready();
-    launchedWall_ = std::chrono::system_clock::now();
+    launchedWall_ = platform::CalendarMs();
     launchedMs_ = platform::NowMs();
     Build();
     KeepAlive();
@@ -147,11 +148,9 @@ class HubLauncher final : public Screen {
 
   // The wall-clock time now, counted on the platform clock from the launch.
   std::string ClockText(double plusSeconds) const {
-    auto elapsed = std::chrono::milliseconds(static_cast<long long>(platform::NowMs() - launchedMs_));
-    auto when = launchedWall_ + elapsed + std::chrono::seconds(static_cast<long long>(plusSeconds));
-    std::time_t t = std::chrono::system_clock::to_time_t(when);
-    std::tm local{};
-    localtime_r(&t, &local);
+    auto elapsed = static_cast<int64_t>(platform::NowMs() - launchedMs_);
+    auto when = launchedWall_ + elapsed + static_cast<int64_t>(plusSeconds * 1000);
+    std::tm local = platform::LocalTimeOf(static_cast<std::time_t>(when / 1000));
     char text[16];
     std::strftime(text, sizeof text, "%H:%M:%S", &local);
     return text;
@@ -226,7 +225,7 @@ class HubLauncher final : public Screen {
   bool asked_ = false;
   std::string method_;
   MagicLink link_;
-  std::chrono::system_clock::time_point launchedWall_;
+  int64_t launchedWall_ = 0;  // the calendar at the launch, in ms
   double launchedMs_ = 0;
   DisplayObject content_, nextBoost_;
   platform::TimerHandle keepAlive_, openLink_;

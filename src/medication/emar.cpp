@@ -6,6 +6,7 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/clock/calendar_clock.h"
 #include "careplan/section_frame.h"
 #include "core/state/session.h"
 #include "core/toolkit/cover.h"
@@ -38,7 +39,7 @@ class Emar final : public careplan::SectionScreen {
   // Each load, the first and after a resident switch, starts on today with
   // the medication type chosen last.
   void LoadSection() override {
-    target_ = LocalDay(std::time(nullptr));
+    target_ = LocalDay(platform::CalendarTime());
     BuildControls();
     list_ = CreateListView({.left = kGridLeft,
                             .top = kListTop,

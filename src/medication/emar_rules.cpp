@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/clock/calendar_clock.h"
 #include "platform/http.h"
 
 namespace medication {
@@ -29,8 +30,7 @@ constexpr platform::Color kOtherGroup = platform::Color::Rgb(150, 150, 150);
 }  // namespace
 
 Day LocalDay(std::time_t moment) {
-  std::tm tm{};
-  localtime_r(&moment, &tm);
+  std::tm tm = platform::LocalTimeOf(moment);
   return Day{year{tm.tm_year + 1900}, month{static_cast<unsigned>(tm.tm_mon + 1)},
              day{static_cast<unsigned>(tm.tm_mday)}};
 }

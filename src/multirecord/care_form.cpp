@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "platform/clock/calendar_clock.h"
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
@@ -31,8 +32,7 @@ using platform::DisplayObject;
 constexpr double kBandY = 100, kBandHeight = 60, kAloneTop = 130;
 
 std::string Clock(const char* format) {
-  std::time_t t = std::time(nullptr);
-  std::tm local = *std::localtime(&t);
+  std::tm local = platform::LocalCalendar();
   char text[16];
   std::strftime(text, sizeof text, format, &local);
   return text;

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/clock/calendar_clock.h"
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
@@ -58,8 +59,7 @@ std::string ShortName(const std::string& name) {
 }
 
 std::string Now() {
-  std::time_t t = std::time(nullptr);
-  std::tm local = *std::localtime(&t);
+  std::tm local = platform::LocalCalendar();
   char text[6];
   std::snprintf(text, sizeof text, "%02d:%02d", local.tm_hour, local.tm_min);
   return text;

@@ -4,6 +4,7 @@
 #include <array>
 #include <ctime>
 
+#include "platform/clock/calendar_clock.h"
 #include "core/link/pictures.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
@@ -33,9 +34,9 @@ core::ChoiceList MenuDays() {
                                                           "May",       "June",     "July",     "August",
                                                           "September", "October",  "November", "December"};
   core::ChoiceList days;
-  std::time_t now = std::time(nullptr);
+  std::time_t now = platform::CalendarTime();
   for (int d = -kDaysEachSide; d <= kDaysEachSide; ++d) {
-    std::tm day = *std::localtime(&now);
+    std::tm day = platform::LocalTimeOf(now);
     day.tm_mday += d;
     day.tm_hour = 12;  // clear of the hour a clock change moves
     std::mktime(&day);

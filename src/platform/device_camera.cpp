@@ -13,6 +13,7 @@
 #include <QMediaRecorder>
 #include <QUrl>
 
+#include "platform/clock/calendar_clock.h"
 #include "platform/app.h"
 #include "platform/device.h"
 #include "platform/device_internal.h"
@@ -96,7 +97,7 @@ class VideoWindow : public internal::MediaWindow {
     session_->setRecorder(recorder_);
     session_->setVideoSink(sink());
     recorder_->setMediaFormat(QMediaFormat(QMediaFormat::MPEG4));
-    std::string name = "video_" + std::to_string(QDateTime::currentSecsSinceEpoch()) + ".mp4";
+    std::string name = "video_" + std::to_string(CalendarTime()) + ".mp4";
     recorder_->setOutputLocation(QUrl::fromLocalFile(QString::fromStdString(PathOf(name, Folder::Temporary))));
     QObject::connect(recorder_, &QMediaRecorder::durationChanged, this, [this](qint64 ms) {
       if (maxMs_ > 0 && ms >= maxMs_) recorder_->stop();

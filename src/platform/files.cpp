@@ -222,6 +222,7 @@ std::vector<FileEntry> ListFolder(Folder folder) {
   std::vector<FileEntry> entries;
   QString dir = FolderOf(folder);
   if (dir.isEmpty()) return entries;
+  // Ages against the system's clock, which is what stamped the files.
   const QDateTime now = QDateTime::currentDateTimeUtc();
   const QFileInfoList infos = QDir(dir).entryInfoList(
       QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/clock/calendar_clock.h"
 #include "core/toolkit/dates.h"
 #include "core/toolkit/replies.h"
 #include "recording/record_lists.h"
@@ -159,7 +160,10 @@ std::vector<DayChoice> LastSevenDays(std::chrono::year_month_day today) {
 
 std::chrono::year_month_day DeviceToday() {
   if (auto day = ReadDay(core::TodayText())) return *day;
-  return std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+  std::tm tm = platform::LocalCalendar();
+  return std::chrono::year_month_day{std::chrono::year{tm.tm_year + 1900},
+                                     std::chrono::month{static_cast<unsigned>(tm.tm_mon + 1)},
+                                     std::chrono::day{static_cast<unsigned>(tm.tm_mday)}};
 }
 
 }  // namespace recording

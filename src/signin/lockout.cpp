@@ -4,6 +4,7 @@
 #include <chrono>
 #include <string>
 
+#include "platform/clock/calendar_clock.h"
 #include "core/files/local_files.h"
 #include "core/toolkit/alerts.h"
 #include "platform/files.h"
@@ -18,8 +19,7 @@ constexpr const char* kLockFile = "attemptsLock.txt";
 constexpr double kLongestLock = 300000;
 
 double WallMs() {
-  using namespace std::chrono;
-  return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+  return static_cast<double>(platform::CalendarMs());
 }
 
 // The lock for a count: its length and caption; 0 for none.

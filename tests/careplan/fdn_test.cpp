@@ -11,6 +11,7 @@
 #include "demo/home.h"
 #include "platform/http.h"
 #include "tests/support/driver.h"
+#include "tests/support/home_dates.h"
 #include "tests/support/suite.h"
 
 namespace careplan {
@@ -211,7 +212,7 @@ TEST_F(Nutrition, ARefusedSaveKeepsTheEditorAndWhatWasTyped) {
 TEST_F(Nutrition, WithoutANutritionRowNothingIsShownAndTheMealChoicesAreNotAsked) {
   home().Query("DELETE FROM ResidentNutrition WHERE ClientID = 7");
   d().Open("carePlan_FDN");
-  EXPECT_TRUE(d().Sees("Edith Carr - DOB: 18/11/1939 - Status: Active") || d().Sees("Food, Drink & Nutrition"));
+  EXPECT_TRUE(d().Sees(driver::NameAndBirth(home(), 7) + " - Status: Active") || d().Sees("Food, Drink & Nutrition"));
   EXPECT_FALSE(d().Sees("Likes & Dislikes"));
   EXPECT_TRUE(home().RequestsFor("GetMealChoices").empty());
   EXPECT_FALSE(State().HaltNav.Truthy());

@@ -18,6 +18,7 @@
 #include "demo/home.h"
 #include "platform/scene.h"
 #include "tests/support/driver.h"
+#include "tests/support/home_dates.h"
 
 namespace careplan {
 namespace {
@@ -139,7 +140,7 @@ TEST_F(HealthRecords, IssuesPageWithoutWrappingAndSwitchToTheHistoricList) {
   EXPECT_EQ(lists[0].Param(2), "0");
   EXPECT_EQ(lists[1].Param(2), "1");
   EXPECT_FALSE(State().HaltNav.Truthy());
-  EXPECT_TRUE(d.Sees("Walter Fenn - DOB: 19/04/1936 - Status: Active"));
+  EXPECT_TRUE(d.Sees(driver::NameAndBirth(home(), 12) + " - Status: Active"));
   EXPECT_TRUE(d.Sees("Pressure area, sacrum"));
   EXPECT_TRUE(d.Sees("Every 2 days"));
   EXPECT_TRUE(d.Sees("1/2 Health Issues"));

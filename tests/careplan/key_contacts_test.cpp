@@ -13,6 +13,7 @@
 #include "platform/scene.h"
 #include "tests/launcher/fixture.h"
 #include "tests/support/driver.h"
+#include "tests/support/home_dates.h"
 
 namespace careplan {
 namespace {
@@ -53,10 +54,10 @@ TEST_F(KeyContacts, TheCardsShowEveryFieldInTheHomesOrderWithThePrimaryContactTa
   EXPECT_EQ(Commands(), (std::vector<std::string>{"GetCarePlan_Client", "GetCarePlan_GetKeyContacts"}));
   EXPECT_EQ(home().RequestsFor("GetCarePlan_GetKeyContacts").back().Param(1), "7");
   EXPECT_FALSE(State().HaltNav.Truthy());
-  for (const char* seen :
-       {"Edith Carr - DOB: 18/11/1939 - Status: Active", "Key Contacts", "Mrs Susan Carr", "27 Willow Close", "Kenley",
-        "Ashford", "AS3 5JP", "01632960781", "07700900623", "susan.carr@mail.example",
-        "Daughter-in-law. Visits most Sundays.", "Mr James Carr", "01632961371"})
+  for (const std::string& seen : std::vector<std::string>{
+           driver::NameAndBirth(home(), 7) + " - Status: Active", "Key Contacts", "Mrs Susan Carr", "27 Willow Close",
+           "Kenley", "Ashford", "AS3 5JP", "01632960781", "07700900623", "susan.carr@mail.example",
+           "Daughter-in-law. Visits most Sundays.", "Mr James Carr", "01632961371"})
     EXPECT_TRUE(d.Sees(seen)) << seen;
   EXPECT_EQ(Seen("Primary Contact"), 1) << "Susan alone";
   EXPECT_EQ(Seen("Home Number:"), 2) << "two cards fit; the third is further down";

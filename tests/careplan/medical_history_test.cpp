@@ -11,6 +11,7 @@
 #include "demo/home.h"
 #include "platform/scene.h"
 #include "platform/widget_text.h"
+#include "tests/support/home_dates.h"
 #include "tests/support/suite.h"
 
 namespace careplan {
@@ -75,7 +76,7 @@ TEST_F(MedicalHistory, ReachedFromTheMenuItShowsTheDiagnosesAndTheHistoryButNoAc
   d().Wait(1500);
   ASSERT_TRUE(d().Tap("History / Diagnoses"));
   ASSERT_EQ(d().Scene(), "carePlan_medicalHistory");
-  EXPECT_TRUE(d().Sees("Edith Carr - DOB: 18/11/1939 - Status: Active") || d().Sees("Medical History"));
+  EXPECT_TRUE(d().Sees(driver::NameAndBirth(home(), 7) + " - Status: Active") || d().Sees("Medical History"));
   EXPECT_TRUE(Shows("Type 2 diabetes, diet controlled."));
   EXPECT_TRUE(d().Sees("Last winter"));
   EXPECT_TRUE(d().Sees("Spring 2019"));

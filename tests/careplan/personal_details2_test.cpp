@@ -11,6 +11,7 @@
 #include "core/toolkit/alerts.h"
 #include "demo/home.h"
 #include "platform/widget_text.h"
+#include "tests/support/home_dates.h"
 #include "tests/support/suite.h"
 
 namespace careplan {
@@ -21,6 +22,12 @@ using driver::DemoHomeTest;
 using driver::Driver;
 
 constexpr const char* kLeading = "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau&";
+
+// A date as a post carries it.
+std::string Escaped(std::string date) {
+  for (size_t at = date.find('/'); at != std::string::npos; at = date.find('/', at)) date.replace(at, 1, "%2f");
+  return date;
+}
 
 class PersonalEditor : public DemoHomeTest {
  protected:
@@ -85,13 +92,14 @@ TEST_F(PersonalEditor, ASeniorChangesThePersonalTabFromTheSectionMenuAndSeesItAf
   SaveAndConfirm();
 
   EXPECT_EQ(Posts(), (std::vector<std::string>{"PersonalDetails_CoreUpdate", "PersonalDetails_ContactsUpdate"}));
-  EXPECT_EQ(
-      Body("PersonalDetails_CoreUpdate"),
-      std::string(kLeading) +
-          "ClientID=7&txtType=1&txtSex=Female&txtTitle=Mrs&txtForename=Edith&txtForename2=&txtSurname=Carr&"
-          "txtPrefer=Eddie&txtMarried=Widowed&txtDOA=19%2f11%2f2023&txtDOB=18%2f11%2f1939&RoomSuffix=Rowan%20Wing&"
-          "txtRoom=4&txtRoomSuffix2=&txtCareSex=Female&txtPrimaryCare=102&txtReligionPreferences=None&"
-          "txtAfterDeathPreferences=Cremation&txtNationality=British&txtAllocation=1&txtStaffID=102");
+  EXPECT_EQ(Body("PersonalDetails_CoreUpdate"),
+            std::string(kLeading) +
+                "ClientID=7&txtType=1&txtSex=Female&txtTitle=Mrs&txtForename=Edith&txtForename2=&txtSurname=Carr&"
+                "txtPrefer=Eddie&txtMarried=Widowed&txtDOA=" +
+                Escaped(driver::ArrivedOn(home(), 7)) + "&txtDOB=" + Escaped(driver::BornOn(home(), 7)) +
+                "&RoomSuffix=Rowan%20Wing&"
+                "txtRoom=4&txtRoomSuffix2=&txtCareSex=Female&txtPrimaryCare=102&txtReligionPreferences=None&"
+                "txtAfterDeathPreferences=Cremation&txtNationality=British&txtAllocation=1&txtStaffID=102");
   EXPECT_EQ(Body("PersonalDetails_ContactsUpdate"),
             std::string(kLeading) + "ClientID=7&Surgery=602&GP=612&Mental=%2d1&Funeral=%2d1&txtStaffID=102");
   EXPECT_EQ(home().Query("SELECT PreferKnownAs FROM ResidentDetails WHERE ClientID = 7")[0][0], "Eddie");
@@ -197,8 +205,8 @@ TEST_F(PersonalEditor, TheChecksStopTheSaveWithTheirMessageAndSendNothing) {
       {"Edith", "Al", "Please enter a valid forename."},
       {"Carr", "Oz", "Please enter a valid surname."},
       {"4", "", "Please enter a valid room number.  For Day Care residents use 99."},
-      {"19/11/2023", "31/04/2023", "Please enter a valid date of arrival."},
-      {"18/11/1939", "29/02/1900", "Please enter a valid date of birth."},
+      {driver::ArrivedOn(home(), 7), "31/04/2023", "Please enter a valid date of arrival."},
+      {driver::BornOn(home(), 7), "29/02/1900", "Please enter a valid date of birth."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -221,7 +229,7 @@ TEST_F(PersonalEditor, TheChecksStopTheSaveWithTheirMessageAndSendNothing) {
   Open();
   ASSERT_TRUE(d().Tap("Edit Details"));
   Retype("Edith", "Eda");
-  Retype("18/11/1939", "29/02/2000");
+  Retype(driver::BornOn(home(), 7), "29/02/2000");
   home().ClearRequests();
   SaveAndConfirm();
   EXPECT_EQ(Posts().size(), 2u);

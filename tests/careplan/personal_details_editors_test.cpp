@@ -15,6 +15,7 @@
 #include "core/toolkit/replies.h"
 #include "demo/home.h"
 #include "platform/widget_text.h"
+#include "tests/support/home_dates.h"
 #include "tests/support/suite.h"
 
 namespace careplan {
@@ -118,7 +119,7 @@ TEST_F(OlderEditors, AppearanceAndHistorySendsWhatWasChangedAndTheDomiciliaryDet
       "DOMEmail = 'susan.carr@mail.example' WHERE ClientID = 7");
   OpenFromPage("Edit Appearance and History");
   ASSERT_EQ(d().Scene(), "carePlan_personalDetails_personal");
-  EXPECT_EQ(Line(), "Edith Carr - DOB: 18/11/1939 - Status: Active");
+  EXPECT_EQ(Line(), driver::NameAndBirth(home(), 7) + " - Status: Active");
   for (const char* seen : {"Personal Appearance", "Historical Details", "Admitted From:", "Admitted By:",
                            "Ashford General Hospital, Ward 4", "Haworth", "Library assistant"})
     EXPECT_TRUE(d().Sees(seen)) << seen;

@@ -13,6 +13,7 @@
 #include "core/toolkit/multiline_edits.h"
 #include "demo/home.h"
 #include "platform/http.h"
+#include "tests/support/home_dates.h"
 #include "tests/support/suite.h"
 
 namespace careplan {
@@ -134,12 +135,12 @@ TEST_F(Questionnaires, EachQuestionnaireIsAnsweredFromTheSectionMenuAndShowsTheN
     ASSERT_TRUE(d().Tap(c.menu));
     ASSERT_EQ(d().Scene(), c.q.view);
     EXPECT_TRUE(d().Sees(c.section));
-    EXPECT_TRUE(d().Sees("Edith Carr - DOB: 18/11/1939 - Status: Active"));
+    EXPECT_TRUE(d().Sees(driver::NameAndBirth(home(), 7) + " - Status: Active"));
 
     ASSERT_TRUE(d().Tap("EditButtonMedium.png"));
     ASSERT_EQ(d().Scene(), c.q.editor);
     EXPECT_TRUE(d().Sees(c.q.SectionsLabel()));
-    EXPECT_TRUE(d().Sees("Edith Carr - DOB: 18/11/1939"));
+    EXPECT_TRUE(d().Sees(driver::NameAndBirth(home(), 7)));
     EXPECT_TRUE(d().Sees(kPrompt));
     ASSERT_TRUE(d().Tap(c.section));
     ASSERT_TRUE(d().Tap(c.question));
@@ -225,7 +226,7 @@ TEST_F(Questionnaires, ThePageFollowsTheReplyAndANoRowReplyShowsOnlyTheFrame) {
   d().Open("carePlan_Notes");
   home().Script("GetCarePlan_AboutMe", {.text = ""});
   d().Open("carePlan_AboutMe");
-  EXPECT_TRUE(d().Sees("Edith Carr - DOB: 18/11/1939 - Status: Active"));
+  EXPECT_TRUE(d().Sees(driver::NameAndBirth(home(), 7) + " - Status: Active"));
   EXPECT_TRUE(SeesPicture("EditButtonMedium.png"));
   EXPECT_FALSE(d().Sees("% Complete"));
   EXPECT_FALSE(State().HaltNav.Truthy());

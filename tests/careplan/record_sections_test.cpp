@@ -12,6 +12,7 @@
 #include "core/toolkit/alerts.h"
 #include "demo/home.h"
 #include "platform/scene.h"
+#include "tests/support/home_dates.h"
 #include "tests/support/suite.h"
 
 namespace careplan {
@@ -92,7 +93,7 @@ TEST_F(RecordSections, BelongingsAreListedAndChosenButNeverChanged) {
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].Param(1), "7");
   EXPECT_EQ(asked[0].Param(2), "1");
-  EXPECT_TRUE(d().Sees("Edith Carr - DOB: 18/11/1939 - Status: Active"));
+  EXPECT_TRUE(d().Sees(driver::NameAndBirth(home(), 7) + " - Status: Active"));
   EXPECT_TRUE(d().Sees("Gold wedding ring, worn on the left hand."));
   EXPECT_FALSE(d().Sees("Silver locket, returned to her daughter.")) << "no longer with her";
 

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "platform/clock/calendar_clock.h"
 #include "tests/core/kit_fixture.h"
 
 namespace core {
@@ -25,11 +26,9 @@ TEST_F(DateWheel, StartsOnTheGivenDateAndFitsTheDaysToTheMonth) {
   ASSERT_EQ(values.size(), 3u);
   EXPECT_EQ(values[0].value, "31");
   EXPECT_EQ(values[1].index, 1);
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
+  // The years run up to this one, whose row is the last.
   EXPECT_EQ(values[2].value, "2024");
-  EXPECT_EQ(values[2].index, tm.tm_year + 1900 - 2024 + 1);
+  EXPECT_EQ(values[2].index, platform::LocalCalendar().tm_year + 1900 - 2024 + 1);
   // 31 and then April leave 30 after the next check.
   wheel->Wheel().SelectValue(1, 4);
   platform::AdvanceClock(40);

@@ -39,19 +39,11 @@ TEST_F(Wheels, TheTimePickerStartsOnTheHourAndTheFiveMinutesBelow) {
 }
 
 TEST_F(Wheels, WithoutATimeItStartsNow) {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  char want[32];
-  std::snprintf(want, sizeof want, "%02d:%02d", tm.tm_hour, tm.tm_min / 5 * 5);
-  std::string got = StartOf(std::nullopt);
-  if (got != want) {
-    // The minute may have turned between the two readings.
-    now = std::time(nullptr);
-    localtime_r(&now, &tm);
-    std::snprintf(want, sizeof want, "%02d:%02d", tm.tm_hour, tm.tm_min / 5 * 5);
-  }
-  EXPECT_EQ(got, want);
+  driver::Driver::SetCalendar(2027, 3, 28, 9, 43, 20);
+  EXPECT_EQ(StartOf(std::nullopt), "09:40");
+  heard_.clear();
+  driver::Driver::SetCalendar(2027, 1, 1, 0, 4);
+  EXPECT_EQ(StartOf(std::nullopt), "00:00");
 }
 
 TEST_F(Wheels, ContinueHandsBackTheTurnedWheelAndCancelNothing) {

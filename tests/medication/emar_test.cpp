@@ -10,6 +10,7 @@
 #include "core/toolkit/dates.h"
 #include "demo/home.h"
 #include "medication/emar_rules.h"
+#include "platform/clock/calendar_clock.h"
 #include "platform/scene.h"
 #include "tests/support/driver.h"
 
@@ -37,7 +38,7 @@ class EmarChart : public ::testing::Test {
     d.Open("carePlan_Emar");
     ASSERT_EQ(d.Scene(), "carePlan_Emar");
   }
-  std::string Day(int days) { return DateText(AddDays(LocalDay(std::time(nullptr)), days)); }
+  std::string Day(int days) { return DateText(AddDays(LocalDay(platform::CalendarTime()), days)); }
   std::vector<std::string> AskedDays() {
     std::vector<std::string> days;
     for (const auto& r : home().RequestsFor("GetEmar")) days.push_back(r.Param(1));
@@ -77,7 +78,7 @@ TEST_F(EmarChart, ACarerReachesItFromTheSectionMenuOnTodaysRegularMedication) {
   EXPECT_EQ(State().cplanIndex.Number(), 21.0) << "the menu marks the chart's row";
   EXPECT_TRUE(d.Sees("MORNING MEDS"));
   EXPECT_TRUE(d.Sees("Amlodipine 5mg tablets"));
-  EXPECT_TRUE(d.Sees(RangeLine(DayColumns(LocalDay(std::time(nullptr))))));
+  EXPECT_TRUE(d.Sees(RangeLine(DayColumns(LocalDay(platform::CalendarTime())))));
   EXPECT_FALSE(State().HaltNav.Truthy());
 }
 

@@ -17,6 +17,7 @@
 #include "demo/home.h"
 #include "platform/app.h"
 #include "platform/clipboard.h"
+#include "platform/clock/calendar_clock.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/frames.h"
@@ -131,8 +132,16 @@ void KeepStartingScenes() { StartingScenes() = platform::RegisteredScenes(); }
 std::vector<Seen> VisibleTexts() { return Collect(platform::VisibleItem::Kind::Text); }
 std::vector<Seen> VisiblePictures() { return Collect(platform::VisibleItem::Kind::Picture); }
 
+int64_t Driver::StartingInstantMs() { return platform::LocalInstantMs(2026, 12, 30, 14, 7); }
+
+void Driver::SetCalendar(int year, int month, int day, int hour, int minute, int second) {
+  platform::PinCalendar(platform::LocalInstantMs(year, month, day, hour, minute, second), &platform::NowMs);
+}
+
 Driver::Driver(DriverOptions options) : options_(std::move(options)) {
   platform::UseVirtualClock();
+  // Before the demo home makes its data, whose dates follow the calendar.
+  platform::PinCalendar(StartingInstantMs(), &platform::NowMs);
   if (options_.data.empty()) {
     std::string pattern = (std::filesystem::temp_directory_path() / "tendwick-drive-XXXXXX").string();
     dataRoot_ = mkdtemp(pattern.data()) ? pattern : "/tmp/tendwick-drive";
@@ -253,6 +262,7 @@ void Driver::Reset() {
 
 void Driver::StartTest() {
   platform::UseVirtualClock();
+  platform::PinCalendar(StartingInstantMs(), &platform::NowMs);
   platform::SetDataRoot(dataRoot_);
   platform::SetHttpObserver(nullptr);
   platform::SetUncaughtFailureListener(nullptr);

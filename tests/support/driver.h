@@ -75,6 +75,13 @@ class Driver {
   demo::Home* Home() const { return home_.get(); }
   std::string DataRoot() const { return dataRoot_; }
 
+  // The calendar that the client and the demo home read. Every test starts
+  // at the same local instant, a Wednesday afternoon, and the calendar then
+  // moves with the virtual clock; a test that needs another instant sets it
+  // (the demo home's data keep the dates they were made with).
+  static int64_t StartingInstantMs();
+  static void SetCalendar(int year, int month, int day, int hour, int minute, int second = 0);
+
   // Makes the client a paired device of the demo home, nobody signed in.
   void Pair();
   // Closes every scene, dialog, timer and transition, takes away whatever

@@ -24,6 +24,7 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "demo/home.h"
+#include "platform/clock/calendar_clock.h"
 #include "platform/device.h"
 #include "platform/display.h"
 #include "platform/loop.h"
@@ -73,10 +74,7 @@ const std::vector<std::string> kGarbled = {
 
 // A suspension stamp as the client writes it (mm/dd/yyyy HH:MM:SS, local).
 std::string StampMinutesAgo(double minutes) {
-  auto then = std::chrono::system_clock::now() - std::chrono::seconds(static_cast<long>(minutes * 60));
-  std::time_t t = std::chrono::system_clock::to_time_t(then);
-  std::tm local{};
-  localtime_r(&t, &local);
+  std::tm local = platform::LocalTimeOf(platform::CalendarTime() - static_cast<long>(minutes * 60));
   char text[32];
   std::strftime(text, sizeof text, "%m/%d/%Y %H:%M:%S", &local);
   return text;

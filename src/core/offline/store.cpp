@@ -11,6 +11,7 @@
 
 #include "core/offline/internal.h"
 #include "core/offline/offline.h"
+#include "platform/clock/calendar_clock.h"
 #include "platform/files.h"
 #include "platform/http.h"
 
@@ -113,6 +114,7 @@ std::string DatabasePath() { return platform::PathOf(kOfflineDatabase, platform:
 
 // Opened for one operation and closed after it.
 SQLite::Database Open(int flags = SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
+  platform::UseCalendarForSqlite();
   return SQLite::Database(DatabasePath(), flags);
 }
 
@@ -144,9 +146,7 @@ std::string AnswerText(const std::string& value) {
 }
 
 std::string LocalTimeText() {
-  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&now, &local);
+  std::tm local = platform::LocalCalendar();
   char text[32];
   std::strftime(text, sizeof text, "%d/%m/%Y %H:%M:%S", &local);
   return text;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "platform/clock/calendar_clock.h"
 #include "core/config.h"
 #include "core/startup/intro_frames.h"
 #include "core/toolkit/picture_buttons.h"
@@ -25,7 +26,7 @@ std::string SmokeFrameName(int n) { return Frame("Smoke", n); }
 
 Intro::Intro(DisplayObject parent, std::function<void()> onContinue)
     : onContinue_(std::move(onContinue)),
-      random_(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count())) {
+      random_(static_cast<unsigned>(platform::CalendarMs())) {
   EnsureIntroFrames();
   group_ = platform::NewGroup();
   parent.Insert(group_);

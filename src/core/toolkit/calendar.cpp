@@ -5,6 +5,7 @@
 #include <memory>
 #include <regex>
 
+#include "platform/clock/calendar_clock.h"
 #include "core/toolkit/date_picker_wheel.h"
 #include "core/toolkit/keep.h"
 #include "core/toolkit/kit_style.h"
@@ -149,12 +150,7 @@ void Calendar::Show(int d, int m, int y) {
   }
 }
 
-std::tm Today() {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  return tm;
-}
+std::tm Today() { return platform::LocalCalendar(); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <string>
 
+#include "platform/clock/calendar_clock.h"
 #include "core/toolkit/picker_panels.h"
 #include "platform/loop.h"
 
@@ -14,12 +15,7 @@ constexpr double kCheckMs = 33;
 constexpr int kYears = 100;
 constexpr double kFontSize = 16;
 
-std::tm Today() {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  return tm;
-}
+std::tm Today() { return platform::LocalCalendar(); }
 
 // The month's full name in the device's language.
 std::string MonthName(int month) {

@@ -6,15 +6,12 @@
 #include <optional>
 #include <random>
 
+#include "platform/clock/calendar_clock.h"
+
 namespace core {
 namespace {
 
-std::tm LocalNow() {
-  std::time_t t = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  return tm;
-}
+std::tm LocalNow() { return platform::LocalCalendar(); }
 
 bool Digits(std::string_view text, size_t from, size_t count) {
   if (from + count > text.size()) return false;
@@ -141,7 +138,7 @@ double DateDiffDays(const platform::Value& from, const platform::Value& to) {
 }
 
 std::string GenerateURLTimeStamp() {
-  std::mt19937 random(static_cast<unsigned>(std::time(nullptr)));
+  std::mt19937 random(static_cast<unsigned>(platform::CalendarTime()));
   std::uniform_int_distribution<int> pair(10, 99);
   auto randomDigits = [&] {
     std::string out;

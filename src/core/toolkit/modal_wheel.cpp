@@ -5,6 +5,7 @@
 #include <ctime>
 #include <memory>
 
+#include "platform/clock/calendar_clock.h"
 #include "core/toolkit/kit_style.h"
 #include "core/toolkit/layout.h"
 #include "core/toolkit/modal_frame.h"
@@ -24,9 +25,7 @@ constexpr platform::Color kRowColor = theme::kKitLightText.WithAlpha(112 / 255.f
 std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 std::string TimeNow() {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
+  std::tm tm = platform::LocalCalendar();
   return TwoDigits(tm.tm_hour) + ":" + TwoDigits(tm.tm_min);
 }
 

@@ -1,0 +1,36 @@
+# Run by ctest as it starts (see SuiteTests.cmake): one test a suite of
+# TW_PROGRAM, written to TW_LISTED and included from there.
+if(NOT EXISTS "${TW_PROGRAM}")
+  add_test(TEST_PROGRAM_NOT_BUILT "${TW_PROGRAM}")
+  return()
+endif()
+if(NOT EXISTS "${TW_LISTED}" OR "${TW_PROGRAM}" IS_NEWER_THAN "${TW_LISTED}")
+  execute_process(COMMAND "${TW_PROGRAM}" --gtest_list_tests
+    OUTPUT_VARIABLE output RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${TW_PROGRAM} --gtest_list_tests failed (${result})")
+  endif()
+  string(REPLACE "\n" ";" lines "${output}")
+  # A suite's line stands flush left and ends with a dot, or with a dot and
+  # a comment for a typed or parameterised suite; its tests follow, indented.
+  set(suites "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^([^ #][^ ]*)\\.( .*)?$")
+      set(suite "${CMAKE_MATCH_1}")
+      list(APPEND suites "${suite}")
+      set(count_${suite} 0)
+    elseif(line MATCHES "^  [^ ]" AND DEFINED suite)
+      math(EXPR count_${suite} "${count_${suite}} + 1")
+    endif()
+  endforeach()
+  set(content "")
+  foreach(suite IN LISTS suites)
+    # The more tests, the sooner a suite starts, so that the longest do not
+    # start last (ctest orders by COST until it has measured the tests).
+    string(APPEND content "add_test([==[${suite}]==] [==[${TW_PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n")
+    string(APPEND content "set_tests_properties([==[${suite}]==] PROPERTIES TIMEOUT ${TW_TIMEOUT} "
+                          "COST ${count_${suite}} ENVIRONMENT [==[${TW_ENVIRONMENT}]==])\n")
+  endforeach()
+  file(WRITE "${TW_LISTED}" "${content}")
+endif()
+include("${TW_LISTED}")
