@@ -231,7 +231,7 @@ TEST_F(TextFields, ThePencilAndItsCaptionAreOneTarget) {
     }
     return open;
   };
-  EXPECT_TRUE(opens([&] { ASSERT_TRUE(TapText("Edit")); }));
+  EXPECT_TRUE(opens([&] { EXPECT_TRUE(TapText("Edit")); })) << "a tap on the caption";
   for (platform::Point at : {platform::Point{right - 36, top + 3}, platform::Point{right + 4, top + 49},
                              platform::Point{right - 10, top + 16}})
     EXPECT_TRUE(opens([&] { Tap(at.x, at.y); })) << at.x << "," << at.y;
