@@ -4,7 +4,6 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/labels.h"
-#include "core/toolkit/theme.h"
 #include "platform/http.h"
 
 namespace assessments {

@@ -2,18 +2,12 @@
 
 #include "careplan/personal_details_look.h"
 #include "careplan/replies.h"
-#include "core/navigation/navigation.h"
 #include "core/state/session.h"
-#include "core/toolkit/alerts.h"
-#include "core/toolkit/bands.h"
 #include "core/toolkit/field_dropdowns.h"
-#include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
-#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/text_box.h"
 #include "core/toolkit/theme.h"
-#include "platform/loop.h"
 
 namespace careplan {
 namespace {

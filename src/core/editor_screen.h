@@ -6,16 +6,16 @@
 // maintenance forms stand on it as the care plan's editors do.
 //
 // The contract:
-//   - Create calls Opening(), then draws the ground, the header, the band, the form area and the
-//     foot bar, so that the screen can be left (back, Home or a foot
-//     button) whatever the replies are.
-//   - Once shown, the loads run in order with navigation held. A reply
-//     that failed, is a web page or says "User Not Active" shows its alert
-//     and stops the loading; so does a `read` that gives false. Either way
-//     the screen is freed, nothing is drawn into the form and nothing can
-//     be saved.
-//   - After the last load, DrawForm draws the form once; the screen is then
-//     freed and Built() is true.
+//   - Create calls Opening(), then draws the ground, the header, the band,
+//     the form area and the foot bar, then calls DrawStill(): the screen can
+//     be left (back, Home or a foot button) whatever the replies are.
+//   - Once shown (once a visit), the loads run in order with navigation
+//     held. A reply that failed, is a web page or says "User Not Active"
+//     shows its alert and stops the loading; so does a `read` that gives
+//     false. Either way the screen is freed, nothing is drawn into the form
+//     and nothing can be saved.
+//   - After the last load, DrawForm draws the form once; the page fades in
+//     if asked, the screen is freed and Built() is true.
 //   - Save() (a foot button's step) does nothing while a request is out or
 //     navigation is held; then Check() runs, the question is asked, and on
 //     "Yes" (after postDelayMs) SaveRequest() is posted. A refused save
