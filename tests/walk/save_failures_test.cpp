@@ -2085,6 +2085,63 @@ std::map<std::string, std::string> PostsOfTheSources() {
   return posts;
 }
 
+// The demo home's commands that change its data, of every kind (a plain
+// command sent as GET among them): those whose handler holds SQL that
+// writes, directly or through a function of its own file that does.
+std::set<std::string> CommandsThatWrite() {
+  namespace fs = std::filesystem;
+  static const std::regex writes(
+      R"(\b(INSERT\s+(OR\s+[A-Z]+\s+)?INTO|UPDATE\s+[A-Za-z_0-9]+\s+SET|DELETE\s+FROM|REPLACE\s+INTO)\b)",
+      std::regex::icase);
+  static const std::regex function(R"(\b([A-Za-z_][A-Za-z0-9_]*)\s*\([^;{}]*\)\s*(const\s*)?\{\s*$)");
+  std::set<std::string> found;
+  for (const auto& entry : fs::directory_iterator(fs::path(TW_SOURCE_DIR) / ".." / "demo" / "commands")) {
+    std::ifstream in(entry.path());
+    std::stringstream source;
+    source << in.rdbuf();
+    std::string code;
+    std::vector<Literal> literals = ReadLiterals(source.str(), code);
+    // The pieces of the file, each from one registration (or one function)
+    // to the next, and whether each holds a writing literal.
+    struct Piece {
+      std::string name;
+      bool command = false;
+      size_t from = 0;
+      bool writes = false;
+    };
+    std::vector<Piece> pieces;
+    for (const Literal& l : literals) {
+      // The literal is the first argument of a registration: "Save(" before it.
+      size_t open = code.find_last_not_of(" \t\n", l.at == 0 ? 0 : l.at - 1);
+      if (l.at == 0 || open == std::string::npos || code[open] != '(') continue;
+      size_t word = code.find_last_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_", open - 1);
+      std::string called = code.substr(word + 1, open - word - 1);
+      if (std::set<std::string>{"Command", "Save", "Portal", "Json", "Api"}.count(called))
+        pieces.push_back({.name = l.text, .command = true, .from = l.at});
+    }
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), function); it != std::sregex_iterator(); ++it) {
+      const std::string name = (*it)[1];
+      if (name == "if" || name == "for" || name == "while" || name == "switch") continue;
+      pieces.push_back({.name = name, .from = static_cast<size_t>(it->position(0))});
+    }
+    std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.from < b.from; });
+    auto end = [&](size_t i) { return i + 1 < pieces.size() ? pieces[i + 1].from : code.size(); };
+    for (size_t i = 0; i < pieces.size(); ++i)
+      for (const Literal& l : literals)
+        if (l.at >= pieces[i].from && l.at < end(i) && std::regex_search(l.text, writes)) pieces[i].writes = true;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      if (!pieces[i].command) continue;
+      bool writing = pieces[i].writes;
+      std::string body = code.substr(pieces[i].from, end(i) - pieces[i].from);
+      for (const Piece& helper : pieces)
+        if (!helper.command && helper.writes && std::regex_search(body, std::regex("\\b" + helper.name + "\\s*\\(")))
+          writing = true;
+      if (writing) found.insert(pieces[i].name);
+    }
+  }
+  return found;
+}
+
 // Posts that file no record, and why.
 const std::map<std::string, std::string>& PostsThatFileNothing() {
   static const std::map<std::string, std::string> kinds = {
@@ -2112,6 +2169,17 @@ TEST(SaveTable, EveryCommandThatTheClientPostsHasARow) {
     EXPECT_TRUE(!DemoPost(command) || posts.count(command)) << "the scan of the sources misses " << command;
   for (const auto& [name, why] : PostsThatFileNothing())
     EXPECT_TRUE(posts.count(name)) << name << " " << why << ", yet the sources no longer post it";
+}
+
+TEST(SaveTable, EveryCommandThatChangesTheHomesDataHasARow) {
+  std::set<std::string> rows;
+  for (const SaveRow& row : Rows()) rows.insert(row.command);
+  const std::set<std::string> writing = CommandsThatWrite();
+  EXPECT_TRUE(writing.count("SaveIncidentLog")) << "the scan finds the home's saves";
+  for (const std::string& name : writing) {
+    if (rows.count(name) || PostsThatFileNothing().count(name)) continue;
+    ADD_FAILURE() << name << " changes the home's data and has no row in the table of saves";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySave, SaveFailures,
