@@ -4,7 +4,6 @@
 // section; RecordsChanged 1 tells it that a note was linked.
 #include <ctime>
 
-#include "platform/clock/calendar_clock.h"
 #include "core/link/note_video.h"
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
@@ -20,6 +19,7 @@
 #include "core/toolkit/theme.h"
 #include "handover/handover_notes.h"
 #include "handover/note_list.h"
+#include "platform/clock/calendar_clock.h"
 #include "platform/scene.h"
 
 namespace theme = core::theme;
