@@ -20,6 +20,7 @@
 #include "core/toolkit/dates.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "platform/http.h"
 #include "platform/scene.h"
@@ -126,11 +127,7 @@ class MentalCapacityAssessment final : public core::Screen {
   void Resident(const core::NetworkResponseEvent& e) {
     auto& s = State();
     s.NetworkCallOn = false;
-    if (e.isError) {
-      core::ShowSimpleAlert("Network Connection Error",
-                            "There seems to be a problem connecting to Tendwick.  Please try again.");
-      return Ready();
-    }
+    if (!core::ReplyIsUsable(e)) return Ready();
     core::Rows rows = careplan::CutReply(e.response);
     // Without the resident there is no one to assess: only the header and
     // the band stay, and the screen can be left.

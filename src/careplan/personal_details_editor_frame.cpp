@@ -11,6 +11,7 @@
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/text_box.h"
 #include "core/toolkit/theme.h"
 #include "platform/loop.h"
@@ -31,12 +32,6 @@ constexpr double kBandY = 110, kLineLeft = 60, kLineWidth = 700, kPictureX = 845
 constexpr double kFormLeft = 50, kFormTop = 142;
 constexpr double kFootY = 728, kButtonWidth = 180, kButtonHeight = 44;
 constexpr double kRowHeight = 44, kClearWidth = 83;
-
-void ShowAccountAlert() {
-  core::ShowSimpleAlert("Account Not Active",
-                        "Your account is not active.  Please check with your administrator with regards access "
-                        "through the Tendwick Portal.");
-}
 
 // A reply that cannot be read as the lists or the record: a failed request
 // that reached the screen, or a web page in place of data.
@@ -128,8 +123,7 @@ void DetailsEditor::ReadList(size_t index) {
       [this, index, list](const core::NetworkResponseEvent& e) {
         State().NetworkCallOn = false;
         if (Unreadable(e)) return Stop();
-        if (e.response.find("User Not Active") != std::string::npos) {
-          ShowAccountAlert();
+        if (!core::ReplyIsUsable(e)) {
           return Stop();
         }
         if (list == EditorList::Staff)
@@ -146,8 +140,7 @@ void DetailsEditor::ReadRecord() {
                         [this](const core::NetworkResponseEvent& e) {
                           State().NetworkCallOn = false;
                           if (Unreadable(e)) return Stop();
-                          if (e.response.find("User Not Active") != std::string::npos) {
-                            ShowAccountAlert();
+                          if (!core::ReplyIsUsable(e)) {
                             return Stop();
                           }
                           core::Rows rows = CutReply(e.response);

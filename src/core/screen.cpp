@@ -2,6 +2,7 @@
 
 #include "core/navigation/navigation.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/replies.h"
 
 namespace core {
 
@@ -60,7 +61,7 @@ void Screen::Post(SaveOptions o) {
       guard(),
       [o = std::move(o)](const NetworkResponseEvent& e) {
         State().NetworkCallOn = LinkRequestsInFlight() > 0;
-        if (!ReplyIsUsable(e)) {
+        if (!SaveReplyIsUsable(e)) {
           if (o.onFailed) o.onFailed();
           return;
         }

@@ -4,7 +4,6 @@
 // section; RecordsChanged 1 tells it that a note was linked.
 #include <ctime>
 
-#include "platform/clock/calendar_clock.h"
 #include "core/link/note_video.h"
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
@@ -20,6 +19,7 @@
 #include "core/toolkit/theme.h"
 #include "handover/handover_notes.h"
 #include "handover/note_list.h"
+#include "platform/clock/calendar_clock.h"
 #include "platform/scene.h"
 
 namespace theme = core::theme;
@@ -123,17 +123,17 @@ class NoteSearch final : public core::Screen {
   void Link(const HandoverNoteRow& note) {
     if (State().GuardUp()) return;
     State().HaltNav = 1;
-    core::MakeNetworkCall(guard(),
-                          [this](const core::NetworkResponseEvent& e) {
-                            Ready();
-                            if (!core::ReplyIsUsable(e)) return;
-                            if (!e.response.empty())
-                              return core::ShowSimpleAlert("Note Reference Failed",
-                                                           "Note Reference failed: " + e.response);
-                            State().RecordsChanged = 1;
-                            Close();
-                          },
-                          "SaveCareReviewReference", {note.NoteID, sectionId_});
+    core::MakeSaveCall(guard(),
+                       [this](const core::NetworkResponseEvent& e) {
+                         Ready();
+                         if (!core::ReplyIsUsable(e)) return;
+                         if (!e.response.empty())
+                           return core::ShowSimpleAlert("Note Reference Failed",
+                                                        "Note Reference failed: " + e.response);
+                         State().RecordsChanged = 1;
+                         Close();
+                       },
+                       "SaveCareReviewReference", {note.NoteID, sectionId_});
   }
 
   void AskToPlay(const std::string& noteId) {

@@ -10,6 +10,7 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "signin/keypad.h"
 #include "signin/pad_parts.h"
@@ -87,8 +88,8 @@ class ChangePin : public core::Screen {
       LeadOn();
       return;
     }
-    if (text.find("User Not Active") != std::string::npos) {
-      ShowAccountAlert();
+    if (core::IsAccountRefused(text)) {
+      core::ShowAccountNotActive();
       return;
     }
     ReplyFields reply(text);

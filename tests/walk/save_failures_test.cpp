@@ -2,7 +2,8 @@
 // refuses: one row per save, each row met by every failure. Whatever the
 // failure, the client never says the record was saved, sends the save no
 // more than twice (the link's one resend after a transport failure), files
-// nothing on the home, and leaves a screen that can be left.
+// nothing on the home, and leaves a screen that can be left; a save whose
+// two attempts are both lost keeps its screen under an alert.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -1919,6 +1920,14 @@ TEST_P(SaveFailures, NeverReportsSuccessNorSendsAThirdTime) {
       }
     }
     EXPECT_EQ(Filed(*drive_, row), filedBefore) << "a record was filed for a failed save";
+    if (failure.answer.drop && row.resent) {
+      // Both attempts lost: the screen stays, with what was entered, under
+      // an alert that it can be saved again.
+      EXPECT_NE(drive_->Scene(), "problem") << "the entries are lost to the error screen";
+      EXPECT_EQ(tour->overlayOver.empty() ? drive_->Scene() : drive_->OverlayName(), row.scene)
+          << "the screen was left after a save that was not made";
+      EXPECT_TRUE(core::ShownDialog()) << "nothing says that the save was not made:" << Shown(*drive_);
+    }
   }
 
   // The screen can be left: every alert closes and no guard is left set.
