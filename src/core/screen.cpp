@@ -18,7 +18,8 @@ void Screen::RemovePrevious() {
 
 void Screen::Fetch(const std::string& command, std::vector<std::string> parameters,
                    std::function<void(const Rows&)> onRows, FetchOptions options) {
-  MakeNetworkCall(
+  const bool save = options.save;
+  (save ? MakeSaveCall : MakeNetworkCall)(
       guard(),
       [onRows = std::move(onRows), options = std::move(options)](const NetworkResponseEvent& e) {
         if (options.ready) Ready();
@@ -32,7 +33,8 @@ void Screen::Fetch(const std::string& command, std::vector<std::string> paramete
 
 void Screen::FetchText(const std::string& command, std::vector<std::string> parameters,
                        std::function<void(const std::string&)> onReply, FetchOptions options) {
-  MakeNetworkCall(
+  const bool save = options.save;
+  (save ? MakeSaveCall : MakeNetworkCall)(
       guard(),
       [onReply = std::move(onReply), options = std::move(options)](const NetworkResponseEvent& e) {
         if (options.ready) Ready();

@@ -77,8 +77,8 @@ class ChangePin : public core::Screen {
       core::ShowSimpleAlert(refusal->title, refusal->text);
       return;
     }
-    core::MakeNetworkCall(guard(), [this](const core::NetworkResponseEvent& e) { Judge(e.response); }, "UpdatePin",
-                          {staffId_.Text(), keypad_->Pin()});
+    core::MakeSaveCall(guard(), [this](const core::NetworkResponseEvent& e) { Judge(e.isError ? "" : e.response); },
+                       "UpdatePin", {staffId_.Text(), keypad_->Pin()});
   }
 
   void Judge(const std::string& text) {
