@@ -2,9 +2,11 @@
 # with static objects, so areas are linked whole into the programs.
 set(TW_AREAS "" CACHE INTERNAL "")
 
-# tw_area(NAME folder DEPENDS libs...): every .cpp under the folder belongs to it.
+# tw_area(NAME DEPENDS libs... SHARES headers...): every .cpp under the
+# folder belongs to it. SHARES names the area's headers that other areas may
+# include (tools/check-includes holds them to it); the rest are its own.
 function(tw_area name)
-  cmake_parse_arguments(A "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(A "" "" "DEPENDS;SHARES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

@@ -26,10 +26,27 @@ if(NOT EXISTS "${TW_LISTED}" OR "${TW_PROGRAM}" IS_NEWER_THAN "${TW_LISTED}")
   set(content "")
   foreach(suite IN LISTS suites)
     # The more tests, the sooner a suite starts, so that the longest do not
-    # start last (ctest orders by COST until it has measured the tests).
-    string(APPEND content "add_test([==[${suite}]==] [==[${TW_PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n")
-    string(APPEND content "set_tests_properties([==[${suite}]==] PROPERTIES TIMEOUT ${TW_TIMEOUT} "
-                          "COST ${count_${suite}} ENVIRONMENT [==[${TW_ENVIRONMENT}]==])\n")
+    # start last (ctest orders by COST until it has measured the tests). A
+    # suite of more than a hundred tests (a table of cases) is cut into
+    # shards of a hundred or fewer, each a process and a test of its own
+    # ("Suite:2"), so that it does not hold up the end of the run.
+    set(count ${count_${suite}})
+    math(EXPR shards "(${count} + 99) / 100")
+    if(shards LESS 2)
+      string(APPEND content "add_test([==[${suite}]==] [==[${TW_PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n")
+      string(APPEND content "set_tests_properties([==[${suite}]==] PROPERTIES TIMEOUT ${TW_TIMEOUT} "
+                            "COST ${count} ENVIRONMENT [==[${TW_ENVIRONMENT}]==])\n")
+    else()
+      math(EXPR last "${shards} - 1")
+      math(EXPR each "${count} / ${shards}")
+      foreach(shard RANGE ${last})
+        math(EXPR number "${shard} + 1")
+        set(name "${suite}:${number}")
+        string(APPEND content "add_test([==[${name}]==] [==[${TW_PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n")
+        string(APPEND content "set_tests_properties([==[${name}]==] PROPERTIES TIMEOUT ${TW_TIMEOUT} COST ${each} "
+                              "ENVIRONMENT [==[${TW_ENVIRONMENT};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}]==])\n")
+      endforeach()
+    endif()
   endforeach()
   file(WRITE "${TW_LISTED}" "${content}")
 endif()

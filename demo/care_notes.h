@@ -1,6 +1,6 @@
 #pragma once
 // What a saved record becomes in the demo home: a note in the handover,
-// filed under its resident (see demo/schema/55_recording.sql, which also
+// filed under its resident (see demo/schema/170_recording.sql, which also
 // holds the fluid, food and weight rows that drinks, meals and weights add
 // to move the resident's summaries). A save command resolves whom the
 // record is for, then files its note inside its own transaction.

@@ -1,7 +1,7 @@
 // Drinks and weights: a resident's fluid summary, the glass screen's drink
 // lists, and the saves of the fluid and weight screens. A drink adds a
 // FluidIntake row and a weight a WeightReading row, so the summaries move
-// (demo/schema/55_recording.sql); each also files its note in the handover.
+// (demo/schema/170_recording.sql); each also files its note in the handover.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The clinical scores: a resident's BMI row and weights as the MUST,
 // Waterlow and pressure ulcer screens read them, and the MUST, Waterlow and
 // NEWS2 saves. Monitoring instances name their residents in
-// MonitoringInstance (demo/schema/47_pickers.sql).
+// MonitoringInstance (demo/schema/140_pickers.sql).
 
 #include <cmath>
 #include <cstdio>

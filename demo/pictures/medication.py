@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the demo home's medication pictures and writes them as JPEG bytes.
 
-Writes medication/<name>.svg (to look at) and ../schema/99_medication_pictures.sql, which files each
+Writes medication/<name>.svg (to look at) and ../schema/450_medication_pictures.sql, which files each
 picture under the type and id that the prescription view asks for: "Med" and a medicine's id (the
 medicine's box), "Prescription" and a prescription's id (a photograph of the paper prescription), and
 "GPSig1" or "GPSig2" and a prescription's id (the GP's signature of the prescription or of its ending).
@@ -12,7 +12,7 @@ import subprocess
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "medication")
-SQL = os.path.join(HERE, "..", "schema", "99_medication_pictures.sql")
+SQL = os.path.join(HERE, "..", "schema", "450_medication_pictures.sql")
 
 # Medicine id: name, strength, count, band colour.
 MEDICINES = {

@@ -3,7 +3,7 @@
 
 Each drawing is the stock body map of the resident's sex with the area where the cream goes shaded, as a nurse
 marks it; it is filed under picture type "Cream" and the cream's medication profile id, which the cream information
-overlay asks for. Writes creams/<id>.svg (to look at) and ../schema/99_medication_profiles_pictures.sql.
+overlay asks for. Writes creams/<id>.svg (to look at) and ../schema/470_medication_profiles_pictures.sql.
 Needs rsvg-convert (librsvg2-bin) and ImageMagick's convert.
 """
 import os
@@ -12,7 +12,7 @@ import subprocess
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "creams")
 ASSETS = os.path.join(HERE, "..", "..", "assets", "Images")
-SQL = os.path.join(HERE, "..", "schema", "99_medication_profiles_pictures.sql")
+SQL = os.path.join(HERE, "..", "schema", "470_medication_profiles_pictures.sql")
 
 # Profile id: the body map, and the areas (ellipses in the map's 500 by 459 units) where the cream goes.
 CREAMS = {

@@ -3,7 +3,7 @@
 
 Writes one SVG a resident into portraits/ beside this script, then turns
 each into a 240 by 240 JPEG (rsvg-convert, then ImageMagick's convert at
-quality 80) and writes the bytes into ../schema/16_portraits.sql, table
+quality 80) and writes the bytes into ../schema/040_portraits.sql, table
 Portrait. Run it again after changing a look:
 
     python3 demo/pictures/portraits.py
@@ -14,7 +14,7 @@ import subprocess
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SVG_DIR = os.path.join(HERE, "portraits")
-SQL_FILE = os.path.join(HERE, "..", "schema", "16_portraits.sql")
+SQL_FILE = os.path.join(HERE, "..", "schema", "040_portraits.sql")
 
 SKIN = {
     "fair": ("#F7DCCB", "#E9BFA6"),
@@ -351,7 +351,7 @@ def main():
         rows.append(f"  ({client_id}, X'{jpeg.hex().upper()}')")
     with open(SQL_FILE, "w") as f:
         f.write("-- The residents' portraits, 240 by 240 JPEG, drawn by demo/pictures/portraits.py (which\n"
-                "-- writes this file). 47_pickers.sql serves them as the residents' pictures.\n\n"
+                "-- writes this file). 140_pickers.sql serves them as the residents' pictures.\n\n"
                 "CREATE TABLE Portrait (\n  ClientID INTEGER PRIMARY KEY,\n  Bytes BLOB NOT NULL\n);\n\n"
                 "INSERT INTO Portrait (ClientID, Bytes) VALUES\n")
         f.write(",\n".join(rows) + ";\n")

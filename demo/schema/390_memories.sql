@@ -3,10 +3,10 @@
 -- reactions the resident showed each time a memory was shown. Edith Carr's
 -- box is written out; every other resident of the home gets three memories
 -- of the same shape. The pictures are copies of the note photos of
--- 91_care_notes.sql and 62_imaging.sql, kept under ids of their own
+-- 350_care_notes.sql and 250_imaging.sql, kept under ids of their own
 -- ("memory-" + memory + "-" + item), which the picture page serves as
 -- pictures of the type "Note". A memory's video is a note video
--- (63_handover.sql) whose note id is 9000000 + the memory's id, clear of the
+-- (260_handover.sql) whose note id is 9000000 + the memory's id, clear of the
 -- home's notes.
 
 CREATE TABLE MemoryBox (

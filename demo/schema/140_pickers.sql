@@ -175,7 +175,7 @@ CREATE TABLE PictureNote (
   SavedAt TEXT NOT NULL
 );
 
--- The portraits of 16_portraits.sql, shown by client id and by GUID.
+-- The portraits of 040_portraits.sql, shown by client id and by GUID.
 INSERT INTO Picture (ImageType, ImageID, StaffIndex, FormGuid, CompressionRate, SiteCode, DeviceName, ContentType,
                      Bytes, SavedAt)
 SELECT 'Resident', CAST(p.ClientID AS TEXT), '0', '', '1', 'SIT-DEMO', 'Tendwick', 'image/jpeg', p.Bytes,

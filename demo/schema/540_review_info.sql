@@ -1,5 +1,5 @@
 -- What recording screens show of a resident's care review is what the
--- latest finished review says of a domain (demo/schema/9F_care_review.sql);
+-- latest finished review says of a domain (demo/schema/530_care_review.sql);
 -- here are who read which domain, the changes that carers proposed, and the
 -- documents linked to a domain of a review. The review's overview (domain
 -- 19) is the text that CareReviewOverview holds; Kenneth Oduya (33) has no

@@ -1,7 +1,7 @@
 -- Health: the pain assessments, catheter outputs and professional visits
 -- that are recorded for a resident, and what the home keeps of a health
 -- issue beyond the line that the recording screens offer (HealthIssue in
--- 55_recording.sql): its description, treatment plan, mark on the body map,
+-- 170_recording.sql): its description, treatment plan, mark on the body map,
 -- review frequency, pictures, reviews and closing.
 
 INSERT INTO SiteSetting (Name, Value) VALUES ('HealthIssue_ReviewPeriod', '7');

@@ -3,7 +3,7 @@
 -- notes of activities with their photos, one with a video, and notes that
 -- were red-flagged. The photos are drawn in demo/pictures/notes/ and kept
 -- here as JPEG bytes; the first three notes' photos are those of
--- 62_imaging.sql.
+-- 250_imaging.sql.
 
 INSERT INTO Picture (ImageType, ImageID, StaffIndex, FormGuid, CompressionRate, SiteCode, DeviceName, ContentType,
                      Bytes, SavedAt) VALUES
@@ -92,6 +92,6 @@ VALUES
    'Margaret helped water the tomato plants and chatted about her old greenhouse.', 0,
    (SELECT MAX(PictureID) FROM Picture WHERE ImageType = 'Note' AND ImageID = 'seed-planting'));
 
--- Edith's music session was filmed: the video registered in 62_imaging.sql.
+-- Edith's music session was filmed: the video registered in 250_imaging.sql.
 INSERT INTO NoteVideo (NoteID, VideoID)
 SELECT NoteID, 56 FROM HandoverNote WHERE ClientID = 7 AND NoteText LIKE 'Music and movement session%';

@@ -106,7 +106,7 @@ INSERT INTO Statement (Name, Text) VALUES
   ('General GDPR', 'Everything you see on this device about our residents and colleagues is confidential. Use it only ' ||
                    'for their care, and never share it with anyone who is not entitled to it.');
 
--- Messages to staff (the table is the messages' own, 46_messages.sql), read
+-- Messages to staff (the table is the messages' own, 130_messages.sql), read
 -- before signing in or out at the face terminal.
 INSERT INTO StaffMessage (MessageID, StaffID, Text, Type, FromName, Attachment, ProcID, PKIndex, SentOn) VALUES
   (3101, 101, 'The fire doors on Bramble Wing are being serviced on Thursday morning. Please keep the corridor clear ' ||

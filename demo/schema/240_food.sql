@@ -2,7 +2,7 @@
 -- the food matrices), how much of a meal was eaten, what each resident
 -- chose from the menu, and the note each recorded meal filed, so that a
 -- meal removed takes its note out of the handover as well. The meals
--- themselves are rows of FoodIntake (55_recording.sql).
+-- themselves are rows of FoodIntake (170_recording.sql).
 
 CREATE TABLE MealType (
   MealTypeID INTEGER PRIMARY KEY,

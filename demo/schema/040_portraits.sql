@@ -1,5 +1,5 @@
 -- The residents' portraits, 240 by 240 JPEG, drawn by demo/pictures/portraits.py (which
--- writes this file). 47_pickers.sql serves them as the residents' pictures.
+-- writes this file). 140_pickers.sql serves them as the residents' pictures.
 
 CREATE TABLE Portrait (
   ClientID INTEGER PRIMARY KEY,

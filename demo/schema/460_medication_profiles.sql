@@ -3,7 +3,7 @@
 -- ones, with a dose at each of four times of day), where each patch was put
 -- on the body, a second patch prescription (Walter Fenn's) with its weekly
 -- doses, and more of the creams' applications. The profile built from
--- prescriptions is read from 99_medication.sql's tables.
+-- prescriptions is read from 440_medication.sql's tables.
 
 CREATE TABLE MedicationProfileEntry (
   PKIndex INTEGER PRIMARY KEY,
@@ -145,5 +145,5 @@ INSERT INTO CreamApplication (ProfileID, StaffID, AppliedOn, DateWhen, Comment, 
    datetime('now', 'localtime', '-2 days', '+7 hours'));
 
 -- Edith Carr's two creams have a drawing of where they go (picture type
--- 'Cream', 99_medication_profiles_pictures.sql); the others show the stock map.
+-- 'Cream', 470_medication_profiles_pictures.sql); the others show the stock map.
 UPDATE CreamProfile SET HasImage = 1 WHERE ProfileID IN (9101, 9102);

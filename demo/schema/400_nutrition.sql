@@ -2,7 +2,7 @@
 -- that concern food, how their meal choices are made and why, and the menu
 -- they are on (set by the kitchen). Edith Carr's is written out; every
 -- other resident of the home has one of a few believable profiles. Their
--- meal choices of the last days come from the menu of 65_menu_choice.sql,
+-- meal choices of the last days come from the menu of 280_menu_choice.sql,
 -- where the kitchen's own choice screen files new ones.
 
 CREATE TABLE ResidentNutrition (

@@ -9,7 +9,7 @@
 -- resident's monitoring of a kind is the kind's base plus the resident's
 -- client id: personal care for Edith Carr (client 7) is 20007, her bowel
 -- record 2007. The kinds that the resident pickers list are monitored as
--- their MonitoringInstance table says (47_pickers.sql, same bases: fluid
+-- their MonitoringInstance table says (140_pickers.sql, same bases: fluid
 -- 1000, bowel 2000, food 8000, air mattress 12000, behaviour 15000, ABC
 -- chart 16000, COVID-19 17000); for the bulk kinds, from 20000 on, everyone
 -- who lives here or is staying from another site (Resident.Status 1 or 2)

@@ -1,6 +1,6 @@
 -- The record menus that the home lays out, the care reviews that admission
 -- leads to, and what admissions, deaths, leavers and reactivations leave
--- behind. The residents themselves are the rows of Resident (15_residents.sql).
+-- behind. The residents themselves are the rows of Resident (030_residents.sql).
 
 -- Every button a record menu may show. Image names a picture of the
 -- client's picture folder, or is 'Custom' for a custom monitoring form,

@@ -1,7 +1,7 @@
 -- The care plan's health records: the photos of the residents' health
 -- issues, notes linked to the issues, their consents and mental capacity
 -- assessments. The photos are copies of the note photos of
--- 91_care_notes.sql, kept as pictures of the type "Health" under
+-- 350_care_notes.sql, kept as pictures of the type "Health" under
 -- "<issue>-<n>"; Walter Fenn's body map is a copy of Edith Carr's.
 
 INSERT INTO Picture (ImageType, ImageID, StaffIndex, FormGuid, CompressionRate, SiteCode, DeviceName, ContentType,
@@ -49,7 +49,7 @@ INSERT INTO HandoverNote (ClientID, StaffID, EventDate, EventTime, EnteredAt, Ar
    'Note', 'Skin tear checked: edges closing, no sign of infection. Steri-strips left on.', 0, NULL, 306);
 
 -- What the care plan's consents and capacity list shows of the consents
--- and capacity assessments of 97_visits.sql, whose expiry ends them there:
+-- and capacity assessments of 420_visits.sql, whose expiry ends them there:
 -- the kind of each, how it was given, who recorded and witnessed it, and for
 -- an assessment its outcome, its review date and the decisions taken.
 ALTER TABLE CarePlanConsent ADD COLUMN ConsentType TEXT NOT NULL DEFAULT '';

@@ -1,5 +1,5 @@
 -- Care recorded for many residents at once: what the bulk screens keep
--- beyond the handover note that every record files (55_recording.sql).
+-- beyond the handover note that every record files (170_recording.sql).
 -- Baths, movement, sleep, bed changes, wellbeing checks and activities are
 -- monitored for everyone who lives here or is staying (their MCIDs are the
 -- kind's base plus the client id); creams are kept by prescription.

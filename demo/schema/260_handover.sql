@@ -1,5 +1,5 @@
 -- Notes written by hand, and what the handover reader reads beside the
--- notes that every record files (55_recording.sql): the videos that notes
+-- notes that every record files (170_recording.sql): the videos that notes
 -- carry, the note filtering groups, and a day of notes with pictures and a
 -- video so that the reader has something to show.
 
@@ -39,7 +39,7 @@ INSERT INTO NoteFilterArea (GroupID, Area) VALUES
   (6, 'Personal Care'), (6, 'Bath or Shower'), (6, 'Activities'), (6, 'Sleep'), (6, 'Movement'), (6, 'Wellbeing');
 
 -- Today's notes so far. Two carry the photos of the notes in
--- 62_imaging.sql, one the video registered there.
+-- 250_imaging.sql, one the video registered there.
 INSERT INTO HandoverNote (ClientID, StaffID, EventDate, EventTime, EnteredAt, Area, NoteText, RedFlagDays, PictureID)
 VALUES
   (7, 102, date('now', 'localtime', '-5 hours'), strftime('%H:%M', 'now', 'localtime', '-5 hours'),

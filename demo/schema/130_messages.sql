@@ -3,7 +3,7 @@
 
 -- One row is one person's copy of a message: a message sent to several
 -- people is one sending, whose copies share SendingID. The sign-in and the
--- administration add their own messages (70_signin.sql, 81_admin.sql).
+-- administration add their own messages (290_signin.sql, 310_admin.sql).
 CREATE TABLE StaffMessage (
   MessageID INTEGER PRIMARY KEY,
   StaffID INTEGER NOT NULL REFERENCES Staff (StaffID),  -- whose copy this is

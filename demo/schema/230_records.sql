@@ -1,11 +1,11 @@
 -- One-resident records: behaviour charts and scales, air-mattress checks,
 -- COVID-19 checks of residents and staff, intensive care checks and vital
 -- observations. Each save keeps its record here and files its note in the
--- handover (55_recording.sql); a mattress check's weight is also a weight
+-- handover (170_recording.sql); a mattress check's weight is also a weight
 -- reading.
 
 -- Intensive care checks and observations are filed under the pickers'
--- monitoring instances too (47_pickers.sql), with the same bases.
+-- monitoring instances too (140_pickers.sql), with the same bases.
 INSERT INTO RecordingKind (Code, Area, Base) VALUES
   ('OB', 'Observations', 5000),
   ('IC', 'Intensive Care Check', 14000);

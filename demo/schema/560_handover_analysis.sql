@@ -1,6 +1,6 @@
 -- What the handover's analysis views, photo wall, note filters and note
 -- search read beyond the records themselves (the weights and heights are
--- the scores' of 58_scores.sql): a few days more of drinks and turns,
+-- the scores' of 220_scores.sql): a few days more of drinks and turns,
 -- notes with photos,
 -- the note filters of each filtering group, and the care review sections
 -- that a note can be linked to.
@@ -33,7 +33,7 @@ INSERT INTO HandoverNote (ClientID, StaffID, EventDate, EventTime, EnteredAt, Ar
    datetime('now', 'localtime', '-12 hours'), 'Movement', 'Lying on left side. Turned onto right side.', 0);
 
 -- Notes of the week with the photos taken for them (the photos of
--- 62_imaging.sql), so that the photo wall has a few residents to show.
+-- 250_imaging.sql), so that the photo wall has a few residents to show.
 INSERT INTO HandoverNote (ClientID, StaffID, EventDate, EventTime, EnteredAt, Area, NoteText, RedFlagDays, PictureID)
 VALUES
   (15, 104, date('now', 'localtime', '-1 days'), '15:10', datetime('now', 'localtime', '-1 days', '-2 hours'),
@@ -85,4 +85,4 @@ SELECT g.GroupID, f.FilterIndex,
 FROM NoteFilterGroup g, NoteFilter f;
 
 -- A note found by the search is linked to a section of the resident's care
--- review in the review's own references (9F_care_review.sql).
+-- review in the review's own references (530_care_review.sql).
