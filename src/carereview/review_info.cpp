@@ -214,7 +214,7 @@ void ReviewInfoOverlay::Chosen() {
 void ReviewInfoOverlay::LoadSection() {
   core::MakeNetworkCall(guard(),
                         [this](const core::NetworkResponseEvent& e) {
-                          if (!core::ReplyIsUsable(e)) return Ready();
+                          if (!core::ReplyArrived(e)) return Ready();
                           if (IsNoReviewReply(e.response)) {
                             info_.reset();
                             ShowNoReview(e.response);

@@ -38,7 +38,8 @@ void Screen::FetchText(const std::string& command, std::vector<std::string> para
       guard(),
       [onReply = std::move(onReply), options = std::move(options)](const NetworkResponseEvent& e) {
         if (options.ready) Ready();
-        if (!ReplyIsUsable(e)) return Ready();
+        // A save's page goes on to its own judgement, which refuses it.
+        if (!(options.save ? ReplyArrived(e) : ReplyIsUsable(e))) return Ready();
         onReply(e.response);
       },
       command, std::move(parameters));
@@ -63,7 +64,7 @@ void Screen::Post(SaveOptions o) {
       guard(),
       [o = std::move(o)](const NetworkResponseEvent& e) {
         State().NetworkCallOn = LinkRequestsInFlight() > 0;
-        if (!SaveReplyIsUsable(e)) {
+        if (!ReplyArrived(e)) {
           if (o.onFailed) o.onFailed();
           return;
         }

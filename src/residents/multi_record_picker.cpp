@@ -118,7 +118,7 @@ class MultiRecordPicker final : public Screen {
                       "There seems to be a problem connecting to Tendwick.  Please try again.");
       return;
     }
-    if (!core::ReplyIsUsable(e)) {
+    if (!core::ReplyArrived(e)) {
       return;
     }
     auto list = ReadResidentList(e.response);

@@ -156,7 +156,7 @@ void ShowNotSavedAlert() {
                   "Please try again.");
 }
 
-bool SaveReplyIsUsable(const NetworkResponseEvent& reply) {
+bool ReplyArrived(const NetworkResponseEvent& reply) {
   if (reply.isError) {
     if (reply.notSaved)
       ShowNotSavedAlert();
@@ -172,7 +172,7 @@ bool SaveReplyIsUsable(const NetworkResponseEvent& reply) {
 }
 
 bool ReplyIsUsable(const NetworkResponseEvent& reply) {
-  if (!SaveReplyIsUsable(reply)) return false;
+  if (!ReplyArrived(reply)) return false;
   if (IsWebPage(reply.response)) {
     ShowNetworkAlert();
     return false;
@@ -200,7 +200,7 @@ bool SaysFailure(std::string_view reply) {
 }
 
 bool SaveTaken(const NetworkResponseEvent& reply, const std::string& failedTitle, const std::string& failedText) {
-  if (!SaveReplyIsUsable(reply)) return false;
+  if (!ReplyArrived(reply)) return false;
   if (!trim(reply.response).empty() && !SaysFailure(reply.response)) return true;
   ShowSimpleAlert(failedTitle, failedText);
   return false;

@@ -107,10 +107,11 @@ Rows GetListDatasetFromResponse(std::string_view text, bool withColumns = false,
 // the network alert too, since it is a server's error page and never the
 // home's answer, and nothing of it may be drawn, kept or sent back.
 bool ReplyIsUsable(const NetworkResponseEvent& reply);
-// The same without the judgement of a web page, for a save: its page goes
-// on to the save's own judgement (SaysSuccess, SaysFailure), which refuses
-// it with the save's alert.
-bool SaveReplyIsUsable(const NetworkResponseEvent& reply);
+// The same without the judgement of a web page, for a reply that its
+// caller judges further and whose page that judgement refuses with an alert
+// of its own: a save (SaysSuccess, SaysFailure), a reader of JSON or of
+// numbers.
+bool ReplyArrived(const NetworkResponseEvent& reply);
 // The one judgement of a refused account: the home answers "User Not
 // Active" (anywhere in the reply) to a member of staff whose account it
 // has closed.
