@@ -94,7 +94,7 @@ class Consents final : public SectionScreen {
     core::MakeNetworkCall(guard(),
                           [this](const core::NetworkResponseEvent& e) {
                             State().NetworkCallOn = false;
-                            if (!core::ReplyIsUsable(e)) return Loaded();
+                            if (!core::ReplyArrived(e)) return Loaded();
                             if (e.response.empty()) {
                               core::ShowSimpleAlert("Error", "An unknown error has occurred.");
                               return Loaded();

@@ -14,6 +14,7 @@
 #include "core/toolkit/groups.h"
 #include "core/toolkit/keep.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/rounded_buttons.h"
 #include "core/toolkit/theme.h"
 #include "platform/widget_scroll.h"
@@ -80,13 +81,7 @@ class PersonalBelongings final : public SectionScreen {
                           [this](const core::NetworkResponseEvent& e) {
                             State().NetworkCallOn = false;
                             core::Rows rows;
-                            if (e.response.find("User Not Active") != std::string::npos)
-                              core::ShowSimpleAlert(
-                                  "Account Not Active",
-                                  "Your account is not active.  Please check with your administrator with regards "
-                                  "access through the Tendwick Portal.");
-                            else if (!core::IsWebPage(e.response))
-                              rows = CutReply(e.response);
+                            if (core::ReplyIsUsable(e)) rows = CutReply(e.response);
                             belongings_.clear();
                             for (const core::Row& r : rows) belongings_.push_back({r[1], r[2], r[3]});
                             DrawTitleLine();

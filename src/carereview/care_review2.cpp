@@ -26,6 +26,7 @@
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/replies.h"
 #include "platform/http.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
@@ -281,6 +282,7 @@ class CareReview2 final : public SectionPage {
     core::MakeNetworkCall(guard(),
                           [this, noteId](const core::NetworkResponseEvent& e) {
                             State().NetworkCallOn = false;
+                            if (!core::ReplyIsUsable(e)) return;
                             core::Rows rows = NoteDetailRows(e.response);
                             if (rows.empty()) return;
                             notePanel_.Remove();

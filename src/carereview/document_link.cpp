@@ -137,24 +137,24 @@ class DocumentLink final : public core::Screen {
   // review.
   void Link(size_t i) {
     if (State().NetworkCallOn.Truthy() || i >= documents_.size()) return;
-    core::MakeNetworkCall(guard(),
-                          [this](const core::NetworkResponseEvent& e) {
-                            if (e.isError) return (void)core::ReplyIsUsable(e);
-                            if (e.response.empty()) {
-                              State().RecordsChanged = kLinked;
-                              State().OverlayShow = false;
-                              platform::HideOverlay(platform::Effect::Fade, 250);
-                              return;
-                            }
-                            if (e.response == "Already Linked")
-                              return core::ShowSimpleAlert("Document Reference Failed",
-                                                           "Document is already linked to this Care Review.");
-                            // A server's error page is no reason a carer can read.
-                            std::string reason =
-                                core::IsWebPage(e.response) ? "the home's server reported an error." : e.response;
-                            core::ShowSimpleAlert("Document Reference Failed", "Document Reference failed: " + reason);
-                          },
-                          "SaveCareReviewReference_Document", {documents_[i].DocID, std::to_string(sectionID_)});
+    core::MakeSaveCall(guard(),
+                       [this](const core::NetworkResponseEvent& e) {
+                         if (e.isError) return (void)core::ReplyIsUsable(e);
+                         if (e.response.empty()) {
+                           State().RecordsChanged = kLinked;
+                           State().OverlayShow = false;
+                           platform::HideOverlay(platform::Effect::Fade, 250);
+                           return;
+                         }
+                         if (e.response == "Already Linked")
+                           return core::ShowSimpleAlert("Document Reference Failed",
+                                                        "Document is already linked to this Care Review.");
+                         // A server's error page is no reason a carer can read.
+                         std::string reason =
+                             core::IsWebPage(e.response) ? "the home's server reported an error." : e.response;
+                         core::ShowSimpleAlert("Document Reference Failed", "Document Reference failed: " + reason);
+                       },
+                       "SaveCareReviewReference_Document", {documents_[i].DocID, std::to_string(sectionID_)});
   }
 
   void OpenDocument(size_t i) {

@@ -12,6 +12,7 @@
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "platform/files.h"
 
@@ -213,7 +214,7 @@ void ReviewInfoOverlay::Chosen() {
 void ReviewInfoOverlay::LoadSection() {
   core::MakeNetworkCall(guard(),
                         [this](const core::NetworkResponseEvent& e) {
-                          if (!core::ReplyIsUsable(e)) return Ready();
+                          if (!core::ReplyArrived(e)) return Ready();
                           if (IsNoReviewReply(e.response)) {
                             info_.reset();
                             ShowNoReview(e.response);
@@ -235,7 +236,7 @@ void ReviewInfoOverlay::LogAccess() {
   auto& s = State();
   core::MakeNetworkCall(guard(),
                         [this](const core::NetworkResponseEvent& e) {
-                          if (e.isError || e.response.find("COMPLETED") == std::string::npos) return StepBack();
+                          if (e.isError || !core::SaysSuccess(e.response, "COMPLETED")) return StepBack();
                           ShowSection();
                           Ready();
                         },

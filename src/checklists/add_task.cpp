@@ -11,6 +11,7 @@
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "launcher/look.h"
 #include "launcher/note_box.h"
@@ -258,11 +259,9 @@ class AddChecklistTask final : public Screen {
                       "There seems to be a problem connecting to Tendwick.  Please try again.");
       return Failed();
     }
-    if (e.response.find("User Not Active") != std::string::npos) {
+    if (core::IsAccountRefused(e.response)) {
       slot.status.SetText("");
-      ShowSimpleAlert("Account Not Active",
-                      "Your account is not active.  Please check with your administrator with regards access through "
-                      "the Tendwick Portal.");
+      core::ShowAccountNotActive();
       return Failed();
     }
     // The server answers with the picture's id; anything else means the

@@ -16,6 +16,7 @@
 #include "core/toolkit/images.h"
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
 #include "handover/filter_list.h"
@@ -321,7 +322,7 @@ class NoteFiltering final : public core::Screen {
                              [this, group](const core::DialogAnswer& a) {
                                if (a.button != 1) return;
                                State().HaltNav = 1;
-                               core::MakeNetworkCall(
+                               core::MakeSaveCall(
                                    guard(),
                                    [this](const core::NetworkResponseEvent& e) {
                                      Ready();

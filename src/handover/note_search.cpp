@@ -123,17 +123,17 @@ class NoteSearch final : public core::Screen {
   void Link(const HandoverNoteRow& note) {
     if (State().GuardUp()) return;
     State().HaltNav = 1;
-    core::MakeNetworkCall(guard(),
-                          [this](const core::NetworkResponseEvent& e) {
-                            Ready();
-                            if (!core::ReplyIsUsable(e)) return;
-                            if (!e.response.empty())
-                              return core::ShowSimpleAlert("Note Reference Failed",
-                                                           "Note Reference failed: " + e.response);
-                            State().RecordsChanged = 1;
-                            Close();
-                          },
-                          "SaveCareReviewReference", {note.NoteID, sectionId_});
+    core::MakeSaveCall(guard(),
+                       [this](const core::NetworkResponseEvent& e) {
+                         Ready();
+                         if (!core::ReplyIsUsable(e)) return;
+                         if (!e.response.empty())
+                           return core::ShowSimpleAlert("Note Reference Failed",
+                                                        "Note Reference failed: " + e.response);
+                         State().RecordsChanged = 1;
+                         Close();
+                       },
+                       "SaveCareReviewReference", {note.NoteID, sectionId_});
   }
 
   void AskToPlay(const std::string& noteId) {

@@ -77,10 +77,8 @@ class HelpTicket final : public Screen {
         [](const NetworkResponseEvent& e) {
           State().NetworkCallOn = false;
           const std::string& r = e.response;
-          if (r.find("User Not Active") != std::string::npos) {
-            return ShowSimpleAlert("Account Not Active",
-                                   "Your account is not active.  Please check with your administrator with regards "
-                                   "access through the Tendwick Portal.");
+          if (core::IsAccountRefused(r)) {
+            return core::ShowAccountNotActive();
           }
           if (r.find("Failed") != std::string::npos)
             return ShowSimpleAlert("Registration Failed", "The registration failed with the following reason: " + r);

@@ -99,10 +99,8 @@ class HubLauncher final : public Screen {
         [this](const NetworkResponseEvent& e) {
           State().NetworkCallOn = false;
           const std::string& r = e.response;
-          if (r.find("User Not Active") != std::string::npos) {
-            ShowSimpleAlert("Account Not Active",
-                            "Your account is not active.  Please check with your administrator with regards access "
-                            "through the Tendwick Portal.");
+          if (core::IsAccountRefused(r)) {
+            core::ShowAccountNotActive();
             return Fail();
           }
           if (r.find("NO MAPPING TO ACTIVE USER") != std::string::npos) {

@@ -17,6 +17,7 @@
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/table_lists.h"
 #include "core/toolkit/theme.h"
@@ -364,7 +365,7 @@ class BulkPictureLoad final : public Screen {
     }
     if (e.phase != "ended") return;
     State().NetworkCallOn = false;
-    if (e.response.find("User Not Active") != std::string::npos) {
+    if (core::IsAccountRefused(e.response)) {
       sec.failed = true;
       ReplyIsUsable(e);
       return;

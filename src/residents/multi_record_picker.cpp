@@ -14,6 +14,7 @@
 #include "core/toolkit/foot_bar.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/rounded_buttons.h"
 #include "core/toolkit/table_lists.h"
 #include "core/toolkit/text_box.h"
@@ -116,10 +117,7 @@ class MultiRecordPicker final : public Screen {
                       "There seems to be a problem connecting to Tendwick.  Please try again.");
       return;
     }
-    if (e.response.find("User Not Active") != std::string::npos) {
-      ShowSimpleAlert("Account Not Active",
-                      "Your account is not active.  Please check with your administrator with regards access through "
-                      "the Tendwick Portal.");
+    if (!core::ReplyArrived(e)) {
       return;
     }
     auto list = ReadResidentList(e.response);

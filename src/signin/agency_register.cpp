@@ -98,8 +98,8 @@ class AgencyRegister final : public core::Screen {
         [this](const core::NetworkResponseEvent& e) {
           core::State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
           const std::string& r = e.response;
-          if (r.find("User Not Active") != std::string::npos) {
-            ShowAccountAlert();
+          if (core::IsAccountRefused(r)) {
+            core::ShowAccountNotActive();
           } else if (core::SaysSuccess(r, "Completed")) {
             AgencySignIn(guard(), recordId_);
           } else if (r.find("Already Registered") != std::string::npos) {

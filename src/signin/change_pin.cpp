@@ -10,6 +10,7 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "signin/keypad.h"
 #include "signin/pad_parts.h"
@@ -76,8 +77,8 @@ class ChangePin : public core::Screen {
       core::ShowSimpleAlert(refusal->title, refusal->text);
       return;
     }
-    core::MakeNetworkCall(guard(), [this](const core::NetworkResponseEvent& e) { Judge(e.response); }, "UpdatePin",
-                          {staffId_.Text(), keypad_->Pin()});
+    core::MakeSaveCall(guard(), [this](const core::NetworkResponseEvent& e) { Judge(e.isError ? "" : e.response); },
+                       "UpdatePin", {staffId_.Text(), keypad_->Pin()});
   }
 
   void Judge(const std::string& text) {
@@ -87,8 +88,8 @@ class ChangePin : public core::Screen {
       LeadOn();
       return;
     }
-    if (text.find("User Not Active") != std::string::npos) {
-      ShowAccountAlert();
+    if (core::IsAccountRefused(text)) {
+      core::ShowAccountNotActive();
       return;
     }
     ReplyFields reply(text);

@@ -151,10 +151,10 @@ void FaceTerminal::Uploaded(int attempt, const core::NetworkResponseEvent& e) {
   }
   if (e.phase != "ended") return;
   uploadEnded_ = true;
-  if (e.response.find("User Not Active") != std::string::npos) {
+  if (core::IsAccountRefused(e.response)) {
     platform::Cancel(poll_);
     ResetForm();
-    ShowAccountAlert();
+    core::ShowAccountNotActive();
     return;
   }
   pictureId_ = core::trim(e.response);

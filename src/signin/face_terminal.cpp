@@ -185,8 +185,8 @@ void FaceTerminal::AskConsent() {
 }
 
 void FaceTerminal::ConsentReply(const std::string& text) {
-  if (text.find("User Not Active") != std::string::npos) {
-    ShowAccountAlert();
+  if (core::IsAccountRefused(text)) {
+    core::ShowAccountNotActive();
     ResetForm();
     return;
   }
@@ -248,8 +248,8 @@ void FaceTerminal::OverlayEnded(const std::string&) {
 }
 
 bool FaceTerminal::AccountRefused(const std::string& reply) {
-  if (reply.find("User Not Active") == std::string::npos) return false;
-  ShowAccountAlert();
+  if (!core::IsAccountRefused(reply)) return false;
+  core::ShowAccountNotActive();
   Ready();
   return true;
 }

@@ -369,8 +369,8 @@ class LoginPad : public core::Screen {
 
   // An entry reply that says the account is not active ends the entry.
   bool AccountRefused(const std::string& reply) {
-    if (reply.find("User Not Active") == std::string::npos) return false;
-    ShowAccountAlert();
+    if (!core::IsAccountRefused(reply)) return false;
+    core::ShowAccountNotActive();
     Ready();
     return true;
   }

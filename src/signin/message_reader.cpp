@@ -84,9 +84,13 @@ void MessageReader::Start() { Acknowledge(options_.firstMessageId); }
 void MessageReader::Acknowledge(const std::string& messageId) {
   std::vector<std::string> parameters = {options_.staffId, messageId};
   parameters.insert(parameters.end(), options_.moreParameters.begin(), options_.moreParameters.end());
-  core::MakeNetworkCall(
-      life_.guard(), [this](const core::NetworkResponseEvent& e) { Judge(e.response); }, options_.command,
-      std::move(parameters));
+  // The first request only reads; each later one takes a message as read,
+  // a change that a dropped connection must not turn into the error screen.
+  auto judge = [this](const core::NetworkResponseEvent& e) { Judge(e.isError ? std::string() : e.response); };
+  if (messageId == options_.firstMessageId)
+    core::MakeNetworkCall(life_.guard(), judge, options_.command, std::move(parameters));
+  else
+    core::MakeSaveCall(life_.guard(), judge, options_.command, std::move(parameters));
 }
 
 void MessageReader::Judge(const std::string& reply) {
@@ -101,8 +105,8 @@ void MessageReader::Judge(const std::string& reply) {
   auto message = ReadMessageRecord(reply, options_.plainDecoding);
   if (!message) {
     loading_ = false;
-    if (reply.find("User Not Active") != std::string::npos) {
-      ShowAccountAlert();
+    if (core::IsAccountRefused(reply)) {
+      core::ShowAccountNotActive();
     } else {
       core::ShowSimpleAlert("Messages Not Available",
                             "Your messages could not be read, so you have not been signed in or out.  Please try "
@@ -225,7 +229,7 @@ void MessageReader::OpenAttachment() {
   core::MakeNetworkCall(
       life_.guard(),
       [m, staff = options_.staffId, g = life_.guard()](const core::NetworkResponseEvent& e) {
-        if (e.response.find("User Not Active") != std::string::npos) return;
+        if (core::IsAccountRefused(e.response)) return;
         if (StaffId(m.ProcID)) {
           core::MakeNetworkCall(g, [](const core::NetworkResponseEvent&) {}, "OpenedDocument", {m.ProcID, staff});
         }

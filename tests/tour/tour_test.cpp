@@ -2,6 +2,7 @@
 // row, and then again with bad replies to every command it sent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -180,6 +181,11 @@ bool InThisPart(size_t index) {
   return index % n == k - 1;
 }
 
+// Whether a text holds some of the tour's error page.
+bool IsPage(const std::string& text) {
+  return text.find("Server Error") != std::string::npos || text.find("html>") != std::string::npos;
+}
+
 class Tour : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { drive_ = new Driver(); }
@@ -235,11 +241,20 @@ TEST_F(Tour, EverySceneSurvivesBadReplies) {
     for (const auto& reply : bad) {
       SCOPED_TRACE(scene + " answered \"" + reply + "\"");
       drive_->Home()->ClearScripts();
+      drive_->Home()->ClearRequests();
       // Every command the screen sends gets the bad reply.
       drive_->Home()->Script("*", {.text = reply});
       OpenTourRow(*drive_, *row);
       // Whatever the screen says, its alerts can be closed and it can be left.
       for (int i = 0; i < 4 && drive_->Sees("OK"); ++i) drive_->Tap("OK");
+      if (IsPage(reply)) {
+        // A page is no reply: nothing of it is drawn, nor sent back to the home.
+        for (const auto& t : drive_->Texts()) EXPECT_FALSE(IsPage(t.text)) << "the page is drawn: " << t.text;
+        for (const auto& r : drive_->Home()->Requests())
+          EXPECT_FALSE(IsPage(r.body) || IsPage(demo::Unescape(r.body)) || IsPage(demo::Unescape(r.page)) ||
+                       std::any_of(r.query.begin(), r.query.end(), [](const auto& q) { return IsPage(q.second); }))
+              << "the page is sent back in " << r.command;
+      }
       if (scene != "problem") {
         EXPECT_NE(drive_->Scene(), "problem") << "a bad reply broke the screen";
       }
