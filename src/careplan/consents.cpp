@@ -5,13 +5,13 @@
 #include <optional>
 #include <vector>
 
-#include "careplan/choice_row.h"
 #include "careplan/consents_rules.h"
 #include "careplan/section_frame.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/radio_row.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "platform/widget_scroll.h"
@@ -169,7 +169,7 @@ class Consents final : public SectionScreen {
 
   std::optional<ConsentsAndCapacity> reply_;
   ConsentKind kind_ = ConsentKind::Consents;
-  ChoiceRow switch_;
+  core::RadioRow switch_;
   platform::TableView table_;
 };
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "careplan/scrolling_lines.h"
 #include "core/state/session.h"
 #include "core/toolkit/framed_boxes.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/scrolling_lines.h"
 #include "core/toolkit/theme.h"
 
 namespace careplan {
@@ -50,12 +50,12 @@ DisplayObject DocumentListRow(const caremanagers::DocumentRow& doc, double top, 
   row.Insert(Caption("Linked to " + core::State().ResidentNoun.Text() + ":", kLabelLeft, top + 94));
   row.Insert(Boxed(doc.LinkedClient, top + 94));
   row.Insert(Caption("Further Description:", kDescriptionLeft, top + 20));
-  row.Insert(ScrollingLines(doc.Description, {.left = kDescriptionLeft,
-                                              .top = top + 34,
-                                              .width = kDescriptionWidth,
-                                              .height = 76,
-                                              .size = 14,
-                                              .fill = platform::colors::kWhite}));
+  row.Insert(core::ScrollingLines(doc.Description, {.left = kDescriptionLeft,
+                                                    .top = top + 34,
+                                                    .width = kDescriptionWidth,
+                                                    .height = 76,
+                                                    .size = 14,
+                                                    .fill = platform::colors::kWhite}));
   row.Insert(core::StandardImage({.name = "viewDoc.png",
                                   .x = kViewX,
                                   .y = top + kDocumentRowHeight / 2,

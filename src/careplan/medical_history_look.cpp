@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "careplan/scrolling_lines.h"
 #include "core/toolkit/groups.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/scrolling_lines.h"
 #include "core/toolkit/theme.h"
 
 namespace careplan {
@@ -73,12 +73,12 @@ void HistoryTable::Build(DisplayObject parent, const std::vector<MedicalHistoryR
     row.Insert(back);
     row.Insert(platform::NewLine({{0, top + kRowHeight}, {o.width, top + kRowHeight}}, theme::kListLine, 1));
     row.Insert(Text(e.dateDescription, dateX, mid, 15, "Arial", theme::kInk, detailsX - 20));
-    row.Insert(ScrollingLines(e.details, {.left = detailsX - 8,
-                                          .top = top + 4,
-                                          .width = byX - detailsX - 10,
-                                          .height = kRowHeight - 8,
-                                          .size = 15,
-                                          .framed = false}));
+    row.Insert(core::ScrollingLines(e.details, {.left = detailsX - 8,
+                                                .top = top + 4,
+                                                .width = byX - detailsX - 10,
+                                                .height = kRowHeight - 8,
+                                                .size = 15,
+                                                .framed = false}));
     row.Insert(Text(e.updatedBy, byX, mid - 11, 14, "Arial", theme::kInk, o.width - byX - 10));
     row.Insert(Text(e.updatedWhen, byX, mid + 11, 14, "Arial", theme::kSoftInk, o.width - byX - 10));
     list_.Content().Insert(row);

@@ -5,11 +5,11 @@
 // reactions.
 #include <vector>
 
-#include "careplan/choice_row.h"
 #include "careplan/memories_look.h"
 #include "careplan/memories_rules.h"
 #include "careplan/section_frame.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/radio_row.h"
 #include "core/toolkit/theme.h"
 #include "platform/widget_scroll.h"
 
@@ -196,7 +196,7 @@ class MemoryBox final : public SectionScreen {
 
   void LeaveSection() override { memories_.clear(); }
 
-  ChoiceRow filters_;
+  core::RadioRow filters_;
   size_t shown_ = FilterIndex(kFirstMemoryFilter);
   platform::TableView list_;
   std::vector<MemoryBoxRow> memories_;

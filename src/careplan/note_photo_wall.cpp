@@ -4,12 +4,12 @@
 #include <map>
 #include <vector>
 
-#include "careplan/choice_row.h"
 #include "careplan/note_photo_wall_rules.h"
 #include "careplan/note_pictures.h"
 #include "careplan/section_frame.h"
 #include "core/navigation/navigation.h"
 #include "core/toolkit/images.h"
+#include "core/toolkit/radio_row.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
 #include "platform/widget_scroll.h"
@@ -165,7 +165,7 @@ class PhotoWall final : public SectionScreen {
 
   void LeaveSection() override { ClearWall(); }
 
-  ChoiceRow counts_;
+  core::RadioRow counts_;
   int activitiesOnly_ = 0;
   platform::TableView wall_;
   std::vector<WallPicture> pictures_;

@@ -5,11 +5,11 @@
 
 #include "careplan/personal_details_pictures.h"
 #include "careplan/personal_details_record.h"
-#include "careplan/scrolling_lines.h"
 #include "core/state/session.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/scrolling_lines.h"
 #include "core/toolkit/theme.h"
 
 namespace careplan {
@@ -154,11 +154,11 @@ void DrawResidentCard(DisplayObject parent, const platform::Guard& owner, const 
     parent.Insert(SummaryButton("Read Aloud", "newImages/summaryReadAloud.png", overviewRight + 10,
                                 kOverviewTop + kButtonHeight / 2, kReadAloudWidth, c.onReadAloud));
   }
-  parent.Insert(ScrollingLines(row.CareReviewOverview, {.left = kPictureLeft,
-                                                        .top = kOverviewTop,
-                                                        .width = overviewRight - kPictureLeft,
-                                                        .height = L::kUpperBottom - kPad / 2 - kOverviewTop,
-                                                        .size = 14}));
+  parent.Insert(core::ScrollingLines(row.CareReviewOverview, {.left = kPictureLeft,
+                                                              .top = kOverviewTop,
+                                                              .width = overviewRight - kPictureLeft,
+                                                              .height = L::kUpperBottom - kPad / 2 - kOverviewTop,
+                                                              .size = 14}));
 
   if (!row.HomeCare()) return;
   // The carers' way in and how to reach the resident, clear of Fast Facts.

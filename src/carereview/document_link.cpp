@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "caremanagers/opened_document.h"
-#include "careplan/scrolling_lines.h"
 #include "carereview/section_ids.h"
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
@@ -16,6 +15,7 @@
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/scrolling_lines.h"
 #include "core/toolkit/theme.h"
 #include "messages/look.h"
 #include "platform/widget_scroll.h"
@@ -106,12 +106,12 @@ class DocumentLink final : public core::Screen {
       row.Insert(Caption("Category: ", kLabelLeft, top + 78, kBoxLeft - kLabelLeft - 4));
       row.Insert(Boxed(doc.Category, top + 78));
       row.Insert(Caption("Further Description: ", kDescriptionLeft, top + 16, kDescriptionWidth));
-      row.Insert(careplan::ScrollingLines(doc.Description, {.left = kDescriptionLeft,
-                                                            .top = top + 30,
-                                                            .width = kDescriptionWidth,
-                                                            .height = 76,
-                                                            .size = 14,
-                                                            .fill = platform::colors::kWhite}));
+      row.Insert(core::ScrollingLines(doc.Description, {.left = kDescriptionLeft,
+                                                        .top = top + 30,
+                                                        .width = kDescriptionWidth,
+                                                        .height = 76,
+                                                        .size = 14,
+                                                        .fill = platform::colors::kWhite}));
       row.Insert(core::StandardImage({.name = "viewDoc.png",
                                       .x = kViewX,
                                       .y = top + kRowHeight / 2 - 4,

@@ -5,11 +5,11 @@
 // chosen period.
 #include <cmath>
 
-#include "careplan/choice_row.h"
 #include "core/screen.h"
 #include "core/state/session.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/radio_row.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "handover/analysis_frame.h"
@@ -154,7 +154,7 @@ class Analysis : public core::Screen {
   size_t chosenPeriod_ = 0;
   std::string centreId_ = "-1";
   core::Rows rows_;
-  careplan::ChoiceRow periods_;
+  core::RadioRow periods_;
   CentreChooser chooser_;
   platform::TableView list_;
 };

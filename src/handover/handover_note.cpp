@@ -17,16 +17,16 @@
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/red_flags.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/text_helpers.h"
 #include "core/toolkit/theme.h"
+#include "core/toolkit/time_field.h"
 #include "handover/many_notes_rules.h"
 #include "platform/files.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
 #include "platform/widget_scroll.h"
-#include "recording/red_flags.h"
-#include "recording/time_field.h"
 
 namespace theme = core::theme;
 
@@ -283,13 +283,13 @@ class HandoverNote final : public core::Screen {
 
     row.Insert(Label("Red Flag Note:", 130, top + 62, 14));
     std::string flagText = "No";
-    for (const auto& f : recording::kRedFlags)
+    for (const auto& f : core::kRedFlagPeriods)
       if (entry.redFlag == f.value) flagText = f.text;
     std::string flagField = RowField("txtRedFlag", n);
     DisplayObject flag = core::SuperDropDown({.width = 190,
                                               .left = 240,
                                               .y = top + 62,
-                                              .list = recording::RedFlagChoices(),
+                                              .list = core::RedFlagChoices(),
                                               .name = flagField,
                                               .direction = "up",
                                               .selectFunction =
@@ -435,7 +435,7 @@ class HandoverNote final : public core::Screen {
   std::vector<Shortcut> shortcuts_;
   std::pair<std::string, std::string> date_;  // value and text
   size_t rowFields_ = 0, steps_ = 0;
-  recording::TimeField time_;
+  core::TimeField time_;
   DisplayObject controls_, list_, progress_, bar_;
 };
 

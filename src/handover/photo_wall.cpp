@@ -4,7 +4,6 @@
 // opens the viewer on itself and those after it.
 #include <map>
 
-#include "careplan/choice_row.h"
 #include "careplan/note_photo_wall_rules.h"
 #include "careplan/note_pictures.h"
 #include "core/navigation/navigation.h"
@@ -12,6 +11,7 @@
 #include "core/state/session.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/radio_row.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
 #include "handover/analysis_frame.h"
@@ -184,7 +184,7 @@ class HandoverPhotoWall final : public core::Screen {
 
   int count_ = kCounts[0], activitiesOnly_ = 0;
   size_t chosen_ = 0;
-  careplan::ChoiceRow counts_;
+  core::RadioRow counts_;
   platform::TableView wall_;
   std::vector<careplan::WallPicture> pictures_;
   std::vector<careplan::GalleryRow> rows_;

@@ -5,7 +5,6 @@
 // again; a log entry changes no count.
 #include <string>
 
-#include "careplan/scrolling_lines.h"
 #include "core/link/builders.h"
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
@@ -19,6 +18,7 @@
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/scrolling_lines.h"
 #include "core/toolkit/theme.h"
 #include "incidents/incident_lists.h"
 #include "platform/http.h"
@@ -139,15 +139,13 @@ class IncidentRecord final : public core::Screen {
       g.Insert(Boxed(right[i].caption, right[i].value, kRight, y, kColumn, 90));
     }
     g.Insert(Text("Detailed description of incident:", kLeft, 352, 13, "Arial-Bold"));
-    g.Insert(
-        careplan::ScrollingLines(r.Field(12), {.left = kLeft, .top = 362, .width = kFull, .height = 52, .size = 13}));
+    g.Insert(core::ScrollingLines(r.Field(12), {.left = kLeft, .top = 362, .width = kFull, .height = 52, .size = 13}));
     g.Insert(Text("Any recommendations (Optional):", kLeft, 430, 13, "Arial-Bold"));
-    g.Insert(careplan::ScrollingLines(
+    g.Insert(core::ScrollingLines(
         r.Field(24),
         {.left = kLeft, .top = 440, .width = kColumn, .height = 56, .size = 13, .fill = platform::colors::kWhite}));
     g.Insert(Text("Post Incident Log:", kRight, 430, 13, "Arial-Bold"));
-    g.Insert(
-        careplan::ScrollingLines(r.Log(), {.left = kRight, .top = 440, .width = kColumn, .height = 56, .size = 13}));
+    g.Insert(core::ScrollingLines(r.Log(), {.left = kRight, .top = 440, .width = kColumn, .height = 56, .size = 13}));
 
     g.Insert(Text("Follow up actions selected:", kLeft, 514, 13, "Arial-Bold"));
     for (size_t i = 0; i < kFollowUps.size(); ++i) {
@@ -236,8 +234,8 @@ class IncidentRecord final : public core::Screen {
                                      })}));
     double x = kPanelLeft + 24, width = kPanelWidth - 48;
     log_.Insert(Text("Post Incident Log", x, kPanelTop + 30, 22, "Arial-Bold", theme::kNavy));
-    log_.Insert(careplan::ScrollingLines(
-        shown_.Log(), {.left = x, .top = kPanelTop + 64, .width = width, .height = 230, .size = 14}));
+    log_.Insert(core::ScrollingLines(shown_.Log(),
+                                     {.left = x, .top = kPanelTop + 64, .width = width, .height = 230, .size = 14}));
     log_.Insert(Text("Add Entry:", x, kPanelTop + 324, 15, "Arial-Bold"));
     // The entry's ground, so that the field shows on the white panel.
     DisplayObject ground = platform::NewRect(x + width / 2, kPanelTop + 400, width, 120);

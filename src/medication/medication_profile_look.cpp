@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "careplan/scrolling_lines.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/scrolling_lines.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
 
@@ -115,7 +115,7 @@ void DrawProfileEntry(DisplayObject row, const MedicationProfileRow& e, const En
   DisplayObject reason = Text("Reason:", col2, doseCaption, "Arial-Bold", kLabelSize, theme::kInk, 0);
   row.Insert(reason);
   const double boxLeft = col2 + reason.Width() + 10;
-  row.Insert(careplan::ScrollingLines(
+  row.Insert(core::ScrollingLines(
       e.Reason, {.left = boxLeft, .top = reasonTop, .width = w - kPad - boxLeft, .height = reasonHeight, .size = 14}));
   row.Insert(platform::NewLine({{0, h - 1}, {w, h - 1}}, theme::kListLine, 1));
 }
@@ -145,11 +145,11 @@ void DrawMedsEntry(DisplayObject row, const MedicationProfileMedsRow& e, const M
 
   // The prescription's text and the reason, each in a box that scrolls.
   row.Insert(Text("Prescription:", col3, 14, "Arial-Bold", kLabelSize, theme::kInk, 0));
-  row.Insert(careplan::ScrollingLines(e.PrescriptionDetail,
-                                      {.left = col3, .top = 26, .width = thirdWidth - 4, .height = 58, .size = 14}));
+  row.Insert(core::ScrollingLines(e.PrescriptionDetail,
+                                  {.left = col3, .top = 26, .width = thirdWidth - 4, .height = 58, .size = 14}));
   row.Insert(Text("Reason:", col3, 98, "Arial-Bold", kLabelSize, theme::kInk, 0));
-  row.Insert(careplan::ScrollingLines(e.Reason,
-                                      {.left = col3, .top = 110, .width = thirdWidth - 4, .height = 40, .size = 14}));
+  row.Insert(
+      core::ScrollingLines(e.Reason, {.left = col3, .top = 110, .width = thirdWidth - 4, .height = 40, .size = 14}));
 
   const double buttonsY = h - 34;
   row.Insert(core::WideButton({.text = "View Prescription",

@@ -18,8 +18,10 @@
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/red_flags.h"
 #include "core/toolkit/text_helpers.h"
 #include "core/toolkit/theme.h"
+#include "core/toolkit/time_field.h"
 #include "platform/http.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
@@ -28,9 +30,7 @@
 #include "recording/note_rules.h"
 #include "recording/picture_slot.h"
 #include "recording/record_lists.h"
-#include "recording/red_flags.h"
 #include "recording/resident_board.h"
-#include "recording/time_field.h"
 #include "recording/wording.h"
 
 namespace theme = core::theme;
@@ -405,7 +405,7 @@ class GeneralNote final : public core::Screen {
     DisplayObject flag = core::SuperDropDown({.width = 190,
                                               .left = 170,
                                               .y = kBarRow1,
-                                              .list = RedFlagChoices(),
+                                              .list = core::RedFlagChoices(),
                                               .name = kRedFlagField,
                                               .boxHeight = 30,
                                               .modalTitle = "Red Flag Record:"});
@@ -677,7 +677,7 @@ class GeneralNote final : public core::Screen {
   std::vector<HealthIssueChoice> issues_;
   int noteField_ = 0;
   ResidentBoard board_;
-  TimeField time_;
+  core::TimeField time_;
   PictureSlot slot_;
   core::UploadThenPost uploads_;
   platform::Lifetime loads_;

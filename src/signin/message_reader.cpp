@@ -3,6 +3,7 @@
 #include "core/link/server_link.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/pad_parts.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
@@ -10,7 +11,6 @@
 #include "platform/http.h"
 #include "platform/transition.h"
 #include "platform/widget_scroll.h"
-#include "signin/pad_parts.h"
 #include "signin/staff_record.h"
 
 namespace theme = core::theme;
@@ -47,7 +47,7 @@ platform::ScrollView TextArea(const std::string& text, double left, double top, 
                              .backgroundColor = background});
   platform::TextOptions wording{
       .text = text, .width = wrap, .font = "Poppins-Regular", .size = 18, .color = theme::kInk};
-  wording.height = WrappedHeight(wording);
+  wording.height = core::WrappedHeight(wording);
   DisplayObject words = platform::NewText(wording);
   words.SetAnchor(0, 0).SetPosition(5, 5);
   body.Content().Insert(words);
@@ -133,8 +133,8 @@ void MessageReader::Show(const SignInMessageRecord& m) {
 
 void MessageReader::DrawCurrent(const SignInMessageRecord& m) {
   double cx = kLeft + kWidth / 2;
-  window_.Insert(Card(cx, kTop + kHeight / 2, kWidth, kHeight));
-  DisplayObject title = Heading(options_.heading, cx, kTop + 42, 26);
+  window_.Insert(core::Card(cx, kTop + kHeight / 2, kWidth, kHeight));
+  DisplayObject title = core::Heading(options_.heading, cx, kTop + 42, 26);
   window_.Insert(title);
   if (!options_.pictures.heading.empty()) {
     DisplayObject mark = platform::NewImage(options_.pictures.heading, 44, 44);
@@ -151,14 +151,14 @@ void MessageReader::DrawCurrent(const SignInMessageRecord& m) {
 
   if (!m.url.empty() && options_.attachment == AttachmentOffer::Notice) {
     window_.Insert(
-        Heading("This message includes an attachment", cx, kTop + 500, 17, theme::kSoftInk, 0, "Poppins-Medium"));
+        core::Heading("This message includes an attachment", cx, kTop + 500, 17, theme::kSoftInk, 0, "Poppins-Medium"));
   } else if (!m.url.empty()) {
     DisplayObject bar = platform::NewRoundedRect(cx, kTop + 500, 830, 48, 12);
     bar.SetFill(theme::kInfoPanel).SetStroke(theme::kAccent, 1);
     bar.OnTouch(core::OnRelease([this] { OpenAttachment(); }));
     window_.Insert(bar);
-    DisplayObject words = Heading("This message includes an attachment.  Please touch here to view.", cx, kTop + 500,
-                                  17, theme::kAccent, 0, "Poppins-Medium");
+    DisplayObject words = core::Heading("This message includes an attachment.  Please touch here to view.", cx,
+                                        kTop + 500, 17, theme::kAccent, 0, "Poppins-Medium");
     window_.Insert(words);
     if (!options_.pictures.attachment.empty()) {
       DisplayObject clip = platform::NewImage(options_.pictures.attachment, 32, 32);
@@ -166,7 +166,7 @@ void MessageReader::DrawCurrent(const SignInMessageRecord& m) {
       window_.Insert(clip);
     }
   }
-  window_.Insert(TextButton("Next Message", cx, kTop + kHeight - 60, 260, [this] { Next(); }));
+  window_.Insert(core::TextButton("Next Message", cx, kTop + kHeight - 60, 260, [this] { Next(); }));
 }
 
 // The older look: the backdrop with its title picture, the sender and the
@@ -197,12 +197,12 @@ void MessageReader::DrawOlder(const SignInMessageRecord& m) {
     clip.SetPosition(kLeft + 175, kTop + 490);
     window_.Insert(clip);
     window_.Insert(
-        Heading("This message includes an attachment.  You can view the attachment now by touching on this "
-                "button.",
-                kLeft + 385, kTop + 490, 15, theme::kSoftInk, 360, "Poppins-Regular"));
-    window_.Insert(TextButton("View Attachment", kLeft + 700, kTop + 490, 210, [this] { OpenAttachment(); }));
+        core::Heading("This message includes an attachment.  You can view the attachment now by touching on this "
+                      "button.",
+                      kLeft + 385, kTop + 490, 15, theme::kSoftInk, 360, "Poppins-Regular"));
+    window_.Insert(core::TextButton("View Attachment", kLeft + 700, kTop + 490, 210, [this] { OpenAttachment(); }));
   }
-  window_.Insert(TextButton("Next >>", cx, kTop + kHeight - 62, 220, [this] { Next(); }));
+  window_.Insert(core::TextButton("Next >>", cx, kTop + kHeight - 62, 220, [this] { Next(); }));
 }
 
 void MessageReader::Next() {
