@@ -19,21 +19,21 @@
 #include "core/toolkit/labels.h"
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/picture_slot.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/text_helpers.h"
 #include "core/toolkit/theme.h"
 #include "platform/loop.h"
 #include "platform/widget_scroll.h"
-#include "recording/picture_slot.h"
 #include "recording/resident_board.h"
 
 namespace careplan {
 namespace {
 
 namespace theme = core::theme;
+using core::PictureSlot;
 using core::State;
 using platform::DisplayObject;
-using recording::PictureSlot;
 
 constexpr const char* kLinkField = "txtURL";
 // The chooser on the left, the picture slots on the right.
@@ -104,12 +104,12 @@ class MemoryRecord final : public core::Screen {
                      {.left = kSlotLeft,
                       .top = kSlotTops[n],
                       .number = n + 1,
-                      .onMoreOptions = [this, n] { MoreOptions(n); },
-                      .mayAct = mayAct,
                       .width = kSlotWidth,
                       .height = kSlotHeight,
                       .emptyPicture = "Images/blankImage2.png",
-                      .fitPictures = true});
+                      .onMoreOptions = [this, n] { MoreOptions(n); },
+                      .fitPictures = true,
+                      .mayAct = mayAct});
     core::MultilineEdit description =
         core::MultilineLabelEdit({.x = kChooserLeft, .y = 530, .width = kChooserWidth, .height = 130, .fontSize = 16});
     descriptionField_ = description.number;

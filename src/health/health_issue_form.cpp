@@ -28,6 +28,8 @@ constexpr double kFooterTop = 700, kFieldHeight = 30, kCaptionWidth = 190;
 // The three slots stand side by side under the fields and the map.
 constexpr std::array<double, 3> kSlotLefts = {32, 362, 692};
 constexpr double kSlotTop = 512;
+// A picture slot's frame.
+constexpr double kSlotWidth = 300, kSlotHeight = 183;
 
 DisplayObject Caption(const std::string& text, double x, double y, double size = 16) {
   DisplayObject caption = platform::NewText({.text = text, .font = "Arial-Bold", .size = size, .color = theme::kInk});
@@ -151,10 +153,14 @@ void HealthIssueScreen::BuildForm(const IssueFormContent& content) {
 
   for (int n = 1; n <= 3; ++n)
     Slot(n).Make(form_, guard(),
-                 {.left = kSlotLefts[static_cast<size_t>(n) - 1],
+                 {.use = core::PictureSlotUse::HealthIssue,
+                  .left = kSlotLefts[static_cast<size_t>(n) - 1],
                   .top = kSlotTop,
                   .number = n,
+                  .width = kSlotWidth,
+                  .height = kSlotHeight,
                   .caption = content.slotCaptions[static_cast<size_t>(n) - 1],
+                  .emptyPicture = "Images/blankImage4.png",
                   .questionTitle = content.advancedPictures && n == 1 ? "Please Select" : "Take or Load Photo",
                   .advanced = content.advancedPictures,
                   .onAdvanced = [this, n] { OpenAdvanced(n); },
