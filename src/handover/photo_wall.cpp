@@ -11,6 +11,7 @@
 #include "core/state/session.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/placed_text.h"
 #include "core/toolkit/radio_row.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
@@ -33,12 +34,6 @@ constexpr double kPictureWidth = 270, kPictureHeight = 180, kSlotWidth = 280;
 constexpr double kHeadingHeight = 26, kPictureRowHeight = 180 + 8;
 constexpr double kWallWidth = 3 * kSlotWidth, kWallLeft = 512 - kWallWidth / 2;
 
-DisplayObject Caption(const std::string& text, double x, double y, double size, const char* font = "Arial-Bold") {
-  DisplayObject t = platform::NewText({.text = text, .font = font, .size = size, .color = theme::kInk});
-  t.SetAnchor(0, 0.5).SetPosition(x, y);
-  return t;
-}
-
 class HandoverPhotoWall final : public core::Screen {
   void Create(const core::Params&) override {
     RemovePrevious();
@@ -48,8 +43,10 @@ class HandoverPhotoWall final : public core::Screen {
     DisplayObject band = platform::NewRect(512, kBandY, 926, 42);
     band.SetFill(theme::kBand);
     View().Insert(band);
-    View().Insert(Caption(s.ResidentNoun.Text() + " Image Gallery", 60, kBandY, 18));
-    DisplayObject activity = Caption("Activity Images Only:", 360, kBandY, 14);
+    View().Insert(core::PlacedText(s.ResidentNoun.Text() + " Image Gallery",
+                                   {.x = 60, .y = kBandY, .size = 18, .font = "Arial-Bold", .anchorY = 0.5}));
+    DisplayObject activity = core::PlacedText(
+        "Activity Images Only:", {.x = 360, .y = kBandY, .size = 14, .font = "Arial-Bold", .anchorY = 0.5});
     View().Insert(activity);
     platform::Switch yesNo = core::CreateYesNoButton({.left = 360 + activity.Width() + 8,
                                                       .top = kBandY - 21,
@@ -62,7 +59,8 @@ class HandoverPhotoWall final : public core::Screen {
     View().Insert(yesNo.View());
     DisplayObject counts = platform::NewGroup();
     View().Insert(counts);
-    DisplayObject line = Caption("Number Images Per " + s.ResidentNoun.Text() + " - ", 60, kCountY, 14);
+    DisplayObject line = core::PlacedText("Number Images Per " + s.ResidentNoun.Text() + " - ",
+                                          {.x = 60, .y = kCountY, .size = 14, .font = "Arial-Bold", .anchorY = 0.5});
     counts.Insert(line);
     std::vector<std::string> captions;
     for (int n : kCounts) captions.push_back(std::to_string(n) + " Images: ");
@@ -129,7 +127,8 @@ class HandoverPhotoWall final : public core::Screen {
     if (r >= rows_.size()) return;
     DisplayObject group(row.group);
     if (rows_[r].heading) {
-      group.Insert(Caption(rows_[r].name, 6, row.height / 2, 15));
+      group.Insert(core::PlacedText(rows_[r].name,
+                                    {.x = 6, .y = row.height / 2, .size = 15, .font = "Arial-Bold", .anchorY = 0.5}));
       return;
     }
     const careplan::WallRow& pictures = rows_[r].pictures;

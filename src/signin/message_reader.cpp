@@ -5,6 +5,7 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/pad_parts.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/placed_text.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "platform/device.h"
@@ -52,12 +53,6 @@ platform::ScrollView TextArea(const std::string& text, double left, double top, 
   words.SetAnchor(0, 0).SetPosition(5, 5);
   body.Content().Insert(words);
   return body;
-}
-
-DisplayObject Line(const std::string& text, double x, double y, double size, const std::string& font, Color color) {
-  DisplayObject label = platform::NewText({.text = text, .font = font, .size = size, .color = color});
-  label.SetAnchor(0, 0.5).SetPosition(x, y);
-  return label;
 }
 
 }  // namespace
@@ -144,9 +139,24 @@ void MessageReader::DrawCurrent(const SignInMessageRecord& m) {
   DisplayObject icon = platform::NewImage(TypeIcon(options_, m.messageType));
   icon.SetPosition(kLeft + 70, kTop + 130);
   window_.Insert(icon);
-  window_.Insert(Line("From: " + m.messageFrom, kLeft + 130, kTop + 102, 18, "Poppins-Medium", theme::kNavy));
-  window_.Insert(Line("Date Sent: " + m.DateSent, kLeft + 130, kTop + 132, 18, "Poppins-Regular", theme::kSoftInk));
-  window_.Insert(Line("Type: " + m.messageType, kLeft + 130, kTop + 162, 18, "Poppins-Regular", theme::kSoftInk));
+  window_.Insert(core::PlacedText("From: " + m.messageFrom, {.x = kLeft + 130,
+                                                             .y = kTop + 102,
+                                                             .size = 18,
+                                                             .font = "Poppins-Medium",
+                                                             .color = theme::kNavy,
+                                                             .anchorY = 0.5}));
+  window_.Insert(core::PlacedText("Date Sent: " + m.DateSent, {.x = kLeft + 130,
+                                                               .y = kTop + 132,
+                                                               .size = 18,
+                                                               .font = "Poppins-Regular",
+                                                               .color = theme::kSoftInk,
+                                                               .anchorY = 0.5}));
+  window_.Insert(core::PlacedText("Type: " + m.messageType, {.x = kLeft + 130,
+                                                             .y = kTop + 162,
+                                                             .size = 18,
+                                                             .font = "Poppins-Regular",
+                                                             .color = theme::kSoftInk,
+                                                             .anchorY = 0.5}));
   window_.Insert(TextArea(m.messageText, kLeft + 35, kTop + 200, 830, 260, 820, theme::kPage).View());
 
   if (!m.url.empty() && options_.attachment == AttachmentOffer::Notice) {
@@ -183,8 +193,18 @@ void MessageReader::DrawOlder(const SignInMessageRecord& m) {
   DisplayObject icon = platform::NewImage(TypeIcon(options_, m.messageType), 96, 72);
   icon.SetPosition(kLeft + 220, kTop + 150);
   window_.Insert(icon);
-  window_.Insert(Line("Message From:  " + m.messageFrom, kLeft + 290, kTop + 135, 18, "Poppins-Medium", theme::kNavy));
-  window_.Insert(Line("Message Sent:  " + m.DateSent, kLeft + 290, kTop + 168, 18, "Poppins-Regular", theme::kSoftInk));
+  window_.Insert(core::PlacedText("Message From:  " + m.messageFrom, {.x = kLeft + 290,
+                                                                      .y = kTop + 135,
+                                                                      .size = 18,
+                                                                      .font = "Poppins-Medium",
+                                                                      .color = theme::kNavy,
+                                                                      .anchorY = 0.5}));
+  window_.Insert(core::PlacedText("Message Sent:  " + m.DateSent, {.x = kLeft + 290,
+                                                                   .y = kTop + 168,
+                                                                   .size = 18,
+                                                                   .font = "Poppins-Regular",
+                                                                   .color = theme::kSoftInk,
+                                                                   .anchorY = 0.5}));
   DisplayObject box = platform::NewRect(cx, kTop + 320, 600, 230);
   box.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
   window_.Insert(box);
