@@ -13,6 +13,7 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/bands.h"
+#include "core/toolkit/foot_bar.h"
 #include "core/toolkit/groups.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/picture_buttons.h"
@@ -44,9 +45,7 @@ class RiskSelect final : public core::Screen {
     View().Insert(title);
     View().Insert(
         core::PlacedText("Please select a risk assessment from the list:", {.x = kListLeft, .y = 158, .anchorY = 0.5}));
-    DisplayObject band = platform::NewRect(512, kBottomBand, 1024, 76);
-    band.SetFill(theme::kBand);
-    View().Insert(band);
+    View().Insert(core::FootBar({.y = kBottomBand, .height = 76}));
   }
 
   void Show(platform::Phase phase) override {

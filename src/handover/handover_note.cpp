@@ -12,6 +12,7 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/cooledit.h"
+#include "core/toolkit/foot_bar.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/multiline_edits.h"
@@ -62,9 +63,7 @@ class HandoverNote final : public core::Screen {
     View().Insert(core::PlacedText("Build Handover Note",
                                    {.x = 20, .y = kBandY, .size = 20, .font = "Arial-Bold", .anchorY = 0.5}));
     View().Insert(core::PlacedText("Set Shotcut Note:", {.x = 520, .y = kBandY, .font = "Arial-Bold", .anchorY = 0.5}));
-    DisplayObject foot = platform::NewRect(512, kFootY, 1024, 56);
-    foot.SetFill(theme::kBand);
-    View().Insert(foot);
+    View().Insert(core::FootBar({.y = kFootY, .height = 56}));
     controls_ = platform::NewGroup();
     View().Insert(controls_);
     list_ = platform::NewGroup();
