@@ -15,6 +15,7 @@
 #include "core/toolkit/radio_row.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
+#include "core/toolkit/wall_slots.h"
 #include "handover/analysis_frame.h"
 #include "platform/scene.h"
 #include "platform/widget_scroll.h"
@@ -104,7 +105,7 @@ class HandoverPhotoWall final : public core::Screen {
 
   void ClearWall() {
     downloads_.Renew();
-    slots_.clear();
+    slots_.Clear();
     pictures_.clear();
     rows_.clear();
     wall_.DeleteAllRows();
@@ -134,35 +135,17 @@ class HandoverPhotoWall final : public core::Screen {
     const careplan::WallRow& pictures = rows_[r].pictures;
     for (size_t k = 0; k < pictures.count; ++k) {
       size_t at = pictures.first + k;
-      DisplayObject slot = platform::NewGroup();
-      DisplayObject frame = platform::NewRect(kSlotWidth * (static_cast<double>(k) + 0.5), kPictureHeight / 2,
-                                              kPictureWidth, kPictureHeight);
-      frame.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
-      slot.Insert(frame);
-      group.Insert(slot);
-      slots_[at] = slot;
+      slots_.Draw(group, at,
+                  {.x = kSlotWidth * (static_cast<double>(k) + 0.5),
+                   .y = kPictureHeight / 2,
+                   .frameWidth = kPictureWidth,
+                   .frameHeight = kPictureHeight,
+                   .pictureWidth = kPictureWidth,
+                   .pictureHeight = kPictureHeight});
       careplan::NotePicture(downloads_.guard(), pictures_[at].NoteID, [this, at](const std::string& path) {
-        if (!path.empty()) Place(at, path);
+        if (!path.empty()) slots_.Place(at, path, core::WallOpens::AsTouchBegins, [this, at] { OpenViewer(at); });
       });
     }
-  }
-
-  // A picture goes into its slot only while the slot's row is drawn; one
-  // that does not read as a picture leaves the slot empty.
-  void Place(size_t at, const std::string& path) {
-    auto it = slots_.find(at);
-    if (it == slots_.end() || !it->second.Exists()) return;
-    DisplayObject slot = it->second;
-    while (slot.NumChildren() > 1) slot.Child(1).Remove();
-    DisplayObject frame = slot.Child(0);
-    DisplayObject picture = platform::NewImageFile(path, kPictureWidth, kPictureHeight);
-    if (picture.Width() <= 0 || picture.Height() <= 0) return picture.Remove();
-    picture.SetPosition(frame.X(), frame.Y());
-    picture.OnTouch([this, at](const platform::TouchEvent& e) {
-      if (e.phase == platform::TouchPhase::Began) OpenViewer(at);
-      return true;
-    });
-    slot.Insert(picture);
   }
 
   void OpenViewer(size_t at) {
@@ -187,7 +170,7 @@ class HandoverPhotoWall final : public core::Screen {
   platform::TableView wall_;
   std::vector<careplan::WallPicture> pictures_;
   std::vector<careplan::GalleryRow> rows_;
-  std::map<size_t, DisplayObject> slots_;
+  core::WallSlots slots_;
   platform::Lifetime downloads_;
   DisplayObject cover_;
 };
