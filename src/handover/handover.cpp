@@ -94,6 +94,9 @@ class Handover final : public core::Screen {
                 .onVideo = [this](const std::string& id) { AskToPlay(id); }});
     filters_ = platform::NewGroup();
     View().Insert(filters_);
+    // The header comes before any reply is judged: a refused one still
+    // leaves the way off the screen.
+    View().Insert(core::CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
   }
 
   void Show(platform::Phase phase) override {
@@ -126,8 +129,7 @@ class Handover final : public core::Screen {
     core::MakeNetworkCall(guard(),
                           [this](const core::NetworkResponseEvent& e) {
                             core::Rows rows;
-                            // Refused, the screen still gets its header, so that it can be
-                            // left.
+                            // Refused, the screen still gets its filters, to ask again.
                             if (!core::LoadDataSet(e, rows, {.rowSeparator = "|", .columnSeparator = "¬"})) {
                               ShowFilters();
                               return Ready();
@@ -180,11 +182,10 @@ class Handover final : public core::Screen {
     ShowFilters();
   }
 
-  // The header and the row of time filters, drawn once the notes are.
+  // The row of time filters, drawn once the notes are.
 
   void ShowFilters() {
     filters_.RemoveChildren();
-    filters_.Insert(core::CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
     DisplayObject radios = platform::NewGroup();
     filters_.Insert(radios);
     struct Option {
