@@ -7,7 +7,6 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 
-#include "platform/clock/calendar_clock.h"
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
@@ -16,6 +15,7 @@
 #include "core/toolkit/theme.h"
 #include "launcher/look.h"
 #include "launcher/sign_out.h"
+#include "platform/clock/calendar_clock.h"
 #include "platform/device.h"
 #include "platform/loop.h"
 #include "platform/stage.h"
