@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "careplan/replies.h"
-#include "careplan/scrolling_lines.h"
 #include "careplan/section_frame.h"
 #include "core/link/server_link.h"
 #include "core/toolkit/alerts.h"
@@ -16,6 +15,7 @@
 #include "core/toolkit/labels.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/rounded_buttons.h"
+#include "core/toolkit/scrolling_lines.h"
 #include "core/toolkit/theme.h"
 #include "platform/widget_scroll.h"
 
@@ -134,12 +134,12 @@ class PersonalBelongings final : public SectionScreen {
     // where it does not fit.
     if (b.description.size() > kScrollsAfter) {
       // Its lines stand where a short description's would.
-      row.Insert(ScrollingLines(b.description, {.left = kDescriptionLeft - 10,
-                                                .top = top + 1,
-                                                .width = kDescriptionWidth + 10,
-                                                .height = kDescriptionHeight + 8,
-                                                .size = 15,
-                                                .framed = false}));
+      row.Insert(core::ScrollingLines(b.description, {.left = kDescriptionLeft - 10,
+                                                      .top = top + 1,
+                                                      .width = kDescriptionWidth + 10,
+                                                      .height = kDescriptionHeight + 8,
+                                                      .size = 15,
+                                                      .framed = false}));
     } else {
       row.Insert(core::MultilineLabel({.text = b.description,
                                        .x = kDescriptionLeft,

@@ -33,10 +33,6 @@ core::Rows CutListReply(std::string_view reply) {
 
 }  // namespace
 
-RecordKey RecordKey::Current() {
-  return {.clientId = core::State().ClientID.Text(), .assessment = core::State().AssessmentMode.NumberOr(0) != 0};
-}
-
 const std::string& PersonalDetailsRow::CustomField(int i) const {
   return i >= 1 && i <= 20 ? customField[static_cast<size_t>(i - 1)] : kEmpty;
 }

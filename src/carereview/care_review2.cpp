@@ -12,8 +12,7 @@
 
 #include "caremanagers/opened_document.h"
 #include "careplan/note_pictures.h"
-#include "careplan/personal_details_pictures.h"
-#include "careplan/personal_details_record.h"
+#include "careplan/resident_picture.h"
 #include "carereview/review_commands.h"
 #include "carereview/review_look.h"
 #include "carereview/review_note_panel.h"

@@ -3,7 +3,6 @@
 // section. The proposal form is in review_info_form.cpp.
 #include <string>
 
-#include "careplan/scrolling_lines.h"
 #include "carereview/review_info_overlay.h"
 #include "core/navigation/navigation.h"
 #include "core/toolkit/bands.h"
@@ -13,6 +12,7 @@
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/scrolling_lines.h"
 #include "core/toolkit/theme.h"
 #include "platform/files.h"
 
@@ -279,7 +279,7 @@ void ReviewInfoOverlay::ShowSection() {
   DisplayObject body = NewBody();
   const double left = shape_.left, width = shape_.right - shape_.left, box = shape_.boxHeight;
   auto text = [&](const std::string& shown, double top, double height) {
-    body.Insert(careplan::ScrollingLines(
+    body.Insert(core::ScrollingLines(
         shown, {.left = left, .top = top, .width = width, .height = height, .size = 16, .fill = theme::kMist}));
   };
   double y = shape_.top + 16;

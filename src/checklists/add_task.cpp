@@ -11,10 +11,10 @@
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/note_box.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "launcher/look.h"
-#include "launcher/note_box.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/http.h"
@@ -91,8 +91,8 @@ class AddChecklistTask final : public Screen {
                                  .modalTitle = "Checklist Name"}));
     View().Insert(launcher::look::Text("Enter your task description:",
                                        {.x = kLabelX, .y = 196, .size = 17, .font = "Poppins-Medium"}));
-    description_ = std::make_unique<launcher::NoteBox>(
-        View(), guard(), launcher::NoteBoxOptions{.left = kLabelX, .top = 226, .width = 560, .height = 96});
+    description_ = std::make_unique<core::NoteBox>(
+        View(), guard(), core::NoteBoxOptions{.left = kLabelX, .top = 226, .width = 560, .height = 96});
     View().Insert(
         launcher::look::Text("Task Priority:", {.x = kLabelX, .y = 336, .size = 17, .font = "Poppins-Medium"}));
     ClearListValue(kPriorities);
@@ -311,7 +311,7 @@ class AddChecklistTask final : public Screen {
 
   bool asked_ = false;
   std::array<Slot, 2> slots_;
-  std::unique_ptr<launcher::NoteBox> description_;
+  std::unique_ptr<core::NoteBox> description_;
   DisplayObject addButton_, wait_;
   platform::TimerHandle poll_;
 };
