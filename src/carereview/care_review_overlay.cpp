@@ -16,6 +16,7 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/table_lists.h"
 #include "platform/http.h"
 #include "platform/scene.h"
@@ -110,10 +111,7 @@ class CareReviewOverlay final : public core::Screen {
         guard(),
         [this](const core::NetworkResponseEvent& e) {
           State().NetworkCallOn = false;
-          if (e.response.find("User Not Active") != std::string::npos) {
-            ShowAccountAlert();
-            return Free();
-          }
+          if (!core::ReplyIsUsable(e)) return Free();
           rows_.clear();
           for (const core::Row& r : careplan::CutReply(
                    e.response, {.dropCarriageReturns = false, .rowSeparator = "|", .columnSeparator = "¬"}))

@@ -2,6 +2,8 @@
 // row, and then again with bad replies to every command it sent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -149,6 +151,20 @@ const std::set<std::string>& NoWayOffYet() {
   return scenes;
 }
 
+// TW_SUITE_PART=k/n (ctest runs the tour in n processes): the k-th of n
+// shares of the scenes, every n-th from the k-th; all of them without it.
+bool InThisPart(size_t index) {
+  const char* part = std::getenv("TW_SUITE_PART");
+  unsigned k = 0, n = 0;
+  if (!part || std::sscanf(part, "%u/%u", &k, &n) != 2 || n < 2 || k < 1 || k > n) return true;
+  return index % n == k - 1;
+}
+
+// Whether a text holds some of the tour's error page.
+bool IsPage(const std::string& text) {
+  return text.find("Server Error") != std::string::npos || text.find("html>") != std::string::npos;
+}
+
 class Tour : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { drive_ = new Driver(); }
@@ -165,7 +181,10 @@ TEST_F(Tour, EveryRegisteredSceneOpensCleanly) {
   if (shots) std::filesystem::create_directories(shots);
   // TW_TOUR_ONLY: the scenes whose names hold this text, for a quick look.
   const char* only = std::getenv("TW_TOUR_ONLY");
-  for (const auto& scene : platform::RegisteredScenes()) {
+  const std::vector<std::string> scenes = platform::RegisteredScenes();
+  for (size_t i = 0; i < scenes.size(); ++i) {
+    const std::string& scene = scenes[i];
+    if (!InThisPart(i)) continue;
     if (scene.rfind("test.", 0) == 0) continue;  // the tests' own stand-ins
     if (only && scene.find(only) == std::string::npos) continue;
     SCOPED_TRACE(scene);
@@ -192,18 +211,29 @@ TEST_F(Tour, EverySceneSurvivesBadReplies) {
   const std::vector<std::string> bad = {"", "User Not Active", "<html><body><h1>Server Error</h1></body></html>", "1ç",
                                         "oneçtwoçthreeÆfourçfive"};
   const char* only = std::getenv("TW_TOUR_ONLY");
-  for (const auto& scene : platform::RegisteredScenes()) {
+  const std::vector<std::string> scenes = platform::RegisteredScenes();
+  for (size_t i = 0; i < scenes.size(); ++i) {
+    const std::string& scene = scenes[i];
     const TourRow* row = FindTourRow(scene);
-    if (!row || (only && scene.find(only) == std::string::npos)) continue;
+    if (!InThisPart(i) || !row || (only && scene.find(only) == std::string::npos)) continue;
     bool leftEveryTime = true;
     for (const auto& reply : bad) {
       SCOPED_TRACE(scene + " answered \"" + reply + "\"");
       drive_->Home()->ClearScripts();
+      drive_->Home()->ClearRequests();
       // Every command the screen sends gets the bad reply.
       drive_->Home()->Script("*", {.text = reply});
       OpenTourRow(*drive_, *row);
       // Whatever the screen says, its alerts can be closed and it can be left.
       for (int i = 0; i < 4 && drive_->Sees("OK"); ++i) drive_->Tap("OK");
+      if (IsPage(reply)) {
+        // A page is no reply: nothing of it is drawn, nor sent back to the home.
+        for (const auto& t : drive_->Texts()) EXPECT_FALSE(IsPage(t.text)) << "the page is drawn: " << t.text;
+        for (const auto& r : drive_->Home()->Requests())
+          EXPECT_FALSE(IsPage(r.body) || IsPage(demo::Unescape(r.body)) || IsPage(demo::Unescape(r.page)) ||
+                       std::any_of(r.query.begin(), r.query.end(), [](const auto& q) { return IsPage(q.second); }))
+              << "the page is sent back in " << r.command;
+      }
       if (scene != "problem") {
         EXPECT_NE(drive_->Scene(), "problem") << "a bad reply broke the screen";
       }
