@@ -107,8 +107,6 @@ void MessageReader::Judge(const std::string& reply) {
                             "Your messages could not be read, so you have not been signed in or out.  Please try "
                             "again.");
     }
-    // The message whose reading was not taken stays, to be read again.
-    if (!shown_.messageID.empty()) Show(shown_);
     if (options_.onFailed) options_.onFailed();
     return;
   }

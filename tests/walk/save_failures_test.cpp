@@ -1846,7 +1846,9 @@ const std::vector<SaveRow>& Rows() {
        .command = "AcknowledgeMessage",
        .notice = "",
        .filedQuery = "SELECT COUNT(*) FROM StaffMessage WHERE StaffID = 101 AND ReadOn IS NOT NULL",
-       .looksSaved = [](const Driver& d) { return d.Sees("This message includes an attachment"); }},
+       .looksSaved = [](const Driver& d) { return d.Sees("This message includes an attachment"); },
+       // The reader keeps no message on show once its reading is lost.
+       .keepsEntries = false},
   };
   static const bool careReview = [] {
     for (SaveRow& row : CareReviewRows()) rows.push_back(std::move(row));
