@@ -13,6 +13,7 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/dates.h"
+#include "core/toolkit/foot_bar.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
@@ -160,9 +161,7 @@ class AdminHome final : public Screen {
     layer_.Insert(Label("Administration of Tendwick", 46, 74, 0, "Poppins-SemiBold", 24, theme::kInk));
     layer_.Insert(Label("Your Site Details: " + site[1][1], 46, 112, 700, "Poppins-Regular", 16, theme::kSoftInk));
     if (site[7][1] == "1") ShowLogo();
-    DisplayObject bar = platform::NewRect(512, 718, 1024, 100);
-    bar.SetFill(theme::kBand);
-    layer_.Insert(bar);
+    layer_.Insert(core::FootBar({.y = 718, .height = 100}));
     std::string care = s.CareNoun.Text();
     struct Quick {
       std::string text;

@@ -10,9 +10,8 @@
 #include "assessments/capacity_look.h"
 #include "assessments/capacity_requests.h"
 #include "assessments/capacity_rules.h"
-#include "core/screen.h"
+#include "core/editor_screen.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/header.h"
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/theme.h"
 #include "platform/scene.h"
@@ -70,40 +69,45 @@ std::string Proposal(const NewMCAAnswers& a, bool delayShown, bool stageTwoShown
   return ProposedOutcome(older);
 }
 
-class AddNewMCA final : public core::Screen {
-  void Create(const platform::Params& params) override {
-    RemovePrevious();
+class AddNewMCA final : public core::EditorScreen {
+ public:
+  AddNewMCA()
+      : EditorScreen({.ground = theme::kMist,
+                      .form = core::EditorForm{.left = 20,
+                                               .top = kScrollTop,
+                                               .width = kScrollWidth,
+                                               .height = kFootTop - kScrollTop - 6,
+                                               .ground = platform::colors::kWhite,
+                                               .topPadding = 10,
+                                               .bottomPadding = 20},
+                      // Not wired to anything, as the form stands: nothing leaves the device.
+                      .foot = {{.caption = "Save", .act = [] {}, .x = 890, .width = 190, .fontSize = 16}},
+                      .loads = {{.command = "GetSystemSetting",
+                                 .parameters = [] { return std::vector<std::string>{"MentalHealth_ReviewPeriod"}; },
+                                 .read =
+                                     [this](const std::string& reply) {
+                                       period_ = reply;
+                                       return true;
+                                     }},
+                                {.command = "CarePlan_GetMentalCapacityHeadlines",
+                                 .parameters = [] { return std::vector<std::string>{State().StaffIndex.Text()}; },
+                                 .read = [this](const std::string& reply) { return Areas(reply); }}},
+                      .dropDowns = {kAreaName, kOutcomeName, kPeriodName},
+                      .multiLineTexts = true}) {}
+
+ private:
+  void Opening(const platform::Params& params) override {
     clientId_ = platform::Field(params, "ClientID").Text();
     std::string name = platform::Field(params, "ClientName").Text();
     auto& s = State();
     s.NetworkCallOn = false;
     s.HaltNav = platform::Value();
-    DisplayObject back = platform::NewRect(512, 384, 1024, 768);
-    back.SetFill(theme::kMist);
-    View().Insert(back);
-    View().Insert(core::CreateStandardHeader({.buttonSet = 1, .staffName = s.StaffName.Text()}));
-    View().Insert(look::TitleBand(name.empty() ? "New Mental Capacity Assessment"
-                                               : "New Mental Capacity Assessment for " + name));
+    Options().band.title =
+        name.empty() ? "New Mental Capacity Assessment" : "New Mental Capacity Assessment for " + name;
   }
 
-  void Show(platform::Phase phase) override {
-    if (phase != platform::Phase::Did || asked_) return;
-    asked_ = true;
-    core::MakeNetworkCall(guard(),
-                          [this](const core::NetworkResponseEvent& e) {
-                            State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
-                            if (e.isError) return;
-                            period_ = e.response;
-                            core::MakeNetworkCall(guard(), [this](const core::NetworkResponseEvent& e) { Areas(e); },
-                                                  "CarePlan_GetMentalCapacityHeadlines", {State().StaffIndex.Text()});
-                          },
-                          "GetSystemSetting", {"MentalHealth_ReviewPeriod"});
-  }
-
-  void Areas(const core::NetworkResponseEvent& e) {
-    State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
-    if (e.isError) return;
-    nlohmann::json reply = nlohmann::json::parse(e.response, nullptr, false);
+  bool Areas(const std::string& response) {
+    nlohmann::json reply = nlohmann::json::parse(response, nullptr, false);
     if (reply.is_object() && reply.contains("MentalCapacityHeadlines") && reply["MentalCapacityHeadlines"].is_array())
       for (const auto& area : reply["MentalCapacityHeadlines"]) {
         if (!area.is_object()) continue;
@@ -113,30 +117,25 @@ class AddNewMCA final : public core::Screen {
         };
         areas_.push_back({text("HeadlineID"), text("HeadlineText")});
       }
-    if (areas_.empty())
-      return core::ShowSimpleAlert("Unknown Error",
-                                   "An unknown error has occurred while attempting to load Capacity Headers.");
-    Build();
+    if (areas_.empty()) {
+      core::ShowSimpleAlert("Unknown Error",
+                            "An unknown error has occurred while attempting to load Capacity Headers.");
+      return false;
+    }
+    return true;
   }
 
-  void Build() {
+  void DrawForm() override {
     auto& s = State();
-    View().Insert(look::Caption("Select broad decision area:", 30, 160, 16, true));
-    View().Insert(look::DropDown({.name = kAreaName, .list = areas_, .left = 330, .y = 160, .width = 420}));
-    View().Insert(look::Caption("Detail about decision under review:", 30, 222, 16, true));
-    AddText(View(), "DecisionUnderReview", 330, 222, 430);
+    DisplayObject page = Page();
+    page.Insert(look::Caption("Select broad decision area:", 30, 160, 16, true));
+    page.Insert(look::DropDown({.name = kAreaName, .list = areas_, .left = 330, .y = 160, .width = 420}));
+    page.Insert(look::Caption("Detail about decision under review:", 30, 222, 16, true));
+    AddText(page, "DecisionUnderReview", 330, 222, 430);
     // Not wired to anything, as the form stands.
-    View().Insert(look::Button("View Guidence", 900, 160, [] {}));
+    page.Insert(look::Button("View Guidence", 900, 160, [] {}));
 
-    scroll_ = platform::ScrollView({.left = 20,
-                                    .top = kScrollTop,
-                                    .width = kScrollWidth,
-                                    .height = kFootTop - kScrollTop - 6,
-                                    .horizontalScrollDisabled = true,
-                                    .topPadding = 10,
-                                    .bottomPadding = 20});
-    View().Insert(scroll_.View());
-    DisplayObject content = scroll_.Content();
+    DisplayObject content = Form();
     content.Insert(look::Caption("Stage 1 - Assessment - Can the resident make the above decision?", 14, 14, 15, true));
     content.Insert(
         Wrapped("Is there an impairment of, or disturbance in, the functioning of the resident's mind or "
@@ -154,7 +153,7 @@ class AddNewMCA final : public core::Screen {
     AddText(content, "impairmentDetails", 90, 180, kTextWidth - 80);
 
     conclusion_ = platform::NewGroup();
-    View().Insert(conclusion_);
+    page.Insert(conclusion_);
     DisplayObject panel = platform::NewRoundedRect(820, 478, 380, 404, 10);
     panel.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
     conclusion_.Insert(panel);
@@ -176,12 +175,6 @@ class AddNewMCA final : public core::Screen {
                                        .onChoose = [this] { picked_ = core::GetListValue(kPeriodName).Text(); }}));
     conclusion_.Insert(look::Caption("Best Interest Decision / Next Steps:", 645, 508, 15));
     AddText(conclusion_, "bestDecisionTxt", 645, 580, 330);
-
-    DisplayObject foot = platform::NewRect(512, kFootTop + 40, 1024, 80);
-    foot.SetFill(theme::kBand);
-    View().Insert(foot);
-    // Not wired to anything, as the form stands: nothing leaves the device.
-    View().Insert(look::Button("Save", 890, kFootTop + 40, [] {}));
     Arrange();
   }
 
@@ -211,13 +204,13 @@ class AddNewMCA final : public core::Screen {
     BuildDelay();
     answers_.DelayType = 1;
     Propose();
-    scroll_.ScrollToPosition({.y = -kStageOneHeight, .time = 800});
+    FormArea().ScrollToPosition({.y = -kStageOneHeight, .time = 800});
   }
 
   void BuildDelay() {
     delay_ = platform::NewGroup();
     delay_.SetY(kStageOneHeight);
-    scroll_.Content().Insert(delay_);
+    Form().Insert(delay_);
     delay_.Insert(
         Wrapped("Can the decision be delayed because the resident is likely to regain capacity in the near "
                 "future?",
@@ -251,13 +244,13 @@ class AddNewMCA final : public core::Screen {
     BuildStageTwo();
     answers_.stageTwo = {kYes, kYes, kYes, kYes};
     Propose();
-    scroll_.ScrollToPosition({.y = -(kStageOneHeight + kDelayHeight), .time = 800});
+    FormArea().ScrollToPosition({.y = -(kStageOneHeight + kDelayHeight), .time = 800});
   }
 
   void BuildStageTwo() {
     stageTwo_ = platform::NewGroup();
     stageTwo_.SetY(kStageOneHeight + kDelayHeight);
-    scroll_.Content().Insert(stageTwo_);
+    Form().Insert(stageTwo_);
     stageTwo_.Insert(
         look::Caption("Stage 2 - Assessment - Can the resident make the decision under review?", 14, 10, 15, true));
     for (size_t q = 0; q < 4; ++q) {
@@ -305,7 +298,7 @@ class AddNewMCA final : public core::Screen {
   void Arrange() {
     double height =
         kStageOneHeight + (delay_.Exists() ? kDelayHeight : 0) + (stageTwo_.Exists() ? 36 + 4 * kStageTwoQuestion : 0);
-    scroll_.SetScrollSize(kScrollWidth, height);
+    FormArea().SetScrollSize(kScrollWidth, height);
   }
 
   // The conclusion block shows the proposal, and the period the user picked
@@ -315,12 +308,6 @@ class AddNewMCA final : public core::Screen {
     look::SetDropDown(outcome_, outcomeOptions_, outcome, outcome);
   }
 
-  void Destroy() override {
-    core::SuperDDRemoveListBox();
-    core::DestroyMultiLineEdits();
-    for (const char* name : {kAreaName, kOutcomeName, kPeriodName}) core::ClearListValue(name);
-  }
-
   std::string clientId_, period_, picked_;
   core::ChoiceList areas_;
   NewMCAAnswers answers_;
@@ -328,8 +315,6 @@ class AddNewMCA final : public core::Screen {
   std::array<look::RadioRow, 4> stageRows_;
   DisplayObject conclusion_, outcome_, delay_, stageTwo_;
   look::DropDownOptions outcomeOptions_;
-  platform::ScrollView scroll_;
-  bool asked_ = false;
 };
 
 platform::SceneRegistrar<AddNewMCA> registrar("AddNewMCA");

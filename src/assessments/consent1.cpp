@@ -10,13 +10,12 @@
 #include "assessments/capacity_look.h"
 #include "assessments/capacity_requests.h"
 #include "assessments/consent_rules.h"
+#include "core/editor_screen.h"
 #include "core/link/builders.h"
 #include "core/link/uploads.h"
 #include "core/navigation/navigation.h"
-#include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/cooledit.h"
-#include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/theme.h"
@@ -40,67 +39,57 @@ constexpr double kYesX = 690, kNoX = 780;
 
 enum class Answer { None, Yes, No };
 
-class Consent final : public core::Screen {
-  void Create(const platform::Params& params) override {
-    RemovePrevious();
+class Consent final : public core::EditorScreen {
+ public:
+  Consent()
+      : EditorScreen({.ground = theme::kMist,
+                      .loads = {{.command = "ConsentDetails",
+                                 .parameters = [this] { return std::vector<std::string>{clientId_}; },
+                                 .read =
+                                     [this](const std::string& reply) {
+                                       types_ = ConsentTypes(reply);
+                                       return true;
+                                     }},
+                                {.command = "MonCommentsWithIndex",
+                                 .parameters = [] { return std::vector<std::string>{"MethodConsent"}; },
+                                 .read =
+                                     [this](const std::string& reply) {
+                                       methods_ = LookupRows(reply);
+                                       return true;
+                                     }},
+                                {.command = "MonCommentsWithIndex",
+                                 .parameters = [] { return std::vector<std::string>{"ConsentWitness"}; },
+                                 .read =
+                                     [this](const std::string& reply) {
+                                       witnesses_ = LookupRows(reply);
+                                       return true;
+                                     }}},
+                      .dropDowns = {kTypeName, kWitnessName, kMethodName}}) {}
+
+ private:
+  void Opening(const platform::Params& params) override {
     clientId_ = platform::Field(params, "ClientID").Text();
-    auto& s = State();
     platform::RemoveFile(kSignature, platform::Folder::Temporary);
-    for (const char* name : {kTypeName, kWitnessName, kMethodName}) core::ClearListValue(name);
-    DisplayObject back = platform::NewRect(512, 384, 1024, 768);
-    back.SetFill(theme::kMist);
-    View().Insert(back);
-    View().Insert(core::CreateStandardHeader({.buttonSet = 1, .staffName = s.StaffName.Text()}));
-    View().Insert(look::TitleBand("Record Consent for " + platform::Field(params, "ClientName").Text()));
+    Options().band.title = "Record Consent for " + platform::Field(params, "ClientName").Text();
+  }
 
-    View().Insert(look::Caption("Select Consent Type:", 40, 162, 16, true));
+  void DrawStill() override {
+    DisplayObject page = Page();
+    page.Insert(look::Caption("Select Consent Type:", 40, 162, 16, true));
     typeBox_ = platform::NewGroup();
-    View().Insert(typeBox_);
-    View().Insert(look::Caption("Consent Details:", 40, 206, 16, true));
-    View().Insert(core::StandardImage({.name = "consentBack.png", .x = 512, .y = 262, .width = 944, .height = 84}));
+    page.Insert(typeBox_);
+    page.Insert(look::Caption("Consent Details:", 40, 206, 16, true));
+    page.Insert(core::StandardImage({.name = "consentBack.png", .x = 512, .y = 262, .width = 944, .height = 84}));
     wording_ = platform::NewGroup();
-    View().Insert(wording_);
-    View().Insert(look::Caption("Reminder Frequency:", 40, 326, 16, true));
+    page.Insert(wording_);
+    page.Insert(look::Caption("Reminder Frequency:", 40, 326, 16, true));
     reminder_ = platform::NewGroup();
-    View().Insert(reminder_);
+    page.Insert(reminder_);
     questions_ = platform::NewGroup();
-    View().Insert(questions_);
-    DisplayObject foot = platform::NewRect(512, kFootY, 1024, 80);
-    foot.SetFill(theme::kBand);
-    View().Insert(foot);
-    footer_ = platform::NewGroup();
-    View().Insert(footer_);
+    page.Insert(questions_);
   }
 
-  void Show(platform::Phase phase) override {
-    if (phase != platform::Phase::Did || loaded_) return;
-    loaded_ = true;
-    State().HaltNav = 1;
-    Load("ConsentDetails", {clientId_}, [this](const std::string& reply) {
-      types_ = ConsentTypes(reply);
-      Load("MonCommentsWithIndex", {"MethodConsent"}, [this](const std::string& reply) {
-        methods_ = LookupRows(reply);
-        Load("MonCommentsWithIndex", {"ConsentWitness"}, [this](const std::string& reply) {
-          witnesses_ = LookupRows(reply);
-          Ready();
-          DrawTypeBox();
-        });
-      });
-    });
-  }
-
-  // One request of the chain; a refused reply stops it and frees the screen.
-  void Load(const std::string& command, std::vector<std::string> parameters,
-            std::function<void(const std::string&)> next) {
-    core::MakeNetworkCall(
-        guard(),
-        [next = std::move(next)](const core::NetworkResponseEvent& e) {
-          State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
-          if (!core::ReplyIsUsable(e)) return Ready();
-          next(e.response);
-        },
-        command, std::move(parameters));
-  }
+  void DrawForm() override { DrawTypeBox(); }
 
   template <typename Row, typename Text>
   static core::ChoiceList Choices(const std::vector<Row>& rows, Text text) {
@@ -194,7 +183,7 @@ class Consent final : public core::Screen {
     RemoveQuestionTwo();
     HideSave();
     warning_ = core::StandardImage({.name = "MentalCapacityWarning.png", .x = 700, .y = kFootY});
-    footer_.Insert(warning_);
+    Foot().Insert(warning_);
   }
 
   void DrawQuestionTwo() {
@@ -300,14 +289,14 @@ class Consent final : public core::Screen {
 
   void ShowSave() {
     HideSave();
-    save_ = look::Button("Save Consent", 890, kFootY, [this] { Save(); });
-    footer_.Insert(save_);
+    save_ = look::Button("Save Consent", 890, kFootY, [this] { SaveConsent(); });
+    Foot().Insert(save_);
   }
   void HideSave() { save_.Remove(); }
 
   // Saving.
 
-  void Save() {
+  void SaveConsent() {
     auto& s = State();
     if (s.NetworkCallOn.Truthy() || s.OverlayShow.Truthy() || !type_) return;
     std::optional<size_t> witness = Chosen(kWitnessName, witnesses_);
@@ -377,11 +366,7 @@ class Consent final : public core::Screen {
         body.postString(), "SaveConsent");
   }
 
-  void Destroy() override {
-    core::SuperDDRemoveListBox();
-    for (const char* name : {kTypeName, kWitnessName, kMethodName}) core::ClearListValue(name);
-    core::CoolEdit_Destroy(kNameField);
-  }
+  void LeaveForm() override { core::CoolEdit_Destroy(kNameField); }
 
   std::string clientId_;
   std::vector<ConsentDetailsRow> types_;
@@ -389,9 +374,8 @@ class Consent final : public core::Screen {
   std::optional<size_t> type_;
   Answer capacity_ = Answer::None, able_ = Answer::None;
   look::RadioRow questionOne_, signAnswer_;
-  DisplayObject typeBox_, wording_, reminder_, questions_, footer_, frame_, guidance_, questionTwo_, method_,
-      signature_, signatureFrame_, warning_, save_;
-  bool loaded_ = false;
+  DisplayObject typeBox_, wording_, reminder_, questions_, frame_, guidance_, questionTwo_, method_, signature_,
+      signatureFrame_, warning_, save_;
 };
 
 platform::SceneRegistrar<Consent> registrar("consent1");

@@ -12,13 +12,12 @@
 #include "assessments/capacity_requests.h"
 #include "assessments/capacity_rules.h"
 #include "careplan/replies.h"
+#include "core/editor_screen.h"
 #include "core/link/builders.h"
 #include "core/navigation/navigation.h"
-#include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/dates.h"
-#include "core/toolkit/header.h"
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/theme.h"
 #include "platform/http.h"
@@ -98,106 +97,95 @@ int AnswerOf(const CapacityAnswers& a, int question) {
   }
 }
 
-class MentalCapacityAssessment final : public core::Screen {
-  void Create(const platform::Params& params) override {
-    RemovePrevious();
+class MentalCapacityAssessment final : public core::EditorScreen {
+ public:
+  MentalCapacityAssessment()
+      : EditorScreen({.ground = theme::kMist,
+                      .band = {.title = "Mental Capacity Assessment: "},
+                      .form = core::EditorForm{.left = 20,
+                                               .top = kScrollTop,
+                                               .width = kScrollWidth,
+                                               .height = kFootTop - kScrollTop - 6,
+                                               .ground = platform::colors::kWhite,
+                                               .topPadding = 10,
+                                               .bottomPadding = 20},
+                      .loads = {{.command = "GetCarePlan_Client",
+                                 .parameters = [this] { return std::vector<std::string>{clientId_}; },
+                                 .read = [this](const std::string& reply) { return Resident(reply); }},
+                                {.command = "GetMentalCapacityHeadlines",
+                                 .read = [this](const std::string& reply) { return Areas(reply); }},
+                                {.command = "GetSystemSetting",
+                                 .parameters = [] { return std::vector<std::string>{"MentalHealth_ReviewPeriod"}; },
+                                 .read =
+                                     [this](const std::string& reply) {
+                                       period_ = reply;
+                                       return true;
+                                     }}},
+                      .fadeInMs = 1000,
+                      .dropDowns = {kAreaName, kOutcomeName, kPeriodName},
+                      .multiLineTexts = true}) {}
+
+ private:
+  void Opening(const platform::Params& params) override {
     clientId_ = platform::Field(params, "ClientID").Text();
     auto& s = State();
     s.RefList = "";
-    DisplayObject back = platform::NewRect(512, 384, 1024, 768);
-    back.SetFill(theme::kMist);
-    View().Insert(back);
-    View().Insert(core::CreateStandardHeader({.buttonSet = 1, .staffName = s.StaffName.Text()}));
-    band_ = platform::NewGroup();
-    band_.Insert(look::TitleBand("Mental Capacity Assessment: "));
-    View().Insert(band_);
-    form_ = platform::NewGroup();
-    form_.SetVisible(false);
-    View().Insert(form_);
+    double y = kFootTop + 40;
+    Options().foot = {
+        {.caption = "Flag Note", .act = [this] { FlagNote(); }, .x = 130, .width = 190, .fontSize = 16},
+        {.caption = "View " + s.CareNoun.Text() + " Review",
+         .act =
+             [this] {
+               OpenOwn("careReviewInfo",
+                       platform::MakeParams({{"clientID", clientId_}, {"sectionID", kCapacitySection}}));
+             },
+         .x = 350,
+         .width = 190,
+         .fontSize = 16},
+        {.caption = "Cancel Assessment", .act = [this] { AskToCancel(); }, .x = 670, .width = 190, .fontSize = 16},
+        {.caption = "Save Assessment", .act = [this] { AskToSave(); }, .x = 890, .width = 190, .fontSize = 16},
+    };
+    Options().footBar.y = y;
   }
 
-  void Show(platform::Phase phase) override {
-    if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
-    core::MakeNetworkCall(guard(), [this](const core::NetworkResponseEvent& e) { Resident(e); }, "GetCarePlan_Client",
-                          {clientId_});
-  }
-
-  void Resident(const core::NetworkResponseEvent& e) {
-    auto& s = State();
-    s.NetworkCallOn = false;
-    if (e.isError) {
-      core::ShowSimpleAlert("Network Connection Error",
-                            "There seems to be a problem connecting to Tendwick.  Please try again.");
-      return Ready();
-    }
-    core::Rows rows = careplan::CutReply(e.response);
+  bool Resident(const std::string& reply) {
+    core::Rows rows = careplan::CutReply(reply);
     // Without the resident there is no one to assess: only the header and
     // the band stay, and the screen can be left.
-    if (rows.empty()) return Ready();
-    band_.RemoveChildren();
-    band_.Insert(look::TitleBand("Mental Capacity Assessment: " + rows[1][1] + " - DOB: " + rows[1][2]));
-    Fetch("GetMentalCapacityHeadlines", {},
-          [this](const core::Rows& areas) {
-            State().HaltNav = 1;
-            for (const core::Row& row : areas) areas_.push_back({row[1], row[2]});
-            AskReviewPeriod(
-                guard(),
-                [this](const std::string& period) {
-                  period_ = period;
-                  Build();
-                },
-                [this] { Ready(); });
-          },
-          {.ready = false});
+    if (rows.empty()) return false;
+    SetTitle("Mental Capacity Assessment: " + rows[1][1] + " - DOB: " + rows[1][2]);
+    return true;
+  }
+
+  bool Areas(const std::string& reply) {
+    core::Rows areas;
+    core::LoadDataSet({.response = reply}, areas);
+    for (const core::Row& row : areas) areas_.push_back({row[1], row[2]});
+    return true;
   }
 
   // The form.
 
-  void Build() {
+  void DrawForm() override {
     auto& s = State();
     std::string resident = s.ResidentNounL.Text();
     questions_ = Questions(resident);
 
-    form_.Insert(look::Caption("Select broad decision area:", 30, 162, 16, true));
+    DisplayObject page = Page();
+    page.Insert(look::Caption("Select broad decision area:", 30, 162, 16, true));
     area_ = look::DropDown({.name = kAreaName, .list = areas_, .left = kFieldLeft, .y = 162, .width = 420});
-    form_.Insert(area_);
-    form_.Insert(look::Button("View Guidance", kNotesX, 162, [this] { OpenOwn("MentalCapacityAssessment_guidance"); }));
-    form_.Insert(look::Caption("Detail about decision\nunder review:", 30, 238, 16, true));
-    AddText(form_, kDecision, kFieldLeft, 238, 520);
-    form_.Insert(look::Button("Get Example Notes", kNotesX, 238, [this] { ExampleNotes(kDecision); }));
+    page.Insert(area_);
+    page.Insert(look::Button("View Guidance", kNotesX, 162, [this] { OpenOwn("MentalCapacityAssessment_guidance"); }));
+    page.Insert(look::Caption("Detail about decision\nunder review:", 30, 238, 16, true));
+    AddText(page, kDecision, kFieldLeft, 238, 520);
+    page.Insert(look::Button("Get Example Notes", kNotesX, 238, [this] { ExampleNotes(kDecision); }));
 
-    scroll_ = platform::ScrollView({.left = 20,
-                                    .top = kScrollTop,
-                                    .width = kScrollWidth,
-                                    .height = kFootTop - kScrollTop - 6,
-                                    .horizontalScrollDisabled = true,
-                                    .backgroundColor = platform::colors::kWhite,
-                                    .topPadding = 10,
-                                    .bottomPadding = 20});
-    form_.Insert(scroll_.View());
-    DisplayObject content = scroll_.Content();
+    DisplayObject content = Form();
     content.Insert(
         look::Caption("Stage 1 -Assessment- Can the " + resident + " make the above decision?", 20, 18, 17, true));
     for (size_t q = 0; q < questions_.size(); ++q) content.Insert(QuestionBlock(q, resident));
     content.Insert(ConclusionBlock());
     Arrange(0);
-
-    DisplayObject foot = platform::NewRect(512, kFootTop + 40, 1024, 80);
-    foot.SetFill(theme::kBand);
-    form_.Insert(foot);
-    double y = kFootTop + 40;
-    form_.Insert(look::Button("Flag Note", 130, y, [this] { FlagNote(); }));
-    form_.Insert(look::Button("View " + s.CareNoun.Text() + " Review", 350, y, [this] {
-      OpenOwn("careReviewInfo", platform::MakeParams({{"clientID", clientId_}, {"sectionID", kCapacitySection}}));
-    }));
-    form_.Insert(look::Button("Cancel Assessment", 670, y, [this] { Cancel(); }));
-    form_.Insert(look::Button("Save Assessment", 890, y, [this] { Save(); }));
-
-    form_.SetAlpha(0).SetVisible(true);
-    platform::TransitionTo(form_, {.alpha = 1, .time = 1000});
-    built_ = true;
-    Ready();
   }
 
   DisplayObject QuestionBlock(size_t q, const std::string& resident) {
@@ -267,7 +255,7 @@ class MentalCapacityAssessment final : public core::Screen {
     }
     Move(conclusion_, y, time);
     conclusionTop_ = y;
-    scroll_.SetScrollSize(kScrollWidth, y + kConclusionHeight);
+    FormArea().SetScrollSize(kScrollWidth, y + kConclusionHeight);
   }
 
   static void Move(DisplayObject block, double y, double time) {
@@ -331,7 +319,7 @@ class MentalCapacityAssessment final : public core::Screen {
 
   // Leaving and saving.
 
-  void Cancel() {
+  void AskToCancel() {
     if (State().NetworkCallOn.Truthy()) return;
     core::ShowSimpleQuestion(guard(), "Cancel Assessment?",
                              "Are you sure you want to cancel this Mental Capacity Assessment?",
@@ -340,9 +328,9 @@ class MentalCapacityAssessment final : public core::Screen {
                              });
   }
 
-  void Save() {
+  void AskToSave() {
     auto& s = State();
-    if (!built_ || s.NetworkCallOn.Truthy() || s.OverlayShow.Truthy()) return;
+    if (!Built() || s.NetworkCallOn.Truthy() || s.OverlayShow.Truthy()) return;
     if (core::GetListValue(kAreaName).Text().empty())
       return core::ShowSimpleAlert("No Decision Area Selected",
                                    "You must select a decision area for this Mental Capacity Assessment");
@@ -350,7 +338,7 @@ class MentalCapacityAssessment final : public core::Screen {
       return core::ShowSimpleAlert(
           "No Decision Detail Entered",
           "You must provide details about the " + s.ResidentNounL.Text() + " decision under review.");
-    scroll_.ScrollToPosition({.y = -conclusionTop_});
+    FormArea().ScrollToPosition({.y = -conclusionTop_});
     core::ShowSimpleQuestion(guard(), "Save Mental Capacity Asssessment?",
                              "Are you sure the information entered is correct?\nDid you remember to fill in the "
                              "Conclusion shown below?",
@@ -408,12 +396,7 @@ class MentalCapacityAssessment final : public core::Screen {
     return list;
   }
 
-  void Destroy() override {
-    core::SuperDDRemoveListBox();
-    for (const char* name : {kAreaName, kOutcomeName, kPeriodName}) core::ClearListValue(name);
-    core::DestroyMultiLineEdits();
-    fade_.Remove();
-  }
+  void LeaveForm() override { fade_.Remove(); }
 
   std::string clientId_, period_;
   core::ChoiceList areas_;
@@ -422,11 +405,10 @@ class MentalCapacityAssessment final : public core::Screen {
   std::array<look::RadioRow, 6> rows_;
   std::array<DisplayObject, 6> blocks_;
   std::array<int, 9> texts_{};
-  DisplayObject band_, form_, area_, outcome_, conclusion_, fade_;
+  DisplayObject area_, outcome_, conclusion_, fade_;
   look::DropDownOptions outcomeOptions_;
-  platform::ScrollView scroll_;
   double conclusionTop_ = 0;
-  bool built_ = false, saving_ = false;
+  bool saving_ = false;
 };
 
 platform::SceneRegistrar<MentalCapacityAssessment> registrar("MentalCapacityAssessment");

@@ -1,8 +1,9 @@
 #pragma once
 // The frame of the risk assessment editors, each of which records a new
-// assessment of one kind for one resident. The frame draws the header, the
-// band with the "Risk Assessments" badge, a scrolling form area and the
-// "Cancel Changes" / "Save Changes" bar. It loads the resident, finds the
+// assessment of one kind for one resident. It stands on the kit's editor
+// frame (core/editor_screen.h), which draws the header, the band with the
+// "Risk Assessments" badge, a scrolling form area and the "Cancel Changes" /
+// "Save Changes" bar. It loads the resident, finds the
 // kind's row in the resident's list of assessments and asks for that
 // assessment's rows (the kind's blank rows when none is on file), from
 // which the editor draws its form prefilled; it asks "Continue?", posts
@@ -45,13 +46,13 @@
 //   success       COMPLETED
 //
 // Its title names the kind by the home's own name.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "assessments/risk_records.h"
-#include "core/screen.h"
+#include "core/editor_screen.h"
 #include "platform/display.h"
-#include "platform/widget_scroll.h"
 
 namespace assessments {
 
@@ -64,41 +65,35 @@ struct RiskEditorShape {
   std::string staffField = "txtStaffID";
 };
 
-class RiskEditor : public core::Screen {
+class RiskEditor : public core::EditorScreen {
  public:
-  explicit RiskEditor(RiskEditorShape shape) : shape_(std::move(shape)) {}
+  explicit RiskEditor(RiskEditorShape shape);
 
   static constexpr double kFormWidth = 924;
 
  protected:
   // Draws the form from Rows() into `form`, from `top`; gives its bottom.
   virtual double BuildForm(platform::DisplayObject form, double top) = 0;
-  // The kind's checks in order; the first failure shows its alert.
-  virtual bool Check() { return true; }
   // The kind's own fields, each "&name=value", escaped as they must be.
+  // The kind's checks are the frame's Check(), run before the question.
   virtual std::string Fields() const = 0;
-  virtual void LeaveForm() {}
 
   const std::vector<RiskAssessmentDetailRow>& Rows() const { return rows_; }
   const std::string& ClientId() const { return clientId_; }
   const std::string& Type() const { return type_; }
 
  private:
-  void Create(const platform::Params& params) final;
-  void Show(platform::Phase phase) final;
-  void Destroy() final;
+  void Opening(const platform::Params& params) final;
+  void DrawForm() final;
+  std::optional<core::SaveOptions> SaveRequest() final;
 
-  void ReadKinds();
-  void ReadTemplate(const RiskAssessmentSummaryRow& row);
-  void Stop();
-  void Cancel();
-  void Save();
+  bool ReadResident(const std::string& reply);
+  bool ReadKinds(const std::string& reply);
 
   RiskEditorShape shape_;
   std::string clientId_, type_, name_, title_;
+  std::optional<RiskAssessmentSummaryRow> kindRow_;
   std::vector<RiskAssessmentDetailRow> rows_;
-  bool built_ = false;
-  platform::ScrollView scroll_;
 };
 
 }  // namespace assessments

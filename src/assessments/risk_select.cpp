@@ -13,6 +13,7 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/bands.h"
+#include "core/toolkit/foot_bar.h"
 #include "core/toolkit/groups.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/picture_buttons.h"
@@ -49,9 +50,7 @@ class RiskSelect final : public core::Screen {
     title.SetPosition(512, 110);
     View().Insert(title);
     View().Insert(Text("Please select a risk assessment from the list:", kListLeft, 158, 16));
-    DisplayObject band = platform::NewRect(512, kBottomBand, 1024, 76);
-    band.SetFill(theme::kBand);
-    View().Insert(band);
+    View().Insert(core::FootBar({.y = kBottomBand, .height = 76}));
   }
 
   void Show(platform::Phase phase) override {

@@ -1,5 +1,6 @@
 #include "caremanagers/form_look.h"
 
+#include "core/toolkit/foot_bar.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
@@ -60,20 +61,12 @@ DisplayObject FieldFrame(double left, double y, double width, double height) {
 }
 
 DisplayObject BottomBar(const std::string& label, std::function<void()> onRelease) {
-  DisplayObject group = platform::NewGroup();
-  DisplayObject bar = platform::NewRect(512, 728, 1024, 80);
-  bar.SetFill(theme::kMist).SetStroke(theme::kLine, 1);
-  group.Insert(bar);
-  group.Insert(WideButton4({.text = label,
-                            .listener =
-                                [onRelease = std::move(onRelease)](const platform::TouchEvent& e) {
-                                  if (e.phase == platform::TouchPhase::Ended) onRelease();
-                                  return true;
-                                },
-                            .id = label,
-                            .x = 512,
-                            .y = 728}));
-  return group;
+  return core::FootBar(
+      {.buttons =
+           {{.caption = label, .act = std::move(onRelease), .x = 512, .width = 0, .height = 0, .fitCaption = false}},
+       .color = theme::kMist,
+       .line = theme::kLine,
+       .style = core::ButtonStyle::Wide4});
 }
 
 }  // namespace caremanagers::form

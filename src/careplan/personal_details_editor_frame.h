@@ -2,12 +2,12 @@
 // The frame of the older personal details editors, each of which changes
 // one group of a resident's details (or a pre-admission assessment's) on a
 // screen of its own, opened from the edit buttons of the personal details
-// page. The frame draws the header, the band with the resident line, a
-// form area and the "Cancel Changes" / "Save Changes" bar; it reads the
-// lists the editor asks for and then the record, one after the other, and
-// saves: the editor's checks, "Continue?", the post, the notice and the
-// step back. It makes no test of rights: the page that opens an editor
-// decides who may edit.
+// page. It stands on the kit's editor frame (core/editor_screen.h), which
+// draws the header, the band, the form area and the "Cancel Changes" /
+// "Save Changes" bar and asks, posts and steps back; this one adds the
+// resident line on the band, reads the lists the editor asks for and then
+// the record, one after the other, and offers the form's rows. It makes no
+// test of rights: the page that opens an editor decides who may edit.
 //
 // An editor is a shape and a few overrides:
 //
@@ -37,9 +37,8 @@
 #include "careplan/personal_details2_common.h"
 #include "careplan/personal_details_record.h"
 #include "careplan/personal_details_saves.h"
-#include "core/screen.h"
+#include "core/editor_screen.h"
 #include "platform/display.h"
-#include "platform/widget_scroll.h"
 
 namespace core {
 class TextBoxObject;
@@ -80,9 +79,9 @@ struct RowPlace {
   double captionWidth = 180, fieldWidth = 250;
 };
 
-class DetailsEditor : public core::Screen {
+class DetailsEditor : public core::EditorScreen {
  public:
-  explicit DetailsEditor(DetailsEditorShape shape) : shape_(std::move(shape)) {}
+  explicit DetailsEditor(DetailsEditorShape shape);
 
   // The form area's size, in which an editor lays out its rows.
   static constexpr double kFormWidth = 924, kFormHeight = 548;
@@ -91,17 +90,11 @@ class DetailsEditor : public core::Screen {
   // Draws the form into Form() from Record() and Lists(). Runs once, when
   // the record has come.
   virtual void BuildForm() = 0;
-  // Checks the entries in order; the first failure shows its alert and gives
-  // false. Runs before the question.
-  virtual bool Check() { return true; }
   // The save of what the form holds now, made with a builder of
   // personal_details_saves.h from Loaded(), which refuses without a record.
+  // Check() (the frame's) runs before the question; LeaveForm() on leaving.
   virtual std::optional<PersonalSave> MakeSave() = 0;
-  // What the editor must take away besides what the frame removes (entries
-  // of its own in a registry of the toolkit).
-  virtual void LeaveForm() {}
 
-  platform::DisplayObject Form() const { return scroll_.Content(); }
   const std::optional<PersonalDetailsRow>& Loaded() const { return record_; }
   // Only once the record has come (in BuildForm and after).
   const PersonalDetailsRow& Record() const { return *record_; }
@@ -132,26 +125,17 @@ class DetailsEditor : public core::Screen {
                                                     double y, double width, double height);
 
  private:
-  void Create(const platform::Params& params) final;
-  void Show(platform::Phase phase) final;
-  void Destroy() final;
+  void Opening(const platform::Params& params) final;
+  void DrawForm() final;
+  std::optional<core::SaveOptions> SaveRequest() final;
 
-  void ReadList(size_t index);
-  void ReadRecord();
-  void DrawResidentLine();
-  void Stop();
-  void Cancel();
-  void Save();
-  void Post();
+  bool ReadList(EditorList list, const std::string& reply);
+  bool ReadRecord(const std::string& reply);
 
   DetailsEditorShape shape_;
   RecordKey key_;
   DataModel lists_;
   std::optional<PersonalDetailsRow> record_;
-  platform::ScrollView scroll_;
-  platform::DisplayObject line_;
-  // Between "Yes" and a delayed post.
-  bool posting_ = false;
 };
 
 }  // namespace careplan

@@ -9,6 +9,7 @@
 #include "careplan/section_frame.h"
 #include "core/link/server_link.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/foot_bar.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/picture_buttons.h"
@@ -128,17 +129,16 @@ class QuestionnaireEditor : public SectionScreen {
     View().Insert(panel);
     View().Insert(Label(q_.SectionsLabel(), kListLeft, kSectionsLabelY));
     View().Insert(Label(q_.QuestionsLabel(), kListLeft, kQuestionsLabelY));
-    DisplayObject bar = platform::NewRect(512, kFooterY, 1024, 80);
-    bar.SetFill(theme::kBand);
-    View().Insert(bar);
-    View().Insert(core::WideButton({.text = "Save Changes",
-                                    .listener = core::OnRelease([this] { Save(); }),
-                                    .id = "save",
-                                    .x = 512,
-                                    .y = kFooterY,
-                                    .fontSize = 17,
-                                    .width = 220,
-                                    .height = 48}));
+    View().Insert(core::FootBar({.buttons = {{.caption = "Save Changes",
+                                              .act = [this] { Save(); },
+                                              .x = 512,
+                                              .width = 220,
+                                              .fontSize = 17,
+                                              .id = "save",
+                                              .height = 48,
+                                              .fitCaption = false}},
+                                 .y = kFooterY,
+                                 .style = core::ButtonStyle::Wide}));
     // The lists and the answer lie on the panel.
     Content().ToFront();
   }

@@ -29,7 +29,8 @@ class EditField final : public EditOverlay {
                                    .height = 130,
                                    .text = platform::Field(params, "editText").Text()});
     Window().Insert(text_.View());
-    text_.SetKeyboardFocus();
+    // The overlay fades in: the box takes the keyboard once it shows.
+    core::FocusOnceShown(text_);
   }
 
   std::string Body() const override {

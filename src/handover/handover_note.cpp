@@ -12,6 +12,7 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/cooledit.h"
+#include "core/toolkit/foot_bar.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/multiline_edits.h"
@@ -67,9 +68,7 @@ class HandoverNote final : public core::Screen {
     View().Insert(band);
     View().Insert(Label("Build Handover Note", 20, kBandY, 20));
     View().Insert(Label("Set Shotcut Note:", 520, kBandY, 16));
-    DisplayObject foot = platform::NewRect(512, kFootY, 1024, 56);
-    foot.SetFill(theme::kBand);
-    View().Insert(foot);
+    View().Insert(core::FootBar({.y = kFootY, .height = 56}));
     controls_ = platform::NewGroup();
     View().Insert(controls_);
     list_ = platform::NewGroup();

@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 
-#include "platform/clock/calendar_clock.h"
 #include "core/link/builders.h"
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
@@ -18,6 +17,7 @@
 #include "core/toolkit/cooledit.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/dates.h"
+#include "core/toolkit/foot_bar.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/named_dropdowns.h"
@@ -27,6 +27,7 @@
 #include "core/toolkit/theme.h"
 #include "incidents/incident_form_parts.h"
 #include "incidents/incident_lists.h"
+#include "platform/clock/calendar_clock.h"
 #include "platform/http.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
@@ -94,12 +95,13 @@ class RecordIncident final : public core::Screen {
     View().Insert(Label("Record an Incident or an Accident", 80, 92, 22));
     form_ = platform::NewGroup();
     View().Insert(form_);
-    DisplayObject bar = platform::NewRect(512, kBarY, 1024, 88);
-    bar.SetFill(theme::kBand);
+    core::FootButton flagNote{.caption = "Flag Note", .act = [this] { OpenFlags(); }, .x = 110, .id = "flag"};
+    core::FootButton save{.caption = "Save Incident", .act = [this] { Check(); }, .x = 910, .id = "save"};
+    for (core::FootButton* b : {&flagNote, &save}) b->width = b->height = 0, b->fitCaption = false;
+    DisplayObject bar =
+        core::FootBar({.buttons = {flagNote, save}, .y = kBarY, .height = 88, .style = core::ButtonStyle::Wide4});
     View().Insert(bar);
-    View().Insert(core::WideButton4(
-        {.text = "Flag Note", .listener = OnRelease([this] { OpenFlags(); }), .id = "flag", .x = 110, .y = kBarY}));
-    View().Insert(Label("Red Flag this Incident:", 300, kBarY, 16));
+    bar.Insert(Label("Red Flag this Incident:", 300, kBarY, 16));
     DisplayObject flag = core::SuperDropDown({.width = 220,
                                               .left = 500,
                                               .y = kBarY,
@@ -108,9 +110,7 @@ class RecordIncident final : public core::Screen {
                                               .boxHeight = 30,
                                               .modalTitle = "Red Flag this Incident:"});
     flag.Insert(core::SetListValue({.name = kRedFlagField, .value = "0", .text = "No", .x = 500, .y = kBarY}));
-    View().Insert(flag);
-    View().Insert(core::WideButton4(
-        {.text = "Save Incident", .listener = OnRelease([this] { Check(); }), .id = "save", .x = 910, .y = kBarY}));
+    bar.Insert(flag);
     pickers_ = platform::NewGroup();
     View().Insert(pickers_);
   }

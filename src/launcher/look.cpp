@@ -4,6 +4,7 @@
 
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
+#include "core/toolkit/foot_bar.h"
 #include "core/toolkit/theme.h"
 
 namespace theme = core::theme;
@@ -26,11 +27,7 @@ DisplayObject Panel(double x, double y, double w, double h) {
   return panel;
 }
 
-DisplayObject BottomBar() {
-  DisplayObject bar = platform::NewRect(512, kBarY, 1024, 100);
-  bar.SetFill(theme::kBand);
-  return bar;
-}
+DisplayObject BottomBar() { return core::FootBar({.y = kBarY, .height = 100}); }
 
 DisplayObject Link(const std::string& text, double x, double y, std::function<void()> onTap) {
   DisplayObject group = platform::NewGroup();

@@ -10,6 +10,7 @@
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/cooledit.h"
+#include "core/toolkit/foot_bar.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/named_dropdowns.h"
@@ -99,12 +100,11 @@ class ContactEditor final : public Screen {
                               .font = "Poppins-SemiBold",
                               .color = platform::colors::kWhite}));
 
-    DisplayObject foot = platform::NewRect(512, kFootY, 1024, 72);
-    foot.SetFill(theme::kBand);
-    View().Insert(foot);
-    if (contactId_ > 0) View().Insert(Button("Delete Contact", 110, [this] { Delete(); }));
-    View().Insert(Button("Cancel Changes", 744, [] { GoBack(); }));
-    View().Insert(Button("Save Changes", 912, [this] { Save(); }));
+    std::vector<FootButton> foot = {{"Cancel Changes", Unbusy([] { GoBack(); }), 744},
+                                    {"Save Changes", Unbusy([this] { Save(); }), 912}};
+    if (contactId_ > 0) foot.insert(foot.begin(), FootButton{"Delete Contact", Unbusy([this] { Delete(); }), 110});
+    for (FootButton& b : foot) b.width = b.height = 0, b.fitCaption = false;
+    View().Insert(FootBar({.buttons = std::move(foot), .y = kFootY, .height = 72, .style = ButtonStyle::Wide4}));
   }
 
   void Show(platform::Phase phase) override {
@@ -138,17 +138,11 @@ class ContactEditor final : public Screen {
     if (built_) DestroyMultiLineEdits();
   }
 
-  static DisplayObject Button(const std::string& caption, double x, std::function<void()> action) {
-    return ImageButton(ButtonStyle::Wide4, {.text = caption,
-                                            .listener =
-                                                [action = std::move(action)](const TouchEvent& e) {
-                                                  if (e.phase == TouchPhase::Ended && !State().NetworkCallOn.Truthy())
-                                                    action();
-                                                  return true;
-                                                },
-                                            .id = caption,
-                                            .x = x,
-                                            .y = kFootY});
+  // A foot button's act, which waits for no request in flight.
+  static std::function<void()> Unbusy(std::function<void()> action) {
+    return [action = std::move(action)] {
+      if (!State().NetworkCallOn.Truthy()) action();
+    };
   }
 
   void Caption(const std::string& text, bool right, int row) {

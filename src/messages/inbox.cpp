@@ -12,6 +12,7 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/cooledit.h"
 #include "core/toolkit/cover.h"
+#include "core/toolkit/foot_bar.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/picture_buttons.h"
@@ -135,9 +136,7 @@ class Inbox final : public Screen {
   }
 
   void BuildFoot() {
-    DisplayObject band = platform::NewRect(512, kFootY, 1024, 92);
-    band.SetFill(theme::kBand);
-    View().Insert(band);
+    View().Insert(FootBar({.y = kFootY, .height = 92}));
     View().Insert(Button(ButtonStyle::Wide4, "Reply", 96, kFootY, [this] { Reply(); }));
     View().Insert(Button(ButtonStyle::Wide4, "New Message", 258, kFootY, [this] { Compose(-1); }));
     View().Insert(Button(ButtonStyle::Wide4, "Mark As Read", 420, kFootY, [this] { MarkAsRead(); }));

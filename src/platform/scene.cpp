@@ -239,6 +239,12 @@ void UnregisterScene(const std::string& name) {
   covered->second.pop_back();
 }
 
+int SceneRegistrations(const std::string& name) {
+  if (!IsSceneRegistered(name)) return 0;
+  auto covered = M().covered.find(name);
+  return 1 + (covered == M().covered.end() ? 0 : static_cast<int>(covered->second.size()));
+}
+
 std::vector<std::string> RegisteredScenes() {
   std::vector<std::string> names;
   for (const auto& [name, f] : M().registry) names.push_back(name);

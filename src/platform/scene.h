@@ -59,6 +59,9 @@ bool IsSceneRegistered(const std::string& name);
 // (tests that stand in for a screen put the real one back this way).
 void UnregisterScene(const std::string& name);
 std::vector<std::string> RegisteredScenes();
+// How many registrations of a name there are: the one in use and those it
+// covers (0 for none).
+int SceneRegistrations(const std::string& name);
 // Makes a scene without showing it (hosts of sub-screens use this).
 std::unique_ptr<Scene> MakeScene(const std::string& name);
 

@@ -14,6 +14,7 @@
 #include "core/offline/offline.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/foot_bar.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
@@ -196,11 +197,7 @@ class PreAssessmentHome final : public Screen {
 
   void DrawButtons() {
     buttons_.Remove();
-    buttons_ = platform::NewGroup();
-    View().Insert(buttons_);
-    DisplayObject bar = platform::NewRect(512, kBarY, 1024, 80);
-    bar.SetFill(theme::kMist).SetStroke(theme::kLine, 1);
-    buttons_.Insert(bar);
+    std::vector<core::FootButton> buttons;
     struct Action {
       const char* caption;
       double x;
@@ -210,14 +207,22 @@ class PreAssessmentHome final : public Screen {
          {Action{"Process", 130, &PreAssessmentHome::Process}, Action{"Remove", 300, &PreAssessmentHome::Remove},
           Action{"View/Edit", 724, &PreAssessmentHome::ViewEdit}, Action{"Add New", 894, &PreAssessmentHome::AddNew}}) {
       auto act = a.act;
-      buttons_.Insert(WideButton4({.text = a.caption,
-                                   .listener = OnRelease([this, act] {
-                                     if (!State().GuardUp()) (this->*act)();
-                                   }),
-                                   .id = a.caption,
-                                   .x = a.x,
-                                   .y = kBarY}));
+      buttons.push_back({.caption = a.caption,
+                         .act =
+                             [this, act] {
+                               if (!State().GuardUp()) (this->*act)();
+                             },
+                         .x = a.x,
+                         .width = 0,
+                         .height = 0,
+                         .fitCaption = false});
     }
+    buttons_ = core::FootBar({.buttons = std::move(buttons),
+                              .y = kBarY,
+                              .color = theme::kMist,
+                              .line = theme::kLine,
+                              .style = core::ButtonStyle::Wide4});
+    View().Insert(buttons_);
   }
 
   // The three lists, each asked for once the one before has come; a refused

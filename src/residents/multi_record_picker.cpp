@@ -11,6 +11,7 @@
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/field_dropdowns.h"
+#include "core/toolkit/foot_bar.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/rounded_buttons.h"
@@ -67,9 +68,7 @@ class MultiRecordPicker final : public Screen {
     strip_.View().SetVisible(false);
     View().Insert(strip_.View());
     continueBar_ = platform::NewGroup();
-    DisplayObject band = platform::NewRect(512, 722, 1024, 92);
-    band.SetFill(theme::kKitGrey);
-    continueBar_.Insert(band);
+    continueBar_.Insert(core::FootBar({.y = 722, .height = 92, .color = theme::kKitGrey}));
     continue_ = NewStandardButton({.x = 900,
                                    .y = 722,
                                    .width = 160,

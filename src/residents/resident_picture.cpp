@@ -10,6 +10,7 @@
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/bands.h"
+#include "core/toolkit/foot_bar.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
@@ -60,9 +61,7 @@ class ResidentPicture final : public Screen {
     frame.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 2);
     View().Insert(frame);
     ShowPicture("Images/blankImage3.png", false);
-    DisplayObject band = platform::NewRect(512, 712, 1024, 76);
-    band.SetFill(theme::kBand);
-    View().Insert(band);
+    View().Insert(core::FootBar({.y = 712, .height = 76}));
     View().Insert(WideButton3({.text = "Save This Picture",
                                .listener = [this](const platform::TouchEvent& e) { return OnSave(e); },
                                .id = "save",

@@ -6,6 +6,7 @@
 #include "core/navigation/navigation.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/bands.h"
+#include "core/toolkit/foot_bar.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/picture_buttons.h"
@@ -72,9 +73,7 @@ class ResidentSelect final : public PickerScreen {
       View().Insert(Text("Update By", kListLeft + kByColumn, kListTop - 16, 16, "Arial-Bold", theme::kNavy));
       View().Insert(Text("Updated When", kListLeft + kWhenColumn, kListTop - 16, 16, "Arial-Bold", theme::kNavy));
     }
-    DisplayObject band = platform::NewRect(512, kBottomBand, 1024, 76);
-    band.SetFill(theme::kBand);
-    View().Insert(band);
+    View().Insert(core::FootBar({.y = kBottomBand, .height = 76}));
     View().Insert(WideButton({.text = "Continue...",
                               .listener = [this](const platform::TouchEvent& e) { return OnContinue(e); },
                               .id = "continue",

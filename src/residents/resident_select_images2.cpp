@@ -10,6 +10,7 @@
 #include "core/navigation/navigation.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/cooledit.h"
+#include "core/toolkit/foot_bar.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
@@ -63,9 +64,7 @@ class ResidentSelectImages2 final : public PickerScreen {
            return SwitchPicker(e);
          }}));
     View().Insert(Text("Switch", 972, 130, 12, "Poppins-Medium", theme::kNavy));
-    DisplayObject band = platform::NewRect(512, kBottomBand, 1024, 76);
-    band.SetFill(theme::kBand);
-    View().Insert(band);
+    View().Insert(core::FootBar({.y = kBottomBand, .height = 76}));
     View().Insert(WideButton({.text = "Continue...",
                               .listener = [this](const platform::TouchEvent& e) { return OnContinue(e); },
                               .id = "continue",

@@ -11,6 +11,7 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/cooledit.h"
+#include "core/toolkit/foot_bar.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
@@ -65,9 +66,7 @@ class AgencyRegister final : public core::Screen {
       View().Insert(label);
       core::CoolEdit({.x = 392, .y = y, .width = 280, .fontSize = 17, .id = kFields[i].id, .group = View()});
     }
-    DisplayObject foot = platform::NewRect(512, 728, 1024, 80);
-    foot.SetFill(theme::kMist).SetStroke(theme::kLine, 1);
-    View().Insert(foot);
+    View().Insert(core::FootBar({.color = theme::kMist, .line = theme::kLine}));
     View().Insert(TextButton("Continue", 512, 728, 220, [this] { Continue(); }));
     Ready();
   }

@@ -489,5 +489,25 @@ TEST_F(CareReviewTest, AnEditOverlayClosedWithoutSavingChangesNothing) {
   EXPECT_EQ(d().Home()->RequestsFor("GetCareReviewDetail").back().Param(2), "6");
 }
 
+// The text editor fades in over the page; what is typed at once, before
+// any tap on its box, goes into it: the conclusion's and a section's alike.
+TEST_F(CareReviewTest, TheTextEditorHasTheKeyboardOnceItHasFadedIn) {
+  const platform::Params end = platform::MakeParams(
+      {{"clientName", "Walter Fenn"}, {"careReviewID", 9112}, {"careReviewIndex", -1}, {"readOnly", 0}});
+  const platform::Params section = platform::MakeParams(
+      {{"clientName", "Walter Fenn"}, {"careReviewID", 9112}, {"careReviewIndex", 5}, {"readOnly", 0}});
+  for (const auto& [scene, params] : {std::pair{"careReviewEnd", end}, std::pair{"careReview2", section}}) {
+    SCOPED_TRACE(scene);
+    d().Open(scene, params);
+    ASSERT_TRUE(d().Tap("EditButton.png"));
+    ASSERT_EQ(d().OverlayName(), "editField");
+    ASSERT_TRUE(d().Type(" typed at once")) << "no box has the keyboard";
+    ASSERT_TRUE(d().Tap("Save Changes"));
+    Fields sent = LastPost(d(), "UpdateCareReviewText");
+    ASSERT_FALSE(sent.empty());
+    EXPECT_NE(sent.back().second.find("typed at once"), std::string::npos) << sent.back().second;
+  }
+}
+
 }  // namespace
 }  // namespace driver

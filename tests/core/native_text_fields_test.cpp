@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/state/session.h"
 #include "core/toolkit/multiline_edits.h"
 #include "platform/keyboard.h"
@@ -212,6 +214,28 @@ TEST_F(TextFields, TheEditorReplacesTheTextOnOk) {
   State().NetworkCallOn = true;
   Tap(100 + 400 - 10, 300 - 50 + 16);
   EXPECT_FALSE(MultiLineEditorBox().Exists());
+}
+
+// The pencil and the "Edit" under it are one target of a finger's size:
+// a tap on the caption, or at the target's edges, opens the editor with
+// the keyboard in its box; beside it, on the text, nothing opens.
+TEST_F(TextFields, ThePencilAndItsCaptionAreOneTarget) {
+  Area("Note", 300);
+  const double right = 100 + 400, top = 300 - 50;
+  auto opens = [&](std::function<void()> tap) {
+    tap();
+    bool open = MultiLineEditorBox().Exists();
+    if (open) {
+      EXPECT_TRUE(MultiLineEditorBox().HasKeyboardFocus());
+      EXPECT_TRUE(TapText("Cancel"));
+    }
+    return open;
+  };
+  EXPECT_TRUE(opens([&] { EXPECT_TRUE(TapText("Edit")); })) << "a tap on the caption";
+  for (platform::Point at : {platform::Point{right - 36, top + 3}, platform::Point{right + 4, top + 49},
+                             platform::Point{right - 10, top + 16}})
+    EXPECT_TRUE(opens([&] { Tap(at.x, at.y); })) << at.x << "," << at.y;
+  EXPECT_FALSE(opens([&] { Tap(right - 60, top + 42); }));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -99,18 +100,23 @@ const core::Config& StartingConfig() {
   return config;
 }
 
-std::optional<std::vector<std::string>>& StartingScenes() {
-  static std::optional<std::vector<std::string>> names;
+// The scenes registered at start-up, each with how many registrations of its
+// name there were then.
+std::optional<std::map<std::string, int>>& StartingScenes() {
+  static std::optional<std::map<std::string, int>> names;
   return names;
 }
 
-// Takes away the scenes registered after KeepStartingScenes and left so.
+// Takes away the scenes registered after KeepStartingScenes and left so, and
+// the stand-ins that a test put over a real scene, which it uncovers.
 void ForgetTestScenes() {
   if (!StartingScenes()) return;
   const auto& own = *StartingScenes();
-  for (const auto& name : platform::RegisteredScenes())
-    while (!std::binary_search(own.begin(), own.end(), name) && platform::IsSceneRegistered(name))
-      platform::UnregisterScene(name);
+  for (const auto& name : platform::RegisteredScenes()) {
+    auto it = own.find(name);
+    int keep = it == own.end() ? 0 : it->second;
+    while (platform::SceneRegistrations(name) > keep) platform::UnregisterScene(name);
+  }
 }
 
 std::vector<Seen> Collect(platform::VisibleItem::Kind kind) {
@@ -127,7 +133,11 @@ std::vector<Seen> Collect(platform::VisibleItem::Kind kind) {
 
 }  // namespace
 
-void KeepStartingScenes() { StartingScenes() = platform::RegisteredScenes(); }
+void KeepStartingScenes() {
+  std::map<std::string, int> names;
+  for (const auto& name : platform::RegisteredScenes()) names[name] = platform::SceneRegistrations(name);
+  StartingScenes() = std::move(names);
+}
 
 std::vector<Seen> VisibleTexts() { return Collect(platform::VisibleItem::Kind::Text); }
 std::vector<Seen> VisiblePictures() { return Collect(platform::VisibleItem::Kind::Picture); }

@@ -9,6 +9,7 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/dates.h"
+#include "core/toolkit/foot_bar.h"
 #include "core/toolkit/groups.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
@@ -72,9 +73,7 @@ class Problem final : public platform::Scene {
                 "\r\nCurrent Screen: " + screen_ + "\r\n";
 
     View().Insert(CreateStandardHeader({.heading = "Problem with Tendwick", .hideBack = true}));
-    DisplayObject band = platform::NewRect(512, 718, 1024, 100);
-    band.SetFill(kBandFill).SetStroke(kBandBorder, 1);
-    View().Insert(band);
+    View().Insert(FootBar({.y = 718, .height = 100, .color = kBandFill, .line = kBandBorder}));
 
     DisplayObject title =
         platform::NewText({.text = httpWork_ ? "Internet Connection Issue" : "Error Occurred with Tendwick",

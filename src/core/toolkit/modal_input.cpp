@@ -3,6 +3,7 @@
 #include "core/toolkit/kit_style.h"
 #include "core/toolkit/layout.h"
 #include "core/toolkit/modal_frame.h"
+#include "core/toolkit/native_text_fields.h"
 #include "core/toolkit/rounded_buttons.h"
 #include "core/toolkit/theme.h"
 #include "platform/stage.h"
@@ -94,7 +95,7 @@ void ShowModalInputBox(const ModalInputOptions& o) {
 
   double height = column->getContentPosition() - column->spacing;
   ApplyBackingToModal(column->View(), kBoxWidth, height + 2 * kModalContentMargin);
-  field->SetKeyboardFocus();
+  FocusOnceShown(*field);
 }
 
 }  // namespace core

@@ -28,6 +28,10 @@ using platform::TouchPhase;
 // The blue of the "Edit" caption under an entry.
 constexpr Color kEditBlue = Color::Rgb(19, 109, 168);
 constexpr double kEditColumn = 30;
+// The one target over the picture (28 across, its centre 10 in from the
+// right edge) and its caption (centred 22 in, under it): 44 by 50, its
+// centre 16 in from the right edge.
+constexpr double kEditTargetWidth = 44, kEditTargetHeight = 50, kEditTargetInset = 16;
 double TextWidth(double areaWidth) { return std::max(1.0, areaWidth - kEditColumn); }
 
 // The editor: the box 600 by 200 centred at (412, 130), Cancel and OK
@@ -143,7 +147,7 @@ void OpenEditor(const std::weak_ptr<Entry>& weak) {
                             .fontSize = kButtonText,
                             .width = kButtonWidth,
                             .height = kButtonHeight}));
-  entry->TextBox.SetKeyboardFocus();
+  FocusOnceShown(entry->TextBox);
 }
 
 }  // namespace
@@ -182,20 +186,21 @@ MultilineEdit MultilineLabelEdit(const MultilineEditOptions& o) {
   R().entries.push_back(entry);
   int number = static_cast<int>(R().entries.size());
 
-  // The picture opens its own entry, wherever removals have moved it since.
+  // The picture and its caption are one target of a finger's size laid over
+  // both, which opens its own entry wherever removals have moved it since.
   std::weak_ptr<Entry> weak = entry;
-  double areaTop = o.y - o.height / 2;
-  group.Insert(StandardImage({.name = "EditButtonSmall.png",
-                              .x = o.x + o.width - 10,
-                              .y = areaTop + 16,
-                              .listener =
-                                  [weak](const TouchEvent& e) {
-                                    if (e.phase == TouchPhase::Ended && !RequestRunning()) OpenEditor(weak);
-                                    return true;
-                                  },
-                              .id = std::to_string(number)}));
+  double areaTop = o.y - o.height / 2, right = o.x + o.width;
   group.Insert(
-      StandardLabel2({.text = "Edit", .x = o.x + o.width - 22, .y = areaTop + 42, .size = 14, .color = kEditBlue}));
+      StandardImage({.name = "EditButtonSmall.png", .x = right - 10, .y = areaTop + 16, .id = std::to_string(number)}));
+  group.Insert(StandardLabel2({.text = "Edit", .x = right - 22, .y = areaTop + 42, .size = 14, .color = kEditBlue}));
+  DisplayObject target = platform::NewRect(right - kEditTargetInset, areaTop + kEditTargetHeight / 2 + 1,
+                                           kEditTargetWidth, kEditTargetHeight);
+  target.SetFill(Color::Clear());
+  target.OnTouch([weak](const TouchEvent& e) {
+    if (e.phase == TouchPhase::Ended && !RequestRunning()) OpenEditor(weak);
+    return true;
+  });
+  group.Insert(target);
   return {group, number};
 }
 

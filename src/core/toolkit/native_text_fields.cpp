@@ -10,6 +10,7 @@
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/text_helpers.h"
 #include "core/toolkit/theme.h"
+#include "platform/loop.h"
 
 namespace theme = core::theme;
 
@@ -57,7 +58,29 @@ platform::TextBox Box(const NativeInputOptions& o, platform::TextInputOptions op
   return o.filter ? NewFilteredBox(std::move(options), *o.filter) : platform::TextBox(options);
 }
 
+// How often and how long an input that is not yet on show is waited for.
+constexpr double kFocusStepMs = 32, kFocusWaitMs = 2000;
+
+void FocusWhenShown(platform::TextInput input, double waited) {
+  if (!input.Exists()) return;
+  if (input.IsOnShow()) {
+    if (!input.HasKeyboardFocus() && !platform::FocusedTextField().Exists()) input.SetKeyboardFocus();
+    return;
+  }
+  if (waited >= kFocusWaitMs) return;
+  platform::After(input.View().guard(), kFocusStepMs,
+                  [input, waited] { FocusWhenShown(input, waited + kFocusStepMs); });
+}
+
 }  // namespace
+
+void FocusOnceShown(platform::TextInput input) {
+  // Asked for at once, it takes the keyboard from the screen beneath. An
+  // overlay is made visible, then set clear to fade in, only after its
+  // inputs are made; so the input is looked at again a frame later, not now.
+  input.SetKeyboardFocus();
+  platform::After(input.View().guard(), kFocusStepMs, [input] { FocusWhenShown(input, kFocusStepMs); });
+}
 
 std::string GetAllowedCharactersString(const std::string& type) {
   std::string letters = kLetters, digits = kDigits, both = letters + digits;

@@ -54,6 +54,14 @@ struct NativeInputOptions {
   std::function<void(const platform::TextEvent&)> onEvent;
 };
 
+// Gives the input the keyboard as soon as it is on show. An input drawn by
+// an overlay or a dialog that fades in is not on show until the fade is
+// under way, and a focus asked for before is dropped; this asks again each
+// few frames until it shows (for up to two seconds), unless another input
+// has taken the keyboard meanwhile. Every editor that opens with the
+// keyboard takes it through here.
+void FocusOnceShown(platform::TextInput input);
+
 // Single line, Arial 17 unless asked, as high as the size plus 13.
 platform::TextField StandardTextField(const NativeInputOptions& options);
 // Single line, 30 high, right-aligned Arial 18, the keyboard of `inputType`.

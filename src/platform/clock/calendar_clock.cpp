@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cmath>
 #include <mutex>
 
 namespace platform {
@@ -49,8 +50,9 @@ int64_t CalendarMs() {
   std::lock_guard hold(PinLock());
   const Pin& pin = ThePin();
   if (!pin.pinned) return SystemMs();
+  // Rounded, since the elapsed clock runs in fractions of a millisecond.
   double moved = pin.elapsedMs ? pin.elapsedMs() - pin.elapsedAtPin : 0;
-  return pin.epochMs + static_cast<int64_t>(moved > 0 ? moved : 0);
+  return pin.epochMs + (moved > 0 ? std::llround(moved) : 0);
 }
 
 std::time_t CalendarTime() {

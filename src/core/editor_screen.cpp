@@ -1,0 +1,190 @@
+#include "core/editor_screen.h"
+
+#include "core/navigation/navigation.h"
+#include "core/toolkit/alerts.h"
+#include "core/toolkit/bands.h"
+#include "core/toolkit/header.h"
+#include "core/toolkit/images.h"
+#include "core/toolkit/labels.h"
+#include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/named_dropdowns.h"
+#include "platform/loop.h"
+#include "platform/transition.h"
+
+namespace core {
+namespace {
+
+constexpr double kBandY = 110, kBadgeX = 845;
+
+// A reply the loading cannot go on from, with its alert.
+bool Refused(const NetworkResponseEvent& e) {
+  if (!e.isError && IsWebPage(e.response)) {
+    ShowSimpleAlert("Network Connection Error",
+                    "There seems to be a problem connecting to Tendwick.  Please try again.");
+    return true;
+  }
+  return !ReplyIsUsable(e);
+}
+
+}  // namespace
+
+// Drawing the frame.
+
+void EditorScreen::Create(const platform::Params& params) {
+  RemovePrevious();
+  Opening(params);
+  for (const auto& name : options_.dropDowns) ClearListValue(name);
+  if (options_.ground) {
+    platform::DisplayObject ground = platform::NewRect(512, 384, 1024, 768);
+    ground.SetFill(*options_.ground);
+    View().Insert(ground);
+  }
+  View().Insert(CreateStandardHeader({.buttonSet = options_.headerButtons, .staffName = State().StaffName.Text()}));
+
+  const EditorBand& b = options_.band;
+  band_ = platform::NewGroup();
+  band_.Insert(StandardDisplayBox({.color = b.color}));
+  if (!b.badge.empty())
+    band_.Insert(
+        StandardImage({.name = b.badge, .x = kBadgeX, .y = kBandY, .width = b.badgeWidth, .height = b.badgeHeight}));
+  if (!b.badgeCaption.empty()) {
+    platform::DisplayObject caption = platform::NewText({.text = b.badgeCaption,
+                                                         .font = "Arial-Bold",
+                                                         .size = 18,
+                                                         .align = platform::Align::Center,
+                                                         .color = theme::kInkOnDark});
+    caption.SetPosition(kBadgeX, kBandY);
+    band_.Insert(caption);
+  }
+  View().Insert(band_);
+  SetTitle(b.title);
+
+  page_ = platform::NewGroup();
+  View().Insert(page_);
+  if (const auto& f = options_.form) {
+    scroll_ = platform::ScrollView({.left = f->left,
+                                    .top = f->top,
+                                    .width = f->width,
+                                    .height = f->height,
+                                    .horizontalScrollDisabled = true,
+                                    .verticalScrollDisabled = !f->scrolls,
+                                    .backgroundColor = f->ground,
+                                    .topPadding = f->topPadding,
+                                    .bottomPadding = f->bottomPadding});
+    page_.Insert(scroll_.View());
+  }
+  if (options_.fadeInMs > 0) page_.SetVisible(false);
+
+  FootBarOptions bar = options_.footBar;
+  bar.buttons.clear();
+  for (const EditorButton& button : options_.foot) {
+    std::function<void()> act = button.act;
+    if (button.step == EditorStep::Cancel) act = [this] { Cancel(); };
+    if (button.step == EditorStep::Save) act = [this] { Save(); };
+    bar.buttons.push_back(
+        {.caption = button.caption, .act = act, .x = button.x, .width = button.width, .fontSize = button.fontSize});
+  }
+  foot_ = FootBar(bar);
+  View().Insert(foot_);
+  DrawStill();
+}
+
+void EditorScreen::SetTitle(const std::string& text) {
+  title_.Remove();
+  if (text.empty()) return;
+  const EditorBand& b = options_.band;
+  title_ = platform::NewText({.text = text, .font = "Arial-Bold", .size = b.titleSize, .color = b.titleColor});
+  ResizeLabelForMaxWidth(title_, b.titleWidth);
+  title_.SetAnchor(0, 0.5).SetPosition(b.titleLeft, kBandY);
+  band_.Insert(title_);
+}
+
+// Loading: one request after another, then the form.
+
+void EditorScreen::Show(platform::Phase phase) {
+  // The form is loaded once, whatever is shown over it and taken away.
+  if (phase != platform::Phase::Did || loading_) return;
+  loading_ = true;
+  State().HaltNav = 1;
+  Load(0);
+}
+
+void EditorScreen::Load(size_t index) {
+  if (index >= options_.loads.size()) {
+    DrawForm();
+    built_ = true;
+    if (options_.fadeInMs > 0) {
+      page_.SetAlpha(0).SetVisible(true);
+      platform::TransitionTo(page_, {.alpha = 1, .time = options_.fadeInMs});
+    }
+    return Stop();
+  }
+  const EditorLoad& load = options_.loads[index];
+  MakeNetworkCall(
+      guard(),
+      [this, index](const NetworkResponseEvent& e) {
+        State().NetworkCallOn = false;
+        const auto& read = options_.loads[index].read;
+        if (Refused(e) || (read && !read(e.response))) return Stop();
+        Load(index + 1);
+      },
+      load.command, load.parameters ? load.parameters() : std::vector<std::string>{});
+}
+
+void EditorScreen::Stop() {
+  State().NetworkCallOn = false;
+  Ready();
+}
+
+// The foot's steps.
+
+void EditorScreen::Cancel() {
+  if (State().NetworkCallOn.Truthy() || posting_) return;
+  GoBack();
+}
+
+void EditorScreen::Save() {
+  auto& s = State();
+  if (s.NetworkCallOn.Truthy() || s.HaltNav.Truthy() || posting_) return;
+  // Nothing is sent for a form that never stood.
+  if (!built_ || !Check()) return;
+  ShowSimpleQuestion(guard(), options_.questionTitle, options_.questionText, [this](const DialogAnswer& answer) {
+    if (answer.button != 1) return;
+    if (options_.postDelayMs <= 0) return Post();
+    // Nothing leaves the screen before the post has gone.
+    posting_ = true;
+    State().HaltNav = 1;
+    platform::After(guard(), options_.postDelayMs, [this] {
+      posting_ = false;
+      State().HaltNav = platform::Value();
+      Post();
+    });
+  });
+}
+
+void EditorScreen::Post() {
+  std::optional<SaveOptions> save = SaveRequest();
+  if (!save) return;
+  save->questionTitle.clear();
+  if (options_.afterSave.empty()) {
+    save->goBack = true;
+  } else {
+    save->goBack = false;
+    save->onSaved = [next = options_.afterSave](const std::string&) { LoadScreen(next, {.effect = "slideLeft"}); };
+  }
+  ConfirmAndSave(std::move(*save));
+}
+
+// Leaving.
+
+void EditorScreen::Destroy() {
+  LeaveForm();
+  if (!options_.dropDowns.empty()) {
+    SuperDDRemoveListBox();
+    for (const auto& name : options_.dropDowns) ClearListValue(name);
+  }
+  if (options_.multiLineTexts) DestroyMultiLineEdits();
+  scroll_.View().Remove();
+}
+
+}  // namespace core

@@ -1,0 +1,167 @@
+#pragma once
+// The frame of a screen that edits one record: the header, the title band,
+// a form area (scrolling or not), and a foot bar of named buttons; it reads
+// what the form needs, one request after another, checks, asks, posts and
+// steps back. The staff records, the rota, the kitchen, the console and the
+// maintenance forms stand on it as the care plan's editors do.
+//
+// The contract:
+//   - Create calls Opening(), then draws the ground, the header, the band,
+//     the form area and the foot bar, then calls DrawStill(): the screen can
+//     be left (back, Home or a foot button) whatever the replies are.
+//   - Once shown (once a visit), the loads run in order with navigation
+//     held. A reply that failed, is a web page or says "User Not Active"
+//     shows its alert and stops the loading; so does a `read` that gives
+//     false. Either way the screen is freed, nothing is drawn into the form
+//     and nothing can be saved.
+//   - After the last load, DrawForm draws the form once; the page fades in
+//     if asked, the screen is freed and Built() is true.
+//   - Save() (a foot button's step) does nothing while a request is out or
+//     navigation is held; then Check() runs, the question is asked, and on
+//     "Yes" (after postDelayMs) SaveRequest() is posted. A refused save
+//     shows its alert and keeps every entry; a taken one shows its notice
+//     and steps back, or opens `afterSave` by name.
+//   - Cancel() steps back unless a request is out or a post is waiting.
+//   - Leaving calls LeaveForm(), empties the drop-downs named in the options
+//     and, if asked, the multi-line texts.
+//
+// A screen is its options and a few overrides:
+//
+//   class StaffEditor final : public core::EditorScreen {
+//    public:
+//     StaffEditor() : EditorScreen({.band = {.title = "Edit Staff Member"},
+//                                   .form = core::EditorForm{},
+//                                   .foot = {{"Cancel Changes", core::EditorStep::Cancel},
+//                                            {"Save Changes", core::EditorStep::Save}},
+//                                   .loads = {{.command = "GetStaffMember", .read = ...}}}) {}
+//    private:
+//     void DrawForm() override { ... into Form() ... }
+//     bool Check() override { ... }
+//     std::optional<core::SaveOptions> SaveRequest() override { return core::SaveOptions{...}; }
+//   };
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/screen.h"
+#include "core/toolkit/foot_bar.h"
+#include "platform/display.h"
+#include "platform/widget_scroll.h"
+
+namespace core {
+
+// The band under the header: its colour, an optional title along its left
+// and an optional badge (a picture, with a caption on it) at its right.
+struct EditorBand {
+  platform::Color color = platform::Color::Rgb(0xDC, 0xE6, 0xF2);
+  std::string title;
+  double titleLeft = 64, titleWidth = 900, titleSize = 19;
+  platform::Color titleColor = theme::kNavy;
+  std::string badge, badgeCaption;
+  double badgeWidth = 0, badgeHeight = 0;  // 0: the picture's own size
+};
+
+// The form area. A form that does not scroll shows all of itself.
+struct EditorForm {
+  double left = 50, top = 142, width = 924, height = 548;
+  bool scrolls = true;
+  platform::Color ground = theme::kPage;
+  double topPadding = 0, bottomPadding = 20;
+};
+
+// What a foot button does: a step of the frame or the screen's own act.
+enum class EditorStep { Own, Cancel, Save };
+struct EditorButton {
+  std::string caption;
+  EditorStep step = EditorStep::Own;
+  std::function<void()> act;  // for EditorStep::Own
+  std::optional<double> x;    // none: placed from the right
+  double width = 180, fontSize = 0;
+};
+
+// One request of the loading; its parameters are asked for when it is sent,
+// so that they may follow from the reply before.
+struct EditorLoad {
+  std::string command;
+  std::function<std::vector<std::string>()> parameters;
+  // Reads the reply's text; false stops the loading (after its own alert).
+  // None: the reply need only come.
+  std::function<bool(const std::string& reply)> read;
+};
+
+struct EditorOptions {
+  // The header's buttons (HeaderButtonSet); none: "Get Help" alone.
+  std::optional<int> headerButtons = 1;
+  // Laid beneath everything; none: the stage's own.
+  std::optional<platform::Color> ground;
+  EditorBand band;
+  // None: the screen lays out on Page() alone.
+  std::optional<EditorForm> form;
+  std::vector<EditorButton> foot;
+  FootBarOptions footBar;  // its buttons are `foot`
+  std::vector<EditorLoad> loads;
+  // After a save: back to the opener, or, when given, this scene by name.
+  std::string afterSave;
+  std::string questionTitle = "Continue?", questionText = "Are you sure the information entered is correct?";
+  // The post goes this long after "Yes" (ms); Save and Cancel wait for it.
+  double postDelayMs = 0;
+  // The page (form area and Page()) shows only once the form is drawn,
+  // fading in over this long (ms); 0: at once.
+  double fadeInMs = 0;
+  // Named drop-downs of the form, emptied when the screen opens and goes.
+  std::vector<std::string> dropDowns;
+  // The form's texts are in the multi-line registry, emptied on leaving.
+  bool multiLineTexts = false;
+};
+
+class EditorScreen : public Screen {
+ public:
+  explicit EditorScreen(EditorOptions options) : options_(std::move(options)) {}
+
+ protected:
+  // Draws the form, once every load has been read (into Form() or Page()).
+  virtual void DrawForm() = 0;
+  // The checks in order; the first failure shows its alert and gives false.
+  virtual bool Check() { return true; }
+  // The save of what the form holds now; none sends nothing.
+  virtual std::optional<SaveOptions> SaveRequest() { return std::nullopt; }
+  // What the screen must take away besides what the frame does.
+  virtual void LeaveForm() {}
+  // The first thing Create does, before the frame is drawn: read the
+  // parameters, and change the options if they follow from them.
+  virtual void Opening(const platform::Params&) {}
+  // The last thing Create does: what stands before any reply (captions,
+  // empty groups), into Page().
+  virtual void DrawStill() {}
+
+  // The scrolling form's content (empty without a form area).
+  platform::DisplayObject Form() const { return scroll_.Content(); }
+  platform::ScrollView& FormArea() { return scroll_; }
+  // A group between the band and the foot, for rows that stand still.
+  platform::DisplayObject Page() const { return page_; }
+  platform::DisplayObject Band() const { return band_; }
+  platform::DisplayObject Foot() const { return foot_; }
+  void SetTitle(const std::string& title);
+  bool Built() const { return built_; }
+  EditorOptions& Options() { return options_; }
+
+  void Save();
+  void Cancel();
+
+ private:
+  void Create(const platform::Params& params) final;
+  void Show(platform::Phase phase) final;
+  void Destroy() final;
+
+  void Load(size_t index);
+  void Stop();
+  void Post();
+
+  EditorOptions options_;
+  platform::ScrollView scroll_;
+  platform::DisplayObject page_, band_, title_, foot_;
+  bool loading_ = false, built_ = false, posting_ = false;
+};
+
+}  // namespace core

@@ -1,0 +1,186 @@
+// The kit's editor frame through a small editor of its own against the demo
+// home: the loads in order and a refusal that stops them with the frame
+// still usable, the checks and the question before any post, a refused save
+// that keeps the entry, a taken one that steps back or opens the next
+// screen, and the foot bar's buttons placed from the right margin.
+#include "core/editor_screen.h"
+
+#include <gtest/gtest.h>
+
+#include "core/navigation/navigation.h"
+#include "core/state/session.h"
+#include "core/toolkit/alerts.h"
+#include "demo/home.h"
+#include "platform/scene.h"
+#include "platform/widget_text.h"
+#include "tests/support/driver.h"
+#include "tests/support/suite.h"
+
+namespace core {
+namespace {
+
+using driver::Driver;
+
+// The name field of the editor on show.
+platform::TextField shownField;
+
+// Edits a resident's name in one field. Its loads are the resident and the
+// staff list; the save is a made-up command that the tests script.
+class NameEditor final : public EditorScreen {
+ public:
+  explicit NameEditor(std::string afterSave = "")
+      : EditorScreen({.band = {.title = "Name Editor"},
+                      .form = EditorForm{},
+                      .foot = {{"Cancel Changes", EditorStep::Cancel}, {"Save Changes", EditorStep::Save}},
+                      .loads = {{.command = "GetCarePlan_Client",
+                                 .parameters = [] { return std::vector<std::string>{"7"}; },
+                                 .read =
+                                     [this](const std::string& reply) {
+                                       name_ = reply.substr(0, reply.find("ç"));
+                                       return !name_.empty();
+                                     }},
+                                // Read by nobody: its reply only has to come.
+                                {.command = "GetActiveStaffList"}},
+                      .afterSave = std::move(afterSave)}) {}
+
+ private:
+  void DrawForm() override {
+    field_ = platform::TextField({.left = 60, .top = 40, .width = 400, .height = 40, .text = name_});
+    Form().Insert(field_.View());
+    shownField = field_;
+  }
+  bool Check() override {
+    if (!field_.Text().empty()) return true;
+    ShowSimpleAlert("No Name", "Enter a name.");
+    return false;
+  }
+  std::optional<SaveOptions> SaveRequest() override {
+    return SaveOptions{.command = "SaveTestName", .postData = "Name=" + field_.Text()};
+  }
+
+  std::string name_;
+  platform::TextField field_;
+};
+
+// The screen an editor steps back to, and the one a save may lead to; as
+// screens do, it takes the one before away, so each visit makes a new editor.
+struct Plain : Screen {
+  void Create(const platform::Params&) override { RemovePrevious(); }
+  void Show(platform::Phase) override { State().HaltNav = platform::Value(); }
+};
+
+class EditorFrame : public driver::DemoHomeTest {
+ protected:
+  void SetUp() override {
+    DemoHomeTest::SetUp();
+    platform::RegisterScene("test.opener", [] { return std::make_unique<Plain>(); });
+    platform::RegisterScene("test.next", [] { return std::make_unique<Plain>(); });
+    platform::RegisterScene("test.editor", [] { return std::make_unique<NameEditor>(); });
+    platform::RegisterScene("test.editorToNext", [] { return std::make_unique<NameEditor>("test.next"); });
+    State().StaffIndex = 102;
+  }
+  void TearDown() override {
+    for (const char* s : {"test.opener", "test.next", "test.editor", "test.editorToNext"}) platform::UnregisterScene(s);
+  }
+  Driver& d() { return *drive_; }
+  demo::Home& home() { return *d().Home(); }
+  void Open(const std::string& editor = "test.editor") {
+    d().Open("test.opener");
+    shownField = {};
+    home().ClearRequests();
+    LoadScreen(editor, {});
+    d().Settle();
+  }
+  static platform::TextInput Field() { return shownField; }
+  void Answer(const std::string& button) {
+    ASSERT_TRUE(d().Sees("Are you sure the information entered is correct?"));
+    ASSERT_TRUE(d().Tap(button));
+  }
+};
+
+TEST_F(EditorFrame, TheLoadsRunInOrderAndARefusalStopsThemWithTheFrameUsable) {
+  Open();
+  ASSERT_EQ(d().Scene(), "test.editor");
+  ASSERT_EQ(home().Requests().size(), 2u);
+  EXPECT_EQ(home().Requests()[0].command, "GetCarePlan_Client");
+  EXPECT_EQ(home().Requests()[1].command, "GetActiveStaffList");
+  EXPECT_TRUE(d().Sees("Name Editor"));
+
+  struct Case {
+    const char* reply;
+    const char* alert;
+  } cases[] = {
+      {"User Not Active", "Account Not Active"},
+      {"<!DOCTYPE html><html><body>Server Error</body></html>", "Network Connection Error"},
+      {"", nullptr},  // no resident: read gives false, and says nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reply);
+    home().ClearScripts();
+    home().Script("GetCarePlan_Client", {.text = c.reply});
+    Open();
+    if (c.alert) {
+      ASSERT_TRUE(d().Sees(c.alert));
+      ASSERT_TRUE(d().Tap("OK"));
+    }
+    EXPECT_TRUE(home().RequestsFor("GetActiveStaffList").empty()) << "the loading stopped";
+    EXPECT_FALSE(State().HaltNav.Truthy());
+    ASSERT_TRUE(d().Tap("Save Changes"));
+    EXPECT_FALSE(d().Sees("Are you sure the information entered is correct?")) << "nothing to save";
+    ASSERT_TRUE(d().Tap("Cancel Changes"));
+    EXPECT_EQ(d().Scene(), "test.opener");
+  }
+}
+
+TEST_F(EditorFrame, ChecksAndTheQuestionComeFirstAndARefusedSaveKeepsTheEntry) {
+  Open();
+  platform::TextInput field = Field();
+  ASSERT_TRUE(field.Exists());
+  field.SetText("");
+  ASSERT_TRUE(d().Tap("Save Changes"));
+  EXPECT_TRUE(d().Sees("Enter a name."));
+  ASSERT_TRUE(d().Tap("OK"));
+  field.SetText("Edie Carr");
+  ASSERT_TRUE(d().Tap("Save Changes"));
+  Answer("No");
+  EXPECT_TRUE(home().RequestsFor("SaveTestName").empty());
+
+  home().Script("SaveTestName", {.text = "FAILED", .times = 1});
+  ASSERT_TRUE(d().Tap("Save Changes"));
+  Answer("Yes");
+  ASSERT_TRUE(d().Sees("There was an unkown error saving your record.  Please contact support."));
+  ASSERT_TRUE(d().Tap("OK"));
+  EXPECT_EQ(d().Scene(), "test.editor");
+  EXPECT_EQ(Field().Text(), "Edie Carr") << "the entry stays for another try";
+
+  home().Script("SaveTestName", {.text = "SUCCESS"});
+  ASSERT_TRUE(d().Tap("Save Changes"));
+  Answer("Yes");
+  auto posts = home().RequestsFor("SaveTestName");
+  ASSERT_EQ(posts.size(), 2u);
+  EXPECT_NE(posts.back().body.find("Name=Edie Carr"), std::string::npos) << posts.back().body;
+  EXPECT_EQ(d().Scene(), "test.opener");
+}
+
+TEST_F(EditorFrame, ASaveLeadsToTheNamedSceneAndTheFootStandsFromTheRight) {
+  Open("test.editorToNext");
+  std::optional<driver::Seen> cancel, save;
+  for (const auto& t : d().Texts()) {
+    if (t.text == "Cancel Changes") cancel = t;
+    if (t.text == "Save Changes") save = t;
+  }
+  ASSERT_TRUE(cancel && save);
+  // Save's centre 90 in from the right margin of 60; Cancel one button and
+  // a gap of 16 further left; both on the bar's centre line.
+  EXPECT_NEAR(save->x + save->w / 2, 1024 - 60 - 90, 1);
+  EXPECT_NEAR(cancel->x + cancel->w / 2, 1024 - 60 - 180 - 16 - 90, 1);
+  EXPECT_NEAR(save->y + save->h / 2, 728, 2);
+
+  home().Script("SaveTestName", {.text = "SUCCESS"});
+  ASSERT_TRUE(d().Tap("Save Changes"));
+  Answer("Yes");
+  EXPECT_EQ(d().Scene(), "test.next");
+}
+
+}  // namespace
+}  // namespace core
