@@ -296,7 +296,8 @@ class KeyContactEditor final : public Screen {
     title_ = "";
     std::weak_ptr<DropDownObject> box = title_box_;
     platform::Guard g = guard();
-    ShowModalInputBox({.confirmListener =
+    ShowModalInputBox({.owner = g,
+                       .confirmListener =
                            [this, box, g](const ModalInputConfirmation& c) {
                              auto b = box.lock();
                              if (!platform::Alive(g) || !b) return;

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <ctime>
 
-#include "platform/clock/calendar_clock.h"
 #include "core/link/note_video.h"
 #include "core/link/pictures.h"
 #include "core/link/server_link.h"
@@ -28,6 +27,7 @@
 #include "handover/analysis_frame.h"
 #include "handover/handover_notes.h"
 #include "handover/note_list.h"
+#include "platform/clock/calendar_clock.h"
 #include "platform/device.h"
 #include "platform/http.h"
 #include "platform/loop.h"
@@ -99,6 +99,9 @@ class Handover final : public core::Screen {
                 .onVideo = [this](const std::string& id) { AskToPlay(id); }});
     filters_ = platform::NewGroup();
     View().Insert(filters_);
+    // The header comes before any reply is judged: a refused one still
+    // leaves the way off the screen.
+    View().Insert(core::CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
   }
 
   void Show(platform::Phase phase) override {
@@ -131,8 +134,7 @@ class Handover final : public core::Screen {
     core::MakeNetworkCall(guard(),
                           [this](const core::NetworkResponseEvent& e) {
                             core::Rows rows;
-                            // Refused, the screen still gets its header, so that it can be
-                            // left.
+                            // Refused, the screen still gets its filters, to ask again.
                             if (!core::LoadDataSet(e, rows, {.rowSeparator = "|", .columnSeparator = "¬"})) {
                               ShowFilters();
                               return Ready();
@@ -185,11 +187,10 @@ class Handover final : public core::Screen {
     ShowFilters();
   }
 
-  // The header and the row of time filters, drawn once the notes are.
+  // The row of time filters, drawn once the notes are.
 
   void ShowFilters() {
     filters_.RemoveChildren();
-    filters_.Insert(core::CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
     DisplayObject radios = platform::NewGroup();
     filters_.Insert(radios);
     struct Option {

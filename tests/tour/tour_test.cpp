@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "core/state/session.h"
@@ -38,6 +39,135 @@ std::vector<platform::VisibleItem> TopLayer() {
       }
   }
   return top;
+}
+
+// The ways off a screen, in the order that a person looks for them: the
+// header's back arrow, a window's own close, a button that says so, then
+// the header's Home and, last, Finish (which signs out).
+const std::vector<std::string>& WaysOut() {
+  static const std::vector<std::string> ways = {"Images/backIcon.png",
+                                                "Images/closeWindow.png",
+                                                "Images/newImages/modalClose.png",
+                                                "Images/newImages/cancelTeal.png",
+                                                "Images/cancel.png",
+                                                "Images/tutorialBack.png",
+                                                "Back",
+                                                "Close",
+                                                "Cancel",
+                                                "Exit",
+                                                "Done",
+                                                "Home",
+                                                "Admin Home",
+                                                "User Home",
+                                                "Images/homeIcon.png",
+                                                "Finish"};
+  return ways;
+}
+
+std::string Trimmed(const std::string& text) {
+  size_t from = text.find_first_not_of(" \t\r\n"), to = text.find_last_not_of(" \t\r\n");
+  return from == std::string::npos ? "" : text.substr(from, to - from + 1);
+}
+
+// The first way off the top layer, as the place to tap; none when the
+// screen offers no way off.
+std::optional<platform::VisibleItem> WayOut() {
+  std::vector<platform::VisibleItem> top = TopLayer();
+  for (const std::string& way : WaysOut())
+    for (const auto& item : top) {
+      bool picture = item.kind == platform::VisibleItem::Kind::Picture;
+      if (item.kind == platform::VisibleItem::Kind::Field) continue;
+      if ((picture && item.text == way) || (!picture && Trimmed(item.text) == way)) return item;
+    }
+  return std::nullopt;
+}
+
+// Where the user stands: the scene, the overlay over it and the scene's
+// own view (a screen opened again is a new view).
+struct Standing {
+  std::string scene, overlay;
+  platform::DisplayObject view;
+  bool operator==(const Standing&) const = default;
+};
+Standing StandingNow() {
+  platform::Scene* scene = platform::CurrentScene();
+  return {platform::CurrentSceneName(), platform::OverlayName(), scene ? scene->View() : platform::DisplayObject()};
+}
+
+// Taps the way off the screen and answers what it asks ("Yes", leave);
+// an empty text when that left the screen, else what went wrong.
+std::string LeaveByTapping(Driver& drive) {
+  std::optional<platform::VisibleItem> way = WayOut();
+  if (!way) {
+    std::string shown;
+    for (const auto& item : TopLayer()) shown += " \"" + item.text + "\"";
+    return "the screen shows no way off it (no back, Home or close); it shows" + shown;
+  }
+  Standing before = StandingNow();
+  const platform::Bounds& b = way->bounds;
+  drive.TapAt((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+  for (int i = 0; i < 3 && core::ShownDialog(); ++i) {
+    if (!drive.Tap("Yes") && !drive.Tap("OK")) break;
+  }
+  if (StandingNow() == before) return "tapping \"" + way->text + "\" does not leave the screen";
+  return "";
+}
+
+// Where the client starts, signs in or passes through: nothing lies behind
+// these, and the way on is the screen itself.
+const std::set<std::string>& NothingBehind() {
+  static const std::set<std::string> scenes = {"autoLogin",
+                                               "emptyScene",
+                                               "firstPage",
+                                               "launcher.screen1_begin",
+                                               "launcher.screen2_cloud",
+                                               "launcher.screen2_device",
+                                               "launcher.screen_error",
+                                               "loader",
+                                               "login",
+                                               "login6",
+                                               "loginFace",
+                                               "loginFace6",
+                                               "loginFace6New",
+                                               "navigator",
+                                               "splash",
+                                               "twAdvert"};
+  return scenes;
+}
+
+// Screens that the walk finds with no way off after some bad reply, still
+// to be mended. The list only shrinks: a screen on it that can be left
+// after every bad reply fails the walk until it is taken off.
+const std::set<std::string>& NoWayOffYet() {
+  static const std::set<std::string> scenes = {"DNRNotes2",
+                                               "MentalCapacityAssessment_note",
+                                               "carePlan",
+                                               "carePlanOverlay",
+                                               "carePlan_Summary",
+                                               "carePlan_loadCareReview",
+                                               "careReview2",
+                                               "careReviewBegin",
+                                               "careReviewEnd",
+                                               "careReviewInfo",
+                                               "careReviewOverlay",
+                                               "checklistInstance",
+                                               "configuration",
+                                               "contact_add2",
+                                               "crEditStart1",
+                                               "crEditStart2",
+                                               "editField",
+                                               "home2",
+                                               "memoryBox",
+                                               "multiRecordScreen",
+                                               "radioBoxEdit",
+                                               "residentSelect",
+                                               "residentSelectImages2",
+                                               "residentSelectImages3",
+                                               "residentSelectOverlay",
+                                               "taskList",
+                                               "textToSpeak",
+                                               "wellbeing"};
+  return scenes;
 }
 
 class Tour : public ::testing::Test {
@@ -86,6 +216,7 @@ TEST_F(Tour, EverySceneSurvivesBadReplies) {
   for (const auto& scene : platform::RegisteredScenes()) {
     const TourRow* row = FindTourRow(scene);
     if (!row || (only && scene.find(only) == std::string::npos)) continue;
+    bool leftEveryTime = true;
     for (const auto& reply : bad) {
       SCOPED_TRACE(scene + " answered \"" + reply + "\"");
       drive_->Home()->ClearScripts();
@@ -102,6 +233,17 @@ TEST_F(Tour, EverySceneSurvivesBadReplies) {
         EXPECT_FALSE(core::State().HaltNav.Truthy()) << "the screen cannot be left";
       }
       EXPECT_FALSE(core::ShownDialog()) << "an alert cannot be closed";
+      // Tapped as a person taps it, the way off leaves the screen.
+      if (scene != "problem" && !row->holdsGuard && !NothingBehind().count(scene)) {
+        std::string stuck = LeaveByTapping(*drive_);
+        if (!stuck.empty()) leftEveryTime = false;
+        if (!NoWayOffYet().count(scene)) {
+          EXPECT_EQ(stuck, "");
+        }
+      }
+    }
+    if (!only && NoWayOffYet().count(scene)) {
+      EXPECT_FALSE(leftEveryTime) << scene << " can now be left after every bad reply: take it off the list";
     }
   }
   drive_->Home()->ClearScripts();
