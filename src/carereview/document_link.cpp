@@ -31,7 +31,7 @@ using platform::TouchPhase;
 constexpr int kLinked = 1;
 // The standard window spans x 92 to 932 and y 59 to 709; its inside begins at 135.
 constexpr double kResidentY = 156;
-constexpr double kListLeft = 112, kListTop = 180, kListWidth = 800, kListHeight = 700 - kListTop;
+constexpr double kListLeft = 112, kListTop = 180, kListWidth = 800, kListHeight = 690 - kListTop;
 constexpr double kRowHeight = 120, kLabelLeft = 10, kBoxLeft = 128, kBoxWidth = 222, kBoxHeight = 30;
 constexpr double kDescriptionLeft = 364, kDescriptionWidth = 226, kViewX = 636, kLinkX = 738;
 
