@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "core/navigation/navigation.h"
-#include "core/screen.h"
+#include "core/overlay_screen.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/bands.h"
 #include "core/toolkit/cooledit.h"
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/picture_buttons.h"
@@ -36,12 +35,14 @@ DisplayObject Label(const std::string& text, double x, double y, double size, co
   return t;
 }
 
-class AddGroup final : public core::Screen {
-  void Create(const core::Params&) override {
-    View().Insert(
-        core::StandardOverlay({.title = "Add Note Filtering Group...", .onClose = OnRelease([this] { Close(); })}));
+class AddGroup final : public core::OverlayScreen {
+ public:
+  AddGroup() : OverlayScreen({.title = "Add Note Filtering Group..."}) {}
+
+ private:
+  void DrawStill() override {
     form_ = platform::NewGroup();
-    View().Insert(form_);
+    Body().Insert(form_);
   }
 
   void Show(platform::Phase phase) override {
@@ -54,7 +55,7 @@ class AddGroup final : public core::Screen {
     });
   }
 
-  void Destroy() override { DropFields(); }
+  void Left() override { DropFields(); }
 
   void DropFields() {
     if (core::CoolEdit_GetHandle(kNameField)) core::CoolEdit_Destroy(kNameField);
@@ -119,12 +120,7 @@ class AddGroup final : public core::Screen {
          .failedText = "There was an unknown error saving your record.  Please contact support."});
   }
 
-  void Close() {
-    if (State().NetworkCallOn.Truthy()) return;
-    DropFields();
-    platform::HideOverlay(platform::Effect::Fade, 250);
-    State().OverlayShow = false;
-  }
+  void Closing() override { DropFields(); }
 
   std::vector<NoteFilterRow> filters_;
   std::vector<bool> marked_;
