@@ -13,12 +13,9 @@ void AskReviewPeriod(const platform::Guard& owner, std::function<void(const std:
   core::MakeNetworkCall(owner,
                         [answer = std::move(answer), failed = std::move(failed)](const core::NetworkResponseEvent& e) {
                           core::State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
-                          if (e.isError) {
+                          if (!core::ReplyIsUsable(e)) {
                             // The screen can be left after the alert.
                             core::State().HaltNav = 0;
-                            core::ShowSimpleAlert(
-                                "Network Connection Error",
-                                "There seems to be a problem connecting to Tendwick.  Please try again.");
                             if (failed) failed();
                             return;
                           }

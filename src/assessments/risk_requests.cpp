@@ -4,6 +4,7 @@
 #include "core/link/server_link.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/replies.h"
 
 namespace assessments {
 
@@ -21,10 +22,11 @@ void AskRisk(const platform::Guard& owner, RiskRequest request) {
         if (e.isError || core::IsWebPage(e.response))
           return refuse("Network Connection Error",
                         "There seems to be a problem connecting to Tendwick.  Please try again.");
-        if (e.response.find("User Not Active") != std::string::npos)
-          return refuse("Account Not Active",
-                        "Your account is not active.  Please check with your administrator with regards access "
-                        "through the Tendwick Portal.");
+        if (core::IsAccountRefused(e.response)) {
+          core::ShowAccountNotActive();
+          if (request.onRefused) request.onRefused();
+          return;
+        }
         request.onRows(request.kindList ? CutKindListReply(e.response) : CutRiskReply(e.response));
       },
       command, std::move(parameters));

@@ -17,6 +17,7 @@
 #include "core/toolkit/groups.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/placed_text.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
 #include "platform/scene.h"
@@ -33,13 +34,6 @@ constexpr double kListLeft = 50, kListTop = 190, kListWidth = 924, kListHeight =
 constexpr double kHeadingHeight = 44, kRowHeight = 52, kTickColumn = 860;
 constexpr double kBottomBand = 712;
 
-DisplayObject Text(const std::string& text, double left, double y, double size, const char* font = "Arial",
-                   platform::Color color = theme::kInk) {
-  DisplayObject label = platform::NewText({.text = text, .font = font, .size = size, .color = color});
-  label.SetAnchor(0, 0.5).SetPosition(left, y);
-  return label;
-}
-
 class RiskSelect final : public core::Screen {
   void Create(const platform::Params&) override {
     RemovePrevious();
@@ -49,7 +43,8 @@ class RiskSelect final : public core::Screen {
         {.text = "Record New Risk Assessment", .font = "Arial-Bold", .size = 20, .color = platform::colors::kWhite});
     title.SetPosition(512, 110);
     View().Insert(title);
-    View().Insert(Text("Please select a risk assessment from the list:", kListLeft, 158, 16));
+    View().Insert(
+        core::PlacedText("Please select a risk assessment from the list:", {.x = kListLeft, .y = 158, .anchorY = 0.5}));
     View().Insert(core::FootBar({.y = kBottomBand, .height = 76}));
   }
 
@@ -103,7 +98,9 @@ class RiskSelect final : public core::Screen {
     DisplayObject heading = platform::NewRect(kListWidth / 2, kHeadingHeight / 2, kListWidth, kHeadingHeight);
     heading.SetFill(theme::kListHeading);
     content.Insert(heading);
-    content.Insert(Text("Risk Assessment", 20, kHeadingHeight / 2, 16, "Arial-Bold", theme::kInkOnDark));
+    content.Insert(core::PlacedText(
+        "Risk Assessment",
+        {.x = 20, .y = kHeadingHeight / 2, .font = "Arial-Bold", .color = theme::kInkOnDark, .anchorY = 0.5}));
     ticks_.clear();
     for (size_t i = 0; i < kinds_.size(); ++i) {
       double top = kHeadingHeight + kRowHeight * i, middle = top + kRowHeight / 2;
@@ -121,7 +118,8 @@ class RiskSelect final : public core::Screen {
                                },
                                {.scrollTarget = list, .verticalScroll = true});
       content.Insert(row);
-      content.Insert(Text(kinds_[i].description, 20, middle, 17, "Arial-Bold"));
+      content.Insert(core::PlacedText(kinds_[i].description,
+                                      {.x = 20, .y = middle, .size = 17, .font = "Arial-Bold", .anchorY = 0.5}));
       ticks_.push_back(
           core::CreateYesNoButton({.left = kTickColumn,
                                    .top = middle - 22,

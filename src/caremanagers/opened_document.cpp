@@ -3,6 +3,7 @@
 #include "core/link/server_link.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/text_helpers.h"
 #include "platform/device.h"
 
@@ -22,7 +23,7 @@ void OpenLibraryDocument(const platform::Guard& owner, const LibraryDocument& do
                           MakeNetworkCall(owner,
                                           [document](const NetworkResponseEvent& e) {
                                             // Only the account marker counts: any other reply is taken as logged.
-                                            if (e.response.find("User Not Active") != std::string::npos) return;
+                                            if (core::IsAccountRefused(e.response)) return;
                                             if (!IsBrowserAddress(document.WebPath)) return;
                                             State().CameraLoaded = 1;
                                             platform::OpenInBrowser(document.WebPath);

@@ -5,13 +5,14 @@
 #include <optional>
 #include <vector>
 
-#include "careplan/choice_row.h"
 #include "careplan/consents_rules.h"
 #include "careplan/section_frame.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/placed_text.h"
+#include "core/toolkit/radio_row.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "platform/widget_scroll.h"
@@ -28,14 +29,6 @@ constexpr double kConsentRow = 300, kAssessmentRow = 400;
 // Within a row: two columns of one-line fields; a long text or a long
 // label takes the whole line.
 constexpr double kPad = 12, kColumnWidth = 444, kLineHeight = 38, kLongHeight = 92, kWideLabel = 250;
-
-DisplayObject Text(const std::string& text, double x, double y, bool bold, double maxWidth) {
-  DisplayObject t =
-      platform::NewText({.text = text, .font = bold ? "Arial-Bold" : "Arial", .size = 15, .color = theme::kInk});
-  core::ResizeLabelForMaxWidth(t, maxWidth);
-  t.SetAnchor(0, 0.5).SetPosition(x, y);
-  return t;
-}
 
 DisplayObject Box(double left, double top, double width, double height) {
   DisplayObject box = platform::NewRect(left + width / 2, top + height / 2, width, height);
@@ -73,7 +66,12 @@ void DrawRecord(DisplayObject row, const ConsentRecord& record, const std::vecto
       continue;
     }
     row.Insert(Box(boxLeft, y, boxWidth, 30));
-    row.Insert(Text(value, boxLeft + 6, y + 15, f.look == ConsentField::Bold, boxWidth - 12));
+    row.Insert(core::PlacedText(value, {.x = boxLeft + 6,
+                                        .y = y + 15,
+                                        .size = 15,
+                                        .font = f.look == ConsentField::Bold ? "Arial-Bold" : "Arial",
+                                        .maxWidth = boxWidth - 12,
+                                        .anchorY = 0.5}));
     if (wholeLine || column == 1) {
       y += kLineHeight;
       column = 0;
@@ -94,7 +92,7 @@ class Consents final : public SectionScreen {
     core::MakeNetworkCall(guard(),
                           [this](const core::NetworkResponseEvent& e) {
                             State().NetworkCallOn = false;
-                            if (!core::ReplyIsUsable(e)) return Loaded();
+                            if (!core::ReplyArrived(e)) return Loaded();
                             if (e.response.empty()) {
                               core::ShowSimpleAlert("Error", "An unknown error has occurred.");
                               return Loaded();
@@ -169,7 +167,7 @@ class Consents final : public SectionScreen {
 
   std::optional<ConsentsAndCapacity> reply_;
   ConsentKind kind_ = ConsentKind::Consents;
-  ChoiceRow switch_;
+  core::RadioRow switch_;
   platform::TableView table_;
 };
 

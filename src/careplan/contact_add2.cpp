@@ -94,7 +94,7 @@ class KeyContactEditor final : public Screen {
                       State().NetworkCallOn = false;
                       // Without the contact there is nothing to change: a form built
                       // empty would blank it on saving.
-                      if (!ReplyIsUsable(e)) return Leave();
+                      if (!ReplyArrived(e)) return Leave();
                       core::Rows rows = IsWebPage(e.response) ? core::Rows{} : messages::look::DataSetRows(e.response);
                       if (rows.empty()) {
                         ShowSimpleAlert(
@@ -296,7 +296,8 @@ class KeyContactEditor final : public Screen {
     title_ = "";
     std::weak_ptr<DropDownObject> box = title_box_;
     platform::Guard g = guard();
-    ShowModalInputBox({.confirmListener =
+    ShowModalInputBox({.owner = g,
+                       .confirmListener =
                            [this, box, g](const ModalInputConfirmation& c) {
                              auto b = box.lock();
                              if (!platform::Alive(g) || !b) return;

@@ -14,6 +14,7 @@
 #include "core/toolkit/framed_boxes.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "messages/look.h"
 #include "platform/widget_scroll.h"
@@ -40,11 +41,7 @@ class DocumentLibrary final : public SectionScreen {
     core::MakeNetworkCall(guard(),
                           [this](const core::NetworkResponseEvent& e) {
                             State().NetworkCallOn = false;
-                            if (e.response.find("User Not Active") != std::string::npos) {
-                              core::ShowSimpleAlert(
-                                  "Account Not Active",
-                                  "Your account is not active.  Please check with your administrator with regards "
-                                  "access through the Tendwick Portal.");
+                            if (!core::ReplyIsUsable(e)) {
                               return Loaded();
                             }
                             documents_.clear();

@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "careplan/scrolling_lines.h"
 #include "core/state/session.h"
 #include "core/toolkit/framed_boxes.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/placed_text.h"
+#include "core/toolkit/scrolling_lines.h"
 #include "core/toolkit/theme.h"
 
 namespace careplan {
@@ -17,13 +18,6 @@ using platform::DisplayObject;
 
 constexpr double kLabelLeft = 12, kBoxLeft = 176, kBoxWidth = 330, kBoxHeight = 30;
 constexpr double kDescriptionLeft = 530, kDescriptionWidth = 280, kViewX = 866;
-
-DisplayObject Caption(const std::string& text, double x, double y) {
-  DisplayObject t = platform::NewText({.text = text, .font = "Arial-Bold", .size = 15, .color = theme::kInk});
-  core::ResizeLabelForMaxWidth(t, kBoxLeft - kLabelLeft - 8);
-  t.SetAnchor(0, 0.5).SetPosition(x, y);
-  return t;
-}
 
 DisplayObject Boxed(const std::string& text, double y) {
   DisplayObject group = platform::NewGroup();
@@ -43,19 +37,40 @@ DisplayObject DocumentListRow(const caremanagers::DocumentRow& doc, double top, 
       platform::NewRect(kDocumentRowWidth / 2, top + kDocumentRowHeight / 2, kDocumentRowWidth, kDocumentRowHeight - 8);
   back.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
   row.Insert(back);
-  row.Insert(Caption("Document Name:", kLabelLeft, top + 26));
+  row.Insert(core::PlacedText("Document Name:", {.x = kLabelLeft,
+                                                 .y = top + 26,
+                                                 .size = 15,
+                                                 .font = "Arial-Bold",
+                                                 .maxWidth = kBoxLeft - kLabelLeft - 8,
+                                                 .anchorY = 0.5}));
   row.Insert(Boxed(doc.DocumentName, top + 26));
-  row.Insert(Caption("Category:", kLabelLeft, top + 60));
+  row.Insert(core::PlacedText("Category:", {.x = kLabelLeft,
+                                            .y = top + 60,
+                                            .size = 15,
+                                            .font = "Arial-Bold",
+                                            .maxWidth = kBoxLeft - kLabelLeft - 8,
+                                            .anchorY = 0.5}));
   row.Insert(Boxed(doc.Category, top + 60));
-  row.Insert(Caption("Linked to " + core::State().ResidentNoun.Text() + ":", kLabelLeft, top + 94));
+  row.Insert(
+      core::PlacedText("Linked to " + core::State().ResidentNoun.Text() + ":", {.x = kLabelLeft,
+                                                                                .y = top + 94,
+                                                                                .size = 15,
+                                                                                .font = "Arial-Bold",
+                                                                                .maxWidth = kBoxLeft - kLabelLeft - 8,
+                                                                                .anchorY = 0.5}));
   row.Insert(Boxed(doc.LinkedClient, top + 94));
-  row.Insert(Caption("Further Description:", kDescriptionLeft, top + 20));
-  row.Insert(ScrollingLines(doc.Description, {.left = kDescriptionLeft,
-                                              .top = top + 34,
-                                              .width = kDescriptionWidth,
-                                              .height = 76,
-                                              .size = 14,
-                                              .fill = platform::colors::kWhite}));
+  row.Insert(core::PlacedText("Further Description:", {.x = kDescriptionLeft,
+                                                       .y = top + 20,
+                                                       .size = 15,
+                                                       .font = "Arial-Bold",
+                                                       .maxWidth = kBoxLeft - kLabelLeft - 8,
+                                                       .anchorY = 0.5}));
+  row.Insert(core::ScrollingLines(doc.Description, {.left = kDescriptionLeft,
+                                                    .top = top + 34,
+                                                    .width = kDescriptionWidth,
+                                                    .height = 76,
+                                                    .size = 14,
+                                                    .fill = platform::colors::kWhite}));
   row.Insert(core::StandardImage({.name = "viewDoc.png",
                                   .x = kViewX,
                                   .y = top + kDocumentRowHeight / 2,

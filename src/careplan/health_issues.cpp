@@ -15,6 +15,7 @@
 #include "core/toolkit/labels.h"
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/placed_text.h"
 #include "core/toolkit/theme.h"
 #include "health/body_map.h"
 #include "platform/files.h"
@@ -42,14 +43,6 @@ constexpr double kPhotoTop = 512, kPhotoWidth = 300, kPhotoHeight = 183;
 constexpr double kPhotoX[3] = {200, 512, 824};
 constexpr double kFooterY = 736;
 
-DisplayObject Label(const std::string& text, double x, double y, double size = 15, const char* font = "Arial-Bold",
-                    double maxWidth = 300) {
-  DisplayObject t = platform::NewText({.text = text, .font = font, .size = size, .color = theme::kInk});
-  core::ResizeLabelForMaxWidth(t, maxWidth);
-  t.SetAnchor(0, 0.5).SetPosition(x, y);
-  return t;
-}
-
 // A value in a thin framed box, one line, cut to fit.
 DisplayObject Boxed(const std::string& text, double left, double right, double y, bool bold = false,
                     Color fill = platform::colors::kWhite) {
@@ -57,7 +50,12 @@ DisplayObject Boxed(const std::string& text, double left, double right, double y
   DisplayObject box = platform::NewRect((left + right) / 2, y, right - left, 30);
   box.SetFill(fill).SetStroke(theme::kLine, 1);
   group.Insert(box);
-  group.Insert(Label(text, left + 6, y, 15, bold ? "Arial-Bold" : "Arial", right - left - 12));
+  group.Insert(core::PlacedText(text, {.x = left + 6,
+                                       .y = y,
+                                       .size = 15,
+                                       .font = bold ? "Arial-Bold" : "Arial",
+                                       .maxWidth = right - left - 12,
+                                       .anchorY = 0.5}));
   return group;
 }
 
@@ -143,9 +141,15 @@ class HealthIssues final : public SectionScreen {
                               {"Recorded By:", kColumnX, 242.0},
                               {"Description of Issue:", kColumnX, 272.0},
                               {"Initial Treatment Plan:", 657.0, 272.0}})
-      c.Insert(Label(text, x, y));
+      c.Insert(
+          core::PlacedText(text, {.x = x, .y = y, .size = 15, .font = "Arial-Bold", .maxWidth = 300, .anchorY = 0.5}));
     for (int n = 0; n < 3; ++n) {
-      c.Insert(Label("Image " + std::to_string(n + 1), kPhotoX[n] - kPhotoWidth / 2, kPhotoTop - 14));
+      c.Insert(core::PlacedText("Image " + std::to_string(n + 1), {.x = kPhotoX[n] - kPhotoWidth / 2,
+                                                                   .y = kPhotoTop - 14,
+                                                                   .size = 15,
+                                                                   .font = "Arial-Bold",
+                                                                   .maxWidth = 300,
+                                                                   .anchorY = 0.5}));
       DisplayObject frame = platform::NewRect(kPhotoX[n], kPhotoTop + kPhotoHeight / 2, kPhotoWidth, kPhotoHeight);
       frame.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 2);
       c.Insert(frame);
@@ -186,7 +190,8 @@ class HealthIssues final : public SectionScreen {
     DisplayObject bar = platform::NewRect(512, kFooterY, 924, 56);
     bar.SetFill(theme::kBand).SetStroke(theme::kLine, 1);
     c.Insert(bar);
-    counter_ = Label("", 64, kFooterY, 17, "Arial-Bold", 220);
+    counter_ = core::PlacedText(
+        "", {.x = 64, .y = kFooterY, .size = 17, .font = "Arial-Bold", .maxWidth = 220, .anchorY = 0.5});
     c.Insert(counter_);
     auto arrow = [this, c](const char* picture, double x, int step) mutable {
       DisplayObject a = platform::NewImage(picture, 48, 48);
@@ -244,7 +249,8 @@ class HealthIssues final : public SectionScreen {
     l.Insert(Boxed(open ? "Current Status: Open" : "Current Status: Closed", kColumnX, 560, 412, true,
                    open ? kOpenStatus : kClosedStatus));
     if (open) {
-      l.Insert(Label("Last Review By:", 576, 412));
+      l.Insert(core::PlacedText(
+          "Last Review By:", {.x = 576, .y = 412, .size = 15, .font = "Arial-Bold", .maxWidth = 300, .anchorY = 0.5}));
       std::string last = !OnShow()                    ? ""
                          : issue.lastReviewBy.empty() ? "Never Reviewed"
                                                       : ByAndWhen(issue.lastReviewBy, issue.lastReviewWhen);
@@ -260,9 +266,12 @@ class HealthIssues final : public SectionScreen {
         l.Insert(review);
       }
     } else {
-      l.Insert(Label("Closed By:", 576, 412));
+      l.Insert(core::PlacedText(
+          "Closed By:", {.x = 576, .y = 412, .size = 15, .font = "Arial-Bold", .maxWidth = 300, .anchorY = 0.5}));
       l.Insert(Boxed(OnShow() ? ByAndWhen(issue.closedBy, issue.closedWhen) : "", 700, kColumnRight, 412));
-      l.Insert(Label("Closed Reason:", kColumnX, 448));
+      l.Insert(core::PlacedText(
+          "Closed Reason:",
+          {.x = kColumnX, .y = 448, .size = 15, .font = "Arial-Bold", .maxWidth = 300, .anchorY = 0.5}));
       l.Insert(Boxed(issue.closedReason, kValueX, kColumnRight, 448));
     }
     std::optional<health::Point> mark = OnShow() ? IssueMark(map_, issue) : std::nullopt;

@@ -127,10 +127,7 @@ class KeyContacts final : public SectionScreen {
                             "There seems to be a problem connecting to Tendwick.  Please try again.");
       return Loaded();
     }
-    if (e.response.find("User Not Active") != std::string::npos) {
-      core::ShowSimpleAlert("Account Not Active",
-                            "Your account is not active.  Please check with your administrator with regards access "
-                            "through the Tendwick Portal.");
+    if (!core::ReplyIsUsable(e)) {
       return Loaded();
     }
     for (const core::Row& row : CutReply(e.response)) contacts_.push_back(KeyContactRow::From(row));

@@ -15,6 +15,7 @@
 #include "core/toolkit/images.h"
 #include "core/toolkit/keep.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/rounded_buttons.h"
 #include "core/toolkit/theme.h"
 #include "platform/clipboard.h"
@@ -82,11 +83,7 @@ class KeyContactsSection final : public SectionScreen {
     MakeNetworkCall(guard(),
                     [then = std::move(then)](const NetworkResponseEvent& e) {
                       State().NetworkCallOn = false;
-                      if (e.response.find("User Not Active") != std::string::npos) {
-                        ShowSimpleAlert(
-                            "Account Not Active",
-                            "Your account is not active.  Please check with your administrator with regards access "
-                            "through the Tendwick Portal.");
+                      if (!core::ReplyIsUsable(e)) {
                         return then(Rows{});
                       }
                       then(IsWebPage(e.response) ? Rows{} : CutReply(e.response));

@@ -2,7 +2,9 @@
 // section has no page of its own; it asks which review is the latest and
 // opens it read-only on the review's first page. With none it says so and
 // steps back: the section leaves no back entry, so the step back passes the
-// section the user chose it from.
+// section the user chose it from. Opened as a pushed screen, it gives its
+// entry to the review, so that the review's way back (and a refusal of its
+// access) passes the loader instead of opening it, and the review, again.
 #include <string>
 
 #include "careplan/section_frame.h"
@@ -37,6 +39,8 @@ class LoadCareReview final : public SectionScreen {
   }
 
   void OpenReview(const std::string& clientName, const std::string& reviewId) {
+    auto& stack = State().BackStructure;
+    if (!stack.empty() && stack.back().ScreenName == Name()) core::PopBackEntry();
     core::LoadScreen("careReviewBegin", {.effect = "slideLeft",
                                          .params = platform::MakeParams({{"clientName", clientName},
                                                                          {"careReviewID", reviewId},

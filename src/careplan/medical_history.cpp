@@ -7,11 +7,11 @@
 
 #include "careplan/medical_history_look.h"
 #include "careplan/medical_history_rules.h"
-#include "careplan/scrolling_lines.h"
 #include "careplan/section_frame.h"
 #include "core/toolkit/framed_boxes.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/scrolling_lines.h"
 #include "core/toolkit/theme.h"
 
 namespace careplan {
@@ -55,12 +55,12 @@ class MedicalHistorySection final : public SectionScreen {
     bool edit = !RelativesMode() && SeniorOrAdminMayEdit();
     c.Insert(Heading("Current Medical Diagnosis:", kDiagnosisHeadingY));
     if (edit) c.Insert(EditButton(kDiagnosisHeadingY, "carePlan_medicalHistoryEditTop"));
-    c.Insert(ScrollingLines(diagnoses_.diagnoses, {.left = kLeft,
-                                                   .top = kDiagnosisTop,
-                                                   .width = kWidth,
-                                                   .height = kDiagnosisHeight,
-                                                   .size = 16,
-                                                   .fill = platform::colors::kWhite}));
+    c.Insert(core::ScrollingLines(diagnoses_.diagnoses, {.left = kLeft,
+                                                         .top = kDiagnosisTop,
+                                                         .width = kWidth,
+                                                         .height = kDiagnosisHeight,
+                                                         .size = 16,
+                                                         .fill = platform::colors::kWhite}));
     DisplayObject label =
         platform::NewText({.text = "Last Updated By:", .font = "Arial-Bold", .size = 16, .color = theme::kInk});
     label.SetAnchor(0, 0.5).SetPosition(kLeft, kUpdatedY);

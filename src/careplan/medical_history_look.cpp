@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "careplan/scrolling_lines.h"
 #include "core/toolkit/groups.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/placed_text.h"
+#include "core/toolkit/scrolling_lines.h"
 #include "core/toolkit/theme.h"
 
 namespace careplan {
@@ -19,14 +20,6 @@ constexpr double kHeadingHeight = 36, kRowHeight = 76;
 constexpr double kDateShare = 0.2, kDetailsShare = 0.56;
 // An entry's row while it is being edited.
 constexpr platform::Color kMarked = platform::Color::Rgb(0xE2, 0xE8, 0xF0);
-
-DisplayObject Text(const std::string& text, double x, double y, double size, const char* font, platform::Color color,
-                   double maxWidth) {
-  DisplayObject t = platform::NewText({.text = text, .font = font, .size = size, .color = color});
-  core::ResizeLabelForMaxWidth(t, maxWidth);
-  t.SetAnchor(0, 0.5).SetPosition(x, y);
-  return t;
-}
 
 }  // namespace
 
@@ -51,10 +44,27 @@ void HistoryTable::Build(DisplayObject parent, const std::vector<MedicalHistoryR
   heading.SetFill(theme::kListHeading);
   parent.Insert(heading);
   double headingY = o.top + kHeadingHeight / 2;
-  parent.Insert(Text("Historic Date", o.left + dateX, headingY, 15, "Arial-Bold", theme::kInkOnDark, detailsX - 20));
-  parent.Insert(Text("Description of Procedure, Medication or Illness", o.left + detailsX, headingY, 15, "Arial-Bold",
-                     theme::kInkOnDark, byX - detailsX - 20));
-  parent.Insert(Text("Updated By", o.left + byX, headingY, 15, "Arial-Bold", theme::kInkOnDark, o.width - byX - 10));
+  parent.Insert(core::PlacedText("Historic Date", {.x = o.left + dateX,
+                                                   .y = headingY,
+                                                   .size = 15,
+                                                   .font = "Arial-Bold",
+                                                   .color = theme::kInkOnDark,
+                                                   .maxWidth = detailsX - 20,
+                                                   .anchorY = 0.5}));
+  parent.Insert(core::PlacedText("Description of Procedure, Medication or Illness", {.x = o.left + detailsX,
+                                                                                     .y = headingY,
+                                                                                     .size = 15,
+                                                                                     .font = "Arial-Bold",
+                                                                                     .color = theme::kInkOnDark,
+                                                                                     .maxWidth = byX - detailsX - 20,
+                                                                                     .anchorY = 0.5}));
+  parent.Insert(core::PlacedText("Updated By", {.x = o.left + byX,
+                                                .y = headingY,
+                                                .size = 15,
+                                                .font = "Arial-Bold",
+                                                .color = theme::kInkOnDark,
+                                                .maxWidth = o.width - byX - 10,
+                                                .anchorY = 0.5}));
 
   list_ = platform::ScrollView({.left = o.left + 1,
                                 .top = o.top + kHeadingHeight,
@@ -72,15 +82,22 @@ void HistoryTable::Build(DisplayObject parent, const std::vector<MedicalHistoryR
     back.SetFill(platform::colors::kWhite);
     row.Insert(back);
     row.Insert(platform::NewLine({{0, top + kRowHeight}, {o.width, top + kRowHeight}}, theme::kListLine, 1));
-    row.Insert(Text(e.dateDescription, dateX, mid, 15, "Arial", theme::kInk, detailsX - 20));
-    row.Insert(ScrollingLines(e.details, {.left = detailsX - 8,
-                                          .top = top + 4,
-                                          .width = byX - detailsX - 10,
-                                          .height = kRowHeight - 8,
-                                          .size = 15,
-                                          .framed = false}));
-    row.Insert(Text(e.updatedBy, byX, mid - 11, 14, "Arial", theme::kInk, o.width - byX - 10));
-    row.Insert(Text(e.updatedWhen, byX, mid + 11, 14, "Arial", theme::kSoftInk, o.width - byX - 10));
+    row.Insert(core::PlacedText(e.dateDescription,
+                                {.x = dateX, .y = mid, .size = 15, .maxWidth = detailsX - 20, .anchorY = 0.5}));
+    row.Insert(core::ScrollingLines(e.details, {.left = detailsX - 8,
+                                                .top = top + 4,
+                                                .width = byX - detailsX - 10,
+                                                .height = kRowHeight - 8,
+                                                .size = 15,
+                                                .framed = false}));
+    row.Insert(core::PlacedText(e.updatedBy,
+                                {.x = byX, .y = mid - 11, .size = 14, .maxWidth = o.width - byX - 10, .anchorY = 0.5}));
+    row.Insert(core::PlacedText(e.updatedWhen, {.x = byX,
+                                                .y = mid + 11,
+                                                .size = 14,
+                                                .color = theme::kSoftInk,
+                                                .maxWidth = o.width - byX - 10,
+                                                .anchorY = 0.5}));
     list_.Content().Insert(row);
     rows_.push_back(back);
     if (o.onRow) {

@@ -5,11 +5,12 @@
 // reactions.
 #include <vector>
 
-#include "careplan/choice_row.h"
 #include "careplan/memories_look.h"
 #include "careplan/memories_rules.h"
 #include "careplan/section_frame.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/placed_text.h"
+#include "core/toolkit/radio_row.h"
 #include "core/toolkit/theme.h"
 #include "platform/widget_scroll.h"
 
@@ -32,14 +33,6 @@ constexpr double kHeadingHeight = 40, kRowHeight = 131, kListHeight = kHeadingHe
 // The columns: the last reaction, the memory, who recorded it.
 constexpr double kReactionX = 80, kTextX = 170, kTextWidth = 540, kTextHeight = 80, kAuthorX = 730, kAuthorWidth = 184;
 constexpr double kFaceSize = 56, kIconSize = 28;
-
-DisplayObject Text(const std::string& text, double x, double y, double size, const char* font, Color color,
-                   double maxWidth, double anchorX = 0) {
-  DisplayObject t = platform::NewText({.text = text, .font = font, .size = size, .color = color});
-  core::ResizeLabelForMaxWidth(t, maxWidth);
-  t.SetAnchor(anchorX, 0).SetPosition(x, y);
-  return t;
-}
 
 class MemoryBox final : public SectionScreen {
  public:
@@ -118,9 +111,19 @@ class MemoryBox final : public SectionScreen {
   void DrawRow(const platform::TableRow& row) {
     DisplayObject group(row.group);
     if (row.index == 1) {
-      group.Insert(Text("Last Shown Reaction", kReactionX, 11, 15, "Arial-Bold", theme::kNavy, 150, 0.5));
-      group.Insert(Text("Memory Summary", kTextX, 11, 15, "Arial-Bold", theme::kNavy, 300));
-      group.Insert(Text("Recorded By", kAuthorX, 11, 15, "Arial-Bold", theme::kNavy, kAuthorWidth));
+      group.Insert(core::PlacedText("Last Shown Reaction", {.x = kReactionX,
+                                                            .y = 11,
+                                                            .size = 15,
+                                                            .font = "Arial-Bold",
+                                                            .color = theme::kNavy,
+                                                            .maxWidth = 150,
+                                                            .anchorX = 0.5}));
+      group.Insert(core::PlacedText(
+          "Memory Summary",
+          {.x = kTextX, .y = 11, .size = 15, .font = "Arial-Bold", .color = theme::kNavy, .maxWidth = 300}));
+      group.Insert(core::PlacedText(
+          "Recorded By",
+          {.x = kAuthorX, .y = 11, .size = 15, .font = "Arial-Bold", .color = theme::kNavy, .maxWidth = kAuthorWidth}));
       return;
     }
     size_t k = static_cast<size_t>(row.index - 2);
@@ -136,17 +139,22 @@ class MemoryBox final : public SectionScreen {
     double y = 8 + kTextHeight + 6 + kIconSize / 2;
     double x = kTextX + kIconSize / 2;
     group.Insert(platform::NewImage("Images/BinsIcon.png", kIconSize, kIconSize).SetPosition(x, y));
-    DisplayObject count = Text(m.ShownText(), x + kIconSize / 2 + 6, y - 9, 14, "Arial", theme::kInk, 120);
+    DisplayObject count =
+        core::PlacedText(m.ShownText(), {.x = x + kIconSize / 2 + 6, .y = y - 9, .size = 14, .maxWidth = 120});
     group.Insert(count);
     x += kIconSize / 2 + 6 + count.Width() + 18 + kIconSize / 2;
     for (const std::string& icon : m.ItemIcons()) {
       group.Insert(platform::NewImage(icon, kIconSize, kIconSize).SetPosition(x, y));
       x += kIconSize + 10;
     }
-    group.Insert(Text(m.EnteredBy, kAuthorX, 12, 14, "Arial", theme::kInk, kAuthorWidth));
-    group.Insert(Text(m.EnteredWhen, kAuthorX, 36, 13, "Arial", theme::kSoftInk, kAuthorWidth));
-    group.Insert(Text(m.DateTime, kAuthorX, 58, 13, "Arial", theme::kSoftInk, kAuthorWidth));
-    group.Insert(Text("View Memory...", kAuthorX, 92, 15, "Arial-Bold", theme::kAccent, kAuthorWidth));
+    group.Insert(core::PlacedText(m.EnteredBy, {.x = kAuthorX, .y = 12, .size = 14, .maxWidth = kAuthorWidth}));
+    group.Insert(core::PlacedText(
+        m.EnteredWhen, {.x = kAuthorX, .y = 36, .size = 13, .color = theme::kSoftInk, .maxWidth = kAuthorWidth}));
+    group.Insert(core::PlacedText(
+        m.DateTime, {.x = kAuthorX, .y = 58, .size = 13, .color = theme::kSoftInk, .maxWidth = kAuthorWidth}));
+    group.Insert(core::PlacedText(
+        "View Memory...",
+        {.x = kAuthorX, .y = 92, .size = 15, .font = "Arial-Bold", .color = theme::kAccent, .maxWidth = kAuthorWidth}));
   }
 
   // The reaction last shown, which opens the memory's reactions; or, for a
@@ -155,7 +163,8 @@ class MemoryBox final : public SectionScreen {
     int code = m.LastEmotionCode();
     if (code == 0) {
       group.Insert(platform::NewImage(m.NotShownPicture(), 40, 40).SetPosition(kReactionX, 40));
-      group.Insert(Text("Not Shown", kReactionX, 68, 14, "Arial-Bold", theme::kInk, 150, 0.5));
+      group.Insert(core::PlacedText(
+          "Not Shown", {.x = kReactionX, .y = 68, .size = 14, .font = "Arial-Bold", .maxWidth = 150, .anchorX = 0.5}));
       return;
     }
     DisplayObject face = platform::NewImage(EmotionPicture(code), kFaceSize, kFaceSize);
@@ -167,8 +176,12 @@ class MemoryBox final : public SectionScreen {
       return true;
     });
     group.Insert(face);
-    group.Insert(Text(EmotionCaption(code), kReactionX, 74, 14, "Arial-Bold", theme::kInk, 150, 0.5));
-    group.Insert(Text(m.LastEmotionDate, kReactionX, 96, 12, "Arial", theme::kSoftInk, 150, 0.5));
+    group.Insert(core::PlacedText(
+        EmotionCaption(code),
+        {.x = kReactionX, .y = 74, .size = 14, .font = "Arial-Bold", .maxWidth = 150, .anchorX = 0.5}));
+    group.Insert(core::PlacedText(
+        m.LastEmotionDate,
+        {.x = kReactionX, .y = 96, .size = 12, .color = theme::kSoftInk, .maxWidth = 150, .anchorX = 0.5}));
   }
 
   void RowTouched(const platform::RowTouchEvent& e) {
@@ -196,7 +209,7 @@ class MemoryBox final : public SectionScreen {
 
   void LeaveSection() override { memories_.clear(); }
 
-  ChoiceRow filters_;
+  core::RadioRow filters_;
   size_t shown_ = FilterIndex(kFirstMemoryFilter);
   platform::TableView list_;
   std::vector<MemoryBoxRow> memories_;

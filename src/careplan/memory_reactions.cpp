@@ -8,6 +8,7 @@
 #include "core/overlay_screen.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/placed_text.h"
 #include "core/toolkit/theme.h"
 #include "platform/widget_scroll.h"
 
@@ -22,14 +23,6 @@ using platform::DisplayObject;
 constexpr double kListLeft = 120, kListTop = 142, kListWidth = 784, kListHeight = 548;
 constexpr double kHeadingHeight = 38, kRowHeight = 112;
 constexpr double kFaceX = 60, kNoteX = 130, kNoteWidth = 420, kByX = 566, kByWidth = 206;
-
-DisplayObject Text(const std::string& text, double x, double y, double size, const char* font, platform::Color color,
-                   double maxWidth, double anchorX = 0) {
-  DisplayObject t = platform::NewText({.text = text, .font = font, .size = size, .color = color});
-  core::ResizeLabelForMaxWidth(t, maxWidth);
-  t.SetAnchor(anchorX, 0).SetPosition(x, y);
-  return t;
-}
 
 class MemoryReactions final : public core::OverlayScreen {
  public:
@@ -66,9 +59,18 @@ class MemoryReactions final : public core::OverlayScreen {
   void DrawRow(const platform::TableRow& row) {
     DisplayObject group(row.group);
     if (row.index == 1) {
-      group.Insert(Text("Reaction", kFaceX, 9, 15, "Arial-Bold", theme::kNavy, 110, 0.5));
-      group.Insert(Text("Note", kNoteX, 9, 15, "Arial-Bold", theme::kNavy, 200));
-      group.Insert(Text("Recorded By", kByX, 9, 15, "Arial-Bold", theme::kNavy, kByWidth));
+      group.Insert(core::PlacedText("Reaction", {.x = kFaceX,
+                                                 .y = 9,
+                                                 .size = 15,
+                                                 .font = "Arial-Bold",
+                                                 .color = theme::kNavy,
+                                                 .maxWidth = 110,
+                                                 .anchorX = 0.5}));
+      group.Insert(core::PlacedText(
+          "Note", {.x = kNoteX, .y = 9, .size = 15, .font = "Arial-Bold", .color = theme::kNavy, .maxWidth = 200}));
+      group.Insert(core::PlacedText(
+          "Recorded By",
+          {.x = kByX, .y = 9, .size = 15, .font = "Arial-Bold", .color = theme::kNavy, .maxWidth = kByWidth}));
       return;
     }
     size_t k = static_cast<size_t>(row.index - 2);
@@ -77,7 +79,9 @@ class MemoryReactions final : public core::OverlayScreen {
     int code = EmotionCode(r.Emotion);
     if (code != 0) {
       group.Insert(platform::NewImage(EmotionPicture(code), 52, 52).SetPosition(kFaceX, 40));
-      group.Insert(Text(EmotionCaption(code), kFaceX, 72, 14, "Arial-Bold", theme::kInk, 110, 0.5));
+      group.Insert(
+          core::PlacedText(EmotionCaption(code),
+                           {.x = kFaceX, .y = 72, .size = 14, .font = "Arial-Bold", .maxWidth = 110, .anchorX = 0.5}));
     }
     group.Insert(MemoryTextBox({.text = r.Note,
                                 .left = kNoteX,
@@ -85,8 +89,9 @@ class MemoryReactions final : public core::OverlayScreen {
                                 .width = kNoteWidth,
                                 .height = kRowHeight - 16,
                                 .fill = theme::kMist}));
-    group.Insert(Text(r.ShownBy, kByX, 14, 14, "Arial", theme::kInk, kByWidth));
-    group.Insert(Text(r.DateShown, kByX, 38, 13, "Arial", theme::kSoftInk, kByWidth));
+    group.Insert(core::PlacedText(r.ShownBy, {.x = kByX, .y = 14, .size = 14, .maxWidth = kByWidth}));
+    group.Insert(core::PlacedText(r.DateShown,
+                                  {.x = kByX, .y = 38, .size = 13, .color = theme::kSoftInk, .maxWidth = kByWidth}));
   }
 
   std::string memoryId_;

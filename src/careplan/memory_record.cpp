@@ -19,21 +19,22 @@
 #include "core/toolkit/labels.h"
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/picture_slot.h"
+#include "core/toolkit/placed_text.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/text_helpers.h"
 #include "core/toolkit/theme.h"
 #include "platform/loop.h"
 #include "platform/widget_scroll.h"
-#include "recording/picture_slot.h"
 #include "recording/resident_board.h"
 
 namespace careplan {
 namespace {
 
 namespace theme = core::theme;
+using core::PictureSlot;
 using core::State;
 using platform::DisplayObject;
-using recording::PictureSlot;
 
 constexpr const char* kLinkField = "txtURL";
 // The chooser on the left, the picture slots on the right.
@@ -42,12 +43,6 @@ constexpr const char* kLinkField = "txtURL";
 constexpr double kChooserLeft = 40, kChooserTop = 190, kChooserWidth = 500, kChooserHeight = 5 * 44;
 constexpr double kSlotLeft = 620, kSlotWidth = 340, kSlotHeight = 226, kSlotTops[2] = {150, 446};
 constexpr double kListRow = 44, kTileRow = 180;
-
-DisplayObject Text(const std::string& text, double x, double y, double size, const char* font = "Arial-Bold") {
-  DisplayObject t = platform::NewText({.text = text, .font = font, .size = size, .color = theme::kInk});
-  t.SetAnchor(0, 0.5).SetPosition(x, y);
-  return t;
-}
 
 class MemoryRecord final : public core::Screen {
   void Create(const platform::Params& params) override {
@@ -58,10 +53,15 @@ class MemoryRecord final : public core::Screen {
     DisplayObject logo = platform::NewImage("Images/memoryBoxLogo.png", 56, 56);
     logo.SetPosition(kChooserLeft + 28, 110);
     View().Insert(logo);
-    View().Insert(Text("Record a Memory Box Item", kChooserLeft + 68, 110, 26));
-    View().Insert(Text("Select " + s.ResidentPlural.Text() + ":", kChooserLeft, 168, 17));
-    View().Insert(Text("Add up to two images or videos: ", kSlotLeft, 132, 17));
-    View().Insert(Text("Describe this memory?:", kChooserLeft, 446, 17));
+    View().Insert(
+        core::PlacedText("Record a Memory Box Item",
+                         {.x = kChooserLeft + 68, .y = 110, .size = 26, .font = "Arial-Bold", .anchorY = 0.5}));
+    View().Insert(core::PlacedText("Select " + s.ResidentPlural.Text() + ":",
+                                   {.x = kChooserLeft, .y = 168, .size = 17, .font = "Arial-Bold", .anchorY = 0.5}));
+    View().Insert(core::PlacedText("Add up to two images or videos: ",
+                                   {.x = kSlotLeft, .y = 132, .size = 17, .font = "Arial-Bold", .anchorY = 0.5}));
+    View().Insert(core::PlacedText("Describe this memory?:",
+                                   {.x = kChooserLeft, .y = 446, .size = 17, .font = "Arial-Bold", .anchorY = 0.5}));
     form_ = platform::NewGroup();
     View().Insert(form_);
   }
@@ -104,17 +104,18 @@ class MemoryRecord final : public core::Screen {
                      {.left = kSlotLeft,
                       .top = kSlotTops[n],
                       .number = n + 1,
-                      .onMoreOptions = [this, n] { MoreOptions(n); },
-                      .mayAct = mayAct,
                       .width = kSlotWidth,
                       .height = kSlotHeight,
                       .emptyPicture = "Images/blankImage2.png",
-                      .fitPictures = true});
+                      .onMoreOptions = [this, n] { MoreOptions(n); },
+                      .fitPictures = true,
+                      .mayAct = mayAct});
     core::MultilineEdit description =
         core::MultilineLabelEdit({.x = kChooserLeft, .y = 530, .width = kChooserWidth, .height = 130, .fontSize = 16});
     descriptionField_ = description.number;
     form_.Insert(description.group);
-    form_.Insert(Text("Optional URL:", kChooserLeft, 630 + 46, 16));
+    form_.Insert(
+        core::PlacedText("Optional URL:", {.x = kChooserLeft, .y = 630 + 46, .font = "Arial-Bold", .anchorY = 0.5}));
     core::CoolEdit_Destroy(kLinkField);
     core::CoolEdit(
         {.x = kChooserLeft + 130, .y = 661 + 15, .width = kChooserWidth - 130, .id = kLinkField, .group = form_});
@@ -225,7 +226,7 @@ class MemoryRecord final : public core::Screen {
     size_t k = static_cast<size_t>(row.index - 1);
     if (k >= residents_.size()) return;
     DisplayObject group(row.group);
-    group.Insert(Text(residents_[k].name, 14, kListRow / 2, 16, "Arial"));
+    group.Insert(core::PlacedText(residents_[k].name, {.x = 14, .y = kListRow / 2, .anchorY = 0.5}));
     platform::Switch tick = core::CreateYesNoButton({.left = kChooserWidth - 54,
                                                      .top = kListRow / 2 - 18,
                                                      .id = "rwchk" + std::to_string(k + 1),
@@ -306,7 +307,7 @@ class MemoryRecord final : public core::Screen {
       return core::ShowSimpleAlert("No " + s.ResidentPlural.Text() + " Selected",
                                    "You must select at least one " + s.ResidentNounL.Text() + ".");
     saveButton_.Remove();
-    wait_ = Text("Please Wait...", 230, 736, 18);
+    wait_ = core::PlacedText("Please Wait...", {.x = 230, .y = 736, .size = 18, .font = "Arial-Bold", .anchorY = 0.5});
     form_.Insert(wait_);
     // A video is already on the server: its code is the id at once.
     std::array<std::string, 2> ids = {"0", "0"};

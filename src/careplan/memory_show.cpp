@@ -16,6 +16,7 @@
 #include "core/toolkit/labels.h"
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/placed_text.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
 #include "platform/device.h"
@@ -46,12 +47,6 @@ constexpr double kFaceSize = 56, kStripLeft = 60, kStripWidth = 904, kFaceY = 52
 constexpr double kCommentY = 660, kCommentX = 230, kCommentWidth = 430, kCommentHeight = 76;
 // The strip's covers: white at 0.6, so that the chosen reaction stands out.
 constexpr double kCoverAlpha = 0.6;
-
-DisplayObject Label(const std::string& text, double x, double y, double size = 16) {
-  DisplayObject t = platform::NewText({.text = text, .font = "Arial-Bold", .size = size, .color = theme::kInk});
-  t.SetAnchor(0, 0.5).SetPosition(x, y);
-  return t;
-}
 
 // A value in a plain box, set smaller when long.
 DisplayObject ValueBox(const std::string& text, double left, double y, double width) {
@@ -131,11 +126,12 @@ class MemoryShow final : public core::Screen {
     page_.Remove();
     page_ = platform::NewGroup();
     View().Insert(page_);
-    page_.Insert(Label("Recorded By:", kLabelX, kRowY));
+    page_.Insert(core::PlacedText("Recorded By:", {.x = kLabelX, .y = kRowY, .font = "Arial-Bold", .anchorY = 0.5}));
     page_.Insert(ValueBox(memory_.RecordedBy, kValueX, kRowY, 300));
-    page_.Insert(Label("Last Shown By:", 530, kRowY));
+    page_.Insert(core::PlacedText("Last Shown By:", {.x = 530, .y = kRowY, .font = "Arial-Bold", .anchorY = 0.5}));
     page_.Insert(ValueBox(memory_.LastShown, 680, kRowY, 314));
-    page_.Insert(Label("Description:", kLabelX, kDescriptionTop + 16));
+    page_.Insert(core::PlacedText("Description:",
+                                  {.x = kLabelX, .y = kDescriptionTop + 16, .font = "Arial-Bold", .anchorY = 0.5}));
     page_.Insert(MemoryTextBox({.text = memory_.Description,
                                 .left = kValueX,
                                 .top = kDescriptionTop,
@@ -218,7 +214,8 @@ class MemoryShow final : public core::Screen {
     strip_ = platform::NewGroup();
     form_.Insert(strip_);
     DrawStrip();
-    form_.Insert(Label("Further Comment?:", kStripLeft - 20, kCommentY));
+    form_.Insert(core::PlacedText("Further Comment?:",
+                                  {.x = kStripLeft - 20, .y = kCommentY, .font = "Arial-Bold", .anchorY = 0.5}));
     core::DestroyMultiLineEdits();
     form_.Insert(core::MultilineLabelEdit({.text = "",
                                            .x = kCommentX,
@@ -228,7 +225,7 @@ class MemoryShow final : public core::Screen {
                                            .fontSize = 15,
                                            .id = "MemoryComment"})
                      .group);
-    form_.Insert(Label("Hide this memory:", 700, 628));
+    form_.Insert(core::PlacedText("Hide this memory:", {.x = 700, .y = 628, .font = "Arial-Bold", .anchorY = 0.5}));
     platform::Switch toggle =
         core::CreateYesNoButton({.left = 860,
                                  .top = 628 - 21,

@@ -8,6 +8,7 @@
 #include "core/toolkit/cover.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/placed_text.h"
 #include "core/toolkit/theme.h"
 
 namespace careplan {
@@ -32,14 +33,6 @@ constexpr double kPanelInset = 8, kPanelPad = 12, kPanelSlotWidth = 135, kPanelS
 constexpr double kPanelTextSize = 14;
 // The detail panel's note box, inside the standard window.
 constexpr double kBoxLeft = 130, kBoxTop = 262, kBoxWidth = 764, kBoxHeight = 340;
-
-DisplayObject Text(const std::string& text, double x, double y, double size, const char* font, Color color,
-                   double maxWidth) {
-  DisplayObject t = platform::NewText({.text = text, .font = font, .size = size, .color = color});
-  core::ResizeLabelForMaxWidth(t, maxWidth);
-  t.SetAnchor(0, 0).SetPosition(x, y);
-  return t;
-}
 
 // A text in a bordered box that scrolls when it is longer than the box.
 DisplayObject TextBox(const std::string& text, double x, double y, double w, double h, Color ink, Color fill,
@@ -132,7 +125,8 @@ void NoteList::DrawRow(const platform::TableRow& row) {
   const double authorX = options_.width - kAuthorRoom, slotX = authorX - kColumnGap - kSlotWidth;
   if (row.index == 1) {
     for (auto [text, x] : {std::pair{"Event Date / Time", kTimeX}, {"Note Details", kTextX}, {"Entered By", authorX}})
-      group.Insert(Text(text, x, 12, 16, "Arial-Bold", theme::kNavy, 300));
+      group.Insert(
+          core::PlacedText(text, {.x = x, .y = 12, .font = "Arial-Bold", .color = theme::kNavy, .maxWidth = 300}));
     return;
   }
   size_t k = static_cast<size_t>(row.index - 2);
@@ -140,14 +134,19 @@ void NoteList::DrawRow(const platform::TableRow& row) {
   const CarePlanNoteRow& n = notes_[k];
   Color ink = n.RedFlagged() ? theme::kRedFlag : theme::kInk;
   bool media = HasMedia(n);
-  group.Insert(Text(n.DateTime, kTimeX, 10, 14, "Arial", ink, kTimeWidth));
+  group.Insert(core::PlacedText(n.DateTime, {.x = kTimeX, .y = 10, .size = 14, .color = ink, .maxWidth = kTimeWidth}));
   group.Insert(
       media
           ? TextBox(n.NoteDetail, kTextX, 8, slotX - kColumnGap - kTextX, kNarrowTextHeight, ink, theme::kMist, 1, 14)
           : TextBox(n.NoteDetail, kTextX, 7, authorX - kColumnGap - kTextX, kWideTextHeight, ink, theme::kMist, 1, 14));
-  group.Insert(Text(n.EnteredBy, authorX, 10, 14, "Arial", ink, kAuthorWidth));
-  group.Insert(Text(n.EnteredWhen, authorX, 32, 13, "Arial", ink, kAuthorWidth));
-  if (!options_.readOnly) group.Insert(Text("View More...", authorX, 54, 14, "Arial-Bold", ink, kAuthorWidth));
+  group.Insert(
+      core::PlacedText(n.EnteredBy, {.x = authorX, .y = 10, .size = 14, .color = ink, .maxWidth = kAuthorWidth}));
+  group.Insert(
+      core::PlacedText(n.EnteredWhen, {.x = authorX, .y = 32, .size = 13, .color = ink, .maxWidth = kAuthorWidth}));
+  if (!options_.readOnly)
+    group.Insert(core::PlacedText(
+        "View More...",
+        {.x = authorX, .y = 54, .size = 14, .font = "Arial-Bold", .color = ink, .maxWidth = kAuthorWidth}));
   if (media) DrawMedia(group, n, slotX + kSlotWidth / 2, kMediaHeight / 2, kSlotWidth, kSlotHeight);
 }
 
@@ -167,7 +166,9 @@ void NoteList::DrawPanel(DisplayObject group, const CarePlanNoteRow& n) {
   card.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
   group.Insert(card);
   double x = kPanelInset + kPanelPad, y = kPanelInset + kPanelPad, inner = w - 2 * kPanelPad;
-  group.Insert(Text(n.EnteredBy + " " + n.EnteredWhen, x, y, 14, "Arial-Bold", theme::kTealInk, inner));
+  group.Insert(core::PlacedText(
+      n.EnteredBy + " " + n.EnteredWhen,
+      {.x = x, .y = y, .size = 14, .font = "Arial-Bold", .color = theme::kTealInk, .maxWidth = inner}));
   y += 22;
   if (n.HasPicture() || n.HasVideo()) {
     DrawMedia(group, n, x + kPanelSlotWidth / 2, y + kPanelSlotHeight / 2, kPanelSlotWidth, kPanelSlotHeight);
@@ -180,7 +181,8 @@ void NoteList::DrawPanel(DisplayObject group, const CarePlanNoteRow& n) {
   body.SetAnchor(0, 0).SetPosition(x, y);
   group.Insert(body);
   y += body.Height() + 8;
-  group.Insert(Text("Event Date: " + n.DateTime, x, y, 13, "Arial", theme::kSoftInk, inner));
+  group.Insert(core::PlacedText("Event Date: " + n.DateTime,
+                                {.x = x, .y = y, .size = 13, .color = theme::kSoftInk, .maxWidth = inner}));
 }
 
 void NoteList::DrawMedia(DisplayObject group, const CarePlanNoteRow& n, double cx, double cy, double w, double h) {
@@ -234,14 +236,16 @@ void NoteList::OpenDetail(const CarePlanNoteRow& n) {
   detail_.Insert(core::FadeScreen());
   detail_.Insert(
       core::StandardOverlay({.title = "Note Detail...", .onClose = core::OnRelease([this] { CloseDetail(); })}));
-  detail_.Insert(Text(options_.residentName, 130, 150, 22, "Arial-Bold", theme::kRedFlag, 700));
-  detail_.Insert(Text("Event Date / Time:", 130, 190, 16, "Arial-Bold", theme::kInk, 200));
-  detail_.Insert(Text(n.DateTime, 300, 190, 16, "Arial", theme::kInk, 560));
-  detail_.Insert(Text("Note Detail:", 130, 230, 16, "Arial-Bold", theme::kInk, 200));
+  detail_.Insert(core::PlacedText(
+      options_.residentName,
+      {.x = 130, .y = 150, .size = 22, .font = "Arial-Bold", .color = theme::kRedFlag, .maxWidth = 700}));
+  detail_.Insert(core::PlacedText("Event Date / Time:", {.x = 130, .y = 190, .font = "Arial-Bold", .maxWidth = 200}));
+  detail_.Insert(core::PlacedText(n.DateTime, {.x = 300, .y = 190, .maxWidth = 560}));
+  detail_.Insert(core::PlacedText("Note Detail:", {.x = 130, .y = 230, .font = "Arial-Bold", .maxWidth = 200}));
   detail_.Insert(
       TextBox(n.NoteDetail, kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight, theme::kInk, platform::colors::kWhite, 3, 17));
-  detail_.Insert(Text("Entered By:", 130, 630, 16, "Arial-Bold", theme::kInk, 200));
-  detail_.Insert(Text(n.EnteredBy + " " + n.EnteredWhen, 240, 630, 16, "Arial", theme::kInk, 640));
+  detail_.Insert(core::PlacedText("Entered By:", {.x = 130, .y = 630, .font = "Arial-Bold", .maxWidth = 200}));
+  detail_.Insert(core::PlacedText(n.EnteredBy + " " + n.EnteredWhen, {.x = 240, .y = 630, .maxWidth = 640}));
   parent_.Insert(detail_);
 }
 

@@ -4,14 +4,15 @@
 #include <map>
 #include <vector>
 
-#include "careplan/choice_row.h"
 #include "careplan/note_photo_wall_rules.h"
 #include "careplan/note_pictures.h"
 #include "careplan/section_frame.h"
 #include "core/navigation/navigation.h"
 #include "core/toolkit/images.h"
+#include "core/toolkit/radio_row.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
+#include "core/toolkit/wall_slots.h"
 #include "platform/widget_scroll.h"
 
 namespace careplan {
@@ -97,7 +98,7 @@ class PhotoWall final : public SectionScreen {
 
   void ClearWall() {
     downloads_.Renew();
-    slots_.clear();
+    slots_.Clear();
     pictures_.clear();
     rows_.clear();
     wall_.DeleteAllRows();
@@ -124,37 +125,23 @@ class PhotoWall final : public SectionScreen {
     DisplayObject group(row.group);
     for (size_t k = 0; k < rows_[r].count; ++k) {
       size_t at = rows_[r].first + k;
-      DisplayObject slot = platform::NewGroup();
-      DisplayObject frame =
-          platform::NewRect(6 + kSlotWidth * (k + 0.5), kRowHeight / 2, kPictureWidth + 2, kPictureHeight + 2);
-      frame.SetFill(platform::colors::kWhite).SetStroke(core::theme::kLine, 1);
-      slot.Insert(frame);
-      group.Insert(slot);
-      slots_[at] = slot;
+      slots_.Draw(group, at,
+                  {.x = 6 + kSlotWidth * (static_cast<double>(k) + 0.5),
+                   .y = kRowHeight / 2,
+                   .frameWidth = kPictureWidth + 2,
+                   .frameHeight = kPictureHeight + 2,
+                   .pictureWidth = kPictureWidth,
+                   .pictureHeight = kPictureHeight});
       NotePicture(downloads_.guard(), pictures_[at].NoteID, [this, at](const std::string& path) {
-        if (!path.empty()) Place(at, path);
+        if (path.empty()) return;
+        // A tap, so that the wall can still be scrolled by a finger that
+        // starts on a picture.
+        slots_.Place(at, path, core::WallOpens::OnTap, [this, at] {
+          if (!State().OverlayShow.Truthy() && !State().GuardUp())
+            ShowOwnOverlay("imageViewOverlay", "fade", platform::MakeParams({{"NoteIDs", ViewerIds(at)}}));
+        });
       });
     }
-  }
-
-  // A picture goes into its slot only while the slot's row is drawn.
-  void Place(size_t at, const std::string& path) {
-    auto it = slots_.find(at);
-    if (it == slots_.end() || !it->second.Exists()) return;
-    DisplayObject slot = it->second;
-    while (slot.NumChildren() > 1) slot.Child(1).Remove();
-    DisplayObject frame = slot.Child(0);
-    DisplayObject picture = platform::NewImageFile(path, kPictureWidth, kPictureHeight);
-    if (picture.Width() <= 0 || picture.Height() <= 0) return picture.Remove();
-    picture.SetPosition(frame.X(), frame.Y());
-    // A tap, so that the wall can still be scrolled by a finger that starts
-    // on a picture.
-    picture.OnTap([this, at](const platform::TouchEvent&) {
-      if (!State().OverlayShow.Truthy() && !State().GuardUp())
-        ShowOwnOverlay("imageViewOverlay", "fade", platform::MakeParams({{"NoteIDs", ViewerIds(at)}}));
-      return true;
-    });
-    slot.Insert(picture);
   }
 
   platform::List ViewerIds(size_t at) const {
@@ -165,12 +152,12 @@ class PhotoWall final : public SectionScreen {
 
   void LeaveSection() override { ClearWall(); }
 
-  ChoiceRow counts_;
+  core::RadioRow counts_;
   int activitiesOnly_ = 0;
   platform::TableView wall_;
   std::vector<WallPicture> pictures_;
   std::vector<WallRow> rows_;
-  std::map<size_t, DisplayObject> slots_;
+  core::WallSlots slots_;
   platform::Lifetime downloads_;
 };
 

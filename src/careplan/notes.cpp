@@ -3,7 +3,6 @@
 // each note, and on staff devices the way to the notes' photo wall.
 #include <vector>
 
-#include "careplan/choice_row.h"
 #include "careplan/note_list.h"
 #include "careplan/notes_rules.h"
 #include "careplan/section_frame.h"
@@ -11,6 +10,7 @@
 #include "core/link/server_link.h"
 #include "core/navigation/navigation.h"
 #include "core/toolkit/images.h"
+#include "core/toolkit/radio_row.h"
 #include "core/toolkit/replies.h"
 
 namespace careplan {
@@ -105,7 +105,7 @@ class CareNotes final : public SectionScreen {
   void OnOverlayResult(int) override { list_.OverlayEnded(); }
   void LeaveSection() override { list_.Clear(); }
 
-  ChoiceRow periods_;
+  core::RadioRow periods_;
   NoteList list_;
   std::string command_;
 };

@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "careplan/replies.h"
-#include "careplan/scrolling_lines.h"
 #include "careplan/section_frame.h"
 #include "core/link/server_link.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/groups.h"
 #include "core/toolkit/keep.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/rounded_buttons.h"
+#include "core/toolkit/scrolling_lines.h"
 #include "core/toolkit/theme.h"
 #include "platform/widget_scroll.h"
 
@@ -80,13 +81,7 @@ class PersonalBelongings final : public SectionScreen {
                           [this](const core::NetworkResponseEvent& e) {
                             State().NetworkCallOn = false;
                             core::Rows rows;
-                            if (e.response.find("User Not Active") != std::string::npos)
-                              core::ShowSimpleAlert(
-                                  "Account Not Active",
-                                  "Your account is not active.  Please check with your administrator with regards "
-                                  "access through the Tendwick Portal.");
-                            else if (!core::IsWebPage(e.response))
-                              rows = CutReply(e.response);
+                            if (core::ReplyIsUsable(e)) rows = CutReply(e.response);
                             belongings_.clear();
                             for (const core::Row& r : rows) belongings_.push_back({r[1], r[2], r[3]});
                             DrawTitleLine();
@@ -139,12 +134,12 @@ class PersonalBelongings final : public SectionScreen {
     // where it does not fit.
     if (b.description.size() > kScrollsAfter) {
       // Its lines stand where a short description's would.
-      row.Insert(ScrollingLines(b.description, {.left = kDescriptionLeft - 10,
-                                                .top = top + 1,
-                                                .width = kDescriptionWidth + 10,
-                                                .height = kDescriptionHeight + 8,
-                                                .size = 15,
-                                                .framed = false}));
+      row.Insert(core::ScrollingLines(b.description, {.left = kDescriptionLeft - 10,
+                                                      .top = top + 1,
+                                                      .width = kDescriptionWidth + 10,
+                                                      .height = kDescriptionHeight + 8,
+                                                      .size = 15,
+                                                      .framed = false}));
     } else {
       row.Insert(core::MultilineLabel({.text = b.description,
                                        .x = kDescriptionLeft,

@@ -22,6 +22,7 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/text_box.h"
 #include "core/toolkit/theme.h"
 #include "platform/device.h"
@@ -98,11 +99,7 @@ class PersonalDetailsPage final : public SectionScreen {
                               ShowNetworkAlert();
                               return Loaded();
                             }
-                            if (e.response.find("User Not Active") != std::string::npos) {
-                              core::ShowSimpleAlert(
-                                  "Account Not Active",
-                                  "Your account is not active.  Please check with your administrator with regards "
-                                  "access through the Tendwick Portal.");
+                            if (!core::ReplyIsUsable(e)) {
                               return Loaded();
                             }
                             core::Rows rows = CutReply(e.response);

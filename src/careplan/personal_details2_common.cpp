@@ -111,7 +111,8 @@ FieldRow CreateDropdownOrReadOnlyField(const std::string& labelText, const Value
     if (!self || !(chosen.value.IsNumber() && chosen.value.NumberOr(0) == -1)) return;
     self->ClearSelection();
     if (custom) return custom();
-    core::ShowModalInputBox({.restrictChars = "",
+    core::ShowModalInputBox({.owner = self->view.guard(),
+                             .restrictChars = "",
                              .confirmListener =
                                  [weak](const core::ModalInputConfirmation& typed) {
                                    auto box = weak.lock();

@@ -5,6 +5,7 @@
 #include "careplan/personal_details2_common.h"
 #include "careplan/personal_details_saves.h"
 #include "core/toolkit/images.h"
+#include "core/toolkit/placed_text.h"
 #include "core/toolkit/radio_group.h"
 #include "core/toolkit/text_box.h"
 #include "core/toolkit/theme.h"
@@ -16,12 +17,6 @@ using platform::DisplayObject;
 
 constexpr double kColumnWidth = 440, kRightColumn = 472, kHeadingHeight = 34, kGap = 14;
 
-DisplayObject Heading(const std::string& text, double x, double y) {
-  DisplayObject label = platform::NewText({.text = text, .font = "Arial-Bold", .size = 17, .color = core::theme::kInk});
-  label.SetAnchor(0, 0.5).SetPosition(x, y);
-  return label;
-}
-
 class MedicalTab final : public SubScene {
  public:
   void Enter(const StartParams& p) override {
@@ -32,7 +27,8 @@ class MedicalTab final : public SubScene {
     const ViewBounds& b = p.viewBounds;
     double top = b.top + kHeadingHeight / 2;
 
-    view.Insert(Heading("Treatment Guide", b.left, top));
+    view.Insert(
+        core::PlacedText("Treatment Guide", {.x = b.left, .y = top, .size = 17, .font = "Arial-Bold", .anchorY = 0.5}));
     double guideTop = b.top + kHeadingHeight;
     double guideHeight = 0;
     if (p.readOnly) {
@@ -53,15 +49,20 @@ class MedicalTab final : public SubScene {
       guideHeight = 2 * 44 + 10 + 8;
     }
     double detailsTop = guideTop + guideHeight + kGap;
-    view.Insert(Heading("Further Details:", b.left, detailsTop + kHeadingHeight / 2));
+    view.Insert(core::PlacedText(
+        "Further Details:",
+        {.x = b.left, .y = detailsTop + kHeadingHeight / 2, .size = 17, .font = "Arial-Bold", .anchorY = 0.5}));
     detail_ = Box(start.dnrDetail, "Further Details:", b.left, detailsTop + kHeadingHeight, b.bottom);
 
     double rightX = b.left + kRightColumn;
     double half = (b.bottom - b.top - kHeadingHeight * 2 - kGap) / 2;
-    view.Insert(Heading("Allergies:", rightX, top));
+    view.Insert(
+        core::PlacedText("Allergies:", {.x = rightX, .y = top, .size = 17, .font = "Arial-Bold", .anchorY = 0.5}));
     allergies_ = Box(start.allergies, "Allergies:", rightX, b.top + kHeadingHeight, b.top + kHeadingHeight + half);
     double dietTop = b.top + kHeadingHeight + half + kGap;
-    view.Insert(Heading("Dietary Needs:", rightX, dietTop + kHeadingHeight / 2));
+    view.Insert(core::PlacedText(
+        "Dietary Needs:",
+        {.x = rightX, .y = dietTop + kHeadingHeight / 2, .size = 17, .font = "Arial-Bold", .anchorY = 0.5}));
     dietary_ = Box(start.dietary, "Dietary Needs:", rightX, dietTop + kHeadingHeight, b.bottom);
   }
 

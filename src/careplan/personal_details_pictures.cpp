@@ -13,27 +13,6 @@
 
 namespace careplan {
 
-core::PictureRequest ResidentPictureRequest(const RecordKey& key) {
-  return {.type = key.assessment ? "AssessmentResident" : "Resident", .id = key.clientId};
-}
-
-std::string ResidentPictureFile(const RecordKey& key) { return core::PictureCacheName(ResidentPictureRequest(key)); }
-
-void LoadResidentImage(const platform::Guard& owner, const RecordKey& key,
-                       std::function<void(const std::string& path)> done) {
-  const std::string file = ResidentPictureFile(key);
-  auto cached = [file] {
-    return !file.empty() && platform::FileExists(file, platform::Folder::Temporary)
-               ? platform::PathOf(file, platform::Folder::Temporary)
-               : std::string();
-  };
-  if (key.assessment && core::State().WorkingOffline.NumberOr(0) != 0) {
-    platform::Soon(owner, [done = std::move(done), cached] { done(cached()); });
-    return;
-  }
-  core::CachedPicture(owner, ResidentPictureRequest(key), std::move(done));
-}
-
 void ForgetResidentPicture(const RecordKey& key, const std::string& clientGuid) {
   const std::string file = ResidentPictureFile(key);
   if (!file.empty()) platform::RemoveFile(file, platform::Folder::Temporary);

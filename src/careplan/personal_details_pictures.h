@@ -1,30 +1,16 @@
 #pragma once
-// The resident's picture beside the personal details: the copy in the
-// temporary folder that the care plan shows, fetched when it is missing,
-// and a new picture sent to the home. Residents, pre-admission assessments
-// and memory items are counted apart, so each kind has its own cache name.
+// The resident's picture beside the personal details: the cached copy
+// forgotten after a new picture and the new one sent to the home (the cache
+// itself is resident_picture.h's). Residents, pre-admission assessments and
+// memory items are counted apart, so each kind has its own cache name.
 #include <functional>
 #include <string>
 
+#include "careplan/resident_picture.h"
 #include "core/link/pictures.h"
 #include "platform/lifetime.h"
 
 namespace careplan {
-
-struct RecordKey;
-
-// The picture of a resident ("Resident") or of an assessment
-// ("AssessmentResident"), each under its own cache name.
-core::PictureRequest ResidentPictureRequest(const RecordKey& key);
-// The cached file's name in the temporary folder.
-std::string ResidentPictureFile(const RecordKey& key);
-
-// Goes on once the picture is cached: at once when it is, else after its
-// download, whatever the outcome; for an assessment while the device works
-// offline, at once without a download. `path` is the cached file, or ""
-// when there is none.
-void LoadResidentImage(const platform::Guard& owner, const RecordKey& key,
-                       std::function<void(const std::string& path)> done);
 
 // After a new picture was saved: the cached copies go (this record's, and
 // the header band's copy under the resident's GUID), so that the next load

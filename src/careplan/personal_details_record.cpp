@@ -7,6 +7,7 @@
 #include "core/link/builders.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/replies.h"
 #include "platform/http.h"
 
 namespace careplan {
@@ -30,19 +31,7 @@ core::Rows CutListReply(std::string_view reply) {
   return rows;
 }
 
-bool AccountRefused(std::string_view reply) {
-  if (reply.find("User Not Active") == std::string_view::npos) return false;
-  core::ShowSimpleAlert("Account Not Active",
-                        "Your account is not active.  Please check with your administrator with regards access "
-                        "through the Tendwick Portal.");
-  return true;
-}
-
 }  // namespace
-
-RecordKey RecordKey::Current() {
-  return {.clientId = core::State().ClientID.Text(), .assessment = core::State().AssessmentMode.NumberOr(0) != 0};
-}
 
 const std::string& PersonalDetailsRow::CustomField(int i) const {
   return i >= 1 && i <= 20 ? customField[static_cast<size_t>(i - 1)] : kEmpty;
@@ -255,19 +244,19 @@ std::optional<std::string> TextOfValue(const ValueTextList& list, std::string_vi
 void LoadDataModel(const platform::Guard& owner, const RecordKey& key, std::function<void(DataModel)> done) {
   auto model = std::make_shared<DataModel>(DataModel::New());
   auto lists = [model](const core::NetworkResponseEvent& e) {
-    if (!AccountRefused(e.response)) ReadClientLists(e.response, *model);
+    if (core::ReplyIsUsable(e)) ReadClientLists(e.response, *model);
   };
   auto queue = core::NetworkCallQueue::Create(owner);
   queue->AddNetworkCall(lists, "GetClientLookupLists")
       .AddNetworkCall(lists, "GetClientContactLists")
       .AddNetworkCall(
           [model](const core::NetworkResponseEvent& e) {
-            if (!AccountRefused(e.response)) ReadStaffList(e.response, *model);
+            if (core::ReplyIsUsable(e)) ReadStaffList(e.response, *model);
           },
           "GetActiveStaffList")
       .AddNetworkCall(
           [model, key](const core::NetworkResponseEvent& e) {
-            if (!AccountRefused(e.response)) model->target = ReadPersonalDetails(e.response, key);
+            if (core::ReplyIsUsable(e)) model->target = ReadPersonalDetails(e.response, key);
           },
           PersonalDetailsCommand(key.assessment), {key.clientId});
   queue->Start([model, done = std::move(done)] { done(std::move(*model)); });

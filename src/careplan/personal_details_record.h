@@ -11,20 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "careplan/resident_picture.h"
 #include "core/toolkit/replies.h"
 #include "platform/lifetime.h"
 #include "platform/value.h"
 
 namespace careplan {
-
-// Which record ClientID names: a resident, or (while AssessmentMode is not
-// 0) a pre-admission assessment, whose ids are counted apart.
-struct RecordKey {
-  std::string clientId;
-  bool assessment = false;
-  // ClientID and AssessmentMode as they stand now.
-  static RecordKey Current();
-};
 
 // The resident's row: 105 fields from GetCarePlan_PersonalDetails, 76 from
 // GetCarePlan_AssessmentPersonalDetails (the first 71 alike). A field that

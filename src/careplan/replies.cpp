@@ -22,8 +22,10 @@ std::string CleanReply(std::string_view reply, const CutOptions& options) {
 }
 
 core::Rows CutReply(std::string_view reply, const CutOptions& options) {
-  std::string text = CleanReply(reply, options);
   core::Rows rows;
+  // A server's error page is no reply: not one row of its markup.
+  if (core::IsWebPage(reply)) return rows;
+  std::string text = CleanReply(reply, options);
   for (const std::string& line : core::split(text, options.rowSeparator))
     rows.Add(core::Row(core::split(line, options.columnSeparator)));
   return rows;

@@ -10,6 +10,7 @@
 #include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 
 namespace careplan {
@@ -29,12 +30,6 @@ constexpr double kTitleLeft = kBandLeft + 10, kTitleWidth = kButtonX - kButtonWi
 constexpr double kCaptionSize = 18, kSmallCaptionSize = 15, kCaptionWidth = kButtonWidth - 24;
 
 bool Ended(const TouchEvent& e) { return e.phase == platform::TouchPhase::Ended; }
-
-void ShowAccountAlert() {
-  core::ShowSimpleAlert("Account Not Active",
-                        "Your account is not active.  Please check with your administrator with regards access "
-                        "through the Tendwick Portal.");
-}
 
 DisplayObject Caption(const std::string& text) {
   DisplayObject label = platform::NewText({.text = text,
@@ -183,7 +178,7 @@ void SectionScreen::Enter() {
       guard(),
       [this, load](const core::NetworkResponseEvent& e) {
         core::Rows config;
-        if (shape_.portalRefusalLeaves && !e.isError && e.response.find("User Not Active") != std::string::npos) {
+        if (shape_.portalRefusalLeaves && !e.isError && core::IsAccountRefused(e.response)) {
           State().NetworkCallOn = false;
           portalEdit_ = 0;
           core::ShowSimpleAlert(guard(), "Error",
@@ -221,8 +216,7 @@ void SectionScreen::FetchCut(const std::string& command, std::vector<std::string
       guard(),
       [this, onRows = std::move(onRows), onRefused = std::move(onRefused)](const core::NetworkResponseEvent& e) {
         State().NetworkCallOn = false;
-        if (e.response.find("User Not Active") != std::string::npos) {
-          ShowAccountAlert();
+        if (!core::ReplyIsUsable(e)) {
           if (onRefused) onRefused();
           return Loaded();
         }

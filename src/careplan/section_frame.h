@@ -140,8 +140,9 @@ class SectionScreen : public core::Screen {
   bool HasResident() const { return hasCard_; }
 
   // Sends a command and hands over its rows as the care plan cuts them
-  // itself. A reply holding "User Not Active" gives the account alert and
-  // stops the loading, so that the frame can still be left; `onRefused`
+  // itself. A reply that core::ReplyIsUsable refuses (a refused account, a
+  // web page) gives its alert and stops the loading, so that the frame can
+  // still be left; `onRefused`
   // then lets the section take down what it put up for the wait.
   void FetchCut(const std::string& command, std::vector<std::string> parameters,
                 std::function<void(const core::Rows& rows)> onRows, std::function<void()> onRefused = nullptr);

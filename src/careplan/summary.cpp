@@ -44,12 +44,6 @@ constexpr const char* kTextSpeak = "TextSpeak";
 
 bool Senior() { return core::Is(State().SeniorFlag, 1); }
 
-void ShowAccountAlert() {
-  core::ShowSimpleAlert("Account Not Active",
-                        "Your account is not active.  Please check with your administrator with regards access "
-                        "through the Tendwick Portal.");
-}
-
 void RefuseNonSenior() {
   core::ShowSimpleAlert("Access Denied",
                         "Your account does not have the Senior permission to view this. If you believe this is an "
@@ -123,8 +117,7 @@ class Summary final : public SectionScreen {
     core::MakeNetworkCall(guard(),
                           [this](const core::NetworkResponseEvent& e) {
                             State().NetworkCallOn = false;
-                            if (e.response.find("User Not Active") != std::string::npos) {
-                              ShowAccountAlert();
+                            if (!core::ReplyIsUsable(e)) {
                               return Loaded();
                             }
                             summaryRows_ = CutSummaryReply(e.response);

@@ -5,11 +5,12 @@
 
 #include "careplan/personal_details_pictures.h"
 #include "careplan/personal_details_record.h"
-#include "careplan/scrolling_lines.h"
 #include "core/state/session.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/placed_text.h"
+#include "core/toolkit/scrolling_lines.h"
 #include "core/toolkit/theme.h"
 
 namespace careplan {
@@ -37,14 +38,6 @@ constexpr double kReadAloudWidth = 140;
 constexpr double kHeaderHeight = 44;
 constexpr double kButtonHeight = theme::kTouchTarget;
 
-DisplayObject Text(const std::string& text, double x, double y, double size, const char* font, Color color,
-                   double maxWidth) {
-  DisplayObject t = platform::NewText({.text = text, .font = font, .size = size, .color = color});
-  core::ResizeLabelForMaxWidth(t, maxWidth);
-  t.SetAnchor(0, 0.5).SetPosition(x, y);
-  return t;
-}
-
 DisplayObject Divider(double x1, double x2, double y, Color color = theme::kLine) {
   return platform::NewLine({{x1, y}, {x2, y}}, color, 1);
 }
@@ -62,8 +55,11 @@ double WholeRows(double height, double rowHeight) { return std::floor(height / r
 
 void InfoLine(DisplayObject parent, const std::string& icon, const std::string& text, double y, double right) {
   parent.Insert(core::StandardImage({.name = icon, .x = kLinesLeft + 10, .y = y}));
-  parent.Insert(
-      Text(text, kLinesLeft + kLineIconWidth, y, 15, "Arial", theme::kInk, right - kLinesLeft - kLineIconWidth));
+  parent.Insert(core::PlacedText(text, {.x = kLinesLeft + kLineIconWidth,
+                                        .y = y,
+                                        .size = 15,
+                                        .maxWidth = right - kLinesLeft - kLineIconWidth,
+                                        .anchorY = 0.5}));
 }
 
 void PlaceResidentPicture(DisplayObject slot, const std::string& path) {
@@ -98,7 +94,13 @@ DisplayObject SummaryButton(const std::string& text, const std::string& icon, do
     button.Insert(core::StandardImage({.name = icon, .x = left + 26, .y = centreY}));
     textLeft = left + 42;
   }
-  button.Insert(Text(text, textLeft, centreY, 15, "Arial-Bold", theme::kInkOnDark, left + width - 12 - textLeft));
+  button.Insert(core::PlacedText(text, {.x = textLeft,
+                                        .y = centreY,
+                                        .size = 15,
+                                        .font = "Arial-Bold",
+                                        .color = theme::kInkOnDark,
+                                        .maxWidth = left + width - 12 - textLeft,
+                                        .anchorY = 0.5}));
   return button;
 }
 
@@ -118,8 +120,12 @@ void DrawResidentCard(DisplayObject parent, const platform::Guard& owner, const 
                     [slot](const std::string& path) { PlaceResidentPicture(slot, path); });
 
   // The name, with the resuscitation badge just right of it.
-  DisplayObject name =
-      Text(row.FullName, kLinesLeft, kNameY, 22, "Arial-Bold", theme::kInk, right - kBadgeWidth - 10 - kLinesLeft);
+  DisplayObject name = core::PlacedText(row.FullName, {.x = kLinesLeft,
+                                                       .y = kNameY,
+                                                       .size = 22,
+                                                       .font = "Arial-Bold",
+                                                       .maxWidth = right - kBadgeWidth - 10 - kLinesLeft,
+                                                       .anchorY = 0.5});
   parent.Insert(name);
   double badgeX = kLinesLeft + name.Width() + 10 + kBadgeWidth / 2;
   DisplayObject badge = core::CreateDNRBadge(platform::Value(row.DNR));
@@ -147,18 +153,20 @@ void DrawResidentCard(DisplayObject parent, const platform::Guard& owner, const 
     parent.Insert(
         SummaryButton("View Directions", "newImages/summaryDirections.png", x, kButtonsY, right - x, c.onDirections));
 
-  parent.Insert(Text("Overview:", kPictureLeft, kOverviewLabelY, 15, "Arial-Bold", theme::kInk, 200));
+  parent.Insert(core::PlacedText(
+      "Overview:",
+      {.x = kPictureLeft, .y = kOverviewLabelY, .size = 15, .font = "Arial-Bold", .maxWidth = 200, .anchorY = 0.5}));
   double overviewRight = right;
   if (!row.CareReviewOverview.empty() && c.onReadAloud) {
     overviewRight = right - kReadAloudWidth - 10;
     parent.Insert(SummaryButton("Read Aloud", "newImages/summaryReadAloud.png", overviewRight + 10,
                                 kOverviewTop + kButtonHeight / 2, kReadAloudWidth, c.onReadAloud));
   }
-  parent.Insert(ScrollingLines(row.CareReviewOverview, {.left = kPictureLeft,
-                                                        .top = kOverviewTop,
-                                                        .width = overviewRight - kPictureLeft,
-                                                        .height = L::kUpperBottom - kPad / 2 - kOverviewTop,
-                                                        .size = 14}));
+  parent.Insert(core::ScrollingLines(row.CareReviewOverview, {.left = kPictureLeft,
+                                                              .top = kOverviewTop,
+                                                              .width = overviewRight - kPictureLeft,
+                                                              .height = L::kUpperBottom - kPad / 2 - kOverviewTop,
+                                                              .size = 14}));
 
   if (!row.HomeCare()) return;
   // The carers' way in and how to reach the resident, clear of Fast Facts.
@@ -169,7 +177,8 @@ void DrawResidentCard(DisplayObject parent, const platform::Guard& owner, const 
                                        {"Contact Number: ", row.DomCare_ContactNumber},
                                        {"Email: ", row.DomCare_EmailAddress},
                                        {"Mobile: ", row.DomCare_ContactMobile}}) {
-    parent.Insert(Text(caption + value, left + kPad, ly, 15, "Arial", theme::kInk, width - 2 * kPad));
+    parent.Insert(core::PlacedText(
+        caption + value, {.x = left + kPad, .y = ly, .size = 15, .maxWidth = width - 2 * kPad, .anchorY = 0.5}));
     ly += kLineStep + 2;
   }
 }
@@ -177,7 +186,12 @@ void DrawResidentCard(DisplayObject parent, const platform::Guard& owner, const 
 void FastFactsCard::Make(DisplayObject parent, double top, const std::vector<ResidentFactRow>& facts) {
   const double left = L::kRightColumn, width = L::kRight - left, bottom = L::kUpperBottom;
   parent.Insert(SummaryCard(left, top, width, bottom - top));
-  parent.Insert(Text("Fast Facts", left + kPad, top + kHeaderHeight / 2, 18, "Arial-Bold", theme::kInk, 300));
+  parent.Insert(core::PlacedText("Fast Facts", {.x = left + kPad,
+                                                .y = top + kHeaderHeight / 2,
+                                                .size = 18,
+                                                .font = "Arial-Bold",
+                                                .maxWidth = 300,
+                                                .anchorY = 0.5}));
   parent.Insert(Divider(left + 1, left + width - 1, top + kHeaderHeight));
   const double inner = width - 2 * kPad, rowHeight = 34;
   list_ = platform::ScrollView({.left = left + 2,
@@ -189,9 +203,18 @@ void FastFactsCard::Make(DisplayObject parent, double top, const std::vector<Res
                                 .isBounceEnabled = false});
   double y = 0;
   for (const ResidentFactRow& f : facts) {
-    DisplayObject area = Text(f.StatArea, kPad - 2, y + rowHeight / 2, 15, "Arial", theme::kSoftInk, inner * 0.6 - 8);
-    DisplayObject value =
-        Text(f.StatValue, kPad - 2 + inner * 0.6, y + rowHeight / 2, 15, "Arial-Bold", theme::kInk, inner * 0.4);
+    DisplayObject area = core::PlacedText(f.StatArea, {.x = kPad - 2,
+                                                       .y = y + rowHeight / 2,
+                                                       .size = 15,
+                                                       .color = theme::kSoftInk,
+                                                       .maxWidth = inner * 0.6 - 8,
+                                                       .anchorY = 0.5});
+    DisplayObject value = core::PlacedText(f.StatValue, {.x = kPad - 2 + inner * 0.6,
+                                                         .y = y + rowHeight / 2,
+                                                         .size = 15,
+                                                         .font = "Arial-Bold",
+                                                         .maxWidth = inner * 0.4,
+                                                         .anchorY = 0.5});
     list_.Content().Insert(area);
     list_.Content().Insert(value);
     list_.Content().Insert(Divider(kPad - 2, kPad - 2 + inner, y + rowHeight, theme::kKitSeparator));
@@ -234,9 +257,13 @@ void TasksCard::DrawTitles() {
   for (int tab = 0; tab < 2; ++tab) {
     bool tasks = tab == 0, chosen = tasks == tasksTab_;
     double left = kCardLeft + kPad + tab * kTitleWidth;
-    DisplayObject title =
-        Text(tasks ? "Outstanding Tasks" : "Monitoring Areas", left, kTitlesY, 16, chosen ? "Arial-Bold" : "Arial",
-             chosen ? theme::kInk : theme::kSoftInk, kTitleWidth - 8);
+    DisplayObject title = core::PlacedText(tasks ? "Outstanding Tasks" : "Monitoring Areas",
+                                           {.x = left,
+                                            .y = kTitlesY,
+                                            .font = chosen ? "Arial-Bold" : "Arial",
+                                            .color = chosen ? theme::kInk : theme::kSoftInk,
+                                            .maxWidth = kTitleWidth - 8,
+                                            .anchorY = 0.5});
     titles_.Insert(title);
     if (chosen) {
       DisplayObject bar =
@@ -278,7 +305,9 @@ void TasksCard::DrawTasks() {
              DisplayObject g(row.group);
              const home::TaskRow& t = tasks_[k];
              double w = kCardWidth - 4;
-             g.Insert(Text(t.title, kPad - 2, rowHeight / 2, 15, "Arial", theme::kInk, w - 2 * kPad - 30));
+             g.Insert(core::PlacedText(
+                 t.title,
+                 {.x = kPad - 2, .y = rowHeight / 2, .size = 15, .maxWidth = w - 2 * kPad - 30, .anchorY = 0.5}));
              std::string icon = TaskStatusIcon(t);
              if (!icon.empty()) {
                DisplayObject i = platform::NewImage(icon);
@@ -332,7 +361,9 @@ void TasksCard::DrawAreas() {
          if (k >= areas_.size()) return;
          DisplayObject g(row.group);
          double w = kCardWidth - 4;
-         g.Insert(Text(areas_[k].description, kPad - 2, rowHeight / 2, 15, "Arial", theme::kInk, w - 2 * kPad - 50));
+         g.Insert(core::PlacedText(
+             areas_[k].description,
+             {.x = kPad - 2, .y = rowHeight / 2, .size = 15, .maxWidth = w - 2 * kPad - 50, .anchorY = 0.5}));
          DisplayObject view = platform::NewImage("Images/newImages/view.png");
          view.SetPosition(w - kPad - 14, rowHeight / 2);
          g.Insert(view);

@@ -7,6 +7,7 @@
 #include "core/state/session.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/placed_text.h"
 #include "core/toolkit/theme.h"
 #include "platform/app.h"
 #include "platform/device.h"
@@ -29,12 +30,6 @@ constexpr double kPad = theme::kPadding;
 
 constexpr const char* kWaiting = "Please wait while the speech service loads...";
 
-DisplayObject Line(const std::string& text, double x, double y, double size, const char* font, platform::Color color) {
-  DisplayObject t = platform::NewText({.text = text, .font = font, .size = size, .color = color});
-  t.SetAnchor(0, 0.5).SetPosition(x, y);
-  return t;
-}
-
 class TextToSpeak final : public core::OverlayScreen {
  public:
   TextToSpeak()
@@ -49,7 +44,8 @@ class TextToSpeak final : public core::OverlayScreen {
     if (phase != platform::Phase::Did) return;
     DisplayObject ear = core::StandardImage({.name = "earIcon.png", .x = kLeft + 18, .y = kStatusY});
     Body().Insert(ear);
-    status_ = Line(kWaiting, kLeft + 48, kStatusY, 18, "Arial-Bold", theme::kInk);
+    status_ =
+        core::PlacedText(kWaiting, {.x = kLeft + 48, .y = kStatusY, .size = 18, .font = "Arial-Bold", .anchorY = 0.5});
     Body().Insert(status_);
     Body().Insert(platform::NewLine({{kLeft, kRuleY}, {kRight, kRuleY}}, theme::kLine, 1));
     lower_ = platform::NewGroup();
@@ -65,14 +61,19 @@ class TextToSpeak final : public core::OverlayScreen {
     Body().Insert(lower_);
     double after = status_.X() + status_.Width() + 8;
     if (!ok) {
-      lower_.Insert(Line("failed!", after, kStatusY, 18, "Arial-Bold", theme::kWarning));
-      lower_.Insert(
-          Line("Sorry, something has not worked.  Please try again?", kLeft, kIntroY, 18, "Arial", theme::kInk));
+      lower_.Insert(core::PlacedText(
+          "failed!",
+          {.x = after, .y = kStatusY, .size = 18, .font = "Arial-Bold", .color = theme::kWarning, .anchorY = 0.5}));
+      lower_.Insert(core::PlacedText("Sorry, something has not worked.  Please try again?",
+                                     {.x = kLeft, .y = kIntroY, .size = 18, .anchorY = 0.5}));
       return;
     }
     platform::StopSpeaking();
-    lower_.Insert(Line("loaded!", after, kStatusY, 18, "Arial-Bold", theme::kDone));
-    lower_.Insert(Line("The following paragraph will be spoken to you:", kLeft, kIntroY, 18, "Arial", theme::kInk));
+    lower_.Insert(core::PlacedText(
+        "loaded!",
+        {.x = after, .y = kStatusY, .size = 18, .font = "Arial-Bold", .color = theme::kDone, .anchorY = 0.5}));
+    lower_.Insert(core::PlacedText("The following paragraph will be spoken to you:",
+                                   {.x = kLeft, .y = kIntroY, .size = 18, .anchorY = 0.5}));
     DrawParagraph();
     lower_.Insert(core::WideButton(
         {.text = "Repeat", .listener = core::OnRelease([this] { SpeakText(); }), .x = 512, .y = kRepeatY}));

@@ -15,6 +15,7 @@
 #include "core/toolkit/labels.h"
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/table_lists.h"
 #include "core/toolkit/theme.h"
 #include "platform/scene.h"
@@ -92,8 +93,8 @@ class ExpireOverlay final : public core::OverlayScreen {
     auto& s = State();
     s.HaltNav = platform::Value();
     s.NetworkCallOn = false;
-    if (reply.find("User Not Active") != std::string::npos) {
-      AccountAlert();
+    if (core::IsAccountRefused(reply)) {
+      core::ShowAccountNotActive();
       return Close();
     }
     json list = json::parse(reply, nullptr, false);
@@ -220,7 +221,7 @@ class ExpireOverlay final : public core::OverlayScreen {
           State().NetworkCallOn = false;
           if (e.response == "COMPLETED") return Expired();
           // Whatever was chosen and typed stays for another try.
-          if (e.response.find("User Not Active") != std::string::npos) return AccountAlert();
+          if (core::IsAccountRefused(e.response)) return core::ShowAccountNotActive();
           core::ShowSimpleAlert(screenType_, "There was an unknown error expiring this item.  Please contact support.");
         },
         request.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace), "ExpireMCAorConsent");
@@ -240,12 +241,6 @@ class ExpireOverlay final : public core::OverlayScreen {
   void Left() override {
     if (reasonEntry_ > 0) core::DestroyAMultiLineEdits(reasonEntry_);
     reasonEntry_ = 0;
-  }
-
-  static void AccountAlert() {
-    core::ShowSimpleAlert("Account Not Active",
-                          "Your account is not active.  Please check with your administrator with regards access "
-                          "through the Tendwick Portal.");
   }
 
   std::string screenType_, residentName_;

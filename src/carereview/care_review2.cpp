@@ -12,8 +12,7 @@
 
 #include "caremanagers/opened_document.h"
 #include "careplan/note_pictures.h"
-#include "careplan/personal_details_pictures.h"
-#include "careplan/personal_details_record.h"
+#include "careplan/resident_picture.h"
 #include "carereview/review_commands.h"
 #include "carereview/review_look.h"
 #include "carereview/review_note_panel.h"
@@ -26,6 +25,7 @@
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/replies.h"
 #include "platform/http.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
@@ -281,6 +281,7 @@ class CareReview2 final : public SectionPage {
     core::MakeNetworkCall(guard(),
                           [this, noteId](const core::NetworkResponseEvent& e) {
                             State().NetworkCallOn = false;
+                            if (!core::ReplyIsUsable(e)) return;
                             core::Rows rows = NoteDetailRows(e.response);
                             if (rows.empty()) return;
                             notePanel_.Remove();

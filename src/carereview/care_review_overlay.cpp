@@ -18,6 +18,7 @@
 #include "core/toolkit/cover.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/table_lists.h"
 #include "platform/http.h"
 #include "platform/scene.h"
@@ -111,10 +112,7 @@ class CareReviewOverlay final : public core::OverlayScreen {
         guard(),
         [this](const core::NetworkResponseEvent& e) {
           State().NetworkCallOn = false;
-          if (e.response.find("User Not Active") != std::string::npos) {
-            ShowAccountAlert();
-            return Free();
-          }
+          if (!core::ReplyIsUsable(e)) return Free();
           rows_.clear();
           for (const core::Row& r : careplan::CutReply(
                    e.response, {.dropCarriageReturns = false, .rowSeparator = "|", .columnSeparator = "¬"}))

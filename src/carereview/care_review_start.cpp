@@ -15,6 +15,7 @@
 #include "core/toolkit/bands.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/table_lists.h"
 #include "platform/scene.h"
@@ -76,12 +77,9 @@ class CareReviewStart final : public core::Screen {
     auto& s = State();
     s.NetworkCallOn = false;
     rows_.clear();
-    if (e.response.find("User Not Active") != std::string::npos) {
-      ShowAccountAlert();
-    } else {
+    if (core::ReplyIsUsable(e))
       for (const core::Row& r : careplan::CutReply(e.response, {.rowSeparator = "|", .columnSeparator = "¬"}))
         rows_.push_back(CareReviewListRow::From(r));
-    }
     Build();
     s.HaltNav = platform::Value();
   }
@@ -174,15 +172,15 @@ class CareReviewStart final : public core::Screen {
 
   // The new review's id is the whole reply, once it reads as one.
   void Start() {
-    core::MakeNetworkCall(guard(),
-                          [this](const core::NetworkResponseEvent& e) {
-                            State().NetworkCallOn = false;
-                            if (!core::ReplyIsUsable(e)) return;
-                            std::optional<long long> id = core::ReadNumber<long long>(e.response);
-                            if (!id || *id <= 0) return ShowUnknownSaveError();
-                            Open(std::to_string(*id), 0);
-                          },
-                          "StartCareReview", {monitoringId_, State().StaffIndex.Text()});
+    core::MakeSaveCall(guard(),
+                       [this](const core::NetworkResponseEvent& e) {
+                         State().NetworkCallOn = false;
+                         if (!core::ReplyIsUsable(e)) return;
+                         std::optional<long long> id = core::ReadNumber<long long>(e.response);
+                         if (!id || *id <= 0) return ShowUnknownSaveError();
+                         Open(std::to_string(*id), 0);
+                       },
+                       "StartCareReview", {monitoringId_, State().StaffIndex.Text()});
   }
 
   std::string monitoringId_, clientName_;

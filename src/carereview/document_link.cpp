@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "caremanagers/opened_document.h"
-#include "careplan/scrolling_lines.h"
 #include "carereview/section_ids.h"
 #include "core/navigation/navigation.h"
 #include "core/overlay_screen.h"
@@ -15,6 +14,8 @@
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/placed_text.h"
+#include "core/toolkit/scrolling_lines.h"
 #include "core/toolkit/theme.h"
 #include "messages/look.h"
 #include "platform/widget_scroll.h"
@@ -34,13 +35,6 @@ constexpr double kResidentY = 156;
 constexpr double kListLeft = 112, kListTop = 180, kListWidth = 800, kListHeight = 690 - kListTop;
 constexpr double kRowHeight = 120, kLabelLeft = 10, kBoxLeft = 128, kBoxWidth = 222, kBoxHeight = 30;
 constexpr double kDescriptionLeft = 364, kDescriptionWidth = 226, kViewX = 636, kLinkX = 738;
-
-DisplayObject Caption(const std::string& text, double x, double y, double width) {
-  DisplayObject t = platform::NewText({.text = text, .font = "Arial-Bold", .size = 14, .color = theme::kInk});
-  core::ResizeLabelForMaxWidth(t, width);
-  t.SetAnchor(0, 0.5).SetPosition(x, y);
-  return t;
-}
 
 DisplayObject Boxed(const std::string& text, double y) {
   DisplayObject group = platform::NewGroup();
@@ -106,17 +100,32 @@ class DocumentLink final : public core::OverlayScreen {
       DisplayObject back = platform::NewRect(kListWidth / 2, top + kRowHeight / 2, kListWidth, kRowHeight - 8);
       back.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
       row.Insert(back);
-      row.Insert(Caption("Document Name: ", kLabelLeft, top + 30, kBoxLeft - kLabelLeft - 4));
+      row.Insert(core::PlacedText("Document Name: ", {.x = kLabelLeft,
+                                                      .y = top + 30,
+                                                      .size = 14,
+                                                      .font = "Arial-Bold",
+                                                      .maxWidth = kBoxLeft - kLabelLeft - 4,
+                                                      .anchorY = 0.5}));
       row.Insert(Boxed(doc.DocumentName, top + 30));
-      row.Insert(Caption("Category: ", kLabelLeft, top + 78, kBoxLeft - kLabelLeft - 4));
+      row.Insert(core::PlacedText("Category: ", {.x = kLabelLeft,
+                                                 .y = top + 78,
+                                                 .size = 14,
+                                                 .font = "Arial-Bold",
+                                                 .maxWidth = kBoxLeft - kLabelLeft - 4,
+                                                 .anchorY = 0.5}));
       row.Insert(Boxed(doc.Category, top + 78));
-      row.Insert(Caption("Further Description: ", kDescriptionLeft, top + 16, kDescriptionWidth));
-      row.Insert(careplan::ScrollingLines(doc.Description, {.left = kDescriptionLeft,
-                                                            .top = top + 30,
-                                                            .width = kDescriptionWidth,
-                                                            .height = 76,
+      row.Insert(core::PlacedText("Further Description: ", {.x = kDescriptionLeft,
+                                                            .y = top + 16,
                                                             .size = 14,
-                                                            .fill = platform::colors::kWhite}));
+                                                            .font = "Arial-Bold",
+                                                            .maxWidth = kDescriptionWidth,
+                                                            .anchorY = 0.5}));
+      row.Insert(core::ScrollingLines(doc.Description, {.left = kDescriptionLeft,
+                                                        .top = top + 30,
+                                                        .width = kDescriptionWidth,
+                                                        .height = 76,
+                                                        .size = 14,
+                                                        .fill = platform::colors::kWhite}));
       row.Insert(core::StandardImage({.name = "viewDoc.png",
                                       .x = kViewX,
                                       .y = top + kRowHeight / 2 - 4,
@@ -142,24 +151,24 @@ class DocumentLink final : public core::OverlayScreen {
   // review.
   void Link(size_t i) {
     if (State().NetworkCallOn.Truthy() || i >= documents_.size()) return;
-    core::MakeNetworkCall(guard(),
-                          [this](const core::NetworkResponseEvent& e) {
-                            if (e.isError) return (void)core::ReplyIsUsable(e);
-                            if (e.response.empty()) {
-                              State().RecordsChanged = kLinked;
-                              State().OverlayShow = false;
-                              platform::HideOverlay(platform::Effect::Fade, 250);
-                              return;
-                            }
-                            if (e.response == "Already Linked")
-                              return core::ShowSimpleAlert("Document Reference Failed",
-                                                           "Document is already linked to this Care Review.");
-                            // A server's error page is no reason a carer can read.
-                            std::string reason =
-                                core::IsWebPage(e.response) ? "the home's server reported an error." : e.response;
-                            core::ShowSimpleAlert("Document Reference Failed", "Document Reference failed: " + reason);
-                          },
-                          "SaveCareReviewReference_Document", {documents_[i].DocID, std::to_string(sectionID_)});
+    core::MakeSaveCall(guard(),
+                       [this](const core::NetworkResponseEvent& e) {
+                         if (e.isError) return (void)core::ReplyIsUsable(e);
+                         if (e.response.empty()) {
+                           State().RecordsChanged = kLinked;
+                           State().OverlayShow = false;
+                           platform::HideOverlay(platform::Effect::Fade, 250);
+                           return;
+                         }
+                         if (e.response == "Already Linked")
+                           return core::ShowSimpleAlert("Document Reference Failed",
+                                                        "Document is already linked to this Care Review.");
+                         // A server's error page is no reason a carer can read.
+                         std::string reason =
+                             core::IsWebPage(e.response) ? "the home's server reported an error." : e.response;
+                         core::ShowSimpleAlert("Document Reference Failed", "Document Reference failed: " + reason);
+                       },
+                       "SaveCareReviewReference_Document", {documents_[i].DocID, std::to_string(sectionID_)});
   }
 
   void OpenDocument(size_t i) {

@@ -17,6 +17,7 @@
 #include "core/toolkit/keep.h"
 #include "core/toolkit/kit_style.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/rounded_buttons.h"
 #include "core/toolkit/sliced_frames.h"
 #include "core/toolkit/theme.h"
@@ -67,16 +68,13 @@ class FlagNote final : public core::Screen {
     auto refused = [this](const std::string& title, const std::string& text) {
       core::ShowSimpleAlert(guard(), title, text, [this](const core::DialogAnswer&) { Leave(); });
     };
-    if (e.isError)
+    if (core::IsAccountRefused(e.response))
+      return core::ShowAccountNotActive(guard(), [this](const core::DialogAnswer&) { Leave(); });
+    if (e.isError || core::IsWebPage(e.response))
       return refused("Network Connection Error",
                      "There seems to be a problem connecting to Tendwick.  Please try again.");
-    if (e.response.find("User Not Active") != std::string::npos)
-      return refused("Account Not Active",
-                     "Your account is not active.  Please check with your administrator with regards access "
-                     "through the Tendwick Portal.");
-    if (!core::IsWebPage(e.response))
-      for (const core::Row& r : careplan::CutReply(e.response, {.dropCarriageReturns = false}))
-        if (!core::trim(r[1]).empty()) sections_.push_back({core::trim(r[1]), r[2]});
+    for (const core::Row& r : careplan::CutReply(e.response, {.dropCarriageReturns = false}))
+      if (!core::trim(r[1]).empty()) sections_.push_back({core::trim(r[1]), r[2]});
     // The ids to tick: those of RefList, or with none there the opener's.
     const std::vector<std::string>& wanted = fromRefList_.empty() ? preIDs_ : fromRefList_;
     for (const SectionRow& s : sections_)

@@ -3,7 +3,6 @@
 // section. The proposal form is in review_info_form.cpp.
 #include <string>
 
-#include "careplan/scrolling_lines.h"
 #include "carereview/review_info_overlay.h"
 #include "core/navigation/navigation.h"
 #include "core/toolkit/images.h"
@@ -11,6 +10,8 @@
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/replies.h"
+#include "core/toolkit/scrolling_lines.h"
 #include "core/toolkit/theme.h"
 #include "platform/files.h"
 
@@ -213,7 +214,7 @@ void ReviewInfoOverlay::Chosen() {
 void ReviewInfoOverlay::LoadSection() {
   core::MakeNetworkCall(guard(),
                         [this](const core::NetworkResponseEvent& e) {
-                          if (!core::ReplyIsUsable(e)) return Ready();
+                          if (!core::ReplyArrived(e)) return Ready();
                           if (IsNoReviewReply(e.response)) {
                             info_.reset();
                             ShowNoReview(e.response);
@@ -235,7 +236,7 @@ void ReviewInfoOverlay::LogAccess() {
   auto& s = State();
   core::MakeNetworkCall(guard(),
                         [this](const core::NetworkResponseEvent& e) {
-                          if (e.isError || e.response.find("COMPLETED") == std::string::npos) return StepBack();
+                          if (e.isError || !core::SaysSuccess(e.response, "COMPLETED")) return StepBack();
                           ShowSection();
                           Ready();
                         },
@@ -278,7 +279,7 @@ void ReviewInfoOverlay::ShowSection() {
   DisplayObject body = NewBody();
   const double left = shape_.left, width = shape_.right - shape_.left, box = shape_.boxHeight;
   auto text = [&](const std::string& shown, double top, double height) {
-    body.Insert(careplan::ScrollingLines(
+    body.Insert(core::ScrollingLines(
         shown, {.left = left, .top = top, .width = width, .height = height, .size = 16, .fill = theme::kMist}));
   };
   double y = shape_.top + 16;

@@ -175,7 +175,7 @@ void ReviewInfoOverlay::Send(const std::string& sigImageID) {
 
 void ReviewInfoOverlay::Sent(const core::NetworkResponseEvent& e) {
   Ready();
-  if (!core::ReplyIsUsable(e)) return;
+  if (!core::ReplyArrived(e)) return;
   switch (JudgeProposal(e.response)) {
     case ProposalOutcome::Processed:
       core::ShowToast2("Records Saved", "A new Care Review has been created with your changes.");

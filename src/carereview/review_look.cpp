@@ -1,11 +1,11 @@
 #include "carereview/review_look.h"
 
-#include "careplan/scrolling_lines.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/keep.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/rounded_buttons.h"
+#include "core/toolkit/scrolling_lines.h"
 
 namespace carereview {
 
@@ -41,8 +41,8 @@ DisplayObject BoxedValue(const std::string& text, double x, double y, double wid
 
 DisplayObject LongText(const std::string& text, double left, double top, double width, double height,
                        platform::Color fill) {
-  return careplan::ScrollingLines(
-      text, {.left = left, .top = top, .width = width, .height = height, .size = 15, .fill = fill});
+  return core::ScrollingLines(text,
+                              {.left = left, .top = top, .width = width, .height = height, .size = 15, .fill = fill});
 }
 
 DisplayObject Notice(const std::string& heading, const std::string& text, double top) {

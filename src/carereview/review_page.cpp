@@ -11,18 +11,13 @@
 #include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 
 namespace carereview {
 
 using core::State;
 using platform::DisplayObject;
-
-void ShowAccountAlert() {
-  core::ShowSimpleAlert("Account Not Active",
-                        "Your account is not active.  Please check with your administrator with regards access "
-                        "through the Tendwick Portal.");
-}
 
 void ShowUnknownSaveError() {
   core::ShowSimpleAlert("unknown Error", "There was an unknown error saving your record.  Please contact support.");
@@ -84,10 +79,7 @@ void ReviewPage::FetchRows(const std::string& command, std::vector<std::string> 
       guard(),
       [onRows = std::move(onRows), rowSeparator, columnSeparator](const core::NetworkResponseEvent& e) {
         State().NetworkCallOn = false;
-        if (e.response.find("User Not Active") != std::string::npos) {
-          ShowAccountAlert();
-          return Free();
-        }
+        if (!core::ReplyIsUsable(e)) return Free();
         onRows(careplan::CutReply(e.response, {.rowSeparator = rowSeparator, .columnSeparator = columnSeparator}));
       },
       command, std::move(parameters));
@@ -104,7 +96,7 @@ void ReviewPage::LogAccess(const std::string& step, std::function<void()> grante
   core::MakeNetworkCall(guard(),
                         [granted = std::move(granted)](const core::NetworkResponseEvent& e) {
                           State().NetworkCallOn = false;
-                          if (e.response.find("COMPLETED") != std::string::npos) return granted();
+                          if (core::SaysSuccess(e.response, "COMPLETED")) return granted();
                           // Access refused: back where the user came from, without a word.
                           Free();
                           core::GoBack();

@@ -96,7 +96,6 @@ inline constexpr const char* kSectionPage = "careReview2";
 inline constexpr const char* kEndPage = "careReviewEnd";
 
 // The standard alerts of the review's replies.
-void ShowAccountAlert();
 void ShowUnknownSaveError();
 
 }  // namespace carereview

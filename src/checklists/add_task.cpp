@@ -11,9 +11,10 @@
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/note_box.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "launcher/look.h"
-#include "launcher/note_box.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/http.h"
@@ -90,8 +91,8 @@ class AddChecklistTask final : public Screen {
                                  .modalTitle = "Checklist Name"}));
     View().Insert(launcher::look::Text("Enter your task description:",
                                        {.x = kLabelX, .y = 196, .size = 17, .font = "Poppins-Medium"}));
-    description_ = std::make_unique<launcher::NoteBox>(
-        View(), guard(), launcher::NoteBoxOptions{.left = kLabelX, .top = 226, .width = 560, .height = 96});
+    description_ = std::make_unique<core::NoteBox>(
+        View(), guard(), core::NoteBoxOptions{.left = kLabelX, .top = 226, .width = 560, .height = 96});
     View().Insert(
         launcher::look::Text("Task Priority:", {.x = kLabelX, .y = 336, .size = 17, .font = "Poppins-Medium"}));
     ClearListValue(kPriorities);
@@ -258,11 +259,9 @@ class AddChecklistTask final : public Screen {
                       "There seems to be a problem connecting to Tendwick.  Please try again.");
       return Failed();
     }
-    if (e.response.find("User Not Active") != std::string::npos) {
+    if (core::IsAccountRefused(e.response)) {
       slot.status.SetText("");
-      ShowSimpleAlert("Account Not Active",
-                      "Your account is not active.  Please check with your administrator with regards access through "
-                      "the Tendwick Portal.");
+      core::ShowAccountNotActive();
       return Failed();
     }
     // The server answers with the picture's id; anything else means the
@@ -312,7 +311,7 @@ class AddChecklistTask final : public Screen {
 
   bool asked_ = false;
   std::array<Slot, 2> slots_;
-  std::unique_ptr<launcher::NoteBox> description_;
+  std::unique_ptr<core::NoteBox> description_;
   DisplayObject addButton_, wait_;
   platform::TimerHandle poll_;
 };

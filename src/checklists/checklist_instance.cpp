@@ -33,10 +33,6 @@ constexpr double kTaskTop = 74, kCompletedLines = 52, kEntryHeight = 110, kSentE
                  kCompletePanel = 110;
 constexpr double kTextWidth = 560;
 
-const char* kAccountText =
-    "Your account is not active. Please check with your administrator with regards access through the Tendwick "
-    "Portal.";
-
 class ChecklistInstance final : public Screen {
   void Create(const Params& params) override {
     RemovePrevious();
@@ -315,8 +311,8 @@ class ChecklistInstance final : public Screen {
           if (e.isError) {
             ShowSimpleAlert("Network Connection Error",
                             "There seems to be a problem connecting to Tendwick.  Please try again.");
-          } else if (r.find("User Not Active") != std::string::npos) {
-            ShowSimpleAlert("Account Not Active", kAccountText);
+          } else if (core::IsAccountRefused(r)) {
+            core::ShowAccountNotActive();
           } else if (SaysSuccess(r, "Completed")) {
             int sent = MarkSubmitted(tasks_);
             ShowSimpleAlert("Checklist Submission",

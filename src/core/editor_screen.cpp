@@ -16,15 +16,9 @@ namespace {
 
 constexpr double kBandY = 110, kBadgeX = 845;
 
-// A reply the loading cannot go on from, with its alert.
-bool Refused(const NetworkResponseEvent& e) {
-  if (!e.isError && IsWebPage(e.response)) {
-    ShowSimpleAlert("Network Connection Error",
-                    "There seems to be a problem connecting to Tendwick.  Please try again.");
-    return true;
-  }
-  return !ReplyIsUsable(e);
-}
+// A reply the loading cannot go on from, with its alert (a failed request,
+// a refused account, a web page).
+bool Refused(const NetworkResponseEvent& e) { return !ReplyIsUsable(e); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "core/navigation/navigation.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/replies.h"
 
 namespace core {
 
@@ -17,7 +18,8 @@ void Screen::RemovePrevious() {
 
 void Screen::Fetch(const std::string& command, std::vector<std::string> parameters,
                    std::function<void(const Rows&)> onRows, FetchOptions options) {
-  MakeNetworkCall(
+  const bool save = options.save;
+  (save ? MakeSaveCall : MakeNetworkCall)(
       guard(),
       [onRows = std::move(onRows), options = std::move(options)](const NetworkResponseEvent& e) {
         if (options.ready) Ready();
@@ -31,11 +33,13 @@ void Screen::Fetch(const std::string& command, std::vector<std::string> paramete
 
 void Screen::FetchText(const std::string& command, std::vector<std::string> parameters,
                        std::function<void(const std::string&)> onReply, FetchOptions options) {
-  MakeNetworkCall(
+  const bool save = options.save;
+  (save ? MakeSaveCall : MakeNetworkCall)(
       guard(),
       [onReply = std::move(onReply), options = std::move(options)](const NetworkResponseEvent& e) {
         if (options.ready) Ready();
-        if (!ReplyIsUsable(e)) return Ready();
+        // A save's page goes on to its own judgement, which refuses it.
+        if (!(options.save ? ReplyArrived(e) : ReplyIsUsable(e))) return Ready();
         onReply(e.response);
       },
       command, std::move(parameters));
@@ -60,7 +64,7 @@ void Screen::Post(SaveOptions o) {
       guard(),
       [o = std::move(o)](const NetworkResponseEvent& e) {
         State().NetworkCallOn = LinkRequestsInFlight() > 0;
-        if (!ReplyIsUsable(e)) {
+        if (!ReplyArrived(e)) {
           if (o.onFailed) o.onFailed();
           return;
         }

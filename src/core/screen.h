@@ -22,6 +22,9 @@ struct FetchOptions {
   // screens do once their lists have come. A refused reply (failed, or
   // "User Not Active") clears them either way, since loading stops there.
   bool ready = true;
+  // The command changes the home's data (a removal sent as a command, say):
+  // when both attempts fail the screen stays, under the "Not Saved" alert.
+  bool save = false;
 };
 
 struct SaveOptions {

@@ -5,11 +5,12 @@
 // chosen period.
 #include <cmath>
 
-#include "careplan/choice_row.h"
 #include "core/screen.h"
 #include "core/state/session.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/placed_text.h"
+#include "core/toolkit/radio_row.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "handover/analysis_frame.h"
@@ -28,13 +29,6 @@ using platform::DisplayObject;
 constexpr double kBandY = 100, kPeriodY = 146, kListLeft = 62, kListWidth = 900, kHeadingHeight = 45;
 constexpr double kCentreX = 330, kViewsX = 740;
 
-DisplayObject Text(const std::string& text, double x, double y, double size, const char* font, double maxWidth) {
-  DisplayObject t = platform::NewText({.text = text, .font = font, .size = size, .color = theme::kInk});
-  if (maxWidth > 0) core::ResizeLabelForMaxWidth(t, maxWidth);
-  t.SetAnchor(0, 0.5).SetPosition(x, y);
-  return t;
-}
-
 class Analysis : public core::Screen {
  public:
   explicit Analysis(AnalysisKind kind) : shape_(ShapeOf(kind)) {}
@@ -48,7 +42,8 @@ class Analysis : public core::Screen {
     DisplayObject band = platform::NewRect(512, kBandY, 926, 42);
     band.SetFill(theme::kBand);
     View().Insert(band);
-    View().Insert(Text(shape_.title, 60, kBandY, 18, "Arial-Bold", 0));
+    View().Insert(
+        core::PlacedText(shape_.title, {.x = 60, .y = kBandY, .size = 18, .font = "Arial-Bold", .anchorY = 0.5}));
     double listTop = kBandY + 30;
     if (shape_.periods) {
       DisplayObject periods = platform::NewGroup();
@@ -129,7 +124,8 @@ class Analysis : public core::Screen {
     const auto& columns = ColumnsOf(shape_, drawnPeriod_);
     if (row.index == 1) {
       for (const auto& c : columns)
-        g.Insert(Text(HeadingOf(c, State().ResidentNoun.Text()), c.x, row.height / 2, 15, "Arial-Bold", 0));
+        g.Insert(core::PlacedText(HeadingOf(c, State().ResidentNoun.Text()),
+                                  {.x = c.x, .y = row.height / 2, .size = 15, .font = "Arial-Bold", .anchorY = 0.5}));
       return;
     }
     size_t i = static_cast<size_t>(row.index - 1);
@@ -141,10 +137,13 @@ class Analysis : public core::Screen {
       auto [upper, lower] = CellOf(c, r);
       const char* font = c.bold ? "Arial-Bold" : "Arial";
       if (c.lower > 0 && !c.whoAndWhen) {
-        g.Insert(Text(upper, c.x, row.height / 2 - 11, 14, font, width));
-        g.Insert(Text(lower, c.x, row.height / 2 + 11, 14, font, width));
+        g.Insert(core::PlacedText(
+            upper, {.x = c.x, .y = row.height / 2 - 11, .size = 14, .font = font, .maxWidth = width, .anchorY = 0.5}));
+        g.Insert(core::PlacedText(
+            lower, {.x = c.x, .y = row.height / 2 + 11, .size = 14, .font = font, .maxWidth = width, .anchorY = 0.5}));
       } else {
-        g.Insert(Text(upper, c.x, row.height / 2, 14, font, width));
+        g.Insert(core::PlacedText(
+            upper, {.x = c.x, .y = row.height / 2, .size = 14, .font = font, .maxWidth = width, .anchorY = 0.5}));
       }
     }
   }
@@ -154,7 +153,7 @@ class Analysis : public core::Screen {
   size_t chosenPeriod_ = 0;
   std::string centreId_ = "-1";
   core::Rows rows_;
-  careplan::ChoiceRow periods_;
+  core::RadioRow periods_;
   CentreChooser chooser_;
   platform::TableView list_;
 };

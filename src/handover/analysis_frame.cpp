@@ -7,6 +7,7 @@
 #include "core/toolkit/labels.h"
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/placed_text.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
 #include "platform/loop.h"
@@ -21,12 +22,6 @@ using platform::DisplayObject;
 constexpr const char* kViewsField = "txtHandover";
 // The chooser's window: the small overlay, centred on the canvas.
 constexpr double kWindowLeft = 222, kWindowWidth = 580, kListTop = 150, kListHeight = 470, kRowHeight = 50;
-
-DisplayObject Label(const std::string& text, double x, double y, double size, const char* font, platform::Color color) {
-  DisplayObject t = platform::NewText({.text = text, .font = font, .size = size, .color = color});
-  t.SetAnchor(0, 0.5).SetPosition(x, y);
-  return t;
-}
 
 }  // namespace
 
@@ -73,8 +68,12 @@ void CentreChooser::ShowLabel(const std::string& text) {
   label_.RemoveChildren();
   if (text.empty()) return;
   bool tappable = centres_.size() > 1;
-  DisplayObject label =
-      Label(text, options_.labelX, options_.labelY, 15, "Arial-Bold", tappable ? theme::kAccent : theme::kInk);
+  DisplayObject label = core::PlacedText(text, {.x = options_.labelX,
+                                                .y = options_.labelY,
+                                                .size = 15,
+                                                .font = "Arial-Bold",
+                                                .color = tappable ? theme::kAccent : theme::kInk,
+                                                .anchorY = 0.5});
   core::ResizeLabelForMaxWidth(label, 200);
   label_.Insert(label);
   if (!tappable) return;
@@ -117,12 +116,13 @@ void CentreChooser::Open() {
 void CentreChooser::DrawRow(const platform::TableRow& row) {
   DisplayObject g(row.group);
   if (row.index == 1) {
-    g.Insert(Label("Available Care Service Groups", 16, row.height / 2, 16, "Arial-Bold", theme::kInk));
+    g.Insert(core::PlacedText("Available Care Service Groups",
+                              {.x = 16, .y = row.height / 2, .font = "Arial-Bold", .anchorY = 0.5}));
     return;
   }
   size_t i = static_cast<size_t>(row.index - 2);
   if (i >= centres_.size()) return;
-  g.Insert(Label(centres_[i].name, 16, row.height / 2, 16, "Arial", theme::kInk));
+  g.Insert(core::PlacedText(centres_[i].name, {.x = 16, .y = row.height / 2, .anchorY = 0.5}));
   platform::Switch box = core::CreateYesNoButton({.left = row.width - 60,
                                                   .top = row.height / 2 - 21,
                                                   .id = "centre" + std::to_string(i),

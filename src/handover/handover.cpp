@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <ctime>
 
-#include "platform/clock/calendar_clock.h"
 #include "core/link/note_video.h"
 #include "core/link/pictures.h"
 #include "core/link/server_link.h"
@@ -22,12 +21,14 @@
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/placed_text.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
 #include "handover/analysis_frame.h"
 #include "handover/handover_notes.h"
 #include "handover/note_list.h"
+#include "platform/clock/calendar_clock.h"
 #include "platform/device.h"
 #include "platform/http.h"
 #include "platform/loop.h"
@@ -57,13 +58,6 @@ constexpr double kBandY = 100, kFilterY = 140, kListLeft = 92, kListTop = 186;
 // The role button's right edge meets the right end of the band above it.
 constexpr double kFilterButtonX = 900;
 
-DisplayObject Label(const std::string& text, double x, double y, double size, const char* font = "Arial-Bold",
-                    Color color = theme::kInk) {
-  DisplayObject t = platform::NewText({.text = text, .font = font, .size = size, .color = color});
-  t.SetAnchor(0, 0.5).SetPosition(x, y);
-  return t;
-}
-
 // dd/mm/yyyy of the day that many days before today.
 std::string DaysAgo(int days) {
   std::tm tm = platform::LocalCalendar();
@@ -83,8 +77,9 @@ class Handover final : public core::Screen {
     DisplayObject band = platform::NewRect(512, kBandY, 926, 42);
     band.SetFill(theme::kBand);
     View().Insert(band);
-    View().Insert(Label(s.CareNoun.Text() == "Care" ? "Handover Notes:" : "Service Notes:", 60, kBandY, 18));
-    View().Insert(Label("Set Views:", 610, kBandY, 16));
+    View().Insert(core::PlacedText(s.CareNoun.Text() == "Care" ? "Handover Notes:" : "Service Notes:",
+                                   {.x = 60, .y = kBandY, .size = 18, .font = "Arial-Bold", .anchorY = 0.5}));
+    View().Insert(core::PlacedText("Set Views:", {.x = 610, .y = kBandY, .font = "Arial-Bold", .anchorY = 0.5}));
     chooser_.Make(View(), guard(), {.labelX = 240, .labelY = kBandY, .onChosen = [this](const std::string& id) {
                                       careGroup_ = id;
                                       State().HaltNav = 1;
@@ -99,6 +94,9 @@ class Handover final : public core::Screen {
                 .onVideo = [this](const std::string& id) { AskToPlay(id); }});
     filters_ = platform::NewGroup();
     View().Insert(filters_);
+    // The header comes before any reply is judged: a refused one still
+    // leaves the way off the screen.
+    View().Insert(core::CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
   }
 
   void Show(platform::Phase phase) override {
@@ -131,8 +129,7 @@ class Handover final : public core::Screen {
     core::MakeNetworkCall(guard(),
                           [this](const core::NetworkResponseEvent& e) {
                             core::Rows rows;
-                            // Refused, the screen still gets its header, so that it can be
-                            // left.
+                            // Refused, the screen still gets its filters, to ask again.
                             if (!core::LoadDataSet(e, rows, {.rowSeparator = "|", .columnSeparator = "¬"})) {
                               ShowFilters();
                               return Ready();
@@ -185,11 +182,10 @@ class Handover final : public core::Screen {
     ShowFilters();
   }
 
-  // The header and the row of time filters, drawn once the notes are.
+  // The row of time filters, drawn once the notes are.
 
   void ShowFilters() {
     filters_.RemoveChildren();
-    filters_.Insert(core::CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
     DisplayObject radios = platform::NewGroup();
     filters_.Insert(radios);
     struct Option {
@@ -200,7 +196,8 @@ class Handover final : public core::Screen {
     for (auto [text, code] :
          {Option{"Red Flag Only: ", kRedFlagged}, Option{"Last 8 Hours: ", 8}, Option{"Last 24 Hours: ", 24},
           Option{"Last 48 Hours: ", 48}, Option{"Search: ", kSearched}}) {
-      DisplayObject caption = Label(text, x, kFilterY, 14, "Arial-Bold");
+      DisplayObject caption =
+          core::PlacedText(text, {.x = x, .y = kFilterY, .size = 14, .font = "Arial-Bold", .anchorY = 0.5});
       filters_.Insert(caption);
       x += caption.Width() + 4;
       platform::Switch radio = core::CreateRadioButton(
@@ -220,9 +217,15 @@ class Handover final : public core::Screen {
                                        .x = kFilterButtonX,
                                        .y = kFilterY}));
     if (!roleFilter_.empty())
-      filters_.Insert(Label("Role Filter: On", kFilterButtonX - 55, kFilterY + 30, 13, "Arial-Bold", theme::kAccent));
+      filters_.Insert(core::PlacedText("Role Filter: On", {.x = kFilterButtonX - 55,
+                                                           .y = kFilterY + 30,
+                                                           .size = 13,
+                                                           .font = "Arial-Bold",
+                                                           .color = theme::kAccent,
+                                                           .anchorY = 0.5}));
     if (code_ == kSearched)
-      filters_.Insert(Label(CriteriaLine(criteria_), 60, kFilterY + 30, 13, "Arial", theme::kInk));
+      filters_.Insert(
+          core::PlacedText(CriteriaLine(criteria_), {.x = 60, .y = kFilterY + 30, .size = 13, .anchorY = 0.5}));
   }
 
   void ChooseTime(int code) {
@@ -298,7 +301,8 @@ class Handover final : public core::Screen {
   void OpenSearch() {
     OpenWindow("Search Care Notes...");
     auto& s = State();
-    window_.Insert(Label(s.ResidentNoun.Text() + ":", 140, 180, 16));
+    window_.Insert(
+        core::PlacedText(s.ResidentNoun.Text() + ":", {.x = 140, .y = 180, .font = "Arial-Bold", .anchorY = 0.5}));
     DisplayObject resident = core::SuperDropDown({.width = 360,
                                                   .left = 300,
                                                   .y = 180,
@@ -309,7 +313,7 @@ class Handover final : public core::Screen {
     resident.Insert(core::SetListValue(
         {.name = kResidentField, .value = criteria_.residentId, .text = criteria_.residentName, .x = 300, .y = 180}));
     window_.Insert(resident);
-    window_.Insert(Label("Start Date: ", 140, 240, 16));
+    window_.Insert(core::PlacedText("Start Date: ", {.x = 140, .y = 240, .font = "Arial-Bold", .anchorY = 0.5}));
     core::CoolEdit({.startText = criteria_.startDate,
                     .x = 300,
                     .y = 240,
@@ -317,7 +321,7 @@ class Handover final : public core::Screen {
                     .id = kStartField,
                     .group = window_,
                     .type = "date"});
-    window_.Insert(Label("End Date: ", 140, 300, 16));
+    window_.Insert(core::PlacedText("End Date: ", {.x = 140, .y = 300, .font = "Arial-Bold", .anchorY = 0.5}));
     core::CoolEdit({.startText = criteria_.endDate,
                     .x = 300,
                     .y = 300,
@@ -325,7 +329,7 @@ class Handover final : public core::Screen {
                     .id = kEndField,
                     .group = window_,
                     .type = "date"});
-    window_.Insert(Label("Search Phrase:", 140, 360, 16));
+    window_.Insert(core::PlacedText("Search Phrase:", {.x = 140, .y = 360, .font = "Arial-Bold", .anchorY = 0.5}));
     window_.Insert(
         core::MultilineLabelEdit({.text = criteria_.phrase, .x = 140, .y = 470, .width = 740, .height = 160}).group);
     window_.Insert(core::WideButton4(
@@ -353,28 +357,29 @@ class Handover final : public core::Screen {
     if (roles_.empty())
       for (const auto& role : RolesOf(received_)) roles_.push_back({role, false});
     OpenWindow("Filter Handover by Role:");
-    platform::TableView list({.left = 130,
-                              .top = 150,
-                              .width = 760,
-                              .height = 450,
-                              .onRowRender =
-                                  [this](const platform::TableRow& row) {
-                                    size_t i = static_cast<size_t>(row.index - 1);
-                                    if (i >= roles_.size()) return;
-                                    DisplayObject g(row.group);
-                                    g.Insert(Label(roles_[i].first, 16, row.height / 2, 16, "Arial"));
-                                    DisplayObject tick = platform::NewImage(
-                                        roles_[i].second ? "Images/checkOn.png" : "Images/checkOff.png", 34, 34);
-                                    tick.SetPosition(row.width - 40, row.height / 2);
-                                    g.Insert(tick);
-                                  },
-                              .onRowTouch =
-                                  [this](const platform::RowTouchEvent& e) {
-                                    size_t i = static_cast<size_t>(e.row.index - 1);
-                                    if (e.phase != platform::RowTouchPhase::Release || i >= roles_.size()) return;
-                                    roles_[i].second = !roles_[i].second;
-                                    platform::Soon(guard(), [this] { rolesList_.ReloadData(); });
-                                  }});
+    platform::TableView list(
+        {.left = 130,
+         .top = 150,
+         .width = 760,
+         .height = 450,
+         .onRowRender =
+             [this](const platform::TableRow& row) {
+               size_t i = static_cast<size_t>(row.index - 1);
+               if (i >= roles_.size()) return;
+               DisplayObject g(row.group);
+               g.Insert(core::PlacedText(roles_[i].first, {.x = 16, .y = row.height / 2, .anchorY = 0.5}));
+               DisplayObject tick =
+                   platform::NewImage(roles_[i].second ? "Images/checkOn.png" : "Images/checkOff.png", 34, 34);
+               tick.SetPosition(row.width - 40, row.height / 2);
+               g.Insert(tick);
+             },
+         .onRowTouch =
+             [this](const platform::RowTouchEvent& e) {
+               size_t i = static_cast<size_t>(e.row.index - 1);
+               if (e.phase != platform::RowTouchPhase::Release || i >= roles_.size()) return;
+               roles_[i].second = !roles_[i].second;
+               platform::Soon(guard(), [this] { rolesList_.ReloadData(); });
+             }});
     rolesList_ = list;
     for (size_t i = 0; i < roles_.size(); ++i) list.InsertRow({.height = 50});
     window_.Insert(list.View());

@@ -18,16 +18,17 @@
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/placed_text.h"
+#include "core/toolkit/red_flags.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/text_helpers.h"
 #include "core/toolkit/theme.h"
+#include "core/toolkit/time_field.h"
 #include "handover/many_notes_rules.h"
 #include "platform/files.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
 #include "platform/widget_scroll.h"
-#include "recording/red_flags.h"
-#include "recording/time_field.h"
 
 namespace theme = core::theme;
 
@@ -46,13 +47,6 @@ constexpr const char* kSearchField = "txtSearch";
 constexpr double kBandY = 100, kFilterY = 148, kListTop = 176, kListWidth = 1000, kListHeight = 535;
 constexpr double kRowHeight = 140, kFootY = 740;
 
-DisplayObject Label(const std::string& text, double x, double y, double size, const char* font = "Arial-Bold",
-                    Color color = theme::kInk) {
-  DisplayObject t = platform::NewText({.text = text, .font = font, .size = size, .color = color});
-  t.SetAnchor(0, 0.5).SetPosition(x, y);
-  return t;
-}
-
 std::string RowField(const char* prefix, size_t n) { return prefix + std::to_string(n); }
 
 struct Shortcut {
@@ -66,8 +60,9 @@ class HandoverNote final : public core::Screen {
     DisplayObject band = platform::NewRect(512, kBandY, 1024, 42);
     band.SetFill(theme::kBand);
     View().Insert(band);
-    View().Insert(Label("Build Handover Note", 20, kBandY, 20));
-    View().Insert(Label("Set Shotcut Note:", 520, kBandY, 16));
+    View().Insert(core::PlacedText("Build Handover Note",
+                                   {.x = 20, .y = kBandY, .size = 20, .font = "Arial-Bold", .anchorY = 0.5}));
+    View().Insert(core::PlacedText("Set Shotcut Note:", {.x = 520, .y = kBandY, .font = "Arial-Bold", .anchorY = 0.5}));
     View().Insert(core::FootBar({.y = kFootY, .height = 56}));
     controls_ = platform::NewGroup();
     View().Insert(controls_);
@@ -151,7 +146,8 @@ class HandoverNote final : public core::Screen {
                                   double) { platform::Soon(guard(), [this] { ShortcutForAll(); }); },
          .boxHeight = 30,
          .modalTitle = "Set Shotcut Note:"}));
-    controls_.Insert(Label("Filter By CSG:", 20, kFilterY, 15));
+    controls_.Insert(
+        core::PlacedText("Filter By CSG:", {.x = 20, .y = kFilterY, .size = 15, .font = "Arial-Bold", .anchorY = 0.5}));
     DisplayObject group = core::SuperDropDown(
         {.width = 220,
          .left = 140,
@@ -164,7 +160,9 @@ class HandoverNote final : public core::Screen {
          .modalTitle = "Filter By CSG:"});
     group.Insert(core::SetListValue({.name = kGroupField, .value = "0", .text = "All CSG's", .x = 140, .y = kFilterY}));
     controls_.Insert(group);
-    DisplayObject search = Label("Search By " + s.ResidentNoun.Text() + ":", 390, kFilterY, 15);
+    DisplayObject search =
+        core::PlacedText("Search By " + s.ResidentNoun.Text() + ":",
+                         {.x = 390, .y = kFilterY, .size = 15, .font = "Arial-Bold", .anchorY = 0.5});
     controls_.Insert(search);
     core::CoolEdit({.startText = "",
                     .x = 400 + search.Width(),
@@ -182,7 +180,7 @@ class HandoverNote final : public core::Screen {
                                         .x = 900,
                                         .y = kFilterY}));
 
-    controls_.Insert(Label("Date:", 20, kFootY, 16));
+    controls_.Insert(core::PlacedText("Date:", {.x = 20, .y = kFootY, .font = "Arial-Bold", .anchorY = 0.5}));
     DisplayObject date = core::SuperDropDown(
         {.width = 260,
          .left = 80,
@@ -209,7 +207,8 @@ class HandoverNote final : public core::Screen {
 
   void LoadPictures() {
     progress_.RemoveChildren();
-    progress_.Insert(Label("Loading Images...", 437, 360, 18));
+    progress_.Insert(
+        core::PlacedText("Loading Images...", {.x = 437, .y = 360, .size = 18, .font = "Arial-Bold", .anchorY = 0.5}));
     DisplayObject track = platform::NewRect(512, 395, 250, 14);
     track.SetFill(theme::kBand).SetStroke(theme::kLine, 1);
     progress_.Insert(track);
@@ -278,17 +277,19 @@ class HandoverNote final : public core::Screen {
     DisplayObject frame = platform::NewRoundedRect(66, top + 70, 102, 122, 10);
     frame.SetFill(Color::Clear()).SetStroke(theme::kLine, 4);
     row.Insert(frame);
-    row.Insert(Label(entry.name, 130, top + 22, 18, "Arial-Black"));
+    row.Insert(
+        core::PlacedText(entry.name, {.x = 130, .y = top + 22, .size = 18, .font = "Arial-Black", .anchorY = 0.5}));
 
-    row.Insert(Label("Red Flag Note:", 130, top + 62, 14));
+    row.Insert(core::PlacedText("Red Flag Note:",
+                                {.x = 130, .y = top + 62, .size = 14, .font = "Arial-Bold", .anchorY = 0.5}));
     std::string flagText = "No";
-    for (const auto& f : recording::kRedFlags)
+    for (const auto& f : core::kRedFlagPeriods)
       if (entry.redFlag == f.value) flagText = f.text;
     std::string flagField = RowField("txtRedFlag", n);
     DisplayObject flag = core::SuperDropDown({.width = 190,
                                               .left = 240,
                                               .y = top + 62,
-                                              .list = recording::RedFlagChoices(),
+                                              .list = core::RedFlagChoices(),
                                               .name = flagField,
                                               .direction = "up",
                                               .selectFunction =
@@ -302,7 +303,8 @@ class HandoverNote final : public core::Screen {
         core::SetListValue({.name = flagField, .value = entry.redFlag, .text = flagText, .x = 240, .y = top + 62}));
     row.Insert(flag);
 
-    row.Insert(Label("Shortcut Note:", 130, top + 106, 14));
+    row.Insert(core::PlacedText("Shortcut Note:",
+                                {.x = 130, .y = top + 106, .size = 14, .font = "Arial-Bold", .anchorY = 0.5}));
     std::string shortcutField = RowField("txtShortCut", n);
     DisplayObject shortcut = core::SuperDropDown({.width = 190,
                                                   .left = 240,
@@ -434,7 +436,7 @@ class HandoverNote final : public core::Screen {
   std::vector<Shortcut> shortcuts_;
   std::pair<std::string, std::string> date_;  // value and text
   size_t rowFields_ = 0, steps_ = 0;
-  recording::TimeField time_;
+  core::TimeField time_;
   DisplayObject controls_, list_, progress_, bar_;
 };
 

@@ -16,6 +16,8 @@
 #include "core/toolkit/images.h"
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/placed_text.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
 #include "handover/filter_list.h"
@@ -38,13 +40,6 @@ constexpr const char* kNameField = "txtFilterName";
 constexpr const char* kCodeField = "txtFilterCode";
 constexpr double kTitleY = 100, kGroupY = 146, kListTop = 176, kListHeight = 356, kPanelTop = 546;
 constexpr double kLeft = 92, kWidth = 840;
-
-DisplayObject Label(const std::string& text, double x, double y, double size, const char* font = "Arial-Bold",
-                    double width = 0) {
-  DisplayObject t = platform::NewText({.text = text, .width = width, .font = font, .size = size, .color = theme::kInk});
-  t.SetAnchor(0, 0.5).SetPosition(x, y);
-  return t;
-}
 
 // Which filter the panel edits: none, a new one, or a row of the list.
 struct Editing {
@@ -130,8 +125,9 @@ class NoteFiltering final : public core::Screen {
 
   void BuildTop() {
     built_ = true;
-    top_.Insert(Label("Filter Note Types...", kLeft, kTitleY, 20));
-    top_.Insert(Label("Filter Group", kLeft, kGroupY, 16));
+    top_.Insert(core::PlacedText("Filter Note Types...",
+                                 {.x = kLeft, .y = kTitleY, .size = 20, .font = "Arial-Bold", .anchorY = 0.5}));
+    top_.Insert(core::PlacedText("Filter Group", {.x = kLeft, .y = kGroupY, .font = "Arial-Bold", .anchorY = 0.5}));
     groupChoice_ = platform::NewGroup();
     top_.Insert(groupChoice_);
     top_.Insert(core::WideButton4({.text = "Add Filter Group",
@@ -185,10 +181,10 @@ class NoteFiltering final : public core::Screen {
     panel_.RemoveChildren();
     list_.Redraw();
     panel_.Insert(
-        Label("Here you can set which notes to exclude when excluding handover notes.\n\n"
-              "Click on a filtering type to edit it.\n\n"
-              "Please note red filters are system defaults and therefore can only be toggled on/off",
-              kLeft, kPanelTop + 80, 15, "Arial", 560));
+        core::PlacedText("Here you can set which notes to exclude when excluding handover notes.\n\n"
+                         "Click on a filtering type to edit it.\n\n"
+                         "Please note red filters are system defaults and therefore can only be toggled on/off",
+                         {.x = kLeft, .y = kPanelTop + 80, .size = 15, .width = 560, .anchorY = 0.5}));
     panel_.Insert(core::WideButton4({.text = "Add New Filter",
                                      .listener = OnRelease([this] { EditNew(); }),
                                      .id = "addFilter",
@@ -213,14 +209,16 @@ class NoteFiltering final : public core::Screen {
     panel_.RemoveChildren();
     list_.Redraw();
     bool fixed = editing_.row && f.SystemDefault();
-    panel_.Insert(Label("Filter Name", kLeft, kPanelTop + 16, 15));
-    panel_.Insert(Label("Filter Code", kLeft + 330, kPanelTop + 16, 15));
+    panel_.Insert(core::PlacedText(
+        "Filter Name", {.x = kLeft, .y = kPanelTop + 16, .size = 15, .font = "Arial-Bold", .anchorY = 0.5}));
+    panel_.Insert(core::PlacedText(
+        "Filter Code", {.x = kLeft + 330, .y = kPanelTop + 16, .size = 15, .font = "Arial-Bold", .anchorY = 0.5}));
     if (fixed) {
       for (auto [text, x] : {std::pair{f.FilterName, kLeft}, {f.FilterCode, kLeft + 330}})
         panel_.Insert(core::CreateBoxedLabelNew(
             {.text = text, .x = x, .y = kPanelTop + 56, .width = 300, .colourMode = 1, .height = 36}));
-      panel_.Insert(
-          Label("This is a system default and can only be toggled on/off", kLeft, kPanelTop + 100, 14, "Arial"));
+      panel_.Insert(core::PlacedText("This is a system default and can only be toggled on/off",
+                                     {.x = kLeft, .y = kPanelTop + 100, .size = 14, .anchorY = 0.5}));
     } else {
       core::CoolEdit({.startText = f.FilterName,
                       .x = kLeft,
@@ -238,7 +236,8 @@ class NoteFiltering final : public core::Screen {
     DisplayObject box = platform::NewRoundedRect(kLeft + 740, kPanelTop + 52, 120, 78, 8);
     box.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
     panel_.Insert(box);
-    panel_.Insert(Label("Filter", kLeft + 715, kPanelTop + 28, 15));
+    panel_.Insert(core::PlacedText(
+        "Filter", {.x = kLeft + 715, .y = kPanelTop + 28, .size = 15, .font = "Arial-Bold", .anchorY = 0.5}));
     on_ = editing_.row && f.IsOn();
     platform::Switch toggle =
         core::CreateOnOffButton({.left = kLeft + 705,
@@ -321,7 +320,7 @@ class NoteFiltering final : public core::Screen {
                              [this, group](const core::DialogAnswer& a) {
                                if (a.button != 1) return;
                                State().HaltNav = 1;
-                               core::MakeNetworkCall(
+                               core::MakeSaveCall(
                                    guard(),
                                    [this](const core::NetworkResponseEvent& e) {
                                      Ready();

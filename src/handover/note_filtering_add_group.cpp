@@ -11,6 +11,7 @@
 #include "core/toolkit/cooledit.h"
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/placed_text.h"
 #include "core/toolkit/theme.h"
 #include "handover/filter_list.h"
 #include "handover/note_filter_rules.h"
@@ -28,12 +29,6 @@ using platform::DisplayObject;
 constexpr const char* kKindField = "GroupsEx";
 constexpr const char* kNameField = "txtFilterName2";
 constexpr double kLeft = 130, kWidth = 764, kNameY = 160, kListTop = 190, kListHeight = 350;
-
-DisplayObject Label(const std::string& text, double x, double y, double size, const char* font = "Arial-Bold") {
-  DisplayObject t = platform::NewText({.text = text, .font = font, .size = size, .color = theme::kInk});
-  t.SetAnchor(0, 0.5).SetPosition(x, y);
-  return t;
-}
 
 class AddGroup final : public core::OverlayScreen {
  public:
@@ -64,7 +59,7 @@ class AddGroup final : public core::OverlayScreen {
   }
 
   void Draw() {
-    form_.Insert(Label("Group Name:", kLeft, kNameY, 16));
+    form_.Insert(core::PlacedText("Group Name:", {.x = kLeft, .y = kNameY, .font = "Arial-Bold", .anchorY = 0.5}));
     core::CoolEdit({.startText = "", .x = kLeft + 130, .y = kNameY, .width = 360, .id = kNameField, .group = form_});
     list_.Make(form_, guard(),
                {.left = kLeft,
@@ -75,9 +70,11 @@ class AddGroup final : public core::OverlayScreen {
                 .onRow = [this](size_t i) { Flip(i); },
                 .onSwitch = [this](size_t i) { Flip(i); }});
     list_.Show(filters_);
-    form_.Insert(Label("Above you can set the filters before creation of the filter group.", kLeft,
-                       kListTop + kListHeight + 22, 14, "Arial"));
-    form_.Insert(Label("Set if this is an include or exclude list:", kLeft, kListTop + kListHeight + 64, 15));
+    form_.Insert(core::PlacedText("Above you can set the filters before creation of the filter group.",
+                                  {.x = kLeft, .y = kListTop + kListHeight + 22, .size = 14, .anchorY = 0.5}));
+    form_.Insert(core::PlacedText(
+        "Set if this is an include or exclude list:",
+        {.x = kLeft, .y = kListTop + kListHeight + 64, .size = 15, .font = "Arial-Bold", .anchorY = 0.5}));
     DisplayObject kind = core::SuperDropDown({.width = 180,
                                               .left = kLeft + 330,
                                               .y = kListTop + kListHeight + 64,

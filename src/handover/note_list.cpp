@@ -8,6 +8,7 @@
 #include "core/toolkit/cover.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/placed_text.h"
 #include "core/toolkit/theme.h"
 #include "platform/files.h"
 
@@ -29,14 +30,6 @@ constexpr double kNameX = 14, kTextX = 180, kAuthorX = 680, kGap = 10;
 constexpr Color kPopUpRed = Color::Rgb(146, 3, 3), kPartGrey = Color::Rgb(64, 64, 64);
 // The pop-up's note box, inside the standard window.
 constexpr double kBoxLeft = 185, kBoxTop = 232, kBoxWidth = 654, kBoxHeight = 374;
-
-DisplayObject Text(const std::string& text, double x, double y, double size, const char* font, Color color,
-                   double width = 0) {
-  DisplayObject t = platform::NewText({.text = text, .width = width, .font = font, .size = size, .color = color});
-  if (width == 0) core::ResizeLabelForMaxWidth(t, 150);
-  t.SetAnchor(0, 0).SetPosition(x, y);
-  return t;
-}
 
 // A text that scrolls inside its box.
 DisplayObject ScrollingText(const std::string& text, double x, double y, double w, double h, Color color) {
@@ -131,23 +124,26 @@ void NoteList::DrawRow(const platform::TableRow& row) {
   DisplayObject group(row.group);
   if (row.index == 1) {
     for (auto [text, x] : {std::pair{"Event Date / Time", kNameX}, {"Note Details", kTextX}, {"Entered By", kAuthorX}})
-      group.Insert(Text(text, x, 13, 15, "Arial-Black", theme::kSoftInk));
+      group.Insert(core::PlacedText(
+          text, {.x = x, .y = 13, .size = 15, .font = "Arial-Black", .color = theme::kSoftInk, .maxWidth = 150}));
     return;
   }
   size_t k = static_cast<size_t>(row.index - 2);
   if (k >= notes_.size()) return;
   const HandoverNoteRow& n = notes_[k];
   Color ink = n.RedFlagged() ? theme::kRedFlag : platform::colors::kBlack;
-  group.Insert(Text(n.ClientName, kNameX, 14, 15, "Arial-Bold", theme::kCrimson));
-  group.Insert(Text(n.DateTime, kNameX, 36, 13, "Arial", ink));
+  group.Insert(core::PlacedText(
+      n.ClientName,
+      {.x = kNameX, .y = 14, .size = 15, .font = "Arial-Bold", .color = theme::kCrimson, .maxWidth = 150}));
+  group.Insert(core::PlacedText(n.DateTime, {.x = kNameX, .y = 36, .size = 13, .color = ink, .maxWidth = 150}));
   bool media = n.HasPicture() || n.HasVideo();
   const NoteRowShape& shape = options_.shape;
   double textHeight = media ? shape.mediaTextHeight : shape.plainTextHeight;
   double top = media ? 20 : std::max(28.0, (row.height - textHeight) / 2);
   group.Insert(
       ScrollingText(n.RowText(), kTextX, top, media ? shape.mediaTextWidth : shape.plainTextWidth, textHeight, ink));
-  group.Insert(Text(n.EnteredBy, kAuthorX, 20, 14, "Arial", ink));
-  group.Insert(Text(n.EnteredWhen, kAuthorX, 40, 13, "Arial", ink));
+  group.Insert(core::PlacedText(n.EnteredBy, {.x = kAuthorX, .y = 20, .size = 14, .color = ink, .maxWidth = 150}));
+  group.Insert(core::PlacedText(n.EnteredWhen, {.x = kAuthorX, .y = 40, .size = 13, .color = ink, .maxWidth = 150}));
   if (options_.onSelect) {
     group.Insert(core::WideButton4({.text = "Select Note >>",
                                     .listener = core::OnRelease([this, k] {
@@ -160,7 +156,8 @@ void NoteList::DrawRow(const platform::TableRow& row) {
                                     .width = 132,
                                     .height = 40}));
   } else {
-    group.Insert(Text("View More...", kAuthorX, 64, 14, "Arial-Bold", ink));
+    group.Insert(core::PlacedText(
+        "View More...", {.x = kAuthorX, .y = 64, .size = 14, .font = "Arial-Bold", .color = ink, .maxWidth = 150}));
   }
   if (!media) return;
   double cx = kTextX + shape.mediaTextWidth + kGap + shape.placeWidth / 2, cy = top + shape.mediaTextHeight / 2;
@@ -217,10 +214,13 @@ void NoteList::OpenPopUp(const HandoverNoteRow& n) {
   popUp_.Insert(core::FadeScreen());
   popUp_.Insert(
       core::StandardOverlay({.title = "Note Detail...", .onClose = core::OnRelease([this] { ClosePopUp(); })}));
-  popUp_.Insert(Text(n.ClientName, 130, 140, 20, "Arial-Bold", kPopUpRed));
-  popUp_.Insert(Text("Event Date / Time:", 130, 178, 16, "Arial-Bold", kPartGrey));
-  popUp_.Insert(Text(n.DateTime, 300, 178, 16, "Arial", kPartGrey));
-  popUp_.Insert(Text("Note Detail:", 130, 208, 16, "Arial-Bold", kPartGrey));
+  popUp_.Insert(core::PlacedText(
+      n.ClientName, {.x = 130, .y = 140, .size = 20, .font = "Arial-Bold", .color = kPopUpRed, .maxWidth = 150}));
+  popUp_.Insert(core::PlacedText("Event Date / Time:",
+                                 {.x = 130, .y = 178, .font = "Arial-Bold", .color = kPartGrey, .maxWidth = 150}));
+  popUp_.Insert(core::PlacedText(n.DateTime, {.x = 300, .y = 178, .color = kPartGrey, .maxWidth = 150}));
+  popUp_.Insert(core::PlacedText("Note Detail:",
+                                 {.x = 130, .y = 208, .font = "Arial-Bold", .color = kPartGrey, .maxWidth = 150}));
   DisplayObject frame = platform::NewRect(kBoxLeft + kBoxWidth / 2, kBoxTop + kBoxHeight / 2, kBoxWidth, kBoxHeight);
   frame.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
   popUp_.Insert(frame);
@@ -251,8 +251,10 @@ void NoteList::OpenPopUp(const HandoverNoteRow& n) {
     box.Content().Insert(t);
   }
   popUp_.Insert(box.View());
-  popUp_.Insert(Text("Entered By:", 130, 628, 16, "Arial-Bold", kPartGrey));
-  popUp_.Insert(Text(n.EnteredBy + " " + n.EnteredWhen, 240, 628, 16, "Arial", kPartGrey, 600));
+  popUp_.Insert(
+      core::PlacedText("Entered By:", {.x = 130, .y = 628, .font = "Arial-Bold", .color = kPartGrey, .maxWidth = 150}));
+  popUp_.Insert(
+      core::PlacedText(n.EnteredBy + " " + n.EnteredWhen, {.x = 240, .y = 628, .color = kPartGrey, .width = 600}));
   parent_.Insert(popUp_);
 }
 

@@ -4,7 +4,6 @@
 // section; RecordsChanged 1 tells it that a note was linked.
 #include <ctime>
 
-#include "platform/clock/calendar_clock.h"
 #include "core/link/note_video.h"
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
@@ -16,10 +15,12 @@
 #include "core/toolkit/dates.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/placed_text.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "handover/handover_notes.h"
 #include "handover/note_list.h"
+#include "platform/clock/calendar_clock.h"
 #include "platform/scene.h"
 
 namespace theme = core::theme;
@@ -35,12 +36,6 @@ constexpr const char* kStartField = "txtStartDate";
 constexpr const char* kEndField = "txtEndDate";
 constexpr const char* kPhraseField = "txtSearch";
 constexpr double kLeft = 112, kFirstY = 158, kSecondY = 206, kLineY = 236, kListTop = 244;
-
-DisplayObject Label(const std::string& text, double x, double y, double size, const char* font = "Arial-Bold") {
-  DisplayObject t = platform::NewText({.text = text, .font = font, .size = size, .color = theme::kInk});
-  t.SetAnchor(0, 0.5).SetPosition(x, y);
-  return t;
-}
 
 // dd/mm/yyyy of a moment that many seconds before now.
 std::string DayBefore(long seconds) {
@@ -59,13 +54,15 @@ class NoteSearch final : public core::Screen {
     View().Insert(core::FadeScreen());
     View().Insert(core::StandardOverlay(
         {.title = "Find a note to link to this Care Review...", .onClose = OnRelease([this] { Close(); })}));
-    DisplayObject who =
-        Label(s.ResidentNoun.Text() + ": " + platform::Field(params, "sName").Text(), kLeft, kFirstY, 16);
+    DisplayObject who = core::PlacedText(s.ResidentNoun.Text() + ": " + platform::Field(params, "sName").Text(),
+                                         {.x = kLeft, .y = kFirstY, .font = "Arial-Bold", .anchorY = 0.5});
     core::ResizeLabelForMaxWidth(who, 330);
     View().Insert(who);
-    View().Insert(Label("Search Phrase:", 460, kFirstY, 15));
+    View().Insert(
+        core::PlacedText("Search Phrase:", {.x = 460, .y = kFirstY, .size = 15, .font = "Arial-Bold", .anchorY = 0.5}));
     core::CoolEdit({.startText = "", .x = 580, .y = kFirstY, .width = 330, .id = kPhraseField, .group = View()});
-    View().Insert(Label("Start Date: ", kLeft, kSecondY, 15));
+    View().Insert(core::PlacedText("Start Date: ",
+                                   {.x = kLeft, .y = kSecondY, .size = 15, .font = "Arial-Bold", .anchorY = 0.5}));
     core::CoolEdit({.startText = DayBefore(604800),
                     .x = kLeft + 96,
                     .y = kSecondY,
@@ -73,7 +70,8 @@ class NoteSearch final : public core::Screen {
                     .id = kStartField,
                     .group = View(),
                     .type = "date"});
-    View().Insert(Label("End Date: ", 390, kSecondY, 15));
+    View().Insert(
+        core::PlacedText("End Date: ", {.x = 390, .y = kSecondY, .size = 15, .font = "Arial-Bold", .anchorY = 0.5}));
     core::CoolEdit({.startText = DayBefore(0),
                     .x = 470,
                     .y = kSecondY,
@@ -123,17 +121,17 @@ class NoteSearch final : public core::Screen {
   void Link(const HandoverNoteRow& note) {
     if (State().GuardUp()) return;
     State().HaltNav = 1;
-    core::MakeNetworkCall(guard(),
-                          [this](const core::NetworkResponseEvent& e) {
-                            Ready();
-                            if (!core::ReplyIsUsable(e)) return;
-                            if (!e.response.empty())
-                              return core::ShowSimpleAlert("Note Reference Failed",
-                                                           "Note Reference failed: " + e.response);
-                            State().RecordsChanged = 1;
-                            Close();
-                          },
-                          "SaveCareReviewReference", {note.NoteID, sectionId_});
+    core::MakeSaveCall(guard(),
+                       [this](const core::NetworkResponseEvent& e) {
+                         Ready();
+                         if (!core::ReplyIsUsable(e)) return;
+                         if (!e.response.empty())
+                           return core::ShowSimpleAlert("Note Reference Failed",
+                                                        "Note Reference failed: " + e.response);
+                         State().RecordsChanged = 1;
+                         Close();
+                       },
+                       "SaveCareReviewReference", {note.NoteID, sectionId_});
   }
 
   void AskToPlay(const std::string& noteId) {

@@ -6,6 +6,7 @@
 #include "core/screen.h"
 #include "core/state/session.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/placed_text.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/table_lists.h"
 #include "core/toolkit/theme.h"
@@ -31,13 +32,6 @@ constexpr Color kNameRed = Color::Rgb(176, 16, 32);
 
 std::string OptionPicture(size_t option, bool on) {
   return "Images/FilterOption" + std::to_string(option + 1) + (on ? "On.png" : ".png");
-}
-
-DisplayObject Text(const std::string& text, double x, double y, double size, const char* font, Color color,
-                   double width = 0) {
-  DisplayObject t = platform::NewText({.text = text, .width = width, .font = font, .size = size, .color = color});
-  t.SetAnchor(0, 0).SetPosition(x, y);
-  return t;
 }
 
 struct ClientNoteRow {
@@ -119,23 +113,26 @@ class Notes final : public core::Screen {
     if (row.index == 1) {
       for (auto [text, x] :
            {std::pair{"Event Date / Time", kNameX}, {"Note Details", kNoteX}, {"Entered By", kAuthorX}})
-        g.Insert(Text(text, x, 13, 15, "Arial-Bold", theme::kInkOnDark));
+        g.Insert(
+            core::PlacedText(text, {.x = x, .y = 13, .size = 15, .font = "Arial-Bold", .color = theme::kInkOnDark}));
       return;
     }
     size_t i = static_cast<size_t>(row.index - 2);
     if (i >= notes_.size()) return;
     const ClientNoteRow& n = notes_[i];
-    g.Insert(Text(n.ClientName, kNameX, 10, 17, "Arial-Bold", kNameRed, kNoteX - kNameX - 10));
-    g.Insert(Text(n.NoteDate, kNameX, 40, 13, "Arial", theme::kInk));
+    g.Insert(core::PlacedText(
+        n.ClientName,
+        {.x = kNameX, .y = 10, .size = 17, .font = "Arial-Bold", .color = kNameRed, .width = kNoteX - kNameX - 10}));
+    g.Insert(core::PlacedText(n.NoteDate, {.x = kNameX, .y = 40, .size = 13}));
     platform::ScrollView note({.left = kNoteX,
                                .top = 15,
                                .width = kNoteWidth,
                                .height = 50,
                                .horizontalScrollDisabled = true,
                                .backgroundColor = std::nullopt});
-    note.Content().Insert(Text(n.Note, 0, 0, 14, "Arial", theme::kInk, kNoteWidth - 8));
+    note.Content().Insert(core::PlacedText(n.Note, {.size = 14, .width = kNoteWidth - 8}));
     g.Insert(note.View());
-    g.Insert(Text(n.RecordedBy, kAuthorX, 15, 14, "Arial", theme::kInk, kAuthorWidth));
+    g.Insert(core::PlacedText(n.RecordedBy, {.x = kAuthorX, .y = 15, .size = 14, .width = kAuthorWidth}));
   }
 
   std::size_t active_ = static_cast<size_t>(-1);

@@ -4,7 +4,6 @@
 // opens the viewer on itself and those after it.
 #include <map>
 
-#include "careplan/choice_row.h"
 #include "careplan/note_photo_wall_rules.h"
 #include "careplan/note_pictures.h"
 #include "core/navigation/navigation.h"
@@ -12,8 +11,11 @@
 #include "core/state/session.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/placed_text.h"
+#include "core/toolkit/radio_row.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
+#include "core/toolkit/wall_slots.h"
 #include "handover/analysis_frame.h"
 #include "platform/scene.h"
 #include "platform/widget_scroll.h"
@@ -33,12 +35,6 @@ constexpr double kPictureWidth = 270, kPictureHeight = 180, kSlotWidth = 280;
 constexpr double kHeadingHeight = 26, kPictureRowHeight = 180 + 8;
 constexpr double kWallWidth = 3 * kSlotWidth, kWallLeft = 512 - kWallWidth / 2;
 
-DisplayObject Caption(const std::string& text, double x, double y, double size, const char* font = "Arial-Bold") {
-  DisplayObject t = platform::NewText({.text = text, .font = font, .size = size, .color = theme::kInk});
-  t.SetAnchor(0, 0.5).SetPosition(x, y);
-  return t;
-}
-
 class HandoverPhotoWall final : public core::Screen {
   void Create(const core::Params&) override {
     RemovePrevious();
@@ -48,8 +44,10 @@ class HandoverPhotoWall final : public core::Screen {
     DisplayObject band = platform::NewRect(512, kBandY, 926, 42);
     band.SetFill(theme::kBand);
     View().Insert(band);
-    View().Insert(Caption(s.ResidentNoun.Text() + " Image Gallery", 60, kBandY, 18));
-    DisplayObject activity = Caption("Activity Images Only:", 360, kBandY, 14);
+    View().Insert(core::PlacedText(s.ResidentNoun.Text() + " Image Gallery",
+                                   {.x = 60, .y = kBandY, .size = 18, .font = "Arial-Bold", .anchorY = 0.5}));
+    DisplayObject activity = core::PlacedText(
+        "Activity Images Only:", {.x = 360, .y = kBandY, .size = 14, .font = "Arial-Bold", .anchorY = 0.5});
     View().Insert(activity);
     platform::Switch yesNo = core::CreateYesNoButton({.left = 360 + activity.Width() + 8,
                                                       .top = kBandY - 21,
@@ -62,7 +60,8 @@ class HandoverPhotoWall final : public core::Screen {
     View().Insert(yesNo.View());
     DisplayObject counts = platform::NewGroup();
     View().Insert(counts);
-    DisplayObject line = Caption("Number Images Per " + s.ResidentNoun.Text() + " - ", 60, kCountY, 14);
+    DisplayObject line = core::PlacedText("Number Images Per " + s.ResidentNoun.Text() + " - ",
+                                          {.x = 60, .y = kCountY, .size = 14, .font = "Arial-Bold", .anchorY = 0.5});
     counts.Insert(line);
     std::vector<std::string> captions;
     for (int n : kCounts) captions.push_back(std::to_string(n) + " Images: ");
@@ -106,7 +105,7 @@ class HandoverPhotoWall final : public core::Screen {
 
   void ClearWall() {
     downloads_.Renew();
-    slots_.clear();
+    slots_.Clear();
     pictures_.clear();
     rows_.clear();
     wall_.DeleteAllRows();
@@ -129,41 +128,24 @@ class HandoverPhotoWall final : public core::Screen {
     if (r >= rows_.size()) return;
     DisplayObject group(row.group);
     if (rows_[r].heading) {
-      group.Insert(Caption(rows_[r].name, 6, row.height / 2, 15));
+      group.Insert(core::PlacedText(rows_[r].name,
+                                    {.x = 6, .y = row.height / 2, .size = 15, .font = "Arial-Bold", .anchorY = 0.5}));
       return;
     }
     const careplan::WallRow& pictures = rows_[r].pictures;
     for (size_t k = 0; k < pictures.count; ++k) {
       size_t at = pictures.first + k;
-      DisplayObject slot = platform::NewGroup();
-      DisplayObject frame = platform::NewRect(kSlotWidth * (static_cast<double>(k) + 0.5), kPictureHeight / 2,
-                                              kPictureWidth, kPictureHeight);
-      frame.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
-      slot.Insert(frame);
-      group.Insert(slot);
-      slots_[at] = slot;
+      slots_.Draw(group, at,
+                  {.x = kSlotWidth * (static_cast<double>(k) + 0.5),
+                   .y = kPictureHeight / 2,
+                   .frameWidth = kPictureWidth,
+                   .frameHeight = kPictureHeight,
+                   .pictureWidth = kPictureWidth,
+                   .pictureHeight = kPictureHeight});
       careplan::NotePicture(downloads_.guard(), pictures_[at].NoteID, [this, at](const std::string& path) {
-        if (!path.empty()) Place(at, path);
+        if (!path.empty()) slots_.Place(at, path, core::WallOpens::AsTouchBegins, [this, at] { OpenViewer(at); });
       });
     }
-  }
-
-  // A picture goes into its slot only while the slot's row is drawn; one
-  // that does not read as a picture leaves the slot empty.
-  void Place(size_t at, const std::string& path) {
-    auto it = slots_.find(at);
-    if (it == slots_.end() || !it->second.Exists()) return;
-    DisplayObject slot = it->second;
-    while (slot.NumChildren() > 1) slot.Child(1).Remove();
-    DisplayObject frame = slot.Child(0);
-    DisplayObject picture = platform::NewImageFile(path, kPictureWidth, kPictureHeight);
-    if (picture.Width() <= 0 || picture.Height() <= 0) return picture.Remove();
-    picture.SetPosition(frame.X(), frame.Y());
-    picture.OnTouch([this, at](const platform::TouchEvent& e) {
-      if (e.phase == platform::TouchPhase::Began) OpenViewer(at);
-      return true;
-    });
-    slot.Insert(picture);
   }
 
   void OpenViewer(size_t at) {
@@ -184,11 +166,11 @@ class HandoverPhotoWall final : public core::Screen {
 
   int count_ = kCounts[0], activitiesOnly_ = 0;
   size_t chosen_ = 0;
-  careplan::ChoiceRow counts_;
+  core::RadioRow counts_;
   platform::TableView wall_;
   std::vector<careplan::WallPicture> pictures_;
   std::vector<careplan::GalleryRow> rows_;
-  std::map<size_t, DisplayObject> slots_;
+  core::WallSlots slots_;
   platform::Lifetime downloads_;
   DisplayObject cover_;
 };

@@ -7,6 +7,7 @@
 #include "core/toolkit/labels.h"
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/placed_text.h"
 #include "core/toolkit/text_helpers.h"
 #include "core/toolkit/theme.h"
 #include "platform/files.h"
@@ -28,12 +29,8 @@ constexpr double kFooterTop = 700, kFieldHeight = 30, kCaptionWidth = 190;
 // The three slots stand side by side under the fields and the map.
 constexpr std::array<double, 3> kSlotLefts = {32, 362, 692};
 constexpr double kSlotTop = 512;
-
-DisplayObject Caption(const std::string& text, double x, double y, double size = 16) {
-  DisplayObject caption = platform::NewText({.text = text, .font = "Arial-Bold", .size = size, .color = theme::kInk});
-  caption.SetAnchor(0, 0.5).SetPosition(x, y);
-  return caption;
-}
+// A picture slot's frame.
+constexpr double kSlotWidth = 300, kSlotHeight = 183;
 
 bool RequestRunning() { return core::State().NetworkCallOn.Truthy(); }
 
@@ -92,12 +89,12 @@ void HealthIssueScreen::BuildForm(const IssueFormContent& content) {
   double x = content.columnX, field = x + kCaptionWidth, width = content.columnWidth - kCaptionWidth;
   BuildStart(content, 168);
 
-  form_.Insert(Caption(content.headlineCaption, x, 208));
+  form_.Insert(core::PlacedText(content.headlineCaption, {.x = x, .y = 208, .font = "Arial-Bold", .anchorY = 0.5}));
   if (core::CoolEdit_GetHandle(kHeadline)) core::CoolEdit_Destroy(kHeadline);
   core::CoolEdit(
       {.startText = content.headline, .x = field, .y = 208, .width = width, .id = kHeadline, .group = form_});
 
-  form_.Insert(Caption("Review Frequency:", x, 248));
+  form_.Insert(core::PlacedText("Review Frequency:", {.x = x, .y = 248, .font = "Arial-Bold", .anchorY = 0.5}));
   core::ChoiceList periods;
   for (const auto& p : ReviewList) periods.push_back({platform::Value(p.days), platform::Value(p.text)});
   form_.Insert(core::SuperDropDown({.width = width,
@@ -117,11 +114,11 @@ void HealthIssueScreen::BuildForm(const IssueFormContent& content) {
     form_.Insert(core::SetListValue(
         {.name = kReview, .value = content.review, .text = shown, .x = field, .y = 248, .fontSize = 15}));
 
-  form_.Insert(Caption("Description of Issue:", x, 280));
+  form_.Insert(core::PlacedText("Description of Issue:", {.x = x, .y = 280, .font = "Arial-Bold", .anchorY = 0.5}));
   core::MultilineEdit description = core::MultilineLabelEdit(
       {.text = content.description, .x = x, .y = 332, .width = content.columnWidth, .height = 76});
   form_.Insert(description.group);
-  form_.Insert(Caption("Initial Treatment Plan:", x, 386));
+  form_.Insert(core::PlacedText("Initial Treatment Plan:", {.x = x, .y = 386, .font = "Arial-Bold", .anchorY = 0.5}));
   core::MultilineEdit treatment = core::MultilineLabelEdit(
       {.text = content.treatment, .x = x, .y = 436, .width = content.columnWidth, .height = 76});
   form_.Insert(treatment.group);
@@ -144,17 +141,23 @@ void HealthIssueScreen::BuildForm(const IssueFormContent& content) {
   }
   if (content.mark) PlaceMark(*content.mark);
   if (!content.mapCaption.empty()) {
-    DisplayObject caption = Caption(content.mapCaption, 0, content.map.Top() + content.map.height + 16, 14);
+    DisplayObject caption = core::PlacedText(
+        content.mapCaption,
+        {.y = content.map.Top() + content.map.height + 16, .size = 14, .font = "Arial-Bold", .anchorY = 0.5});
     caption.SetAnchor(0.5, 0.5).SetPosition(content.map.centreX, content.map.Top() + content.map.height + 14);
     form_.Insert(caption);
   }
 
   for (int n = 1; n <= 3; ++n)
     Slot(n).Make(form_, guard(),
-                 {.left = kSlotLefts[static_cast<size_t>(n) - 1],
+                 {.use = core::PictureSlotUse::HealthIssue,
+                  .left = kSlotLefts[static_cast<size_t>(n) - 1],
                   .top = kSlotTop,
                   .number = n,
+                  .width = kSlotWidth,
+                  .height = kSlotHeight,
                   .caption = content.slotCaptions[static_cast<size_t>(n) - 1],
+                  .emptyPicture = "Images/blankImage4.png",
                   .questionTitle = content.advancedPictures && n == 1 ? "Please Select" : "Take or Load Photo",
                   .advanced = content.advancedPictures,
                   .onAdvanced = [this, n] { OpenAdvanced(n); },

@@ -12,8 +12,8 @@
 
 #include "core/link/upload_then_post.h"
 #include "core/screen.h"
+#include "core/toolkit/picture_slot.h"
 #include "health/body_map.h"
-#include "health/issue_slot.h"
 
 namespace health {
 
@@ -62,7 +62,7 @@ class HealthIssueScreen : public core::Screen {
   std::string Treatment() const;
   std::optional<Point> Mark() const { return mark_; }
   const MapPlace& Map() const { return content_.map; }
-  IssueSlot& Slot(int n) { return slots_[static_cast<size_t>(n) - 1]; }
+  core::PictureSlot& Slot(int n) { return slots_[static_cast<size_t>(n) - 1]; }
   bool Built() const { return built_; }
 
   // Swaps the save button for "Please Wait...", uploads the pictures and
@@ -78,7 +78,7 @@ class HealthIssueScreen : public core::Screen {
 
   IssueFormContent content_;
   platform::DisplayObject form_, footer_, title_, marker_, waiting_;
-  std::array<IssueSlot, 3> slots_;
+  std::array<core::PictureSlot, 3> slots_;
   std::optional<Point> mark_;
   core::UploadThenPost uploads_;
   bool built_ = false;

@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <memory>
 
-#include "platform/clock/calendar_clock.h"
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/images.h"
 #include "imaging/advanced_image.h"
 #include "imaging/controls.h"
+#include "platform/clock/calendar_clock.h"
 #include "platform/device.h"
 #include "platform/stage.h"
 

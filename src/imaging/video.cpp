@@ -181,11 +181,9 @@ void AdvancedImage::PostVideo(const std::string& videoId, const std::string& gui
                                 "There seems to be a problem connecting to Tendwick.  Please try again.");
           return;
         }
-        if (e.response.find("User Not Active") != std::string::npos) {
+        if (core::IsAccountRefused(e.response)) {
           SetBusy(false);
-          core::ShowSimpleAlert("Account Not Active",
-                                "Your account is not active.  Please check with your administrator with regards access "
-                                "through the Tendwick Portal.");
+          core::ShowAccountNotActive();
           return;
         }
         if (e.response != "Completed") {

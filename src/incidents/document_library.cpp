@@ -16,6 +16,7 @@
 #include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/placed_text.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "platform/scene.h"
@@ -33,19 +34,14 @@ constexpr const char* kCategoryField = "txtDocCat";
 constexpr const char* kSearchField = "txtSearchPhase";
 constexpr double kFilterY = 152, kListLeft = 52, kListTop = 190;
 
-DisplayObject Text(const std::string& text, double x, double y, double size, const char* font = "Arial-Bold",
-                   platform::Color color = theme::kInk) {
-  DisplayObject t = platform::NewText({.text = text, .font = font, .size = size, .color = color});
-  t.SetAnchor(0, 0.5).SetPosition(x, y);
-  return t;
-}
-
 class DocumentLibrary final : public core::Screen {
   void Create(const platform::Params&) override {
     RemovePrevious();
     View().Insert(core::CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
     View().Insert(core::NarrowDisplayBox({.color = theme::kNavy}));
-    View().Insert(Text("Your Document Library", 70, 100, 20, "Arial-Bold", platform::colors::kWhite));
+    View().Insert(core::PlacedText(
+        "Your Document Library",
+        {.x = 70, .y = 100, .size = 20, .font = "Arial-Bold", .color = platform::colors::kWhite, .anchorY = 0.5}));
     filters_ = platform::NewGroup();
     View().Insert(filters_);
     list_ = platform::NewGroup();
@@ -73,7 +69,8 @@ class DocumentLibrary final : public core::Screen {
   }
 
   void BuildFilters(const core::ChoiceList& categories) {
-    filters_.Insert(Text("Filter by Category:", kListLeft, kFilterY, 15));
+    filters_.Insert(core::PlacedText(
+        "Filter by Category:", {.x = kListLeft, .y = kFilterY, .size = 15, .font = "Arial-Bold", .anchorY = 0.5}));
     DisplayObject category = core::SuperDropDown({.width = 250,
                                                   .left = 208,
                                                   .y = kFilterY,
@@ -84,7 +81,8 @@ class DocumentLibrary final : public core::Screen {
     category.Insert(
         core::SetListValue({.name = kCategoryField, .value = "-1", .text = "All Categories", .x = 208, .y = kFilterY}));
     filters_.Insert(category);
-    filters_.Insert(Text("Search Phrase:", 490, kFilterY, 15));
+    filters_.Insert(core::PlacedText("Search Phrase:",
+                                     {.x = 490, .y = kFilterY, .size = 15, .font = "Arial-Bold", .anchorY = 0.5}));
     core::CoolEdit({.x = 610, .y = kFilterY - 0, .width = 240, .id = kSearchField, .group = filters_});
     filters_.Insert(core::StandardImage(
         {.name = "Refresh.png", .x = 920, .y = kFilterY, .listener = [this](const platform::TouchEvent& e) {

@@ -5,7 +5,6 @@
 // again; a log entry changes no count.
 #include <string>
 
-#include "careplan/scrolling_lines.h"
 #include "core/link/builders.h"
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
@@ -18,7 +17,9 @@
 #include "core/toolkit/labels.h"
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/placed_text.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/scrolling_lines.h"
 #include "core/toolkit/theme.h"
 #include "incidents/incident_lists.h"
 #include "platform/http.h"
@@ -62,23 +63,16 @@ struct IncidentRecordRow {
   const std::string& Log() const { return row[26]; }
 };
 
-DisplayObject Text(const std::string& text, double x, double y, double size, const char* font = "Arial",
-                   platform::Color color = theme::kInk) {
-  DisplayObject t = platform::NewText({.text = text, .font = font, .size = size, .color = color});
-  t.SetAnchor(0, 0.5).SetPosition(x, y);
-  return t;
-}
-
 // A caption and its value in a white box beside it, `width` in all.
 DisplayObject Boxed(const std::string& caption, const std::string& value, double x, double y, double width,
                     double captionWidth = kCaptionWidth) {
   DisplayObject g = platform::NewGroup();
-  DisplayObject c = Text(caption, x, y, 13, "Arial-Bold");
+  DisplayObject c = core::PlacedText(caption, {.x = x, .y = y, .size = 13, .font = "Arial-Bold", .anchorY = 0.5});
   core::ResizeLabelForMaxWidth(c, captionWidth - 6);
   g.Insert(c);
   double boxWidth = width - captionWidth;
   g.Insert(core::CreateBox({.x = x + captionWidth + boxWidth / 2, .y = y, .width = boxWidth, .height = kBoxHeight}));
-  DisplayObject v = Text(value, x + captionWidth + 6, y, 13);
+  DisplayObject v = core::PlacedText(value, {.x = x + captionWidth + 6, .y = y, .size = 13, .anchorY = 0.5});
   core::ResizeLabelForMaxWidth(v, boxWidth - 12);
   g.Insert(v);
   return g;
@@ -138,23 +132,26 @@ class IncidentRecord final : public core::Screen {
       g.Insert(Boxed(left[i].caption, left[i].value, kLeft, y, kColumn));
       g.Insert(Boxed(right[i].caption, right[i].value, kRight, y, kColumn, 90));
     }
-    g.Insert(Text("Detailed description of incident:", kLeft, 352, 13, "Arial-Bold"));
-    g.Insert(
-        careplan::ScrollingLines(r.Field(12), {.left = kLeft, .top = 362, .width = kFull, .height = 52, .size = 13}));
-    g.Insert(Text("Any recommendations (Optional):", kLeft, 430, 13, "Arial-Bold"));
-    g.Insert(careplan::ScrollingLines(
+    g.Insert(core::PlacedText("Detailed description of incident:",
+                              {.x = kLeft, .y = 352, .size = 13, .font = "Arial-Bold", .anchorY = 0.5}));
+    g.Insert(core::ScrollingLines(r.Field(12), {.left = kLeft, .top = 362, .width = kFull, .height = 52, .size = 13}));
+    g.Insert(core::PlacedText("Any recommendations (Optional):",
+                              {.x = kLeft, .y = 430, .size = 13, .font = "Arial-Bold", .anchorY = 0.5}));
+    g.Insert(core::ScrollingLines(
         r.Field(24),
         {.left = kLeft, .top = 440, .width = kColumn, .height = 56, .size = 13, .fill = platform::colors::kWhite}));
-    g.Insert(Text("Post Incident Log:", kRight, 430, 13, "Arial-Bold"));
-    g.Insert(
-        careplan::ScrollingLines(r.Log(), {.left = kRight, .top = 440, .width = kColumn, .height = 56, .size = 13}));
+    g.Insert(core::PlacedText("Post Incident Log:",
+                              {.x = kRight, .y = 430, .size = 13, .font = "Arial-Bold", .anchorY = 0.5}));
+    g.Insert(core::ScrollingLines(r.Log(), {.left = kRight, .top = 440, .width = kColumn, .height = 56, .size = 13}));
 
-    g.Insert(Text("Follow up actions selected:", kLeft, 514, 13, "Arial-Bold"));
+    g.Insert(core::PlacedText("Follow up actions selected:",
+                              {.x = kLeft, .y = 514, .size = 13, .font = "Arial-Bold", .anchorY = 0.5}));
     for (size_t i = 0; i < kFollowUps.size(); ++i) {
       double x = i < 5 ? kLeft : kRight, y = 536 + 20.0 * static_cast<double>(i % 5);
       // The record's own label for the care review: the home's word for
       // care is not used here.
-      DisplayObject label = Text(FollowUpLabel(kFollowUps[i], s.ResidentNounL.Text(), "Care"), x, y, 12);
+      DisplayObject label = core::PlacedText(FollowUpLabel(kFollowUps[i], s.ResidentNounL.Text(), "Care"),
+                                             {.x = x, .y = y, .size = 12, .anchorY = 0.5});
       core::ResizeLabelForMaxWidth(label, kColumn - 40);
       g.Insert(label);
       const std::string& flag = r.Field(14 + i);
@@ -167,7 +164,9 @@ class IncidentRecord final : public core::Screen {
 
     double buttonsY = 670;
     if (!r.Exclusion().empty()) {
-      DisplayObject excluded = Text(r.Exclusion(), kLeft, buttonsY, 14, "Arial-Bold", theme::kWarning);
+      DisplayObject excluded = core::PlacedText(
+          r.Exclusion(),
+          {.x = kLeft, .y = buttonsY, .size = 14, .font = "Arial-Bold", .color = theme::kWarning, .anchorY = 0.5});
       core::ResizeLabelForMaxWidth(excluded, 440);
       g.Insert(excluded);
     }
@@ -235,10 +234,13 @@ class IncidentRecord final : public core::Screen {
                                        if (!State().NetworkCallOn.Truthy()) CloseLog();
                                      })}));
     double x = kPanelLeft + 24, width = kPanelWidth - 48;
-    log_.Insert(Text("Post Incident Log", x, kPanelTop + 30, 22, "Arial-Bold", theme::kNavy));
-    log_.Insert(careplan::ScrollingLines(
-        shown_.Log(), {.left = x, .top = kPanelTop + 64, .width = width, .height = 230, .size = 14}));
-    log_.Insert(Text("Add Entry:", x, kPanelTop + 324, 15, "Arial-Bold"));
+    log_.Insert(core::PlacedText(
+        "Post Incident Log",
+        {.x = x, .y = kPanelTop + 30, .size = 22, .font = "Arial-Bold", .color = theme::kNavy, .anchorY = 0.5}));
+    log_.Insert(core::ScrollingLines(shown_.Log(),
+                                     {.left = x, .top = kPanelTop + 64, .width = width, .height = 230, .size = 14}));
+    log_.Insert(core::PlacedText("Add Entry:",
+                                 {.x = x, .y = kPanelTop + 324, .size = 15, .font = "Arial-Bold", .anchorY = 0.5}));
     // The entry's ground, so that the field shows on the white panel.
     DisplayObject ground = platform::NewRect(x + width / 2, kPanelTop + 400, width, 120);
     ground.SetFill(theme::kMist).SetStroke(theme::kLine, 1);

@@ -22,9 +22,11 @@
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/red_flags.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
+#include "core/toolkit/time_field.h"
 #include "incidents/incident_form_parts.h"
 #include "incidents/incident_lists.h"
 #include "platform/clock/calendar_clock.h"
@@ -33,8 +35,6 @@
 #include "platform/scene.h"
 #include "platform/transition.h"
 #include "platform/widget_scroll.h"
-#include "recording/red_flags.h"
-#include "recording/time_field.h"
 
 namespace theme = core::theme;
 
@@ -105,7 +105,7 @@ class RecordIncident final : public core::Screen {
     DisplayObject flag = core::SuperDropDown({.width = 220,
                                               .left = 500,
                                               .y = kBarY,
-                                              .list = recording::RedFlagChoices(),
+                                              .list = core::RedFlagChoices(),
                                               .name = kRedFlagField,
                                               .boxHeight = 30,
                                               .modalTitle = "Red Flag this Incident:"});
@@ -452,7 +452,7 @@ class RecordIncident final : public core::Screen {
   std::array<bool, 10> flags_{};
   ListWithOther summary_, type_, injury_, location_;
   PersonChooser who_, anyone_, witness_;
-  recording::TimeField time_;
+  core::TimeField time_;
   platform::ScrollView scroll_;
   DisplayObject form_, loading_, pickers_, cover_;
 };

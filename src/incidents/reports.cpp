@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "careplan/scrolling_lines.h"
 #include "core/link/reports.h"
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
@@ -18,6 +17,7 @@
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/scrolling_lines.h"
 #include "core/toolkit/table_lists.h"
 #include "core/toolkit/theme.h"
 #include "incidents/report_rules.h"
@@ -245,8 +245,8 @@ class Reports final : public core::Screen {
   void FillOptions(DisplayObject p, double top, double height) {
     double x = kAreaLeft + 16;
     p.Insert(Text("Report Descripton:", x, top + 22, 15));
-    p.Insert(careplan::ScrollingLines(details_.description,
-                                      {.left = x, .top = top + 38, .width = 380, .height = 84, .size = 14}));
+    p.Insert(core::ScrollingLines(details_.description,
+                                  {.left = x, .top = top + 38, .width = 380, .height = 84, .size = 14}));
     p.Insert(Text("Available Formats:", x, top + 150, 15));
     double iconX = x + 40;
     for (auto [offered, picture, format] :

@@ -7,10 +7,10 @@
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/note_box.h"
 #include "core/toolkit/replies.h"
 #include "launcher/choice_box.h"
 #include "launcher/look.h"
-#include "launcher/note_box.h"
 #include "platform/http.h"
 
 namespace launcher {
@@ -46,9 +46,10 @@ class HelpTicket final : public Screen {
     View().Insert(look::Text("Select the area you need help with?: ", {.x = 60, .y = 236}));
     category_ = std::make_unique<ChoiceBox>(
         View(), ChoiceBoxOptions{.left = 400, .centreY = 248, .width = 420, .choices = kIssueList});
-    comment_ = std::make_unique<NoteBox>(
+    comment_ = std::make_unique<core::NoteBox>(
         View(), guard(),
-        NoteBoxOptions{.left = 60, .top = 290, .width = 720, .height = 180, .text = "Enter your comments here..."});
+        core::NoteBoxOptions{
+            .left = 60, .top = 290, .width = 720, .height = 180, .text = "Enter your comments here..."});
     View().Insert(look::Text("or", {.x = 60, .y = 492, .font = "Poppins-Medium"}));
     View().Insert(
         look::Text("Contact Our Support Line on: " + GetConfig().supportPhone + " - Monday to Friday, 9am until 5pm.",
@@ -77,10 +78,8 @@ class HelpTicket final : public Screen {
         [](const NetworkResponseEvent& e) {
           State().NetworkCallOn = false;
           const std::string& r = e.response;
-          if (r.find("User Not Active") != std::string::npos) {
-            return ShowSimpleAlert("Account Not Active",
-                                   "Your account is not active.  Please check with your administrator with regards "
-                                   "access through the Tendwick Portal.");
+          if (core::IsAccountRefused(r)) {
+            return core::ShowAccountNotActive();
           }
           if (r.find("Failed") != std::string::npos)
             return ShowSimpleAlert("Registration Failed", "The registration failed with the following reason: " + r);
@@ -99,7 +98,7 @@ class HelpTicket final : public Screen {
 
   std::string previousScreen_;
   std::unique_ptr<ChoiceBox> category_;
-  std::unique_ptr<NoteBox> comment_;
+  std::unique_ptr<core::NoteBox> comment_;
 };
 
 platform::SceneRegistrar<HelpTicket> helpMore("helpMore");

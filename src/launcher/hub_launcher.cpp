@@ -7,7 +7,6 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 
-#include "platform/clock/calendar_clock.h"
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
@@ -16,6 +15,7 @@
 #include "core/toolkit/theme.h"
 #include "launcher/look.h"
 #include "launcher/sign_out.h"
+#include "platform/clock/calendar_clock.h"
 #include "platform/device.h"
 #include "platform/loop.h"
 #include "platform/stage.h"
@@ -99,10 +99,8 @@ class HubLauncher final : public Screen {
         [this](const NetworkResponseEvent& e) {
           State().NetworkCallOn = false;
           const std::string& r = e.response;
-          if (r.find("User Not Active") != std::string::npos) {
-            ShowSimpleAlert("Account Not Active",
-                            "Your account is not active.  Please check with your administrator with regards access "
-                            "through the Tendwick Portal.");
+          if (core::IsAccountRefused(r)) {
+            core::ShowAccountNotActive();
             return Fail();
           }
           if (r.find("NO MAPPING TO ACTIVE USER") != std::string::npos) {

@@ -6,7 +6,6 @@
 #include <ctime>
 #include <vector>
 
-#include "platform/clock/calendar_clock.h"
 #include "careplan/section_frame.h"
 #include "core/state/session.h"
 #include "core/toolkit/cover.h"
@@ -20,6 +19,7 @@
 #include "medication/emar_look.h"
 #include "medication/emar_rules.h"
 #include "medication/prescription_results.h"
+#include "platform/clock/calendar_clock.h"
 
 namespace medication {
 namespace {

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "careplan/scrolling_lines.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/placed_text.h"
+#include "core/toolkit/scrolling_lines.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
 
@@ -17,22 +18,21 @@ using platform::DisplayObject;
 
 constexpr double kLabelSize = 15, kValueSize = 15, kPad = 12;
 
-DisplayObject Text(const std::string& text, double x, double y, const std::string& font, double size,
-                   platform::Color colour, double maxWidth) {
-  DisplayObject t = platform::NewText({.text = text, .font = font, .size = size, .color = colour});
-  if (maxWidth > 0) core::ResizeLabelForMaxWidth(t, maxWidth);
-  t.SetAnchor(0, 0.5).SetPosition(x, y);
-  return t;
-}
-
 // A bold caption with its value beside it, both within `width`; returns
 // where the value begins.
 double Pair(DisplayObject row, const std::string& caption, const std::string& value, double x, double y, double width,
             const std::string& valueFont = "Arial", platform::Color colour = theme::kInk) {
-  DisplayObject label = Text(caption, x, y, "Arial-Bold", kLabelSize, theme::kInk, 0);
+  DisplayObject label =
+      core::PlacedText(caption, {.x = x, .y = y, .size = kLabelSize, .font = "Arial-Bold", .anchorY = 0.5});
   row.Insert(label);
   double valueX = x + label.Width() + 8;
-  row.Insert(Text(value, valueX, y, valueFont, kValueSize, colour, x + width - valueX));
+  row.Insert(core::PlacedText(value, {.x = valueX,
+                                      .y = y,
+                                      .size = kValueSize,
+                                      .font = valueFont,
+                                      .color = colour,
+                                      .maxWidth = x + width - valueX,
+                                      .anchorY = 0.5}));
   return valueX;
 }
 
@@ -68,7 +68,13 @@ void DrawProfileHeading(DisplayObject row, double width, const std::string& text
   DisplayObject bar = platform::NewRect(width / 2, kProfileHeadingHeight / 2, width, kProfileHeadingHeight);
   bar.SetFill(theme::kListHeading);
   row.Insert(bar);
-  row.Insert(Text(text, kPad, kProfileHeadingHeight / 2, "Arial-Bold", 17, theme::kInkOnDark, width - 2 * kPad));
+  row.Insert(core::PlacedText(text, {.x = kPad,
+                                     .y = kProfileHeadingHeight / 2,
+                                     .size = 17,
+                                     .font = "Arial-Bold",
+                                     .color = theme::kInkOnDark,
+                                     .maxWidth = width - 2 * kPad,
+                                     .anchorY = 0.5}));
 }
 
 void DrawProfileEntry(DisplayObject row, const MedicationProfileRow& e, const EntryLook& look) {
@@ -82,12 +88,14 @@ void DrawProfileEntry(DisplayObject row, const MedicationProfileRow& e, const En
   TypeLine(row, e.MedicationType, col3, line1, third - 10);
   Pair(row, "Medicine:", e.Medicine, col1, line2, first - 10, "Arial-Bold", MedicineColour(e.MedicationType));
   Pair(row, "Strength:", e.Strength, col2, line2, second - 10);
-  DisplayObject prn = Text("PRN:", col3, line2, "Arial-Bold", kLabelSize, theme::kInk, 0);
+  DisplayObject prn =
+      core::PlacedText("PRN:", {.x = col3, .y = line2, .size = kLabelSize, .font = "Arial-Bold", .anchorY = 0.5});
   row.Insert(prn);
   ReadOnlyPrn(row, e.PRN, col3 + prn.Width() + 10, line2);
 
   // The doses at the four times of day, each in a small box under its time.
-  row.Insert(Text("Dose:", col1, doseBox, "Arial-Bold", kLabelSize, theme::kInk, 0));
+  row.Insert(
+      core::PlacedText("Dose:", {.x = col1, .y = doseBox, .size = kLabelSize, .font = "Arial-Bold", .anchorY = 0.5}));
   const std::vector<std::string> doses = Doses(e);
   constexpr double kDoseStep = 76, kBoxWidth = 62, kBoxHeight = 28;
   for (size_t i = 0; i < 4; ++i) {
@@ -112,10 +120,11 @@ void DrawProfileEntry(DisplayObject row, const MedicationProfileRow& e, const En
   // The reason, which may run to several lines, scrolls in its own box.
   // It starts below the PRN switch, which stands above it in the same column.
   const double reasonTop = std::max(doseCaption - 14, line2 + 20), reasonHeight = h - reasonTop - 8;
-  DisplayObject reason = Text("Reason:", col2, doseCaption, "Arial-Bold", kLabelSize, theme::kInk, 0);
+  DisplayObject reason = core::PlacedText(
+      "Reason:", {.x = col2, .y = doseCaption, .size = kLabelSize, .font = "Arial-Bold", .anchorY = 0.5});
   row.Insert(reason);
   const double boxLeft = col2 + reason.Width() + 10;
-  row.Insert(careplan::ScrollingLines(
+  row.Insert(core::ScrollingLines(
       e.Reason, {.left = boxLeft, .top = reasonTop, .width = w - kPad - boxLeft, .height = reasonHeight, .size = 14}));
   row.Insert(platform::NewLine({{0, h - 1}, {w, h - 1}}, theme::kListLine, 1));
 }
@@ -139,17 +148,20 @@ void DrawMedsEntry(DisplayObject row, const MedicationProfileMedsRow& e, const M
   row.Insert(
       platform::NewLine({{nameX, line1 + 10}, {nameX + underline, line1 + 10}}, MedicineColour(e.MedicationType), 1));
   Pair(row, "Strength:", e.Strength, col2, line2, colWidth - 10);
-  DisplayObject prn = Text("PRN:", col2, line3, "Arial-Bold", kLabelSize, theme::kInk, 0);
+  DisplayObject prn =
+      core::PlacedText("PRN:", {.x = col2, .y = line3, .size = kLabelSize, .font = "Arial-Bold", .anchorY = 0.5});
   row.Insert(prn);
   ReadOnlyPrn(row, e.PRN, col2 + prn.Width() + 10, line3);
 
   // The prescription's text and the reason, each in a box that scrolls.
-  row.Insert(Text("Prescription:", col3, 14, "Arial-Bold", kLabelSize, theme::kInk, 0));
-  row.Insert(careplan::ScrollingLines(e.PrescriptionDetail,
-                                      {.left = col3, .top = 26, .width = thirdWidth - 4, .height = 58, .size = 14}));
-  row.Insert(Text("Reason:", col3, 98, "Arial-Bold", kLabelSize, theme::kInk, 0));
-  row.Insert(careplan::ScrollingLines(e.Reason,
-                                      {.left = col3, .top = 110, .width = thirdWidth - 4, .height = 40, .size = 14}));
+  row.Insert(core::PlacedText("Prescription:",
+                              {.x = col3, .y = 14, .size = kLabelSize, .font = "Arial-Bold", .anchorY = 0.5}));
+  row.Insert(core::ScrollingLines(e.PrescriptionDetail,
+                                  {.left = col3, .top = 26, .width = thirdWidth - 4, .height = 58, .size = 14}));
+  row.Insert(
+      core::PlacedText("Reason:", {.x = col3, .y = 98, .size = kLabelSize, .font = "Arial-Bold", .anchorY = 0.5}));
+  row.Insert(
+      core::ScrollingLines(e.Reason, {.left = col3, .top = 110, .width = thirdWidth - 4, .height = 40, .size = 14}));
 
   const double buttonsY = h - 34;
   row.Insert(core::WideButton({.text = "View Prescription",

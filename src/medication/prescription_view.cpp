@@ -145,15 +145,17 @@ class PrescriptionView final : public Screen {
   // A GET, as the home has it. Only its word as written counts as done, and
   // not inside a refusal or a server's error page that quotes it.
   void CancelEnding() {
-    FetchText("CancelEnding", {id_, State().StaffIndex.Text()}, [this](const std::string& reply) {
-      if (!SaysSuccess(reply, "Completed")) {
-        ShowSimpleAlert("Error", "The cancel ending of prescription has failed.");
-        return;
-      }
-      ShowSimpleAlert("Completed", "The ending of the prescription has been cancelled.");
-      State().RecordsChanged = 1;
-      Close();
-    });
+    FetchText("CancelEnding", {id_, State().StaffIndex.Text()},
+              [this](const std::string& reply) {
+                if (!SaysSuccess(reply, "Completed")) {
+                  ShowSimpleAlert("Error", "The cancel ending of prescription has failed.");
+                  return;
+                }
+                ShowSimpleAlert("Completed", "The ending of the prescription has been cancelled.");
+                State().RecordsChanged = 1;
+                Close();
+              },
+              {.save = true});
   }
 
   // Minus an id in RecordsChanged asks the screen beneath for the body map

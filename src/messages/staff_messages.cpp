@@ -16,12 +16,12 @@
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/pad_parts.h"
 #include "core/toolkit/theme.h"
 #include "launcher/sign_out.h"
 #include "platform/stage.h"
 #include "platform/transition.h"
 #include "signin/message_reader.h"
-#include "signin/pad_parts.h"
 #include "signin/staff_record.h"
 
 namespace theme = core::theme;
@@ -188,7 +188,7 @@ class MessageReview final : public Screen {
   void Destroy() override { reader_.reset(); }
 
   void AllRead() {
-    host_.Insert(signin::Heading("You have read all of your messages.", 512, 384, 24, platform::colors::kWhite));
+    host_.Insert(core::Heading("You have read all of your messages.", 512, 384, 24, platform::colors::kWhite));
     State().HaltNav = Value();
   }
 

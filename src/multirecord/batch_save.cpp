@@ -56,8 +56,7 @@ std::string ResultText(const Json& entry) {
 }
 
 bool Saved(const std::string& result) {
-  return !result.empty() && result != "NOT SUPPORTED" && result.find("User Not Active") == std::string::npos &&
-         !core::SaysFailure(result);
+  return !result.empty() && result != "NOT SUPPORTED" && !core::IsAccountRefused(result) && !core::SaysFailure(result);
 }
 
 int EntryId(const Json& entry) {

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <ctime>
 
-#include "platform/clock/calendar_clock.h"
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
@@ -17,6 +16,7 @@
 #include "core/toolkit/text_helpers.h"
 #include "core/toolkit/theme.h"
 #include "multirecord/context.h"
+#include "platform/clock/calendar_clock.h"
 #include "platform/stage.h"
 
 namespace theme = core::theme;
@@ -221,15 +221,16 @@ std::shared_ptr<core::FieldBoxObject> CareForm::TimeField(double x, double y, do
 void CareForm::PickTime(const std::shared_ptr<core::FieldBoxObject>& field) {
   if (State().NetworkCallOn.Truthy()) return;
   std::weak_ptr<core::FieldBoxObject> weak = field;
-  core::ShowModalTimePicker({.time = field->text, .selectionListener = [weak](const core::WheelValues& v) {
-                               auto f = weak.lock();
-                               if (!f) return;
-                               if (v.size() < 3 || v[0].value.empty() || v[2].value.empty()) {
-                                 core::ShowSimpleAlert("Time Not Selected", "Please check that your time is selected.");
-                                 return;
-                               }
-                               f->SetText(v[0].value + ":" + v[2].value);
-                             }});
+  core::ShowModalTimePicker(
+      {.owner = field->view.guard(), .time = field->text, .selectionListener = [weak](const core::WheelValues& v) {
+         auto f = weak.lock();
+         if (!f) return;
+         if (v.size() < 3 || v[0].value.empty() || v[2].value.empty()) {
+           core::ShowSimpleAlert("Time Not Selected", "Please check that your time is selected.");
+           return;
+         }
+         f->SetText(v[0].value + ":" + v[2].value);
+       }});
 }
 
 std::shared_ptr<core::TextBoxObject> CareForm::CommentBox(double x, double y, double width, double height,

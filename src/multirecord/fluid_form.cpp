@@ -9,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/clock/calendar_clock.h"
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
@@ -23,6 +22,7 @@
 #include "core/toolkit/theme.h"
 #include "multirecord/form_shell.h"
 #include "multirecord/notched_slider.h"
+#include "platform/clock/calendar_clock.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
@@ -338,15 +338,17 @@ class Fluid final : public RecordingForm {
     if (State().NetworkCallOn.Truthy()) return;
     // The wheel stands above every screen and may outlive this form: its
     // answer is dropped once the form has gone.
-    core::ShowModalTimePicker(
-        {.time = time_->text, .selectionListener = [this, alive = guard()](const core::WheelValues& v) {
-           if (!platform::Alive(alive)) return;
-           if (v.size() < 3 || v[0].value.empty() || v[2].value.empty()) {
-             core::ShowSimpleAlert("Time Not Selected", "Please check that your time is selected.");
-             return;
-           }
-           time_->SetText(v[0].value + ":" + v[2].value);
-         }});
+    core::ShowModalTimePicker({.owner = guard(),
+                               .time = time_->text,
+                               .selectionListener = [this, alive = guard()](const core::WheelValues& v) {
+                                 if (!platform::Alive(alive)) return;
+                                 if (v.size() < 3 || v[0].value.empty() || v[2].value.empty()) {
+                                   core::ShowSimpleAlert("Time Not Selected",
+                                                         "Please check that your time is selected.");
+                                   return;
+                                 }
+                                 time_->SetText(v[0].value + ":" + v[2].value);
+                               }});
   }
 
   static bool Unchosen(const std::shared_ptr<core::DropDownObject>& drop) {

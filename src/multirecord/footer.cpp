@@ -144,7 +144,8 @@ void MultiRecordFooter::AskForStaff() {
   std::string area = context->pendingRecord->description;
   platform::Guard alive = life_.guard();
   core::ShowModalStaffSelector(
-      {.selectionListener =
+      {.owner = alive,
+       .selectionListener =
            [this, alive](const core::ListRowParams& row) {
              if (!platform::Alive(alive)) return;
              MultiRecordContext* c = CurrentContext();

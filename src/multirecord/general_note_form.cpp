@@ -7,12 +7,12 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/keep.h"
+#include "core/toolkit/red_flags.h"
 #include "multirecord/care_form.h"
 #include "multirecord/form_photos.h"
 #include "platform/scene.h"
 #include "recording/monitoring_save.h"
 #include "recording/record_lists.h"
-#include "recording/red_flags.h"
 
 namespace multirecord {
 namespace {
@@ -80,7 +80,7 @@ class GeneralNote final : public CareForm {
     y = top + kCaptionHeight + 12 + slot;
     Caption("Red Flag Note", x, y + kCaptionHeight / 2);
     y += kCaptionHeight + kFieldHeight / 2;
-    redFlag_ = DropDown("Red Flag", recording::RedFlagChoices(), x, y, kRightColumn);
+    redFlag_ = DropDown("Red Flag", core::RedFlagChoices(), x, y, kRightColumn);
     y += kFieldHeight / 2 + 8;
     auto flag = core::NewStandardButton({.x = x + kRightColumn / 2,
                                          .y = y + kFieldHeight / 2,

@@ -4,13 +4,13 @@
 #include <array>
 #include <ctime>
 
-#include "platform/clock/calendar_clock.h"
 #include "core/link/pictures.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/theme.h"
 #include "multirecord/care_form.h"
+#include "platform/clock/calendar_clock.h"
 #include "platform/files.h"
 #include "platform/scene.h"
 #include "recording/record_lists.h"

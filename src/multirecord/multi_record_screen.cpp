@@ -207,7 +207,8 @@ class MultiRecordScreen final : public core::Screen {
     }
     platform::Guard alive = life_.guard();
     core::ShowAnimatedSuccessPopup(
-        {.parentGroup = View(),
+        {.owner = alive,
+         .parentGroup = View(),
          .title = "Saved Successfully",
          .description = "Your changes for " + record->description + " have been saved successfully.",
          .onComplete =

@@ -13,8 +13,8 @@
 #include <QMediaRecorder>
 #include <QUrl>
 
-#include "platform/clock/calendar_clock.h"
 #include "platform/app.h"
+#include "platform/clock/calendar_clock.h"
 #include "platform/device.h"
 #include "platform/device_internal.h"
 #include "platform/files.h"

@@ -13,12 +13,12 @@
 #include "core/toolkit/cover.h"
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/picture_slot.h"
 #include "core/toolkit/text_helpers.h"
 #include "core/toolkit/theme.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
 #include "recording/bulk_record_screen.h"
-#include "recording/picture_slot.h"
 
 namespace theme = core::theme;
 
@@ -251,8 +251,8 @@ class Activities final : public BulkRecordScreen {
     std::vector<core::ImageUpload> uploads;
     std::vector<size_t> uploadSlot;
     for (size_t i = 0; i < slots_.size(); ++i) {
-      PictureSlot& slot = slots_[i];
-      if (slot.holds() == PictureSlot::Holds::Video) {
+      core::PictureSlot& slot = slots_[i];
+      if (slot.holds() == core::PictureSlot::Holds::Video) {
         auto number = platform::ParseNumber(slot.Video());
         ids[i] = static_cast<long long>(number ? *number : 0);
       } else if (auto upload = slot.Upload(State().StaffIndex.Text())) {
@@ -287,7 +287,7 @@ class Activities final : public BulkRecordScreen {
                     [this, options = std::move(options)]() mutable { uploads_.Start(std::move(options)); });
   }
 
-  std::array<PictureSlot, 2> slots_;
+  std::array<core::PictureSlot, 2> slots_;
   std::optional<size_t> pictureSlot_;
   core::UploadThenPost uploads_;
   DisplayObject searchButton_, saveButton_, pleaseWait_, cover_;

@@ -91,7 +91,7 @@ class AirMattress final : public ResidentRecordScreen {
     AddBox("Associate with Health Issue:", kIssueY, Choices(form.Issues()), false);
 
     form.Caption("Time:", kTimeX - 56, kDateY);
-    time_ = InFives(TimeNow());
+    time_ = InFives(core::TimeNow());
     DisplayObject timeBox = platform::NewRect(kTimeX + kTimeWidth / 2, kDateY, kTimeWidth, 30);
     timeBox.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 1);
     timeBox.OnTouch([this](const TouchEvent& e) {

@@ -84,7 +84,7 @@ void BulkRecordScreen::Create(const core::Params&) {
   timeShown_ =
       shape_.time == TimeShown::Always || (shape_.time == TimeShown::WhenPrecise && core::Is(State().PreciseBulk, 1));
   if (timeShown_) {
-    TimeFieldOptions time = shape_.timeField;
+    core::TimeFieldOptions time = shape_.timeField;
     time.y = kStage1Y;
     time.mayAnswer = [this] { return !shape_.readyFlag || ready_; };
     time_.Make(View(), time);

@@ -23,11 +23,11 @@
 
 #include "core/screen.h"
 #include "core/toolkit/theme.h"
+#include "core/toolkit/time_field.h"
 #include "recording/bulk_residents.h"
 #include "recording/comment_builder.h"
 #include "recording/monitoring_save.h"
 #include "recording/resident_board.h"
-#include "recording/time_field.h"
 #include "recording/wording.h"
 
 namespace recording {
@@ -121,7 +121,7 @@ struct BulkShape {
 
   TimeShown time = TimeShown::Never;
   // Where the time stands and how it is picked; its height is the date's.
-  TimeFieldOptions timeField = {.left = 840};
+  core::TimeFieldOptions timeField = {.left = 840};
   int reviewSection = 0;  // 0: no review button
 
   Alert emptyComment;
@@ -254,7 +254,7 @@ class BulkRecordScreen : public core::Screen {
   int commentField_ = 0;
   ResidentBoard board_;
   CommentBuilder builder_;
-  TimeField time_;
+  core::TimeField time_;
   platform::DisplayObject dateText_, dateList_, dateField_, selectButton_, bar_, stage_, cover_, scanBar_;
   platform::Lifetime loads_;  // the picture downloads of the current list
 };

@@ -105,7 +105,7 @@ class Covid19 final : public ResidentRecordScreen {
     DisplayObject timeBox = platform::NewRect(kFieldX + 50, kTimeY, 100, 30);
     timeBox.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 1);
     view_.Insert(timeBox);
-    DisplayObject time = platform::NewText({.text = TimeNow(), .size = 18});
+    DisplayObject time = platform::NewText({.text = core::TimeNow(), .size = 18});
     time.SetPosition(kFieldX + 50, kTimeY);
     view_.Insert(time);
     form.Caption("You must answer all questions:", kCaptionX, kAskY, {.size = 17, .color = theme::kWarning});

@@ -147,13 +147,15 @@ class FoodIntake2 final : public core::Screen {
         g, "Remove Food Entry Record?", "Are you sure you want to remove this record?",
         [this, record](const core::DialogAnswer& answer) {
           if (answer.index != 1) return;
-          FetchText("RemoveFoodIntake", {State().StaffIndex.Text(), record}, [this](const std::string& reply) {
-            if (!core::SaysSuccess(reply, "SUCCESS"))
-              return core::ShowSimpleAlert("unknown Error",
-                                           "There was an unknown error saving your record.  Please contact support.");
-            State().HaltNav = 1;
-            Load();
-          });
+          FetchText("RemoveFoodIntake", {State().StaffIndex.Text(), record},
+                    [this](const std::string& reply) {
+                      if (!core::SaysSuccess(reply, "SUCCESS"))
+                        return core::ShowSimpleAlert(
+                            "unknown Error", "There was an unknown error saving your record.  Please contact support.");
+                      State().HaltNav = 1;
+                      Load();
+                    },
+                    {.save = true});
         });
   }
 

@@ -111,7 +111,8 @@ class FoodIntakeOverview final : public core::Screen {
                       "unknown Error", "There was an unknown error saving your record.  Please contact support.");
                 State().RecordsChanged = 1;
                 Load();
-              });
+              },
+              {.save = true});
   }
 
   std::string mcid_, runDate_;

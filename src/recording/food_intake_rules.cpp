@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/clock/calendar_clock.h"
 #include "core/toolkit/dates.h"
 #include "core/toolkit/replies.h"
+#include "platform/clock/calendar_clock.h"
 #include "recording/record_lists.h"
 #include "recording/resident_record_screen.h"
 

@@ -4,6 +4,7 @@
 #include "core/toolkit/bands.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/placed_text.h"
 #include "core/toolkit/theme.h"
 #include "platform/stage.h"
 
@@ -18,12 +19,6 @@ using platform::DisplayObject;
 constexpr double kCellPadding = 6;
 // The description and result boxes of a recorded meal.
 constexpr double kBoxHeight = 50, kDescriptionWidth = 240, kResultWidth = 100;
-
-DisplayObject Line(const std::string& text, double left, double y, double size, const char* font, Color color) {
-  DisplayObject label = platform::NewText({.text = text, .font = font, .size = size, .color = color});
-  label.SetAnchor(0, 0.5).SetPosition(left, y);
-  return label;
-}
 
 // A box of wrapped text that scrolls up and down when the text is taller.
 DisplayObject ScrollingText(const std::string& text, double left, double top, double width, Color back) {
@@ -131,10 +126,12 @@ void DrawEntryRow(const platform::TableRow& row, const FoodIntakeEntryRow& entry
   x += kEntryColumns[2].width;
   group.Insert(FoodCell(entry.Score, x, kEntryColumns[3].width, middle, 14));
   x += kEntryColumns[3].width;
-  DisplayObject by = Line(entry.EnteredBy, x + kCellPadding, middle - 10, 14, "Arial-Bold", theme::kInk);
+  DisplayObject by = core::PlacedText(
+      entry.EnteredBy, {.x = x + kCellPadding, .y = middle - 10, .size = 14, .font = "Arial-Bold", .anchorY = 0.5});
   core::ResizeLabelForMaxWidth(by, kEntryColumns[4].width - 2 * kCellPadding);
   group.Insert(by);
-  DisplayObject when = Line(entry.EnteredDate, x + kCellPadding, middle + 11, 12, "Arial", theme::kInk);
+  DisplayObject when =
+      core::PlacedText(entry.EnteredDate, {.x = x + kCellPadding, .y = middle + 11, .size = 12, .anchorY = 0.5});
   core::ResizeLabelForMaxWidth(when, kEntryColumns[4].width - 2 * kCellPadding);
   group.Insert(when);
 }

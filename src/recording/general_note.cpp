@@ -18,19 +18,19 @@
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/picture_slot.h"
+#include "core/toolkit/red_flags.h"
 #include "core/toolkit/text_helpers.h"
 #include "core/toolkit/theme.h"
+#include "core/toolkit/time_field.h"
 #include "platform/http.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
 #include "platform/widget_scroll.h"
 #include "recording/note_rules.h"
-#include "recording/picture_slot.h"
 #include "recording/record_lists.h"
-#include "recording/red_flags.h"
 #include "recording/resident_board.h"
-#include "recording/time_field.h"
 #include "recording/wording.h"
 
 namespace theme = core::theme;
@@ -132,12 +132,12 @@ class GeneralNote final : public core::Screen {
                {.left = kRightLeft,
                 .top = kFrameTop,
                 .number = 1,
-                .mayAct = [this] { return !RequestRunning() && !saving_; },
                 .width = kFrameWidth,
                 .height = kFrameHeight,
                 .emptyPicture = "Images/blankImage2.png",
                 .moreOptionsButton = false,
-                .fitPictures = true});
+                .fitPictures = true,
+                .mayAct = [this] { return !RequestRunning() && !saving_; }});
     // A relative may write a note but not open the staff's handover notes.
     if (!relative_)
       View().Insert(core::StandardImage({.name = "handoverNote.png",
@@ -405,7 +405,7 @@ class GeneralNote final : public core::Screen {
     DisplayObject flag = core::SuperDropDown({.width = 190,
                                               .left = 170,
                                               .y = kBarRow1,
-                                              .list = RedFlagChoices(),
+                                              .list = core::RedFlagChoices(),
                                               .name = kRedFlagField,
                                               .boxHeight = 30,
                                               .modalTitle = "Red Flag Record:"});
@@ -537,7 +537,7 @@ class GeneralNote final : public core::Screen {
       return ShowAlert({"No Note Text Entered", "You must enter some note text to save."});
     if (core::GetListValue(kDateField).Text().empty())
       return ShowAlert({"No Date Selected", "There is no date to record this note against."});
-    if (ticked > 1 && slot_.holds() != PictureSlot::Holds::Nothing) {
+    if (ticked > 1 && slot_.holds() != core::PictureSlot::Holds::Nothing) {
       platform::Guard g = guard();
       core::ShowSimpleQuestion(
           g, "Are you sure?",
@@ -555,7 +555,7 @@ class GeneralNote final : public core::Screen {
   void StartSave() {
     saving_ = true;
     saveButton_.Remove();
-    PictureSlot::Holds holds = slot_.holds();
+    core::PictureSlot::Holds holds = slot_.holds();
     nlohmann::ordered_json imageId = 0;
     core::UploadThenPostOptions options{.post =
                                             [this, imageId](const std::vector<std::string>& ids) {
@@ -570,12 +570,12 @@ class GeneralNote final : public core::Screen {
                                               ShowStatus("Loading..." + core::format_num(share) + "%");
                                             },
                                         .uploaded = [this](size_t, const std::string&) { ShowStatus("Completed !"); }};
-    if (holds == PictureSlot::Holds::Nothing) {
+    if (holds == core::PictureSlot::Holds::Nothing) {
       ShowStatus("Please Wait...");
       return uploads_.Start(std::move(options));
     }
     ShowStatus("Loading...");
-    if (holds == PictureSlot::Holds::Video) {
+    if (holds == core::PictureSlot::Holds::Video) {
       auto number = platform::ParseNumber(slot_.Video());
       options.post = [this, id = static_cast<long long>(number ? *number : 0)](const std::vector<std::string>&) {
         PostNote(id);
@@ -585,7 +585,7 @@ class GeneralNote final : public core::Screen {
     auto upload = slot_.Upload(State().StaffIndex.Text());
     if (!upload) return GiveBack();
     options.pictures = {*upload};
-    platform::After(guard(), holds == PictureSlot::Holds::Photo ? kPhotoDelayMs : kPictureDelayMs,
+    platform::After(guard(), holds == core::PictureSlot::Holds::Photo ? kPhotoDelayMs : kPictureDelayMs,
                     [this, options = std::move(options)]() mutable { uploads_.Start(std::move(options)); });
   }
 
@@ -677,8 +677,8 @@ class GeneralNote final : public core::Screen {
   std::vector<HealthIssueChoice> issues_;
   int noteField_ = 0;
   ResidentBoard board_;
-  TimeField time_;
-  PictureSlot slot_;
+  core::TimeField time_;
+  core::PictureSlot slot_;
   core::UploadThenPost uploads_;
   platform::Lifetime loads_;
   DisplayObject form_, selected_, shortcutArea_, issueArea_, searchButton_, saveButton_, status_, cover_;

@@ -9,10 +9,10 @@
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/red_flags.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/table_lists.h"
 #include "core/toolkit/theme.h"
-#include "recording/red_flags.h"
 #include "recording/wording.h"
 
 namespace theme = core::theme;
@@ -117,7 +117,7 @@ void RecordForm::TimeAt(const RowPlace& at) {
                      .padded = true});
 }
 
-void RecordForm::TimeAt(const RowPlace& at, TimeFieldOptions options) {
+void RecordForm::TimeAt(const RowPlace& at, core::TimeFieldOptions options) {
   options.left = at.x;
   options.y = at.y;
   options.width = at.width;
@@ -211,7 +211,7 @@ void RecordForm::RedFlag() {
 
 void RecordForm::RedFlagAt(const RowPlace& at) {
   DrawCaption(view_, at);
-  core::ChoiceList flags = RedFlagChoices();
+  core::ChoiceList flags = core::RedFlagChoices();
   view_.Insert(DropDown(kRedFlag, "Red Flag Record", flags, {at.x, at.y, at.width}, &flags.front()));
   names_.push_back(kRedFlag);
 }

@@ -13,11 +13,11 @@
 
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/theme.h"
+#include "core/toolkit/time_field.h"
 #include "platform/display.h"
 #include "platform/widget_button.h"
 #include "platform/widget_scroll.h"
 #include "recording/record_lists.h"
-#include "recording/time_field.h"
 
 namespace recording {
 
@@ -117,7 +117,7 @@ class RecordForm {
   void DateAt(const RowPlace& at);
   void TimeAt(const RowPlace& at);
   // The same with the time field's own options; the place comes from `at`.
-  void TimeAt(const RowPlace& at, TimeFieldOptions options);
+  void TimeAt(const RowPlace& at, core::TimeFieldOptions options);
   // The health-issue drop-down under a registry name of the screen's.
   void HealthIssueAt(const RowPlace& at, const std::string& registryName = "txtHealthIssues");
   void RedFlagAt(const RowPlace& at);
@@ -182,7 +182,7 @@ class RecordForm {
   std::vector<DateListRow> dates_;
   std::vector<HealthIssueChoice> issues_;
   std::string healthIssueName_ = "txtHealthIssues";
-  TimeField time_;
+  core::TimeField time_;
   int comment_ = 0;
   std::vector<std::string> names_, textFields_;
   // The fields of the member's drop-downs, by registry name.

@@ -24,6 +24,7 @@ std::vector<std::string> CommentList(std::string_view reply) {
 
 core::Rows DataSetRows(std::string_view reply) {
   core::Rows rows;
+  if (core::IsWebPage(reply)) return rows;  // a server's error page is no reply
   for (const auto& piece : core::split(core::DecodeReply(reply), core::kRowSeparator))
     rows.Add(core::Row(core::split(piece, core::kColumnSeparator)));
   return rows;

@@ -17,6 +17,8 @@
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/placed_text.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/table_lists.h"
 #include "core/toolkit/theme.h"
@@ -39,13 +41,6 @@ using platform::Folder;
 constexpr int kSections = 10;
 constexpr double kSectionStep = 450, kFrameX = 730, kFrameW = 400, kFrameH = 266;
 
-DisplayObject Text(const std::string& text, double left, double y, double size, const char* font = "Arial-Bold",
-                   Color color = theme::kNavy) {
-  DisplayObject label = platform::NewText({.text = text, .font = font, .size = size, .color = color});
-  label.SetAnchor(0, 0.5).SetPosition(left, y);
-  return label;
-}
-
 std::string Activity(int n) { return "txtActivity" + std::to_string(n); }
 std::string QuickNote(int n) { return "txtQuickNote" + std::to_string(n); }
 
@@ -67,7 +62,9 @@ class BulkPictureLoad final : public Screen {
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
     View().Insert(StandardDisplayBox());
     View().Insert(StandardImage({.name = "uploadPictures2.png", .x = 90, .y = 110}));
-    View().Insert(Text("Load up to 10 pictures at a time", 130, 110, 20, "Arial-Bold", platform::colors::kWhite));
+    View().Insert(core::PlacedText(
+        "Load up to 10 pictures at a time",
+        {.x = 130, .y = 110, .size = 20, .font = "Arial-Bold", .color = platform::colors::kWhite, .anchorY = 0.5}));
     View().Insert(WideButton({.text = "Save Pictures",
                               .listener = [this](const platform::TouchEvent& e) { return OnSave(e); },
                               .id = "save",
@@ -131,7 +128,9 @@ class BulkPictureLoad final : public Screen {
       sec.group = platform::NewGroup();
       sec.group.SetY(top);
       scroll_.Content().Insert(sec.group);
-      sec.group.Insert(Text("Select 1 or More " + s.ResidentNoun.Text() + ":", 24, 18, 16));
+      sec.group.Insert(
+          core::PlacedText("Select 1 or More " + s.ResidentNoun.Text() + ":",
+                           {.x = 24, .y = 18, .font = "Arial-Bold", .color = theme::kNavy, .anchorY = 0.5}));
       platform::Switch all = CreateOnOffButton(
           {.left = 330, .top = 2, .id = "all" + std::to_string(n), .onSwitch = [this, n](const SwitchEvent& e) {
              auto& t = sections_[n - 1].ticks;
@@ -145,7 +144,8 @@ class BulkPictureLoad final : public Screen {
            }});
       sec.group.Insert(sec.list.View());
       LoadStandardListView(sec.list, residents_.size(), {.rowHeight = 40});
-      sec.group.Insert(Text("Activity:", 24, 310, 16));
+      sec.group.Insert(core::PlacedText(
+          "Activity:", {.x = 24, .y = 310, .font = "Arial-Bold", .color = theme::kNavy, .anchorY = 0.5}));
       sec.group.Insert(SuperDropDown({.parent = sec.group,
                                       .width = 240,
                                       .left = 110,
@@ -163,7 +163,8 @@ class BulkPictureLoad final : public Screen {
              sections_[n - 1].activity = e.isOn;
            }});
       sec.group.Insert(sec.activitySwitch.View());
-      sec.group.Insert(Text("Quick Note:", 24, 356, 16));
+      sec.group.Insert(core::PlacedText(
+          "Quick Note:", {.x = 24, .y = 356, .font = "Arial-Bold", .color = theme::kNavy, .anchorY = 0.5}));
       sec.group.Insert(SuperDropDown({.parent = sec.group,
                                       .width = 290,
                                       .left = 130,
@@ -178,7 +179,9 @@ class BulkPictureLoad final : public Screen {
       frame.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 2);
       sec.group.Insert(frame);
       ShowPlaceholder(n);
-      sec.group.Insert(Text("Picture Comment:", kFrameX - kFrameW / 2, 310, 16));
+      sec.group.Insert(core::PlacedText(
+          "Picture Comment:",
+          {.x = kFrameX - kFrameW / 2, .y = 310, .font = "Arial-Bold", .color = theme::kNavy, .anchorY = 0.5}));
       sec.group.Insert(
           MultilineLabelEdit({.x = kFrameX - kFrameW / 2, .y = 362, .width = kFrameW, .height = 60, .fontSize = 14})
               .group);
@@ -197,7 +200,8 @@ class BulkPictureLoad final : public Screen {
     size_t i = static_cast<size_t>(row.index);
     if (i > residents_.size()) return;
     DisplayObject group = row.group;
-    group.Insert(Text(residents_[i][2], 12, row.height / 2, 15, "Arial"));
+    group.Insert(core::PlacedText(residents_[i][2],
+                                  {.x = 12, .y = row.height / 2, .size = 15, .color = theme::kNavy, .anchorY = 0.5}));
     platform::Switch tick =
         CreateYesNoButton({.left = 370,
                            .top = row.height / 2 - 17,
@@ -314,12 +318,15 @@ class BulkPictureLoad final : public Screen {
     DisplayObject panel = platform::NewRoundedRect(512, 384, 520, 400, 12);
     panel.SetFill(platform::colors::kWhite);
     cover_.Insert(panel);
-    cover_.Insert(Text("Saving Pictures - Please Wait...", 282, 214, 20));
+    cover_.Insert(core::PlacedText(
+        "Saving Pictures - Please Wait...",
+        {.x = 282, .y = 214, .size = 20, .font = "Arial-Bold", .color = theme::kNavy, .anchorY = 0.5}));
     View().Insert(cover_);
     for (int n = 1; n <= kSections; ++n) {
       Section& sec = sections_[n - 1];
       sec.failed = false;
-      sec.status = Text("", 282, 250 + (n - 1) * 30, 15, "Arial");
+      sec.status = core::PlacedText(
+          "", {.x = 282, .y = 250.0 + (n - 1) * 30, .size = 15, .color = theme::kNavy, .anchorY = 0.5});
       cover_.Insert(sec.status);
       SetStatus(n, sec.picture ? "" : "Not present.");
     }
@@ -364,7 +371,7 @@ class BulkPictureLoad final : public Screen {
     }
     if (e.phase != "ended") return;
     State().NetworkCallOn = false;
-    if (e.response.find("User Not Active") != std::string::npos) {
+    if (core::IsAccountRefused(e.response)) {
       sec.failed = true;
       ReplyIsUsable(e);
       return;

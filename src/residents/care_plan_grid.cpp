@@ -12,6 +12,7 @@
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/placed_text.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
 #include "platform/files.h"
@@ -32,13 +33,6 @@ using platform::DisplayObject;
 constexpr double kGridTop = 212, kGridHeight = 548, kRowHeight = 182, kTileWidth = 318, kTileHeight = 170;
 constexpr const char* kOrderList = "txtOrderList";
 
-DisplayObject Text(const std::string& text, double left, double y, double size, const char* font = "Arial",
-                   Color color = theme::kNavy) {
-  DisplayObject label = platform::NewText({.text = text, .font = font, .size = size, .color = color});
-  label.SetAnchor(0, 0.5).SetPosition(left, y);
-  return label;
-}
-
 // One resident as the server lists them.
 struct GridResident {
   std::string clientId, name, outstanding, urgent;
@@ -53,13 +47,16 @@ class CarePlanGrid final : public Screen {
       orderBy_ = 2;
     }
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = s.StaffName.Text()}));
-    View().Insert(Text("Select a " + s.ResidentNounL.Text() + ":", 40, 96, 22, "Arial-Bold"));
+    View().Insert(
+        core::PlacedText("Select a " + s.ResidentNounL.Text() + ":",
+                         {.x = 40, .y = 96, .size = 22, .font = "Arial-Bold", .color = theme::kNavy, .anchorY = 0.5}));
     auto back = [](const platform::TouchEvent& e) {
       if (e.phase == platform::TouchPhase::Ended) GoBack();
       return true;
     };
     View().Insert(StandardImage({.name = "switchOptions.png", .x = 972, .y = 96, .listener = back}));
-    DisplayObject caption = Text("Switch", 952, 128, 12, "Poppins-Medium");
+    DisplayObject caption = core::PlacedText(
+        "Switch", {.x = 952, .y = 128, .size = 12, .font = "Poppins-Medium", .color = theme::kNavy, .anchorY = 0.5});
     caption.OnTouch(back);
     View().Insert(caption);
     View().Insert(
@@ -84,7 +81,8 @@ class CarePlanGrid final : public Screen {
     filters_.Remove();
     ClearListValue(kOrderList);
     filters_ = platform::NewGroup();
-    filters_.Insert(Text("Filter By:", 40, 146, 16, "Arial-Bold"));
+    filters_.Insert(core::PlacedText("Filter By:",
+                                     {.x = 40, .y = 146, .font = "Arial-Bold", .color = theme::kNavy, .anchorY = 0.5}));
     auto radio = [&](int value, double left, const std::string& label) {
       // The switch pictures are 42 high: centred on the line of captions.
       platform::Switch sw = CreateRadioButton({.left = left,
@@ -95,11 +93,13 @@ class CarePlanGrid final : public Screen {
                                                  if (e.isOn) allocation_ = value;
                                                }});
       filters_.Insert(sw.View());
-      filters_.Insert(Text(label, left + 52, 146, 15));
+      filters_.Insert(
+          core::PlacedText(label, {.x = left + 52, .y = 146, .size = 15, .color = theme::kNavy, .anchorY = 0.5}));
     };
     radio(1, 125, "Allocated " + s.ResidentPlural.Text() + " Only");
     radio(2, 380, "All Active " + s.ResidentPlural.Text());
-    filters_.Insert(Text("Only Show " + s.ResidentPlural.Text() + " who have Outstanding Tasks", 40, 188, 15));
+    filters_.Insert(core::PlacedText("Only Show " + s.ResidentPlural.Text() + " who have Outstanding Tasks",
+                                     {.x = 40, .y = 188, .size = 15, .color = theme::kNavy, .anchorY = 0.5}));
     platform::Switch outstanding =
         CreateYesNoButton({.left = 420,
                            .top = 188 - 21,
@@ -107,7 +107,8 @@ class CarePlanGrid final : public Screen {
                            .initState = outstanding_ == 1,
                            .onSwitch = [this](const SwitchEvent& e) { outstanding_ = e.isOn ? 1 : 0; }});
     filters_.Insert(outstanding.View());
-    filters_.Insert(Text("Order By:", 640, 146, 16, "Arial-Bold"));
+    filters_.Insert(core::PlacedText(
+        "Order By:", {.x = 640, .y = 146, .font = "Arial-Bold", .color = theme::kNavy, .anchorY = 0.5}));
     DisplayObject order = SuperDropDown({.parent = filters_,
                                          .width = 220,
                                          .left = 720,
@@ -159,7 +160,9 @@ class CarePlanGrid final : public Screen {
     State().HaltNav = 1;
     progress_.Remove();
     progress_ = platform::NewGroup();
-    progress_.Insert(Text("Loading Images...", 430, 420, 20, "Arial-Bold"));
+    progress_.Insert(core::PlacedText(
+        "Loading Images...",
+        {.x = 430, .y = 420, .size = 20, .font = "Arial-Bold", .color = theme::kNavy, .anchorY = 0.5}));
     DisplayObject track = platform::NewRect(512, 455, 400, 14);
     track.SetFill(theme::kBand);
     progress_.Insert(track);
@@ -237,15 +240,20 @@ class CarePlanGrid final : public Screen {
       return true;
     });
     tile.Insert(picture);
-    DisplayObject label = Text(r.name, -kTileWidth / 2 + 15, 62, 15, "Arial-Bold");
+    DisplayObject label = core::PlacedText(
+        r.name,
+        {.x = -kTileWidth / 2 + 15, .y = 62, .size = 15, .font = "Arial-Bold", .color = theme::kNavy, .anchorY = 0.5});
     ResizeLabelForMaxWidth(label, kTileWidth - 30);
     tile.Insert(label);
     tile.Insert(StandardImage({.name = "ongoingIcon.png", .x = 30, .y = -44}));
-    tile.Insert(Text(r.outstanding, 54, -44, 22, "Arial-Bold", theme::kDue));
-    tile.Insert(Text("Outstanding", 82, -44, 12, "Arial", theme::kSoftInk));
+    tile.Insert(core::PlacedText(
+        r.outstanding, {.x = 54, .y = -44, .size = 22, .font = "Arial-Bold", .color = theme::kDue, .anchorY = 0.5}));
+    tile.Insert(
+        core::PlacedText("Outstanding", {.x = 82, .y = -44, .size = 12, .color = theme::kSoftInk, .anchorY = 0.5}));
     tile.Insert(StandardImage({.name = "overdueIcon.png", .x = 30, .y = 8}));
-    tile.Insert(Text(r.urgent, 54, 8, 22, "Arial-Bold", theme::kWarning));
-    tile.Insert(Text("Overdue", 82, 8, 12, "Arial", theme::kSoftInk));
+    tile.Insert(core::PlacedText(
+        r.urgent, {.x = 54, .y = 8, .size = 22, .font = "Arial-Bold", .color = theme::kWarning, .anchorY = 0.5}));
+    tile.Insert(core::PlacedText("Overdue", {.x = 82, .y = 8, .size = 12, .color = theme::kSoftInk, .anchorY = 0.5}));
     return tile;
   }
 

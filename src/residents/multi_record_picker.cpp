@@ -14,6 +14,8 @@
 #include "core/toolkit/foot_bar.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/placed_text.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/rounded_buttons.h"
 #include "core/toolkit/table_lists.h"
 #include "core/toolkit/text_box.h"
@@ -43,12 +45,6 @@ constexpr double kStripTop = 124, kBoxW = 76, kBoxH = 77, kBoxStep = 70;
 // pale orange.
 constexpr Color kUrgentRing = Color::Rgb(0xFF, 0x33, 0x3F), kOutstandingRing = Color::Rgb(0xFE, 0xAC, 0x4D);
 constexpr Color kUrgentBadge = Color::Rgb(0xFF, 0xE4, 0xE7), kOutstandingBadge = Color::Rgb(0xFF, 0xF0, 0xE6);
-
-DisplayObject Text(const std::string& text, double left, double y, double size, const char* font, Color color) {
-  DisplayObject label = platform::NewText({.text = text, .font = font, .size = size, .color = color});
-  label.SetAnchor(0, 0.5).SetPosition(left, y);
-  return label;
-}
 
 class MultiRecordPicker final : public Screen {
   void Create(const Params&) override {
@@ -116,10 +112,7 @@ class MultiRecordPicker final : public Screen {
                       "There seems to be a problem connecting to Tendwick.  Please try again.");
       return;
     }
-    if (e.response.find("User Not Active") != std::string::npos) {
-      ShowSimpleAlert("Account Not Active",
-                      "Your account is not active.  Please check with your administrator with regards access through "
-                      "the Tendwick Portal.");
+    if (!core::ReplyArrived(e)) {
       return;
     }
     auto list = ReadResidentList(e.response);
@@ -336,13 +329,28 @@ class MultiRecordPicker final : public Screen {
           platform::NewImage(urgent ? "Images/newImages/urgentIssue.png" : "Images/newImages/outstandingIssue.png");
       icon.SetPosition(kTileW / 2 - 42, -kTileH / 2 + 18);
       tile.Insert(icon);
-      tile.Insert(Text(std::to_string(urgent ? r.urgentIssues : r.outstandingIssues), kTileW / 2 - 30, -kTileH / 2 + 18,
-                       14, "Poppins-SemiBold", urgent ? theme::kWarning : theme::kDue));
+      tile.Insert(core::PlacedText(std::to_string(urgent ? r.urgentIssues : r.outstandingIssues),
+                                   {.x = kTileW / 2 - 30,
+                                    .y = -kTileH / 2 + 18,
+                                    .size = 14,
+                                    .font = "Poppins-SemiBold",
+                                    .color = urgent ? theme::kWarning : theme::kDue,
+                                    .anchorY = 0.5}));
     }
-    DisplayObject name = Text(r.NameLine(), -kTileW / 2 + 92, 4, 15, "Poppins-SemiBold", theme::kKitInk);
+    DisplayObject name = core::PlacedText(r.NameLine(), {.x = -kTileW / 2 + 92,
+                                                         .y = 4,
+                                                         .size = 15,
+                                                         .font = "Poppins-SemiBold",
+                                                         .color = theme::kKitInk,
+                                                         .anchorY = 0.5});
     ResizeLabelForMaxWidth(name, kTileW - 100);
     tile.Insert(name);
-    DisplayObject room = Text(r.RoomLine(), -kTileW / 2 + 92, 28, 12, "Poppins-Regular", theme::kKitMuted);
+    DisplayObject room = core::PlacedText(r.RoomLine(), {.x = -kTileW / 2 + 92,
+                                                         .y = 28,
+                                                         .size = 12,
+                                                         .font = "Poppins-Regular",
+                                                         .color = theme::kKitMuted,
+                                                         .anchorY = 0.5});
     ResizeLabelForMaxWidth(room, kTileW - 100);
     tile.Insert(room);
     std::string id = r.id;

@@ -2,6 +2,7 @@
 
 #include "core/navigation/navigation.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/replies.h"
 #include "platform/device.h"
 #include "platform/scene.h"
 
@@ -13,11 +14,7 @@ void PickerScreen::ReadPicker(const Params& params) {
   picker_ = MonitoringPickerParams::From(params);
 }
 
-bool PickerScreen::Refused(const std::string& reply) {
-  if (reply.find("User Not Active") == std::string::npos) return false;
-  ReplyIsUsable({.response = reply});
-  return true;
-}
+bool PickerScreen::Refused(const std::string& reply) { return !ReplyIsUsable({.response = reply}); }
 
 void PickerScreen::LoadPicker() {
   State().HaltNav = 1;

@@ -41,7 +41,8 @@ class PickerScreen : public core::Screen {
   // (i == rows_.size()) or when the code has no screen here.
   void Continue(size_t i);
 
-  // The account alert for a refused reply; true when the reply was refused.
+  // The alert of a refused reply (an inactive account, a web page); true
+  // when the reply was refused.
   static bool Refused(const std::string& reply);
 
   PickerKind kind_;

@@ -10,6 +10,7 @@
 #include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/placed_text.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/table_lists.h"
 #include "core/toolkit/theme.h"
@@ -28,13 +29,6 @@ using platform::DisplayObject;
 constexpr double kListLeft = 50, kListTop = 205, kListWidth = 924, kListHeight = 460, kRowHeight = 50;
 constexpr double kByColumn = 430, kWhenColumn = 660, kTickColumn = 870;
 constexpr double kBottomBand = 712;
-
-DisplayObject Text(const std::string& text, double left, double y, double size, const char* font = "Arial",
-                   Color color = theme::kInk) {
-  DisplayObject label = platform::NewText({.text = text, .font = font, .size = size, .color = color});
-  label.SetAnchor(0, 0.5).SetPosition(left, y);
-  return label;
-}
 
 // Leaving, death and reactivation choose a person, not a record.
 bool ChoosesPerson(const std::string& monType) { return monType == "RLE" || monType == "RLD" || monType == "REA"; }
@@ -61,17 +55,27 @@ class ResidentSelect final : public PickerScreen {
            return SwitchPicker(e);
          }}));
     bool person = ChoosesPerson(picker_.MonType);
-    View().Insert(Text(person ? "Please select a " + s.ResidentNounL.Text() + " from the list:"
-                              : s.ResidentPlural.Text() + " we are monitoring for " + picker_.MonDescription +
-                                    " - Please select one to continue:",
-                       kListLeft, 158, 16));
+    View().Insert(core::PlacedText(person ? "Please select a " + s.ResidentNounL.Text() + " from the list:"
+                                          : s.ResidentPlural.Text() + " we are monitoring for " +
+                                                picker_.MonDescription + " - Please select one to continue:",
+                                   {.x = kListLeft, .y = 158, .anchorY = 0.5}));
     DisplayObject heading = platform::NewRect(512, kListTop - 16, kListWidth, 32);
     heading.SetFill(theme::kBand);
     View().Insert(heading);
-    View().Insert(Text(s.ResidentNoun.Text(), kListLeft + 20, kListTop - 16, 16, "Arial-Bold", theme::kNavy));
+    View().Insert(core::PlacedText(
+        s.ResidentNoun.Text(),
+        {.x = kListLeft + 20, .y = kListTop - 16, .font = "Arial-Bold", .color = theme::kNavy, .anchorY = 0.5}));
     if (!person) {
-      View().Insert(Text("Update By", kListLeft + kByColumn, kListTop - 16, 16, "Arial-Bold", theme::kNavy));
-      View().Insert(Text("Updated When", kListLeft + kWhenColumn, kListTop - 16, 16, "Arial-Bold", theme::kNavy));
+      View().Insert(core::PlacedText("Update By", {.x = kListLeft + kByColumn,
+                                                   .y = kListTop - 16,
+                                                   .font = "Arial-Bold",
+                                                   .color = theme::kNavy,
+                                                   .anchorY = 0.5}));
+      View().Insert(core::PlacedText("Updated When", {.x = kListLeft + kWhenColumn,
+                                                      .y = kListTop - 16,
+                                                      .font = "Arial-Bold",
+                                                      .color = theme::kNavy,
+                                                      .anchorY = 0.5}));
     }
     View().Insert(core::FootBar({.y = kBottomBand, .height = 76}));
     View().Insert(WideButton({.text = "Continue...",
@@ -131,9 +135,10 @@ class ResidentSelect final : public PickerScreen {
     const MonResidentRow& r = rows_[i];
     double middle = row.height / 2;
     DisplayObject group = row.group;
-    group.Insert(Text(r.DisplayName, 20, middle, 17, "Arial-Bold"));
-    group.Insert(Text(r.ShownUpdatedBy(), kByColumn, middle, 16));
-    group.Insert(Text(r.ShownUpdatedWhen(), kWhenColumn, middle, 16));
+    group.Insert(
+        core::PlacedText(r.DisplayName, {.x = 20, .y = middle, .size = 17, .font = "Arial-Bold", .anchorY = 0.5}));
+    group.Insert(core::PlacedText(r.ShownUpdatedBy(), {.x = kByColumn, .y = middle, .anchorY = 0.5}));
+    group.Insert(core::PlacedText(r.ShownUpdatedWhen(), {.x = kWhenColumn, .y = middle, .anchorY = 0.5}));
     platform::Switch tick = CreateYesNoButton({.left = kTickColumn,
                                                .top = middle - 20,
                                                .id = "tick" + std::to_string(row.index),

@@ -6,6 +6,7 @@
 #include "core/navigation/navigation.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/cooledit.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/table_lists.h"
 #include "core/toolkit/theme.h"
 #include "platform/loop.h"
@@ -67,8 +68,7 @@ void ResidentSwitcher::EndSearch() {
 
 void ResidentSwitcher::OnReply(const std::string& reply) {
   auto& s = State();
-  if (reply.find("User Not Active") != std::string::npos) {
-    ReplyIsUsable({.response = reply});
+  if (!ReplyIsUsable({.response = reply})) {
     s.HaltNav = platform::Value();
     return;
   }

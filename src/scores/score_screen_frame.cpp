@@ -7,6 +7,7 @@
 #include "core/toolkit/header.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/placed_text.h"
 #include "core/toolkit/table_lists.h"
 #include "core/toolkit/theme.h"
 #include "platform/stage.h"
@@ -33,12 +34,6 @@ constexpr double kTitleY = 83, kTitleHeight = 40, kSaveRight = platform::kCanvas
 constexpr double kPanelLeft = 30, kDescWidth = 584, kWeightsLeft = 644, kWeightsWidth = 350, kPanelHeight = 80;
 constexpr double kWeightRow = 20;
 
-DisplayObject Text(const std::string& text, double x, double y, const char* font, double size, Color color) {
-  DisplayObject label = platform::NewText({.text = text, .font = font, .size = size, .color = color});
-  label.SetAnchor(0, 0.5).SetPosition(x, y);
-  return label;
-}
-
 bool Ended(const TouchEvent& e) { return e.phase == TouchPhase::Ended; }
 
 }  // namespace
@@ -48,7 +43,9 @@ DisplayObject ScoreTitle(const std::string& text, const ScoreTitleLook& look) {
   DisplayObject band = platform::NewRect(platform::kCanvasWidth / 2, kTitleY, platform::kCanvasWidth, kTitleHeight);
   band.SetFill(look.band);
   title.Insert(band);
-  DisplayObject words = Text(text, kPanelLeft, kTitleY, "Arial-Bold", look.size, look.ink);
+  DisplayObject words = core::PlacedText(
+      text,
+      {.x = kPanelLeft, .y = kTitleY, .size = look.size, .font = "Arial-Bold", .color = look.ink, .anchorY = 0.5});
   ResizeLabelForMaxWidth(words, platform::kCanvasWidth - 2 * kPanelLeft);
   title.Insert(words);
   return title;
@@ -134,7 +131,8 @@ void ScoreScreenFrame::Load() {
 void ScoreScreenFrame::BuildBottomBar() {
   DisplayObject bar = platform::NewGroup();
   bar.Insert(ScoreBar());
-  bar.Insert(Text("Associate with Health Issue:", 20, kBarCentre, "Arial", 16, core::theme::kInk));
+  bar.Insert(core::PlacedText("Associate with Health Issue:",
+                              {.x = 20, .y = kBarCentre, .color = core::theme::kInk, .anchorY = 0.5}));
   issueBox_ = PickBox({.left = 236, .y = kBarCentre, .width = 300});
   bar.Insert(issueBox_.View());
   issueBox_.OnTouchDown([this] {
@@ -188,8 +186,12 @@ void ScoreScreenFrame::SaveRequested() {
 }
 
 void ScoreScreenFrame::AddInformationPanel(const BMIData& bmi, const std::vector<WeightRow>& weights, double top) {
-  form_.Insert(Text("Information to Help with this Assessment", kPanelLeft, top + 6, "Arial-Bold", 12,
-                    platform::colors::kBlack));
+  form_.Insert(core::PlacedText("Information to Help with this Assessment", {.x = kPanelLeft,
+                                                                             .y = top + 6,
+                                                                             .size = 12,
+                                                                             .font = "Arial-Bold",
+                                                                             .color = platform::colors::kBlack,
+                                                                             .anchorY = 0.5}));
   double boxTop = top + 16, centre = boxTop + kPanelHeight / 2;
   DisplayObject frame = platform::NewRect(kPanelLeft + kDescWidth / 2, centre, kDescWidth, kPanelHeight);
   frame.SetFill(platform::colors::kWhite).SetStroke(kFrameGrey, 1);
@@ -210,23 +212,33 @@ void ScoreScreenFrame::AddInformationPanel(const BMIData& bmi, const std::vector
       platform::NewRect(kWeightsLeft + kWeightsWidth / 2, boxTop + kWeightRow / 2, kWeightsWidth, kWeightRow);
   head.SetFill(kDarkBlue);
   form_.Insert(head);
-  form_.Insert(
-      Text("Recorded Date", kWeightsLeft + 10, boxTop + kWeightRow / 2, "Arial-Bold", 12, platform::colors::kWhite));
-  form_.Insert(
-      Text("Weight KG", kWeightsLeft + 200, boxTop + kWeightRow / 2, "Arial-Bold", 12, platform::colors::kWhite));
+  form_.Insert(core::PlacedText("Recorded Date", {.x = kWeightsLeft + 10,
+                                                  .y = boxTop + kWeightRow / 2,
+                                                  .size = 12,
+                                                  .font = "Arial-Bold",
+                                                  .color = platform::colors::kWhite,
+                                                  .anchorY = 0.5}));
+  form_.Insert(core::PlacedText("Weight KG", {.x = kWeightsLeft + 200,
+                                              .y = boxTop + kWeightRow / 2,
+                                              .size = 12,
+                                              .font = "Arial-Bold",
+                                              .color = platform::colors::kWhite,
+                                              .anchorY = 0.5}));
   auto rows = std::make_shared<std::vector<WeightRow>>(weights);
-  platform::TableView list =
-      CreateListView({.left = kWeightsLeft,
-                      .top = boxTop + kWeightRow,
-                      .width = kWeightsWidth,
-                      .height = kPanelHeight - kWeightRow,
-                      .onRowRender = [rows](const platform::TableRow& row) {
-                        if (row.index < 1 || row.index > static_cast<int>(rows->size())) return;
-                        const WeightRow& w = (*rows)[row.index - 1];
-                        DisplayObject group = row.group;
-                        group.Insert(Text(w.DTS, 10, row.height / 2, "Arial", 12, platform::colors::kBlack));
-                        group.Insert(Text(w.Weight, 200, row.height / 2, "Arial", 12, platform::colors::kBlack));
-                      }});
+  platform::TableView list = CreateListView(
+      {.left = kWeightsLeft,
+       .top = boxTop + kWeightRow,
+       .width = kWeightsWidth,
+       .height = kPanelHeight - kWeightRow,
+       .onRowRender = [rows](const platform::TableRow& row) {
+         if (row.index < 1 || row.index > static_cast<int>(rows->size())) return;
+         const WeightRow& w = (*rows)[row.index - 1];
+         DisplayObject group = row.group;
+         group.Insert(core::PlacedText(
+             w.DTS, {.x = 10, .y = row.height / 2, .size = 12, .color = platform::colors::kBlack, .anchorY = 0.5}));
+         group.Insert(core::PlacedText(
+             w.Weight, {.x = 200, .y = row.height / 2, .size = 12, .color = platform::colors::kBlack, .anchorY = 0.5}));
+       }});
   form_.Insert(list.View());
   for (size_t i = 0; i < weights.size(); ++i) list.InsertRow({.height = kWeightRow});
 }

@@ -5,6 +5,7 @@
 
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/placed_text.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
 #include "platform/scene.h"
@@ -50,12 +51,6 @@ constexpr std::array<Place, kWaterlowGroupCount> kPlaces = {{
 }};
 constexpr int kSpecialRisksRow = 12, kRowCount = 21;
 
-DisplayObject Label(const std::string& text, double x, double y, const char* font, double size, Color color) {
-  DisplayObject label = platform::NewText({.text = text, .font = font, .size = size, .color = color});
-  label.SetAnchor(0, 0.5).SetPosition(x, y);
-  return label;
-}
-
 class WaterlowRecording final : public ScoreScreenFrame {
   ScoreScreenTexts Texts() const override {
     return {.titleLeadIn = "Waterlow Assessment for ",
@@ -87,8 +82,12 @@ class WaterlowRecording final : public ScoreScreenFrame {
     Form().Insert(panel.View());
     DisplayObject content = panel.Content();
     for (const Place& p : kPlaces) AddGroup(content, p);
-    content.Insert(Label("Special Risks (Optional)", 20, kRow * kSpecialRisksRow + kRow / 2, "Arial-Bold", 17,
-                         platform::colors::kBlack));
+    content.Insert(core::PlacedText("Special Risks (Optional)", {.x = 20,
+                                                                 .y = kRow * kSpecialRisksRow + kRow / 2,
+                                                                 .size = 17,
+                                                                 .font = "Arial-Bold",
+                                                                 .color = platform::colors::kBlack,
+                                                                 .anchorY = 0.5}));
     CalculateScore();
     if (!base_) NoBaseScore();
   }
@@ -124,8 +123,13 @@ class WaterlowRecording final : public ScoreScreenFrame {
     double left = kColumn * p.column, y = kRow * p.row;
     if (p.row > 0 && p.row != kSpecialRisksRow + 1)
       content.Insert(platform::NewLine({{left + 20, y}, {left + kColumn - 20, y}}, kLine, 1));
-    content.Insert(Label(WaterlowHeading(p.group, State().ResidentNoun.Text()), left + 20, y + kRow / 2, "Arial-Bold",
-                         15, platform::colors::kBlack));
+    content.Insert(
+        core::PlacedText(WaterlowHeading(p.group, State().ResidentNoun.Text()), {.x = left + 20,
+                                                                                 .y = y + kRow / 2,
+                                                                                 .size = 15,
+                                                                                 .font = "Arial-Bold",
+                                                                                 .color = platform::colors::kBlack,
+                                                                                 .anchorY = 0.5}));
     if (g.control == WaterlowControl::Optional) {
       DisplayObject clear = platform::NewImage("Images/clearButton.png");
       clear.SetPosition(left + kColumn - 44, y + kRow / 2);
@@ -141,7 +145,8 @@ class WaterlowRecording final : public ScoreScreenFrame {
     content.Insert(buttons);
     for (size_t i = 0; i < g.options.size(); ++i) {
       double rowY = y + kRow * (i + 1);
-      DisplayObject text = Label(g.options[i].text, left + 20, rowY + kRow / 2, "Arial", 14, kInk);
+      DisplayObject text = core::PlacedText(
+          g.options[i].text, {.x = left + 20, .y = rowY + kRow / 2, .size = 14, .color = kInk, .anchorY = 0.5});
       ResizeLabelForMaxWidth(text, kColumn - 90);
       content.Insert(text);
       int position = static_cast<int>(i) + 1;

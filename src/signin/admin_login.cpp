@@ -12,13 +12,14 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/cooledit.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/pad_parts.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "platform/http.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
 #include "signin/keypad.h"
-#include "signin/pad_parts.h"
+#include "signin/pad_rules.h"
 #include "signin/staff_record.h"
 
 namespace theme = core::theme;
@@ -43,15 +44,16 @@ class AdminLogin : public core::Screen {
     bool console = params && params->count("Console") > 0;
     View().Insert(core::CreateStandardHeader(
         {.buttonSet = console ? 5 : 3, .heading = "Administration Login...", .hideBack = console}));
-    View().Insert(Heading("Extra Security Required - Enter PIN and Admin Password", 512, 110, 22));
+    View().Insert(core::Heading("Extra Security Required - Enter PIN and Admin Password", 512, 110, 22));
 
-    View().Insert(Card(300, 410, 380, 440));
+    View().Insert(core::Card(300, 410, 380, 440));
     keypad_ = std::make_unique<Keypad>(KeypadOptions{.digits = digits_, .restartWhenFull = true});
     keypad_->View().SetPosition(300, 208);
     View().Insert(keypad_->View());
 
-    View().Insert(Card(730, 410, 420, 440));
-    View().Insert(Heading("Enter your Administration Password: ", 730, 280, 18, theme::kNavy, 380, "Poppins-Medium"));
+    View().Insert(core::Card(730, 410, 420, 440));
+    View().Insert(
+        core::Heading("Enter your Administration Password: ", 730, 280, 18, theme::kNavy, 380, "Poppins-Medium"));
     core::CoolEdit({.x = 540,
                     .y = 335,
                     .width = 380,
@@ -60,12 +62,12 @@ class AdminLogin : public core::Screen {
                     .group = View(),
                     .type = "password",
                     .onchange = [this](const platform::TouchEvent&) { Confirm(); }});
-    View().Insert(TextButton("Continue...", 730, 450, 240, [this] { Continue(); }));
+    View().Insert(core::TextButton("Continue...", 730, 450, 240, [this] { Continue(); }));
 
     View().Insert(
-        Heading("You are trying to access the Administration System, which is a restricted area.\nTo "
-                "access this area you will need a valid pin number and password.",
-                512, 705, 16, theme::kSoftInk, 900, "Poppins-Regular"));
+        core::Heading("You are trying to access the Administration System, which is a restricted area.\nTo "
+                      "access this area you will need a valid pin number and password.",
+                      512, 705, 16, theme::kSoftInk, 900, "Poppins-Regular"));
 
     // Digits typed on a keyboard count too; the keys travel on to others.
     platform::AddKeyListener(guard(), [this](const std::string& key, bool down) {

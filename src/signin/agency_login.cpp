@@ -11,10 +11,10 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/pad_parts.h"
 #include "platform/stage.h"
 #include "signin/agency_sign_in.h"
 #include "signin/keypad.h"
-#include "signin/pad_parts.h"
 #include "signin/staff_record.h"
 
 namespace signin {
@@ -28,10 +28,10 @@ class AgencyLogin final : public core::Screen {
     core::State().HaltNav = 1;
     DisplayObject header =
         core::CreateStandardHeader({.buttonSet = 0, .heading = "Agency Staff Login", .showTime = true});
-    FitHeadingBeforeClock(header, "Agency Staff Login");
+    core::FitHeadingBeforeClock(header, "Agency Staff Login");
     View().Insert(header);
-    View().Insert(Card(512, 410, 400, 560));
-    View().Insert(Heading("Enter PIN", 512, 200, 26));
+    View().Insert(core::Card(512, 410, 400, 560));
+    View().Insert(core::Heading("Enter PIN", 512, 200, 26));
     keypad_ = std::make_unique<Keypad>(KeypadOptions{
         .digits = 4, .restartWhenFull = true, .onComplete = [this](const std::string& pin) { AskStatus(pin); }});
     keypad_->View().SetPosition(512, 248);

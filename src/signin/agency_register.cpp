@@ -13,11 +13,11 @@
 #include "core/toolkit/cooledit.h"
 #include "core/toolkit/foot_bar.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/pad_parts.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "platform/app.h"
 #include "signin/agency_sign_in.h"
-#include "signin/pad_parts.h"
 #include "signin/staff_record.h"
 
 namespace theme = core::theme;
@@ -52,12 +52,12 @@ class AgencyRegister final : public core::Screen {
     DisplayObject band = platform::NewRect(512, 92, 1024, 56);
     band.SetFill(theme::kTealInk);
     View().Insert(band);
-    View().Insert(Heading("Please register your details below:", 512, 92, 22, platform::colors::kWhite));
-    View().Insert(Card(512, 400, 560, 460));
+    View().Insert(core::Heading("Please register your details below:", 512, 92, 22, platform::colors::kWhite));
+    View().Insert(core::Card(512, 400, 560, 460));
     DisplayObject caption = platform::NewRoundedRect(512, 208, 200, 40, 10);
     caption.SetFill(theme::kInfoPanel).SetStroke(theme::kAccent, 1);
     View().Insert(caption);
-    View().Insert(Heading("Your Details", 512, 208, 18, theme::kAccent));
+    View().Insert(core::Heading("Your Details", 512, 208, 18, theme::kAccent));
     for (size_t i = 0; i < std::size(kFields); ++i) {
       double y = 280 + 85 * static_cast<double>(i);
       DisplayObject label =
@@ -67,7 +67,7 @@ class AgencyRegister final : public core::Screen {
       core::CoolEdit({.x = 392, .y = y, .width = 280, .fontSize = 17, .id = kFields[i].id, .group = View()});
     }
     View().Insert(core::FootBar({.color = theme::kMist, .line = theme::kLine}));
-    View().Insert(TextButton("Continue", 512, 728, 220, [this] { Continue(); }));
+    View().Insert(core::TextButton("Continue", 512, 728, 220, [this] { Continue(); }));
     Ready();
   }
 
@@ -98,8 +98,8 @@ class AgencyRegister final : public core::Screen {
         [this](const core::NetworkResponseEvent& e) {
           core::State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
           const std::string& r = e.response;
-          if (r.find("User Not Active") != std::string::npos) {
-            ShowAccountAlert();
+          if (core::IsAccountRefused(r)) {
+            core::ShowAccountNotActive();
           } else if (core::SaysSuccess(r, "Completed")) {
             AgencySignIn(guard(), recordId_);
           } else if (r.find("Already Registered") != std::string::npos) {

@@ -8,7 +8,7 @@
 #include "core/screen.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
-#include "signin/pad_parts.h"
+#include "signin/pad_rules.h"
 #include "signin/staff_record.h"
 
 namespace signin {

@@ -10,9 +10,11 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/pad_parts.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "signin/keypad.h"
-#include "signin/pad_parts.h"
+#include "signin/pad_rules.h"
 #include "signin/pin_rules.h"
 #include "signin/staff_record.h"
 
@@ -39,8 +41,8 @@ class ChangePin : public core::Screen {
     View().Insert(core::CreateStandardHeader(
         {.buttonSet = fromLogin ? 0 : 1,
          .staffName = fromLogin ? std::string("Please change your pin...") : core::State().StaffName.Text()}));
-    View().Insert(Heading("Enter Your New PIN", 512, 110, 26));
-    View().Insert(Card(512, 420, 420, 560));
+    View().Insert(core::Heading("Enter Your New PIN", 512, 110, 26));
+    View().Insert(core::Card(512, 420, 420, 560));
     keypad_ = std::make_unique<Keypad>(KeypadOptions{.digits = digits_,
                                                      .restartWhenFull = true,
                                                      .leftKey = "View PIN",
@@ -48,7 +50,7 @@ class ChangePin : public core::Screen {
                                                      .onChange = [this] { ShowPin(); }});
     keypad_->View().SetPosition(512, 162);
     View().Insert(keypad_->View());
-    View().Insert(TextButton("Update Pin", 512, 648, 240, [this] { Update(); }));
+    View().Insert(core::TextButton("Update Pin", 512, 648, 240, [this] { Update(); }));
     Ready();
   }
 
@@ -66,7 +68,7 @@ class ChangePin : public core::Screen {
   void ShowPin() {
     shownPin_.Remove();
     if (!shown_) return;
-    shownPin_ = Heading("Your New Pin: " + keypad_->Pin(), 512, 590, 20, theme::kAccent);
+    shownPin_ = core::Heading("Your New Pin: " + keypad_->Pin(), 512, 590, 20, theme::kAccent);
     View().Insert(shownPin_);
   }
 
@@ -76,8 +78,8 @@ class ChangePin : public core::Screen {
       core::ShowSimpleAlert(refusal->title, refusal->text);
       return;
     }
-    core::MakeNetworkCall(guard(), [this](const core::NetworkResponseEvent& e) { Judge(e.response); }, "UpdatePin",
-                          {staffId_.Text(), keypad_->Pin()});
+    core::MakeSaveCall(guard(), [this](const core::NetworkResponseEvent& e) { Judge(e.isError ? "" : e.response); },
+                       "UpdatePin", {staffId_.Text(), keypad_->Pin()});
   }
 
   void Judge(const std::string& text) {
@@ -87,8 +89,8 @@ class ChangePin : public core::Screen {
       LeadOn();
       return;
     }
-    if (text.find("User Not Active") != std::string::npos) {
-      ShowAccountAlert();
+    if (core::IsAccountRefused(text)) {
+      core::ShowAccountNotActive();
       return;
     }
     ReplyFields reply(text);

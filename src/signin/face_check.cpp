@@ -10,13 +10,13 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/pad_parts.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "signin/face_terminal.h"
-#include "signin/pad_parts.h"
 
 namespace theme = core::theme;
 
@@ -66,8 +66,8 @@ void FaceTerminal::FaceStep() {
   face.SetPosition(kFaceX, kFaceY);
   face.OnTouch(core::OnRelease([this] { OpenCamera(); }));
   faceArea_.Insert(face);
-  faceArea_.Insert(Heading("Touch Face to Load Camera", kFaceX, kCaptionY, 20, theme::kAccent));
-  faceArea_.Insert(TextButton("Reset", kFaceX, kResetY, 200, [this] { ResetForm(); }));
+  faceArea_.Insert(core::Heading("Touch Face to Load Camera", kFaceX, kCaptionY, 20, theme::kAccent));
+  faceArea_.Insert(core::TextButton("Reset", kFaceX, kResetY, 200, [this] { ResetForm(); }));
 }
 
 void FaceTerminal::OpenCamera() {
@@ -113,7 +113,7 @@ bool FaceTerminal::ShowPhoto() {
   // The older, taller photo sits higher, clear of "Please Wait...".
   photo_.SetPosition(kFaceX, kind_.older ? kFaceY - 15 : kFaceY);
   faceArea_.Insert(photo_);
-  faceArea_.Insert(TextButton("Reset", kFaceX, kResetY, 200, [this] { ResetForm(); }));
+  faceArea_.Insert(core::TextButton("Reset", kFaceX, kResetY, 200, [this] { ResetForm(); }));
   return true;
 }
 
@@ -123,7 +123,7 @@ void FaceTerminal::StartCheck() {
   checking_ = true;
   s.HaltNav = 1;
   wait_.Remove();
-  wait_ = Heading("Please Wait...", kFaceX, kCaptionY + 24, 22, theme::kAccent);
+  wait_ = core::Heading("Please Wait...", kFaceX, kCaptionY + 24, 22, theme::kAccent);
   faceArea_.Insert(wait_);
   pictureId_ = "0";
   uploadEnded_ = false;
@@ -151,10 +151,10 @@ void FaceTerminal::Uploaded(int attempt, const core::NetworkResponseEvent& e) {
   }
   if (e.phase != "ended") return;
   uploadEnded_ = true;
-  if (e.response.find("User Not Active") != std::string::npos) {
+  if (core::IsAccountRefused(e.response)) {
     platform::Cancel(poll_);
     ResetForm();
-    ShowAccountAlert();
+    core::ShowAccountNotActive();
     return;
   }
   pictureId_ = core::trim(e.response);

@@ -7,11 +7,12 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/pad_parts.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "platform/loop.h"
 #include "signin/face_terminal.h"
-#include "signin/pad_parts.h"
+#include "signin/pad_rules.h"
 #include "signin/sign_in_to_work.h"
 
 namespace theme = core::theme;
@@ -100,13 +101,13 @@ void FaceTerminal::ShowPanel(Panel panel) {
   panel_ = platform::NewGroup();
   panel_.SetName("resultPanel");
   panel_.Insert(core::FadeScreen());
-  panel_.Insert(Card(512, 395, 620, 440));
+  panel_.Insert(core::Card(512, 395, 620, 440));
   DisplayObject picture = platform::NewImage(std::string("Images/") + look.picture);
   picture.SetPosition(512, 255);
   panel_.Insert(picture);
-  panel_.Insert(Heading(look.title, 512, 350, 26, theme::kNavy, 560));
-  panel_.Insert(Heading(look.text, 512, 430, 18, theme::kSoftInk, 540, "Poppins-Regular"));
-  panel_.Insert(TextButton("Confirm", 512, 540, 220, [this] {
+  panel_.Insert(core::Heading(look.title, 512, 350, 26, theme::kNavy, 560));
+  panel_.Insert(core::Heading(look.text, 512, 430, 18, theme::kSoftInk, 540, "Poppins-Regular"));
+  panel_.Insert(core::TextButton("Confirm", 512, 540, 220, [this] {
     ClearSignedInStaff();
     ResetForm();
   }));

@@ -9,11 +9,12 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/pad_parts.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "platform/files.h"
 #include "platform/scene.h"
-#include "signin/pad_parts.h"
+#include "signin/pad_rules.h"
 
 namespace theme = core::theme;
 
@@ -35,12 +36,12 @@ void FaceTerminal::Create(const core::Params& params) {
     core::ClearHeaderTime();
     core::LoadScreen(kind_.adminLogin, {.effect = "slideLeft", .time = 250});
   };
-  View().Insert(Cog(985, 31, administration));
-  View().Insert(Logo(512, 110, kind_.older ? std::function<void()>() : administration));
+  View().Insert(core::Cog(985, 31, administration));
+  View().Insert(core::Logo(512, 110, kind_.older ? std::function<void()>() : administration));
   heading_ = platform::NewGroup();
   View().Insert(heading_);
-  View().Insert(Card(kPadX, kCardY, kPadCardWidth, kCardHeight));
-  View().Insert(Card(kFaceX, kCardY, kFaceCardWidth, kCardHeight));
+  View().Insert(core::Card(kPadX, kCardY, kPadCardWidth, kCardHeight));
+  View().Insert(core::Card(kFaceX, kCardY, kFaceCardWidth, kCardHeight));
   faceArea_ = platform::NewGroup();
   View().Insert(faceArea_);
 }
@@ -128,7 +129,7 @@ void FaceTerminal::CheckReleaseNotes() {
 
 void FaceTerminal::SetHeading(const std::string& text) {
   heading_.RemoveChildren();
-  heading_.Insert(Heading(text, 512, kHeadingY, 28, theme::kNavy, 980));
+  heading_.Insert(core::Heading(text, 512, kHeadingY, 28, theme::kNavy, 980));
 }
 
 void FaceTerminal::PinComplete(const std::string& pin) {
@@ -185,8 +186,8 @@ void FaceTerminal::AskConsent() {
 }
 
 void FaceTerminal::ConsentReply(const std::string& text) {
-  if (text.find("User Not Active") != std::string::npos) {
-    ShowAccountAlert();
+  if (core::IsAccountRefused(text)) {
+    core::ShowAccountNotActive();
     ResetForm();
     return;
   }
@@ -248,8 +249,8 @@ void FaceTerminal::OverlayEnded(const std::string&) {
 }
 
 bool FaceTerminal::AccountRefused(const std::string& reply) {
-  if (reply.find("User Not Active") == std::string::npos) return false;
-  ShowAccountAlert();
+  if (!core::IsAccountRefused(reply)) return false;
+  core::ShowAccountNotActive();
   Ready();
   return true;
 }

@@ -6,12 +6,12 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/state/session.h"
+#include "core/toolkit/pad_parts.h"
 #include "core/toolkit/theme.h"
 #include "platform/device.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
-#include "signin/pad_parts.h"
 
 namespace theme = core::theme;
 
@@ -33,7 +33,7 @@ class FrontCamera final : public core::Screen {
     DisplayObject guide = platform::NewImage("Images/signin/cameraGuide.png");
     guide.SetPosition(512, 420);
     View().Insert(guide);
-    View().Insert(Heading("Your picture will be taken in...", 470, 48, 30, platform::colors::kWhite));
+    View().Insert(core::Heading("Your picture will be taken in...", 470, 48, 30, platform::colors::kWhite));
   }
 
   void Show(platform::Phase phase) override {
@@ -56,7 +56,7 @@ class FrontCamera final : public core::Screen {
       TakePhoto();
       return;
     }
-    number_ = Heading(std::to_string(remaining_), 790, 48, 56, theme::kTeal, 0, "Poppins-Bold");
+    number_ = core::Heading(std::to_string(remaining_), 790, 48, 56, theme::kTeal, 0, "Poppins-Bold");
     View().Insert(number_);
     --remaining_;
     NextTick();

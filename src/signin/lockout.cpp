@@ -4,9 +4,9 @@
 #include <chrono>
 #include <string>
 
-#include "platform/clock/calendar_clock.h"
 #include "core/files/local_files.h"
 #include "core/toolkit/alerts.h"
+#include "platform/clock/calendar_clock.h"
 #include "platform/files.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
@@ -18,9 +18,7 @@ namespace {
 constexpr const char* kLockFile = "attemptsLock.txt";
 constexpr double kLongestLock = 300000;
 
-double WallMs() {
-  return static_cast<double>(platform::CalendarMs());
-}
+double WallMs() { return static_cast<double>(platform::CalendarMs()); }
 
 // The lock for a count: its length and caption; 0 for none.
 double LockMs(int count) {

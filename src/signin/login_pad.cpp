@@ -14,6 +14,7 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/pad_parts.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "platform/device.h"
@@ -21,7 +22,7 @@
 #include "platform/stage.h"
 #include "signin/keypad.h"
 #include "signin/lockout.h"
-#include "signin/pad_parts.h"
+#include "signin/pad_rules.h"
 #include "signin/sign_in_to_work.h"
 #include "signin/staff_record.h"
 
@@ -49,7 +50,7 @@ class LoginPad : public core::Screen {
     paramData2_ = platform::Field(params, "paramData2").Text();
     offline_ = core::Is(core::State().WorkingOffline, 1);
     View().Insert(core::CreateStandardHeader({.buttonSet = 0, .showTime = true}));
-    View().Insert(Logo(512, 110, [this] { OpenAdministration(); }));
+    View().Insert(core::Logo(512, 110, [this] { OpenAdministration(); }));
     controls_ = platform::NewGroup();
     View().Insert(controls_);
     // The lock cover, when one goes up, lies above everything of the pad.
@@ -154,9 +155,9 @@ class LoginPad : public core::Screen {
   }
 
   void DrawKeypad(double x) {
-    controls_.Insert(Card(x, kCardY, kPadCardWidth, kCardHeight));
-    controls_.Insert(Heading("Enter Your Pin " + core::State().CompanyName.Text(), x, kCaptionY, 24, theme::kNavy,
-                             kPadCardWidth - 30));
+    controls_.Insert(core::Card(x, kCardY, kPadCardWidth, kCardHeight));
+    controls_.Insert(core::Heading("Enter Your Pin " + core::State().CompanyName.Text(), x, kCaptionY, 24, theme::kNavy,
+                                   kPadCardWidth - 30));
     std::string left = offline_ ? "Override" : agency_ ? "Agency" : "";
     keypad_ =
         std::make_unique<Keypad>(KeypadOptions{.digits = digits_,
@@ -169,9 +170,9 @@ class LoginPad : public core::Screen {
   }
 
   void DrawFob(double x, bool withBack) {
-    controls_.Insert(Card(x, kCardY, kFobCardWidth, kCardHeight));
-    controls_.Insert(FobButton(x, withBack ? 390 : kCardY, [this] { OpenScanner(); }));
-    if (withBack) controls_.Insert(TextButton("<< Back", x, 620, 200, [this] { Draw(); }));
+    controls_.Insert(core::Card(x, kCardY, kFobCardWidth, kCardHeight));
+    controls_.Insert(core::FobButton(x, withBack ? 390 : kCardY, [this] { OpenScanner(); }));
+    if (withBack) controls_.Insert(core::TextButton("<< Back", x, 620, 200, [this] { Draw(); }));
   }
 
   void AskOffline() {
@@ -369,8 +370,8 @@ class LoginPad : public core::Screen {
 
   // An entry reply that says the account is not active ends the entry.
   bool AccountRefused(const std::string& reply) {
-    if (reply.find("User Not Active") == std::string::npos) return false;
-    ShowAccountAlert();
+    if (!core::IsAccountRefused(reply)) return false;
+    core::ShowAccountNotActive();
     Ready();
     return true;
   }

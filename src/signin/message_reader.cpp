@@ -3,14 +3,15 @@
 #include "core/link/server_link.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/pad_parts.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/placed_text.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "platform/device.h"
 #include "platform/http.h"
 #include "platform/transition.h"
 #include "platform/widget_scroll.h"
-#include "signin/pad_parts.h"
 #include "signin/staff_record.h"
 
 namespace theme = core::theme;
@@ -47,17 +48,11 @@ platform::ScrollView TextArea(const std::string& text, double left, double top, 
                              .backgroundColor = background});
   platform::TextOptions wording{
       .text = text, .width = wrap, .font = "Poppins-Regular", .size = 18, .color = theme::kInk};
-  wording.height = WrappedHeight(wording);
+  wording.height = core::WrappedHeight(wording);
   DisplayObject words = platform::NewText(wording);
   words.SetAnchor(0, 0).SetPosition(5, 5);
   body.Content().Insert(words);
   return body;
-}
-
-DisplayObject Line(const std::string& text, double x, double y, double size, const std::string& font, Color color) {
-  DisplayObject label = platform::NewText({.text = text, .font = font, .size = size, .color = color});
-  label.SetAnchor(0, 0.5).SetPosition(x, y);
-  return label;
 }
 
 }  // namespace
@@ -84,9 +79,13 @@ void MessageReader::Start() { Acknowledge(options_.firstMessageId); }
 void MessageReader::Acknowledge(const std::string& messageId) {
   std::vector<std::string> parameters = {options_.staffId, messageId};
   parameters.insert(parameters.end(), options_.moreParameters.begin(), options_.moreParameters.end());
-  core::MakeNetworkCall(
-      life_.guard(), [this](const core::NetworkResponseEvent& e) { Judge(e.response); }, options_.command,
-      std::move(parameters));
+  // The first request only reads; each later one takes a message as read,
+  // a change that a dropped connection must not turn into the error screen.
+  auto judge = [this](const core::NetworkResponseEvent& e) { Judge(e.isError ? std::string() : e.response); };
+  if (messageId == options_.firstMessageId)
+    core::MakeNetworkCall(life_.guard(), judge, options_.command, std::move(parameters));
+  else
+    core::MakeSaveCall(life_.guard(), judge, options_.command, std::move(parameters));
 }
 
 void MessageReader::Judge(const std::string& reply) {
@@ -101,8 +100,8 @@ void MessageReader::Judge(const std::string& reply) {
   auto message = ReadMessageRecord(reply, options_.plainDecoding);
   if (!message) {
     loading_ = false;
-    if (reply.find("User Not Active") != std::string::npos) {
-      ShowAccountAlert();
+    if (core::IsAccountRefused(reply)) {
+      core::ShowAccountNotActive();
     } else {
       core::ShowSimpleAlert("Messages Not Available",
                             "Your messages could not be read, so you have not been signed in or out.  Please try "
@@ -133,8 +132,8 @@ void MessageReader::Show(const SignInMessageRecord& m) {
 
 void MessageReader::DrawCurrent(const SignInMessageRecord& m) {
   double cx = kLeft + kWidth / 2;
-  window_.Insert(Card(cx, kTop + kHeight / 2, kWidth, kHeight));
-  DisplayObject title = Heading(options_.heading, cx, kTop + 42, 26);
+  window_.Insert(core::Card(cx, kTop + kHeight / 2, kWidth, kHeight));
+  DisplayObject title = core::Heading(options_.heading, cx, kTop + 42, 26);
   window_.Insert(title);
   if (!options_.pictures.heading.empty()) {
     DisplayObject mark = platform::NewImage(options_.pictures.heading, 44, 44);
@@ -144,21 +143,36 @@ void MessageReader::DrawCurrent(const SignInMessageRecord& m) {
   DisplayObject icon = platform::NewImage(TypeIcon(options_, m.messageType));
   icon.SetPosition(kLeft + 70, kTop + 130);
   window_.Insert(icon);
-  window_.Insert(Line("From: " + m.messageFrom, kLeft + 130, kTop + 102, 18, "Poppins-Medium", theme::kNavy));
-  window_.Insert(Line("Date Sent: " + m.DateSent, kLeft + 130, kTop + 132, 18, "Poppins-Regular", theme::kSoftInk));
-  window_.Insert(Line("Type: " + m.messageType, kLeft + 130, kTop + 162, 18, "Poppins-Regular", theme::kSoftInk));
+  window_.Insert(core::PlacedText("From: " + m.messageFrom, {.x = kLeft + 130,
+                                                             .y = kTop + 102,
+                                                             .size = 18,
+                                                             .font = "Poppins-Medium",
+                                                             .color = theme::kNavy,
+                                                             .anchorY = 0.5}));
+  window_.Insert(core::PlacedText("Date Sent: " + m.DateSent, {.x = kLeft + 130,
+                                                               .y = kTop + 132,
+                                                               .size = 18,
+                                                               .font = "Poppins-Regular",
+                                                               .color = theme::kSoftInk,
+                                                               .anchorY = 0.5}));
+  window_.Insert(core::PlacedText("Type: " + m.messageType, {.x = kLeft + 130,
+                                                             .y = kTop + 162,
+                                                             .size = 18,
+                                                             .font = "Poppins-Regular",
+                                                             .color = theme::kSoftInk,
+                                                             .anchorY = 0.5}));
   window_.Insert(TextArea(m.messageText, kLeft + 35, kTop + 200, 830, 260, 820, theme::kPage).View());
 
   if (!m.url.empty() && options_.attachment == AttachmentOffer::Notice) {
     window_.Insert(
-        Heading("This message includes an attachment", cx, kTop + 500, 17, theme::kSoftInk, 0, "Poppins-Medium"));
+        core::Heading("This message includes an attachment", cx, kTop + 500, 17, theme::kSoftInk, 0, "Poppins-Medium"));
   } else if (!m.url.empty()) {
     DisplayObject bar = platform::NewRoundedRect(cx, kTop + 500, 830, 48, 12);
     bar.SetFill(theme::kInfoPanel).SetStroke(theme::kAccent, 1);
     bar.OnTouch(core::OnRelease([this] { OpenAttachment(); }));
     window_.Insert(bar);
-    DisplayObject words = Heading("This message includes an attachment.  Please touch here to view.", cx, kTop + 500,
-                                  17, theme::kAccent, 0, "Poppins-Medium");
+    DisplayObject words = core::Heading("This message includes an attachment.  Please touch here to view.", cx,
+                                        kTop + 500, 17, theme::kAccent, 0, "Poppins-Medium");
     window_.Insert(words);
     if (!options_.pictures.attachment.empty()) {
       DisplayObject clip = platform::NewImage(options_.pictures.attachment, 32, 32);
@@ -166,7 +180,7 @@ void MessageReader::DrawCurrent(const SignInMessageRecord& m) {
       window_.Insert(clip);
     }
   }
-  window_.Insert(TextButton("Next Message", cx, kTop + kHeight - 60, 260, [this] { Next(); }));
+  window_.Insert(core::TextButton("Next Message", cx, kTop + kHeight - 60, 260, [this] { Next(); }));
 }
 
 // The older look: the backdrop with its title picture, the sender and the
@@ -183,8 +197,18 @@ void MessageReader::DrawOlder(const SignInMessageRecord& m) {
   DisplayObject icon = platform::NewImage(TypeIcon(options_, m.messageType), 96, 72);
   icon.SetPosition(kLeft + 220, kTop + 150);
   window_.Insert(icon);
-  window_.Insert(Line("Message From:  " + m.messageFrom, kLeft + 290, kTop + 135, 18, "Poppins-Medium", theme::kNavy));
-  window_.Insert(Line("Message Sent:  " + m.DateSent, kLeft + 290, kTop + 168, 18, "Poppins-Regular", theme::kSoftInk));
+  window_.Insert(core::PlacedText("Message From:  " + m.messageFrom, {.x = kLeft + 290,
+                                                                      .y = kTop + 135,
+                                                                      .size = 18,
+                                                                      .font = "Poppins-Medium",
+                                                                      .color = theme::kNavy,
+                                                                      .anchorY = 0.5}));
+  window_.Insert(core::PlacedText("Message Sent:  " + m.DateSent, {.x = kLeft + 290,
+                                                                   .y = kTop + 168,
+                                                                   .size = 18,
+                                                                   .font = "Poppins-Regular",
+                                                                   .color = theme::kSoftInk,
+                                                                   .anchorY = 0.5}));
   DisplayObject box = platform::NewRect(cx, kTop + 320, 600, 230);
   box.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
   window_.Insert(box);
@@ -197,12 +221,12 @@ void MessageReader::DrawOlder(const SignInMessageRecord& m) {
     clip.SetPosition(kLeft + 175, kTop + 490);
     window_.Insert(clip);
     window_.Insert(
-        Heading("This message includes an attachment.  You can view the attachment now by touching on this "
-                "button.",
-                kLeft + 385, kTop + 490, 15, theme::kSoftInk, 360, "Poppins-Regular"));
-    window_.Insert(TextButton("View Attachment", kLeft + 700, kTop + 490, 210, [this] { OpenAttachment(); }));
+        core::Heading("This message includes an attachment.  You can view the attachment now by touching on this "
+                      "button.",
+                      kLeft + 385, kTop + 490, 15, theme::kSoftInk, 360, "Poppins-Regular"));
+    window_.Insert(core::TextButton("View Attachment", kLeft + 700, kTop + 490, 210, [this] { OpenAttachment(); }));
   }
-  window_.Insert(TextButton("Next >>", cx, kTop + kHeight - 62, 220, [this] { Next(); }));
+  window_.Insert(core::TextButton("Next >>", cx, kTop + kHeight - 62, 220, [this] { Next(); }));
 }
 
 void MessageReader::Next() {
@@ -225,7 +249,7 @@ void MessageReader::OpenAttachment() {
   core::MakeNetworkCall(
       life_.guard(),
       [m, staff = options_.staffId, g = life_.guard()](const core::NetworkResponseEvent& e) {
-        if (e.response.find("User Not Active") != std::string::npos) return;
+        if (core::IsAccountRefused(e.response)) return;
         if (StaffId(m.ProcID)) {
           core::MakeNetworkCall(g, [](const core::NetworkResponseEvent&) {}, "OpenedDocument", {m.ProcID, staff});
         }

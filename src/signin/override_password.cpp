@@ -7,10 +7,10 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/native_text_fields.h"
+#include "core/toolkit/pad_parts.h"
 #include "core/toolkit/picture_buttons.h"
 #include "platform/scene.h"
 #include "platform/widget_text.h"
-#include "signin/pad_parts.h"
 
 namespace signin {
 namespace {
@@ -19,8 +19,8 @@ using platform::DisplayObject;
 
 class OverridePassword final : public core::Screen {
   void Create(const core::Params&) override {
-    View().Insert(Card(512, 375, 620, 290));
-    View().Insert(Heading("Please enter password to override:", 512, 275, 22));
+    View().Insert(core::Card(512, 375, 620, 290));
+    View().Insert(core::Heading("Please enter password to override:", 512, 275, 22));
     field_ = platform::TextField({.left = 332,
                                   .top = 320,
                                   .width = 360,
@@ -37,7 +37,7 @@ class OverridePassword final : public core::Screen {
                                       },
                                   .owner = guard()});
     View().Insert(field_.View());
-    View().Insert(TextButton("Override", 512, 430, 220, [this] { Override(); }));
+    View().Insert(core::TextButton("Override", 512, 430, 220, [this] { Override(); }));
     DisplayObject close = platform::NewImage("Images/closeWindow.png");
     close.SetPosition(790, 246);
     close.OnTouch(core::OnRelease([this] { Close(); }));

@@ -4,6 +4,7 @@
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/replies.h"
 #include "signin/staff_record.h"
 
 namespace signin {
@@ -24,7 +25,7 @@ void SignInToWork(const platform::Guard& owner, SignInToWorkOptions options) {
           // Nobody may stay half signed in as "Signing In...".
           ClearSignedInStaff();
           if (verdict == Verdict::AccountNotActive) {
-            ShowAccountAlert();
+            core::ShowAccountNotActive();
           } else {
             core::ShowSimpleAlert("Sign In Failed",
                                   "You could not be signed in to work.  Please try again, or ask your administrator "

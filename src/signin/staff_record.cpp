@@ -55,26 +55,17 @@ std::optional<long long> StaffId(const std::string& text) {
 double NumberOr(const std::string& text, double fallback) { return platform::ParseNumber(text).value_or(fallback); }
 
 Verdict Judge(const ReplyFields& reply, size_t idField) {
-  if (reply.whole().find("User Not Active") != std::string::npos) return Verdict::AccountNotActive;
+  if (core::IsAccountRefused(reply.whole())) return Verdict::AccountNotActive;
   if (reply[2] == "Account Not Active") return Verdict::AccountNotActive;
   if (!StaffId(reply[idField])) return Verdict::Malformed;
   return Verdict::Accepted;
-}
-
-void ShowAccountAlert() { ShowAccountAlert(platform::Guard(), nullptr); }
-
-void ShowAccountAlert(const platform::Guard& owner, core::DialogListener onClose) {
-  core::ShowSimpleAlert(owner, "Account Not Active",
-                        "Your account is not active.  Please check with your administrator with regards access "
-                        "through the Tendwick Portal.",
-                        std::move(onClose));
 }
 
 void ShowRefusal(Verdict verdict) { ShowRefusal(platform::Guard(), verdict, nullptr); }
 
 void ShowRefusal(const platform::Guard& owner, Verdict verdict, core::DialogListener onClose) {
   if (verdict == Verdict::AccountNotActive) {
-    ShowAccountAlert(owner, std::move(onClose));
+    core::ShowAccountNotActive(owner, std::move(onClose));
   } else if (verdict == Verdict::Malformed) {
     core::ShowSimpleAlert(owner, "Sign In Error",
                           "The answer from the server could not be read, so nobody has been signed in.  Please try "

@@ -72,9 +72,6 @@ void FillSignedInStaff(StaffSource source, const ReplyFields& reply);
 // Nobody is signed in: StaffIndex 0, StaffName "", StaffStatus 1.
 void ClearSignedInStaff();
 
-// "Account Not Active" and its text, shown for a reply with "User Not Active".
-void ShowAccountAlert();
-void ShowAccountAlert(const platform::Guard& owner, core::DialogListener onClose);
 // The local time as HH:MM on the 24-hour clock.
 std::string ClockTime();
 

@@ -7,8 +7,7 @@
 
 #include <algorithm>
 
-#include "careplan/personal_details_pictures.h"
-#include "careplan/personal_details_record.h"
+#include "careplan/resident_picture.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "demo/home.h"

@@ -259,6 +259,30 @@ TEST_F(CareReviewTest, ARefusedAccessLogShowsNothingAndStepsBack) {
   }
 }
 
+// Opened as a pushed screen, the care plan's way to the latest review hands
+// its place to the review: a refused access log steps back to the summary
+// the user came from, once, instead of reopening the loader and with it
+// the review, for ever.
+TEST_F(CareReviewTest, ARefusedAccessFromTheCarePlansLoaderStepsBackPastItOnce) {
+  Senior();
+  State().ClientID = 7;
+  d().Open("carePlan_Summary");
+  ASSERT_EQ(d().Scene(), "carePlan_Summary");
+  d().Home()->Script("LogCareReviewAccess_CareReviewID", {.text = "Access Denied"});
+  d().Home()->ClearRequests();
+  d().Open("carePlan_loadCareReview");
+  EXPECT_EQ(d().Scene(), "carePlan_Summary");
+  EXPECT_EQ(d().Home()->RequestsFor("LogCareReviewAccess_CareReviewID").size(), 1u);
+  EXPECT_LE(d().Home()->Requests().size(), 12u) << "a handful of requests, not a loop";
+  EXPECT_FALSE(State().HaltNav.Truthy());
+  // The summary is usable: it still steps on to the review's loader.
+  d().Home()->ClearScripts();
+  d().Open("carePlan_loadCareReview");
+  EXPECT_EQ(d().Scene(), "careReviewBegin");
+  ASSERT_TRUE(d().Tap("backIcon.png"));
+  EXPECT_EQ(d().Scene(), "carePlan_Summary") << "back from the review passes the loader";
+}
+
 // The begin page tests the texts as the home has them: the overview
 // first, then the involvement, each needing five bytes.
 TEST_F(CareReviewTest, TheBeginPageIsLeftOnlyWithAnOverviewAndInvolvementOfFiveBytes) {

@@ -11,6 +11,7 @@
 #include "demo/home.h"
 #include "platform/http.h"
 #include "platform/inspect.h"
+#include "platform/lifetime.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
@@ -26,6 +27,9 @@ class KitTest : public driver::DemoHomeTest {
   void TearDown() override { platform::SetHttpObserver(nullptr); }
 
   static driver::Driver& Drive() { return *drive_; }
+  // The owner of the dialogs' answers, as a screen is.
+  platform::Guard Owner() const { return owner_.guard(); }
+  platform::Lifetime owner_;
 
   // One finger: down at the first point, through the moves, up at the last.
   static void Touch(std::initializer_list<platform::Point> path) {

@@ -10,6 +10,7 @@ class InputBox : public KitTest {
   static platform::TextInput Field() { return platform::FocusedTextField(); }
   std::vector<ModalInputConfirmation> confirmed_;
   ModalInputOptions Options(ModalInputOptions o = {}) {
+    o.owner = Owner();
     o.confirmListener = [this](const ModalInputConfirmation& c) { confirmed_.push_back(c); };
     return o;
   }

@@ -10,6 +10,7 @@ using platform::Value;
 class ListPicker : public KitTest {
  protected:
   ModalListOptions Options(ModalListOptions o = {}) {
+    o.owner = Owner();
     o.list = {{"T", "Tea"}, {"C", "Coffee"}, {"W", "Water"}, {"M", "Milk"}};
     o.selectionListener = [this](const ListRowParams& p) { events_.push_back("chose " + p.text.Text()); };
     o.closeListener = [this] { events_.push_back("closed"); };

@@ -15,7 +15,7 @@ class Wheels : public KitTest {
   }
   // The hour and minute a time picker starts on, as Continue reports them.
   std::string StartOf(std::optional<std::string> time) {
-    ShowModalTimePicker({.time = time, .selectionListener = Record()});
+    ShowModalTimePicker({.owner = Owner(), .time = time, .selectionListener = Record()});
     EXPECT_TRUE(Sees("SELECT TIME"));
     EXPECT_TRUE(Drive().Tap("Continue"));
     if (heard_.empty() || heard_.back().size() != 3) return "";
@@ -47,7 +47,8 @@ TEST_F(Wheels, WithoutATimeItStartsNow) {
 }
 
 TEST_F(Wheels, ContinueHandsBackTheTurnedWheelAndCancelNothing) {
-  ShowMultiListPicker({.lists = {{.labels = {"0", "50", "100"}, .startLabel = "missing"}, {.labels = {"ml", "cups"}}},
+  ShowMultiListPicker({.owner = Owner(),
+                       .lists = {{.labels = {"0", "50", "100"}, .startLabel = "missing"}, {.labels = {"ml", "cups"}}},
                        .selectionListener = Record()});
   EXPECT_TRUE(Sees("ml"));
   EXPECT_NEAR(Backing().Width(), 300 + 80, 0.5) << "a narrow wheel still gets 300 units";
@@ -59,7 +60,7 @@ TEST_F(Wheels, ContinueHandsBackTheTurnedWheelAndCancelNothing) {
   EXPECT_EQ(heard_[0][0].index, 3);
   EXPECT_EQ(heard_[0][1].value, "ml");
   EXPECT_FALSE(Sees("ml"));
-  ShowModalTimePicker({.time = "10:10", .selectionListener = Record()});
+  ShowModalTimePicker({.owner = Owner(), .time = "10:10", .selectionListener = Record()});
   ASSERT_TRUE(Drive().Tap("Cancel"));
   EXPECT_EQ(heard_.size(), 1u);
   EXPECT_FALSE(Sees("SELECT TIME"));

@@ -6,9 +6,18 @@
 
 #include "core/link/builders.h"
 #include "core/toolkit/alerts.h"
+#include "platform/display.h"
 
 namespace core {
 namespace {
+
+// Whether an object or anything in it shows the words.
+bool ContainsText(const platform::DisplayObject& object, const std::string& words) {
+  if (object.Text().find(words) != std::string::npos) return true;
+  for (int i = 0; i < object.NumChildren(); ++i)
+    if (ContainsText(object.Child(i), words)) return true;
+  return false;
+}
 
 TEST(Replies, SplitKeepsInnerAndLeadingEmptiesButNoTrailingOne) {
   struct Case {
@@ -108,6 +117,16 @@ TEST(Replies, FailuresAndInactiveAccountsAlertAndKeepTheRows) {
   EXPECT_EQ(rows.size(), 2u);
   EXPECT_FALSE(LoadDataSet({.response = "Error: User Not Active here"}, rows));
   EXPECT_EQ(rows.size(), 2u);
+  EXPECT_TRUE(IsAccountRefused("Error: User Not Active here"));
+  EXPECT_FALSE(IsAccountRefused("User Active"));
+  // A server's error page, whatever it holds, is no rows.
+  for (const char* page : {"<html><body><h1>Server Error</h1></body></html>", "<!DOCTYPE html>\r\n<HTML>aÆbçc</HTML>",
+                           "  <Html>Incident Analysis</Html>"}) {
+    ClearDialogs();
+    EXPECT_FALSE(LoadDataSet({.response = page}, rows)) << page;
+    EXPECT_EQ(rows.size(), 2u) << page;
+    EXPECT_TRUE(ShownDialog()) << page;
+  }
   ClearDialogs();
   EXPECT_TRUE(LoadDataSet({.response = "threeÆfour"}, rows, {.keep = true}));
   EXPECT_EQ(rows[3][1], "three");
@@ -183,6 +202,37 @@ TEST(Replies, ADeniedSuccessOrAnErrorPageIsAFailureOfASaveWithoutItsOwnWord) {
   EXPECT_TRUE(IsWebPage(kErrorPage));
   EXPECT_TRUE(IsWebPage("  <Html>"));
   EXPECT_FALSE(IsWebPage("SUCCESS <b>"));
+}
+
+// A save whose success has no word of its own takes only a reply that says
+// something, and nothing of failure, as done; every other reply gets an alert.
+TEST(Replies, ASaveWithoutItsOwnWordNeedsAReplyThatSaysSomething) {
+  struct Case {
+    NetworkResponseEvent reply;
+    bool taken;
+    std::string alert;  // a word of the alert shown, when not taken
+  };
+  const Case cases[] = {
+      {{.response = "4711"}, true, ""},
+      {{.response = "Message Sent"}, true, ""},
+      {{.response = ""}, false, "Not Changed"},
+      {{.response = " \r\n\t"}, false, "Not Changed"},
+      {{.response = "FAILED"}, false, "Not Changed"},
+      {{.response = kErrorPage}, false, "Not Changed"},
+      {{.response = "User Not Active"}, false, "Account Not Active"},
+      {{.isError = true, .response = "dropped"}, false, "Network Connection Error"},
+      {{.isError = true, .response = "dropped", .notSaved = true}, false, "Not Saved"},
+  };
+  for (const auto& c : cases) {
+    ClearDialogs();
+    EXPECT_EQ(SaveTaken(c.reply, "Not Changed", "The entry was not changed."), c.taken) << c.reply.response;
+    platform::DisplayObject dialog = ShownDialog();
+    EXPECT_EQ(bool(dialog), !c.taken) << c.reply.response;
+    if (!c.taken) {
+      EXPECT_TRUE(dialog && ContainsText(dialog, c.alert)) << c.reply.response << " has no \"" << c.alert << "\"";
+    }
+  }
+  ClearDialogs();
 }
 
 TEST(Replies, ListDatasetsAndValueLists) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "demo/home.h"
@@ -68,18 +71,73 @@ TEST_F(ServerLink, ADroppedRequestIsSentExactlyOnceMore) {
   EXPECT_NE(drive_->Scene(), "problem");
 }
 
-TEST_F(ServerLink, ASecondFailureEndsOnTheErrorScreenWithoutCallingBack) {
-  drive_->Home()->Script("LogSupportIssue", {.drop = true});
+TEST_F(ServerLink, ASecondFailureOfALoadEndsOnTheErrorScreenWithoutCallingBack) {
+  drive_->Home()->Script("CheckDeviceEnabled", {.drop = true});
   bool called = false;
-  PostNetworkData(
-      owner_.guard(), [&](const NetworkResponseEvent&) { called = true; }, "IssueTitle=x", "LogSupportIssue");
+  MakeNetworkCall(
+      owner_.guard(), [&](const NetworkResponseEvent&) { called = true; }, "CheckDeviceEnabled");
   drive_->Settle();
-  EXPECT_EQ(drive_->Home()->RequestsFor("LogSupportIssue").size(), 2u);
+  EXPECT_EQ(drive_->Home()->RequestsFor("CheckDeviceEnabled").size(), 2u);
   EXPECT_FALSE(called);
   EXPECT_EQ(drive_->Scene(), "problem");
   EXPECT_TRUE(drive_->Sees("Internet Connection Issue"));
   EXPECT_FALSE(State().NetworkCallOn.Truthy());
   drive_->Home()->ClearScripts();
+}
+
+// A save, posted or sent as a command, whose two attempts both fail keeps
+// the screen: its callback hears that nothing was saved, and a screen that
+// says nothing itself leaves the link's "Not Saved" alert.
+TEST_F(ServerLink, ASecondFailureOfASaveKeepsTheScreenUnderTheNotSavedAlert) {
+  const std::function<void(NetworkCallback)> saves[] = {
+      [&](NetworkCallback cb) { PostNetworkData(owner_.guard(), std::move(cb), "IssueTitle=x", "LogSupportIssue"); },
+      [&](NetworkCallback cb) { MakeSaveCall(owner_.guard(), std::move(cb), "LogSupportIssue", {"x"}); },
+  };
+  for (const auto& save : saves) {
+    drive_->Home()->ClearRequests();
+    drive_->Home()->Script("LogSupportIssue", {.drop = true});
+    State().HaltNav = 1;
+    std::optional<NetworkResponseEvent> heard;
+    save([&](const NetworkResponseEvent& e) { heard = e; });
+    drive_->Settle();
+    EXPECT_EQ(drive_->Home()->RequestsFor("LogSupportIssue").size(), 2u);
+    ASSERT_TRUE(heard);
+    EXPECT_TRUE(heard->isError);
+    EXPECT_TRUE(heard->notSaved);
+    EXPECT_NE(drive_->Scene(), "problem");
+    EXPECT_TRUE(drive_->Sees("Not Saved"));
+    EXPECT_FALSE(State().NetworkCallOn.Truthy());
+    EXPECT_FALSE(State().HaltNav.Truthy());
+    EXPECT_FALSE(drive_->Sees("connecting.png"));
+    ASSERT_TRUE(drive_->Tap("OK"));
+    EXPECT_FALSE(ShownDialog());
+  }
+  drive_->Home()->ClearScripts();
+}
+
+// A field of a reply put into the next address can be far longer than any
+// address: such a request is never sent, and its caller hears a failure
+// instead of the error screen.
+TEST_F(ServerLink, AnAddressTooLongIsAFailedRequestNeverSent) {
+  std::optional<NetworkResponseEvent> heard;
+  MakeNetworkCall(owner_.guard(), [&](const NetworkResponseEvent& e) { heard = e; }, "LoadPrescription",
+                  {std::string(1 << 20, 'x')});
+  EXPECT_FALSE(heard) << "heard before the caller returned";
+  drive_->Settle();
+  EXPECT_TRUE(sent_.empty());
+  ASSERT_TRUE(heard);
+  EXPECT_TRUE(heard->isError);
+  EXPECT_NE(drive_->Scene(), "problem");
+  EXPECT_FALSE(State().NetworkCallOn.Truthy());
+  // One just within the limit goes.
+  const size_t room = kMaxQueryBytes - MakeGetCallParamsString("LoadPrescription", {""}).size();
+  heard.reset();
+  MakeNetworkCall(owner_.guard(), [&](const NetworkResponseEvent& e) { heard = e; }, "LoadPrescription",
+                  {std::string(room, 'x')});
+  drive_->Settle();
+  EXPECT_EQ(sent_.size(), 1u);
+  ASSERT_TRUE(heard);
+  EXPECT_FALSE(heard->isError);
 }
 
 TEST_F(ServerLink, ALateReplyPastTheTimeOutIsResentOnce) {

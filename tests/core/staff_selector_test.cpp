@@ -22,8 +22,9 @@ class StaffSelector : public KitTest {
     platform::SetHttpObserver([this](const platform::HttpRequest& r) { urls_.push_back(r.url); });
   }
   void Open() {
-    ShowModalStaffSelector(
-        {.selectionListener = [this](const ListRowParams& p) { chosen_.push_back(p); }, .title = "Additional Staff"});
+    ShowModalStaffSelector({.owner = Owner(),
+                            .selectionListener = [this](const ListRowParams& p) { chosen_.push_back(p); },
+                            .title = "Additional Staff"});
     Drive().Settle();
   }
   int PictureDownloads() const {

@@ -41,7 +41,9 @@ TEST_F(SuccessPopup, WithoutTheDefaultEndTheCallerGetsTheCard) {
   DisplayObject parent = platform::NewGroup();
   DisplayObject handed;
   bool called = false;
-  ShowAnimatedSuccessPopup({.parentGroup = parent,
+  platform::Lifetime caller;
+  ShowAnimatedSuccessPopup({.owner = caller.guard(),
+                            .parentGroup = parent,
                             .title = "Saved Successfully",
                             .description = "Your changes for Fluids have been saved successfully.",
                             .onComplete =

@@ -91,24 +91,36 @@ TEST_F(IncidentRecordTest, AnEntryIsAddedToTheLogAndShowsThere) {
 
 TEST_F(IncidentRecordTest, ARefusedLogEntryKeepsThePanelAndTheText) {
   struct Case {
-    std::string reply, title;
-  } cases[] = {{"User Not Active", "Account Not Active"},
-               {"FAILED", "unknown Error"},
-               {"Save NOT SUCCESSFUL: database timeout", "unknown Error"},
-               {"<html><body>Server Error</body></html>", "unknown Error"}};
+    demo::Scripted answer;
+    std::string title;
+  } cases[] = {{{.text = "User Not Active"}, "Account Not Active"},
+               {{.text = "FAILED"}, "unknown Error"},
+               {{.text = "Save NOT SUCCESSFUL: database timeout"}, "unknown Error"},
+               {{.text = "<html><body>Server Error</body></html>"}, "unknown Error"},
+               // Nothing said is no confirmation.
+               {{.text = ""}, "unknown Error"},
+               {{.text = " \r\n"}, "unknown Error"},
+               // Both attempts lost on the way.
+               {{.drop = true, .times = 2}, "Not Saved"}};
   ShowRecord("3288");
   ASSERT_TRUE(drive_->Tap("View Log"));
   TypeComment("District nurse visited.", 1);
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.reply);
+    SCOPED_TRACE(c.title + " " + c.answer.text.value_or("dropped"));
     drive_->Home()->ClearScripts();
-    drive_->Home()->Script("SaveIncidentLog", {.text = c.reply});
+    drive_->Home()->Script("SaveIncidentLog", c.answer);
     ASSERT_TRUE(drive_->Tap("Add to Log"));
     CloseAlert(c.title);
     EXPECT_TRUE(drive_->Sees("Add Entry:"));
     EXPECT_TRUE(drive_->Sees("District nurse visited."));
+    EXPECT_FALSE(core::State().NetworkCallOn.Truthy());
   }
   EXPECT_EQ(Logged("3288").find("District nurse"), std::string::npos);
+  // Tried again once the home answers, the entry is kept.
+  drive_->Home()->ClearScripts();
+  ASSERT_TRUE(drive_->Tap("Add to Log"));
+  EXPECT_NE(Logged("3288").find("District nurse visited."), std::string::npos);
+  EXPECT_FALSE(drive_->Sees("Add Entry:"));
 }
 
 TEST_F(IncidentRecordTest, ARelativeReadsTheLogButAddsNothing) {

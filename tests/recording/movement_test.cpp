@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/toolkit/time_field.h"
 #include "platform/http.h"
-#include "recording/time_field.h"
 #include "tests/recording/fixture.h"
 
 namespace recording {
@@ -107,7 +107,7 @@ TEST_F(Movement, OpenedForOneResidentTicksThemAndGoesBack) {
 TEST(TimeOfCheck, StartsAtTheTimeNowInFives) {
   for (const auto& [now, start] : std::vector<std::pair<std::string, std::string>>{
            {"14:37", "14:35"}, {"09:00", "09:00"}, {"22:07", "22:05"}, {"00:02", "00:00"}, {"23:59", "23:55"}})
-    EXPECT_EQ(DownToFive(now), start) << now;
+    EXPECT_EQ(core::DownToFive(now), start) << now;
 }
 
 }  // namespace

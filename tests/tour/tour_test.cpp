@@ -2,9 +2,12 @@
 // row, and then again with bad replies to every command it sent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "core/state/session.h"
@@ -40,6 +43,149 @@ std::vector<platform::VisibleItem> TopLayer() {
   return top;
 }
 
+// The ways off a screen, in the order that a person looks for them: the
+// header's back arrow, a window's own close, a button that says so, then
+// the header's Home and, last, Finish (which signs out).
+const std::vector<std::string>& WaysOut() {
+  static const std::vector<std::string> ways = {"Images/backIcon.png",
+                                                "Images/closeWindow.png",
+                                                "Images/newImages/modalClose.png",
+                                                "Images/newImages/cancelTeal.png",
+                                                "Images/cancel.png",
+                                                "Images/tutorialBack.png",
+                                                "Back",
+                                                "Close",
+                                                "Cancel",
+                                                "Exit",
+                                                "Done",
+                                                "Home",
+                                                "Admin Home",
+                                                "User Home",
+                                                "Images/homeIcon.png",
+                                                "Finish"};
+  return ways;
+}
+
+std::string Trimmed(const std::string& text) {
+  size_t from = text.find_first_not_of(" \t\r\n"), to = text.find_last_not_of(" \t\r\n");
+  return from == std::string::npos ? "" : text.substr(from, to - from + 1);
+}
+
+// The first way off the top layer, as the place to tap; none when the
+// screen offers no way off.
+std::optional<platform::VisibleItem> WayOut() {
+  std::vector<platform::VisibleItem> top = TopLayer();
+  for (const std::string& way : WaysOut())
+    for (const auto& item : top) {
+      bool picture = item.kind == platform::VisibleItem::Kind::Picture;
+      if (item.kind == platform::VisibleItem::Kind::Field) continue;
+      if ((picture && item.text == way) || (!picture && Trimmed(item.text) == way)) return item;
+    }
+  return std::nullopt;
+}
+
+// Where the user stands: the scene, the overlay over it and the scene's
+// own view (a screen opened again is a new view).
+struct Standing {
+  std::string scene, overlay;
+  platform::DisplayObject view;
+  bool operator==(const Standing&) const = default;
+};
+Standing StandingNow() {
+  platform::Scene* scene = platform::CurrentScene();
+  return {platform::CurrentSceneName(), platform::OverlayName(), scene ? scene->View() : platform::DisplayObject()};
+}
+
+// Taps the way off the screen and answers what it asks ("Yes", leave);
+// an empty text when that left the screen, else what went wrong.
+std::string LeaveByTapping(Driver& drive) {
+  std::optional<platform::VisibleItem> way = WayOut();
+  if (!way) {
+    std::string shown;
+    for (const auto& item : TopLayer()) shown += " \"" + item.text + "\"";
+    return "the screen shows no way off it (no back, Home or close); it shows" + shown;
+  }
+  Standing before = StandingNow();
+  const platform::Bounds& b = way->bounds;
+  drive.TapAt((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+  for (int i = 0; i < 3 && core::ShownDialog(); ++i) {
+    if (!drive.Tap("Yes") && !drive.Tap("OK")) break;
+  }
+  if (StandingNow() == before) return "tapping \"" + way->text + "\" does not leave the screen";
+  return "";
+}
+
+// Where the client starts, signs in or passes through: nothing lies behind
+// these, and the way on is the screen itself.
+const std::set<std::string>& NothingBehind() {
+  static const std::set<std::string> scenes = {"autoLogin",
+                                               "emptyScene",
+                                               "firstPage",
+                                               "launcher.screen1_begin",
+                                               "launcher.screen2_cloud",
+                                               "launcher.screen2_device",
+                                               "launcher.screen_error",
+                                               "loader",
+                                               "login",
+                                               "login6",
+                                               "loginFace",
+                                               "loginFace6",
+                                               "loginFace6New",
+                                               "navigator",
+                                               "splash",
+                                               "twAdvert"};
+  return scenes;
+}
+
+// Screens that the walk finds with no way off after some bad reply, still
+// to be mended. The list only shrinks: a screen on it that can be left
+// after every bad reply fails the walk until it is taken off.
+const std::set<std::string>& NoWayOffYet() {
+  static const std::set<std::string> scenes = {"DNRNotes2",
+                                               "MentalCapacityAssessment_note",
+                                               "carePlan",
+                                               "carePlanOverlay",
+                                               "carePlan_Summary",
+                                               "carePlan_loadCareReview",
+                                               "careReview2",
+                                               "careReviewBegin",
+                                               "careReviewEnd",
+                                               "careReviewInfo",
+                                               "careReviewOverlay",
+                                               "checklistInstance",
+                                               "configuration",
+                                               "contact_add2",
+                                               "crEditStart1",
+                                               "crEditStart2",
+                                               "editField",
+                                               "home2",
+                                               "memoryBox",
+                                               "multiRecordScreen",
+                                               "radioBoxEdit",
+                                               "residentSelect",
+                                               "residentSelectImages2",
+                                               "residentSelectImages3",
+                                               "residentSelectOverlay",
+                                               "taskList",
+                                               "textToSpeak",
+                                               "wellbeing"};
+  return scenes;
+}
+
+// TW_SUITE_PART=k/n (ctest runs the tour in n processes): the k-th of n
+// shares of the scenes, every n-th from the k-th; all of them without it.
+bool InThisPart(size_t index) {
+  const char* part = std::getenv("TW_SUITE_PART");
+  unsigned k = 0, n = 0;
+  if (!part || std::sscanf(part, "%u/%u", &k, &n) != 2 || n < 2 || k < 1 || k > n) return true;
+  return index % n == k - 1;
+}
+
+// Whether a text holds some of the tour's error page.
+bool IsPage(const std::string& text) {
+  return text.find("Server Error") != std::string::npos || text.find("html>") != std::string::npos;
+}
+
 class Tour : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { drive_ = new Driver(); }
@@ -56,7 +202,10 @@ TEST_F(Tour, EveryRegisteredSceneOpensCleanly) {
   if (shots) std::filesystem::create_directories(shots);
   // TW_TOUR_ONLY: the scenes whose names hold this text, for a quick look.
   const char* only = std::getenv("TW_TOUR_ONLY");
-  for (const auto& scene : platform::RegisteredScenes()) {
+  const std::vector<std::string> scenes = platform::RegisteredScenes();
+  for (size_t i = 0; i < scenes.size(); ++i) {
+    const std::string& scene = scenes[i];
+    if (!InThisPart(i)) continue;
     if (scene.rfind("test.", 0) == 0) continue;  // the tests' own stand-ins
     if (only && scene.find(only) == std::string::npos) continue;
     SCOPED_TRACE(scene);
@@ -83,17 +232,29 @@ TEST_F(Tour, EverySceneSurvivesBadReplies) {
   const std::vector<std::string> bad = {"", "User Not Active", "<html><body><h1>Server Error</h1></body></html>", "1ç",
                                         "oneçtwoçthreeÆfourçfive"};
   const char* only = std::getenv("TW_TOUR_ONLY");
-  for (const auto& scene : platform::RegisteredScenes()) {
+  const std::vector<std::string> scenes = platform::RegisteredScenes();
+  for (size_t i = 0; i < scenes.size(); ++i) {
+    const std::string& scene = scenes[i];
     const TourRow* row = FindTourRow(scene);
-    if (!row || (only && scene.find(only) == std::string::npos)) continue;
+    if (!InThisPart(i) || !row || (only && scene.find(only) == std::string::npos)) continue;
+    bool leftEveryTime = true;
     for (const auto& reply : bad) {
       SCOPED_TRACE(scene + " answered \"" + reply + "\"");
       drive_->Home()->ClearScripts();
+      drive_->Home()->ClearRequests();
       // Every command the screen sends gets the bad reply.
       drive_->Home()->Script("*", {.text = reply});
       OpenTourRow(*drive_, *row);
       // Whatever the screen says, its alerts can be closed and it can be left.
       for (int i = 0; i < 4 && drive_->Sees("OK"); ++i) drive_->Tap("OK");
+      if (IsPage(reply)) {
+        // A page is no reply: nothing of it is drawn, nor sent back to the home.
+        for (const auto& t : drive_->Texts()) EXPECT_FALSE(IsPage(t.text)) << "the page is drawn: " << t.text;
+        for (const auto& r : drive_->Home()->Requests())
+          EXPECT_FALSE(IsPage(r.body) || IsPage(demo::Unescape(r.body)) || IsPage(demo::Unescape(r.page)) ||
+                       std::any_of(r.query.begin(), r.query.end(), [](const auto& q) { return IsPage(q.second); }))
+              << "the page is sent back in " << r.command;
+      }
       if (scene != "problem") {
         EXPECT_NE(drive_->Scene(), "problem") << "a bad reply broke the screen";
       }
@@ -102,6 +263,17 @@ TEST_F(Tour, EverySceneSurvivesBadReplies) {
         EXPECT_FALSE(core::State().HaltNav.Truthy()) << "the screen cannot be left";
       }
       EXPECT_FALSE(core::ShownDialog()) << "an alert cannot be closed";
+      // Tapped as a person taps it, the way off leaves the screen.
+      if (scene != "problem" && !row->holdsGuard && !NothingBehind().count(scene)) {
+        std::string stuck = LeaveByTapping(*drive_);
+        if (!stuck.empty()) leftEveryTime = false;
+        if (!NoWayOffYet().count(scene)) {
+          EXPECT_EQ(stuck, "");
+        }
+      }
+    }
+    if (!only && NoWayOffYet().count(scene)) {
+      EXPECT_FALSE(leftEveryTime) << scene << " can now be left after every bad reply: take it off the list";
     }
   }
   drive_->Home()->ClearScripts();

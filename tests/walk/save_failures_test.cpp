@@ -2,7 +2,8 @@
 // refuses: one row per save, each row met by every failure. Whatever the
 // failure, the client never says the record was saved, sends the save no
 // more than twice (the link's one resend after a transport failure), files
-// nothing on the home, and leaves a screen that can be left.
+// nothing on the home, and leaves a screen that can be left; a save whose
+// two attempts are both lost keeps its screen under an alert.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,6 +62,10 @@ struct SaveRow {
   // the sends, that nothing is filed and that the screen can be left are
   // checked after a failure.
   bool judged = true;
+  // False where the screen clears what was entered after any failure, by
+  // design (a PIN, a message read again from the first): then a save that
+  // was lost twice is not tried again from what the screen kept.
+  bool keepsEntries = true;
   // In place of the tour row's parameters, where the save lies elsewhere
   // than the tour shows the screen (the menu's layout editor).
   std::function<platform::Params()> params;
@@ -1146,7 +1151,8 @@ const std::vector<SaveRow>& Rows() {
        .looksSaved =
            [](const Driver& d) {
              return d.Scene() == "staffMessages" && d.Sees("Next Message") && !d.Sees("Can I swap my Saturday late");
-           }},
+           },
+       .keepsEntries = false},
       // Whatever the reply, the inbox reads its list again and shows what
       // the home has marked read: it judges no reply.
       {.scene = "messages",
@@ -1192,7 +1198,8 @@ const std::vector<SaveRow>& Rows() {
        .save = Taps({"0"}),
        .command = "StaffMemember_SignIn",
        .notice = "Sign In Completed",
-       .filedIn = "Shift"},
+       .filedIn = "Shift",
+       .keepsEntries = false},
       {.scene = "changePin",
        .fill = Taps({"4", "7", "1", "3"}),
        .save = Taps({"Update Pin"}),
@@ -1893,6 +1900,8 @@ TEST_P(SaveFailures, NeverReportsSuccessNorSendsAThirdTime) {
   ASSERT_EQ(tour->overlayOver.empty() ? drive_->Scene() : drive_->OverlayName(), row.scene);
   drive_->Home()->ClearRequests();
   row.fill(*drive_);
+  // Where the save is made: the fill may open it from the row's scene.
+  const std::string savedOn = tour->overlayOver.empty() ? drive_->Scene() : drive_->OverlayName();
   const int filedBefore = Filed(*drive_, row);
   drive_->Home()->Script(row.command, failure.answer);
   row.save(*drive_);
@@ -1919,6 +1928,14 @@ TEST_P(SaveFailures, NeverReportsSuccessNorSendsAThirdTime) {
       }
     }
     EXPECT_EQ(Filed(*drive_, row), filedBefore) << "a record was filed for a failed save";
+    if (failure.answer.drop && row.resent && row.judged) {
+      // Both attempts lost: the screen stays, with what was entered, under
+      // an alert that it can be saved again.
+      EXPECT_NE(drive_->Scene(), "problem") << "the entries are lost to the error screen";
+      EXPECT_EQ(tour->overlayOver.empty() ? drive_->Scene() : drive_->OverlayName(), savedOn)
+          << "the screen was left after a save that was not made";
+      EXPECT_TRUE(core::ShownDialog()) << "nothing says that the save was not made:" << Shown(*drive_);
+    }
   }
 
   // The screen can be left: every alert closes and no guard is left set.
@@ -1932,6 +1949,14 @@ TEST_P(SaveFailures, NeverReportsSuccessNorSendsAThirdTime) {
   EXPECT_FALSE(core::ShownDialog()) << "an alert cannot be closed:" << Shown(*drive_);
   EXPECT_FALSE(core::State().HaltNav.Truthy()) << "the navigation guard is left set";
   EXPECT_FALSE(core::State().NetworkCallOn.Truthy()) << "a request is left running";
+
+  if (failure.answer.drop && !failure.saves && row.resent && row.judged && row.keepsEntries &&
+      !::testing::Test::HasFailure()) {
+    // What was kept saves when tried again, once the home can be reached.
+    row.save(*drive_);
+    EXPECT_EQ(Filed(*drive_, row), filedBefore + 1) << "tried again, the kept entries file nothing:" << Shown(*drive_);
+    if (!row.restore.empty()) drive_->Home()->Query(row.restore);
+  }
 }
 
 // The table cannot miss a save: every command that the client's sources

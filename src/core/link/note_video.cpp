@@ -11,10 +11,7 @@
 namespace core {
 
 void PlayVideoOfReply(const platform::Guard& owner, const std::string& reply) {
-  if (reply.find("User Not Active") != std::string::npos)
-    return ShowSimpleAlert("Account Not Active",
-                           "Your account is not active.  Please check with your administrator with regards "
-                           "access through the Tendwick Portal.");
+  if (core::IsAccountRefused(reply)) return core::ShowAccountNotActive();
   if (reply.find("INVALID ACCESS") != std::string::npos)
     return ShowSimpleAlert("Not Enough Permissions", "Your staff account does not have access to this video.");
   auto video = SaysSuccess(reply, "SUCCESS") ? NoteVideoOf(reply) : std::nullopt;

@@ -3,9 +3,12 @@
 #include <map>
 
 #include "core/state/session.h"
+#include "core/toolkit/alerts.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "platform/display.h"
 #include "platform/http.h"
+#include "platform/loop.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
 
@@ -58,6 +61,22 @@ void Fail(uint64_t key, const std::string& description) {
   platform::GotoScene("problem", {.effect = platform::Effect::SlideLeft, .time = 800, .params = problem});
 }
 
+// A save that failed twice: the screen stays as it is, with what was
+// entered, and can be left or the save tried again. Its callback hears the
+// failure (a screen clears its own marks of a save in progress); when it
+// says nothing, the link says that nothing was saved.
+void SaveFailed(uint64_t key, const std::string& description) {
+  auto it = L().pending.find(key);
+  if (it == L().pending.end()) return;
+  Pending done = std::move(it->second);
+  L().pending.erase(it);
+  UpdateGuard();
+  State().HaltNav = platform::Value();
+  if (platform::Alive(done.owner) && done.callback)
+    done.callback({.isError = true, .response = description, .notSaved = true});
+  if (!ShownDialog()) ShowNotSavedAlert();
+}
+
 void Send(uint64_t key);
 
 void Completed(uint64_t key, const platform::HttpEvent& event) {
@@ -78,6 +97,7 @@ void Completed(uint64_t key, const platform::HttpEvent& event) {
       if (platform::Alive(done.owner) && done.callback) done.callback({.isError = true, .response = event.response});
       return;
     }
+    if (p.request.save) return SaveFailed(key, event.response);
     Fail(key, event.response);
     return;
   }
@@ -146,7 +166,21 @@ std::string MakeGetCallParamsString(const std::string& command, const std::vecto
   return q;
 }
 
+// The query of an address: what follows its "?".
+size_t QueryBytes(const std::string& url) {
+  size_t at = url.find('?');
+  return at == std::string::npos ? 0 : url.size() - at - 1;
+}
+
 void SendLinkRequest(const platform::Guard& owner, LinkRequest request, NetworkCallback callback) {
+  if (QueryBytes(request.url) > kMaxQueryBytes) {
+    // Too long to send (a field of a reply put into the address): a failed
+    // request, heard after the caller has returned, as every reply is.
+    platform::After(owner, 0, [owner, callback = std::move(callback)] {
+      if (platform::Alive(owner) && callback) callback({.isError = true, .response = "address too long"});
+    });
+    return;
+  }
   uint64_t key = L().next++;
   bool cover = request.cover;
   bool guard = request.guard;
@@ -156,8 +190,10 @@ void SendLinkRequest(const platform::Guard& owner, LinkRequest request, NetworkC
   Send(key);
 }
 
-void MakeNetworkCall(const platform::Guard& owner, NetworkCallback callback, const std::string& command,
-                     std::vector<std::string> parameters) {
+namespace {
+
+void CommandCall(const platform::Guard& owner, NetworkCallback callback, const std::string& command,
+                 std::vector<std::string> parameters, bool save) {
   parameters.resize(10);
   if (State().WorkingOffline.NumberOr(0) != 0) {
     std::vector<std::string> list{command};
@@ -174,8 +210,21 @@ void MakeNetworkCall(const platform::Guard& owner, NetworkCallback callback, con
                   {.callType = "Get",
                    .method = "GET",
                    .url = ServerBase() + "TWResponse.aspx?" + MakeGetCallParamsString(command, parameters),
-                   .timeoutMs = 60000},
+                   .timeoutMs = 60000,
+                   .save = save},
                   std::move(callback));
+}
+
+}  // namespace
+
+void MakeNetworkCall(const platform::Guard& owner, NetworkCallback callback, const std::string& command,
+                     std::vector<std::string> parameters) {
+  CommandCall(owner, std::move(callback), command, std::move(parameters), false);
+}
+
+void MakeSaveCall(const platform::Guard& owner, NetworkCallback callback, const std::string& command,
+                  std::vector<std::string> parameters) {
+  CommandCall(owner, std::move(callback), command, std::move(parameters), true);
 }
 
 void PostNetworkData(const platform::Guard& owner, NetworkCallback callback, const std::string& postData,
@@ -210,7 +259,8 @@ void PostNetworkDataDirect(const platform::Guard& owner, NetworkCallback callbac
                    .url = ServerBase() + "twSave2.aspx?Command=" + command,
                    .headers = {{"Content-Type", "application/x-www-form-urlencoded"}, {"Accept-Language", "en-US"}},
                    .body = body,
-                   .timeoutMs = 60000},
+                   .timeoutMs = 60000,
+                   .save = true},
                   std::move(callback));
 }
 

@@ -3,10 +3,15 @@
 // becomes a GET on the command page; a screen's form fields become a POST on
 // the save page. Each request carries its own callback and its own resend: a
 // request that fails in transport is sent once more unchanged, and a second
-// failure ends on the error screen (or, while a multi-record context exists,
-// in "handleNetworkError" on the current screen). The callback runs only for
-// a completed request, and is dropped when its owner has gone; the request
-// itself, a save above all, is never dropped with it.
+// failure of a load ends on the error screen (or, while a multi-record
+// context exists, in "handleNetworkError" on the current screen). A second
+// failure of a save keeps the screen and what was entered on it: its
+// callback hears the failure (`notSaved`) and the user is told that it was
+// not saved and can be tried again. The callback runs only for a completed
+// request, and is dropped when its owner has gone; the request itself, a
+// save above all, is never dropped with it. A request whose address would
+// carry more than kMaxQueryBytes of query is never sent: its callback hears
+// a failure, as for a dropped connection of a load, without the error screen.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -24,6 +29,9 @@ struct NetworkResponseEvent {
   std::string phase = "ended";
   int64_t bytesTransferred = 0;
   int64_t bytesEstimated = 0;
+  // A save that failed in transport twice: nothing of it reached the home
+  // as far as the client knows, and the screen keeps its entries.
+  bool notSaved = false;
 };
 using NetworkCallback = std::function<void(const NetworkResponseEvent&)>;
 
@@ -44,6 +52,13 @@ std::string ServerBase();
 
 void MakeNetworkCall(const platform::Guard& owner, NetworkCallback callback, const std::string& command,
                      std::vector<std::string> parameters = {});
+// The same for a command sent on the command page that changes the home's
+// data: a failure of both attempts keeps the screen, as for a post.
+void MakeSaveCall(const platform::Guard& owner, NetworkCallback callback, const std::string& command,
+                  std::vector<std::string> parameters = {});
+// The most query that an address may carry (what follows its "?"); a field
+// of a reply put into the next address can be far longer.
+inline constexpr size_t kMaxQueryBytes = 8 * 1024;
 // `postData`: the screen's "key=value" pairs joined by "&", values already
 // escaped by the screen.
 void PostNetworkData(const platform::Guard& owner, NetworkCallback callback, const std::string& postData,
@@ -100,6 +115,9 @@ struct LinkRequest {
   // Sets NetworkCallOn while the reply is awaited; picture downloads and
   // batch uploads run beside the screen's own requests and do not.
   bool guard = true;
+  // Changes the home's data: after two failed attempts the screen stays,
+  // under the "Not Saved" alert, in place of the error screen.
+  bool save = false;
 };
 void SendLinkRequest(const platform::Guard& owner, LinkRequest request, NetworkCallback callback);
 

@@ -28,7 +28,7 @@ void UploadThenPost::Start(UploadThenPostOptions options) {
           }
           // A refused or failed upload has its alert; an answer that is not
           // an id (an error page, say) is a failed upload as well.
-          if (!ReplyIsUsable(e)) return Fail();
+          if (!ReplyArrived(e)) return Fail();
           std::string id = trim(e.response);
           if (!IsPictureId(id)) {
             ShowSimpleAlert("Upload Failed", "Your picture could not be saved.  Please try again.");

@@ -184,7 +184,7 @@ void NavigatorReply(const NavigatorParams& p, const NetworkResponseEvent& reply,
   auto& s = State();
   s.NetworkCallOn = LinkRequestsInFlight() > 0;
   s.HaltNav = Value();
-  if (!ReplyIsUsable(reply)) {
+  if (!ReplyArrived(reply)) {
     BackToOpener(host);
     return;
   }

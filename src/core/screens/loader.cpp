@@ -158,11 +158,9 @@ class Loader final : public Screen {
     MakeNetworkCall(guard(),
                     [this](const NetworkResponseEvent& e) {
                       State().NetworkCallOn = false;
-                      if (e.response.find("User Not Active") != std::string::npos) {
-                        return Stop(
-                            "Account Not Active",
-                            "Your account is not active.  Please check with your administrator with regards access "
-                            "through the Tendwick Portal.");
+                      if (core::IsAccountRefused(e.response)) {
+                        State().HaltNav = Value();
+                        return ShowAccountNotActive(guard(), [](const DialogAnswer&) { Restart(); });
                       }
                       Rows rows = GetListDatasetFromResponse(e.response, true);
                       const Row& last = rows[rows.size()];

@@ -195,10 +195,8 @@ class Problem final : public platform::Scene {
         guard(),
         [this](const NetworkResponseEvent& e) {
           const std::string& r = e.response;
-          if (r.find("User Not Active") != std::string::npos) {
-            ShowSimpleAlert("Account Not Active",
-                            "Your account is not active.  Please check with your administrator with regards access "
-                            "through the Tendwick Portal.");
+          if (core::IsAccountRefused(r)) {
+            core::ShowAccountNotActive();
             return;
           }
           if (SaysSuccess(r, "COMPLETED")) {

@@ -3,10 +3,10 @@
 #include <chrono>
 #include <cstdio>
 
-#include "platform/clock/calendar_clock.h"
 #include "core/config.h"
 #include "core/startup/intro_frames.h"
 #include "core/toolkit/picture_buttons.h"
+#include "platform/clock/calendar_clock.h"
 #include "platform/transition.h"
 
 namespace core {
@@ -25,8 +25,7 @@ std::string RocketFrameName(int n) { return Frame("Rocket", n); }
 std::string SmokeFrameName(int n) { return Frame("Smoke", n); }
 
 Intro::Intro(DisplayObject parent, std::function<void()> onContinue)
-    : onContinue_(std::move(onContinue)),
-      random_(static_cast<unsigned>(platform::CalendarMs())) {
+    : onContinue_(std::move(onContinue)), random_(static_cast<unsigned>(platform::CalendarMs())) {
   EnsureIntroFrames();
   group_ = platform::NewGroup();
   parent.Insert(group_);

@@ -10,6 +10,7 @@
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/replies.h"
 #include "core/toolkit/text_helpers.h"
 #include "platform/device.h"
 #include "platform/files.h"
@@ -20,11 +21,6 @@ namespace core {
 namespace {
 
 using platform::Value;
-
-constexpr const char* kAccountNotActive = "Account Not Active";
-constexpr const char* kAccountNotActiveText =
-    "Your account is not active.  Please check with your administrator with regards access through the Tendwick "
-    "Portal.";
 
 std::string Upper(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -163,9 +159,9 @@ void StartupSequence::CheckVersion() {
   MakeNetworkCall(owner_,
                   [this](const NetworkResponseEvent& e) {
                     const std::string& r = e.response;
-                    if (Contains(r, "User Not Active")) {
+                    if (core::IsAccountRefused(r)) {
                       State().NetworkCallOn = false;
-                      ShowSimpleAlert(kAccountNotActive, kAccountNotActiveText);
+                      ShowAccountNotActive();
                     } else if (Contains(r, "Need Upgrade")) {
                       ShowSimpleQuestion(owner_, "An Upgrade Exists",
                                          "An upgrade exists for Tendwick Mobile.  Do you want to upgrade now?",

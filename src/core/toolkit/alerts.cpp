@@ -135,13 +135,21 @@ DisplayObject SuccessCard(const std::string& title, const std::string& descripti
 
 void ShowAnimatedSuccessPopup(const SuccessPopupOptions& o) {
   DisplayObject cover = FadeScreen();
+  platform::AddKeyListener(cover.guard(), [](const std::string&, bool) { return true; });
   DisplayObject card = SuccessCard(o.title, o.description);
   if (DisplayObject parent = o.parentGroup) parent.Insert(cover).Insert(card);
+  platform::Guard owner = o.owner;
   auto onComplete = o.onComplete;
+  if (onComplete)
+    onComplete = [owner, onComplete](DisplayObject c) {
+      if (platform::Alive(owner)) onComplete(std::move(c));
+    };
   bool defaultEnd = o.useDefaultEndAnimation;
-  auto end = [cover, card, onComplete, defaultEnd]() mutable {
+  auto end = [cover, card, onComplete, defaultEnd, owner]() mutable {
     platform::TransitionTo(
         cover, {.alpha = 0.01, .time = kFade, .delay = kPause, .onComplete = [cover]() mutable { cover.Remove(); }});
+    // The caller who would have taken the card has gone: it ends as usual.
+    if (!defaultEnd && onComplete && !platform::Alive(owner)) defaultEnd = true;
     if (!defaultEnd) {
       platform::After(card.guard(), kPause, [card, onComplete] {
         if (onComplete) onComplete(card);

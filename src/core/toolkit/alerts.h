@@ -48,6 +48,9 @@ void NativeReplaceQuestion(const platform::Guard& owner, const std::string& titl
 void ShowToast2(const std::string& heading, const std::string& detail);
 
 struct SuccessPopupOptions {
+  // Whose `onComplete` is (a screen's guard()): once it has gone, the card
+  // is not handed over but fades and goes as with the default end.
+  platform::Guard owner;
   // The cover and the card go into this group; without one they lie over
   // everything.
   platform::DisplayObject parentGroup;
@@ -62,7 +65,7 @@ struct SuccessPopupOptions {
 // The animated success card: it rises from below the canvas to the centre,
 // its tick grows and its rings appear, and after a pause it fades with its
 // cover, about 1650 ms in all. It takes no touch; its cover blocks the
-// screen beneath until it goes.
+// screen beneath, and keeps the hardware keys from it, until it goes.
 void ShowAnimatedSuccessPopup(const SuccessPopupOptions& options);
 // The card alone, centred on its origin, posed as it stands `atMs` into the
 // run (0: before it rises, at y 924). The popup animates this card.

@@ -5,13 +5,13 @@
 #include <memory>
 #include <regex>
 
-#include "platform/clock/calendar_clock.h"
 #include "core/toolkit/date_picker_wheel.h"
 #include "core/toolkit/keep.h"
 #include "core/toolkit/kit_style.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/sliced_frames.h"
+#include "platform/clock/calendar_clock.h"
 #include "platform/stage.h"
 #include "platform/transition.h"
 

@@ -4,8 +4,8 @@
 #include <ctime>
 #include <string>
 
-#include "platform/clock/calendar_clock.h"
 #include "core/toolkit/picker_panels.h"
+#include "platform/clock/calendar_clock.h"
 #include "platform/loop.h"
 
 namespace core {

@@ -39,6 +39,7 @@ void DropDownObject::OpenList() {
   if (o.icon.empty()) o.icon = listIcon;
   if (o.list.empty()) o.list = list;
   o.startValue = value;
+  o.owner = view.guard();
   std::weak_ptr<FieldBoxObject> weak = weak_from_this();
   o.selectionListener = [weak](const ListRowParams& row) {
     auto self = std::static_pointer_cast<DropDownObject>(weak.lock());

@@ -7,6 +7,7 @@
 #include "core/toolkit/kit_style.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/sliced_frames.h"
+#include "platform/stage.h"
 
 namespace core {
 
@@ -75,6 +76,7 @@ platform::DisplayObject ApplyBackingToModal(platform::DisplayObject content, dou
 platform::DisplayObject NewModalGroup() {
   platform::DisplayObject group = platform::NewGroup();
   group.Insert(FadeScreen());
+  platform::AddKeyListener(group.guard(), [](const std::string&, bool) { return true; });
   return group;
 }
 

@@ -33,10 +33,11 @@ void ShowModalInputBox(const ModalInputOptions& o) {
     platform::ClearKeyboardFocus();
   };
   auto field = std::make_shared<platform::TextInput>();
-  auto cont = [o, close, field](const platform::TouchEvent& e) mutable {
+  auto confirmed = OwnedListener(o.owner, o.confirmListener);
+  auto cont = [o, close, field, confirmed](const platform::TouchEvent& e) mutable {
     ModalInputConfirmation confirmation{.event = e, .text = field->Text(), .isSecure = o.isSecure};
     close();
-    if (o.confirmListener) o.confirmListener(confirmation);
+    if (confirmed) confirmed(confirmation);
   };
 
   platform::DisplayObject row = platform::NewGroup();

@@ -8,6 +8,7 @@
 
 #include "core/toolkit/native_text_fields.h"
 #include "platform/display.h"
+#include "platform/lifetime.h"
 
 namespace core {
 
@@ -18,6 +19,9 @@ struct ModalInputConfirmation {
 };
 
 struct ModalInputOptions {
+  // Whose the confirmation is (a screen's guard(), a control's view): once
+  // it has gone, Continue only closes the dialog.
+  platform::Guard owner;
   // Put into the field as it stands; it is not filtered.
   std::string startText;
   bool isSecure = false;

@@ -46,6 +46,8 @@ struct Picker {
 void ShowModalListView(const ModalListOptions& o) {
   auto p = std::make_shared<Picker>();
   p->options = o;
+  p->options.selectionListener = OwnedListener(o.owner, o.selectionListener);
+  p->options.closeListener = OwnedListener(o.owner, o.closeListener);
   p->modal = NewModalGroup();
   double boxW = o.width - kModalBackingMargin, boxH = o.height - kModalBackingMargin;
   double contentW = boxW - 2 * kModalContentMargin, contentH = boxH - 2 * kModalContentMargin;
@@ -142,8 +144,11 @@ void ShowModalListView(const ModalListOptions& o) {
 
 void InstallModalListOpener() {
   SetModalListOpener([](const ModalListRequest& r) {
-    ShowModalListView(
-        {.list = r.list, .startValue = r.startValue, .selectionListener = r.selectionListener, .title = r.title});
+    ShowModalListView({.owner = r.owner,
+                       .list = r.list,
+                       .startValue = r.startValue,
+                       .selectionListener = r.selectionListener,
+                       .title = r.title});
   });
 }
 

@@ -7,10 +7,14 @@
 
 #include "core/toolkit/choice.h"
 #include "platform/display.h"
+#include "platform/lifetime.h"
 
 namespace core {
 
 struct ModalListOptions {
+  // Whose the listeners are (a screen's guard(), a control's view): once it
+  // has gone, a tap on the list only closes it.
+  platform::Guard owner;
   // Outer size of the dialog, backing included.
   double width = 700, height = 600;
   ChoiceList list;

@@ -5,7 +5,6 @@
 #include <ctime>
 #include <memory>
 
-#include "platform/clock/calendar_clock.h"
 #include "core/toolkit/kit_style.h"
 #include "core/toolkit/layout.h"
 #include "core/toolkit/modal_frame.h"
@@ -13,6 +12,7 @@
 #include "core/toolkit/replies.h"
 #include "core/toolkit/rounded_buttons.h"
 #include "core/toolkit/theme.h"
+#include "platform/clock/calendar_clock.h"
 #include "platform/stage.h"
 
 namespace theme = core::theme;
@@ -74,7 +74,7 @@ void ShowMultiListPicker(const MultiListPickerOptions& o) {
          modal.Remove();
        }});
   buttons.Insert(cancel->View());
-  auto listener = o.selectionListener;
+  auto listener = OwnedListener(o.owner, o.selectionListener);
   auto next = NewStandardButton({.x = contentW - buttonW / 2,
                                  .y = 20,
                                  .width = buttonW,
@@ -105,7 +105,8 @@ void ShowModalTimePicker(const TimePickerOptions& o) {
   if (last.size() == 2 && std::isdigit(static_cast<unsigned char>(last[0])) &&
       std::isdigit(static_cast<unsigned char>(last[1])) && minute)
     minutes.startLabel = TwoDigits(static_cast<int>(FloorToMultiple(*minute, 5)));
-  ShowMultiListPicker({.title = o.title.value_or("SELECT TIME"),
+  ShowMultiListPicker({.owner = o.owner,
+                       .title = o.title.value_or("SELECT TIME"),
                        .lists = {hours, colon, minutes},
                        .fontSize = o.fontSize,
                        .selectionListener = o.selectionListener});

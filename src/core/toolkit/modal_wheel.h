@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/lifetime.h"
 #include "platform/widget_picker.h"
 
 namespace core {
@@ -18,7 +19,10 @@ struct WheelList {
 
 using WheelValues = std::vector<platform::PickerValue>;
 
+// Each picker's listener belongs to `owner` (a screen's guard(), a
+// control's view): once it has gone, Continue only closes the picker.
 struct MultiListPickerOptions {
+  platform::Guard owner;
   std::string title;             // a line above the wheel
   std::vector<WheelList> lists;  // one a column, left to right
   double fontSize = 32;
@@ -29,6 +33,7 @@ struct MultiListPickerOptions {
 void ShowMultiListPicker(const MultiListPickerOptions& options);
 
 struct TimePickerOptions {
+  platform::Guard owner;
   // "HH:MM" on the 24-hour clock; now when absent.
   std::optional<std::string> time;
   // The hour is the first value, the minute the third.

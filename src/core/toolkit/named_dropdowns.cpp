@@ -138,7 +138,8 @@ DisplayObject SuperDropDown(const SuperDropDownOptions& options) {
     box.OnTouch([field](const TouchEvent& e) {
       if (e.phase != TouchPhase::Ended) return true;
       std::weak_ptr<Field> weak = field;
-      FunctionsShowModalListView({.list = field->o.list,
+      FunctionsShowModalListView({.owner = field->group.guard(),
+                                  .list = field->o.list,
                                   .title = field->o.modalTitle,
                                   .startValue = GetListValue(field->o.name),
                                   .selectionListener = [weak](const ListRowParams& row) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/lifetime.h"
 #include "platform/value.h"
 
 namespace core {
@@ -34,6 +35,9 @@ struct ListRowParams {
 
 // What a drop-down asks of the list picker.
 struct ModalListRequest {
+  // Whose the choice is: the drop-down's view; once it has gone, a tap on
+  // the list only closes it.
+  platform::Guard owner;
   ChoiceList list;
   std::string title;
   Value startValue;  // the row with this value starts marked

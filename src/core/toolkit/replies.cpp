@@ -129,16 +129,52 @@ std::string DecodeReply(std::string_view text) {
   return platform::Unescape(s);
 }
 
-bool ReplyIsUsable(const NetworkResponseEvent& reply) {
+namespace {
+
+constexpr const char* kAccountTitle = "Account Not Active";
+constexpr const char* kAccountText =
+    "Your account is not active.  Please check with your administrator with regards access through the Tendwick "
+    "Portal.";
+
+void ShowNetworkAlert() {
+  ShowSimpleAlert("Network Connection Error", "There seems to be a problem connecting to Tendwick.  Please try again.");
+}
+
+}  // namespace
+
+bool IsAccountRefused(std::string_view reply) { return reply.find("User Not Active") != std::string_view::npos; }
+
+void ShowAccountNotActive() { ShowSimpleAlert(kAccountTitle, kAccountText); }
+
+void ShowAccountNotActive(const platform::Guard& owner, DialogListener onClose) {
+  ShowSimpleAlert(owner, kAccountTitle, kAccountText, std::move(onClose));
+}
+
+void ShowNotSavedAlert() {
+  ShowSimpleAlert("Not Saved",
+                  "Your record has not been saved.  There seems to be a problem connecting to Tendwick.  "
+                  "Please try again.");
+}
+
+bool ReplyArrived(const NetworkResponseEvent& reply) {
   if (reply.isError) {
-    ShowSimpleAlert("Network Connection Error",
-                    "There seems to be a problem connecting to Tendwick.  Please try again.");
+    if (reply.notSaved)
+      ShowNotSavedAlert();
+    else
+      ShowNetworkAlert();
     return false;
   }
-  if (reply.response.find("User Not Active") != std::string::npos) {
-    ShowSimpleAlert("Account Not Active",
-                    "Your account is not active.  Please check with your administrator with regards access through "
-                    "the Tendwick Portal.");
+  if (IsAccountRefused(reply.response)) {
+    ShowAccountNotActive();
+    return false;
+  }
+  return true;
+}
+
+bool ReplyIsUsable(const NetworkResponseEvent& reply) {
+  if (!ReplyArrived(reply)) return false;
+  if (IsWebPage(reply.response)) {
+    ShowNetworkAlert();
     return false;
   }
   return true;
@@ -164,8 +200,8 @@ bool SaysFailure(std::string_view reply) {
 }
 
 bool SaveTaken(const NetworkResponseEvent& reply, const std::string& failedTitle, const std::string& failedText) {
-  if (!ReplyIsUsable(reply)) return false;
-  if (!SaysFailure(reply.response)) return true;
+  if (!ReplyArrived(reply)) return false;
+  if (!trim(reply.response).empty() && !SaysFailure(reply.response)) return true;
   ShowSimpleAlert(failedTitle, failedText);
   return false;
 }
@@ -192,6 +228,8 @@ bool LoadDataSet(const NetworkResponseEvent& reply, Rows& rows, const DataSetOpt
 
 Rows GetListDatasetFromResponse(std::string_view text, bool withColumns, std::string_view rowSeparator,
                                 std::string_view columnSeparator) {
+  // A server's error page is no reply: not one row of its markup.
+  if (IsWebPage(text)) return {};
   std::string s(text);
   ReplaceAll(s, "&amp;", "&");
   s = platform::Unescape(s);

@@ -4,12 +4,15 @@
 // range. A screen turns a row into a struct with named fields once.
 #include <charconv>
 #include <concepts>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/link/server_link.h"
+#include "core/toolkit/alerts.h"
+#include "platform/lifetime.h"
 #include "platform/value.h"
 
 namespace core {
@@ -91,14 +94,34 @@ struct DataSetOptions {
   bool keep = false;  // append after the rows already there
 };
 
-// Checks a reply for a failed request and for "User Not Active" (each has
-// its alert, and the rows are left alone: false), then decodes and cuts it.
+// Checks a reply as ReplyIsUsable does (each refusal has its alert, and the
+// rows are left alone: false), then decodes and cuts it.
 bool LoadDataSet(const NetworkResponseEvent& reply, Rows& rows, const DataSetOptions& options = {});
 // A "|"/"¬" reply, unchecked. Without columns each row is (its number, its text).
 Rows GetListDatasetFromResponse(std::string_view text, bool withColumns = false, std::string_view rowSeparator = "|",
                                 std::string_view columnSeparator = "¬");
-// The two checks alone, with their alerts; true when the reply may be read.
+// The one judgement of a reply to a load, with its alerts; true when the
+// reply may be read. A failed request (after the link's resend, or one too
+// long to send) gets the network alert, or "Not Saved" for a save that
+// failed twice; a refused account gets the account alert; a web page gets
+// the network alert too, since it is a server's error page and never the
+// home's answer, and nothing of it may be drawn, kept or sent back.
 bool ReplyIsUsable(const NetworkResponseEvent& reply);
+// The same without the judgement of a web page, for a reply that its
+// caller judges further and whose page that judgement refuses with an alert
+// of its own: a save (SaysSuccess, SaysFailure), a reader of JSON or of
+// numbers.
+bool ReplyArrived(const NetworkResponseEvent& reply);
+// The one judgement of a refused account: the home answers "User Not
+// Active" (anywhere in the reply) to a member of staff whose account it
+// has closed.
+bool IsAccountRefused(std::string_view reply);
+// Its alert, "Account Not Active"; with a listener, the listener hears the OK.
+void ShowAccountNotActive();
+void ShowAccountNotActive(const platform::Guard& owner, DialogListener onClose);
+// The alert of a save that failed twice in transport: nothing was saved,
+// and the entries stay for another try.
+void ShowNotSavedAlert();
 // The one judgement of whether the home did a save.
 //
 // A web page (the reply holds "<html" or "<!doctype html", in any case) is
@@ -120,7 +143,8 @@ bool SaysSuccess(std::string_view reply, const std::vector<std::string>& words);
 bool SaysFailure(std::string_view reply);
 // Whether the home took a save whose success has no word of its own: a
 // reply that cannot be used gets its alert (the connection, an inactive
-// account), and one that says it failed gets the alert given here.
+// account), and one that says it failed, or says nothing at all (empty or
+// blank: no confirmation), gets the alert given here.
 bool SaveTaken(const NetworkResponseEvent& reply, const std::string& failedTitle, const std::string& failedText);
 
 // Value lists of drop-downs and pickers: rows of (value, text).

@@ -1,4 +1,5 @@
 #include "core/toolkit/resident_header.h"
+#include "core/toolkit/placed_text.h"
 
 #include <algorithm>
 
@@ -20,13 +21,6 @@ constexpr double kTop = 60, kHeight = 100, kMiddle = kTop + kHeight / 2;
 constexpr double kPictureX = 70, kPictureSize = 76;
 constexpr double kNameLeft = 120, kDetailsIcon = 415, kDetailsLeft = 440, kTitleIcon = 735, kTitleLeft = 765;
 constexpr double kUpperLine = kMiddle - 16, kLowerLine = kMiddle + 16;
-
-DisplayObject Text(const std::string& text, double left, double y, double size) {
-  DisplayObject label = platform::NewText(
-      {.text = text, .width = 250, .font = "Mulish-Bold", .size = size, .color = platform::colors::kWhite});
-  label.SetAnchor(0, 0.5).SetPosition(left, y);
-  return label;
-}
 
 // The picture in a disc kPictureSize across: fitted to cover the square,
 // the overflow of its longer side cut away.
@@ -60,22 +54,62 @@ DisplayObject Build(const Row& row, bool assessment, const ResidentHeaderOptions
   backing.SetPosition(platform::kCanvasWidth / 2, kMiddle);
   header.Insert(backing);
   if (!o.pageIcon.empty()) header.Insert(StandardImage({.name = o.pageIcon, .x = kTitleIcon, .y = kMiddle}));
-  if (!o.pageTitle.empty()) header.Insert(Text(o.pageTitle, kTitleLeft, kMiddle, 18));
+  if (!o.pageTitle.empty())
+    header.Insert(core::PlacedText(o.pageTitle, {.x = kTitleLeft,
+                                                 .y = kMiddle,
+                                                 .size = 18,
+                                                 .font = "Mulish-Bold",
+                                                 .color = platform::colors::kWhite,
+                                                 .width = 250,
+                                                 .anchorY = 0.5}));
   // A reply without a row names nobody: the header keeps only its frame.
   if (row.empty()) return header;
   if (assessment) {
     header.Insert(StandardImage({.name = "newImages/contactBadge.png", .x = kPictureX, .y = kMiddle}));
-    header.Insert(Text(row[1], kNameLeft, kUpperLine, 20));
-    header.Insert(Text("Pre-Assessment", kNameLeft, kLowerLine, 16));
+    header.Insert(core::PlacedText(row[1], {.x = kNameLeft,
+                                            .y = kUpperLine,
+                                            .size = 20,
+                                            .font = "Mulish-Bold",
+                                            .color = platform::colors::kWhite,
+                                            .width = 250,
+                                            .anchorY = 0.5}));
+    header.Insert(core::PlacedText("Pre-Assessment", {.x = kNameLeft,
+                                                      .y = kLowerLine,
+                                                      .font = "Mulish-Bold",
+                                                      .color = platform::colors::kWhite,
+                                                      .width = 250,
+                                                      .anchorY = 0.5}));
     return header;
   }
   ClientHeaderRow card = ClientHeaderRow::From(row);
-  header.Insert(Text(card.headerName, kNameLeft, kUpperLine, 20));
-  header.Insert(Text(card.secondLine, kNameLeft, kLowerLine, 16));
+  header.Insert(core::PlacedText(card.headerName, {.x = kNameLeft,
+                                                   .y = kUpperLine,
+                                                   .size = 20,
+                                                   .font = "Mulish-Bold",
+                                                   .color = platform::colors::kWhite,
+                                                   .width = 250,
+                                                   .anchorY = 0.5}));
+  header.Insert(core::PlacedText(card.secondLine, {.x = kNameLeft,
+                                                   .y = kLowerLine,
+                                                   .font = "Mulish-Bold",
+                                                   .color = platform::colors::kWhite,
+                                                   .width = 250,
+                                                   .anchorY = 0.5}));
   header.Insert(StandardImage({.name = "birthday.png", .x = kDetailsIcon, .y = kUpperLine}));
-  header.Insert(Text(card.dateOfBirthText + " (" + card.bracketText + ")", kDetailsLeft, kUpperLine, 16));
+  header.Insert(
+      core::PlacedText(card.dateOfBirthText + " (" + card.bracketText + ")", {.x = kDetailsLeft,
+                                                                              .y = kUpperLine,
+                                                                              .font = "Mulish-Bold",
+                                                                              .color = platform::colors::kWhite,
+                                                                              .width = 250,
+                                                                              .anchorY = 0.5}));
   header.Insert(StandardImage({.name = "nhs.png", .x = kDetailsIcon, .y = kLowerLine}));
-  header.Insert(Text("NHS No. " + card.nhsNumber, kDetailsLeft, kLowerLine, 16));
+  header.Insert(core::PlacedText("NHS No. " + card.nhsNumber, {.x = kDetailsLeft,
+                                                               .y = kLowerLine,
+                                                               .font = "Mulish-Bold",
+                                                               .color = platform::colors::kWhite,
+                                                               .width = 250,
+                                                               .anchorY = 0.5}));
   ShowPicture(header, card.guid);
   return header;
 }

@@ -161,7 +161,7 @@ void ShowModalStaffSelector(const ModalListOptions& options) {
   MakeNetworkCall(loading.guard(),
                   [loading, caller = options](const NetworkResponseEvent& reply) mutable {
                     loading.Remove();
-                    if (!ReplyIsUsable(reply)) return;
+                    if (!ReplyArrived(reply)) return;
                     OpenPicker(caller, StaffRowsFromReply(reply.response));
                   },
                   "Additional_StaffRecord", {State().StaffIndex.Text()});

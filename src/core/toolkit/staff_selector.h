@@ -6,8 +6,9 @@
 
 namespace core {
 
-// The caller's options pass on to the list picker; the selector sets the
-// list, the search line, the subtitle's look and the row renderer.
+// The caller's options pass on to the list picker, its owner among them;
+// the selector sets the list, the search line, the subtitle's look and the
+// row renderer.
 void ShowModalStaffSelector(const ModalListOptions& options = {});
 
 // The rows of a staff reply, a JSON array of {id, name, Role}: one row of

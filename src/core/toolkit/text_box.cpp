@@ -45,6 +45,7 @@ void TextBoxObject::OpenInput() {
   o.restrictChars = restrictChars;
   o.isSecure = isSecure;
   o.multiline = multiline;
+  o.owner = view.guard();
   std::weak_ptr<FieldBoxObject> weak = weak_from_this();
   o.confirmListener = [weak](const ModalInputConfirmation& c) {
     auto self = std::static_pointer_cast<TextBoxObject>(weak.lock());

@@ -14,7 +14,7 @@
 
 #include "platform/display.h"
 
-namespace recording {
+namespace core {
 
 struct TimeFieldOptions {
   double left = 0, y = 0;  // the box's left edge and centre height
@@ -65,4 +65,4 @@ std::string TimeNow();
 // HH:MM with the minutes taken down to a multiple of five.
 std::string DownToFive(const std::string& hhmm);
 
-}  // namespace recording
+}  // namespace core

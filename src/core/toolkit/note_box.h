@@ -8,7 +8,7 @@
 #include "platform/lifetime.h"
 #include "platform/widget_text.h"
 
-namespace launcher {
+namespace core {
 
 struct NoteBoxOptions {
   double left = 0, top = 0, width = 500, height = 120;
@@ -38,4 +38,4 @@ class NoteBox {
   platform::TextBox input_;
 };
 
-}  // namespace launcher
+}  // namespace core

@@ -1,16 +1,14 @@
-#include "recording/time_field.h"
+#include "core/toolkit/time_field.h"
 
 #include "core/state/session.h"
+#include "core/toolkit/alerts.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/dates.h"
 #include "core/toolkit/picker_panels.h"
 #include "core/toolkit/theme.h"
 #include "platform/widget_picker.h"
-#include "recording/wording.h"
 
-namespace theme = core::theme;
-
-namespace recording {
+namespace core {
 namespace {
 
 using platform::Color;
@@ -89,7 +87,7 @@ void TimeField::OpenPicker() {
                                      if (picks) {
                                        SetText(picked);
                                      } else {
-                                       ShowAlert({"Time Not Selected", "Please check that you time is selected."});
+                                       ShowSimpleAlert("Time Not Selected", "Please check that you time is selected.");
                                      }
                                      return;
                                    }
@@ -108,4 +106,4 @@ void TimeField::OpenPicker() {
 
 void TimeField::ClosePicker() { picker_.Remove(); }
 
-}  // namespace recording
+}  // namespace core

@@ -1,13 +1,12 @@
-#include "careplan/scrolling_lines.h"
+#include "core/toolkit/scrolling_lines.h"
 
 #include <cmath>
 
 #include "core/toolkit/replies.h"
 #include "platform/widget_scroll.h"
 
-namespace careplan {
+namespace core {
 
-namespace theme = core::theme;
 using platform::DisplayObject;
 
 std::vector<std::string> WrapLines(const std::string& text, double width, double size) {
@@ -56,4 +55,4 @@ DisplayObject ScrollingLines(const std::string& text, const ScrollingLinesOption
   return group;
 }
 
-}  // namespace careplan
+}  // namespace core

@@ -1,16 +1,16 @@
-#include "careplan/choice_row.h"
+#include "core/toolkit/radio_row.h"
 
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
 
-namespace careplan {
+namespace core {
 namespace {
 
 constexpr double kRadioSize = 42, kGap = 4, kSpacing = 22, kTargetHeight = 48;
 
 }  // namespace
 
-void ChoiceRow::Make(platform::DisplayObject parent, ChoiceRowOptions o) {
+void RadioRow::Make(platform::DisplayObject parent, RadioRowOptions o) {
   radios_.clear();
   chosen_ = o.chosen;
   platform::DisplayObject radios = platform::NewGroup();
@@ -42,10 +42,10 @@ void ChoiceRow::Make(platform::DisplayObject parent, ChoiceRowOptions o) {
   right_ = x - kSpacing;
 }
 
-void ChoiceRow::Light(size_t index) {
+void RadioRow::Light(size_t index) {
   if (index >= radios_.size()) return;
   chosen_ = index;
   radios_[index].SetState(true);
 }
 
-}  // namespace careplan
+}  // namespace core

@@ -8,7 +8,7 @@
 #include "core/toolkit/theme.h"
 #include "platform/display.h"
 
-namespace careplan {
+namespace core {
 
 // The text broken into lines that fit `width` at `size`; a line break of
 // the text starts a new line.
@@ -23,4 +23,4 @@ struct ScrollingLinesOptions {
 };
 platform::DisplayObject ScrollingLines(const std::string& text, const ScrollingLinesOptions& options);
 
-}  // namespace careplan
+}  // namespace core

@@ -1,21 +1,24 @@
-#include "launcher/note_box.h"
+#include "core/toolkit/note_box.h"
 
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
-#include "launcher/look.h"
 
-namespace theme = core::theme;
-
-namespace launcher {
-using namespace core;
+namespace core {
 namespace {
 
 using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
+
+// The white rounded panel that the text stands on, centred on (x, y).
+DisplayObject Panel(double x, double y, double w, double h) {
+  DisplayObject panel = platform::NewRoundedRect(x, y, w, h, theme::kPanelRadius);
+  panel.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
+  return panel;
+}
 
 }  // namespace
 
@@ -23,10 +26,20 @@ NoteBox::NoteBox(DisplayObject parent, const platform::Guard& owner, const NoteB
     : options_(options), owner_(owner), text_(options.text) {
   box_ = platform::NewGroup();
   parent.Insert(box_);
-  box_.Insert(look::Panel(options_.left + options_.width / 2, options_.top + options_.height / 2, options_.width,
-                          options_.height));
-  box_.Insert(look::ActionButton(
-      {.text = "Edit", .x = options_.left + options_.width + 90, .y = options_.top + 28, .onTap = [this] { Edit(); }}));
+  box_.Insert(
+      Panel(options_.left + options_.width / 2, options_.top + options_.height / 2, options_.width, options_.height));
+  // "Edit" acts as a touch ends, and not while a request runs.
+  box_.Insert(ImageButton(ButtonStyle::Wide4, {.text = "Edit",
+                                               .listener =
+                                                   [this](const TouchEvent& e) {
+                                                     if (e.phase != TouchPhase::Ended || State().NetworkCallOn.Truthy())
+                                                       return true;
+                                                     Edit();
+                                                     return true;
+                                                   },
+                                               .id = "Edit",
+                                               .x = options_.left + options_.width + 90,
+                                               .y = options_.top + 28}));
   ShowText();
 }
 
@@ -87,4 +100,4 @@ void NoteBox::CloseEditor() {
   if (open) platform::ClearKeyboardFocus();
 }
 
-}  // namespace launcher
+}  // namespace core

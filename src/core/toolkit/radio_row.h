@@ -9,9 +9,9 @@
 #include "platform/display.h"
 #include "platform/widget_button.h"
 
-namespace careplan {
+namespace core {
 
-struct ChoiceRowOptions {
+struct RadioRowOptions {
   std::vector<std::string> captions;
   double left = 0, centreY = 0;
   double fontSize = 15;
@@ -19,10 +19,10 @@ struct ChoiceRowOptions {
   std::function<void(size_t index)> onPress;
 };
 
-class ChoiceRow {
+class RadioRow {
  public:
   // Draws the row into `parent`.
-  void Make(platform::DisplayObject parent, ChoiceRowOptions options);
+  void Make(platform::DisplayObject parent, RadioRowOptions options);
   // Lights the choice at `index` without telling the listener.
   void Light(size_t index);
   size_t Chosen() const { return chosen_; }
@@ -35,4 +35,4 @@ class ChoiceRow {
   double right_ = 0;
 };
 
-}  // namespace careplan
+}  // namespace core
