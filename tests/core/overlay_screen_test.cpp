@@ -117,14 +117,12 @@ TEST_F(OverlayFrame, TheCoverTakesEveryTouchOutsideTheWindowAndDimsThePageOnce) 
 }
 
 TEST_F(OverlayFrame, ARefusedLoadLeavesAnAlertAndACloseThatWorks) {
-  // What the alert says of a web page is the reply reader's; the frame
-  // answers for the close.
   struct Case {
     const char* reply;
     const char* alert;
   } cases[] = {
       {"User Not Active", "Account Not Active"},
-      {"<!DOCTYPE html><html><body>Server Error</body></html>", nullptr},
+      {"<!DOCTYPE html><html><body>Server Error</body></html>", "Network Connection Error"},
       {"3309ç29/12", nullptr},  // a row cut short
   };
   for (const Case& c : cases) {
