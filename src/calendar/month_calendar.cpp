@@ -4,6 +4,7 @@
 // remove it; on a relative's device the month is read-only.
 #include "calendar/month_rows.h"
 #include "core/navigation/navigation.h"
+#include "core/relatives.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/cover.h"
@@ -31,7 +32,7 @@ class MonthCalendar final : public Screen {
     auto& s = State();
     s.HaltNav = 1;
     RemovePrevious();
-    readOnly_ = !s.FFCode.Text().empty();
+    readOnly_ = core::RelativesMode();
     editor_ = Is(s.BasicCareFlag, 1);
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = s.StaffName.Text()}));
     View().Insert(launcher::look::ActionButton(

@@ -10,6 +10,7 @@
 #include "careplan/note_pictures.h"
 #include "careplan/replies.h"
 #include "core/link/note_video.h"
+#include "core/relatives.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/bands.h"
@@ -83,16 +84,14 @@ class MemoryShow final : public core::Screen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
     State().HaltNav = 1;
-    if (State().FFCode.Text().empty()) return Request();
+    if (!core::RelativesMode()) return Request();
     // A relative records reactions only where the portal lets them edit.
-    core::MakeNetworkCall(guard(),
-                          [this](const core::NetworkResponseEvent& e) {
-                            core::Rows config;
-                            if (!core::LoadDataSet(e, config)) return Ready();
-                            mayRecord_ = CheckConfig(config, "Edit Care Plan", kPortalCaption) == 1;
-                            Request();
-                          },
-                          "GetFFConfig", {State().FFCode.Text()});
+    core::WithPortalConfig(guard(), {.read =
+                                         [this](const core::PortalConfig& config) {
+                                           mayRecord_ = config.Setting("Edit Care Plan", kPortalCaption) == 1;
+                                           Request();
+                                         },
+                                     .failed = [] { Ready(); }});
   }
 
   void Request() {

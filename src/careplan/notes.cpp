@@ -9,6 +9,7 @@
 #include "core/link/note_video.h"
 #include "core/link/server_link.h"
 #include "core/navigation/navigation.h"
+#include "core/relatives.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/radio_row.h"
 #include "core/toolkit/replies.h"
@@ -52,14 +53,12 @@ class CareNotes final : public SectionScreen {
     periods_.Light(0);
     if (!command_.empty()) return LoadCard();
     // A relative's configuration decides which notes they read.
-    core::MakeNetworkCall(guard(),
-                          [this](const core::NetworkResponseEvent& e) {
-                            core::Rows config;
-                            if (!core::LoadDataSet(e, config)) return Loaded();
-                            command_ = CareNotesCommand(true, config);
-                            LoadCard();
-                          },
-                          "GetFFConfig", {State().FFCode.Text()});
+    core::WithPortalConfig(guard(), {.read =
+                                         [this](const core::PortalConfig& config) {
+                                           command_ = CareNotesCommand(&config);
+                                           LoadCard();
+                                         },
+                                     .failed = [this] { Loaded(); }});
   }
 
   void LoadCard() {

@@ -20,8 +20,8 @@ std::vector<CarePlanNoteRow> CarePlanNotes(const core::Rows& rows) {
   return notes;
 }
 
-std::string CareNotesCommand(bool relativesMode, const core::Rows& portalConfig) {
-  if (!relativesMode || CheckConfig(portalConfig, "View Care Plan", "Care Notes") == 1) return "GetCarePlan_Notes";
+std::string CareNotesCommand(const core::PortalConfig* portalConfig) {
+  if (!portalConfig || portalConfig->Setting("View Care Plan", "Care Notes") == 1) return "GetCarePlan_Notes";
   return "GetCarePlan_NotesAC";
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/relatives.h"
 #include "core/toolkit/replies.h"
 
 namespace careplan {
@@ -28,10 +29,11 @@ struct CarePlanNoteRow {
 // The rows of a notes reply cut by CutReply, in the reply's order.
 std::vector<CarePlanNoteRow> CarePlanNotes(const core::Rows& rows);
 
-// The notes a device may read: every note on a staff device, and for a
-// relative only when the last "View Care Plan" row for "Care Notes" of their
-// configuration is on; otherwise the activity notes alone.
-std::string CareNotesCommand(bool relativesMode, const core::Rows& portalConfig);
+// The notes a device may read: every note on a staff device (no portal
+// configuration), and for a relative only when the last "View Care Plan" row
+// for "Care Notes" of their configuration is on; otherwise the activity notes
+// alone.
+std::string CareNotesCommand(const core::PortalConfig* portalConfig);
 
 // The periods the notes are shown for, in the order offered; the first is
 // the one a screen opens on.

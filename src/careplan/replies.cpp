@@ -31,17 +31,4 @@ core::Rows CutReply(std::string_view reply, const CutOptions& options) {
   return rows;
 }
 
-PortalConfigRow PortalConfigRow::From(const core::Row& row) {
-  return {.area = row[1], .caption = row[2], .enabled = row[3], .section = row[6]};
-}
-
-int CheckConfig(const core::Rows& config, std::string_view area, std::string_view caption) {
-  int setting = 0;
-  for (const core::Row& row : config) {
-    PortalConfigRow r = PortalConfigRow::From(row);
-    if (r.area == area && r.caption == caption) setting = static_cast<int>(row.Number(3));
-  }
-  return setting;
-}
-
 }  // namespace careplan

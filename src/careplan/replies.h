@@ -1,7 +1,6 @@
 #pragma once
-// The two things that the care plan's screens read the same way: replies
-// that they cut themselves, and the relatives' portal configuration that
-// decides what a relative may see and change.
+// Replies that the care plan's screens cut themselves. (The relatives'
+// portal configuration is the core's: core/relatives.h.)
 #include <string>
 #include <string_view>
 
@@ -26,19 +25,5 @@ struct CutOptions {
 core::Rows CutReply(std::string_view reply, const CutOptions& options = {});
 // The cleaning alone, for a reply that is cut otherwise.
 std::string CleanReply(std::string_view reply, const CutOptions& options = {});
-
-// One row of the GetFFConfig reply, named.
-struct PortalConfigRow {
-  std::string area;     // "View Care Plan", "Edit Care Plan", ...
-  std::string caption;  // the section's caption in the portal
-  std::string enabled;  // "1" when the relative may
-  std::string section;  // the care plan section number, as text
-
-  static PortalConfigRow From(const core::Row& row);
-};
-
-// CheckConfig: the setting of `area` for `caption`: the enabled field (as a number) of
-// the last row that names both, and 0 when none does.
-int CheckConfig(const core::Rows& config, std::string_view area, std::string_view caption);
 
 }  // namespace careplan

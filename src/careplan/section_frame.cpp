@@ -3,6 +3,7 @@
 #include "careplan/replies.h"
 #include "core/navigation/navigation.h"
 #include "core/navigation/section_maps.h"
+#include "core/relatives.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/bands.h"
@@ -61,7 +62,7 @@ std::string TitleLineText(const core::ClientHeaderRow& card, bool withStatus) {
 
 std::string SectionScreen::ResidentId() { return State().ClientID.Text(); }
 bool SectionScreen::AssessmentMode() { return State().AssessmentMode.NumberOr(0) != 0; }
-bool SectionScreen::RelativesMode() { return !State().FFCode.Text().empty(); }
+bool SectionScreen::RelativesMode() { return core::RelativesMode(); }
 
 namespace {
 bool Historic(const std::string& status) { return platform::ParseNumber(status) == 0.0; }
@@ -174,22 +175,30 @@ void SectionScreen::Enter() {
   };
   if (!RelativesMode() || shape_.portalCaption.empty()) return load();
   // A relative's rights come first: they decide which controls are drawn.
-  core::MakeNetworkCall(
+  core::WithPortalConfig(
       guard(),
-      [this, load](const core::NetworkResponseEvent& e) {
-        core::Rows config;
-        if (shape_.portalRefusalLeaves && !e.isError && core::IsAccountRefused(e.response)) {
-          State().NetworkCallOn = false;
-          portalEdit_ = 0;
-          core::ShowSimpleAlert(guard(), "Error",
-                                "There was an error loading data. Please try again or contact support",
-                                [](const core::DialogAnswer&) { core::GoBack(); });
-          return load();
-        }
-        portalEdit_ = core::LoadDataSet(e, config) ? CheckConfig(config, "Edit Care Plan", shape_.portalCaption) : 0;
-        load();
-      },
-      "GetFFConfig", {State().FFCode.Text()});
+      {.read =
+           [this, load](const core::PortalConfig& config) {
+             portalEdit_ = config.Setting("Edit Care Plan", shape_.portalCaption);
+             load();
+           },
+       .failed =
+           [this, load] {
+             portalEdit_ = 0;
+             load();
+           },
+       .intercept =
+           [this, load](const core::NetworkResponseEvent& e) {
+             if (!shape_.portalRefusalLeaves || e.isError || !core::IsAccountRefused(e.response))
+               return false;
+             State().NetworkCallOn = false;
+             portalEdit_ = 0;
+             core::ShowSimpleAlert(guard(), "Error",
+                                   "There was an error loading data. Please try again or contact support",
+                                   [](const core::DialogAnswer&) { core::GoBack(); });
+             load();
+             return true;
+           }});
 }
 
 void SectionScreen::AskCard(std::function<void()> then) {

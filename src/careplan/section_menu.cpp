@@ -12,6 +12,7 @@
 #include "careplan/section_menu.h"
 #include "core/link/server_link.h"
 #include "core/navigation/section_maps.h"
+#include "core/relatives.h"
 #include "core/screen.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
@@ -143,14 +144,11 @@ std::vector<CarePlanMenuRow> AssessmentMenuRows() {
 
 // The relatives' menu: the configuration's "View Care Plan" rows that are
 // enabled and name a section, in the configuration's order.
-std::vector<CarePlanMenuRow> RelativesMenuRows(const core::Rows& config) {
+std::vector<CarePlanMenuRow> RelativesMenuRows(const core::PortalConfig& config) {
   std::vector<CarePlanMenuRow> rows;
-  for (const core::Row& row : config) {
-    PortalConfigRow r = PortalConfigRow::From(row);
-    std::optional<double> section = row.MaybeNumber(6);
-    if (r.area != "View Care Plan" || row.Number(3) != 1 || !section || *section <= 0) continue;
-    rows.push_back({static_cast<int>(*section), r.caption, ""});
-  }
+  for (const core::PortalConfigRow& r : config.Entries())
+    if (r.area == "View Care Plan" && r.enabled == 1 && r.section > 0)
+      rows.push_back({static_cast<int>(r.section), r.caption, ""});
   return rows;
 }
 
@@ -191,14 +189,10 @@ class SectionMenu final : public core::Screen {
     if (phase != platform::Phase::Did) return;
     // Built afresh at every showing; nothing is kept between them.
     if (Look.assessment) return Fill(AssessmentMenuRows());
-    if (State().FFCode.Text().empty()) return Fill(StaffMenuRows(Look.older));
-    core::MakeNetworkCall(
-        guard(),
-        [this](const core::NetworkResponseEvent& e) {
-          core::Rows config;
-          Fill(core::LoadDataSet(e, config) ? RelativesMenuRows(config) : std::vector<CarePlanMenuRow>{});
-        },
-        "GetFFConfig", {State().FFCode.Text()});
+    if (!core::RelativesMode()) return Fill(StaffMenuRows(Look.older));
+    core::WithPortalConfig(guard(),
+                           {.read = [this](const core::PortalConfig& config) { Fill(RelativesMenuRows(config)); },
+                            .failed = [this] { Fill({}); }});
   }
 
   static bool CloseWithoutChoice(const TouchEvent& e) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/relatives.h"
 #include "core/toolkit/replies.h"
 
 namespace careplan {
@@ -27,7 +28,7 @@ struct CarePlanMenuRow {
 std::vector<CarePlanMenuRow> StaffMenuRows(bool older = false);
 // A relative's menu: the configuration's "View Care Plan" rows that are on
 // and name a section above 0, in the configuration's order, no headings.
-std::vector<CarePlanMenuRow> RelativesMenuRows(const core::Rows& config);
+std::vector<CarePlanMenuRow> RelativesMenuRows(const core::PortalConfig& config);
 // The menu of a pre-admission assessment: its home, personal details, care
 // review and cost of care, always the same four.
 std::vector<CarePlanMenuRow> AssessmentMenuRows();

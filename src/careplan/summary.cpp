@@ -17,6 +17,7 @@
 #include "core/link/server_link.h"
 #include "core/navigation/navigation.h"
 #include "core/navigation/section_maps.h"
+#include "core/relatives.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/images.h"
@@ -160,14 +161,10 @@ class Summary final : public SectionScreen {
         FetchHideIncidents();
       });
     };
-    if (!RelativesMode()) return fetch(CareNotesCommand(false, {}));
-    core::MakeNetworkCall(guard(),
-                          [this, fetch](const core::NetworkResponseEvent& e) {
-                            core::Rows config;
-                            if (!core::LoadDataSet(e, config)) return Loaded();
-                            fetch(CareNotesCommand(true, config));
-                          },
-                          "GetFFConfig", {State().FFCode.Text()});
+    if (!RelativesMode()) return fetch(CareNotesCommand(nullptr));
+    core::WithPortalConfig(guard(),
+                           {.read = [fetch](const core::PortalConfig& config) { fetch(CareNotesCommand(&config)); },
+                            .failed = [this] { Loaded(); }});
   }
 
   void FetchHideIncidents() {

@@ -20,6 +20,7 @@
 #include "carereview/review_section_page.h"
 #include "core/navigation/navigation.h"
 #include "core/navigation/section_maps.h"
+#include "core/relatives.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/images.h"
@@ -364,7 +365,7 @@ class CareReview2 final : public SectionPage {
     ClearView();
     Free();
     if (InAssessmentMode()) return core::LoadCarePlanScreen(1);
-    if (!s.FFCode.Text().empty()) return core::LoadScreen("ffNavigator", {.effect = "slideRight"});
+    if (core::RelativesMode()) return core::LoadScreen("ffNavigator", {.effect = "slideRight"});
     core::LoadCarePlanScreen(10);
   }
 

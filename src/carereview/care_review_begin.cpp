@@ -9,6 +9,7 @@
 #include "carereview/review_page.h"
 #include "core/navigation/navigation.h"
 #include "core/navigation/section_maps.h"
+#include "core/relatives.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "platform/scene.h"
@@ -33,7 +34,7 @@ class CareReviewBegin final : public ReviewPage {
   PageShape Shape() const override {
     auto& s = State();
     return {.title = s.CareNoun.Text() + " Review for " + Page().clientName,
-            .fullHeader = s.FFCode.Text().empty() && !InAssessmentMode()};
+            .fullHeader = !core::RelativesMode() && !InAssessmentMode()};
   }
 
   void BuildFrame() override {
@@ -143,7 +144,7 @@ class CareReviewBegin final : public ReviewPage {
 
   void ToCarePlan() {
     if (InAssessmentMode()) return core::LoadCarePlanScreen(1);
-    if (!State().FFCode.Text().empty()) return core::LoadScreen("ffNavigator", {.effect = "slideRight"});
+    if (core::RelativesMode()) return core::LoadScreen("ffNavigator", {.effect = "slideRight"});
     core::LoadCarePlanScreen(10);
   }
 

@@ -8,6 +8,7 @@
 #include "carereview/review_look.h"
 #include "carereview/review_page.h"
 #include "core/navigation/navigation.h"
+#include "core/relatives.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "platform/http.h"
@@ -29,7 +30,7 @@ struct CareReviewEndRow {
 class CareReviewEnd final : public ReviewPage {
   PageShape Shape() const override {
     auto& s = State();
-    return {.title = s.CareNoun.Text() + " Review for " + Page().clientName, .fullHeader = s.FFCode.Text().empty()};
+    return {.title = s.CareNoun.Text() + " Review for " + Page().clientName, .fullHeader = !core::RelativesMode()};
   }
 
   void Load() override {
@@ -110,7 +111,7 @@ class CareReviewEnd final : public ReviewPage {
     if (!Editable()) {
       NewView();
       built_ = false;
-      if (!State().FFCode.Text().empty()) return core::LoadScreen("ffNavigator", {.effect = "slideRight"});
+      if (core::RelativesMode()) return core::LoadScreen("ffNavigator", {.effect = "slideRight"});
       return core::LoadScreen(State().HomePage.Text(), {.effect = "slideLeft"});
     }
     const std::string care = State().CareNoun.Text();

@@ -2,6 +2,7 @@
 
 #include "carereview/review_commands.h"
 #include "core/navigation/navigation.h"
+#include "core/relatives.h"
 #include "core/state/session.h"
 
 namespace carereview {
@@ -15,7 +16,7 @@ constexpr const char* kActions = "What actions are you going to take?:";
 
 PageShape SectionPage::Shape() const {
   auto& s = State();
-  bool relatives = !s.FFCode.Text().empty();
+  bool relatives = core::RelativesMode();
   if (older_) return {.title = "Care Review for " + Page().clientName, .fullHeader = !relatives};
   return {.title = s.CareNoun.Text() + " Review for " + Page().clientName,
           .fullHeader = !relatives && !InAssessmentMode()};

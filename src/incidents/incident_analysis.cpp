@@ -3,13 +3,15 @@
 // total, or the list of the incidents themselves, each of which opens in the
 // record viewer. From the administration it covers everybody and may be
 // narrowed to residents or staff and one person; from a care plan it is one
-// resident's.
+// resident's. It stands on the analysis frame (core/analysis_frame.h).
 #include <string>
 #include <vector>
 
 #include "admin/admin_menu_host.h"
+#include "core/analysis_frame.h"
 #include "core/navigation/navigation.h"
 #include "core/navigation/section_maps.h"
+#include "core/relatives.h"
 #include "core/screen.h"
 #include "core/state/session.h"
 #include "core/toolkit/bands.h"
@@ -26,7 +28,6 @@
 #include "core/toolkit/theme.h"
 #include "incidents/incident_analysis_rules.h"
 #include "incidents/incident_lists.h"
-#include "incidents/sliding_options_panel.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
 #include "platform/widget_scroll.h"
@@ -64,20 +65,48 @@ DisplayObject Text(const std::string& text, double x, double y, double size, con
   return t;
 }
 
-class IncidentAnalysis final : public core::Screen {
-  void Create(const platform::Params& params) override {
-    RemovePrevious();
-    auto& s = State();
-    origin_ = platform::Field(params, "Origin").NumberOr(1) == 2 ? 2 : 1;
+// Where the analysis was opened from, and what that changes: the whole home
+// from the administration, with its menu tab and the buttons of whose
+// incidents; one resident from a care plan, with the care plan's edge tabs
+// and the resident's name in the title.
+struct Origin {
+  int number;  // the "Origin" parameter
+  int headerButtons;
+  bool wholeHome;
+};
+constexpr Origin kFromAdministration{1, 11, true}, kFromCarePlan{2, 1, false};
+
+// The two views, one switch each: the five count tables, or the list of
+// the incidents themselves.
+struct ViewChoice {
+  bool summary;
+  const char* id;
+  const char* caption;
+};
+constexpr ViewChoice kViews[] = {{true, "summary", ":Summary View"}, {false, "detail", ":Detailed View"}};
+
+class IncidentAnalysis final : public core::AnalysisScreen {
+  core::AnalysisShape Shape() const override {
+    return {.headerButtons = from_->headerButtons,
+            .helpContext = "Incident Analysis",
+            .bandIcon = "IncidentIcon.png",
+            .left = kAreaLeft,
+            .width = kAreaWidth,
+            .panelTop = kAreaTop,
+            .panelHeight = 184};
+  }
+
+  void ReadParams(const platform::Params& params) override {
+    from_ = platform::Field(params, "Origin").NumberOr(1) == 2 ? &kFromCarePlan : &kFromAdministration;
     residentId_ = platform::Field(params, "ResidentID").Text();
     pendingIncident_ = platform::Field(params, "IncidentID").Text();
-    View().Insert(core::CreateStandardHeader(
-        {.buttonSet = origin_ == 2 ? 1 : 11, .staffName = s.StaffName.Text(), .helpContext = "Incident Analysis"}));
-    View().Insert(core::NarrowDisplayBox({.color = theme::kNavy}));
-    View().Insert(core::StandardImage({.name = "IncidentIcon.png", .x = 76, .y = kBandY, .width = 34, .height = 34}));
+  }
+
+  void BuildBody() override {
+    auto& s = State();
     body_ = platform::NewGroup();
     View().Insert(body_);
-    if (origin_ == 1) {
+    if (from_->wholeHome) {
       View().Insert(admin::AdminMenuTab([this] {
         opened_ = Opened::AdminMenu;
         return !State().GuardUp();
@@ -87,12 +116,11 @@ class IncidentAnalysis final : public core::Screen {
       View().Insert(core::CarePlanSectionSelect(EdgeTab(Opened::SectionMenu, "carePlanOverlay", "fromLeft")));
       View().Insert(core::CarePlanResidentSelect(EdgeTab(Opened::Residents, "residentSelectOverlay", "fromRight")));
     }
-    View().Insert(core::StandardImage(
-        {.name = "FurtherOptions.png", .x = 944, .y = kTitleY, .listener = OnRelease([this] { OpenOptions(); })}));
     DisplayObject bar = platform::NewRect(512, kBarY, 1024, 76);
     bar.SetFill(theme::kBand);
     View().Insert(bar);
-    bool relative = !s.FFCode.Text().empty();
+    // A relative reads the analysis and records nothing.
+    bool relative = core::RelativesMode();
     if (!relative)
       View().Insert(core::WideButton4({.text = "Record Incident",
                                        .listener = OnRelease([] {
@@ -116,8 +144,8 @@ class IncidentAnalysis final : public core::Screen {
   }
 
   void Destroy() override {
-    panel_.RemoveNow();
-    ClearPanelFields();
+    AnalysisScreen::Destroy();
+    ClearOptionFields();
     core::ClearListValue(kStaffPerson);
     core::ClearListValue(kResidentPerson);
     State().CameraLoaded = 0;
@@ -169,11 +197,11 @@ class IncidentAnalysis final : public core::Screen {
   }
 
   void ChooseWhose(int whose) {
-    panel_.Close();
+    CloseOptions();
     RemovePerson();
     filter_.whose = whose;
     filter_.personId = "0";
-    if (whose == kEverybody) return Reload();
+    if (whose == kEverybody) return LoadView();
     bool staff = whose == kStaffOnly;
     const char* name = staff ? kStaffPerson : kResidentPerson;
     std::string all = staff ? " All Staff" : " All " + State().ResidentPlural.Text();
@@ -187,7 +215,7 @@ class IncidentAnalysis final : public core::Screen {
                                    .selectFunction =
                                        [this, name](const std::string&, double, double) {
                                          filter_.personId = core::GetListValue(name, "0").Text();
-                                         Reload();
+                                         LoadView();
                                        },
                                    .boxHeight = 30,
                                    .modalTitle = staff ? "Staff Only" : State().ResidentPlural.Text() + " Only"});
@@ -202,20 +230,20 @@ class IncidentAnalysis final : public core::Screen {
   void Initialise() {
     auto& s = State();
     s.HaltNav = 1;
-    panel_.RemoveNow();
-    ClearPanelFields();
+    ResetOptions();
+    ClearOptionFields();
     body_.RemoveChildren();
     area_ = DisplayObject();
-    filter_ = AnalysisFilter::Start(origin_, residentId_, core::TodayText());
+    filter_ = AnalysisFilter::Start(from_->number, residentId_, core::TodayText());
     summaryView_ = true;
-    if (origin_ == 1) {
+    if (from_->wholeHome) {
       RemovePerson();
       MakeRadios();
     }
     loading_ = core::DisplayLoading();
     body_.Insert(loading_);
     core::DisplayLoadingStatus("Loading Data Sets...");
-    if (origin_ == 2)
+    if (!from_->wholeHome)
       return Fetch("GetCarePlan_Client", {residentId_},
                    [this](const core::Rows& rows) {
                      residentName_ = rows[1][1];
@@ -232,15 +260,15 @@ class IncidentAnalysis final : public core::Screen {
             core::ClearLoading();
             loading_.Remove();
             DrawBody();
-            Reload();
+            LoadView();
             Ready();
           },
           {.ready = false});
   }
 
   void DrawBody() {
-    std::string title = origin_ == 2 && !residentName_.empty() ? "Incident Analysis for " + residentName_
-                                                               : std::string("Incident Analysis");
+    std::string title = !from_->wholeHome && !residentName_.empty() ? "Incident Analysis for " + residentName_
+                                                                    : std::string("Incident Analysis");
     DisplayObject t = Text(title, kAreaLeft, kTitleY, 22, "Arial-Bold", theme::kNavy);
     core::ResizeLabelForMaxWidth(t, 860);
     body_.Insert(t);
@@ -252,16 +280,15 @@ class IncidentAnalysis final : public core::Screen {
     DisplayObject switches = platform::NewGroup();
     body_.Insert(switches);
     double x = 560;
-    for (bool summary : {true, false}) {
+    for (const auto& v : kViews) {
       platform::Switch sw = core::CreateOnOffButton({.left = x,
                                                      .top = kTotalY - 16,
-                                                     .id = summary ? "summary" : "detail",
-                                                     .initState = summary ? 1 : 0,
+                                                     .id = v.id,
+                                                     .initState = v.summary ? 1 : 0,
                                                      .onSwitch = [this](const core::SwitchEvent&) { FlipView(); }});
-      (summary ? summarySwitch_ : detailSwitch_) = sw;
+      (v.summary ? summarySwitch_ : detailSwitch_) = sw;
       switches.Insert(sw.View());
-      switches.Insert(
-          Text(summary ? ":Summary View" : ":Detailed View", x + sw.View().Width() + 6, kTotalY, 15, "Arial-Bold"));
+      switches.Insert(Text(v.caption, x + sw.View().Width() + 6, kTotalY, 15, "Arial-Bold"));
       x += 210;
     }
     area_ = platform::NewGroup();
@@ -278,13 +305,18 @@ class IncidentAnalysis final : public core::Screen {
     summaryView_ = !summaryView_;
     summarySwitch_.SetState(summaryView_);
     detailSwitch_.SetState(!summaryView_);
-    if (area_.Exists()) area_.RemoveChildren();
     Reload();
   }
 
-  // The data for the view shown, with the filter as it stands.
+  // The data for the view shown, with the filter as it stands: at once
+  // (LoadView), or with the view emptied first (Reload).
 
-  void Reload() {
+  void Reload() override {
+    if (area_.Exists()) area_.RemoveChildren();
+    LoadView();
+  }
+
+  void LoadView() {
     if (!area_.Exists()) return;
     if (summaryView_)
       return Fetch("IncidentSummaryData", filter_.Params(),
@@ -433,7 +465,8 @@ class IncidentAnalysis final : public core::Screen {
 
   void OpenMasterLog() {
     if (State().GuardUp() || State().OverlayShow.Truthy()) return;
-    ShowOverWindow(Opened::MasterLog, "IncidentMasterLog", platform::MakeParams({{"NonAdmin", origin_ == 2 ? 1 : 0}}));
+    ShowOverWindow(Opened::MasterLog, "IncidentMasterLog",
+                   platform::MakeParams({{"NonAdmin", from_->wholeHome ? 0 : 1}}));
   }
 
   void OverlayEnded(const std::string&) override {
@@ -480,7 +513,9 @@ class IncidentAnalysis final : public core::Screen {
 
   // The further filter options.
 
-  void ClearPanelFields() {
+  DisplayObject OptionsContent() const override { return area_; }
+
+  void ClearOptionFields() override {
     core::SuperDDRemoveListBox();
     for (const char* name : kPanelFields) core::ClearListValue(name);
   }
@@ -507,70 +542,43 @@ class IncidentAnalysis final : public core::Screen {
     return field;
   }
 
-  void OpenOptions() {
-    if (panel_.IsOpen() || !area_.Exists() || State().GuardUp() || State().OverlayShow.Truthy()) return;
-    constexpr double kTop = kAreaTop, kHeight = 176;
-    panel_.Open(
-        {.parent = View(),
-         .content = area_,
-         .left = kAreaLeft,
-         .top = kTop,
-         .width = kAreaWidth,
-         .height = kHeight,
-         .clearFields = [this] { ClearPanelFields(); }},
-        [&](DisplayObject p) {
-          double x = kAreaLeft + 16, y = kTop + 22;
-          p.Insert(Text("Further Filter Options:", x, y, 17, "Arial-Bold", theme::kNavy));
-          y += 40;
-          p.Insert(Text("Date Range:", x, y, 15, "Arial-Bold"));
-          PanelList(p, "txtFromRange", lists_.dateRanges, filter_.fromDate, x + 130, y, 220,
-                    [this](const core::ChoiceRow& r) { filter_.fromDate = r[0].Text(); });
-          p.Insert(Text("  to ", x + 354, y, 15, "Arial-Bold"));
-          PanelList(p, "txtToRange", lists_.dateRanges, filter_.toDate, x + 394, y, 220,
-                    [this](const core::ChoiceRow& r) { filter_.toDate = r[0].Text(); });
-          y += 44;
-          p.Insert(Text("Incident Type:", x, y, 15, "Arial-Bold"));
-          PanelList(p, "txtIncidentType", lists_.types, filter_.typeId, x + 130, y, 300,
-                    [this](const core::ChoiceRow& r) {
-                      filter_.typeId = r[0].Text();
-                      filter_.typeText = r[1].Text();
-                    });
-          p.Insert(Text("Injury Type:", x + 460, y, 15, "Arial-Bold"));
-          PanelList(p, "txtInjuryType", lists_.injuries, filter_.injuryId, x + 570, y, 300,
-                    [this](const core::ChoiceRow& r) {
-                      filter_.injuryId = r[0].Text();
-                      filter_.injuryText = r[1].Text();
-                    });
-          y += 44;
-          p.Insert(Text("Location:", x, y, 15, "Arial-Bold"));
-          PanelList(p, "txtLocation", lists_.locations, filter_.locationId, x + 130, y, 300,
-                    [this](const core::ChoiceRow& r) {
-                      filter_.locationId = r[0].Text();
-                      filter_.locationText = r[1].Text();
-                    });
-          p.Insert(core::WideButton4(
-              {.text = "Cancel", .listener = OnRelease([this] { panel_.Close(); }), .id = "cancel", .x = 640, .y = y}));
-          p.Insert(core::WideButton4({.text = "Reload",
-                                      .listener = OnRelease([this] {
-                                        panel_.Close([this] {
-                                          if (area_.Exists()) area_.RemoveChildren();
-                                          Reload();
-                                        });
-                                      }),
-                                      .id = "reload",
-                                      .x = 860,
-                                      .y = y}));
-        });
+  void FillOptions(DisplayObject p, double top, double) override {
+    double x = kAreaLeft + 16, y = top + 22;
+    p.Insert(Text("Further Filter Options:", x, y, 17, "Arial-Bold", theme::kNavy));
+    y += 40;
+    p.Insert(Text("Date Range:", x, y, 15, "Arial-Bold"));
+    PanelList(p, "txtFromRange", lists_.dateRanges, filter_.fromDate, x + 130, y, 220,
+              [this](const core::ChoiceRow& r) { filter_.fromDate = r[0].Text(); });
+    p.Insert(Text("  to ", x + 354, y, 15, "Arial-Bold"));
+    PanelList(p, "txtToRange", lists_.dateRanges, filter_.toDate, x + 394, y, 220,
+              [this](const core::ChoiceRow& r) { filter_.toDate = r[0].Text(); });
+    y += 44;
+    p.Insert(Text("Incident Type:", x, y, 15, "Arial-Bold"));
+    PanelList(p, "txtIncidentType", lists_.types, filter_.typeId, x + 130, y, 300, [this](const core::ChoiceRow& r) {
+      filter_.typeId = r[0].Text();
+      filter_.typeText = r[1].Text();
+    });
+    p.Insert(Text("Injury Type:", x + 460, y, 15, "Arial-Bold"));
+    PanelList(p, "txtInjuryType", lists_.injuries, filter_.injuryId, x + 570, y, 300, [this](const core::ChoiceRow& r) {
+      filter_.injuryId = r[0].Text();
+      filter_.injuryText = r[1].Text();
+    });
+    y += 44;
+    p.Insert(Text("Location:", x, y, 15, "Arial-Bold"));
+    PanelList(p, "txtLocation", lists_.locations, filter_.locationId, x + 130, y, 300,
+              [this](const core::ChoiceRow& r) {
+                filter_.locationId = r[0].Text();
+                filter_.locationText = r[1].Text();
+              });
   }
 
-  int origin_ = 1;
+  const Origin* from_ = &kFromAdministration;
   std::string residentId_, residentName_, pendingIncident_;
   Opened opened_ = Opened::None;
   AnalysisFilter filter_;
   bool summaryView_ = true;
   IncidentLists lists_;
   std::vector<DetailRow> details_;
-  SlidingOptionsPanel panel_;
   platform::Switch summarySwitch_, detailSwitch_;
   platform::TableView list_;
   double personX_ = 560;

@@ -7,6 +7,7 @@
 
 #include "core/link/builders.h"
 #include "core/navigation/navigation.h"
+#include "core/relatives.h"
 #include "core/screen.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
@@ -249,7 +250,7 @@ class IncidentRecord final : public core::Screen {
         core::MultilineLabelEdit({.x = x, .y = kPanelTop + 400, .width = width - 10, .height = 110, .fontSize = 14});
     entryNumber_ = entry.number;
     log_.Insert(entry.group);
-    if (State().FFCode.Text().empty())
+    if (!core::RelativesMode())
       log_.Insert(core::WideButton4({.text = "Add to Log",
                                      .listener = OnRelease([this] { AddToLog(); }),
                                      .id = "addLog",

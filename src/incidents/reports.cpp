@@ -1,10 +1,12 @@
 // The report browser: one of the home's reports, chosen from its list, with
 // its description and filters, shown as a table on screen and made by the
 // home as a PDF or Excel file that opens in the system browser. The home
-// defines the reports; the client knows the table columns of a few.
+// defines the reports; the client knows the table columns of a few. It
+// stands on the analysis frame (core/analysis_frame.h).
 #include <string>
 #include <vector>
 
+#include "core/analysis_frame.h"
 #include "core/link/reports.h"
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
@@ -21,7 +23,6 @@
 #include "core/toolkit/table_lists.h"
 #include "core/toolkit/theme.h"
 #include "incidents/report_rules.h"
-#include "incidents/sliding_options_panel.h"
 #include "platform/scene.h"
 #include "platform/widget_scroll.h"
 
@@ -50,12 +51,19 @@ std::string WithNoun(std::string heading) {
   return heading;
 }
 
-class Reports final : public core::Screen {
-  void Create(const platform::Params&) override {
-    RemovePrevious();
-    View().Insert(
-        core::CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text(), .helpContext = "Reports"}));
-    View().Insert(core::NarrowDisplayBox({.color = theme::kNavy}));
+class Reports final : public core::AnalysisScreen {
+  core::AnalysisShape Shape() const override {
+    return {.headerButtons = 1,
+            .helpContext = "Reports",
+            .left = kAreaLeft,
+            .width = kAreaWidth,
+            .panelTop = kAreaTop - 10,
+            .slideMs = 500,
+            .fadeMs = 500,
+            .reloadCaption = "Reload Report"};
+  }
+
+  void BuildBody() override {
     name_ = platform::NewGroup();
     View().Insert(name_);
     area_ = platform::NewGroup();
@@ -67,8 +75,6 @@ class Reports final : public core::Screen {
       return true;
     });
     View().Insert(list);
-    View().Insert(core::StandardImage(
-        {.name = "FurtherOptions.png", .x = 944, .y = 150, .listener = OnRelease([this] { OpenOptions(); })}));
   }
 
   void Show(platform::Phase phase) override {
@@ -78,14 +84,14 @@ class Reports final : public core::Screen {
   }
 
   void Destroy() override {
-    panel_.RemoveNow();
-    ClearFields();
+    AnalysisScreen::Destroy();
+    ClearOptionFields();
   }
 
   // Choosing a report.
 
   void OpenList() {
-    panel_.RemoveNow();
+    ResetOptions();
     core::OverlayShow("reportOverlay", "fromLeft", platform::MakeParams());
   }
 
@@ -132,6 +138,8 @@ class Reports final : public core::Screen {
     FetchText(command, std::move(parameters),
               [onRows = std::move(onRows)](const std::string& reply) { onRows(ReportRows(reply)); });
   }
+
+  void Reload() override { RunOnScreen(); }
 
   void RunOnScreen() {
     FetchReport("Report_RunReport", {reportId_, ReportParams(filters_, false)}, [this](const core::Rows& rows) {
@@ -217,7 +225,11 @@ class Reports final : public core::Screen {
 
   // The options panel: the description, the formats and the filters.
 
-  void ClearFields() {
+  DisplayObject OptionsContent() const override { return area_; }
+  bool OptionsReady() const override { return detailsRead_; }
+  double OptionsHeight() const override { return std::max(230.0, 96 + 40.0 * static_cast<double>(filters_.size())); }
+
+  void ClearOptionFields() override {
     core::SuperDDRemoveListBox();
     for (size_t i = 1; i <= filters_.size(); ++i) {
       core::ClearListValue("txtList" + std::to_string(i));
@@ -226,23 +238,7 @@ class Reports final : public core::Screen {
     }
   }
 
-  void OpenOptions() {
-    if (panel_.IsOpen() || !detailsRead_ || State().GuardUp() || State().OverlayShow.Truthy()) return;
-    double filtersHeight = 40.0 * static_cast<double>(filters_.size());
-    double height = std::max(230.0, 96 + filtersHeight);
-    panel_.Open({.parent = View(),
-                 .content = area_,
-                 .left = kAreaLeft,
-                 .top = kAreaTop - 10,
-                 .width = kAreaWidth,
-                 .height = height,
-                 .slideMs = 500,
-                 .fadeMs = 500,
-                 .clearFields = [this] { ClearFields(); }},
-                [&](DisplayObject p) { FillOptions(p, kAreaTop - 10, height); });
-  }
-
-  void FillOptions(DisplayObject p, double top, double height) {
+  void FillOptions(DisplayObject p, double top, double) override {
     double x = kAreaLeft + 16;
     p.Insert(Text("Report Descripton:", x, top + 22, 15));
     p.Insert(core::ScrollingLines(details_.description,
@@ -301,17 +297,6 @@ class Reports final : public core::Screen {
               core::SetListValue({.name = name, .value = entry[0], .text = entry[1].Text(), .x = fieldX, .y = y}));
       p.Insert(field);
     }
-    double buttonsY = top + height - 34;
-    p.Insert(core::WideButton4({.text = "Cancel",
-                                .listener = OnRelease([this] { panel_.Close(); }),
-                                .id = "cancel",
-                                .x = kAreaLeft + 560,
-                                .y = buttonsY}));
-    p.Insert(core::WideButton4({.text = "Reload Report",
-                                .listener = OnRelease([this] { panel_.Close([this] { RunOnScreen(); }); }),
-                                .id = "reload",
-                                .x = kAreaLeft + 760,
-                                .y = buttonsY}));
   }
 
   // A file made by the home: asked for again, a second apart, until it is
@@ -331,7 +316,6 @@ class Reports final : public core::Screen {
   std::vector<ReportFilter> filters_;
   core::Rows data_;
   const std::vector<ReportColumn>* layout_ = nullptr;
-  SlidingOptionsPanel panel_;
   platform::TableView table_;
   DisplayObject name_, area_;
 };

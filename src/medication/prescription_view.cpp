@@ -111,8 +111,10 @@ class PrescriptionView final : public Screen {
                   ViewMore([this] { OpenPicture(PanelKind::Signature1, GPSignatureRequest(1, id_)); })});
 
     if (p.ShowsStock()) {
-      sheet.Heading("Administerable Stock", [this] { OpenList(PanelKind::Stock); });
-      sheet.Line({Value("Current Stock:", p.CurrentStock + " doses")});
+      // The stock's detail opens from its line, as the schedule's does.
+      sheet.Heading("Administerable Stock");
+      sheet.Line(
+          {Value("Current Stock:", p.CurrentStock + " doses"), ViewMore([this] { OpenList(PanelKind::Stock); })});
     }
 
     if (p.HasEndDetails()) {

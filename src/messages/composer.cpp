@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/link/server_link.h"
+#include "core/relatives.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/multiline_edits.h"
@@ -49,7 +50,7 @@ struct MessageGroupStaffRow {
 };
 
 bool NoRequest() { return !State().NetworkCallOn.Truthy(); }
-bool Relatives() { return !State().FFCode.Text().empty(); }
+bool Relatives() { return core::RelativesMode(); }
 
 class Composer final : public Screen {
   void Create(const Params& params) override {

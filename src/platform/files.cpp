@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
 #include <set>
@@ -218,12 +219,28 @@ bool RemoveFile(const std::string& name, Folder folder) {
   return QFile::remove(path);
 }
 
+namespace {
+
+// Now as the file system stamps files: the time of a file just written in
+// the folder. Ages are measured against it, so that they hold whatever the
+// process's own clock says (a clock set for a test, a device whose clock was
+// changed); the system's clock stands in when nothing can be written there.
+QDateTime FileSystemNow(const QString& dir) {
+  QTemporaryFile probe(dir + "/.now-XXXXXX");
+  if (probe.open() && probe.write("0", 1) == 1 && probe.flush()) {
+    QDateTime stamped = QFileInfo(probe.fileName()).lastModified().toUTC();
+    if (stamped.isValid()) return stamped;
+  }
+  return QDateTime::currentDateTimeUtc();
+}
+
+}  // namespace
+
 std::vector<FileEntry> ListFolder(Folder folder) {
   std::vector<FileEntry> entries;
   QString dir = FolderOf(folder);
   if (dir.isEmpty()) return entries;
-  // Ages against the system's clock, which is what stamped the files.
-  const QDateTime now = QDateTime::currentDateTimeUtc();
+  const QDateTime now = FileSystemNow(dir);
   const QFileInfoList infos = QDir(dir).entryInfoList(
       QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
   for (const QFileInfo& info : infos) {

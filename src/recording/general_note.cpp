@@ -7,6 +7,7 @@
 #include "core/link/pictures.h"
 #include "core/link/upload_then_post.h"
 #include "core/navigation/navigation.h"
+#include "core/relatives.h"
 #include "core/screen.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
@@ -96,7 +97,7 @@ class GeneralNote final : public core::Screen {
     core::StoreExternalSiteUser();
     RemovePrevious();
     auto& s = State();
-    relative_ = !s.FFCode.Text().empty();
+    relative_ = core::RelativesMode();
     many_ = core::Is(s.Multiselect, 1);
     ReadParams(params);
 

@@ -4,6 +4,7 @@
 // a switch to the care plan picture grid. Residents' pictures are shown
 // only where the site uses pictures.
 #include "core/navigation/navigation.h"
+#include "core/relatives.h"
 #include "core/toolkit/cooledit.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
@@ -42,7 +43,7 @@ class OlderSwitcher final : public ResidentSwitcher {
                                platform::colors::kWhite);
     ResizeLabelForMaxWidth(title, 200);
     View().Insert(title);
-    if (s.FFCode.Text().empty() && s.CareNoun.Text() == "Care")
+    if (!core::RelativesMode() && s.CareNoun.Text() == "Care")
       View().Insert(StandardImage({.name = "switchResidents.png",
                                    .x = kPanelLeft + 272,
                                    .y = kBand,

@@ -1,4 +1,5 @@
 #include "residents/resident_switcher.h"
+#include "core/relatives.h"
 
 #include <algorithm>
 
@@ -36,7 +37,7 @@ void ResidentSwitcher::Create(const Params&) {
 
 void ResidentSwitcher::Show(platform::Phase phase) {
   if (phase != platform::Phase::Did) return;
-  if (!State().FFCode.Text().empty()) return;  // a relative's device lists nobody
+  if (core::RelativesMode()) return;  // a relative's device lists nobody
   Request("");
 }
 

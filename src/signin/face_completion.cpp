@@ -178,19 +178,19 @@ void FaceTerminal::OlderSignOut() {
 
 void FaceTerminal::RecordAtWork(bool signIn, std::function<void()> recorded) {
   int attempt = attempt_;
-  core::MakeNetworkCall(guard(),
-                        [this, signIn, attempt, recorded = std::move(recorded)](const core::NetworkResponseEvent& e) {
-                          core::State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
-                          // The home keeps the person's time at work: unless it took the
-                          // post, they are told so and the terminal starts again for them.
-                          if (core::SaveTaken(e, signIn ? "Sign In Failed" : "Sign Out Failed",
-                                              std::string("You have not been signed ") + (signIn ? "in to" : "out of") +
-                                                  " work.  Please try again, or ask your administrator for help.")) {
-                            return recorded();
-                          }
-                          if (attempt == attempt_) ResetForm();
-                        },
-                        signIn ? "SignIn" : "SignOut", {staffId_, "0"});
+  core::MakeSaveCall(guard(),
+                     [this, signIn, attempt, recorded = std::move(recorded)](const core::NetworkResponseEvent& e) {
+                       core::State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
+                       // The home keeps the person's time at work: unless it took the
+                       // post, they are told so and the terminal starts again for them.
+                       if (core::SaveTaken(e, signIn ? "Sign In Failed" : "Sign Out Failed",
+                                           std::string("You have not been signed ") + (signIn ? "in to" : "out of") +
+                                               " work.  Please try again, or ask your administrator for help.")) {
+                         return recorded();
+                       }
+                       if (attempt == attempt_) ResetForm();
+                     },
+                     signIn ? "SignIn" : "SignOut", {staffId_, "0"});
 }
 
 void FaceTerminal::ResetForm() {

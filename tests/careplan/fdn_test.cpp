@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "careplan/fdn_rules.h"
+#include "core/relatives.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/multiline_edits.h"
@@ -158,6 +159,7 @@ TEST_F(Nutrition, TheEditButtonFollowsTheRightsAndOnlyASeniorOrAGrantedRelativeG
     if (!c.ffConfig.empty()) {
       s.FFCode = "FF-CARR-7";
       home().Script("GetFFConfig", {.text = c.ffConfig});
+      core::ForgetPortalConfig();
     }
     d().Open("carePlan_FDN");
     ASSERT_TRUE(d().Sees("Likes & Dislikes"));

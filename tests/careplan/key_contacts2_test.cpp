@@ -9,6 +9,7 @@
 #include "careplan/key_contacts_rules.h"
 #include "careplan/replies.h"
 #include "core/navigation/navigation.h"
+#include "core/relatives.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "demo/home.h"
@@ -141,7 +142,10 @@ TEST_F(KeyContactsAndEditor, EditingIsOfferedBySeniorityStatusAndThePortal) {
     s.AdminFlag = c.admin;
     s.FFCode = c.ffCode;
     home().Query("UPDATE CarePlanResident SET Active = ?1 WHERE ClientID = 15", {c.status});
-    if (!c.ffCode.empty()) home().Script("GetFFConfig", {.text = c.ffConfig});
+    if (!c.ffCode.empty()) {
+      home().Script("GetFFConfig", {.text = c.ffConfig});
+      core::ForgetPortalConfig();
+    }
     Open();
     EXPECT_EQ(d().Sees("Edit Contact"), c.offered);
     EXPECT_EQ(d().Sees("Add New"), c.offered);
@@ -160,6 +164,7 @@ TEST_F(KeyContactsAndEditor, ARelativesRefusedConfigurationGivesTheLoadingErrorA
   d().Settle();
   State().FFCode = "FF-CARR-7";
   home().Script("GetFFConfig", {.text = "User Not Active"});
+  core::ForgetPortalConfig();
   Open();
   EXPECT_TRUE(d().Sees("There was an error loading data. Please try again or contact support"));
   EXPECT_FALSE(d().Sees("Account Not Active"));

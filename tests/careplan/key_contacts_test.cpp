@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/navigation/navigation.h"
+#include "core/relatives.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "demo/home.h"
@@ -184,6 +185,7 @@ TEST_F(KeyContacts, TheEditControlFollowsTheStaffFlagsAndTheResidentsStatusOrARe
     s.SeniorFlag = c.senior;
     s.AdminFlag = c.admin;
     s.FFCode = c.familyCode;
+    core::ForgetPortalConfig();
     home().ClearRequests();
     Open();
     EXPECT_EQ(d.Sees("Edit"), c.edit);
@@ -195,6 +197,7 @@ TEST_F(KeyContacts, TheEditControlFollowsTheStaffFlagsAndTheResidentsStatusOrARe
   }
   // Turning the last row off takes the control away.
   home().Query("UPDATE PortalConfig SET Enabled = 0 WHERE FamilyCode = 'FF-FENN-12' AND Area = 'Edit Care Plan'");
+  core::ForgetPortalConfig();  // the device reads the configuration again
   Open();
   EXPECT_FALSE(d.Sees("Edit"));
 }

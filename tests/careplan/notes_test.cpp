@@ -11,6 +11,7 @@
 #include "careplan/replies.h"
 #include "core/link/note_video.h"
 #include "core/navigation/navigation.h"
+#include "core/relatives.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "demo/home.h"
@@ -46,8 +47,10 @@ TEST(CareNoteRules, RowsCommandsWallRowsAndVideos) {
         Case{true, core::Rows({row("View Care Plan", "Care Notes", "1")}), "GetCarePlan_Notes"},
         Case{true, core::Rows({row("View Care Plan", "Care Notes", "1"), row("View Care Plan", "Care Notes", "0")}),
              "GetCarePlan_NotesAC"},
-        Case{true, core::Rows({row("Edit Care Plan", "Care Notes", "1")}), "GetCarePlan_NotesAC"}})
-    EXPECT_EQ(CareNotesCommand(c.relative, c.config), c.command);
+        Case{true, core::Rows({row("Edit Care Plan", "Care Notes", "1")}), "GetCarePlan_NotesAC"}}) {
+    core::PortalConfig config(c.config);
+    EXPECT_EQ(CareNotesCommand(c.relative ? &config : nullptr), c.command);
+  }
 
   auto wall = [](std::vector<const char*> names) {
     std::vector<WallPicture> pictures;
@@ -246,6 +249,8 @@ TEST_F(CareNotes, ARelativeReadsTheNotesTheirConfigurationAllowsAndHasNoPhotoWal
   for (const auto& p : d.Pictures()) EXPECT_EQ(p.text.find("GalleryIcon"), std::string::npos);
 
   home().Script("GetFFConfig", {.text = "View Care PlançCare Notes - Activity Onlyç1ç0ç0ç9", .times = 1});
+
+  core::ForgetPortalConfig();
   Open("carePlan_Notes");
   EXPECT_EQ(Params("GetCarePlan_NotesAC", 2), (std::vector<std::string>{"7", "7"}));
   EXPECT_TRUE(
@@ -254,6 +259,8 @@ TEST_F(CareNotes, ARelativeReadsTheNotesTheirConfigurationAllowsAndHasNoPhotoWal
   EXPECT_FALSE(d.Sees("Edith had a video call with her daughter Sarah and was bright and chatty afterwards."));
 
   home().Script("GetFFConfig", {.text = "User Not Active", .times = 1});
+
+  core::ForgetPortalConfig();
   size_t cards = home().RequestsFor("GetCarePlan_Client").size();
   Open("carePlan_Notes");
   EXPECT_TRUE(d.Sees("Account Not Active"));

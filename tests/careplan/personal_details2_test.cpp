@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/navigation/navigation.h"
+#include "core/relatives.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "demo/home.h"
@@ -141,7 +142,10 @@ TEST_F(PersonalEditor, EditingIsOfferedBySeniorityStatusPortalSettingsOrAssessme
     s.AssessmentMode = c.assessment;
     s.ClientID = c.assessment ? 3 : 7;
     if (!c.status.empty()) home().Query("UPDATE Resident SET Status = ?1 WHERE ClientID = 7", {c.status});
-    if (!c.ffConfig.empty()) home().Script("GetFFConfig", {.text = c.ffConfig});
+    if (!c.ffConfig.empty()) {
+      home().Script("GetFFConfig", {.text = c.ffConfig});
+      core::ForgetPortalConfig();
+    }
     Open();
     ASSERT_TRUE(d().Sees("Personal"));
     EXPECT_EQ(d().Sees("Edit Details"), c.offered);

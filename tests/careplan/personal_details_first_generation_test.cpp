@@ -13,6 +13,7 @@
 #include "careplan/personal_details_pictures.h"
 #include "careplan/personal_details_record.h"
 #include "core/config.h"
+#include "core/relatives.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "demo/home.h"
@@ -171,7 +172,10 @@ TEST_F(OlderPersonalDetails, TheEditControlFollowsTheRightsStatusPortalAndMode) 
     s.AdminFlag = c.admin;
     s.FFCode = c.ffCode;
     if (!c.status.empty()) home().Query("UPDATE Resident SET Status = ?1 WHERE ClientID = 7", {c.status});
-    if (!c.ffCode.empty()) home().Script("GetFFConfig", {.text = c.ffConfig});
+    if (!c.ffCode.empty()) {
+      home().Script("GetFFConfig", {.text = c.ffConfig});
+      core::ForgetPortalConfig();
+    }
     d().Open("carePlan_personalDetails");
     ASSERT_TRUE(d().Sees("Core Details"));
     EXPECT_EQ(d().Sees("Edit"), c.offered);

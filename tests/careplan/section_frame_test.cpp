@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/navigation/navigation.h"
+#include "core/relatives.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "demo/home.h"
@@ -144,8 +145,12 @@ TEST_F(SectionFrame, ARelativeEditsOnlyWhatTheLastRowOfTheirConfigurationAllows)
   ASSERT_EQ(home().RequestsFor("GetFFConfig").size(), 1u);
   EXPECT_EQ(home().RequestsFor("GetFFConfig")[0].Param(1), "FF-CARR-7");
   EXPECT_TRUE(d.Sees("Read only")) << "the later row switches editing off";
+  Open();
+  EXPECT_EQ(home().RequestsFor("GetFFConfig").size(), 1u) << "the configuration is read once and kept";
+  EXPECT_TRUE(d.Sees("Read only"));
 
   home().Script("GetFFConfig", {.text = "Edit Care PlançPersonal Detailsç1ç0ç0ç0", .times = 1});
+  core::ForgetPortalConfig();
   Open();
   EXPECT_TRUE(d.Sees("Edit Details"));
 
@@ -153,6 +158,27 @@ TEST_F(SectionFrame, ARelativeEditsOnlyWhatTheLastRowOfTheirConfigurationAllows)
   Open();
   EXPECT_TRUE(d.Sees("Edit Details")) << "staff devices read no configuration";
   EXPECT_EQ(home().RequestsFor("GetFFConfig").size(), 2u);
+}
+
+// A configuration that could not be read is not kept: the next screen asks
+// again, and so does another family code.
+TEST_F(SectionFrame, ARefusedConfigurationIsAskedForAgainAndAnotherFamilyCodeReadsItsOwn) {
+  State().FFCode = "FF-CARR-7";
+  home().Script("GetFFConfig", {.text = "User Not Active", .times = 1});
+  Open();
+  EXPECT_TRUE(d.Sees("Account Not Active"));
+  ASSERT_TRUE(d.Tap("OK"));
+  EXPECT_TRUE(d.Sees("Read only"));
+  home().Script("GetFFConfig", {.text = "Edit Care PlançPersonal Detailsç1ç0ç0ç0", .times = 1});
+  Open();
+  EXPECT_TRUE(d.Sees("Edit Details"));
+  State().FFCode = "FF-FENN-3";
+  Open();
+  auto asked = home().RequestsFor("GetFFConfig");
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_EQ(asked[2].Param(1), "FF-FENN-3");
+  EXPECT_TRUE(d.Sees("Read only"));
+  State().FFCode = "";
 }
 
 // Both staff rules read the flags as numbers and the card's status; only

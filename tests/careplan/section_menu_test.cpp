@@ -4,6 +4,7 @@
 
 #include "careplan/replies.h"
 #include "careplan/section_menu.h"
+#include "core/relatives.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "demo/home.h"
@@ -104,12 +105,12 @@ TEST_F(SectionMenu, ARelativesMenuIsTheConfigurationsOpenSectionsInItsOrder) {
       "View Care PlançCare Notesç1ç0ç0çnotesÆ"
       "View Care Plan ç Summaryç1ç0ç0ç10Æ"
       "View Care Plançç1ç0ç0ç10Æ");
-  auto rows = RelativesMenuRows(config);
+  auto rows = RelativesMenuRows(core::PortalConfig(config));
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0], (CarePlanMenuRow{3, "Key Contacts", ""}));
   EXPECT_EQ(rows[1], (CarePlanMenuRow{10, "", ""}));
-  EXPECT_EQ(CheckConfig(config, "Edit Care Plan", "About Me"), 1);
-  EXPECT_EQ(CheckConfig(config, "Edit Care Plan", "Life History"), 0);
+  EXPECT_EQ(core::PortalConfig(config).Setting("Edit Care Plan", "About Me"), 1);
+  EXPECT_EQ(core::PortalConfig(config).Setting("Edit Care Plan", "Life History"), 0);
 }
 
 TEST_F(SectionMenu, TheMenuShowsTheSectionBeingShownAndScrollsToTheRest) {
@@ -180,6 +181,7 @@ TEST_F(SectionMenu, ARelativeSeesTheSectionsTheirConfigurationOpensInItsOrder) {
                                               "Memory Box Items", "Food, Drink and Nutrition", "Life History"}));
   EXPECT_FALSE(d.Sees("Essentials")) << "no headings for a relative";
   home().Script("GetFFConfig", {.text = "View Care PlançCare Notesç1ç0ç0çnotes"});
+  core::ForgetPortalConfig();
   platform::HideOverlay(platform::Effect::None, 0);
   d.Settle();
   d.Overlay("carePlanOverlay");

@@ -3,7 +3,9 @@
 // topical medication, and the overlays it opens.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ctime>
+#include <optional>
 
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
@@ -274,6 +276,35 @@ TEST_F(EmarChart, TheNarrowPanelsReplaceEachOtherAndAPictureIsFetchedOnce) {
   ASSERT_TRUE(d.Tap("closeWindow.png", 2));
   EXPECT_FALSE(d.Sees("Medication Details"));
   EXPECT_EQ(platform::CurrentOverlay()->View().X(), 0.0);
+}
+
+// The stock's view-more button stands at the end of the "Current Stock:"
+// line, as the schedule's does beside its type, not on the heading above.
+TEST_F(EmarChart, TheStocksViewMoreStandsOnTheCurrentStockLineAndOpensTheStock) {
+  OpenChart();
+  OpenPrescription("4101");
+  auto find = [&](const std::string& text) -> std::optional<driver::Seen> {
+    for (const auto& t : d.Texts())
+      if (t.text == text) return t;
+    return std::nullopt;
+  };
+  // The stock lies at the foot of the sheet.
+  for (int i = 0; i < 6 && !find("Current Stock:"); ++i) d.Drag(512, 600, 512, 300);
+  d.Wait(2000);
+  auto line = find("Current Stock:"), heading = find("Administerable Stock");
+  ASSERT_TRUE(line && heading);
+  std::optional<driver::Seen> button;
+  for (const auto& p : d.Pictures())
+    if (p.text.find("btnViewMore") != std::string::npos && std::abs(p.y + p.h / 2 - (line->y + line->h / 2)) < 12)
+      button = p;
+  ASSERT_TRUE(button) << "a view-more button on the stock's line";
+  EXPECT_GT(button->x, line->x + line->w);
+  for (const auto& p : d.Pictures()) {
+    if (p.text.find("btnViewMore") == std::string::npos) continue;
+    EXPECT_GT(std::abs(p.y + p.h / 2 - (heading->y + heading->h / 2)), 12) << "nothing on the heading";
+  }
+  d.TapAt(button->x + button->w / 2, button->y + button->h / 2);
+  EXPECT_TRUE(d.Sees("Stock Detail..."));
 }
 
 TEST_F(EmarChart, APictureThatArrivesAfterItsPanelHasGoneIsNotDrawn) {

@@ -125,10 +125,11 @@ TEST_F(Files, ListingGivesAgeBySizeAndKind) {
   ASSERT_TRUE(WriteFile("resimage_7.jpg", Folder::Temporary, "12345"));
   ASSERT_TRUE(WriteFile("img_1.jpg", Folder::Temporary, "1"));
   fs::create_directory(FolderPath(Folder::Temporary) + "/sub");
-  // An hour old by the wall clock.
-  struct timeval now {};
-  gettimeofday(&now, nullptr);
-  struct timeval times[2] = {{now.tv_sec - 3600, 0}, {now.tv_sec - 3600, 0}};
+  // An hour older than the file just written, by the file system's clock
+  // (which the process's own clock need not agree with).
+  struct stat written {};
+  ASSERT_EQ(stat(PathOf("img_1.jpg", Folder::Temporary).c_str(), &written), 0);
+  struct timeval times[2] = {{written.st_mtime - 3600, 0}, {written.st_mtime - 3600, 0}};
   ASSERT_EQ(utimes(PathOf("resimage_7.jpg", Folder::Temporary).c_str(), times), 0);
 
   auto entries = ListFolder(Folder::Temporary);

@@ -150,13 +150,11 @@ TEST_F(FaceTerminal, AVisitTheHomeDidNotRecordIsNotCalledSuccessful) {
     EXPECT_EQ(Count(c.signIn ? "SignIn" : "SignOut"), c.answer.drop ? 2u : 1u);
     EXPECT_FALSE(d().Sees("Sign In Successful") || d().Sees("Sign Out Successful"));
     EXPECT_EQ(AtWork(c.staffId), !c.signIn);
-    if (c.answer.drop) {
-      // A command that cannot get through ends on the connection screen.
-      EXPECT_EQ(d().Scene(), "problem");
-    } else {
-      ASSERT_TRUE(d().Tap("OK"));
-      EXPECT_EQ(Heading(), "Enter Your PIN");
-    }
+    // Refused or lost twice, the terminal stays under an alert and starts
+    // again for them.
+    EXPECT_EQ(d().Scene(), "loginFace");
+    ASSERT_TRUE(d().Tap("OK"));
+    EXPECT_EQ(Heading(), "Enter Your PIN");
     home().ClearScripts();
     home().ClearRequests();
   }

@@ -81,6 +81,11 @@ std::optional<platform::VisibleItem> WayOut() {
       if (item.kind == platform::VisibleItem::Kind::Field) continue;
       if ((picture && item.text == way) || (!picture && Trimmed(item.text) == way)) return item;
     }
+  // A panel that slides in from the side closes by its side tab; on a
+  // screen the same tab opens the panel, so it counts on an overlay only.
+  if (platform::CurrentOverlay())
+    for (const auto& item : top)
+      if (item.kind == platform::VisibleItem::Kind::Picture && item.text == "Images/rightTab.png") return item;
   return std::nullopt;
 }
 
@@ -103,7 +108,7 @@ std::string LeaveByTapping(Driver& drive) {
   if (!way) {
     std::string shown;
     for (const auto& item : TopLayer()) shown += " \"" + item.text + "\"";
-    return "the screen shows no way off it (no back, Home or close); it shows" + shown;
+    return "the screen (" + drive.Scene() + ") shows no way off it (no back, Home or close); it shows" + shown;
   }
   Standing before = StandingNow();
   const platform::Bounds& b = way->bounds;
@@ -119,6 +124,7 @@ std::string LeaveByTapping(Driver& drive) {
 // these, and the way on is the screen itself.
 const std::set<std::string>& NothingBehind() {
   static const std::set<std::string> scenes = {"autoLogin",
+                                               "configuration",
                                                "emptyScene",
                                                "firstPage",
                                                "launcher.screen1_begin",
@@ -141,34 +147,7 @@ const std::set<std::string>& NothingBehind() {
 // to be mended. The list only shrinks: a screen on it that can be left
 // after every bad reply fails the walk until it is taken off.
 const std::set<std::string>& NoWayOffYet() {
-  static const std::set<std::string> scenes = {"DNRNotes2",
-                                               "MentalCapacityAssessment_note",
-                                               "carePlan",
-                                               "carePlanOverlay",
-                                               "carePlan_Summary",
-                                               "carePlan_loadCareReview",
-                                               "careReview2",
-                                               "careReviewBegin",
-                                               "careReviewEnd",
-                                               "careReviewInfo",
-                                               "careReviewOverlay",
-                                               "checklistInstance",
-                                               "configuration",
-                                               "contact_add2",
-                                               "crEditStart1",
-                                               "crEditStart2",
-                                               "editField",
-                                               "home2",
-                                               "memoryBox",
-                                               "multiRecordScreen",
-                                               "radioBoxEdit",
-                                               "residentSelect",
-                                               "residentSelectImages2",
-                                               "residentSelectImages3",
-                                               "residentSelectOverlay",
-                                               "taskList",
-                                               "textToSpeak",
-                                               "wellbeing"};
+  static const std::set<std::string> scenes = {"MentalCapacityAssessment_note"};
   return scenes;
 }
 
@@ -265,9 +244,14 @@ TEST_F(Tour, EverySceneSurvivesBadReplies) {
       EXPECT_FALSE(core::ShownDialog()) << "an alert cannot be closed";
       // Tapped as a person taps it, the way off leaves the screen.
       if (scene != "problem" && !row->holdsGuard && !NothingBehind().count(scene)) {
-        std::string stuck = LeaveByTapping(*drive_);
+        // A screen that went back by itself after the refusal to the start
+        // (where the walk opens it from, or where a sign-out leads) has been
+        // left; wherever else the user stands must offer its way off.
+        bool atStart = NothingBehind().count(drive_->Scene()) && drive_->OverlayName().empty();
+        std::string stuck = atStart && drive_->Scene() != scene ? "" : LeaveByTapping(*drive_);
         if (!stuck.empty()) leftEveryTime = false;
-        if (!NoWayOffYet().count(scene)) {
+        // Walked alone, a listed screen says why it is listed.
+        if (only || !NoWayOffYet().count(scene)) {
           EXPECT_EQ(stuck, "");
         }
       }

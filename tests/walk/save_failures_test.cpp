@@ -1794,6 +1794,61 @@ const std::vector<SaveRow>& Rows() {
        .command = "ProcessAssessment",
        .filedIn = "Resident",
        .restore = "UPDATE PreAssessment SET Active = '1', AdmittedAs = NULL WHERE AssessmentID = '5'"},
+      // Saves sent as plain commands. Edith Carr's new care review, which
+      // opens once the home gives its number.
+      {.scene = "careReviewStart",
+       .fill = [](Driver&) {},
+       .save = Taps({"Start New Review"}),
+       .command = "StartCareReview",
+       .notice = "",
+       .filedIn = "CareReview",
+       .looksSaved = [](const Driver& d) { return d.Scene() == "careReviewBegin"; },
+       .params =
+           [] {
+             return platform::MakeParams({{"ClientID", 7007}, {"ClientName", "Edith Carr"}});
+           }},
+      // Her newest note linked to her skin care section: the search closes.
+      {.scene = "noteSearch",
+       .fill = [](Driver&) {},
+       .save = Taps({"Select Note >>"}),
+       .command = "SaveCareReviewReference",
+       .notice = "",
+       .filedIn = "CareReviewNoteRef",
+       .looksSaved = LeavesOn("handover")},
+      // The clinical filter group deleted: the default group shows again.
+      {.scene = "noteFiltering",
+       .fill =
+           [](Driver& d) {
+             d.TapAt(370, 146);
+             ASSERT_TRUE(d.Tap("Clinical (Include)")) << Shown(d);
+           },
+       .save = Taps({"crossiconsmall.jpg", "Yes"}),
+       .command = "DeleteNoteFilterGroup",
+       .notice = "Group has been successfully deleted.",
+       .filedQuery = "SELECT 1 - COUNT(*) FROM NoteFilterGroup WHERE GroupID = 4"},
+      // Marta Kowalczyk signs in to work at the face terminal: her PIN, her
+      // face, no message to read.
+      {.scene = "loginFace",
+       .fill = [](Driver&) {},
+       .save =
+           [](Driver& d) {
+             for (const char* key : {"4", "8", "2", "6"}) ASSERT_TRUE(d.Tap(key)) << Shown(d);
+             QueuePhoto(d);
+             ASSERT_TRUE(d.Tap("faceScan.png")) << Shown(d);
+           },
+       .command = "SignIn",
+       .notice = "Sign In Successful",
+       .filedQuery = "SELECT COUNT(*) FROM Shift WHERE StaffID = 103 AND SignedOutAt IS NULL"},
+      // Amy Holt's first unread message taken as read: the next one shows.
+      {.scene = "staffMessages2",
+       .fill = [](Driver&) {},
+       .save = Taps({"Next Message"}),
+       .command = "AcknowledgeMessage",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM StaffMessage WHERE StaffID = 101 AND ReadOn IS NOT NULL",
+       .looksSaved = [](const Driver& d) { return d.Sees("This message includes an attachment"); },
+       // The reader keeps no message on show once its reading is lost.
+       .keepsEntries = false},
   };
   static const bool careReview = [] {
     for (SaveRow& row : CareReviewRows()) rows.push_back(std::move(row));
@@ -2110,6 +2165,100 @@ std::map<std::string, std::string> PostsOfTheSources() {
   return posts;
 }
 
+// The demo home's commands that change its data, of every kind (a plain
+// command sent as GET among them): those whose handler holds SQL that
+// writes, directly or through a function of its own file that does (at any
+// depth). A file is cut into pieces, each from one registration or one
+// function's head to the next; a registration inside a loop over its names
+// begins at the loop and stands for every name of the loop's head.
+std::set<std::string> CommandsThatWrite() {
+  namespace fs = std::filesystem;
+  static const std::regex writes(
+      R"(\b(INSERT\s+(OR\s+[A-Z]+\s+)?INTO|UPDATE\s+[A-Za-z_0-9]+(\s+AS\s+[A-Za-z_0-9]+)?\s+SET|UPDATE\s*$|DELETE\s+FROM|REPLACE\s+INTO)\b)",
+      std::regex::icase);
+  // A function's head at the start of a line: "Rows Escaped(Rows rows) {".
+  static const std::regex function(
+      R"((^|\n)[A-Za-z_][A-Za-z0-9_:<>,&* \t]*?\b([A-Za-z_][A-Za-z0-9_]*)\s*\([^;{}]*\)\s*(const\s*)?\{[ \t]*(?=\n))");
+  static const std::regex registration(R"(\b(Command|Save|Portal|Json|Api|Report|Page)\s*\()");
+  std::set<std::string> found;
+  for (const auto& entry : fs::directory_iterator(fs::path(TW_SOURCE_DIR) / ".." / "demo" / "commands")) {
+    std::ifstream in(entry.path());
+    std::stringstream source;
+    source << in.rdbuf();
+    std::string code;
+    std::vector<Literal> literals = ReadLiterals(source.str(), code);
+    struct Piece {
+      std::vector<std::string> names;  // the commands; for a function, its name
+      bool command = false;
+      size_t from = 0;
+      bool writes = false;
+    };
+    std::vector<Piece> pieces;
+    auto literalsIn = [&](size_t from, size_t to) {
+      std::vector<std::string> texts;
+      for (const Literal& l : literals)
+        if (l.at >= from && l.at < to) texts.push_back(l.text);
+      return texts;
+    };
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), registration); it != std::sregex_iterator(); ++it) {
+      const size_t at = it->position(0), open = at + it->length(0);
+      const size_t first = code.find_first_not_of(" \t\n", open);
+      Piece piece{.command = true, .from = at};
+      if (code.compare(first, 2, "\"\"") == 0) {
+        piece.names = literalsIn(first, first + 1);
+      } else {
+        // Save(command, ...) in "for (auto [command, ...] : {...})": the
+        // names are the loop head's strings.
+        const size_t loop = code.rfind("for (", at);
+        if (loop == std::string::npos || code.find(';', loop) < at) {
+          ADD_FAILURE() << entry.path() << ": a registration named by a variable outside a loop over its names";
+          continue;
+        }
+        piece.from = loop;
+        piece.names = literalsIn(loop, at);
+        // A loop over a table of the file: the kind and the variable stand
+        // for the lot ("Report(id)").
+        if (piece.names.empty())
+          piece.names = {std::string((*it)[1]) + "(" + code.substr(first, code.find_first_of(",)", first) - first) +
+                         ")"};
+      }
+      // A page is named by its path.
+      if (std::string((*it)[1]) == "Page" && !piece.names.empty()) piece.names = {"Page " + piece.names[0]};
+      pieces.push_back(piece);
+    }
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), function); it != std::sregex_iterator(); ++it) {
+      const std::string name = (*it)[2];
+      if (name == "if" || name == "for" || name == "while" || name == "switch") continue;
+      pieces.push_back({.names = {name}, .from = static_cast<size_t>(it->position(0))});
+    }
+    std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.from < b.from; });
+    auto end = [&](size_t i) { return i + 1 < pieces.size() ? pieces[i + 1].from : code.size(); };
+    auto calls = [&](size_t i, const std::string& helper) {
+      std::string body = code.substr(pieces[i].from, end(i) - pieces[i].from);
+      return std::regex_search(body, std::regex("\\b" + helper + "\\s*\\("));
+    };
+    for (size_t i = 0; i < pieces.size(); ++i)
+      for (const Literal& l : literals)
+        if (l.at >= pieces[i].from && l.at < end(i) && std::regex_search(l.text, writes)) pieces[i].writes = true;
+    // A piece that calls a writing function of the file writes too, until
+    // nothing more is learnt.
+    for (bool learnt = true; learnt;) {
+      learnt = false;
+      for (size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].writes) continue;
+        for (const Piece& helper : pieces)
+          if (!helper.command && helper.writes && calls(i, helper.names[0])) {
+            pieces[i].writes = learnt = true;
+            break;
+          }
+      }
+    }
+    for (const Piece& piece : pieces)
+      if (piece.command && piece.writes) found.insert(piece.names.begin(), piece.names.end());
+  }
+  return found;
+}
+
 // Posts that file no record, and why.
 const std::map<std::string, std::string>& PostsThatFileNothing() {
   static const std::map<std::string, std::string> kinds = {
@@ -2137,6 +2286,44 @@ TEST(SaveTable, EveryCommandThatTheClientPostsHasARow) {
     EXPECT_TRUE(!DemoPost(command) || posts.count(command)) << "the scan of the sources misses " << command;
   for (const auto& [name, why] : PostsThatFileNothing())
     EXPECT_TRUE(posts.count(name)) << name << " " << why << ", yet the sources no longer post it";
+}
+
+// Commands that change the home's data yet file nothing that a carer
+// entered, and why: the home's own trail of who opened what, and the
+// bookkeeping of links, sessions, uploads and report runs.
+const std::map<std::string, std::string>& WritesThatFileNoRecord() {
+  static const std::map<std::string, std::string> writes = {
+      {"LogCarePlanAccess", "notes who opened a resident's care plan"},
+      {"LogCareReviewAccess_CareReviewID", "notes who opened a care review"},
+      {"LogCareReviewAccess_ClientID", "notes who opened a resident's care reviews"},
+      {"OpenedAttachment", "notes who opened a message's attachment"},
+      {"OpenedDocument", "notes who opened a document"},
+      {"BuildMagicLinkLauncher", "makes a one-time link into the hub"},
+      {"Page /Hub/", "spends the one-time link that opens the hub"},
+      {"KeepTW2SessionGoing", "keeps the hub's session alive"},
+      {"InitVideo", "reserves the place of a video before it is sent"},
+      {"Page /Tendwick/twSaveVideo.aspx", "stores the video sent to a reserved place"},
+      {"Report(id)", "queues a report's run, whose file is fetched once made"},
+  };
+  return writes;
+}
+
+TEST(SaveTable, EveryCommandThatChangesTheHomesDataHasARow) {
+  std::set<std::string> rows;
+  for (const SaveRow& row : Rows()) rows.insert(row.command);
+  const std::set<std::string> writing = CommandsThatWrite();
+  // The scan finds saves of every kind: posted, sent as a plain command,
+  // written through a helper of the file, and registered in a loop.
+  for (const char* save : {"SaveIncidentLog", "StartCareReview", "SignIn", "ExcludeIncident", "IncludeIncident"})
+    EXPECT_TRUE(writing.count(save)) << "the scan misses " << save;
+  for (const char* read : {"GetIncidentRecord", "RunReport", "GetCareReviewList"})
+    EXPECT_FALSE(writing.count(read)) << "the scan takes " << read << " for a write";
+  for (const std::string& name : writing) {
+    if (rows.count(name) || PostsThatFileNothing().count(name) || WritesThatFileNoRecord().count(name)) continue;
+    ADD_FAILURE() << name << " changes the home's data and has no row in the table of saves";
+  }
+  for (const auto& [name, why] : WritesThatFileNoRecord())
+    EXPECT_TRUE(writing.count(name)) << name << " " << why << ", yet the home no longer changes anything for it";
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySave, SaveFailures,

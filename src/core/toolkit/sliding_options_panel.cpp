@@ -1,11 +1,9 @@
-#include "incidents/sliding_options_panel.h"
+#include "core/toolkit/sliding_options_panel.h"
 
 #include "core/toolkit/theme.h"
 #include "platform/transition.h"
 
-namespace incidents {
-
-namespace theme = core::theme;
+namespace core {
 
 void SlidingOptionsPanel::Open(SlidingPanelOptions options,
                                const std::function<void(platform::DisplayObject panel)>& fill) {
@@ -55,4 +53,4 @@ void SlidingOptionsPanel::RemoveNow() {
   options_.content.SetPosition(options_.content.X(), restY_);
 }
 
-}  // namespace incidents
+}  // namespace core

@@ -1,13 +1,13 @@
 #pragma once
-// The panel of further options that the incident analysis and the report
-// browser open over their content: the content slides down to make room,
+// A panel of further options opened over a screen's content (the analysis
+// frame's, core/analysis_frame.h): the content slides down to make room,
 // then the panel fades in; closing fades it out, takes its fields away and
 // slides the content back, and only then says so.
 #include <functional>
 
 #include "platform/display.h"
 
-namespace incidents {
+namespace core {
 
 struct SlidingPanelOptions {
   platform::DisplayObject parent;   // where the panel is drawn
@@ -37,4 +37,4 @@ class SlidingOptionsPanel {
   double restY_ = 0;
 };
 
-}  // namespace incidents
+}  // namespace core

@@ -1,0 +1,99 @@
+#pragma once
+// The frame of an analysis or a report: a screen that shows what the home
+// has counted or listed, as a table or a chart, under a band, with further
+// options in a panel that slides the content down to make room.
+//
+// The contract. The frame draws, in this order: the standard header, the
+// navy band with the shape's icon at its left, whatever the screen builds
+// (BuildBody: the band's own controls, the title, the content, a foot
+// bar), and the further-options button at the right of the title line.
+// The button opens the panel over OptionsContent(), which slides down by
+// the panel's height; it opens only while that content exists, the screen
+// says the options are ready, no request runs and no overlay is up. The
+// screen fills the panel (FillOptions); the frame ends it with Cancel,
+// which closes it and sends nothing, and the reload button, which closes it
+// and then calls Reload() once the content is back in place. Whenever the
+// panel goes (either button, ResetOptions, leaving the screen) the screen's
+// ClearOptionFields takes its fields out of their registries. The frame
+// loads nothing itself: each screen fetches its lists and data and calls
+// Ready() as any screen does.
+//
+// What tells the screens on it apart is data, the AnalysisShape, and the
+// few hooks above:
+//
+//   screen             header buttons        band icon       panel top, height     slide, fade  reload
+//   incident analysis  11 (administration),  IncidentIcon    210, 184              250, 250     "Reload"
+//                      1 (a care plan)
+//   report browser     1                     none            180, 96 + 40 a        500, 500     "Reload Report"
+//                                                            filter, 230 at least
+//
+//   screen             band                      content                      options ready
+//   incident analysis  whose incidents, person   five count tables, or the    the lists have come
+//                      (administration only)     incident list, one switch
+//   report browser     the report's name         the report's table, wide     the report's details
+//                                                ones scrolling sideways      and filters have come
+//
+// The handover's analysis views (fluid, movements, weights) draw a lighter
+// band with a view drop-down and a group chooser, and have no options; they
+// stand on their own table (handover/analysis_rules.h).
+#include <functional>
+#include <string>
+
+#include "core/screen.h"
+#include "core/toolkit/sliding_options_panel.h"
+#include "platform/display.h"
+
+namespace core {
+
+struct AnalysisShape {
+  int headerButtons = 1;  // HeaderButtonSet
+  std::string helpContext;
+  std::string bandIcon;  // a picture at the band's left; empty: none
+  // The content's left edge and width, which the panel takes too.
+  double left = 40, width = 944;
+  // The panel: its top, its height unless OptionsHeight says otherwise,
+  // and how long the content's slide and the panel's fade take.
+  double panelTop = 210, panelHeight = 176;
+  double slideMs = 250, fadeMs = 250;
+  std::string reloadCaption = "Reload";
+};
+
+class AnalysisScreen : public Screen {
+ protected:
+  // The shape, asked for once the parameters are read.
+  virtual AnalysisShape Shape() const = 0;
+  // Reads the screen's parameters before anything is drawn.
+  virtual void ReadParams(const platform::Params&) {}
+  // Draws what the screen adds between the band and the options button.
+  virtual void BuildBody() = 0;
+  // What slides down beneath the panel; the panel opens only while it exists.
+  virtual platform::DisplayObject OptionsContent() const = 0;
+  virtual bool OptionsReady() const { return true; }
+  virtual double OptionsHeight() const { return shape_.panelHeight; }
+  // Draws the panel's fields on `panel`, whose frame runs from `top` for
+  // `height`; the frame adds Cancel and the reload button at its foot.
+  virtual void FillOptions(platform::DisplayObject panel, double top, double height) = 0;
+  virtual void ClearOptionFields() {}
+  // The data again, with the options as they stand.
+  virtual void Reload() = 0;
+
+  const AnalysisShape& Frame() const { return shape_; }
+  bool OptionsOpen() const { return panel_.IsOpen(); }
+  // Fades the panel out and slides the content back; `done` runs then.
+  void CloseOptions(std::function<void()> done = nullptr) { panel_.Close(std::move(done)); }
+  // Takes the panel away at once, its fields too.
+  void ResetOptions() { panel_.RemoveNow(); }
+
+  // The frame's Create and Destroy; a screen that needs its own Destroy
+  // calls the frame's from it.
+  void Create(const platform::Params& params) final;
+  void Destroy() override;
+
+ private:
+  void OpenOptions();
+
+  AnalysisShape shape_;
+  SlidingOptionsPanel panel_;
+};
+
+}  // namespace core
