@@ -22,7 +22,9 @@ using core::State;
 constexpr double kListLeft = 122, kHeadingTop = 140, kHeadingHeight = 40, kListHeight = 410;
 // The list ends a little past a whole row, so that no row's text is cut
 // across at its foot.
-constexpr double kListTop = kHeadingTop + kHeadingHeight, kBandTop = 645, kBandY = 675;
+constexpr double kListTop = kHeadingTop + kHeadingHeight, kBandTop = 645, kBandY = 671;
+// The bar's foot, clear of the window's rounded corners.
+constexpr double kBandBottom = 697;
 
 double ListWidth() {
   double width = 0;
@@ -43,7 +45,7 @@ class FoodIntakeOverview final : public core::OverlayScreen {
 
   void DrawStill() override {
     Body().Insert(FoodHeadingRow(kEntryColumns, kListLeft, kHeadingTop, kHeadingHeight));
-    platform::DisplayObject band = platform::NewRect(512, (kBandTop + 705) / 2, 836, 705 - kBandTop);
+    platform::DisplayObject band = platform::NewRect(512, (kBandTop + kBandBottom) / 2, 836, kBandBottom - kBandTop);
     band.SetFill(theme::kBand);
     Body().Insert(band);
     Body().Insert(WindowButton("Cancel", 200, [] { Hide(); }));
