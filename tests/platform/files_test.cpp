@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -126,10 +127,12 @@ TEST_F(Files, ListingGivesAgeBySizeAndKind) {
   ASSERT_TRUE(WriteFile("img_1.jpg", Folder::Temporary, "1"));
   fs::create_directory(FolderPath(Folder::Temporary) + "/sub");
   // An hour older than the file just written, by the file system's clock
-  // (which the process's own clock need not agree with).
-  struct stat written {};
-  ASSERT_EQ(stat(PathOf("img_1.jpg", Folder::Temporary).c_str(), &written), 0);
-  struct timeval times[2] = {{written.st_mtime - 3600, 0}, {written.st_mtime - 3600, 0}};
+  // (which the process's own clock need not agree with), read as the
+  // listing reads it.
+  struct statx written {};
+  ASSERT_EQ(statx(AT_FDCWD, PathOf("img_1.jpg", Folder::Temporary).c_str(), 0, STATX_MTIME, &written), 0);
+  const time_t hourBefore = static_cast<time_t>(written.stx_mtime.tv_sec) - 3600;
+  struct timeval times[2] = {{hourBefore, 0}, {hourBefore, 0}};
   ASSERT_EQ(utimes(PathOf("resimage_7.jpg", Folder::Temporary).c_str(), times), 0);
 
   auto entries = ListFolder(Folder::Temporary);

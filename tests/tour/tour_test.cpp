@@ -43,6 +43,20 @@ std::vector<platform::VisibleItem> TopLayer() {
   return top;
 }
 
+// Whether a kit dialog (a list, a wheel, an input box) lies over the screen:
+// its close picture is on the stage above the scene's own layers.
+bool KitDialogShown() {
+  for (const auto& item : platform::VisibleItems())
+    if (item.kind == platform::VisibleItem::Kind::Picture && item.text == "Images/newImages/modalClose.png") {
+      for (auto p = item.object; p; p = p.Parent())
+        if ((platform::CurrentScene() && p == platform::CurrentScene()->View()) ||
+            (platform::CurrentOverlay() && p == platform::CurrentOverlay()->View()))
+          return false;
+      return true;
+    }
+  return false;
+}
+
 // The ways off a screen, in the order that a person looks for them: the
 // header's back arrow, a window's own close, a button that says so, then
 // the header's Home and, last, Finish (which signs out).
@@ -147,7 +161,7 @@ const std::set<std::string>& NothingBehind() {
 // to be mended. The list only shrinks: a screen on it that can be left
 // after every bad reply fails the walk until it is taken off.
 const std::set<std::string>& NoWayOffYet() {
-  static const std::set<std::string> scenes = {"MentalCapacityAssessment_note"};
+  static const std::set<std::string> scenes = {};
   return scenes;
 }
 
@@ -225,7 +239,16 @@ TEST_F(Tour, EverySceneSurvivesBadReplies) {
       drive_->Home()->Script("*", {.text = reply});
       OpenTourRow(*drive_, *row);
       // Whatever the screen says, its alerts can be closed and it can be left.
-      for (int i = 0; i < 4 && drive_->Sees("OK"); ++i) drive_->Tap("OK");
+      // A kit dialog left open by a step that the bad reply cut short (a
+      // list whose choice never came) is closed by its own close, as a
+      // person would close it.
+      for (int i = 0; i < 4; ++i) {
+        if (drive_->Sees("OK")) {
+          drive_->Tap("OK");
+        } else if (!KitDialogShown() || !drive_->Tap("Images/newImages/modalClose.png")) {
+          break;
+        }
+      }
       if (IsPage(reply)) {
         // A page is no reply: nothing of it is drawn, nor sent back to the home.
         for (const auto& t : drive_->Texts()) EXPECT_FALSE(IsPage(t.text)) << "the page is drawn: " << t.text;
