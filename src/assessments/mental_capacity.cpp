@@ -14,14 +14,12 @@
 #include "assessments/capacity_rules.h"
 #include "core/link/builders.h"
 #include "core/navigation/navigation.h"
-#include "core/screen.h"
+#include "core/overlay_screen.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/bands.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
-#include "platform/loop.h"
 #include "platform/scene.h"
 
 namespace assessments {
@@ -42,18 +40,19 @@ struct MentalCapacityExpireRow {
   static MentalCapacityExpireRow From(const core::Row& row) { return {row[1], row[2], row[3], row[4]}; }
 };
 
-class ExpiredCapacity final : public core::Screen {
-  void Create(const platform::Params& params) override {
+class ExpiredCapacity final : public core::OverlayScreen {
+ public:
+  ExpiredCapacity() : OverlayScreen({.title = "Mental Capacity Assesment Expired..."}) {}
+
+ private:
+  void Opening(const platform::Params& params) override {
     assessmentId_ = platform::Field(params, "assessmentID").Text();
     State().SpeakInit = false;
-    View().Insert(core::StandardOverlay(
-        {.title = "Mental Capacity Assesment Expired...", .onClose = core::OnRelease([this] { Close(); })}));
   }
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || asked_) return;
     asked_ = true;
-    overlay_ = platform::CurrentOverlay() == this;
     if (assessmentId_.empty()) return Nothing();
     State().HaltNav = 1;
     Fetch("MentalCapacityExpireGet", {assessmentId_},
@@ -85,16 +84,16 @@ class ExpiredCapacity final : public core::Screen {
 
   void Build() {
     auto& s = State();
-    View().Insert(
+    Body().Insert(
         core::StandardImage({.name = "mentalCapictyIcon.png", .x = 170, .y = 205, .width = 96, .height = 96}));
-    View().Insert(look::Caption(s.ResidentNoun.Text() + " Name:", kCaptionX, 180, 16, true));
-    View().Insert(Value(row_.residentName, 180));
-    View().Insert(look::Caption("Decision Area:", kCaptionX, 220, 16, true));
-    View().Insert(Value(row_.decisionArea, 220));
-    View().Insert(look::Caption("Decision Under Review:", kCaptionX, 260, 16, true));
+    Body().Insert(look::Caption(s.ResidentNoun.Text() + " Name:", kCaptionX, 180, 16, true));
+    Body().Insert(Value(row_.residentName, 180));
+    Body().Insert(look::Caption("Decision Area:", kCaptionX, 220, 16, true));
+    Body().Insert(Value(row_.decisionArea, 220));
+    Body().Insert(look::Caption("Decision Under Review:", kCaptionX, 260, 16, true));
     DisplayObject box = platform::NewRoundedRect(kValueX + kValueWidth / 2, 298, kValueWidth + 16, 96, 6);
     box.SetFill(theme::kMist).SetStroke(theme::kFrame, 1);
-    View().Insert(box);
+    Body().Insert(box);
     DisplayObject decision = platform::NewText({.text = row_.decisionUnderReview,
                                                 .width = kValueWidth - 8,
                                                 .height = 86,
@@ -102,9 +101,9 @@ class ExpiredCapacity final : public core::Screen {
                                                 .size = 15,
                                                 .color = theme::kInk});
     decision.SetAnchor(0, 0).SetPosition(kValueX + 4, 256);
-    View().Insert(decision);
+    Body().Insert(decision);
 
-    View().Insert(
+    Body().Insert(
         look::Caption("The above mental capacity assessment has expired. You have two options:", 150, 385, 16, true));
     choice_ = look::RadioRow({.choices = {{"1. Let the review expire as it is no longer required", kLetExpire}},
                               .start = 0,
@@ -116,16 +115,16 @@ class ExpiredCapacity final : public core::Screen {
                              .left = 150,
                              .y = 500,
                              .onChoose = [this](int) { Choose(kRenew); }});
-    View().Insert(choice_.View());
-    View().Insert(renew_.View());
-    View().Insert(look::DropDown({.name = kPeriodName,
+    Body().Insert(choice_.View());
+    Body().Insert(renew_.View());
+    Body().Insert(look::DropDown({.name = kPeriodName,
                                   .list = look::PeriodChoices(),
                                   .left = 420,
                                   .y = 500,
                                   .width = 220,
                                   .startValue = period_,
                                   .startText = ReviewPeriodCaption(period_)}));
-    View().Insert(look::Button(
+    Body().Insert(look::Button(
         "Continue...", 512, 610, [this] { Continue(); }, 220));
     Ready();
   }
@@ -168,19 +167,7 @@ class ExpiredCapacity final : public core::Screen {
         body.postString(), "acknowledgeMentalCapacity");
   }
 
-  void Close() {
-    auto& s = State();
-    if (s.NetworkCallOn.Truthy()) return;
-    if (!overlay_) {
-      // Once the screen has finished coming in.
-      platform::After(guard(), 100, [] { core::GoBack(); });
-      return;
-    }
-    platform::HideOverlay(platform::Effect::Fade, 250);
-    s.OverlayShow = false;
-  }
-
-  void Destroy() override {
+  void Left() override {
     core::SuperDDRemoveListBox();
     core::ClearListValue(kPeriodName);
   }
@@ -189,7 +176,7 @@ class ExpiredCapacity final : public core::Screen {
   MentalCapacityExpireRow row_;
   look::RadioRow choice_, renew_;
   int option_ = kRenew;
-  bool asked_ = false, overlay_ = true;
+  bool asked_ = false;
 };
 
 platform::SceneRegistrar<ExpiredCapacity> registrar("MentalCapacity");

@@ -3,8 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/screen.h"
-#include "core/toolkit/bands.h"
+#include "core/overlay_screen.h"
 #include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "platform/widget_scroll.h"
@@ -83,11 +82,11 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& Sections() 
   return sections;
 }
 
-class Guidance final : public core::Screen {
-  void Create(const platform::Params&) override {
-    View().Insert(core::StandardOverlay({.title = "Mental Capacity Guidance..."}));
-  }
+class Guidance final : public core::OverlayScreen {
+ public:
+  Guidance() : OverlayScreen({.title = "Mental Capacity Guidance..."}) {}
 
+ private:
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || page_.Exists()) return;
     page_ = platform::ScrollView({.left = kLeft,
@@ -98,7 +97,7 @@ class Guidance final : public core::Screen {
                                   .topPadding = 8,
                                   .bottomPadding = 24,
                                   .keepScrollBar = true});
-    View().Insert(page_.View());
+    Body().Insert(page_.View());
     DisplayObject content = page_.Content();
     double y = 0;
     for (const auto& [heading, paragraphs] : Sections()) {
@@ -126,7 +125,7 @@ class Guidance final : public core::Screen {
     return label.Height();
   }
 
-  void Destroy() override { page_.View().Remove(); }
+  void Left() override { page_.View().Remove(); }
 
   platform::ScrollView page_;
 };

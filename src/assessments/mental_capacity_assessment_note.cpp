@@ -6,8 +6,7 @@
 
 #include "careplan/replies.h"
 #include "core/navigation/navigation.h"
-#include "core/screen.h"
-#include "core/toolkit/bands.h"
+#include "core/overlay_screen.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/table_lists.h"
@@ -29,13 +28,16 @@ struct MentalCapacityNoteExample {
   std::string NoteTitle, NoteText;
 };
 
-class ExampleNotes final : public core::Screen {
-  void Create(const platform::Params& params) override {
+class ExampleNotes final : public core::OverlayScreen {
+ public:
+  ExampleNotes() : OverlayScreen({.title = "Example Statements Associated with this Field:"}) {}
+
+ private:
+  void Opening(const platform::Params& params) override {
     headline_ = platform::Field(params, "HeadlineID").Text();
     noteType_ = platform::Field(params, "NoteTypeID");
     clientId_ = platform::Field(params, "ClientID").Text();
     staffId_ = platform::Field(params, "StaffID").Text();
-    View().Insert(core::StandardOverlay({.title = "Example Statements Associated with this Field:"}));
   }
 
   void Show(platform::Phase phase) override {
@@ -54,7 +56,7 @@ class ExampleNotes final : public core::Screen {
                                   .width = kWidth,
                                   .height = kHeight,
                                   .onRowRender = [this](const platform::TableRow& row) { DrawRow(row); }});
-    View().Insert(list_.View());
+    Body().Insert(list_.View());
     list_.InsertRow({.height = kHeadingHeight, .rowColor = theme::kBand});
     for (const MentalCapacityNoteExample& example : examples_) list_.InsertRow({.height = RowHeight(example.NoteText)});
   }
@@ -113,7 +115,7 @@ class ExampleNotes final : public core::Screen {
     s.OverlayShow = false;
   }
 
-  void Destroy() override { list_.View().Remove(); }
+  void Left() override { list_.View().Remove(); }
 
   std::string headline_, clientId_, staffId_;
   platform::Value noteType_;

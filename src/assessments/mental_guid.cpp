@@ -1,10 +1,6 @@
-// The mental capacity guidelines as one tall picture in a scrolling frame,
+// The mental capacity guidelines as one tall picture in a scrolling window,
 // opened from the consent screen's capacity question.
-#include "core/navigation/navigation.h"
-#include "core/screen.h"
-#include "core/toolkit/images.h"
-#include "core/toolkit/picture_buttons.h"
-#include "core/toolkit/theme.h"
+#include "core/overlay_screen.h"
 #include "platform/image_part.h"
 #include "platform/scene.h"
 #include "platform/widget_scroll.h"
@@ -14,40 +10,26 @@ namespace {
 
 using platform::DisplayObject;
 
-constexpr double kWidth = 983, kHeight = 515, kLeft = (1024 - kWidth) / 2, kTop = (768 - kHeight) / 2;
-// The frame's border, red as the guidelines' own heading.
-constexpr platform::Color kBorderRed = core::theme::kWarning;
+constexpr core::OverlayWindow kWindow{.left = 20, .top = 59, .width = 984, .height = 650};
 
-class Guidelines final : public core::Screen {
-  void Create(const platform::Params&) override {
-    DisplayObject frame = platform::NewRect(512, 384, kWidth, kHeight);
-    frame.SetFill(platform::colors::kWhite).SetStroke(kBorderRed, 3);
-    View().Insert(frame);
-    page_ = platform::ScrollView(
-        {.left = kLeft, .top = kTop, .width = kWidth, .height = kHeight, .horizontalScrollDisabled = true});
-    View().Insert(page_.View());
+class Guidelines final : public core::OverlayScreen {
+ public:
+  Guidelines()
+      : OverlayScreen({.title = "Mental Capacity Guidelines", .window = kWindow, .scrolls = true, .closeMs = 400}) {}
+
+ private:
+  void DrawStill() override {
     // The tall page in strips, so that only the strips in view are drawn.
     constexpr double kPageW = 960, kPageH = 2300, kStrip = 575;
+    double centre = ScrollBounds().width / 2;
     for (double y = 0; y < kPageH; y += kStrip) {
       DisplayObject strip = platform::NewImagePart("Images/MentalCapacityGuidelines.png", kPageW, kPageH, 0, y, kPageW,
                                                    kStrip, kPageW, kStrip);
-      strip.SetPosition(512 - kLeft, y + kStrip / 2);
-      page_.Content().Insert(strip);
+      strip.SetPosition(centre, y + kStrip / 2);
+      Body().Insert(strip);
     }
-    View().Insert(core::StandardImage({.name = "closeWindow.png",
-                                       .x = kLeft + kWidth - 20,
-                                       .y = kTop + 20,
-                                       .listener = [](const platform::TouchEvent& e) {
-                                         if (e.phase == platform::TouchPhase::Began) {
-                                           platform::HideOverlay(platform::Effect::Fade, 400);
-                                           core::State().OverlayShow = false;
-                                         }
-                                         return true;
-                                       }}));
     Ready();
   }
-
-  platform::ScrollView page_;
 };
 
 platform::SceneRegistrar<Guidelines> registrar("mentalGuid");

@@ -4,8 +4,7 @@
 #include "careplan/note_list.h"
 #include "careplan/notes_rules.h"
 #include "careplan/replies.h"
-#include "core/screen.h"
-#include "core/toolkit/bands.h"
+#include "core/overlay_screen.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/picture_buttons.h"
 
@@ -17,16 +16,14 @@ using core::State;
 // Inside the standard window, which runs from x 92 to 932 and y 59 to 709.
 constexpr double kListLeft = 104, kListTop = 142, kListWidth = 816, kListHeight = 552;
 
-class HealthIssueNotes final : public core::Screen {
-  void Create(const platform::Params& params) override {
-    issueId_ = platform::Field(params, "HealthIssueID").Text();
-    View().Insert(core::StandardOverlay({.title = "Associated Notes", .onClose = core::OnRelease([] {
-                                                                        if (State().NetworkCallOn.Truthy()) return;
-                                                                        State().OverlayShow = false;
-                                                                        platform::HideOverlay(platform::Effect::Fade,
-                                                                                              250);
-                                                                      })}));
-    list_.Make(View(), {.left = kListLeft,
+class HealthIssueNotes final : public core::OverlayScreen {
+ public:
+  HealthIssueNotes() : OverlayScreen({.title = "Associated Notes"}) {}
+
+ private:
+  void DrawStill() override {
+    issueId_ = platform::Field(Parameters(), "HealthIssueID").Text();
+    list_.Make(Body(), {.left = kListLeft,
                         .top = kListTop,
                         .width = kListWidth,
                         .height = kListHeight,
@@ -46,7 +43,7 @@ class HealthIssueNotes final : public core::Screen {
     });
   }
 
-  void Destroy() override { list_.Clear(); }
+  void Left() override { list_.Clear(); }
 
   std::string issueId_;
   NoteList list_;

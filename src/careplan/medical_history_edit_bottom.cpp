@@ -9,8 +9,7 @@
 
 #include "careplan/medical_history_look.h"
 #include "careplan/medical_history_rules.h"
-#include "core/screen.h"
-#include "core/toolkit/bands.h"
+#include "core/overlay_screen.h"
 #include "core/toolkit/cooledit.h"
 #include "core/toolkit/keep.h"
 #include "core/toolkit/multiline_edits.h"
@@ -42,19 +41,21 @@ DisplayObject FieldFrame(double left, double centreY, double width, double heigh
   return frame;
 }
 
-class HistoryEditor final : public Screen {
-  void Create(const Params&) override { View().Insert(StandardOverlay({.title = "Medical History"})); }
+class HistoryEditor final : public OverlayScreen {
+ public:
+  HistoryEditor() : OverlayScreen({.title = "Medical History"}) {}
 
+ private:
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
     Fetch("GetMedicalHistory", {State().ClientID.Text()}, [this](const Rows& rows) {
       entries_ = MedicalHistory(rows);
-      table_.Make(View(), entries_,
+      table_.Make(Body(), entries_,
                   {.left = kLeft, .top = kListTop, .width = kWidth, .height = kListHeight, .onRow = [this](size_t i) {
                      if (!State().NetworkCallOn.Truthy()) OpenForm(i);
                    }});
       addNew_ = Button("Add New Record", 512, kAddY, 220, [this] { OpenForm(std::nullopt); });
-      View().Insert(addNew_);
+      Body().Insert(addNew_);
     });
   }
 
@@ -82,7 +83,7 @@ class HistoryEditor final : public Screen {
     addNew_.SetVisible(false);
     MedicalHistoryRow shown = entry ? entries_[*entry] : MedicalHistoryRow{};
     form_ = platform::NewGroup();
-    View().Insert(form_);
+    Body().Insert(form_);
     form_.Insert(Caption("Date Description:", kFieldLeft - 12, kFormTop - 15));
     CoolEdit({.startText = shown.dateDescription,
               .x = kFieldLeft,
@@ -141,7 +142,7 @@ class HistoryEditor final : public Screen {
                               "Remove Medical History Entry?", "Are you sure you want to delete this entry?"));
   }
 
-  void Destroy() override { CloseForm(); }
+  void Left() override { CloseForm(); }
 
   std::vector<MedicalHistoryRow> entries_;
   HistoryTable table_;

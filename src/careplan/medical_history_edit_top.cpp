@@ -4,8 +4,7 @@
 
 #include "careplan/medical_history_rules.h"
 #include "core/navigation/navigation.h"
-#include "core/screen.h"
-#include "core/toolkit/bands.h"
+#include "core/overlay_screen.h"
 #include "core/toolkit/keep.h"
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/rounded_buttons.h"
@@ -20,9 +19,11 @@ using platform::DisplayObject;
 // Inside the standard window, which runs from x 92 to 932 and y 59 to 709.
 constexpr double kFieldLeft = 130, kFieldWidth = 764, kFieldTop = 150, kFieldHeight = 440, kButtonY = 650;
 
-class DiagnosesEditor final : public Screen {
-  void Create(const Params&) override { View().Insert(StandardOverlay({.title = "Current Medical Diagnosis"})); }
+class DiagnosesEditor final : public OverlayScreen {
+ public:
+  DiagnosesEditor() : OverlayScreen({.title = "Current Medical Diagnosis"}) {}
 
+ private:
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
     Fetch("GetMedicalDiagnoses", {State().ClientID.Text()}, [this](const Rows& rows) { Build(rows[1][1]); });
@@ -40,15 +41,15 @@ class DiagnosesEditor final : public Screen {
     DisplayObject frame = platform::NewRoundedRect(kFieldLeft + kFieldWidth / 2, kFieldTop + kFieldHeight / 2,
                                                    kFieldWidth + 10, kFieldHeight + 10, theme::kRadius);
     frame.SetFill(platform::Color::Clear()).SetStroke(theme::kFrame, 1);
-    View().Insert(field.group);
-    View().Insert(frame);
+    Body().Insert(field.group);
+    Body().Insert(frame);
     auto save = NewStandardButton({.x = 512,
                                    .y = kButtonY,
                                    .width = 200,
                                    .height = 44,
                                    .onClickListener = [this](const platform::TouchEvent&) { Save(); },
                                    .label = "Save Changes"});
-    View().Insert(save->View());
+    Body().Insert(save->View());
     KeepAliveWith(save->View(), save);
   }
 
@@ -61,7 +62,7 @@ class DiagnosesEditor final : public Screen {
                    "Continue?", "Are you sure the information entered is correct?"));
   }
 
-  void Destroy() override { DestroyMultiLineEdits(); }
+  void Left() override { DestroyMultiLineEdits(); }
 
   int field_ = 0;
 };

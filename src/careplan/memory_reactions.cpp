@@ -5,8 +5,7 @@
 #include "careplan/memories_look.h"
 #include "careplan/memories_rules.h"
 #include "careplan/replies.h"
-#include "core/screen.h"
-#include "core/toolkit/bands.h"
+#include "core/overlay_screen.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/placed_text.h"
@@ -25,17 +24,12 @@ constexpr double kListLeft = 120, kListTop = 142, kListWidth = 784, kListHeight 
 constexpr double kHeadingHeight = 38, kRowHeight = 112;
 constexpr double kFaceX = 60, kNoteX = 130, kNoteWidth = 420, kByX = 566, kByWidth = 206;
 
-class MemoryReactions final : public core::Screen {
-  void Create(const platform::Params& params) override {
-    memoryId_ = platform::Field(params, "MemoryBoxID").Text();
-    View().Insert(core::StandardOverlay({.title = "View memory reactions...", .onClose = core::OnRelease([] {
-                                                                                if (State().NetworkCallOn.Truthy())
-                                                                                  return;
-                                                                                State().OverlayShow = false;
-                                                                                platform::HideOverlay(
-                                                                                    platform::Effect::Fade, 250);
-                                                                              })}));
-  }
+class MemoryReactions final : public core::OverlayScreen {
+ public:
+  MemoryReactions() : OverlayScreen({.title = "View memory reactions..."}) {}
+
+ private:
+  void Opening(const platform::Params& params) override { memoryId_ = platform::Field(params, "MemoryBoxID").Text(); }
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
@@ -50,14 +44,14 @@ class MemoryReactions final : public core::Screen {
     DisplayObject frame =
         platform::NewRect(kListLeft + kListWidth / 2, kListTop + kListHeight / 2, kListWidth + 4, kListHeight + 4);
     frame.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 1.5);
-    View().Insert(frame);
+    Body().Insert(frame);
     list_ = platform::TableView({.left = kListLeft,
                                  .top = kListTop,
                                  .width = kListWidth,
                                  .height = kListHeight,
                                  .isBounceEnabled = false,
                                  .onRowRender = [this](const platform::TableRow& row) { DrawRow(row); }});
-    View().Insert(list_.View());
+    Body().Insert(list_.View());
     list_.InsertRow({.height = kHeadingHeight, .rowColor = theme::kBand});
     for (size_t i = 0; i < reactions_.size(); ++i) list_.InsertRow({.height = kRowHeight});
   }

@@ -3,9 +3,8 @@
 // engine is asked to get ready once a run (while SpeakInit stays set);
 // closing the overlay stops the speech at once.
 #include "careplan/text_to_speak_rules.h"
-#include "core/screen.h"
+#include "core/overlay_screen.h"
 #include "core/state/session.h"
-#include "core/toolkit/bands.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/placed_text.h"
@@ -31,26 +30,26 @@ constexpr double kPad = theme::kPadding;
 
 constexpr const char* kWaiting = "Please wait while the speech service loads...";
 
-class TextToSpeak final : public core::Screen {
-  void Create(const platform::Params& params) override {
-    text_ = platform::Field(params, "text").Text();
-    View().Insert(core::StandardOverlay(
-        {.title = "Please ensure your volume is switched up...", .onClose = [this](const platform::TouchEvent& e) {
-           if (e.phase == platform::TouchPhase::Ended) Close();
-           return true;
-         }}));
-  }
+class TextToSpeak final : public core::OverlayScreen {
+ public:
+  TextToSpeak()
+      : OverlayScreen({.title = "Please ensure your volume is switched up...",
+                       .closeEffect = platform::Effect::SlideLeft,
+                       .closeMs = 400}) {}
+
+ private:
+  void Opening(const platform::Params& params) override { text_ = platform::Field(params, "text").Text(); }
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
     DisplayObject ear = core::StandardImage({.name = "earIcon.png", .x = kLeft + 18, .y = kStatusY});
-    View().Insert(ear);
+    Body().Insert(ear);
     status_ =
         core::PlacedText(kWaiting, {.x = kLeft + 48, .y = kStatusY, .size = 18, .font = "Arial-Bold", .anchorY = 0.5});
-    View().Insert(status_);
-    View().Insert(platform::NewLine({{kLeft, kRuleY}, {kRight, kRuleY}}, theme::kLine, 1));
+    Body().Insert(status_);
+    Body().Insert(platform::NewLine({{kLeft, kRuleY}, {kRight, kRuleY}}, theme::kLine, 1));
     lower_ = platform::NewGroup();
-    View().Insert(lower_);
+    Body().Insert(lower_);
     if (State().SpeakInit.Truthy()) return Loaded(true);
     platform::InitialiseSpeech(guard(), [this](bool ok) { Loaded(ok); });
   }
@@ -59,7 +58,7 @@ class TextToSpeak final : public core::Screen {
     State().SpeakInit = true;
     lower_.Remove();
     lower_ = platform::NewGroup();
-    View().Insert(lower_);
+    Body().Insert(lower_);
     double after = status_.X() + status_.Width() + 8;
     if (!ok) {
       lower_.Insert(core::PlacedText(
@@ -109,14 +108,14 @@ class TextToSpeak final : public core::Screen {
                     [](const std::string& id) { platform::ConsoleLine("Finished speaking utterance " + id); });
   }
 
-  void Close() {
+  // It closes while the speech service loads too.
+  bool MayClose() const override { return true; }
+  void Closing() override {
     if (platform::IsSpeaking()) platform::StopSpeaking();
-    platform::HideOverlay(platform::Effect::SlideLeft, 400);
-    State().OverlayShow = false;
   }
 
   // Speech never outlives the overlay, however it goes.
-  void Destroy() override {
+  void Left() override {
     if (platform::IsSpeaking()) platform::StopSpeaking();
   }
 

@@ -10,9 +10,8 @@
 #include "careplan/mca_expiry.h"
 #include "core/link/server_link.h"
 #include "core/navigation/navigation.h"
-#include "core/screen.h"
+#include "core/overlay_screen.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/bands.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/picture_buttons.h"
@@ -66,12 +65,18 @@ std::vector<ExpiryCandidate> Candidates(const json& reply, const std::string& sc
   return items;
 }
 
-class ExpireOverlay final : public core::Screen {
-  void Create(const platform::Params& params) override {
+class ExpireOverlay final : public core::OverlayScreen {
+ public:
+  ExpireOverlay() : OverlayScreen({.closeEffect = platform::Effect::SlideLeft, .closeMs = 400}) {}
+
+ private:
+  void Opening(const platform::Params& params) override {
     screenType_ = platform::Field(params, "ScreenType").Text();
     residentName_ = platform::Field(params, "ResidentName").Text();
-    View().Insert(core::StandardOverlay(
-        {.title = "Expire Active " + screenType_, .onClose = core::OnRelease([this] { Close(); })}));
+    SetTitle("Expire Active " + screenType_);
+  }
+
+  void DrawStill() override {
     auto& s = State();
     s.NetworkCallOn = false;
     s.HaltNav = platform::Value();
@@ -111,7 +116,7 @@ class ExpireOverlay final : public core::Screen {
         {.text = "Service User:  " + residentName_, .font = "Arial-Bold", .size = 18, .color = theme::kNavy});
     core::ResizeLabelForMaxWidth(name, kWidth);
     name.SetAnchor(0, 0.5).SetPosition(kLeft, kNameY);
-    View().Insert(name);
+    Body().Insert(name);
 
     list_ = core::CreateListView({.left = kLeft,
                                   .top = kListTop,
@@ -127,26 +132,26 @@ class ExpireOverlay final : public core::Screen {
     DisplayObject frame =
         platform::NewRect(kLeft + kWidth / 2, kListTop + kListHeight / 2, kWidth + 2, kListHeight + 2);
     frame.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
-    View().Insert(frame);
-    View().Insert(list_.View());
+    Body().Insert(frame);
+    Body().Insert(list_.View());
     for (size_t i = 0; i <= items_.size(); ++i)
       list_.InsertRow({.height = kRowHeight, .rowColor = platform::colors::kWhite});
 
     DisplayObject caption =
         platform::NewText({.text = "Reason:", .font = "Arial-Bold", .size = 16, .color = theme::kInk});
     caption.SetAnchor(0, 0.5).SetPosition(kLeft, kReasonCaptionY);
-    View().Insert(caption);
+    Body().Insert(caption);
     // The entry's own box is drawn for a white screen only: this one frames
     // it, as wide as the list.
     DisplayObject box = platform::NewRoundedRect(kLeft + kWidth / 2, kReasonY, kWidth + 2, kReasonHeight + 12, 6);
     box.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 1);
-    View().Insert(box);
+    Body().Insert(box);
     core::MultilineEdit reason = core::MultilineLabelEdit(
         {.text = "", .x = kLeft, .y = kReasonY, .width = kWidth - 10, .height = kReasonHeight, .id = kReasonId});
     reasonEntry_ = reason.number;
-    View().Insert(reason.group);
+    Body().Insert(reason.group);
 
-    View().Insert(core::WideButton2({.text = "Expire " + screenType_,
+    Body().Insert(core::WideButton2({.text = "Expire " + screenType_,
                                      .listener = core::OnRelease([this] { Expire(); }),
                                      .id = "expire",
                                      .x = 512,
@@ -228,15 +233,12 @@ class ExpireOverlay final : public core::Screen {
     Close();
   }
 
-  void Close() {
-    if (State().NetworkCallOn.Truthy()) return;
+  void Closing() override {
     if (reasonEntry_ > 0) core::DestroyAMultiLineEdits(reasonEntry_);
     reasonEntry_ = 0;
-    platform::HideOverlay(platform::Effect::SlideLeft, 400);
-    State().OverlayShow = false;
   }
 
-  void Destroy() override {
+  void Left() override {
     if (reasonEntry_ > 0) core::DestroyAMultiLineEdits(reasonEntry_);
     reasonEntry_ = 0;
   }

@@ -12,8 +12,10 @@
 #include "carereview/review_page.h"
 #include "carereview/review_page_params.h"
 #include "core/link/server_link.h"
+#include "core/overlay_screen.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/cover.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/replies.h"
@@ -33,7 +35,7 @@ using platform::DisplayObject;
 constexpr double kPanelX = 224, kPanelWidth = 400, kPanelTop = 64, kPanelHeight = 640;
 constexpr double kAvailableX = kPanelX + kPanelWidth / 2 + 12;
 constexpr double kButtonsY = kPanelTop + kPanelHeight - 44;
-constexpr double kListTop = 168, kListWidth = 360, kRowHeight = 42;
+constexpr double kListTop = 184, kListWidth = 360, kRowHeight = 42;
 // A list shows whole rows only, so that no section's name is cut across at
 // its foot before the list is scrolled: above the buttons, or down to the
 // panel's foot where there are none.
@@ -58,32 +60,31 @@ struct AvailableSection {
   std::string id, name;
 };
 
-class CareReviewOverlay final : public core::Screen {
-  void Create(const platform::Params& params) override {
+class CareReviewOverlay final : public core::OverlayScreen {
+ public:
+  CareReviewOverlay()
+      : OverlayScreen({.window = {.left = kPanelX - kPanelWidth / 2,
+                                  .top = kPanelTop,
+                                  .width = kPanelWidth,
+                                  .height = kPanelHeight},
+                       .titleSize = 18,
+                       .closeEffect = platform::Effect::SlideLeft,
+                       .closeMs = 400}) {}
+
+ private:
+  void Opening(const platform::Params& params) override {
     reviewId_ = platform::Field(params, "cReviewID").Text();
     std::optional<double> readOnly = platform::Field(params, "readOnly").Number();
     readOnly_ = !(readOnly && *readOnly == 0);
-    View().Insert(core::StandardImage({.name = "crReviewOverlay.png",
-                                       .x = kPanelX,
-                                       .y = kPanelTop + kPanelHeight / 2,
-                                       .width = kPanelWidth,
-                                       .height = kPanelHeight}));
-    View().Insert(Caption(State().CareNoun.Text() + " Review Sections:", kPanelX - kPanelWidth / 2 + 22, kPanelTop + 34,
-                          18, kPanelWidth - 110));
-    close_ = core::StandardImage({.name = "closeWindow.png",
-                                  .x = kPanelX + kPanelWidth / 2 - 36,
-                                  .y = kPanelTop + 34,
-                                  .listener = [this](const platform::TouchEvent& e) {
-                                    if (e.phase == platform::TouchPhase::Ended && !State().NetworkCallOn.Truthy())
-                                      Close();
-                                    return true;
-                                  }});
-    View().Insert(close_);
+    SetTitle(State().CareNoun.Text() + " Review Sections:");
+  }
+
+  void DrawStill() override {
     buttons_ = platform::NewGroup();
-    View().Insert(buttons_);
+    Body().Insert(buttons_);
     area_ = platform::NewGroup();
     area_.SetAlpha(0);
-    View().Insert(area_);
+    Body().Insert(area_);
   }
 
   void Show(platform::Phase phase) override {
@@ -101,7 +102,7 @@ class CareReviewOverlay final : public core::Screen {
                           "GetSystemSetting", {"CRModify"});
   }
 
-  void Destroy() override { available_.Remove(); }
+  void Left() override { available_.Remove(); }
 
   // --- The lists ------------------------------------------------------------
 
@@ -194,7 +195,7 @@ class CareReviewOverlay final : public core::Screen {
   }
 
   void ListShown() {
-    close_.SetVisible(!modify_);
+    CloseButton().SetVisible(!modify_);
     if (modify_)
       core::ShowSimpleAlert("Modifying Sections",
                             "Select the Care Review Sections you want to remove.  Once completed, make sure you touch "
@@ -209,7 +210,7 @@ class CareReviewOverlay final : public core::Screen {
       auto& s = State();
       s.RecordsChanged = 2;
       s.newIndex = rows_[at].index;
-      return Close(platform::Effect::SlideLeft);
+      return Close();
     }
     Remove(at, row);
   }
@@ -281,12 +282,9 @@ class CareReviewOverlay final : public core::Screen {
   void OpenAvailable() {
     available_ = platform::NewGroup();
     available_.SetAlpha(0);
-    View().Insert(available_);
-    available_.Insert(core::StandardImage({.name = "crReviewOverlay.png",
-                                           .x = kAvailableX + kPanelWidth / 2,
-                                           .y = kPanelTop + kPanelHeight / 2,
-                                           .width = kPanelWidth,
-                                           .height = kPanelHeight}));
+    Body().Insert(available_);
+    available_.Insert(
+        core::DialogPanel(kAvailableX + kPanelWidth / 2, kPanelTop + kPanelHeight / 2, kPanelWidth, kPanelHeight));
     available_.Insert(Caption("Available Sections:", kAvailableX + 22, kPanelTop + 34, 18));
     double x = kAvailableX + kPanelWidth / 2;
     DisplayObject heading = platform::NewRect(x, kListTop - 22, kListWidth, 40);
@@ -394,17 +392,12 @@ class CareReviewOverlay final : public core::Screen {
                                    }});
   }
 
-  void Close(platform::Effect effect = platform::Effect::SlideLeft) {
-    platform::HideOverlay(effect, 400);
-    State().OverlayShow = false;
-  }
-
   std::string reviewId_;
   bool readOnly_ = true, mayModify_ = false, modify_ = false, changed_ = false;
   std::vector<CareReviewSectionListRow> rows_;
   std::vector<size_t> shown_;
   std::vector<AvailableSection> offered_;
-  DisplayObject close_, buttons_, area_, available_;
+  DisplayObject buttons_, area_, available_;
   platform::TableView list_, offeredList_;
 };
 

@@ -8,9 +8,8 @@
 #include "caremanagers/opened_document.h"
 #include "carereview/section_ids.h"
 #include "core/navigation/navigation.h"
-#include "core/screen.h"
+#include "core/overlay_screen.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/bands.h"
 #include "core/toolkit/framed_boxes.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
@@ -31,9 +30,9 @@ using platform::TouchEvent;
 using platform::TouchPhase;
 
 constexpr int kLinked = 1;
-// The standard window spans x 92 to 932 and y 59 to 709.
+// The standard window spans x 92 to 932 and y 59 to 709; its inside begins at 135.
 constexpr double kResidentY = 156;
-constexpr double kListLeft = 112, kListTop = 180, kListWidth = 800, kListHeight = 700 - kListTop;
+constexpr double kListLeft = 112, kListTop = 180, kListWidth = 800, kListHeight = 690 - kListTop;
 constexpr double kRowHeight = 120, kLabelLeft = 10, kBoxLeft = 128, kBoxWidth = 222, kBoxHeight = 30;
 constexpr double kDescriptionLeft = 364, kDescriptionWidth = 226, kViewX = 636, kLinkX = 738;
 
@@ -47,20 +46,26 @@ DisplayObject Boxed(const std::string& text, double y) {
   return group;
 }
 
-class DocumentLink final : public core::Screen {
-  void Create(const platform::Params& params) override {
+class DocumentLink final : public core::OverlayScreen {
+ public:
+  DocumentLink() : OverlayScreen({.title = "Find a document to link to this Care Review..."}) {}
+
+ private:
+  void Opening(const platform::Params& params) override {
     clientID_ = core::ReadNumber<long long>(platform::Field(params, "clientID").Text()).value_or(0);
     sectionID_ = core::ReadNumber<int>(platform::Field(params, "sectionID").Text()).value_or(0);
-    View().Insert(core::StandardOverlay({.title = "Find a document to link to this Care Review..."}));
+    residentName_ = platform::Field(params, "sName").Text();
+  }
+
+  void DrawStill() override {
     DisplayObject noun = platform::NewText(
         {.text = State().ResidentNoun.Text() + ": ", .font = "Arial-Bold", .size = 17, .color = theme::kInk});
     noun.SetAnchor(0, 0.5).SetPosition(kListLeft + kLabelLeft, kResidentY);
-    View().Insert(noun);
-    DisplayObject name =
-        platform::NewText({.text = platform::Field(params, "sName").Text(), .size = 17, .color = theme::kInk});
+    Body().Insert(noun);
+    DisplayObject name = platform::NewText({.text = residentName_, .size = 17, .color = theme::kInk});
     core::ResizeLabelForMaxWidth(name, kListWidth - noun.Width() - 20);
     name.SetAnchor(0, 0.5).SetPosition(kListLeft + kLabelLeft + noun.Width(), kResidentY);
-    View().Insert(name);
+    Body().Insert(name);
   }
 
   void Show(platform::Phase phase) override {
@@ -73,7 +78,7 @@ class DocumentLink final : public core::Screen {
                                   .horizontalScrollDisabled = true,
                                   .backgroundColor = theme::kMist,
                                   .bottomPadding = 10});
-    View().Insert(list_.View());
+    Body().Insert(list_.View());
     FetchText("GetDocumentList", {"-1", "", std::to_string(clientID_)},
               [this](const std::string& reply) {
                 documents_.clear();
@@ -176,10 +181,11 @@ class DocumentLink final : public core::Screen {
     });
   }
 
-  void Destroy() override { documents_.clear(); }
+  void Left() override { documents_.clear(); }
 
   long long clientID_ = 0;
   int sectionID_ = 0;
+  std::string residentName_;
   std::vector<caremanagers::DocumentRow> documents_;
   platform::ScrollView list_;
 };

@@ -5,7 +5,6 @@
 
 #include "carereview/review_info_overlay.h"
 #include "core/navigation/navigation.h"
-#include "core/toolkit/bands.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/multiline_edits.h"
@@ -38,13 +37,13 @@ InfoShape NewerShape() {
 }
 
 // The standard window spans x 92 to 932 and y 59 to 709, its title row
-// above y 130; the two drop-downs stand one under the other.
+// above y 135; the two drop-downs stand one under the other.
 InfoShape OlderShape() {
   return {.older = true,
           .left = 122,
           .right = 902,
-          .headerY = 152,
-          .top = 236,
+          .headerY = 162,
+          .top = 246,
           .bottom = 694,
           .boxHeight = 120,
           .residentCaption = Worded("Select <ResidentNoun>:"),
@@ -62,16 +61,17 @@ std::string Worded(std::string text) {
   return text;
 }
 
-void ReviewInfoOverlay::Create(const platform::Params& params) {
+ReviewInfoOverlay::ReviewInfoOverlay(InfoShape shape)
+    : OverlayScreen({.window = shape.older ? core::kStandardOverlayWindow : core::OverlayWindow{0, 0, 1024, 768}}),
+      shape_(std::move(shape)) {}
+
+void ReviewInfoOverlay::Opening(const platform::Params& params) {
   params_ = CareReviewInfoParams::From(params);
   fixed_ = !shape_.older && params_.ResidentGiven();
   drawn_ = saved_ = false;
   // A value left by an earlier opening would read as this one's choice.
   for (const char* name : {kResidents, kSections, kNeeds}) core::ClearListValue(name);
-  const std::string title = Worded("<CareNoun> Review Information...");
-  auto close = core::OnRelease([this] { Close(); });
-  View().Insert(shape_.older ? core::StandardOverlay({.title = title, .onClose = close})
-                             : core::StandardOverlayBig({.title = title, .onClose = close}));
+  SetTitle(Worded("<CareNoun> Review Information..."));
 }
 
 void ReviewInfoOverlay::Show(platform::Phase phase) {
@@ -124,7 +124,7 @@ DisplayObject ReviewInfoOverlay::Caption(const std::string& text, double x, doub
 void ReviewInfoOverlay::DrawHeader() {
   header_.Remove();
   header_ = platform::NewGroup();
-  View().Insert(header_);
+  Body().Insert(header_);
   const double left = shape_.left, right = shape_.right;
   // The newer window sets both on one row, the older one under each other.
   const double residentLeft = shape_.older ? left + 290 : left + 120;
@@ -255,7 +255,7 @@ void ReviewInfoOverlay::StepBack() {
 DisplayObject ReviewInfoOverlay::NewBody() {
   body_.Remove();
   body_ = platform::NewGroup();
-  View().Insert(body_);
+  Body().Insert(body_);
   return body_;
 }
 
@@ -322,13 +322,7 @@ std::string ReviewInfoOverlay::ResidentName() const {
 
 std::string ReviewInfoOverlay::SectionName() const { return core::GetListText(kSections, "").Text(); }
 
-void ReviewInfoOverlay::Close() {
-  if (State().NetworkCallOn.Truthy()) return;
-  State().OverlayShow = false;
-  platform::HideOverlay(platform::Effect::Fade, 250);
-}
-
-void ReviewInfoOverlay::Destroy() {
+void ReviewInfoOverlay::Left() {
   upload_.Stop();
   EndForm();
   for (const char* name : {kResidents, kSections, kNeeds}) core::ClearListValue(name);

@@ -45,7 +45,7 @@ void ReviewInfoOverlay::OpenForm() {
   core::ClearListValue(kSections);
   header_.Remove();
   header_ = platform::NewGroup();
-  View().Insert(header_);
+  Body().Insert(header_);
   auto bold = [this](const std::string& text, double x, double width) {
     DisplayObject t = platform::NewText({.text = text, .font = "Arial-Bold", .size = 18, .color = theme::kInk});
     core::ResizeLabelForMaxWidth(t, width);

@@ -27,7 +27,7 @@
 #include "carereview/review_info_rules.h"
 #include "carereview/section_ids.h"
 #include "core/link/upload_then_post.h"
-#include "core/screen.h"
+#include "core/overlay_screen.h"
 #include "core/toolkit/signature_pad.h"
 #include "platform/display.h"
 
@@ -53,14 +53,16 @@ struct InfoShape {
   std::string residentCaption, sectionCaption;
 };
 
-class ReviewInfoOverlay : public core::Screen {
+// Both forms stand on the kit's overlay frame: the older in the standard
+// window, the newer in one as large as the canvas.
+class ReviewInfoOverlay : public core::OverlayScreen {
  public:
-  explicit ReviewInfoOverlay(InfoShape shape) : shape_(std::move(shape)) {}
+  explicit ReviewInfoOverlay(InfoShape shape);
 
  private:
-  void Create(const platform::Params& params) override;
+  void Opening(const platform::Params& params) override;
   void Show(platform::Phase phase) override;
-  void Destroy() override;
+  void Left() override;
 
   // Loading, in the order of the requests.
   void LoadResidents();
@@ -69,7 +71,6 @@ class ReviewInfoOverlay : public core::Screen {
   void LoadSection();
   void LogAccess();
   void Chosen();
-  void Close();
   // The access log refused: the overlay and the screen beneath give way.
   void StepBack();
 

@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "core/navigation/navigation.h"
-#include "core/screen.h"
+#include "core/overlay_screen.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/bands.h"
 #include "core/toolkit/cooledit.h"
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/picture_buttons.h"
@@ -31,12 +30,14 @@ constexpr const char* kKindField = "GroupsEx";
 constexpr const char* kNameField = "txtFilterName2";
 constexpr double kLeft = 130, kWidth = 764, kNameY = 160, kListTop = 190, kListHeight = 350;
 
-class AddGroup final : public core::Screen {
-  void Create(const core::Params&) override {
-    View().Insert(
-        core::StandardOverlay({.title = "Add Note Filtering Group...", .onClose = OnRelease([this] { Close(); })}));
+class AddGroup final : public core::OverlayScreen {
+ public:
+  AddGroup() : OverlayScreen({.title = "Add Note Filtering Group..."}) {}
+
+ private:
+  void DrawStill() override {
     form_ = platform::NewGroup();
-    View().Insert(form_);
+    Body().Insert(form_);
   }
 
   void Show(platform::Phase phase) override {
@@ -49,7 +50,7 @@ class AddGroup final : public core::Screen {
     });
   }
 
-  void Destroy() override { DropFields(); }
+  void Left() override { DropFields(); }
 
   void DropFields() {
     if (core::CoolEdit_GetHandle(kNameField)) core::CoolEdit_Destroy(kNameField);
@@ -116,12 +117,7 @@ class AddGroup final : public core::Screen {
          .failedText = "There was an unknown error saving your record.  Please contact support."});
   }
 
-  void Close() {
-    if (State().NetworkCallOn.Truthy()) return;
-    DropFields();
-    platform::HideOverlay(platform::Effect::Fade, 250);
-    State().OverlayShow = false;
-  }
+  void Closing() override { DropFields(); }
 
   std::vector<NoteFilterRow> filters_;
   std::vector<bool> marked_;

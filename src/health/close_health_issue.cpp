@@ -2,10 +2,9 @@
 // closed issue is reported to the review beneath as RecordsChanged 2.
 #include "core/link/server_link.h"
 #include "core/navigation/navigation.h"
-#include "core/screen.h"
+#include "core/overlay_screen.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/bands.h"
 #include "core/toolkit/framed_boxes.h"
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/picture_buttons.h"
@@ -22,24 +21,28 @@ using platform::TouchPhase;
 // Counted in bytes of the text.
 constexpr size_t kShortestReason = 10;
 
-class CloseHealthIssue final : public core::Screen {
-  void Create(const core::Params& params) override {
-    issueId_ = platform::Field(params, "MCID").Text();
-    View().Insert(core::StandardOverlay({.title = "Close Health Issue..."}));
+class CloseHealthIssue final : public core::OverlayScreen {
+ public:
+  CloseHealthIssue() : OverlayScreen({.title = "Close Health Issue..."}) {}
+
+ private:
+  void DrawStill() override {
+    issueId_ = platform::Field(Parameters(), "MCID").Text();
     platform::DisplayObject caption =
         platform::NewText({.text = "Health Issue Closure Comment:", .font = "Arial-Bold", .size = 17});
     caption.SetAnchor(0, 0.5).SetPosition(162, 200);
-    View().Insert(caption);
+    Body().Insert(caption);
     // The panel is white whatever lies beneath it, so the box is framed
     // here as comment boxes are on a white screen.
-    View().Insert(core::CreateBox2({.x = 162, .y = 370, .width = 710, .height = 310, .strokeWidth = 1}));
+    Body().Insert(core::CreateBox2({.x = 162, .y = 370, .width = 710, .height = 310, .strokeWidth = 1}));
     core::MultilineEdit box = core::MultilineLabelEdit({.x = 162, .y = 370, .width = 700, .height = 300});
     comment_ = box.number;
-    View().Insert(box.group);
-    View().Insert(core::WideButton4({.text = "Close Health Issue",
+    Body().Insert(box.group);
+    Body().Insert(core::WideButton4({.text = "Close Health Issue",
                                      .listener =
                                          [this](const TouchEvent& e) {
-                                           if (e.phase == TouchPhase::Ended && !State().NetworkCallOn.Truthy()) Close();
+                                           if (e.phase == TouchPhase::Ended && !State().NetworkCallOn.Truthy())
+                                             CloseIssue();
                                            return true;
                                          },
                                      .id = "closeIssue",
@@ -50,7 +53,7 @@ class CloseHealthIssue final : public core::Screen {
     if (phase == platform::Phase::Did) Ready();
   }
 
-  void Close() {
+  void CloseIssue() {
     std::string reason = core::GetMultiLineText(comment_);
     if (reason.size() < kShortestReason)
       return core::ShowSimpleAlert("Comment Too Short",
@@ -73,7 +76,7 @@ class CloseHealthIssue final : public core::Screen {
   }
 
   // Only its own box goes: the review's boxes beneath keep their text.
-  void Destroy() override {
+  void Left() override {
     if (comment_ > 0) core::DestroyAMultiLineEdits(comment_);
   }
 

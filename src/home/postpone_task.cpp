@@ -4,9 +4,8 @@
 // RecordsChanged 1; carrying on opens the task through the navigator.
 #include "core/link/builders.h"
 #include "core/navigation/navigation.h"
-#include "core/screen.h"
+#include "core/overlay_screen.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/bands.h"
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/replies.h"
@@ -35,8 +34,13 @@ ChoiceList DayChoices(int n) {
   return list;
 }
 
-class PostponeTask final : public Screen {
-  void Create(const Params& params) override {
+class PostponeTask final : public core::OverlayScreen {
+ public:
+  PostponeTask() : OverlayScreen({}) {}
+
+ private:
+  void DrawStill() override {
+    const Params& params = Parameters();
     auto& s = State();
     recordId_ = platform::Field(params, "param1");
     taskCode_ = platform::Field(params, "param2").Text();
@@ -47,26 +51,26 @@ class PostponeTask final : public Screen {
     int days = static_cast<int>(platform::ParseNumber(field(1)).value_or(0));
     std::string noun = s.ResidentNoun.Text();
 
-    View().Insert(StandardOverlay({.title = "Postpone " + noun + " Care Task?"}));
+    SetTitle("Postpone " + noun + " Care Task?");
     DisplayObject icon = platform::NewImage("Images/postponeIcon.png");
     icon.SetPosition(200, 235);
-    View().Insert(icon);
-    View().Insert(Text(noun + " Name: ", {.x = 290, .y = 168, .size = 17, .font = "Poppins-SemiBold"}));
-    View().Insert(Text(field(2), {.x = 290, .y = 194, .width = 600, .height = 26, .size = 17}));
-    View().Insert(Text("Care Task: ", {.x = 290, .y = 228, .size = 17, .font = "Poppins-SemiBold"}));
-    View().Insert(Text(field(3), {.x = 290, .y = 254, .width = 600, .height = 26, .size = 17}));
+    Body().Insert(icon);
+    Body().Insert(Text(noun + " Name: ", {.x = 290, .y = 168, .size = 17, .font = "Poppins-SemiBold"}));
+    Body().Insert(Text(field(2), {.x = 290, .y = 194, .width = 600, .height = 26, .size = 17}));
+    Body().Insert(Text("Care Task: ", {.x = 290, .y = 228, .size = 17, .font = "Poppins-SemiBold"}));
+    Body().Insert(Text(field(3), {.x = 290, .y = 254, .width = 600, .height = 26, .size = 17}));
 
     PanelFrame note{.left = 130, .top = 304, .width = 764, .height = 78};
-    View().Insert(Card(note, theme::kChosen));
-    View().Insert(Text("As you have senior care rights, you can choose to postpone this care task.",
+    Body().Insert(Card(note, theme::kChosen));
+    Body().Insert(Text("As you have senior care rights, you can choose to postpone this care task.",
                        {.x = 150, .y = 316, .width = 724, .size = 16, .color = theme::kTealInk}));
-    View().Insert(
+    Body().Insert(
         Text("Select one of the two options below: -",
              {.x = 150, .y = 346, .width = 724, .size = 16, .font = "Poppins-Medium", .color = theme::kTealInk}));
 
     // Both switches in one group, so that turning one on turns the other off.
     DisplayObject choices = platform::NewGroup();
-    View().Insert(choices);
+    Body().Insert(choices);
     carryOn_ = CreateRadioButton({.left = kChoiceLeft, .top = 402, .id = "carryOn", .initState = 1});
     postpone_ = CreateRadioButton({.left = kChoiceLeft, .top = 444, .id = "postpone", .initState = 0});
     choices.Insert(carryOn_.View());
@@ -75,8 +79,8 @@ class PostponeTask final : public Screen {
     Caption("2. Postpone this task by ", 452, postpone_);
 
     // A frame that shows where the day choice is, on the white window.
-    View().Insert(Card({.left = kDaysLeft - 6, .top = kDaysY - 22, .width = kDaysWidth + 44, .height = 44}));
-    View().Insert(SuperDropDown({.parent = View(),
+    Body().Insert(Card({.left = kDaysLeft - 6, .top = kDaysY - 22, .width = kDaysWidth + 44, .height = 44}));
+    Body().Insert(SuperDropDown({.parent = Body(),
                                  .width = kDaysWidth,
                                  .left = kDaysLeft,
                                  .y = kDaysY,
@@ -85,17 +89,17 @@ class PostponeTask final : public Screen {
                                  .fontSize = 16,
                                  .boxHeight = 34,
                                  .modalTitle = "Postpone by"}));
-    View().Insert(
+    Body().Insert(
         SetListValue({.name = kDays, .value = 1, .text = "1 Day", .x = kDaysLeft, .y = kDaysY, .fontSize = 16}));
 
     // The bar along the window's foot, rounded where the window is.
     DisplayObject bar = platform::NewRoundedRect(512, 660, 838, 96, 23);
     bar.SetFill(theme::kMist);
-    View().Insert(bar);
+    Body().Insert(bar);
     DisplayObject barTop = platform::NewRect(512, 636, 838, 48);
     barTop.SetFill(theme::kMist);
-    View().Insert(barTop);
-    View().Insert(WideButton4({.text = "Continue...",
+    Body().Insert(barTop);
+    Body().Insert(WideButton4({.text = "Continue...",
                                .listener = core::OnRelease([this] { Continue(); }),
                                .id = "continue",
                                .x = 512,
@@ -103,7 +107,7 @@ class PostponeTask final : public Screen {
     State().HaltNav = Value();
   }
 
-  void Destroy() override {
+  void Left() override {
     SuperDDRemoveListBox();
     ClearListValue(kDays);
   }
@@ -112,7 +116,7 @@ class PostponeTask final : public Screen {
   void Caption(const std::string& text, double y, platform::Switch choice) {
     DisplayObject caption = Text(text, {.x = kChoiceLeft + 48, .y = y, .size = 17, .font = "Poppins-Medium"});
     OnRelease(caption, [choice]() mutable { choice.SetState(true); });
-    View().Insert(caption);
+    Body().Insert(caption);
   }
 
   void Continue() {

@@ -5,10 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/navigation/navigation.h"
-#include "core/screen.h"
+#include "core/overlay_screen.h"
 #include "core/state/session.h"
-#include "core/toolkit/bands.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/replies.h"
@@ -37,12 +35,13 @@ constexpr Column kColumns[] = {
     {"ID", 10, 70},     {"When", 80, 110}, {"Type", 190, 170}, {"Location", 360, 165}, {"Party Affected", 535, 160},
     {"Status", 700, 95}};
 
-class IncidentMasterLog final : public core::Screen {
-  void Create(const platform::Params& params) override {
+class IncidentMasterLog final : public core::OverlayScreen {
+ public:
+  IncidentMasterLog() : OverlayScreen({.title = "Incident Master Log"}) {}
+
+ private:
+  void Opening(const platform::Params& params) override {
     nonAdmin_ = platform::Field(params, "NonAdmin").Text() == "1";
-    View().Insert(core::StandardOverlay({.title = "Incident Master Log", .onClose = core::OnRelease([this] {
-                                                                           if (!State().NetworkCallOn.Truthy()) Close();
-                                                                         })}));
   }
 
   void Show(platform::Phase phase) override {
@@ -59,7 +58,7 @@ class IncidentMasterLog final : public core::Screen {
   void Draw() {
     DisplayObject frame = platform::NewRect(kLeft + kWidth / 2, kTop + kHeight / 2, kWidth + 2, kHeight + 2);
     frame.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
-    View().Insert(frame);
+    Body().Insert(frame);
     list_ = core::CreateListView({.left = kLeft,
                                   .top = kTop,
                                   .width = kWidth,
@@ -74,7 +73,7 @@ class IncidentMasterLog final : public core::Screen {
                                         State().RecordsChanged = log_[k].id;
                                         Close();
                                       }});
-    View().Insert(list_.View());
+    Body().Insert(list_.View());
     // The caption row, then one row an incident or the row that says none.
     size_t rows = 1 + std::max<size_t>(log_.size(), 1);
     for (size_t i = 0; i < rows; ++i)
@@ -104,11 +103,6 @@ class IncidentMasterLog final : public core::Screen {
     text(r.location, kColumns[3], mid, "Arial");
     text(r.party, kColumns[4], mid, "Arial");
     text(r.status, kColumns[5], mid, "Arial");
-  }
-
-  void Close() {
-    platform::HideOverlay(platform::Effect::Fade, 250);
-    State().OverlayShow = false;
   }
 
   bool nonAdmin_ = false;

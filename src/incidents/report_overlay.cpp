@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/screen.h"
+#include "core/overlay_screen.h"
 #include "core/state/session.h"
-#include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/table_lists.h"
@@ -21,8 +20,9 @@ namespace theme = core::theme;
 using core::State;
 using platform::DisplayObject;
 
-// The backdrop's place: 400 by 640 with its top left at (10, 84).
-constexpr double kPanelLeft = 10, kPanelTop = 84, kListLeft = 60, kListTop = 160, kListWidth = 300;
+// A panel down the left side; the list stands in its inside.
+constexpr core::OverlayWindow kPanel{.left = 10, .top = 74, .width = 400, .height = 660};
+constexpr double kListLeft = 60, kListTop = 160, kListWidth = 300;
 constexpr double kHeadingRow = 40, kReportRow = 70;
 
 struct ReportListRow {
@@ -30,24 +30,16 @@ struct ReportListRow {
   bool IsHeading() const { return core::ReadNumber<double>(templateId).value_or(0) == 0; }
 };
 
-class ReportOverlay final : public core::Screen {
-  void Create(const platform::Params&) override {
-    DisplayObject back = platform::NewImage("Images/crReviewOverlay.png");
-    back.SetAnchor(0, 0).SetPosition(kPanelLeft, kPanelTop);
-    back.OnTouch([](const platform::TouchEvent&) { return true; });
-    View().Insert(back);
-    View().Insert(core::StandardImage({.name = "closeWindow.png",
-                                       .x = kPanelLeft + 400 - 34,
-                                       .y = kPanelTop + 40,
-                                       .listener = core::OnRelease([this] {
-                                         if (!State().NetworkCallOn.Truthy()) Close();
-                                       })}));
-    DisplayObject title =
-        platform::NewText({.text = "Available Reports:", .font = "Arial-Bold", .size = 22, .color = theme::kNavy});
-    title.SetAnchor(0, 0.5).SetPosition(kPanelLeft + 30, kPanelTop + 40);
-    View().Insert(title);
-  }
+class ReportOverlay final : public core::OverlayScreen {
+ public:
+  ReportOverlay()
+      : OverlayScreen({.title = "Available Reports:",
+                       .window = kPanel,
+                       .titleSize = 22,
+                       .closeEffect = platform::Effect::SlideLeft,
+                       .closeMs = 400}) {}
 
+ private:
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
     FetchText("Report_GetReportList", {}, [this](const std::string& reply) {
@@ -75,7 +67,7 @@ class ReportOverlay final : public core::Screen {
                                       },
                                   .noLines = true,
                                   .noBackground = true});
-    View().Insert(list_.View());
+    Body().Insert(list_.View());
     for (const ReportListRow& r : reports_)
       list_.InsertRow({.height = r.IsHeading() ? kHeadingRow : kReportRow, .rowColor = platform::Color::Clear()});
   }
@@ -103,11 +95,6 @@ class ReportOverlay final : public core::Screen {
     core::ResizeLabelForMaxWidth(t, kListWidth - 24);
     t.SetPosition(kListWidth / 2, kReportRow / 2);
     g.Insert(t);
-  }
-
-  void Close() {
-    platform::HideOverlay(platform::Effect::SlideLeft, 400);
-    State().OverlayShow = false;
   }
 
   std::vector<ReportListRow> reports_;

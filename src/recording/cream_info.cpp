@@ -1,7 +1,6 @@
 // The information of one cream, read only: what it is, why and how it is
 // applied, who last applied it, and the body map with where it goes.
-#include "core/screen.h"
-#include "core/toolkit/bands.h"
+#include "core/overlay_screen.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/theme.h"
 #include "platform/scene.h"
@@ -15,19 +14,22 @@ namespace {
 using platform::Color;
 using platform::DisplayObject;
 
-constexpr double kCaptionRight = 330, kValueLeft = 340, kValueWidth = 560, kFirstY = 152, kRowStep = 38;
+constexpr double kCaptionRight = 330, kValueLeft = 340, kValueWidth = 560, kFirstY = 162, kRowStep = 38;
 constexpr double kMapX = 512, kMapY = 534;
 
-class CreamInfo final : public core::Screen {
-  void Create(const core::Params& params) override {
-    profile_ = platform::Field(params, "medicationProfileID").Text();
-    View().Insert(core::StandardOverlay({.title = "Topical Medication Information..."}));
+class CreamInfo final : public core::OverlayScreen {
+ public:
+  CreamInfo() : OverlayScreen({.title = "Topical Medication Information..."}) {}
+
+ private:
+  void DrawStill() override {
+    profile_ = platform::Field(Parameters(), "medicationProfileID").Text();
     DisplayObject map = platform::NewImage("Images/creamBodyMap.png");
     DisplayObject frame = platform::NewRect(kMapX, kMapY, map.Width() + 6, map.Height() + 6);
     frame.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 2);
-    View().Insert(frame);
+    Body().Insert(frame);
     map.SetPosition(kMapX, kMapY);
-    View().Insert(map);
+    Body().Insert(map);
     mapTop_ = kMapY - map.Height() / 2;
   }
 
@@ -45,7 +47,7 @@ class CreamInfo final : public core::Screen {
                                               .size = 17,
                                               .color = theme::kInk});
       none.SetPosition(512, 260);
-      View().Insert(none);
+      Body().Insert(none);
       return;
     }
     const std::pair<const char*, const std::string*> lines[] = {{"Medication Type:", &info->MedicationType},
@@ -60,24 +62,24 @@ class CreamInfo final : public core::Screen {
       DisplayObject label =
           platform::NewText({.text = caption, .font = "Arial-Bold", .size = 16, .color = theme::kInk});
       label.SetAnchor(1, 0.5).SetPosition(kCaptionRight, y);
-      View().Insert(label);
+      Body().Insert(label);
       DisplayObject box = platform::NewRoundedRect(kValueLeft + kValueWidth / 2, y, kValueWidth, 30, 8);
       box.SetFill(theme::kMist).SetStroke(theme::kLine, 1);
-      View().Insert(box);
+      Body().Insert(box);
       DisplayObject text = platform::NewText({.text = *value, .font = "Arial", .size = 15, .color = theme::kInk});
       core::ResizeLabelForMaxWidth(text, kValueWidth - 20);
       text.SetAnchor(0, 0.5).SetPosition(kValueLeft + 10, y);
-      View().Insert(text);
+      Body().Insert(text);
       y += kRowStep;
     }
     DisplayObject caption =
         platform::NewText({.text = "Cream Body Map:", .font = "Arial-Bold", .size = 16, .color = theme::kInk});
     caption.SetAnchor(0, 0.5).SetPosition(kMapX - 220, mapTop_ - 22);
-    View().Insert(caption);
+    Body().Insert(caption);
     for (const CanvasPoint& p : CreamMarks(*info)) {
       DisplayObject mark = platform::NewImage("Images/BodyMapMarker.png");
       mark.SetPosition(p.x, p.y);
-      View().Insert(mark);
+      Body().Insert(mark);
     }
   }
 

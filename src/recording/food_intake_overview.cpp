@@ -3,9 +3,8 @@
 // one; RecordsChanged tells the screen beneath which: 1 after a deletion,
 // -1 for "Add Record".
 #include "core/navigation/navigation.h"
-#include "core/screen.h"
+#include "core/overlay_screen.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/bands.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/table_lists.h"
 #include "core/toolkit/theme.h"
@@ -23,7 +22,9 @@ using core::State;
 constexpr double kListLeft = 122, kHeadingTop = 140, kHeadingHeight = 40, kListHeight = 410;
 // The list ends a little past a whole row, so that no row's text is cut
 // across at its foot.
-constexpr double kListTop = kHeadingTop + kHeadingHeight, kBandTop = 645, kBandY = 675;
+constexpr double kListTop = kHeadingTop + kHeadingHeight, kBandTop = 645, kBandY = 671;
+// The bar's foot, clear of the window's rounded corners.
+constexpr double kBandBottom = 697;
 
 double ListWidth() {
   double width = 0;
@@ -31,19 +32,25 @@ double ListWidth() {
   return width;
 }
 
-class FoodIntakeOverview final : public core::Screen {
-  void Create(const core::Params& params) override {
+class FoodIntakeOverview final : public core::OverlayScreen {
+ public:
+  FoodIntakeOverview() : OverlayScreen({}) {}
+
+ private:
+  void Opening(const core::Params& params) override {
     mcid_ = platform::Field(params, "MCID").Text();
     runDate_ = platform::Field(params, "RunDate").Text();
-    View().Insert(core::StandardOverlay(
-        {.title = "View Meal Choice for " + platform::Field(params, "ClientName").Text() + " - " + runDate_}));
-    View().Insert(FoodHeadingRow(kEntryColumns, kListLeft, kHeadingTop, kHeadingHeight));
-    platform::DisplayObject band = platform::NewRect(512, (kBandTop + 705) / 2, 836, 705 - kBandTop);
+    SetTitle("View Meal Choice for " + platform::Field(params, "ClientName").Text() + " - " + runDate_);
+  }
+
+  void DrawStill() override {
+    Body().Insert(FoodHeadingRow(kEntryColumns, kListLeft, kHeadingTop, kHeadingHeight));
+    platform::DisplayObject band = platform::NewRect(512, (kBandTop + kBandBottom) / 2, 836, kBandBottom - kBandTop);
     band.SetFill(theme::kBand);
-    View().Insert(band);
-    View().Insert(WindowButton("Cancel", 200, [] { Hide(); }));
-    View().Insert(WindowButton("Delete", 512, [this] { Delete(); }));
-    View().Insert(WindowButton("Add Record", 824, [] {
+    Body().Insert(band);
+    Body().Insert(WindowButton("Cancel", 200, [] { Hide(); }));
+    Body().Insert(WindowButton("Delete", 512, [this] { Delete(); }));
+    Body().Insert(WindowButton("Add Record", 824, [] {
       State().RecordsChanged = -1;
       Hide();
     }));
@@ -53,7 +60,7 @@ class FoodIntakeOverview final : public core::Screen {
     if (phase == platform::Phase::Did) Load();
   }
 
-  void Destroy() override {
+  void Left() override {
     if (list_.Exists()) list_.View().Remove();
   }
 
@@ -84,7 +91,7 @@ class FoodIntakeOverview final : public core::Screen {
                                   .height = kListHeight,
                                   .onRowRender = [this](const platform::TableRow& row) { DrawEntry(row); },
                                   .onRowTouch = [this](const platform::RowTouchEvent& e) { OnRowTouch(e); }});
-    View().Insert(list_.View());
+    Body().Insert(list_.View());
     core::LoadStandardListView(list_, entries_.size(), {.rowHeight = kEntryRowHeight});
   }
 

@@ -60,7 +60,7 @@ TEST_F(TreatmentEscalation, TheBadgeOnTheSummaryOpensTheResidentsPlanAndItsClose
       "Peter and Dr Marsden on his last review."));
   EXPECT_TRUE(home().Requests().empty()) << "the panel asks nothing of the home";
   EXPECT_FALSE(State().HaltNav.Truthy());
-  ASSERT_TRUE(d.Tap("modalClose.png"));
+  ASSERT_TRUE(d.Tap("closeWindow.png"));
   EXPECT_EQ(d.OverlayName(), "");
   EXPECT_FALSE(State().OverlayShow.Truthy());
   // The summary's dark cover went with the panel: its controls answer again.
@@ -92,7 +92,7 @@ TEST_F(TreatmentEscalation, EachDecisionIsWordedByBothPanels) {
     EXPECT_TRUE(d.Sees(c.badge));
     EXPECT_TRUE(d.Sees("Walter Fenn"));
     EXPECT_EQ(d.Sees("Comfort care only."), c.dnr != nullptr) << "an absent detail leaves the box empty";
-    ASSERT_TRUE(d.Tap("modalClose.png"));
+    ASSERT_TRUE(d.Tap("closeWindow.png"));
 
     d.Overlay("DNRNotes", Handed("Walter Fenn", c.dnr, "Comfort care only."));
     EXPECT_TRUE(d.Sees("Treatment Escalation Plan"));

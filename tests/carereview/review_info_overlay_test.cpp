@@ -430,7 +430,7 @@ TEST_F(ReviewInfo, TheOlderFormOnlyShowsAndKeepsBothDropDowns) {
   EXPECT_TRUE(Params("LogCareReviewAccess_ClientID").empty());
 
   // The given resident is only where the drop-down starts.
-  Choose(420, 152, "Walter Fenn");
+  Choose(420, 162, "Walter Fenn");
   EXPECT_EQ(Params("GetCareReviewSectionInfo").back(), (std::vector<std::string>{"12", "3"}));
 
   // A section without a level keeps the level layout, its word empty.
@@ -438,9 +438,9 @@ TEST_F(ReviewInfo, TheOlderFormOnlyShowsAndKeepsBothDropDowns) {
   drive_->Home()->Script("GetCareReviewSectionInfo", {.text = "-1%C3%A7Settled%C3%A7Carry%20onçHelen"});
   Show("careReviewOverviewOverlay", platform::MakeParams({{"clientID", -1}, {"sectionID", -1}}));
   drive_->Home()->ClearRequests();
-  Choose(420, 152, "Edith Carr");
+  Choose(420, 162, "Edith Carr");
   EXPECT_TRUE(Params("GetCareReviewSectionInfo").empty()) << "nothing without a domain";
-  Choose(420, 196, "Communication");
+  Choose(420, 206, "Communication");
   EXPECT_EQ(Params("GetCareReviewSectionInfo"), (Strings{{"7", "5"}}));
   EXPECT_TRUE(drive_->Sees("Description of Present Situation:"));
   EXPECT_TRUE(drive_->Sees("Proposed Support Action Plan:"));

@@ -19,6 +19,17 @@ Loading& L() {
   return l;
 }
 
+// Every cover made, as weak handles; those removed are dropped as the list
+// is read or grows.
+std::vector<platform::DisplayObject>& Covers() {
+  static std::vector<platform::DisplayObject> covers;
+  return covers;
+}
+void ForgetRemovedCovers() {
+  auto& covers = Covers();
+  std::erase_if(covers, [](const platform::DisplayObject& c) { return !c.Exists(); });
+}
+
 }  // namespace
 
 platform::DisplayObject FadeScreen(const FadeOptions& o) {
@@ -40,7 +51,24 @@ platform::DisplayObject FadeScreen(const FadeOptions& o) {
     text.SetAnchor(0, 0).SetPosition(412, 290);
     group.Insert(text);
   }
+  ForgetRemovedCovers();
+  Covers().push_back(group);
   return group;
+}
+
+std::vector<platform::DisplayObject> FadeScreensWithin(platform::DisplayObject group) {
+  ForgetRemovedCovers();
+  std::vector<platform::DisplayObject> within;
+  if (!group.Exists()) return within;
+  for (const platform::DisplayObject& cover : Covers()) {
+    for (platform::DisplayObject up = cover.Parent(); up.Exists(); up = up.Parent()) {
+      if (up == group) {
+        within.push_back(cover);
+        break;
+      }
+    }
+  }
+  return within;
 }
 
 platform::DisplayObject DialogPanel(double x, double y, double width, double height) {

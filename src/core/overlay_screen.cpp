@@ -1,0 +1,111 @@
+#include "core/overlay_screen.h"
+
+#include "core/navigation/navigation.h"
+#include "core/state/session.h"
+#include "core/toolkit/cover.h"
+#include "core/toolkit/images.h"
+#include "core/toolkit/labels.h"
+#include "core/toolkit/theme.h"
+#include "platform/loop.h"
+
+namespace core {
+
+bool OverlayScreen::MayClose() const { return !State().NetworkCallOn.Truthy(); }
+
+OverlayWindow OverlayScreen::Inside() const {
+  const OverlayWindow& w = options_.window;
+  return {.left = w.left, .top = w.top + kOverlayTitleRow, .width = w.width, .height = w.height - kOverlayTitleRow};
+}
+
+OverlayWindow OverlayScreen::ScrollBounds() const {
+  OverlayWindow in = Inside();
+  // Inside the window's outline, and clear of its rounded foot.
+  return {.left = in.left + 2, .top = in.top, .width = in.width - 4, .height = in.height - theme::kPanelRadius};
+}
+
+void OverlayScreen::SetTitle(const std::string& title) {
+  options_.title = title;
+  if (title_.Exists()) {
+    title_.SetText(title);
+    ResizeLabelForMaxWidth(title_, options_.window.width - 2 * kOverlayCloseInset - kOverlayCloseSize);
+  }
+}
+
+void OverlayScreen::Create(const platform::Params& params) {
+  Opening(params);
+  // The page beneath is dimmed once: by this cover, which also lies over
+  // the header, and not by the opener's as well.
+  if (platform::Scene* opener = platform::CurrentScene()) {
+    for (platform::DisplayObject cover : FadeScreensWithin(opener->View())) {
+      if (cover.IsVisible()) {
+        cover.SetVisible(false);
+        openersCovers_.push_back(cover);
+      }
+    }
+  }
+  cover_ = FadeScreen();
+  View().Insert(cover_);
+
+  const OverlayWindow& w = options_.window;
+  View().Insert(DialogPanel(w.CentreX(), w.top + w.height / 2, w.width, w.height));
+  platform::DisplayObject rule = platform::NewRect(w.CentreX(), w.top + kOverlayTitleRow - 1, w.width - 2, 2);
+  rule.SetFill(theme::kLine);
+  View().Insert(rule);
+  title_ = platform::NewText(
+      {.text = options_.title, .font = "Arial-Bold", .size = options_.titleSize, .color = theme::kNavy});
+  ResizeLabelForMaxWidth(title_, w.width - 2 * kOverlayCloseInset - kOverlayCloseSize);
+  title_.SetAnchor(0, 0.5).SetPosition(w.left + 30, w.top + kOverlayCloseInset);
+  View().Insert(title_);
+
+  scrolls_ = options_.scrolls;
+  if (scrolls_) {
+    OverlayWindow in = ScrollBounds();
+    scroll_ = platform::ScrollView({.left = in.left,
+                                    .top = in.top,
+                                    .width = in.width,
+                                    .height = in.height,
+                                    .horizontalScrollDisabled = true,
+                                    .backgroundColor = std::nullopt,
+                                    .bottomPadding = 20,
+                                    .keepScrollBar = true});
+    View().Insert(scroll_.View());
+  } else {
+    body_ = platform::NewGroup();
+    View().Insert(body_);
+  }
+
+  // Drawn after the body, so that nothing the screen draws covers it.
+  close_ = StandardImage({.name = "closeWindow.png",
+                          .x = w.Right() - kOverlayCloseInset,
+                          .y = w.top + kOverlayCloseInset,
+                          .listener =
+                              [this](const platform::TouchEvent& e) {
+                                if (e.phase == platform::TouchPhase::Ended) Close();
+                                return true;
+                              },
+                          .width = kOverlayCloseSize,
+                          .height = kOverlayCloseSize});
+  View().Insert(close_);
+  DrawStill();
+}
+
+void OverlayScreen::Close() {
+  if (!MayClose()) return;
+  Closing();
+  if (platform::CurrentOverlay() != this) {
+    // Opened as a screen: back, once it has finished coming in.
+    platform::After(guard(), 100, [] { GoBack(); });
+    return;
+  }
+  platform::HideOverlay(options_.closeEffect, options_.closeMs);
+  State().OverlayShow = false;
+}
+
+void OverlayScreen::Destroy() {
+  Left();
+  for (platform::DisplayObject cover : openersCovers_)
+    if (cover.Exists()) cover.SetVisible(true);
+  openersCovers_.clear();
+}
+
+}  // namespace core

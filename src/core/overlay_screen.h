@@ -1,0 +1,124 @@
+#pragma once
+// The frame of an overlay: a window over the screen beneath, for a list to
+// choose from, a short form or a page to read. Every overlay of the client
+// looks alike on it: the whole canvas dimmed (the header too), a framed
+// window with its title along the top, and one close button in the window's
+// top right corner. What tells overlays apart is data (OverlayOptions): the
+// window's size and place, the title, whether the body scrolls, how it
+// leaves. The staff records, the rota, the kitchen and the portal open their
+// overlays on it.
+//
+// The contract:
+//   - Create calls Opening(), then draws the cover, the window, the title,
+//     the body and the close button, then calls DrawStill(). So the close
+//     button is there before any reply is judged: a refused, HTML or cut
+//     reply leaves the overlay with its alert and a close that works.
+//   - The cover is the toolkit's FadeScreen: it takes every touch outside
+//     the window, the header's included, and hides the native inputs of the
+//     page beneath while it shows. A cover that the opener laid down is
+//     hidden meanwhile, so that the page is dimmed once, not twice; it shows
+//     again if the opener keeps it after the overlay has gone.
+//   - The window takes the touches that miss what is drawn on it, so that
+//     none reaches the cover.
+//   - Close() (the close button, or the screen's own act) does nothing while
+//     MayClose() says no (by default, while a request is out); then
+//     Closing() runs and the overlay leaves with the options' effect.
+//     HideOverlay clears OverlayShow as the openers expect. Opened as a
+//     screen (LoadScreen), it steps back instead.
+//   - Destroy() calls Left() and shows the opener's cover again if it stays.
+//   - Body() takes what the screen draws, in canvas units (the window's
+//     inside is Inside()); a scrolling body is a scroll view over Inside(),
+//     its content in units from the inside's top left.
+//
+// A screen is its options and a few overrides:
+//
+//   class StaffPicker final : public core::OverlayScreen {
+//    public:
+//     StaffPicker() : OverlayScreen({.title = "Choose a Member of Staff", .window = core::kSmallOverlayWindow}) {}
+//    private:
+//     void Show(platform::Phase phase) override {
+//       if (phase == platform::Phase::Did) Fetch("GetActiveStaffList", {}, [this](const core::Rows& rows) { ... });
+//     }
+//   };
+#include <string>
+#include <vector>
+
+#include "core/screen.h"
+#include "platform/display.h"
+#include "platform/scene.h"
+#include "platform/widget_scroll.h"
+
+namespace core {
+
+// A window's place on the canvas, in canvas units.
+struct OverlayWindow {
+  double left = 92, top = 59, width = 840, height = 650;
+  double Right() const { return left + width; }
+  double Bottom() const { return top + height; }
+  double CentreX() const { return left + width / 2; }
+};
+// The standard window, centred; the small one; a panel down the left side.
+inline constexpr OverlayWindow kStandardOverlayWindow{};
+inline constexpr OverlayWindow kSmallOverlayWindow{.left = 192, .top = 59, .width = 640, .height = 650};
+inline constexpr OverlayWindow kSideOverlayWindow{.left = 10, .top = 64, .width = 420, .height = 640};
+
+// The title row's height: the title and the close button stand in it, and
+// the inside begins under it.
+inline constexpr double kOverlayTitleRow = 76;
+// The close button's side and its centre's distance from the window's top
+// and right edges.
+inline constexpr double kOverlayCloseSize = 48, kOverlayCloseInset = 42;
+
+struct OverlayOptions {
+  std::string title;
+  OverlayWindow window;
+  double titleSize = 20;
+  // The body is a scroll view over the window's inside.
+  bool scrolls = false;
+  platform::Effect closeEffect = platform::Effect::Fade;
+  double closeMs = 250;
+};
+
+class OverlayScreen : public Screen {
+ public:
+  explicit OverlayScreen(OverlayOptions options) : options_(std::move(options)) {}
+
+ protected:
+  // The first thing Create does, before the frame is drawn: read the
+  // parameters, and change the options if they follow from them.
+  virtual void Opening(const platform::Params&) {}
+  // The last thing Create does: what stands before any reply, into Body().
+  virtual void DrawStill() {}
+  // Whether the overlay may close now; by default, while no request is out.
+  virtual bool MayClose() const;
+  // What the screen must take away as it closes (fields, lists).
+  virtual void Closing() {}
+  // What the screen must take away when it ends, closed or not.
+  virtual void Left() {}
+
+  // Where the screen draws: canvas units, or, when the body scrolls, units
+  // from the inside's top left.
+  platform::DisplayObject Body() const { return scrolls_ ? scroll_.Content() : body_; }
+  platform::ScrollView& BodyArea() { return scroll_; }
+  // The window's area under the title row, and the part of it that a
+  // scrolling body shows (in canvas units both).
+  OverlayWindow Inside() const;
+  OverlayWindow ScrollBounds() const;
+  const OverlayOptions& Options() const { return options_; }
+  void SetTitle(const std::string& title);
+  platform::DisplayObject CloseButton() const { return close_; }
+
+  void Close();
+
+  void Create(const platform::Params& params) final;
+  void Destroy() final;
+
+ private:
+  OverlayOptions options_;
+  bool scrolls_ = false;
+  platform::DisplayObject cover_, body_, title_, close_;
+  std::vector<platform::DisplayObject> openersCovers_;
+  platform::ScrollView scroll_;
+};
+
+}  // namespace core
