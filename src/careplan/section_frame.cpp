@@ -176,29 +176,27 @@ void SectionScreen::Enter() {
   if (!RelativesMode() || shape_.portalCaption.empty()) return load();
   // A relative's rights come first: they decide which controls are drawn.
   core::WithPortalConfig(
-      guard(),
-      {.read =
-           [this, load](const core::PortalConfig& config) {
-             portalEdit_ = config.Setting("Edit Care Plan", shape_.portalCaption);
-             load();
-           },
-       .failed =
-           [this, load] {
-             portalEdit_ = 0;
-             load();
-           },
-       .intercept =
-           [this, load](const core::NetworkResponseEvent& e) {
-             if (!shape_.portalRefusalLeaves || e.isError || !core::IsAccountRefused(e.response))
-               return false;
-             State().NetworkCallOn = false;
-             portalEdit_ = 0;
-             core::ShowSimpleAlert(guard(), "Error",
-                                   "There was an error loading data. Please try again or contact support",
-                                   [](const core::DialogAnswer&) { core::GoBack(); });
-             load();
-             return true;
-           }});
+      guard(), {.read =
+                    [this, load](const core::PortalConfig& config) {
+                      portalEdit_ = config.Setting("Edit Care Plan", shape_.portalCaption);
+                      load();
+                    },
+                .failed =
+                    [this, load] {
+                      portalEdit_ = 0;
+                      load();
+                    },
+                .intercept =
+                    [this, load](const core::NetworkResponseEvent& e) {
+                      if (!shape_.portalRefusalLeaves || e.isError || !core::IsAccountRefused(e.response)) return false;
+                      State().NetworkCallOn = false;
+                      portalEdit_ = 0;
+                      core::ShowSimpleAlert(guard(), "Error",
+                                            "There was an error loading data. Please try again or contact support",
+                                            [](const core::DialogAnswer&) { core::GoBack(); });
+                      load();
+                      return true;
+                    }});
 }
 
 void SectionScreen::AskCard(std::function<void()> then) {
