@@ -85,8 +85,12 @@ std::string LowerCase(std::string text) {
   return text;
 }
 
+// Compared in place: a reply of megabytes is not copied to be searched.
 bool ContainsInAnyCase(std::string_view text, std::string_view word) {
-  return LowerCase(std::string(text)).find(LowerCase(std::string(word))) != std::string::npos;
+  auto same = [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+  };
+  return std::search(text.begin(), text.end(), word.begin(), word.end(), same) != text.end() || word.empty();
 }
 
 std::vector<std::string> Utf8Characters(std::string_view text) {
