@@ -1,5 +1,7 @@
 #include "core/toolkit/replies.h"
 
+#include <cctype>
+
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/text_helpers.h"
 #include "platform/http.h"
@@ -181,7 +183,17 @@ bool ReplyIsUsable(const NetworkResponseEvent& reply) {
 }
 
 bool IsWebPage(std::string_view reply) {
-  return ContainsInAnyCase(reply, "<html") || ContainsInAnyCase(reply, "<!doctype html");
+  // From one "<" to the next: a reply of rows holds few, and a page of
+  // megabytes is not searched a character at a time for each word.
+  auto startsHere = [&](size_t at, std::string_view word) {
+    if (reply.size() - at < word.size()) return false;
+    for (size_t i = 0; i < word.size(); ++i)
+      if (std::tolower(static_cast<unsigned char>(reply[at + i])) != word[i]) return false;
+    return true;
+  };
+  for (size_t at = reply.find('<'); at != std::string_view::npos; at = reply.find('<', at + 1))
+    if (startsHere(at, "<html") || startsHere(at, "<!doctype html")) return true;
+  return false;
 }
 
 bool SaysSuccess(std::string_view reply, std::string_view word) {
