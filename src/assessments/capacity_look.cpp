@@ -63,9 +63,14 @@ RadioRow::RadioRow(const RadioRowOptions& o) : group_(platform::NewGroup()) {
                                                       .onSwitch = [listener, code](const core::SwitchEvent& e) {
                                                         if (e.isOn && listener) listener(code);
                                                       }});
+    // The radio's picture is drawn at its own size: centred on the row, with
+    // its caption clear of it.
+    const double size = radio.View().ContentBounds().Height();
+    if (size > 0) radio.View().SetY(o.y - size / 2);
+    const double right = size > 0 ? x + radio.View().ContentBounds().Width() : x + kRadioSize;
     group_.Insert(radio.View());
     switches_.emplace_back(code, radio);
-    DisplayObject caption = Caption(choice.caption, x + kRadioSize + kRadioCaptionGap, o.y, 15);
+    DisplayObject caption = Caption(choice.caption, right + kRadioCaptionGap, o.y, 15);
     group_.Insert(caption);
     x += o.gap;
   }

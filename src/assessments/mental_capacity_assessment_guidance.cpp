@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/overlay_screen.h"
+#include "core/toolkit/scroll_cue.h"
 #include "core/toolkit/theme.h"
 #include "platform/scene.h"
 #include "platform/widget_scroll.h"
@@ -109,6 +110,7 @@ class Guidance final : public core::OverlayScreen {
       y += 14;
     }
     page_.SetScrollSize(kWidth, y);
+    core::ShowScrollCue(page_, platform::colors::kWhite);
     Ready();
   }
 

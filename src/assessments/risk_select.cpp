@@ -82,7 +82,7 @@ class RiskSelect final : public core::Screen {
                       .onRefused = [] { Ready(); }});
   }
 
-  // The heading row, then a row for each kind with its box at the right.
+  // The heading row, then a row for each kind with its round one-of mark at the right.
   // Every row stays drawn, so a row scrolled back into view shows its
   // kind's mark as it is.
   void DrawList() {
@@ -107,7 +107,7 @@ class RiskSelect final : public core::Screen {
       DisplayObject ground = platform::NewRect(kListWidth / 2, middle, kListWidth, kRowHeight);
       ground.SetFill(platform::colors::kWhite).SetStroke(theme::kListLine, 1);
       content.Insert(ground);
-      // The row's tap area leaves the box to the box; a drag over the rows
+      // The row's tap area leaves the mark to the mark; a drag over the rows
       // scrolls the list.
       const double tapWidth = kTickColumn - 10;
       DisplayObject row = platform::NewRect(tapWidth / 2, middle, tapWidth, kRowHeight);
@@ -121,7 +121,7 @@ class RiskSelect final : public core::Screen {
       content.Insert(core::PlacedText(kinds_[i].description,
                                       {.x = 20, .y = middle, .size = 17, .font = "Arial-Bold", .anchorY = 0.5}));
       ticks_.push_back(
-          core::CreateYesNoButton({.left = kTickColumn,
+          core::CreateOneOfButton({.left = kTickColumn,
                                    .top = middle - 22,
                                    .id = "kind" + std::to_string(i + 1),
                                    .initState = false,
@@ -131,7 +131,7 @@ class RiskSelect final : public core::Screen {
     View().Insert(list.View());
   }
 
-  // Choosing a kind clears every other mark; a box pressed off leaves none
+  // Choosing a kind clears every other mark; a mark pressed off leaves none
   // chosen.
   void Choose(size_t kind, bool on) {
     if (State().NetworkCallOn.Truthy()) on = chosen_[kind];

@@ -137,8 +137,8 @@ class CareReviewStart final : public core::Screen {
       t.SetAnchor(0, 0.5).SetPosition(14, 18 + i * 25);
       DisplayObject(row.group).Insert(t);
     }
-    // The box shows the tick; the row's touch sets it.
-    platform::Switch tick = core::CreateYesNoButton({.left = kTickX - 18,
+    // The round mark shows the choice (one review at most); the row's touch sets it.
+    platform::Switch tick = core::CreateOneOfButton({.left = kTickX - 18,
                                                      .top = kRowHeight / 2 - 18,
                                                      .id = std::to_string(row.index),
                                                      .initState = r.ticked ? 1 : 0});
@@ -146,7 +146,7 @@ class CareReviewStart final : public core::Screen {
   }
 
   // A touch on a review toggles its tick (the list takes the touches of
-  // its boxes too); no other review stays ticked.
+  // its marks too); no other review stays ticked.
   void Tick(int index) {
     if (State().NetworkCallOn.Truthy() || index < 1 || index > static_cast<int>(rows_.size())) return;
     bool on = !rows_[index - 1].ticked;

@@ -41,7 +41,9 @@ using core::State;
 using platform::DisplayObject;
 
 constexpr double kBandY = 100, kTitleY = 150, kTotalY = 186, kAreaTop = 210, kAreaHeight = 480, kBarY = 730;
-constexpr double kAreaLeft = 40, kAreaWidth = 944, kTableWidth = 452, kTableRow = 30;
+// The area starts clear of the side tab at the left edge (44 wide) and ends
+// where the right one begins.
+constexpr double kAreaLeft = 48, kAreaWidth = 936, kTableWidth = 452, kTableRow = 30;
 constexpr const char* kStaffPerson = "txtMasterStaff";
 constexpr const char* kResidentPerson = "txtMasterResident";
 constexpr const char* kPanelFields[] = {"txtFromRange", "txtToRange", "txtIncidentType", "txtInjuryType",

@@ -9,6 +9,7 @@
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/scroll_cue.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
 
@@ -38,6 +39,8 @@ Sheet::Sheet(DisplayObject parent, double left, double top, double width, double
       width_(width) {
   parent.Insert(scroller_.View());
 }
+
+Sheet::~Sheet() { core::ShowScrollCue(scroller_, platform::colors::kWhite); }
 
 void Sheet::Heading(const std::string& text, std::function<void()> viewMore) {
   double y = y_ + 22;
@@ -148,6 +151,7 @@ void Sheet::TextBox(const std::string& caption, const std::string& text, double 
   AddWrappedLines(words, text, width - 10, "Arial", 14, theme::kInk);
   box.Content().Insert(words);
   scroller_.Content().Insert(box.View());
+  core::ShowScrollCue(box, platform::colors::kWhite);
   y_ += height + 18;
 }
 

@@ -43,6 +43,10 @@ class Sheet {
  public:
   // A scrolling area at (left, top) in `parent`.
   Sheet(platform::DisplayObject parent, double left, double top, double width, double height);
+  // Drawn: the sheet shows the kit's scroll cue while more lies below.
+  ~Sheet();
+  Sheet(const Sheet&) = delete;
+  Sheet& operator=(const Sheet&) = delete;
 
   // A section's boxed caption, with a view-more button at its right when
   // an action is given.

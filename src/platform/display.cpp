@@ -104,6 +104,18 @@ DisplayObject& DisplayObject::SetAlpha(double a) { TW_WRITE(n->alpha = std::clam
 bool DisplayObject::IsVisible() const { TW_READ(n->visible, false); }
 DisplayObject& DisplayObject::SetVisible(bool v) { TW_WRITE(n->visible = v); }
 DisplayObject& DisplayObject::SetHitTestable(bool h) { TW_WRITE(n->hitTestable = h); }
+DisplayObject& DisplayObject::SetTouchSize(double least) { TW_WRITE(n->touchSize = std::max(0.0, least)); }
+double DisplayObject::TouchSize() const { TW_READ(n->touchSize, 0.0); }
+
+namespace internal {
+std::optional<Bounds> GrownTouchBox(const Node& node) {
+  if (node.touchSize <= 0 || !(node.onTap || node.onTouch)) return std::nullopt;
+  Bounds b = DisplayObject(std::const_pointer_cast<Node>(node.shared_from_this())).ContentBounds();
+  double cx = (b.xMin + b.xMax) / 2, cy = (b.yMin + b.yMax) / 2;
+  double w = std::max(b.Width(), node.touchSize) / 2, h = std::max(b.Height(), node.touchSize) / 2;
+  return Bounds{cx - w, cy - h, cx + w, cy + h};
+}
+}  // namespace internal
 DisplayObject& DisplayObject::SetHidesInputsBeneath(bool hides) {
   if (auto n = node_.lock(); n && n->hidesInputs != hides) {
     n->hidesInputs = hides;

@@ -17,6 +17,9 @@
 
 namespace platform {
 
+// The least target a finger is given, each way, in canvas units.
+inline constexpr double kLeastTouchTarget = 44;
+
 struct Point {
   double x = 0, y = 0;
 };
@@ -100,6 +103,11 @@ class DisplayObject {
   DisplayObject& SetVisible(bool visible);
   // Hidden objects (invisible or of alpha 0) take touches only when set.
   DisplayObject& SetHitTestable(bool hit);
+  // Takes touches anywhere in a box of at least `least` units each way about
+  // the centre of what it draws (a group: of all it holds), however small it
+  // is drawn: a finger's target around a small box or button. 0: its shape.
+  DisplayObject& SetTouchSize(double least);
+  double TouchSize() const;
   // A cover laid over the screen: while it shows, the native text inputs
   // that it lies over (those drawn before it) are hidden, as the stage's
   // own objects beneath it are dimmed and out of reach.

@@ -1,9 +1,11 @@
 #include "platform/inspect.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/node_internal.h"
 #include "platform/stage.h"
+#include "platform/widget_kinetics_internal.h"
 
 namespace platform {
 namespace {
@@ -51,7 +53,84 @@ void Walk(const std::shared_ptr<Node>& n, double opacity, const Bounds& clip, st
   out.push_back(std::move(item));
 }
 
+Bounds Union(const std::optional<Bounds>& a, const Bounds& b) {
+  if (!a) return b;
+  return {std::min(a->xMin, b.xMin), std::min(a->yMin, b.yMin), std::max(a->xMax, b.xMax), std::max(a->yMax, b.yMax)};
+}
+
+// The shapes beneath a node that hit-testing finds (those on show, or
+// hidden and still hit-testable): whole in `full`, cut to the containers
+// in `shown`.
+void HitBoxes(const std::shared_ptr<Node>& n, double opacity, const Bounds& clip, std::optional<Bounds>& full,
+              std::optional<Bounds>& shown) {
+  double alpha = opacity * n->alpha;
+  bool visible = n->visible && alpha > 0;
+  if (!visible && !n->hitTestable) return;
+  if (n->IsGroup()) {
+    Bounds inner = clip;
+    if (n->kind == NodeKind::Container) inner = Intersect(clip, DisplayObject(n).ContentBounds());
+    for (const auto& c : n->children) HitBoxes(c, visible ? alpha : 1, inner, full, shown);
+    return;
+  }
+  Bounds b = DisplayObject(n).ContentBounds();
+  if (b.xMax <= b.xMin || b.yMax <= b.yMin) return;
+  full = Union(full, b);
+  Bounds cut = Intersect(b, clip);
+  if (cut.xMax > cut.xMin && cut.yMax > cut.yMin) shown = Union(shown, cut);
+}
+
+void Targets(const std::shared_ptr<Node>& n, double opacity, const Bounds& clip, std::vector<TouchTarget>& out) {
+  double alpha = opacity * n->alpha;
+  bool visible = n->visible && alpha > 0.02;
+  if (!visible && !n->hitTestable) return;
+  if (n->onTap || n->onTouch) {
+    std::optional<Bounds> full, shown;
+    HitBoxes(n, opacity, clip, full, shown);
+    if (auto grown = internal::GrownTouchBox(*n); grown && full) full = Union(full, *grown);
+    if (full && shown) out.push_back({DisplayObject(n), *full, *shown, bool(n->onTap)});
+  }
+  if (!n->IsGroup()) return;
+  Bounds inner = clip;
+  if (n->kind == NodeKind::Container) inner = Intersect(clip, DisplayObject(n).ContentBounds());
+  if (inner.xMax <= inner.xMin || inner.yMax <= inner.yMin) return;
+  for (const auto& c : n->children) Targets(c, visible ? alpha : 1, inner, out);
+}
+
+// Whether the node and every group above it are on show.
+bool OnShow(const DisplayObject& object) {
+  double alpha = 1;
+  std::shared_ptr<Node> n = object.node();
+  for (; n; n = n->parent.lock()) {
+    if (!n->visible) return false;
+    alpha *= n->alpha;
+    if (n == internal::RootNode()) return alpha > 0.02;
+  }
+  return false;
+}
+
 }  // namespace
+
+std::vector<TouchTarget> TouchTargets() {
+  std::vector<TouchTarget> out;
+  auto root = internal::RootNode();
+  for (const auto& c : root->children) Targets(c, 1.0, Bounds{0, 0, kCanvasWidth, kCanvasHeight}, out);
+  return out;
+}
+
+std::vector<ScrollArea> ScrollAreas() {
+  std::vector<ScrollArea> out;
+  for (const auto& core : internal::ScrollCore::Live()) {
+    if (!OnShow(core->container)) continue;
+    ScrollArea area;
+    area.view = core->view;
+    area.shown = core->container.ContentBounds();  // a container's bounds are its box
+    if (core->content.NumChildren() > 0)
+      area.hiddenBelow = std::max(0.0, core->content.ContentBounds().yMax - area.shown.yMax);
+    area.barShown = core->BarShown();
+    out.push_back(area);
+  }
+  return out;
+}
 
 std::vector<VisibleItem> VisibleItems() {
   std::vector<VisibleItem> out;

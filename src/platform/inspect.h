@@ -21,6 +21,27 @@ struct VisibleItem {
 
 std::vector<VisibleItem> VisibleItems();
 
+// Everything on show that listens for touches, with the area that a finger
+// reaches it in: the union of the shapes beneath it that hit-testing finds,
+// whole (as if no group clipped it) in `bounds` and cut to what shows in
+// `shown`. In paint order.
+struct TouchTarget {
+  DisplayObject object;
+  Bounds bounds, shown;
+  bool tap = false;  // it has a tap listener (else only a touch listener)
+};
+std::vector<TouchTarget> TouchTargets();
+
+// Every scroll view on show: the area that shows, how far its content
+// reaches below that area's foot, and whether its scroll bar is on show.
+struct ScrollArea {
+  DisplayObject view;
+  Bounds shown;
+  double hiddenBelow = 0;  // canvas units of content below the foot
+  bool barShown = false;
+};
+std::vector<ScrollArea> ScrollAreas();
+
 // Native widgets add what they show (a field's text; a secure one masked).
 void AddInspector(std::function<void(std::vector<VisibleItem>&)> inspector);
 

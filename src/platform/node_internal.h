@@ -33,6 +33,7 @@ class Node : public std::enable_shared_from_this<Node> {
 
   double x = 0, y = 0, anchorX = 0.5, anchorY = 0.5, rotation = 0, xScale = 1, yScale = 1, alpha = 1;
   bool visible = true, hitTestable = false, hidesInputs = false;
+  double touchSize = 0;  // the least target a finger gets, each way
   double w = 0, h = 0, radius = 0;
   std::vector<Point> points;  // line: parent coordinates; polygon: relative to centre
   std::optional<Paint> fill;
@@ -86,6 +87,9 @@ void PaintTree(class QPainter& painter, const Node& root, const QRectF& deviceAr
 int PaintedItems();
 // True when (x, y) in canvas units lies on the node's own shape.
 bool ShapeContains(const Node& node, double cx, double cy);
+// The box on the canvas in which the node takes touches beyond its shape
+// (its bounds grown to its touch size about their centre), when it has one.
+std::optional<Bounds> GrownTouchBox(const Node& node);
 // Measures a text node and sets its w and h.
 void MeasureTextNode(Node& node);
 // Bounds of the node's content in its own drawing coordinates.

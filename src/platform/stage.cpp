@@ -112,10 +112,18 @@ void Hits(const std::shared_ptr<Node>& n, double x, double y, double opacity, st
     // Copy: a listener may change the children while we look.
     auto children = n->children;
     for (auto it = children.rbegin(); it != children.rend(); ++it) Hits(*it, x, y, shown ? alpha : 1, out);
-    if (out.size() > before && n != St().root && n != St().sceneLayer) out.emplace_back(n);
+    if (out.size() > before && n != St().root && n != St().sceneLayer) {
+      out.emplace_back(n);
+    } else if (auto grown = internal::GrownTouchBox(*n); grown && grown->Contains(x, y)) {
+      out.emplace_back(n);
+    }
     return;
   }
-  if (internal::ShapeContains(*n, x, y)) out.emplace_back(n);
+  if (internal::ShapeContains(*n, x, y)) {
+    out.emplace_back(n);
+  } else if (auto grown = internal::GrownTouchBox(*n); grown && grown->Contains(x, y)) {
+    out.emplace_back(n);
+  }
 }
 
 bool Deliver(const std::shared_ptr<Node>& n, const TouchEvent& e) {

@@ -131,6 +131,7 @@ Button::Button(const ButtonOptions& options) {
   b.hit.SetAnchor(0, 0).SetFill(Color::Clear());
   b.view.Insert(b.hit);
   // The listener owns the button's state and callbacks.
+  b.hit.SetTouchSize(kLeastTouchTarget);
   b.hit.OnTouch([impl](const TouchEvent& e) { return impl->OnTouch(e); });
   b.Show();
   impl_ = impl;

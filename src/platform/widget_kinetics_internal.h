@@ -84,6 +84,13 @@ class ScrollCore : public std::enable_shared_from_this<ScrollCore> {
   bool ScrollsVertically() const { return !options_.verticalScrollDisabled; }
   double Width() const { return options_.width; }
   double Height() const { return options_.height; }
+  void Remeasure();
+  void SetKeepScrollBar(bool keep);
+  bool MoreBelow() const { return y_.Position() > y_.Min() + 0.5; }
+  bool BarShown() const;
+  void AddMovedListener(const Guard& owner, std::function<void(const Point&)> listener);
+  // Every scroll core alive, in the order they were made.
+  static std::vector<std::shared_ptr<ScrollCore>> Live();
 
   // Hooks for a table view built on the core.
   struct Hooks {
@@ -123,6 +130,7 @@ class ScrollCore : public std::enable_shared_from_this<ScrollCore> {
   bool dragging_ = false, claimed_ = false;
   double xStart_ = 0, yStart_ = 0;
   std::function<void()> onComplete_;
+  std::vector<std::pair<Guard, std::function<void(const Point&)>>> movedListeners_;
 };
 
 }  // namespace platform::internal

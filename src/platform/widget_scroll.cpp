@@ -129,6 +129,41 @@ void ScrollCore::Apply() {
     Point at = Position();
     Invoke([&] { moved(at); });
   }
+  std::erase_if(movedListeners_, [](const auto& l) { return !Alive(l.first); });
+  if (!movedListeners_.empty()) {
+    auto listeners = movedListeners_;  // a listener may add another
+    Point at = Position();
+    for (const auto& [owner, listener] : listeners)
+      if (Alive(owner)) Invoke([&] { listener(at); });
+  }
+}
+
+void ScrollCore::Remeasure() {
+  RefreshRange();
+  if (!x_.Moving() && !y_.Moving()) {
+    x_.SetPosition(x_.Position());
+    y_.SetPosition(y_.Position());
+  }
+  Apply();
+  if (!IsPending(frameTimer_)) ShowBar(false);
+}
+
+void ScrollCore::SetKeepScrollBar(bool keep) {
+  options_.keepScrollBar = keep;
+  if (!IsPending(frameTimer_)) ShowBar(false);
+}
+
+bool ScrollCore::BarShown() const { return bar_.IsVisible() && bar_.Alpha() > 0.02; }
+
+void ScrollCore::AddMovedListener(const Guard& owner, std::function<void(const Point&)> listener) {
+  movedListeners_.emplace_back(owner, std::move(listener));
+}
+
+std::vector<std::shared_ptr<ScrollCore>> ScrollCore::Live() {
+  std::vector<std::shared_ptr<ScrollCore>> live;
+  for (const auto& weak : Registry())
+    if (auto c = weak.lock()) live.push_back(c);
+  return live;
 }
 
 void ScrollCore::ShowBar(bool show) {
@@ -338,12 +373,7 @@ void ScrollCore::ScrollTo(ScrollEdge edge, double time) {
 void ScrollCore::SetScrollSize(double w, double h) {
   options_.scrollWidth = w;
   options_.scrollHeight = h;
-  RefreshRange();
-  if (!x_.Moving() && !y_.Moving()) {
-    x_.SetPosition(x_.Position());
-    y_.SetPosition(y_.Position());
-  }
-  Apply();
+  Remeasure();
 }
 
 void ScrollCore::SetDisabled(bool horizontal, bool vertical) {
@@ -393,6 +423,19 @@ void ScrollView::SetScrollDisabled(bool horizontal, bool vertical) {
 }
 void ScrollView::SetBounceEnabled(bool bounce) {
   if (auto c = core_.lock()) c->SetBounce(bounce);
+}
+void ScrollView::Remeasure() {
+  if (auto c = core_.lock()) c->Remeasure();
+}
+void ScrollView::SetKeepScrollBar(bool keep) {
+  if (auto c = core_.lock()) c->SetKeepScrollBar(keep);
+}
+bool ScrollView::MoreBelow() const {
+  auto c = core_.lock();
+  return c && c->MoreBelow();
+}
+void ScrollView::AddMovedListener(const Guard& owner, std::function<void(const Point& position)> listener) {
+  if (auto c = core_.lock()) c->AddMovedListener(owner, std::move(listener));
 }
 void ScrollView::TakeFocus(const TouchEvent& event) {
   if (auto c = core_.lock()) c->TakeFocus(event);

@@ -78,6 +78,17 @@ class ScrollView {
   void SetScrollSize(double width, double height);
   void SetScrollDisabled(bool horizontal, bool vertical);
   void SetBounceEnabled(bool bounce);
+  // Measures the content again (for a side whose scroll size is 0) and
+  // shows a kept scroll bar at once: a view filled after it was made does
+  // not know it can scroll until then.
+  void Remeasure();
+  // Keeps the scroll bar on show at rest (as the option does), or not.
+  void SetKeepScrollBar(bool keep);
+  // Content lies below the view's foot, out of sight.
+  bool MoreBelow() const;
+  // Called after every move of the content, with its new offset, while the
+  // owner lives (beside the options' onMoved).
+  void AddMovedListener(const Guard& owner, std::function<void(const Point& position)> listener);
   // Takes a finger from a widget inside (a button once the finger moves):
   // that widget is sent Cancelled and the content follows the finger from
   // where the touch began.

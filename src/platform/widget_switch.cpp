@@ -127,6 +127,7 @@ Switch::Switch(const SwitchOptions& options) {
   s.hit.SetAnchor(0, 0).SetFill(Color::Clear());
   s.view.Insert(s.hit);
   // The listener owns the switch's state and callback.
+  s.hit.SetTouchSize(kLeastTouchTarget);
   s.hit.OnTap([impl](const TouchEvent&) { return impl->Tap(); });
   s.Show();
   auto& all = internal::Switches();

@@ -4,6 +4,7 @@
 
 #include "platform/app.h"
 #include "platform/frames.h"
+#include "platform/inspect.h"
 #include "platform/lifetime.h"
 #include "platform/picture_file.h"
 #include "tests/platform/fixture.h"
@@ -93,6 +94,39 @@ TEST_F(DisplayList, TransparentFillsTakeTouchesButInvisibleObjectsDoNot) {
   clear.SetHitTestable(true);
   Tap(50, 50);
   EXPECT_EQ(touches, 2);
+}
+
+// A radio drawn 20 across is a target of 44 about its centre: a finger just
+// beside it reaches it, one further off does not, and a group grows as its
+// leaves do. The inspector reports the grown area.
+TEST_F(DisplayList, ASmallObjectTakesTouchesAcrossItsTouchSize) {
+  int small = 0, grouped = 0;
+  DisplayObject dot = NewRect(100, 100, 20, 20);
+  dot.OnTap([&](const TouchEvent&) { return ++small, true; });
+  Tap(120, 100);
+  EXPECT_EQ(small, 0) << "its shape alone";
+  dot.SetTouchSize(kLeastTouchTarget);
+  Tap(120, 100);
+  Tap(100, 79);
+  EXPECT_EQ(small, 2);
+  Tap(124, 100);
+  EXPECT_EQ(small, 2) << "beyond 22 of its centre";
+
+  DisplayObject group = NewGroup();
+  group.Insert(NewRect(300, 100, 60, 10));
+  group.SetTouchSize(kLeastTouchTarget).OnTap([&](const TouchEvent&) { return ++grouped, true; });
+  Tap(300, 118);
+  EXPECT_EQ(grouped, 1);
+
+  std::vector<TouchTarget> targets = TouchTargets();
+  auto of = [&](DisplayObject o) {
+    for (const auto& t : targets)
+      if (t.object == o) return t.bounds;
+    return Bounds{};
+  };
+  EXPECT_DOUBLE_EQ(of(dot).Width(), 44);
+  EXPECT_DOUBLE_EQ(of(group).Width(), 60);
+  EXPECT_DOUBLE_EQ(of(group).Height(), 44);
 }
 
 TEST_F(DisplayList, FocusHandsTheFingerOverAndCancelsTheFormerOwner) {

@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "platform/inspect.h"
 #include "platform/widgets.h"
 #include "tests/platform/fixture.h"
 
@@ -212,6 +213,36 @@ TEST_F(ScrollWidgets, ACategoryRowStaysAtTheTopOfItsSectionUntilTheNextPushesItO
   EXPECT_FALSE(groups[categories[1]].Exists());
   table.Scroller().ScrollToPosition({.y = 0, .time = 0});
   EXPECT_DOUBLE_EQ(canvasTop(categories[0]), 100);
+}
+
+// A view filled after it was made shows its kept bar once it measures its
+// content, tells its listeners of every move, and knows whether anything
+// lies below its foot; the inspector sees the same.
+TEST_F(ScrollWidgets, AKeptBarShowsOnceTheContentIsMeasured) {
+  ScrollView view({.left = 0, .top = 0, .width = 200, .height = 100, .keepScrollBar = true});
+  view.Content().Insert(NewRect(100, 150, 200, 300));
+  auto area = [&] {
+    for (const auto& a : ScrollAreas())
+      if (a.view == view.View()) return a;
+    return ScrollArea{};
+  };
+  EXPECT_FALSE(area().barShown) << "not measured yet";
+  view.Remeasure();
+  EXPECT_TRUE(area().barShown);
+  EXPECT_DOUBLE_EQ(area().hiddenBelow, 200);
+  EXPECT_TRUE(view.MoreBelow());
+
+  std::vector<double> moves;
+  DisplayObject owner = NewGroup();
+  view.AddMovedListener(owner.guard(), [&](const Point& at) { moves.push_back(at.y); });
+  view.ScrollTo(ScrollEdge::Bottom, 0);
+  ASSERT_FALSE(moves.empty());
+  EXPECT_DOUBLE_EQ(moves.back(), -200);
+  EXPECT_FALSE(view.MoreBelow());
+  owner.Remove();
+  size_t heard = moves.size();
+  view.ScrollTo(ScrollEdge::Top, 0);
+  EXPECT_EQ(moves.size(), heard) << "the listener ended with its owner";
 }
 
 }  // namespace

@@ -83,6 +83,18 @@ std::string LayoutProblem(const std::vector<platform::VisibleItem>& items) {
       double h = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
       if (w > 3 && h > 3) return "\"" + texts[i]->text + "\" overlaps \"" + texts[j]->text + "\"";
     }
+  // A picture drawn after a text, over it: the text is covered (a side tab
+  // over a table's first letters). Items come in paint order.
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (items[i].kind != platform::VisibleItem::Kind::Text) continue;
+    for (size_t j = i + 1; j < items.size(); ++j) {
+      if (items[j].kind != platform::VisibleItem::Kind::Picture) continue;
+      const auto &a = items[i].bounds, &b = items[j].bounds;
+      double w = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
+      double h = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
+      if (w > 3 && h > 3) return "the picture " + items[j].text + " lies over \"" + items[i].text + "\"";
+    }
+  }
   return "";
 }
 

@@ -19,28 +19,33 @@
 #include "platform/stage.h"
 #include "tests/support/driver.h"
 #include "tests/support/gallery.h"
+#include "tests/support/touch_checks.h"
 #include "tests/support/tour.h"
 
 namespace driver {
 namespace {
 
 // Texts that lie under a dimming cover or a dialog do not count: only the
-// topmost layer is read. The dialog, when one is shown, is that layer.
+// topmost layer is read. The dialog, when one is shown, is that layer; a
+// modal overlay, when no dialog lies above it, is the top layer.
+platform::DisplayObject TopLayerRoot() {
+  platform::DisplayObject dialog = core::ShownDialog();
+  if (!dialog && platform::CurrentOverlay()) dialog = platform::CurrentOverlay()->View();
+  return dialog;
+}
+
+bool InTopLayer(platform::DisplayObject object) {
+  platform::DisplayObject top = TopLayerRoot();
+  if (!top) return true;
+  for (auto p = object; p; p = p.Parent())
+    if (p == top) return true;
+  return false;
+}
+
 std::vector<platform::VisibleItem> TopLayer() {
   auto items = platform::VisibleItems();
-  platform::DisplayObject dialog = core::ShownDialog();
-  // A modal overlay, when no dialog lies above it, is the top layer.
-  if (!dialog && platform::CurrentOverlay()) dialog = platform::CurrentOverlay()->View();
-  if (!dialog) return items;
-  std::vector<platform::VisibleItem> top;
-  for (auto& item : items) {
-    for (auto p = item.object; p; p = p.Parent())
-      if (p == dialog) {
-        top.push_back(item);
-        break;
-      }
-  }
-  return top;
+  std::erase_if(items, [](const platform::VisibleItem& item) { return !InTopLayer(item.object); });
+  return items;
 }
 
 // Whether a kit dialog (a list, a wheel, an input box) lies over the screen:
@@ -217,6 +222,9 @@ TEST_F(Tour, EveryRegisteredSceneOpensCleanly) {
     EXPECT_EQ(drive_->Home()->Errors(), std::vector<std::string>{});
     std::string layout = LayoutProblem(TopLayer());
     EXPECT_EQ(layout, "");
+    for (const std::string& small : SmallTargets(InTopLayer)) ADD_FAILURE() << "TARGET " << scene << ": " << small;
+    for (const std::string& hidden : UnmarkedHiddenTexts(InTopLayer))
+      ADD_FAILURE() << "HIDDEN " << scene << ": " << hidden;
     if (shots) drive_->Shot(std::string(shots) + "/" + scene + ".png");
   }
 }

@@ -74,6 +74,7 @@ DisplayObject DialogButton(const std::string& caption, double x, double y, std::
   DisplayObject text = Label(caption, 0, 16, platform::colors::kWhite);
   text.SetPosition(0, 0);
   button.Insert(text);
+  box.SetTouchSize(theme::kTouchTarget);
   box.OnTouch([onRelease = std::move(onRelease)](const TouchEvent& e) {
     if (e.phase == TouchPhase::Ended) onRelease();
     return true;

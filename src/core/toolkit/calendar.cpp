@@ -1,4 +1,5 @@
 #include "core/toolkit/calendar.h"
+#include "core/toolkit/theme.h"
 
 #include <algorithm>
 #include <ctime>
@@ -46,6 +47,7 @@ platform::DisplayObject Calendar::Arrow(double x, bool mirrored, bool twin, int 
   }
   arrow.SetX(x);
   std::weak_ptr<Calendar> weak = weak_from_this();
+  arrow.SetTouchSize(theme::kTouchTarget);
   arrow.OnTouch([weak, arrow, monthStep, yearStep](const platform::TouchEvent& e) {
     if (e.phase == platform::TouchPhase::Began) platform::SetFocus(arrow, e.id);
     if (e.phase != platform::TouchPhase::Ended) return true;
@@ -96,6 +98,7 @@ void Calendar::Cell(int row, int column, int d, int m, int y, bool canMark, bool
   platform::TransitionTo(number, {.xScale = 1, .yScale = 1, .time = 150});
   cells.Insert(cell);
   std::weak_ptr<Calendar> weak = weak_from_this();
+  area.SetTouchSize(theme::kTouchTarget);
   area.OnTouch([weak, area, pressed, d, m, y](const platform::TouchEvent& e) mutable {
     if (e.phase == platform::TouchPhase::Began) {
       platform::SetFocus(area, e.id);

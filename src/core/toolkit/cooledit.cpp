@@ -71,6 +71,7 @@ void Draw(const std::shared_ptr<CoolEditEntry>& entry) {
   text.SetPosition(e.xPos + 10 + text.Width() / 2, top + height / 2);
   group.Insert(text);
   std::weak_ptr<CoolEditEntry> weak = entry;
+  group.SetTouchSize(theme::kTouchTarget);
   group.OnTouch([weak](const TouchEvent& touch) {
     auto entry = weak.lock();
     if (touch.phase != TouchPhase::Ended || !entry || State().HaltNav.Truthy()) return true;

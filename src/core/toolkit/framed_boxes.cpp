@@ -75,6 +75,7 @@ DisplayObject CreateBoxedLabelNew(const BoxedLabelOptions& o) {
   }
   box.SetFill(fill);
   if (white) box.SetStroke(theme::kBoxLine, 2);
+  box.SetTouchSize(theme::kTouchTarget);
   if (o.listener) box.OnTouch(o.listener);
   if (!o.id.empty()) box.SetName(o.id);
   if (o.centre) {
@@ -97,10 +98,12 @@ DisplayObject CreateBoxedLabelExtra(const BoxedLabelOptions& o) {
   DisplayObject box = WhiteBox(o.x, o.y, o.width, o.height > 0 ? o.height : 20);
   box.SetAlpha(0.5);
   if (o.cellListener) {
+    box.SetTouchSize(theme::kTouchTarget);
     box.OnTouch([listener = o.cellListener, row = o.rowID, col = o.colID](const platform::TouchEvent& e) {
       return listener(e, row, col);
     });
   } else if (o.listener) {
+    box.SetTouchSize(theme::kTouchTarget);
     box.OnTouch(o.listener);
   }
   DisplayObject text =
@@ -120,6 +123,7 @@ DisplayObject CreateBoxedLabelExtra(const BoxedLabelOptions& o) {
 
 namespace {
 void Touchable(DisplayObject shape, const BoxOptions& o) {
+  shape.SetTouchSize(theme::kTouchTarget);
   if (o.listener) shape.OnTouch(o.listener);
   if (!o.id.empty()) shape.SetName(o.id);
 }

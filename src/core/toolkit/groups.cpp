@@ -1,4 +1,5 @@
 #include "core/toolkit/groups.h"
+#include "core/toolkit/theme.h"
 
 #include <cmath>
 #include <cstdio>
@@ -114,6 +115,7 @@ void AddTouchTapHandler(platform::DisplayObject object, std::function<void(const
     return;
   }
   auto following = std::make_shared<bool>(false);
+  object.SetTouchSize(theme::kTouchTarget);
   object.OnTouch([object, onTap = std::move(onTap), options = std::move(options),
                   following](const platform::TouchEvent& e) mutable {
     switch (e.phase) {

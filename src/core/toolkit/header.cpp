@@ -162,6 +162,7 @@ DisplayObject CreateStandardHeader(const HeaderOptions& o) {
   if (!titled && CheckConsoleMode() == 1) {
     DisplayObject site = platform::NewImage("Images/siteIcon.png");
     site.SetPosition(170, 30).SetScale(0.5);
+    site.SetTouchSize(theme::kTouchTarget);
     site.OnTouch([](const TouchEvent& e) {
       SiteSwitch(e);
       return true;
@@ -194,6 +195,7 @@ DisplayObject CreateStandardHeader(const HeaderOptions& o) {
   if (titled && !o.hideBack) {
     DisplayObject back = platform::NewImage("Images/backIcon.png");
     back.SetAnchor(0, 0).SetPosition(0, 0);
+    back.SetTouchSize(theme::kTouchTarget);
     back.OnTouch([](const TouchEvent& e) { return CheckAndDoNavigation(e, [] { GoBack(); }); });
     header.Insert(back);
     SetLatestBackArrow(back);

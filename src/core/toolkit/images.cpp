@@ -60,6 +60,7 @@ platform::DisplayObject StandardImage(const ImageOptions& o) {
   } else {
     picture.SetSize(o.targetWidth > 0 ? o.targetWidth : w, o.targetHeight > 0 ? o.targetHeight : h);
   }
+  picture.SetTouchSize(theme::kTouchTarget);
   if (o.listener) picture.OnTouch(o.listener);
   if (!o.id.empty()) {
     platform::ConsoleLine(o.id);

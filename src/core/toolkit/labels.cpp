@@ -154,6 +154,7 @@ DisplayObject MakeLabel(LabelMember member, const LabelOptions& o) {
   if (row.down == Down::Centre) y = o.y;
   if (row.down == Down::TopAbove10) y = o.y - 10 + h / 2;
   label.SetPosition(x, y);
+  label.SetTouchSize(theme::kTouchTarget);
   if (o.listener) label.OnTouch(o.listener);
   bool keepId = row.id == IdRule::Always || (row.id == IdRule::WithListener && o.listener);
   if (keepId && !o.id.empty()) label.SetName(o.id);
@@ -183,6 +184,7 @@ platform::ScrollView TextScroller(double left, double centreY, double w, double 
 }
 
 void Decorate(DisplayObject text, const SuperLabelProps& p) {
+  text.SetTouchSize(theme::kTouchTarget);
   if (p.listener) text.OnTouch(p.listener);
   if (!p.id.empty()) text.SetName(p.id);
 }
@@ -254,6 +256,7 @@ DisplayObject MultilineLabel(const MultilineLabelOptions& o) {
   auto piece = [&](const std::string& text, double height) {
     DisplayObject t = platform::NewText(
         {.text = text, .width = o.width, .height = height, .font = kSystemFont, .size = size, .color = colour});
+    t.SetTouchSize(theme::kTouchTarget);
     if (o.listener) t.OnTouch(o.listener);
     if (!o.pid.empty()) t.SetName(o.pid);
     return t;

@@ -1,4 +1,5 @@
 #include "core/toolkit/modal_frame.h"
+#include "core/toolkit/theme.h"
 
 #include <algorithm>
 
@@ -55,6 +56,7 @@ platform::DisplayObject CreateHeader(const ModalHeaderOptions& o, double width, 
   close.SetAnchor(1, 0);
   close.SetPosition(width, topLeft.y);
   header.Insert(close);
+  close.SetTouchSize(theme::kTouchTarget);
   close.OnTouch([closeListener = std::move(closeListener)](const platform::TouchEvent& e) {
     if (e.phase == platform::TouchPhase::Ended && closeListener) closeListener();
     return true;

@@ -1,4 +1,5 @@
 #include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/theme.h"
 
 #include <algorithm>
 #include <memory>
@@ -196,6 +197,7 @@ MultilineEdit MultilineLabelEdit(const MultilineEditOptions& o) {
   DisplayObject target = platform::NewRect(right - kEditTargetInset, areaTop + kEditTargetHeight / 2 + 1,
                                            kEditTargetWidth, kEditTargetHeight);
   target.SetFill(Color::Clear());
+  target.SetTouchSize(theme::kTouchTarget);
   target.OnTouch([weak](const TouchEvent& e) {
     if (e.phase == TouchPhase::Ended && !RequestRunning()) OpenEditor(weak);
     return true;

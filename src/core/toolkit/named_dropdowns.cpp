@@ -70,6 +70,7 @@ DisplayObject ComboBox(const ComboBoxOptions& o, double iconShift, DisplayObject
   DisplayObject group = platform::NewGroup();
   DisplayObject box = platform::NewRect(o.left + o.width / 2, o.y, o.width, 26);
   box.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 1);
+  box.SetTouchSize(theme::kTouchTarget);
   if (o.listener) box.OnTouch(o.listener);
   group.Insert(box);
   group.Insert(Icon(o.left + o.width + iconShift, o.y));
@@ -132,9 +133,11 @@ DisplayObject SuperDropDown(const SuperDropDownOptions& options) {
   DisplayObject box = platform::NewRoundedRect(o.left + o.width / 2, o.y, o.width, o.boxHeight, 6);
   box.SetFill(platform::colors::kWhite).SetStroke(OnWhiteBackground() ? theme::kBoxLine : platform::colors::kWhite, 2);
   if (o.customSelect) {
+    box.SetTouchSize(theme::kTouchTarget);
     box.OnTouch(o.customSelect);
   } else {
     // The listener owns the field; the group is held weakly through it.
+    box.SetTouchSize(theme::kTouchTarget);
     box.OnTouch([field](const TouchEvent& e) {
       if (e.phase != TouchPhase::Ended) return true;
       std::weak_ptr<Field> weak = field;

@@ -62,6 +62,7 @@ DisplayObject Logo(double x, double y, std::function<void()> onTouch) {
   DisplayObject logo = platform::NewImage("Images/signin/logo.png");
   logo.SetPosition(x, y);
   logo.SetName("logo");
+  logo.SetTouchSize(theme::kTouchTarget);
   logo.OnTouch(OnEnded(std::move(onTouch)));
   return logo;
 }
@@ -69,6 +70,7 @@ DisplayObject Logo(double x, double y, std::function<void()> onTouch) {
 DisplayObject FobButton(double x, double y, std::function<void()> onTouch) {
   DisplayObject fob = platform::NewImage("Images/signin/fobButton.png");
   fob.SetPosition(x, y);
+  fob.SetTouchSize(theme::kTouchTarget);
   fob.OnTouch(OnEnded(std::move(onTouch)));
   return fob;
 }
@@ -76,6 +78,7 @@ DisplayObject FobButton(double x, double y, std::function<void()> onTouch) {
 DisplayObject Cog(double x, double y, std::function<void()> onTouch) {
   DisplayObject cog = platform::NewImage("Images/signin/cog.png");
   cog.SetPosition(x, y);
+  cog.SetTouchSize(theme::kTouchTarget);
   cog.OnTouch(OnEnded(std::move(onTouch)));
   return cog;
 }
@@ -87,6 +90,7 @@ DisplayObject TextButton(const std::string& caption, double x, double y, double 
   button.Insert(lip);
   DisplayObject face = platform::NewRoundedRect(x, y, width, 52, 12);
   face.SetFill(theme::kAccent);
+  face.SetTouchSize(theme::kTouchTarget);
   face.OnTouch(OnEnded(std::move(onTouch)));
   button.Insert(face);
   button.Insert(Heading(caption, x, y, 18, platform::colors::kWhite, 0, "Poppins-SemiBold"));

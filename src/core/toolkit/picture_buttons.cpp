@@ -78,6 +78,7 @@ platform::DisplayObject ImageButton(ButtonStyle s, const ButtonOptions& o) {
   button.Insert(label);
   face.SetName(o.id);
   TouchListener listener = o.listener;
+  face.SetTouchSize(theme::kTouchTarget);
   face.OnTouch([face, pressed, listener](const platform::TouchEvent& e) mutable {
     // The button keeps the finger while it is down, and shows it pressed
     // while the finger stays on it.

@@ -76,6 +76,7 @@ void PictureSlot::Make(DisplayObject parent, platform::Guard owner, PictureSlotO
   frame.SetFill(rules.frameFill).SetStroke(theme::kFrame, 2);
   frame.SetName(rules.frameName + std::to_string(options_.number));
   // Whatever the slot shows lets touches through to its frame.
+  frame.SetTouchSize(theme::kTouchTarget);
   frame.OnTouch(core::OnRelease([this] { Touched(); }));
   parent_.Insert(frame);
   if (rules.moreOptions && options_.moreOptionsButton)

@@ -63,7 +63,8 @@ std::shared_ptr<RadioGroupObject> NewRadioGroup(const RadioGroupOptions& o) {
         {.text = RowText(o.list[i]), .size = 15, .color = style().textColorDark, .weight = "regular"});
     label.SetAnchor(0, 0.5);
     label.SetPosition(-w / 2 + 10, 0);
-    ResizeLabelForMaxWidth(label, w - 50);
+    // The caption stops short of the mark: a gap of 10 beside its circle.
+    ResizeLabelForMaxWidth(label, w - 60);
     item.Insert(label);
     rg->view.Insert(item);
     int index = static_cast<int>(i) + 1;

@@ -25,6 +25,7 @@ void RadioRow::Make(platform::DisplayObject parent, RadioRowOptions o) {
     // The target lies over the caption and the button and takes the press.
     platform::DisplayObject target = platform::NewRect((x + right) / 2, o.centreY, right - x + 8, kTargetHeight);
     target.SetFill(core::theme::kPage).SetAlpha(0.01);
+    target.SetTouchSize(theme::kTouchTarget);
     target.OnTap([i, onPress = o.onPress](const platform::TouchEvent&) {
       if (onPress) onPress(i);
       return true;

@@ -87,6 +87,7 @@ std::shared_ptr<StandardButtonObject> NewStandardButton(const StandardButtonOpti
     return true;
   };
   // The listener holds the button for as long as its body exists.
+  touchArea.SetTouchSize(theme::kTouchTarget);
   touchArea.OnTouch([b, listener](const platform::TouchEvent& e) { return listener(e); });
   return b;
 }

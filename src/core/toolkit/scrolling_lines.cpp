@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/toolkit/replies.h"
+#include "core/toolkit/scroll_cue.h"
 #include "platform/widget_scroll.h"
 
 namespace core {
@@ -52,6 +53,7 @@ DisplayObject ScrollingLines(const std::string& text, const ScrollingLinesOption
     y += lineHeight;
   }
   group.Insert(view.View());
+  ShowScrollCue(view, o.fill);
   return group;
 }
 

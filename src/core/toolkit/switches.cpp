@@ -46,6 +46,10 @@ platform::Switch CreateYesNoButton(const SwitchMakerOptions& o) {
   return Make(o, platform::SwitchStyle::Checkbox, "Images/YesNoSheet.png", 0);
 }
 
+platform::Switch CreateOneOfButton(const SwitchMakerOptions& o) {
+  return Make(o, platform::SwitchStyle::Checkbox, "Images/OptionSheet.png", 0);
+}
+
 platform::Switch CreateYesNoButtonLarge(const SwitchMakerOptions& o) {
   return Make(o, platform::SwitchStyle::Checkbox, "Images/YesNoSheet2.png", 70);
 }

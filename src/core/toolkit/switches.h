@@ -28,6 +28,10 @@ struct SwitchMakerOptions {
 // Radio switches are exclusive among the radio switches of one group.
 platform::Switch CreateRadioButton(const SwitchMakerOptions& options);
 platform::Switch CreateYesNoButton(const SwitchMakerOptions& options);
+// One choice of a list of which at most one is made, drawn as a round radio
+// as a one-of choice is, but pressed again it is unmade, as a tick box is:
+// the list's owner clears the others.
+platform::Switch CreateOneOfButton(const SwitchMakerOptions& options);
 // Drawn 70 by 70.
 platform::Switch CreateYesNoButtonLarge(const SwitchMakerOptions& options);
 platform::Switch CreateOnOffButton(const SwitchMakerOptions& options);

@@ -157,6 +157,7 @@ std::shared_ptr<TextBoxObject> NewMultilineTextBox(const MultilineTextBoxOptions
   tb->view.Insert(tb->scroll.View());
   tb->touchArea = platform::NewRect(0, 0, w - 10, h - 10);
   tb->touchArea.SetAnchor(0, 0).SetFill(platform::Color::Clear()).SetHitTestable(true);
+  tb->touchArea.SetTouchSize(theme::kTouchTarget);
   tb->touchArea.OnTouch([armed](const platform::TouchEvent& e) {
     if (e.phase == platform::TouchPhase::Moved &&
         std::hypot(e.x - e.xStart, e.y - e.yStart) > platform::kScrollDragThreshold)

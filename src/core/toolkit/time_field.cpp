@@ -41,6 +41,7 @@ void TimeField::Make(DisplayObject parent, TimeFieldOptions options) {
   DisplayObject box = platform::NewRect(options_.left + options_.width / 2, options_.y, options_.width, kBoxHeight);
   box.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 1);
   box.SetName("timeField");
+  box.SetTouchSize(theme::kTouchTarget);
   box.OnTouch([this](const TouchEvent& e) {
     TouchPhase opens = options_.opensOnRelease ? TouchPhase::Ended : TouchPhase::Began;
     if (e.phase != opens || RequestRunning()) return true;

@@ -26,11 +26,13 @@ void WallSlots::Place(size_t at, const std::string& path, WallOpens opens, std::
   if (picture.Width() <= 0 || picture.Height() <= 0) return picture.Remove();
   picture.SetPosition(frame.X(), frame.Y());
   if (opens == WallOpens::OnTap) {
+    picture.SetTouchSize(theme::kTouchTarget);
     picture.OnTap([open = std::move(open)](const platform::TouchEvent&) {
       if (open) open();
       return true;
     });
   } else {
+    picture.SetTouchSize(theme::kTouchTarget);
     picture.OnTouch([open = std::move(open)](const platform::TouchEvent& e) {
       if (e.phase == platform::TouchPhase::Began && open) open();
       return true;

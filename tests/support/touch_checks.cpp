@@ -1,0 +1,66 @@
+#include "tests/support/touch_checks.h"
+
+#include <cstdio>
+
+namespace driver {
+namespace {
+
+bool Within(platform::DisplayObject object, platform::DisplayObject group) {
+  for (auto p = object; p; p = p.Parent())
+    if (p == group) return true;
+  return false;
+}
+
+// What a person would call the target: its first text, else its first picture.
+std::string Described(platform::DisplayObject target, const std::vector<platform::VisibleItem>& items) {
+  std::string picture;
+  for (const auto& item : items) {
+    if (!Within(item.object, target)) continue;
+    if (item.kind == platform::VisibleItem::Kind::Text) return "\"" + item.text + "\"";
+    if (picture.empty() && item.kind == platform::VisibleItem::Kind::Picture) picture = item.text;
+  }
+  return picture.empty() ? "an unmarked target" : picture;
+}
+
+}  // namespace
+
+std::vector<std::string> SmallTargets(const std::function<bool(platform::DisplayObject)>& counts) {
+  std::vector<std::string> found;
+  const auto items = platform::VisibleItems();
+  for (const auto& t : platform::TouchTargets()) {
+    if (!counts(t.object)) continue;
+    const double w = t.bounds.Width(), h = t.bounds.Height();
+    if (w >= kLeastTarget - 0.5 && h >= kLeastTarget - 0.5) continue;
+    char size[96];
+    std::snprintf(size, sizeof size, " is a target of %.0f by %.0f at (%.0f, %.0f)", w, h, t.bounds.xMin,
+                  t.bounds.yMin);
+    found.push_back(Described(t.object, items) + size);
+  }
+  return found;
+}
+
+std::vector<std::string> UnmarkedHiddenTexts(const std::function<bool(platform::DisplayObject)>& counts) {
+  std::vector<std::string> found;
+  for (const auto& area : platform::ScrollAreas()) {
+    if (!counts(area.view) || area.barShown || area.hiddenBelow < 2) continue;
+    // Text that lies, whole or in part, below the foot.
+    platform::DisplayObject content = area.view;
+    std::vector<std::string> hidden;
+    std::function<void(platform::DisplayObject)> look = [&](platform::DisplayObject o) {
+      if (!o.IsVisible()) return;
+      if (!o.Text().empty() && o.ContentBounds().yMax > area.shown.yMax + 1) hidden.push_back(o.Text());
+      for (int i = 0; i < o.NumChildren(); ++i) look(o.Child(i));
+    };
+    look(content);
+    if (!hidden.empty())
+    {
+      char place[64];
+      std::snprintf(place, sizeof place, "(%.0f, %.0f)", area.shown.xMin, area.shown.yMin);
+      found.push_back("the text \"" + hidden.front() + "\" goes on below the foot of a box at " + place +
+                      " with no sign of it");
+    }
+  }
+  return found;
+}
+
+}  // namespace driver

@@ -1,0 +1,27 @@
+#pragma once
+// Checks of what a person can touch and read on the screen on show, for the
+// tour and the gallery: every target is large enough for a finger, and a
+// text box whose text goes on out of sight says so.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/inspect.h"
+
+namespace driver {
+
+// A finger needs a target of this many units each way.
+inline constexpr double kLeastTarget = platform::kLeastTouchTarget;
+
+// Every target on show (of those that `counts` keeps) that a finger reaches
+// in less than kLeastTarget by kLeastTarget units, named by the first text
+// or picture in it.
+std::vector<std::string> SmallTargets(const std::function<bool(platform::DisplayObject)>& counts);
+
+// Every scroll view on show (of those that `counts` keeps) that holds text
+// out of sight below its foot and shows no sign of it (its scroll bar kept
+// on show, which the kit's scroll cue does).
+std::vector<std::string> UnmarkedHiddenTexts(const std::function<bool(platform::DisplayObject)>& counts);
+
+}  // namespace driver
