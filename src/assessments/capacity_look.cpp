@@ -1,5 +1,7 @@
 #include "assessments/capacity_look.h"
 
+#include <algorithm>
+
 #include "assessments/capacity_rules.h"
 #include "core/toolkit/bands.h"
 #include "core/toolkit/labels.h"
@@ -72,7 +74,9 @@ RadioRow::RadioRow(const RadioRowOptions& o) : group_(platform::NewGroup()) {
     switches_.emplace_back(code, radio);
     DisplayObject caption = Caption(choice.caption, right + kRadioCaptionGap, o.y, 15);
     group_.Insert(caption);
-    x += o.gap;
+    // The next radio keeps its place unless a long caption reaches it.
+    // (The row is drawn at the group's origin: its bounds are its own.)
+    x = std::max(x + o.gap, caption.ContentBounds().xMax + 2 * kRadioCaptionGap);
   }
 }
 

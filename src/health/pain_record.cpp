@@ -100,6 +100,7 @@ class PainRecord final : public recording::ResidentRecordScreen {
                     {.x = 276, .y = kFooterY, .width = 330, .caption = "Associate with Health Issue:"});
     DisplayObject clear = platform::NewImage("Images/clearButton.png");
     clear.SetPosition(656, kFooterY);
+    clear.SetTouchSize(platform::kLeastTouchTarget);
     clear.OnTouch([this](const TouchEvent& e) {
       if (e.phase == TouchPhase::Ended && !core::State().NetworkCallOn.Truthy()) form_->SetChoice(kIssue, "", "");
       return true;

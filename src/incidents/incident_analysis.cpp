@@ -25,6 +25,7 @@
 #include "core/toolkit/replies.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/table_lists.h"
+#include "core/toolkit/scroll_cue.h"
 #include "core/toolkit/theme.h"
 #include "incidents/incident_analysis_rules.h"
 #include "incidents/incident_lists.h"
@@ -348,6 +349,7 @@ class IncidentAnalysis final : public core::AnalysisScreen {
       double left = column == 0 ? 0 : kAreaWidth - kTableWidth;
       columnY[column] = DrawTable(scroll.Content(), summary.tables[i], left, columnY[column]) + kTableRow;
     }
+    core::ShowScrollCue(scroll, theme::kPage);
     if (!pendingIncident_.empty()) {
       std::string id = pendingIncident_;
       pendingIncident_.clear();

@@ -127,6 +127,10 @@ std::vector<ScrollArea> ScrollAreas() {
     if (core->content.NumChildren() > 0)
       area.hiddenBelow = std::max(0.0, core->content.ContentBounds().yMax - area.shown.yMax);
     area.barShown = core->BarShown();
+    area.list = core->extension != nullptr;
+    std::vector<TouchTarget> inside;
+    for (const auto& c : core->content.node()->children) Targets(c, 1.0, area.shown, inside);
+    area.holdsTargets = !inside.empty();
     out.push_back(area);
   }
   return out;

@@ -39,6 +39,9 @@ struct ScrollArea {
   Bounds shown;
   double hiddenBelow = 0;  // canvas units of content below the foot
   bool barShown = false;
+  // A list of rows (a table view), or a box whose content holds something
+  // to touch, rather than a box of text to read.
+  bool list = false, holdsTargets = false;
 };
 std::vector<ScrollArea> ScrollAreas();
 

@@ -95,6 +95,7 @@ void ResidentBoard::DrawListRow(const platform::TableRow& row) {
     DisplayObject info = platform::NewImage("Images/rowInfo.png", 72, 30);
     info.SetPosition(right - 40, row.height / 2);
     info.SetName("info" + std::to_string(row.index));
+    info.SetTouchSize(platform::kLeastTouchTarget);
     info.OnTouch([this, i](const TouchEvent& e) {
       if (e.phase == TouchPhase::Ended && options_.onInfo) options_.onInfo(i);
       return true;

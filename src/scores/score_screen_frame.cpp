@@ -146,6 +146,7 @@ void ScoreScreenFrame::BuildBottomBar() {
   });
   DisplayObject clear = platform::NewImage("Images/clearButton.png");
   clear.SetPosition(586, kBarCentre);
+  clear.SetTouchSize(platform::kLeastTouchTarget);
   clear.OnTouch([this](const TouchEvent& e) {
     if (Ended(e) && !State().NetworkCallOn.Truthy()) {
       healthIssueID_ = "0";

@@ -134,6 +134,7 @@ class WaterlowRecording final : public ScoreScreenFrame {
       DisplayObject clear = platform::NewImage("Images/clearButton.png");
       clear.SetPosition(left + kColumn - 44, y + kRow / 2);
       WaterlowGroupId id = p.group;
+      clear.SetTouchSize(platform::kLeastTouchTarget);
       clear.OnTouch([this, id](const TouchEvent& e) {
         if (e.phase == platform::TouchPhase::Began && !State().NetworkCallOn.Truthy()) Clear(id);
         return true;

@@ -42,7 +42,7 @@ std::vector<std::string> SmallTargets(const std::function<bool(platform::Display
 std::vector<std::string> UnmarkedHiddenTexts(const std::function<bool(platform::DisplayObject)>& counts) {
   std::vector<std::string> found;
   for (const auto& area : platform::ScrollAreas()) {
-    if (!counts(area.view) || area.barShown || area.hiddenBelow < 2) continue;
+    if (!counts(area.view) || area.barShown || area.list || area.holdsTargets || area.hiddenBelow < 2) continue;
     // Text that lies, whole or in part, below the foot.
     platform::DisplayObject content = area.view;
     std::vector<std::string> hidden;

@@ -19,7 +19,8 @@ inline constexpr double kLeastTarget = platform::kLeastTouchTarget;
 // or picture in it.
 std::vector<std::string> SmallTargets(const std::function<bool(platform::DisplayObject)>& counts);
 
-// Every scroll view on show (of those that `counts` keeps) that holds text
+// Every box of text to read that scrolls (a scroll view on show, of those
+// that `counts` keeps, that is no list and holds nothing to touch) with text
 // out of sight below its foot and shows no sign of it (its scroll bar kept
 // on show, which the kit's scroll cue does).
 std::vector<std::string> UnmarkedHiddenTexts(const std::function<bool(platform::DisplayObject)>& counts);

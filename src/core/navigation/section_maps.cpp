@@ -140,6 +140,7 @@ platform::DisplayObject SideTab(const SideTabLook& look, const std::string& capt
   ResizeLabelForMaxWidth(label, 160);
   label.SetPosition(look.x, 450).SetRotation(look.captionTurn);
   tab.Insert(label);
+  tab.SetTouchSize(platform::kLeastTouchTarget);
   tab.OnTouch(std::move(listener));
   return tab;
 }

@@ -29,7 +29,8 @@ platform::DisplayObject CreateHeader(const ModalHeaderOptions& o, double width, 
     icon = platform::NewImage(o.icon);
     if (o.maxIconSize > 0) fitImage(icon, o.maxIconSize, o.maxIconSize);
   }
-  double textX = 0, textWidth = width - 32;
+  // The title and subtitle stop clear of the close, 36 wide at the right.
+  double textX = 0, textWidth = width - 48;
   if (icon) {
     header.Insert(icon);
     platform::Bounds b = icon.ContentBounds();
