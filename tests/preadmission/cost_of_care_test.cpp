@@ -135,7 +135,7 @@ TEST_F(CostOfCare, ALevelChangedInTheAssessmentsCareReviewChangesTheWeeklyCost) 
   ASSERT_TRUE(d().Tap("Mobility and Falls"));
   ASSERT_EQ(d().Scene(), "careReview2");
   ASSERT_TRUE(d().Tap("Change..."));
-  d().TapAt(382, 150 + 5 * 40);  // "VERY HIGH:"
+  d().TapAt(382, 183 + 5 * 40);  // "VERY HIGH:"
   ASSERT_TRUE(d().Tap("Save Changes"));
 
   d().Open("costOfCare");
