@@ -227,19 +227,4 @@ DisplayObject TitleText(const std::string& text, double x, double y, double maxW
   return title;
 }
 
-DisplayObject TallWindow(const std::string& title, std::function<void()> onClose) {
-  constexpr double kWidth = 500, kHeight = 720;
-  DisplayObject window = platform::NewGroup();
-  DisplayObject picture = platform::NewImage("Images/largeTallWindow.png", kWidth, kHeight);
-  picture.SetPosition(512, 384);
-  // The window takes the touches that miss its controls.
-  picture.OnTouch([](const platform::TouchEvent&) { return true; });
-  window.Insert(picture);
-  double left = 512 - kWidth / 2, top = 384 - kHeight / 2;
-  window.Insert(TitleText(title, left + 24, top + 40, kWidth - 100));
-  window.Insert(core::StandardImage(
-      {.name = "closeWindow.png", .x = left + kWidth - 38, .y = top + 40, .listener = core::OnRelease(onClose)}));
-  return window;
-}
-
 }  // namespace medication
