@@ -125,7 +125,7 @@ class Consent final : public core::EditorScreen {
     const ConsentDetailsRow& t = types_[k];
     wording_.RemoveChildren();
     DisplayObject wording = platform::NewText(
-        {.text = t.ConsentDetail, .width = 900, .height = 76, .font = "Arial", .size = 15, .color = theme::kDarkRed});
+        {.text = t.ConsentDetail, .width = 900, .height = 76, .font = "Arial", .size = 15, .color = theme::kInk});
     wording.SetAnchor(0, 0.5).SetPosition(62, 262);
     wording_.Insert(wording);
     reminder_.RemoveChildren();

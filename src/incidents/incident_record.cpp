@@ -83,7 +83,11 @@ class IncidentRecord final : public core::OverlayScreen {
   IncidentRecord() : OverlayScreen({.title = "View Incident Record"}) {}
 
  private:
-  void Opening(const platform::Params& params) override { incidentId_ = platform::Field(params, "IncidentID").Text(); }
+  void Opening(const platform::Params& params) override {
+    // Shown once the request that led to it is over.
+    State().NetworkCallOn = false;
+    incidentId_ = platform::Field(params, "IncidentID").Text();
+  }
 
   void DrawStill() override {
     record_ = platform::NewGroup();

@@ -39,7 +39,11 @@ class CreamInformation final : public OverlayScreen {
   CreamInformation() : OverlayScreen({.title = "Body Chart"}) {}
 
  private:
-  void Opening(const Params& params) override { id_ = platform::Field(params, "medicationProfileID").Text(); }
+  void Opening(const Params& params) override {
+    // Shown once the request that led to it is over.
+    State().NetworkCallOn = false;
+    id_ = platform::Field(params, "medicationProfileID").Text();
+  }
 
   void DrawStill() override {
     content_ = platform::NewGroup();

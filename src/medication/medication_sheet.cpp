@@ -78,7 +78,7 @@ DisplayObject Sheet::Item(const SheetItem& item, double left, double width, doub
   double room = left + width - x - 6;
   switch (item.kind) {
     case SheetItem::Kind::Value: {
-      platform::Color colour = item.emphasis ? theme::kDarkRed : theme::kInk;
+      platform::Color colour = item.emphasis ? theme::kValueInk : theme::kInk;
       DisplayObject value = Words(item.value, item.emphasis ? "Arial-Bold" : "Arial", colour);
       if (item.boxWidth > 0) {
         DisplayObject box = platform::NewRoundedRect(x + item.boxWidth / 2, y, item.boxWidth, 30, theme::kRadius);

@@ -120,6 +120,8 @@ class FoodIntakeOverlay final : public core::OverlayScreen {
 
  private:
   void Opening(const core::Params& params) override {
+    // Shown once the request that led to it is over.
+    State().NetworkCallOn = false;
     runDate_ = platform::Field(params, "RunDate").Text();
     SetTitle("Add/Edit Food Intake - " + runDate_);
   }
