@@ -284,13 +284,15 @@ TEST_F(CareReviewTest, ARefusedAccessFromTheCarePlansLoaderStepsBackPastItOnce) 
 }
 
 // The begin page tests the texts as the home has them: the overview
-// first, then the involvement, each needing five bytes.
+// first, then the involvement, each needing five bytes, and its alert names
+// the text that is missing.
 TEST_F(CareReviewTest, TheBeginPageIsLeftOnlyWithAnOverviewAndInvolvementOfFiveBytes) {
   struct Case {
     const char *overview, *explanation, *alert;
   };
-  for (const Case& c : {Case{"Calm", "Fine, with Susan", "Please provide more details as to who was attending"},
-                        Case{"Calm.", "Good", "You must provide a comment for this resident."},
+  for (const Case& c : {Case{"Calm", "Fine, with Susan", "Please provide an overview of the resident's needs"},
+                        Case{"Calm", "Good", "Please provide an overview of the resident's needs"},
+                        Case{"Calm.", "Good", "Please provide more details as to who was attending"},
                         Case{"é.é", "Good.", nullptr},  // five bytes in three letters
                         Case{"Calm.", "Good.", nullptr}}) {
     SCOPED_TRACE(std::string(c.overview) + " / " + c.explanation);
