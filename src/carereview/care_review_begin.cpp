@@ -126,13 +126,15 @@ class CareReviewBegin final : public ReviewPage {
     if (Editable()) {
       const std::string resident = State().ResidentNounL.Text();
       if (row_.startCareReviewComments.size() < 5)
-        return core::ShowSimpleAlert("Missing Information", "Please provide an overview of the " + resident +
-                                                                "'s needs: the overview beside the weight is empty.");
+        return core::ShowSimpleAlert("Missing Information",
+                                     "Please provide an overview of the " + resident +
+                                         "'s needs, in the box under the weight (its Edit button is beside the "
+                                         "weight).");
       if (row_.explanation.size() < 5)
         return core::ShowSimpleAlert("Missing Information",
                                      "Please provide more details as to who was attending the review, if you "
-                                     "contacted the family or if no person was able to attend: the details of " +
-                                         resident + " / family member / advocate involvement are empty.");
+                                     "contacted the family or if no person was able to attend, in the box of "
+                                     "further details (its Edit button is beside the two questions).");
     }
     NewView();
     built_ = false;
