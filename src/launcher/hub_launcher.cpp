@@ -150,12 +150,13 @@ class HubLauncher final : public Screen {
   // address (never the link's one-time token), rather than stay silent.
   void SayNoBrowser() {
     std::string address = link_.magicLinkUrl.substr(0, link_.magicLinkUrl.find_first_of("?#"));
-    content_.Insert(look::Text("No web browser could be opened on this device, so the web hub has not opened. The hub "
-                               "is at " +
-                                   address +
-                                   ". Once a browser is installed, touch \"Relaunch\" for a new link (a link opens "
-                                   "once).",
-                               {.x = 80, .y = 655, .width = 500, .size = 16, .color = platform::colors::kWhite}));
+    content_.Insert(
+        look::Text("No web browser could be opened on this device, so the web hub has not opened. The hub "
+                   "is at " +
+                       address +
+                       ". Once a browser is installed, touch \"Relaunch\" for a new link (a link opens "
+                       "once).",
+                   {.x = 80, .y = 655, .width = 500, .size = 16, .color = platform::colors::kWhite}));
   }
 
   // The wall-clock time now, counted on the platform clock from the launch.
