@@ -290,11 +290,14 @@ TEST_F(CareReviewTest, TheBeginPageIsLeftOnlyWithAnOverviewAndInvolvementOfFiveB
   struct Case {
     const char *overview, *explanation, *alert;
   };
-  for (const Case& c : {Case{"Calm", "Fine, with Susan", "Please provide an overview of the resident's needs"},
-                        Case{"Calm", "Good", "Please provide an overview of the resident's needs"},
-                        Case{"Calm.", "Good", "Please provide more details as to who was attending"},
-                        Case{"é.é", "Good.", nullptr},  // five bytes in three letters
-                        Case{"Calm.", "Good.", nullptr}}) {
+  const char* overview = "Please provide an overview of the resident's needs, in the box under the weight";
+  const char* attendance =
+      "Please provide more details as to who was attending the review, if you contacted the family or if no person "
+      "was able to attend, in the box of further details";
+  for (const Case& c :
+       {Case{"Calm", "Fine, with Susan", overview}, Case{"Calm", "Good", overview}, Case{"Calm.", "Good", attendance},
+        Case{"é.é", "Good.", nullptr},  // five bytes in three letters
+        Case{"Calm.", "Good.", nullptr}}) {
     SCOPED_TRACE(std::string(c.overview) + " / " + c.explanation);
     d().Home()->Query("UPDATE CareReview SET Overview = '" + std::string(c.overview) + "', Explanation = '" +
                       c.explanation + "' WHERE ReviewID = 9112");
