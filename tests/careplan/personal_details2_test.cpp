@@ -285,6 +285,9 @@ TEST_F(PersonalEditor, AnAssessmentSavesThroughTheAssessmentTwins) {
   Open();
   ASSERT_TRUE(d().Sees("Peggy"));
   EXPECT_FALSE(d().Sees("Available Residents"));
+  bool line = false;
+  for (const auto& t : d().Texts()) line |= t.text.ends_with(" - Pre-Assessment");
+  EXPECT_TRUE(line) << "the band names the person assessed";
   ASSERT_TRUE(d().Tap("Edit Details"));
   Retype("Peggy", "Maggie");
   home().ClearRequests();
