@@ -284,15 +284,20 @@ TEST_F(CareReviewTest, ARefusedAccessFromTheCarePlansLoaderStepsBackPastItOnce) 
 }
 
 // The begin page tests the texts as the home has them: the overview
-// first, then the involvement, each needing five bytes.
+// first, then the involvement, each needing five bytes, and its alert names
+// the text that is missing.
 TEST_F(CareReviewTest, TheBeginPageIsLeftOnlyWithAnOverviewAndInvolvementOfFiveBytes) {
   struct Case {
     const char *overview, *explanation, *alert;
   };
-  for (const Case& c : {Case{"Calm", "Fine, with Susan", "Please provide more details as to who was attending"},
-                        Case{"Calm.", "Good", "You must provide a comment for this resident."},
-                        Case{"é.é", "Good.", nullptr},  // five bytes in three letters
-                        Case{"Calm.", "Good.", nullptr}}) {
+  const char* overview = "Please provide an overview of the resident's needs, in the box under the weight";
+  const char* attendance =
+      "Please provide more details as to who was attending the review, if you contacted the family or if no person "
+      "was able to attend, in the box of further details";
+  for (const Case& c :
+       {Case{"Calm", "Fine, with Susan", overview}, Case{"Calm", "Good", overview}, Case{"Calm.", "Good", attendance},
+        Case{"é.é", "Good.", nullptr},  // five bytes in three letters
+        Case{"Calm.", "Good.", nullptr}}) {
     SCOPED_TRACE(std::string(c.overview) + " / " + c.explanation);
     d().Home()->Query("UPDATE CareReview SET Overview = '" + std::string(c.overview) + "', Explanation = '" +
                       c.explanation + "' WHERE ReviewID = 9112");
