@@ -17,7 +17,7 @@ using platform::DisplayObject;
 using platform::Value;
 
 constexpr int kDays[] = {1, 2, 3, 4, 5, 6, 7, 14, 21, 28, 30, 31, 45, 60, 90, 120, 180, 365};
-constexpr double kCaptionSize = 16, kRadioGap = 44, kDropWidth = 200, kRowHeight = 34, kFieldsHeight = 56;
+constexpr double kCaptionSize = 16, kRadioGap = 40, kDropWidth = 200, kRowHeight = 34, kFieldsHeight = 56;
 constexpr double kWindowListWidth = 420;
 constexpr double kDefaultDays = 7, kDefaultHours = 2;
 
