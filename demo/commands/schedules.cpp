@@ -95,7 +95,8 @@ DEMO_AREA(schedules) {
   // Action 1 starts the type MCID for ClientID; 2 changes the instance MCID;
   // 3 ends it with EndReason.
   Save("ManageMonitoring", [](Request& r, Db& db) -> std::string {
-    std::string action = r.Field("Action"), mcid = r.Field("MCID"), staff = StaffOfIndex(db, r.Field("StartStaffIndex"));
+    std::string action = r.Field("Action"), mcid = r.Field("MCID"),
+                staff = StaffOfIndex(db, r.Field("StartStaffIndex"));
     if (staff.empty() || !Number(r.Field("FreqDays")) || !Number(r.Field("FreqHours"))) return "FAILED";
     std::string shift = r.Field("TargetShift");
     if (!Number(shift)) shift = "1";

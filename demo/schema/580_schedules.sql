@@ -4,7 +4,7 @@
 --
 -- A schedule is due every FreqDays days (FreqHours 0), every FreqHours hours
 -- (FreqDays 1), or in its windows (FreqDays 1, FreqHours -1). The shift is 1
--- day, 2 night, 3 the whole day; one old kind keeps a 5 from an earlier
+-- day, 2 night, 3 the whole day; the air mattress checks keep a 5 from an earlier
 -- version of the home's system.
 
 -- The id by which a kind is started, and its default schedule. The home's
@@ -27,10 +27,10 @@ INSERT INTO MonitoringType (TypeID, Code, FreqDays, FreqHours, TargetShift, Star
   (106, 'PA', '7', '0', 1, 'Weekly pain review.'),
   (107, 'FI', '1', '0', 1, 'Food intake at every meal.'),
   (108, 'MA', '30', '0', 1, 'Monthly nutrition screening.'),
-  (109, 'CV', '1', '0', 5, 'Daily temperature and symptom check.'),
+  (109, 'CV', '1', '0', 1, 'Daily temperature and symptom check.'),
   (110, 'BE', '1', '0.5', 3, 'Behaviour checks every half hour while unsettled.'),
   (111, 'CO', '1', '4', 3, 'Catheter output every four hours.'),
-  (112, 'AM', '10', '0', 1, 'Air mattress setting and function.'),
+  (112, 'AM', '10', '0', 5, 'Air mattress setting and function.'),
   (113, 'NW', '1', '-1', 3, 'NEWS2 score at set times.'),
   (114, 'IC', '1', '1', 3, 'Hourly checks while in intensive care.'),
   (31, '31', '1', '0', 1, 'Daily mouth care check.'),
@@ -81,7 +81,7 @@ SELECT i.MCID, t.FreqDays, t.FreqHours, t.TargetShift,
        t.StartReason, CASE i.MCID % 3 WHEN 0 THEN 102 WHEN 1 THEN 104 ELSE 105 END
 FROM MonitoringInstance i JOIN MonitoringType t ON t.Code = i.Code JOIN Resident r ON r.ClientID = i.ClientID;
 
--- A few that differ from their kind's default: Margaret's weight is limited
+-- A few that differ from their kind's default: Edith's weight is limited
 -- to 28 days for her constipation; the ended ones have their reasons.
 UPDATE MonitoringSchedule SET FreqDays = '14', Ongoing = 0, TargetDays = 28, HealthIssueID = 301,
   StartReason = 'Weight every fortnight while her appetite is poor.'

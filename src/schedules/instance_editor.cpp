@@ -2,10 +2,12 @@
 // ("AddNew"), changed or ended ("Update"). Two generations of one screen,
 // told apart by a table:
 //
-// | scene                    | title                                   | switching kind     | shift posted  | end key         | empty day or hour | health issue at first |
+// | scene                    | title                                   | switching kind     | shift posted  | end key
+// | empty day or hour | health issue at first |
 // |--------------------------|-----------------------------------------|--------------------|---------------|-----------------|-------------------|-----------------------|
-// | `manageMonitoringSetup`  | "Add/Update Monitoring: " type " - Client Name: " name | resets to defaults | loaded unless chosen | ActualEndDAte | "0" | none |
-// | `manageMonitoringSetup2` | "Add Monitoring: " type " - " name      | keeps each kind's  | the chosen item | ActualEndDate | left out          | the default's (field 7) |
+// | `manageMonitoringSetup`  | "Add/Update Monitoring: " type " - Client Name: " name | resets to defaults | loaded
+// unless chosen | ActualEndDAte | "0" | none | | `manageMonitoringSetup2` | "Add Monitoring: " type " - " name      |
+// keeps each kind's  | the chosen item | ActualEndDate | left out          | the default's (field 7) |
 //
 // Both open on "Ongoing" and post `Ongoing` 1, `HealthIssueID` 0 and empty
 // reasons for an update that does not end: a loaded time limit is not read
@@ -77,22 +79,27 @@ class InstanceEditor final : public EditorScreen {
     auto& loads = Options().loads;
     if (adding_)
       loads.push_back({.command = "HealthIssues",
-                       .parameters = [this] { return std::vector<std::string>{pid_, "ZZ"}; },
-                       .read = [this](const std::string& reply) {
-                         issues_.clear();
-                         for (const Row& row : GetListDatasetFromResponse(DecodeReply(reply), true))
-                           if (!row[1].empty()) issues_.push_back({Value(row[1]), Value(row[2])});
-                         return true;
-                       }});
+                       .parameters =
+                           [this] {
+                             return std::vector<std::string>{pid_, "ZZ"};
+                           },
+                       .read =
+                           [this](const std::string& reply) {
+                             issues_.clear();
+                             for (const Row& row : GetListDatasetFromResponse(DecodeReply(reply), true))
+                               if (!row[1].empty()) issues_.push_back({Value(row[1]), Value(row[2])});
+                             return true;
+                           }});
     loads.push_back({.command = adding_ ? "GetMonDefaults" : "GetMonDetails",
                      .parameters = [this] { return std::vector<std::string>{typeOrInstance_}; },
                      .read = [this](const std::string& reply) { return ReadSchedule(reply); }});
     loads.push_back({.command = adding_ ? "GetMonDefTimeFreq" : "GetMonTimeFreq",
                      .parameters = [this] { return std::vector<std::string>{typeOrInstance_}; },
-                     .read = [this](const std::string& reply) {
-                       windows_ = ReadWindowRows(reply);
-                       return true;
-                     }});
+                     .read =
+                         [this](const std::string& reply) {
+                           windows_ = ReadWindowRows(reply);
+                           return true;
+                         }});
   }
 
   bool ReadSchedule(const std::string& reply) {
@@ -124,9 +131,8 @@ class InstanceEditor final : public EditorScreen {
     if (adding_) {
       reason_ = Box(form, 20, y, "Reasons for Starting Monitoring:");
     } else {
-      DisplayObject text =
-          platform::NewText({.text = row_.startReason, .width = kFormWidth - 60, .height = 60, .size = 15,
-                             .color = theme::kSoftInk});
+      DisplayObject text = platform::NewText(
+          {.text = row_.startReason, .width = kFormWidth - 60, .height = 60, .size = 15, .color = theme::kSoftInk});
       text.SetAnchor(0, 0).SetPosition(20, y);
       form.Insert(text);
     }
@@ -183,9 +189,8 @@ class InstanceEditor final : public EditorScreen {
     endReason_.reset();
     durationHeight_ = 0;
     if (choice == kLimited) {
-      limit_ = NewDropDown({.field = {.width = 200, .height = 36},
-                            .list = ScheduleDayList({}, false),
-                            .startValue = Value(7)});
+      limit_ = NewDropDown(
+          {.field = {.width = 200, .height = 36}, .list = ScheduleDayList({}, false), .startValue = Value(7)});
       limit_->View().SetPosition(210, 0);
       durationArea_.Insert(limit_->View());
       durationHeight_ = 50;
@@ -201,16 +206,17 @@ class InstanceEditor final : public EditorScreen {
     ScheduleStart start{.days = row_.days, .hours = row_.hours, .shift = row_.shift, .windows = windows_};
     scheduleGroup_ = platform::NewGroup();
     Form().Insert(scheduleGroup_);
-    schedule_.Make(scheduleGroup_, start,
-                   {.kindSwitch = gen_.kitLayout ? KindSwitch::KeepChoices : KindSwitch::ResetToDefaults,
-                    .shiftPost = gen_.kitLayout ? ShiftPost::ChosenItem : ShiftPost::LoadedUnlessChosen,
-                    .frequencyCaption = gen_.kitLayout ? "Define Frequency Monitoring" : "Define frequency of monitoring: ",
-                    .left = 20,
-                    .top = scheduleTop_,
-                    .width = kFormWidth,
-                    .mayAct = [] { return !State().NetworkCallOn.Truthy(); },
-                    .onResize = [this](double h) { Resize(h); },
-                    .pickerParent = Page()});
+    schedule_.Make(
+        scheduleGroup_, start,
+        {.kindSwitch = gen_.kitLayout ? KindSwitch::KeepChoices : KindSwitch::ResetToDefaults,
+         .shiftPost = gen_.kitLayout ? ShiftPost::ChosenItem : ShiftPost::LoadedUnlessChosen,
+         .frequencyCaption = gen_.kitLayout ? "Define Frequency Monitoring" : "Define frequency of monitoring: ",
+         .left = 20,
+         .top = scheduleTop_,
+         .width = kFormWidth,
+         .mayAct = [] { return !State().NetworkCallOn.Truthy(); },
+         .onResize = [this](double h) { Resize(h); },
+         .pickerParent = Page()});
   }
 
   // The schedule follows the duration's own rows.
@@ -242,7 +248,9 @@ class InstanceEditor final : public EditorScreen {
     ScheduleChoice choice = schedule_.Choice();
     FrequencyFields freq = InstanceFrequency(choice, gen_.kitLayout ? std::nullopt : std::optional<std::string>("0"));
     WindowLists times = choice.kind == ScheduleKind::Times ? JoinWindowLists(choice.windows) : WindowLists{};
-    std::string reason = adding_ && reason_ ? reason_->GetText() : durationChoice_ == kEnding && endReason_ ? endReason_->GetText() : "";
+    std::string reason = adding_ && reason_                         ? reason_->GetText()
+                         : durationChoice_ == kEnding && endReason_ ? endReason_->GetText()
+                                                                    : "";
     std::string action = adding_ ? "1" : durationChoice_ == kEnding ? "3" : "2";
     auto opt = [](const std::optional<std::string>& v) { return v ? Value(*v) : Value(); };
     NetworkParamsBuilder b;

@@ -1,5 +1,5 @@
 // Tour rows of the monitoring schedules: a senior carer looking after
-// Margaret Carr's monitoring, and the manager keeping the home's defaults.
+// Edith Carr's monitoring, and the manager keeping the home's defaults.
 #include "core/state/session.h"
 #include "platform/value.h"
 #include "tests/support/tour.h"
@@ -15,13 +15,13 @@ void Senior(Driver&) {
 }
 
 TourRegistrar rows({
-    // Margaret Carr starts on catheter output, every four hours, from its default.
+    // Edith Carr starts on catheter output, every four hours, from its default.
     {.scene = "manageMonitoringSetup",
      .prepare = Senior,
      .params =
          [] {
            return platform::MakeParams(
-               {{"pid", 7}, {"monTypeID", 111}, {"action", "AddNew"}, {"ClientName", "Margaret Carr"}});
+               {{"pid", 7}, {"monTypeID", 111}, {"action", "AddNew"}, {"ClientName", "Edith Carr"}});
          }},
     // Her observations, twice a day at set times, in the kit's layout.
     {.scene = "manageMonitoringSetup2",
@@ -29,7 +29,7 @@ TourRegistrar rows({
      .params =
          [] {
            return platform::MakeParams(
-               {{"pid", 7}, {"monTypeID", 111}, {"action", "AddNew"}, {"ClientName", "Margaret Carr"}});
+               {{"pid", 7}, {"monTypeID", 111}, {"action", "AddNew"}, {"ClientName", "Edith Carr"}});
          }},
 });
 
