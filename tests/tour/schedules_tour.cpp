@@ -31,6 +31,37 @@ TourRegistrar rows({
            return platform::MakeParams(
                {{"pid", 7}, {"monTypeID", 111}, {"action", "AddNew"}, {"ClientName", "Edith Carr"}});
          }},
+    // Edith Carr's monitoring, from the care managers' menu.
+    {.scene = "manageMonitoring",
+     .prepare = Senior,
+     .params =
+         [] {
+           return platform::MakeParams({{"ClientID", 7}, {"ClientName", "Edith Carr"}});
+         }},
+    // The kinds that Edith Carr is not monitored for yet.
+    {.scene = "manageMonitoringAdd",
+     .prepare = Senior,
+     .params =
+         [] {
+           return platform::MakeParams({{"pid", 7}, {"monType", "Client"}});
+         },
+     .overlayOver = "manageMonitoring",
+     .overParams =
+         [] {
+           return platform::MakeParams({{"ClientID", 7}, {"ClientName", "Edith Carr"}});
+         }},
+    // Stopping all of Edith Carr's monitoring before a stay in hospital.
+    {.scene = "monitoringBulkStartStop",
+     .prepare = Senior,
+     .params =
+         [] {
+           return platform::MakeParams({{"ClientID", 7}, {"ActionID", 1}, {"ClientName", "Edith Carr"}});
+         },
+     .overlayOver = "manageMonitoring",
+     .overParams =
+         [] {
+           return platform::MakeParams({{"ClientID", 7}, {"ClientName", "Edith Carr"}});
+         }},
 });
 
 }  // namespace
