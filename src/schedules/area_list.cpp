@@ -2,6 +2,7 @@
 
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
+#include "platform/widget_scroll.h"
 
 namespace schedules {
 namespace {
@@ -10,8 +11,8 @@ namespace theme = core::theme;
 constexpr double kRowHeight = 44;
 
 platform::DisplayObject RowText(const std::string& text, double y, bool bold) {
-  platform::DisplayObject label = platform::NewText(
-      {.text = text, .font = bold ? "Arial-Bold" : "Arial", .size = 16, .color = theme::kInk});
+  platform::DisplayObject label =
+      platform::NewText({.text = text, .font = bold ? "Arial-Bold" : "Arial", .size = 16, .color = theme::kInk});
   label.SetAnchor(0, 0.5).SetPosition(14, y);
   return label;
 }
@@ -35,8 +36,15 @@ void AreaList::Make(platform::DisplayObject parent, double left, double top, dou
   platform::DisplayObject title = RowText(heading, kRowHeight / 2, true);
   title.SetTextColor(theme::kInkOnDark);
   group.Insert(title);
-  rows_ = platform::NewGroup();
-  group.Insert(rows_);
+  // The rows scroll under the heading, which stays.
+  scroll_ = platform::ScrollView({.left = 1,
+                                  .top = kRowHeight,
+                                  .width = width - 2,
+                                  .height = height - kRowHeight - 1,
+                                  .horizontalScrollDisabled = true,
+                                  .keepScrollBar = true});
+  group.Insert(scroll_.View());
+  rows_ = scroll_.Content();
 }
 
 void AreaList::Fill(const core::ChoiceList& areas) {
@@ -48,8 +56,7 @@ void AreaList::Fill(const core::ChoiceList& areas) {
 void AreaList::Draw() {
   rows_.RemoveChildren();
   for (size_t i = 0; i < areas_.size(); ++i) {
-    double y = kRowHeight * static_cast<double>(i + 1);
-    if (y + kRowHeight > height_) break;
+    double y = kRowHeight * static_cast<double>(i);
     std::string id = areas_[i][0].Text();
     bool chosen = chosen_ == id;
     platform::DisplayObject row = platform::NewRect(width_ / 2, y + kRowHeight / 2, width_ - 2, kRowHeight - 1);
@@ -63,6 +70,7 @@ void AreaList::Draw() {
     rows_.Insert(RowText(areas_[i].size() > 1 ? areas_[i][1].Text() : "", y + kRowHeight / 2, chosen));
     rows_.Insert(platform::NewLine({{0, y + kRowHeight}, {width_, y + kRowHeight}}, theme::kLine, 1));
   }
+  scroll_.SetScrollSize(width_ - 2, kRowHeight * static_cast<double>(areas_.size()));
 }
 
 }  // namespace schedules

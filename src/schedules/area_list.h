@@ -10,14 +10,15 @@
 
 #include "core/toolkit/named_dropdowns.h"
 #include "platform/display.h"
+#include "platform/widget_scroll.h"
 
 namespace schedules {
 
 class AreaList {
  public:
   // Draws the frame and the heading into `parent`, its top left at (left, top).
-  void Make(platform::DisplayObject parent, double left, double top, double width, double height,
-            std::string heading, std::function<bool()> mayTap);
+  void Make(platform::DisplayObject parent, double left, double top, double width, double height, std::string heading,
+            std::function<bool()> mayTap);
   // The rows: the area's id and what it is. Forgets the chosen one.
   void Fill(const core::ChoiceList& areas);
   // The chosen area's id; none until a row is tapped.
@@ -26,6 +27,7 @@ class AreaList {
  private:
   void Draw();
 
+  platform::ScrollView scroll_;
   platform::DisplayObject rows_;
   core::ChoiceList areas_;
   std::optional<std::string> chosen_;

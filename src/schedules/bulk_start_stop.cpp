@@ -43,8 +43,7 @@ platform::DisplayObject Text(const std::string& text, double x, double y, double
 
 class BulkStartStop final : public OverlayScreen {
  public:
-  BulkStartStop()
-      : OverlayScreen({.title = "Bulk Start / Stop Monitoring...", .window = kWindow, .closeMs = 600}) {}
+  BulkStartStop() : OverlayScreen({.title = "Bulk Start / Stop Monitoring...", .window = kWindow, .closeMs = 600}) {}
 
  private:
   void Opening(const platform::Params& params) override {
@@ -68,8 +67,10 @@ class BulkStartStop final : public OverlayScreen {
     reason_ = NewMultilineTextBox({.width = w, .height = 110, .modal = {.title = action_->reasonLabel}});
     reason_->View().SetPosition(x + w / 2, in.top + 280);
     body.Insert(reason_->View());
-    body.Insert(WideButton({.text = "Process...", .listener = OnRelease([this] { Process(); }),
-                            .x = in.CentreX(), .y = in.Bottom() - 50}));
+    body.Insert(WideButton({.text = "Process...",
+                            .listener = OnRelease([this] { Process(); }),
+                            .x = in.CentreX(),
+                            .y = in.Bottom() - 50}));
     Ready();
   }
 
@@ -87,18 +88,21 @@ class BulkStartStop final : public OverlayScreen {
                     .command = action_->command,
                     .postData = b.postString(),
                     .successWords = {"Completed"},
-                    .savedTitle = "Bulk Monitoring Completed",
-                    .savedText = "Your bulk monitoring action has been completed.",
+                    // An alert that stays over the summary until it is answered.
+                    .savedTitle = "",
                     .goBack = false,
                     .onSaved =
                         [this](const std::string&) {
+                          ShowSimpleAlert("Bulk Monitoring Completed",
+                                          "Your bulk monitoring action has been completed.");
                           State().RecordsChanged = 1;
                           Close();
                         },
                     .failedTitle = "Bulk Monitoring Failed",
-                    .failedTextFor = [](const std::string& reply) {
-                      return "The Bulk Monitoring Failed with the following reason: " + reply;
-                    }});
+                    .failedTextFor =
+                        [](const std::string& reply) {
+                          return "The Bulk Monitoring Failed with the following reason: " + reply;
+                        }});
   }
 
   std::string clientId_, name_;

@@ -27,10 +27,11 @@ class MonitoringList final : public EditorScreen {
                                {.caption = "Update Monitoring", .act = [this] { Update(); }}},
                       .loads = {{.command = "GetMonResidents",
                                  .parameters = [] { return std::vector<std::string>{"RLE"}; },
-                                 .read = [this](const std::string& reply) {
-                                   residents_ = ReadChoiceRows(reply, "|", "¬");
-                                   return true;
-                                 }}}}) {}
+                                 .read =
+                                     [this](const std::string& reply) {
+                                       residents_ = ReadChoiceRows(reply, "|", "¬");
+                                       return true;
+                                     }}}}) {}
 
  private:
   void Opening(const platform::Params& params) override {
@@ -41,22 +42,20 @@ class MonitoringList final : public EditorScreen {
 
   void DrawForm() override {
     platform::DisplayObject form = Form();
-    platform::DisplayObject label = platform::NewText(
-        {.text = "Select a Client:", .font = "Arial-Bold", .size = 16, .color = theme::kInk});
+    platform::DisplayObject label =
+        platform::NewText({.text = "Select a Client:", .font = "Arial-Bold", .size = 16, .color = theme::kInk});
     label.SetAnchor(0, 0.5).SetPosition(20, 30);
     form.Insert(label);
-    resident_ = NewDropDown({.field = {.width = 400, .height = 40},
-                             .list = residents_,
-                             .selectListener = [this](const ListRowParams& row) {
-                               clientId_ = row.value.Text();
-                               clientName_ = row.text.Text();
-                               LoadAreas();
-                             }});
+    resident_ = NewDropDown(
+        {.field = {.width = 400, .height = 40}, .list = residents_, .selectListener = [this](const ListRowParams& row) {
+           clientId_ = row.value.Text();
+           clientName_ = row.text.Text();
+           LoadAreas();
+         }});
     if (clientId_ != "0") resident_->SetOverrideValueAndText(Value(clientId_), clientName_);
     resident_->View().SetPosition(180 + 200, 30);
     form.Insert(resident_->View());
-    list_.Make(form, 20, 70, 880, 440,
-               "Areas we are monitoring for this " + State().ResidentNounL.Text() + ":",
+    list_.Make(form, 20, 70, 880, 440, "Areas we are monitoring for this " + State().ResidentNounL.Text() + ":",
                [] { return !State().OverlayShow.Truthy(); });
     if (clientId_ != "0") LoadAreas();
   }
@@ -88,9 +87,11 @@ class MonitoringList final : public EditorScreen {
     OpenEditor("Update", *list_.Chosen());
   }
 
-  void OverlayEnded(const std::string&) override {
+  // Only the type picker's result is a type id.
+  void OverlayEnded(const std::string& overlay) override {
     auto& s = State();
     s.OverlayShow = false;
+    if (overlay != "manageMonitoringAdd") return;
     std::string chosen = s.RecordsChanged.Text();
     if (Value(chosen).NumberOr(0) <= 0) return;
     s.RecordsChanged = 0;
