@@ -109,7 +109,7 @@ DEMO_AREA(schedules) {
                                   {r.Field("MonitoringTypeID"), r.Field("ClientID")});
       if (code.empty() || r.Field("StartReason").size() < 5) return "FAILED";
       std::string running = db.Value(R"(
-        SELECT i.MCID FROM MonitoringInstance i LEFT JOIN MonitoringSchedule s ON s.MCID = i.MCID
+        SELECT i.MCID FROM MonitoringInstance i JOIN MonitoringSchedule s ON s.MCID = i.MCID
         WHERE i.ClientID = CAST(?1 AS INTEGER) AND i.Code = ?2 AND s.EndDate IS NULL)",
                                      {r.Field("ClientID"), code});
       if (!running.empty()) return "FAILED: already monitored";
@@ -167,7 +167,7 @@ DEMO_AREA(schedules) {
     return db.Reply(R"(
       SELECT t.TypeID, k.Name FROM MonitoringType t JOIN MonitoringKind k ON k.Code = t.Code
       WHERE ?1 NOT GLOB '*[^0-9]*' AND ?1 <> '' AND NOT EXISTS (
-        SELECT 1 FROM MonitoringInstance i LEFT JOIN MonitoringSchedule s ON s.MCID = i.MCID
+        SELECT 1 FROM MonitoringInstance i JOIN MonitoringSchedule s ON s.MCID = i.MCID
         WHERE i.ClientID = CAST(?1 AS INTEGER) AND i.Code = t.Code AND s.EndDate IS NULL)
       ORDER BY k.Name)",
                     {r.Param(1)}, kDataSet);
