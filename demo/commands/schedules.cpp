@@ -208,6 +208,81 @@ DEMO_AREA(schedules) {
                           {r.Field("ClientID"), r.Field("Reason"), staff});
     return started > 0 ? "Completed" : "There is no stopped monitoring to restart for this resident.";
   });
+  // The home's defaults for new residents: list id and what it is.
+  Command("GetDefManageMonitoring", [](Request&, Db& db) {
+    return db.Reply(R"(
+      SELECT a.ListID, k.Name FROM SiteDefaultArea a JOIN MonitoringType t ON t.TypeID = a.TypeID
+        JOIN MonitoringKind k ON k.Code = t.Code ORDER BY k.Name)",
+                    {}, kDataSet);
+  });
+  // Param1 a list id: the default's schedule in the layout of GetMonDefaults.
+  Command("GetMonDefDetails", [](Request& r, Db& db) {
+    return db.Reply(R"(
+      SELECT k.Name, a.FreqDays, a.FreqHours, a.TargetShift, '', a.StartReason, '', a.TypeID
+      FROM SiteDefaultArea a JOIN MonitoringType t ON t.TypeID = a.TypeID JOIN MonitoringKind k ON k.Code = t.Code
+      WHERE a.ListID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*')",
+                    {r.Param(1)}, kDataSet);
+  });
+  Command("GetMonDef2TimeFreq", [](Request& r, Db& db) {
+    return db.Reply(R"(
+      SELECT StartTime, EndTime FROM SiteDefaultWindow
+      WHERE ListID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*' ORDER BY Sort)",
+                    {r.Param(1)}, kDataSet);
+  });
+  // Adds or replaces the default of one type, named by the type alone.
+  Save("ManageMonitoringDefault", [](Request& r, Db& db) -> std::string {
+    std::string type = r.Field("MonitoringTypeID");
+    if (db.Value("SELECT TypeID FROM MonitoringType WHERE TypeID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*'",
+                 {type})
+            .empty() ||
+        !Number(r.Field("FreqDays")) || !Number(r.Field("FreqHours")) || r.Field("StartReason").size() < 5)
+      return "FAILED";
+    std::string shift = Number(r.Field("TargetShift")) ? r.Field("TargetShift") : "1";
+    db.Exec(R"(
+      INSERT INTO SiteDefaultArea (TypeID, FreqDays, FreqHours, TargetShift, StartReason)
+      VALUES (CAST(?1 AS INTEGER), ?2, ?3, ?4, ?5)
+      ON CONFLICT (TypeID) DO UPDATE SET FreqDays = ?2, FreqHours = ?3, TargetShift = ?4, StartReason = ?5)",
+            {type, r.Field("FreqDays"), r.Field("FreqHours"), shift, r.Field("StartReason")});
+    std::string list = db.Value("SELECT ListID FROM SiteDefaultArea WHERE TypeID = CAST(?1 AS INTEGER)", {type});
+    KeepWindows(db, "SiteDefaultWindow", "ListID", list, r);
+    return "Completed";
+  });
+  Save("ManageMonitoringDefRemove", [](Request& r, Db& db) -> std::string {
+    db.Exec("DELETE FROM SiteDefaultWindow WHERE ListID = CAST(?1 AS INTEGER)", {r.Field("ListID")});
+    int removed = db.Exec("DELETE FROM SiteDefaultArea WHERE ListID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*'",
+                          {r.Field("ListID")});
+    return removed == 1 ? "Completed" : "FAILED";
+  });
+  // The typical set: fluids, bowels, weight monthly, Waterlow and MUST, each
+  // on its type's own schedule.
+  Save("ManageMonitoringDefLoadTypical", [](Request& r, Db& db) -> std::string {
+    if (StaffOfIndex(db, r.Field("StaffIndex")).empty()) return "FAILED";
+    db.Exec("DELETE FROM SiteDefaultWindow");
+    db.Exec("DELETE FROM SiteDefaultArea");
+    db.Exec(R"(
+      INSERT INTO SiteDefaultArea (TypeID, FreqDays, FreqHours, TargetShift, StartReason)
+      SELECT TypeID, FreqDays, FreqHours, TargetShift, StartReason FROM MonitoringType
+      WHERE Code IN ('FL', 'BC', 'WE', 'WL', 'MA') ORDER BY TypeID)");
+    return "Completed";
+  });
+  // Every resident here is given the defaults they lack.
+  Save("ManageMonitoringMissDefaults", [](Request& r, Db& db) -> std::string {
+    std::string staff = StaffOfIndex(db, r.Field("StaffIndex"));
+    if (staff.empty()) return "FAILED";
+    db.Exec(R"(
+      INSERT INTO MonitoringInstance (ClientID, Code)
+      SELECT c.ClientID, t.Code FROM Resident c, SiteDefaultArea a JOIN MonitoringType t ON t.TypeID = a.TypeID
+      WHERE c.Status IN (1, 2)
+        AND NOT EXISTS (SELECT 1 FROM MonitoringInstance i WHERE i.ClientID = c.ClientID AND i.Code = t.Code))");
+    db.Exec(R"(
+      INSERT INTO MonitoringSchedule (MCID, FreqDays, FreqHours, TargetShift, StartDate, StartReason, StartedBy)
+      SELECT i.MCID, a.FreqDays, a.FreqHours, a.TargetShift, strftime('%d/%m/%Y', 'now', 'localtime'),
+             a.StartReason, ?1
+      FROM MonitoringInstance i JOIN MonitoringType t ON t.Code = i.Code JOIN SiteDefaultArea a ON a.TypeID = t.TypeID
+      WHERE i.MCID NOT IN (SELECT MCID FROM MonitoringSchedule))",
+            {staff});
+    return "Completed";
+  });
 }
 
 }  // namespace demo

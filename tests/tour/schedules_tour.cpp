@@ -14,7 +14,24 @@ void Senior(Driver&) {
   s.SeniorFlag = 1;
 }
 
+void Manager(Driver&) {
+  auto& s = core::State();
+  s.StaffIndex = 104;
+  s.StaffName = "Helen Marsh";
+  s.AdminFlag = 1;
+  s.SeniorFlag = 1;
+}
+
 TourRegistrar rows({
+    // The home's four defaults for new residents.
+    {.scene = "manageMonitoringDefaults", .prepare = Manager},
+    // The weight default, every 45 days: no row of the day list, kept.
+    {.scene = "manageMonitoringDefSetup",
+     .prepare = Manager,
+     .params =
+         [] {
+           return platform::MakeParams({{"action", "Update"}, {"monTypeID", 3}});
+         }},
     // Edith Carr starts on catheter output, every four hours, from its default.
     {.scene = "manageMonitoringSetup",
      .prepare = Senior,

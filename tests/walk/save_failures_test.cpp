@@ -1875,6 +1875,39 @@ const std::vector<SaveRow>& Rows() {
        .command = "ManageMonitoring",
        .filedQuery = "SELECT COUNT(*) FROM MonitoringSchedule WHERE StartReason = 'New catheter fitted'",
        .restore = kNoCatheterMonitoring},
+      // The home's weight default for new residents, saved as loaded.
+      {.scene = "manageMonitoringDefSetup",
+       .fill = [](Driver& d) { KitText(d, 370, 222, "Weight on admission, then every six weeks"); },
+       .save = Taps({"Save Default", "Yes"}),
+       .command = "ManageMonitoringDefault",
+       .filedQuery = "SELECT COUNT(*) FROM SiteDefaultArea WHERE StartReason = 'Weight on admission, then every six "
+                     "weeks'",
+       .restore = "UPDATE SiteDefaultArea SET StartReason = 'Weight on admission and then every six weeks.' "
+                  "WHERE ListID = 3"},
+      // The fluid default removed; the typical set loaded; the defaults given
+      // to residents who lack them.
+      {.scene = "manageMonitoringDefaults",
+       .fill = Taps({"Fluid Intake"}),
+       .save = Taps({"Remove Default", "Yes"}),
+       .command = "ManageMonitoringDefRemove",
+       .notice = "The process was successful.",
+       .filedQuery = "SELECT 4 - COUNT(*) FROM SiteDefaultArea",
+       .restore =
+           "INSERT OR IGNORE INTO SiteDefaultArea (ListID, TypeID, FreqDays, FreqHours, TargetShift, "
+           "StartReason) VALUES (1, 101, '1', '2', 3, 'Fluids offered through the day for every new resident.')"},
+      {.scene = "manageMonitoringDefaults",
+       .fill = [](Driver&) {},
+       .save = Taps({"Use Typical Monitoring Defaults", "Load Defaults"}),
+       .command = "ManageMonitoringDefLoadTypical",
+       .notice = "The process was successful.",
+       .filedQuery = "SELECT COUNT(*) FROM SiteDefaultArea WHERE TypeID = 108"},
+      {.scene = "manageMonitoringDefaults",
+       .fill = [](Driver&) {},
+       .save = Taps({"Apply Any Missing Defaults", "Continue"}),
+       .command = "ManageMonitoringMissDefaults",
+       .notice = "The process was successful.",
+       .filedQuery = "SELECT COUNT(*) FROM MonitoringSchedule WHERE MCID = 1033",
+       .prepare = [](Driver& d) { d.Home()->Query("DELETE FROM MonitoringSchedule WHERE MCID = 1033"); }},
       // All of Edith Carr's monitoring stopped for a stay in hospital.
       {.scene = "monitoringBulkStartStop",
        .fill = [](Driver& d) { KitText(d, 512, 460, "Gone to hospital"); },
