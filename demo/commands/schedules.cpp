@@ -6,6 +6,7 @@
 
 #include "demo/care_notes.h"
 #include "demo/commands.h"
+#include "demo/line_chart.h"
 
 namespace demo {
 namespace {
@@ -283,6 +284,9 @@ DEMO_AREA(schedules) {
             {staff});
     return "Completed";
   });
+
+  // The chart-image service: a line chart of the query, as a picture.
+  Page("/chart", [](Request& r, Db&) -> Reply { return {.body = DrawLineChart(r), .contentType = "image/png"}; });
 }
 
 }  // namespace demo

@@ -128,3 +128,40 @@ CREATE TABLE SiteDefaultWindow (
 );
 
 INSERT INTO SiteDefaultWindow (ListID, Sort, StartTime, EndTime) VALUES (4, 1, '09:00', '10:00'), (4, 2, '21:00', '22:00');
+
+-- Weeks of readings behind Edith Carr's monitoring analysis: her weight
+-- every week for fifteen weeks, slowly falling and then steadying, and her
+-- drinks through each of the last three weeks.
+WITH RECURSIVE Week (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM Week WHERE n < 15)
+INSERT INTO WeightReading (ClientID, StaffID, WeighedOn, Kilograms)
+SELECT 7, CASE n % 2 WHEN 0 THEN 102 ELSE 104 END, date('now', 'localtime', '-' || (n * 7) || ' days'),
+       round(58.2 + n * 0.35 - CASE WHEN n < 5 THEN (5 - n) * 0.3 ELSE 0 END, 1)
+FROM Week;
+
+WITH RECURSIVE Day (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM Day WHERE n < 21),
+     Drink (k, at) AS (VALUES (1, '08:10'), (2, '10:30'), (3, '12:40'), (4, '15:00'), (5, '17:30'), (6, '20:00'))
+INSERT INTO FluidIntake (ClientID, StaffID, TakenAt, Millilitres)
+SELECT 7, CASE (n + k) % 3 WHEN 0 THEN 101 WHEN 1 THEN 102 ELSE 105 END,
+       date('now', 'localtime', '-' || n || ' days') || ' ' || at || ':00',
+       150 + ((n * 37 + k * 53) % 5) * 25
+FROM Day, Drink WHERE NOT (k = 6 AND n % 4 = 0);
+
+-- Entries of the kinds that keep no table of their own here, each row the
+-- fields its analysis lists: bowel movements (date, time, -, who, stool
+-- type), personal care and sleep (date, comment, who, QR, when).
+CREATE TABLE AnalysisEntry (
+  EntryID INTEGER PRIMARY KEY,
+  MCID INTEGER NOT NULL REFERENCES MonitoringInstance (MCID),
+  EventDate TEXT NOT NULL,  -- ISO
+  F1 TEXT NOT NULL DEFAULT '',
+  F2 TEXT NOT NULL DEFAULT '',
+  F3 TEXT NOT NULL DEFAULT '',
+  F4 TEXT NOT NULL DEFAULT ''
+);
+
+WITH RECURSIVE Day (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM Day WHERE n < 40)
+INSERT INTO AnalysisEntry (MCID, EventDate, F1, F2, F3)
+SELECT 2007, date('now', 'localtime', '-' || n || ' days'), printf('%02d:%02d', 7 + n % 9, (n * 13) % 60),
+       CASE n % 3 WHEN 0 THEN 'Daniel Okafor' WHEN 1 THEN 'Amy Holt' ELSE 'Priya Nair' END,
+       CAST(CASE WHEN n > 30 THEN 2 + n % 2 ELSE 3 + n % 3 END AS TEXT)
+FROM Day WHERE n % 2 = 1 OR n < 6;
