@@ -72,7 +72,8 @@ class Canvas {
       if (it != Font().end())
         for (int row = 0; row < 7; ++row)
           for (int col = 0; col < 5; ++col)
-            if (it->second[static_cast<size_t>(row)] & (0x10 >> col)) Box(x + col * kDot, y + row * kDot, kDot, kDot, c);
+            if (it->second[static_cast<size_t>(row)] & (0x10 >> col))
+              Box(x + col * kDot, y + row * kDot, kDot, kDot, c);
       x += kGlyphWidth;
     }
     return x;
@@ -197,7 +198,8 @@ std::string DrawLineChart(const Request& r) {
   }
   Canvas canvas(w, h);
   const Rgb ink{51, 65, 85}, grid{226, 232, 240};
-  std::vector<std::string> legend = Value(r, "chdl").empty() ? std::vector<std::string>{} : Split(Value(r, "chdl"), '|');
+  std::vector<std::string> legend =
+      Value(r, "chdl").empty() ? std::vector<std::string>{} : Split(Value(r, "chdl"), '|');
   std::vector<std::string> colours = Split(r.Query("chco"), ',');
   std::string data = r.Query("chd");
   if (data.rfind("t:", 0) == 0) data = data.substr(2);
@@ -218,7 +220,8 @@ std::string DrawLineChart(const Request& r) {
 
   size_t longest = 0;
   for (const auto& l : legend) longest = std::max(longest, l.size());
-  const int left = 70, bottom = h - 44, topY = 24, right = w - std::max(40, static_cast<int>(longest) * kGlyphWidth + 50);
+  const int left = 70, bottom = h - 44, topY = 24,
+            right = w - std::max(40, static_cast<int>(longest) * kGlyphWidth + 50);
   // The value axis: 0 to the top in five steps, with grid lines.
   for (int i = 0; i <= 5; ++i) {
     double y = bottom - (bottom - topY) * i / 5.0;
@@ -231,7 +234,9 @@ std::string DrawLineChart(const Request& r) {
   canvas.Line(left, bottom, right, bottom, ink, 2);
   size_t points = labels.size();
   for (const auto& s : series) points = std::max(points, s.size());
-  auto xAt = [&](size_t i) { return points < 2 ? (left + right) / 2.0 : left + 10 + (right - left - 20) * i / (points - 1.0); };
+  auto xAt = [&](size_t i) {
+    return points < 2 ? (left + right) / 2.0 : left + 10 + (right - left - 20) * i / (points - 1.0);
+  };
   // Every label that fits, from the first.
   size_t every = 1;
   while (points > 0 && (points / every) * (6 * kGlyphWidth) > static_cast<size_t>(right - left)) ++every;

@@ -25,14 +25,16 @@ std::string ClientOf(Db& db, const std::string& mcid) {
 }  // namespace
 
 DEMO_AREA(monitoring_analysis) {
-  // Param1 ClientID, Param2 1 current or 0 ended: each instance and a line.
+  // Param1 ClientID, Param2 1 current or 0 ended: each instance and a line,
+  // the home's own forms first and then the core kinds in the home's order.
   Command("GetCarePlan_MonitoringList", [](Request& r, Db& db) {
     return db.Reply(R"(
       SELECT i.MCID, k.Name || ' - started ' || s.StartDate || COALESCE(' - ended ' || s.EndDate, '')
       FROM MonitoringInstance i JOIN MonitoringKind k ON k.Code = i.Code JOIN MonitoringSchedule s ON s.MCID = i.MCID
+        JOIN MonitoringType t ON t.Code = i.Code
       WHERE i.ClientID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*'
         AND (CASE WHEN s.EndDate IS NULL THEN '1' ELSE '0' END) = ?2
-      ORDER BY k.Name)",
+      ORDER BY t.TypeID)",
                     {r.Param(1), r.Param(2) == "0" ? "0" : "1"}, kDataSet);
   });
 
@@ -101,7 +103,9 @@ DEMO_AREA(monitoring_analysis) {
                          WHERE o.ClientID = CAST(?1 AS INTEGER) AND o.OutputDate = d) AS output
                  FROM Day ORDER BY d)
       )";
-    std::string top = db.Value(std::string(days) + "SELECT CAST((MAX(MAX(intake), MAX(output), 500) / 500 + 1) * 500 AS INTEGER) FROM Totals", {client});
+    std::string top = db.Value(
+        std::string(days) + "SELECT (CAST(MAX(MAX(intake), MAX(output), 500) / 500 AS INTEGER) + 1) * 500 FROM Totals",
+        {client});
     std::string labels = db.Value(std::string(days) + "SELECT group_concat(label, '|') FROM Totals", {client});
     std::string in = db.Value(std::string(days) + "SELECT group_concat(intake, ',') FROM Totals", {client});
     std::string out = db.Value(std::string(days) + "SELECT group_concat(output, ',') FROM Totals", {client});
@@ -124,8 +128,10 @@ DEMO_AREA(monitoring_analysis) {
       WITH Last AS (SELECT WeighedOn, Kilograms FROM WeightReading WHERE ClientID = CAST(?1 AS INTEGER)
                     ORDER BY WeighedOn DESC LIMIT 15),
       Ordered AS (SELECT * FROM Last ORDER BY WeighedOn))";
-    std::string top = db.Value(std::string(last) + "SELECT CAST((MAX(Kilograms) / 10 + 1) * 10 AS INTEGER) FROM Ordered", {client});
-    std::string labels = db.Value(std::string(last) + "SELECT group_concat(strftime('%d/%m', WeighedOn), '|') FROM Ordered", {client});
+    std::string top =
+        db.Value(std::string(last) + "SELECT (CAST(MAX(Kilograms) / 10 AS INTEGER) + 1) * 10 FROM Ordered", {client});
+    std::string labels =
+        db.Value(std::string(last) + "SELECT group_concat(strftime('%d/%m', WeighedOn), '|') FROM Ordered", {client});
     std::string values = db.Value(std::string(last) + "SELECT group_concat(Kilograms, ',') FROM Ordered", {client});
     return ChartReply(top, labels, {values});
   });
@@ -146,8 +152,10 @@ DEMO_AREA(monitoring_analysis) {
       WITH Last AS (SELECT RecordedAt, WaterlowScore FROM WaterlowAssessment
                     WHERE MCID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*' ORDER BY RecordedAt DESC LIMIT 15),
       Ordered AS (SELECT * FROM Last ORDER BY RecordedAt))";
-    std::string labels = db.Value(std::string(last) + "SELECT group_concat(strftime('%d/%m', RecordedAt), '|') FROM Ordered", {r.Param(1)});
-    std::string scores = db.Value(std::string(last) + "SELECT group_concat(WaterlowScore, ',') FROM Ordered", {r.Param(1)});
+    std::string labels = db.Value(
+        std::string(last) + "SELECT group_concat(strftime('%d/%m', RecordedAt), '|') FROM Ordered", {r.Param(1)});
+    std::string scores =
+        db.Value(std::string(last) + "SELECT group_concat(WaterlowScore, ',') FROM Ordered", {r.Param(1)});
     std::string count = db.Value(std::string(last) + "SELECT COUNT(*) FROM Ordered", {r.Param(1)});
     auto band = [&](const char* value) {
       std::string line;
@@ -169,9 +177,11 @@ DEMO_AREA(monitoring_analysis) {
       WITH Last AS (SELECT RecordedAt, OverallScore FROM MustAssessment
                     WHERE MCID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*' ORDER BY RecordedAt DESC LIMIT 15),
       Ordered AS (SELECT * FROM Last ORDER BY RecordedAt))";
-    return ChartReply("6",
-                      db.Value(std::string(last) + "SELECT group_concat(strftime('%d/%m', RecordedAt), '|') FROM Ordered", {r.Param(1)}),
-                      {db.Value(std::string(last) + "SELECT group_concat(OverallScore, ',') FROM Ordered", {r.Param(1)})});
+    return ChartReply(
+        "6",
+        db.Value(std::string(last) + "SELECT group_concat(strftime('%d/%m', RecordedAt), '|') FROM Ordered",
+                 {r.Param(1)}),
+        {db.Value(std::string(last) + "SELECT group_concat(OverallScore, ',') FROM Ordered", {r.Param(1)})});
   });
   Command("GetMUSTDetail", [](Request& r, Db& db) {
     return db.Reply(R"(
@@ -191,7 +201,8 @@ DEMO_AREA(monitoring_analysis) {
                                     UNION ALL SELECT n - 1, date(d, '+1 day') FROM Day WHERE n > 0),
       Totals AS (SELECT d, (SELECT COALESCE(SUM(Score), 0) FROM FoodIntake f
                             WHERE f.ClientID = CAST(?1 AS INTEGER) AND f.MealDate = d) AS eaten FROM Day ORDER BY d))";
-    std::string labels = db.Value(std::string(days) + "SELECT group_concat(strftime('%d/%m', d), '|') FROM Totals", {client});
+    std::string labels =
+        db.Value(std::string(days) + "SELECT group_concat(strftime('%d/%m', d), '|') FROM Totals", {client});
     std::string eaten = db.Value(std::string(days) + "SELECT group_concat(eaten, ',') FROM Totals", {client});
     std::string target = db.Value(std::string(days) + "SELECT group_concat(12, ',') FROM Totals", {client});
     return ChartReply("20", labels, {eaten, target});

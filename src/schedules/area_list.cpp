@@ -65,6 +65,7 @@ void AreaList::Draw() {
       if (mayTap_ && !mayTap_()) return;
       chosen_ = id;
       Draw();
+      if (onChoose_) onChoose_(id);
     }));
     rows_.Insert(row);
     rows_.Insert(RowText(areas_[i].size() > 1 ? areas_[i][1].Text() : "", y + kRowHeight / 2, chosen));

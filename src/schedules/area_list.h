@@ -23,6 +23,8 @@ class AreaList {
   void Fill(const core::ChoiceList& areas);
   // The chosen area's id; none until a row is tapped.
   std::optional<std::string> Chosen() const { return chosen_; }
+  // Told of every tap that chooses a row, the chosen one's again too.
+  void OnChoose(std::function<void(const std::string& id)> onChoose) { onChoose_ = std::move(onChoose); }
 
  private:
   void Draw();
@@ -33,6 +35,7 @@ class AreaList {
   std::optional<std::string> chosen_;
   double width_ = 0, height_ = 0;
   std::function<bool()> mayTap_;
+  std::function<void(const std::string& id)> onChoose_;
 };
 
 }  // namespace schedules

@@ -1,7 +1,10 @@
 // Tour rows of the monitoring schedules: a senior carer looking after
 // Edith Carr's monitoring, and the manager keeping the home's defaults.
+#include "core/config.h"
 #include "core/state/session.h"
+#include "demo/home.h"
 #include "platform/value.h"
+#include "tests/support/driver.h"
 #include "tests/support/tour.h"
 
 namespace driver {
@@ -22,7 +25,18 @@ void Manager(Driver&) {
   s.SeniorFlag = 1;
 }
 
+// Edith Carr's care plan, its charts drawn by the demo home.
+void CarePlan(Driver& d) {
+  Senior(d);
+  core::State().ClientID = 7;
+  core::Config config = core::GetConfig();
+  config.chartHost = "127.0.0.1:" + std::to_string(d.Home()->HttpsPort());
+  core::SetConfig(config);
+}
+
 TourRegistrar rows({
+    // Edith Carr's current monitoring, none chosen yet.
+    {.scene = "carePlan_Monitoring", .prepare = CarePlan},
     // The home's four defaults for new residents.
     {.scene = "manageMonitoringDefaults", .prepare = Manager},
     // The weight default, every 45 days: no row of the day list, kept.
