@@ -12,6 +12,7 @@
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "demo/home.h"
+#include "platform/scene.h"
 #include "schedules/chart_builder.h"
 #include "tests/support/driver.h"
 #include "tests/support/suite.h"
@@ -193,6 +194,40 @@ TEST_F(MonitoringAnalysis, WhateverFailsTheScreenIsFreeAgain) {
   EXPECT_TRUE(Shows("The chart could not be drawn; the entries are listed below."));
   ASSERT_TRUE(d().Tap("Home")) << "the header leads away";
   EXPECT_NE(d().Scene(), "carePlan_Monitoring");
+}
+
+TEST_F(MonitoringAnalysis, AnotherResidentKeepsTheListShownAndARelativeSearchesNobody) {
+  Open();
+  ASSERT_TRUE(d().Tap("Historical Monitoring"));
+  d().Overlay("residentSelectOverlay");
+  State().ClientID = 12;
+  State().RecordsChanged = 3;
+  platform::HideOverlay(platform::Effect::None, 0);
+  d().Settle();
+  EXPECT_TRUE(Shows("Walter Fenn - DOB: "));
+  EXPECT_EQ(home().RequestsFor("GetCarePlan_MonitoringList").back().Param(2), "0") << "still the ended monitoring";
+  EXPECT_TRUE(Shows("Intensive Care Checks - started "));
+
+  // Staff search the home's residents from the switcher; on a relative's
+  // device it neither lists nor searches.
+  auto search = [] {
+    d().Overlay("residentSelectOverlay");
+    d().TapAt(832, 92);
+    d().Type("Carr");
+    d().Tap("OK");
+    d().Settle();
+  };
+  home().ClearRequests();
+  search();
+  auto asked = home().RequestsFor("GetMonResidents3_Guids_New");
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.back().Param(5), "carr");
+  platform::HideOverlay(platform::Effect::None, 0);
+  d().Settle();
+  State().FFCode = "FAM7CARR";
+  home().ClearRequests();
+  search();
+  EXPECT_TRUE(home().RequestsFor("GetMonResidents3_Guids_New").empty());
 }
 
 }  // namespace
