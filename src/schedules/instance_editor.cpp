@@ -19,6 +19,7 @@
 
 #include "core/editor_screen.h"
 #include "core/link/builders.h"
+#include "core/navigation/navigation.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/field_dropdowns.h"
 #include "core/toolkit/radio_row.h"
@@ -100,6 +101,12 @@ class InstanceEditor final : public EditorScreen {
                            windows_ = ReadWindowRows(reply);
                            return true;
                          }});
+  }
+
+  // The kit layout shows nothing but its cover until the reads are in: after
+  // a refused one it steps back, the alert standing over the screen beneath.
+  void LoadRefused() override {
+    if (gen_.kitLayout) GoBack();
   }
 
   bool ReadSchedule(const std::string& reply) {

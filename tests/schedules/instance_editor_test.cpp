@@ -197,16 +197,25 @@ TEST_F(InstanceEditor, TheGenerationsDifferInKindSwitchShiftAndEndKey) {
 }
 
 TEST_F(InstanceEditor, ARefusedReadOrNoParametersLeaveAScreenThatCanBeLeft) {
+  // The first generation stays with no form, and Cancel leads back; the kit
+  // layout steps back by itself under the alert.
   home().Script("GetMonDefaults", {.text = "User Not Active", .times = 1});
-  Open("manageMonitoringSetup2", "AddNew", 111);
+  Open("manageMonitoringSetup", "AddNew", 111);
   EXPECT_TRUE(d().Sees("Account Not Active"));
   ASSERT_TRUE(d().Tap("OK"));
   EXPECT_FALSE(State().HaltNav.Truthy());
-  EXPECT_FALSE(d().Sees("Define Frequency Monitoring"));
+  EXPECT_FALSE(d().Sees("Define frequency of monitoring: "));
   Save();
   EXPECT_TRUE(Posted().empty());
   ASSERT_TRUE(d().Tap("Cancel"));
   EXPECT_EQ(d().Scene(), "carePlan_Summary");
+
+  home().Script("GetMonDefaults", {.text = "User Not Active", .times = 1});
+  Open("manageMonitoringSetup2", "AddNew", 111);
+  EXPECT_TRUE(d().Sees("Account Not Active"));
+  ASSERT_TRUE(d().Tap("OK"));
+  EXPECT_EQ(d().Scene(), "carePlan_Summary");
+  EXPECT_FALSE(State().HaltNav.Truthy());
 
   // The allocation's staff screen opens it with a staff choice alone.
   home().ClearRequests();
