@@ -33,6 +33,9 @@ INSERT INTO MonitoringType (TypeID, Code, FreqDays, FreqHours, TargetShift, Star
   (112, 'AM', '10', '0', 5, 'Air mattress setting and function.'),
   (113, 'NW', '1', '-1', 3, 'NEWS2 score at set times.'),
   (114, 'IC', '1', '1', 3, 'Hourly checks while in intensive care.'),
+  (115, 'CR', '180', '0', 1, 'Care plan reviewed with the resident and family twice a year.'),
+  (116, 'RL', '7', '0', 1, 'Weekly pressure area risk on the nursing wing.'),
+  (117, 'AB', '1', '0', 3, 'Behaviour charted after each incident to find its triggers.'),
   (31, '31', '1', '0', 1, 'Daily mouth care check.'),
   (42, '42', '14', '0', 1, 'Falls diary, reviewed fortnightly.');
 
