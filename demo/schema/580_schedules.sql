@@ -132,13 +132,14 @@ CREATE TABLE SiteDefaultWindow (
 
 INSERT INTO SiteDefaultWindow (ListID, Sort, StartTime, EndTime) VALUES (4, 1, '09:00', '10:00'), (4, 2, '21:00', '22:00');
 
--- Weeks of readings behind Edith Carr's monitoring analysis: her weight
--- every week for fifteen weeks, slowly falling and then steadying, and her
--- drinks through each of the last three weeks.
-WITH RECURSIVE Week (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM Week WHERE n < 15)
+-- Weeks of readings behind the monitoring analysis: Walter Fenn's weight
+-- every week through the spring and summer, before the three readings the
+-- weight screens know (so those stay his latest), steady and then slowly
+-- falling; and Edith Carr's drinks through each of the last three weeks.
+WITH RECURSIVE Week (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM Week WHERE n < 12)
 INSERT INTO WeightReading (ClientID, StaffID, WeighedOn, Kilograms)
-SELECT 7, CASE n % 2 WHEN 0 THEN 102 ELSE 104 END, date('now', 'localtime', '-' || (n * 7) || ' days'),
-       round(58.2 + n * 0.35 - CASE WHEN n < 5 THEN (5 - n) * 0.3 ELSE 0 END, 1)
+SELECT 12, CASE n % 2 WHEN 0 THEN 102 ELSE 104 END, date('now', 'localtime', '-' || (176 + n * 7) || ' days'),
+       round(71.8 + n * 0.15 + CASE WHEN n > 8 THEN (n - 8) * 0.3 ELSE 0 END, 1)
 FROM Week;
 
 WITH RECURSIVE Day (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM Day WHERE n < 21),
@@ -147,7 +148,10 @@ INSERT INTO FluidIntake (ClientID, StaffID, TakenAt, Millilitres)
 SELECT 7, CASE (n + k) % 3 WHEN 0 THEN 101 WHEN 1 THEN 102 ELSE 105 END,
        date('now', 'localtime', '-' || n || ' days') || ' ' || at || ':00',
        150 + ((n * 37 + k * 53) % 5) * 25
-FROM Day, Drink WHERE NOT (k = 6 AND n % 4 = 0);
+FROM Day, Drink
+-- The last day's totals are the fluid screens' own: nothing here falls in it.
+WHERE NOT (k = 6 AND n % 4 = 0)
+  AND datetime(date('now', 'localtime', '-' || n || ' days') || ' ' || at || ':00') < datetime('now', 'localtime', '-1 days');
 
 -- Entries of the kinds that keep no table of their own here, each row the
 -- fields its analysis lists: bowel movements (date, time, -, who, stool

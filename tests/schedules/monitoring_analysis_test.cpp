@@ -5,6 +5,7 @@
 // screenshots of the charts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -101,43 +102,52 @@ TEST(ChartBuilder, TheLineChartsQueryIsTheServicesOwn) {
 }
 
 TEST_F(MonitoringAnalysis, AWeightChartAndItsTableAreTheHomesRecords) {
+  // Walter Fenn, weighed every week through the summer.
+  State().ClientID = 12;
   Open();
-  ASSERT_TRUE(Shows("Edith Carr - DOB: "));
+  ASSERT_TRUE(Shows("Walter Fenn - DOB: "));
   EXPECT_TRUE(Shows("Status: Active"));
   home().ClearRequests();
   Choose("Weight");
   EXPECT_TRUE(d().Sees("Analysis of Resident Weight (KG)"));
   EXPECT_TRUE(d().Sees("Last 15 Weight Entries for this Resident"));
-  Shot("weight");
-  ToTheTables();
-  // The newest reading leads the table.
-  std::string newest = Value("SELECT strftime('%d/%m/%Y', MAX(WeighedOn)) FROM WeightReading WHERE ClientID = 7");
-  std::string kg =
-      Value("SELECT printf('%.1f', Kilograms) FROM WeightReading WHERE ClientID = 7 ORDER BY WeighedOn DESC LIMIT 1");
-  EXPECT_TRUE(d().Sees(newest));
-  EXPECT_TRUE(d().Sees(kg));
   // The chart was asked of the service with the reply's axis and series.
   auto charts = home().RequestsFor("chart");
   ASSERT_EQ(charts.size(), 1u);
+  std::string kg =
+      Value("SELECT printf('%.1f', Kilograms) FROM WeightReading WHERE ClientID = 12 ORDER BY WeighedOn DESC LIMIT 1");
   EXPECT_EQ(charts[0].Query("cht"), "lc");
   EXPECT_EQ(charts[0].Query("chco"), "008000");
   EXPECT_EQ(charts[0].Query("chdl"), "Weight+(KG)");
-  EXPECT_NE(charts[0].Query("chd").find(kg), std::string::npos) << charts[0].Query("chd");
+  EXPECT_EQ(charts[0].Query("chd").substr(0, 2), "t:");
+  EXPECT_NE(charts[0].Query("chd").find(",70.8"), std::string::npos) << charts[0].Query("chd");
+  const std::string labels = charts[0].Query("chxl");
+  EXPECT_EQ(std::count(labels.begin(), labels.end(), '|'), 15) << "fifteen points: " << labels;
   bool picture = false;
   for (const auto& p : d().Pictures())
     if (p.text.find("chart_lc_") != std::string::npos) picture = true;
   EXPECT_TRUE(picture) << "the chart is shown";
+  Shot("weight");
+  ToTheTables();
+  // The newest reading leads the table.
+  EXPECT_TRUE(d().Sees(Value("SELECT strftime('%d/%m/%Y', MAX(WeighedOn)) FROM WeightReading WHERE ClientID = 12")));
+  EXPECT_TRUE(d().Sees(kg));
   Shot("weight-table");
-  // The list is free again once the picture is in.
-  d().Drag(900, 300, 900, 740);
-  d().Drag(900, 300, 900, 740);
-  d().Wait(800);
+}
+
+TEST_F(MonitoringAnalysis, AFluidChartAndItsTableAreTheHomesRecords) {
+  Open();
+  ASSERT_TRUE(Shows("Edith Carr - DOB: "));
+  home().ClearRequests();
   Choose("Fluid Intake");
   EXPECT_TRUE(d().Sees("Analysis of Fluid Intake / Output for Resident"));
+  auto charts = home().RequestsFor("chart");
+  ASSERT_EQ(charts.size(), 1u);
+  EXPECT_EQ(charts[0].Query("chdl"), "Fluid+Intake|Fluid+Output");
+  EXPECT_EQ(charts[0].Query("chco"), "008000,FF0000");
   Shot("fluid-chart");
   ToTheTables();
-  std::string drink = Value("SELECT strftime('%d/%m/%Y %H:%M', MAX(TakenAt)) FROM FluidIntake WHERE ClientID = 7");
-  EXPECT_TRUE(d().Sees(drink));
+  EXPECT_TRUE(d().Sees(Value("SELECT strftime('%d/%m/%Y %H:%M', MAX(TakenAt)) FROM FluidIntake WHERE ClientID = 7")));
   EXPECT_TRUE(d().Sees("Fluid Amount(ml)"));
   Shot("fluid");
 }
