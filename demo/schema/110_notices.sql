@@ -33,7 +33,7 @@ INSERT INTO CareAlert (AlertID, Category, SubCategory, ShortName, NameTemplate, 
    'Edith was found sitting on the floor at 03:10 and said she had tried to reach the bathroom. No injury seen; '
    || 'observations normal. Sensor mat now in place and the GP has been told.', 88131, 7,
    'Neurological observations every hour for 24 hours; sensor mat at the bedside.', 'Amy Holt', 1, 3,
-   datetime('now', 'localtime', 'start of day', '+3 hours', '+20 minutes')),
+   datetime('now', 'localtime', '-9 hours', 'start of day', '+3 hours', '+20 minutes')),
   (4103, 'Medication', 'Missed Dose', 'Evening antibiotic not given', 'Missed dose - {ClientName}',
    'The 18:00 dose of amoxicillin was not signed for. The pharmacist advised giving it on waking and carrying on '
    || 'as prescribed.', 88140, 15,
@@ -49,7 +49,7 @@ INSERT INTO CareAlert (AlertID, Category, SubCategory, ShortName, NameTemplate, 
    'Two residents on Willow Wing have had vomiting since last night. Keep them in their rooms, use aprons and gloves, '
    || 'and report any new cases to the nurse in charge at once.', 88163, NULL,
    'Cleaning with chlorine-based products twice a day until 48 hours clear of symptoms.', 'Helen Marsh', 1, 3,
-   datetime('now', 'localtime', 'start of day', '+7 hours')),
+   datetime('now', 'localtime', '-9 hours', 'start of day', '+7 hours')),
   (4100, 'Clinical', 'Weight Loss', 'Lost 3.2 kg in four weeks', 'Weight loss - {ClientName}',
    'Walter has lost 3.2 kg in four weeks. The GP has reviewed him and started a supplement drink twice a day.',
    88101, 12, 'Weight 65.2 kg; previous 68.4 kg. Supplement drinks started.', 'Daniel Okafor', 1, 2,
@@ -68,9 +68,9 @@ INSERT INTO CareAlertAssignee (AlertID, StaffID, Status, SignedOffAt) VALUES
   (4101, 102, 1, datetime('now', 'localtime', '-1 days', 'start of day', '+10 hours')),
   (4101, 101, 0, NULL),
   (4101, 104, 0, NULL),
-  (4102, 101, 1, datetime('now', 'localtime', 'start of day', '+3 hours', '+40 minutes')),
+  (4102, 101, 1, datetime('now', 'localtime', '-9 hours', 'start of day', '+3 hours', '+40 minutes')),
   (4102, 102, 0, NULL),
-  (4102, 104, 1, datetime('now', 'localtime', 'start of day', '+8 hours')),
+  (4102, 104, 1, datetime('now', 'localtime', '-9 hours', 'start of day', '+8 hours')),
   (4103, 102, 0, NULL),
   (4103, 104, 1, datetime('now', 'localtime', '-2 days', 'start of day', '+20 hours')),
   (4104, 101, 0, NULL),
@@ -78,7 +78,7 @@ INSERT INTO CareAlertAssignee (AlertID, StaffID, Status, SignedOffAt) VALUES
   (4105, 101, 0, NULL),
   (4105, 102, 0, NULL),
   (4105, 103, 0, NULL),
-  (4105, 104, 1, datetime('now', 'localtime', 'start of day', '+7 hours', '+15 minutes')),
+  (4105, 104, 1, datetime('now', 'localtime', '-9 hours', 'start of day', '+7 hours', '+15 minutes')),
   (4100, 102, 1, datetime('now', 'localtime', '-2 days', 'start of day', '+9 hours')),
   (4100, 104, 1, datetime('now', 'localtime', '-2 days', 'start of day', '+12 hours'));
 

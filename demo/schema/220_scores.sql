@@ -22,13 +22,14 @@ INSERT INTO ResidentHeight (ClientID, HeightM) VALUES
   (31, 1.77), (32, 1.48), (33, 1.82), (34, 1.57), (35, 1.73), (37, 1.79);
 
 -- Recorded weights in kilograms: about six months ago, three months ago and
--- this week. Thomas Greaves came a few days ago and has one.
+-- this week; Edith Carr was last weighed at her care review and the month
+-- before it. Thomas Greaves came a few days ago and has one.
 -- They are the home's weight readings, which the weight screens add to.
 INSERT INTO WeightReading (ClientID, StaffID, WeighedOn, Kilograms)
 SELECT w.ClientID, 102, date('now', 'localtime', w.Ago), w.Kg
 FROM (
   SELECT 7 AS ClientID, '-170 days' AS Ago, 60.2 AS Kg UNION ALL SELECT 7, '-85 days', 58.9 UNION ALL
-  SELECT 7, '-6 days', 57.1 UNION ALL
+  SELECT 7, '-26 days', 58.2 UNION ALL SELECT 7, '-12 days', 57.1 UNION ALL
   SELECT 12, '-170 days', 71.0 UNION ALL SELECT 12, '-85 days', 70.6 UNION ALL SELECT 12, '-6 days', 70.8 UNION ALL
   SELECT 15, '-170 days', 52.0 UNION ALL SELECT 15, '-85 days', 49.8 UNION ALL SELECT 15, '-6 days', 47.5 UNION ALL
   SELECT 16, '-170 days', 44.9 UNION ALL SELECT 16, '-85 days', 44.1 UNION ALL SELECT 16, '-6 days', 43.6 UNION ALL

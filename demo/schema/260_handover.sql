@@ -52,10 +52,10 @@ VALUES
    (SELECT MAX(PictureID) FROM Picture WHERE ImageType = 'Note' AND ImageID = '5001')),
   (12, 101, date('now', 'localtime', '-150 minutes'), strftime('%H:%M', 'now', 'localtime', '-150 minutes'),
    datetime('now', 'localtime', '-150 minutes'), 'Note',
-   'Walter walked the corridor twice with his frame this morning, steadier than last week.', 0, NULL),
+   'Walter walked the length of the corridor twice with his frame, steadier than last week.', 0, NULL),
   (16, 102, date('now', 'localtime', '-1 hours'), strftime('%H:%M', 'now', 'localtime', '-1 hours'),
    datetime('now', 'localtime', '-1 hours'), 'Note',
-   'Margaret seemed confused after lunch and asked for her late husband several times. GP to be told if it continues.',
+   'Margaret seemed confused and asked for her late husband several times. GP to be told if it continues.',
    3, NULL);
 
 INSERT INTO NoteVideo (NoteID, VideoID)

@@ -114,7 +114,7 @@ CREATE VIEW ResidentOpenTask AS
 SELECT 1 AS Sort, t.DueAt AS SortAt, t.TaskID, t.ClientID, t.Area || ': ' || t.Task AS Title, t.Task AS Detail,
        CASE WHEN t.DueAt < datetime('now', 'localtime') THEN '3' ELSE '2' END AS Status, t.RecordID, t.TaskCode,
        '' AS OtherDesc
-FROM CareTask t
+FROM CareTaskShown t
 WHERE t.DoneAt IS NULL AND (t.PostponedUntil IS NULL OR t.PostponedUntil < datetime('now', 'localtime'))
 UNION ALL
 SELECT 2, '', p.TaskID, p.ClientID, p.Title, p.Detail, p.Status, p.RecordID, p.TaskCode, p.OtherDesc
@@ -127,8 +127,11 @@ SELECT d.ClientID, 1 AS StatID, 'Known As' AS StatArea, d.PreferKnownAs AS StatV
 FROM ResidentDetailsRow d
 UNION ALL SELECT d.ClientID, 2, 'Allergies', d.Allergies, '' FROM ResidentDetailsRow d
 UNION ALL SELECT d.ClientID, 3, 'Diet', d.SpecialDeitary, '' FROM ResidentDetailsRow d
-UNION ALL SELECT d.ClientID, 4, 'Weight', d.Weight || ' kg', CASE d.ClientID % 3 WHEN 0 THEN 'Up' WHEN 1 THEN 'Down'
-  ELSE 'Steady' END FROM ResidentDetailsRow d
+-- The weight is the latest reading and its trend the change from the one
+-- before; a resident never weighed here shows the weight on admission.
+UNION ALL SELECT d.ClientID, 4, 'Weight', COALESCE(printf('%.1f', w.LatestKg), d.Weight) || ' kg',
+  CASE WHEN w.ChangeKg > 0 THEN 'Up' WHEN w.ChangeKg < 0 THEN 'Down' ELSE 'Steady' END
+  FROM ResidentDetailsRow d LEFT JOIN WeightSummary w ON w.ClientID = d.ClientID
 UNION ALL SELECT r.ClientID, 5, 'Mobility',
   CASE r.CSGID WHEN 2 THEN 'Hoist, two carers' WHEN 3 THEN 'Walks with supervision' ELSE 'Walking stick' END, ''
   FROM Resident r

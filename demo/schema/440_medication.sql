@@ -282,7 +282,9 @@ CREATE TABLE Administration (
 
 -- Four weeks back to three days ahead, the same pattern every time the home
 -- is made: mostly given a few minutes after the time, now and then refused,
--- asleep, late or missed; today's later rounds and the days ahead still due.
+-- asleep, late or missed. A dose is still due until two hours after its
+-- time, so that nothing is given later than the clock (a late dose is given
+-- at most 95 minutes after its time), whatever the hour the home is made.
 INSERT INTO Administration (PrescriptionID, SortTime, TargetDate, Format, Content, AdminBy, AdminTime, AdminDose,
                             SecondBy, Status, ResultCode, ResultDescription, Comment)
 WITH RECURSIVE Offsets(n) AS (SELECT -27 UNION ALL SELECT n + 1 FROM Offsets WHERE n < 3),
@@ -296,7 +298,7 @@ Doses AS (
     AND (t.AsRequired = 0 OR (o.n <= 0 AND (o.n + 40) % 4 = 0))),
 Judged AS (
   SELECT *, CASE
-      WHEN n > 0 OR (n = 0 AND SortTime >= '12:00') THEN 'due'
+      WHEN datetime(Day || ' ' || SortTime) > datetime('now', 'localtime', '-2 hours') THEN 'due'
       WHEN AsRequired = 1 THEN 'given'
       WHEN h = 0 THEN 'missed'
       WHEN h = 1 THEN 'late'

@@ -179,6 +179,15 @@ INSERT INTO CareReview (ReviewID, OwnerID, Status, StartedOn, StartedBy, Finishe
    'Walter and his wife Patricia took part in the lounge.', '74.2',
    'Walter''s heel is healing; he is keen to be up for lunch and the afternoon quiz.', '');
 
+-- A resident's review records the weight of the resident's last weighing
+-- on or before the review, so that it says what the weight chart says.
+UPDATE CareReview SET WeightKG = COALESCE(
+    (SELECT printf('%.1f', w.Kilograms) FROM WeightReading w
+     WHERE w.ClientID = CAST(CareReview.OwnerID AS INTEGER)
+       AND w.WeighedOn <= COALESCE(CareReview.FinishedOn, date('now', 'localtime'))
+     ORDER BY w.WeighedOn DESC, w.ReadingID DESC LIMIT 1), WeightKG)
+WHERE OwnerKind = 'Resident';
+
 -- Edith Carr's latest review, done with her daughter Susan.
 WITH Said (SectionID, PreviousLVN, LVN, Situation, Actions, UpdatedBy) AS (VALUES
   (2, 3, 3, 'Edith walks indoors with her wheeled frame and one carer beside her. She has had no falls since '
@@ -211,7 +220,8 @@ WITH Said (SectionID, PreviousLVN, LVN, Situation, Actions, UpdatedBy) AS (VALUE
   (22, 2, 2, 'Type 2 diabetes, diet controlled, and high blood pressure. Observations within her usual range.',
    'Weekly blood pressure and monthly blood sugar; NEWS2 if she seems unwell.', 104),
   (26, 2, 2, 'Loves brass band music, the radio and calls with Susan. Joins the music afternoons.',
-   'Invite her to the music afternoon and the Friday film. Help with the video call to Susan on Sundays.', 102))
+   'Invite her to the music afternoon and the Friday film. Help with the Sunday video call to her son James in '
+   || 'Canada.', 102))
 INSERT INTO CareReviewSection (ReviewID, SectionID, Sort, PreviousLVN, LVN, CarePlanComments, CareReviewComments,
                                UpdatedBy)
 SELECT 9007, s.SectionID, d.Sort, s.PreviousLVN, s.LVN, s.Situation, s.Actions, s.UpdatedBy
