@@ -45,7 +45,8 @@ TEST_F(ScoresCommandsTest, TheBmiRowComesFromTheResidentsWeightsHeightAndAge) {
     EXPECT_EQ(wire.Reply("GetBMIDetails", {mcid, "M"}), "") << mcid;
 
   auto weights = Split(wire.Reply("GetWeightDetails", {"9007", "M"}), sep::kRow);
-  ASSERT_EQ(weights.size(), 4u);  // three rows, each ended by its mark
+  // Every reading of hers, each ended by its mark.
+  ASSERT_EQ(weights.size(), std::stoul(home.Query("SELECT COUNT(*) FROM WeightReading WHERE ClientID = 7")[0][0]) + 1);
   EXPECT_EQ(Split(weights[0], sep::kColumn)[1], "57.1");
   EXPECT_EQ(Split(weights[0], sep::kColumn)[2], "9st 0lb");
 }

@@ -107,6 +107,12 @@ class MedicationProfiles : public DemoHomeTest {
     auto sent = home().RequestsFor(command);
     return sent.size() == 1 ? sent[0].body : "sent " + std::to_string(sent.size()) + " times";
   }
+  // Scrolls the list until the text shows: a profile holds more entries
+  // than a page.
+  void ScrollTo(const std::string& text) {
+    for (int i = 0; i < 8 && !d().Sees(text); ++i) d().Drag(500, 600, 500, 350);
+    d().Wait(2000);
+  }
   // The heights at which the texts stand, top first.
   double Y(const std::string& text) {
     std::optional<Seen> t = Find(text);
@@ -166,6 +172,7 @@ TEST_F(MedicationProfiles, AMedicineAddedFromTheCarePlanIsFiledAndListed) {
 
 TEST_F(MedicationProfiles, AnUpdateSendsTheDosesAndReasonOnlyWithTeaAsEveningAndEveningAsNight) {
   OpenEditor();
+  ScrollTo("Amlodipine 5mg tablets");
   ASSERT_TRUE(d().Tap("Amlodipine 5mg tablets"));
   ASSERT_EQ(d().OverlayName(), "amendMedication");
   EXPECT_EQ(home().RequestsFor("GetMedicationProfile").back().Param(2), "6101") << "the entry's key";
@@ -358,6 +365,7 @@ TEST_F(MedicationProfiles, EntriesSplitAtTheFirstHistoricOneInTheHomesOrder) {
 TEST_F(MedicationProfiles, ThePrnSwitchShowsTheEntryAndATouchDoesNotChangeIt) {
   d().Open("carePlan_MedicationProfileNew");
   // Of Edith's entries on show, only her senna is given as needed.
+  ScrollTo("Senna 7.5mg tablets");
   std::optional<Seen> senna = Find("Senna 7.5mg tablets");
   ASSERT_TRUE(senna);
   size_t switches = 0;
