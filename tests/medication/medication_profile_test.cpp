@@ -108,10 +108,13 @@ class MedicationProfiles : public DemoHomeTest {
     return sent.size() == 1 ? sent[0].body : "sent " + std::to_string(sent.size()) + " times";
   }
   // Scrolls the list until the text shows: a profile holds more entries
-  // than a page.
+  // than a page. Short drags, each let come to rest, so that the list does
+  // not fling the entry past the top.
   void ScrollTo(const std::string& text) {
-    for (int i = 0; i < 8 && !d().Sees(text); ++i) d().Drag(500, 600, 500, 350);
-    d().Wait(2000);
+    for (int i = 0; i < 20 && !d().Sees(text); ++i) {
+      d().Drag(500, 600, 500, 500);
+      d().Wait(1500);
+    }
   }
   // The heights at which the texts stand, top first.
   double Y(const std::string& text) {
