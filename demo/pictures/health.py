@@ -86,8 +86,8 @@ PHOTOS = {
 # the resident's left is the viewer's right on the front and left on the back).
 BODY_MAPS = {
     7: ("femaleBodyMapOld.svg", [(95, 142, "left hip, sore since her fall"), (180, 287, "left heel, pressure area")]),
-    12: ("maleBodyMapOld.svg", [(176, 150, "sacrum, pressure area"), (166, 287, "left heel, pressure ulcer"),
-                                (54, 275, "right ankle, swollen"), (76, 275, "left ankle, swollen")]),
+    12: ("maleBodyMapOld.svg", [(176, 150, "sacrum, pressure area"), (54, 275, "right ankle, swollen"),
+                                (76, 275, "left ankle, swollen")]),
 }
 
 

@@ -55,6 +55,32 @@ FROM (
   SELECT 37, '-4 days', 80.2
 ) w;
 
+-- Ivy Marchetti's weight-loss alerts (110_notices.sql) give the figures of
+-- her weighings: the latest, the one before and the first of the six months.
+WITH Ivy AS (
+  SELECT (SELECT Kilograms FROM WeightReading WHERE ClientID = 15 ORDER BY WeighedOn DESC LIMIT 1) AS Latest,
+         (SELECT Kilograms FROM WeightReading WHERE ClientID = 15 ORDER BY WeighedOn DESC LIMIT 1 OFFSET 1) AS Before,
+         (SELECT Kilograms FROM WeightReading WHERE ClientID = 15 ORDER BY WeighedOn LIMIT 1) AS First,
+         (SELECT julianday(MAX(WeighedOn)) FROM WeightReading WHERE ClientID = 15) -
+           (SELECT julianday(WeighedOn) FROM WeightReading WHERE ClientID = 15 ORDER BY WeighedOn DESC LIMIT 1 OFFSET 1)
+           AS Days)
+UPDATE CareAlert SET
+  ShortName = CASE AlertID
+    WHEN 4100 THEN printf('Lost %.1f kg in %d weeks', Ivy.Before - Ivy.Latest, CAST(Ivy.Days / 7 AS INTEGER))
+    ELSE printf('Weight down by more than %d per cent in six months',
+                CAST((Ivy.First - Ivy.Latest) * 100 / Ivy.First AS INTEGER)) END,
+  NoteDetail = CASE AlertID
+    WHEN 4100 THEN printf('Ivy has lost %.1f kg in %d weeks. The dietitian has reviewed her and started a fortified '
+                          || 'diet.', Ivy.Before - Ivy.Latest, CAST(Ivy.Days / 7 AS INTEGER))
+    ELSE printf('Ivy weighed %.1f kg at her last weigh-in against %.1f kg six months ago. Please offer the fortified '
+                || 'puddings and a snack between meals, and record everything she eats this week.', Ivy.Latest,
+                Ivy.First) END,
+  TemplateDetails = CASE AlertID
+    WHEN 4100 THEN printf('Weight %.1f kg; previous %.1f kg. Fortified diet started.', Ivy.Latest, Ivy.Before)
+    ELSE printf('Weight recorded %.1f kg; previous %.1f kg. Food and fluid charts started.', Ivy.Latest, Ivy.Before)
+    END
+FROM Ivy WHERE AlertID IN (4100, 4101);
+
 CREATE VIEW ResidentWeight AS
 SELECT ReadingID AS WeightID, ClientID, WeighedOn AS RecordedOn, Kilograms AS WeightKg FROM WeightReading;
 

@@ -49,8 +49,9 @@ INSERT INTO CareReviewOverview (ReviewID, ClientID, ReviewedOn, Overview) VALUES
    || 'carer to help her wash and dress. Her appetite is good on a soft diet; fluids need prompting in the '
    || 'afternoon. She enjoys her radio, brass band music and calls with her daughter Susan. Reviewed with Susan, '
    || 'who agrees with the plan; next review in three months.'),
-  (9012, 12, date('now', 'localtime', '-20 days'),
-   'Walter has a pressure sore on his left heel that is healing well with two-hourly turns and daily dressings. '
+  (9012, 12, date('now', 'localtime', '-13 days'),
+   'Walter has a pressure sore on his sacrum that is healing with two-hourly turns, an air mattress and a '
+   || 'dressing every other day. '
    || 'He is on a fluid chart while his catheter is in place. He likes to be up for lunch and the afternoon '
    || 'quiz. His wife Patricia visits most days.');
 

@@ -6,7 +6,7 @@
 -- prescriptions is read from 440_medication.sql's tables. A resident whose
 -- medicines are prescribed here has a simple profile made from those same
 -- prescriptions, so that both profiles, the chart and the report list one
--- set of medicines; the others' profiles are kept by hand.
+-- set of medicines; every resident with a profile has prescriptions.
 
 CREATE TABLE MedicationProfileEntry (
   PKIndex INTEGER PRIMARY KEY,
@@ -28,28 +28,6 @@ CREATE TABLE MedicationProfileEntry (
   UpdatedAt TEXT,
   EndedBy INTEGER REFERENCES Staff (StaffID)
 );
-
-INSERT INTO MedicationProfileEntry (PKIndex, ClientID, StartedOn, MedicationType, Medicine, Strength, DoseBreakfast,
-                                    DoseLunch, DoseTea, DoseNight, PRN, Reason, EndedOn, Active, EnteredBy) VALUES
-  -- Margaret Ashworth
-  (6601, 16, date('now', 'localtime', '-300 days'), 'Regular Medication', 'Levothyroxine 50 microgram tablets',
-   '50mcg', '1', '0', '0', '0', 0, 'Underactive thyroid; taken half an hour before breakfast', NULL, 1, 104),
-  (6602, 16, date('now', 'localtime', '-5 days'), 'Cream', 'Hydrocortisone 1% cream', '1%', '1', '0', '0', '0', 0,
-   'Eczema on the left forearm', NULL, 1, 102),
-  (6603, 16, date('now', 'localtime', '-45 days'), 'Regular Medication', 'Trimethoprim 100mg tablets', '100mg', '0',
-   '0', '0', '1', 0, 'Urine infection, a three day course', date('now', 'localtime', '-42 days'), 0, 104),
-  -- Arthur Bellamy
-  (6401, 19, date('now', 'localtime', '-500 days'), 'Regular Medication', 'Bisoprolol 2.5mg tablets', '2.5mg', '1',
-   '0', '0', '0', 0, 'Atrial fibrillation', NULL, 1, 104),
-  (6402, 19, date('now', 'localtime', '-500 days'), 'Regular Medication', 'Apixaban 5mg tablets', '5mg', '1', '0',
-   '1', '0', 0, 'Prevents clots and strokes with atrial fibrillation', NULL, 1, 104),
-  (6403, 19, date('now', 'localtime', '-3 days'), 'Cream', 'Clotrimazole 1% cream', '1%', '1', '0', '0', '1', 0,
-   'Fungal rash under the right arm', NULL, 1, 102),
-  -- Frank Whitlow, who has left the home
-  (6501, 10, date('now', 'localtime', '-700 days'), 'Regular Medication', 'Ramipril 5mg capsules', '5mg', '1', '0',
-   '0', '0', 0, 'High blood pressure', date('now', 'localtime', '-60 days'), 0, 104),
-  (6502, 10, date('now', 'localtime', '-200 days'), 'Controlled Drug', 'Oxycodone 5mg capsules', '5mg', '0', '0',
-   '0', '1', 1, 'Pain from the cancer in his spine', date('now', 'localtime', '-60 days'), 0, 104);
 
 -- Walter Fenn's patch, changed every seven days like Edith Carr's.
 INSERT INTO Prescription (PrescriptionID, ClientID, MedicineID, MedType, IsHomelyRemedy, StartDate, StartTime, EndDate,

@@ -20,18 +20,23 @@ INSERT INTO HealthIssueRecord (HealthIssueID, Description, Treatment, BodyMapX, 
 -- Notes written about the issues.
 INSERT INTO HandoverNote (ClientID, StaffID, EventDate, EventTime, EnteredAt, Area, NoteText, RedFlagDays,
                           PictureID, HealthIssueID) VALUES
-  (12, 102, date('now', 'localtime', '-14 days'), '09:30', datetime('now', 'localtime', '-14 days', '+1 hours'),
+  (12, 102, date('now', 'localtime', '-14 days'), '09:30',
+   datetime('now', 'localtime', 'start of day', '-14 days', '+9 hours', '+45 minutes'),
    'Note', 'District nurse dressed the sacrum: wound clean, edges pink, no smell. Next dressing in two days.', 0,
    (SELECT MAX(PictureID) FROM Picture WHERE ImageType = 'Health' AND ImageID = '304-2'), 304),
-  (12, 101, date('now', 'localtime', '-6 days'), '22:10', datetime('now', 'localtime', '-6 days', '+1 hours'),
+  (12, 101, date('now', 'localtime', '-6 days'), '22:10',
+   datetime('now', 'localtime', 'start of day', '-5 days', '+20 minutes'),
    'Note', 'Walter refused his turn at 22:00 and again at midnight; red area larger. Nurse to be told in the morning.',
    3, NULL, 304),
-  (12, 102, date('now', 'localtime', '-1 days'), '10:00', datetime('now', 'localtime', '-1 days'),
+  (12, 102, date('now', 'localtime', '-1 days'), '10:00',
+   datetime('now', 'localtime', 'start of day', '-1 days', '+10 hours', '+15 minutes'),
    'Note', 'Pressure area smaller, about 1.5 cm. Dressing changed; Walter comfortable on the air mattress.', 0, NULL,
    304),
-  (7, 102, date('now', 'localtime', '-3 days'), '08:15', datetime('now', 'localtime', '-3 days'),
+  (7, 102, date('now', 'localtime', '-3 days'), '08:15',
+   datetime('now', 'localtime', 'start of day', '-3 days', '+8 hours', '+30 minutes'),
    'Note', 'Bowels opened after breakfast, type 4. Edith says her tummy feels easier.', 0, NULL, 301),
-  (19, 105, date('now', 'localtime', '-5 days'), '11:20', datetime('now', 'localtime', '-5 days'),
+  (19, 105, date('now', 'localtime', '-5 days'), '11:20',
+   datetime('now', 'localtime', 'start of day', '-5 days', '+11 hours', '+35 minutes'),
    'Note', 'Skin tear checked: edges closing, no sign of infection. Steri-strips left on.', 0, NULL, 306);
 
 -- What the care plan's consents and capacity list shows of the consents

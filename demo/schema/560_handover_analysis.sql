@@ -36,20 +36,20 @@ INSERT INTO HandoverNote (ClientID, StaffID, EventDate, EventTime, EnteredAt, Ar
 -- 250_imaging.sql), so that the photo wall has a few residents to show.
 INSERT INTO HandoverNote (ClientID, StaffID, EventDate, EventTime, EnteredAt, Area, NoteText, RedFlagDays, PictureID)
 VALUES
-  (15, 104, date('now', 'localtime', '-1 days'), '15:10', datetime('now', 'localtime', '-1 days', '-2 hours'),
+  (15, 104, date('now', 'localtime', '-1 days'), '15:10', datetime('now', 'localtime', 'start of day', '-1 days', '+15 hours', '+30 minutes'),
    'Activities', 'Ivy painted a watercolour of the garden for the hall.', 0,
    (SELECT MAX(PictureID) FROM Picture WHERE ImageType = 'Note' AND ImageID = '5001')),
-  (15, 101, date('now', 'localtime', '-3 days'), '11:30', datetime('now', 'localtime', '-3 days'),
+  (15, 101, date('now', 'localtime', '-3 days'), '11:30', datetime('now', 'localtime', 'start of day', '-3 days', '+11 hours', '+45 minutes'),
    'Activities', 'Ivy joined the flower arranging group and made a table piece.', 0,
    (SELECT MAX(PictureID) FROM Picture WHERE ImageType = 'Note' AND ImageID = '5001')),
-  (19, 102, date('now', 'localtime', '-1 days'), '09:40', datetime('now', 'localtime', '-1 days', '-5 hours'), 'Note',
+  (19, 102, date('now', 'localtime', '-1 days'), '09:40', datetime('now', 'localtime', 'start of day', '-1 days', '+9 hours', '+55 minutes'), 'Note',
    'Skin tear on the right forearm after a knock on the door frame; cleaned, dressed and photographed for the wound chart.',
    3,
    (SELECT MAX(PictureID) FROM Picture WHERE ImageType = 'Note' AND ImageID = '5002')),
-  (12, 101, date('now', 'localtime', '-2 days'), '14:20', datetime('now', 'localtime', '-2 days'), 'Activities',
+  (12, 101, date('now', 'localtime', '-2 days'), '14:20', datetime('now', 'localtime', 'start of day', '-2 days', '+14 hours', '+40 minutes'), 'Activities',
    'Walter potted tomato seedlings in the greenhouse with his grandson.', 0,
    (SELECT MAX(PictureID) FROM Picture WHERE ImageType = 'Note' AND ImageID = '5001')),
-  (16, 102, date('now', 'localtime', '-2 days'), '10:05', datetime('now', 'localtime', '-2 days', '-3 hours'), 'Note',
+  (16, 102, date('now', 'localtime', '-2 days'), '10:05', datetime('now', 'localtime', 'start of day', '-2 days', '+10 hours', '+15 minutes'), 'Note',
    'Pressure area on the left heel checked: skin intact, slightly red; photo for comparison.', 5,
    (SELECT MAX(PictureID) FROM Picture WHERE ImageType = 'Note' AND ImageID = '5003'));
 

@@ -80,6 +80,12 @@ class MedicationProfiles : public DemoHomeTest {
     std::optional<Seen> c = Find(caption);
     ASSERT_TRUE(c) << "no " << caption;
     d().TapAt(kFieldX, c->y + c->h / 2);
+    // The home's list of medicines is longer than the drop-down: scrolled
+    // in short drags until the choice shows.
+    for (int i = 0; i < 12 && !Find(choice); ++i) {
+      d().Drag(400, 600, 400, 480);
+      d().Wait(1500);
+    }
     TapFront(choice);
   }
   // The overlay's form, scrolled to its foot.
