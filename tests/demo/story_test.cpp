@@ -4,7 +4,9 @@
 // clock, whatever the hour the home is made at.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/state/session.h"
@@ -90,39 +92,126 @@ TEST_F(OneStory, EdithsWeightAndNextOfKinReadTheSameOnEveryScreen) {
             "1");
 }
 
-TEST_F(OneStory, EachResidentsMedicinesAreOneSetOnTheProfilesTheChartAndTheReport) {
-  // The medicines in force of every resident with prescriptions, as each
-  // list reads them: the simple profile, the profile built from the
-  // prescriptions and the chart (both read Prescription), and the report.
+// Edith's medicines in force as each screen that lists them shows them: both
+// medication profiles (the simple one and the one built from prescriptions),
+// her chart's regular and topical pages (a homely remedy named by its icon's
+// window), and the "Current Medication" report run for her. Each list is scrolled to its foot; a profile's historic
+// entries, below their heading, are not in force.
+TEST_F(OneStory, EdithsMedicinesAreOneSetOnBothProfilesTheChartAndTheReport) {
+  std::set<std::string> medicines;
+  for (const auto& row : home().Query("SELECT Name FROM Medicine")) medicines.insert(row.at(0));
+  // The medicine names on show, scrolled by drags at x down to the foot, up
+  // to the first text that reads `stop`.
+  auto listed = [&](double x, const std::string& stop = "") {
+    std::set<std::string> seen;
+    bool stopped = false;
+    for (int still = 0, i = 0; still < 3 && i < 30 && !stopped; ++i) {
+      double stopY = 1e9;
+      for (const Seen& t : drive_->Texts())
+        if (!stop.empty() && t.text == stop) stopY = t.y, stopped = true;
+      size_t before = seen.size();
+      for (const Seen& t : drive_->Texts())
+        if (medicines.count(t.text) && t.y < stopY) seen.insert(t.text);
+      still = seen.size() == before ? still + 1 : 0;
+      drive_->Drag(x, 600, x, 480);
+      drive_->Wait(1500);
+    }
+    return seen;
+  };
+  auto text = [](const std::set<std::string>& names) {
+    std::string all;
+    for (const std::string& n : names) all += n + "; ";
+    return all;
+  };
+
+  std::vector<std::pair<std::string, std::set<std::string>>> lists;
+  for (const char* scene : {"carePlan_MedicationProfileNew", "carePlan_MedicationProfileMeds"}) {
+    drive_->StartTest();
+    SeniorCarer(7);
+    drive_->Open(scene);
+    ASSERT_EQ(drive_->Scene(), scene);
+    lists.emplace_back(scene, listed(500, "Historic Medication for this Resident"));
+  }
+
+  drive_->StartTest();
+  SeniorCarer(7);
+  drive_->Open("carePlan_Emar");
+  ASSERT_EQ(drive_->Scene(), "carePlan_Emar");
+  std::set<std::string> chart = listed(200);
+  // A homely remedy's row shows its icon, which names it in a small window.
+  bool tapped = false;
+  for (int i = 0; i < 8 && !(tapped = drive_->Tap("EMarHome.png")); ++i) drive_->Drag(600, 700, 600, 300);
+  if (tapped) {
+    ASSERT_EQ(drive_->OverlayName(), "homelyRemedyView");
+    for (const Seen& t : drive_->Texts())
+      if (medicines.count(t.text)) chart.insert(t.text);
+    ASSERT_TRUE(drive_->Tap("closeWindow.png"));
+  }
+  for (const Seen& t : drive_->Texts())
+    if (t.text == "Topical Medication:") drive_->TapAt(t.x + t.w + 6 + 22, t.y + t.h / 2);
+  drive_->Wait(1500);
+  for (const std::string& n : listed(200)) chart.insert(n);
+  lists.emplace_back("chart", chart);
+
+  // The report, as the manager runs it for Edith alone.
+  drive_->StartTest();
+  SeniorCarer(7);
+  core::State().StaffIndex = 104;
+  core::State().StaffName = "Helen Marsh";
+  drive_->Open("reports");
+  ASSERT_EQ(drive_->OverlayName(), "reportOverlay");
+  ASSERT_TRUE(drive_->Tap("Current Medication"));
+  ASSERT_TRUE(drive_->Tap("FurtherOptions.png"));
+  drive_->TapAt(800, 238);
+  double pickerRow = 0;
+  for (const Seen& t : drive_->Texts())
+    if (t.text == "Edith Carr" && t.x > 180 && t.x < 260) pickerRow = t.y + t.h / 2;
+  ASSERT_GT(pickerRow, 0);
+  drive_->TapAt(400, pickerRow);
+  ASSERT_TRUE(drive_->Tap("Reload Report"));
+  ASSERT_TRUE(drive_->Sees("Report Name: Current Medication"));
+  lists.emplace_back("report", listed(500));
+
+  // One answer: every list the same set, with her controlled drugs on it.
+  ASSERT_FALSE(lists[0].second.empty());
+  for (const auto& [where, names] : lists) EXPECT_EQ(text(names), text(lists[0].second)) << where;
+  for (const auto& row : home().Query("SELECT m.Name FROM Prescription p JOIN Medicine m ON m.MedicineID = "
+                                      "p.MedicineID WHERE p.ClientID = 7 AND p.Status <> 'Historic' AND "
+                                      "(m.MedicineType = 'Controlled Drug' OR p.SecondSig = 1)"))
+    EXPECT_TRUE(lists[0].second.count(row.at(0))) << row.at(0);
+}
+
+// Every other resident's medicines in force are one set too: the simple
+// profile is made from the same prescriptions as the chart.
+TEST_F(OneStory, EachResidentsProfileHoldsTheMedicinesOfTheirChart) {
   const std::string kChart =
-      "SELECT group_concat(Name, '; ') FROM (SELECT DISTINCT m.Name FROM Prescription p JOIN Medicine m "
+      "SELECT COALESCE(group_concat(Name, '; '), '') FROM (SELECT DISTINCT m.Name FROM Prescription p JOIN Medicine m "
       "ON m.MedicineID = p.MedicineID JOIN PrescriptionTime t ON t.PrescriptionID = p.PrescriptionID "
       "WHERE p.ClientID = ?1 AND p.Status <> 'Historic' ORDER BY m.Name)";
   const std::string kProfile =
-      "SELECT group_concat(Medicine, '; ') FROM (SELECT DISTINCT Medicine FROM MedicationProfileEntry "
+      "SELECT COALESCE(group_concat(Medicine, '; '), '') FROM (SELECT DISTINCT Medicine FROM MedicationProfileEntry "
       "WHERE ClientID = ?1 AND Active = 1 ORDER BY Medicine)";
-  for (const auto& row : home().Query("SELECT DISTINCT ClientID FROM Prescription ORDER BY ClientID")) {
+  // Everyone with a profile or a prescription.
+  for (const auto& row : home().Query("SELECT ClientID FROM Prescription UNION SELECT ClientID FROM "
+                                      "MedicationProfileEntry ORDER BY 1")) {
     SCOPED_TRACE("client " + row[0]);
-    std::string chart = home().Query(kChart, {row[0]}).at(0).at(0);
-    EXPECT_FALSE(chart.empty());
-    EXPECT_EQ(home().Query(kProfile, {row[0]}).at(0).at(0), chart);
+    EXPECT_EQ(home().Query(kProfile, {row[0]}).at(0).at(0), home().Query(kChart, {row[0]}).at(0).at(0));
+    EXPECT_NE(home().Query("SELECT COUNT(*) FROM Prescription WHERE ClientID = ?1", {row[0]}).at(0).at(0), "0")
+        << "a profile without prescriptions";
   }
-  // Edith's controlled drugs are on her chart.
-  EXPECT_EQ(Sql("SELECT COUNT(*) FROM Prescription p JOIN Medicine m ON m.MedicineID = p.MedicineID "
-                "WHERE p.ClientID = 7 AND p.Status <> 'Historic' AND "
-                "(m.MedicineType = 'Controlled Drug' OR p.SecondSig = 1)"),
-            "2");
 }
 
 // What would lie ahead of the clock: a dose given, a note, a drink, a meal,
 // a photo, a cream or a patch put on, a weighing, a message or an alert
-// later than now; a care task's fluids over a span other than the fluid
-// screen's; a note written in the evening about "this morning".
+// later than now; a note written before the time of what it tells; a care task's fluids over a span other than the
+// fluid screen's; a note written in the evening about "this morning".
 constexpr const char* kAhead = R"(
   SELECT 'dose ' || PrescriptionID || ' ' || TargetDate || ' ' || AdminTime FROM Administration
   WHERE AdminTime <> '' AND datetime(TargetDate || ' ' || AdminTime) > datetime('now', 'localtime')
   UNION ALL SELECT 'note ' || NoteID || ' ' || EnteredAt FROM HandoverNote
   WHERE EnteredAt > datetime('now', 'localtime') OR EventDate > date('now', 'localtime')
+  UNION ALL SELECT 'note ' || NoteID || ' written before what it tells: ' || NoteText FROM HandoverNote
+  WHERE EnteredAt < datetime(EventDate || ' ' || EventTime)
   UNION ALL SELECT 'note ' || NoteID || ' in the evening: ' || NoteText FROM HandoverNote
   WHERE NoteText LIKE '%this morning%' AND time(EnteredAt) >= '12:00'
   UNION ALL SELECT 'drink ' || IntakeID FROM FluidIntake WHERE TakenAt > datetime('now', 'localtime')
@@ -138,6 +227,38 @@ constexpr const char* kAhead = R"(
     ON f.ClientID = t.ClientID
   WHERE t.TaskCode = 'FL' AND t.Task LIKE '% ml taken%' AND t.Task NOT LIKE f.SinceSevenAm || ' of %')";
 
+// Every date or time held in the home's tables (ISO text) that lies after
+// now, as "table.column value", but for the columns that hold what is to
+// come: a due time, a target day, an appointment, an expiry, a planned end.
+std::vector<std::string> DatedAhead(demo::Home& home) {
+  static const std::set<std::string> kToCome = {"AdvanceTask.DueAt",
+                                                "AgencyRecord.ExpiresOn",
+                                                "Administration.TargetDate",
+                                                "CalendarEntry.EndsAt",
+                                                "CalendarEntry.StartsAt",
+                                                "CareTask.DueAt",
+                                                "ChecklistInstance.TargetOn",
+                                                "CoverGap.OnDate",
+                                                "DependencyMatrix.EffectiveFrom",
+                                                "MakerMessage.ShowUntil",
+                                                "OneTimeCode.ExpiresOn",
+                                                "Prescription.EndDate",
+                                                "StaffTask.DueAt"};
+  std::vector<std::string> ahead;
+  for (const auto& table : home.Query("SELECT name FROM sqlite_master WHERE type = 'table'")) {
+    for (const auto& column : home.Query("SELECT name FROM pragma_table_info(?1)", {table[0]})) {
+      if (kToCome.count(table[0] + "." + column[0])) continue;
+      const std::string c = "\"" + column[0] + "\"";
+      for (const auto& row :
+           home.Query("SELECT " + c + " FROM \"" + table[0] + "\" WHERE typeof(" + c + ") = 'text' AND " + c +
+                      " GLOB '[12][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9]*' AND CASE WHEN length(" + c + ") = 10 THEN " +
+                      c + " > date('now', 'localtime') ELSE " + c + " > datetime('now', 'localtime') END LIMIT 3"))
+        ahead.push_back(table[0] + "." + column[0] + " " + row[0]);
+    }
+  }
+  return ahead;
+}
+
 TEST_F(OneStory, NoRecordLiesAheadOfTheClockAtAnyHourOfAnyDay) {
   struct Instant {
     int year, month, day, hour, minute;
@@ -149,6 +270,7 @@ TEST_F(OneStory, NoRecordLiesAheadOfTheClockAtAnyHourOfAnyDay) {
     Driver::SetCalendar(at.year, at.month, at.day, at.hour, at.minute);
     demo::Home made;  // its data made at that instant
     for (const auto& row : made.Query(kAhead)) ADD_FAILURE() << row.at(0);
+    for (const std::string& what : DatedAhead(made)) ADD_FAILURE() << what;
     // The chart still has doses to come and doses given before now.
     EXPECT_NE(made.Query("SELECT COUNT(*) FROM Administration WHERE Status = 'Due'").at(0).at(0), "0");
     EXPECT_NE(made.Query("SELECT COUNT(*) FROM Administration WHERE Status = 'Given'").at(0).at(0), "0");
