@@ -210,8 +210,8 @@ WITH Said (SectionID, PreviousLVN, LVN, Situation, Actions, UpdatedBy) AS (VALUE
    'Lay out two outfits for her to choose from. Prompt rather than do; allow time.', 102),
   (11, 2, 1, 'Settled and content; enjoys company at meal times.',
    'Encourage the music afternoons and the Sunday calls with Susan.', 102),
-  (14, 0, 3, 'Edith can make everyday choices. She lacks capacity to manage her finances; her daughter holds a '
-   || 'lasting power of attorney for health and for property.',
+  (14, 0, 3, 'Edith can make everyday choices. She lacks capacity to manage her finances; her daughter Susan and '
+   || 'her son James hold a lasting power of attorney for her health and welfare.',
    'Assess capacity for each significant decision and record it. Involve Susan in best-interest decisions.', 104),
   (15, 2, 2, 'Skin intact. Waterlow score 14: at risk. Pressure-relieving mattress in place.',
    'Check heels and sacrum daily when washing; reposition every four hours at night.', 102),
