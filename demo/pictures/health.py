@@ -79,13 +79,15 @@ PHOTOS = {
     "304-1": ("pressure_area_sacrum", PRESSURE_AREA),
     "304-2": ("sacral_dressing", SACRAL_DRESSING),
     "306-1": ("skin_tear_forearm", SKIN_TEAR),
+    "309-1": ("skin_tear_forearm_edith", SKIN_TEAR),
 }
 
 # A resident's body map: the client's drawing and the places of their open
 # issues, in the drawing's units (front view on the left, back on the right;
 # the resident's left is the viewer's right on the front and left on the back).
 BODY_MAPS = {
-    7: ("femaleBodyMapOld.svg", [(95, 142, "left hip, sore since her fall"), (180, 287, "left heel, pressure area")]),
+    7: ("femaleBodyMapOld.svg", [(95, 142, "left hip, sore since her fall"), (108.5, 132, "left forearm, skin tear"),
+                                 (180, 287, "left heel, pressure area")]),
     12: ("maleBodyMapOld.svg", [(176, 150, "sacrum, pressure area"), (54, 275, "right ankle, swollen"),
                                 (76, 275, "left ankle, swollen")]),
 }

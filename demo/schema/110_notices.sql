@@ -38,9 +38,9 @@ INSERT INTO CareAlert (AlertID, Category, SubCategory, ShortName, NameTemplate, 
    || 'as prescribed.', 88140, 15,
    'Dose given at 07:05; pharmacist''s advice noted in the medication record.', 'Helen Marsh', 1, 2,
    datetime('now', 'localtime', '-2 days', 'start of day', '+19 hours')),
-  (4104, 'Skin Integrity', 'Pressure Area', 'Red mark on the left heel', 'Pressure area - {ClientName}',
-   'Category 1 redness on the left heel that does not blanch. Heel off-loading boot fitted; turns every two hours '
-   || 'recorded on the repositioning chart.', 88152, 22,
+  (4104, 'Skin Integrity', 'Pressure Area', 'Red mark over the sacrum', 'Pressure area - {ClientName}',
+   'Category 1 redness over the sacrum that does not blanch. Barrier cream after each pad change; turns every two '
+   || 'hours recorded on the repositioning chart.', 88152, 22,
    'Waterlow score 17 (high risk). District nurse visit requested.', 'Daniel Okafor', 1, 2,
    datetime('now', 'localtime', '-3 days', 'start of day', '+14 hours')),
   (4105, 'Infection Control', 'Outbreak Watch', 'Two residents with sickness on Willow Wing',

@@ -17,6 +17,17 @@ INSERT INTO HealthIssueRecord (HealthIssueID, Description, Treatment, BodyMapX, 
    datetime('now', 'localtime', '-40 days'), 104, datetime('now', 'localtime', '-35 days'), 104,
    'Bruise healed and walking well; bathroom made safer.');
 
+-- Edith's skin tear of yesterday, which her photo notes (250_imaging.sql)
+-- and the latest handover notes follow as it heals.
+INSERT INTO HealthIssue (HealthIssueID, ClientID, Title, OpenedOn, ClosedOn) VALUES
+  (309, 7, 'Skin tear, left forearm', date('now', 'localtime', '-1 days'), NULL);
+INSERT INTO HealthIssueRecord (HealthIssueID, Description, Treatment, BodyMapX, BodyMapY, ReviewFrequency, RecordedBy,
+                               RecordedAt, LastReviewedBy, LastReviewedAt, ClosedBy, ClosedReason) VALUES
+  (309, 'Small skin tear on the left forearm after catching it on the chair arm, about 2 cm long.',
+   'Cleaned, steri-strips and a light dressing; check daily for infection and change the dressing when soiled.',
+   2205, 2731, '2', 102, datetime('now', 'localtime', 'start of day', '-1 days', '+9 hours', '+45 minutes'), NULL,
+   NULL, NULL, NULL);
+
 -- Notes written about the issues.
 INSERT INTO HandoverNote (ClientID, StaffID, EventDate, EventTime, EnteredAt, Area, NoteText, RedFlagDays,
                           PictureID, HealthIssueID) VALUES
