@@ -55,8 +55,14 @@ TEST_F(ScoresCommandsTest, HealthIssuesAreFoundByInstanceOrByResident) {
   std::string byInstance = wire.Reply("HealthIssues", {"9007", "FL"});
   EXPECT_EQ(byInstance, wire.Reply("HealthIssues", {"7", "MedVisit"}));
   auto rows = Split(byInstance, sep::kPipeRow);
-  ASSERT_EQ(rows.size(), 4u);  // the closed chest infection and skin tear are not offered
-  EXPECT_EQ(Split(rows[0], sep::kPipeColumn)[0], "4101");
+  // Her open issues, newest first: the closed chest infection and the old
+  // skin tear are not offered.
+  auto open = home.Query(
+      "SELECT HealthIssueID FROM HealthIssue WHERE ClientID = 7 AND ClosedOn IS NULL "
+      "ORDER BY OpenedOn DESC");
+  ASSERT_EQ(std::stoul(home.Query("SELECT COUNT(*) FROM HealthIssue WHERE ClientID = 7")[0][0]), open.size() + 2);
+  ASSERT_EQ(rows.size(), open.size());
+  EXPECT_EQ(Split(rows[0], sep::kPipeColumn)[0], open[0][0]);
   EXPECT_EQ(wire.Reply("HealthIssues", {"9023", "FL"}), "");
   EXPECT_EQ(wire.Reply("HealthIssues", {"x", "FL"}), "");
 }
