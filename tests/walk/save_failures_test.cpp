@@ -1630,6 +1630,11 @@ const std::vector<SaveRow>& Rows() {
                std::optional<Seen> c = front(caption);
                ASSERT_TRUE(c) << "no " << caption << " in" << Shown(d);
                d.TapAt(440, c->y + c->h / 2);
+               // The home's medicines are more than the drop-down shows.
+               for (int i = 0; i < 12 && !front(choice); ++i) {
+                 d.Drag(400, 600, 400, 480);
+                 d.Wait(1500);
+               }
                TapFront(d, choice);
              };
              choose("Medicine Name:", "Donepezil 10mg tablets");
