@@ -1,23 +1,21 @@
 #pragma once
-// The care plan's list of a resident's notes: a caption row, then one row a
-// note with its time, its text in a box that scrolls, who wrote it and when,
-// and its picture or video beside the text. Red-flagged notes are drawn in
-// dark red. A tap on a row opens the note's detail panel over the screen; a
-// touch on its picture opens the picture viewer; a tap on its video asks to
-// play it.
+// The care plan's list of a resident's notes, on the kit's note list (its
+// "Care plan notes" look): a caption row, then one row a note with its time,
+// its text in a box that scrolls, who wrote it and when, and its picture or
+// video beside the text. A tap on a row opens the note's detail panel over
+// the screen; a touch on its picture opens the picture viewer; a tap on its
+// video asks to play it.
 //
 // The narrow look of the summary's card is one panel a note, in a column:
 // who wrote it and when, its picture or video, its whole text and when the
 // care was given. Its rows open no detail.
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "careplan/notes_rules.h"
+#include "core/toolkit/note_list.h"
 #include "platform/display.h"
-#include "platform/lifetime.h"
-#include "platform/widget_scroll.h"
 
 namespace careplan {
 
@@ -55,33 +53,16 @@ class NoteList {
   // The caption row alone, for a list that says it has no notes.
   void ShowCaptionAlone();
   void Clear();
-  void CloseDetail();
+  void CloseDetail() { list_.CloseDetail(); }
   // The overlay that a picture opened has ended: the touch that opened it
   // never reached its row, so the next touch of a row is a row's own.
-  void OverlayEnded() { pictureTouched_ = false; }
-  bool DetailOpen() const { return detail_.Exists(); }
+  void OverlayEnded() { list_.OverlayEnded(); }
+  bool DetailOpen() const { return list_.DetailOpen(); }
   const std::vector<CarePlanNoteRow>& Notes() const { return notes_; }
 
  private:
-  void DrawRow(const platform::TableRow& row);
-  // Whether the note's row is a tall one with its picture (or video).
-  bool HasMedia(const CarePlanNoteRow& note) const;
-  void DrawPanel(platform::DisplayObject group, const CarePlanNoteRow& note);
-  double PanelHeight(const CarePlanNoteRow& note) const;
-  // The note's picture or video in a frame of that size centred there.
-  void DrawMedia(platform::DisplayObject group, const CarePlanNoteRow& note, double cx, double cy, double w, double h);
-  void PlacePicture(const std::string& noteId, const std::string& path);
-  void OpenDetail(const CarePlanNoteRow& note);
-
-  NoteListOptions options_;
-  platform::DisplayObject parent_, detail_;
-  platform::TableView table_;
   std::vector<CarePlanNoteRow> notes_;
-  // The picture slot of each note whose row is drawn; a slot whose row has
-  // gone no longer exists.
-  std::map<std::string, platform::DisplayObject> slots_;
-  platform::Lifetime downloads_;
-  bool pictureTouched_ = false;
+  core::NoteList list_;
 };
 
 }  // namespace careplan

@@ -87,11 +87,10 @@ class Handover final : public core::Screen {
                                     }});
     views_ = platform::NewGroup();
     View().Insert(views_);
-    list_.Make(View(), guard(),
-               {.left = kListLeft,
-                .top = kListTop,
-                .onPicture = [this](const std::string& id) { OpenPicture(id); },
-                .onVideo = [this](const std::string& id) { AskToPlay(id); }});
+    list_.Make(View(), {.left = kListLeft,
+                        .top = kListTop,
+                        .onPicture = [this](const std::string& id) { OpenPicture(id); },
+                        .onVideo = [this](const std::string& id) { AskToPlay(id); }});
     filters_ = platform::NewGroup();
     View().Insert(filters_);
     // The header comes before any reply is judged: a refused one still

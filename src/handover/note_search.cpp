@@ -88,15 +88,14 @@ class NoteSearch final : public core::Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    list_.Make(View(), guard(),
-               {.left = kLeft - 10,
-                .top = kListTop,
-                .width = 820,
-                .height = 700 - kListTop,
-                .shape = kSearchRowShape,
-                .onSelect = [this](const HandoverNoteRow& note) { Link(note); },
-                .wholeRows = true,
-                .onVideo = [this](const std::string& id) { AskToPlay(id); }});
+    list_.Make(View(), {.left = kLeft - 10,
+                        .top = kListTop,
+                        .width = 820,
+                        .height = 700 - kListTop,
+                        .searchRows = true,
+                        .onSelect = [this](const HandoverNoteRow& note) { Link(note); },
+                        .wholeRows = true,
+                        .onVideo = [this](const std::string& id) { AskToPlay(id); }});
     Search();
   }
 
