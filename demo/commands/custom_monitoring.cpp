@@ -25,10 +25,10 @@ std::string NoteOf(Db& db, const std::string& header) {
     GROUP BY a.QuestionID ORDER BY MIN(a.Position))",
                         {header});
   std::string note = db.Value(R"(
-    SELECT m.Name || ' recorded. Score ' || printf('%g', e.Score) || COALESCE(' (' || (
+    SELECT k.Name || ' recorded. Score ' || printf('%g', e.Score) || COALESCE(' (' || (
              SELECT b.TextMapping FROM CustomBand b WHERE b.CustMonitoringID = e.CustMonitoringID
                AND e.Score BETWEEN b.ScoreMin AND b.ScoreMax ORDER BY b.Position LIMIT 1) || ')', '') || '.'
-    FROM CustomEntry e JOIN CustomMonitoring m ON m.CustMonitoringID = e.CustMonitoringID
+    FROM CustomEntry e JOIN MonitoringType t ON t.TypeID = e.CustMonitoringID JOIN MonitoringKind k ON k.Code = t.Code
     WHERE e.HeaderID = CAST(?1 AS INTEGER))",
                               {header});
   for (const Row& line : lines) note += " " + line[0] + ": " + line[1] + ".";
@@ -42,12 +42,14 @@ DEMO_AREA(custom_monitoring) {
   // forty columns, the form's settings where the client reads them.
   Command("GetCustomSimpleMonitoringData", [](Request& r, Db& db) -> std::string {
     Rows form = db.Query(R"(
-      SELECT m.CustMonitoringID, m.Name, m.Description, m.IncludeDateTime, m.CareReviewID, m.LoadPreviousData,
+      SELECT m.CustMonitoringID, k.Name, m.Description, m.IncludeDateTime, m.CareReviewID, m.LoadPreviousData,
              m.IncludeHealthIssue, m.IncludeRedFlag, m.PromptToSave, m.DisplayScore, m.DisplayServiceUser, m.AddCRRef,
              m.GuidanceShow, m.IsRiskAssessment, m.DisplayNote, m.SavesAsDraft, m.FormKind,
              COALESCE((SELECT c.Forename || ' ' || c.Surname FROM Resident c WHERE c.ClientID = CAST(?2 AS INTEGER)), ''),
-             m.DefaultFreqDays, m.DefaultSubFreqHours, m.CustomTimes, m.PostponeDays, m.HoursThreshold, m.TargetShift
-      FROM CustomMonitoring m WHERE m.CustMonitoringID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*')",
+             t.FreqDays, t.FreqHours, w.CustomTimes, t.PostponeDays, t.HoursThreshold, t.TargetShift
+      FROM CustomMonitoring m JOIN MonitoringType t ON t.TypeID = m.CustMonitoringID
+        JOIN MonitoringKind k ON k.Code = t.Code JOIN CustomTypeTimes w ON w.TypeID = t.TypeID
+      WHERE m.CustMonitoringID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*')",
                          {r.Param(1), r.Param(3)});
     if (form.empty()) return "";
     const Row& f = form[0];
@@ -205,8 +207,8 @@ DEMO_AREA(custom_monitoring) {
       INSERT INTO HandoverNote (ClientID, StaffID, EventDate, EventTime, EnteredAt, Area, NoteText, RedFlagDays)
       SELECT CAST(?1 AS INTEGER), CAST(?2 AS INTEGER), date('now', 'localtime'),
              CASE WHEN ?3 <> '' THEN ?3 ELSE strftime('%H:%M', 'now', 'localtime') END,
-             datetime('now', 'localtime'), m.Name, ?4, MAX(CAST(?5 AS INTEGER), 0)
-      FROM CustomMonitoring m WHERE m.CustMonitoringID = CAST(?6 AS INTEGER))",
+             datetime('now', 'localtime'), k.Name, ?4, MAX(CAST(?5 AS INTEGER), 0)
+      FROM MonitoringType t JOIN MonitoringKind k ON k.Code = t.Code WHERE t.TypeID = CAST(?6 AS INTEGER))",
             {client, r.Field("CompletedBy"), r.Field("TimeVar"), note, r.Field("RedFlag"), form});
     std::string noteId = std::to_string(db.LastId());
     db.Exec("UPDATE CustomEntry SET NoteID = CAST(?2 AS INTEGER) WHERE HeaderID = CAST(?1 AS INTEGER)",

@@ -3,15 +3,35 @@
 -- carry scores, with the bands the total falls in; and what staff entered
 -- on them, whole or as drafts to be continued.
 
--- A kind. State 1 active, 0 a draft still being designed, 2 deactivated.
--- FormKind 'Single Form' (one resident a form) or 'Multi Form' (several
--- residents at once). The flags shape the form as the client draws it.
+-- A custom kind is a monitoring type like the core ones (a row of
+-- MonitoringType with its MonitoringKind, where its name and default
+-- schedule live), marked custom; its State is 1 active, 0 a draft still being
+-- designed, 2 deactivated. The core kinds are always active. PostponeDays and
+-- HoursThreshold are the default schedule's grace: how many days a missed
+-- check may wait, and how many hours late it may be entered.
+ALTER TABLE MonitoringType ADD COLUMN Kind TEXT NOT NULL DEFAULT 'core';
+ALTER TABLE MonitoringType ADD COLUMN State INTEGER NOT NULL DEFAULT 1;
+ALTER TABLE MonitoringType ADD COLUMN PostponeDays INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE MonitoringType ADD COLUMN HoursThreshold INTEGER NOT NULL DEFAULT 0;
+
+UPDATE MonitoringType SET Kind = 'custom', PostponeDays = 1, HoursThreshold = 2 WHERE TypeID = 31;
+UPDATE MonitoringType SET Kind = 'custom' WHERE TypeID = 42;
+
+INSERT INTO MonitoringKind (Code, Name) VALUES
+  ('41', 'Night Checks'), ('50', 'Skin Inspection'), ('51', 'Hourly Comfort Round');
+
+INSERT INTO MonitoringType (TypeID, Code, FreqDays, FreqHours, TargetShift, StartReason, Kind, State) VALUES
+  (41, '41', '1', '1', 2, 'Hourly checks through the night.', 'custom', 1),
+  (50, '50', '7', '0', 1, 'A weekly look at pressure areas.', 'custom', 0),
+  (51, '51', '1', '1', 2, 'Comfort rounds every hour.', 'custom', 2);
+
+-- A custom kind's design, keyed by its type's id. FormKind 'Single Form'
+-- (one resident a form) or 'Multi Form' (several residents at once). The
+-- flags shape the form as the client draws it.
 CREATE TABLE CustomMonitoring (
-  CustMonitoringID INTEGER PRIMARY KEY,
-  Name TEXT NOT NULL UNIQUE,
+  CustMonitoringID INTEGER PRIMARY KEY REFERENCES MonitoringType (TypeID),
   Description TEXT NOT NULL DEFAULT '',
   FormKind TEXT NOT NULL,
-  State INTEGER NOT NULL,
   IncludeDateTime INTEGER NOT NULL DEFAULT 0,
   CareReviewID INTEGER NOT NULL DEFAULT 0,
   LoadPreviousData INTEGER NOT NULL DEFAULT 0,
@@ -24,32 +44,30 @@ CREATE TABLE CustomMonitoring (
   GuidanceShow INTEGER NOT NULL DEFAULT 0,
   IsRiskAssessment INTEGER NOT NULL DEFAULT 0,
   DisplayNote INTEGER NOT NULL DEFAULT 0,
-  SavesAsDraft INTEGER NOT NULL DEFAULT 0,
-  -- The default schedule each resident's monitoring of the kind starts from.
-  DefaultFreqDays INTEGER NOT NULL DEFAULT 1,
-  DefaultSubFreqHours INTEGER NOT NULL DEFAULT 0,
-  CustomTimes TEXT NOT NULL DEFAULT '',
-  PostponeDays INTEGER NOT NULL DEFAULT 0,
-  HoursThreshold INTEGER NOT NULL DEFAULT 0,
-  TargetShift INTEGER NOT NULL DEFAULT 0
+  SavesAsDraft INTEGER NOT NULL DEFAULT 0
 );
 
-INSERT INTO CustomMonitoring (CustMonitoringID, Name, Description, FormKind, State, IncludeDateTime, CareReviewID,
+INSERT INTO CustomMonitoring (CustMonitoringID, Description, FormKind, IncludeDateTime, CareReviewID,
                               LoadPreviousData, IncludeHealthIssue, IncludeRedFlag, PromptToSave, DisplayScore,
-                              DisplayServiceUser, AddCRRef, GuidanceShow, IsRiskAssessment, DisplayNote, SavesAsDraft,
-                              DefaultFreqDays, DefaultSubFreqHours)
+                              DisplayServiceUser, AddCRRef, GuidanceShow, IsRiskAssessment, DisplayNote, SavesAsDraft)
 VALUES
-  (31, 'Oral Health Check',
+  (31,
    'Look in the mouth with a torch after breakfast. Score each part as you see it today; a total of 5 or more means '
-   || 'the dentist is asked to visit.', 'Single Form', 1, 1, 0, 0, 1, 1, 1, 3, 0, 0, 2, 0, 1, 0, 7, 0),
-  (42, 'Falls Diary',
+   || 'the dentist is asked to visit.', 'Single Form', 1, 0, 0, 1, 1, 1, 3, 0, 0, 2, 0, 1, 0),
+  (42,
    'Record every fall, witnessed or found, as soon as the resident is safe. Save your progress if you are called away.',
-   'Single Form', 1, 1, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 1, 0),
-  (41, 'Night Checks', 'Hourly checks through the night.', 'Multi Form', 1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1),
-  (50, 'Skin Inspection', 'A weekly look at pressure areas.', 'Single Form', 0, 1, 0, 0, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0,
-   7, 0),
-  (51, 'Hourly Comfort Round', 'Replaced by the night checks.', 'Multi Form', 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-   0, 1);
+   'Single Form', 1, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1),
+  (41, 'Hourly checks through the night.', 'Multi Form', 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0),
+  (50, 'A weekly look at pressure areas.', 'Single Form', 1, 0, 0, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0),
+  (51, 'Replaced by the night checks.', 'Multi Form', 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+
+-- The default schedule's times of day, as the client reads them: "HH:MM-HH:MM"
+-- pairs joined by commas.
+CREATE VIEW CustomTypeTimes AS
+SELECT t.TypeID, COALESCE((SELECT group_concat(w.StartTime || '-' || w.EndTime, ',')
+                           FROM (SELECT * FROM MonitoringTypeWindow x WHERE x.TypeID = t.TypeID ORDER BY x.Sort) w),
+                          '') AS CustomTimes
+FROM MonitoringType t;
 
 -- A section of a form; Width is the part of the form given to question texts.
 CREATE TABLE CustomSection (

@@ -401,7 +401,8 @@ TEST_F(Summary, MonitoringAreasAndTheirOverlaysResultsAreTheSummarysOwn) {
   EXPECT_EQ(update.Param("action").Text(), "Update");
   EXPECT_EQ(update.Param("monTypeID").Text(),
             home().Query("SELECT i.MCID FROM MonitoringInstance i JOIN MonitoringKind k ON k.Code = i.Code "
-                         "WHERE i.ClientID = 7 ORDER BY k.Name LIMIT 1")[0][0]);
+                         "JOIN MonitoringSchedule s ON s.MCID = i.MCID "
+                         "WHERE i.ClientID = 7 AND s.EndDate IS NULL ORDER BY k.Name LIMIT 1")[0][0]);
 
   // Not senior: refused with the Senior wording.
   State().SeniorFlag = 0;
