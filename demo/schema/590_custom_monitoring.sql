@@ -25,6 +25,20 @@ INSERT INTO MonitoringType (TypeID, Code, FreqDays, FreqHours, TargetShift, Star
   (50, '50', '7', '0', 1, 'A weekly look at pressure areas.', 'custom', 0),
   (51, '51', '1', '1', 2, 'Comfort rounds every hour.', 'custom', 2);
 
+-- Who designed a custom kind and when, and who last deactivated a type.
+ALTER TABLE MonitoringType ADD COLUMN CreatedBy INTEGER REFERENCES Staff (StaffID);
+ALTER TABLE MonitoringType ADD COLUMN CreatedAt TEXT;
+ALTER TABLE MonitoringType ADD COLUMN DeactivatedBy INTEGER REFERENCES Staff (StaffID);
+ALTER TABLE MonitoringType ADD COLUMN DeactivatedAt TEXT;
+
+UPDATE MonitoringType SET CreatedBy = 104, CreatedAt = datetime('now', 'localtime', '-400 days') WHERE TypeID IN (31, 42);
+UPDATE MonitoringType SET CreatedBy = 104, CreatedAt = datetime('now', 'localtime', '-90 days') WHERE TypeID = 41;
+UPDATE MonitoringType SET CreatedBy = 102, CreatedAt = datetime('now', 'localtime', '-3 days', '-2 hours')
+WHERE TypeID = 50;
+UPDATE MonitoringType SET CreatedBy = 104, CreatedAt = datetime('now', 'localtime', '-300 days'), DeactivatedBy = 104,
+  DeactivatedAt = datetime('now', 'localtime', '-88 days', '-5 hours')
+WHERE TypeID = 51;
+
 -- A custom kind's design, keyed by its type's id. FormKind 'Single Form'
 -- (one resident a form) or 'Multi Form' (several residents at once). The
 -- flags shape the form as the client draws it.
@@ -61,10 +75,10 @@ VALUES
   (50, 'A weekly look at pressure areas.', 'Single Form', 1, 0, 0, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0),
   (51, 'Replaced by the night checks.', 'Multi Form', 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 
--- The default schedule's times of day, as the client reads them: "HH:MM-HH:MM"
--- pairs joined by commas.
+-- The default schedule's times of day as the client reads them: each
+-- window's start, ";", its end and ";", in order.
 CREATE VIEW CustomTypeTimes AS
-SELECT t.TypeID, COALESCE((SELECT group_concat(w.StartTime || '-' || w.EndTime, ',')
+SELECT t.TypeID, COALESCE((SELECT group_concat(w.StartTime || ';' || w.EndTime || ';', '')
                            FROM (SELECT * FROM MonitoringTypeWindow x WHERE x.TypeID = t.TypeID ORDER BY x.Sort) w),
                           '') AS CustomTimes
 FROM MonitoringType t;

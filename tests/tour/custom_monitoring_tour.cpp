@@ -13,7 +13,17 @@ void CareAssistant(Driver&) {
   s.StaffGuid = "a3d5e7f1-2b4c-4d6e-8f01-23456789ab01";
 }
 
+void Administrator(Driver&) {
+  auto& s = core::State();
+  s.StaffIndex = 104;
+  s.StaffName = "Helen Marsh";
+  s.StaffGuid = "d6081a24-5e7f-4091-b234-56789abcde04";
+  s.AdminFlag = 1;
+}
+
 TourRegistrar rows({
+    // The home manager's list of monitoring types, the active ones first.
+    {.scene = "monitoringManager", .prepare = Administrator},
     // Edith Carr's oral health check: dates, a red flag, a health issue,
     // earlier results and the score with its band.
     {.scene = "customMonitoringSingle2",

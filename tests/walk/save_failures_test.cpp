@@ -1917,6 +1917,48 @@ const std::vector<SaveRow>& Rows() {
        .filedQuery = "SELECT COUNT(*) FROM MonitoringSchedule WHERE MCID = 1033",
        .prepare = [](Driver& d) { d.Home()->Query("DELETE FROM MonitoringSchedule WHERE MCID = 1033"); }},
       // All of Edith Carr's monitoring stopped for a stay in hospital.
+      // The home manager brings the hourly comfort round back, puts the
+      // night checks away while nobody has them, and deletes the draft of
+      // the skin inspection.
+      {.scene = "monitoringManager",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Deactive Only: "));
+             ASSERT_TRUE(d.Tap("Hourly Comfort Round"));
+             d.Wait(1000);
+           },
+       .save = Taps({"Activate Record"}),
+       .command = "ActivateMonitoring",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM MonitoringType WHERE TypeID = 51 AND State = 1",
+       .looksSaved = [](const Driver& d) { return !d.Sees("Activate Record"); },
+       .restore = "UPDATE MonitoringType SET State = 2 WHERE TypeID = 51"},
+      {.scene = "monitoringManager",
+       .fill =
+           [](Driver& d) {
+             d.Drag(500, 650, 500, 250);
+             d.Wait(1000);
+             ASSERT_TRUE(d.Tap("Night Checks"));
+             d.Wait(1000);
+           },
+       .save = Taps({"Deactivate Record"}),
+       .command = "DeactivateMonitoring",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM MonitoringType WHERE TypeID = 41 AND State = 2",
+       .looksSaved = [](const Driver& d) { return !d.Sees("Deactivate Record"); },
+       .restore = "UPDATE MonitoringType SET State = 1, DeactivatedBy = NULL, DeactivatedAt = NULL WHERE TypeID = 41"},
+      {.scene = "monitoringManager",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Draft Only: "));
+             ASSERT_TRUE(d.Tap("Skin Inspection"));
+             d.Wait(1000);
+           },
+       .save = Taps({"Delete Record", "Yes"}),
+       .command = "DeleteMonitoringRecord",
+       .notice = "",
+       .filedQuery = "SELECT 1 - COUNT(*) FROM MonitoringType WHERE TypeID = 50",
+       .looksSaved = [](const Driver& d) { return !d.Sees("Delete Record"); }},
       {.scene = "monitoringBulkStartStop",
        .fill = [](Driver& d) { KitText(d, 512, 460, "Gone to hospital"); },
        .save = Taps({"Process...", "Yes"}),
