@@ -2,6 +2,7 @@
 // state, one type's record with its default schedule in words, and
 // activating, deactivating and deleting a type.
 #include <string>
+#include <vector>
 
 #include "demo/care_notes.h"
 #include "demo/commands.h"
@@ -68,6 +69,43 @@ DEMO_AREA(monitoring_types) {
       FROM MonitoringType t JOIN MonitoringKind k ON k.Code = t.Code JOIN CustomTypeTimes w ON w.TypeID = t.TypeID
       WHERE t.TypeID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*')",
                     {r.Param(1)}, kDataSet);
+  });
+
+  // A type's default schedule: MonID, MonType (the list it was opened
+  // from), DefaultFreqDays, DefaultSubFreqHours, CustomTimes ("08:00;10:00;"
+  // pairs), PostponeDays, HoursThreshold, TargetShift.
+  Save("MonitoringSaveFrequencyData", [](Request& r, Db& db) -> std::string {
+    std::string id = r.Field("MonID");
+    auto number = [](const std::string& text) {
+      return !text.empty() && text.find_first_not_of("-.0123456789") == std::string::npos;
+    };
+    for (const char* key : {"DefaultFreqDays", "DefaultSubFreqHours", "PostponeDays", "HoursThreshold", "TargetShift"})
+      if (!number(r.Field(key))) return std::string("ERROR: ") + key + " is no number";
+    if (db.Value("SELECT COUNT(*) FROM MonitoringType WHERE TypeID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*'",
+                 {id}) != "1")
+      return "ERROR: no such monitoring type";
+    std::vector<std::string> pieces;
+    std::string piece;
+    for (char c : r.Field("CustomTimes")) {
+      if (c != ';') {
+        piece += c;
+        continue;
+      }
+      pieces.push_back(piece);
+      piece.clear();
+    }
+    if (r.Field("DefaultSubFreqHours") == "-1" && pieces.size() < 2) return "ERROR: no times given";
+    db.Exec(R"(
+      UPDATE MonitoringType SET FreqDays = ?2, FreqHours = ?3, PostponeDays = CAST(?4 AS INTEGER),
+             HoursThreshold = CAST(?5 AS INTEGER), TargetShift = CAST(?6 AS INTEGER)
+      WHERE TypeID = CAST(?1 AS INTEGER))",
+            {id, r.Field("DefaultFreqDays"), r.Field("DefaultSubFreqHours"), r.Field("PostponeDays"),
+             r.Field("HoursThreshold"), r.Field("TargetShift")});
+    db.Exec("DELETE FROM MonitoringTypeWindow WHERE TypeID = CAST(?1 AS INTEGER)", {id});
+    for (size_t i = 0; i + 1 < pieces.size(); i += 2)
+      db.Exec("INSERT INTO MonitoringTypeWindow VALUES (CAST(?1 AS INTEGER), ?2, ?3, ?4)",
+              {id, static_cast<int>(i / 2 + 1), pieces[i], pieces[i + 1]});
+    return "COMPLETED";
   });
 
   // MonID, StaffID: a deactivated type is used again, unless an active type

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
@@ -237,6 +239,140 @@ TEST_F(MonitoringManager, TheAdministrationMenuLeadsInAndOut) {
   d().Settle();
   EXPECT_EQ(d().Scene(), "reports");
   EXPECT_EQ(State().RecordsChanged.Text(), "0");
+}
+
+// The default schedule overlay, opened from a type's record.
+class TypeSchedule : public MonitoringManager {
+ protected:
+  std::string Posted() {
+    auto sent = home().RequestsFor("MonitoringSaveFrequencyData");
+    if (sent.empty()) return "";
+    const std::string& body = sent.back().body;
+    size_t at = body.find("&MonID=");
+    return at == std::string::npos ? body : body.substr(at + 1);
+  }
+  void OpenOver(platform::Params params) {
+    OpenManager();
+    d().Overlay("frequencyOverlay", std::move(params));
+    d().Settle();
+  }
+};
+
+TEST_F(TypeSchedule, SavedFromTheRecordItRedrawsTheRecordAndNotTheList) {
+  OpenManager();
+  ASSERT_TRUE(d().Tap("Deactive Only: "));
+  OpenType("Hourly Comfort Round");
+  EXPECT_TRUE(d().Sees("Every hour, on the night shift."));
+  EXPECT_TRUE(d().Sees("No Tolerance"));
+  size_t lists = home().RequestsFor("GetMonitoringAdminList").size();
+  ASSERT_TRUE(d().Tap("Modify..."));
+  ASSERT_EQ(d().OverlayName(), "frequencyOverlay");
+  EXPECT_TRUE(d().Sees("Set the Monitoring Frequency"));
+  EXPECT_TRUE(d().Sees("1 Hour"));
+  EXPECT_TRUE(d().Sees("Red Cross Threshold:"));
+
+  ASSERT_TRUE(d().Tap("In Days"));
+  EXPECT_TRUE(d().Sees("Postpone Level:"));
+  EXPECT_TRUE(d().Sees("1 Day"));
+  ASSERT_TRUE(d().Tap("Save Changes"));
+  d().Wait(600);
+  EXPECT_EQ(Posted(),
+            "MonID=51&MonType=0&DefaultFreqDays=1&DefaultSubFreqHours=0&CustomTimes=&PostponeDays=0&HoursThreshold=0"
+            "&TargetShift=2");
+  EXPECT_EQ(d().OverlayName(), "");
+  EXPECT_EQ(State().RecordsChanged.Text(), "0") << "the screen has acted on the save";
+  EXPECT_EQ(home().RequestsFor("GetMonitoringRecord").size(), 2u);
+  EXPECT_EQ(home().RequestsFor("GetMonitoringAdminList").size(), lists);
+  EXPECT_TRUE(d().Sees("Every day, on the night shift."));
+  EXPECT_TRUE(d().Sees("Cannot Postpone"));
+
+  // Closed without a save, nothing is asked again.
+  ASSERT_TRUE(d().Tap("Modify..."));
+  ASSERT_TRUE(d().Tap("closeWindow.png"));
+  d().Wait(400);
+  EXPECT_EQ(d().OverlayName(), "");
+  EXPECT_EQ(home().RequestsFor("GetMonitoringRecord").size(), 2u);
+  EXPECT_FALSE(State().OverlayShow.Truthy());
+  ASSERT_TRUE(d().Tap("Modify...")) << "the record's buttons work again";
+  EXPECT_EQ(d().OverlayName(), "frequencyOverlay");
+}
+
+TEST_F(TypeSchedule, TimesOffListValuesAndShiftsGoBackAsTheyWere) {
+  OpenOver(platform::MakeParams({{"MonID", 105},
+                                 {"MonType", 1},
+                                 {"DefaultFreqDays", 1},
+                                 {"DefaultSubFreqHours", -1},
+                                 {"CustomTimes", "20:00;22:00;08:00;10:00;"},
+                                 {"PostponeDays", 0},
+                                 {"HoursThreshold", 0},
+                                 {"TargetShift", 3}}));
+  EXPECT_TRUE(d().Sees("20:00"));
+  EXPECT_TRUE(d().Sees("08:00"));
+  ASSERT_TRUE(d().Tap("Save Changes"));
+  d().Wait(600);
+  EXPECT_EQ(Posted(),
+            "MonID=105&MonType=1&DefaultFreqDays=1&DefaultSubFreqHours=-1&CustomTimes=20%3a00%3b22%3a00%3b08%3a00%3b10%"
+            "3a00%3b&PostponeDays=0&HoursThreshold=0&TargetShift=3");
+  EXPECT_EQ(home().Query("SELECT group_concat(StartTime, ',') FROM MonitoringTypeWindow WHERE TypeID = 105")[0][0],
+            "20:00,08:00");
+
+  // Every window taken away: nothing is sent.
+  home().ClearRequests();
+  OpenOver(platform::MakeParams({{"MonID", 105},
+                                 {"MonType", 1},
+                                 {"DefaultFreqDays", 1},
+                                 {"DefaultSubFreqHours", -1},
+                                 {"CustomTimes", "08:00;10:00;"},
+                                 {"TargetShift", 3}}));
+  ASSERT_TRUE(d().Tap("08:00"));
+  d().Wait(400);
+  ASSERT_TRUE(d().Tap("Save Changes"));
+  EXPECT_TRUE(d().Sees("No Custom Times"));
+  ASSERT_TRUE(d().Tap("OK"));
+  EXPECT_TRUE(Posted().empty());
+
+  // 31 days and a shift of 5 are no choices here, and go back unchanged.
+  OpenOver(platform::MakeParams({{"MonID", 103},
+                                 {"MonType", 1},
+                                 {"DefaultFreqDays", 31},
+                                 {"DefaultSubFreqHours", 0},
+                                 {"PostponeDays", 2},
+                                 {"TargetShift", 5}}));
+  EXPECT_FALSE(d().Sees("31 Days"));
+  EXPECT_TRUE(d().Sees("2 Days"));
+  ASSERT_TRUE(d().Tap("Save Changes"));
+  d().Wait(600);
+  EXPECT_EQ(Posted(),
+            "MonID=103&MonType=1&DefaultFreqDays=31&DefaultSubFreqHours=0&CustomTimes=&PostponeDays=2&HoursThreshold=0"
+            "&TargetShift=5");
+}
+
+TEST_F(TypeSchedule, ARefusedSaveKeepsTheOverlayAndItsChoices) {
+  auto params = [] {
+    return platform::MakeParams({{"MonID", 110},
+                                 {"MonType", 1},
+                                 {"DefaultFreqDays", 1},
+                                 {"DefaultSubFreqHours", 0.5},
+                                 {"HoursThreshold", 3},
+                                 {"TargetShift", 3}});
+  };
+  OpenOver(params());
+  EXPECT_TRUE(d().Sees("30 Minutes"));
+  EXPECT_TRUE(d().Sees("Miss 3 Times"));
+  for (const auto& [reply, title] : std::vector<std::pair<std::string, std::string>>{
+           {"User Not Active", "Account Not Active"},
+           {"FAILED", "Your records have not been saved. Please contact support."},
+           {"<html><body>COMPLETED</body></html>", "Your records have not been saved. Please contact support."}}) {
+    home().Script("MonitoringSaveFrequencyData", {.text = reply, .times = 1});
+    ASSERT_TRUE(d().Tap("Save Changes")) << reply;
+    d().Settle();
+    EXPECT_TRUE(d().Sees(title)) << reply;
+    ASSERT_TRUE(d().Tap("OK"));
+    EXPECT_EQ(d().OverlayName(), "frequencyOverlay") << reply;
+    EXPECT_TRUE(d().Sees("Miss 3 Times")) << reply;
+  }
+  EXPECT_EQ(home().Query("SELECT FreqHours FROM MonitoringType WHERE TypeID = 110")[0][0], "0.5");
+  EXPECT_NE(State().RecordsChanged.Text(), "2");
 }
 
 }  // namespace

@@ -24,6 +24,21 @@ void Administrator(Driver&) {
 TourRegistrar rows({
     // The home manager's list of monitoring types, the active ones first.
     {.scene = "monitoringManager", .prepare = Administrator},
+    // The observations' default schedule: twice a day at set times.
+    {.scene = "frequencyOverlay",
+     .prepare = Administrator,
+     .params =
+         [] {
+           return platform::MakeParams({{"MonID", 105},
+                                        {"MonType", 1},
+                                        {"DefaultFreqDays", 1},
+                                        {"DefaultSubFreqHours", -1},
+                                        {"CustomTimes", "08:00;10:00;20:00;22:00;"},
+                                        {"PostponeDays", 0},
+                                        {"HoursThreshold", 0},
+                                        {"TargetShift", 3}});
+         },
+     .overlayOver = "monitoringManager"},
     // Edith Carr's oral health check: dates, a red flag, a health issue,
     // earlier results and the score with its band.
     {.scene = "customMonitoringSingle2",

@@ -1920,6 +1920,15 @@ const std::vector<SaveRow>& Rows() {
       // The home manager brings the hourly comfort round back, puts the
       // night checks away while nobody has them, and deletes the draft of
       // the skin inspection.
+      // The observations move from set times to every four hours.
+      {.scene = "frequencyOverlay",
+       .fill = Taps({"In Hours"}),
+       .save = Taps({"Save Changes"}),
+       .command = "MonitoringSaveFrequencyData",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM MonitoringType WHERE TypeID = 105 AND FreqHours = '2'",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .restore = "UPDATE MonitoringType SET FreqHours = '-1' WHERE TypeID = 105"},
       {.scene = "monitoringManager",
        .fill =
            [](Driver& d) {
