@@ -47,6 +47,16 @@ DEMO_AREA(monitoring_types) {
                     {StateOfFilter(filter)}, kDataSet);
   });
 
+  // The home's own forms a new one may start from: every designed kind that
+  // is not put away, by name.
+  Command("GetCustomMonitoringList", [](Request&, Db& db) {
+    return db.Reply(R"(
+      SELECT t.TypeID, k.Name FROM MonitoringType t JOIN MonitoringKind k ON k.Code = t.Code
+      WHERE t.Kind = 'custom' AND t.State IN (0, 1) AND t.TypeID IN (SELECT CustMonitoringID FROM CustomMonitoring)
+      ORDER BY k.Name)",
+                    {}, kDataSet);
+  });
+
   // Param1 the type, Param2 the filter it was listed under: its record.
   Command("GetMonitoringRecord", [](Request& r, Db& db) {
     return db.Reply(R"(

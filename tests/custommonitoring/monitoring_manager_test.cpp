@@ -375,5 +375,42 @@ TEST_F(TypeSchedule, ARefusedSaveKeepsTheOverlayAndItsChoices) {
   EXPECT_NE(State().RecordsChanged.Text(), "2");
 }
 
+// The template chooser that "Create New..." opens.
+TEST_F(MonitoringManager, ANewTypeStartsFromTheChosenTemplate) {
+  OpenManager();
+  ASSERT_TRUE(d().Tap("Create New..."));
+  ASSERT_EQ(d().OverlayName(), "customMonitoringTemplate");
+  EXPECT_TRUE(d().Sees("Select a Monitoring Type as Template:"));
+  EXPECT_TRUE(d().Sees("Falls Diary")) << "the first row is chosen";
+  EXPECT_FALSE(State().HaltNav.Truthy());
+  ASSERT_TRUE(d().Tap("Falls Diary"));
+  ASSERT_TRUE(d().Tap("Oral Health Check"));
+  ASSERT_TRUE(d().Tap("Continue..."));
+  d().Wait(500);
+  EXPECT_EQ(d().OverlayName(), "");
+  EXPECT_EQ(State().newIndex.Text(), "31");
+  EXPECT_EQ(State().RecordsChanged.Text(), "0") << "the screen has acted on the choice";
+  // The designer is opened with the template.
+  EXPECT_TRUE(d().Sees("This screen (customMonitoring) is not available on this device."));
+  ASSERT_TRUE(d().Tap("OK"));
+
+  // Closed, or refused: nothing opens, and the screen works again.
+  ASSERT_TRUE(d().Tap("Create New..."));
+  ASSERT_TRUE(d().Tap("closeWindow.png"));
+  d().Wait(500);
+  EXPECT_EQ(d().OverlayName(), "");
+  EXPECT_EQ(State().RecordsChanged.Text(), "0");
+  EXPECT_EQ(State().newIndex.Text(), "-1");
+  home().Script("GetCustomMonitoringList", {.text = "User Not Active", .times = 1});
+  ASSERT_TRUE(d().Tap("Create New..."));
+  EXPECT_TRUE(d().Sees("Account Not Active"));
+  ASSERT_TRUE(d().Tap("OK"));
+  EXPECT_FALSE(State().HaltNav.Truthy());
+  ASSERT_TRUE(d().Tap("Continue..."));
+  d().Wait(500);
+  EXPECT_EQ(State().newIndex.Text(), "-1");
+  EXPECT_TRUE(d().Sees("This screen (customMonitoring) is not available on this device."));
+}
+
 }  // namespace
 }  // namespace custommonitoring
