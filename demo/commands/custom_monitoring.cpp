@@ -3,6 +3,7 @@
 // it, then each section's questions), the drafts and saved answers of a
 // resident, and the save, which files the answers and, for a finished
 // entry, writes the handover note that the form's answers make.
+#include "demo/care_notes.h"
 #include "demo/commands.h"
 
 namespace demo {
@@ -119,6 +120,16 @@ DEMO_AREA(custom_monitoring) {
         FROM CustomResponse WHERE QuestionID = CAST(?1 AS INTEGER) ORDER BY Position)",
                                   {q[0]})));
     return Join(questions, kDataSet);
+  });
+
+  // Param1 the staff index: the web edition's forms that the member of staff
+  // began and has not finished, latest first.
+  Command("Monitoring_GetCustomMonitoringDrafts", [](Request& r, Db& db) {
+    return db.Reply(R"(
+      SELECT DraftID, FormName, FormType, AssigneeType, AssigneeName, AssigneeID,
+             strftime('%d/%m/%Y %H:%M', UpdatedAt), FormInstanceGuid, CustMonitoringID
+      FROM CloudFormDraft WHERE StaffID = CAST(?1 AS INTEGER) ORDER BY UpdatedAt DESC)",
+                    {StaffOfIndex(db, r.Param(1))}, kDataSet);
   });
 
   // Param1 the form, Param2 the client id, Param3 the staff index: the

@@ -247,3 +247,37 @@ INSERT INTO CustomAnswer VALUES
   (9010, 4, 42014, 0, '0', ''),
   (9011, 1, 42011, 420113, '0', 'Lounge'), (9011, 2, 42012, 420121, '0', ''), (9011, 3, 42013, 420132, '1', ''),
   (9011, 4, 42014, 0, '0', 'Slid from the armchair while reaching for her cup; bruise on the right knee.');
+
+-- Forms of the web edition that a member of staff began and has not
+-- finished: a monitoring form, a risk assessment, an incident report, and
+-- a visitor's feedback form (a type of its own). AssigneeID is the client
+-- id of a resident.
+CREATE TABLE CloudFormDraft (
+  DraftID INTEGER PRIMARY KEY,
+  StaffID INTEGER NOT NULL REFERENCES Staff (StaffID),
+  FormName TEXT NOT NULL,
+  FormType TEXT NOT NULL,
+  AssigneeType TEXT NOT NULL,
+  AssigneeName TEXT NOT NULL,
+  AssigneeID INTEGER NOT NULL,
+  UpdatedAt TEXT NOT NULL,
+  FormInstanceGuid TEXT NOT NULL UNIQUE,
+  CustMonitoringID INTEGER NOT NULL
+);
+
+INSERT INTO CloudFormDraft (StaffID, FormName, FormType, AssigneeType, AssigneeName, AssigneeID, UpdatedAt,
+                            FormInstanceGuid, CustMonitoringID)
+SELECT 101, d.FormName, d.FormType, 'Resident', r.Forename || ' ' || r.Surname, r.ClientID,
+       datetime('now', 'localtime', d.Ago), d.Guid, d.Form
+FROM (SELECT 'Oral Health Check' AS FormName, 'Monitoring' AS FormType, 7 AS Client, '-1 days' AS Ago,
+             '5b1e0c7a-2f43-4d8e-9a61-0c3b7d9e2f11' AS Guid, 31 AS Form
+      UNION ALL SELECT 'Falls Risk Assessment', 'Risk', 15, '-2 days', '6c2f1d8b-3054-4e9f-8b72-1d4c8eaf3022', 61
+      UNION ALL SELECT 'Incident Report (Fall)', 'Incident', 12, '-5 hours', '7d30e29c-4165-4fa0-9c83-2e5d9fb04133', 71)
+  d JOIN Resident r ON r.ClientID = d.Client;
+
+INSERT INTO CloudFormDraft (StaffID, FormName, FormType, AssigneeType, AssigneeName, AssigneeID, UpdatedAt,
+                            FormInstanceGuid, CustMonitoringID)
+VALUES (101, 'Visitor Feedback', 'Survey', 'Visitor', 'MARGARET ELIZABETH SMITH-HARGREAVES', 0,
+        datetime('now', 'localtime', '-3 days'), '8e41f3ad-5276-40b1-ad94-3f6eaa015244', 81),
+       (102, 'Oral Health Check', 'Monitoring', 'Resident', 'Edith Carr', 7, datetime('now', 'localtime', '-4 days'),
+        '9f5204be-6387-41c2-be05-407fbb126355', 31);

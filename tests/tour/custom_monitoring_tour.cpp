@@ -24,6 +24,8 @@ void Administrator(Driver&) {
 TourRegistrar rows({
     // The home manager's list of monitoring types, the active ones first.
     {.scene = "monitoringManager", .prepare = Administrator},
+    // Amy's unfinished forms of the web edition.
+    {.scene = "customMonitoring_drafts", .prepare = CareAssistant},
     // A new type, started from one of the home's forms.
     {.scene = "customMonitoringTemplate", .prepare = Administrator, .overlayOver = "monitoringManager"},
     // The observations' default schedule: twice a day at set times.
