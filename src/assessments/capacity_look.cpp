@@ -15,7 +15,6 @@ namespace theme = core::theme;
 using platform::DisplayObject;
 
 // The capacity screens' band, the pale blue of the care plan's.
-constexpr platform::Color kBandBlue = platform::Color::Rgb(0xDC, 0xE6, 0xF2);
 constexpr double kBoxHeight = 36;
 // A radio is drawn 30 across; its caption starts a little to its right.
 constexpr double kRadioSize = 30, kRadioCaptionGap = 8;
@@ -24,7 +23,7 @@ constexpr double kRadioSize = 30, kRadioCaptionGap = 8;
 
 DisplayObject TitleBand(const std::string& title) {
   DisplayObject band = platform::NewGroup();
-  band.Insert(core::StandardDisplayBox({.color = kBandBlue}));
+  band.Insert(core::StandardDisplayBox({.color = core::theme::kFamilyBand}));
   DisplayObject text = platform::NewText({.text = title, .font = "Arial-Bold", .size = 19, .color = theme::kNavy});
   core::ResizeLabelForMaxWidth(text, 900);
   text.SetAnchor(0, 0.5).SetPosition(64, 110);

@@ -70,7 +70,7 @@ class SignatureOverlay final : public core::Screen {
                                                  .height = 100,
                                                  .font = "Arial",
                                                  .size = 15,
-                                                 .color = theme::kDarkRed});
+                                                 .color = theme::kInk});
       wording.SetAnchor(0, 0).SetPosition(190, 170);
       details_.Insert(wording);
     });

@@ -89,7 +89,21 @@ class Consent final : public core::EditorScreen {
     page.Insert(questions_);
   }
 
-  void DrawForm() override { DrawTypeBox(); }
+  void DrawForm() override {
+    DrawTypeBox();
+    // Until a kind is chosen its wording's place says what to do.
+    DisplayObject hint =
+        platform::NewText({.text = types_.empty() ? "The home has no kinds of consent to record yet."
+                                                  : "Choose a consent type above: its wording shows here, and "
+                                                    "then the questions to answer.",
+                           .width = 900,
+                           .height = 76,
+                           .font = "Arial",
+                           .size = 15,
+                           .color = theme::kSoftInk});
+    hint.SetAnchor(0, 0.5).SetPosition(62, 262);
+    wording_.Insert(hint);
+  }
 
   template <typename Row, typename Text>
   static core::ChoiceList Choices(const std::vector<Row>& rows, Text text) {
@@ -125,7 +139,7 @@ class Consent final : public core::EditorScreen {
     const ConsentDetailsRow& t = types_[k];
     wording_.RemoveChildren();
     DisplayObject wording = platform::NewText(
-        {.text = t.ConsentDetail, .width = 900, .height = 76, .font = "Arial", .size = 15, .color = theme::kDarkRed});
+        {.text = t.ConsentDetail, .width = 900, .height = 76, .font = "Arial", .size = 15, .color = theme::kInk});
     wording.SetAnchor(0, 0.5).SetPosition(62, 262);
     wording_.Insert(wording);
     reminder_.RemoveChildren();

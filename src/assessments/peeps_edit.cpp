@@ -66,10 +66,11 @@ class PeepsEdit final : public RiskEditor {
     DisplayObject frame = platform::NewRect(kFieldX + 6 + width / 2, middle, width + 12, 48);
     frame.SetFill(platform::Color::Clear()).SetHitTestable(true);
     std::string name = id;
-    frame.OnTouch([name](const platform::TouchEvent& e) {
+    frame.OnTouch([name, caption](const platform::TouchEvent& e) {
       if (e.phase != platform::TouchPhase::Ended || core::State().HaltNav.Truthy()) return true;
       if (!core::CoolEdit_GetHandle(name)) return true;
-      core::ShowCoolEditInputBox({.startText = core::CoolEdit_GetText(name),
+      core::ShowCoolEditInputBox({.caption = caption,
+                                  .startText = core::CoolEdit_GetText(name),
                                   .allowedChars = core::GetAllowedCharactersString(""),
                                   .onConfirm = [name](const std::string& typed) {
                                     if (core::CoolEdit_GetHandle(name)) core::CoolEdit_SetText(name, typed);

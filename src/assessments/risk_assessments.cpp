@@ -4,6 +4,8 @@
 // staff the way to record a new assessment of the chosen kind.
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "assessments/risk_look.h"
@@ -33,6 +35,22 @@ constexpr double kListRow = 44, kListMaxHeight = 440;
 
 bool Ended(const TouchEvent& e) { return e.phase == platform::TouchPhase::Ended; }
 
+// The kind whose editor this screen opened last, as it stood on file then.
+// The screen is built anew when the editor steps back: a kind that stands
+// otherwise now was saved, and is shown at once rather than left to be
+// chosen again; after a cancel nothing has changed and nothing is chosen.
+struct OpenedEditor {
+  std::string resident, riskType, riskId, completedBy, completedDate;
+  bool SavedIn(const std::string& residentNow, const RiskAssessmentSummaryRow& row) const {
+    return residentNow == resident && row.riskType == riskType && row.OnFile() &&
+           (row.riskId != riskId || row.completedBy != completedBy || row.completedDate != completedDate);
+  }
+};
+std::optional<OpenedEditor>& LastOpenedEditor() {
+  static std::optional<OpenedEditor> opened;
+  return opened;
+}
+
 class RiskAssessments final : public careplan::SectionScreen {
  public:
   RiskAssessments() : SectionScreen({.caption = "Risk Assessments"}) {}
@@ -41,7 +59,8 @@ class RiskAssessments final : public careplan::SectionScreen {
   void LoadSection() override {
     kinds_.clear();
     chosen_.reset();
-    field_ = list_ = add_ = DisplayObject();
+    hint_.Remove();
+    field_ = list_ = add_ = hint_ = DisplayObject();
     area_ = platform::ScrollView();
     AskRisk(guard(), {.command = "GetCarePlan_RiskAssessments",
                       .parameters = {ResidentId()},
@@ -50,6 +69,10 @@ class RiskAssessments final : public careplan::SectionScreen {
                             kinds_ = SummaryRows(rows);
                             if (!kinds_.empty()) DrawField();
                             Loaded();
+                            std::optional<OpenedEditor> opened = std::exchange(LastOpenedEditor(), std::nullopt);
+                            for (size_t i = 0; opened && i < kinds_.size(); ++i)
+                              if (opened->SavedIn(ResidentId(), kinds_[i])) return Choose(i);
+                            if (!kinds_.empty()) DrawHint();
                           },
                       .onRefused = [this] { Loaded(); }});
   }
@@ -76,6 +99,20 @@ class RiskAssessments final : public careplan::SectionScreen {
     DisplayObject rule = platform::NewRect(512, kFieldY + kFieldHeight / 2 + 8, 924, 1);
     rule.SetFill(core::theme::kLine);
     Content().Insert(rule);
+  }
+
+  // Until a kind is chosen the page below the field says what to do.
+  void DrawHint() {
+    std::string text = "Choose a risk assessment above to read the one on file";
+    text += core::Is(State().SeniorFlag, 1) ? ", or to record a new one with the add button beside it." : ".";
+    hint_ = platform::NewText({.text = text,
+                               .width = kSheetWidth - 40,
+                               .font = "Arial",
+                               .size = 17,
+                               .align = platform::Align::Center,
+                               .color = core::theme::kSoftInk});
+    hint_.SetAnchor(0.5, 0).SetPosition(512, kAreaTop + 40);
+    Content().Insert(hint_);
   }
 
   void ToggleList() {
@@ -116,6 +153,7 @@ class RiskAssessments final : public careplan::SectionScreen {
     list_.Remove();
     list_ = DisplayObject();
     const RiskAssessmentSummaryRow& kind = kinds_[index];
+    hint_.Remove();
     chosen_ = kind;
     field_.SetText(kind.riskDetail);
     core::ResizeLabelForMaxWidth(field_, kFieldWidth - 40);
@@ -175,6 +213,11 @@ class RiskAssessments final : public careplan::SectionScreen {
     if (!chosen_) return;
     std::optional<RiskKind> kind = RiskKindOf(chosen_->TypeId());
     if (!kind) return;
+    LastOpenedEditor() = OpenedEditor{.resident = ResidentId(),
+                                      .riskType = chosen_->riskType,
+                                      .riskId = chosen_->riskId,
+                                      .completedBy = chosen_->completedBy,
+                                      .completedDate = chosen_->completedDate};
     core::LoadScreen(kind->editor,
                      {.effect = "slideLeft",
                       .params = platform::MakeParams(
@@ -183,7 +226,7 @@ class RiskAssessments final : public careplan::SectionScreen {
 
   std::vector<RiskAssessmentSummaryRow> kinds_;
   std::optional<RiskAssessmentSummaryRow> chosen_;
-  DisplayObject field_, list_, add_;
+  DisplayObject field_, list_, add_, hint_;
   platform::ScrollView area_;
 };
 

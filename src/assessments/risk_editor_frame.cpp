@@ -1,9 +1,11 @@
 #include "assessments/risk_editor_frame.h"
 
 #include "assessments/risk_look.h"
+#include "careplan/section_frame.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/resident_header.h"
 #include "platform/http.h"
 
 namespace assessments {
@@ -13,12 +15,15 @@ using core::State;
 using platform::DisplayObject;
 
 constexpr double kBadgeWidth = 250, kBadgeHeight = 44;
+// The resident line runs from the band's left to short of the badge.
+constexpr double kTitleWidth = 974 - kBadgeWidth - 30 - 64;
 constexpr double kFormLeft = 50, kFormTop = 142, kFootY = 728;
 
 }  // namespace
 
 RiskEditor::RiskEditor(RiskEditorShape shape)
-    : EditorScreen({.band = {.badge = "CPButtonBlank.png",
+    : EditorScreen({.band = {.titleWidth = kTitleWidth,
+                             .badge = "CPButtonBlank.png",
                              .badgeCaption = "Risk Assessments",
                              .badgeWidth = kBadgeWidth,
                              .badgeHeight = kBadgeHeight},
@@ -67,6 +72,8 @@ bool RiskEditor::ReadResident(const std::string& reply) {
   // Without the resident there is no form: the frame can only be left.
   if (rows.empty()) return false;
   name_ = rows[1][1];
+  // The band names the resident, as on the risk assessments' page.
+  SetTitle(careplan::TitleLineText(core::ClientHeaderRow::From(rows[1])));
   return true;
 }
 

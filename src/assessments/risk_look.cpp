@@ -36,7 +36,7 @@ void BoxedAnswer(DisplayObject parent, const std::string& text, double x, double
   box.SetFill(platform::colors::kWhite);
   box.SetStroke(kFrameGrey, 1);
   parent.Insert(box);
-  DisplayObject t = SheetText(parent, text, x + 8, y + 8, 15, false, 0, kAnswerRed);
+  DisplayObject t = SheetText(parent, text, x + 8, y + 8, 15, false, 0, kAnswerInk);
   core::ResizeLabelForMaxWidth(t, width - 16);
 }
 
@@ -282,7 +282,7 @@ void ChoiceButtons::Choose(int value) {
   chosen_ = value;
   for (Button& b : buttons_) {
     bool on = b.value == value;
-    b.box.SetFill(on ? kChoiceRed : platform::colors::kWhite);
+    b.box.SetFill(on ? kChosenChoice : platform::colors::kWhite);
     b.caption.SetTextColor(on ? platform::colors::kWhite : kBlack);
   }
 }
@@ -389,7 +389,7 @@ HomeDefinedSheet::HomeDefinedSheet(DisplayObject p, double top, Options o) {
   // A text of the line: framed read-only, or open for editing where the
   // editor lets the user change it, in the same outer frame.
   auto text = [&](size_t line, size_t field, double x, double y, double width, double height, bool editable,
-                  double frame = 1, Color color = kAnswerRed) {
+                  double frame = 1, Color color = kAnswerInk) {
     const std::string& shown = o.lines[line][field];
     if (!live || !editable) return FreeTextBox(p, shown, x, y, width, height, frame, color);
     EditableTextBox(p, shown, x + 6, y + 6, width - 16, height - 12,

@@ -10,15 +10,16 @@
 
 #include "assessments/risk_records.h"
 #include "assessments/risk_rules.h"
+#include "core/toolkit/theme.h"
 #include "platform/display.h"
 #include "platform/widget_button.h"
 
 namespace assessments {
 
-// Answers and free texts are drawn in this dark red; a chosen choice button
-// is filled with the lighter one.
-inline constexpr platform::Color kAnswerRed = platform::Color::Rgb(120, 0, 4);
-inline constexpr platform::Color kChoiceRed = platform::Color::Rgb(149, 55, 53);
+// Answers and free texts are drawn in the value ink; a chosen choice button
+// is filled with the accent, under white.
+inline constexpr platform::Color kAnswerInk = core::theme::kValueInk;
+inline constexpr platform::Color kChosenChoice = core::theme::kAccent;
 // The width the layouts are drawn to.
 inline constexpr double kSheetWidth = 924;
 
@@ -57,7 +58,7 @@ platform::DisplayObject CentredLine(platform::DisplayObject parent, const std::s
 // A free text in a white box with a grey frame, scrolling inside the box
 // when it is longer; x and y the box's top left.
 void FreeTextBox(platform::DisplayObject parent, const std::string& text, double x, double y, double width,
-                 double height, double frame = 1, platform::Color color = kAnswerRed);
+                 double height, double frame = 1, platform::Color color = kAnswerInk);
 // A free text that its "Edit" button opens for editing: the next entry of
 // the multi-line edit registry, framed like FreeTextBox; `onEdited` hears
 // the entry's number after each "OK".

@@ -38,9 +38,9 @@ class RiskSelect final : public core::Screen {
   void Create(const platform::Params&) override {
     RemovePrevious();
     View().Insert(core::CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
-    View().Insert(core::StandardDisplayBox());
+    View().Insert(core::StandardDisplayBox({.color = core::theme::kFamilyBand}));
     DisplayObject title = platform::NewText(
-        {.text = "Record New Risk Assessment", .font = "Arial-Bold", .size = 20, .color = platform::colors::kWhite});
+        {.text = "Record New Risk Assessment", .font = "Arial-Bold", .size = 20, .color = core::theme::kInk});
     title.SetPosition(512, 110);
     View().Insert(title);
     View().Insert(

@@ -32,8 +32,9 @@ using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
 
-// The status boxes' colours are the home's own for an open and a closed issue.
-constexpr Color kOpenStatus = Color::Rgb(241, 244, 66), kClosedStatus = Color::Rgb(66, 176, 244);
+// The status box of an open issue is the families' chip; a closed one stands
+// on the plain grey band.
+constexpr Color kOpenStatus = core::theme::kChip, kClosedStatus = core::theme::kBand;
 constexpr const char* kListName = "txtType";
 // The body map stands at the left, the issue's texts to its right, the
 // photos in a row beneath both, and the footer at the bottom.

@@ -127,7 +127,7 @@ class MedicalVisits final : public SectionScreen {
                             .top = top + 5,
                             .width = kTextWidth - 16,
                             .height = kTextHeight - 10,
-                            .color = theme::kDarkRed}));
+                            .color = theme::kValueInk}));
     return group;
   }
 

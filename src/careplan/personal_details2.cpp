@@ -57,7 +57,7 @@ class PersonalDetailsEditor final : public SectionScreen, public TabParent {
  public:
   PersonalDetailsEditor()
       : SectionScreen({.look = FrameShape::Look::Card,
-                       .pageTitle = AssessmentMode() ? "" : "Care Plan Summary",
+                       .pageTitle = AssessmentMode() ? "" : "Personal Details",
                        .pageIcon = AssessmentMode() ? "" : "essential.png",
                        .card = FrameShape::Card::AfterOwn,
                        .portalCaption = "Personal Details"}) {}

@@ -22,7 +22,6 @@ using platform::DisplayObject;
 using platform::TouchEvent;
 
 // The band under the header, and the section button at its right end.
-constexpr platform::Color kBandBlue = platform::Color::Rgb(0xDC, 0xE6, 0xF2);
 constexpr double kBandY = 110, kBandLeft = 50, kBandRight = 974;
 constexpr double kButtonWidth = 250, kButtonHeight = 44;
 constexpr double kButtonX = kBandRight - kButtonWidth / 2 - 4;
@@ -95,7 +94,7 @@ void SectionScreen::Create(const platform::Params&) {
 }
 
 void SectionScreen::BuildBand() {
-  View().Insert(core::StandardDisplayBox({.color = kBandBlue}));
+  View().Insert(core::StandardDisplayBox({.color = core::theme::kFamilyBand}));
   if (shape_.look == FrameShape::Look::PlainBand) {
     View().Insert(core::StandardImage({.name = shape_.bandPicture, .x = kButtonX, .y = kBandY}));
     if (!shape_.caption.empty()) View().Insert(Caption(shape_.caption));

@@ -97,7 +97,7 @@ class TextToSpeak final : public core::OverlayScreen {
                                .topPadding = kPad - 2,
                                .bottomPadding = kPad - 2});
     DisplayObject paragraph =
-        platform::NewText({.text = text_, .width = kRight - kLeft - 2 * kPad, .size = 18, .color = theme::kDarkRed});
+        platform::NewText({.text = text_, .width = kRight - kLeft - 2 * kPad, .size = 18, .color = theme::kInk});
     paragraph.SetAnchor(0, 0).SetPosition(kPad - 2, 0);
     view.Content().Insert(paragraph);
     lower_.Insert(view.View());

@@ -49,7 +49,7 @@ class OlderCareReview final : public SectionPage {
     DisplayObject area = platform::NewText({.text = row.area, .font = "Arial-Bold", .size = 17, .color = theme::kInk});
     core::ResizeLabelForMaxWidth(area, kPageWidth - 40);
     DisplayObject band = platform::NewRect(kLeft + (area.Width() + 24) / 2, 160, area.Width() + 24, 30);
-    band.SetFill(kAreaYellow);
+    band.SetFill(kSectionChip);
     v.Insert(band);
     area.SetAnchor(0, 0.5).SetPosition(kLeft + 12, 160);
     v.Insert(area);

@@ -118,18 +118,23 @@ class CareReviewBegin final : public ReviewPage {
                                                           {"weightKG", row_.weightKG}}));
   }
 
-  // The page's ways out, once the saved texts pass. The two alerts are as
-  // the home has always worded them.
+  // The page's ways out, once the saved texts pass. Each alert names the
+  // text that is missing: the overview of needs, then the details of who
+  // took part in the review.
   void Leave(const std::function<void()>& go) {
     if (!built_ || State().OverlayShow.Truthy()) return;
     if (Editable()) {
+      const std::string resident = State().ResidentNounL.Text();
       if (row_.startCareReviewComments.size() < 5)
         return core::ShowSimpleAlert("Missing Information",
-                                     "Please provide more details as to who was attending the review, if you "
-                                     "contacted the family or if no person was able to attend.");
+                                     "Please provide an overview of the " + resident +
+                                         "'s needs, in the box under the weight (its Edit button is beside the "
+                                         "weight).");
       if (row_.explanation.size() < 5)
         return core::ShowSimpleAlert("Missing Information",
-                                     "You must provide a comment for this " + State().ResidentNounL.Text() + ".");
+                                     "Please provide more details as to who was attending the review, if you "
+                                     "contacted the family or if no person was able to attend, in the box of "
+                                     "further details (its Edit button is beside the two questions).");
     }
     NewView();
     built_ = false;

@@ -52,11 +52,11 @@ class CareReviewStart final : public core::Screen {
     RemovePrevious();
     auto& s = State();
     View().Insert(core::CreateStandardHeader({.buttonSet = 1, .staffName = s.StaffName.Text()}));
-    View().Insert(core::StandardDisplayBox());
+    View().Insert(core::StandardDisplayBox({.color = theme::kFamilyBand}));
     DisplayObject title = platform::NewText({.text = "Start / View " + s.CareNoun.Text() + " Review for " + clientName_,
                                              .font = "Arial-Bold",
                                              .size = 20,
-                                             .color = theme::kInkOnDark});
+                                             .color = theme::kInk});
     core::ResizeLabelForMaxWidth(title, kPageWidth - 24);
     title.SetAnchor(0, 0.5).SetPosition(kPageLeft + 12, kBandY);
     View().Insert(title);

@@ -30,7 +30,8 @@ constexpr double kAnswerWidth = 180, kAnswerHeight = 44, kChoiceHeight = 44;
 
 class CrEditStart1 final : public EditOverlay {
  public:
-  CrEditStart1() : EditOverlay({.window = "editText2.png", .height = 580, .command = ReviewCommand::SaveStartA}) {}
+  CrEditStart1()
+      : EditOverlay({.title = "Involvement in This Review", .height = 580, .command = ReviewCommand::SaveStartA}) {}
 
  private:
   void BuildFields(const platform::Params& params) override {
@@ -116,7 +117,7 @@ class CrEditStart1 final : public EditOverlay {
     text_.SetVisible(true);
   }
 
-  std::string Body() const override {
+  std::string PostBody() const override {
     return "c1=" + Escaped(reviewId_) + "&c2=" + Escaped(answers_[0]) + "&c3=" + Escaped(answers_[1]) +
            "&StaffID=" + Escaped(State().StaffIndex.Text()) + "&c4=" + Escaped(text_.Text());
   }
@@ -136,7 +137,7 @@ constexpr const char* kWeightField = "txtWeight";
 class CrEditStart2 final : public EditOverlay {
  public:
   CrEditStart2()
-      : EditOverlay({.window = "editText2.png",
+      : EditOverlay({.title = "Weight and Overview",
                      .height = 460,
                      .command = ReviewCommand::SaveStartB,
                      .failedTitle = "Error Saving Record",
@@ -169,7 +170,7 @@ class CrEditStart2 final : public EditOverlay {
   }
 
   // The weight goes as typed; the home judges it.
-  std::string Body() const override {
+  std::string PostBody() const override {
     std::string weight = core::CoolEdit_GetHandle(kWeightField) ? core::CoolEdit_GetText(kWeightField) : "";
     return "c1=" + Escaped(reviewId_) + "&c2=" + Escaped(weight) + "&StaffID=" + Escaped(State().StaffIndex.Text()) +
            "&c4=" + Escaped(text_.Text());

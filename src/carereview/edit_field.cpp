@@ -15,7 +15,7 @@ namespace {
 
 class EditField final : public EditOverlay {
  public:
-  EditField() : EditOverlay({.window = "editText.png", .command = ReviewCommand::SaveText}) {}
+  EditField() : EditOverlay({.title = "Edit the Care Review", .command = ReviewCommand::SaveText}) {}
 
  private:
   void BuildFields(const platform::Params& params) override {
@@ -33,7 +33,7 @@ class EditField final : public EditOverlay {
     core::FocusOnceShown(text_);
   }
 
-  std::string Body() const override {
+  std::string PostBody() const override {
     return "c1=" + Escaped(reviewId_) + "&c2=" + Escaped(index_) + "&c3=" + Escaped(saveType_) +
            "&c4=" + Escaped(core::State().StaffIndex.Text()) + "&c5=" + Escaped(text_.Text());
   }

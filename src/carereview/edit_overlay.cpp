@@ -5,7 +5,6 @@
 #include "core/link/server_link.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/images.h"
 #include "platform/http.h"
 #include "platform/scene.h"
 #include "platform/widget_text.h"
@@ -17,22 +16,18 @@ using platform::DisplayObject;
 
 std::string EditOverlay::Escaped(const std::string& text) { return platform::EscapeForServer(text); }
 
-void EditOverlay::Create(const platform::Params& params) {
-  window_ = platform::NewGroup();
-  View().Insert(window_);
-  window_.Insert(
-      core::StandardImage({.name = shape_.window, .x = 512, .y = 384, .width = shape_.width, .height = shape_.height}));
-  // Closing asks nothing and saves nothing; not while a save is on its way.
-  window_.Insert(core::StandardImage({.name = "closeWindow.png",
-                                      .x = 512 + shape_.width / 2 - 34,
-                                      .y = Top() + 34,
-                                      .listener = [this](const platform::TouchEvent& e) {
-                                        if (e.phase == platform::TouchPhase::Began && !State().NetworkCallOn.Truthy())
-                                          Close();
-                                        return true;
-                                      }}));
-  BuildFields(params);
-  window_.Insert(PageButton(
+EditOverlay::EditOverlay(EditOverlayShape shape)
+    : OverlayScreen({.title = shape.title,
+                     .window = {.left = 512 - shape.width / 2,
+                                .top = 384 - (shape.height + core::kOverlayTitleRow - 10) / 2,
+                                .width = shape.width,
+                                .height = shape.height + core::kOverlayTitleRow - 10},
+                     .closeMs = 400}),
+      shape_(std::move(shape)) {}
+
+void EditOverlay::DrawStill() {
+  BuildFields(Parameters());
+  Window().Insert(PageButton(
       "Save Changes", 512, SaveY(), [this] { Save(); }, 190));
   State().HaltNav = platform::Value();
 }
@@ -49,14 +44,14 @@ void EditOverlay::Save() {
         State().RecordsChanged = 1;
         Close();
       },
-      Body(), CommandFor(shape_.command));
+      PostBody(), CommandFor(shape_.command));
 }
 
-void EditOverlay::Close() {
+// Closing asks nothing and saves nothing; the frame refuses while a save is
+// on its way.
+void EditOverlay::Closing() {
   platform::ClearKeyboardFocus();
   TakeDown();
-  platform::HideOverlay(platform::Effect::Fade, 400);
-  State().OverlayShow = false;
 }
 
 }  // namespace carereview

@@ -21,7 +21,7 @@ constexpr double kCaptionX = 512 - 300, kNowX = 512 - 130, kPreviousX = 512 - 50
 
 class RadioBoxEdit final : public EditOverlay {
  public:
-  RadioBoxEdit() : EditOverlay({.window = "editText2.png", .height = 580, .command = ReviewCommand::SaveLevel}) {}
+  RadioBoxEdit() : EditOverlay({.title = "Level of Need", .height = 580, .command = ReviewCommand::SaveLevel}) {}
 
  private:
   void BuildFields(const platform::Params& params) override {
@@ -31,7 +31,7 @@ class RadioBoxEdit final : public EditOverlay {
     std::optional<int> now = LevelOfNeed(level_), previous = LevelOfNeed(platform::Field(params, "plvneed").Text());
     DisplayObject w = Window();
     double top = Top() + 56;
-    w.Insert(Caption("Now", kNowX - 16, top, 16).SetTextColor(theme::kWarning));
+    w.Insert(Caption("Now", kNowX - 16, top, 16).SetTextColor(theme::kNavy));
     w.Insert(Caption("Previous", kPreviousX - 12, top, 16));
     // The levels now: one group, so that one switched on switches the others off.
     DisplayObject nowColumn = platform::NewGroup();
@@ -66,7 +66,7 @@ class RadioBoxEdit final : public EditOverlay {
                       SaveY() - 34 - guidanceTop - 16));
   }
 
-  std::string Body() const override {
+  std::string PostBody() const override {
     return "c1=" + Escaped(reviewId_) + "&c2=" + Escaped(index_) + "&c3=" + Escaped(level_) +
            "&c4=" + Escaped(core::State().StaffIndex.Text());
   }

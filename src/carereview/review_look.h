@@ -19,9 +19,9 @@ inline constexpr double kTabX = 24, kTabY = 400;
 // The bottom bar's buttons.
 inline constexpr double kButtonY = 726, kButtonWidth = 170, kButtonHeight = 48;
 
-// A section's name stands on the review's marker yellow, and its actions
-// in a box tinted apart from its present situation.
-inline constexpr platform::Color kAreaYellow = platform::Color::Rgb(0xFF, 0xE0, 0x66);
+// A section's name stands on the families' chip, and its actions in a box
+// tinted apart from its present situation.
+inline constexpr platform::Color kSectionChip = core::theme::kChip;
 inline constexpr platform::Color kActionsTint = platform::Color::Rgb(0xEE, 0xF4, 0xFB);
 
 // A caption, left edge at x and centre at y, in bold ink.

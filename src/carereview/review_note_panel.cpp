@@ -45,7 +45,7 @@ DisplayObject NotePanel(const platform::Guard& owner, const NoteDetailRow& note,
   panel.Insert(core::StandardOverlay({.title = "Note Detail...", .onClose = core::OnRelease(std::move(onClose))}));
   constexpr double kLeft = 140, kWidth = 744;
   DisplayObject name =
-      platform::NewText({.text = note.ClientName, .font = "Arial-Bold", .size = 24, .color = theme::kDarkRed});
+      platform::NewText({.text = note.ClientName, .font = "Arial-Bold", .size = 24, .color = theme::kNavy});
   core::ResizeLabelForMaxWidth(name, kWidth);
   name.SetAnchor(0, 0.5).SetPosition(kLeft, 160);
   panel.Insert(name);

@@ -43,9 +43,9 @@ void ReviewPage::Create(const platform::Params& params) {
   PageShape shape = Shape();
   View().Insert(core::CreateStandardHeader(
       {.buttonSet = shape.fullHeader ? std::optional<int>(1) : std::nullopt, .staffName = s.StaffName.Text()}));
-  View().Insert(core::StandardDisplayBox());
+  View().Insert(core::StandardDisplayBox({.color = core::theme::kFamilyBand}));
   DisplayObject title =
-      platform::NewText({.text = shape.title, .font = "Arial-Bold", .size = 20, .color = core::theme::kInkOnDark});
+      platform::NewText({.text = shape.title, .font = "Arial-Bold", .size = 20, .color = core::theme::kInk});
   core::ResizeLabelForMaxWidth(title, kBandTextWidth);
   title.SetAnchor(0, 0.5).SetPosition(kPageLeft + 12, kBandY);
   View().Insert(title);

@@ -12,7 +12,7 @@ using platform::DisplayObject;
 
 namespace {
 // A selected reference's row: the review's marker yellow.
-constexpr platform::Color kSelectedYellow = platform::Color::Rgb(0xFF, 0xF1, 0x9C);
+constexpr platform::Color kChosenRow = core::theme::kChosen;
 constexpr double kRowHeight = 30;
 }  // namespace
 
@@ -48,7 +48,7 @@ void ReferenceList::Draw(const platform::TableRow& row) {
   if (row.index < 1 || row.index > static_cast<int>(lines_.size())) return;
   const ReferenceLine& line = lines_[row.index - 1];
   DisplayObject band = platform::NewRect(width_ / 2, kRowHeight / 2, width_, kRowHeight);
-  band.SetFill(row.index == selected_ ? kSelectedYellow : platform::colors::kWhite);
+  band.SetFill(row.index == selected_ ? kChosenRow : platform::colors::kWhite);
   DisplayObject(row.group).Insert(band);
   DisplayObject date = platform::NewText({.text = line.date, .font = "Arial", .size = 14, .color = theme::kSoftInk});
   date.SetAnchor(1, 0.5).SetPosition(width_ - 8, kRowHeight / 2);

@@ -8,7 +8,7 @@
 #include "checklists/parts.h"
 #include "core/link/uploads.h"
 #include "core/navigation/navigation.h"
-#include "core/screen.h"
+#include "core/overlay_screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/note_box.h"
@@ -49,10 +49,17 @@ struct Slot {
   std::string Leftover() const { return "imagetmp" + std::to_string(number) + "_C.jpg"; }
 };
 
-class AddChecklistTask final : public Screen {
-  void Create(const Params&) override {
+class AddChecklistTask final : public core::OverlayScreen {
+ public:
+  AddChecklistTask()
+      : OverlayScreen(
+            {.title = "Add Checklist Task...", .window = {.left = 112, .top = 64, .width = 800, .height = 640}}) {}
+
+ private:
+  void Opening(const Params&) override {
+    // Shown once the request that led to it is over.
+    State().NetworkCallOn = false;
     State().ReturnVariable = 0;
-    View().Insert(launcher::look::OverlayWindow("Add Checklist Task..."));
   }
 
   void Show(platform::Phase phase) override {
@@ -68,7 +75,7 @@ class AddChecklistTask final : public Screen {
     });
   }
 
-  void Destroy() override {
+  void Left() override {
     platform::Cancel(poll_);
     SuperDDRemoveListBox();
     ClearListValue(kNames);
@@ -77,11 +84,11 @@ class AddChecklistTask final : public Screen {
   }
 
   void BuildForm(const ChoiceList& names) {
-    View().Insert(
+    Body().Insert(
         launcher::look::Text("Checklist Name:", {.x = kLabelX, .y = 150, .size = 17, .font = "Poppins-Medium"}));
     ClearListValue(kNames);
-    View().Insert(FieldFrame(kFieldX, 162, 440, 40));
-    View().Insert(SuperDropDown({.width = 440,
+    Body().Insert(FieldFrame(kFieldX, 162, 440, 40));
+    Body().Insert(SuperDropDown({.width = 440,
                                  .left = kFieldX,
                                  .y = 162,
                                  .list = names,
@@ -89,17 +96,17 @@ class AddChecklistTask final : public Screen {
                                  .fontSize = 16,
                                  .boxHeight = 40,
                                  .modalTitle = "Checklist Name"}));
-    View().Insert(launcher::look::Text("Enter your task description:",
+    Body().Insert(launcher::look::Text("Enter your task description:",
                                        {.x = kLabelX, .y = 196, .size = 17, .font = "Poppins-Medium"}));
     description_ = std::make_unique<core::NoteBox>(
-        View(), guard(), core::NoteBoxOptions{.left = kLabelX, .top = 226, .width = 560, .height = 96});
-    View().Insert(
+        Body(), guard(), core::NoteBoxOptions{.left = kLabelX, .top = 226, .width = 560, .height = 96});
+    Body().Insert(
         launcher::look::Text("Task Priority:", {.x = kLabelX, .y = 336, .size = 17, .font = "Poppins-Medium"}));
     ClearListValue(kPriorities);
-    View().Insert(FieldFrame(kFieldX, 348, 240, 40));
+    Body().Insert(FieldFrame(kFieldX, 348, 240, 40));
     ChoiceList priorities;
     for (const char* p : {"Urgent", "Very High", "High", "Medium", "Low"}) priorities.push_back({p, p});
-    View().Insert(SuperDropDown({.width = 240,
+    Body().Insert(SuperDropDown({.width = 240,
                                  .left = kFieldX,
                                  .y = 348,
                                  .list = priorities,
@@ -107,12 +114,12 @@ class AddChecklistTask final : public Screen {
                                  .fontSize = 16,
                                  .boxHeight = 40,
                                  .modalTitle = "Task Priority"}));
-    View().Insert(launcher::look::Text("Optional - Add Photos for this Task:",
+    Body().Insert(launcher::look::Text("Optional - Add Photos for this Task:",
                                        {.x = kLabelX, .y = 384, .size = 17, .font = "Poppins-Medium"}));
     slots_[0] = {.number = 1, .x = 300};
     slots_[1] = {.number = 2, .x = 625};
     for (Slot& slot : slots_) {
-      View().Insert(
+      Body().Insert(
           launcher::look::Text("Add Image " + std::to_string(slot.number) + ":",
                                {.x = slot.x - kPhotoWidth / 2, .y = 414, .size = 15, .color = theme::kSoftInk}));
       slot.status = launcher::look::Text("", {.x = slot.x - kPhotoWidth / 2,
@@ -120,7 +127,7 @@ class AddChecklistTask final : public Screen {
                                               .size = 14,
                                               .font = "Poppins-Medium",
                                               .color = theme::kAccent});
-      View().Insert(slot.status);
+      Body().Insert(slot.status);
       ShowPlaceholder(slot);
     }
     ShowAddButton();
@@ -130,7 +137,7 @@ class AddChecklistTask final : public Screen {
     addButton_.Remove();
     wait_.Remove();
     addButton_ = launcher::look::ActionButton({.text = "Add Task", .x = 835, .y = 668, .onTap = [this] { Check(); }});
-    View().Insert(addButton_);
+    Body().Insert(addButton_);
   }
 
   void ShowPlaceholder(Slot& slot) {
@@ -144,7 +151,7 @@ class AddChecklistTask final : public Screen {
       if (e.phase == TouchPhase::Ended) AskForPhoto(n);
       return true;
     });
-    View().Insert(slot.shown);
+    Body().Insert(slot.shown);
   }
 
   void AskForPhoto(int n) {
@@ -179,7 +186,7 @@ class AddChecklistTask final : public Screen {
       if (e.phase == TouchPhase::Ended) AskToRemove(n);
       return true;
     });
-    View().Insert(slot.shown);
+    Body().Insert(slot.shown);
     platform::RemoveFile(slot.Leftover(), platform::Folder::Temporary);
     slot.hasPhoto = true;
   }
@@ -214,7 +221,7 @@ class AddChecklistTask final : public Screen {
     wait_.Remove();
     wait_ = launcher::look::Text(
         "Please Wait...", {.x = 835, .y = 655, .size = 18, .font = "Poppins-Medium", .align = platform::Align::Center});
-    View().Insert(wait_);
+    Body().Insert(wait_);
     for (Slot& slot : slots_) {
       slot.uploadId = 0;
       slot.status.SetText("");

@@ -54,7 +54,7 @@ namespace core {
 // The band under the header: its colour, an optional title along its left
 // and an optional badge (a picture, with a caption on it) at its right.
 struct EditorBand {
-  platform::Color color = platform::Color::Rgb(0xDC, 0xE6, 0xF2);
+  platform::Color color = theme::kFamilyBand;
   std::string title;
   double titleLeft = 64, titleWidth = 900, titleSize = 19;
   platform::Color titleColor = theme::kNavy;

@@ -45,17 +45,19 @@ void OverlayScreen::Create(const platform::Params& params) {
   }
   cover_ = FadeScreen();
   View().Insert(cover_);
+  window_ = platform::NewGroup();
+  View().Insert(window_);
 
   const OverlayWindow& w = options_.window;
-  View().Insert(DialogPanel(w.CentreX(), w.top + w.height / 2, w.width, w.height));
+  window_.Insert(DialogPanel(w.CentreX(), w.top + w.height / 2, w.width, w.height));
   platform::DisplayObject rule = platform::NewRect(w.CentreX(), w.top + kOverlayTitleRow - 1, w.width - 2, 2);
   rule.SetFill(theme::kLine);
-  View().Insert(rule);
+  window_.Insert(rule);
   title_ = platform::NewText(
       {.text = options_.title, .font = "Arial-Bold", .size = options_.titleSize, .color = theme::kNavy});
   ResizeLabelForMaxWidth(title_, w.width - 2 * kOverlayCloseInset - kOverlayCloseSize);
   title_.SetAnchor(0, 0.5).SetPosition(w.left + 30, w.top + kOverlayCloseInset);
-  View().Insert(title_);
+  window_.Insert(title_);
 
   scrolls_ = options_.scrolls;
   if (scrolls_) {
@@ -68,10 +70,10 @@ void OverlayScreen::Create(const platform::Params& params) {
                                     .backgroundColor = std::nullopt,
                                     .bottomPadding = 20,
                                     .keepScrollBar = true});
-    View().Insert(scroll_.View());
+    window_.Insert(scroll_.View());
   } else {
     body_ = platform::NewGroup();
-    View().Insert(body_);
+    window_.Insert(body_);
   }
 
   // Drawn after the body, so that nothing the screen draws covers it.
@@ -85,7 +87,7 @@ void OverlayScreen::Create(const platform::Params& params) {
                               },
                           .width = kOverlayCloseSize,
                           .height = kOverlayCloseSize});
-  View().Insert(close_);
+  window_.Insert(close_);
   DrawStill();
 }
 

@@ -29,6 +29,10 @@
 //   - Body() takes what the screen draws, in canvas units (the window's
 //     inside is Inside()); a scrolling body is a scroll view over Inside(),
 //     its content in units from the inside's top left.
+//   - WindowGroup() holds the window with all that stands on it, and not the
+//     cover: an overlay that slides its window aside to open a panel beside
+//     it (the medication chart's) moves this group, and the page stays
+//     dimmed whole.
 //
 // A screen is its options and a few overrides:
 //
@@ -107,6 +111,7 @@ class OverlayScreen : public Screen {
   const OverlayOptions& Options() const { return options_; }
   void SetTitle(const std::string& title);
   platform::DisplayObject CloseButton() const { return close_; }
+  platform::DisplayObject WindowGroup() const { return window_; }
 
   void Close();
 
@@ -116,7 +121,7 @@ class OverlayScreen : public Screen {
  private:
   OverlayOptions options_;
   bool scrolls_ = false;
-  platform::DisplayObject cover_, body_, title_, close_;
+  platform::DisplayObject cover_, window_, body_, title_, close_;
   std::vector<platform::DisplayObject> openersCovers_;
   platform::ScrollView scroll_;
 };

@@ -12,8 +12,6 @@ namespace {
 using platform::Color;
 using platform::DisplayObject;
 
-// The red that marks the system's own filters, in both lists.
-constexpr Color kSystemRed = Color::Rgb(237, 13, 9);
 constexpr double kHeadingHeight = 40, kRowHeight = 62;
 
 DisplayObject Cell(const std::string& text, double x, double y, double width, const char* font, Color color) {
@@ -73,9 +71,11 @@ void FilterList::DrawRow(const platform::TableRow& row) {
     back.SetFill(theme::kBand);
     g.Insert(back);
   }
-  Color ink = f.SystemDefault() ? kSystemRed : platform::colors::kBlack;
-  g.Insert(Cell(f.FilterName, nameX, row.height / 2, codeX - nameX - 16, "Arial", ink));
-  g.Insert(Cell(f.FilterCode, codeX, row.height / 2, switchX - codeX - 16, "Arial", ink));
+  // The system's own filters are set in bold: nothing is wrong with them,
+  // they can only be switched.
+  const char* font = f.SystemDefault() ? "Arial-Bold" : "Arial";
+  g.Insert(Cell(f.FilterName, nameX, row.height / 2, codeX - nameX - 16, font, theme::kInk));
+  g.Insert(Cell(f.FilterCode, codeX, row.height / 2, switchX - codeX - 16, font, theme::kInk));
   bool on = options_.isOn ? options_.isOn(i) : f.IsOn();
   platform::Switch toggle = core::CreateOnOffButton({.left = switchX,
                                                      .top = row.height / 2 - 16,

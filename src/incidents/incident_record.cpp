@@ -7,11 +7,10 @@
 
 #include "core/link/builders.h"
 #include "core/navigation/navigation.h"
+#include "core/overlay_screen.h"
 #include "core/relatives.h"
-#include "core/screen.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/bands.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/framed_boxes.h"
 #include "core/toolkit/images.h"
@@ -79,15 +78,20 @@ DisplayObject Boxed(const std::string& caption, const std::string& value, double
   return g;
 }
 
-class IncidentRecord final : public core::Screen {
-  void Create(const platform::Params& params) override {
+class IncidentRecord final : public core::OverlayScreen {
+ public:
+  IncidentRecord() : OverlayScreen({.title = "View Incident Record"}) {}
+
+ private:
+  void Opening(const platform::Params& params) override {
+    // Shown once the request that led to it is over.
+    State().NetworkCallOn = false;
     incidentId_ = platform::Field(params, "IncidentID").Text();
-    View().Insert(core::StandardOverlay({.title = "View Incident Record", .onClose = OnRelease([this] {
-                                                                            if (!State().NetworkCallOn.Truthy())
-                                                                              Close();
-                                                                          })}));
+  }
+
+  void DrawStill() override {
     record_ = platform::NewGroup();
-    View().Insert(record_);
+    Body().Insert(record_);
   }
 
   void Show(platform::Phase phase) override {
@@ -95,7 +99,8 @@ class IncidentRecord final : public core::Screen {
     Load();
   }
 
-  void Destroy() override { CloseLog(); }
+  void Closing() override { CloseLog(); }
+  void Left() override { CloseLog(); }
 
   // A refused reply gives its alert and leaves the window with its title
   // and close picture, navigation released.
@@ -280,12 +285,6 @@ class IncidentRecord final : public core::Screen {
     if (!log_.Exists()) return;
     core::DestroyMultiLineEdits();
     log_.Remove();
-  }
-
-  void Close() {
-    CloseLog();
-    platform::HideOverlay(platform::Effect::Fade, 250);
-    State().OverlayShow = false;
   }
 
   std::string incidentId_;

@@ -1,7 +1,7 @@
 // The hand-over to the web hub after a sign-in: a one-time link into the
-// hub opens in the browser, and the device stays as a small control panel
-// that keeps the hub session alive, fetches a fresh link, restarts the
-// device or signs the person out of work. The link is a credential: it is
+// hub opens in the browser, and the device stays on a control page that
+// keeps the hub session alive, fetches a fresh link, restarts the device or
+// signs the person out of work; with no browser to open, the page says so. The link is a credential: it is
 // held in memory only, never logged or written down.
 #include <chrono>
 #include <ctime>
@@ -141,7 +141,22 @@ class HubLauncher final : public Screen {
     keepAlive_ = platform::After(
         guard(), kKeepAliveMs, [this] { KeepAlive(); }, 0);
     platform::TransitionTo(content_, {.alpha = 1, .time = 500});
-    openLink_ = platform::After(guard(), kOpenLinkAfterMs, [this] { platform::OpenInBrowser(link_.magicLinkUrl); });
+    openLink_ = platform::After(guard(), kOpenLinkAfterMs, [this] {
+      if (!platform::OpenInBrowser(link_.magicLinkUrl)) SayNoBrowser();
+    });
+  }
+
+  // Without a browser the hub cannot open; the page says so, with the hub's
+  // address (never the link's one-time token), rather than stay silent.
+  void SayNoBrowser() {
+    std::string address = link_.magicLinkUrl.substr(0, link_.magicLinkUrl.find_first_of("?#"));
+    content_.Insert(
+        look::Text("No web browser could be opened on this device, so the web hub has not opened. The hub "
+                   "is at " +
+                       address +
+                       ". Once a browser is installed, touch \"Relaunch\" for a new link (a link opens "
+                       "once).",
+                   {.x = 80, .y = 655, .width = 500, .size = 16, .color = platform::colors::kWhite}));
   }
 
   // The wall-clock time now, counted on the platform clock from the launch.

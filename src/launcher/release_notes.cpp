@@ -8,7 +8,7 @@
 
 #include "core/config.h"
 #include "core/navigation/navigation.h"
-#include "core/screen.h"
+#include "core/overlay_screen.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/theme.h"
 #include "launcher/choice_box.h"
@@ -56,8 +56,15 @@ bool OnDesktop() {
   return p == "Win" || p == "Mac OS X";
 }
 
-class ReleaseNotes final : public Screen {
-  void Create(const Params&) override { View().Insert(look::OverlayWindow("App Release Notes")); }
+class ReleaseNotes final : public core::OverlayScreen {
+ public:
+  ReleaseNotes()
+      : OverlayScreen({.title = "App Release Notes", .window = {.left = 112, .top = 64, .width = 800, .height = 640}}) {
+  }
+
+ private:
+  // Shown once the request that led to it is over.
+  void Opening(const Params&) override { State().NetworkCallOn = false; }
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || asked_) return;
@@ -73,38 +80,38 @@ class ReleaseNotes final : public Screen {
     });
   }
 
-  void Destroy() override { versions_.reset(); }
+  void Left() override { versions_.reset(); }
 
   void Build(const Rows& notes) {
     DisplayObject portrait = StandardImage({.name = "founder.png", .x = 192, .y = 212});
-    View().Insert(portrait);
+    Body().Insert(portrait);
     portrait.OnTouch(core::OnRelease([this] { CountPortraitPress(); }));
-    View().Insert(look::Text("Comment from " + GetConfig().founderName + ", Tendwick Founder, on this version:",
+    Body().Insert(look::Text("Comment from " + GetConfig().founderName + ", Tendwick Founder, on this version:",
                              {.x = 262, .y = 148, .width = 610, .size = 15, .font = "Poppins-Medium"}));
     DisplayObject box = platform::NewRect(571, 240, 620, 100);
     box.SetFill(theme::kMist).SetStroke(theme::kLine, 1);
-    View().Insert(box);
+    Body().Insert(box);
     ShowNarrative(releases_.empty() ? "" : releases_.back().narrative);
 
-    View().Insert(look::Text("Release Version:", {.x = 140, .y = 326, .font = "Poppins-Medium"}));
+    Body().Insert(look::Text("Release Version:", {.x = 140, .y = 326, .font = "Poppins-Medium"}));
     std::vector<Choice> choices;
     for (const auto& r : releases_) choices.push_back({r.version, r.version});
     versions_ = std::make_unique<ChoiceBox>(
-        View(), ChoiceBoxOptions{.left = 310,
+        Body(), ChoiceBoxOptions{.left = 310,
                                  .centreY = 340,
                                  .width = 180,
                                  .choices = choices,
                                  .chosen = choices.empty() ? 0 : choices.size() - 1,
                                  .onSelect = [this](const Choice& c) { ChooseVersion(c.value); }});
-    View().Insert(look::Text("This device is on version " + State().VersionNumber.Text(), {.x = 520, .y = 326}));
+    Body().Insert(look::Text("This device is on version " + State().VersionNumber.Text(), {.x = 520, .y = 326}));
     if (!releases_.empty()) DownloadPrompt(releases_.back().version);
 
     DisplayObject border =
         platform::NewRect(kListLeft + kListWidth / 2, kListTop + kListHeight / 2, kListWidth + 4, kListHeight + 4);
     border.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 2);
-    View().Insert(border);
+    Body().Insert(border);
     ShowNotes(notes, false);
-    View().Insert(look::ActionButton({.text = "Mark as Read", .x = 800, .y = 652, .onTap = [this] { MarkRead(); }}));
+    Body().Insert(look::ActionButton({.text = "Mark as Read", .x = 800, .y = 652, .onTap = [this] { MarkRead(); }}));
   }
 
   void ShowNarrative(const std::string& text) {
@@ -112,7 +119,7 @@ class ReleaseNotes final : public Screen {
     narrative_ = platform::NewText(
         {.text = text, .width = 600, .height = 88, .font = "Arial", .size = 15, .color = theme::kInk});
     narrative_.SetAnchor(0, 0).SetPosition(271, 196);
-    View().Insert(narrative_);
+    Body().Insert(narrative_);
   }
 
   // On Windows and macOS a device on an older version may download the new one.
@@ -123,13 +130,13 @@ class ReleaseNotes final : public Screen {
       if (e.phase == TouchPhase::Ended) platform::OpenInBrowser(GetConfig().downloadUrl);
       return true;
     };
-    View().Insert(StandardImage({.name = "downloadButton.png", .x = 560, .y = 690, .listener = open}));
+    Body().Insert(StandardImage({.name = "downloadButton.png", .x = 560, .y = 690, .listener = open}));
     std::string system = platform::PlatformName() == "Win" ? "Windows" : "Mac";
     DisplayObject warning =
         look::Text("Your " + system + " Version is out of date!\nClick here to download the new version!",
                    {.x = 140, .y = 665, .size = 14, .color = theme::kWarning});
     warning.OnTouch(open);
-    View().Insert(warning);
+    Body().Insert(warning);
   }
 
   void ShowNotes(const Rows& notes, bool sayWhenEmpty) {
@@ -139,7 +146,7 @@ class ReleaseNotes final : public Screen {
                                   .width = kListWidth,
                                   .height = kListHeight,
                                   .horizontalScrollDisabled = true});
-    View().Insert(list_.View());
+    Body().Insert(list_.View());
     if (notes.empty() && sayWhenEmpty) {
       list_.Content().Insert(look::Text("no patch notes to show!", {.x = 14, .y = 12, .size = 16}));
       return;
@@ -177,7 +184,7 @@ class ReleaseNotes final : public Screen {
     portraitPresses_ = 0;
     if (second_) return;
     second_ = StandardImage({.name = "founder2.png", .x = 192, .y = 212});
-    View().Insert(second_);
+    Body().Insert(second_);
     platform::After(guard(), 3000, [this] {
       second_.Remove();
       second_ = DisplayObject();
@@ -186,8 +193,7 @@ class ReleaseNotes final : public Screen {
 
   void MarkRead() {
     if (!MarkReleaseNotesRead()) std::fprintf(stderr, "File error: %s cannot be written\n", kFile);
-    platform::TouchEvent ended{.phase = TouchPhase::Ended};
-    CloseOverlay(ended);
+    Close();
   }
 
   bool asked_ = false;

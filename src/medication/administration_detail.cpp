@@ -3,7 +3,7 @@
 // and second signature, its result and comments; the medicine's details
 // with its picture slide in beside it.
 #include "careplan/replies.h"
-#include "core/screen.h"
+#include "core/overlay_screen.h"
 #include "core/state/session.h"
 #include "medication/medication_sheet.h"
 #include "medication/prescription_record.h"
@@ -19,17 +19,24 @@ using platform::DisplayObject;
 // Names and types are cut to this many bytes to stay on their line.
 constexpr size_t kNameBytes = 35;
 
-class AdministrationDetail final : public Screen {
-  void Create(const Params& params) override {
+class AdministrationDetail final : public OverlayScreen {
+ public:
+  AdministrationDetail() : OverlayScreen({.window = kTallWindow, .closeMs = 400}) {}
+
+ private:
+  void Opening(const Params& params) override {
     id_ = platform::Field(params, "PrescriptionID").Text();
     homely_ = platform::Field(params, "isHomelyRemedy").Text();
     date_ = platform::Field(params, "targetDate").Text();
     sortTime_ = platform::Field(params, "SortTime").Text();
     name_ = platform::Field(params, "ClientName").Text();
-    View().Insert(TallWindow("Administration Detail for " + name_, [this] { Close(); }));
+    SetTitle("Administration Detail for " + name_);
+  }
+
+  void DrawStill() override {
     content_ = platform::NewGroup();
-    View().Insert(content_);
-    panels_ = SidePanels(View());
+    Body().Insert(content_);
+    panels_ = SidePanels(WindowGroup());
   }
 
   void Show(platform::Phase phase) override {
@@ -95,11 +102,7 @@ class AdministrationDetail final : public Screen {
     });
   }
 
-  void Close() {
-    if (State().NetworkCallOn.Truthy()) return;
-    panels_.Clear();
-    platform::HideOverlay(platform::Effect::Fade, 400);
-  }
+  void Closing() override { panels_.Clear(); }
 
   std::string id_, homely_, date_, sortTime_, name_;
   DisplayObject content_;

@@ -292,7 +292,9 @@ class AmendMedication final : public Screen {
     typed_ = false;
     if (GetListValue(kMedicine).NumberOr(0) >= 0) return;
     SetMedicine("");
-    ShowCoolEditInputBox({.allowedChars = NameCharacters(), .onConfirm = [this](const std::string& text) {
+    ShowCoolEditInputBox({.caption = "Name of the new medicine",
+                          .allowedChars = NameCharacters(),
+                          .onConfirm = [this](const std::string& text) {
                             if (State().NetworkCallOn.Truthy()) return;
                             SetMedicine(text);
                             typed_ = true;

@@ -10,9 +10,10 @@ namespace {
 namespace theme = core::theme;
 using platform::DisplayObject;
 
-// Inside the standard window (x 92 to 932, y 59 to 709).
-constexpr double kDetailsLeft = 120, kDetailsTop = 150, kDetailsStep = 36, kBoxLeft = 300, kBoxWidth = 332;
-constexpr double kListLeft = 652, kListTop = 142, kListWidth = 262, kListHeight = 552;
+// Inside the standard window (x 92 to 932, y 59 to 709), under its title
+// row (to y 135).
+constexpr double kDetailsLeft = 120, kDetailsTop = 154, kDetailsStep = 34, kBoxLeft = 300, kBoxWidth = 332;
+constexpr double kListLeft = 652, kListTop = 146, kListWidth = 262, kListHeight = 548;
 constexpr double kListHeadingHeight = 40, kListRowHeight = 64;
 
 }  // namespace

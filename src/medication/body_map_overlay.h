@@ -1,9 +1,9 @@
 #pragma once
 // What the two read-only body map overlays share, the patch body map and the
-// cream information: the body map picture drawn at its own size and framed,
-// centred where the places kept by the home are measured from; two lines of
-// details over it; and the framed list beside it, headed, of one row per
-// place or application.
+// cream information (both in the overlay frame's standard window): the body
+// map picture drawn at its own size and framed, centred where the places kept
+// by the home are measured from; two lines of details over it; and the
+// framed list beside it, headed, of one row per place or application.
 #include <string>
 #include <vector>
 

@@ -7,9 +7,8 @@
 
 #include "careplan/replies.h"
 #include "core/link/pictures.h"
-#include "core/screen.h"
+#include "core/overlay_screen.h"
 #include "core/state/session.h"
-#include "core/toolkit/bands.h"
 #include "core/toolkit/groups.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
@@ -35,12 +34,20 @@ PictureRequest CreamDrawing(const std::string& profileId) {
   return {.type = "Cream", .id = profileId, .siteCode = true};
 }
 
-class CreamInformation final : public Screen {
-  void Create(const Params& params) override {
+class CreamInformation final : public OverlayScreen {
+ public:
+  CreamInformation() : OverlayScreen({.title = "Body Chart"}) {}
+
+ private:
+  void Opening(const Params& params) override {
+    // Shown once the request that led to it is over.
+    State().NetworkCallOn = false;
     id_ = platform::Field(params, "medicationProfileID").Text();
-    View().Insert(StandardOverlay({.title = ""}));
+  }
+
+  void DrawStill() override {
     content_ = platform::NewGroup();
-    View().Insert(content_);
+    Body().Insert(content_);
   }
 
   void Show(platform::Phase phase) override {
@@ -75,14 +82,7 @@ class CreamInformation final : public Screen {
 
   void Draw() {
     content_.RemoveChildren();
-    DisplayObject heading =
-        platform::NewText({.text = "Body Chart for " + cream_.ClientName + " - Medication: " + cream_.Medicine,
-                           .font = "Arial-Bold",
-                           .size = 17,
-                           .color = theme::kInk});
-    ResizeLabelForMaxWidth(heading, 720);
-    heading.SetAnchor(0, 0.5).SetPosition(130, 105);
-    content_.Insert(heading);
+    SetTitle("Body Chart for " + cream_.ClientName + " - Medication: " + cream_.Medicine);
     DetailLine(content_, 0, "Frequency:", cream_.Frequency);
     DetailLine(content_, 1, "How to Apply:", cream_.HowToApply);
     std::optional<double> hasImage = ReadNumber<double>(hasImage_);

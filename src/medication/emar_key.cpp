@@ -2,9 +2,8 @@
 // printable chart of the same resident, day and medication type, which the
 // home's server makes and the system browser shows.
 #include "core/link/server_link.h"
-#include "core/screen.h"
+#include "core/overlay_screen.h"
 #include "core/state/session.h"
-#include "core/toolkit/images.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
 #include "medication/emar_rules.h"
@@ -36,40 +35,39 @@ DisplayObject Heading(const std::string& text, double y) {
   return t;
 }
 
-class EmarKey final : public Screen {
-  void Create(const Params& params) override {
+class EmarKey final : public OverlayScreen {
+ public:
+  EmarKey()
+      : OverlayScreen({.title = "Further Details...",
+                       .window = {.left = kLeft, .top = kTop, .width = kWidth, .height = kHeight},
+                       .closeMs = 400}) {}
+
+ private:
+  void Opening(const Params& params) override {
     State().HaltNav = 1;
     request_ = {.siteGuid = State().SiteGUID.Text(),
                 .targetDate = platform::Field(params, "TargetDate").Text(),
                 .clientGuid = platform::Field(params, "ClientGuid").Text(),
                 .staffGuid = State().StaffGuid.Text(),
                 .medType = platform::Field(params, "MedType").Text()};
-    DisplayObject window = platform::NewImage("Images/windowNarrow.png", kWidth, kHeight);
-    window.SetPosition(512, 384);
-    window.OnTouch([](const platform::TouchEvent&) { return true; });
-    View().Insert(window);
-    View().Insert(TitleText("Further Details...", kLeft + 24, kTop + 40, kWidth - 100));
-    View().Insert(StandardImage(
-        {.name = "closeWindow.png", .x = kLeft + kWidth - 38, .y = kTop + 40, .listener = OnRelease([] {
-                                                                                if (State().NetworkCallOn.Truthy())
-                                                                                  return;
-                                                                                platform::HideOverlay(
-                                                                                    platform::Effect::Fade, 400);
-                                                                              })}));
+  }
+
+  void DrawStill() override {
+    DisplayObject body = Body();
     double y = kTop + 120;
-    View().Insert(Heading("Key to Symbols:", y));
+    body.Insert(Heading("Key to Symbols:", y));
     for (const KeyRow& row : kKey) {
       y += 62;
       DisplayObject cell = platform::NewImage(std::string("Images/") + row.picture, 47, 40);
       cell.SetPosition(kLeft + 80, y);
-      View().Insert(cell);
+      body.Insert(cell);
       DisplayObject text = platform::NewText({.text = row.text, .font = "Arial", .size = 17, .color = theme::kInk});
       text.SetAnchor(0, 0.5).SetPosition(kLeft + 120, y);
-      View().Insert(text);
+      body.Insert(text);
     }
     y += 90;
-    View().Insert(Heading("Other Options:", y));
-    View().Insert(
+    body.Insert(Heading("Other Options:", y));
+    body.Insert(
         WideButton({.text = "Print E-Mar",
                     .listener = OnRelease([this] { platform::OpenInBrowser(PrintAddress(ServerBase(), request_)); }),
                     .id = "print",

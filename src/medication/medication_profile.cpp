@@ -70,7 +70,6 @@ const ProfileShape kPrescriptions{.form = Form::Prescriptions,
 constexpr double kListLeft = 50, kListWidth = 924;
 constexpr double kCaptionY = 659, kBarTop = 676, kBarY = 722;
 // The editor's caption, in the dark red the home's screens give it.
-constexpr platform::Color kCaptionRed = platform::Color::Rgb(99, 37, 35);
 
 // One line of the list: a heading, or an entry by its place in the reply.
 struct Line {
@@ -124,7 +123,7 @@ class MedicationProfile : public careplan::SectionScreen {
                                                .font = "Arial-Bold",
                                                .size = 17,
                                                .align = platform::Align::Center,
-                                               .color = kCaptionRed});
+                                               .color = theme::kInk});
     caption.SetPosition(512, kCaptionY);
     Content().Insert(caption);
     DisplayObject bar = platform::NewRect(512, (kBarTop + 768) / 2, 1024, 768 - kBarTop);

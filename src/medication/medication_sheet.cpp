@@ -78,7 +78,7 @@ DisplayObject Sheet::Item(const SheetItem& item, double left, double width, doub
   double room = left + width - x - 6;
   switch (item.kind) {
     case SheetItem::Kind::Value: {
-      platform::Color colour = item.emphasis ? theme::kDarkRed : theme::kInk;
+      platform::Color colour = item.emphasis ? theme::kValueInk : theme::kInk;
       DisplayObject value = Words(item.value, item.emphasis ? "Arial-Bold" : "Arial", colour);
       if (item.boxWidth > 0) {
         DisplayObject box = platform::NewRoundedRect(x + item.boxWidth / 2, y, item.boxWidth, 30, theme::kRadius);
@@ -225,21 +225,6 @@ DisplayObject TitleText(const std::string& text, double x, double y, double maxW
   core::ResizeLabelForMaxWidth(title, maxWidth);
   title.SetAnchor(0, 0.5).SetPosition(x, y);
   return title;
-}
-
-DisplayObject TallWindow(const std::string& title, std::function<void()> onClose) {
-  constexpr double kWidth = 500, kHeight = 720;
-  DisplayObject window = platform::NewGroup();
-  DisplayObject picture = platform::NewImage("Images/largeTallWindow.png", kWidth, kHeight);
-  picture.SetPosition(512, 384);
-  // The window takes the touches that miss its controls.
-  picture.OnTouch([](const platform::TouchEvent&) { return true; });
-  window.Insert(picture);
-  double left = 512 - kWidth / 2, top = 384 - kHeight / 2;
-  window.Insert(TitleText(title, left + 24, top + 40, kWidth - 100));
-  window.Insert(core::StandardImage(
-      {.name = "closeWindow.png", .x = left + kWidth - 38, .y = top + 40, .listener = core::OnRelease(onClose)}));
-  return window;
 }
 
 }  // namespace medication

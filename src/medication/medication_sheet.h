@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/overlay_screen.h"
 #include "platform/color.h"
 #include "platform/display.h"
 #include "platform/widget_scroll.h"
@@ -79,10 +80,10 @@ void DrawInFrame(platform::DisplayObject frame, const std::string& path);
 // The panels' window titles and the overlays' captions.
 platform::DisplayObject TitleText(const std::string& text, double x, double y, double maxWidth);
 
-// The tall window of the prescription view and of one administration,
-// centred on the canvas, with its title and close picture; and the sheet's
-// place in it.
-platform::DisplayObject TallWindow(const std::string& title, std::function<void()> onClose);
+// The tall window of the prescription view and of one administration on the
+// overlay frame, centred on the canvas; and the sheet's place in it, under
+// the title row.
+inline constexpr core::OverlayWindow kTallWindow{.left = 262, .top = 24, .width = 500, .height = 720};
 inline constexpr double kSheetLeft = 272, kSheetTop = 112, kSheetWidth = 480, kSheetHeight = 622;
 
 }  // namespace medication

@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "careplan/replies.h"
-#include "core/screen.h"
+#include "core/overlay_screen.h"
 #include "core/state/session.h"
-#include "core/toolkit/bands.h"
 #include "core/toolkit/theme.h"
 #include "medication/body_map_overlay.h"
 #include "medication/prescription_record.h"
@@ -29,16 +28,25 @@ struct PreviousPatchRow {
 // ones are white on theirs.
 constexpr platform::Color kLatestRed = platform::Color::Rgb(220, 38, 38);
 
-class PatchBodyMap final : public Screen {
-  void Create(const Params& params) override {
+class PatchBodyMap final : public OverlayScreen {
+ public:
+  PatchBodyMap() : OverlayScreen({}) {}
+
+ private:
+  void Opening(const Params& params) override {
+    // Shown once the request that led to it is over.
+    State().NetworkCallOn = false;
     State().RecordsChanged = 0;
     name_ = platform::Field(params, "ClientName").Text();
     dob_ = platform::Field(params, "DOB").Text();
     id_ = platform::Field(params, "PrescriptionID").Text();
     sex_ = platform::Field(params, "sex").Text();
-    View().Insert(StandardOverlay({.title = "View Body Map information for " + name_}));
+    SetTitle("View Body Map information for " + name_);
+  }
+
+  void DrawStill() override {
     content_ = platform::NewGroup();
-    View().Insert(content_);
+    Body().Insert(content_);
   }
 
   void Show(platform::Phase phase) override {

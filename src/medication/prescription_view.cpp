@@ -6,7 +6,7 @@
 // signatures slide in beside it; the body map and the cream information are
 // asked of the screen beneath, which reads what the view hands back.
 #include "careplan/replies.h"
-#include "core/screen.h"
+#include "core/overlay_screen.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/images.h"
@@ -23,14 +23,21 @@ namespace {
 using namespace core;
 using platform::DisplayObject;
 
-class PrescriptionView final : public Screen {
-  void Create(const Params& params) override {
+class PrescriptionView final : public OverlayScreen {
+ public:
+  PrescriptionView() : OverlayScreen({.window = kTallWindow, .closeMs = 400}) {}
+
+ private:
+  void Opening(const Params& params) override {
     id_ = platform::Field(params, "PrescriptionID").Text();
     name_ = platform::Field(params, "ClientName").Text();
-    View().Insert(TallWindow("Prescription for " + name_, [this] { Close(); }));
+    SetTitle("Prescription for " + name_);
+  }
+
+  void DrawStill() override {
     content_ = platform::NewGroup();
-    View().Insert(content_);
-    panels_ = SidePanels(View());
+    Body().Insert(content_);
+    panels_ = SidePanels(WindowGroup());
   }
 
   void Show(platform::Phase phase) override {
@@ -201,11 +208,7 @@ class PrescriptionView final : public Screen {
     });
   }
 
-  void Close() {
-    if (State().NetworkCallOn.Truthy()) return;
-    panels_.Clear();
-    platform::HideOverlay(platform::Effect::Fade, 400);
-  }
+  void Closing() override { panels_.Clear(); }
 
   std::string id_, name_;
   DisplayObject content_;

@@ -77,8 +77,9 @@ bool OpenInBrowser(const std::string& url) {
     return false;
   }
   if (D().standIns.browser) {
-    Invoke([&] { D().standIns.browser(url); });
-    return true;
+    bool taken = false;
+    Invoke([&] { taken = D().standIns.browser(url); });
+    return taken;
   }
   return QDesktopServices::openUrl(parsed);
 }

@@ -54,7 +54,8 @@ std::string ReadQrCodeFromFile(const std::string& path);
 void ShowToast(const std::string& text, double ms = 2000);
 
 // Opens an http or https address in the system browser; any other address
-// is refused (returns false) and logged.
+// is refused (returns false) and logged. False also when the device has no
+// browser to open it with.
 bool OpenInBrowser(const std::string& url);
 
 // Suspend and resume of the application.
@@ -68,7 +69,8 @@ struct DeviceStandIns {
   std::function<void(const std::string& fileName, std::function<void(bool)>)> choosePhoto;
   std::function<void(std::function<void(const VideoInfo&)>)> video;
   std::function<void(std::function<void(bool, const std::string&)>)> scan;
-  std::function<void(const std::string& url)> browser;
+  // The browser: true when it took the address.
+  std::function<bool(const std::string& url)> browser;
   bool memoryKeyring = false;
 };
 void SetDeviceStandIns(DeviceStandIns standIns);

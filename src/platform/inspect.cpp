@@ -18,7 +18,7 @@ Bounds Intersect(const Bounds& a, const Bounds& b) {
 }
 
 void Walk(const std::shared_ptr<Node>& n, double opacity, const Bounds& clip, std::vector<VisibleItem>& out) {
-  if (!n->visible) return;
+  if (!n->visible || n->inputStandIn) return;
   double alpha = opacity * n->alpha;
   if (alpha <= 0.02) return;
   if (n->IsGroup()) {

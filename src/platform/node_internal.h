@@ -33,6 +33,9 @@ class Node : public std::enable_shared_from_this<Node> {
 
   double x = 0, y = 0, anchorX = 0.5, anchorY = 0.5, rotation = 0, xScale = 1, yScale = 1, alpha = 1;
   bool visible = true, hitTestable = false, hidesInputs = false;
+  // What a native input shows, drawn in its place while a cover hides it;
+  // the input itself tells the inspector what it holds, so this is left out.
+  bool inputStandIn = false;
   double w = 0, h = 0, radius = 0;
   std::vector<Point> points;  // line: parent coordinates; polygon: relative to centre
   std::optional<Paint> fill;

@@ -91,6 +91,10 @@ class TextImpl : public std::enable_shared_from_this<TextImpl> {
   TextInputOptions o;
   bool multiline = false;
   DisplayObject view, hit;
+  // Drawn in the input's place while a cover hides the native input, with
+  // the text it showed then.
+  DisplayObject standIn;
+  std::string standInText;
   NativeLine* line = nullptr;
   NativeBox* box = nullptr;
   bool shown = true, setting = false;
@@ -310,6 +314,51 @@ class TextImpl : public std::enable_shared_from_this<TextImpl> {
   }
 
   void Sync();
+
+  // What the input shows, as the page draws it: a secure field's text
+  // masked, an empty one's placeholder.
+  std::string Shown() const {
+    if (!o.isSecure || multiline) return text.empty() ? o.placeholder : text;
+    size_t characters = 0;
+    for (unsigned char c : text) characters += (c & 0xC0) != 0x80;
+    return std::string(characters, '*');
+  }
+
+  // A cover over the input hides the native input, which would float above
+  // it; the page under the dim still shows what the input holds, drawn in
+  // its place on the canvas beneath the cover.
+  void DrawStandIn(bool covered) {
+    if (!covered) {
+      standIn.Remove();
+      standIn = DisplayObject();
+      return;
+    }
+    std::string shown = Shown();
+    if (standIn.Exists() && shown == standInText) return;
+    standIn.Remove();
+    standInText = shown;
+    standIn = NewGroup();
+    if (auto node = standIn.node()) node->inputStandIn = true;
+    double w = std::max(1.0, o.width), h = std::max(1.0, o.height);
+    if (o.hasBackground) {
+      DisplayObject back = NewRect(0, 0, w, h);
+      back.SetAnchor(0, 0).SetFill(colors::kWhite).SetStroke(Color::Rgb(166, 166, 166), 1);
+      standIn.Insert(back);
+    }
+    if (!shown.empty()) {
+      double lineHeight = o.fontSize * 1.3;
+      DisplayObject words = NewText({.text = shown,
+                                     .width = std::max(1.0, w - 10),
+                                     .height = multiline ? std::max(1.0, h - 8) : std::min(h, lineHeight),
+                                     .font = o.font,
+                                     .size = o.fontSize,
+                                     .align = o.align,
+                                     .color = text.empty() ? Color::Rgb(150, 150, 150) : o.textColor});
+      words.SetAnchor(0, 0).SetPosition(5, multiline ? 4 : std::max(0.0, (h - lineHeight) / 2));
+      standIn.Insert(words);
+    }
+    view.Insert(0, standIn);
+  }
 };
 
 void Focus(const std::shared_ptr<TextImpl>& next);
@@ -383,6 +432,7 @@ void TextImpl::Sync() {
   if (!w) return;
   if (!Alive()) {
     w->hide();
+    standIn.Remove();
     if (S().focused.lock().get() == this) S().focused.reset();
     // An owner that ended takes the input with it.
     if (view.Exists()) view.Remove();
@@ -399,6 +449,7 @@ void TextImpl::Sync() {
     w->setFont(FontFor(o.font, pixels));
   }
   if (w->isVisible() != visible) w->setVisible(visible);
+  DrawStandIn(placed && !visible);
   bool focused = S().focused.lock().get() == this;
   // Gone from the screen, the input gives the keyboard up; under a cover it
   // keeps it, and has it again once the cover goes.

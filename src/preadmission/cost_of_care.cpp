@@ -142,6 +142,17 @@ class CostOfCareScreen final : public careplan::SectionScreen {
                             .fontSize = 16,
                             .boxHeight = kFieldHeight,
                             .modalTitle = "Select Cost Matrix:"}));
+    // Until a matrix is chosen the space of the breakdown says what to do.
+    hint_ = platform::NewText(
+        {.text = choices.empty() ? "The home has no cost matrix yet, and the costs are worked out through one."
+                                 : "Choose a cost matrix above to work out the weekly cost of care.",
+         .width = kRight - kLeft - 40,
+         .font = "Arial",
+         .size = 17,
+         .align = platform::Align::Center,
+         .color = theme::kSoftInk});
+    hint_.SetAnchor(0.5, 0).SetPosition((kLeft + kRight) / 2, kBreakdownTop + 30);
+    c.Insert(hint_);
     if (choices.size() == 1) {
       c.Insert(SetListValue({.name = kMatrixField,
                              .value = std::to_string(choices[0].id),
@@ -158,6 +169,7 @@ class CostOfCareScreen final : public careplan::SectionScreen {
     breakdown_.View().Remove();
     std::optional<long long> matrix = ReadNumber<long long>(GetListValue(kMatrixField).Text());
     if (!matrix) return;
+    hint_.Remove();
     CostOfCare cost = WorkOutCostOfCare(inputs_, *matrix);
     breakdown_ = platform::ScrollView({.left = kLeft,
                                        .top = kBreakdownTop,
@@ -195,6 +207,7 @@ class CostOfCareScreen final : public careplan::SectionScreen {
 
   CostOfCareInputs inputs_;
   platform::ScrollView breakdown_;
+  DisplayObject hint_;
 };
 
 platform::SceneRegistrar<CostOfCareScreen> registrar("costOfCare");

@@ -5,9 +5,8 @@
 #include <algorithm>
 
 #include "core/navigation/navigation.h"
-#include "core/screen.h"
+#include "core/overlay_screen.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/bands.h"
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/theme.h"
@@ -29,9 +28,10 @@ constexpr const char* kResidents = "ClientList";
 constexpr const char* kMealTypes = "MealTypeList";
 constexpr const char* kMealResults = "MealResultList";
 
-// The small window runs from x 192 to 832 and from y 59 to 709.
+// The small window runs from x 192 to 832 and from y 59 to 709, its title
+// row to y 135.
 constexpr double kCaptionRight = 365, kFieldLeft = 375, kFieldWidth = 400;
-constexpr double kResidentY = 150, kMealTypeY = 195, kDescriptionY = 275, kResultY = 352;
+constexpr double kResidentY = 162, kMealTypeY = 206, kDescriptionY = 284, kResultY = 360;
 // The description fills its frame, clear of its rounded corners.
 constexpr double kDescriptionWidth = kFieldWidth + 28, kDescriptionHeight = 90;
 constexpr double kSliderX = 330, kSliderY = 510, kPlateX = 590;
@@ -114,38 +114,49 @@ class Choice {
   double row_ = 0;
 };
 
-class FoodIntakeOverlay final : public core::Screen {
-  void Create(const core::Params& params) override {
+class FoodIntakeOverlay final : public core::OverlayScreen {
+ public:
+  FoodIntakeOverlay() : OverlayScreen({.window = core::kSmallOverlayWindow}) {}
+
+ private:
+  void Opening(const core::Params& params) override {
+    // Shown once the request that led to it is over.
+    State().NetworkCallOn = false;
     runDate_ = platform::Field(params, "RunDate").Text();
-    View().Insert(core::StandardOverlay2({.title = "Add/Edit Food Intake - " + runDate_}));
+    SetTitle("Add/Edit Food Intake - " + runDate_);
+  }
+
+  void DrawStill() override {
+    const core::Params& params = Parameters();
+    DisplayObject body = Body();
     for (double y : {kResidentY, kMealTypeY, kResultY})
-      View().Insert(Frame(kFieldLeft - 6, y - 20, kFieldWidth + 46, 40));
-    View().Insert(
+      body.Insert(Frame(kFieldLeft - 6, y - 20, kFieldWidth + 46, 40));
+    body.Insert(
         Frame(kFieldLeft - 6, kDescriptionY - kDescriptionHeight / 2 - 6, kFieldWidth + 46, kDescriptionHeight + 12));
-    View().Insert(Caption(State().ResidentNoun.Text() + ":", kResidentY));
-    View().Insert(Caption("Meal Type:", kMealTypeY));
-    View().Insert(Caption("Meal Description:", kDescriptionY - kDescriptionHeight / 2 + 12));
-    View().Insert(Caption("Meal Result:", kResultY));
-    residents_.Make(View(), ResidentChoices(params), nullptr);
+    body.Insert(Caption(State().ResidentNoun.Text() + ":", kResidentY));
+    body.Insert(Caption("Meal Type:", kMealTypeY));
+    body.Insert(Caption("Meal Description:", kDescriptionY - kDescriptionHeight / 2 + 12));
+    body.Insert(Caption("Meal Result:", kResultY));
+    residents_.Make(body, ResidentChoices(params), nullptr);
     residents_.Show(residents_.RowOf(platform::Field(params, "MCID")));
-    mealTypes_.Make(View(), {}, nullptr);
-    results_.Make(View(), {}, nullptr);
+    mealTypes_.Make(body, {}, nullptr);
+    results_.Make(body, {}, nullptr);
     core::MultilineEdit box = core::MultilineLabelEdit({.x = kFieldLeft,
                                                         .y = kDescriptionY,
                                                         .width = kDescriptionWidth,
                                                         .height = kDescriptionHeight,
                                                         .fontSize = 15});
-    View().Insert(box.group);
+    body.Insert(box.group);
     description_ = box.number;
     slider_ = ResultSlider({.x = kSliderX, .y = kSliderY, .plateX = kPlateX, .onRelease = [this](double value) {
                               return SliderReleased(value);
                             }});
-    View().Insert(slider_.View());
+    body.Insert(slider_.View());
     DisplayObject band = platform::NewRect(512, (kBandTop + 700) / 2, 620, 700 - kBandTop);
     band.SetFill(theme::kBand);
-    View().Insert(band);
-    View().Insert(WindowButton("Close", 290, [this] { Close(); }));
-    View().Insert(WindowButton("Update", 735, [this] { Update(); }));
+    body.Insert(band);
+    body.Insert(WindowButton("Close", 290, [this] { Close(); }));
+    body.Insert(WindowButton("Update", 735, [this] { Update(); }));
   }
 
   void Show(platform::Phase phase) override {
@@ -153,9 +164,9 @@ class FoodIntakeOverlay final : public core::Screen {
     State().HaltNav = 1;
     FetchText("MealTypeList", {},
               [this](const std::string& reply) {
-                mealTypes_.Make(View(), MealChoices(reply), [this](int) { MealTypeChosen(); });
+                mealTypes_.Make(Body(), MealChoices(reply), [this](int) { MealTypeChosen(); });
                 FetchText("MealResultList", {}, [this](const std::string& reply) {
-                  results_.Make(View(), MealChoices(reply), [this](int row) { ResultChosen(row); });
+                  results_.Make(Body(), MealChoices(reply), [this](int row) { ResultChosen(row); });
                   // All eaten, where the slider starts.
                   ResultChosenAt(kResultPositions - 1);
                 });
@@ -163,7 +174,7 @@ class FoodIntakeOverlay final : public core::Screen {
               {.ready = false});
   }
 
-  void Destroy() override {
+  void Left() override {
     core::DestroyAMultiLineEdits(description_);
     results_.Clear();
     mealTypes_.Clear();
@@ -177,6 +188,8 @@ class FoodIntakeOverlay final : public core::Screen {
   }
 
   static bool Idle() { return !State().NetworkCallOn.Truthy() && !State().HaltNav.Truthy(); }
+  // Neither close leaves while a list or a save is on its way.
+  bool MayClose() const override { return Idle(); }
 
   void MealTypeChosen() {
     State().HaltNav = 1;
@@ -198,12 +211,6 @@ class FoodIntakeOverlay final : public core::Screen {
     if (State().HaltNav.Truthy()) return false;
     ResultChosenAt(ResultPosition(value));
     return true;
-  }
-
-  void Close() {
-    if (!Idle()) return;
-    platform::HideOverlay(platform::Effect::Fade, 250);
-    State().OverlayShow = false;
   }
 
   void Update() {

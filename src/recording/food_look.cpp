@@ -31,7 +31,7 @@ DisplayObject ScrollingText(const std::string& text, double left, double top, do
                             .isBounceEnabled = false,
                             .hideScrollBar = true});
   DisplayObject words =
-      platform::NewText({.text = text, .width = width - 4, .font = "Arial", .size = 13, .color = theme::kDarkRed});
+      platform::NewText({.text = text, .width = width - 4, .font = "Arial", .size = 13, .color = theme::kValueInk});
   words.SetAnchor(0, 0).SetPosition(2, 2);
   box.Content().Insert(words);
   return box.View();
@@ -120,7 +120,7 @@ void DrawEntryRow(const platform::TableRow& row, const FoodIntakeEntryRow& entry
                                             .font = "Arial",
                                             .size = 13,
                                             .align = platform::Align::Center,
-                                            .color = theme::kDarkRed});
+                                            .color = theme::kValueInk});
   result.SetPosition(x + kEntryColumns[2].width / 2, middle);
   group.Insert(result);
   x += kEntryColumns[2].width;

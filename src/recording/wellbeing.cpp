@@ -31,7 +31,7 @@ const BulkShape kWellbeing = {
     .layout =
         {.mcid = 1, .name = 2, .clientId = 4, .siteName = 0, .siteGuid = 0, .clientGuid = 0, .status = 0, .detail = 3},
     .picture = {.siteCode = true},
-    .detailColor = theme::kDarkRed,
+    .detailColor = theme::kValueInk,
     .listTop = 160,
     .selectY = 128,
     .emptyComment = {"No Comment Selected", "You need to select a personal care comment from the list."},

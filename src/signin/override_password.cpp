@@ -3,7 +3,7 @@
 // locked to. Its result is RecordsChanged: 1 once the right password was
 // typed. A site without a stored password cannot be overridden.
 #include "core/navigation/navigation.h"
-#include "core/screen.h"
+#include "core/overlay_screen.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/native_text_fields.h"
@@ -17,10 +17,16 @@ namespace {
 
 using platform::DisplayObject;
 
-class OverridePassword final : public core::Screen {
-  void Create(const core::Params&) override {
-    View().Insert(core::Card(512, 375, 620, 290));
-    View().Insert(core::Heading("Please enter password to override:", 512, 275, 22));
+class OverridePassword final : public core::OverlayScreen {
+ public:
+  OverridePassword()
+      : OverlayScreen({.title = "Please enter password to override:",
+                       .window = {.left = 202, .top = 230, .width = 620, .height = 290},
+                       .titleSize = 22,
+                       .closeMs = 400}) {}
+
+ private:
+  void DrawStill() override {
     field_ = platform::TextField({.left = 332,
                                   .top = 320,
                                   .width = 360,
@@ -36,19 +42,21 @@ class OverridePassword final : public core::Screen {
                                         if (e.phase == platform::TextPhase::Submitted) Override();
                                       },
                                   .owner = guard()});
-    View().Insert(field_.View());
-    View().Insert(core::TextButton("Override", 512, 430, 220, [this] { Override(); }));
-    DisplayObject close = platform::NewImage("Images/closeWindow.png");
-    close.SetPosition(790, 246);
-    close.OnTouch(core::OnRelease([this] { Close(); }));
-    View().Insert(close);
+    Body().Insert(field_.View());
+    Body().Insert(core::TextButton("Override", 512, 440, 220, [this] { Override(); }));
   }
 
   void Show(platform::Phase phase) override {
     if (phase == platform::Phase::Did) field_.SetKeyboardFocus();
   }
 
-  void Destroy() override { field_.Remove(); }
+  // Once: the field's submit and the button may both ask.
+  bool MayClose() const override { return !closing_ && OverlayScreen::MayClose(); }
+  void Closing() override {
+    closing_ = true;
+    field_.Remove();
+  }
+  void Left() override { field_.Remove(); }
 
   void Override() {
     const std::string stored = core::State().OverridePassword.Text();
@@ -59,14 +67,6 @@ class OverridePassword final : public core::Screen {
     }
     core::State().RecordsChanged = 1;
     Close();
-  }
-
-  void Close() {
-    if (closing_) return;
-    closing_ = true;
-    field_.Remove();
-    platform::HideOverlay(platform::Effect::Fade, 400);
-    core::State().OverlayShow = false;
   }
 
   platform::TextField field_;

@@ -116,7 +116,10 @@ TEST_F(Consents, ASignedConsentAfterACareReviewIsUploadedPostedAndLandsOnTheHome
 
 TEST_F(Consents, AnotherKindTakesAwayTheSignatureAndTheQuestionsThatHungOnIt) {
   OpenFrom("residentSelect");
+  const char* hint = "Choose a consent type above: its wording shows here, and then the questions to answer.";
+  EXPECT_TRUE(d.Sees(hint)) << "the empty page says what to do";
   Type("Photographs");
+  EXPECT_FALSE(d.Sees(hint));
   d.TapAt(kYesX, kCapacityY);
   Sign();
   ASSERT_TRUE(d.Sees("Save Consent"));

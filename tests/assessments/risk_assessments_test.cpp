@@ -50,8 +50,13 @@ TEST_F(RiskViewer, AChosenKindShowsTheAssessmentOnFileAndASeniorTheAddIcon) {
   EXPECT_FALSE(State().HaltNav.Truthy());
   EXPECT_TRUE(d.Sees("Select Risk Assessment:"));
   EXPECT_FALSE(SeesPicture("addRecord")) << "no add icon before a kind is chosen";
+  const char* hint =
+      "Choose a risk assessment above to read the one on file, or to record a new one with the add "
+      "button beside it.";
+  EXPECT_TRUE(d.Sees(hint)) << "the empty page says what to do";
 
   Choose("General Risk Assessment");
+  EXPECT_FALSE(d.Sees(hint));
   auto asked = home().RequestsFor("GetRiskAssessment2");
   ASSERT_EQ(asked.size(), 1u);
   std::string latest = home().Query(
@@ -78,13 +83,15 @@ TEST_F(RiskViewer, AChosenKindShowsTheAssessmentOnFileAndASeniorTheAddIcon) {
   core::GoBack();
   d.Settle();
   ASSERT_EQ(d.Scene(), "carePlan_riskAssessments");
-  EXPECT_FALSE(d.Sees("1. Assessing The Patient"));
+  EXPECT_FALSE(d.Sees("1. Assessing The Patient")) << "nothing was saved, so nothing is chosen";
   EXPECT_FALSE(SeesPicture("addRecord"));
+  EXPECT_TRUE(d.Sees(hint));
 }
 
 TEST_F(RiskViewer, StaffWhoAreNotSeniorNeverSeeTheAddIcon) {
   State().SeniorFlag = 0;
   Open();
+  EXPECT_TRUE(d.Sees("Choose a risk assessment above to read the one on file."));
   Choose("Falls Risk Assessment");
   EXPECT_TRUE(d.Sees("Care Plan Assessment Score"));
   EXPECT_FALSE(SeesPicture("addRecord"));

@@ -102,9 +102,12 @@ TEST_F(RiskEditors, FallsItemsTickedMoveTheScoreAndBandAndTheNewAssessmentIsOnSh
   EXPECT_EQ(Posted("Falls_Risk_Assessment"),
             "ClientID=7&RiskData=0%3b0%3b1%3b1%3b0%3b0%3b0%3b0%3b0%3b1%3b1%3b0%3b1%3b0%3b&txtStaffID=102");
   ASSERT_EQ(d.Scene(), "carePlan_riskAssessments") << "back to the viewer";
-  EXPECT_FALSE(d.Sees("Care Plan Assessment Score")) << "no kind chosen";
-  d.TapAt(500, 166);
-  ASSERT_TRUE(d.Tap("Falls Risk Assessment"));
+  // The viewer shows what was saved, its kind chosen, with nothing to tap.
+  EXPECT_TRUE(d.Sees("Falls Risk Assessment")) << "the kind stands in the field";
+  EXPECT_FALSE(
+      d.Sees("Choose a risk assessment above to read the one on file, or to record a new one with the add "
+             "button beside it."))
+      << "no hint over a shown assessment";
   EXPECT_TRUE(d.Sees("Falls Risk Assessment Result : MEDIUM")) << "the band the home stored with the new one";
   std::string today = home().Query("SELECT strftime('%d/%m/%Y', 'now', 'localtime')")[0][0];
   bool shown = false;

@@ -176,7 +176,7 @@ TEST_F(SectionPageTest, AnAssessmentsReviewSendsTheTwinsAndLooksItsPictureUpUnde
   EXPECT_FALSE(d().Sees("Get Help") && d().Sees("Home")) << "the header offers Get Help alone";
 
   ASSERT_TRUE(d().Tap("Change..."));
-  d().TapAt(382, 150 + 2 * 40);
+  d().TapAt(382, 183 + 2 * 40);
   ASSERT_TRUE(d().Tap("Save Changes"));
   EXPECT_EQ(LastPost("UpdateAssessmentReviewLVN"), (Fields{{"c1", "9503"}, {"c2", "2"}, {"c3", "2"}, {"c4", "102"}}));
   EXPECT_TRUE(d().Home()->RequestsFor("UpdateCareReviewLVN").empty());

@@ -101,11 +101,11 @@ TEST_F(CareReviewTest, ASeniorCarerRunsAWholeReviewFromStartToFinish) {
   // The invitations and involvement: the third answer keeps its blank.
   ASSERT_TRUE(d().Tap("EditButton.png", 1));
   ASSERT_EQ(d().OverlayName(), "crEditStart1");
-  d().TapAt(300, 182);
+  d().TapAt(300, 215);
   ASSERT_TRUE(d().Tap("Yes"));
-  d().TapAt(300, 274);
+  d().TapAt(300, 307);
   ASSERT_TRUE(d().Tap("N/A"));
-  d().TapAt(512, 450);
+  d().TapAt(512, 483);
   ASSERT_TRUE(d().Type("Edith took part; Susan joined by phone & agreed."));
   ASSERT_TRUE(d().Tap("Save Changes"));
   EXPECT_EQ(d().OverlayName(), "");
@@ -120,10 +120,10 @@ TEST_F(CareReviewTest, ASeniorCarerRunsAWholeReviewFromStartToFinish) {
   // The weight and the overview.
   ASSERT_TRUE(d().Tap("EditButton.png", 2));
   ASSERT_EQ(d().OverlayName(), "crEditStart2");
-  d().TapAt(480, 210);
+  d().TapAt(480, 243);
   ASSERT_TRUE(d().Type("62.4"));
   ASSERT_TRUE(d().Tap("OK"));
-  d().TapAt(512, 330);
+  d().TapAt(512, 363);
   ASSERT_TRUE(d().Type("Settled; walks with her frame."));
   ASSERT_TRUE(d().Tap("Save Changes"));
   EXPECT_EQ(LastPost(d(), "UpdateCareReviewStartB"),
@@ -142,7 +142,7 @@ TEST_F(CareReviewTest, ASeniorCarerRunsAWholeReviewFromStartToFinish) {
     for (int saveType = 1; saveType <= 2; ++saveType) {
       ASSERT_TRUE(d().Tap("EditButton.png", saveType));
       ASSERT_EQ(d().OverlayName(), "editField");
-      d().TapAt(512, 355);
+      d().TapAt(512, 388);
       ASSERT_TRUE(d().Type(saveType == 1 ? "Situation " + section : "Actions " + section));
       ASSERT_TRUE(d().Tap("Save Changes"));
       EXPECT_EQ(LastPost(d(), "UpdateCareReviewText"),
@@ -154,7 +154,7 @@ TEST_F(CareReviewTest, ASeniorCarerRunsAWholeReviewFromStartToFinish) {
     }
     ASSERT_TRUE(d().Tap("Change..."));
     ASSERT_EQ(d().OverlayName(), "radioBoxEdit");
-    d().TapAt(382, 150 + 3 * 40);  // "MODERATE:" now
+    d().TapAt(382, 183 + 3 * 40);  // "MODERATE:" now
     ASSERT_TRUE(d().Tap("Save Changes"));
     EXPECT_EQ(LastPost(d(), "UpdateCareReviewLVN"),
               (Fields{{"c1", review}, {"c2", section}, {"c3", "3"}, {"c4", "102"}}));
@@ -166,7 +166,7 @@ TEST_F(CareReviewTest, ASeniorCarerRunsAWholeReviewFromStartToFinish) {
   // The conclusion, and the finish.
   ASSERT_EQ(d().Scene(), "careReviewEnd");
   ASSERT_TRUE(d().Tap("EditButton.png"));
-  d().TapAt(512, 355);
+  d().TapAt(512, 388);
   ASSERT_TRUE(d().Type("Reviewed with Susan; no changes."));
   ASSERT_TRUE(d().Tap("Save Changes"));
   EXPECT_EQ(
@@ -284,15 +284,20 @@ TEST_F(CareReviewTest, ARefusedAccessFromTheCarePlansLoaderStepsBackPastItOnce) 
 }
 
 // The begin page tests the texts as the home has them: the overview
-// first, then the involvement, each needing five bytes.
+// first, then the involvement, each needing five bytes, and its alert names
+// the text that is missing.
 TEST_F(CareReviewTest, TheBeginPageIsLeftOnlyWithAnOverviewAndInvolvementOfFiveBytes) {
   struct Case {
     const char *overview, *explanation, *alert;
   };
-  for (const Case& c : {Case{"Calm", "Fine, with Susan", "Please provide more details as to who was attending"},
-                        Case{"Calm.", "Good", "You must provide a comment for this resident."},
-                        Case{"é.é", "Good.", nullptr},  // five bytes in three letters
-                        Case{"Calm.", "Good.", nullptr}}) {
+  const char* overview = "Please provide an overview of the resident's needs, in the box under the weight";
+  const char* attendance =
+      "Please provide more details as to who was attending the review, if you contacted the family or if no person "
+      "was able to attend, in the box of further details";
+  for (const Case& c :
+       {Case{"Calm", "Fine, with Susan", overview}, Case{"Calm", "Good", overview}, Case{"Calm.", "Good", attendance},
+        Case{"é.é", "Good.", nullptr},  // five bytes in three letters
+        Case{"Calm.", "Good.", nullptr}}) {
     SCOPED_TRACE(std::string(c.overview) + " / " + c.explanation);
     d().Home()->Query("UPDATE CareReview SET Overview = '" + std::string(c.overview) + "', Explanation = '" +
                       c.explanation + "' WHERE ReviewID = 9112");

@@ -116,7 +116,7 @@ TEST_F(Openers, ALevelSavedInACareReviewShowsBesideTheRecordingOnceTheReviewIsFi
       {{"clientName", "Walter Fenn"}, {"careReviewID", 9112}, {"careReviewIndex", 15}, {"readOnly", 0}});
   Open("careReview2", review);
   ASSERT_TRUE(drive_->Tap("Change..."));
-  drive_->TapAt(382, 150 + 3 * 40);  // "MODERATE:"
+  drive_->TapAt(382, 183 + 3 * 40);  // "MODERATE:"
   ASSERT_TRUE(drive_->Tap("Save Changes"));
   ASSERT_TRUE(drive_->Sees("  Medium Need "));
 

@@ -217,6 +217,10 @@ TEST_F(ReportsTest, TheBarePageAsksForTheSignInReport) {
   EXPECT_EQ(asked[0].Param(2), "");
   EXPECT_EQ(asked[0].Param(3), "-1");
   EXPECT_FALSE(core::State().HaltNav.Truthy());
+  EXPECT_TRUE(drive_->Sees(
+      "This page lists no report. The home's reports are in the administration menu, under Care Records, then "
+      "Reports."))
+      << "the empty page says where the reports are";
 }
 
 TEST_F(ReportsTest, TheReferralButtonOpensTheProgrammesFormEachTime) {

@@ -55,6 +55,28 @@ TEST_F(HubLauncher, TheOneTimeLinkOpensInTheBrowserOnceAndTheHubSaysWhatItIs) {
   EXPECT_EQ(status, 410) << "a one-time link opens once";
 }
 
+// A device without a browser cannot open the hub: the page says so, with
+// the hub's address but not the link's one-time token.
+TEST_F(HubLauncher, WithNoBrowserThePageSaysSoAndGivesTheHubsAddress) {
+  SignedIn();
+  Drive().SetBrowser(false);
+  Drive().Open("launcher.screen2_cloud");
+  EXPECT_TRUE(NewlyOpened().empty());
+  const std::string hub = "https://127.0.0.1:" + std::to_string(Home().HttpsPort()) + "/Hub/Cloud_MyHub";
+  std::string said;
+  for (const auto& t : Drive().Texts())
+    if (t.text.find("No web browser could be opened") != std::string::npos) said = t.text;
+  EXPECT_EQ(said, "No web browser could be opened on this device, so the web hub has not opened. The hub is at " + hub +
+                      ". Once a browser is installed, touch \"Relaunch\" for a new link (a link opens once).");
+  EXPECT_EQ(said.find("token"), std::string::npos);
+  // With a browser, Relaunch opens a fresh link.
+  Drive().SetBrowser(true);
+  ASSERT_TRUE(Drive().Tap("Relaunch"));
+  ASSERT_EQ(NewlyOpened().size(), 1u);
+  EXPECT_EQ(NewlyOpened()[0].rfind(hub + "?token=", 0), 0u);
+  EXPECT_FALSE(Drive().Sees(said)) << "the page is drawn afresh";
+}
+
 TEST_F(HubLauncher, APinOnThePadLeadsThroughTheMakersMessageToTheHub) {
   Drive().Open("login", platform::MakeParams({{"paramData1", 0}, {"paramData2", "None"}}));
   for (int i = 0; i < 3 && ShownDialog(); ++i) Drive().Tap("OK");

@@ -32,6 +32,13 @@ class EmarChart : public ::testing::Test {
     s.UsingMed = 1;
     s.ClientID = 7;
   }
+  // Where the prescription window's title stands across: it moves as the
+  // window slides aside for a panel.
+  double TitleX() const {
+    for (const driver::Seen& t : d.Texts())
+      if (t.text == "Prescription for Edith Carr") return t.x;
+    return -1;
+  }
   void AsHomeManager() {
     State().StaffIndex = 104;
     State().AdminFlag = 1;
@@ -244,15 +251,18 @@ TEST_F(EmarChart, APanelRefusedForTheAccountSlidesBackAndLetsAnotherOpen) {
   OpenChart();
   OpenPrescription("4101");
   home().Script("LoadSchedule", {.text = "User Not Active", .times = 1});
-  platform::DisplayObject view = platform::CurrentOverlay()->View();
+  // The window slides, with its title; the cover under it stays.
+  auto titleX = [this] { return TitleX(); };
+  const double shown = titleX();
   ASSERT_TRUE(d.Tap("btnViewMore.png", 2));  // beside the schedule type
   EXPECT_TRUE(d.Sees("Account Not Active"));
   ASSERT_TRUE(d.Tap("OK"));
-  EXPECT_EQ(view.X(), 0.0) << "the view is back in its place";
+  EXPECT_EQ(titleX(), shown) << "the window is back in its place";
   EXPECT_FALSE(d.Sees("Prescription Schedule..."));
   ASSERT_TRUE(d.Tap("btnViewMore.png", 2));
   EXPECT_TRUE(d.Sees("Prescription Schedule...")) << "the next panel opens";
-  EXPECT_EQ(view.X(), -180.0);
+  EXPECT_EQ(titleX(), shown - 180.0);
+  EXPECT_EQ(platform::CurrentOverlay()->View().X(), 0.0) << "the cover dims the whole page still";
   EXPECT_TRUE(d.Sees("Target Date / Time"));
 }
 
@@ -272,10 +282,11 @@ TEST_F(EmarChart, TheNarrowPanelsReplaceEachOtherAndAPictureIsFetchedOnce) {
   ASSERT_TRUE(d.Tap("btnViewMore.png", 1));
   EXPECT_TRUE(d.Sees("Medication Details"));
   EXPECT_EQ(home().RequestsFor("ShowImage.ashx").size(), 1u) << "the cached picture is shown again";
-  // Closing the panel slides the view back.
+  // Closing the panel slides the window back.
+  const double slid = TitleX();
   ASSERT_TRUE(d.Tap("closeWindow.png", 2));
   EXPECT_FALSE(d.Sees("Medication Details"));
-  EXPECT_EQ(platform::CurrentOverlay()->View().X(), 0.0);
+  EXPECT_EQ(TitleX(), slid + 180.0);
 }
 
 // The stock's view-more button stands at the end of the "Current Stock:"

@@ -490,7 +490,7 @@ TEST_F(PrescriptionProfile, EntriesOpenTheirPrescriptionAndACreamItsInformation)
   EXPECT_TRUE(d().Sees("Body Chart for Edith Carr - Medication: Dimeticone barrier cream"));
   EXPECT_TRUE(d().Sees("Amy Holt"));
   EXPECT_EQ(Pictures("creamimage9102"), 1u) << "the home's drawing of where it goes";
-  ASSERT_TRUE(d().Tap("closeWindow2.png"));
+  ASSERT_TRUE(d().Tap("closeWindow.png"));
   EXPECT_EQ(d().OverlayName(), "");
   // A regular medicine without a body map has no button; the morphine row
   // has "View Prescription" alone.
@@ -593,7 +593,7 @@ TEST_F(PrescriptionProfile, TheBodyMapOverlaysStopAtAnInactiveAccountAndCanBeClo
     }
     EXPECT_EQ(Pictures("BodyMap"), 0u) << "nothing is drawn";
     EXPECT_FALSE(State().HaltNav.Truthy());
-    ASSERT_TRUE(d().Tap(std::string(c.overlay) == "adminPatch" ? "closeWindow.png" : "closeWindow2.png"));
+    ASSERT_TRUE(d().Tap("closeWindow.png"));
     EXPECT_EQ(d().OverlayName(), "");
   }
 }

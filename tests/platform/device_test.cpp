@@ -122,7 +122,12 @@ TEST_F(Device, WithoutAWindowRequestsThatNeedAPersonEndCancelled) {
 
 TEST_F(Device, OnlyWebAddressesWithAHostReachTheBrowser) {
   std::vector<std::string> opened;
-  SetDeviceStandIns({.browser = [&](const std::string& url) { opened.push_back(url); }, .memoryKeyring = true});
+  SetDeviceStandIns({.browser =
+                         [&](const std::string& url) {
+                           opened.push_back(url);
+                           return true;
+                         },
+                     .memoryKeyring = true});
   struct Case {
     std::string url;
     bool opens;

@@ -91,10 +91,13 @@ TEST_F(CostOfCare, NothingIsPricedUntilAMatrixIsChosenAndEachChoiceRebuildsTheBr
   EXPECT_TRUE(d().Sees("Margaret O'Neill - DOB: 17/04/1938 - Status: Pre-Assessment"));
   EXPECT_TRUE(d().Sees("Cost of Care Analysis"));
   EXPECT_FALSE(d().Sees("Summary of Costs"));
+  const char* hint = "Choose a cost matrix above to work out the weekly cost of care.";
+  EXPECT_TRUE(d().Sees(hint)) << "the empty page says what to do";
   EXPECT_EQ(home().RequestsFor("GetAssessmentReviewDetails").at(0).Param(1), "9301");
   EXPECT_EQ(home().RequestsFor("GetNonCareCosts").at(0).Param(1), "3");
 
   ChooseMatrix("Residential");
+  EXPECT_FALSE(d().Sees(hint));
   EXPECT_EQ(AmountBeside("Care Cost Per Week £:"), "516.50");
   EXPECT_EQ(AmountBeside("Non Care Cost Per Week £:"), "149.75");
   EXPECT_EQ(AmountBeside("Total Cost Per Week £:"), "666.25");
@@ -135,7 +138,7 @@ TEST_F(CostOfCare, ALevelChangedInTheAssessmentsCareReviewChangesTheWeeklyCost) 
   ASSERT_TRUE(d().Tap("Mobility and Falls"));
   ASSERT_EQ(d().Scene(), "careReview2");
   ASSERT_TRUE(d().Tap("Change..."));
-  d().TapAt(382, 150 + 5 * 40);  // "VERY HIGH:"
+  d().TapAt(382, 183 + 5 * 40);  // "VERY HIGH:"
   ASSERT_TRUE(d().Tap("Save Changes"));
 
   d().Open("costOfCare");

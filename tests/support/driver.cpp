@@ -206,7 +206,11 @@ void Driver::InstallStandIns() {
     Queue().videos.pop_front();
     done(info);
   };
-  standIns.browser = [this](const std::string& url) { opened_.push_back(url); };
+  standIns.browser = [this](const std::string& url) {
+    if (!browser_) return false;
+    opened_.push_back(url);
+    return true;
+  };
   platform::SetDeviceStandIns(std::move(standIns));
   platform::SetClipboardStandIn([this](const std::string& text) { copied_.push_back(text); });
 }
@@ -278,6 +282,7 @@ void Driver::StartTest() {
   platform::SetUncaughtFailureListener(nullptr);
   platform::SetWriteObserver(nullptr);
   core::SetConfig(StartingConfig());
+  browser_ = true;
   InstallStandIns();
   Queue() = {};
   opened_.clear();

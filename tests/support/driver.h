@@ -68,6 +68,9 @@ class Driver {
   std::string Scene() const;
   std::string OverlayName() const;
   std::vector<std::string> Opened() const { return opened_; }
+  // Whether the device has a browser (it has, at the start of every test):
+  // without one, an address to open goes nowhere and is not in Opened().
+  void SetBrowser(bool present) { browser_ = present; }
   // What the client put on the clipboard, in order.
   std::vector<std::string> Copied() const { return copied_; }
 
@@ -105,6 +108,7 @@ class Driver {
   std::string dataRoot_;
   bool ownsData_ = false;
   std::vector<std::string> opened_, copied_;
+  bool browser_ = true;
 };
 
 // Notes the scenes registered now (those the program registers as it

@@ -290,7 +290,7 @@ std::vector<SaveRow> CareReviewRows() {
     const std::string id = std::to_string(review), section = twin ? "2" : "5";
     rows.push_back(
         {.scene = "careReviewBegin",
-         .fill = EditReviewText("EditButton.png", 1, 450),
+         .fill = EditReviewText("EditButton.png", 1, 483),
          .save = Taps({"Save Changes"}),
          .command = twin ? "UpdateAssessmentReviewStartA" : "UpdateCareReviewStartA",
          .notice = "",
@@ -300,7 +300,7 @@ std::vector<SaveRow> CareReviewRows() {
          .prepare = prepare});
     rows.push_back(
         {.scene = "careReviewBegin",
-         .fill = EditReviewText("EditButton.png", 2, 330),
+         .fill = EditReviewText("EditButton.png", 2, 363),
          .save = Taps({"Save Changes"}),
          .command = twin ? "UpdateAssessmentReviewStartB" : "UpdateCareReviewStartB",
          .notice = "",
@@ -309,7 +309,7 @@ std::vector<SaveRow> CareReviewRows() {
          .params = [review] { return ReviewPage(review, -1); },
          .prepare = prepare});
     rows.push_back({.scene = "careReview2",
-                    .fill = EditReviewText("EditButton.png", 1, 355),
+                    .fill = EditReviewText("EditButton.png", 1, 388),
                     .save = Taps({"Save Changes"}),
                     .command = twin ? "UpdateAssessmentReviewText" : "UpdateCareReviewText",
                     .notice = "",
@@ -322,7 +322,7 @@ std::vector<SaveRow> CareReviewRows() {
                     .fill =
                         [](Driver& d) {
                           ASSERT_TRUE(d.Tap("Change...")) << Shown(d);
-                          d.TapAt(382, 150 + 5 * 40);  // "VERY HIGH:"
+                          d.TapAt(382, 183 + 5 * 40);  // "VERY HIGH:"
                         },
                     .save = Taps({"Save Changes"}),
                     .command = twin ? "UpdateAssessmentReviewLVN" : "UpdateCareReviewLVN",

@@ -6,6 +6,7 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/cover.h"
+#include "core/toolkit/field_caption.h"
 #include "core/toolkit/native_text_fields.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
@@ -23,9 +24,12 @@ using platform::TouchPhase;
 // The input box: the field 680 by 40 centred at (512, 50), Cancel and OK
 // centred under it at (312, 105) and (712, 105), all on one panel that
 // leaves a margin round them. The buttons are large enough for a finger.
+// A caption line, when the field has one, stands above the field and moves
+// the rest down by its height.
 constexpr double kBoxX = 512, kFieldY = 50, kFieldWidth = 680, kFieldHeight = 40;
 constexpr double kButtonsY = 105, kCancelX = 312, kOkX = 712, kButtonWidth = 160, kButtonHeight = 48;
 constexpr double kPanelWidth = kFieldWidth + 48, kPanelTop = 10, kPanelBottom = kButtonsY + kButtonHeight / 2 + 20;
+constexpr double kCaptionTop = 24, kCaptionHeight = 34, kCaptionSize = 18;
 
 struct Registry {
   std::vector<std::shared_ptr<CoolEditEntry>> entries;
@@ -74,7 +78,8 @@ void Draw(const std::shared_ptr<CoolEditEntry>& entry) {
   group.OnTouch([weak](const TouchEvent& touch) {
     auto entry = weak.lock();
     if (touch.phase != TouchPhase::Ended || !entry || State().HaltNav.Truthy()) return true;
-    ShowCoolEditInputBox({.secure = entry->Secure,
+    ShowCoolEditInputBox({.caption = FieldCaption(entry->object.ContentBounds()),
+                          .secure = entry->Secure,
                           .startText = entry->StartText,
                           .allowedChars = entry->AllowedChars,
                           .anyPrintable = entry->type == "anyPassword",
@@ -158,10 +163,21 @@ void ShowCoolEditInputBox(const CoolEditBoxOptions& o) {
   box.Insert(FadeScreen());
   // One panel at the top of the cover holds the field and, under it, the
   // two buttons at the places they have always had.
-  box.Insert(DialogPanel(kBoxX, (kPanelTop + kPanelBottom) / 2, kPanelWidth, kPanelBottom - kPanelTop));
+  double dy = o.caption.empty() ? 0 : kCaptionHeight;
+  box.Insert(DialogPanel(kBoxX, (kPanelTop + kPanelBottom + dy) / 2, kPanelWidth, kPanelBottom + dy - kPanelTop));
+  if (!o.caption.empty()) {
+    DisplayObject caption = platform::NewText({.text = o.caption,
+                                               .width = kFieldWidth,
+                                               .height = kCaptionHeight - 6,
+                                               .font = "Poppins-SemiBold",
+                                               .size = kCaptionSize,
+                                               .color = theme::kInk});
+    caption.SetAnchor(0, 0).SetPosition(kBoxX - kFieldWidth / 2, kCaptionTop);
+    box.Insert(caption);
+  }
   bool startEmpty = o.addSearch && o.startText == "Search";
   R().field = NewFilteredField({.left = kBoxX - kFieldWidth / 2,
-                                .top = kFieldY - kFieldHeight / 2,
+                                .top = kFieldY + dy - kFieldHeight / 2,
                                 .width = kFieldWidth,
                                 .height = kFieldHeight,
                                 .text = startEmpty ? "" : o.startText,
@@ -178,7 +194,7 @@ void ShowCoolEditInputBox(const CoolEditBoxOptions& o) {
                               },
                           .id = "cancel",
                           .x = kCancelX,
-                          .y = kButtonsY,
+                          .y = kButtonsY + dy,
                           .width = kButtonWidth,
                           .height = kButtonHeight}));
   box.Insert(WideButton2({.text = "OK",
@@ -192,7 +208,7 @@ void ShowCoolEditInputBox(const CoolEditBoxOptions& o) {
                               },
                           .id = "ok",
                           .x = kOkX,
-                          .y = kButtonsY,
+                          .y = kButtonsY + dy,
                           .width = kButtonWidth,
                           .height = kButtonHeight}));
   R().field.SetKeyboardFocus();

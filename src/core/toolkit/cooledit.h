@@ -85,6 +85,8 @@ inline void CoolEdit2_Destroy(const std::string& id) { CoolEdit_Destroy(id); }
 inline CoolEditHandle CoolEdit2_GetHandle(const std::string& id) { return CoolEdit_GetHandle(id); }
 
 struct CoolEditBoxOptions {
+  // The field's name, shown above the input; no line when empty.
+  std::string caption;
   bool secure = false;
   std::string startText;
   std::string allowedChars;

@@ -49,7 +49,7 @@ DisplayObject SimpleBoxed(const BoxedLabelOptions& o, double height, DisplayObje
 bool OnWhiteBackground() { return platform::BackgroundColor().r >= 1.f; }
 
 DisplayObject CreateBoxedLabel(const BoxedLabelOptions& o) {
-  return SimpleBoxed(o, 20, Text(o.text, "arial.ttf", 14, theme::kDarkRed), theme::kBoxLine);
+  return SimpleBoxed(o, 20, Text(o.text, "arial.ttf", 14, theme::kValueInk), theme::kBoxLine);
 }
 
 DisplayObject CreateBoxedLabel2(const BoxedLabelOptions& o) {
@@ -86,7 +86,7 @@ DisplayObject CreateBoxedLabelNew(const BoxedLabelOptions& o) {
 }
 
 DisplayObject CreateBoxedLabelBold(const BoxedLabelOptions& o) {
-  DisplayObject text = Text(o.text, "arialbd.ttf", o.fontSize > 0 ? o.fontSize : 16, theme::kDarkRed);
+  DisplayObject text = Text(o.text, "arialbd.ttf", o.fontSize > 0 ? o.fontSize : 16, theme::kValueInk);
   text.SetPosition(o.x, o.y);
   DisplayObject box = platform::NewRect(o.x, o.y, text.Width() + 10, text.Height() + 10);
   box.SetFill(kWhite).SetStroke(theme::kBoxLine, 1);

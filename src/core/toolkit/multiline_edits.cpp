@@ -7,12 +7,14 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/cover.h"
+#include "core/toolkit/field_caption.h"
 #include "core/toolkit/framed_boxes.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/native_text_fields.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/text_helpers.h"
+#include "core/toolkit/theme.h"
 #include "platform/widget_scroll.h"
 
 namespace core {
@@ -43,8 +45,12 @@ constexpr double kButtonText = 16;
 constexpr double kPanelLeft = kBoxX - kBoxWidth / 2 - 24, kPanelRight = kButtonsX + kButtonWidth / 2 + 24;
 constexpr double kPanelX = (kPanelLeft + kPanelRight) / 2, kPanelWidth = kPanelRight - kPanelLeft;
 constexpr double kPanelHeight = kBoxHeight + 48;
+// A caption line, when the area has one, stands above the box and moves the
+// rest down by its height.
+constexpr double kCaptionTop = 24, kCaptionHeight = 34, kCaptionSize = 18;
 
 struct Entry {
+  DisplayObject Area;  // the framed area on the page, for its caption
   std::vector<DisplayObject> Label;
   std::string LabelText;
   platform::ScrollView Group;
@@ -110,12 +116,24 @@ void OpenEditor(const std::weak_ptr<Entry>& weak) {
   CloseMultiLineEditor();
   DisplayObject editor = platform::NewGroup();
   R().editor = editor;
+  std::string caption = FieldCaption(entry->Area.ContentBounds());
   editor.Insert(FadeScreen());
   // One panel at the top of the cover holds the box and, to its right, the
   // two buttons at the places they have always had.
-  editor.Insert(DialogPanel(kPanelX, kBoxY, kPanelWidth, kPanelHeight));
-  entry->TextBox =
-      StandardTextBox({.x = kBoxX, .y = kBoxY, .width = kBoxWidth, .height = kBoxHeight, .text = entry->LabelText});
+  double dy = caption.empty() ? 0 : kCaptionHeight;
+  editor.Insert(DialogPanel(kPanelX, kBoxY + dy / 2, kPanelWidth, kPanelHeight + dy));
+  if (!caption.empty()) {
+    DisplayObject line = platform::NewText({.text = caption,
+                                            .width = kPanelWidth - 48,
+                                            .height = kCaptionHeight - 6,
+                                            .font = "Poppins-SemiBold",
+                                            .size = kCaptionSize,
+                                            .color = theme::kInk});
+    line.SetAnchor(0, 0).SetPosition(kPanelLeft + 24, kCaptionTop);
+    editor.Insert(line);
+  }
+  entry->TextBox = StandardTextBox(
+      {.x = kBoxX, .y = kBoxY + dy, .width = kBoxWidth, .height = kBoxHeight, .text = entry->LabelText});
   editor.Insert(entry->TextBox.View());
   std::string number = std::to_string(NumberOf(entry.get()));
   editor.Insert(WideButton({.text = "Cancel",
@@ -126,7 +144,7 @@ void OpenEditor(const std::weak_ptr<Entry>& weak) {
                                 },
                             .id = number,
                             .x = kButtonsX,
-                            .y = kCancelY,
+                            .y = kCancelY + dy,
                             .fontSize = kButtonText,
                             .width = kButtonWidth,
                             .height = kButtonHeight}));
@@ -143,7 +161,7 @@ void OpenEditor(const std::weak_ptr<Entry>& weak) {
                                 },
                             .id = number,
                             .x = kButtonsX,
-                            .y = kOkY,
+                            .y = kOkY + dy,
                             .fontSize = kButtonText,
                             .width = kButtonWidth,
                             .height = kButtonHeight}));
@@ -178,6 +196,7 @@ MultilineEdit MultilineLabelEdit(const MultilineEditOptions& o) {
     entry->Label.push_back(t);
   }
   group.Insert(entry->Group.View());
+  entry->Area = group;
   entry->LabelText = o.text;
   entry->Width = o.width;
   entry->FontSize = o.fontSize;

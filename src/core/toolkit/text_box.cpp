@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/toolkit/field_caption.h"
 #include "core/toolkit/keep.h"
 #include "core/toolkit/kit_style.h"
 #include "core/toolkit/labels.h"
@@ -39,7 +40,9 @@ void TextBoxObject::ClearText() {
 
 void TextBoxObject::OpenInput() {
   ModalInputOptions o = modal;
-  if (!o.title) o.title = "";
+  // The dialog hides the page: without a title of its own it names the
+  // field by the caption that the page shows for it.
+  if ((!o.title || o.title->empty()) && o.subtitle.empty()) o.title = FieldCaption(view.ContentBounds());
   o.startText = enteredText;
   o.allowedChars = std::nullopt;
   o.restrictChars = restrictChars;

@@ -46,6 +46,13 @@ inline constexpr Color kTitleBand = Color::Rgb(201, 228, 246);
 inline constexpr Color kInfoPanel = Color::Rgb(232, 239, 247);
 // The purple title band of the older record forms.
 inline constexpr Color kRecordBand = Color::Rgb(128, 100, 162);
+// The one band of the record families: under the header of every care plan
+// section and editor, assessment, care review and pre-admission page, naming
+// the page and its resident in kInk, the section's navy button at its right.
+inline constexpr Color kFamilyBand = Color::Rgb(0xDC, 0xE6, 0xF2);
+// A small label that names a part of a page on a ground of its own (a care
+// review's section, a health issue's state), under kInk.
+inline constexpr Color kChip = kTitleBand;
 
 // --- Grounds and lines -------------------------------------------------
 
@@ -84,9 +91,13 @@ inline constexpr Color kWarning = Color::Rgb(185, 28, 28);
 inline constexpr Color kDue = Color::Rgb(180, 83, 9);
 // Done, ticked, complete, saved.
 inline constexpr Color kDone = Color::Rgb(21, 128, 61);
-// The dark red in which the older forms and the kit's boxed labels show a
-// recorded value or detail.
+// The dark red of a red flag and of a signature's strokes. Never for
+// ordinary text: red says that something is wrong or overdue.
 inline constexpr Color kDarkRed = Color::Rgb(120, 0, 4);
+// A recorded value or detail set apart from its caption (the older forms,
+// the kit's boxed labels, a medicine's name): navy, on white or the pale
+// grounds.
+inline constexpr Color kValueInk = kNavy;
 // A record or note raised as a red flag: its texts are drawn in this.
 inline constexpr Color kRedFlag = kDarkRed;
 // The backing of the chosen row or item, and its outline.

@@ -1,0 +1,51 @@
+#include "core/toolkit/field_caption.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/inspect.h"
+
+namespace core {
+namespace {
+
+// How far from the field a caption may stand: beside it on its line, or
+// above it with its lower edge this close to the field's top.
+constexpr double kBesideGap = 320, kAboveGap = 56, kSlack = 6;
+
+std::string WithoutColon(std::string text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  if (!text.empty() && text.back() == ':') text.pop_back();
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  size_t start = text.find_first_not_of(" \n\r");
+  return start == std::string::npos ? std::string() : text.substr(start);
+}
+
+}  // namespace
+
+std::string FieldCaption(const platform::Bounds& field) {
+  std::optional<platform::VisibleItem> beside, above;
+  double besideGap = kBesideGap, aboveGap = kAboveGap;
+  for (const auto& item : platform::VisibleItems()) {
+    if (item.kind != platform::VisibleItem::Kind::Text || WithoutColon(item.text).empty()) continue;
+    const platform::Bounds& b = item.bounds;
+    double middleY = (b.yMin + b.yMax) / 2;
+    // What the field shows itself (its text, its "Edit") is no caption.
+    if (field.Contains((b.xMin + b.xMax) / 2, middleY)) continue;
+    bool onItsLine = middleY >= field.yMin - kSlack && middleY <= field.yMax + kSlack;
+    if (onItsLine && b.xMax <= field.xMin + kSlack) {
+      double gap = field.xMin - b.xMax;
+      if (gap < besideGap) besideGap = gap, beside = item;
+      continue;
+    }
+    bool overIt = b.xMin < field.xMax && b.xMax > field.xMin - kSlack;
+    if (overIt && b.yMax <= field.yMin + kSlack) {
+      double gap = field.yMin - b.yMax;
+      if (gap < aboveGap) aboveGap = gap, above = item;
+    }
+  }
+  if (beside) return WithoutColon(beside->text);
+  if (above) return WithoutColon(above->text);
+  return "";
+}
+
+}  // namespace core
