@@ -1,6 +1,7 @@
 // The monitoring types as the administrators manage them: the lists by
 // state, one type's record with its default schedule in words, and
-// activating, deactivating and deleting a type.
+// activating, deactivating and deleting a type; and the lookup lists that
+// the home's forms offer as answers.
 #include <string>
 #include <vector>
 
@@ -55,6 +56,41 @@ DEMO_AREA(monitoring_types) {
       WHERE t.Kind = 'custom' AND t.State IN (0, 1) AND t.TypeID IN (SELECT CustMonitoringID FROM CustomMonitoring)
       ORDER BY k.Name)",
                     {}, kDataSet);
+  });
+
+  // The lookup lists, by the text they show.
+  Command("GetListStructures", [](Request&, Db& db) {
+    return db.Reply("SELECT Structure, Text FROM LookupList ORDER BY Text", {}, kDataSet);
+  });
+  // Param1 a list: its values as the home orders them.
+  Command("GetListValues", [](Request& r, Db& db) {
+    return db.Reply(
+        "SELECT PKIndex, Value, OrderNo FROM LookupListValue WHERE Structure = ?1 ORDER BY OrderNo, PKIndex",
+        {r.Param(1)}, kDataSet);
+  });
+  // PKIndex (0 a new value), Value (empty: the value goes), OrderNo,
+  // Structure (a new name makes the list).
+  Save("UpdateListValue", [](Request& r, Db& db) -> std::string {
+    std::string id = r.Field("PKIndex"), value = r.Field("Value"), structure = r.Field("Structure");
+    std::string order = r.Field("OrderNo");
+    if (order.empty() || order.find_first_not_of("0123456789") != std::string::npos) return "FAILED: order number";
+    if (id == "0") {
+      if (value.empty() || structure.empty()) return "FAILED: nothing to add";
+      db.Exec("INSERT OR IGNORE INTO LookupList (Structure, Text) VALUES (?1, ?1)", {structure});
+      db.Exec("INSERT INTO LookupListValue (Structure, Value, OrderNo) VALUES (?1, ?2, CAST(?3 AS INTEGER))",
+              {structure, value, order});
+      return "Completed";
+    }
+    if (db.Value("SELECT COUNT(*) FROM LookupListValue WHERE PKIndex = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*'",
+                 {id}) != "1")
+      return "FAILED: no such value";
+    if (value.empty()) {
+      db.Exec("DELETE FROM LookupListValue WHERE PKIndex = CAST(?1 AS INTEGER)", {id});
+      return "Completed";
+    }
+    db.Exec("UPDATE LookupListValue SET Value = ?2, OrderNo = CAST(?3 AS INTEGER) WHERE PKIndex = CAST(?1 AS INTEGER)",
+            {id, value, order});
+    return "Completed";
   });
 
   // Param1 the type, Param2 the filter it was listed under: its record.

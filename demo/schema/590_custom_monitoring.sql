@@ -281,3 +281,31 @@ VALUES (101, 'Visitor Feedback', 'Survey', 'Visitor', 'MARGARET ELIZABETH SMITH-
         datetime('now', 'localtime', '-3 days'), '8e41f3ad-5276-40b1-ad94-3f6eaa015244', 81),
        (102, 'Oral Health Check', 'Monitoring', 'Resident', 'Edith Carr', 7, datetime('now', 'localtime', '-4 days'),
         '9f5204be-6387-41c2-be05-407fbb126355', 31);
+
+-- The home's lookup lists: named lists of short answers that its forms
+-- offer, each value with an order number. A list exists through its values.
+CREATE TABLE LookupList (
+  Structure TEXT PRIMARY KEY,
+  Text TEXT NOT NULL
+);
+
+CREATE TABLE LookupListValue (
+  PKIndex INTEGER PRIMARY KEY,
+  Structure TEXT NOT NULL REFERENCES LookupList (Structure),
+  Value TEXT NOT NULL,
+  OrderNo INTEGER NOT NULL DEFAULT 0
+);
+
+INSERT INTO LookupList (Structure, Text) VALUES
+  ('FallLocations', 'Fall Locations'), ('MouthCare', 'Mouth Care Given'), ('SkinAreas', 'Skin Areas'),
+  ('NightCheckFindings', 'Night Check Findings');
+
+INSERT INTO LookupListValue (PKIndex, Structure, Value, OrderNo) VALUES
+  (701, 'FallLocations', 'Bedroom', 1), (702, 'FallLocations', 'Bathroom', 2), (703, 'FallLocations', 'Lounge', 3),
+  (704, 'FallLocations', 'Dining Room', 4), (705, 'FallLocations', 'Corridor', 5), (706, 'FallLocations', 'Garden', 6),
+  (711, 'MouthCare', 'Teeth brushed', 1), (712, 'MouthCare', 'Dentures cleaned and soaked overnight', 2),
+  (713, 'MouthCare', 'Mouthwash', 3), (714, 'MouthCare', 'Lip balm', 4),
+  (721, 'SkinAreas', 'Sacrum', 1), (722, 'SkinAreas', 'Left heel', 2), (723, 'SkinAreas', 'Right heel', 3),
+  (724, 'SkinAreas', 'Hips', 4), (725, 'SkinAreas', 'Elbows', 5),
+  (731, 'NightCheckFindings', 'Asleep', 1), (732, 'NightCheckFindings', 'Awake and settled', 2),
+  (733, 'NightCheckFindings', 'Awake and unsettled', 3), (734, 'NightCheckFindings', 'Out of bed', 4);

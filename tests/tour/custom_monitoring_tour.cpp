@@ -24,6 +24,25 @@ void Administrator(Driver&) {
 TourRegistrar rows({
     // The home manager's list of monitoring types, the active ones first.
     {.scene = "monitoringManager", .prepare = Administrator},
+    // The lookup lists, from the administration's jump page, on the skin
+    // areas; and the chooser over them, as the form designer opens it.
+    {.scene = "listEdit",
+     .prepare = Administrator,
+     .params =
+         [] {
+           return platform::MakeParams({{"Origin", 1}, {"ListName", "SkinAreas"}});
+         }},
+    {.scene = "listView",
+     .prepare = Administrator,
+     .params =
+         [] {
+           return platform::MakeParams({{"ListName", "MouthCare"}});
+         },
+     .overlayOver = "listEdit",
+     .overParams =
+         [] {
+           return platform::MakeParams({{"Origin", 2}, {"ListName", ""}});
+         }},
     // Amy's unfinished forms of the web edition.
     {.scene = "customMonitoring_drafts", .prepare = CareAssistant},
     // A new type, started from one of the home's forms.

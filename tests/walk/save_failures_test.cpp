@@ -1920,6 +1920,19 @@ const std::vector<SaveRow>& Rows() {
       // The home manager brings the hourly comfort round back, puts the
       // night checks away while nobody has them, and deletes the draft of
       // the skin inspection.
+      // The skin areas gain the ears.
+      {.scene = "listEdit",
+       .fill =
+           [](Driver& d) {
+             d.Wait(1200);
+             ASSERT_TRUE(d.Tap("Add Record"));
+             KitText(d, 440, 575, "Ears");
+           },
+       .save = Taps({"Add Record"}),
+       .command = "UpdateListValue",
+       .notice = "",
+       .filedIn = "LookupListValue",
+       .looksSaved = [](const Driver& d) { return !d.Sees("Cancel"); }},
       // The observations move from set times to every four hours.
       {.scene = "frequencyOverlay",
        .fill = Taps({"In Hours"}),
