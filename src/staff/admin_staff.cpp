@@ -46,8 +46,9 @@ struct StaffAdminRow {
 
 constexpr const char* kSearch = "txtSearch";
 constexpr double kAreaTop = 150, kAreaHeight = 618, kAreaLeft = 40, kAreaWidth = 960;
+constexpr double kPictureX = 800;
 constexpr double kListTop = 130, kListRow = 40, kListHeight = 240;
-constexpr double kRecordTop = 430, kLine = 42, kLabelX = 20, kValueX = 190;
+constexpr double kRecordTop = 476, kLine = 42, kLabelX = 20, kValueX = 190;
 // The list's columns: PIN, name, category, role (left edges).
 constexpr double kColumns[] = {10, 110, 470, 710};
 
@@ -133,6 +134,11 @@ class AdminStaff final : public Screen {
                  {.effect = "slideLeft", .params = platform::MakeParams({{"StaffIDParam", -1}})});
     }));
     c.Insert(add);
+    // Room for a record, so that the list can scroll it into view before
+    // it has come.
+    DisplayObject room = platform::NewRect(kAreaWidth / 2, kRecordTop + 700, 10, 1400);
+    room.SetFill(platform::Color::Clear());
+    c.Insert(room);
     record_ = platform::NewGroup();
     c.Insert(record_);
   }
@@ -292,7 +298,7 @@ class AdminStaff final : public Screen {
     Line("Name:", y);
     record_.Insert(ValueBox(d[field::kTitle], kValueX, y, 80));
     record_.Insert(ValueBox(d[field::kForename], kValueX + 90, y, 220));
-    record_.Insert(ValueBox(d[field::kSurname], kValueX + 320, y, 260));
+    record_.Insert(ValueBox(d[field::kSurname], kValueX + 320, y, 200));
     y += kLine;
     struct Plain {
       size_t field;
@@ -305,10 +311,10 @@ class AdminStaff final : public Screen {
     }
     Line("Address:", y);
     for (size_t line = field::kAddress1; line < field::kAddress1 + 5; ++line, y += kLine)
-      record_.Insert(ValueBox(d[line], kValueX, y, 380));
+      record_.Insert(ValueBox(d[line], kValueX, y, 360));
     for (size_t f = field::kPostCode; f <= field::kNiNumber; ++f, y += kLine) {
       Line(StaffField(f)->caption, y);
-      record_.Insert(ValueBox(d[f], kValueX, y, f == field::kEmail ? 420 : 220));
+      record_.Insert(ValueBox(d[f], kValueX, y, f == field::kEmail ? 360 : 220));
     }
     y += 10;
     record_.Insert(PlacedText(StaffField(field::kEmailCopy)->caption,
@@ -363,12 +369,12 @@ class AdminStaff final : public Screen {
     DownloadPicture(guard(), {.type = "Staff", .id = id, .siteCode = true, .fresh = true},
                     [this, id](bool completed, const std::string& path) {
                       if (!completed || id != shownId_) return;
-                      DisplayObject frame = platform::NewRect(800, kRecordTop + 200, 282, 282);
+                      DisplayObject frame = platform::NewRect(kPictureX, kRecordTop + 200, 282, 282);
                       frame.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
                       record_.Insert(frame);
                       if (!platform::ReadPath(path)) return;
                       DisplayObject picture = platform::NewImageFile(path, 280, 280);
-                      picture.SetPosition(800, kRecordTop + 200);
+                      picture.SetPosition(kPictureX, kRecordTop + 200);
                       record_.Insert(picture);
                     });
   }

@@ -19,6 +19,12 @@ class AdminStaffTest : public launcher::LauncherTest {
   static void Setting(const std::string& value) {
     Home().Query("UPDATE SiteSetting SET Value = ?1 WHERE Name = 'MobileHideStaffPINS'", {value});
   }
+  // A row is chosen; its record comes once the list has scrolled it into view.
+  static void Choose(const std::string& name) {
+    // The signed-in manager's own name stands in the header too.
+    Drive().Tap(name, name == "Helen Marsh" ? 2 : 1);
+    Drive().Wait(1000);
+  }
   static std::vector<std::string> Pins() {
     std::vector<std::string> pins;
     for (const auto& row : Home().Query("SELECT PIN FROM Staff")) pins.push_back(row[0]);
@@ -53,7 +59,7 @@ TEST_F(AdminStaffTest, ARecordShowsMaskedWithReadOnlyPermissionsAndItsLeavingDat
   OpenFresh("adminStaff");
   Drive().Tap("Historic Only:");
   Drive().Tap("Images/Refresh.png");
-  Drive().Tap("Colin Dade");
+  Choose("Colin Dade");
   ASSERT_FALSE(Home().RequestsFor("GetStaffRecord").empty());
   EXPECT_EQ(Home().RequestsFor("GetStaffRecord").back().Param(1), "106");
   std::string left = Home().Query("SELECT strftime('%d/%m/%Y', 'now', 'localtime', '-200 days')")[0][0];
@@ -64,7 +70,7 @@ TEST_F(AdminStaffTest, ARecordShowsMaskedWithReadOnlyPermissionsAndItsLeavingDat
   ExpectNoPinShown();
   Setting("1");
   OpenFresh("adminStaff");
-  Drive().Tap("Helen Marsh");
+  Choose("Helen Marsh");
   EXPECT_TRUE(Drive().Sees("Staff Record for: Helen Marsh"));
   EXPECT_FALSE(Drive().Sees("PIN:"));
   EXPECT_FALSE(Drive().Sees("Change Pin"));
@@ -83,7 +89,9 @@ TEST_F(AdminStaffTest, TheRecordsButtonsLeadOnForThatMember) {
     launcher::StandIn next(c.scene);
     State().PinLength = c.pinLength;
     OpenFresh("adminStaff");
-    Drive().Tap("Daniel Okafor");
+    Choose("Daniel Okafor");
+    if (c.tap == "Images/EditButton.png")
+      for (int i = 0; i < 3; ++i) Drive().Drag(500, 700, 500, 300);  // down to the foot of the record
     ASSERT_TRUE(Drive().Tap(c.tap));
     ASSERT_TRUE(next.WasOpened());
     EXPECT_EQ(next.Param("StaffIDParam").Text(), "102");
@@ -101,8 +109,8 @@ TEST_F(AdminStaffTest, NoPinReachesTheConsoleOrTheDisk) {
   testing::internal::CaptureStderr();
   Setting("0");
   OpenFresh("adminStaff");
-  Drive().Tap("Amy Holt");
-  Drive().Tap("Daniel Okafor");
+  Choose("Amy Holt");
+  Choose("Daniel Okafor");
   std::string console = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
   std::string disk;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(Drive().DataRoot())) {
@@ -124,7 +132,7 @@ TEST_F(AdminStaffTest, ARefusedListOrRecordLeavesTheScreenUsable) {
   Drive().Tap("Images/Refresh.png");
   EXPECT_TRUE(Drive().Sees("Amy Holt"));
   Home().Script("GetStaffRecord", {.text = "<html><body>Bad Gateway</body></html>"});
-  Drive().Tap("Amy Holt");
+  Choose("Amy Holt");
   EXPECT_FALSE(Drive().Sees("Bad Gateway"));
   Drive().Tap("OK");
   EXPECT_FALSE(Drive().Sees("Staff Record for: Amy Holt"));
