@@ -290,10 +290,10 @@ class StaffMenu final : public StaffHub {
         {"Maintenance Issues", "maintenanceImage.png", Always, [](StaffHub&) { Open("maintenanceIssues"); }},
     };
     own_ = Group(800, 300);
-    Heading(own_, "Your Options", 318);
+    Heading(own_, "Your Options", 304);
     BuildOptionsGroup(own_, own, 370);
     tools_ = Group(800, 800);
-    Heading(tools_, "Common Tools", 530);
+    Heading(tools_, "Common Tools", 516);
     BuildOptionsGroup(tools_, tools, 582);
   }
 
@@ -303,7 +303,7 @@ class StaffMenu final : public StaffHub {
 // ---- staff -----------------------------------------------------------------
 
 constexpr double kLeftX = 160, kMiddleX = 480, kRightX = 800;
-constexpr double kTileTop = 136, kTileStep = 88;
+constexpr double kTileTop = 176, kTileStep = 88;
 
 class OlderStaffHub final : public StaffHub {
   DisplayObject Tile(const std::string& picture, double x, double y, std::function<void()> act) {
