@@ -163,6 +163,16 @@ std::string SaveStartB(Request& r, Db& db, bool assessment) {
   if (!number) return "ERROR: the weight is not a number";
   db.Exec("UPDATE CareReview SET WeightKG = ?2, Overview = ?3 WHERE ReviewID = ?1",
           {r.Field("c1"), weight, r.Field("c4")});
+  // A resident weighed for the review is weighed: the weight chart and every
+  // screen that shows the weight read it from there.
+  db.Exec(R"(
+    INSERT INTO WeightReading (ClientID, StaffID, WeighedOn, Kilograms)
+    SELECT CAST(c.OwnerID AS INTEGER), c.StartedBy, date('now', 'localtime'), CAST(?2 AS REAL)
+    FROM CareReview c
+    WHERE c.ReviewID = ?1 AND c.OwnerKind = 'Resident' AND CAST(?2 AS REAL) > 0
+      AND NOT EXISTS (SELECT 1 FROM WeightSummary w WHERE w.ClientID = CAST(c.OwnerID AS INTEGER)
+                      AND abs(w.LatestKg - CAST(?2 AS REAL)) < 0.05))",
+          {r.Field("c1"), weight});
   return "SUCCESS";
 }
 

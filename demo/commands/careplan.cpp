@@ -103,12 +103,13 @@ DEMO_AREA(careplan) {
   Command("GetResidentTaskList2", openTasks);
   Command("GetResidentTaskList", openTasks);
 
-  // Param1 ClientID: the monitoring that runs for the resident, each
-  // instance's MCID and what it is.
+  // Param1 ClientID: the monitoring that runs for the resident (not what
+  // has ended), each instance's MCID and what it is.
   Command("GetClientManageMonitoring", [](Request& r, Db& db) {
     return db.Reply(R"(
       SELECT i.MCID, k.Name FROM MonitoringInstance i JOIN MonitoringKind k ON k.Code = i.Code
-      WHERE i.ClientID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*' ORDER BY k.Name)",
+        LEFT JOIN MonitoringSchedule s ON s.MCID = i.MCID
+      WHERE i.ClientID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*' AND s.EndDate IS NULL ORDER BY k.Name)",
                     {r.Param(1)}, kDataSet);
   });
 

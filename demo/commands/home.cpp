@@ -43,7 +43,7 @@ constexpr const char* kOutstanding = R"(
 constexpr const char* kDueStatus = "CASE WHEN DueAt >= datetime('now', 'localtime') THEN '2' ELSE '3' END";
 
 std::string CareTasks(const std::string& columns, const std::string& where) {
-  return std::string("SELECT ") + columns + " FROM CareTask t JOIN ResidentCard c ON c.ClientID = t.ClientID" +
+  return std::string("SELECT ") + columns + " FROM CareTaskShown t JOIN ResidentCard c ON c.ClientID = t.ClientID" +
          " WHERE c.Status IN (1, 2) AND " + kOutstanding + where;
 }
 
@@ -148,7 +148,7 @@ DEMO_AREA(home) {
   Command("GetPostponeDays", [](Request& r, Db& db) {
     return db.Reply(R"(
       SELECT t.PostponeLimit - t.PostponedDays, c.Name, t.Area || ': ' || t.Task
-      FROM CareTask t JOIN ResidentCard c ON c.ClientID = t.ClientID WHERE t.RecordID = ?1)",
+      FROM CareTaskShown t JOIN ResidentCard c ON c.ClientID = t.ClientID WHERE t.RecordID = ?1)",
                     {r.Param(1)}, kDataSet);
   });
 

@@ -34,8 +34,8 @@ const std::string kProfileRows =
     // Every entry in force before the first ended one, as the client expects.
     "ORDER BY e.Active DESC, e.StartedOn DESC, e.PKIndex DESC";
 
-// An entry built from each prescription (not the homely remedies), in force
-// before ended; its type from the medicine's, a cream's by how it is given.
+// An entry built from each prescription, a homely remedy too (the chart and
+// the report list it as well), in force before ended; its type from the medicine's, a cream's by how it is given.
 const std::string kMedsRows =
     "SELECT c.Name, strftime('%d/%m/%Y', c.BornOn), c.Active, strftime('%d/%m/%Y', p.StartDate), "
     "CASE WHEN p.TreatAsCream = 1 OR m.MedicineType = 'Cream' THEN 'Cream' "
@@ -47,7 +47,7 @@ const std::string kMedsRows =
     "FROM Prescription p JOIN Medicine m ON m.MedicineID = p.MedicineID "
     "JOIN CarePlanResident c ON c.ClientID = p.ClientID "
     "WHERE p.ClientID = " +
-    Id("?1") + " AND p.IsHomelyRemedy = 0 ORDER BY p.Status = 'Historic', p.StartDate DESC, p.PrescriptionID";
+    Id("?1") + " ORDER BY p.Status = 'Historic', p.StartDate DESC, p.PrescriptionID";
 
 }  // namespace
 

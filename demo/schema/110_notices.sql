@@ -24,24 +24,23 @@ CREATE TABLE CareAlert (
 
 INSERT INTO CareAlert (AlertID, Category, SubCategory, ShortName, NameTemplate, NoteDetail, DetailID, ClientID,
                        TemplateDetails, CreatedBy, TargetHomeStatus, ActualHomeStatus, RaisedAt) VALUES
-  (4101, 'Clinical', 'Weight Loss', 'Weight down by more than 5 per cent in a month', 'Weight loss - {ClientName}',
-   'Walter weighed 64.6 kg this morning against 68.4 kg four weeks ago. He has been leaving most of his lunch. '
-   || 'Please offer the fortified puddings and record everything he eats this week.', 88120, 12,
-   'Weight recorded 64.6 kg; previous 68.4 kg. Food and fluid charts started.', 'Daniel Okafor', 1, 3,
+  -- Ivy Marchetti's weight loss: the figures are her weighings', filled in
+  -- once they are recorded (220_scores.sql).
+  (4101, 'Clinical', 'Weight Loss', '', 'Weight loss - {ClientName}', '', 88120, 15, '', 'Daniel Okafor', 1, 3,
    datetime('now', 'localtime', '-1 days', 'start of day', '+9 hours')),
   (4102, 'Falls', 'Unwitnessed Fall', 'Found on the floor beside her bed', 'Fall - {ClientName}',
    'Edith was found sitting on the floor at 03:10 and said she had tried to reach the bathroom. No injury seen; '
    || 'observations normal. Sensor mat now in place and the GP has been told.', 88131, 7,
    'Neurological observations every hour for 24 hours; sensor mat at the bedside.', 'Amy Holt', 1, 3,
-   datetime('now', 'localtime', 'start of day', '+3 hours', '+20 minutes')),
+   datetime('now', 'localtime', '-9 hours', 'start of day', '+3 hours', '+20 minutes')),
   (4103, 'Medication', 'Missed Dose', 'Evening antibiotic not given', 'Missed dose - {ClientName}',
    'The 18:00 dose of amoxicillin was not signed for. The pharmacist advised giving it on waking and carrying on '
    || 'as prescribed.', 88140, 15,
    'Dose given at 07:05; pharmacist''s advice noted in the medication record.', 'Helen Marsh', 1, 2,
    datetime('now', 'localtime', '-2 days', 'start of day', '+19 hours')),
-  (4104, 'Skin Integrity', 'Pressure Area', 'Red mark on the left heel', 'Pressure area - {ClientName}',
-   'Category 1 redness on the left heel that does not blanch. Heel off-loading boot fitted; turns every two hours '
-   || 'recorded on the repositioning chart.', 88152, 22,
+  (4104, 'Skin Integrity', 'Pressure Area', 'Red mark over the sacrum', 'Pressure area - {ClientName}',
+   'Category 1 redness over the sacrum that does not blanch. Barrier cream after each pad change; turns every two '
+   || 'hours recorded on the repositioning chart.', 88152, 22,
    'Waterlow score 17 (high risk). District nurse visit requested.', 'Daniel Okafor', 1, 2,
    datetime('now', 'localtime', '-3 days', 'start of day', '+14 hours')),
   (4105, 'Infection Control', 'Outbreak Watch', 'Two residents with sickness on Willow Wing',
@@ -49,10 +48,8 @@ INSERT INTO CareAlert (AlertID, Category, SubCategory, ShortName, NameTemplate, 
    'Two residents on Willow Wing have had vomiting since last night. Keep them in their rooms, use aprons and gloves, '
    || 'and report any new cases to the nurse in charge at once.', 88163, NULL,
    'Cleaning with chlorine-based products twice a day until 48 hours clear of symptoms.', 'Helen Marsh', 1, 3,
-   datetime('now', 'localtime', 'start of day', '+7 hours')),
-  (4100, 'Clinical', 'Weight Loss', 'Lost 3.2 kg in four weeks', 'Weight loss - {ClientName}',
-   'Walter has lost 3.2 kg in four weeks. The GP has reviewed him and started a supplement drink twice a day.',
-   88101, 12, 'Weight 65.2 kg; previous 68.4 kg. Supplement drinks started.', 'Daniel Okafor', 1, 2,
+   datetime('now', 'localtime', '-9 hours', 'start of day', '+7 hours')),
+  (4100, 'Clinical', 'Weight Loss', '', 'Weight loss - {ClientName}', '', 88101, 15, '', 'Daniel Okafor', 1, 2,
    datetime('now', 'localtime', '-3 days', 'start of day', '+11 hours'));
 
 -- The staff asked to sign each alert off; Status 1 once they have.
@@ -68,9 +65,9 @@ INSERT INTO CareAlertAssignee (AlertID, StaffID, Status, SignedOffAt) VALUES
   (4101, 102, 1, datetime('now', 'localtime', '-1 days', 'start of day', '+10 hours')),
   (4101, 101, 0, NULL),
   (4101, 104, 0, NULL),
-  (4102, 101, 1, datetime('now', 'localtime', 'start of day', '+3 hours', '+40 minutes')),
+  (4102, 101, 1, datetime('now', 'localtime', '-9 hours', 'start of day', '+3 hours', '+40 minutes')),
   (4102, 102, 0, NULL),
-  (4102, 104, 1, datetime('now', 'localtime', 'start of day', '+8 hours')),
+  (4102, 104, 1, datetime('now', 'localtime', '-9 hours', 'start of day', '+8 hours')),
   (4103, 102, 0, NULL),
   (4103, 104, 1, datetime('now', 'localtime', '-2 days', 'start of day', '+20 hours')),
   (4104, 101, 0, NULL),
@@ -78,7 +75,7 @@ INSERT INTO CareAlertAssignee (AlertID, StaffID, Status, SignedOffAt) VALUES
   (4105, 101, 0, NULL),
   (4105, 102, 0, NULL),
   (4105, 103, 0, NULL),
-  (4105, 104, 1, datetime('now', 'localtime', 'start of day', '+7 hours', '+15 minutes')),
+  (4105, 104, 1, datetime('now', 'localtime', '-9 hours', 'start of day', '+7 hours', '+15 minutes')),
   (4100, 102, 1, datetime('now', 'localtime', '-2 days', 'start of day', '+9 hours')),
   (4100, 104, 1, datetime('now', 'localtime', '-2 days', 'start of day', '+12 hours'));
 
@@ -218,18 +215,23 @@ CREATE TABLE ChecklistInstance (
   OrderGroup INTEGER NOT NULL DEFAULT 1
 );
 
+-- The night rounds start at 20:00: the one under way is that of the latest
+-- evening whose 20:00 has passed (yesterday's until 20:00 comes), and the
+-- rounds that are over are of the nights before it.
 INSERT INTO ChecklistInstance (InstanceID, ChecklistID, OwnerID, Details, Status, StartTime, EndTime, TargetOn,
                                StartedOn, EndedOn, Historic) VALUES
-  (7001, 1, 101, 'Tonight''s round, before the night staff hand over', 2, '', '', date('now', 'localtime'),
-   datetime('now', 'localtime', 'start of day', '+20 hours'), NULL, 0),
+  (7001, 1, 101, 'The night''s round, before the night staff hand over', 2, '', '',
+   date('now', 'localtime', '-20 hours'), datetime('now', 'localtime', '-20 hours', 'start of day', '+20 hours'),
+   NULL, 0),
   (7002, 2, 101, 'Monthly check of the ground floor doors', 3, '', '', date('now', 'localtime'),
-   datetime('now', 'localtime', 'start of day', '+8 hours'), NULL, 0),
+   datetime('now', 'localtime', 'start of day'), NULL, 0),
   -- Its hours are always a little ahead of now, so the run cannot yet be done.
   (7003, 3, 101, 'Morning readings in the treatment room', 4, strftime('%H:00', 'now', 'localtime', '+3 hours'),
    strftime('%H:00', 'now', 'localtime', '+4 hours'), date('now', 'localtime'),
    datetime('now', 'localtime', 'start of day'), NULL, 0),
-  (7004, 1, 102, 'Tonight''s round, before the night staff hand over', 2, '', '', date('now', 'localtime'),
-   datetime('now', 'localtime', 'start of day', '+20 hours'), NULL, 0),
+  (7004, 1, 102, 'The night''s round, before the night staff hand over', 2, '', '',
+   date('now', 'localtime', '-20 hours'), datetime('now', 'localtime', '-20 hours', 'start of day', '+20 hours'),
+   NULL, 0),
   (7005, 4, 33, 'Kenneth came to stay a month ago', 2, '', '', date('now', 'localtime', '+2 days'),
    datetime('now', 'localtime', '-30 days'), NULL, 0),
   (7006, 5, 7, 'This week''s check of Room 4', 2, '', '', date('now', 'localtime', '+3 days'),
@@ -237,13 +239,13 @@ INSERT INTO ChecklistInstance (InstanceID, ChecklistID, OwnerID, Details, Status
   (7007, 5, 12, 'This week''s check of Room 9', 3, '', '', date('now', 'localtime'),
    datetime('now', 'localtime', 'start of day', '-4 days'), NULL, 0),
   (7008, 6, 103, 'Before breakfast is served', 2, '', '', date('now', 'localtime'),
-   datetime('now', 'localtime', 'start of day', '+6 hours'), NULL, 0),
-  (6990, 1, 101, 'Last night''s round', 2, '', '', date('now', 'localtime', '-1 days'),
-   datetime('now', 'localtime', 'start of day', '-1 days', '+20 hours'),
-   datetime('now', 'localtime', 'start of day', '-1 days', '+23 hours'), 1),
-  (6991, 1, 101, 'The round two nights ago', 2, '', '', date('now', 'localtime', '-2 days'),
-   datetime('now', 'localtime', 'start of day', '-2 days', '+20 hours'),
-   datetime('now', 'localtime', 'start of day', '-2 days', '+23 hours', '+30 minutes'), 1),
+   datetime('now', 'localtime', 'start of day'), NULL, 0),
+  (6990, 1, 101, 'The round the night before', 2, '', '', date('now', 'localtime', '-20 hours', '-1 days'),
+   datetime('now', 'localtime', '-20 hours', 'start of day', '-1 days', '+20 hours'),
+   datetime('now', 'localtime', '-20 hours', 'start of day', '-1 days', '+23 hours'), 1),
+  (6991, 1, 101, 'The round two nights before', 2, '', '', date('now', 'localtime', '-20 hours', '-2 days'),
+   datetime('now', 'localtime', '-20 hours', 'start of day', '-2 days', '+20 hours'),
+   datetime('now', 'localtime', '-20 hours', 'start of day', '-2 days', '+23 hours', '+30 minutes'), 1),
   (6992, 2, 101, 'Last month''s check of the ground floor doors', 2, '', '', date('now', 'localtime', '-31 days'),
    datetime('now', 'localtime', 'start of day', '-31 days', '+8 hours'),
    datetime('now', 'localtime', 'start of day', '-31 days', '+17 hours'), 1),
@@ -269,25 +271,30 @@ SELECT i.InstanceID, t.TaskID FROM ChecklistInstance i JOIN ChecklistTask t ON t
 WHERE NOT (i.InstanceID = 7001 AND t.TaskID = 101)
 ORDER BY i.InstanceID, t.TaskID;
 
--- Work already done: the first task of tonight's round, two of the room
--- checks, all of last night's round and last week's room check, and part
--- of the round two nights ago.
+-- Work already done: the first task of the night's round (a few minutes
+-- after it started, or just now if it started only a moment ago), two of
+-- the room checks, all of the round the night before and last week's room
+-- check, and part of the round two nights before.
 UPDATE ChecklistTaskInstance
-SET CompletedBy = 102, CompletedAt = datetime('now', 'localtime', 'start of day', '+20 hours', '+12 minutes')
+SET CompletedBy = 102,
+    CompletedAt = min(datetime('now', 'localtime', '-20 hours', 'start of day', '+20 hours', '+12 minutes'),
+                      datetime('now', 'localtime'))
 WHERE InstanceID = 7001 AND TaskID = 101;
 UPDATE ChecklistTaskInstance
 SET CompletedBy = 101, CompletedAt = datetime('now', 'localtime', 'start of day', '-1 days', '+11 hours'),
     Value = CASE TaskID WHEN 503 THEN 'None' ELSE '' END
 WHERE InstanceID = 7006 AND TaskID IN (501, 503);
 UPDATE ChecklistTaskInstance
-SET CompletedBy = 101, CompletedAt = datetime('now', 'localtime', 'start of day', '-1 days', '+22 hours'),
+SET CompletedBy = 101,
+    CompletedAt = datetime('now', 'localtime', '-20 hours', 'start of day', '-1 days', '+22 hours'),
     Value = CASE TaskID WHEN 102 THEN '4' WHEN 104 THEN 'None' ELSE '' END
 WHERE InstanceID = 6990;
 UPDATE ChecklistTaskInstance
 SET CompletedBy = 102, CompletedAt = datetime('now', 'localtime', 'start of day', '-4 days', '+12 hours')
 WHERE InstanceID = 6993;
 UPDATE ChecklistTaskInstance
-SET CompletedBy = 101, CompletedAt = datetime('now', 'localtime', 'start of day', '-2 days', '+21 hours'),
+SET CompletedBy = 101,
+    CompletedAt = datetime('now', 'localtime', '-20 hours', 'start of day', '-2 days', '+21 hours'),
     Value = CASE TaskID WHEN 102 THEN '5' ELSE '' END
 WHERE InstanceID = 6991 AND TaskID IN (101, 102);
 

@@ -31,7 +31,7 @@ VALUES
    datetime('now', 'localtime', '-2 hours'), '-1', '', 0),
   (3, 16, 'BC', 'Bowel Chart', 'No movement recorded for three days: check and record', '6103',
    datetime('now', 'localtime', '-20 minutes'), '0', '', 2),
-  (4, 7, 'FL', 'Fluids', '650 of 1500 ml taken so far today', '6101',
+  (4, 7, 'FL', 'Fluids', 'Offer a drink every hour and record it', '6101',
    datetime('now', 'localtime', '+4 hours'), '3', '6', 2),
   (5, 19, 'MC', 'Repositioning', 'Turn every two hours, left side next', '6105',
    datetime('now', 'localtime', '+1 hours'), '2', '4', 0),

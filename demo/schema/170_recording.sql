@@ -212,9 +212,9 @@ INSERT INTO FluidIntake (ClientID, StaffID, TakenAt, Millilitres) VALUES
   (16, 101, datetime('now', 'localtime', '-90 minutes'), 120);
 
 INSERT INTO FoodIntake (ClientID, StaffID, MealDate, MealType, Description, Result, Score, EnteredAt) VALUES
-  (7, 101, date('now', 'localtime'), 'Breakfast', 'Porridge with honey, tea', 'Ate most', 3,
+  (7, 101, date('now', 'localtime', '-4 hours'), 'Breakfast', 'Porridge with honey, tea', 'Ate most', 3,
    datetime('now', 'localtime', '-4 hours')),
-  (12, 102, date('now', 'localtime'), 'Breakfast', 'Scrambled egg on toast', 'Ate half', 2,
+  (12, 102, date('now', 'localtime', '-4 hours'), 'Breakfast', 'Scrambled egg on toast', 'Ate half', 2,
    datetime('now', 'localtime', '-4 hours')),
   (7, 102, date('now', 'localtime', '-1 days'), 'Lunch', 'Fish pie, peas', 'Ate all', 4,
    datetime('now', 'localtime', '-1 days', '-2 hours'));

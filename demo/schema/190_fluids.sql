@@ -47,3 +47,21 @@ INSERT INTO FluidPrompt (ClientID, LookupValue, State) VALUES (19, 'UseThickner'
 -- 1: weights are picked in stone and pounds first; anything else in
 -- kilograms and grams.
 INSERT INTO SiteSetting (Name, Value) VALUES ('WeightDefault', '1');
+
+-- How much a resident on a fluid chart should drink in a day.
+CREATE TABLE FluidTarget (
+  ClientID INTEGER PRIMARY KEY REFERENCES Resident (ClientID),
+  DailyMl INTEGER NOT NULL
+);
+
+INSERT INTO FluidTarget (ClientID, DailyMl) VALUES (7, 1500), (12, 1800);
+
+-- The care tasks as the screens show them: a fluids task of a resident
+-- with a target says how much has been drunk, from the same rows and over
+-- the same span as the fluid screen's total since 7 am.
+CREATE VIEW CareTaskShown AS
+SELECT t.TaskID, t.ClientID, t.TaskCode, t.Area,
+       CASE WHEN t.TaskCode = 'FL' AND g.DailyMl IS NOT NULL
+            THEN f.SinceSevenAm || ' of ' || g.DailyMl || ' ml taken since 7am today' ELSE t.Task END AS Task,
+       t.RecordID, t.DueAt, t.Progress, t.Threshold, t.PostponeLimit, t.PostponedDays, t.PostponedUntil, t.DoneAt
+FROM CareTask t LEFT JOIN FluidTarget g ON g.ClientID = t.ClientID LEFT JOIN FluidSummary f ON f.ClientID = t.ClientID;

@@ -98,11 +98,11 @@ INSERT INTO HealthIssueRecord (HealthIssueID, Description, Treatment, BodyMapX, 
    1500, 2000, '7', 104, datetime('now', 'localtime', '-80 days'), 104, datetime('now', 'localtime', '-70 days')),
   (304, 'Grade 2 pressure area on the sacrum, 2 cm across, no slough.',
    'Two-hourly turns, air mattress, dressing changed every other day by the district nurse.',
-   1300, 3600, '2', 102, datetime('now', 'localtime', '-15 days'), 102, datetime('now', 'localtime', '-1 days')),
+   3716, 3135, '2', 102, datetime('now', 'localtime', '-15 days'), 102, datetime('now', 'localtime', '-1 days')),
   (305, 'Loose stools three times since yesterday, no blood seen.', 'Fluids, stool chart, isolate if it goes on.',
    1500, 3200, '1', 101, datetime('now', 'localtime', '-2 days'), NULL, NULL),
   (306, 'Skin tear about 3 cm long on the left forearm, caught on the chair arm.',
-   'Steri-strips and a light dressing; check daily for infection.', 500, 3100, '3', 105,
+   'Steri-strips and a light dressing; check daily for infection.', 2080, 2910, '3', 105,
    datetime('now', 'localtime', '-6 days'), NULL, NULL);
 UPDATE HealthIssueRecord SET ClosedBy = 104, ClosedReason = 'Chest clear on review by the GP; antibiotics finished.'
 WHERE HealthIssueID = 303;

@@ -22,13 +22,14 @@ INSERT INTO ResidentHeight (ClientID, HeightM) VALUES
   (31, 1.77), (32, 1.48), (33, 1.82), (34, 1.57), (35, 1.73), (37, 1.79);
 
 -- Recorded weights in kilograms: about six months ago, three months ago and
--- this week. Thomas Greaves came a few days ago and has one.
+-- this week; Edith Carr was last weighed at her care review and the month
+-- before it. Thomas Greaves came a few days ago and has one.
 -- They are the home's weight readings, which the weight screens add to.
 INSERT INTO WeightReading (ClientID, StaffID, WeighedOn, Kilograms)
 SELECT w.ClientID, 102, date('now', 'localtime', w.Ago), w.Kg
 FROM (
   SELECT 7 AS ClientID, '-170 days' AS Ago, 60.2 AS Kg UNION ALL SELECT 7, '-85 days', 58.9 UNION ALL
-  SELECT 7, '-6 days', 57.1 UNION ALL
+  SELECT 7, '-26 days', 58.2 UNION ALL SELECT 7, '-12 days', 57.1 UNION ALL
   SELECT 12, '-170 days', 71.0 UNION ALL SELECT 12, '-85 days', 70.6 UNION ALL SELECT 12, '-6 days', 70.8 UNION ALL
   SELECT 15, '-170 days', 52.0 UNION ALL SELECT 15, '-85 days', 49.8 UNION ALL SELECT 15, '-6 days', 47.5 UNION ALL
   SELECT 16, '-170 days', 44.9 UNION ALL SELECT 16, '-85 days', 44.1 UNION ALL SELECT 16, '-6 days', 43.6 UNION ALL
@@ -53,6 +54,32 @@ FROM (
   SELECT 35, '-170 days', 74.0 UNION ALL SELECT 35, '-85 days', 73.1 UNION ALL SELECT 35, '-6 days', 72.5 UNION ALL
   SELECT 37, '-4 days', 80.2
 ) w;
+
+-- Ivy Marchetti's weight-loss alerts (110_notices.sql) give the figures of
+-- her weighings: the latest, the one before and the first of the six months.
+WITH Ivy AS (
+  SELECT (SELECT Kilograms FROM WeightReading WHERE ClientID = 15 ORDER BY WeighedOn DESC LIMIT 1) AS Latest,
+         (SELECT Kilograms FROM WeightReading WHERE ClientID = 15 ORDER BY WeighedOn DESC LIMIT 1 OFFSET 1) AS Before,
+         (SELECT Kilograms FROM WeightReading WHERE ClientID = 15 ORDER BY WeighedOn LIMIT 1) AS First,
+         (SELECT julianday(MAX(WeighedOn)) FROM WeightReading WHERE ClientID = 15) -
+           (SELECT julianday(WeighedOn) FROM WeightReading WHERE ClientID = 15 ORDER BY WeighedOn DESC LIMIT 1 OFFSET 1)
+           AS Days)
+UPDATE CareAlert SET
+  ShortName = CASE AlertID
+    WHEN 4100 THEN printf('Lost %.1f kg in %d weeks', Ivy.Before - Ivy.Latest, CAST(Ivy.Days / 7 AS INTEGER))
+    ELSE printf('Weight down by more than %d per cent in six months',
+                CAST((Ivy.First - Ivy.Latest) * 100 / Ivy.First AS INTEGER)) END,
+  NoteDetail = CASE AlertID
+    WHEN 4100 THEN printf('Ivy has lost %.1f kg in %d weeks. The dietitian has reviewed her and started a fortified '
+                          || 'diet.', Ivy.Before - Ivy.Latest, CAST(Ivy.Days / 7 AS INTEGER))
+    ELSE printf('Ivy weighed %.1f kg at her last weigh-in against %.1f kg six months ago. Please offer the fortified '
+                || 'puddings and a snack between meals, and record everything she eats this week.', Ivy.Latest,
+                Ivy.First) END,
+  TemplateDetails = CASE AlertID
+    WHEN 4100 THEN printf('Weight %.1f kg; previous %.1f kg. Fortified diet started.', Ivy.Latest, Ivy.Before)
+    ELSE printf('Weight recorded %.1f kg; previous %.1f kg. Food and fluid charts started.', Ivy.Latest, Ivy.Before)
+    END
+FROM Ivy WHERE AlertID IN (4100, 4101);
 
 CREATE VIEW ResidentWeight AS
 SELECT ReadingID AS WeightID, ClientID, WeighedOn AS RecordedOn, Kilograms AS WeightKg FROM WeightReading;

@@ -64,7 +64,7 @@ INSERT INTO MealChoice (ClientID, MealDate, MealTypeID, Description) VALUES
   (7, date('now', 'localtime', '-1 days'), 3, 'Fish pie, peas');
 
 -- A few more of this week's meals, so that the matrices read as a week of
--- a home.
+-- a home; this morning's are yesterday's until the morning is past.
 INSERT INTO FoodIntake (ClientID, StaffID, MealDate, MealType, Description, Result, Score, EnteredAt) VALUES
   (7, 102, date('now', 'localtime', '-1 days'), 'Breakfast', 'Toast and marmalade, tea', 'Half eaten', 2,
    datetime(date('now', 'localtime', '-1 days'), '+8 hours', '+40 minutes')),
@@ -72,10 +72,10 @@ INSERT INTO FoodIntake (ClientID, StaffID, MealDate, MealType, Description, Resu
    datetime(date('now', 'localtime', '-1 days'), '+17 hours', '+55 minutes')),
   (7, 104, date('now', 'localtime', '-2 days'), 'Lunch', 'Beef stew, dumplings', 'A quarter eaten', 1,
    datetime(date('now', 'localtime', '-2 days'), '+13 hours', '+10 minutes')),
-  (15, 102, date('now', 'localtime'), 'Breakfast', 'Cornflakes, orange juice', 'All eaten', 4,
-   datetime(date('now', 'localtime'), '+8 hours', '+15 minutes')),
-  (16, 101, date('now', 'localtime'), 'Mid Morning', 'Biscuits, tea', 'A few mouthfuls', 1,
-   datetime(date('now', 'localtime'), '+10 hours', '+45 minutes'));
+  (15, 102, date('now', 'localtime', '-11 hours'), 'Breakfast', 'Cornflakes, orange juice', 'All eaten', 4,
+   datetime(date('now', 'localtime', '-11 hours'), '+8 hours', '+15 minutes')),
+  (16, 101, date('now', 'localtime', '-11 hours'), 'Mid Morning', 'Biscuits, tea', 'A few mouthfuls', 1,
+   datetime(date('now', 'localtime', '-11 hours'), '+10 hours', '+45 minutes'));
 
 -- The handover note a recorded meal filed.
 CREATE TABLE FoodIntakeNote (

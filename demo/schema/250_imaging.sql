@@ -24,7 +24,7 @@ INSERT INTO PhotoNote (NoteID, ClientID, ClientName, NoteDetail, EnteredBy, Ente
   (5002, 7, 'Edith Carr', 'Small skin tear on the left forearm after catching it on the chair arm. Cleaned and dressed.',
    102, datetime('now', 'localtime', '-1 days', 'start of day', '+9 hours', '+40 minutes')),
   (5003, 7, 'Edith Carr', 'Dressing changed; the tear is healing well with no sign of infection.', 102,
-   datetime('now', 'localtime', 'start of day', '+10 hours', '+5 minutes'));
+   datetime('now', 'localtime', '-11 hours', 'start of day', '+10 hours', '+5 minutes'));
 
 -- A video is registered first (its id and storage key come from here) and
 -- uploaded afterwards into Video under that id.

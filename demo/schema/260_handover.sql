@@ -38,25 +38,29 @@ INSERT INTO NoteFilterArea (GroupID, Area) VALUES
   (4, 'Behaviour'), (4, 'ABC Behaviour Chart'),
   (6, 'Personal Care'), (6, 'Bath or Shower'), (6, 'Activities'), (6, 'Sleep'), (6, 'Movement'), (6, 'Wellbeing');
 
--- Today's notes so far. Two carry the photos of the notes in
--- 250_imaging.sql, one the video registered there.
-INSERT INTO HandoverNote (ClientID, StaffID, EventDate, EventTime, EnteredAt, Area, NoteText, RedFlagDays, PictureID)
-VALUES
-  (7, 102, date('now', 'localtime', '-5 hours'), strftime('%H:%M', 'now', 'localtime', '-5 hours'),
-   datetime('now', 'localtime', '-5 hours'), 'Note',
-   'Dressing on the left forearm changed; the skin tear is healing well with no sign of infection.', 0,
-   (SELECT MAX(PictureID) FROM Picture WHERE ImageType = 'Note' AND ImageID = '5003')),
-  (15, 104, date('now', 'localtime', '-4 hours'), strftime('%H:%M', 'now', 'localtime', '-4 hours'),
-   datetime('now', 'localtime', '-4 hours'), 'Note',
+-- The latest notes, written an hour or a few before now. Two carry the
+-- photos of the notes in 250_imaging.sql, one the video registered there.
+-- What residents do by day (Ivy's planting, Walter's walk) is kept in the
+-- daytime: when its hour falls before 09:00 the note is of the afternoon
+-- before, and after 19:00 of that day's afternoon.
+WITH Latest (Sort, ClientID, StaffID, Ago, ByDay, NoteText, RedFlagDays, PictureID) AS (VALUES
+  (1, 7, 102, '-5 hours', 0, 'Dressing on the left forearm changed; the skin tear is healing well with no sign of infection.',
+   0, (SELECT MAX(PictureID) FROM Picture WHERE ImageType = 'Note' AND ImageID = '5003')),
+  (2, 15, 104, '-4 hours', 1,
    'Ivy planted bulbs in the raised bed with the activities team and talked about her old allotment.', 0,
    (SELECT MAX(PictureID) FROM Picture WHERE ImageType = 'Note' AND ImageID = '5001')),
-  (12, 101, date('now', 'localtime', '-150 minutes'), strftime('%H:%M', 'now', 'localtime', '-150 minutes'),
-   datetime('now', 'localtime', '-150 minutes'), 'Note',
-   'Walter walked the corridor twice with his frame this morning, steadier than last week.', 0, NULL),
-  (16, 102, date('now', 'localtime', '-1 hours'), strftime('%H:%M', 'now', 'localtime', '-1 hours'),
-   datetime('now', 'localtime', '-1 hours'), 'Note',
-   'Margaret seemed confused after lunch and asked for her late husband several times. GP to be told if it continues.',
-   3, NULL);
+  (3, 12, 101, '-150 minutes', 1, 'Walter walked the length of the corridor twice with his frame, steadier than last week.',
+   0, NULL),
+  (4, 16, 102, '-1 hours', 0,
+   'Margaret seemed confused and asked for her late husband several times. GP to be told if it continues.', 3, NULL)),
+Written AS (
+  SELECT l.*, CASE WHEN l.ByDay = 1 AND time(a.At) < '09:00' THEN datetime(date(a.At), '-1 days', '+15 hours')
+                   WHEN l.ByDay = 1 AND time(a.At) > '19:00' THEN datetime(date(a.At), '+15 hours')
+                   ELSE a.At END AS At
+  FROM Latest l JOIN (SELECT Sort, datetime('now', 'localtime', Ago) AS At FROM Latest) a ON a.Sort = l.Sort)
+INSERT INTO HandoverNote (ClientID, StaffID, EventDate, EventTime, EnteredAt, Area, NoteText, RedFlagDays, PictureID)
+SELECT ClientID, StaffID, date(At), strftime('%H:%M', At), At, 'Note', NoteText, RedFlagDays, PictureID
+FROM Written ORDER BY Sort;
 
 INSERT INTO NoteVideo (NoteID, VideoID)
 SELECT NoteID, 56 FROM HandoverNote WHERE ClientID = 12 AND Area = 'Note';

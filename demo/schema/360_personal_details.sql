@@ -137,7 +137,10 @@ WITH Merged AS (
                                  WHEN 3 THEN 'British' WHEN 4 THEN 'Jamaican' ELSE 'Welsh' END) AS Nationality,
          COALESCE(d.AllocationGroupID, CASE WHEN r.RoomSuffix = 'Willow Wing' THEN '2' ELSE '1' END)
            AS AllocationGroupID,
-         COALESCE(d.Height, CAST(CASE WHEN r.Sex = 'Male' THEN 168 ELSE 155 END + r.ClientID % 9 AS TEXT)) AS Height,
+         -- The height measured on admission, which the scores work from too.
+         COALESCE(d.Height, (SELECT CAST(CAST(round(h.HeightM * 100) AS INTEGER) AS TEXT) FROM ResidentHeight h
+                             WHERE h.ClientID = r.ClientID),
+                  CAST(CASE WHEN r.Sex = 'Male' THEN 168 ELSE 155 END + r.ClientID % 9 AS TEXT)) AS Height,
          COALESCE(d.EyeColour, CASE r.ClientID % 4 WHEN 0 THEN 'Blue' WHEN 1 THEN 'Brown' WHEN 2 THEN 'Hazel'
                                ELSE 'Grey' END) AS EyeColour,
          COALESCE(d.HairColour, CASE r.ClientID % 3 WHEN 0 THEN 'White' WHEN 1 THEN 'Grey' ELSE 'Brown' END)

@@ -49,8 +49,9 @@ INSERT INTO CareReviewOverview (ReviewID, ClientID, ReviewedOn, Overview) VALUES
    || 'carer to help her wash and dress. Her appetite is good on a soft diet; fluids need prompting in the '
    || 'afternoon. She enjoys her radio, brass band music and calls with her daughter Susan. Reviewed with Susan, '
    || 'who agrees with the plan; next review in three months.'),
-  (9012, 12, date('now', 'localtime', '-20 days'),
-   'Walter has a pressure sore on his left heel that is healing well with two-hourly turns and daily dressings. '
+  (9012, 12, date('now', 'localtime', '-13 days'),
+   'Walter has a pressure sore on his sacrum that is healing with two-hourly turns, an air mattress and a '
+   || 'dressing every other day. '
    || 'He is on a fluid chart while his catheter is in place. He likes to be up for lunch and the afternoon '
    || 'quiz. His wife Patricia visits most days.');
 
@@ -114,7 +115,7 @@ CREATE VIEW ResidentOpenTask AS
 SELECT 1 AS Sort, t.DueAt AS SortAt, t.TaskID, t.ClientID, t.Area || ': ' || t.Task AS Title, t.Task AS Detail,
        CASE WHEN t.DueAt < datetime('now', 'localtime') THEN '3' ELSE '2' END AS Status, t.RecordID, t.TaskCode,
        '' AS OtherDesc
-FROM CareTask t
+FROM CareTaskShown t
 WHERE t.DoneAt IS NULL AND (t.PostponedUntil IS NULL OR t.PostponedUntil < datetime('now', 'localtime'))
 UNION ALL
 SELECT 2, '', p.TaskID, p.ClientID, p.Title, p.Detail, p.Status, p.RecordID, p.TaskCode, p.OtherDesc
@@ -127,8 +128,11 @@ SELECT d.ClientID, 1 AS StatID, 'Known As' AS StatArea, d.PreferKnownAs AS StatV
 FROM ResidentDetailsRow d
 UNION ALL SELECT d.ClientID, 2, 'Allergies', d.Allergies, '' FROM ResidentDetailsRow d
 UNION ALL SELECT d.ClientID, 3, 'Diet', d.SpecialDeitary, '' FROM ResidentDetailsRow d
-UNION ALL SELECT d.ClientID, 4, 'Weight', d.Weight || ' kg', CASE d.ClientID % 3 WHEN 0 THEN 'Up' WHEN 1 THEN 'Down'
-  ELSE 'Steady' END FROM ResidentDetailsRow d
+-- The weight is the latest reading and its trend the change from the one
+-- before; a resident never weighed here shows the weight on admission.
+UNION ALL SELECT d.ClientID, 4, 'Weight', COALESCE(printf('%.1f', w.LatestKg), d.Weight) || ' kg',
+  CASE WHEN w.ChangeKg > 0 THEN 'Up' WHEN w.ChangeKg < 0 THEN 'Down' ELSE 'Steady' END
+  FROM ResidentDetailsRow d LEFT JOIN WeightSummary w ON w.ClientID = d.ClientID
 UNION ALL SELECT r.ClientID, 5, 'Mobility',
   CASE r.CSGID WHEN 2 THEN 'Hoist, two carers' WHEN 3 THEN 'Walks with supervision' ELSE 'Walking stick' END, ''
   FROM Resident r

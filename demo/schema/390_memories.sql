@@ -46,7 +46,7 @@ INSERT INTO MemoryBox (MemoryID, ClientID, Detail, StaffID, EnteredAt, Status, V
   (1, 7, 'Edith''s wedding to George at St Mary''s, June 1961. She made her own dress and still remembers the ' ||
          'lily of the valley in her bouquet.', 104, datetime('now', 'localtime', 'start of day', '-8 days', '+10 hours'), 1, 1),
   (2, 7, 'Baking with her grandchildren, Lily and Sam: Edith''s Victoria sponge was the family''s birthday cake ' ||
-         'for thirty years. Sarah filmed the last one they made together.', 101,
+         'for thirty years. Susan filmed the last one they made together.', 101,
    datetime('now', 'localtime', 'start of day', '-42 days', '+14 hours'), 1, 1),
   (3, 7, 'Summers at Whitby: fish and chips on the harbour wall and the 199 steps up to the abbey.', 102,
    datetime('now', 'localtime', 'start of day', '-30 days', '+11 hours'), 2, 1),

@@ -23,7 +23,7 @@ CREATE TABLE ResidentNutrition (
 INSERT INTO ResidentNutrition VALUES
   (7, 'Tea with milk and one sugar, porridge with honey, fish pie, Victoria sponge, a small sherry on Sundays.',
    'Spicy food, mushrooms, fizzy drinks.',
-   'Lactose intolerant: small amounts of milk in tea are fine. Weight down 1.1 kg last month, so a fortified diet.',
+   'Lactose intolerant: small amounts of milk in tea are fine. Weight down 0.7 kg at the last weigh-in, so a fortified diet.',
    'Resident is able to choose meals without assistance.',
    'Edith reads the menu herself and likes to choose the evening before.', 'Standard',
    'Fortified Diet', date('now', 'localtime', '-26 days'), 'Weight loss noted at the monthly weigh-in.', 102,

@@ -80,7 +80,7 @@ WHERE r.SiteID = 1 AND (r.ClientID + q.QuestionID) % 3 <> 0;
 INSERT OR REPLACE INTO QuestionnaireAnswer (ClientID, QuestionID, Response, StaffID, SavedAt) VALUES
   (7, 1, 'Edie, please. Only my mother called me Edith, and only when I was in trouble.', 102,
    datetime('now', 'localtime', '-120 days')),
-  (7, 3, 'My daughter Sarah lives in Harrogate and calls every evening at seven. My son Peter is in Canada and video calls on Sundays. I have four grandchildren: Amy, Josh, Lily and Tom, and I keep their school photographs on the windowsill. My husband Ron died eleven years ago; we were married for fifty-two years and I still talk to his photograph each night before bed. My sister Joan lives in Whitby and we write to each other every month.', 101,
+  (7, 3, 'My daughter Susan lives in Kenley and calls every evening at seven. My son James is in Canada and video calls on Sundays. I have four grandchildren: Amy, Josh, Lily and Sam, and I keep their school photographs on the windowsill. My husband George died eleven years ago; we were married for fifty-two years and I still talk to his photograph each night before bed. My sister Joan lives in Whitby and we write to each other every month.', 101,
    datetime('now', 'localtime', '-90 days')),
   (7, 9, 'Tea, milk, no sugar, in my own flowery mug. A boiled egg with soldiers for breakfast. I do not eat mushrooms.', 102,
    datetime('now', 'localtime', '-60 days')),

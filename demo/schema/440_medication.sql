@@ -62,7 +62,30 @@ INSERT INTO Medicine VALUES
    date('now', 'localtime', '-330 days'), 'puffs', 'puff', '100mcg', 7, 6, 'Inhaled', 'SAL', '1', '2',
    'Medication trolley, Rowan Wing', 0),
   (3014, 'Tablet', 'Senna 7.5mg tablets', 'Eases constipation', 'Helen Marsh', date('now', 'localtime', '-330 days'),
-   'tablets', 'tablet', '7.5mg', 1, 1, 'Oral', 'SEN', '1', '2', 'Medication trolley, Rowan Wing', 0);
+   'tablets', 'tablet', '7.5mg', 1, 1, 'Oral', 'SEN', '1', '2', 'Medication trolley, Rowan Wing', 0),
+  (3015, 'Tablet', 'Levothyroxine 50 microgram tablets', 'Replaces the thyroid hormone', 'Helen Marsh',
+   date('now', 'localtime', '-700 days'), 'tablets', 'tablet', '50mcg', 1, 1, 'Oral', 'LEV50', '1', '1',
+   'Medication trolley, Willow Wing', 0),
+  (3016, 'Cream', 'Hydrocortisone 1% cream', 'Calms red, itchy skin', 'Helen Marsh',
+   date('now', 'localtime', '-400 days'), 'applications', 'application', '1%', 5, 4, 'Topical', 'HC1', '1', '1',
+   'Resident''s room, bedside drawer', 0),
+  (3017, 'Tablet', 'Trimethoprim 100mg tablets', 'Treats urine infections', 'Helen Marsh',
+   date('now', 'localtime', '-400 days'), 'tablets', 'tablet', '100mg', 1, 1, 'Oral', 'TRI100', '1', '1',
+   'Medication trolley, Willow Wing', 0),
+  (3018, 'Tablet', 'Bisoprolol 2.5mg tablets', 'Slows and steadies the heart', 'Helen Marsh',
+   date('now', 'localtime', '-700 days'), 'tablets', 'tablet', '2.5mg', 1, 1, 'Oral', 'BIS2.5', '1', '1',
+   'Medication trolley, Willow Wing', 0),
+  (3019, 'Tablet', 'Apixaban 5mg tablets', 'Prevents blood clots', 'Helen Marsh', date('now', 'localtime', '-700 days'),
+   'tablets', 'tablet', '5mg', 1, 1, 'Oral', 'APX5', '1', '1', 'Medication trolley, Willow Wing', 0),
+  (3020, 'Cream', 'Clotrimazole 1% cream', 'Treats fungal skin infections', 'Helen Marsh',
+   date('now', 'localtime', '-400 days'), 'applications', 'application', '1%', 5, 4, 'Topical', 'CLO1', '1', '1',
+   'Resident''s room, bedside drawer', 0),
+  (3021, 'Capsule', 'Ramipril 5mg capsules', 'Lowers blood pressure', 'Helen Marsh',
+   date('now', 'localtime', '-900 days'), 'capsules', 'capsule', '5mg', 2, 2, 'Oral', 'RAM5', '1', '1',
+   'Medication trolley, Rowan Wing', 0),
+  (3022, 'Controlled Drug', 'Oxycodone 5mg capsules', 'Relieves severe pain', 'Helen Marsh',
+   date('now', 'localtime', '-900 days'), 'capsules', 'capsule', '5mg', 4, 2, 'Oral', 'OXY5', '1', '1',
+   'Controlled drugs cabinet, treatment room', 0);
 
 -- Status 'Active', 'Ending' (an end date has been set) or 'Historic'.
 -- MedType 1 regular, 2 topical. A homely remedy is kept here too, under its
@@ -215,7 +238,49 @@ INSERT INTO Prescription (PrescriptionID, ClientID, MedicineID, MedType, IsHomel
    'Take ONE capsule before breakfast', 0, 'Protects the stomach while on pain relief', 'Daily', 0, '', '', 0, 0, 0,
    1, 104, date('now', 'localtime', '-45 days'), 102, date('now', 'localtime', '-45 days'), 'Dr Anita Desai', 0,
    'Repeat prescription from Hollybrook Surgery', NULL, NULL, '', '', 0, '', '', 0, 0, 17, 1,
-   'Medication trolley, Willow Wing', 0, 0);
+   'Medication trolley, Willow Wing', 0, 0),
+  -- Margaret Ashworth
+  (4401, 16, 3015, 1, 0, date('now', 'localtime', '-300 days'), '07:30', NULL, 'Active',
+   'Take ONE tablet each morning, half an hour before breakfast', 0,
+   'Underactive thyroid; taken half an hour before breakfast', 'Daily', 0, '', '', 0, 0, 0, 1, 104,
+   date('now', 'localtime', '-300 days'), 102, date('now', 'localtime', '-300 days'), 'Dr Anita Desai', 1,
+   'Repeat prescription from Hollybrook Surgery', NULL, NULL, '', '', 0, '', '', 0, 0, 28, 1,
+   'Medication trolley, Willow Wing', 0, 0),
+  (4402, 16, 3016, 2, 0, date('now', 'localtime', '-5 days'), '08:00', NULL, 'Active',
+   'Apply a thin layer to the left forearm each morning', 0, 'Eczema on the left forearm', 'Daily', 0, '', '', 1, 0,
+   0, 0, 102, date('now', 'localtime', '-5 days'), 104, date('now', 'localtime', '-5 days'), 'Dr Anita Desai', 0,
+   'GP visit', NULL, NULL, '', '', 0, '', '', 1, 0, 0, 0, 'Resident''s room, bedside drawer', 0, 9104),
+  (4403, 16, 3017, 1, 0, date('now', 'localtime', '-45 days'), '20:00', date('now', 'localtime', '-42 days'),
+   'Historic', 'Take ONE tablet at night for three nights', 0, 'Urine infection, a three day course', 'Daily', 0, '',
+   '', 0, 0, 0, 0, 104, date('now', 'localtime', '-45 days'), 102, date('now', 'localtime', '-45 days'),
+   'Dr Anita Desai', 1, 'GP visit', 104, date('now', 'localtime', '-42 days'), '20:10', 'Course finished', 0, '', '',
+   0, 0, 0, 0, 'Medication trolley, Willow Wing', 0, 0),
+  -- Arthur Bellamy
+  (4501, 19, 3018, 1, 0, date('now', 'localtime', '-500 days'), '08:00', NULL, 'Active', 'Take ONE tablet each morning',
+   0, 'Atrial fibrillation', 'Daily', 0, '', '', 0, 0, 0, 0, 104, date('now', 'localtime', '-500 days'), 102,
+   date('now', 'localtime', '-500 days'), 'Dr Sam Okonjo', 1, 'Heart clinic letter', NULL, NULL, '', '', 0, '', '',
+   0, 0, 42, 1, 'Medication trolley, Willow Wing', 0, 0),
+  (4502, 19, 3019, 1, 0, date('now', 'localtime', '-500 days'), '08:00', NULL, 'Active',
+   'Take ONE tablet twice a day with breakfast and evening meal', 0,
+   'Prevents clots and strokes with atrial fibrillation', 'Daily', 0, '', '', 0, 0, 1, 0, 104,
+   date('now', 'localtime', '-500 days'), 102, date('now', 'localtime', '-500 days'), 'Dr Sam Okonjo', 1,
+   'Heart clinic letter', NULL, NULL, '', '', 0, '', '', 0, 0, 56, 1, 'Medication trolley, Willow Wing', 0, 0),
+  (4503, 19, 3020, 2, 0, date('now', 'localtime', '-3 days'), '08:00', NULL, 'Active',
+   'Apply to clean, dry skin under the right arm twice a day', 0, 'Fungal rash under the right arm', 'Daily', 0, '',
+   '', 1, 0, 0, 0, 102, date('now', 'localtime', '-3 days'), 104, date('now', 'localtime', '-3 days'),
+   'Dr Sam Okonjo', 0, 'GP visit', NULL, NULL, '', '', 0, '', '', 1, 0, 0, 0, 'Resident''s room, bedside drawer', 0,
+   9105),
+  -- Frank Whitlow, who has left the home: his prescriptions ended when he left.
+  (4601, 10, 3021, 1, 0, date('now', 'localtime', '-700 days'), '08:00', date('now', 'localtime', '-60 days'),
+   'Historic', 'Take ONE capsule each morning', 0, 'High blood pressure', 'Daily', 0, '', '', 0, 0, 0, 0, 104,
+   date('now', 'localtime', '-700 days'), 102, date('now', 'localtime', '-700 days'), 'Dr Sam Okonjo', 1,
+   'Repeat prescription from Hollybrook Surgery', 104, date('now', 'localtime', '-60 days'), '11:00',
+   'Left the home', 0, '', '', 0, 0, 0, 0, 'Medication trolley, Rowan Wing', 0, 0),
+  (4602, 10, 3022, 1, 0, date('now', 'localtime', '-200 days'), '22:00', date('now', 'localtime', '-60 days'),
+   'Historic', 'Take ONE capsule at night when needed for pain', 0, 'Pain from the cancer in his spine', 'None', 1,
+   '1', '1', 0, 1, 0, 0, 104, date('now', 'localtime', '-200 days'), 102, date('now', 'localtime', '-200 days'),
+   'Dr Sam Okonjo', 1, 'Hospice letter', 104, date('now', 'localtime', '-60 days'), '11:00', 'Left the home', 0, '',
+   '', 0, 0, 0, 0, 'Controlled drugs cabinet, treatment room', 0, 0);
 
 -- The times of day a prescription is given at, with the dose each time and
 -- how many days apart (2 for every other day, 7 weekly).
@@ -258,7 +323,17 @@ VALUES
   (4302, '12:30', 'LUNCH TIME MEDS', 2, '2', '2', 1, 0),
   (4302, '17:30', 'EVENING MEDS', 3, '2', '2', 1, 0),
   (4302, '21:00', 'NIGHT TIME MEDS', 4, '2', '2', 1, 0),
-  (4303, '07:30', 'MORNING MEDS', 1, '1', '1', 1, 0);
+  (4303, '07:30', 'MORNING MEDS', 1, '1', '1', 1, 0),
+  (4401, '07:30', 'MORNING MEDS', 1, '1', '1', 1, 0),
+  (4402, '08:00', 'MORNING MEDS', 1, '1', '1', 1, 0),
+  (4403, '20:00', 'NIGHT TIME MEDS', 4, '1', '1', 1, 0),
+  (4501, '08:00', 'MORNING MEDS', 1, '1', '1', 1, 0),
+  (4502, '08:00', 'MORNING MEDS', 1, '1', '1', 1, 0),
+  (4502, '17:30', 'EVENING MEDS', 3, '1', '1', 1, 0),
+  (4503, '08:00', 'MORNING MEDS', 1, '1', '1', 1, 0),
+  (4503, '20:00', 'NIGHT TIME MEDS', 4, '1', '1', 1, 0),
+  (4601, '08:00', 'MORNING MEDS', 1, '1', '1', 1, 0),
+  (4602, '22:00', 'AS REQUIRED', 5, '1', '1', 1, 1);
 
 -- One dose on one day. Format: 1 scheduled (given, refused or still due),
 -- 5 missed, 7 given late; a day without a row was not scheduled. Content is
@@ -282,7 +357,9 @@ CREATE TABLE Administration (
 
 -- Four weeks back to three days ahead, the same pattern every time the home
 -- is made: mostly given a few minutes after the time, now and then refused,
--- asleep, late or missed; today's later rounds and the days ahead still due.
+-- asleep, late or missed. A dose is still due until two hours after its
+-- time, so that nothing is given later than the clock (a late dose is given
+-- at most 95 minutes after its time), whatever the hour the home is made.
 INSERT INTO Administration (PrescriptionID, SortTime, TargetDate, Format, Content, AdminBy, AdminTime, AdminDose,
                             SecondBy, Status, ResultCode, ResultDescription, Comment)
 WITH RECURSIVE Offsets(n) AS (SELECT -27 UNION ALL SELECT n + 1 FROM Offsets WHERE n < 3),
@@ -296,7 +373,7 @@ Doses AS (
     AND (t.AsRequired = 0 OR (o.n <= 0 AND (o.n + 40) % 4 = 0))),
 Judged AS (
   SELECT *, CASE
-      WHEN n > 0 OR (n = 0 AND SortTime >= '12:00') THEN 'due'
+      WHEN datetime(Day || ' ' || SortTime) > datetime('now', 'localtime', '-2 hours') THEN 'due'
       WHEN AsRequired = 1 THEN 'given'
       WHEN h = 0 THEN 'missed'
       WHEN h = 1 THEN 'late'

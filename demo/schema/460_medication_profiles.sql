@@ -3,7 +3,10 @@
 -- ones, with a dose at each of four times of day), where each patch was put
 -- on the body, a second patch prescription (Walter Fenn's) with its weekly
 -- doses, and more of the creams' applications. The profile built from
--- prescriptions is read from 440_medication.sql's tables.
+-- prescriptions is read from 440_medication.sql's tables. A resident whose
+-- medicines are prescribed here has a simple profile made from those same
+-- prescriptions, so that both profiles, the chart and the report list one
+-- set of medicines; every resident with a profile has prescriptions.
 
 CREATE TABLE MedicationProfileEntry (
   PKIndex INTEGER PRIMARY KEY,
@@ -26,56 +29,6 @@ CREATE TABLE MedicationProfileEntry (
   EndedBy INTEGER REFERENCES Staff (StaffID)
 );
 
-INSERT INTO MedicationProfileEntry (PKIndex, ClientID, StartedOn, MedicationType, Medicine, Strength, DoseBreakfast,
-                                    DoseLunch, DoseTea, DoseNight, PRN, Reason, EndedOn, Active, EnteredBy) VALUES
-  -- Edith Carr
-  (6101, 7, date('now', 'localtime', '-120 days'), 'Regular Medication', 'Amlodipine 5mg tablets', '5mg', '1', '0',
-   '0', '0', 0, 'High blood pressure', NULL, 1, 104),
-  (6102, 7, date('now', 'localtime', '-200 days'), 'Regular Medication', 'Metformin 500mg tablets', '500mg', '1', '0',
-   '1', '0', 0, 'Type 2 diabetes, taken with breakfast and the evening meal', NULL, 1, 104),
-  (6103, 7, date('now', 'localtime', '-20 days'), 'Controlled Drug', 'Morphine sulfate 10mg/5ml oral solution',
-   '10mg/5ml', '0', '0', '0', '1', 0,
-   'Pain in the left hip after a fall. Two members of staff sign for every dose taken from the cabinet.', NULL, 1,
-   104),
-  (6104, 7, date('now', 'localtime', '-40 days'), 'Cream', 'Zinc and castor oil cream', '', '1', '0', '0', '1', 0,
-   'Dry, cracked skin on both heels', NULL, 1, 102),
-  (6105, 7, date('now', 'localtime', '-60 days'), 'Regular Medication', 'Senna 7.5mg tablets', '7.5mg', '0', '2',
-   '0', '0', 1, 'Constipation: one or two tablets at lunchtime when needed', NULL, 1, 102),
-  (6106, 7, date('now', 'localtime', '-250 days'), 'Regular Medication', 'Furosemide 40mg tablets', '40mg', '1', '0',
-   '0', '0', 0, 'Swollen ankles; stopped when the kidney tests came back low', date('now', 'localtime', '-35 days'),
-   0, 104),
-  (6107, 7, date('now', 'localtime', '-90 days'), 'Regular Medication', 'Amoxicillin 500mg capsules', '500mg', '1',
-   '1', '1', '0', 0, 'Chest infection, a seven day course', date('now', 'localtime', '-83 days'), 0, 104),
-  -- Walter Fenn
-  (6201, 12, date('now', 'localtime', '-400 days'), 'Regular Medication', 'Donepezil 10mg tablets', '10mg', '1', '0',
-   '0', '0', 0, 'Alzheimer''s disease', NULL, 1, 104),
-  (6202, 12, date('now', 'localtime', '-150 days'), 'Regular Medication', 'Furosemide 40mg tablets', '40mg', '1',
-   '0', '0', '0', 0, 'Heart failure', NULL, 1, 104),
-  (6203, 12, date('now', 'localtime', '-330 days'), 'Regular Medication', 'Salbutamol 100 micrograms inhaler',
-   '100mcg', '2', '2', '2', '2', 1, 'Breathlessness from chronic obstructive pulmonary disease, when needed', NULL, 1,
-   104),
-  (6204, 12, date('now', 'localtime', '-8 days'), 'Cream', 'Dimeticone barrier cream', '', '1', '1', '1', '1', 0,
-   'Red, sore skin on the sacrum', NULL, 1, 102),
-  -- Margaret Ashworth
-  (6301, 16, date('now', 'localtime', '-300 days'), 'Regular Medication', 'Levothyroxine 50 microgram tablets',
-   '50mcg', '1', '0', '0', '0', 0, 'Underactive thyroid; taken half an hour before breakfast', NULL, 1, 104),
-  (6302, 16, date('now', 'localtime', '-5 days'), 'Cream', 'Hydrocortisone 1% cream', '1%', '1', '0', '0', '0', 0,
-   'Eczema on the left forearm', NULL, 1, 102),
-  (6303, 16, date('now', 'localtime', '-45 days'), 'Regular Medication', 'Trimethoprim 100mg tablets', '100mg', '0',
-   '0', '0', '1', 0, 'Urine infection, a three day course', date('now', 'localtime', '-42 days'), 0, 104),
-  -- Arthur Bellamy
-  (6401, 19, date('now', 'localtime', '-500 days'), 'Regular Medication', 'Bisoprolol 2.5mg tablets', '2.5mg', '1',
-   '0', '0', '0', 0, 'Atrial fibrillation', NULL, 1, 104),
-  (6402, 19, date('now', 'localtime', '-500 days'), 'Regular Medication', 'Apixaban 5mg tablets', '5mg', '1', '0',
-   '1', '0', 0, 'Prevents clots and strokes with atrial fibrillation', NULL, 1, 104),
-  (6403, 19, date('now', 'localtime', '-3 days'), 'Cream', 'Clotrimazole 1% cream', '1%', '1', '0', '0', '1', 0,
-   'Fungal rash under the right arm', NULL, 1, 102),
-  -- Frank Whitlow, who has left the home
-  (6501, 10, date('now', 'localtime', '-700 days'), 'Regular Medication', 'Ramipril 5mg capsules', '5mg', '1', '0',
-   '0', '0', 0, 'High blood pressure', date('now', 'localtime', '-60 days'), 0, 104),
-  (6502, 10, date('now', 'localtime', '-200 days'), 'Controlled Drug', 'Oxycodone 5mg capsules', '5mg', '0', '0',
-   '0', '1', 1, 'Pain from the cancer in his spine', date('now', 'localtime', '-60 days'), 0, 104);
-
 -- Walter Fenn's patch, changed every seven days like Edith Carr's.
 INSERT INTO Prescription (PrescriptionID, ClientID, MedicineID, MedType, IsHomelyRemedy, StartDate, StartTime, EndDate,
                           Status, Detail, HasImage, Reason, ScheduleType, PRN, PRNMinDose, PRNMaxDose, BodyMap,
@@ -96,14 +49,39 @@ VALUES (4206, '09:00', 'MORNING MEDS', 1, '1', '1', 7, 0);
 -- after nine and seconded; the one due in two days still to come.
 INSERT INTO Administration (PrescriptionID, SortTime, TargetDate, Format, Content, AdminBy, AdminTime, AdminDose,
                             SecondBy, Status, ResultCode, ResultDescription, Comment)
-WITH RECURSIVE Offsets(n) AS (SELECT -35 UNION ALL SELECT n + 1 FROM Offsets WHERE n < 3)
+WITH RECURSIVE Offsets(n) AS (SELECT -35 UNION ALL SELECT n + 1 FROM Offsets WHERE n < 3),
+-- Given once its time is two hours past, as the chart's other doses are.
+Days AS (SELECT n, datetime('now', 'localtime', 'start of day', n || ' days', '+9 hours')
+                     <= datetime('now', 'localtime', '-2 hours') AS Given FROM Offsets)
 SELECT 4206, '09:00', date('now', 'localtime', n || ' days'), 1,
-       CASE WHEN n <= 0 THEN '09:0' || ((-n / 7) % 10) ELSE '' END,
-       CASE WHEN n <= 0 THEN 102 END, CASE WHEN n <= 0 THEN '09:0' || ((-n / 7) % 10) ELSE '' END,
-       CASE WHEN n <= 0 THEN '1' ELSE '' END, CASE WHEN n <= 0 THEN 104 END,
-       CASE WHEN n <= 0 THEN 'Given' ELSE 'Due' END, CASE WHEN n <= 0 THEN 'G' ELSE '' END,
-       CASE WHEN n <= 0 THEN 'Taken' ELSE '' END, ''
-FROM Offsets WHERE (n + 40) % 7 = 0;
+       CASE WHEN Given THEN '09:0' || ((-n / 7) % 10) ELSE '' END,
+       CASE WHEN Given THEN 102 END, CASE WHEN Given THEN '09:0' || ((-n / 7) % 10) ELSE '' END,
+       CASE WHEN Given THEN '1' ELSE '' END, CASE WHEN Given THEN 104 END,
+       CASE WHEN Given THEN 'Given' ELSE 'Due' END, CASE WHEN Given THEN 'G' ELSE '' END,
+       CASE WHEN Given THEN 'Taken' ELSE '' END, ''
+FROM Days WHERE (n + 40) % 7 = 0;
+
+-- The simple profile of everyone with prescriptions: an entry a
+-- prescription (its key the prescription's plus 2000), its dose at each
+-- time of day from the prescription's times, ended when the prescription is.
+INSERT INTO MedicationProfileEntry (PKIndex, ClientID, StartedOn, MedicationType, Medicine, Strength, DoseBreakfast,
+                                    DoseLunch, DoseTea, DoseNight, PRN, Reason, EndedOn, Active, EnteredBy)
+SELECT p.PrescriptionID + 2000, p.ClientID, p.StartDate,
+       CASE WHEN p.TreatAsCream = 1 OR m.MedicineType = 'Cream' THEN 'Cream'
+            WHEN m.MedicineType = 'Controlled Drug' OR p.SecondSig = 1 THEN 'Controlled Drug'
+            ELSE 'Regular Medication' END,
+       m.Name, m.Strength,
+       COALESCE((SELECT t.DoseMax FROM PrescriptionTime t WHERE t.PrescriptionID = p.PrescriptionID
+                 AND t.SortTime < '11:00' LIMIT 1), '0'),
+       COALESCE((SELECT t.DoseMax FROM PrescriptionTime t WHERE t.PrescriptionID = p.PrescriptionID
+                 AND t.SortTime >= '11:00' AND t.SortTime < '16:00' LIMIT 1), '0'),
+       COALESCE((SELECT t.DoseMax FROM PrescriptionTime t WHERE t.PrescriptionID = p.PrescriptionID
+                 AND t.SortTime >= '16:00' AND t.SortTime < '19:00' LIMIT 1), '0'),
+       COALESCE((SELECT t.DoseMax FROM PrescriptionTime t WHERE t.PrescriptionID = p.PrescriptionID
+                 AND t.SortTime >= '19:00' LIMIT 1), '0'),
+       p.PRN, p.Reason, CASE WHEN p.Status = 'Historic' THEN p.EndDate END,
+       CASE WHEN p.Status = 'Historic' THEN 0 ELSE 1 END, p.EnteredBy
+FROM Prescription p JOIN Medicine m ON m.MedicineID = p.MedicineID;
 
 -- Where each patch was put: canvas places over the body map as the patch
 -- body map draws it (500 by 459, centred at 382, 444, so its top left is at

@@ -89,7 +89,7 @@ CREATE TABLE LibraryDocument (
 
 INSERT INTO LibraryDocument (DocID, DocumentName, Description, CategoryID, ClientID, FileName, PasswordToOpen) VALUES
   (701, 'Lasting Power of Attorney (Health)', 'Registered lasting power of attorney for health and welfare. '
-   || 'Susan Carr and Graham Carr act jointly and severally. The original is kept in the office safe.', 1, 7,
+   || 'Susan Carr and James Carr act jointly and severally. The original is kept in the office safe.', 1, 7,
    'lpa-edith-carr.html', 'Rowan2024'),
   (702, 'Memory Clinic Letter', 'Letter from the memory clinic after Edith''s review: diagnosis confirmed, '
    || 'no change to medication, next review in twelve months.', 2, 7, 'memory-clinic-edith-carr.html', ''),

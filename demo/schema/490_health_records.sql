@@ -1,21 +1,7 @@
 -- The care plan's health records: the photos of the residents' health
 -- issues, notes linked to the issues, their consents and mental capacity
--- assessments. The photos are copies of the note photos of
--- 350_care_notes.sql, kept as pictures of the type "Health" under
--- "<issue>-<n>"; Walter Fenn's body map is a copy of Edith Carr's.
-
-INSERT INTO Picture (ImageType, ImageID, StaffIndex, FormGuid, CompressionRate, SiteCode, DeviceName, ContentType,
-                     Bytes, SavedAt)
-SELECT 'Health', i.ImageID, '102', '', '80', 'SIT-DEMO', 'Nurses Station', p.ContentType, p.Bytes,
-       datetime('now', 'localtime', '-2 days')
-FROM (SELECT '304-1' AS ImageID, 'seed-painting' AS Source UNION ALL SELECT '304-2', 'seed-baking'
-      UNION ALL SELECT '306-1', 'seed-planting' UNION ALL SELECT '301-1', 'seed-baking') i
-JOIN Picture p ON p.PictureID = (SELECT MAX(PictureID) FROM Picture WHERE ImageType = 'Note' AND ImageID = i.Source);
-
-INSERT INTO Picture (ImageType, ImageID, StaffIndex, FormGuid, CompressionRate, SiteCode, DeviceName, ContentType,
-                     Bytes, SavedAt)
-SELECT 'BodyMap', '12', StaffIndex, FormGuid, CompressionRate, SiteCode, DeviceName, ContentType, Bytes, SavedAt
-FROM Picture WHERE ImageType = 'BodyMap' AND ImageID = '7';
+-- assessments. The photos of the issues and the residents' body maps are
+-- drawn for them (485_health_pictures.sql).
 
 -- Two more of Walter's issues, one of them closed, so that his lists page.
 INSERT INTO HealthIssue (HealthIssueID, ClientID, Title, OpenedOn, ClosedOn) VALUES
@@ -24,28 +10,44 @@ INSERT INTO HealthIssue (HealthIssueID, ClientID, Title, OpenedOn, ClosedOn) VAL
 INSERT INTO HealthIssueRecord (HealthIssueID, Description, Treatment, BodyMapX, BodyMapY, ReviewFrequency, RecordedBy,
                                RecordedAt, LastReviewedBy, LastReviewedAt, ClosedBy, ClosedReason) VALUES
   (307, 'Both ankles puffy by the evening, pitting on the left. No pain, no redness.',
-   'Legs raised when sitting, support stockings in the day, weigh twice a week; GP told.', 2100, 6900, '3', 102,
+   'Legs raised when sitting, support stockings in the day, weigh twice a week; GP told.', 985, 5935, '3', 102,
    datetime('now', 'localtime', '-5 days'), NULL, NULL, NULL, NULL),
   (308, 'Slipped getting out of the shower; bruise on the right hip, walking as usual afterwards.',
-   'Hip checked by the GP, non-slip mat fitted, shower chair offered.', 3600, 4700, '1', 101,
+   'Hip checked by the GP, non-slip mat fitted, shower chair offered.', 805, 3020, '1', 101,
    datetime('now', 'localtime', '-40 days'), 104, datetime('now', 'localtime', '-35 days'), 104,
    'Bruise healed and walking well; bathroom made safer.');
+
+-- Edith's skin tear of yesterday, which her photo notes (250_imaging.sql)
+-- and the latest handover notes follow as it heals.
+INSERT INTO HealthIssue (HealthIssueID, ClientID, Title, OpenedOn, ClosedOn) VALUES
+  (309, 7, 'Skin tear, left forearm', date('now', 'localtime', '-1 days'), NULL);
+INSERT INTO HealthIssueRecord (HealthIssueID, Description, Treatment, BodyMapX, BodyMapY, ReviewFrequency, RecordedBy,
+                               RecordedAt, LastReviewedBy, LastReviewedAt, ClosedBy, ClosedReason) VALUES
+  (309, 'Small skin tear on the left forearm after catching it on the chair arm, about 2 cm long.',
+   'Cleaned, steri-strips and a light dressing; check daily for infection and change the dressing when soiled.',
+   2205, 2731, '2', 102, datetime('now', 'localtime', 'start of day', '-1 days', '+9 hours', '+45 minutes'), NULL,
+   NULL, NULL, NULL);
 
 -- Notes written about the issues.
 INSERT INTO HandoverNote (ClientID, StaffID, EventDate, EventTime, EnteredAt, Area, NoteText, RedFlagDays,
                           PictureID, HealthIssueID) VALUES
-  (12, 102, date('now', 'localtime', '-14 days'), '09:30', datetime('now', 'localtime', '-14 days', '+1 hours'),
+  (12, 102, date('now', 'localtime', '-14 days'), '09:30',
+   datetime('now', 'localtime', 'start of day', '-14 days', '+9 hours', '+45 minutes'),
    'Note', 'District nurse dressed the sacrum: wound clean, edges pink, no smell. Next dressing in two days.', 0,
-   (SELECT MAX(PictureID) FROM Picture WHERE ImageType = 'Note' AND ImageID = 'seed-painting'), 304),
-  (12, 101, date('now', 'localtime', '-6 days'), '22:10', datetime('now', 'localtime', '-6 days', '+1 hours'),
+   (SELECT MAX(PictureID) FROM Picture WHERE ImageType = 'Health' AND ImageID = '304-2'), 304),
+  (12, 101, date('now', 'localtime', '-6 days'), '22:10',
+   datetime('now', 'localtime', 'start of day', '-5 days', '+20 minutes'),
    'Note', 'Walter refused his turn at 22:00 and again at midnight; red area larger. Nurse to be told in the morning.',
    3, NULL, 304),
-  (12, 102, date('now', 'localtime', '-1 days'), '10:00', datetime('now', 'localtime', '-1 days'),
+  (12, 102, date('now', 'localtime', '-1 days'), '10:00',
+   datetime('now', 'localtime', 'start of day', '-1 days', '+10 hours', '+15 minutes'),
    'Note', 'Pressure area smaller, about 1.5 cm. Dressing changed; Walter comfortable on the air mattress.', 0, NULL,
    304),
-  (7, 102, date('now', 'localtime', '-3 days'), '08:15', datetime('now', 'localtime', '-3 days'),
+  (7, 102, date('now', 'localtime', '-3 days'), '08:15',
+   datetime('now', 'localtime', 'start of day', '-3 days', '+8 hours', '+30 minutes'),
    'Note', 'Bowels opened after breakfast, type 4. Edith says her tummy feels easier.', 0, NULL, 301),
-  (19, 105, date('now', 'localtime', '-5 days'), '11:20', datetime('now', 'localtime', '-5 days'),
+  (19, 105, date('now', 'localtime', '-5 days'), '11:20',
+   datetime('now', 'localtime', 'start of day', '-5 days', '+11 hours', '+35 minutes'),
    'Note', 'Skin tear checked: edges closing, no sign of infection. Steri-strips left on.', 0, NULL, 306);
 
 -- What the care plan's consents and capacity list shows of the consents

@@ -177,7 +177,16 @@ INSERT INTO CareReview (ReviewID, OwnerID, Status, StartedOn, StartedBy, Finishe
   -- Walter Fenn's review under way: started two days ago, some sections still open.
   (9112, 12, 1, date('now', 'localtime', '-2 days'), 102, NULL, NULL, 'Yes', 'Yes',
    'Walter and his wife Patricia took part in the lounge.', '74.2',
-   'Walter''s heel is healing; he is keen to be up for lunch and the afternoon quiz.', '');
+   'Walter''s pressure sore on his sacrum is healing; he is keen to be up for lunch and the afternoon quiz.', '');
+
+-- A resident's review records the weight of the resident's last weighing
+-- on or before the review, so that it says what the weight chart says.
+UPDATE CareReview SET WeightKG = COALESCE(
+    (SELECT printf('%.1f', w.Kilograms) FROM WeightReading w
+     WHERE w.ClientID = CAST(CareReview.OwnerID AS INTEGER)
+       AND w.WeighedOn <= COALESCE(CareReview.FinishedOn, date('now', 'localtime'))
+     ORDER BY w.WeighedOn DESC, w.ReadingID DESC LIMIT 1), WeightKG)
+WHERE OwnerKind = 'Resident';
 
 -- Edith Carr's latest review, done with her daughter Susan.
 WITH Said (SectionID, PreviousLVN, LVN, Situation, Actions, UpdatedBy) AS (VALUES
@@ -201,8 +210,8 @@ WITH Said (SectionID, PreviousLVN, LVN, Situation, Actions, UpdatedBy) AS (VALUE
    'Lay out two outfits for her to choose from. Prompt rather than do; allow time.', 102),
   (11, 2, 1, 'Settled and content; enjoys company at meal times.',
    'Encourage the music afternoons and the Sunday calls with Susan.', 102),
-  (14, 0, 3, 'Edith can make everyday choices. She lacks capacity to manage her finances; her daughter holds a '
-   || 'lasting power of attorney for health and for property.',
+  (14, 0, 3, 'Edith can make everyday choices. She lacks capacity to manage her finances; her daughter Susan and '
+   || 'her son James hold a lasting power of attorney for her health and welfare.',
    'Assess capacity for each significant decision and record it. Involve Susan in best-interest decisions.', 104),
   (15, 2, 2, 'Skin intact. Waterlow score 14: at risk. Pressure-relieving mattress in place.',
    'Check heels and sacrum daily when washing; reposition every four hours at night.', 102),
@@ -211,7 +220,8 @@ WITH Said (SectionID, PreviousLVN, LVN, Situation, Actions, UpdatedBy) AS (VALUE
   (22, 2, 2, 'Type 2 diabetes, diet controlled, and high blood pressure. Observations within her usual range.',
    'Weekly blood pressure and monthly blood sugar; NEWS2 if she seems unwell.', 104),
   (26, 2, 2, 'Loves brass band music, the radio and calls with Susan. Joins the music afternoons.',
-   'Invite her to the music afternoon and the Friday film. Help with the video call to Susan on Sundays.', 102))
+   'Invite her to the music afternoon and the Friday film. Help with the Sunday video call to her son James in '
+   || 'Canada.', 102))
 INSERT INTO CareReviewSection (ReviewID, SectionID, Sort, PreviousLVN, LVN, CarePlanComments, CareReviewComments,
                                UpdatedBy)
 SELECT 9007, s.SectionID, d.Sort, s.PreviousLVN, s.LVN, s.Situation, s.Actions, s.UpdatedBy
@@ -224,8 +234,8 @@ INSERT INTO CareReviewSection (ReviewID, SectionID, Sort, PreviousLVN, LVN, Care
 SELECT 8107, SectionID, Sort, PreviousLVN, PreviousLVN, CarePlanComments, CareReviewComments, 104
 FROM CareReviewSection WHERE ReviewID = 9007 AND SectionID <> 14;
 
--- Walter Fenn's latest review, whose heel is healing. He is washed in bed
--- while it heals, so the review has no bathing section, and it was done
+-- Walter Fenn's latest review, while the pressure sore on his sacrum heals.
+-- He is washed in bed meanwhile, so the review has no bathing section, and it was done
 -- before the home added its mental capacity domain.
 WITH Said (SectionID, PreviousLVN, LVN, Situation, Actions) AS (VALUES
   (2, 4, 4, 'Walter has Parkinson''s disease and transfers with the stand aid and two carers.',
@@ -238,13 +248,13 @@ WITH Said (SectionID, PreviousLVN, LVN, Situation, Actions) AS (VALUES
    'Give him time to answer and face him when speaking.'),
   (6, 4, 4, 'His Parkinson''s medicines are time-critical; apixaban for atrial fibrillation.',
    'Give his Parkinson''s medicines at the times set, never late; tell the senior on shift of a missed dose.'),
-  (10, 3, 4, 'Washed in bed by two carers while his heel heals; likes a wet shave each morning.',
+  (10, 3, 4, 'Washed in bed by two carers while his sacrum heals; likes a wet shave each morning.',
    'Two carers to wash and dress him; a wet shave after breakfast.'),
   (11, 2, 2, 'Frustrated at times by days in bed; brightens when Patricia visits.',
    'Help him up for lunch when he can; encourage the afternoon quiz.'),
-  (15, 3, 4, 'Grade 2 pressure ulcer on the left heel, healing well with daily dressings.',
-   'Turn two-hourly day and night and record it. Heel boots in bed. Dressing daily by the district nurse; the '
-   || 'tissue viability nurse reviews it fortnightly.'),
+  (15, 3, 4, 'Grade 2 pressure sore on the sacrum, 2 cm across, no slough; healing on the air mattress.',
+   'Turn two-hourly day and night and record it. Air mattress in bed. Dressing every other day by the district '
+   || 'nurse; the tissue viability nurse reviews it fortnightly.'),
   (21, 2, 3, 'Wakes for his two-hourly turns but settles again quickly.',
    'Turn him quietly with a low light; offer a warm drink if he cannot settle.'),
   (22, 4, 4, 'Atrial fibrillation on apixaban; long-term catheter.',
@@ -301,5 +311,5 @@ SELECT 9112, 2, NoteID FROM HandoverNote WHERE ClientID = 12 AND Area = 'Movemen
 INSERT INTO CareReviewDocRef (ReviewID, SectionID, DocID, LinkedOn) VALUES
   (9007, 2, 703, date('now', 'localtime', '-13 days')),
   (9007, 2, 701, date('now', 'localtime', '-13 days')),
-  (9012, 15, 711, date('now', 'localtime', '-21 days')),
+  (9012, 15, 711, date('now', 'localtime', '-14 days')),
   (9112, 15, 711, date('now', 'localtime', '-1 days'));

@@ -32,26 +32,26 @@ INSERT INTO HandoverNote (ClientID, StaffID, EventDate, EventTime, EnteredAt, Ar
   (21, 102, date('now', 'localtime', '-12 hours'), strftime('%H:%M', 'now', 'localtime', '-12 hours'),
    datetime('now', 'localtime', '-12 hours'), 'Movement', 'Lying on left side. Turned onto right side.', 0);
 
--- Notes of the week with the photos taken for them (the photos of
--- 250_imaging.sql), so that the photo wall has a few residents to show.
+-- Notes of the week with the photos taken for them (the drawn photos of
+-- the activities, 350_care_notes.sql, and of the skin tear that Arthur's
+-- health issue is about, 485_health_pictures.sql), so that the photo wall has
+-- a few residents to show.
 INSERT INTO HandoverNote (ClientID, StaffID, EventDate, EventTime, EnteredAt, Area, NoteText, RedFlagDays, PictureID)
 VALUES
-  (15, 104, date('now', 'localtime', '-1 days'), '15:10', datetime('now', 'localtime', '-1 days', '-2 hours'),
-   'Activities', 'Ivy painted a watercolour of the garden for the hall.', 0,
-   (SELECT MAX(PictureID) FROM Picture WHERE ImageType = 'Note' AND ImageID = '5001')),
-  (15, 101, date('now', 'localtime', '-3 days'), '11:30', datetime('now', 'localtime', '-3 days'),
-   'Activities', 'Ivy joined the flower arranging group and made a table piece.', 0,
-   (SELECT MAX(PictureID) FROM Picture WHERE ImageType = 'Note' AND ImageID = '5001')),
-  (19, 102, date('now', 'localtime', '-1 days'), '09:40', datetime('now', 'localtime', '-1 days', '-5 hours'), 'Note',
-   'Skin tear on the right forearm after a knock on the door frame; cleaned, dressed and photographed for the wound chart.',
+  (15, 104, date('now', 'localtime', '-1 days'), '15:10', datetime('now', 'localtime', 'start of day', '-1 days', '+15 hours', '+30 minutes'),
+   'Activities', 'Ivy painted a watercolour of the sunflowers in the garden for the hall.', 0,
+   (SELECT MAX(PictureID) FROM Picture WHERE ImageType = 'Note' AND ImageID = 'seed-painting')),
+  (15, 101, date('now', 'localtime', '-3 days'), '11:30', datetime('now', 'localtime', 'start of day', '-3 days', '+11 hours', '+45 minutes'),
+   'Activities', 'Ivy joined the flower arranging group and made a table piece.', 0, NULL),
+  (19, 102, date('now', 'localtime', '-1 days'), '09:40', datetime('now', 'localtime', 'start of day', '-1 days', '+9 hours', '+55 minutes'), 'Note',
+   'Skin tear on the left forearm checked; steri-strips holding, cleaned, dressed and photographed for the wound chart.',
    3,
-   (SELECT MAX(PictureID) FROM Picture WHERE ImageType = 'Note' AND ImageID = '5002')),
-  (12, 101, date('now', 'localtime', '-2 days'), '14:20', datetime('now', 'localtime', '-2 days'), 'Activities',
+   (SELECT MAX(PictureID) FROM Picture WHERE ImageType = 'Health' AND ImageID = '306-1')),
+  (12, 101, date('now', 'localtime', '-2 days'), '14:20', datetime('now', 'localtime', 'start of day', '-2 days', '+14 hours', '+40 minutes'), 'Activities',
    'Walter potted tomato seedlings in the greenhouse with his grandson.', 0,
-   (SELECT MAX(PictureID) FROM Picture WHERE ImageType = 'Note' AND ImageID = '5001')),
-  (16, 102, date('now', 'localtime', '-2 days'), '10:05', datetime('now', 'localtime', '-2 days', '-3 hours'), 'Note',
-   'Pressure area on the left heel checked: skin intact, slightly red; photo for comparison.', 5,
-   (SELECT MAX(PictureID) FROM Picture WHERE ImageType = 'Note' AND ImageID = '5003'));
+   (SELECT MAX(PictureID) FROM Picture WHERE ImageType = 'Note' AND ImageID = 'seed-planting')),
+  (16, 102, date('now', 'localtime', '-2 days'), '10:05', datetime('now', 'localtime', 'start of day', '-2 days', '+10 hours', '+15 minutes'), 'Note',
+   'Eczema on the left forearm checked: less red since the cream was started; she says it itches less.', 0, NULL);
 
 -- The note filters: a piece of text (the kind of record, "*" for any text)
 -- that notes are matched against. Filters 1 to 15 are the system's own.

@@ -55,7 +55,7 @@ class KeyContactsSection final : public SectionScreen {
  public:
   KeyContactsSection()
       : SectionScreen({.look = FrameShape::Look::Card,
-                       .pageTitle = "Care Plan Summary",
+                       .pageTitle = "Key Contacts",
                        .pageIcon = "essential.png",
                        .card = FrameShape::Card::AfterOwn,
                        .keepsRecordsChanged = true,

@@ -10,10 +10,10 @@
 #include "careplan/note_pictures.h"
 #include "careplan/replies.h"
 #include "core/link/note_video.h"
+#include "core/overlay_screen.h"
 #include "core/relatives.h"
-#include "core/screen.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/bands.h"
+#include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/picture_buttons.h"
@@ -74,11 +74,18 @@ DisplayObject Fitted(DisplayObject picture, double cx, double cy, double w, doub
   return picture;
 }
 
-class MemoryShow final : public core::Screen {
-  void Create(const platform::Params& params) override {
+class MemoryShow final : public core::OverlayScreen {
+ public:
+  MemoryShow()
+      : OverlayScreen({.title = "View your memory box item...",
+                       .window = core::kFullPageOverlayWindow,
+                       .titleRow = core::kFullPageTitleRow}) {}
+
+ private:
+  void Opening(const platform::Params& params) override {
+    // Shown once the request that led to it is over.
+    State().NetworkCallOn = false;
     memoryId_ = platform::Field(params, "MemoryBoxID").Text();
-    View().Insert(core::StandardOverlayBig(
-        {.title = "View your memory box item...", .onClose = core::OnRelease([this] { Close(); })}));
   }
 
   void Show(platform::Phase phase) override {
@@ -124,7 +131,7 @@ class MemoryShow final : public core::Screen {
   void Build() {
     page_.Remove();
     page_ = platform::NewGroup();
-    View().Insert(page_);
+    Body().Insert(page_);
     page_.Insert(core::PlacedText("Recorded By:", {.x = kLabelX, .y = kRowY, .font = "Arial-Bold", .anchorY = 0.5}));
     page_.Insert(ValueBox(memory_.RecordedBy, kValueX, kRowY, 300));
     page_.Insert(core::PlacedText("Last Shown By:", {.x = 530, .y = kRowY, .font = "Arial-Bold", .anchorY = 0.5}));
@@ -191,15 +198,32 @@ class MemoryShow final : public core::Screen {
   void Enlarge(const std::string& path) {
     enlarged_.Remove();
     enlarged_ = platform::NewGroup();
-    // The form beneath takes no touch while the picture is shown.
-    DisplayObject block = platform::NewRect(512, 384, 1024, 768);
+    // The form beneath takes no touch while the picture is shown; the
+    // window's title row stays, with the picture's own title and close.
+    const core::OverlayWindow in = Inside();
+    DisplayObject block = platform::NewRect(in.CentreX(), in.top + in.height / 2, in.width - 4, in.height - 2);
     block.SetFill(platform::colors::kWhite).OnTouch([](const TouchEvent&) { return true; });
     enlarged_.Insert(block);
-    enlarged_.Insert(core::StandardOverlayBig(
-        {.title = "Your Image...", .onClose = core::OnRelease([this] { enlarged_.Remove(); })}));
-    DisplayObject picture = Fitted(platform::NewImageFile(path), 512, 419, 984, 678);
+    DisplayObject title = platform::NewRect(Options().window.CentreX(), TitleMiddle(), Options().window.width - 40,
+                                            core::kFullPageTitleRow - 8);
+    title.SetFill(platform::colors::kWhite).OnTouch([](const TouchEvent&) { return true; });
+    enlarged_.Insert(title);
+    enlarged_.Insert(core::PlacedText("Your Image...", {.x = Options().window.left + 30,
+                                                        .y = TitleMiddle(),
+                                                        .size = 20,
+                                                        .font = "Arial-Bold",
+                                                        .color = theme::kNavy,
+                                                        .anchorY = 0.5}));
+    DisplayObject picture =
+        Fitted(platform::NewImageFile(path), in.CentreX(), in.top + in.height / 2 - 4, in.width - 40, in.height - 20);
     if (picture) enlarged_.Insert(picture);
-    View().Insert(enlarged_);
+    enlarged_.Insert(core::StandardImage({.name = "closeWindow.png",
+                                          .x = Options().window.Right() - core::kOverlayCloseInset,
+                                          .y = TitleMiddle(),
+                                          .listener = core::OnRelease([this] { enlarged_.Remove(); }),
+                                          .width = core::kOverlayCloseSize,
+                                          .height = core::kOverlayCloseSize}));
+    WindowGroup().Insert(enlarged_);
   }
 
   void DrawForm() {
@@ -292,21 +316,21 @@ class MemoryShow final : public core::Screen {
         body, "SaveMemoryReaction");
   }
 
-  void Close() {
-    if (State().NetworkCallOn.Truthy()) return;
-    Leave(platform::Effect::Fade, 250);
-  }
-
-  void Leave(platform::Effect effect, double ms) {
+  void Closing() override {
     // Closed while its pictures were still coming: the list may be left.
     if (!built_) Ready();
     core::DestroyMultiLineEdits();
     State().CameraLoaded = platform::Value();
+  }
+
+  // A saved reaction slides the memory away.
+  void Leave(platform::Effect effect, double ms) {
+    Closing();
     State().OverlayShow = false;
     platform::HideOverlay(effect, ms);
   }
 
-  void Destroy() override { core::DestroyMultiLineEdits(); }
+  void Left() override { core::DestroyMultiLineEdits(); }
 
   std::string memoryId_;
   MemoryDetails memory_;

@@ -57,6 +57,7 @@ class PersonalDetailsEditor final : public SectionScreen, public TabParent {
  public:
   PersonalDetailsEditor()
       : SectionScreen({.look = FrameShape::Look::Card,
+                       .caption = "Personal Details",
                        .pageTitle = AssessmentMode() ? "" : "Personal Details",
                        .pageIcon = AssessmentMode() ? "" : "essential.png",
                        .card = FrameShape::Card::AfterOwn,

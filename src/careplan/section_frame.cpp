@@ -87,7 +87,7 @@ void SectionScreen::Create(const platform::Params&) {
   bool staffHeader = !AssessmentMode() || shape_.look == FrameShape::Look::HeaderOnly || shape_.staffHeaderInAssessment;
   View().Insert(core::CreateStandardHeader(
       {.buttonSet = staffHeader ? std::optional<int>(1) : std::nullopt, .staffName = s.StaffName.Text()}));
-  if (shape_.look == FrameShape::Look::Band || shape_.look == FrameShape::Look::PlainBand) BuildBand();
+  if (shape_.look != FrameShape::Look::HeaderOnly) BuildBand();
   if (shape_.look == FrameShape::Look::Band) AddTabs();
   NewContent();
   BuildSection();
@@ -112,7 +112,9 @@ void SectionScreen::BuildBand() {
                                          },
                                      .width = kButtonWidth,
                                      .height = kButtonHeight}));
-  button.Insert(Caption(shape_.caption));
+  // The newer sections name themselves by their page title.
+  bool titled = shape_.look == FrameShape::Look::Card && !shape_.pageTitle.empty();
+  button.Insert(Caption(titled ? shape_.pageTitle : shape_.caption));
   View().Insert(button);
 }
 
@@ -200,8 +202,20 @@ void SectionScreen::Enter() {
 
 void SectionScreen::AskCard(std::function<void()> then) {
   if (shape_.look == FrameShape::Look::Card) {
-    // The newer card asks for itself and draws when its reply comes.
-    core::CarePlan_Header(content_, {.pageTitle = shape_.pageTitle, .pageIcon = shape_.pageIcon});
+    // The newer sections do not wait for the card: its resident line is
+    // drawn on the band when the reply comes, and one that is refused or
+    // names nobody leaves the band without it.
+    bool assessment = AssessmentMode();
+    core::MakeNetworkCall(content_.guard(),
+                          [this, assessment](const core::NetworkResponseEvent& e) {
+                            core::Rows rows;
+                            if (!core::LoadDataSet(e, rows) || rows.empty() || rows[1].empty()) return;
+                            if (assessment) return DrawLine(rows[1][1] + " - Pre-Assessment", false);
+                            card_ = core::ClientHeaderRow::From(rows[1]);
+                            hasCard_ = true;
+                            DrawLine(TitleLineText(card_), !RelativesMode());
+                          },
+                          assessment ? "GetCarePlan_AssessmentPersonalDetails" : "GetCarePlan_Client", {ResidentId()});
     if (then) then();
     return;
   }
@@ -238,10 +252,14 @@ void SectionScreen::DrawTitleLine(const core::ClientHeaderRow& card) {
   std::string text = !shape_.lineAfterName.empty() ? card.name + shape_.lineAfterName
                      : !shape_.statusWord.empty()  ? TitleLineText(card, false) + " - Status: " + shape_.statusWord
                                                    : TitleLineText(card, !plain);
+  DrawLine(text, !plain);
+}
+
+void SectionScreen::DrawLine(const std::string& text, bool switches) {
   DisplayObject line = platform::NewText({.text = text, .font = "Arial-Bold", .size = 18, .color = core::theme::kInk});
   core::ResizeLabelForMaxWidth(line, kTitleWidth - shape_.lineRoom);
   line.SetAnchor(0, 0.5).SetPosition(kTitleLeft, kBandY);
-  if (!plain)
+  if (switches)
     line.OnTouch([this](const TouchEvent& e) {
       if (MayOpen(e)) OpenSwitcher();
       return true;

@@ -22,10 +22,12 @@
 //     }
 //   };
 //
-// The two generations of the care plan differ in the frame's look, not in
-// its behaviour: the older one draws the band and the resident line itself,
-// the newer one the resident card of CarePlan_Header with the page's title
-// and icon, and adds its tabs only once the screen is entered.
+// Every section stands on one band: the light band with the resident line
+// and the section button. The two generations of the care plan differ in
+// behaviour only: the newer one names its button by its page title, asks
+// for the resident line without waiting for it (in a pre-admission
+// assessment, the assessed person's), and adds its tabs only once the
+// screen is entered.
 #include <functional>
 #include <optional>
 #include <string>
@@ -50,8 +52,9 @@ struct FrameShape {
     // The header, the band with the section button and the resident line,
     // and both side tabs.
     Band,
-    // The header, then the resident card of CarePlan_Header with the page's
-    // title and icon; the tabs come on entering, the resident tab on staff
+    // The band as above, its button named by the page title, and a resident
+    // line that comes when its reply does (and switches no resident for a
+    // relative); the tabs come on entering, the resident tab on staff
     // devices only, and they wait until the screen has loaded.
     Card,
     // The header alone: no band, button, tabs or menu.
@@ -74,7 +77,9 @@ struct FrameShape {
   // Room kept free at the resident line's right end for a control of the
   // section's own.
   double lineRoom = 0;
-  // The resident card's page title and icon (Card).
+  // The page title, on the section button in place of the caption when
+  // given (Card); the band draws no page icon, which the section names all
+  // the same.
   std::string pageTitle, pageIcon;
   // The band's picture (PlainBand).
   std::string bandPicture = "CPButton8.png";
@@ -184,6 +189,9 @@ class SectionScreen : public core::Screen {
   void Enter();
   void AskCard(std::function<void()> then);
   void NewContent();
+  // The resident line on the band; `switches`: a touch on it opens the
+  // resident switcher.
+  void DrawLine(const std::string& text, bool switches);
   // The frame's controls act on a finished touch while no overlay is open
   // (and, for the newer look, while the screen is not loading).
   bool MayOpen(const platform::TouchEvent& e) const;

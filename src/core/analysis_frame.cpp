@@ -26,6 +26,7 @@ void AnalysisScreen::Create(const platform::Params& params) {
   if (!shape_.bandIcon.empty())
     View().Insert(StandardImage({.name = shape_.bandIcon, .x = 76, .y = kBandY, .width = 34, .height = 34}));
   BuildBody();
+  if (!shape_.furtherOptions) return;
   View().Insert(
       StandardImage({.name = "FurtherOptions.png", .x = kOptionsX, .y = kOptionsY, .listener = OnRelease([this] {
                                                                                      OpenOptions();

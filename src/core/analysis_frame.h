@@ -33,6 +33,10 @@
 //   report browser     the report's name         the report's table, wide     the report's details
 //                                                ones scrolling sideways      and filters have come
 //
+// The monitoring analysis has no further options (furtherOptions false):
+// its band holds the section button and the resident, its body the list of
+// monitoring, the chosen one's header and its table or chart.
+//
 // The handover's analysis views (fluid, movements, weights) draw a lighter
 // band with a view drop-down and a group chooser, and have no options; they
 // stand on their own table (handover/analysis_rules.h).
@@ -56,6 +60,8 @@ struct AnalysisShape {
   double panelTop = 210, panelHeight = 176;
   double slideMs = 250, fadeMs = 250;
   std::string reloadCaption = "Reload";
+  // False: the screen has no further options, and no button for them.
+  bool furtherOptions = true;
 };
 
 class AnalysisScreen : public Screen {

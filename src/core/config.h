@@ -25,6 +25,9 @@ struct Config {
   std::string testInternetUrl = "https://www.example.com/";
   // The referral programme's outside form, on which a care provider is referred.
   std::string referralUrl = "https://www.tendwick.example/referral/";
+  // The chart-image service's host (and port), asked over https at "/chart";
+  // empty: no charts are drawn, and the monitoring analysis says so.
+  std::string chartHost;
   std::string supportPhone = "0300 000 0000";
   std::string appTitle = "Tendwick Mobile";
   std::string demoPins = "6073;7948;9350;8264";   // shown on the demonstration sites, ";" between PINs

@@ -119,7 +119,11 @@ void EditorScreen::Load(size_t index) {
       [this, index](const NetworkResponseEvent& e) {
         State().NetworkCallOn = false;
         const auto& read = options_.loads[index].read;
-        if (Refused(e) || (read && !read(e.response))) return Stop();
+        if (Refused(e)) {
+          Stop();
+          return LoadRefused();
+        }
+        if (read && !read(e.response)) return Stop();
         Load(index + 1);
       },
       load.command, load.parameters ? load.parameters() : std::vector<std::string>{});

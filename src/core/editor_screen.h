@@ -13,7 +13,7 @@
 //     held. A reply that failed, is a web page or says "User Not Active"
 //     shows its alert and stops the loading; so does a `read` that gives
 //     false. Either way the screen is freed, nothing is drawn into the form
-//     and nothing can be saved.
+//     and nothing can be saved; after a refused reply LoadRefused() runs.
 //   - After the last load, DrawForm draws the form once; the page fades in
 //     if asked, the screen is freed and Built() is true.
 //   - Save() (a foot button's step) does nothing while a request is out or
@@ -134,6 +134,9 @@ class EditorScreen : public Screen {
   // The last thing Create does: what stands before any reply (captions,
   // empty groups), into Page().
   virtual void DrawStill() {}
+  // A load was refused (its alert is up) and the loading stopped: a screen
+  // that has nothing to show without it may step back from here.
+  virtual void LoadRefused() {}
 
   // The scrolling form's content (empty without a form area).
   platform::DisplayObject Form() const { return scroll_.Content(); }

@@ -14,7 +14,13 @@ bool OverlayScreen::MayClose() const { return !State().NetworkCallOn.Truthy(); }
 
 OverlayWindow OverlayScreen::Inside() const {
   const OverlayWindow& w = options_.window;
-  return {.left = w.left, .top = w.top + kOverlayTitleRow, .width = w.width, .height = w.height - kOverlayTitleRow};
+  return {.left = w.left, .top = w.top + options_.titleRow, .width = w.width, .height = w.height - options_.titleRow};
+}
+
+double OverlayScreen::TitleMiddle() const {
+  // The close button's centre lies kOverlayCloseInset under the top of a
+  // standard row, and as far above the middle of any other.
+  return options_.window.top + options_.titleRow / 2 + (kOverlayCloseInset - kOverlayTitleRow / 2);
 }
 
 OverlayWindow OverlayScreen::ScrollBounds() const {
@@ -50,13 +56,13 @@ void OverlayScreen::Create(const platform::Params& params) {
 
   const OverlayWindow& w = options_.window;
   window_.Insert(DialogPanel(w.CentreX(), w.top + w.height / 2, w.width, w.height));
-  platform::DisplayObject rule = platform::NewRect(w.CentreX(), w.top + kOverlayTitleRow - 1, w.width - 2, 2);
+  platform::DisplayObject rule = platform::NewRect(w.CentreX(), w.top + options_.titleRow - 1, w.width - 2, 2);
   rule.SetFill(theme::kLine);
   window_.Insert(rule);
   title_ = platform::NewText(
       {.text = options_.title, .font = "Arial-Bold", .size = options_.titleSize, .color = theme::kNavy});
   ResizeLabelForMaxWidth(title_, w.width - 2 * kOverlayCloseInset - kOverlayCloseSize);
-  title_.SetAnchor(0, 0.5).SetPosition(w.left + 30, w.top + kOverlayCloseInset);
+  title_.SetAnchor(0, 0.5).SetPosition(w.left + 30, TitleMiddle());
   window_.Insert(title_);
 
   scrolls_ = options_.scrolls;
@@ -79,7 +85,7 @@ void OverlayScreen::Create(const platform::Params& params) {
   // Drawn after the body, so that nothing the screen draws covers it.
   close_ = StandardImage({.name = "closeWindow.png",
                           .x = w.Right() - kOverlayCloseInset,
-                          .y = w.top + kOverlayCloseInset,
+                          .y = TitleMiddle(),
                           .listener =
                               [this](const platform::TouchEvent& e) {
                                 if (e.phase == platform::TouchPhase::Ended) Close();

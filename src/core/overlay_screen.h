@@ -4,8 +4,8 @@
 // looks alike on it: the whole canvas dimmed (the header too), a framed
 // window with its title along the top, and one close button in the window's
 // top right corner. What tells overlays apart is data (OverlayOptions): the
-// window's size and place, the title, whether the body scrolls, how it
-// leaves. The staff records, the rota, the kitchen and the portal open their
+// window's size and place (a full page, for the picture viewers), the
+// title, whether the body scrolls, how it leaves. The staff records, the rota, the kitchen and the portal open their
 // overlays on it.
 //
 // The contract:
@@ -65,10 +65,13 @@ struct OverlayWindow {
 inline constexpr OverlayWindow kStandardOverlayWindow{};
 inline constexpr OverlayWindow kSmallOverlayWindow{.left = 192, .top = 59, .width = 640, .height = 650};
 inline constexpr OverlayWindow kSideOverlayWindow{.left = 10, .top = 64, .width = 420, .height = 640};
+// The full page, for a picture viewer or a page as large as the screen: a
+// margin of the dimmed page shows round it.
+inline constexpr OverlayWindow kFullPageOverlayWindow{.left = 8, .top = 6, .width = 1008, .height = 756};
 
 // The title row's height: the title and the close button stand in it, and
-// the inside begins under it.
-inline constexpr double kOverlayTitleRow = 76;
+// the inside begins under it. A full page keeps a lower one, for room.
+inline constexpr double kOverlayTitleRow = 76, kFullPageTitleRow = 64;
 // The close button's side and its centre's distance from the window's top
 // and right edges.
 inline constexpr double kOverlayCloseSize = 48, kOverlayCloseInset = 42;
@@ -77,6 +80,7 @@ struct OverlayOptions {
   std::string title;
   OverlayWindow window;
   double titleSize = 20;
+  double titleRow = kOverlayTitleRow;
   // The body is a scroll view over the window's inside.
   bool scrolls = false;
   platform::Effect closeEffect = platform::Effect::Fade;
@@ -115,6 +119,8 @@ class OverlayScreen : public Screen {
   void SetWindow(const OverlayWindow& window) { options_.window = window; }
   platform::DisplayObject CloseButton() const { return close_; }
   platform::DisplayObject WindowGroup() const { return window_; }
+  // The middle of the title row, where the title and the close button stand.
+  double TitleMiddle() const;
 
   void Close();
 

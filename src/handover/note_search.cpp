@@ -6,12 +6,10 @@
 
 #include "core/link/note_video.h"
 #include "core/navigation/navigation.h"
-#include "core/screen.h"
+#include "core/overlay_screen.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/bands.h"
 #include "core/toolkit/cooledit.h"
-#include "core/toolkit/cover.h"
 #include "core/toolkit/dates.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
@@ -45,50 +43,56 @@ std::string DayBefore(long seconds) {
   return buffer;
 }
 
-class NoteSearch final : public core::Screen {
-  void Create(const core::Params& params) override {
-    auto& s = State();
+class NoteSearch final : public core::OverlayScreen {
+ public:
+  NoteSearch() : OverlayScreen({.title = "Find a note to link to this Care Review..."}) {}
+
+ private:
+  void Opening(const core::Params& params) override {
+    // Shown once the request that led to it is over.
+    State().NetworkCallOn = false;
     clientId_ = platform::Field(params, "clientID").Text();
     sectionId_ = platform::Field(params, "sectionID").Text();
-    // The dark layer of its own keeps the screen beneath out of reach.
-    View().Insert(core::FadeScreen());
-    View().Insert(core::StandardOverlay(
-        {.title = "Find a note to link to this Care Review...", .onClose = OnRelease([this] { Close(); })}));
-    DisplayObject who = core::PlacedText(s.ResidentNoun.Text() + ": " + platform::Field(params, "sName").Text(),
+    name_ = platform::Field(params, "sName").Text();
+  }
+
+  void DrawStill() override {
+    auto& s = State();
+    DisplayObject who = core::PlacedText(s.ResidentNoun.Text() + ": " + name_,
                                          {.x = kLeft, .y = kFirstY, .font = "Arial-Bold", .anchorY = 0.5});
     core::ResizeLabelForMaxWidth(who, 330);
-    View().Insert(who);
-    View().Insert(
+    Body().Insert(who);
+    Body().Insert(
         core::PlacedText("Search Phrase:", {.x = 460, .y = kFirstY, .size = 15, .font = "Arial-Bold", .anchorY = 0.5}));
-    core::CoolEdit({.startText = "", .x = 580, .y = kFirstY, .width = 330, .id = kPhraseField, .group = View()});
-    View().Insert(core::PlacedText("Start Date: ",
+    core::CoolEdit({.startText = "", .x = 580, .y = kFirstY, .width = 330, .id = kPhraseField, .group = Body()});
+    Body().Insert(core::PlacedText("Start Date: ",
                                    {.x = kLeft, .y = kSecondY, .size = 15, .font = "Arial-Bold", .anchorY = 0.5}));
     core::CoolEdit({.startText = DayBefore(604800),
                     .x = kLeft + 96,
                     .y = kSecondY,
                     .width = 150,
                     .id = kStartField,
-                    .group = View(),
+                    .group = Body(),
                     .type = "date"});
-    View().Insert(
+    Body().Insert(
         core::PlacedText("End Date: ", {.x = 390, .y = kSecondY, .size = 15, .font = "Arial-Bold", .anchorY = 0.5}));
     core::CoolEdit({.startText = DayBefore(0),
                     .x = 470,
                     .y = kSecondY,
                     .width = 150,
                     .id = kEndField,
-                    .group = View(),
+                    .group = Body(),
                     .type = "date"});
-    View().Insert(core::WideButton4(
+    Body().Insert(core::WideButton4(
         {.text = "Search...", .listener = OnRelease([this] { Search(); }), .id = "search", .x = 800, .y = kSecondY}));
     DisplayObject line = platform::NewRect(512, kLineY, 800, 1);
     line.SetFill(theme::kLine);
-    View().Insert(line);
+    Body().Insert(line);
   }
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    list_.Make(View(), {.left = kLeft - 10,
+    list_.Make(Body(), {.left = kLeft - 10,
                         .top = kListTop,
                         .width = 820,
                         .height = 700 - kListTop,
@@ -99,7 +103,7 @@ class NoteSearch final : public core::Screen {
     Search();
   }
 
-  void Destroy() override {
+  void Left() override {
     for (const char* id : {kStartField, kEndField, kPhraseField})
       if (core::CoolEdit_GetHandle(id)) core::CoolEdit_Destroy(id);
     list_.ClosePopUp();
@@ -138,13 +142,7 @@ class NoteSearch final : public core::Screen {
     core::AskToPlayNoteVideo(guard(), noteId);
   }
 
-  void Close() {
-    if (State().NetworkCallOn.Truthy()) return;
-    platform::HideOverlay(platform::Effect::Fade, 250);
-    State().OverlayShow = false;
-  }
-
-  std::string clientId_, sectionId_;
+  std::string clientId_, sectionId_, name_;
   NoteList list_;
 };
 

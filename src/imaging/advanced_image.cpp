@@ -5,7 +5,6 @@
 
 #include "core/link/pictures.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/bands.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
@@ -33,17 +32,24 @@ void SetAdvancedImageCloseListener(std::function<void()> listener) { PendingClos
 bool AdvancedImage::Busy() { return core::State().HaltNav.Truthy(); }
 void AdvancedImage::SetBusy(bool busy) { core::State().HaltNav = busy ? platform::Value(1) : platform::Value(); }
 
-void AdvancedImage::Create(const platform::Params& params) {
+AdvancedImage::AdvancedImage()
+    : OverlayScreen({.title = "Advanced Image / Video Options...",
+                     .window = core::kFullPageOverlayWindow,
+                     .titleRow = core::kFullPageTitleRow}) {}
+
+void AdvancedImage::Opening(const platform::Params& params) {
+  // Shown once the request that led to it is over.
+  core::State().NetworkCallOn = false;
   closeListener_ = std::move(PendingCloseListener());
   PendingCloseListener() = nullptr;
   auto noVideo = platform::Field(params, "NoVideo").Number();
   noVideo_ = noVideo ? static_cast<int>(*noVideo) : 1;
   clientId_ = platform::Field(params, "ClientID").Text();
-  window_ = core::StandardOverlayBig(
-      {.title = "Advanced Image / Video Options...", .onClose = OnRelease([this] { CloseByIcon(); })});
-  View().Insert(window_);
+}
+
+void AdvancedImage::DrawStill() {
   work_ = platform::NewGroup();
-  View().Insert(work_);
+  Body().Insert(work_);
 }
 
 void AdvancedImage::Show(platform::Phase phase) {
@@ -115,7 +121,7 @@ void AdvancedImage::BuildModeBar() {
     modeBar_.Insert(platform::NewImage(m.picture, 32, 32).SetPosition(m.left + 24, 84));
     modeBar_.Insert(Text({.text = m.caption, .x = m.left + 48, .y = 84, .size = 15, .bold = chosen}));
   }
-  View().Insert(modeBar_);
+  Body().Insert(modeBar_);
 }
 
 void AdvancedImage::ChooseMode(int mode) {
@@ -188,12 +194,9 @@ void AdvancedImage::CloseOverlay() {
   platform::HideOverlay(platform::Effect::SlideLeft, 400);
 }
 
-void AdvancedImage::CloseByIcon() {
-  if (core::State().NetworkCallOn.Truthy() || closing_) return;
-  closing_ = true;
-  core::State().OverlayShow = false;
-  platform::HideOverlay(platform::Effect::Fade, 250);
-}
+bool AdvancedImage::MayClose() const { return OverlayScreen::MayClose() && !closing_; }
+
+void AdvancedImage::Closing() { closing_ = true; }
 
 void AdvancedImage::ShowColours(int swatch) {
   ShowPalette(View(), std::vector<Swatch>(OverlayPalette().begin(), OverlayPalette().end()),
@@ -204,7 +207,7 @@ void AdvancedImage::ShowColours(int swatch) {
               });
 }
 
-void AdvancedImage::Destroy() {
+void AdvancedImage::Left() {
   pictureList_.reset();
   orientationList_.reset();
   ClearEditGroup();

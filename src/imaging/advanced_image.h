@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/screen.h"
+#include "core/overlay_screen.h"
 #include "imaging/collage_layout.h"
 #include "imaging/controls.h"
 #include "imaging/image_label.h"
@@ -29,11 +29,10 @@ void SetAdvancedImageCloseListener(std::function<void()> listener);
 // Where the overlay's controls stand.
 inline constexpr double kToolsX = 970, kToolsTop = 190, kFootY = 737;
 
-class AdvancedImage final : public core::Screen {
+class AdvancedImage final : public core::OverlayScreen {
  public:
-  void Create(const platform::Params& params) override;
+  AdvancedImage();
   void Show(platform::Phase phase) override;
-  void Destroy() override;
 
   // The overlay's busy flag is HaltNav, which also holds navigation back.
   static bool Busy();
@@ -41,6 +40,11 @@ class AdvancedImage final : public core::Screen {
 
  private:
   // Frame (advanced_image.cpp).
+  void Opening(const platform::Params& params) override;
+  void DrawStill() override;
+  bool MayClose() const override;
+  void Closing() override;
+  void Left() override;
   void ProcessSettings(const std::string& reply);
   void Continue();
   void BuildModeBar();
@@ -50,7 +54,6 @@ class AdvancedImage final : public core::Screen {
   platform::DisplayObject NewSaveButton();
   void SavePicture();
   void CloseOverlay();
-  void CloseByIcon();
   void ShowColours(int swatch);
 
   // Picture mode (collage.cpp).
@@ -110,7 +113,7 @@ class AdvancedImage final : public core::Screen {
 
   // Frame.
   int mode_ = 1;
-  DisplayObject window_, modeBar_, work_;
+  DisplayObject modeBar_, work_;
   std::vector<LibraryEntry> library_;
   LibraryPanel libraryPanel_;
 

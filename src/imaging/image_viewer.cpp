@@ -2,7 +2,7 @@
 // note with its text, who recorded it and when, and pages through the notes
 // the opening screen handed over. It hands nothing back.
 #include "core/link/pictures.h"
-#include "core/screen.h"
+#include "core/overlay_screen.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "imaging/controls.h"
@@ -36,14 +36,22 @@ DisplayObject Boxed(const std::string& text, double left, double y, double width
   return g;
 }
 
-class ImageViewOverlay final : public core::Screen {
-  void Create(const platform::Params& params) override {
+// Where the page stands: under the full page's title row.
+constexpr double kRow1 = 90, kRow2 = 132, kRow3 = 174, kPictureY = 452;
+
+class ImageViewOverlay final : public core::OverlayScreen {
+ public:
+  ImageViewOverlay()
+      : OverlayScreen({.title = "Note Picture...",
+                       .window = core::kFullPageOverlayWindow,
+                       .titleRow = core::kFullPageTitleRow,
+                       .closeMs = 400}) {}
+
+ private:
+  void Opening(const platform::Params& params) override {
     for (const auto& id : platform::Field(params, "NoteIDs").AsList()) ids_.push_back(id.Text());
     if (ids_.empty() && !platform::Field(params, "NoteIDs").Text().empty())
       ids_.push_back(platform::Field(params, "NoteIDs").Text());
-    View().Insert(platform::NewImage("Images/imageViewerBackground.png", 1024, 768).SetPosition(512, 384));
-    View().Insert(PictureButton(
-        "Images/closeWindow.png", 984, 36, [this] { Close(); }, 40, 40));
   }
 
   void Show(platform::Phase phase) override {
@@ -84,16 +92,16 @@ class ImageViewOverlay final : public core::Screen {
     page_ = platform::NewGroup();
     page_.SetName("note" + id);
     const double labelX = 110, valueX = 290;
-    page_.Insert(
-        Text({.text = core::State().ResidentNoun.Text() + " Name:", .x = labelX, .y = 82, .size = 15, .bold = true}));
-    page_.Insert(Boxed(note.ClientName, valueX, 82, 570));
-    page_.Insert(Text({.text = "Associated Note:", .x = labelX, .y = 124, .size = 15, .bold = true}));
-    page_.Insert(Boxed(note.NoteDetail, valueX, 124, 570, 40, 14));
-    page_.Insert(Text({.text = "Recorded By:", .x = labelX, .y = 166, .size = 15, .bold = true}));
-    page_.Insert(Boxed(note.EnteredBy, valueX - 40, 166, 200));
-    page_.Insert(Text({.text = "Recorded When:", .x = 480, .y = 166, .size = 15, .bold = true}));
-    page_.Insert(Boxed(note.EnteredWhen, 660, 166, 200));
-    DisplayObject frame = platform::NewRect(512, 444, 752, 502);
+    page_.Insert(Text(
+        {.text = core::State().ResidentNoun.Text() + " Name:", .x = labelX, .y = kRow1, .size = 15, .bold = true}));
+    page_.Insert(Boxed(note.ClientName, valueX, kRow1, 570));
+    page_.Insert(Text({.text = "Associated Note:", .x = labelX, .y = kRow2, .size = 15, .bold = true}));
+    page_.Insert(Boxed(note.NoteDetail, valueX, kRow2, 570, 40, 14));
+    page_.Insert(Text({.text = "Recorded By:", .x = labelX, .y = kRow3, .size = 15, .bold = true}));
+    page_.Insert(Boxed(note.EnteredBy, valueX - 40, kRow3, 200));
+    page_.Insert(Text({.text = "Recorded When:", .x = 480, .y = kRow3, .size = 15, .bold = true}));
+    page_.Insert(Boxed(note.EnteredWhen, 660, kRow3, 200));
+    DisplayObject frame = platform::NewRect(512, kPictureY, 752, 502);
     frame.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 1);
     page_.Insert(frame);
     picture_ = platform::NewGroup();
@@ -109,16 +117,16 @@ class ImageViewOverlay final : public core::Screen {
                 if (path.empty() || !page.Exists()) return;
                 DisplayObject image = platform::NewImageFile(path, 750, 500);
                 if (image.Width() <= 0) return;
-                image.SetPosition(512, 444);
+                image.SetPosition(512, kPictureY);
                 picture_.Insert(image);
               });
     if (position_ < static_cast<int>(ids_.size()))
       page_.Insert(PictureButton(
-          "Images/rightArrow.png", 990, 444, [this] { Page(1); }, 48, 48));
+          "Images/rightArrow.png", 988, kPictureY, [this] { Page(1); }, 48, 48));
     if (position_ > 1)
       page_.Insert(PictureButton(
-          "Images/leftArrow.png", 34, 444, [this] { Page(-1); }, 48, 48));
-    View().Insert(page_);
+          "Images/leftArrow.png", 36, kPictureY, [this] { Page(-1); }, 48, 48));
+    Body().Insert(page_);
     Ready();
   }
 
@@ -126,12 +134,6 @@ class ImageViewOverlay final : public core::Screen {
     if (core::State().NetworkCallOn.Truthy()) return;
     position_ += step;
     Request();
-  }
-
-  void Close() {
-    if (core::State().NetworkCallOn.Truthy()) return;
-    core::State().OverlayShow = false;
-    platform::HideOverlay(platform::Effect::Fade, 400);
   }
 
   std::vector<std::string> ids_;

@@ -55,13 +55,14 @@ void ResidentSwitcher::Request(const std::string& search) {
 }
 
 void ResidentSwitcher::Search(const std::string& text) {
-  if (State().HaltNav.Truthy()) return;
+  // A relative may not look through the home's residents: no search either.
+  if (State().HaltNav.Truthy() || core::RelativesMode()) return;
   searching_ = true;
   Request(text);
 }
 
 void ResidentSwitcher::EndSearch() {
-  if (State().HaltNav.Truthy()) return;
+  if (State().HaltNav.Truthy() || core::RelativesMode()) return;
   searching_ = false;
   OnSearchEnded();
   Request("");

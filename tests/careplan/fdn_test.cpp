@@ -98,10 +98,12 @@ TEST_F(Nutrition, ASeniorEditsFromTheViewAndSeesTheSavedTextsWhenItLoadsAgain) {
   home().ClearRequests();
   ASSERT_TRUE(d().Tap("Save"));
   auto esc = [](const std::string& t) { return platform::EscapeForServer(t); };
-  EXPECT_EQ(Body(), std::string(kLeading) + "ClientID=7&FoodLikes=" + esc(likes) +
-                        "&FoodDislikes=" + esc("Spicy food, mushrooms, fizzy drinks.") + "&HealthConcerns=" +
-                        esc("Lactose intolerant: small amounts of milk in tea are fine. Weight down 1.1 kg last "
-                            "month, so a fortified diet.") +
+  // The health concerns untouched, as the home keeps them.
+  const std::string concerns =
+      home().Query("SELECT HealthConcerns FROM ResidentNutrition WHERE ClientID = 7").at(0).at(0);
+  ASSERT_EQ(concerns.rfind("Lactose intolerant:", 0), 0u) << concerns;
+  EXPECT_EQ(Body(), std::string(kLeading) + "ClientID=7&FoodLikes=" + esc(likes) + "&FoodDislikes=" +
+                        esc("Spicy food, mushrooms, fizzy drinks.") + "&HealthConcerns=" + esc(concerns) +
                         "&FoodChoice=" + esc("Resident is able to choose meals without assistance.") +
                         "&Reason=" + esc(reason) + "&StaffID=102");
   EXPECT_TRUE(d().Sees("Food, Drink & Nutrition saved!"));

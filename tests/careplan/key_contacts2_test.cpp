@@ -92,6 +92,8 @@ TEST_F(KeyContactsAndEditor, ReachedFromTheMenuTheCardsCopyTheirNumbersAndAddres
   ASSERT_EQ(d().Scene(), "carePlan_keyContacts2");
   EXPECT_EQ(home().RequestsFor("GetCarePlan_GetKeyContacts").back().Param(1), "15");
   EXPECT_FALSE(State().HaltNav.Truthy());
+  EXPECT_TRUE(d().Sees("Key Contacts")) << "the page is named for itself";
+  EXPECT_FALSE(d().Sees("Care Plan Summary"));
   // The primary contact first and chosen: her details beside the cards.
   EXPECT_TRUE(d().Sees("Mr Paolo Marchetti"));
   EXPECT_TRUE(d().Sees("Son. Prefers a call after 6pm."));

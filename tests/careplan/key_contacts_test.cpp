@@ -55,10 +55,13 @@ TEST_F(KeyContacts, TheCardsShowEveryFieldInTheHomesOrderWithThePrimaryContactTa
   EXPECT_EQ(Commands(), (std::vector<std::string>{"GetCarePlan_Client", "GetCarePlan_GetKeyContacts"}));
   EXPECT_EQ(home().RequestsFor("GetCarePlan_GetKeyContacts").back().Param(1), "7");
   EXPECT_FALSE(State().HaltNav.Truthy());
-  for (const std::string& seen : std::vector<std::string>{
-           driver::NameAndBirth(home(), 7) + " - Status: Active", "Key Contacts", "Mrs Susan Carr", "27 Willow Close",
-           "Kenley", "Ashford", "AS3 5JP", "01632960781", "07700900623", "susan.carr@mail.example",
-           "Daughter-in-law. Visits most Sundays.", "Mr James Carr", "01632961371"})
+  // Her daughter's notes as the home keeps them.
+  const std::string susansNotes = home().Query("SELECT Notes FROM Contact WHERE ContactID = 511").at(0).at(0);
+  ASSERT_EQ(susansNotes.rfind("Daughter.", 0), 0u) << susansNotes;
+  for (const std::string& seen :
+       std::vector<std::string>{driver::NameAndBirth(home(), 7) + " - Status: Active", "Key Contacts", "Mrs Susan Carr",
+                                "27 Willow Close", "Kenley", "Ashford", "AS3 5JP", "01632960781", "07700900623",
+                                "susan.carr@mail.example", susansNotes, "Mr James Carr", "01632961371"})
     EXPECT_TRUE(d.Sees(seen)) << seen;
   EXPECT_EQ(Seen("Primary Contact"), 1) << "Susan alone";
   EXPECT_EQ(Seen("Home Number:"), 2) << "two cards fit; the third is further down";

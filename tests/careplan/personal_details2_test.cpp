@@ -285,6 +285,9 @@ TEST_F(PersonalEditor, AnAssessmentSavesThroughTheAssessmentTwins) {
   Open();
   ASSERT_TRUE(d().Sees("Peggy"));
   EXPECT_FALSE(d().Sees("Available Residents"));
+  bool line = false;
+  for (const auto& t : d().Texts()) line |= t.text.ends_with(" - Pre-Assessment");
+  EXPECT_TRUE(line) << "the band names the person assessed";
   ASSERT_TRUE(d().Tap("Edit Details"));
   Retype("Peggy", "Maggie");
   home().ClearRequests();
@@ -379,7 +382,8 @@ TEST_F(PersonalEditor, TheAppearanceTabSendsAWeightWithItsPointAndKeepsWhatItDoe
   auto sent = home().RequestsFor("PersonalDetails_PersonalUpdate2");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].Field("txtWeight"), "62.5");
-  EXPECT_EQ(sent[0].Field("txtHeight"), "162");
+  EXPECT_EQ(sent[0].Field("txtHeight"),
+            home().Query("SELECT Height FROM ResidentDetailsRow WHERE ClientID = 7").at(0).at(0));
   EXPECT_EQ(sent[0].Field("txtEyeColour"), "Grey");
   EXPECT_EQ(sent[0].Field("txtMaidenName"), "Haworth");
   EXPECT_EQ(sent[0].Field("txtDOMNumber"), "01632 960111");
@@ -475,7 +479,8 @@ TEST_F(PersonalEditor, AHomeCareClientHasTheirOwnAddressOnPersonal2AndItsSaveKee
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].Field("txtPreviousAddress2"), "Kenley Green");
   EXPECT_EQ(sent[0].Field("txtEyeColour"), "Hazel") << "an own word stays, not -1";
-  EXPECT_EQ(sent[0].Field("txtHeight"), "162");
+  EXPECT_EQ(sent[0].Field("txtHeight"),
+            home().Query("SELECT Height FROM ResidentDetailsRow WHERE ClientID = 7").at(0).at(0));
   EXPECT_EQ(sent[0].Field("txtDOMMobile"), "07700 900222") << "not blanked";
   EXPECT_TRUE(d().Sees("Kenley Green"));
   EXPECT_TRUE(d().Sees("Personal 2")) << "the tab saved stays on show";

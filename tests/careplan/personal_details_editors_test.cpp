@@ -177,7 +177,8 @@ TEST_F(OlderEditors, AResidentAtHomeEditsTheCarersWayInAndKeepsTheAdmissionAsLoa
   SaveAndConfirm();
   EXPECT_EQ(Body("PersonalDetails_PersonalUpdate2"),
             std::string(kLeading) +
-                "ClientID=30&txtHeight=158&txtEyeColour=Hazel&txtHairColour=White&txtBuild=Slim&"
+                "ClientID=30&txtHeight=" + Sql("SELECT Height FROM ResidentDetailsRow WHERE ClientID = 30") +
+                "&txtEyeColour=Hazel&txtHairColour=White&txtBuild=Slim&"
                 "txtHairLength=Medium&txtEyeWear=Reading%20glasses&txtHearingAid=Left%20ear&txtWeight=64&"
                 "txtMaidenName=&txtPreviousAddress1=14%20Orchard%20Rise&txtPreviousAddress2=Kenley&"
                 "txtPreviousAddress3=&txtPreviousAddress4=Ashford&txtPreviousPostCode=AS3%207QD&"

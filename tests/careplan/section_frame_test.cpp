@@ -102,6 +102,28 @@ TEST_F(SectionFrame, ARefusedOrEmptyCardStopsTheLoadingButLeavesTheFrameUsable) 
   }
 }
 
+TEST_F(SectionFrame, EverySectionStandsOnTheSameBandWithItsNameOnTheButton) {
+  State().SeniorFlag = 1;
+  struct Case {
+    const char* scene;
+    const char* button;
+  };
+  for (Case c :
+       {Case{"carePlan_Notes", "Notes"}, Case{"carePlan_Summary", "Care Plan Summary"},
+        Case{"carePlan_personalDetails2", "Personal Details"}, Case{"carePlan_keyContacts2", "Key Contacts"}}) {
+    SCOPED_TRACE(c.scene);
+    d.Open(c.scene);
+    ASSERT_EQ(d.Scene(), c.scene);
+    EXPECT_TRUE(ShowsLineOf("Edith Carr")) << "the band's resident line";
+    EXPECT_FALSE(d.Sees("NHS No. 943 476 5919")) << "no navy resident card";
+    ASSERT_TRUE(d.Tap(c.button)) << "the band's section button";
+    EXPECT_EQ(d.OverlayName(), "carePlanOverlay");
+    platform::HideOverlay(platform::Effect::None, 0);
+    State().OverlayShow = false;
+    d.Settle();
+  }
+}
+
 TEST_F(SectionFrame, TheOverlaysResultsOpenASectionReloadOrGoToTheSection) {
   Open();
   // Closed without a choice: nothing happens.

@@ -338,7 +338,8 @@ TEST_F(Summary, APostponementLeavesTheDashboardACapacityReviewReloadsTheTasksAnd
   // Edith's fluids can be put off two days: the overlay is offered.
   Open();
   home().ClearRequests();
-  ASSERT_TRUE(d.Tap("Fluids: 650 of 1500 ml taken so far today"));
+  // The task says what the fluid chart holds.
+  ASSERT_TRUE(d.Tap("Fluids: " + home().Query("SELECT Task FROM CareTaskShown WHERE RecordID = '6101'").at(0).at(0)));
   ASSERT_EQ(d.OverlayName(), "postponeTask");
   EXPECT_EQ(Params("GetPostponeDays", 1), std::vector<std::string>{"6101"});
   EndOverlay(1);
@@ -401,7 +402,8 @@ TEST_F(Summary, MonitoringAreasAndTheirOverlaysResultsAreTheSummarysOwn) {
   EXPECT_EQ(update.Param("action").Text(), "Update");
   EXPECT_EQ(update.Param("monTypeID").Text(),
             home().Query("SELECT i.MCID FROM MonitoringInstance i JOIN MonitoringKind k ON k.Code = i.Code "
-                         "WHERE i.ClientID = 7 ORDER BY k.Name LIMIT 1")[0][0]);
+                         "JOIN MonitoringSchedule s ON s.MCID = i.MCID "
+                         "WHERE i.ClientID = 7 AND s.EndDate IS NULL ORDER BY k.Name LIMIT 1")[0][0]);
 
   // Not senior: refused with the Senior wording.
   State().SeniorFlag = 0;

@@ -107,7 +107,7 @@ TEST_F(Checklists, RunsThatAreOverOpenReadOnlyAndAScanClearsTheMark) {
   EXPECT_TRUE(Drive().Sees("Not Started"));
   EXPECT_TRUE(ShowsPicture("Images/Checklist_Status_Missed.png"));
 
-  ASSERT_TRUE(Drive().Tap("Last night's round"));
+  ASSERT_TRUE(Drive().Tap("The round the night before"));
   ASSERT_EQ(Drive().Scene(), "checklistInstance");
   EXPECT_TRUE(SeesAlert("Historic Checklist", "Please note this is an historic checklist cannot be changed."));
   Drive().Tap("OK");

@@ -116,6 +116,43 @@ TEST_F(OverlayFrame, TheCoverTakesEveryTouchOutsideTheWindowAndDimsThePageOnce) 
   EXPECT_FALSE(opener.cover.Exists());
 }
 
+TEST_F(OverlayFrame, TheFullPageViewersDimThePageAndCloseFromTheFramesPlace) {
+  const OverlayWindow w = kFullPageOverlayWindow;
+  struct Case {
+    const char* scene;
+    const char* param;
+    platform::Value value;
+    const char* title;
+  };
+  for (const Case& c : {Case{"imageViewOverlay", "NoteIDs", platform::List{5001, 5002}, "Note Picture..."},
+                        Case{"MemoryShow", "MemoryBoxID", "6", "View your memory box item..."},
+                        Case{"advancedImage", "ClientID", 7, "Advanced Image / Video Options..."}}) {
+    SCOPED_TRACE(c.scene);
+    d().Open("test.opener");
+    OverlayShow(c.scene, "", platform::MakeParams({{c.param, c.value}}));
+    d().Settle();
+    ASSERT_EQ(d().OverlayName(), c.scene);
+    EXPECT_TRUE(d().Sees(c.title));
+    // The header's back arrow lies under the window; the margin round it
+    // is the cover's.
+    for (auto [x, y] : {std::pair{45.0, 30.0}, {w.left / 2, 400.0}, {512.0, w.Bottom() + 3}})
+      EXPECT_TRUE(OverlayTakes(x, y)) << x << ", " << y;
+    int closes = 0;
+    for (const auto& p : d().Pictures()) {
+      if (!p.text.ends_with("/closeWindow.png") && p.text != "closeWindow.png") continue;
+      ++closes;
+      EXPECT_NEAR(p.x + p.w / 2, w.Right() - kOverlayCloseInset, 1);
+      EXPECT_NEAR(p.w, kOverlayCloseSize, 1);
+      EXPECT_LT(p.y + p.h, w.top + kFullPageTitleRow) << "within the title row";
+    }
+    EXPECT_EQ(closes, 1);
+    ASSERT_TRUE(d().Tap("closeWindow.png"));
+    EXPECT_EQ(d().OverlayName(), "");
+    EXPECT_FALSE(State().OverlayShow.Truthy());
+    EXPECT_EQ(d().Scene(), "test.opener");
+  }
+}
+
 TEST_F(OverlayFrame, ARefusedLoadLeavesAnAlertAndACloseThatWorks) {
   struct Case {
     const char* reply;

@@ -34,11 +34,13 @@ class SectionMaps : public platform::StageTest {
 };
 
 TEST_F(SectionMaps, ASectionIsOpenedByNameThroughTheLoad) {
+  // The monitoring analysis is a screen of this client now: no refusal.
+  LoadCarePlanScreen(13);
+  EXPECT_EQ(Caption(), "");
+  State().HaltNav = platform::Value();
+  ClearDialogs();
   // A screen that this client does not have yet: the load names the one
   // asked for.
-  LoadCarePlanScreen(13);
-  EXPECT_EQ(Caption(), "This screen (carePlan_Monitoring) is not available on this device.");
-  ClearDialogs();
   LoadCarePlanScreenFF(7);
   EXPECT_EQ(Caption(), "This screen (carePlan_MedicationProfileFF) is not available on this device.");
 }

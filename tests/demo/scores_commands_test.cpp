@@ -45,7 +45,8 @@ TEST_F(ScoresCommandsTest, TheBmiRowComesFromTheResidentsWeightsHeightAndAge) {
     EXPECT_EQ(wire.Reply("GetBMIDetails", {mcid, "M"}), "") << mcid;
 
   auto weights = Split(wire.Reply("GetWeightDetails", {"9007", "M"}), sep::kRow);
-  ASSERT_EQ(weights.size(), 4u);  // three rows, each ended by its mark
+  // Every reading of hers, each ended by its mark.
+  ASSERT_EQ(weights.size(), std::stoul(home.Query("SELECT COUNT(*) FROM WeightReading WHERE ClientID = 7")[0][0]) + 1);
   EXPECT_EQ(Split(weights[0], sep::kColumn)[1], "57.1");
   EXPECT_EQ(Split(weights[0], sep::kColumn)[2], "9st 0lb");
 }
@@ -54,8 +55,14 @@ TEST_F(ScoresCommandsTest, HealthIssuesAreFoundByInstanceOrByResident) {
   std::string byInstance = wire.Reply("HealthIssues", {"9007", "FL"});
   EXPECT_EQ(byInstance, wire.Reply("HealthIssues", {"7", "MedVisit"}));
   auto rows = Split(byInstance, sep::kPipeRow);
-  ASSERT_EQ(rows.size(), 4u);  // the closed chest infection and skin tear are not offered
-  EXPECT_EQ(Split(rows[0], sep::kPipeColumn)[0], "4101");
+  // Her open issues, newest first: the closed chest infection and the old
+  // skin tear are not offered.
+  auto open = home.Query(
+      "SELECT HealthIssueID FROM HealthIssue WHERE ClientID = 7 AND ClosedOn IS NULL "
+      "ORDER BY OpenedOn DESC");
+  ASSERT_EQ(std::stoul(home.Query("SELECT COUNT(*) FROM HealthIssue WHERE ClientID = 7")[0][0]), open.size() + 2);
+  ASSERT_EQ(rows.size(), open.size());
+  EXPECT_EQ(Split(rows[0], sep::kPipeColumn)[0], open[0][0]);
   EXPECT_EQ(wire.Reply("HealthIssues", {"9023", "FL"}), "");
   EXPECT_EQ(wire.Reply("HealthIssues", {"x", "FL"}), "");
 }

@@ -251,7 +251,7 @@ TEST_F(HandoverAnalysis, TheNotesListPostsItsHoursOncePerChoice) {
   auto posts = [this] { return Posts("ClientNotes"); };
   ASSERT_EQ(posts().size(), 1u);
   EXPECT_EQ(posts()[0], SiteFields() + "StaffID=101&s=0");
-  EXPECT_TRUE(drive_->Sees("Walter walked the corridor twice with his frame this morning, steadier than last week."));
+  EXPECT_TRUE(drive_->Sees("Walter walked the length of the corridor twice with his frame, steadier than last week."));
   ASSERT_TRUE(drive_->Tap("FilterOption3.png"));
   EXPECT_EQ(posts().back(), SiteFields() + "StaffID=101&s=24");
   // The chosen option shows its own picture and sends nothing again.
@@ -265,7 +265,7 @@ TEST_F(HandoverAnalysis, TheNotesListPostsItsHoursOncePerChoice) {
   drive_->Home()->Script("ClientNotes", {.text = "User Not Active"});
   ASSERT_TRUE(drive_->Tap("FilterOption2.png"));
   CloseAlert("Account Not Active");
-  EXPECT_TRUE(drive_->Sees("Walter walked the corridor twice with his frame this morning, steadier than last week."));
+  EXPECT_TRUE(drive_->Sees("Walter walked the length of the corridor twice with his frame, steadier than last week."));
   EXPECT_FALSE(core::State().HaltNav.Truthy());
 }
 

@@ -57,7 +57,7 @@ TEST_F(Handover, OpensOnTheLastEightHoursAndShowsWhatWasRecorded) {
   OpenHandover();
   EXPECT_EQ(LastNotesFetch(), (std::vector<std::string>{"8", "1", "101", "-1"}));
   EXPECT_TRUE(drive_->Sees("Default"));
-  EXPECT_TRUE(drive_->Sees("Walter walked the corridor twice with his frame this morning, steadier than last week."));
+  EXPECT_TRUE(drive_->Sees("Walter walked the length of the corridor twice with his frame, steadier than last week."));
   EXPECT_TRUE(drive_->Sees("Bowel Movement\n\nType 6 - fluffy, mushy pieces with ragged edges."));
   EXPECT_FALSE(core::State().HaltNav.Truthy());
 
@@ -66,7 +66,7 @@ TEST_F(Handover, OpensOnTheLastEightHoursAndShowsWhatWasRecorded) {
   ChooseView("Clinical");
   EXPECT_EQ(LastNotesFetch()[1], "4");
   // The clinical group leaves hand-written notes out.
-  EXPECT_FALSE(drive_->Sees("Walter walked the corridor twice with his frame this morning, steadier than last week."));
+  EXPECT_FALSE(drive_->Sees("Walter walked the length of the corridor twice with his frame, steadier than last week."));
 }
 
 TEST_F(Handover, ASearchThenAViewReturnsToTheLastEightHours) {

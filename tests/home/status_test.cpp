@@ -67,12 +67,17 @@ TEST_F(Status, TheFilterHidesSignedAlertsAndLandsOnThem) {
   Senior();
   OpenFromSplash("HomeScreen");
   d().Tap("Alerts");
-  EXPECT_TRUE(d().Sees("Walter Fenn - Lost 3.2 kg in four weeks"));
+  // Ivy's weight-loss alert, signed off by everyone asked, in the figures of
+  // her weighings.
+  const std::string weightLoss =
+      "Ivy Marchetti - " + home().Query("SELECT ShortName FROM CareAlert WHERE AlertID = 4100").at(0).at(0);
+  EXPECT_NE(weightLoss.find(" kg in "), std::string::npos) << weightLoss;
+  EXPECT_TRUE(d().Sees(weightLoss));
   d().Tap("Hide Signed");
   EXPECT_EQ(home().RequestsFor("HomeStatus4").back().Param(3), "1");
   EXPECT_TRUE(d().Sees("Show All"));
   EXPECT_TRUE(d().Sees("Edith Carr - Found on the floor beside her bed"));
-  EXPECT_FALSE(d().Sees("Walter Fenn - Lost 3.2 kg in four weeks"));
+  EXPECT_FALSE(d().Sees(weightLoss));
 
   launcher::StandIn signOff("AlertSignoff");
   d().Tap("Edith Carr - Found on the floor beside her bed");

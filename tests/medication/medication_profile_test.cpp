@@ -80,6 +80,12 @@ class MedicationProfiles : public DemoHomeTest {
     std::optional<Seen> c = Find(caption);
     ASSERT_TRUE(c) << "no " << caption;
     d().TapAt(kFieldX, c->y + c->h / 2);
+    // The home's list of medicines is longer than the drop-down: scrolled
+    // in short drags until the choice shows.
+    for (int i = 0; i < 12 && !Find(choice); ++i) {
+      d().Drag(400, 600, 400, 480);
+      d().Wait(1500);
+    }
     TapFront(choice);
   }
   // The overlay's form, scrolled to its foot.
@@ -106,6 +112,15 @@ class MedicationProfiles : public DemoHomeTest {
   std::string Body(const std::string& command) {
     auto sent = home().RequestsFor(command);
     return sent.size() == 1 ? sent[0].body : "sent " + std::to_string(sent.size()) + " times";
+  }
+  // Scrolls the list until the text shows: a profile holds more entries
+  // than a page. Short drags, each let come to rest, so that the list does
+  // not fling the entry past the top.
+  void ScrollTo(const std::string& text) {
+    for (int i = 0; i < 20 && !d().Sees(text); ++i) {
+      d().Drag(500, 600, 500, 500);
+      d().Wait(1500);
+    }
   }
   // The heights at which the texts stand, top first.
   double Y(const std::string& text) {
@@ -166,6 +181,7 @@ TEST_F(MedicationProfiles, AMedicineAddedFromTheCarePlanIsFiledAndListed) {
 
 TEST_F(MedicationProfiles, AnUpdateSendsTheDosesAndReasonOnlyWithTeaAsEveningAndEveningAsNight) {
   OpenEditor();
+  ScrollTo("Amlodipine 5mg tablets");
   ASSERT_TRUE(d().Tap("Amlodipine 5mg tablets"));
   ASSERT_EQ(d().OverlayName(), "amendMedication");
   EXPECT_EQ(home().RequestsFor("GetMedicationProfile").back().Param(2), "6101") << "the entry's key";
@@ -358,6 +374,7 @@ TEST_F(MedicationProfiles, EntriesSplitAtTheFirstHistoricOneInTheHomesOrder) {
 TEST_F(MedicationProfiles, ThePrnSwitchShowsTheEntryAndATouchDoesNotChangeIt) {
   d().Open("carePlan_MedicationProfileNew");
   // Of Edith's entries on show, only her senna is given as needed.
+  ScrollTo("Senna 7.5mg tablets");
   std::optional<Seen> senna = Find("Senna 7.5mg tablets");
   ASSERT_TRUE(senna);
   size_t switches = 0;

@@ -35,7 +35,7 @@ TEST_F(MustRecording, AFilledFormIsSavedWithItsPartsAndTheScreenStepsBack) {
   EXPECT_TRUE(Drive().Sees("Medium Risk - Observe"));
   EXPECT_TRUE(TextStarting("Latest weight 57.1 kg on "));
   EXPECT_TRUE(Drive().Sees("Recorded Date"));
-  EXPECT_TRUE(Drive().Sees("60.2"));
+  EXPECT_TRUE(Drive().Sees("58.2"));  // her weighing before the latest
 
   Drive().Tap("<<Please Select>>");
   Drive().Tap("Dementia Dietary Decline");

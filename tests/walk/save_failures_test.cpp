@@ -219,6 +219,18 @@ constexpr const char* kSignedOut = "SELECT COUNT(*) FROM Shift WHERE SignedOutAt
 
 // The care plan as it opens for the pre-admission assessment of Margaret
 // O'Neill (assessment 3).
+// Types into a kit text box at a place, through its input box.
+void KitText(Driver& d, double x, double y, const std::string& text) {
+  d.TapAt(x, y);
+  ASSERT_TRUE(platform::FocusedTextField().Exists()) << "no text box at " << x << ", " << y;
+  platform::FocusedTextField().SetText("");
+  ASSERT_TRUE(d.Type(text));
+  ASSERT_TRUE(d.Tap("Continue"));
+}
+
+// What a new monitoring of Edith Carr's catheter output leaves behind.
+const std::string kNoCatheterMonitoring = "DELETE FROM MonitoringSchedule WHERE StartReason = 'New catheter fitted'";
+
 // Types over the text a field shows, through its input box.
 void OwnText(Driver& d, const std::string& shown, const std::string& text) {
   ASSERT_TRUE(d.Tap(shown)) << "no \"" << shown << "\" in" << Shown(d);
@@ -1618,6 +1630,11 @@ const std::vector<SaveRow>& Rows() {
                std::optional<Seen> c = front(caption);
                ASSERT_TRUE(c) << "no " << caption << " in" << Shown(d);
                d.TapAt(440, c->y + c->h / 2);
+               // The home's medicines are more than the drop-down shows.
+               for (int i = 0; i < 12 && !front(choice); ++i) {
+                 d.Drag(400, 600, 400, 480);
+                 d.Wait(1500);
+               }
                TapFront(d, choice);
              };
              choose("Medicine Name:", "Donepezil 10mg tablets");
@@ -1849,6 +1866,82 @@ const std::vector<SaveRow>& Rows() {
        .looksSaved = [](const Driver& d) { return d.Sees("This message includes an attachment"); },
        // The reader keeps no message on show once its reading is lost.
        .keepsEntries = false},
+      // Edith Carr starts on catheter output, from its default, in both
+      // generations of the instance editor.
+      {.scene = "manageMonitoringSetup",
+       .fill = [](Driver& d) { KitText(d, 370, 246, "New catheter fitted"); },
+       .save = Taps({"Start Monitoring", "Yes"}),
+       .command = "ManageMonitoring",
+       .filedQuery = "SELECT COUNT(*) FROM MonitoringSchedule WHERE StartReason = 'New catheter fitted'",
+       .restore = kNoCatheterMonitoring},
+      {.scene = "manageMonitoringSetup2",
+       .fill = [](Driver& d) { KitText(d, 370, 246, "New catheter fitted"); },
+       .save = Taps({"Start Monitoring", "Yes"}),
+       .command = "ManageMonitoring",
+       .filedQuery = "SELECT COUNT(*) FROM MonitoringSchedule WHERE StartReason = 'New catheter fitted'",
+       .restore = kNoCatheterMonitoring},
+      // The home's weight default for new residents, saved as loaded.
+      {.scene = "manageMonitoringDefSetup",
+       .fill = [](Driver& d) { KitText(d, 370, 222, "Weight on admission, then every six weeks"); },
+       .save = Taps({"Save Default", "Yes"}),
+       .command = "ManageMonitoringDefault",
+       .filedQuery = "SELECT COUNT(*) FROM SiteDefaultArea WHERE StartReason = 'Weight on admission, then every six "
+                     "weeks'",
+       .restore = "UPDATE SiteDefaultArea SET StartReason = 'Weight on admission and then every six weeks.' "
+                  "WHERE ListID = 3"},
+      // The fluid default removed; the typical set loaded; the defaults given
+      // to residents who lack them.
+      {.scene = "manageMonitoringDefaults",
+       .fill = Taps({"Fluid Intake"}),
+       .save = Taps({"Remove Default", "Yes"}),
+       .command = "ManageMonitoringDefRemove",
+       .notice = "The process was successful.",
+       .filedQuery = "SELECT 4 - COUNT(*) FROM SiteDefaultArea",
+       .restore =
+           "INSERT OR IGNORE INTO SiteDefaultArea (ListID, TypeID, FreqDays, FreqHours, TargetShift, "
+           "StartReason) VALUES (1, 101, '1', '2', 3, 'Fluids offered through the day for every new resident.')"},
+      {.scene = "manageMonitoringDefaults",
+       .fill = [](Driver&) {},
+       .save = Taps({"Use Typical Monitoring Defaults", "Load Defaults"}),
+       .command = "ManageMonitoringDefLoadTypical",
+       .notice = "The process was successful.",
+       .filedQuery = "SELECT COUNT(*) FROM SiteDefaultArea WHERE TypeID = 108"},
+      {.scene = "manageMonitoringDefaults",
+       .fill = [](Driver&) {},
+       .save = Taps({"Apply Any Missing Defaults", "Continue"}),
+       .command = "ManageMonitoringMissDefaults",
+       .notice = "The process was successful.",
+       .filedQuery = "SELECT COUNT(*) FROM MonitoringSchedule WHERE MCID = 1033",
+       .prepare = [](Driver& d) { d.Home()->Query("DELETE FROM MonitoringSchedule WHERE MCID = 1033"); }},
+      // All of Edith Carr's monitoring stopped for a stay in hospital.
+      {.scene = "monitoringBulkStartStop",
+       .fill = [](Driver& d) { KitText(d, 512, 460, "Gone to hospital"); },
+       .save = Taps({"Process...", "Yes"}),
+       .command = "BulkStopMonitoring",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM MonitoringSchedule WHERE MCID = 1007 AND EndReason = 'Gone to hospital'",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .restore = "UPDATE MonitoringSchedule SET EndDate = NULL, EndReason = '', StoppedInBulk = 0 "
+                  "WHERE EndReason = 'Gone to hospital'"},
+      // And restarted once she is back.
+      {.scene = "monitoringBulkStartStop",
+       .fill = [](Driver& d) { KitText(d, 512, 460, "Back from hospital"); },
+       .save = Taps({"Process...", "Yes"}),
+       .command = "BulkStartMonitoring",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM MonitoringSchedule WHERE MCID = 1007 AND StartReason = 'Back from hospital'",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .params =
+           [] {
+             return platform::MakeParams({{"ClientID", 7}, {"ActionID", 2}, {"ClientName", "Edith Carr"}});
+           },
+       .prepare =
+           [](Driver& d) {
+             d.Home()->Query(
+                 "UPDATE MonitoringSchedule SET EndDate = '01/12/2026', StoppedInBulk = 1 WHERE MCID = 1007");
+           },
+       .restore = "UPDATE MonitoringSchedule SET StartReason = 'To make sure fluids are offered.' "
+                  "WHERE StartReason = 'Back from hospital'"},
   };
   static const bool careReview = [] {
     for (SaveRow& row : CareReviewRows()) rows.push_back(std::move(row));
@@ -1933,7 +2026,11 @@ class SaveFailures : public DemoHomeTest, public ::testing::WithParamInterface<s
       // An overlay's row may prepare the home's data; the tour starts the
       // client afresh, which keeps it.
       if (save.prepare) save.prepare(*drive_);
-      return OpenTourRow(*drive_, row);
+      if (!save.params) return OpenTourRow(*drive_, row);
+      // The overlay with the save's own parameters, over the same screen.
+      TourRow own = row;
+      own.params = save.params;
+      return OpenTourRow(*drive_, own);
     }
     drive_->Reset();
     core::PushBackEntry("test.saveOpener", nullptr);

@@ -236,7 +236,7 @@ void NoteList::DrawRow(const platform::TableRow& row) {
                                              .y = look.nameY,
                                              .size = 15,
                                              .font = "Arial-Bold",
-                                             .color = theme::kCrimson,
+                                             .color = theme::kNavy,
                                              .maxWidth = look.timeWidth}));
     group.Insert(PlacedText(
         n.dateTime,

@@ -12,7 +12,7 @@
 // |                     | Handover                  | Note search               | Care plan notes             |
 // |---------------------|---------------------------|---------------------------|-----------------------------|
 // | rows                | 120, with media 260       | 100, with media 260       | 80, with media 240          |
-// | beside the time     | the resident, in crimson  | the resident, in crimson  | nothing                     |
+// | beside the time     | the resident, in navy     | the resident, in navy     | nothing                     |
 // | text box            | rounded, 484 or 194 wide  | rounded, 470 or 230 wide  | framed, up to the next column |
 // | author column       | at 680                    | at 680                    | 198 from the right edge     |
 // | picture             | fitted, beside the text   | fitted, beside the text   | filling its frame, left of the author
@@ -86,7 +86,7 @@ struct NoteListLook {
   // The detail window: its lines, in their ink, and the note's box (framed
   // in the accent as wide as detailBoxBorder, or in a thin line for 1).
   double detailNameY = 150, detailNameSize = 22, detailDateY = 190, detailNoteY = 230, detailEnteredY = 630;
-  platform::Color detailNameInk = theme::kRedFlag, detailInk = theme::kInk;
+  platform::Color detailNameInk = theme::kNavy, detailInk = theme::kInk;
   double detailBoxLeft = 130, detailBoxTop = 262, detailBoxWidth = 764, detailBoxHeight = 340;
   double detailBoxBorder = 3, detailTextSize = 17;
   // A column of panels in place of the table (the care plan summary).
