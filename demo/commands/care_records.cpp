@@ -108,7 +108,10 @@ DEMO_AREA(care_records) {
   // The documents themselves, as the browser shows them.
   Page("/Tendwick/Documents/", [](Request& r, Db& db) -> Reply {
     std::string file = r.page.substr(std::string("/Tendwick/Documents/").size());
-    Rows found = db.Query("SELECT DocumentName, Description FROM LibraryDocument WHERE FileName = ?1", {file});
+    Rows found = db.Query(
+        "SELECT DocumentName, Description FROM LibraryDocument WHERE FileName = ?1 "
+        "UNION ALL SELECT DocumentName, Summary FROM ImportantDocument WHERE FileName = ?1",
+        {file});
     if (found.empty()) return {.body = "<html><body><h1>Not found</h1></body></html>", .contentType = "text/html"};
     return {.body = "<html><body><h1>" + found[0][0] + "</h1><p>" + found[0][1] + "</p></body></html>",
             .contentType = "text/html; charset=utf-8"};

@@ -112,12 +112,7 @@ DEMO_AREA(messages) {
     return "Completed";
   });
 
-  // Every member of staff, the name escaped once more.
-  Command("GetStaffList", [](Request&, Db& db) {
-    Rows rows = db.Query("SELECT StaffID, Name FROM Staff WHERE Active = 1 ORDER BY Name");
-    for (auto& row : rows) row[1] = EscapedText(row[1]);
-    return Join(EscapedRows(rows), kPipeRows);
-  });
+  // GetStaffList is the staff area's (staff.cpp).
 
   // The groups, all staff first.
   Command("GetMessageGroups", [](Request&, Db& db) {

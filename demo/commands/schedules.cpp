@@ -106,7 +106,7 @@ DEMO_AREA(schedules) {
     if (action == "1") {
       std::string code = db.Value(R"(
         SELECT t.Code FROM MonitoringType t WHERE t.TypeID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*'
-          AND EXISTS (SELECT 1 FROM Resident c WHERE c.ClientID = CAST(?2 AS INTEGER) AND c.Status IN (1, 2)))",
+          AND t.State = 1 AND EXISTS (SELECT 1 FROM Resident c WHERE c.ClientID = CAST(?2 AS INTEGER) AND c.Status IN (1, 2)))",
                                   {r.Field("MonitoringTypeID"), r.Field("ClientID")});
       if (code.empty() || r.Field("StartReason").size() < 5) return "FAILED";
       std::string running = db.Value(R"(
@@ -167,7 +167,7 @@ DEMO_AREA(schedules) {
   Command("AddMonitoringListClient", [](Request& r, Db& db) {
     return db.Reply(R"(
       SELECT t.TypeID, k.Name FROM MonitoringType t JOIN MonitoringKind k ON k.Code = t.Code
-      WHERE ?1 NOT GLOB '*[^0-9]*' AND ?1 <> '' AND NOT EXISTS (
+      WHERE t.State = 1 AND ?1 NOT GLOB '*[^0-9]*' AND ?1 <> '' AND NOT EXISTS (
         SELECT 1 FROM MonitoringInstance i JOIN MonitoringSchedule s ON s.MCID = i.MCID
         WHERE i.ClientID = CAST(?1 AS INTEGER) AND i.Code = t.Code AND s.EndDate IS NULL)
       ORDER BY k.Name)",
@@ -177,7 +177,7 @@ DEMO_AREA(schedules) {
   Command("AddMonitoringListDef", [](Request&, Db& db) {
     return db.Reply(R"(
       SELECT t.TypeID, k.Name FROM MonitoringType t JOIN MonitoringKind k ON k.Code = t.Code
-      WHERE t.TypeID NOT IN (SELECT TypeID FROM SiteDefaultArea) ORDER BY k.Name)",
+      WHERE t.State = 1 AND t.TypeID NOT IN (SELECT TypeID FROM SiteDefaultArea) ORDER BY k.Name)",
                     {}, kDataSet);
   });
 

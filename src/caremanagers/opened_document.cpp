@@ -1,5 +1,7 @@
 #include "caremanagers/opened_document.h"
 
+#include <cctype>
+
 #include "core/link/server_link.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
@@ -13,6 +15,24 @@ using namespace core;
 bool IsBrowserAddress(const std::string& address) {
   std::string start = LowerCase(address.substr(0, 8));
   return start.rfind("https://", 0) == 0 || start.rfind("http://", 0) == 0;
+}
+
+std::string WithBrowserScheme(const std::string& address) {
+  std::string text = trim(address);
+  if (text.empty()) return "";
+  if (IsBrowserAddress(text)) return text;
+  // A scheme is letters, digits, "+", "-" or "." after a first letter, then
+  // ":" not followed by a digit (a host and its port has no scheme).
+  size_t colon = text.find(':');
+  bool schemed = colon != std::string::npos && colon > 0 && std::isalpha(static_cast<unsigned char>(text[0]));
+  for (size_t i = 1; schemed && i < colon; ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    schemed = std::isalnum(c) || c == '+' || c == '-' || c == '.';
+  }
+  if (schemed && colon + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[colon + 1]))) schemed = false;
+  if (schemed) return "";
+  while (!text.empty() && text.front() == '/') text.erase(0, 1);
+  return text.empty() ? "" : "https://" + text;
 }
 
 void OpenLibraryDocument(const platform::Guard& owner, const LibraryDocument& document) {

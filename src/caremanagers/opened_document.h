@@ -25,6 +25,10 @@ void OpenLibraryDocument(const platform::Guard& owner, const LibraryDocument& do
 
 // True for an http or https address, the only kind given to the browser.
 bool IsBrowserAddress(const std::string& address);
+// An address the server gave, made ready for the browser: one without a
+// scheme ("www.home.example/policy.pdf") is taken as https; one with
+// another scheme than http or https gives "", which opens nothing.
+std::string WithBrowserScheme(const std::string& address);
 
 // One document of a document list (GetDocumentList), in the order of its
 // columns. The password arrives in clear in the list: it is kept in memory

@@ -114,6 +114,9 @@ class OverlayScreen : public Screen {
   OverlayWindow ScrollBounds() const;
   const OverlayOptions& Options() const { return options_; }
   void SetTitle(const std::string& title);
+  // Places the window where the parameters say (a list box beside the field
+  // that opened it); called from Opening, before the frame is drawn.
+  void SetWindow(const OverlayWindow& window) { options_.window = window; }
   platform::DisplayObject CloseButton() const { return close_; }
   platform::DisplayObject WindowGroup() const { return window_; }
   // The middle of the title row, where the title and the close button stand.

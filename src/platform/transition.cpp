@@ -42,6 +42,8 @@ double Ease(Easing e, double t) {
       return t < 0.5 ? std::pow(2, 20 * t - 10) / 2 : (2 - std::pow(2, -20 * t + 10)) / 2;
     case Easing::InSine:
       return 1 - std::cos(t * pi / 2);
+    case Easing::InCircular:
+      return 1 - std::sqrt(1 - t * t);
     case Easing::OutSine:
       return std::sin(t * pi / 2);
     case Easing::InOutSine:

@@ -24,6 +24,7 @@ enum class Easing {
   OutExpo,
   InOutExpo,
   InSine,
+  InCircular,
   OutSine,
   InOutSine,
   OutBack,

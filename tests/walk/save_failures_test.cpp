@@ -1500,6 +1500,14 @@ const std::vector<SaveRow>& Rows() {
        .command = "RecordIncident2",
        .notice = "Your incident has been saved.",
        .filedIn = "IncidentRecord"},
+      // The home's own form: a save shows the note it wrote.
+      {.scene = "customMonitoringSingle2",
+       .fill = Taps({"Dentures"}),
+       .save = Taps({"Save Details", "Yes"}),
+       .command = "SaveCustomSingleForm2",
+       .notice = "",
+       .filedIn = "CustomEntry",
+       .looksSaved = [](const Driver& d) { return d.Sees("Note Detail..."); }},
       {.scene = "memoryBox",
        .fill = [](Driver& d) { Comment(d, "Tea on the pier at Whitby.", 1); },
        .save = Taps({"Save Memory"}),
@@ -1914,6 +1922,70 @@ const std::vector<SaveRow>& Rows() {
        .filedQuery = "SELECT COUNT(*) FROM MonitoringSchedule WHERE MCID = 1033",
        .prepare = [](Driver& d) { d.Home()->Query("DELETE FROM MonitoringSchedule WHERE MCID = 1033"); }},
       // All of Edith Carr's monitoring stopped for a stay in hospital.
+      // The home manager brings the hourly comfort round back, puts the
+      // night checks away while nobody has them, and deletes the draft of
+      // the skin inspection.
+      // The skin areas gain the ears.
+      {.scene = "listEdit",
+       .fill =
+           [](Driver& d) {
+             d.Wait(1200);
+             ASSERT_TRUE(d.Tap("Add Record"));
+             KitText(d, 440, 575, "Ears");
+           },
+       .save = Taps({"Add Record"}),
+       .command = "UpdateListValue",
+       .notice = "",
+       .filedIn = "LookupListValue",
+       .looksSaved = [](const Driver& d) { return !d.Sees("Cancel"); }},
+      // The observations move from set times to every four hours.
+      {.scene = "frequencyOverlay",
+       .fill = Taps({"In Hours"}),
+       .save = Taps({"Save Changes"}),
+       .command = "MonitoringSaveFrequencyData",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM MonitoringType WHERE TypeID = 105 AND FreqHours = '2'",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .restore = "UPDATE MonitoringType SET FreqHours = '-1' WHERE TypeID = 105"},
+      {.scene = "monitoringManager",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Deactive Only: "));
+             ASSERT_TRUE(d.Tap("Hourly Comfort Round"));
+             d.Wait(1000);
+           },
+       .save = Taps({"Activate Record"}),
+       .command = "ActivateMonitoring",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM MonitoringType WHERE TypeID = 51 AND State = 1",
+       .looksSaved = [](const Driver& d) { return !d.Sees("Activate Record"); },
+       .restore = "UPDATE MonitoringType SET State = 2 WHERE TypeID = 51"},
+      {.scene = "monitoringManager",
+       .fill =
+           [](Driver& d) {
+             d.Drag(500, 650, 500, 250);
+             d.Wait(1000);
+             ASSERT_TRUE(d.Tap("Night Checks"));
+             d.Wait(1000);
+           },
+       .save = Taps({"Deactivate Record"}),
+       .command = "DeactivateMonitoring",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM MonitoringType WHERE TypeID = 41 AND State = 2",
+       .looksSaved = [](const Driver& d) { return !d.Sees("Deactivate Record"); },
+       .restore = "UPDATE MonitoringType SET State = 1, DeactivatedBy = NULL, DeactivatedAt = NULL WHERE TypeID = 41"},
+      {.scene = "monitoringManager",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Draft Only: "));
+             ASSERT_TRUE(d.Tap("Skin Inspection"));
+             d.Wait(1000);
+           },
+       .save = Taps({"Delete Record", "Yes"}),
+       .command = "DeleteMonitoringRecord",
+       .notice = "",
+       .filedQuery = "SELECT 1 - COUNT(*) FROM MonitoringType WHERE TypeID = 50",
+       .looksSaved = [](const Driver& d) { return !d.Sees("Delete Record"); }},
       {.scene = "monitoringBulkStartStop",
        .fill = [](Driver& d) { KitText(d, 512, 460, "Gone to hospital"); },
        .save = Taps({"Process...", "Yes"}),

@@ -1,0 +1,751 @@
+// The simple single-resident custom form: a questionnaire that the home
+// designed, read section by section, answered by free text, drop-downs and
+// single or multiple choices, scored as it is answered, and saved whole or
+// as a draft to be continued. Live, it records for a resident and steps
+// back; tried out, it loads afresh after each save.
+//
+// The loading runs in steps (header; drafts; dates, health issues, earlier
+// answers one after another; then every section's questions and every
+// picture at once), and a check every 250 ms draws the form once everything
+// has come. A reply that is refused, empty or cut short stops the waiting
+// with its alert; the header still leads away.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/link/builders.h"
+#include "core/link/pictures.h"
+#include "core/navigation/navigation.h"
+#include "core/screen.h"
+#include "core/state/session.h"
+#include "core/toolkit/alerts.h"
+#include "core/toolkit/bands.h"
+#include "core/toolkit/cover.h"
+#include "core/toolkit/foot_bar.h"
+#include "core/toolkit/header.h"
+#include "core/toolkit/images.h"
+#include "core/toolkit/loading_cover.h"
+#include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/placed_text.h"
+#include "core/toolkit/red_flags.h"
+#include "core/toolkit/scrolling_lines.h"
+#include "core/toolkit/table_lists.h"
+#include "core/toolkit/text_helpers.h"
+#include "core/toolkit/theme.h"
+#include "core/toolkit/time_field.h"
+#include "custommonitoring/simple_form_look.h"
+#include "custommonitoring/simple_form_popups.h"
+#include "custommonitoring/simple_form_rules.h"
+#include "platform/files.h"
+#include "platform/http.h"
+#include "platform/loop.h"
+#include "platform/scene.h"
+#include "platform/stage.h"
+#include "platform/widget_scroll.h"
+
+namespace custommonitoring {
+namespace {
+
+namespace theme = core::theme;
+using core::State;
+using platform::DisplayObject;
+
+constexpr const char* kDateField = "txtCustomDate";
+constexpr const char* kRedFlagField = "txtCustomRedFlag";
+constexpr const char* kIssueField = "txtCustomHealthIssue";
+
+// Where the parts stand on the canvas.
+constexpr double kHeaderFoot = 80, kBandY = 110, kInfoTop = 138, kInfoHeight = 86, kFootTop = 688;
+constexpr double kFormLeft = 12;
+constexpr double kScoreLeft = 565, kScoreWidth = 170;
+// The score in red, as the box shows it.
+constexpr platform::Color kScoreInk = platform::Color::Rgb(185, 28, 28);
+
+bool Numeric(const std::string& text) { return core::ReadNumber<long long>(text).has_value(); }
+
+class SimpleForm final : public core::Screen {
+  void Create(const platform::Params& params) override {
+    RemovePrevious();
+    custId_ = platform::Field(params, "CustMonitoringID").Text();
+    clientId_ = platform::Field(params, "ClientID").Text();
+    mcid_ = platform::Field(params, "MCID").Text();
+    if (mcid_.empty()) mcid_ = "0";
+    tryIt_ = platform::Field(params, "TryItFirst").NumberOr(0) != 0;
+    bool noBack = tryIt_ && platform::Field(params, "NoBack").NumberOr(0) != 0;
+    View().Insert(core::CreateStandardHeader(
+        {.buttonSet = tryIt_ ? 5 : 1, .staffName = State().StaffName.Text(), .hideBack = noBack}));
+    if (tryIt_)
+      View().Insert(core::StandardButton(
+          {.text = "Refresh", .listener = core::OnRelease([this] { Refresh(); }), .x = 940, .y = 30}));
+    page_ = platform::NewGroup();
+    View().Insert(page_);
+  }
+
+  void Show(platform::Phase phase) override {
+    if (phase != platform::Phase::Did || started_) return;
+    started_ = true;
+    StartLoading();
+  }
+
+  void Destroy() override {
+    platform::Cancel(timer_);
+    ClearFields();
+  }
+
+  void OverlayEnded(const std::string&) override {
+    dim_.Remove();
+    State().OverlayShow = false;
+  }
+
+  // Loading.
+
+  void Refresh() {
+    if (State().NetworkCallOn.Truthy() || State().OverlayShow.Truthy()) return;
+    StartLoading();
+  }
+
+  void StartLoading() {
+    ++generation_;
+    State().HaltNav = platform::Value();
+    ClearFields();
+    page_.RemoveChildren();
+    header_ = {};
+    sections_.clear();
+    bands_.clear();
+    dates_.clear();
+    issues_.clear();
+    lastData_.clear();
+    draftHeader_ = "0";
+    datesDone_ = issuesDone_ = previousDone_ = sectionsSent_ = built_ = false;
+    cover_.Remove();
+    cover_ = core::LoadingCover(0, kHeaderFoot, platform::kCanvasWidth, platform::kCanvasHeight - kHeaderFoot);
+    View().Insert(cover_);
+    platform::Cancel(timer_);
+    timer_ = platform::After(
+        guard(), 250, [this] { WaitForLoad(); }, 0);
+    int generation = generation_;
+    Load("GetCustomSimpleMonitoringData", {custId_, State().StaffIndex.Text(), clientId_}, {},
+         [this, generation](const core::Rows& rows) {
+           if (generation != generation_) return;
+           if (rows.empty() || rows[1].size() < 3) return NotLoaded();
+           header_ = FormHeader::From(rows[1]);
+           if (header_.savesAsDraft) return OfferDrafts();
+           NextSteps();
+         });
+  }
+
+  // Sends a load; a refused reply (failed, "User Not Active", a web page)
+  // has had its alert, and stops the waiting unless `onRefused` says how
+  // the loading goes on.
+  void Load(const std::string& command, std::vector<std::string> parameters, core::DataSetOptions shape,
+            std::function<void(const core::Rows&)> onRows, std::function<void()> onRefused = nullptr) {
+    core::MakeNetworkCall(
+        guard(),
+        [this, shape, onRows = std::move(onRows),
+         onRefused = std::move(onRefused)](const core::NetworkResponseEvent& e) {
+          State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
+          core::Rows rows;
+          if (!core::LoadDataSet(e, rows, shape)) return onRefused ? onRefused() : StopWaiting();
+          onRows(rows);
+        },
+        command, std::move(parameters));
+  }
+
+  void NotLoaded() {
+    core::ShowSimpleAlert("Form Not Loaded", "This form could not be read from the server.  Please try again later.");
+    StopWaiting();
+  }
+
+  // The form can never be drawn: the cover goes, and the header leads away.
+  void StopWaiting() {
+    platform::Cancel(timer_);
+    cover_.Remove();
+    State().HaltNav = platform::Value();
+  }
+
+  void OfferDrafts() {
+    int generation = generation_;
+    Load("GetCustomMonitoringDrafts", {custId_, clientId_, State().StaffIndex.Text()}, {},
+         [this, generation](const core::Rows& rows) {
+           if (generation != generation_) return;
+           std::vector<DraftRow> drafts;
+           for (const core::Row& r : rows)
+             if (!r[1].empty()) drafts.push_back({.headerId = r[1], .staff = r[3], .savedOn = r[4]});
+           if (drafts.empty()) return NextSteps();
+           popup_.Remove();
+           popup_ = DraftsWindow({.drafts = drafts,
+                                  .choose = [this](const DraftRow& d) { ContinueDraft(d); },
+                                  .newEntry =
+                                      [this] {
+                                        popup_.Remove();
+                                        draftHeader_ = "0";
+                                        NextSteps();
+                                      },
+                                  .close =
+                                      [this] {
+                                        if (State().NetworkCallOn.Truthy()) return;
+                                        popup_.Remove();
+                                        State().OverlayShow = false;
+                                        core::GoBack();
+                                      }})
+                        .group;
+           View().Insert(popup_);
+         });
+  }
+
+  void ContinueDraft(const DraftRow& draft) {
+    if (State().NetworkCallOn.Truthy()) return;
+    int generation = generation_;
+    Load(
+        "GetCustomSimplePreviousData2", {custId_, clientId_, draft.headerId}, {},
+        [this, generation, draft](const core::Rows& rows) {
+          if (generation != generation_) return;
+          draftHeader_ = draft.headerId;
+          lastData_ = ReadSavedAnswers(rows);
+          header_.loadPreviousData = true;
+          previousDone_ = true;
+          popup_.Remove();
+          NextSteps();
+        },
+        [] {});  // refused: the window stays for another choice
+  }
+
+  // The next list the header asks for, then the bands and sections.
+  void NextSteps() {
+    int generation = generation_;
+    if (!datesDone_ && header_.includeDateTime) {
+      return Load("BathDates", {}, {.rowSeparator = "|", .columnSeparator = "¬"},
+                  [this, generation](const core::Rows& rows) {
+                    if (generation != generation_) return;
+                    for (const core::Row& r : rows)
+                      if (!r[1].empty()) dates_.push_back({r[1], r[2].empty() ? r[1] : r[2]});
+                    datesDone_ = true;
+                    NextSteps();
+                  });
+    }
+    datesDone_ = true;
+    if (!issuesDone_ && header_.includeHealthIssue) {
+      return Load("HealthIssues", {clientId_, "XX"}, {.rowSeparator = "|", .columnSeparator = "¬"},
+                  [this, generation](const core::Rows& rows) {
+                    if (generation != generation_) return;
+                    for (const core::Row& r : rows)
+                      if (!r[1].empty()) issues_.push_back({r[1], r[2]});
+                    issuesDone_ = true;
+                    NextSteps();
+                  });
+    }
+    issuesDone_ = true;
+    if (!previousDone_ && header_.loadPreviousData) {
+      return Load(
+          "GetCustomSimplePreviousData", {custId_, clientId_}, {},
+          [this, generation](const core::Rows& rows) {
+            if (generation != generation_) return;
+            lastData_ = ReadSavedAnswers(rows);
+            previousDone_ = true;
+            NextSteps();
+          },
+          [this, generation] {  // drawn without them, with its defaults
+            if (generation != generation_) return;
+            previousDone_ = true;
+            NextSteps();
+          });
+    }
+    previousDone_ = true;
+    if (sectionsSent_) return;
+    sectionsSent_ = true;
+    bands_ = ReadBands(header_.bands);
+    for (size_t b = 0; b < bands_.size(); ++b)
+      if (bands_[b].IsPicture()) {
+        bands_[b].ended = false;
+        std::string id = bands_[b].id;
+        core::DownloadPicture(guard(), {.type = "ScoreMappingImage", .id = id},
+                              [this, generation, b, id](bool completed, const std::string&) {
+                                if (generation != generation_ || b >= bands_.size() || bands_[b].id != id) return;
+                                bands_[b].ended = true;
+                                bands_[b].file = Kept(completed, BandPictureName(id));
+                                WaitForLoad();
+                              });
+      }
+    sections_ = ReadSections(header_.sections);
+    for (const Section& s : sections_)
+      Load("GetCustomSimpleMonitoring_QuestionData2", {s.id, clientId_, State().StaffIndex.Text()}, {},
+           [this, generation](const core::Rows& rows) { SectionArrived(generation, rows); });
+    WaitForLoad();  // a form without sections
+  }
+
+  // A picture that could not be fetched still ends: a placeholder stands in.
+  static std::string Kept(bool completed, const std::string& name) {
+    return completed && !name.empty() && platform::FileExists(name, platform::Folder::Temporary)
+               ? platform::PathOf(name, platform::Folder::Temporary)
+               : "";
+  }
+
+  void SectionArrived(int generation, const core::Rows& rows) {
+    if (rows.empty() || rows[1][2].empty()) return NotLoaded();
+    if (generation != generation_) return;  // a reply of a load since replaced
+    auto id = core::ReadNumber<double>(rows[1][2]);
+    for (size_t s = 0; s < sections_.size(); ++s) {
+      Section& section = sections_[s];
+      if (!id || core::ReadNumber<double>(section.id) != id) continue;
+      section.questions = ReadQuestions(rows);
+      section.loaded = true;
+      platform::Soon(guard(), [this] { WaitForLoad(); });
+      for (size_t q = 0; q < section.questions.size(); ++q)
+        for (size_t r = 0; r < section.questions[q].responses.size(); ++r) {
+          Response& response = section.questions[q].responses[r];
+          if (response.ended) continue;
+          std::string responseId = response.id;
+          core::DownloadPicture(guard(),
+                                {.type = "SingleCustomMonitoring",
+                                 .id = responseId,
+                                 .fileName = ResponsePictureName(s + 1, q + 1, r + 1)},
+                                [this, generation, s, q, r, responseId](bool completed, const std::string&) {
+                                  if (generation != generation_ || s >= sections_.size()) return;
+                                  auto& questions = sections_[s].questions;
+                                  if (q >= questions.size() || r >= questions[q].responses.size()) return;
+                                  Response& owner = questions[q].responses[r];
+                                  if (owner.id != responseId) return;
+                                  owner.ended = true;
+                                  owner.file = Kept(completed, ResponsePictureName(s + 1, q + 1, r + 1));
+                                  WaitForLoad();
+                                });
+        }
+      return;
+    }
+  }
+
+  // The 250 ms check, also run as each part arrives, so that the form shows
+  // as soon as the last has come.
+  void WaitForLoad() {
+    if (built_ || !timer_.Valid() || !sectionsSent_ || !datesDone_ || !issuesDone_ || !previousDone_) return;
+    for (const Section& s : sections_) {
+      if (!s.loaded) return;
+      for (const Question& q : s.questions)
+        for (const Response& r : q.responses)
+          if (!r.ended) return;
+    }
+    for (const Band& b : bands_)
+      if (!b.ended) return;
+    platform::Cancel(timer_);
+    cover_.Remove();
+    DrawForm();
+  }
+
+  // Drawing.
+
+  bool InfoBand() const {
+    return header_.includeDateTime || !header_.previousResults.empty() ||
+           ((header_.guidanceShow == 0 || header_.guidanceShow == 2) && !header_.description.empty());
+  }
+
+  void DrawForm() {
+    if (header_.loadPreviousData && !lastData_.empty()) {
+      PutAnswers(sections_, lastData_);
+    } else {
+      ApplyDefaults(sections_);
+    }
+    page_.Insert(core::StandardDisplayBox({.color = theme::kNavy}));
+    std::string title =
+        header_.name + (header_.isRiskAssessment ? " Risk Assessment for " : " Monitoring for ") + header_.residentName;
+    page_.Insert(core::PlacedText(title, {.x = 64,
+                                          .y = kBandY,
+                                          .size = 19,
+                                          .font = "Arial-Bold",
+                                          .color = platform::colors::kWhite,
+                                          .maxWidth = header_.displayServiceUser ? 780.0 : 880.0,
+                                          .anchorY = 0.5}));
+    double formTop = kInfoTop;
+    if (InfoBand()) {
+      DrawInfoBand();
+      formTop = kInfoTop + kInfoHeight + 4;
+    }
+    platform::ScrollView form({.left = kFormLeft,
+                               .top = formTop,
+                               .width = kFormWidth,
+                               .height = kFootTop - formTop,
+                               .horizontalScrollDisabled = true,
+                               .backgroundColor = theme::kPage,
+                               .bottomPadding = 20});
+    page_.Insert(form.View());
+    drawn_ = DrawSections(form.Content(), sections_,
+                          {.choose = [this](size_t s, size_t q, size_t r) { Choose(s, q, r); },
+                           .dropDown =
+                               [this](size_t s, size_t q, const std::string& id) {
+                                 if (s >= sections_.size() || q >= sections_[s].questions.size()) return;
+                                 ChooseFromDropDown(sections_[s].questions[q], id);
+                                 DrawScore();
+                               },
+                           .text =
+                               [this](size_t s, size_t q, const std::string& text) {
+                                 if (s < sections_.size() && q < sections_[s].questions.size())
+                                   sections_[s].questions[q].freeText = text;
+                               }});
+    ShowChoices(drawn_, sections_);
+    DrawFoot();
+    DrawScore();
+    if (header_.displayServiceUser && Numeric(clientId_)) {
+      Picture({.type = "Resident", .id = clientId_}, [this](const std::string& path) {
+        if (path.empty() || !page_.Exists()) return;
+        DisplayObject picture = platform::NewImageFile(path);
+        core::fitImage(picture, 100, 110);
+        picture.SetPosition(950, kBandY + 30);
+        page_.Insert(picture);
+      });
+    }
+    built_ = true;
+    Ready();
+    if (header_.guidanceShow == 1) ShowGuidance();
+  }
+
+  void DrawInfoBand() {
+    DisplayObject band = platform::NewRect(512, kInfoTop + kInfoHeight / 2, 1000, kInfoHeight);
+    band.SetFill(theme::kInfoPanel).SetStroke(theme::kLine, 1);
+    page_.Insert(band);
+    double right = 24;  // the next free place along the band
+    const double mid = kInfoTop + kInfoHeight / 2;
+    if (header_.includeDateTime) {
+      page_.Insert(
+          core::PlacedText("Recording Date / Time:", {.x = 30, .y = kInfoTop + 8, .size = 14, .font = "Arial-Bold"}));
+      page_.Insert(core::PlacedText("Date:", {.x = 30, .y = mid + 14, .size = 15, .anchorY = 0.5}));
+      core::ChoiceList dates;
+      for (const auto& d : dates_) dates.push_back({d.first, d.second});
+      DisplayObject date = core::SuperDropDown(
+          {.width = 200, .left = 76, .y = mid + 14, .list = dates, .name = kDateField, .modalTitle = "Date:"});
+      if (!dates_.empty())
+        date.Insert(core::SetListValue(
+            {.name = kDateField, .value = dates_[0].first, .text = dates_[0].second, .x = 76, .y = mid + 14}));
+      page_.Insert(date);
+      time_ = std::make_unique<core::TimeField>();
+      time_->Make(page_, {.left = 350, .y = mid + 14, .opensOnRelease = true, .pickerParent = View()});
+      right = 480;
+    }
+    if (header_.displayScore > 0 && !header_.previousResults.empty()) {
+      DrawPreviousResults(right, kInfoTop + 3);
+      right += 330;
+    }
+    if (header_.description.empty()) return;
+    if (header_.guidanceShow == 0) {
+      page_.Insert(core::PlacedText("Guidance on this form:",
+                                    {.x = right + 6, .y = kInfoTop + 6, .size = 13, .font = "Arial-Bold"}));
+      page_.Insert(core::ScrollingLines(header_.description, {.left = right + 6,
+                                                              .top = kInfoTop + 24,
+                                                              .width = 1004 - right - 16,
+                                                              .height = kInfoHeight - 30,
+                                                              .size = 13}));
+    } else if (header_.guidanceShow == 2) {
+      page_.Insert(core::StandardButton(
+          {.text = "Show Help", .listener = core::OnRelease([this] { ShowGuidance(); }), .x = 930, .y = mid}));
+    }
+  }
+
+  void DrawPreviousResults(double left, double top) {
+    platform::ScrollView list({.left = left,
+                               .top = top,
+                               .width = 320,
+                               .height = 80,
+                               .horizontalScrollDisabled = true,
+                               .backgroundColor = platform::colors::kWhite});
+    page_.Insert(list.View());
+    auto row = [&list](double y, const std::string& date, const std::string& staff, const std::string& result,
+                       const std::string& font) {
+      list.Content().Insert(core::PlacedText(date, {.x = 4, .y = y, .size = 12, .font = font, .maxWidth = 80}));
+      list.Content().Insert(core::PlacedText(staff, {.x = 88, .y = y, .size = 12, .font = font, .maxWidth = 110}));
+      list.Content().Insert(core::PlacedText(result, {.x = 204, .y = y, .size = 12, .font = font, .maxWidth = 112}));
+    };
+    row(3, "Date", "Staff", "Result", "Arial-Bold");
+    double y = 23;
+    for (const PreviousResult& r : ReadPreviousResults(header_.previousResults)) {
+      row(y, r.date, r.staff, r.result + (r.more.empty() ? "" : " " + r.more), "Arial");
+      y += 20;
+    }
+  }
+
+  void DrawFoot() {
+    DisplayObject foot = core::FootBar({.y = kFootTop + 40});
+    page_.Insert(foot);
+    core::FootBarOptions bar{.y = kFootTop + 40};
+    if (header_.careReviewId > 0)
+      foot.Insert(core::FootBarButton({.caption = "View " + State().CareNoun.Text() + " Review",
+                                       .act = [this] { OpenReview(); },
+                                       .width = 160,
+                                       .fontSize = 14},
+                                      100, bar));
+    if (header_.addCrRef)
+      foot.Insert(core::FootBarButton(
+          {.caption = "CR Reference", .act = [this] { OpenReferences(); }, .width = 120, .fontSize = 14}, 250, bar));
+    double y = header_.includeRedFlag && header_.includeHealthIssue ? kFootTop + 20 : kFootTop + 40;
+    if (header_.includeRedFlag) {
+      foot.Insert(core::PlacedText("Red Flag Note:", {.x = 322, .y = y, .size = 13, .anchorY = 0.5}));
+      DisplayObject flag = core::SuperDropDown({.width = 138,
+                                                .left = 425,
+                                                .y = y,
+                                                .list = core::RedFlagChoices(),
+                                                .name = kRedFlagField,
+                                                .direction = "up",
+                                                .fontSize = 12,
+                                                .modalTitle = "Red Flag Note:"});
+      flag.Insert(
+          core::SetListValue({.name = kRedFlagField, .value = "0", .text = "No", .x = 425, .y = y, .fontSize = 12}));
+      foot.Insert(flag);
+      y += 40;
+    }
+    if (header_.includeHealthIssue) {
+      foot.Insert(core::PlacedText("Link Health Issue:", {.x = 322, .y = y, .size = 13, .anchorY = 0.5}));
+      core::ChoiceList issues;
+      for (const auto& i : issues_) issues.push_back({i.first, i.second});
+      foot.Insert(core::SuperDropDown({.width = 138,
+                                       .left = 425,
+                                       .y = y,
+                                       .list = issues,
+                                       .name = kIssueField,
+                                       .direction = "up",
+                                       .fontSize = 12,
+                                       .modalTitle = "Link Health Issue:"}));
+    }
+    if (header_.savesAsDraft) {
+      foot.Insert(core::FootBarButton(
+          {.caption = "Update Progress", .act = [this] { DraftSave(); }, .width = 150, .fontSize = 15}, 820, bar));
+      foot.Insert(core::FootBarButton(
+          {.caption = "Finish", .act = [this] { FinalSave(); }, .width = 100, .fontSize = 15}, 955, bar));
+    } else {
+      foot.Insert(core::FootBarButton(
+          {.caption = "Save Details", .act = [this] { FinalSave(); }, .width = 160, .fontSize = 15}, 925, bar));
+    }
+    foot_ = foot;
+  }
+
+  void DrawScore() {
+    score_.Remove();
+    if (header_.displayScore <= 0 || !foot_.Exists()) return;
+    score_ = platform::NewGroup();
+    foot_.Insert(score_);
+    const double cx = kScoreLeft + kScoreWidth / 2, cy = kFootTop + 40;
+    DisplayObject box = platform::NewRect(cx, cy, kScoreWidth, 66);
+    box.SetFill(platform::colors::kWhite).SetStroke(kScoreInk, 2);
+    score_.Insert(box);
+    FormScore s = ScoreOf(sections_, bands_);
+    std::string number = ScoreText(s.score);
+    auto bandFace = [this, &s](double x, double width) {
+      if (!s.band) return;
+      if (s.band->IsPicture()) {
+        if (s.band->file.empty()) return;
+        DisplayObject picture = platform::NewImageFile(s.band->file);
+        core::fitImage(picture, 60, 50);
+        picture.SetPosition(x, kFootTop + 40);
+        score_.Insert(picture);
+        return;
+      }
+      DisplayObject band = platform::NewText({.text = s.band->text,
+                                              .width = width,
+                                              .font = "Arial-Bold",
+                                              .size = 13,
+                                              .align = platform::Align::Center,
+                                              .color = theme::kInk});
+      band.SetAnchor(0.5, 0.5).SetPosition(x, kFootTop + 40);
+      score_.Insert(band);
+    };
+    switch (header_.displayScore) {
+      case 1:
+        score_.Insert(core::PlacedText(
+            "Overall Score:",
+            {.x = cx, .y = cy - 12, .size = 14, .font = "Arial-Bold", .anchorX = 0.5, .anchorY = 0.5}));
+        score_.Insert(core::PlacedText(number, {.x = cx,
+                                                .y = cy + 14,
+                                                .size = 18,
+                                                .font = "Arial-Bold",
+                                                .color = kScoreInk,
+                                                .anchorX = 0.5,
+                                                .anchorY = 0.5}));
+        break;
+      case 2:
+        bandFace(cx, kScoreWidth - 10);
+        break;
+      case 3:
+        score_.Insert(core::PlacedText("Score: " + number, {.x = kScoreLeft + 8,
+                                                            .y = cy,
+                                                            .size = 13,
+                                                            .font = "Arial-Bold",
+                                                            .color = kScoreInk,
+                                                            .maxWidth = 56,
+                                                            .anchorY = 0.5}));
+        bandFace(kScoreLeft + kScoreWidth - 55, 100);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void ShowGuidance() {
+    if (State().OverlayShow.Truthy()) return;
+    popup_.Remove();
+    popup_ = GuidancePopup(header_.description, [this] { popup_.Remove(); }).group;
+    View().Insert(popup_);
+  }
+
+  void OpenReview() {
+    if (State().OverlayShow.Truthy()) return;
+    ShowOverlay("careReviewInfo", "fromLeft",
+                platform::MakeParams({{"clientID", clientId_}, {"sectionID", header_.careReviewId}}));
+  }
+
+  void OpenReferences() {
+    if (State().OverlayShow.Truthy()) return;
+    ShowOverlay("crRef", "fade",
+                platform::MakeParams({{"preIDs", State().RefList.Text().empty() ? std::to_string(header_.careReviewId)
+                                                                                : State().RefList.Text()}}));
+  }
+
+  void ShowOverlay(const std::string& name, const std::string& effect, platform::Params params) {
+    dim_.Remove();
+    dim_ = core::FadeScreen();
+    View().Insert(dim_);
+    core::OverlayShow(name, effect, std::move(params));
+    if (!State().OverlayShow.Truthy()) dim_.Remove();
+  }
+
+  // Answering.
+
+  void Choose(size_t s, size_t q, size_t r) {
+    if (State().NetworkCallOn.Truthy() || s >= sections_.size() || q >= sections_[s].questions.size()) return;
+    custommonitoring::Choose(sections_[s].questions[q], r);
+    ShowChoices(drawn_, sections_);
+    DrawScore();
+  }
+
+  // Saving.
+
+  void FinalSave() {
+    if (!built_ || State().NetworkCallOn.Truthy()) return;
+    if (auto missing = FirstUnanswered(sections_)) {
+      core::ShowSimpleAlert("Form Not Completed", UnansweredText(*missing));
+      return;
+    }
+    Post(false);
+  }
+
+  void DraftSave() {
+    if (!built_ || State().NetworkCallOn.Truthy()) return;
+    Post(true);
+  }
+
+  void Post(bool draft) {
+    std::string date = header_.includeDateTime ? core::GetListValue(kDateField, "").Text() : "";
+    std::string time = header_.includeDateTime && time_ ? time_->Text() : "";
+    std::string redFlag = header_.includeRedFlag ? core::GetListValue(kRedFlagField, "0").Text() : "-1";
+    std::string issue = header_.includeHealthIssue ? core::GetListValue(kIssueField, "-1").Text() : "-1";
+    core::NetworkParamsBuilder body;
+    body.AppendRaw("MC", mcid_)
+        .AppendRaw("TestMonID", custId_)
+        .AppendRaw("TestClientID", clientId_)
+        .AppendRaw("DateVar", platform::EscapeForServer(date))
+        .AppendRaw("TimeVar", platform::EscapeForServer(time))
+        .AppendRaw("CompletedBy", State().StaffIndex.Text())
+        .AppendRaw("RedFlag", redFlag)
+        .AppendRaw("HealthIssueID", issue)
+        .AppendRaw("CRRefs", State().RefList.Text())
+        .AppendRaw("SaveData", SaveData(sections_))
+        .AppendRaw("TempSave", draft ? "1" : "0")
+        .AppendRaw("HeaderIndex", draftHeader_);
+    bool ask = !draft && header_.promptToSave;
+    ConfirmAndSave({.questionTitle = ask ? "Save Record?" : "",
+                    .questionText = "Are you sure the information entered is correct?",
+                    .command = "SaveCustomSingleForm2",
+                    .postData = body.postString(),
+                    .savedTitle = "",
+                    .goBack = false,
+                    .onSaved = [this](const std::string& reply) { Saved(reply); },
+                    .failedTitle = "unknown Error",
+                    .failedText = "There was an unknown error saving your record.  Please contact support."});
+  }
+
+  void Saved(const std::string& reply) {
+    std::vector<std::string> fields = core::split(reply, "¿");
+    std::string note = fields.size() > 1 ? core::trim(fields[1]) : "";
+    if (header_.displayNote <= 0 || note.empty() || note == "0") return SavedNotice();
+    if (Numeric(note)) {
+      core::MakeNetworkCall(
+          guard(),
+          [this](const core::NetworkResponseEvent& e) {
+            State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
+            if (!core::ReplyIsUsable(e)) return Leave();  // saved all the same
+            std::vector<std::string> rows = core::split(NoteText(e.response), core::kRowSeparator);
+            core::Row row(rows.empty() ? std::vector<std::string>{} : core::split(rows[0], core::kColumnSeparator));
+            // No note to show: the record is saved all the same.
+            if (row[1].empty() && row[2].empty()) return SavedNotice();
+            ShowNote({row[1], row[2], row[3], row[4], row[5]});
+          },
+          "GetNoteDetails", {note});
+      return;
+    }
+    if (core::ReadNumber<double>(mcid_).value_or(0) <= 0) return ShowNote({"Test", note, "Test", "Test", "Test"});
+    ShowNote({"Temporary Save", note, State().StaffName.Text(), "Temporary Save", header_.residentName});
+  }
+
+  // The note reply decoded by hand, as the home writes it.
+  static std::string NoteText(std::string text) {
+    auto replace = [&text](const std::string& from, const std::string& to) {
+      for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    };
+    replace("&#x0D;", "");
+    replace("&amp;", "&");
+    replace("amp;", "");
+    replace("&gt;", ">");
+    return platform::Unescape(text);
+  }
+
+  void SavedNotice() {
+    core::ShowToast2("Records Saved", "Your record has been saved.");
+    Leave();
+  }
+
+  void ShowNote(const NoteShown& note) {
+    popup_.Remove();
+    popup_ = NotePopup(note, [this] {
+               popup_.Remove();
+               Leave();
+             }).group;
+    View().Insert(popup_);
+  }
+
+  void Leave() {
+    if (tryIt_) return StartLoading();
+    core::GoBack();
+  }
+
+  void ClearFields() {
+    popup_.Remove();
+    dim_.Remove();
+    if (time_) time_->ClosePicker();
+    time_.reset();
+    core::DestroyMultiLineEdits();
+    for (const char* name : {kDateField, kRedFlagField, kIssueField}) core::ClearListValue(name);
+    for (size_t s = 0; s < sections_.size(); ++s)
+      for (size_t q = 0; q < sections_[s].questions.size(); ++q) core::ClearListValue(DropDownName(s, q));
+    drawn_ = {};
+    foot_ = DisplayObject();
+    score_ = DisplayObject();
+  }
+
+  std::string custId_, clientId_, mcid_ = "0";
+  bool tryIt_ = false, started_ = false;
+  int generation_ = 0;
+  FormHeader header_;
+  std::vector<Section> sections_;
+  std::vector<Band> bands_;
+  std::vector<std::pair<std::string, std::string>> dates_, issues_;
+  std::vector<SavedAnswer> lastData_;
+  std::string draftHeader_ = "0";
+  bool datesDone_ = false, issuesDone_ = false, previousDone_ = false, sectionsSent_ = false, built_ = false;
+  platform::TimerHandle timer_;
+  DisplayObject page_, cover_, popup_, dim_, foot_, score_;
+  std::unique_ptr<core::TimeField> time_;
+  DrawnForm drawn_;
+};
+
+platform::SceneRegistrar<SimpleForm> registrar("customMonitoringSingle2");
+
+}  // namespace
+}  // namespace custommonitoring

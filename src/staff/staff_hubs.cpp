@@ -1,0 +1,401 @@
+// The staff hubs: "staff2", the staff menu of the current home screen, and
+// "staff", the older hub of picture buttons. Both read two site settings
+// and the home's important documents, then offer the signed-in member's
+// own options, the common tools and, by their flags, care and kitchen
+// management. One table of options serves both; what tells them apart:
+//
+//   point                 staff2                         staff
+//   controls              boxes: caption and picture     picture buttons, caption in the picture
+//   build                 at once, after both replies    in stages as replies come
+//   documents             two a row (a fifth lies off    one column, every document
+//                         the canvas's right edge)
+//   document question     on release                     on touch-down
+//   COVID_Check_On        asked, not used                1: the staff COVID check for maintenance
+//   checklist shortcuts   not asked                      asked, read, not shown
+//   referral              no                             yes
+//   management menus      careManagerMenu2, kitchenMenu2 careManagerMenu, kitchenMenu
+//   form drafts           yes                            no
+//
+// A document's address reaches the browser only as http or https; one
+// without a scheme is taken as https.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "caremanagers/opened_document.h"
+#include "core/navigation/navigation.h"
+#include "core/screen.h"
+#include "core/toolkit/cover.h"
+#include "core/toolkit/header.h"
+#include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/theme.h"
+#include "platform/scene.h"
+#include "platform/transition.h"
+#include "staff/staff_links.h"
+
+namespace theme = core::theme;
+
+namespace staff {
+using namespace core;
+namespace {
+
+using platform::Color;
+using platform::DisplayObject;
+using platform::TouchEvent;
+using platform::TouchPhase;
+
+void Open(const std::string& screen, Params params = nullptr) {
+  LoadScreen(screen, {.effect = "slideLeft", .params = std::move(params)});
+}
+
+Params OwnRecord() { return platform::MakeParams({{"StaffIDParam", State().StaffIndex}}); }
+Params OwnChecklists() {
+  return platform::MakeParams(
+      {{"loadSource", "Staff"}, {"StaffName", State().StaffName}, {"StaffIndex", State().StaffIndex}});
+}
+
+bool Senior() { return Is(State().SeniorFlag, 1) || Is(State().AdminFlag, 1); }
+bool Kitchen() { return Is(State().KitchenFlag, 1) || Is(State().AdminFlag, 1); }
+
+// What a hub knows once the settings have come.
+struct Settings {
+  bool covidCheck = false;
+  bool supervisions = false;
+};
+
+class StaffHub : public Screen {
+ protected:
+  void Create(const Params&) override {
+    RemovePrevious();
+    View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
+    DrawFixed();
+  }
+
+  void Show(platform::Phase phase) override {
+    if (phase != platform::Phase::Did) return;
+    State().HaltNav = 1;
+    FetchText("GetSystemSetting", {"COVID_Check_On;Supervision_Apps"},
+              [this](const std::string& reply) {
+                std::vector<std::string> values = split(reply, kRowSeparator);
+                settings_.covidCheck = values.size() >= 1 && ReadNumber<double>(values[0]) == 1.0;
+                settings_.supervisions = values.size() >= 2 && OffersSupervisions(values[1]);
+                SettingsCame();
+                State().HaltNav = 1;
+                FetchText("GetImportantDocs", {}, [this](const std::string& docs) {
+                  documents_.clear();
+                  for (const Row& row : ReadHubRows(docs)) documents_.push_back(ImportantDocumentRow::From(row));
+                  DocumentsCame();
+                });
+              },
+              {.ready = false});
+  }
+
+  void OverlayEnded(const std::string&) override {
+    fade_.Remove();
+    State().OverlayShow = false;
+  }
+
+  virtual void DrawFixed() {}
+  virtual void SettingsCame() {}
+  virtual void DocumentsCame() = 0;
+
+ public:
+  // Over a dimmed hub; the dimming goes when the overlay ends (or fails to open).
+  void BookHolidays() {
+    if (State().OverlayShow.Truthy() || State().HaltNav.Truthy()) return;
+    fade_ = FadeScreen();
+    View().Insert(fade_);
+    OverlayShow("bookHoliday2", "fade");
+    if (!State().OverlayShow.Truthy()) fade_.Remove();
+  }
+
+ protected:
+  void AskToOpen(const ImportantDocumentRow& document) {
+    if (State().NetworkCallOn.Truthy()) return;
+    caremanagers::OpenLibraryDocument(guard(), {.DocID = document.DocID,
+                                                .DocumentName = document.DocumentName,
+                                                .WebPath = caremanagers::WithBrowserScheme(document.WebPath)});
+  }
+
+ protected:
+  Settings settings_;
+  std::vector<ImportantDocumentRow> documents_;
+  DisplayObject fade_;
+};
+
+// ---- staff2 ----------------------------------------------------------------
+
+struct BoxOption {
+  const char* caption;
+  const char* icon;  // under Images/newImages/
+  std::function<bool(const Settings&)> shown;
+  std::function<void(StaffHub&)> open;
+};
+
+bool Always(const Settings&) { return true; }
+
+constexpr double kRightLeft = 404, kRightWidth = 606;
+constexpr double kDocWidth = 296, kDocHeight = 50, kDocStep = 310;
+constexpr double kOptionWidth = 190, kOptionHeight = 86, kOptionStep = 208;
+
+DisplayObject Label(const std::string& text, double x, double y, const char* font, double size, Color color) {
+  DisplayObject label = platform::NewText({.text = text, .font = font, .size = size, .color = color});
+  label.SetAnchor(0, 0.5).SetPosition(x, y);
+  return label;
+}
+
+DisplayObject Box(double x, double y, double w, double h) {
+  DisplayObject box = platform::NewRoundedRect(x, y, w, h, 10);
+  box.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
+  return box;
+}
+
+DisplayObject OnEnd(DisplayObject object, std::function<void()> act) {
+  object.OnTouch([act = std::move(act)](const TouchEvent& e) {
+    if (e.phase == TouchPhase::Ended) act();
+    return true;
+  });
+  return object;
+}
+
+class StaffMenu final : public StaffHub {
+  void DocumentsCame() override {
+    BuildHeadingAndDocuments();
+    BuildLarge();
+    BuildOptions();
+    Ready();
+  }
+
+  void Destroy() override {
+    for (DisplayObject part : {heading_, large_, own_, tools_}) {
+      platform::CancelTransitions(part);
+      part.Remove();
+    }
+  }
+
+  DisplayObject Group(double fadeMs, double delay = 0) {
+    DisplayObject group = platform::NewGroup();
+    group.SetAlpha(0);
+    View().Insert(group);
+    platform::TransitionTo(group, {.alpha = 1, .time = fadeMs, .delay = delay});
+    return group;
+  }
+
+  void Heading(DisplayObject group, const std::string& text, double y) {
+    group.Insert(Label(text, kRightLeft, y, "Poppins-SemiBold", 20, theme::kInk));
+    group.Insert(platform::NewLine({{kRightLeft + 230, y}, {kRightLeft + kRightWidth, y}}, theme::kLine, 2));
+  }
+
+  void BuildHeadingAndDocuments() {
+    heading_ = Group(800);
+    DisplayObject picture = platform::NewImage("Images/newImages/staffMenu.png");
+    picture.SetPosition(-60, 112);
+    heading_.Insert(picture);
+    DisplayObject title = Label("Staff Menu", 1200, 112, "Poppins-SemiBold", 30, theme::kNavy);
+    heading_.Insert(title);
+    platform::TransitionTo(picture, {.x = 70, .time = 800, .delay = 500, .easing = platform::Easing::InCircular});
+    platform::TransitionTo(title, {.x = 124, .time = 800, .delay = 500, .easing = platform::Easing::InCircular});
+    Heading(heading_, "Important Documents", 160);
+    for (size_t i = 0; i < documents_.size(); ++i) {
+      // Two in the first row; the third and every later one in the second.
+      size_t row = i < 2 ? 0 : 1, column = i < 2 ? i : i - 2;
+      double x = kRightLeft + kDocWidth / 2 + kDocStep * static_cast<double>(column);
+      double y = 206 + 62.0 * static_cast<double>(row);
+      DisplayObject button = platform::NewGroup();
+      button.Insert(Box(x, y, kDocWidth, kDocHeight));
+      DisplayObject icon = platform::NewImage("Images/newImages/docImage1.png");
+      icon.SetPosition(x - kDocWidth / 2 + 26, y);
+      button.Insert(icon);
+      button.Insert(platform::NewText({.text = documents_[i].DocumentName,
+                                       .x = x + 20,
+                                       .y = y,
+                                       .width = kDocWidth - 70,
+                                       .height = 40,
+                                       .font = "Poppins-Medium",
+                                       .size = 14,
+                                       .color = theme::kInk}));
+      heading_.Insert(OnEnd(button, [this, i] { AskToOpen(documents_[i]); }));
+    }
+  }
+
+  void BuildLarge() {
+    struct Large {
+      const char *caption, *picture, *screen;
+    };
+    std::vector<Large> buttons;
+    if (Senior()) buttons.push_back({"Care Management", "careManagement.png", "careManagerMenu2"});
+    if (Kitchen()) buttons.push_back({"Kitchen Management", "kitchenManagement.png", "kitchenMenu2"});
+    buttons.push_back({"Your Form Drafts", "formDrafts.png", "customMonitoring_drafts"});
+    large_ = Group(500);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+      double y = 256 + 170.0 * static_cast<double>(i);
+      DisplayObject button = platform::NewGroup();
+      button.Insert(Box(190, y, 300, 150));
+      DisplayObject picture = platform::NewImage(std::string("Images/newImages/") + buttons[i].picture);
+      picture.SetPosition(190, y - 26);
+      button.Insert(picture);
+      DisplayObject plate = platform::NewImage("Images/wideButton.png");
+      plate.SetPosition(190, y + 44);
+      button.Insert(plate);
+      DisplayObject caption = platform::NewText(
+          {.text = buttons[i].caption, .font = "Poppins-SemiBold", .size = 17, .color = platform::colors::kWhite});
+      caption.SetPosition(190, y + 44);
+      button.Insert(caption);
+      std::string screen = buttons[i].screen;
+      large_.Insert(OnEnd(button, [screen] { Open(screen); }));
+    }
+  }
+
+  void BuildOptionsGroup(DisplayObject group, const std::vector<BoxOption>& options, double top) {
+    for (size_t i = 0; i < options.size(); ++i) {
+      if (!options[i].shown(settings_)) continue;  // its place stays empty
+      double x = kRightLeft + kOptionWidth / 2 + kOptionStep * static_cast<double>(i % 3);
+      double y = top + 96.0 * static_cast<double>(i / 3);
+      DisplayObject button = platform::NewGroup();
+      button.Insert(Box(x, y, kOptionWidth, kOptionHeight));
+      button.Insert(platform::NewText({.text = options[i].caption,
+                                       .x = x - 22,
+                                       .y = y,
+                                       .width = kOptionWidth - 76,
+                                       .font = "Poppins-Medium",
+                                       .size = 14,
+                                       .color = theme::kInk}));
+      DisplayObject icon = platform::NewImage(std::string("Images/newImages/") + options[i].icon);
+      icon.SetPosition(x + kOptionWidth / 2 - 34, y);
+      button.Insert(icon);
+      auto open = options[i].open;
+      group.Insert(OnEnd(button, [this, open] { open(*this); }));
+    }
+  }
+
+  void BuildOptions() {
+    static const std::vector<BoxOption> own = {
+        {"Your Staff Records", "staffImage1.png", Always, [](StaffHub&) { Open("staffView", OwnRecord()); }},
+        {"Your Rota", "rotaImage1.png", Always, [](StaffHub&) { Open("rota_StaffView"); }},
+        {"Your Supervisions", "supervisionImage1.png", [](const Settings& s) { return s.supervisions; },
+         [](StaffHub&) { Open("supervisionsHome"); }},
+        {"Your Training Record", "trainingImage1.png", Always, [](StaffHub&) { Open("staffTrainingPersonal"); }},
+        {"Your Messages", "messagesImage1.png", Always, [](StaffHub&) { Open("messages"); }},
+        {"Book Holidays", "holidayImage1.png", Always, [](StaffHub& hub) { hub.BookHolidays(); }},
+    };
+    static const std::vector<BoxOption> tools = {
+        {"Key Contacts", "contactsImage1.png", Always, [](StaffHub&) { Open("contacts"); }},
+        {"Checklists", "checklistImage1.png", Always, [](StaffHub&) { Open("checklistSelect", OwnChecklists()); }},
+        {"Calendar", "calendarImage1.png", Always, [](StaffHub&) { Open("calendar"); }},
+        {"Document Library", "documentImage1.png", Always, [](StaffHub&) { Open("documentLibrary"); }},
+        {"Manage Visitors", "visitorImage1.png", Always,
+         [](StaffHub&) {
+           Open("vBookLogActivity", platform::MakeParams({{"StaffLoad", 1}}));
+         }},
+        {"Maintenance Issues", "maintenanceImage.png", Always, [](StaffHub&) { Open("maintenanceIssues"); }},
+    };
+    own_ = Group(800, 300);
+    Heading(own_, "Your Options", 304);
+    BuildOptionsGroup(own_, own, 370);
+    tools_ = Group(800, 800);
+    Heading(tools_, "Common Tools", 516);
+    BuildOptionsGroup(tools_, tools, 582);
+  }
+
+  DisplayObject heading_, large_, own_, tools_;
+};
+
+// ---- staff -----------------------------------------------------------------
+
+constexpr double kLeftX = 160, kMiddleX = 480, kRightX = 800;
+constexpr double kTileTop = 176, kTileStep = 88;
+
+class OlderStaffHub final : public StaffHub {
+  DisplayObject Tile(const std::string& picture, double x, double y, std::function<void()> act) {
+    DisplayObject tile = platform::NewImage("Images/" + picture);
+    tile.SetPosition(x, y);
+    View().Insert(OnEnd(tile, std::move(act)));
+    return tile;
+  }
+
+  void DrawFixed() override {
+    DisplayObject caption = platform::NewImage("Images/YourOptions.png");
+    caption.SetAnchor(0, 0.5).SetPosition(24, 96);
+    View().Insert(caption);
+    struct Fixed {
+      const char* picture;
+      std::function<void(OlderStaffHub&)> open;
+    };
+    static const std::vector<Fixed> left = {
+        {"staffRecordButton.png", [](OlderStaffHub&) { Open("staffView", OwnRecord()); }},
+        {"trainingRecordButton.png", [](OlderStaffHub&) { Open("staffTrainingPersonal"); }},
+        {"messageButton.png", [](OlderStaffHub&) { Open("messages"); }},
+        {"rotaButton2.png", [](OlderStaffHub&) { Open("rota_StaffView"); }},
+        {"bookHolidayButton.png", [](OlderStaffHub& hub) { hub.BookHolidays(); }},
+        {"contactButton.png", [](OlderStaffHub&) { Open("contacts"); }},
+        {"calButton.png", [](OlderStaffHub&) { Open("calendar"); }},
+    };
+    for (size_t i = 0; i < left.size(); ++i) {
+      auto open = left[i].open;
+      Tile(left[i].picture, kLeftX, kTileTop + kTileStep * static_cast<double>(i), [this, open] { open(*this); });
+    }
+    Tile("staffDocumentLibrary.png", kMiddleX, kTileTop, [] { Open("documentLibrary"); });
+    Tile("vBookOpen.png", kMiddleX, kTileTop + kTileStep * 4, [] {
+      Open("vBookLogActivity", platform::MakeParams({{"StaffLoad", 1}}));
+    });
+  }
+
+  void SettingsCame() override {
+    if (settings_.supervisions)
+      Tile("supervisionsButton.png", kMiddleX, kTileTop + kTileStep * 5, [] { Open("supervisionsHome"); });
+    if (settings_.covidCheck)
+      Tile("btnCovid.png", kMiddleX, kTileTop + kTileStep * 6, [] { Open("staffMemberSelect"); });
+    else
+      Tile("maintenance.png", kMiddleX, kTileTop + kTileStep * 6, [] { Open("maintenanceIssues"); });
+  }
+
+  void DocumentsCame() override {
+    double y = kTileTop + kTileStep / 2 + 4;
+    if (!documents_.empty()) {
+      DisplayObject heading =
+          platform::NewText({.text = "Important Documents", .font = "Arial-Bold", .size = 16, .color = theme::kInk});
+      heading.SetPosition(kMiddleX, y + 10);
+      View().Insert(heading);
+      View().Insert(platform::NewLine({{kMiddleX - 86, y + 22}, {kMiddleX + 86, y + 22}}, theme::kInk, 1));
+      y += 28;
+      for (size_t i = 0; i < documents_.size(); ++i, y += 40) {
+        DisplayObject label = platform::NewGroup();
+        label.Insert(Box(kMiddleX, y + 18, 250, 34));
+        label.Insert(platform::NewText({.text = documents_[i].DocumentName,
+                                        .x = kMiddleX,
+                                        .y = y + 18,
+                                        .width = 236,
+                                        .height = 22,
+                                        .font = "Arial",
+                                        .size = 14,
+                                        .align = platform::Align::Center,
+                                        .color = theme::kInk}));
+        // This hub asks as soon as the finger is down.
+        label.OnTouch([this, i](const TouchEvent& e) {
+          if (e.phase == TouchPhase::Began) AskToOpen(documents_[i]);
+          return true;
+        });
+        View().Insert(label);
+      }
+      y += 4;
+    }
+    Tile("checklistButton.png", kMiddleX, y + kTileStep / 2 - 4, [] { Open("checklistSelect", OwnChecklists()); });
+    State().HaltNav = 1;
+    FetchText("GetShortcutCheckLists", {}, [this](const std::string& reply) {
+      shortcuts_ = ReadHubRows(reply);  // read, and offered nowhere
+      Tile("referScheme.png", kRightX, kTileTop, [] { Open("referral"); });
+      double y = kTileTop;
+      if (Senior()) Tile("careManagementOptions.png", kRightX, y += kTileStep + 40, [] { Open("careManagerMenu"); });
+      if (Kitchen())
+        Tile("kitchenOptions.png", kRightX, y += (y == kTileTop ? kTileStep + 40 : 172), [] { Open("kitchenMenu"); });
+    });
+  }
+
+  Rows shortcuts_;
+};
+
+platform::SceneRegistrar<StaffMenu> menu("staff2");
+platform::SceneRegistrar<OlderStaffHub> older("staff");
+
+}  // namespace
+}  // namespace staff

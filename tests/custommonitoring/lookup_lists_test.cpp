@@ -1,0 +1,169 @@
+// The home's lookup lists: kept on the maintenance screen and looked at in
+// the chooser, through the driver against the demo home's lists.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/navigation/navigation.h"
+#include "core/state/session.h"
+#include "demo/home.h"
+#include "platform/widget_text.h"
+#include "tests/support/driver.h"
+#include "tests/support/suite.h"
+
+namespace custommonitoring {
+namespace {
+
+using core::State;
+
+class LookupLists : public driver::DemoHomeTest {
+ protected:
+  void SetUp() override {
+    DemoHomeTest::SetUp();
+    auto& s = State();
+    s.StaffIndex = 104;
+    s.StaffName = "Helen Marsh";
+  }
+  static driver::Driver& d() { return *drive_; }
+  static demo::Home& home() { return *drive_->Home(); }
+  void OpenLists(int origin, const std::string& list) {
+    d().Open("JumpPage");
+    d().Open("listEdit", platform::MakeParams({{"Origin", origin}, {"ListName", list}}));
+    d().Wait(1200);
+    d().Settle();
+  }
+  // Types into the kit's input box that a tap at (x, y) opens.
+  void Enter(double x, double y, const std::string& text) {
+    d().TapAt(x, y);
+    ASSERT_TRUE(platform::FocusedTextField().Exists());
+    platform::FocusedTextField().SetText("");
+    ASSERT_TRUE(d().Type(text));
+    ASSERT_TRUE(d().Tap("Continue"));
+  }
+  std::string Posted() {
+    auto sent = home().RequestsFor("UpdateListValue");
+    if (sent.empty()) return "";
+    const std::string& body = sent.back().body;
+    size_t at = body.find("&PKIndex=");
+    return at == std::string::npos ? body : body.substr(at + 1);
+  }
+};
+
+TEST_F(LookupLists, AValueIsAddedRenumberedAndRemoved) {
+  OpenLists(1, "");
+  EXPECT_TRUE(d().Sees("Manage Lookup Lists..."));
+  EXPECT_TRUE(d().Sees("Admin Home"));
+  EXPECT_FALSE(State().HaltNav.Truthy());
+  ASSERT_TRUE(d().Tap("Add Record"));
+  EXPECT_TRUE(d().Sees("No List Selected"));
+  ASSERT_TRUE(d().Tap("OK"));
+
+  d().TapAt(380, 170);
+  ASSERT_TRUE(d().Tap("Fall Locations"));
+  d().Settle();
+  EXPECT_EQ(home().RequestsFor("GetListValues").back().Param(1), "FallLocations");
+  EXPECT_TRUE(d().Sees("Corridor"));
+
+  ASSERT_TRUE(d().Tap("Add Record"));
+  Enter(440, 575, "Lift & stairs");
+  Enter(845, 545, "7");
+  ASSERT_TRUE(d().Tap("Add Record"));
+  d().Settle();
+  EXPECT_EQ(Posted(), "PKIndex=0&Value=Lift%20%26%20stairs&OrderNo=7&Structure=FallLocations");
+  EXPECT_TRUE(d().Sees("Lift & stairs")) << "the list is read again";
+
+  // Only the number changes: it shows in place, without a new read.
+  size_t reads = home().RequestsFor("GetListValues").size();
+  ASSERT_TRUE(d().Tap("Garden"));
+  EXPECT_TRUE(d().Sees("To remove a record, delete the text and select Update."));
+  Enter(845, 545, "9");
+  ASSERT_TRUE(d().Tap("Update"));
+  d().Settle();
+  EXPECT_EQ(Posted(), "PKIndex=706&Value=Garden&OrderNo=9&Structure=FallLocations");
+  EXPECT_EQ(home().RequestsFor("GetListValues").size(), reads);
+  EXPECT_TRUE(d().Sees("9"));
+
+  // An emptied text removes the value.
+  ASSERT_TRUE(d().Tap("Bedroom"));
+  Enter(440, 575, "");
+  ASSERT_TRUE(d().Tap("Update"));
+  d().Settle();
+  EXPECT_EQ(Posted(), "PKIndex=701&Value=&OrderNo=1&Structure=FallLocations");
+  EXPECT_FALSE(d().Sees("Bedroom"));
+  EXPECT_TRUE(home().Query("SELECT * FROM LookupListValue WHERE PKIndex = 701").empty());
+}
+
+TEST_F(LookupLists, ANewListIsMadeWithItsFirstValue) {
+  OpenLists(2, "");
+  EXPECT_FALSE(d().Sees("Admin Home"));
+  EXPECT_FALSE(d().Sees("showAdminSections.png"));
+  ASSERT_TRUE(d().Tap("New List"));
+  ASSERT_TRUE(d().Tap("Add New List"));
+  EXPECT_TRUE(d().Sees("No List Name Entered"));
+  ASSERT_TRUE(d().Tap("OK"));
+  Enter(330, 545, "Drinks Offered");
+  ASSERT_TRUE(d().Tap("Add New List"));
+  EXPECT_TRUE(d().Sees("No Text Entered"));
+  ASSERT_TRUE(d().Tap("OK"));
+  Enter(440, 619, "Tea");
+  ASSERT_TRUE(d().Tap("Add New List"));
+  d().Settle();
+  EXPECT_EQ(Posted(), "PKIndex=0&Value=Tea&OrderNo=0&Structure=Drinks%20Offered");
+  EXPECT_TRUE(d().Sees("Drinks Offered")) << "the new list is chosen";
+  EXPECT_TRUE(d().Sees("Tea"));
+}
+
+TEST_F(LookupLists, RefusalsAlertAndKeepWhatWasTyped) {
+  home().Script("GetListStructures", {.text = "User Not Active", .times = 1});
+  OpenLists(1, "");
+  EXPECT_TRUE(d().Sees("Account Not Active"));
+  ASSERT_TRUE(d().Tap("OK"));
+  EXPECT_FALSE(State().HaltNav.Truthy());
+  ASSERT_TRUE(d().Tap("Admin Home"));
+  d().Settle();
+  EXPECT_NE(d().Scene(), "listEdit");
+
+  OpenLists(1, "SkinAreas");
+  EXPECT_TRUE(d().Sees("Sacrum")) << "the list named is shown and read";
+  ASSERT_TRUE(d().Tap("Add Record"));
+  Enter(440, 575, "Ears");
+  home().Script("UpdateListValue", {.text = "FAILED", .times = 1});
+  ASSERT_TRUE(d().Tap("Add Record"));
+  d().Settle();
+  EXPECT_TRUE(d().Sees("There was an unknown error saving your record.  Please contact support."));
+  ASSERT_TRUE(d().Tap("OK"));
+  EXPECT_TRUE(d().Sees("Ears")) << "the panel keeps its text";
+}
+
+TEST_F(LookupLists, TheChooserShowsAnyListAndHandsBackTheOneShown) {
+  d().Open("listEdit", platform::MakeParams({{"Origin", 2}, {"ListName", ""}}));
+  d().Wait(1200);
+  d().Overlay("listView", platform::MakeParams({{"ListName", "MouthCare"}}));
+  d().Wait(1200);
+  d().Settle();
+  EXPECT_TRUE(d().Sees("View Custom List..."));
+  EXPECT_TRUE(d().Sees("Dentures cleaned and soaked overnight"));
+  EXPECT_FALSE(State().HaltNav.Truthy());
+  ASSERT_TRUE(d().Tap("MouthCare"));
+  ASSERT_TRUE(d().Tap("Skin Areas"));
+  d().Settle();
+  EXPECT_TRUE(d().Sees("Left heel"));
+  ASSERT_TRUE(d().Tap("Edit List..."));
+  d().Wait(400);
+  EXPECT_EQ(d().OverlayName(), "");
+  EXPECT_EQ(State().ReturnVariable.Text(), "SkinAreas");
+  EXPECT_EQ(State().RecordsChanged.Text(), "1");
+
+  home().Script("GetListStructures", {.text = "User Not Active", .times = 1});
+  d().Overlay("listView", platform::MakeParams({{"ListName", ""}}));
+  d().Settle();
+  ASSERT_TRUE(d().Tap("OK"));
+  ASSERT_TRUE(d().Tap("closeWindow.png"));
+  d().Wait(400);
+  EXPECT_EQ(d().OverlayName(), "");
+  EXPECT_EQ(State().ReturnVariable.Text(), "");
+  EXPECT_EQ(State().RecordsChanged.Text(), "0");
+}
+
+}  // namespace
+}  // namespace custommonitoring
