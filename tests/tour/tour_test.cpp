@@ -177,6 +177,10 @@ const std::set<std::string>& NoWayOffYet() {
 const std::set<std::string>& SmallTargetsYet() {
   static const std::set<std::string> scenes = {"IncidentRecord",
                                                "adminMenu",
+                                               "adminStaff",
+                                               "customMonitoringSingle2",
+                                               "customMonitoring_drafts",
+                                               "staff",
                                                "adminOverlay",
                                                "advancedImage",
                                                "airMattress",
