@@ -52,8 +52,7 @@ std::vector<std::string> UnmarkedHiddenTexts(const std::function<bool(platform::
       for (int i = 0; i < o.NumChildren(); ++i) look(o.Child(i));
     };
     look(content);
-    if (!hidden.empty())
-    {
+    if (!hidden.empty()) {
       char place[64];
       std::snprintf(place, sizeof place, "(%.0f, %.0f)", area.shown.xMin, area.shown.yMin);
       found.push_back("the text \"" + hidden.front() + "\" goes on below the foot of a box at " + place +

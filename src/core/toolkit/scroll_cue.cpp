@@ -24,15 +24,14 @@ void ShowScrollCue(platform::ScrollView view, platform::Color ground) {
   platform::Bounds box = group.Child(0).ContentBounds();
   platform::Point top = group.ContentToLocal(box.xMin, box.yMax - kFadeHeight);
   platform::Point foot = group.ContentToLocal(box.xMax, box.yMax);
-  platform::DisplayObject fade =
-      platform::NewRect((top.x + foot.x - 8) / 2, (top.y + foot.y) / 2, std::max(0.0, foot.x - top.x - 8), kFadeHeight);  // clear of the bar
+  platform::DisplayObject fade = platform::NewRect((top.x + foot.x - 8) / 2, (top.y + foot.y) / 2,
+                                                   std::max(0.0, foot.x - top.x - 8), kFadeHeight);  // clear of the bar
   fade.SetFill(platform::Gradient{.from = ground.WithAlpha(0), .to = ground, .direction = "down"});
   fade.SetName(kFadeName);
   fade.SetVisible(view.MoreBelow());
   group.Insert(fade);
-  view.AddMovedListener(fade.guard(), [fade, view](const platform::Point&) mutable {
-    fade.SetVisible(view.MoreBelow());
-  });
+  view.AddMovedListener(fade.guard(),
+                        [fade, view](const platform::Point&) mutable { fade.SetVisible(view.MoreBelow()); });
 }
 
 }  // namespace core
