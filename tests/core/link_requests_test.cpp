@@ -348,5 +348,70 @@ TEST_F(LinkRequests, APortalCommandKnowsTheSiteByItsGuidAndLeavesTheGuardToTheSc
   State().NetworkCallOn = false;
 }
 
+TEST_F(LinkRequests, APortalCallEscapesItsPairsClearsTheGuardAndAlertsWhatCannotBeRead) {
+  State().GUID = "4b7d-9a3c";
+  drive_->Home()->Script("UpdateRotaModelShift", {.text = "Completed", .times = 1});
+  std::string reply = "unset";
+  bool failed = false;
+  portal::PortalCall(
+      owner_.guard(), "UpdateRotaModelShift", {{"nm", "Days & Nights"}, {"Sh", "07:00 - 14:30+E"}, {"ag", ""}},
+      [&](const std::string& r) { reply = r; }, [&] { failed = true; });
+  drive_->Settle();
+  ASSERT_EQ(sent_.size(), 1u);
+  EXPECT_EQ(sent_[0].body,
+            "IDCode=4b7d%2d9a3c&DeviceName=Lounge%20Tablet&SystemCode=TWLau&guid=4b7d%2d9a3c"
+            "&nm=Days%20%26%20Nights&Sh=07%3a00%20%2d%2014%3a30%2bE&ag=");
+  EXPECT_EQ(reply, "Completed");
+  EXPECT_TRUE(portal::PortalCompleted(reply));
+  EXPECT_FALSE(failed);
+  EXPECT_FALSE(State().NetworkCallOn.Truthy());
+
+  // A refused account, a server's error page and a dropped connection: the
+  // alert, the guard and HaltNav cleared, and the reply handler never runs.
+  struct Case {
+    demo::Scripted answer;
+    std::string alert;
+  };
+  for (const Case& c : {Case{{.text = "User Not Active", .times = 1}, "Account Not Active"},
+                        Case{{.text = "<html><body>Completed</body></html>", .times = 1}, "Network Connection Error"},
+                        Case{{.drop = true, .times = 1}, "Network Connection Error"}}) {
+    SCOPED_TRACE(c.alert);
+    drive_->Home()->Script("GetRotaModel", c.answer);
+    State().HaltNav = 1;
+    reply = "unset";
+    failed = false;
+    portal::PortalCall(
+        owner_.guard(), "GetRotaModel", {}, [&](const std::string& r) { reply = r; }, [&] { failed = true; });
+    drive_->Settle();
+    EXPECT_EQ(reply, "unset");
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(drive_->Sees(c.alert));
+    EXPECT_FALSE(State().NetworkCallOn.Truthy());
+    EXPECT_FALSE(State().HaltNav.Truthy());
+    drive_->Tap("OK");
+  }
+}
+
+TEST(PortalRows, AReplyIsDecodedUnescapedAndCutKeepingEmptyFields) {
+  struct Case {
+    std::string reply;
+    bool angles;
+    std::vector<std::vector<std::string>> rows;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"", false, {}},
+           {"1¬Days¬|2¬¬Nights|", false, {{"1", "Days"}, {"2", "", "Nights"}}},
+           {"Tom &amp; Ann%20Lee¬&lt;b&gt;", false, {{"Tom & Ann Lee", "&lt;b&gt;"}}},
+           {"Tom &amp; Ann%20Lee¬&lt;b&gt;", true, {{"Tom & Ann Lee", "<b>"}}},
+           {"a||b", false, {{"a"}, {}, {"b"}}},
+       }) {
+    SCOPED_TRACE(c.reply);
+    Rows rows = portal::PortalRows(c.reply, c.angles);
+    ASSERT_EQ(rows.size(), c.rows.size());
+    for (size_t i = 0; i < c.rows.size(); ++i) EXPECT_EQ(rows[i + 1].fields(), c.rows[i]);
+  }
+  EXPECT_FALSE(portal::PortalCompleted("Error: not done"));
+}
+
 }  // namespace
 }  // namespace core

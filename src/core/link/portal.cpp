@@ -2,6 +2,7 @@
 
 #include "core/link/server_link.h"
 #include "core/state/session.h"
+#include "core/toolkit/replies.h"
 #include "platform/display.h"
 #include "platform/http.h"
 #include "platform/lifetime.h"
@@ -9,6 +10,28 @@
 
 namespace core::portal {
 namespace {
+
+void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
+  for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+    s.replace(at, from.size(), to);
+}
+
+// The pieces between separators, empty ones kept, except one after a
+// trailing separator.
+std::vector<std::string_view> SplitKeepingEmpty(std::string_view text, std::string_view sep) {
+  std::vector<std::string_view> pieces;
+  size_t from = 0;
+  while (from <= text.size()) {
+    size_t at = text.find(sep, from);
+    if (at == std::string_view::npos) {
+      if (from < text.size()) pieces.push_back(text.substr(from));
+      break;
+    }
+    pieces.push_back(text.substr(from, at - from));
+    from = at + sep.size();
+  }
+  return pieces;
+}
 
 // The HTTP client's usual time-out, for a page that sets none of its own.
 constexpr double kClientDefaultTimeoutMs = 30000;
@@ -53,6 +76,44 @@ void PostNetworkData(const platform::Guard& owner, NetworkCallback callback, con
                     callback(e);
                   });
 }
+
+void PortalCall(const platform::Guard& owner, const std::string& command, const PortalPairs& pairs,
+                std::function<void(const std::string& reply)> reply, std::function<void()> failed) {
+  std::string body = "guid=" + platform::EscapeForServer(State().GUID.Text());
+  for (const auto& [key, value] : pairs) body += "&" + key + "=" + platform::EscapeForServer(value);
+  PostNetworkData(
+      owner,
+      [reply = std::move(reply), failed = std::move(failed)](const NetworkResponseEvent& e) {
+        State().NetworkCallOn = false;
+        if (!ReplyIsUsable(e)) {
+          State().HaltNav = platform::Value();
+          if (failed) failed();
+          return;
+        }
+        if (reply) reply(e.response);
+      },
+      body, command);
+}
+
+Rows PortalRows(std::string_view reply, bool angles) {
+  std::string text(reply);
+  ReplaceAll(text, "&amp;", "&");
+  if (angles) {
+    ReplaceAll(text, "&lt;", "<");
+    ReplaceAll(text, "&gt;", ">");
+  }
+  text = platform::Unescape(text);
+  Rows rows;
+  if (text.empty()) return rows;
+  for (std::string_view piece : SplitKeepingEmpty(text, "|")) {
+    std::vector<std::string> fields;
+    for (std::string_view f : SplitKeepingEmpty(piece, "\xC2\xAC")) fields.emplace_back(f);
+    rows.Add(Row(std::move(fields)));
+  }
+  return rows;
+}
+
+bool PortalCompleted(std::string_view reply) { return reply.find("Completed") != std::string_view::npos; }
 
 void ShowPortalCover() {
   HidePortalCover();

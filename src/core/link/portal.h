@@ -5,9 +5,14 @@
 // no time-out of its own, no resend, no error screen and no offline or
 // multi-record branch: every outcome, a transport failure included, reaches
 // the callback. NetworkCallOn is set and left set: each caller clears it.
+#include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/link/server_link.h"
+#include "core/toolkit/replies.h"
 
 namespace core::portal {
 
@@ -15,6 +20,27 @@ namespace core::portal {
 // escaped by the screen.
 void PostNetworkData(const platform::Guard& owner, NetworkCallback callback, const std::string& postData,
                      const std::string& command);
+
+// One request on the portal as the rota, kitchen and console screens make
+// it. The body is "guid=" and the site identity, then the pairs in order,
+// every value escaped (an empty value stays empty). Whatever the outcome,
+// NetworkCallOn is cleared first. A transport failure gets "Network
+// Connection Error", a refused account "Account Not Active", a web page the
+// network alert again; after any of them HaltNav is cleared, so that the
+// header and the screen's close stay usable, and `failed` runs when given.
+// Only a usable reply reaches `reply`, with its text as it came.
+using PortalPairs = std::vector<std::pair<std::string, std::string>>;
+void PortalCall(const platform::Guard& owner, const std::string& command, const PortalPairs& pairs,
+                std::function<void(const std::string& reply)> reply, std::function<void()> failed = {});
+
+// The rows of a portal reply: "&amp;" (and, with `angles`, "&lt;" and
+// "&gt;") decoded, the whole URL-unescaped, then cut into rows at "|" and
+// fields at "¬". An empty piece is an empty field; a trailing separator adds
+// nothing; an empty reply has no rows.
+Rows PortalRows(std::string_view reply, bool angles = false);
+
+// A change on the portal succeeded when its reply holds "Completed".
+bool PortalCompleted(std::string_view reply);
 
 // The portal's own connecting cover.
 void ShowPortalCover();
