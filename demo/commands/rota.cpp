@@ -69,9 +69,10 @@ DEMO_AREA(rota) {
                                OR a.CoverStaffID = CAST(?2 AS INTEGER) AND a.CoverStatus = 2))",
                             {day, staff}) != "0";
     if (working) return "-120";
-    db.Exec("UPDATE Absence SET CoverStatus = 2, Unconfirmed = 0, CoverStaffID = CAST(?2 AS INTEGER) "
-            "WHERE AbsenceID = CAST(?1 AS INTEGER)",
-            {absence, staff});
+    db.Exec(
+        "UPDATE Absence SET CoverStatus = 2, Unconfirmed = 0, CoverStaffID = CAST(?2 AS INTEGER) "
+        "WHERE AbsenceID = CAST(?1 AS INTEGER)",
+        {absence, staff});
     return "0";
   });
 

@@ -14,9 +14,7 @@ constexpr Color kRed = Color::Rgb(237, 28, 36);
 constexpr Color kMagenta = Color::Rgb(242, 81, 240);
 constexpr Color kGreen = Color::Rgb(43, 181, 16);
 
-int Channel(const core::Row& row, size_t n) {
-  return static_cast<int>(std::clamp<long long>(row.Int(n, 0), 0, 255));
-}
+int Channel(const core::Row& row, size_t n) { return static_cast<int>(std::clamp<long long>(row.Int(n, 0), 0, 255)); }
 
 }  // namespace
 

@@ -72,7 +72,8 @@ class DayRota : public Screen {
     DisplayObject back = platform::NewImage("Images/CalendarBack.png", 1024, 706);
     back.SetAnchor(0, 0).SetPosition(0, 62);
     View().Insert(back);
-    DisplayObject band = kind_.admin ? platform::NewImage(kind_.band, 1024, 86) : platform::NewImage(kind_.band, 1024, 44);
+    DisplayObject band =
+        kind_.admin ? platform::NewImage(kind_.band, 1024, 86) : platform::NewImage(kind_.band, 1024, 44);
     band.SetAnchor(0, 0).SetPosition(0, 62);
     View().Insert(band);
     if (kind_.admin) View().Insert(WriteStrapHeaderText("Rota Adjustments"));
@@ -110,9 +111,14 @@ class DayRota : public Screen {
                                  .onRowRender = [this](const platform::TableRow& row) { DrawRow(row); },
                                  .onRowTouch = [this](const platform::RowTouchEvent& e) { Touched(e); }});
     View().Insert(list_.View());
-    hint_ = PlacedText("You can try to cover a shift by touching a red highlighted row.",
-                       {.x = 512, .y = 728, .size = 17, .font = "Arial-Bold", .color = Color::Rgb(237, 28, 36),
-                        .anchorX = 0.5, .anchorY = 0.5});
+    hint_ =
+        PlacedText("You can try to cover a shift by touching a red highlighted row.", {.x = 512,
+                                                                                       .y = 728,
+                                                                                       .size = 17,
+                                                                                       .font = "Arial-Bold",
+                                                                                       .color = Color::Rgb(237, 28, 36),
+                                                                                       .anchorX = 0.5,
+                                                                                       .anchorY = 0.5});
     hint_.SetVisible(false);
     View().Insert(hint_);
 

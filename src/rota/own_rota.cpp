@@ -12,6 +12,7 @@
 #include "core/toolkit/header.h"
 #include "core/toolkit/placed_text.h"
 #include "core/toolkit/theme.h"
+#include "platform/loop.h"
 #include "platform/stage.h"
 #include "platform/widget_scroll.h"
 
@@ -52,22 +53,26 @@ class OwnRota final : public Screen {
     if (phase != platform::Phase::Did || shown_) return;
     shown_ = true;
     State().HaltNav = true;
-    Fetch(
-        "GetSystemSetting", {"CoverRota_Span"},
-        [this](const Rows& values) {
-          weeks_ = WeeksToShow(values[1][1]);
-          Fetch("GenerateStaffRotaView", {State().StaffIndex.Text(), std::to_string(weeks_), "0"},
-                [this](const Rows& rows) { Build(rows); });
-        },
-        {.ready = false});
+    Fetch("GetSystemSetting", {"CoverRota_Span"},
+          [this](const Rows& values) {
+            weeks_ = WeeksToShow(values[1][1]);
+            Fetch("GenerateStaffRotaView", {State().StaffIndex.Text(), std::to_string(weeks_), "0"},
+                  [this](const Rows& rows) { Build(rows); });
+          },
+          {.ready = false});
   }
 
   void Build(const Rows& reply) {
     for (const Row& r : reply) days_.push_back(StaffRotaDayRow::From(r));
     std::string caption = weeks_ == 1 ? "Your Rota for the coming week..."
                                       : "Your rota for the coming " + std::to_string(weeks_) + " weeks...";
-    View().Insert(PlacedText(caption, {.x = 512, .y = 110, .size = 22, .font = "Arial-Bold",
-                                       .color = platform::colors::kWhite, .anchorX = 0.5, .anchorY = 0.5}));
+    View().Insert(PlacedText(caption, {.x = 512,
+                                       .y = 110,
+                                       .size = 22,
+                                       .font = "Arial-Bold",
+                                       .color = platform::colors::kWhite,
+                                       .anchorX = 0.5,
+                                       .anchorY = 0.5}));
     View().Insert(PlacedText("Please be aware that this rota could change if extra shifts are added or removed.",
                              {.x = 512, .y = 160, .size = 16, .font = "Arial-Bold", .anchorX = 0.5, .anchorY = 0.5}));
     View().Insert(PlacedText("Touch a row to view the full rota for that day",
@@ -88,8 +93,13 @@ class OwnRota final : public Screen {
   void DrawRow(const platform::TableRow& row) {
     DisplayObject g = row.group;
     auto text = [&](const std::string& t, double x, double y, Color color, bool bold, double room) {
-      g.Insert(PlacedText(t, {.x = x, .y = y, .size = 15, .font = bold ? "Arial-Bold" : "Arial", .color = color,
-                              .maxWidth = room, .anchorY = 0.5}));
+      g.Insert(PlacedText(t, {.x = x,
+                              .y = y,
+                              .size = 15,
+                              .font = bold ? "Arial-Bold" : "Arial",
+                              .color = color,
+                              .maxWidth = room,
+                              .anchorY = 0.5}));
     };
     if (row.index == 1) {
       text("Date", kDateX, 22, platform::colors::kWhite, true, 260);
@@ -110,8 +120,11 @@ class OwnRota final : public Screen {
   void Touched(const platform::RowTouchEvent& e) {
     if (e.phase != platform::RowTouchPhase::Release || e.row.index < 2) return;
     if (State().NetworkCallOn.Truthy()) return;
-    LoadScreen("absences",
-               {.effect = "slideLeft", .params = platform::MakeParams({{"InitialDate", e.row.index - 2}})});
+    int day = e.row.index - 2;
+    // Not from inside the list's own touch: the change of screen ends the list.
+    platform::After(guard(), 0, [day] {
+      LoadScreen("absences", {.effect = "slideLeft", .params = platform::MakeParams({{"InitialDate", day}})});
+    });
   }
 
   bool shown_ = false;

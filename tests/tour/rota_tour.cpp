@@ -19,13 +19,24 @@ void Manager(Driver&) {
   auto& s = core::State();
   s.StaffIndex = 104;
   s.StaffName = "Helen Marsh";
+  s.CompanyName = "Hollybrook House";
   s.AdminFlag = 1;
   s.SeniorFlag = 1;
 }
 
 TourRegistrar rows({
-    {.scene = "absences", .prepare = CareAssistant, .params = [] { return MakeParams({{"InitialDate", 1}}); }},
-    {.scene = "absencesAdmin", .prepare = Manager, .params = [] { return MakeParams({{"InitialDate", 2}}); }},
+    {.scene = "absences",
+     .prepare = CareAssistant,
+     .params =
+         [] {
+           return MakeParams({{"InitialDate", 1}});
+         }},
+    {.scene = "absencesAdmin",
+     .prepare = Manager,
+     .params =
+         [] {
+           return MakeParams({{"InitialDate", 2}});
+         }},
     {.scene = "rota_StaffView", .prepare = CareAssistant},
 });
 
