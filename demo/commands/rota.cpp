@@ -104,6 +104,47 @@ DEMO_AREA(rota) {
                                      {r.Param(1), r.Param(2)})),
                 kDataSet);
   });
+
+  // The absences on the rota, newest first: id, who, start and end, reason
+  // and description.
+  Portal("GetAbsences", [](Request&, Db& db) {
+    return Join(EscapedRows(db.Query(R"(
+      SELECT a.AbsenceID, w.Name, strftime('%d/%m/%Y', s.OnDate), strftime('%d/%m/%Y', s.OnDate), ar.Description,
+             a.Description
+      FROM Absence a JOIN LiveShift s ON s.ShiftID = a.ShiftID JOIN Staff w ON w.StaffID = s.StaffID
+      JOIN AbsenceReason ar ON ar.ReasonCode = a.ReasonCode
+      ORDER BY s.OnDate DESC, a.AbsenceID)")),
+                kPipeRows);
+  });
+
+  Portal("GetHolidays", [](Request&, Db& db) {
+    return Join(EscapedRows(db.Query(R"(
+      SELECT h.HolidayID, w.Name, strftime('%d/%m/%Y', h.StartDate), strftime('%d/%m/%Y', h.EndDate), h.Hours,
+             h.HolidayYear
+      FROM HolidayBooking h JOIN Staff w ON w.StaffID = h.StaffID
+      ORDER BY h.StartDate DESC)")),
+                kPipeRows);
+  });
+
+  // AT "A" an absence, "H" a holiday; AI its id. A record wholly in the past
+  // stays.
+  Portal("CancelAbsence2", [](Request& r, Db& db) -> std::string {
+    std::string id = r.Field("AI");
+    if (r.Field("AT") == "H") {
+      if (db.Value("SELECT COUNT(*) FROM HolidayBooking WHERE HolidayID = CAST(?1 AS INTEGER) "
+                   "AND EndDate < date('now', 'localtime')",
+                   {id}) != "0")
+        return "Historic Holiday";
+      db.Exec("DELETE FROM HolidayBooking WHERE HolidayID = CAST(?1 AS INTEGER)", {id});
+      return "Completed";
+    }
+    if (db.Value("SELECT COUNT(*) FROM Absence a JOIN LiveShift s ON s.ShiftID = a.ShiftID "
+                 "WHERE a.AbsenceID = CAST(?1 AS INTEGER) AND s.OnDate < date('now', 'localtime')",
+                 {id}) != "0")
+      return "Historic Absence";
+    db.Exec("DELETE FROM Absence WHERE AbsenceID = CAST(?1 AS INTEGER)", {id});
+    return "Completed";
+  });
 }
 
 }  // namespace demo

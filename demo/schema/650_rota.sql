@@ -172,3 +172,28 @@ INSERT INTO Absence (AbsenceID, ShiftID, ReasonCode, CoverStatus, Unconfirmed, C
    'Stomach bug.');
 
 DROP VIEW CareShiftOfDay;
+
+-- Holidays booked: whole days, the hours they take from the entitlement and
+-- the holiday year they count in.
+CREATE TABLE HolidayBooking (
+  HolidayID INTEGER PRIMARY KEY,
+  StaffID INTEGER NOT NULL,
+  StartDate TEXT NOT NULL,
+  EndDate TEXT NOT NULL,
+  Hours REAL NOT NULL,
+  HolidayYear TEXT NOT NULL
+);
+INSERT INTO HolidayBooking (HolidayID, StaffID, StartDate, EndDate, Hours, HolidayYear) VALUES
+  (7101, 102, date('now', 'localtime', '-40 days'), date('now', 'localtime', '-36 days'), 37.5, '2026/27'),
+  (7102, 101, date('now', 'localtime', '+4 days'), date('now', 'localtime', '+4 days'), 7.5, '2026/27'),
+  (7103, 103, date('now', 'localtime', '+21 days'), date('now', 'localtime', '+27 days'), 40, '2026/27');
+
+-- Each member's yearly entitlement in hours.
+CREATE TABLE HolidayEntitlement (
+  StaffID INTEGER NOT NULL,
+  HolidayYear TEXT NOT NULL,
+  Hours REAL NOT NULL,
+  PRIMARY KEY (StaffID, HolidayYear)
+);
+INSERT INTO HolidayEntitlement (StaffID, HolidayYear, Hours) VALUES
+  (101, '2026/27', 210), (102, '2026/27', 224), (103, '2026/27', 168), (104, '2026/27', 262.5), (105, '2026/27', 0);

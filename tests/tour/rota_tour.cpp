@@ -38,6 +38,20 @@ TourRegistrar rows({
            return MakeParams({{"InitialDate", 2}});
          }},
     {.scene = "rota_StaffView", .prepare = CareAssistant},
+    {.scene = "absenceList",
+     .prepare = Manager,
+     .overlayOver = "JumpPage",
+     .overParams =
+         [] {
+           return MakeParams({{"paramData1", ""}});
+         }},
+    {.scene = "holidayList",
+     .prepare = Manager,
+     .overlayOver = "JumpPage",
+     .overParams =
+         [] {
+           return MakeParams({{"paramData1", ""}});
+         }},
 });
 
 }  // namespace
