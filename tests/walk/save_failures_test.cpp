@@ -1152,6 +1152,21 @@ const std::vector<SaveRow>& Rows() {
        .notice = "",
        .filedIn = "ChecklistSignOff",
        .looksSaved = [](const Driver& d) { return d.Scene() == "checklist" && !core::ShownDialog(); }},
+      // Cover offered from the day's rota: the manager, off on the Sunday,
+      // takes the shift a holiday left open.
+      {.scene = "absences",
+       .fill = [](Driver& d) { d.Wait(1100); },
+       .save = Taps({"Daniel Okafor", "Yes"}),
+       .command = "Absences_AutoBookCover",
+       .notice = "Cover Booked",
+       .filedQuery = "SELECT COUNT(*) FROM Absence WHERE CoverStatus = 2",
+       .params = [] { return platform::MakeParams({{"InitialDate", 4}}); },
+       .prepare =
+           [](Driver&) {
+             core::State().StaffIndex = 104;
+             core::State().StaffName = "Helen Marsh";
+           },
+       .restore = "UPDATE Absence SET CoverStatus = 0, Unconfirmed = 1, CoverStaffID = 102 WHERE AbsenceID = 7005"},
       // The first unread message read before signing out: the next request
       // names it as read and brings the next one.
       {.scene = "staffMessages",
