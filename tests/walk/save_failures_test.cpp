@@ -93,6 +93,14 @@ std::string Shown(const Driver& d) {
   return shown;
 }
 
+// The first meal's tick box of the kitchen's meal choice, in the window's
+// column right of the pictures (the orders' boxes beneath stand further out).
+void TapMealTickOfChoice(Driver& d) {
+  for (const auto& p : d.Pictures())
+    if (p.text == "Images/YesNoSheet.png" && p.x > 780 && p.x < 880) return d.TapAt(p.x + p.w / 2, p.y + p.h / 2);
+  ADD_FAILURE() << "no meal to tick";
+}
+
 std::function<void(Driver&)> Taps(std::vector<std::string> taps) {
   return [taps](Driver& d) {
     for (const auto& t : taps) ASSERT_TRUE(d.Tap(t)) << "no \"" << t << "\" to tap in" << Shown(d);
@@ -981,6 +989,63 @@ const std::vector<SaveRow>& Rows() {
        .save = Taps({"addRecord.png"}),
        .command = "AddFoodIntake",
        .filedIn = "FoodIntake"},
+      // The kitchen: Edith Carr's lunch of today, chosen from the orders;
+      // the orders' ticks switched served (any reply reloads the list); the
+      // defaults loaded for a day after her breakfast was taken off it.
+      {.scene = "mealChoice",
+       .fill = [](Driver& d) { TapMealTickOfChoice(d); },
+       .save = Taps({"Save Choice"}),
+       .command = "SaveMenuChoice",
+       .notice = "",
+       .filedIn = "ResidentMenuChoice",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); }},
+      {.scene = "mealChoice",
+       .fill = [](Driver& d) { TapMealTickOfChoice(d); },
+       .save = Taps({"Set as Default"}),
+       .command = "SetMealDefault",
+       .notice = "Default Choice Set",
+       .filedQuery = "SELECT COUNT(*) FROM MealDefault WHERE ClientID = 7 AND MealTypeID = 1 AND MealID = 101"},
+      {.scene = "mealChoice",
+       .fill = [](Driver&) {},
+       .save =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Clear Choice"));
+             ASSERT_TRUE(d.Tap("Yes"));
+           },
+       .command = "ClearMealChoice",
+       .notice = "",
+       .filedQuery = "SELECT 1 - COUNT(*) FROM ResidentMenuChoice WHERE ClientID = 7 AND MealTypeID = 1 AND "
+                     "MealDate = date('now', 'localtime')",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .prepare =
+           [](Driver& d) {
+             d.Home()->Query(
+                 "INSERT INTO ResidentMenuChoice (ClientID, MealDate, MealTypeID, MealID, ExtraInfo, StaffID, "
+                 "EnteredAt) VALUES (7, date('now', 'localtime'), 1, 101, '', 101, datetime('now', 'localtime'))");
+           }},
+      {.scene = "orders",
+       .fill = [](Driver& d) { d.Wait(1500); },
+       .save =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Load Defaults"));
+             ASSERT_TRUE(d.Tap("Yes"));
+           },
+       .command = "LoadMenuDefaults",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM ResidentMenuChoice WHERE ClientID = 7 AND MealTypeID = 1 AND "
+                     "MealDate = date('now', 'localtime')",
+       .judged = false},
+      {.scene = "orders",
+       .fill =
+           [](Driver& d) {
+             d.Wait(1500);
+             ASSERT_TRUE(d.Tap("Images/YesNoSheet.png", 2));
+           },
+       .save = Taps({"Toggle Served"}),
+       .command = "MarkServed",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM ResidentMenuChoice WHERE Served = 0",
+       .judged = false},
       {.scene = "multiRecord_menuChoice",
        .fill = Taps({"Boiled Egg & Soldiers"}),
        .save = Taps({"Save Choice"}),
