@@ -1225,13 +1225,38 @@ const std::vector<SaveRow>& Rows() {
        .command = "Absences_AutoBookCover",
        .notice = "Cover Booked",
        .filedQuery = "SELECT COUNT(*) FROM Absence WHERE CoverStatus = 2",
-       .params = [] { return platform::MakeParams({{"InitialDate", 4}}); },
+       .params =
+           [] {
+             return platform::MakeParams({{"InitialDate", 4}});
+           },
        .prepare =
            [](Driver&) {
              core::State().StaffIndex = 104;
              core::State().StaffName = "Helen Marsh";
            },
        .restore = "UPDATE Absence SET CoverStatus = 0, Unconfirmed = 1, CoverStaffID = 102 WHERE AbsenceID = 7005"},
+      // Last week's sickness of Priya Nair cancelled from the historic
+      // absences: the home deletes it.
+      {.scene = "absenceList",
+       .fill =
+           [](Driver& d) {
+             for (const auto& t : d.Texts())
+               if (t.text == "Priya Nair") return d.TapAt(882, t.y + t.h / 2);
+             ADD_FAILURE() << "no row of Priya Nair";
+           },
+       .save = Taps({"Cancel Absence", "Yes"}),
+       .command = "CancelAbsence2",
+       .notice = "",
+       // The portal's posts are never sent twice.
+       .resent = false,
+       .filedQuery = "SELECT 1 - COUNT(*) FROM Absence WHERE AbsenceID = 7005",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .judged = false,
+       .prepare =
+           [](Driver&) {
+             core::State().StaffIndex = 104;
+             core::State().StaffName = "Helen Marsh";
+           }},
       // The first unread message read before signing out: the next request
       // names it as read and brings the next one.
       {.scene = "staffMessages",
@@ -2517,6 +2542,10 @@ const std::map<std::string, std::string>& PostsThatFileNothing() {
       {"ClientNotes", "reads every resident's notes of the hours chosen"},
       {"GetResidentSelectList", "reads the residents to record for"},
       {"GetMultiRecordClientData", "reads a resident's areas of care"},
+      // The manager portal's reads are posts too.
+      {"GetAbsences", "reads the historic absences"},
+      {"GetHolidays", "reads the historic holidays"},
+      {"RotaViewAdmin", "reads a day of the live rota"},
   };
   return kinds;
 }
