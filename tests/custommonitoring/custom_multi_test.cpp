@@ -1,5 +1,5 @@
 // One custom entry for several residents: its rules as plain functions, and
-// the screen through the driver against the demo home's night checks
+// the screen through the driver against the demo home's bedtime round
 // (a comment builder), chair exercise class (free text and two photos) and
 // fire drill roll call (fobs only, a list of comments).
 #include <gtest/gtest.h>
@@ -98,9 +98,9 @@ class CustomMulti : public recording::RecordingTest {
 };
 
 TEST_F(CustomMulti, TheNightRoundIsBuiltAndSavedForTheChosenWithNotesInTheHandover) {
-  OpenType(41);
+  OpenType(54);
   ASSERT_EQ(drive_->Scene(), "customMonitoringMulti");
-  EXPECT_TRUE(drive_->Sees("Area of Monitoring: Night Checks"));
+  EXPECT_TRUE(drive_->Sees("Area of Monitoring: Bedtime Round"));
   EXPECT_EQ(drive_->Home()->RequestsFor("CustomMonitoringResidents2").back().Param(3), "0");
   ASSERT_TRUE(drive_->Tap("Select All"));
   Tick("Walter Fenn");  // one taken out again
@@ -114,14 +114,14 @@ TEST_F(CustomMulti, TheNightRoundIsBuiltAndSavedForTheChosenWithNotesInTheHandov
   SwitchOn("Reassured");
   ASSERT_TRUE(drive_->Tap("Continue..."));
   auto built = drive_->Home()->RequestsFor("BuildCustomMonitoringTemplate").back();
-  EXPECT_EQ(built.Field("custMonID"), "41");
+  EXPECT_EQ(built.Field("custMonID"), "54");
   EXPECT_EQ(built.Field("List1"), "Awake and settled");
   EXPECT_EQ(built.Field("List2"), "Drink offered, Reassured");
   EXPECT_EQ(built.Field("List3"), "");
   EXPECT_EQ(built.Field("List4"), "");  // left at << Please Select >>
   EXPECT_FALSE(drive_->Sees("Build Your Comment:"));
   const std::string comment =
-      "Night check: Awake and settled. Care given: Drink offered, Reassured. Concerns: none. Next check none.";
+      "Bedtime round: Awake and settled. Care given: Drink offered, Reassured. Concerns: none. Next check none.";
   EXPECT_EQ(core::GetMultiLineText(1), comment);
   // A second build goes on a line of its own.
   ASSERT_TRUE(drive_->Tap("Build..."));
@@ -132,10 +132,10 @@ TEST_F(CustomMulti, TheNightRoundIsBuiltAndSavedForTheChosenWithNotesInTheHandov
   EXPECT_EQ(Body("MonitoringSaveCustomMulti"),
             "StaffIndex=101&DateValue=" + platform::EscapeForServer(Today() + " 14:07") + "&Comment=" +
                 platform::EscapeForServer(core::GetMultiLineText(1)) +
-                "&MCID=20016,20019,20007,20017,20020,&ImageID1=0&ImageID2=0&ImageID3=0");
+                "&MCID=23016,23019,23007,23017,23020,&ImageID1=0&ImageID2=0&ImageID3=0");
   EXPECT_EQ(drive_->Scene(), "test.opener");
-  EXPECT_EQ(Count("SELECT COUNT(*) FROM HandoverNote WHERE Area = 'Night Checks' AND NoteText LIKE 'Night check:%'"), "5");
-  EXPECT_EQ(Count("SELECT COUNT(*) FROM HandoverNote WHERE Area = 'Night Checks' AND ClientID = 12"), "0");
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM HandoverNote WHERE Area = 'Bedtime Round' AND NoteText LIKE 'Bedtime round:%'"), "5");
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM HandoverNote WHERE Area = 'Bedtime Round' AND ClientID = 12"), "0");
 }
 
 TEST_F(CustomMulti, TheClassPostsEachPhotoInItsOwnSlotAndAFailedUploadGivesTheSaveBack) {
@@ -185,7 +185,7 @@ TEST_F(CustomMulti, TheRollCallTakesFobsOnlyAndTheCommentFromItsList) {
 }
 
 TEST_F(CustomMulti, TriedOutItSavesNothingAndABuilderRefusedChangesNothing) {
-  OpenType(41, 1, 1);
+  OpenType(54, 1, 1);
   EXPECT_EQ(drive_->Home()->RequestsFor("CustomMonitoringResidents2").back().Param(3), "1");
   EXPECT_FALSE(drive_->Sees("Save Changes"));
   EXPECT_FALSE(drive_->Sees("Finish"));
@@ -199,7 +199,7 @@ TEST_F(CustomMulti, TriedOutItSavesNothingAndABuilderRefusedChangesNothing) {
 
 TEST_F(CustomMulti, WithNobodyMonitoredItSaysSoAndStepsBack) {
   drive_->Home()->Script("CustomMonitoringResidents2", {.text = "", .times = 1});
-  OpenType(41);
+  OpenType(54);
   CloseAlert("No " + core::State().ResidentPlural.Text() + " Available");
   EXPECT_EQ(drive_->Scene(), "test.opener");
   EXPECT_FALSE(core::State().HaltNav.Truthy());

@@ -16,13 +16,13 @@ void CareAssistant(Driver&) {
 }
 
 TourRegistrar rows({
-    // The night checks of the Rowan Wing: a date and time, and a comment
+    // The bedtime round of the Rowan Wing: a date and time, and a comment
     // built from the home's lists.
     {.scene = "customMonitoringMulti",
      .prepare = CareAssistant,
      .params =
          [] {
-           return platform::MakeParams({{"CustMonitoringID", 41}, {"TryItFirst", 0}});
+           return platform::MakeParams({{"CustMonitoringID", 54}, {"TryItFirst", 0}});
          }},
 });
 
