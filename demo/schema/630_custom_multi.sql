@@ -19,7 +19,7 @@ ALTER TABLE CustomMonitoring ADD COLUMN NoPictures INTEGER NOT NULL DEFAULT 0;
 UPDATE CustomMonitoring SET CommentType = 'Free Text', NoPictures = 1 WHERE CustMonitoringID = 51;
 
 INSERT INTO MonitoringKind (Code, Name) VALUES
-  ('52', 'Chair Exercise Class'), ('53', 'Fire Drill Roll Call'), ('54', 'Bedtime Round');
+  ('52', 'Seated Exercise Class'), ('53', 'Roll Call (Fire Drill)'), ('54', 'Settling Round');
 
 INSERT INTO MonitoringType (TypeID, Code, FreqDays, FreqHours, TargetShift, StartReason, Kind, State, CreatedBy,
                             CreatedAt) VALUES
@@ -42,7 +42,7 @@ INSERT INTO CustomMonitoring (CustMonitoringID, Description, FormKind, IncludeDa
   (54, 'A check on everyone as they settle for the night.', 'Multi Form', 1, 1, 'Comment Builder',
    'What you found:|NightCheckFindings|Care given:|NightCareGiven|Concerns noticed:|NightConcerns|'
    || 'Next check due:|NightNextCheck|',
-   'Bedtime round: {List1}. Care given: {List2}. Concerns: {List3}. Next check {List4}.');
+   'Settling round: {List1}. Care given: {List2}. Concerns: {List3}. Next check {List4}.');
 
 INSERT INTO LookupList (Structure, Text) VALUES
   ('NightCareGiven', 'Night Care Given'), ('NightConcerns', 'Night Concerns'), ('NightNextCheck', 'Next Night Check'),
@@ -58,7 +58,7 @@ INSERT INTO LookupListValue (PKIndex, Structure, Value, OrderNo) VALUES
   (771, 'RollCallResult', 'At the assembly point', 1), (772, 'RollCallResult', 'Helped out by staff', 2),
   (773, 'RollCallResult', 'Stayed in room (fire door closed)', 3);
 
--- Who each type monitors: the bedtime round on the Rowan Wing, the class for
+-- Who each type monitors: the settling round on the Rowan Wing, the class for
 -- those who like it, the roll call for everyone who lives here. Ids run
 -- type by type, as the other monitoring does.
 INSERT INTO MonitoringInstance (MCID, ClientID, Code)
@@ -97,7 +97,7 @@ INSERT INTO CustomMultiEntry (EntryID, CustMonitoringID, StaffID, DateValue, Com
    'Good session; Ivy led the arm circles.', datetime('now', 'localtime', '-7 days'));
 INSERT INTO CustomMultiEntryResident (EntryID, MCID) VALUES (1, 21007), (1, 21015), (1, 21018);
 
--- The bedtime round's icon, a bed under the moon, drawn with ImageMagick's
+-- The settling round's icon, a bed under the moon, drawn with ImageMagick's
 -- convert (-draw, quality 80) and written here as JPEG bytes with xxd.
 INSERT INTO Picture (ImageType, ImageID, StaffIndex, FormGuid, CompressionRate, SiteCode, DeviceName, ContentType,
                      Bytes, SavedAt) VALUES

@@ -1,7 +1,7 @@
 // One custom entry for several residents: its rules as plain functions, and
-// the screen through the driver against the demo home's bedtime round
-// (a comment builder), chair exercise class (free text and two photos) and
-// fire drill roll call (fobs only, a list of comments).
+// the screen through the driver against the demo home's settling round
+// (a comment builder), seated exercise class (free text and two photos) and
+// roll call of a fire drill (fobs only, a list of comments).
 #include <gtest/gtest.h>
 
 #include "core/toolkit/multiline_edits.h"
@@ -100,7 +100,7 @@ class CustomMulti : public recording::RecordingTest {
 TEST_F(CustomMulti, TheNightRoundIsBuiltAndSavedForTheChosenWithNotesInTheHandover) {
   OpenType(54);
   ASSERT_EQ(drive_->Scene(), "customMonitoringMulti");
-  EXPECT_TRUE(drive_->Sees("Area of Monitoring: Bedtime Round"));
+  EXPECT_TRUE(drive_->Sees("Area of Monitoring: Settling Round"));
   EXPECT_EQ(drive_->Home()->RequestsFor("CustomMonitoringResidents2").back().Param(3), "0");
   ASSERT_TRUE(drive_->Tap("Select All"));
   Tick("Walter Fenn");  // one taken out again
@@ -121,7 +121,7 @@ TEST_F(CustomMulti, TheNightRoundIsBuiltAndSavedForTheChosenWithNotesInTheHandov
   EXPECT_EQ(built.Field("List4"), "");  // left at << Please Select >>
   EXPECT_FALSE(drive_->Sees("Build Your Comment:"));
   const std::string comment =
-      "Bedtime round: Awake and settled. Care given: Drink offered, Reassured. Concerns: none. Next check none.";
+      "Settling round: Awake and settled. Care given: Drink offered, Reassured. Concerns: none. Next check none.";
   EXPECT_EQ(core::GetMultiLineText(1), comment);
   // A second build goes on a line of its own.
   ASSERT_TRUE(drive_->Tap("Build..."));
@@ -134,8 +134,8 @@ TEST_F(CustomMulti, TheNightRoundIsBuiltAndSavedForTheChosenWithNotesInTheHandov
                 platform::EscapeForServer(core::GetMultiLineText(1)) +
                 "&MCID=23016,23019,23007,23017,23020,&ImageID1=0&ImageID2=0&ImageID3=0");
   EXPECT_EQ(drive_->Scene(), "test.opener");
-  EXPECT_EQ(Count("SELECT COUNT(*) FROM HandoverNote WHERE Area = 'Bedtime Round' AND NoteText LIKE 'Bedtime round:%'"), "5");
-  EXPECT_EQ(Count("SELECT COUNT(*) FROM HandoverNote WHERE Area = 'Bedtime Round' AND ClientID = 12"), "0");
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM HandoverNote WHERE Area = 'Settling Round' AND NoteText LIKE 'Settling round:%'"), "5");
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM HandoverNote WHERE Area = 'Settling Round' AND ClientID = 12"), "0");
 }
 
 TEST_F(CustomMulti, TheClassPostsEachPhotoInItsOwnSlotAndAFailedUploadGivesTheSaveBack) {

@@ -16,7 +16,7 @@ void CareAssistant(Driver&) {
 }
 
 TourRegistrar rows({
-    // The bedtime round of the Rowan Wing: a date and time, and a comment
+    // The settling round of the Rowan Wing: a date and time, and a comment
     // built from the home's lists.
     {.scene = "customMonitoringMulti",
      .prepare = CareAssistant,

@@ -1500,7 +1500,7 @@ const std::vector<SaveRow>& Rows() {
        .command = "RecordIncident2",
        .notice = "Your incident has been saved.",
        .filedIn = "IncidentRecord"},
-      // The bedtime round for every resident on it, the comment built
+      // The settling round for every resident on it, the comment built
       // from the home's lists.
       {.scene = "customMonitoringMulti",
        .fill = Taps({"Select All", "Build...", "Continue..."}),
