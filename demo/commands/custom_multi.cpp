@@ -74,8 +74,9 @@ DEMO_AREA(custom_multi) {
   // The comment of the builder: the type's template with the four choices
   // put in, or, without a template, the choices that were made.
   Save("BuildCustomMonitoringTemplate", [](Request& r, Db& db) -> std::string {
-    std::string text = db.Value("SELECT CommentTemplate FROM CustomMonitoring WHERE CustMonitoringID = CAST(?1 AS INTEGER)",
-                                {r.Field("custMonID")});
+    std::string text =
+        db.Value("SELECT CommentTemplate FROM CustomMonitoring WHERE CustMonitoringID = CAST(?1 AS INTEGER)",
+                 {r.Field("custMonID")});
     std::vector<std::string> chosen;
     for (int i = 1; i <= 4; ++i) {
       std::string value = r.Field("List" + std::to_string(i));
@@ -98,7 +99,7 @@ DEMO_AREA(custom_multi) {
             SELECT COUNT(*) FROM MonitoringInstance i JOIN CustomMonitoring m
               ON CAST(i.Code AS INTEGER) = m.CustMonitoringID
             WHERE i.MCID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*')",
-                                           {id}) == "1")
+                                  {id}) == "1")
         mcids.push_back(id);
     if (mcids.empty()) return "ERROR: no resident of a custom type";
     std::string type = db.Value("SELECT Code FROM MonitoringInstance WHERE MCID = CAST(?1 AS INTEGER)", {mcids[0]});
@@ -111,8 +112,10 @@ DEMO_AREA(custom_multi) {
     std::string entry = std::to_string(db.LastId());
     auto [day, time] = NoteWhen(db, r.Field("DateValue"));
     for (const std::string& mcid : mcids) {
-      db.Exec("INSERT OR IGNORE INTO CustomMultiEntryResident (EntryID, MCID) VALUES (CAST(?1 AS INTEGER), CAST(?2 AS INTEGER))",
-              {entry, mcid});
+      db.Exec(
+          "INSERT OR IGNORE INTO CustomMultiEntryResident (EntryID, MCID) VALUES (CAST(?1 AS INTEGER), CAST(?2 AS "
+          "INTEGER))",
+          {entry, mcid});
       db.Exec(R"(
         INSERT INTO HandoverNote (ClientID, StaffID, EventDate, EventTime, EnteredAt, Area, NoteText, PictureID)
         SELECT i.ClientID, CAST(?2 AS INTEGER), ?3, ?4, datetime('now', 'localtime'), k.Name,

@@ -190,22 +190,22 @@ class CustomMulti final : public core::Screen {
       ShowTypePicture();
     }
     bool boxed = !type_.description.empty() && type_.messageBox == 0;
-    content_.Insert(core::PlacedText("Area of Monitoring: " + type_.monName, {.x = titleLeft,
-                                                                             .y = kBandTop + kBandHeight / 2,
-                                                                             .size = 20,
-                                                                             .font = "Arial-Bold",
-                                                                             .color = platform::colors::kWhite,
-                                                                             .maxWidth = boxed ? 560 - titleLeft : 990 - titleLeft,
-                                                                             .anchorY = 0.5}));
+    content_.Insert(
+        core::PlacedText("Area of Monitoring: " + type_.monName, {.x = titleLeft,
+                                                                  .y = kBandTop + kBandHeight / 2,
+                                                                  .size = 20,
+                                                                  .font = "Arial-Bold",
+                                                                  .color = platform::colors::kWhite,
+                                                                  .maxWidth = boxed ? 560 - titleLeft : 990 - titleLeft,
+                                                                  .anchorY = 0.5}));
     if (!boxed) return;
     constexpr double boxLeft = 580, boxWidth = 432;
-    DisplayObject box = platform::NewRect(boxLeft + boxWidth / 2, kBandTop + kBandHeight / 2, boxWidth, kBandHeight - 14);
+    DisplayObject box =
+        platform::NewRect(boxLeft + boxWidth / 2, kBandTop + kBandHeight / 2, boxWidth, kBandHeight - 14);
     box.SetFill(theme::kBand).SetStroke(theme::kLine, 1);
     content_.Insert(box);
-    content_.Insert(core::PlacedText(type_.description, {.x = boxLeft + 10,
-                                                         .y = kBandTop + 12,
-                                                         .size = 13,
-                                                         .width = boxWidth - 20}));
+    content_.Insert(core::PlacedText(type_.description,
+                                     {.x = boxLeft + 10, .y = kBandTop + 12, .size = 13, .width = boxWidth - 20}));
   }
 
   // The type's own picture at the band's left; the stock icon stands in when
@@ -227,7 +227,8 @@ class CustomMulti final : public core::Screen {
 
   // Returns the top of the list beneath.
   double DrawDateAndTime() {
-    content_.Insert(core::PlacedText("Date:", {.x = kLeft, .y = kDateY, .size = 16, .font = "Arial-Bold", .anchorY = 0.5}));
+    content_.Insert(
+        core::PlacedText("Date:", {.x = kLeft, .y = kDateY, .size = 16, .font = "Arial-Bold", .anchorY = 0.5}));
     core::ChoiceList dates;
     for (const auto& [value, text] : dates_) dates.push_back({value, text});
     DisplayObject date = core::SuperDropDown({.width = 200,
@@ -238,13 +239,14 @@ class CustomMulti final : public core::Screen {
                                               .boxHeight = 34,
                                               .modalTitle = "Date:"});
     if (!dates_.empty())
-      date.Insert(core::SetListValue({.name = kDateField, .value = dates_[0].first, .text = dates_[0].second, .x = 64, .y = kDateY}));
+      date.Insert(core::SetListValue(
+          {.name = kDateField, .value = dates_[0].first, .text = dates_[0].second, .x = 64, .y = kDateY}));
     content_.Insert(date);
     bool ownRow = type_.noPictures > 0;
-    time_.Make(content_, {.left = ownRow ? 64.0 : 360.0,
-                          .y = ownRow ? kTimeRowY : kDateY,
-                          .opensOnRelease = true,
-                          .mayOpen = [] { return !RequestRunning(); }});
+    time_.Make(content_,
+               {.left = ownRow ? 64.0 : 360.0, .y = ownRow ? kTimeRowY : kDateY, .opensOnRelease = true, .mayOpen = [] {
+                  return !RequestRunning();
+                }});
     return (ownRow ? kTimeRowY : kDateY) + 28;
   }
 
@@ -274,22 +276,20 @@ class CustomMulti final : public core::Screen {
     size_t i = static_cast<size_t>(row.index - 1);
     if (i >= residents_.size()) return;
     DisplayObject group(row.group);
-    group.Insert(core::PlacedText(residents_[i].name, {.x = 14,
-                                                       .y = row.height / 2,
-                                                       .size = 16,
-                                                       .maxWidth = row.width - 90,
-                                                       .anchorY = 0.5}));
-    platform::Switch tick = core::CreateYesNoButton(
-        {.left = row.width - 56,
-         .top = row.height / 2 - 22,
-         .id = "resident" + std::to_string(i + 1),
-         .initState = residents_[i].selected ? 1 : 0,
-         .onSwitch = [this, i](const core::SwitchEvent& e) {
-           // Fobs alone choose, and nothing changes while a request runs:
-           // the switch goes back to what the list holds.
-           if (type_.mustUseQRCodes || RequestRunning() || i >= residents_.size()) return RedrawSoon();
-           residents_[i].selected = e.isOn;
-         }});
+    group.Insert(core::PlacedText(
+        residents_[i].name, {.x = 14, .y = row.height / 2, .size = 16, .maxWidth = row.width - 90, .anchorY = 0.5}));
+    platform::Switch tick =
+        core::CreateYesNoButton({.left = row.width - 56,
+                                 .top = row.height / 2 - 22,
+                                 .id = "resident" + std::to_string(i + 1),
+                                 .initState = residents_[i].selected ? 1 : 0,
+                                 .onSwitch = [this, i](const core::SwitchEvent& e) {
+                                   // Fobs alone choose, and nothing changes while a request runs:
+                                   // the switch goes back to what the list holds.
+                                   if (type_.mustUseQRCodes || RequestRunning() || i >= residents_.size())
+                                     return RedrawSoon();
+                                   residents_[i].selected = e.isOn;
+                                 }});
     group.Insert(tick.View());
   }
 
@@ -343,8 +343,13 @@ class CustomMulti final : public core::Screen {
     band.SetFill(theme::kNavy);
     scanBar_.Insert(band);
     scanBar_.Insert(core::PlacedText("Please scan the " + State().ResidentNounL.Text() + " QR Code...",
-                                     {.x = 512, .y = 22, .size = 18, .font = "Arial-Bold", .color = platform::colors::kWhite,
-                                      .anchorX = 0.5, .anchorY = 0.5}));
+                                     {.x = 512,
+                                      .y = 22,
+                                      .size = 18,
+                                      .font = "Arial-Bold",
+                                      .color = platform::colors::kWhite,
+                                      .anchorX = 0.5,
+                                      .anchorY = 0.5}));
     View().Insert(scanBar_);
     platform::ScanQrCode(guard(), [this](bool ok, const std::string& scanned) {
       State().CameraLoaded = platform::Value();
@@ -354,8 +359,9 @@ class CustomMulti final : public core::Screen {
         case ScanOutcome::Flipped:
           return RedrawSoon();
         case ScanOutcome::NotFound:
-          return core::ShowSimpleAlert(State().ResidentNoun.Text() + " Not Found",
-                                       "The " + State().ResidentNounL.Text() + " you have scanned is not in your list.");
+          return core::ShowSimpleAlert(
+              State().ResidentNoun.Text() + " Not Found",
+              "The " + State().ResidentNounL.Text() + " you have scanned is not in your list.");
         case ScanOutcome::Invalid:
           return core::ShowSimpleAlert("QR Code Invalid",
                                        "The QR Code has been changed.  Please ask for an updated QR Code Image.");
@@ -389,9 +395,13 @@ class CustomMulti final : public core::Screen {
                                          .width = 180,
                                          .fitCaption = true}));
     if (TextComment()) {
-      content_.Insert(core::PlacedText("Comment:", {.x = kCommentLeft, .y = kCommentTop - 4, .size = 14, .font = "Arial-Bold", .anchorY = 1}));
-      core::MultilineEdit field = core::MultilineLabelEdit(
-          {.x = kCommentLeft, .y = kCommentTop + (760 - kCommentTop) / 2, .width = kCommentWidth, .height = 760 - kCommentTop, .fontSize = 14});
+      content_.Insert(core::PlacedText(
+          "Comment:", {.x = kCommentLeft, .y = kCommentTop - 4, .size = 14, .font = "Arial-Bold", .anchorY = 1}));
+      core::MultilineEdit field = core::MultilineLabelEdit({.x = kCommentLeft,
+                                                            .y = kCommentTop + (760 - kCommentTop) / 2,
+                                                            .width = kCommentWidth,
+                                                            .height = 760 - kCommentTop,
+                                                            .fontSize = 14});
       commentField_ = field.number;
       content_.Insert(field.group);
       if (type_.commentType == "Comment Builder")
@@ -402,7 +412,8 @@ class CustomMulti final : public core::Screen {
                                            .y = kBarY,
                                            .width = 110}));
     } else if (type_.commentType == "Simple List") {
-      content_.Insert(core::PlacedText("Please Select Comment:", {.x = 214, .y = kBarY, .size = 15, .font = "Arial-Bold", .anchorY = 0.5}));
+      content_.Insert(core::PlacedText("Please Select Comment:",
+                                       {.x = 214, .y = kBarY, .size = 15, .font = "Arial-Bold", .anchorY = 0.5}));
       core::ChoiceList list{{kNothingChosen, kPleaseSelect}};
       for (const ListItem& i : NamedList(listRows_, ReadCommentLists(type_.commentList).simpleList))
         list.push_back({i.value, i.text});
@@ -414,7 +425,8 @@ class CustomMulti final : public core::Screen {
                                                 .direction = "up",
                                                 .boxHeight = 34,
                                                 .modalTitle = "Please Select Comment:"});
-      drop.Insert(core::SetListValue({.name = kSimpleComment, .value = kNothingChosen, .text = kPleaseSelect, .x = 400, .y = kBarY}));
+      drop.Insert(core::SetListValue(
+          {.name = kSimpleComment, .value = kNothingChosen, .text = kPleaseSelect, .x = 400, .y = kBarY}));
       content_.Insert(drop);
     }
     ShowSaveControl();
@@ -426,7 +438,8 @@ class CustomMulti final : public core::Screen {
     saveControl_.Remove();
     if (preview_) return;
     if (saving_) {
-      saveControl_ = core::PlacedText("Please Wait...", {.x = 930, .y = kBarY, .size = 17, .font = "Arial-Bold", .anchorX = 0.5, .anchorY = 0.5});
+      saveControl_ = core::PlacedText(
+          "Please Wait...", {.x = 930, .y = kBarY, .size = 17, .font = "Arial-Bold", .anchorX = 0.5, .anchorY = 0.5});
     } else {
       saveControl_ = core::WideButton4({.text = "Save Changes",
                                         .listener = core::OnRelease([this] { Save(); }),
@@ -446,8 +459,10 @@ class CustomMulti final : public core::Screen {
   void Save() {
     if (RequestRunning() || saving_ || preview_) return;
     if (TextComment() && Comment().empty())
-      return core::ShowSimpleAlert("No Comment Entered", "You need to build or enter a comment to save your monitoring.");
-    if (type_.commentType == "Simple List" && core::GetListValue(kSimpleComment, kNothingChosen).Text() == kNothingChosen)
+      return core::ShowSimpleAlert("No Comment Entered",
+                                   "You need to build or enter a comment to save your monitoring.");
+    if (type_.commentType == "Simple List" &&
+        core::GetListValue(kSimpleComment, kNothingChosen).Text() == kNothingChosen)
       return core::ShowSimpleAlert("No Comment Selected", "Please select a comment from the list.");
     if (SelectedCount(residents_) == 0)
       return core::ShowSimpleAlert("No " + State().ResidentPlural.Text() + " Selected",
@@ -477,11 +492,12 @@ class CustomMulti final : public core::Screen {
   }
 
   void Post(const std::array<std::string, 3>& imageIds) {
-    MultiEntry entry{.staffIndex = State().StaffIndex.Text(),
-                     .dateValue = type_.includeDateTime ? core::GetListValue(kDateField, "").Text() + " " + time_.Text() : "-1",
-                     .comment = Comment(),
-                     .mcids = McidList(residents_),
-                     .imageIds = imageIds};
+    MultiEntry entry{
+        .staffIndex = State().StaffIndex.Text(),
+        .dateValue = type_.includeDateTime ? core::GetListValue(kDateField, "").Text() + " " + time_.Text() : "-1",
+        .comment = Comment(),
+        .mcids = McidList(residents_),
+        .imageIds = imageIds};
     ConfirmAndSave({.command = "MonitoringSaveCustomMulti",
                     .postData = MultiEntryBody(entry),
                     .successWords = {"Completed"},

@@ -87,7 +87,8 @@ void MultiCommentBuilder::Open(DisplayObject parent, MultiCommentBuilderOptions 
   }
   // Under the first drop-down when there are no switch lists; otherwise at
   // the foot, opening upwards.
-  if (fourth) dropDown(kFourthList, options_.parts[3], second || third ? bottom - 90 : y, second || third ? "up" : "down");
+  if (fourth)
+    dropDown(kFourthList, options_.parts[3], second || third ? bottom - 90 : y, second || third ? "up" : "down");
   body.Insert(core::WideButton4({.text = "Continue...",
                                  .listener = core::OnRelease([this] {
                                    if (options_.mayAct && !options_.mayAct()) return;
@@ -112,25 +113,22 @@ void MultiCommentBuilder::DrawSwitchList(int part, double top, double height) {
        .top = top + 18,
        .width = width,
        .height = height,
-       .onRowRender =
-           [this, &p, &on, width, part](const platform::TableRow& row) {
-             size_t i = static_cast<size_t>(row.index - 1);
-             if (i >= p.items.size()) return;
-             DisplayObject group(row.group);
-             group.Insert(core::PlacedText(p.items[i].text, {.x = 12,
-                                                             .y = row.height / 2,
-                                                             .size = 15,
-                                                             .maxWidth = width - 90,
-                                                             .anchorY = 0.5}));
-             group.Insert(core::CreateYesNoButton({.left = width - 60,
-                                                   .top = row.height / 2 - 16,
-                                                   .id = "builder" + std::to_string(part) + "|" + std::to_string(i),
-                                                   .initState = on[i] ? 1 : 0,
-                                                   .onSwitch = [&on, i](const core::SwitchEvent& e) {
+       .onRowRender = [this, &p, &on, width, part](const platform::TableRow& row) {
+         size_t i = static_cast<size_t>(row.index - 1);
+         if (i >= p.items.size()) return;
+         DisplayObject group(row.group);
+         group.Insert(core::PlacedText(
+             p.items[i].text, {.x = 12, .y = row.height / 2, .size = 15, .maxWidth = width - 90, .anchorY = 0.5}));
+         group.Insert(core::CreateYesNoButton({.left = width - 60,
+                                               .top = row.height / 2 - 16,
+                                               .id = "builder" + std::to_string(part) + "|" + std::to_string(i),
+                                               .initState = on[i] ? 1 : 0,
+                                               .onSwitch =
+                                                   [&on, i](const core::SwitchEvent& e) {
                                                      if (i < on.size()) on[i] = e.isOn;
                                                    }})
-                              .View());
-           }});
+                          .View());
+       }});
   body.Insert(list.View());
   for (size_t i = 0; i < p.items.size(); ++i) list.InsertRow({.height = kRowHeight});
   lists_.push_back(list);

@@ -11,7 +11,8 @@ std::vector<MultiResident> ReadMultiResidents(const core::Rows& rows) {
   std::vector<MultiResident> residents;
   for (const core::Row& r : rows)
     // The id goes into the post as it stands: only a whole number is one.
-    if (core::ReadNumber<long long>(r[1])) residents.push_back({.mcid = core::trim(r[1]), .name = r[2], .clientId = r[3]});
+    if (core::ReadNumber<long long>(r[1]))
+      residents.push_back({.mcid = core::trim(r[1]), .name = r[2], .clientId = r[3]});
   return residents;
 }
 

@@ -121,7 +121,8 @@ WebView WebView::Open(const Guard& owner, const std::string& url, WebViewOptions
       std::string text = asked.toStdString();
       // The engine reports on its own turn of the loop; the owner hears it
       // on the client's.
-      if (auto v = weak.lock()) Soon(v->life.guard(), [weak, text] {
+      if (auto v = weak.lock())
+        Soon(v->life.guard(), [weak, text] {
           if (auto alive = weak.lock()) alive->Request(text);
         });
     }));

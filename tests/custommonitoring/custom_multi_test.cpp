@@ -32,8 +32,9 @@ TEST(CustomMultiRules, TheCommentListsAreCutAtEveryBar) {
 }
 
 TEST(CustomMultiRules, AFobFlipsItsResidentAndOnlyAFobOfTheHomeCounts) {
-  std::vector<MultiResident> residents = ReadMultiResidents(core::Rows(
-      {core::Row({"20007", "Edith Carr", "7"}), core::Row({"x1", "Not A Row", "9"}), core::Row({"20012", "Walter Fenn", "12"})}));
+  std::vector<MultiResident> residents =
+      ReadMultiResidents(core::Rows({core::Row({"20007", "Edith Carr", "7"}), core::Row({"x1", "Not A Row", "9"}),
+                                     core::Row({"20012", "Walter Fenn", "12"})}));
   ASSERT_EQ(residents.size(), 2u);  // an id that is no number is no monitoring
   EXPECT_EQ(ApplyResidentScan(residents, "HBH-;07", "HBH-"), ScanOutcome::Flipped);  // compared as numbers
   EXPECT_EQ(McidList(residents), "20007,");
@@ -130,11 +131,13 @@ TEST_F(CustomMulti, TheNightRoundIsBuiltAndSavedForTheChosenWithNotesInTheHandov
 
   ASSERT_TRUE(drive_->Tap("Save Changes"));
   EXPECT_EQ(Body("MonitoringSaveCustomMulti"),
-            "StaffIndex=101&DateValue=" + platform::EscapeForServer(Today() + " 14:07") + "&Comment=" +
-                platform::EscapeForServer(core::GetMultiLineText(1)) +
+            "StaffIndex=101&DateValue=" + platform::EscapeForServer(Today() + " 14:07") +
+                "&Comment=" + platform::EscapeForServer(core::GetMultiLineText(1)) +
                 "&MCID=23016,23019,23007,23017,23020,&ImageID1=0&ImageID2=0&ImageID3=0");
   EXPECT_EQ(drive_->Scene(), "test.opener");
-  EXPECT_EQ(Count("SELECT COUNT(*) FROM HandoverNote WHERE Area = 'Settling Round' AND NoteText LIKE 'Settling round:%'"), "5");
+  EXPECT_EQ(
+      Count("SELECT COUNT(*) FROM HandoverNote WHERE Area = 'Settling Round' AND NoteText LIKE 'Settling round:%'"),
+      "5");
   EXPECT_EQ(Count("SELECT COUNT(*) FROM HandoverNote WHERE Area = 'Settling Round' AND ClientID = 12"), "0");
 }
 
@@ -155,9 +158,10 @@ TEST_F(CustomMulti, TheClassPostsEachPhotoInItsOwnSlotAndAFailedUploadGivesTheSa
 
   ASSERT_TRUE(drive_->Tap("Save Changes"));
   std::string picture = Count("SELECT MAX(PictureID) FROM Picture");
-  EXPECT_EQ(Body("MonitoringSaveCustomMulti"), "StaffIndex=101&DateValue=" + platform::EscapeForServer(Today() + " 14:07") +
-                                                   "&Comment=" + platform::EscapeForServer("Ivy led the arm circles.") +
-                                                   "&MCID=21015,&ImageID1=0&ImageID2=" + picture + "&ImageID3=0");
+  EXPECT_EQ(Body("MonitoringSaveCustomMulti"),
+            "StaffIndex=101&DateValue=" + platform::EscapeForServer(Today() + " 14:07") +
+                "&Comment=" + platform::EscapeForServer("Ivy led the arm circles.") +
+                "&MCID=21015,&ImageID1=0&ImageID2=" + picture + "&ImageID3=0");
   EXPECT_EQ(drive_->Scene(), "test.opener");
 }
 
