@@ -1605,6 +1605,13 @@ const std::vector<SaveRow>& Rows() {
        .command = "RecordIncident2",
        .notice = "Your incident has been saved.",
        .filedIn = "IncidentRecord"},
+      // The settling round for every resident on it, the comment built
+      // from the home's lists.
+      {.scene = "customMonitoringMulti",
+       .fill = Taps({"Select All", "Build...", "Continue..."}),
+       .save = Taps({"Save Changes"}),
+       .command = "MonitoringSaveCustomMulti",
+       .filedIn = "CustomMultiEntry"},
       // The home's own form: a save shows the note it wrote.
       {.scene = "customMonitoringSingle2",
        .fill = Taps({"Dentures"}),
@@ -2542,6 +2549,7 @@ const std::map<std::string, std::string>& PostsThatFileNothing() {
       {"ClientNotes", "reads every resident's notes of the hours chosen"},
       {"GetResidentSelectList", "reads the residents to record for"},
       {"GetMultiRecordClientData", "reads a resident's areas of care"},
+      {"BuildCustomMonitoringTemplate", "makes a comment of the lists' choices"},
       // The manager portal's reads are posts too.
       {"GetAbsences", "reads the historic absences"},
       {"GetHolidays", "reads the historic holidays"},
