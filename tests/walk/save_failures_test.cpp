@@ -1046,6 +1046,19 @@ const std::vector<SaveRow>& Rows() {
        .notice = "",
        .filedQuery = "SELECT COUNT(*) FROM ResidentMenuChoice WHERE Served = 0",
        .judged = false},
+      // A resident's lunch by date: Edith Carr's first meal of today added
+      // to her choice and confirmed.
+      {.scene = "menuView2",
+       .fill =
+           [](Driver& d) {
+             d.Wait(1500);
+             ASSERT_TRUE(d.Tap("Roast Chicken"));
+             ASSERT_TRUE(d.Tap("Add >>"));
+           },
+       .save = Taps({"Confirm"}),
+       .command = "SaveMenuChoice",
+       .notice = "Menu Choice Saved",
+       .filedIn = "ResidentMenuChoice"},
       {.scene = "multiRecord_menuChoice",
        .fill = Taps({"Boiled Egg & Soldiers"}),
        .save = Taps({"Save Choice"}),
