@@ -124,6 +124,9 @@ struct ScheduleEditorOptions {
   std::function<bool()> mayAct;
   // After each change of height, with the new height.
   std::function<void(double height)> onResize;
+  // After each change the user makes: a kind, a drop-down's row, a shift, a
+  // window added or removed.
+  std::function<void()> onChange;
   // Where the time picker stands, when the editor lies in a scrolling area.
   platform::DisplayObject pickerParent;
 };
@@ -185,6 +188,9 @@ class ScheduleEditor {
   void AddWindow();
   void RemoveWindow(size_t index);
   bool MayAct() const { return !options_.mayAct || options_.mayAct(); }
+  void Changed() const {
+    if (options_.onChange) options_.onChange();
+  }
 
   ScheduleEditorOptions options_;
   ScheduleStart start_;
