@@ -124,10 +124,6 @@ DEMO_AREA(designer) {
     std::string name = r.Param(1), id = r.Param(2);
     if (!Number(id)) return "ERROR: no kind given";
     bool free = !name.empty() && !NameTaken(db, name, id);
-    db.Exec(R"(
-      INSERT INTO CustomNameCheck (Name, CustMonitoringID, Free, CheckedAt)
-      VALUES (?1, CAST(?2 AS INTEGER), ?3, datetime('now', 'localtime')))",
-            {name, id, free ? 1 : 0});
     return free ? "SUCCESS" : "NAME IN USE";
   });
 
@@ -239,12 +235,7 @@ DEMO_AREA(designer) {
   Save("TestNoteTemplate", [](Request& r, Db& db) -> std::string {
     std::string client = r.Field("ClientID"), staff = r.Field("StaffID");
     if (!Digits(client)) return "No resident was given.";
-    std::string result = FillTemplate(db, r.Field("TemplateText"), client, staff);
-    db.Exec(R"(
-      INSERT INTO NoteTemplateTest (TemplateText, ClientID, StaffID, Result, TestedAt)
-      VALUES (?1, CAST(?2 AS INTEGER), CAST(?3 AS INTEGER), ?4, datetime('now', 'localtime')))",
-            {r.Field("TemplateText"), client, staff, result});
-    return result;
+    return FillTemplate(db, r.Field("TemplateText"), client, staff);
   });
 }
 

@@ -49,22 +49,3 @@ CREATE TABLE SpecialList (
 );
 INSERT INTO SpecialList (Structure, Text) VALUES
   ('StaffOnDuty', 'Staff on Duty (kept by the home)'), ('ResidentRooms', 'Rooms (kept by the home)');
-
--- Each name a designer checked, and whether it was free.
-CREATE TABLE CustomNameCheck (
-  CheckID INTEGER PRIMARY KEY,
-  Name TEXT NOT NULL,
-  CustMonitoringID INTEGER NOT NULL,
-  Free INTEGER NOT NULL,
-  CheckedAt TEXT NOT NULL
-);
-
--- Each test of a note template: what was sent and what came back.
-CREATE TABLE NoteTemplateTest (
-  TestID INTEGER PRIMARY KEY,
-  TemplateText TEXT NOT NULL,
-  ClientID INTEGER NOT NULL,
-  StaffID INTEGER NOT NULL,
-  Result TEXT NOT NULL,
-  TestedAt TEXT NOT NULL
-);

@@ -2437,6 +2437,7 @@ const std::map<std::string, std::string>& PostsThatFileNothing() {
       {"ClientNotes", "reads every resident's notes of the hours chosen"},
       {"GetResidentSelectList", "reads the residents to record for"},
       {"GetMultiRecordClientData", "reads a resident's areas of care"},
+      {"TestNoteTemplate", "fills a note template in for one resident, to be read"},
   };
   return kinds;
 }
