@@ -492,7 +492,7 @@ class Designer final : public EditorScreen {
   void Activate() {
     if (!MayAct() || changed_) return;
     NetworkParamsBuilder body(true);
-    body.Append("MonitoringID", id_).Append("StaffID", State().StaffIndex);
+    body.AppendRaw("MonitoringID", id_).Append("StaffID", State().StaffIndex);
     ConfirmAndSave({.questionTitle = "Are you sure?",
                     .questionText = "Once you have activated your monitoring you cannot change it.  Are you sure you "
                                     "want to activate this custom monitoring?",
@@ -581,33 +581,39 @@ class Designer final : public EditorScreen {
     progress_.Remove();
     NetworkParamsBuilder b(true);
     const CustomTypeDesign& r = record_;
-    b.Append("custMonID", id_)
-        .Append("MonName", r.monName)
-        .Append("Description", r.description)
-        .Append("ShowMessageBox", r.messageBox)
-        .Append("CustType", "Multi Form")
-        .Append("IncludeDateTime", r.includeDateTime)
-        .Append("MustUseQRCodes", r.mustUseQRCodes)
-        .Append("CareReviewID", r.careReviewId)
-        .Append("LoadPreviousData", r.loadPreviousData)
-        .Append("CommentType", r.commentType)
+    // Numbers go as they stand, anything else escaped.
+    auto number = [&b](const std::string& key, const std::string& value) {
+      if (!value.empty() && value.find_first_not_of("-.0123456789") == std::string::npos)
+        b.AppendRaw(key, value);
+      else
+        b.Append(key, value);
+    };
+    number("custMonID", id_);
+    b.Append("MonName", r.monName).Append("Description", r.description);
+    number("ShowMessageBox", r.messageBox);
+    b.Append("CustType", "Multi Form");
+    number("IncludeDateTime", r.includeDateTime);
+    number("MustUseQRCodes", r.mustUseQRCodes);
+    number("CareReviewID", r.careReviewId);
+    number("LoadPreviousData", r.loadPreviousData);
+    b.Append("CommentType", r.commentType)
         .Append("CommentList", r.commentList)
-        .Append("CommentTemplate", r.commentTemplate)
-        .Append("NoPictures", r.noPictures)
-        .Append("IncludeHealthIssue", r.includeHealthIssue)
-        .Append("IncludeRedFlag", r.includeRedFlag)
-        .Append("DefaultFreqDays", r.defaultFreqDays)
-        .Append("DefaultSubFreqHours", r.defaultSubFreqHours)
-        .Append("CustomTimes", r.customTimes)
-        .Append("PostponeDays", r.postponeDays)
-        .Append("HoursThreshold", r.hoursThreshold)
-        .Append("TargetShift", r.targetShift)
-        .Append("PromptToSave", r.promptToSave)
-        .Append("LoadedBy", State().StaffIndex)
-        .Append("ImageID", pictureId);
+        .Append("CommentTemplate", r.commentTemplate);
+    number("NoPictures", r.noPictures);
+    number("IncludeHealthIssue", r.includeHealthIssue);
+    number("IncludeRedFlag", r.includeRedFlag);
+    number("DefaultFreqDays", r.defaultFreqDays);
+    number("DefaultSubFreqHours", r.defaultSubFreqHours);
+    b.Append("CustomTimes", r.customTimes);
+    number("PostponeDays", r.postponeDays);
+    number("HoursThreshold", r.hoursThreshold);
+    number("TargetShift", r.targetShift);
+    number("PromptToSave", r.promptToSave);
+    number("LoadedBy", State().StaffIndex.Text());
+    number("ImageID", pictureId);
     for (const char* key : {"DisplayScore", "DisplayServiceUser", "AddCRRef", "NumberSavedToShow", "GuidanceShow",
                             "IsRiskAssessment", "DisplayNote", "FullSave", "TemplateID"})
-      b.Append(key, "0");
+      b.AppendRaw(key, "0");
     bool created = id_ == "-1";
     ConfirmAndSave({.command = "SaveCustomMonitoring",
                     .postData = b.postString(),
