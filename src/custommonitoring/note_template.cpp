@@ -240,7 +240,7 @@ class NoteTemplateBuilder final : public OverlayScreen {
   void CloseDialog() {
     CancelCoolEdit();
     CloseMultiLineEditor();
-    CoolEdit_Destroy(kIfValueField);
+    if (ifList_) CoolEdit_Destroy(kIfValueField);
     if (ifOutput_ > 0 && ifOutput_ <= GetMultiLineMax()) DestroyAMultiLineEdits(ifOutput_);
     ifOutput_ = 0;
     ifList_.reset();
