@@ -180,6 +180,17 @@ void QueuePhoto(Driver& d) {
   d.Run({"photo", photo});
 }
 
+// Whether the designer shows its work saved: "Activate" is no longer dimmed.
+bool DesignerSaved(const Driver& d) {
+  for (const auto& t : d.Texts()) {
+    if (t.text != "Activate") continue;
+    double alpha = 1;
+    for (platform::DisplayObject o = t.object; o.Exists(); o = o.Parent()) alpha *= o.Alpha();
+    return alpha > 0.9;
+  }
+  return false;
+}
+
 // Taps the first text that begins so (a date whose day changes).
 void TapStarting(Driver& d, const std::string& start) {
   for (const auto& t : d.Texts())
@@ -1939,6 +1950,27 @@ const std::vector<SaveRow>& Rows() {
        .filedIn = "LookupListValue",
        .looksSaved = [](const Driver& d) { return !d.Sees("Cancel"); }},
       // The observations move from set times to every four hours.
+      // The drinks round's description, shown at the top of its screen.
+      {.scene = "customMonitoring",
+       .fill = Taps({"At the top of the Screen: "}),
+       .save =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Save Progress"));
+             d.Wait(600);
+           },
+       .command = "SaveCustomMonitoring",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM CustomMonitoring WHERE CustMonitoringID = 52 AND MessageBox = 0",
+       .looksSaved = [](const Driver& d) { return DesignerSaved(d); },
+       .restore = "UPDATE CustomMonitoring SET MessageBox = 1 WHERE CustMonitoringID = 52"},
+      {.scene = "customMonitoring",
+       .fill = [](Driver&) {},
+       .save = Taps({"Activate", "Yes"}),
+       .command = "ActivateCustomMonitoring",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM MonitoringType WHERE TypeID = 52 AND State = 1",
+       .looksSaved = [](const Driver& d) { return d.Scene() == "monitoringManager"; },
+       .restore = "UPDATE MonitoringType SET State = 0 WHERE TypeID = 52"},
       {.scene = "frequencyOverlay",
        .fill = Taps({"In Hours"}),
        .save = Taps({"Save Changes"}),
