@@ -18,6 +18,11 @@
 // CustomTimes pairs      | loaded unless chosen | | the designer's default frequency step    | no 31, 45 | to 20 | to
 // the record's values        | blank, kept    | postpone, threshold | CustomTimes pairs      | loaded unless chosen |
 //
+// The designer draws its step anew, below its comment block, each time that
+// block changes; it starts the new editor from what the old one held
+// (StartFrom), so that no choice of the step is lost. `onChange` tells a
+// screen that tracks unsaved work of every change the user makes.
+//
 // Only the two instance editors need a senior to save (`SeniorMaySave`, asked
 // by the screen before its own checks).
 //
