@@ -23,10 +23,7 @@ bool Digits(const std::string& text) {
 // (-1) starts from a blank design, recorded with the date and time, once a
 // day, on the day shift.
 constexpr const char* kDesignRow = R"(
-  SELECT m.CustMonitoringID, t.Code, k.Name, m.Description, m.MessageBox,
-         CASE WHEN EXISTS (SELECT 1 FROM Picture p WHERE p.ImageType = 'CustMon'
-                           AND p.ImageID = CAST(m.CustMonitoringID AS TEXT)) THEN 1 ELSE 0 END,
-         m.FormKind, m.IncludeDateTime, m.MustUseQRCodes, m.CareReviewID, m.LoadPreviousData, m.CommentType,
+  SELECT m.CustMonitoringID, t.Code, k.Name, m.Description, m.MessageBox, m.HasImage, m.FormKind, m.IncludeDateTime, m.MustUseQRCodes, m.CareReviewID, m.LoadPreviousData, m.CommentType,
          m.CommentList, m.CommentTemplate, m.NoPictures, m.IncludeHealthIssue, m.IncludeRedFlag, t.FreqDays,
          t.FreqHours, w.CustomTimes, t.PostponeDays, t.HoursThreshold, t.TargetShift, t.State, '', m.PromptToSave
   FROM CustomMonitoring m JOIN MonitoringType t ON t.TypeID = m.CustMonitoringID
@@ -191,6 +188,10 @@ DEMO_AREA(designer) {
                datetime('now', 'localtime')
         FROM Picture WHERE PictureID = CAST(?2 AS INTEGER) AND ImageType = 'CustomMonitoring')",
               {id, picture});
+      db.Exec(
+          "UPDATE CustomMonitoring SET HasImage = 1 WHERE CustMonitoringID = CAST(?1 AS INTEGER)"
+          " AND EXISTS (SELECT 1 FROM Picture WHERE ImageType = 'CustMon' AND ImageID = ?1)",
+          {id});
     }
     return created ? "COMPLETED;" + id : "COMPLETED";
   });

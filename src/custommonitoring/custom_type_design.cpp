@@ -1,5 +1,7 @@
 #include "custommonitoring/custom_type_design.h"
 
+#include <algorithm>
+
 namespace custommonitoring {
 
 CustomTypeDesign CustomTypeDesign::From(const core::Row& r) {
@@ -28,6 +30,27 @@ CustomTypeDesign CustomTypeDesign::From(const core::Row& r) {
   d.targetShift = r[23];
   d.promptToSave = r[26];
   return d;
+}
+
+bool CustomTypeDesign::On(const std::string& flag) { return core::trim(flag) == "1"; }
+
+bool CustomTypeDesign::DescriptionAsAlert() const {
+  return core::ReadNumber<long long>(core::trim(messageBox)).value_or(0) != 0;
+}
+
+int CustomTypeDesign::Pictures() const {
+  return static_cast<int>(std::clamp<long long>(core::ReadNumber<long long>(core::trim(noPictures)).value_or(0), 0, 3));
+}
+
+long long CustomTypeDesign::CareReview() const {
+  return core::ReadNumber<long long>(core::trim(careReviewId)).value_or(0);
+}
+
+std::optional<CustomTypeDesign> ReadCustomTypeDesign(const core::Rows& rows) {
+  if (rows.empty() || core::trim(rows[1][1]).empty()) return std::nullopt;
+  CustomTypeDesign design = CustomTypeDesign::From(rows[1]);
+  design.id = core::trim(design.id);
+  return design;
 }
 
 DesignerLists ReadDesignerLists(const core::Rows& rows) {
@@ -68,6 +91,12 @@ CommentLists ReadCommentLists(const std::string& commentType, const std::string&
     if (2 * n + 1 < pieces.size()) lists.lists[n] = pieces[2 * n + 1];
   }
   return lists;
+}
+
+std::string SimpleListName(const std::string& commentList) {
+  std::vector<std::string> pieces = core::split(commentList, "|");
+  if (pieces.empty()) return "";
+  return pieces.size() == 1 ? pieces[0] : pieces[1];
 }
 
 std::string JoinCommentLists(const CommentLists& lists) {

@@ -2,7 +2,8 @@
 // A custom kind of monitoring as the home describes it in one row of
 // GetCustomMonitoringData: its name, description, icon, form type, the
 // options of its multi-resident form, its comment and its default schedule.
-// The designer edits a copy of it and posts it whole; the recording reads it.
+// The designer edits a copy of it and posts it whole, so every value stays
+// the text it came as; the recording and the form preview read it too.
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,7 +26,17 @@ struct CustomTypeDesign {
   std::string promptToSave;
 
   static CustomTypeDesign From(const core::Row& row);
+
+  // The values as the recording uses them: a flag is on when it is 1.
+  static bool On(const std::string& flag);
+  bool DescriptionAsAlert() const;  // otherwise the description stands in a box at the top
+  int Pictures() const;             // 0 to 3
+  long long CareReview() const;     // the care review section, 0 for none
 };
+
+// The first row of a GetCustomMonitoringData reply; a row without an id is
+// no design.
+std::optional<CustomTypeDesign> ReadCustomTypeDesign(const core::Rows& rows);
 
 // The lists the designer offers, from GetCustomMonitoringLists: the lookup
 // lists a comment may use (after "<< Please Select >>" and ">>> Create New
@@ -53,6 +64,10 @@ struct CommentLists {
 };
 CommentLists ReadCommentLists(const std::string& commentType, const std::string& commentList);
 std::string JoinCommentLists(const CommentLists& lists);
+
+// The recording's simple list: the only piece of the kind's CommentList, or
+// its second piece when there are more (a trailing "|" adds no piece).
+std::string SimpleListName(const std::string& commentList);
 
 // The first failed check of the comment before a save, with the block it
 // concerns (0 the comment type, 1 to 4 a list, 5 the template).

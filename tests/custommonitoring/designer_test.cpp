@@ -119,13 +119,13 @@ class Designer : public driver::DemoHomeTest {
 };
 
 TEST_F(Designer, ADraftIsChangedSavedActivatedAndThenRecordedByTheHome) {
-  OpenOn(52);
+  OpenOn(55);
   ASSERT_EQ(d().Scene(), "customMonitoring");
   EXPECT_TRUE(d().Sees("Step 1 - Basic Details"));
   EXPECT_TRUE(d().Sees("Evening Drinks Round"));
   EXPECT_TRUE(d().Sees("GoodSmaller.png")) << "a kind already saved passed its name check";
   EXPECT_FALSE(State().HaltNav.Truthy());
-  EXPECT_EQ(home().RequestsFor("GetCustomMonitoringData").back().Param(1), "52");
+  EXPECT_EQ(home().RequestsFor("GetCustomMonitoringData").back().Param(1), "55");
 
   // Nothing to save yet; a new schedule, and then the save is offered.
   ASSERT_TRUE(d().Tap("Save Progress"));
@@ -142,7 +142,7 @@ TEST_F(Designer, ADraftIsChangedSavedActivatedAndThenRecordedByTheHome) {
   SaveProgress();
   EXPECT_EQ(
       LastSave(),
-      "custMonID=52&MonName=Evening%20Drinks%20Round&Description=Offer%20every%20resident%20in%20the%20lounge%20a%"
+      "custMonID=55&MonName=Evening%20Drinks%20Round&Description=Offer%20every%20resident%20in%20the%20lounge%20a%"
       "20hot%20"
       "or%20cold%20drink%20after%20tea%2c%20and%20note%20what%20they%20chose%2e&ShowMessageBox=1&CustType=Multi%20Form&"
       "IncludeDateTime=1&MustUseQRCodes=0&CareReviewID=0&LoadPreviousData=0&CommentType=Simple%20List&"
@@ -150,7 +150,7 @@ TEST_F(Designer, ADraftIsChangedSavedActivatedAndThenRecordedByTheHome) {
       "DefaultFreqDays=1&DefaultSubFreqHours=2&CustomTimes=&PostponeDays=0&HoursThreshold=0&TargetShift=3&"
       "PromptToSave=0&LoadedBy=104&ImageID=0&DisplayScore=0&DisplayServiceUser=0&AddCRRef=0&NumberSavedToShow=0&"
       "GuidanceShow=0&IsRiskAssessment=0&DisplayNote=0&FullSave=0&TemplateID=0");
-  EXPECT_EQ(Query("SELECT FreqHours || ' ' || TargetShift FROM MonitoringType WHERE TypeID = 52"), "2 3");
+  EXPECT_EQ(Query("SELECT FreqHours || ' ' || TargetShift FROM MonitoringType WHERE TypeID = 55"), "2 3");
   EXPECT_FALSE(d().Sees("Please Wait..."));
 
   // Saved, a new list may be made; the list editor leads back to the round.
@@ -158,13 +158,13 @@ TEST_F(Designer, ADraftIsChangedSavedActivatedAndThenRecordedByTheHome) {
   ASSERT_TRUE(d().Tap(">>> Create New List >>>"));
   d().Settle();
   ASSERT_EQ(d().Scene(), "listEdit");
-  EXPECT_EQ(State().ReturnVariable.Text(), "TRYIT;52");
+  EXPECT_EQ(State().ReturnVariable.Text(), "TRYIT;55");
   core::GoBack();
   d().Settle();
   d().Wait(1600);
   ASSERT_EQ(d().Scene(), "customMonitoring");
   EXPECT_EQ(State().ReturnVariable.Text(), "");
-  EXPECT_EQ(home().RequestsFor("GetCustomMonitoringData").back().Param(1), "52");
+  EXPECT_EQ(home().RequestsFor("GetCustomMonitoringData").back().Param(1), "55");
 
   ASSERT_TRUE(d().Tap("Activate"));
   EXPECT_TRUE(
@@ -176,12 +176,40 @@ TEST_F(Designer, ADraftIsChangedSavedActivatedAndThenRecordedByTheHome) {
                 .RequestsFor("ActivateCustomMonitoring")
                 .back()
                 .body.substr(home().RequestsFor("ActivateCustomMonitoring").back().body.find("MonitoringID=")),
-            "MonitoringID=52&StaffID=104");
+            "MonitoringID=55&StaffID=104");
   EXPECT_EQ(d().Scene(), "monitoringManager");
-  EXPECT_EQ(Query("SELECT State FROM MonitoringType WHERE TypeID = 52"), "1");
+  EXPECT_EQ(Query("SELECT State FROM MonitoringType WHERE TypeID = 55"), "1");
   // The new kind is among the record areas, and can be started for a resident.
-  EXPECT_EQ(Query("SELECT Action FROM MenuButton WHERE Caption = 'Evening Drinks Round'"), "Multi Form;52");
+  EXPECT_EQ(Query("SELECT Action FROM MenuButton WHERE Caption = 'Evening Drinks Round'"), "Multi Form;55");
   EXPECT_TRUE(d().Sees("Evening Drinks Round"));
+}
+
+TEST_F(Designer, TryItRecordsTheSavedKindForEveryoneWithoutASaveAndLeadsBackToIt) {
+  OpenOn(55);
+  ASSERT_TRUE(d().Tap("Try It"));
+  d().Settle();
+  d().Wait(600);
+  ASSERT_EQ(d().Scene(), "customMonitoringMulti");
+  EXPECT_EQ(State().ReturnVariable.Text(), "TRYIT;55");
+  auto asked = home().RequestsFor("CustomMonitoringResidents2").back();
+  EXPECT_EQ(asked.Param(1), "55");
+  EXPECT_EQ(asked.Param(3), "1");
+  EXPECT_TRUE(d().Sees("Area of Monitoring: Evening Drinks Round"));
+  // The draft monitors nobody yet, so the home offers everyone to try it on.
+  EXPECT_TRUE(d().Sees("Edith Carr"));
+  EXPECT_TRUE(d().Sees("Please Select Comment:")) << "the round's simple list";
+  EXPECT_FALSE(d().Sees("Save Changes"));
+  EXPECT_TRUE(d().Sees("Description of Monitoring Area")) << "the round shows its description as a message";
+  ASSERT_TRUE(d().Tap("OK"));
+
+  ASSERT_TRUE(d().Tap("backIcon.png"));
+  d().Settle();
+  d().Wait(1600);
+  ASSERT_EQ(d().Scene(), "customMonitoring");
+  EXPECT_EQ(home().RequestsFor("GetCustomMonitoringData").back().Param(1), "55");
+  EXPECT_EQ(State().ReturnVariable.Text(), "");
+  EXPECT_TRUE(d().Sees("Evening Drinks Round"));
+  EXPECT_TRUE(home().RequestsFor("MonitoringSaveCustomMulti").empty());
 }
 
 TEST_F(Designer, ANewKindTakesItsIdAndItsIconAndIsSavedUnderItAfterwards) {
@@ -243,7 +271,7 @@ TEST_F(Designer, ANewKindTakesItsIdAndItsIconAndIsSavedUnderItAfterwards) {
 }
 
 TEST_F(Designer, AFailedSaveOrUploadGivesTheButtonsBackAndKeepsTheEntries) {
-  OpenOn(52);
+  OpenOn(55);
   ASSERT_TRUE(d().Tap("At the top of the Screen: "));
   struct Case {
     std::string command, reply, alert;
@@ -262,7 +290,7 @@ TEST_F(Designer, AFailedSaveOrUploadGivesTheButtonsBackAndKeepsTheEntries) {
     ASSERT_TRUE(d().Tap("Try It"));
     EXPECT_EQ(d().Scene(), "customMonitoring") << "still unsaved after " << c.reply;
   }
-  EXPECT_EQ(Query("SELECT MessageBox FROM CustomMonitoring WHERE CustMonitoringID = 52"), "1");
+  EXPECT_EQ(Query("SELECT MessageBox FROM CustomMonitoring WHERE CustMonitoringID = 55"), "1");
 
   // An icon whose upload answers no picture id is not posted.
   std::string photo = d().DataRoot() + "/icon_photo.jpg";
@@ -286,11 +314,11 @@ TEST_F(Designer, AFailedSaveOrUploadGivesTheButtonsBackAndKeepsTheEntries) {
   // The third try goes through with all that was entered.
   SaveProgress();
   EXPECT_NE(LastSave().find("&ShowMessageBox=0&"), std::string::npos);
-  EXPECT_EQ(Query("SELECT MessageBox FROM CustomMonitoring WHERE CustMonitoringID = 52"), "0");
+  EXPECT_EQ(Query("SELECT MessageBox FROM CustomMonitoring WHERE CustMonitoringID = 55"), "0");
 }
 
 TEST_F(Designer, TheCommentBlockFollowsItsTypeAndKeepsTheScheduleChosen) {
-  OpenOn(52);
+  OpenOn(55);
   Down();
   Down();
   ASSERT_TRUE(d().Tap("In Days"));
@@ -321,7 +349,7 @@ TEST_F(Designer, ARefusedOrCutLoadLeavesTheScreenToBeLeft) {
   };
   for (const Case& c : cases) {
     home().Script(c.command, {.text = c.reply, .times = 1});
-    OpenOn(52);
+    OpenOn(55);
     EXPECT_TRUE(d().Sees(c.alert)) << c.reply;
     ASSERT_TRUE(d().Tap("OK")) << c.reply;
     EXPECT_FALSE(State().HaltNav.Truthy()) << c.reply;

@@ -49,7 +49,7 @@ TourRegistrar rows({
      .prepare = Administrator,
      .params =
          [] {
-           return platform::MakeParams({{"CustMonitoringID", 52}});
+           return platform::MakeParams({{"CustMonitoringID", 55}});
          }},
     // The night checks' note template, over the designer of the drinks round.
     {.scene = "templateBuilder",
@@ -62,7 +62,7 @@ TourRegistrar rows({
      .overlayOver = "customMonitoring",
      .overParams =
          [] {
-           return platform::MakeParams({{"CustMonitoringID", 52}});
+           return platform::MakeParams({{"CustMonitoringID", 55}});
          }},
     // Amy's unfinished forms of the web edition.
     {.scene = "customMonitoring_drafts", .prepare = CareAssistant},
