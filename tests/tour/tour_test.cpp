@@ -76,6 +76,7 @@ const std::vector<std::string>& WaysOut() {
                                                 "Close",
                                                 "Cancel",
                                                 "Exit",
+                                                "<< Exit",
                                                 "Done",
                                                 "Home",
                                                 "Admin Home",
