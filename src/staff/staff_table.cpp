@@ -67,6 +67,8 @@ void StaffTable::Show(DisplayObject parent, const StaffTableOptions& o, const st
         inside.Insert(core::PlacedText(cell, {.x = x + kCellPad,
                                               .y = middle,
                                               .size = 16,
+                                              .font = column.alert ? "Arial-Bold" : "Arial",
+                                              .color = column.alert ? theme::kWarning : theme::kInk,
                                               .width = column.width - 2 * kCellPad,
                                               .anchorY = 0.5}));
       }

@@ -17,6 +17,7 @@ struct TableColumn {
   std::string caption;
   double width = 200;
   bool picture = false;  // the cells name a picture, drawn 36 by 36
+  bool alert = false;    // the cells are a warning, in bold red
 };
 
 // One record's cells, one a column; a text may hold line breaks.
