@@ -20,7 +20,7 @@ Rows EscapedRows(Rows rows) {
 constexpr const char* kAreaIndexes = R"(
   WITH cats AS (SELECT DISTINCT Category AS Name FROM StaffRecord),
        roles AS (SELECT DISTINCT Role AS Name FROM Staff WHERE Active = 1)
-  SELECT 'Staff Category', CAST(row_number() OVER (ORDER BY Name) AS TEXT), Name FROM cats
+  SELECT 'Staff Category' AS Area, CAST(row_number() OVER (ORDER BY Name) AS TEXT) AS IndexKey, Name FROM cats
   UNION ALL SELECT 'Staff Role', CAST(row_number() OVER (ORDER BY Name) AS TEXT), Name FROM roles
   UNION ALL SELECT 'Staff Member', CAST(StaffID AS TEXT), Name FROM Staff WHERE Active = 1)";
 
@@ -104,8 +104,7 @@ DEMO_AREA(staff_training) {
 
   // Param1 the staff area; no area, no indexes.
   Command("GetMandatoryIndexes", [](Request& r, Db& db) {
-    return Join(EscapedRows(db.Query(std::string("SELECT Key, Name FROM (") + kAreaIndexes +
-                                         ") AS a(Area, Key, Name) WHERE Area = ?1",
+    return Join(EscapedRows(db.Query(std::string("SELECT IndexKey, Name FROM (") + kAreaIndexes + ") WHERE Area = ?1",
                                      {r.Param(1)})),
                 kDataSet);
   });
@@ -146,8 +145,7 @@ DEMO_AREA(staff_training) {
 
   // pkIndex -1 adds a rule; the index's text is the home's own.
   Save("AmendMandatoryCourse", [](Request& r, Db& db) -> std::string {
-    std::string value = db.Value(std::string("SELECT Name FROM (") + kAreaIndexes +
-                                     ") AS a(Area, Key, Name) WHERE Area = ?1 AND Key = ?2",
+    std::string value = db.Value(std::string("SELECT Name FROM (") + kAreaIndexes + ") WHERE Area = ?1 AND IndexKey = ?2",
                                  {r.Field("StaffArea"), r.Field("Index")});
     if (value.empty() || r.Field("Months").empty()) return "Error: unknown area or index";
     if (r.Field("pkIndex") == "-1") {

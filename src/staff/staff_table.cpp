@@ -1,9 +1,11 @@
 #include "staff/staff_table.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/toolkit/groups.h"
 #include "core/toolkit/placed_text.h"
+#include "core/toolkit/scroll_cue.h"
 #include "core/toolkit/theme.h"
 
 namespace theme = core::theme;
@@ -20,12 +22,15 @@ constexpr double kHeadingHeight = 44, kCellPad = 12, kIconSize = 36;
 void StaffTable::Show(DisplayObject parent, const StaffTableOptions& o, const std::vector<TableRow>& rows) {
   Remove();
   const double content = kHeadingHeight + o.rowHeight * static_cast<double>(rows.size());
+  // Whole rows only, so that none stands cut across at the list's foot.
+  const double fits = std::max(1.0, std::floor((o.height - kHeadingHeight) / o.rowHeight));
+  const double height = std::min(content, kHeadingHeight + fits * o.rowHeight);
   view_ = platform::ScrollView({.left = o.left,
                                 .top = o.top,
                                 .width = o.width,
-                                .height = std::min(o.height, content),
+                                .height = height,
                                 .horizontalScrollDisabled = true,
-                                .verticalScrollDisabled = content <= o.height,
+                                .verticalScrollDisabled = content <= height,
                                 .backgroundColor = platform::colors::kWhite});
   DisplayObject inside = view_.Content();
   DisplayObject heading = platform::NewRect(o.width / 2, kHeadingHeight / 2, o.width, kHeadingHeight);
@@ -76,6 +81,7 @@ void StaffTable::Show(DisplayObject parent, const StaffTableOptions& o, const st
     }
   }
   parent.Insert(view_.View());
+  core::ShowScrollCue(view_, platform::colors::kWhite);
 }
 
 void StaffTable::Remove() {

@@ -61,7 +61,7 @@ class TrainingOverlay : public OverlayScreen {
         banner_(std::move(banner)) {}
 
   void DrawBanner() {
-    Body().Insert(StandardImage({.name = banner_,
+    Body().Insert(StandardImage({.name = banner_.substr(7),
                                  .x = kTrainingWindow.left + 300,
                                  .y = TitleMiddle(),
                                  .width = 560,
