@@ -145,8 +145,9 @@ DEMO_AREA(staff_training) {
 
   // pkIndex -1 adds a rule; the index's text is the home's own.
   Save("AmendMandatoryCourse", [](Request& r, Db& db) -> std::string {
-    std::string value = db.Value(std::string("SELECT Name FROM (") + kAreaIndexes + ") WHERE Area = ?1 AND IndexKey = ?2",
-                                 {r.Field("StaffArea"), r.Field("Index")});
+    std::string value =
+        db.Value(std::string("SELECT Name FROM (") + kAreaIndexes + ") WHERE Area = ?1 AND IndexKey = ?2",
+                 {r.Field("StaffArea"), r.Field("Index")});
     if (value.empty() || r.Field("Months").empty()) return "Error: unknown area or index";
     if (r.Field("pkIndex") == "-1") {
       db.Exec(R"(INSERT INTO MandatoryTraining (TrainingID, StaffArea, AssociatedIndex, AssociatedValue, NumberMonths)
@@ -205,9 +206,10 @@ DEMO_AREA(staff_training) {
   // A task signed off by PIN takes the PIN of a senior carer or of the
   // manager, never the new starter's own.
   Save("UpdateInductionData", [](Request& r, Db& db) -> std::string {
-    Rows task = db.Query("SELECT SignOffStep, Status FROM InductionTask WHERE pkIndex = CAST(?1 AS INTEGER) "
-                         "AND StaffID = CAST(?2 AS INTEGER)",
-                         {r.Field("InductionPKIndex"), r.Field("StaffMemberID")});
+    Rows task = db.Query(
+        "SELECT SignOffStep, Status FROM InductionTask WHERE pkIndex = CAST(?1 AS INTEGER) "
+        "AND StaffID = CAST(?2 AS INTEGER)",
+        {r.Field("InductionPKIndex"), r.Field("StaffMemberID")});
     if (task.empty()) return Result("Error", "This task could not be found.").dump();
     if (task[0][1] != "Incomplete") return Result("Error", "This task has already been signed off.").dump();
     std::string signer;
@@ -225,8 +227,7 @@ DEMO_AREA(staff_training) {
 
   // --- Supervisions ---
   Command("SupervisionsCheckPasswordExists", [](Request& r, Db& db) -> std::string {
-    return db.Value("SELECT COUNT(*) FROM SupervisionPassword WHERE StaffID = CAST(?1 AS INTEGER)", {r.Param(1)}) ==
-                   "1"
+    return db.Value("SELECT COUNT(*) FROM SupervisionPassword WHERE StaffID = CAST(?1 AS INTEGER)", {r.Param(1)}) == "1"
                ? "HasPassword"
                : "NoPassword";
   });
@@ -346,14 +347,14 @@ DEMO_AREA(staff_training) {
 
   Save("RaiseSupervisionQuestion", [](Request& r, Db& db) -> std::string {
     if (r.Field("QuestionText").empty()) return "FAILED";
-    int added = db.Exec(R"(INSERT INTO SupervisionQuestion (SupervisionID, Number, Text, Mandatory, AnswerType, Options,
+    int added =
+        db.Exec(R"(INSERT INTO SupervisionQuestion (SupervisionID, Number, Text, Mandatory, AnswerType, Options,
                                                             QuestionFor)
                            SELECT SupervisionID, CAST(?2 AS INTEGER), ?3, CAST(?4 AS INTEGER), CAST(?5 AS INTEGER),
                                   ?6, ?7
                            FROM Supervision WHERE SupervisionID = CAST(?1 AS INTEGER) AND Status <> 'Complete')",
-                        {r.Field("SupervisionID"), r.Field("QuestionNumber"), r.Field("QuestionText"),
-                         r.Field("MustAnswer"), r.Field("QuestionType"), r.Field("QuestionExtra"),
-                         r.Field("QuestionFor")});
+                {r.Field("SupervisionID"), r.Field("QuestionNumber"), r.Field("QuestionText"), r.Field("MustAnswer"),
+                 r.Field("QuestionType"), r.Field("QuestionExtra"), r.Field("QuestionFor")});
     return added == 1 ? "COMPLETED" : "FAILED";
   });
 
@@ -374,11 +375,12 @@ DEMO_AREA(staff_training) {
   });
 
   Save("SaveSupervisionAction", [](Request& r, Db& db) -> std::string {
-    int changed = db.Exec("UPDATE SupervisionAction SET Status = ?2, Progress = ?3 WHERE ActionID = CAST(?1 AS INTEGER)",
-                          {r.Field("ActionID"), r.Field("UpdatedStatus"), r.Field("Progress")});
+    int changed =
+        db.Exec("UPDATE SupervisionAction SET Status = ?2, Progress = ?3 WHERE ActionID = CAST(?1 AS INTEGER)",
+                {r.Field("ActionID"), r.Field("UpdatedStatus"), r.Field("Progress")});
     if (changed != 1) return "FAILED";
-    std::string supervision =
-        db.Value("SELECT SupervisionID FROM SupervisionAction WHERE ActionID = CAST(?1 AS INTEGER)", {r.Field("ActionID")});
+    std::string supervision = db.Value(
+        "SELECT SupervisionID FROM SupervisionAction WHERE ActionID = CAST(?1 AS INTEGER)", {r.Field("ActionID")});
     Log(db, supervision, r.Field("StaffIndex"), " set an action to " + r.Field("UpdatedStatus") + ".");
     return "COMPLETED";
   });

@@ -72,13 +72,9 @@ class MyInduction final : public Screen {
     RemovePrevious();
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
     View().Insert(StandardDisplayBox_New({.color = theme::kFamilyBand}));
-    View().Insert(PlacedText("Staff Induction - " + State().StaffName.Text(), {.x = 512,
-                                                                                .y = 110,
-                                                                                .size = 20,
-                                                                                .font = "Arial-Bold",
-                                                                                .color = theme::kNavy,
-                                                                                .anchorX = 0.5,
-                                                                                .anchorY = 0.5}));
+    View().Insert(PlacedText(
+        "Staff Induction - " + State().StaffName.Text(),
+        {.x = 512, .y = 110, .size = 20, .font = "Arial-Bold", .color = theme::kNavy, .anchorX = 0.5, .anchorY = 0.5}));
   }
 
   void Show(platform::Phase phase) override {
@@ -123,7 +119,8 @@ class MyInduction final : public Screen {
     list_.Remove();
     list_ = platform::NewGroup();
     View().Insert(list_);
-    list_.Insert(PlacedText("Please complete ALL induction items.  Click the", {.x = kListLeft, .y = 150, .anchorY = 0.5}));
+    list_.Insert(
+        PlacedText("Please complete ALL induction items.  Click the", {.x = kListLeft, .y = 150, .anchorY = 0.5}));
     DisplayObject measure = PlacedText("Please complete ALL induction items.  Click the ", {.size = 16});
     double gapX = kListLeft + measure.Width() + 4;
     measure.Remove();
@@ -150,8 +147,8 @@ class MyInduction final : public Screen {
         DisplayObject band = platform::NewRect(kListWidth / 2, y + 22, kListWidth, 44);
         band.SetFill(theme::kFamilyBand);
         content.Insert(band);
-        content.Insert(
-            PlacedText(category, {.x = 16, .y = y + 22, .size = 18, .font = "Arial-Bold", .color = theme::kNavy, .anchorY = 0.5}));
+        content.Insert(PlacedText(
+            category, {.x = 16, .y = y + 22, .size = 18, .font = "Arial-Bold", .color = theme::kNavy, .anchorY = 0.5}));
         y += 44;
       }
       DisplayObject title = PlacedText(t.Title, {.x = kTitleX, .y = y + 14, .size = 17, .width = kTitleWidth});
@@ -211,9 +208,11 @@ class MyInduction final : public Screen {
     info_.Remove();
     info_ = Panel("Information about this task...", 700, 520, [this] { info_.Remove(); });
     double left = kPanelX - 326, y = kPanelY - 190;
-    for (const auto& [label, value] : std::vector<std::pair<std::string, std::string>>{
-             {"Title:", t.Title}, {"Description:", t.Description}, {"Sign Off Procedure:", t.SignOffDesc},
-             {"Target Date:", t.TargetDate}}) {
+    for (const auto& [label, value] :
+         std::vector<std::pair<std::string, std::string>>{{"Title:", t.Title},
+                                                          {"Description:", t.Description},
+                                                          {"Sign Off Procedure:", t.SignOffDesc},
+                                                          {"Target Date:", t.TargetDate}}) {
       info_.Insert(PlacedText(label, {.x = left, .y = y, .size = 16, .font = "Arial-Bold", .color = theme::kSoftInk}));
       DisplayObject text = PlacedText(value, {.x = left, .y = y + 24, .size = 17, .width = 650});
       info_.Insert(text);
@@ -270,7 +269,9 @@ class MyInduction final : public Screen {
       face.SetFill(theme::kFamilyBand).SetStroke(theme::kAccent, 2);
       face.OnTouch(OnRelease([this, key] { Digit(key); }));
       keypad_.Insert(face);
-      keypad_.Insert(PlacedText(key, {.x = x, .y = y, .size = 28, .font = "Arial-Bold", .color = theme::kNavy, .anchorX = 0.5, .anchorY = 0.5}));
+      keypad_.Insert(PlacedText(
+          key,
+          {.x = x, .y = y, .size = 28, .font = "Arial-Bold", .color = theme::kNavy, .anchorX = 0.5, .anchorY = 0.5}));
     }
   }
 
@@ -344,17 +345,17 @@ class MyInduction final : public Screen {
     keypad_.Remove();
     tasks_.clear();
     State().HaltNav = 1;
-    MakeNetworkCall(
-        guard(),
-        [this](const NetworkResponseEvent& e) {
-          if (!ReplyArrived(e)) return Ready();
-          std::optional<Json> json = IsWebPage(e.response) ? std::nullopt : ParseJson(e.response);
-          std::string result = json && json->is_object() ? Text(*json, "Result") : "";
-          if (result == "INCOMPLETE") return Load();
-          if (result == "COMPLETE") return Leave("Congratulations", "You have successfully completed your induction!");
-          Leave("Error", "An error has occurred when checking for active induction.");
-        },
-        "HasActiveInduction", {State().StaffIndex.Text()});
+    MakeNetworkCall(guard(),
+                    [this](const NetworkResponseEvent& e) {
+                      if (!ReplyArrived(e)) return Ready();
+                      std::optional<Json> json = IsWebPage(e.response) ? std::nullopt : ParseJson(e.response);
+                      std::string result = json && json->is_object() ? Text(*json, "Result") : "";
+                      if (result == "INCOMPLETE") return Load();
+                      if (result == "COMPLETE")
+                        return Leave("Congratulations", "You have successfully completed your induction!");
+                      Leave("Error", "An error has occurred when checking for active induction.");
+                    },
+                    "HasActiveInduction", {State().StaffIndex.Text()});
   }
 
   void Destroy() override {

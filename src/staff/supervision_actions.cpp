@@ -57,7 +57,14 @@ DisplayObject Caption(const std::string& text, double y) {
 }
 
 DisplayObject Boxed(const std::string& text, double y) {
-  return CreateBoxedLabelNew({.text = text, .x = kFieldX, .y = y, .width = kFieldWidth, .fontSize = 16, .colourMode = 1, .height = 40, .redBox = 2});
+  return CreateBoxedLabelNew({.text = text,
+                              .x = kFieldX,
+                              .y = y,
+                              .width = kFieldWidth,
+                              .fontSize = 16,
+                              .colourMode = 1,
+                              .height = 40,
+                              .redBox = 2});
 }
 
 ChoiceList StatusChoices(const Rows& rows) {
@@ -116,15 +123,28 @@ class SupervisionActionOverlay final : public SupervisionOverlay {
     if (readOnly_) {
       view_.Insert(Boxed(action_[9], top + 160));
     } else {
-      view_.Insert(SuperDropDown({.width = 320, .left = kFieldX, .y = top + 160, .list = statuses_, .name = kStatus,
-                                  .fontSize = 16, .boxHeight = 44, .modalTitle = "Status"}));
-      view_.Insert(SetListValue({.name = kStatus, .value = action_[9], .text = action_[9], .x = kFieldX, .y = top + 160, .fontSize = 16}));
+      view_.Insert(SuperDropDown({.width = 320,
+                                  .left = kFieldX,
+                                  .y = top + 160,
+                                  .list = statuses_,
+                                  .name = kStatus,
+                                  .fontSize = 16,
+                                  .boxHeight = 44,
+                                  .modalTitle = "Status"}));
+      view_.Insert(SetListValue(
+          {.name = kStatus, .value = action_[9], .text = action_[9], .x = kFieldX, .y = top + 160, .fontSize = 16}));
     }
     view_.Insert(Caption("Progress:", top + 216));
     if (readOnly_) {
-      view_.Insert(ScrollingLines(action_[4], {.left = kFieldX, .top = top + 200, .width = kFieldWidth, .height = 110}));
+      view_.Insert(
+          ScrollingLines(action_[4], {.left = kFieldX, .top = top + 200, .width = kFieldWidth, .height = 110}));
     } else {
-      MultilineEdit edit = MultilineLabelEdit({.text = action_[4], .x = kFieldX, .y = top + 255, .width = kFieldWidth, .height = 110, .id = "supActionProgress"});
+      MultilineEdit edit = MultilineLabelEdit({.text = action_[4],
+                                               .x = kFieldX,
+                                               .y = top + 255,
+                                               .width = kFieldWidth,
+                                               .height = 110,
+                                               .id = "supActionProgress"});
       view_.Insert(edit.group);
       progress_ = edit.number;
     }
@@ -141,10 +161,17 @@ class SupervisionActionOverlay final : public SupervisionOverlay {
     ClearView();
     const double top = Inside().top + 20;
     view_.Insert(Caption("Guidance:", top));
-    view_.Insert(ScrollingLines(action_[3], {.left = kLeft, .top = top + 20, .width = kWindow.width - 80, .height = 250}));
+    view_.Insert(
+        ScrollingLines(action_[3], {.left = kLeft, .top = top + 20, .width = kWindow.width - 80, .height = 250}));
     view_.Insert(Caption("Attachment Details:", top + 300));
-    view_.Insert(CreateBoxedLabelNew({.text = action_[12].empty() ? action_[5] : action_[12], .x = kLeft, .y = top + 346,
-                                      .width = kWindow.width - 80, .fontSize = 16, .colourMode = 1, .height = 40, .redBox = 2}));
+    view_.Insert(CreateBoxedLabelNew({.text = action_[12].empty() ? action_[5] : action_[12],
+                                      .x = kLeft,
+                                      .y = top + 346,
+                                      .width = kWindow.width - 80,
+                                      .fontSize = 16,
+                                      .colourMode = 1,
+                                      .height = 40,
+                                      .redBox = 2}));
     view_.Insert(Button("View Attachment", kWindow.left + kWindow.width - 160, [this] { Attachment(); }));
     view_.Insert(Button("Back to Action", kWindow.left + 160, [this] { BuildForm(); }));
   }
@@ -154,16 +181,17 @@ class SupervisionActionOverlay final : public SupervisionOverlay {
     if (HoldsCedilla(progress))
       return ShowSimpleAlert("Error", "An invalid character was found in the progress field, please review.");
     if (progress.empty() && status != action_[9]) progress = "Status Changed.";
-    PostExact("SaveSupervisionAction",
-              "ActionID=" + Escaped(actionId_) + "&UpdatedStatus=" + Escaped(status) + "&Progress=" + Escaped(progress) +
-                  "&StaffIndex=" + Escaped(State().StaffIndex.Text()),
-              [this] {
-                ShowToast2("Successful", "Action has been updated successfully.");
-                Close();
-              },
-              [](const std::string&) {
-                ShowSimpleAlert("Error", "There has been an error saving this action, please contact Tendwick Support.");
-              });
+    PostExact(
+        "SaveSupervisionAction",
+        "ActionID=" + Escaped(actionId_) + "&UpdatedStatus=" + Escaped(status) + "&Progress=" + Escaped(progress) +
+            "&StaffIndex=" + Escaped(State().StaffIndex.Text()),
+        [this] {
+          ShowToast2("Successful", "Action has been updated successfully.");
+          Close();
+        },
+        [](const std::string&) {
+          ShowSimpleAlert("Error", "There has been an error saving this action, please contact Tendwick Support.");
+        });
   }
 
   // A protected document goes to the password prompt, which takes this
@@ -174,7 +202,8 @@ class SupervisionActionOverlay final : public SupervisionOverlay {
       caremanagers::DocumentRow doc{.WebPath = path, .PasswordToOpen = password};
       ClearView();
       auto data = doc.AsParams();
-      OverlayShow("documentPassword", "fromLeft", platform::MakeParams({{"clientID", State().ClientID}, {"data", data}}));
+      OverlayShow("documentPassword", "fromLeft",
+                  platform::MakeParams({{"clientID", State().ClientID}, {"data", data}}));
       return;
     }
     std::string link = path.empty() ? action_[5] : path;
@@ -224,26 +253,52 @@ class RaiseSupervisionAction final : public SupervisionOverlay {
     const double top = Inside().top + 20;
     Body().Insert(Caption("Category:", top));
     CoolEdit_Destroy(kCategory);
-    CoolEdit({.x = kFieldX, .y = top - 7, .width = kFieldWidth, .fontSize = 17, .id = kCategory, .group = Body(), .type = "text"});
+    CoolEdit({.x = kFieldX,
+              .y = top - 7,
+              .width = kFieldWidth,
+              .fontSize = 17,
+              .id = kCategory,
+              .group = Body(),
+              .type = "text"});
     Body().Insert(Caption("Detail:", top + 56));
-    MultilineEdit detail = MultilineLabelEdit({.x = kFieldX, .y = top + 96, .width = kFieldWidth, .height = 100, .id = "supRaiseDetail"});
+    MultilineEdit detail =
+        MultilineLabelEdit({.x = kFieldX, .y = top + 96, .width = kFieldWidth, .height = 100, .id = "supRaiseDetail"});
     Body().Insert(detail.group);
     Body().Insert(Caption("Guidance:", top + 176));
-    MultilineEdit guidance = MultilineLabelEdit({.x = kFieldX, .y = top + 216, .width = kFieldWidth, .height = 100, .id = "supRaiseGuidance"});
+    MultilineEdit guidance = MultilineLabelEdit(
+        {.x = kFieldX, .y = top + 216, .width = kFieldWidth, .height = 100, .id = "supRaiseGuidance"});
     Body().Insert(guidance.group);
     edits_ = {detail.number, guidance.number};
     Body().Insert(Caption("Action For:", top + 306));
     ClearListValue(kFor);
-    Body().Insert(SuperDropDown({.width = 200, .left = kFieldX, .y = top + 306, .list = {{"Employee", "Employee"}, {"Supervisor", "Supervisor"}},
-                                 .name = kFor, .fontSize = 16, .boxHeight = 44, .modalTitle = "Action For"}));
-    Body().Insert(SetListValue({.name = kFor, .value = "Employee", .text = "Employee", .x = kFieldX, .y = top + 306, .fontSize = 16}));
-    Body().Insert(PlacedText("Status:", {.x = kFieldX + 230, .y = top + 306, .size = 17, .font = "Arial-Bold", .anchorY = 0.5}));
+    Body().Insert(SuperDropDown({.width = 200,
+                                 .left = kFieldX,
+                                 .y = top + 306,
+                                 .list = {{"Employee", "Employee"}, {"Supervisor", "Supervisor"}},
+                                 .name = kFor,
+                                 .fontSize = 16,
+                                 .boxHeight = 44,
+                                 .modalTitle = "Action For"}));
+    Body().Insert(SetListValue(
+        {.name = kFor, .value = "Employee", .text = "Employee", .x = kFieldX, .y = top + 306, .fontSize = 16}));
+    Body().Insert(
+        PlacedText("Status:", {.x = kFieldX + 230, .y = top + 306, .size = 17, .font = "Arial-Bold", .anchorY = 0.5}));
     ClearListValue(kRaiseStatus);
-    Body().Insert(SuperDropDown({.width = 250, .left = kFieldX + 320, .y = top + 306, .list = statuses, .name = kRaiseStatus,
-                                 .fontSize = 16, .boxHeight = 44, .modalTitle = "Status"}));
+    Body().Insert(SuperDropDown({.width = 250,
+                                 .left = kFieldX + 320,
+                                 .y = top + 306,
+                                 .list = statuses,
+                                 .name = kRaiseStatus,
+                                 .fontSize = 16,
+                                 .boxHeight = 44,
+                                 .modalTitle = "Status"}));
     if (!statuses.empty())
-      Body().Insert(SetListValue({.name = kRaiseStatus, .value = statuses[0][0], .text = statuses[0][1].Text(), .x = kFieldX + 320,
-                                  .y = top + 306, .fontSize = 16}));
+      Body().Insert(SetListValue({.name = kRaiseStatus,
+                                  .value = statuses[0][0],
+                                  .text = statuses[0][1].Text(),
+                                  .x = kFieldX + 320,
+                                  .y = top + 306,
+                                  .fontSize = 16}));
     Body().Insert(Caption("Target Date:", top + 366));
     DrawDate();
     Body().Insert(Button("Raise Action", kWindow.left + kWindow.width - 160, [this] { Raise(); }));
@@ -252,8 +307,14 @@ class RaiseSupervisionAction final : public SupervisionOverlay {
 
   void DrawDate() {
     dateBox_.Remove();
-    dateBox_ = CreateBoxedLabelNew({.text = target_.empty() ? "Choose a date" : target_, .x = kFieldX, .y = Inside().top + 386,
-                                    .width = 220, .fontSize = 17, .colourMode = 1, .height = 44, .redBox = 2});
+    dateBox_ = CreateBoxedLabelNew({.text = target_.empty() ? "Choose a date" : target_,
+                                    .x = kFieldX,
+                                    .y = Inside().top + 386,
+                                    .width = 220,
+                                    .fontSize = 17,
+                                    .colourMode = 1,
+                                    .height = 44,
+                                    .redBox = 2});
     dateBox_.SetName("targetDate");
     dateBox_.OnTouch(OnRelease([this] { OpenPicker(); }));
     Body().Insert(dateBox_);
@@ -272,7 +333,8 @@ class RaiseSupervisionAction final : public SupervisionOverlay {
                               int day = std::stoi(text.substr(0, 2)), month = std::stoi(text.substr(3, 2)),
                                   year = std::stoi(text.substr(6, 4));
                               char fixed[16];
-                              std::snprintf(fixed, sizeof fixed, "%02d/%02d/%04d", CorrectedDay(day, month, year), month, year);
+                              std::snprintf(fixed, sizeof fixed, "%02d/%02d/%04d", CorrectedDay(day, month, year),
+                                            month, year);
                               target_ = fixed;
                               DrawDate();
                             }
@@ -285,38 +347,42 @@ class RaiseSupervisionAction final : public SupervisionOverlay {
   void Raise() {
     std::string category = CoolEdit_GetText(kCategory), detail = GetMultiLineTextById("supRaiseDetail"),
                 guidance = GetMultiLineTextById("supRaiseGuidance");
-    if (HoldsCedilla(detail)) return ShowSimpleAlert("Error", "An invalid character was found in the detail field, please review.");
+    if (HoldsCedilla(detail))
+      return ShowSimpleAlert("Error", "An invalid character was found in the detail field, please review.");
     if (HoldsCedilla(guidance))
       return ShowSimpleAlert("Error", "An invalid character was found in the guidance field, please review.");
     if (category.empty()) return ShowSimpleAlert("Category!", "Please specifiy a Category!");
     if (detail.empty()) return ShowSimpleAlert("Details!", "Please specifiy Details in this Action!");
     if (GetListValue(kFor).Text().empty()) return ShowSimpleAlert("Who For!", "Please specifiy who the action is for!");
     if (target_.empty()) return ShowSimpleAlert("Target Date!", "Please specifiy a Target Date for this action!");
-    if (GetListValue(kRaiseStatus).Text().empty()) return ShowSimpleAlert("Error", "Please specifiy a Status for this action!");
-    PostExact("RaiseSupervisionAction",
-              "SupervisionID=" + Escaped(supervisionId_) + "&CategoryTxtField=" + Escaped(category) +
-                  "&DetailTxtField=" + Escaped(detail) + "&GuidanceTxtField=" + Escaped(guidance) +
-                  "&ActionForField=" + Escaped(GetListValue(kFor).Text()) + "&TargetDateFieldData=" + Escaped(target_) +
-                  "&StaffIndex=" + Escaped(State().StaffIndex.Text()) + "&StatusField=" + Escaped(GetListValue(kRaiseStatus).Text()),
-              [this] {
-                ShowToast2("Successful", "Action has been raised successfully!");
-                Close();
-              },
-              [](const std::string& reply) {
-                std::vector<std::string> parts = split(reply, ";");
-                std::string first = parts.empty() ? "" : parts[0];
-                if (first == "FAILED1") {
-                  // Today from the device's clock, without leading zeros.
-                  std::string today = TodayText();
-                  std::string shown = std::to_string(std::stoi(today.substr(0, 2))) + "/" +
-                                      std::to_string(std::stoi(today.substr(3, 2))) + "/" + today.substr(6, 4);
-                  return ShowSimpleAlert("Target Date!", "You cannot set a Target Date before: " + shown);
-                }
-                if (first == "FAILED2")
-                  return ShowSimpleAlert("Target Date!", "You cannot set a Target Date after the Supervision Target Date: " +
-                                                             (parts.size() > 1 ? parts[1] : std::string()));
-                ShowSimpleAlert("Error", "An error has occured when raising this action, please contact Tendwick Support.");
-              });
+    if (GetListValue(kRaiseStatus).Text().empty())
+      return ShowSimpleAlert("Error", "Please specifiy a Status for this action!");
+    PostExact(
+        "RaiseSupervisionAction",
+        "SupervisionID=" + Escaped(supervisionId_) + "&CategoryTxtField=" + Escaped(category) +
+            "&DetailTxtField=" + Escaped(detail) + "&GuidanceTxtField=" + Escaped(guidance) +
+            "&ActionForField=" + Escaped(GetListValue(kFor).Text()) + "&TargetDateFieldData=" + Escaped(target_) +
+            "&StaffIndex=" + Escaped(State().StaffIndex.Text()) +
+            "&StatusField=" + Escaped(GetListValue(kRaiseStatus).Text()),
+        [this] {
+          ShowToast2("Successful", "Action has been raised successfully!");
+          Close();
+        },
+        [](const std::string& reply) {
+          std::vector<std::string> parts = split(reply, ";");
+          std::string first = parts.empty() ? "" : parts[0];
+          if (first == "FAILED1") {
+            // Today from the device's clock, without leading zeros.
+            std::string today = TodayText();
+            std::string shown = std::to_string(std::stoi(today.substr(0, 2))) + "/" +
+                                std::to_string(std::stoi(today.substr(3, 2))) + "/" + today.substr(6, 4);
+            return ShowSimpleAlert("Target Date!", "You cannot set a Target Date before: " + shown);
+          }
+          if (first == "FAILED2")
+            return ShowSimpleAlert("Target Date!", "You cannot set a Target Date after the Supervision Target Date: " +
+                                                       (parts.size() > 1 ? parts[1] : std::string()));
+          ShowSimpleAlert("Error", "An error has occured when raising this action, please contact Tendwick Support.");
+        });
   }
 
   void Left() override {
@@ -363,13 +429,20 @@ class SupervisionLog final : public SupervisionOverlay {
   void BuildView() {
     const double top = Inside().top + 16;
     Body().Insert(PlacedText("Filter:", {.x = kLeft, .y = top + 6, .size = 17, .font = "Arial-Bold", .anchorY = 0.5}));
-    Body().Insert(PlacedText("Show Access Log: ", {.x = kWindow.left + kWindow.width - 110, .y = top + 6, .size = 17, .anchorX = 1, .anchorY = 0.5}));
-    switch_ = CreateYesNoButton({.left = kWindow.left + kWindow.width - 100, .top = top - 16, .id = "accessLog", .initState = false,
+    Body().Insert(
+        PlacedText("Show Access Log: ",
+                   {.x = kWindow.left + kWindow.width - 110, .y = top + 6, .size = 17, .anchorX = 1, .anchorY = 0.5}));
+    switch_ = CreateYesNoButton({.left = kWindow.left + kWindow.width - 100,
+                                 .top = top - 16,
+                                 .id = "accessLog",
+                                 .initState = false,
                                  .onSwitch = [this](const SwitchEvent&) { Toggle(); }});
     Body().Insert(switch_.View());
     if (readOnly_) return;
-    Body().Insert(PlacedText("Add Comment:", {.x = kLeft, .y = top + 378, .size = 17, .font = "Arial-Bold", .anchorY = 0.5}));
-    MultilineEdit edit = MultilineLabelEdit({.x = kLeft, .y = top + 448, .width = kWindow.width - 80, .height = 110, .id = "supLogComment"});
+    Body().Insert(
+        PlacedText("Add Comment:", {.x = kLeft, .y = top + 378, .size = 17, .font = "Arial-Bold", .anchorY = 0.5}));
+    MultilineEdit edit = MultilineLabelEdit(
+        {.x = kLeft, .y = top + 448, .width = kWindow.width - 80, .height = 110, .id = "supLogComment"});
     Body().Insert(edit.group);
     comment_ = edit.number;
     Body().Insert(Button("Save", kWindow.left + kWindow.width - 160, [this] { Save(); }));
@@ -379,7 +452,9 @@ class SupervisionLog final : public SupervisionOverlay {
     std::string text;
     for (const Row& r : rows) text += r[2] + "\n";
     log_.Remove();
-    log_ = ScrollingLines(text, {.left = kLeft, .top = Inside().top + 50, .width = kWindow.width - 80, .height = readOnly_ ? 480.0 : 300.0});
+    log_ = ScrollingLines(
+        text,
+        {.left = kLeft, .top = Inside().top + 50, .width = kWindow.width - 80, .height = readOnly_ ? 480.0 : 300.0});
     Body().Insert(log_);
     if (!readOnly_ && comment_) SetMultiLineTextById("supLogComment", "");
     State().HaltNav = platform::Value();
@@ -393,7 +468,8 @@ class SupervisionLog final : public SupervisionOverlay {
 
   void Save() {
     std::string comment = GetMultiLineTextById("supLogComment");
-    if (HoldsCedilla(comment)) return ShowSimpleAlert("Error", "An invalid character was found in the Comment field, please review.");
+    if (HoldsCedilla(comment))
+      return ShowSimpleAlert("Error", "An invalid character was found in the Comment field, please review.");
     PostExact("AddSupervisionLogEntry",
               "SupervisionID=" + Escaped(supervisionId_) + "&CommentFieldText=" + Escaped(comment) +
                   "&StaffIndex=" + Escaped(State().StaffIndex.Text()),

@@ -79,13 +79,18 @@ class SupervisionQuestionOverlay final : public SupervisionOverlay {
     view_.Insert(PlacedText("Question " + q[1] + " out of " + maxQuestions_,
                             {.x = kLeft, .y = top, .size = 18, .font = "Arial-Bold", .color = theme::kNavy}));
     if (q[6] == "1" && !readOnly_)
-      view_.Insert(PlacedText("Mandatory", {.x = kWindow.left + kWindow.width - 40, .y = top, .size = 17, .font = "Arial-Bold",
-                                            .color = theme::kWarning, .anchorX = 1}));
+      view_.Insert(PlacedText("Mandatory", {.x = kWindow.left + kWindow.width - 40,
+                                            .y = top,
+                                            .size = 17,
+                                            .font = "Arial-Bold",
+                                            .color = theme::kWarning,
+                                            .anchorX = 1}));
     view_.Insert(ScrollingLines(q[2], {.left = kLeft, .top = top + 36, .width = kWidth, .height = 130, .size = 18}));
     const double answerTop = top + 190;
     if (readOnly_) {
       view_.Insert(PlacedText("Please view the answer below:-", {.x = kLeft, .y = answerTop, .size = 17}));
-      view_.Insert(ScrollingLines(q[3], {.left = kLeft, .top = answerTop + 30, .width = kWidth, .height = 150, .size = 17}));
+      view_.Insert(
+          ScrollingLines(q[3], {.left = kLeft, .top = answerTop + 30, .width = kWidth, .height = 150, .size = 17}));
       view_.Insert(Button("Next Question", kWindow.CentreX(), kWindow.top + kWindow.height - 56, [this] { Next(); }));
       return FormBuilt();
     }
@@ -96,20 +101,34 @@ class SupervisionQuestionOverlay final : public SupervisionOverlay {
     switch (type.field) {
       case AnswerType::Field::Text:
         CoolEdit_Destroy(type.name);
-        CoolEdit({.startText = q[3], .x = kLeft, .y = fieldY, .width = kWidth, .fontSize = 17, .id = type.name, .group = view_, .type = "text"});
+        CoolEdit({.startText = q[3],
+                  .x = kLeft,
+                  .y = fieldY,
+                  .width = kWidth,
+                  .fontSize = 17,
+                  .id = type.name,
+                  .group = view_,
+                  .type = "text"});
         break;
       case AnswerType::Field::DropDown: {
         ClearListValue(type.name);
         ChoiceList choices = AnswerChoices(type_, q[9]);
-        view_.Insert(SuperDropDown({.width = 360, .left = kLeft, .y = fieldY + 10, .list = choices, .name = type.name,
-                                    .fontSize = 17, .boxHeight = 44, .modalTitle = "Answer"}));
+        view_.Insert(SuperDropDown({.width = 360,
+                                    .left = kLeft,
+                                    .y = fieldY + 10,
+                                    .list = choices,
+                                    .name = type.name,
+                                    .fontSize = 17,
+                                    .boxHeight = 44,
+                                    .modalTitle = "Answer"}));
         std::string start = q[3].empty() ? kPickAnOption : q[3];
-        view_.Insert(SetListValue({.name = type.name, .value = start, .text = start, .x = kLeft, .y = fieldY + 10, .fontSize = 17}));
+        view_.Insert(SetListValue(
+            {.name = type.name, .value = start, .text = start, .x = kLeft, .y = fieldY + 10, .fontSize = 17}));
         break;
       }
-      case AnswerType::Field::Memo:
-      {
-        MultilineEdit memo = MultilineLabelEdit({.text = q[3], .x = kLeft, .y = fieldY + 80, .width = kWidth, .height = 170, .id = type.name});
+      case AnswerType::Field::Memo: {
+        MultilineEdit memo = MultilineLabelEdit(
+            {.text = q[3], .x = kLeft, .y = fieldY + 80, .width = kWidth, .height = 170, .id = type.name});
         view_.Insert(memo.group);
         memo_ = memo.number;
         break;
@@ -227,32 +246,61 @@ class AddSupervisionQuestion final : public SupervisionOverlay {
   void BuildForm(const Rows& rows) {
     const double top = Inside().top, fieldX = kLeft + 220;
     Label(top + 20, "Question Text:");
-    MultilineEdit text = MultilineLabelEdit({.text = "", .x = fieldX, .y = top + 60, .width = 520, .height = 100, .id = kText});
+    MultilineEdit text =
+        MultilineLabelEdit({.text = "", .x = fieldX, .y = top + 60, .width = 520, .height = 100, .id = kText});
     Body().Insert(text.group);
     text_ = text.number;
     Label(top + 140, "Question For:");
     ClearListValue(kFor);
-    Body().Insert(SuperDropDown({.width = 240, .left = fieldX, .y = top + 140, .list = {{"Staff", "Staff"}, {"Supervisor", "Supervisor"}},
-                                 .name = kFor, .fontSize = 16, .boxHeight = 44, .modalTitle = "Question For"}));
-    Body().Insert(SetListValue({.name = kFor, .value = "Staff", .text = "Staff", .x = fieldX, .y = top + 140, .fontSize = 16}));
+    Body().Insert(SuperDropDown({.width = 240,
+                                 .left = fieldX,
+                                 .y = top + 140,
+                                 .list = {{"Staff", "Staff"}, {"Supervisor", "Supervisor"}},
+                                 .name = kFor,
+                                 .fontSize = 16,
+                                 .boxHeight = 44,
+                                 .modalTitle = "Question For"}));
+    Body().Insert(
+        SetListValue({.name = kFor, .value = "Staff", .text = "Staff", .x = fieldX, .y = top + 140, .fontSize = 16}));
     Label(top + 196, "Question Type:");
     ClearListValue(kType);
     ChoiceList types;
     for (const Row& r : rows) types.push_back({r[1], r[2]});
-    Body().Insert(SuperDropDown({.width = 300, .left = fieldX, .y = top + 196, .list = types, .name = kType,
+    Body().Insert(SuperDropDown({.width = 300,
+                                 .left = fieldX,
+                                 .y = top + 196,
+                                 .list = types,
+                                 .name = kType,
                                  .selectFunction = [this](const std::string&, double, double) { TypeChosen(); },
-                                 .fontSize = 16, .boxHeight = 44, .modalTitle = "Question Type"}));
+                                 .fontSize = 16,
+                                 .boxHeight = 44,
+                                 .modalTitle = "Question Type"}));
     if (!types.empty())
-      Body().Insert(SetListValue({.name = kType, .value = types[0][0], .text = types[0][1].Text(), .x = fieldX, .y = top + 196, .fontSize = 16}));
+      Body().Insert(SetListValue({.name = kType,
+                                  .value = types[0][0],
+                                  .text = types[0][1].Text(),
+                                  .x = fieldX,
+                                  .y = top + 196,
+                                  .fontSize = 16}));
     Label(top + 252, "Mark as Mandatory:");
-    mandatory_ = CreateYesNoButton({.left = fieldX, .top = top + 230, .id = "supMandatory", .initState = false,
+    mandatory_ = CreateYesNoButton({.left = fieldX,
+                                    .top = top + 230,
+                                    .id = "supMandatory",
+                                    .initState = false,
                                     .onSwitch = [this](const SwitchEvent& e) { mustAnswer_ = e.isOn; }});
     Body().Insert(mandatory_.View());
     Label(top + 308, "Question Number:");
     CoolEdit_Destroy(kNumber);
-    CoolEdit({.startText = static_cast<double>(maxQuestionId_), .x = fieldX, .y = top + 301, .width = 120, .fontSize = 17,
-              .id = kNumber, .group = Body(), .type = "number"});
-    Body().Insert(Button("Add Question", kWindow.left + kWindow.width - 160, kWindow.top + kWindow.height - 56, [this] { Add(); }));
+    CoolEdit({.startText = static_cast<double>(maxQuestionId_),
+              .x = fieldX,
+              .y = top + 301,
+              .width = 120,
+              .fontSize = 17,
+              .id = kNumber,
+              .group = Body(),
+              .type = "number"});
+    Body().Insert(Button("Add Question", kWindow.left + kWindow.width - 160, kWindow.top + kWindow.height - 56,
+                         [this] { Add(); }));
     FormBuilt();
   }
 
@@ -268,7 +316,8 @@ class AddSupervisionQuestion final : public SupervisionOverlay {
     const double top = Inside().top + 360;
     optionsArea_ = platform::NewGroup();
     Body().Insert(optionsArea_);
-    optionsArea_.Insert(PlacedText("Answer Text:", {.x = kLeft, .y = top + 14, .size = 17, .font = "Arial-Bold", .anchorY = 0.5}));
+    optionsArea_.Insert(
+        PlacedText("Answer Text:", {.x = kLeft, .y = top + 14, .size = 17, .font = "Arial-Bold", .anchorY = 0.5}));
     CoolEdit_Destroy(kEntry);
     CoolEdit({.x = kLeft + 220, .y = top + 7, .width = 300, .fontSize = 17, .id = kEntry, .group = optionsArea_});
     optionsArea_.Insert(Button("Add Entry", kLeft + 650, top + 22, [this] { AddEntry(); }));
@@ -327,17 +376,18 @@ class AddSupervisionQuestion final : public SupervisionOverlay {
     if (ReadNumber<long long>(number).value_or(0) < has)
       return ShowSimpleAlert("Error", "Please enter a question number " + std::to_string(has));
     if (text.empty()) return ShowSimpleAlert("Error", "Please enter Question Text.");
-    PostExact("RaiseSupervisionQuestion",
-              "QuestionNumber=" + Escaped(number) + "&SupervisionID=" + Escaped(supervisionId_) + "&QuestionText=" +
-                  Escaped(text) + "&QuestionFor=" + Escaped(GetListValue(kFor, "Staff").Text()) +
-                  "&MustAnswer=" + (mustAnswer_ ? "1" : "0") + "&QuestionType=" + Escaped(type) +
-                  "&QuestionExtra=" + Escaped(extra) + "&StaffIndex=" + Escaped(State().StaffIndex.Text()),
-              [this] {
-                ShowSimpleAlert("Success", "Question has been added successfully!");
-                State().ForceRefresh = true;
-                Close();
-              },
-              [](const std::string&) { ShowSimpleAlert("Error", "An error has occurred while saving this question."); });
+    PostExact(
+        "RaiseSupervisionQuestion",
+        "QuestionNumber=" + Escaped(number) + "&SupervisionID=" + Escaped(supervisionId_) +
+            "&QuestionText=" + Escaped(text) + "&QuestionFor=" + Escaped(GetListValue(kFor, "Staff").Text()) +
+            "&MustAnswer=" + (mustAnswer_ ? "1" : "0") + "&QuestionType=" + Escaped(type) +
+            "&QuestionExtra=" + Escaped(extra) + "&StaffIndex=" + Escaped(State().StaffIndex.Text()),
+        [this] {
+          ShowSimpleAlert("Success", "Question has been added successfully!");
+          State().ForceRefresh = true;
+          Close();
+        },
+        [](const std::string&) { ShowSimpleAlert("Error", "An error has occurred while saving this question."); });
   }
 
   void Left() override {

@@ -81,8 +81,9 @@ class SupervisionRecord final : public Screen {
     Discard();
     view_ = platform::NewGroup();
     View().Insert(view_);
-    view_.Insert(PlacedText("Supervision - " + record_.Heading,
-                            {.x = kLeft, .y = 110, .size = 20, .font = "Arial-Bold", .color = theme::kNavy, .maxWidth = 960, .anchorY = 0.5}));
+    view_.Insert(PlacedText(
+        "Supervision - " + record_.Heading,
+        {.x = 64, .y = 110, .size = 20, .font = "Arial-Bold", .color = theme::kNavy, .maxWidth = 900, .anchorY = 0.5}));
     view_.Insert(PlacedText("Start Date: " + record_.StartDate + "     Target Date: " + record_.TargetDate +
                                 "     Status: " + record_.Status + "     Percentage Complete: " + record_.Percentage,
                             {.x = kLeft, .y = 150, .size = 16, .color = theme::kSoftInk, .anchorY = 0.5}));
@@ -99,8 +100,9 @@ class SupervisionRecord final : public Screen {
       view_.Insert(WideButton({.text = "Add Question",
                                .listener = OnRelease([this] {
                                  Overlay("supervisionsAddQuestion", "fromLeft",
-                                         platform::MakeParams({{"SupervisionID", supervisionId_},
-                                                               {"MaxQuestionID", static_cast<double>(record_.questions.size() + 1)}}));
+                                         platform::MakeParams(
+                                             {{"SupervisionID", supervisionId_},
+                                              {"MaxQuestionID", static_cast<double>(record_.questions.size() + 1)}}));
                                }),
                                .id = "addQuestion",
                                .x = kRightX + kRightWidth / 2,
@@ -115,25 +117,43 @@ class SupervisionRecord final : public Screen {
     std::vector<TableRow> rows;
     view_.Insert(PlacedText("Actions: ", {.x = kLeft, .y = 180, .size = 17, .font = "Arial-Bold", .anchorY = 0.5}));
     for (const SupervisionAction& a : record_.actions) rows.push_back({a.Category, ActionPicture(a.Status)});
-    actions_.Show(view_, {.left = kLeft, .top = 196, .width = kLeftWidth, .height = 140,
-                          .columns = {{"Category", 440}, {"Status", 120, true}}, .rowHeight = 48,
-                          .onTap = [this](size_t i) { OpenAction(record_.actions.at(i).Category, record_.actions.at(i).ActionID); }},
-                  rows);
+    actions_.Show(
+        view_,
+        {.left = kLeft,
+         .top = 196,
+         .width = kLeftWidth,
+         .height = 140,
+         .columns = {{"Category", 440}, {"Status", 120, true}},
+         .rowHeight = 48,
+         .onTap = [this](size_t i) { OpenAction(record_.actions.at(i).Category, record_.actions.at(i).ActionID); }},
+        rows);
     rows.clear();
     view_.Insert(PlacedText("Questions: ", {.x = kLeft, .y = 352, .size = 17, .font = "Arial-Bold", .anchorY = 0.5}));
     for (const SupervisionQuestion& q : record_.questions)
       rows.push_back({q.Text, q.Status == "Completed" ? "Images/goodIcon2.png" : "Images/ongoingIcon.png"});
-    questions_.Show(view_, {.left = kLeft, .top = 368, .width = kLeftWidth, .height = 160,
-                            .columns = {{"Question", 440}, {"Status", 120, true}}, .rowHeight = 56,
-                            .onTap = [this](size_t i) { OpenQuestion(i); }},
+    questions_.Show(view_,
+                    {.left = kLeft,
+                     .top = 368,
+                     .width = kLeftWidth,
+                     .height = 160,
+                     .columns = {{"Question", 440}, {"Status", 120, true}},
+                     .rowHeight = 56,
+                     .onTap = [this](size_t i) { OpenQuestion(i); }},
                     rows);
     rows.clear();
-    view_.Insert(PlacedText("Actions to Carry Over: ", {.x = kLeft, .y = 544, .size = 17, .font = "Arial-Bold", .anchorY = 0.5}));
+    view_.Insert(PlacedText("Actions to Carry Over: ",
+                            {.x = kLeft, .y = 544, .size = 17, .font = "Arial-Bold", .anchorY = 0.5}));
     for (const CarryOverAction& c : record_.carryOver) rows.push_back({c.Detail});
-    carryOver_.Show(view_, {.left = kLeft, .top = 560, .width = kLeftWidth, .height = 116,
-                            .columns = {{"Action Detail", kLeftWidth}}, .rowHeight = 56,
-                            .onTap = [this](size_t i) { OpenAction(record_.carryOver.at(i).Detail, record_.carryOver.at(i).ActionID); }},
-                    rows);
+    carryOver_.Show(
+        view_,
+        {.left = kLeft,
+         .top = 560,
+         .width = kLeftWidth,
+         .height = 116,
+         .columns = {{"Action Detail", kLeftWidth}},
+         .rowHeight = 56,
+         .onTap = [this](size_t i) { OpenAction(record_.carryOver.at(i).Detail, record_.carryOver.at(i).ActionID); }},
+        rows);
   }
 
   void DrawComments() {
@@ -144,18 +164,23 @@ class SupervisionRecord final : public Screen {
       std::optional<std::string>& pending;
       double y;
     };
-    for (const Comment& c : {Comment{"Employee Comment: ", kEmployee, record_.EmployeeComment, pendingEmployee_, 180},
-                             Comment{"Supervisor Comment: ", kSupervisor, record_.SupervisorComment, pendingSupervisor_, 400}}) {
+    for (const Comment& c :
+         {Comment{"Employee Comment: ", kEmployee, record_.EmployeeComment, pendingEmployee_, 180},
+          Comment{"Supervisor Comment: ", kSupervisor, record_.SupervisorComment, pendingSupervisor_, 400}}) {
       view_.Insert(PlacedText(c.caption, {.x = kRightX, .y = c.y, .size = 17, .font = "Arial-Bold", .anchorY = 0.5}));
       const double middle = c.y + 16 + kCommentHeight / 2;
       if (readOnly_) {
-        view_.Insert(ScrollingLines(c.stored, {.left = kRightX, .top = c.y + 16, .width = kRightWidth, .height = kCommentHeight}));
+        view_.Insert(ScrollingLines(
+            c.stored, {.left = kRightX, .top = c.y + 16, .width = kRightWidth, .height = kCommentHeight}));
         continue;
       }
       // What was typed and not saved before an overlay outlives the reload.
       std::string text = c.pending.value_or(c.stored);
       c.pending.reset();
-      view_.Insert(MultilineLabelEdit({.text = text, .x = kRightX, .y = middle, .width = kRightWidth, .height = kCommentHeight, .id = c.id}).group);
+      view_.Insert(
+          MultilineLabelEdit(
+              {.text = text, .x = kRightX, .y = middle, .width = kRightWidth, .height = kCommentHeight, .id = c.id})
+              .group);
     }
   }
 
@@ -163,12 +188,14 @@ class SupervisionRecord final : public Screen {
 
   std::string SaveBody() const {
     auto e = [](const std::string& v) { return platform::EscapeForServer(v); };
-    return "SupervisionID=" + e(supervisionId_) + "&Comments=" + e(Comment(kEmployee)) + "&SaveType=Both&Status=" +
-           e(record_.Status) + "&Reason=&StaffIndex=" + e(State().StaffIndex.Text()) +
+    return "SupervisionID=" + e(supervisionId_) + "&Comments=" + e(Comment(kEmployee)) +
+           "&SaveType=Both&Status=" + e(record_.Status) + "&Reason=&StaffIndex=" + e(State().StaffIndex.Text()) +
            "&FurtherComments=" + e(Comment(kSupervisor));
   }
 
-  bool Busy() const { return State().NetworkCallOn.Truthy() || State().HaltNav.Truthy() || State().OverlayShow.Truthy(); }
+  bool Busy() const {
+    return State().NetworkCallOn.Truthy() || State().HaltNav.Truthy() || State().OverlayShow.Truthy();
+  }
 
   // Posts a supervision save; only exactly "COMPLETED" is taken.
   void PostExact(const std::string& command, const std::string& body, std::function<void()> done) {

@@ -63,7 +63,7 @@ std::optional<Refusal> NewPasswordRefusal(PasswordMode mode, const std::string& 
   if (mode == PasswordMode::Create && password.empty()) return Refusal{"Password", "Please enter a password"};
   if (password.size() < 6)
     return Refusal{"Password Tip!", mode == PasswordMode::Create ? "Passwords need to be above 6 characters!"
-                                                                  : "Passwords must be above 6 characters!"};
+                                                                 : "Passwords must be above 6 characters!"};
   if (password.size() > 20) return Refusal{"Password Tip!", "Passwords cannot exceed 20 characters!"};
   if (password.front() == ' ') return Refusal{"Password Tip!", "Passwords cannot begin with a space!"};
   if (password.back() == ' ') return Refusal{"Password Tip!", "Passwords cannot end with a space!"};

@@ -38,9 +38,7 @@ struct SupervisionDetail {
   std::vector<SupervisionAction> actions;
   std::vector<SupervisionQuestion> questions;
   std::vector<CarryOverAction> carryOver;
-  bool MayAddQuestions() const {
-    return QuestionFlag == "0" && Status != "Complete" && Status != "Propose Complete";
-  }
+  bool MayAddQuestions() const { return QuestionFlag == "0" && Status != "Complete" && Status != "Propose Complete"; }
   static SupervisionDetail From(const core::Row& row);
 };
 

@@ -40,7 +40,7 @@ using platform::DisplayObject;
 
 constexpr const char* kPasswordField = "supervisionPassword";
 constexpr const char* kSearchField = "supervisionSearch";
-constexpr double kListTop = 186, kListBottom = 680;
+constexpr double kListTop = 206, kListBottom = 680;
 
 struct PanelText {
   const char* prompt;
@@ -55,7 +55,8 @@ class SupervisionsHome final : public Screen {
     RemovePrevious();
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
     View().Insert(StandardDisplayBox({.color = theme::kFamilyBand}));
-    title_ = PlacedText("Supervisions Home", {.x = 40, .y = 110, .size = 20, .font = "Arial-Bold", .color = theme::kNavy, .anchorY = 0.5});
+    title_ = PlacedText("Supervisions Home",
+                        {.x = 64, .y = 110, .size = 20, .font = "Arial-Bold", .color = theme::kNavy, .anchorY = 0.5});
     View().Insert(title_);
     foot_ = FootBar({.buttons = {{.caption = "Change Password", .act = [this] { ChangePassword(); }},
                                  {.caption = "Historic", .act = [this] { SwitchMode(); }, .id = "listMode"}}});
@@ -85,10 +86,26 @@ class SupervisionsHome final : public Screen {
     panel_.Insert(FadeScreen());
     panel_.Insert(DialogPanel(512, 330, 620, 260));
     const PanelText& text = kPanels[static_cast<int>(mode)];
-    panel_.Insert(PlacedText(text.prompt, {.x = 232, .y = 250, .size = 18, .font = "Arial-Bold", .color = theme::kNavy, .anchorY = 0.5}));
-    CoolEdit({.x = 232, .y = 292, .width = 560, .fontSize = 18, .id = kPasswordField, .group = panel_, .type = "password"});
-    panel_.Insert(WideButton({.text = "Cancel", .listener = OnRelease([this] { Cancel(); }), .id = "panelCancel", .x = 380, .y = 400, .fontSize = 17, .width = 180, .height = 48}));
-    panel_.Insert(WideButton({.text = text.second, .listener = OnRelease([this] { Confirm(); }), .id = "panelConfirm", .x = 644, .y = 400, .fontSize = 17, .width = 180, .height = 48}));
+    panel_.Insert(PlacedText(
+        text.prompt, {.x = 232, .y = 250, .size = 18, .font = "Arial-Bold", .color = theme::kNavy, .anchorY = 0.5}));
+    CoolEdit(
+        {.x = 232, .y = 292, .width = 560, .fontSize = 18, .id = kPasswordField, .group = panel_, .type = "password"});
+    panel_.Insert(WideButton({.text = "Cancel",
+                              .listener = OnRelease([this] { Cancel(); }),
+                              .id = "panelCancel",
+                              .x = 380,
+                              .y = 400,
+                              .fontSize = 17,
+                              .width = 180,
+                              .height = 48}));
+    panel_.Insert(WideButton({.text = text.second,
+                              .listener = OnRelease([this] { Confirm(); }),
+                              .id = "panelConfirm",
+                              .x = 644,
+                              .y = 400,
+                              .fontSize = 17,
+                              .width = 180,
+                              .height = 48}));
     View().Insert(panel_);
   }
 
@@ -125,28 +142,27 @@ class SupervisionsHome final : public Screen {
           if (creating) return FirstLoad();
           ShowSimpleAlert("Password", "Password Updated Successfully!");
         },
-        "StaffID=" + platform::EscapeForServer(State().StaffIndex.Text()) + "&OldPass=" + platform::EscapeForServer(old) +
-            "&NewPass=" + platform::EscapeForServer(typed),
+        "StaffID=" + platform::EscapeForServer(State().StaffIndex.Text()) +
+            "&OldPass=" + platform::EscapeForServer(old) + "&NewPass=" + platform::EscapeForServer(typed),
         "SupervisionsUpdatePassword");
   }
 
   // A typed entry, or the password remembered since the client started.
   void Check(const std::string& password, bool typed) {
     State().HaltNav = 1;
-    MakeNetworkCall(
-        guard(),
-        [this, password, typed](const NetworkResponseEvent& e) {
-          State().HaltNav = platform::Value();
-          if (!ReplyArrived(e)) return;
-          if (e.response == "VALID") {
-            State().SupervisionPassword = password;
-            ClosePanel();
-            return FirstLoad();
-          }
-          if (!typed) return OpenPanel(PasswordMode::Enter);
-          ShowSimpleAlert("Password", "Password Incorrect, try again.");
-        },
-        "SupervisionsCheckPassword", {State().StaffIndex.Text(), password});
+    MakeNetworkCall(guard(),
+                    [this, password, typed](const NetworkResponseEvent& e) {
+                      State().HaltNav = platform::Value();
+                      if (!ReplyArrived(e)) return;
+                      if (e.response == "VALID") {
+                        State().SupervisionPassword = password;
+                        ClosePanel();
+                        return FirstLoad();
+                      }
+                      if (!typed) return OpenPanel(PasswordMode::Enter);
+                      ShowSimpleAlert("Password", "Password Incorrect, try again.");
+                    },
+                    "SupervisionsCheckPassword", {State().StaffIndex.Text(), password});
   }
 
   void ChangePassword() {
@@ -172,45 +188,55 @@ class SupervisionsHome final : public Screen {
 
   void Load(bool historic, const std::string& term) {
     State().HaltNav = 1;
-    MakeNetworkCall(
-        guard(),
-        [this, historic](const NetworkResponseEvent& e) {
-          Rows rows;
-          if (e.response == "FAILED" || !LoadDataSet(e, rows)) {
-            State().HaltNav = platform::Value();
-            return;
-          }
-          historic_ = historic;
-          rows_ = rows;
-          if (!searchShown_) DrawSearch();
-          DrawList();
-          State().HaltNav = platform::Value();
-        },
-        historic ? "GetSupervisorHistoricSupervisions" : "GetSupervisorCurrentSupervisions",
-        {State().StaffIndex.Text(), term});
+    MakeNetworkCall(guard(),
+                    [this, historic](const NetworkResponseEvent& e) {
+                      Rows rows;
+                      if (e.response == "FAILED" || !LoadDataSet(e, rows)) {
+                        State().HaltNav = platform::Value();
+                        return;
+                      }
+                      historic_ = historic;
+                      rows_ = rows;
+                      if (!searchShown_) DrawSearch();
+                      DrawList();
+                      State().HaltNav = platform::Value();
+                    },
+                    historic ? "GetSupervisorHistoricSupervisions" : "GetSupervisorCurrentSupervisions",
+                    {State().StaffIndex.Text(), term});
   }
 
   void DrawSearch() {
     searchShown_ = true;
     CoolEdit_Destroy(kSearchField);
-    CoolEdit({.x = 560, .y = 140, .width = 260, .fontSize = 17, .id = kSearchField, .group = View(), .type = "restrict"});
-    View().Insert(WideButton({.text = "Search", .listener = OnRelease([this] { Search(); }), .id = "search", .x = 910, .y = 156, .fontSize = 17, .width = 150, .height = 44}));
+    CoolEdit(
+        {.x = 560, .y = 156, .width = 260, .fontSize = 17, .id = kSearchField, .group = View(), .type = "restrict"});
+    View().Insert(WideButton({.text = "Search",
+                              .listener = OnRelease([this] { Search(); }),
+                              .id = "search",
+                              .x = 910,
+                              .y = 172,
+                              .fontSize = 17,
+                              .width = 150,
+                              .height = 44}));
   }
 
   void DrawList() {
-    title_.SetText(historic_ ? "Supervisions Home - Historic Supervisions" : "Supervisions Home - Current Supervisions");
+    title_.SetText(historic_ ? "Supervisions Home - Historic Supervisions"
+                             : "Supervisions Home - Current Supervisions");
     subtitle_.Remove();
-    subtitle_ = PlacedText("View and manage supervisions you're assigned", {.x = 40, .y = 156, .size = 16, .color = theme::kSoftInk, .anchorY = 0.5});
+    subtitle_ = PlacedText("View and manage supervisions you're assigned",
+                           {.x = 40, .y = 172, .size = 16, .color = theme::kSoftInk, .anchorY = 0.5});
     View().Insert(subtitle_);
     SetModeButton();
     std::vector<TableRow> cells;
     for (const Row& r : rows_) {
       if (historic_) {
-        cells.push_back({"Employee: " + r[3] + "\nRole: " + r[4] + "\nTarget Date: " + r[2], "", "Images/goodIcon2.png"});
+        cells.push_back(
+            {"Employee: " + r[3] + "\nRole: " + r[4] + "\nTarget Date: " + r[2], "", "Images/goodIcon2.png"});
         continue;
       }
-      cells.push_back({"Employee: " + r[4] + "\nRole: " + r[5] + "\nTarget Date: " + r[3] + "\nCompletion Percentage: " +
-                           r[6] + "\nCurrent Status: " + r[2],
+      cells.push_back({"Employee: " + r[4] + "\nRole: " + r[5] + "\nTarget Date: " + r[3] +
+                           "\nCompletion Percentage: " + r[6] + "\nCurrent Status: " + r[2],
                        r.Int(7) > 0 ? "New Activity!" : "", SupervisionListPicture(r[2])});
     }
     table_.Show(View(),
@@ -224,8 +250,10 @@ class SupervisionsHome final : public Screen {
 
   void SetModeButton() {
     foot_.Remove();
-    foot_ = FootBar({.buttons = {{.caption = "Change Password", .act = [this] { ChangePassword(); }},
-                                 {.caption = historic_ ? "Current" : "Historic", .act = [this] { SwitchMode(); }, .id = "listMode"}}});
+    foot_ = FootBar(
+        {.buttons = {
+             {.caption = "Change Password", .act = [this] { ChangePassword(); }},
+             {.caption = historic_ ? "Current" : "Historic", .act = [this] { SwitchMode(); }, .id = "listMode"}}});
     View().Insert(foot_);
   }
 

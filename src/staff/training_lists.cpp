@@ -55,12 +55,10 @@ struct ListShape {
 };
 
 const ListShape& ShapeOf(Kind kind) {
-  static const ListShape kMatrix{Kind::Matrix,
-                                 "Manage Staff Training",
-                                 true,
-                                 {{"Staff Name", 300}, {"Training Course", 380}, {"Status", 110, true}, {"Last Completed", 154}},
-                                 "",
-                                 "Touch a record to update staff training"};
+  static const ListShape kMatrix{
+      Kind::Matrix, "Manage Staff Training",
+      true,         {{"Staff Name", 300}, {"Training Course", 380}, {"Status", 110, true}, {"Last Completed", 154}},
+      "",           "Touch a record to update staff training"};
   static const ListShape kPersonal{Kind::Personal,
                                    "Your Training Matrix: Touch a record to update your training",
                                    false,
@@ -68,12 +66,9 @@ const ListShape& ShapeOf(Kind kind) {
                                    "",
                                    "Touch a record to update your training matrix"};
   static const ListShape kCourses{
-      Kind::Courses,
-      "Manage Staff Training",
-      true,
-      {{"Training Course", 370}, {"Type", 190}, {"Course Location", 254}, {"Status", 130}},
-      "Add Course",
-      "Touch a record to edit the course"};
+      Kind::Courses, "Manage Staff Training",
+      true,          {{"Training Course", 370}, {"Type", 190}, {"Course Location", 254}, {"Status", 130}},
+      "Add Course",  "Touch a record to edit the course"};
   static const ListShape kMandatory{
       Kind::Mandatory,
       "Manage Staff Training",
@@ -109,13 +104,9 @@ class TrainingList : public Screen {
     RemovePrevious();
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
     View().Insert(StandardDisplayBox({.color = theme::kFamilyBand}));
-    View().Insert(PlacedText(shape_.heading, {.x = 512,
-                                              .y = 110,
-                                              .size = 20,
-                                              .font = "Arial-Bold",
-                                              .color = theme::kNavy,
-                                              .anchorX = 0.5,
-                                              .anchorY = 0.5}));
+    View().Insert(PlacedText(
+        shape_.heading,
+        {.x = 512, .y = 110, .size = 20, .font = "Arial-Bold", .color = theme::kNavy, .anchorX = 0.5, .anchorY = 0.5}));
     if (shape_.tabs) DrawTabs();
     if (!shape_.addCaption.empty())
       View().Insert(FootBar({.buttons = {{.caption = shape_.addCaption, .act = [this] { OpenEditor(-1); }}}}));

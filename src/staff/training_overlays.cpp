@@ -22,8 +22,8 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/calendar.h"
-#include "core/toolkit/dates.h"
 #include "core/toolkit/cooledit.h"
+#include "core/toolkit/dates.h"
 #include "core/toolkit/framed_boxes.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/named_dropdowns.h"
@@ -61,11 +61,8 @@ class TrainingOverlay : public OverlayScreen {
         banner_(std::move(banner)) {}
 
   void DrawBanner() {
-    Body().Insert(StandardImage({.name = banner_.substr(7),
-                                 .x = kTrainingWindow.left + 300,
-                                 .y = TitleMiddle(),
-                                 .width = 560,
-                                 .height = 56}));
+    Body().Insert(StandardImage(
+        {.name = banner_.substr(7), .x = kTrainingWindow.left + 300, .y = TitleMiddle(), .width = 560, .height = 56}));
   }
 
   static double RowY(int row) { return kFirstRow + kRowGap * row; }
@@ -137,7 +134,8 @@ class TrainingOverlay : public OverlayScreen {
                                  .boxHeight = 44,
                                  .modalTitle = "Training Course"}));
     if (ReadNumber<double>(id).value_or(-1) > -1)
-      Body().Insert(SetListValue({.name = kCourse, .value = id, .text = title, .x = kFieldX, .y = RowY(row), .fontSize = 16}));
+      Body().Insert(
+          SetListValue({.name = kCourse, .value = id, .text = title, .x = kFieldX, .y = RowY(row), .fontSize = 16}));
   }
   static bool CourseChosen() { return !GetListValue(kCourse).Text().empty(); }
 
@@ -179,7 +177,8 @@ class AddTraining final : public TrainingOverlay {
 
   void BuildForm() {
     Label(0, "Member of Staff:");
-    Body().Insert(PlacedText(staffName_, {.x = kFieldX, .y = RowY(0), .size = 17, .color = theme::kValueInk, .anchorY = 0.5}));
+    Body().Insert(
+        PlacedText(staffName_, {.x = kFieldX, .y = RowY(0), .size = 17, .color = theme::kValueInk, .anchorY = 0.5}));
     Label(1, "Training Course:");
     CourseDropDown(1, trainingId_, trainingCourse_);
     Label(2, "Date of Training:");
@@ -276,7 +275,9 @@ class AmendTrainingCourse final : public TrainingOverlay {
                 .id = f.id,
                 .group = Body(),
                 .type = "restrict",
-                .onchange = [id](const platform::TouchEvent&) { CoolEdit_SetText(id, LettersDigitsAndBlanks(CoolEdit_GetText(id))); }});
+                .onchange = [id](const platform::TouchEvent&) {
+                  CoolEdit_SetText(id, LettersDigitsAndBlanks(CoolEdit_GetText(id)));
+                }});
     }
     if (!IsNew()) {
       Label(3, "Is Active?:");
@@ -375,12 +376,21 @@ class AmendMandatoryTraining final : public TrainingOverlay {
                                  .boxHeight = 44,
                                  .modalTitle = "Staff Area"}));
     if (!IsNew() && !area_.empty())
-      Body().Insert(SetListValue({.name = kArea, .value = area_, .text = area_, .x = kFieldX, .y = RowY(1), .fontSize = 16}));
+      Body().Insert(
+          SetListValue({.name = kArea, .value = area_, .text = area_, .x = kFieldX, .y = RowY(1), .fontSize = 16}));
     Label(2, "Associated Index:");
     Label(3, "Renew Period:");
     CoolEdit_Destroy(kMonths);
-    CoolEdit({.startText = months_, .x = kFieldX, .y = RowY(3) - 7, .width = 120, .fontSize = 17, .id = kMonths, .group = Body(), .type = "number"});
-    Body().Insert(PlacedText("(Months)", {.x = kFieldX + 136, .y = RowY(3), .size = 16, .color = theme::kSoftInk, .anchorY = 0.5}));
+    CoolEdit({.startText = months_,
+              .x = kFieldX,
+              .y = RowY(3) - 7,
+              .width = 120,
+              .fontSize = 17,
+              .id = kMonths,
+              .group = Body(),
+              .type = "number"});
+    Body().Insert(PlacedText("(Months)",
+                             {.x = kFieldX + 136, .y = RowY(3), .size = 16, .color = theme::kSoftInk, .anchorY = 0.5}));
   }
 
   void AreaChosen() {

@@ -51,7 +51,6 @@ std::string TrainingAlertPicture(long long status);
 
 // The drop-down rows of the active courses, in reply order, after `first`
 // when given.
-core::ChoiceList ActiveCourseChoices(const std::vector<TrainingCourseRow>& courses,
-                                     const core::ChoiceRow& first = {});
+core::ChoiceList ActiveCourseChoices(const std::vector<TrainingCourseRow>& courses, const core::ChoiceRow& first = {});
 
 }  // namespace staff

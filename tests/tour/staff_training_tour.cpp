@@ -42,8 +42,10 @@ TourRegistrar rows({
      .prepare = Manager,
      .params =
          [] {
-           return MakeParams(
-               {{"StaffIndex", 101}, {"StaffName", "Amy Holt"}, {"TrainingID", 2}, {"TrainingCourse", "Moving & Handling"}});
+           return MakeParams({{"StaffIndex", 101},
+                              {"StaffName", "Amy Holt"},
+                              {"TrainingID", 2},
+                              {"TrainingCourse", "Moving & Handling"}});
          },
      .overlayOver = "staffTraining"},
     {.scene = "amendTrainingCourse",
@@ -74,27 +76,42 @@ TourRegistrar rows({
     {.scene = "supervisionsMain", .prepare = Supervisor, .params = Record},
     {.scene = "supervisionsQuestion",
      .prepare = Supervisor,
-     .params = [] { return MakeParams({{"SupervisionID", 301}, {"QuestionID", 404}, {"MaxQuestions", 7}}); },
+     .params =
+         [] {
+           return MakeParams({{"SupervisionID", 301}, {"QuestionID", 404}, {"MaxQuestions", 7}});
+         },
      .overlayOver = "supervisionsMain",
      .overParams = Record},
     {.scene = "supervisionsAddQuestion",
      .prepare = Supervisor,
-     .params = [] { return MakeParams({{"SupervisionID", 301}, {"MaxQuestionID", 8}}); },
+     .params =
+         [] {
+           return MakeParams({{"SupervisionID", 301}, {"MaxQuestionID", 8}});
+         },
      .overlayOver = "supervisionsMain",
      .overParams = Record},
     {.scene = "supervisionsAction",
      .prepare = Supervisor,
-     .params = [] { return MakeParams({{"title", "Training"}, {"ActionID", 501}}); },
+     .params =
+         [] {
+           return MakeParams({{"title", "Training"}, {"ActionID", 501}});
+         },
      .overlayOver = "supervisionsMain",
      .overParams = Record},
     {.scene = "supervisionsRaiseAction",
      .prepare = Supervisor,
-     .params = [] { return MakeParams({{"SupervisionID", 301}}); },
+     .params =
+         [] {
+           return MakeParams({{"SupervisionID", 301}});
+         },
      .overlayOver = "supervisionsMain",
      .overParams = Record},
     {.scene = "supervisionsViewLog",
      .prepare = Supervisor,
-     .params = [] { return MakeParams({{"SupervisionID", 301}}); },
+     .params =
+         [] {
+           return MakeParams({{"SupervisionID", 301}});
+         },
      .overlayOver = "supervisionsMain",
      .overParams = Record},
 });
