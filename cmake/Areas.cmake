@@ -7,9 +7,21 @@ set(TW_AREAS "" CACHE INTERNAL "")
 # include (tools/check-includes holds them to it); the rest are its own.
 function(tw_area name)
   cmake_parse_arguments(A "" "" "DEPENDS;SHARES" ${ARGN})
+  # The headers that nearly every screen reads, parsed once for all areas,
+  # which compile with the same flags.
+  if(NOT TARGET tw_area_headers)
+    file(WRITE ${CMAKE_BINARY_DIR}/area_headers.cpp "")
+    add_library(tw_area_headers OBJECT ${CMAKE_BINARY_DIR}/area_headers.cpp)
+    target_link_libraries(tw_area_headers PUBLIC tw_core)
+    target_precompile_headers(tw_area_headers PRIVATE <algorithm> <functional> <map> <memory> <optional> <string>
+      <vector> <core/state/session.h> <core/navigation/navigation.h> <core/screen.h> <core/toolkit/alerts.h>
+      <core/toolkit/labels.h> <core/toolkit/replies.h> <core/toolkit/theme.h> <platform/loop.h> <platform/scene.h>
+      <platform/widget_scroll.h>)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_precompile_headers(${name} REUSE_FROM tw_area_headers)
   # Areas are linked whole into every program; an area that uses another
   # links it the same way, since one library cannot be linked both ways.
   foreach(dep ${A_DEPENDS})

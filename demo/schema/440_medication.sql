@@ -85,7 +85,13 @@ INSERT INTO Medicine VALUES
    'Medication trolley, Rowan Wing', 0),
   (3022, 'Controlled Drug', 'Oxycodone 5mg capsules', 'Relieves severe pain', 'Helen Marsh',
    date('now', 'localtime', '-900 days'), 'capsules', 'capsule', '5mg', 4, 2, 'Oral', 'OXY5', '1', '1',
-   'Controlled drugs cabinet, treatment room', 0);
+   'Controlled drugs cabinet, treatment room', 0),
+  (3023, 'Cream', 'Aqueous cream', 'Softens and soothes dry skin', 'Helen Marsh',
+   date('now', 'localtime', '-400 days'), 'applications', 'application', '', 5, 4, 'Topical', 'AQC', '1', '1',
+   'Resident''s room, bedside drawer', 0),
+  (3024, 'Cream', 'Emulsifying ointment', 'Keeps dry, chapped skin supple', 'Helen Marsh',
+   date('now', 'localtime', '-400 days'), 'applications', 'application', '', 5, 4, 'Topical', 'EMU', '1', '1',
+   'Resident''s room, bedside drawer', 0);
 
 -- Status 'Active', 'Ending' (an end date has been set) or 'Historic'.
 -- MedType 1 regular, 2 topical. A homely remedy is kept here too, under its
@@ -270,6 +276,23 @@ INSERT INTO Prescription (PrescriptionID, ClientID, MedicineID, MedType, IsHomel
    '', 1, 0, 0, 0, 102, date('now', 'localtime', '-3 days'), 104, date('now', 'localtime', '-3 days'),
    'Dr Sam Okonjo', 0, 'GP visit', NULL, NULL, '', '', 0, '', '', 1, 0, 0, 0, 'Resident''s room, bedside drawer', 0,
    9105),
+  -- Ivy Marchetti's ointment, stopped when her hands had healed
+  (4304, 15, 3024, 2, 0, date('now', 'localtime', '-90 days'), '08:00', date('now', 'localtime', '-30 days'),
+   'Historic', 'Smooth on both hands after washing, twice a day', 0, 'Dry skin on both hands', 'Daily', 0, '', '', 1,
+   0, 0, 0, 102, date('now', 'localtime', '-90 days'), 104, date('now', 'localtime', '-90 days'), 'Dr Anita Desai', 0,
+   'District nurse''s skin care plan', 102, date('now', 'localtime', '-30 days'), '10:00', 'Skin healed', 0, '', '',
+   1, 0, 0, 0, 'Resident''s room, bedside drawer', 0, 9108),
+  -- Beatrice Lindqvist
+  (4701, 22, 3011, 2, 0, date('now', 'localtime', '-60 days'), '08:00', NULL, 'Active',
+   'Apply after each pad change, do not rub in', 0, 'Protects the skin around the sacrum', 'Daily', 0, '', '', 1, 0,
+   0, 0, 102, date('now', 'localtime', '-60 days'), 104, date('now', 'localtime', '-60 days'), 'Dr Sam Okonjo', 0,
+   'District nurse''s skin care plan', NULL, NULL, '', '', 0, '', '', 1, 0, 0, 0, 'Resident''s room, bedside drawer',
+   0, 9106),
+  -- Thomas Greaves
+  (4801, 37, 3023, 2, 0, date('now', 'localtime', '-8 days'), '18:00', NULL, 'Active',
+   'Smooth on to both shins after the evening wash', 0, 'Dry skin on the shins', 'Daily', 0, '', '', 1, 0, 0, 0, 102,
+   date('now', 'localtime', '-8 days'), 104, date('now', 'localtime', '-8 days'), 'Dr Anita Desai', 0, 'GP visit',
+   NULL, NULL, '', '', 0, '', '', 1, 0, 0, 0, 'Resident''s room, bedside drawer', 0, 9107),
   -- Frank Whitlow, who has left the home: his prescriptions ended when he left.
   (4601, 10, 3021, 1, 0, date('now', 'localtime', '-700 days'), '08:00', date('now', 'localtime', '-60 days'),
    'Historic', 'Take ONE capsule each morning', 0, 'High blood pressure', 'Daily', 0, '', '', 0, 0, 0, 0, 104,
@@ -332,6 +355,11 @@ VALUES
   (4502, '17:30', 'EVENING MEDS', 3, '1', '1', 1, 0),
   (4503, '08:00', 'MORNING MEDS', 1, '1', '1', 1, 0),
   (4503, '20:00', 'NIGHT TIME MEDS', 4, '1', '1', 1, 0),
+  (4304, '08:00', 'MORNING MEDS', 1, '1', '1', 1, 0),
+  (4304, '20:00', 'NIGHT TIME MEDS', 4, '1', '1', 1, 0),
+  (4701, '08:00', 'MORNING MEDS', 1, '1', '1', 1, 0),
+  (4701, '14:00', 'LUNCH TIME MEDS', 2, '1', '1', 1, 0),
+  (4801, '18:00', 'EVENING MEDS', 3, '1', '1', 1, 0),
   (4601, '08:00', 'MORNING MEDS', 1, '1', '1', 1, 0),
   (4602, '22:00', 'AS REQUIRED', 5, '1', '1', 1, 1);
 

@@ -174,14 +174,13 @@ class MenuChoice final : public CareForm {
     if (core::IsSafeServerId(id)) {
       platform::Guard alive = group.guard();
       double cx = frameWidth / 2, cy = height / 2, w = frameWidth - 6, h = frameHeight - 6;
-      Picture({.type = "Meal", .id = id, .fileName = "menuimage" + id + ".jpg"},
-              [group, alive, cx, cy, w, h](const std::string& path) mutable {
-                if (!platform::Alive(alive) || path.empty()) return;
-                DisplayObject picture = platform::NewImageFile(path, w, h);
-                if (picture.Width() <= 0) return picture.Remove();
-                picture.SetPosition(cx, cy);
-                group.Insert(1, picture);
-              });
+      Picture({.type = "Meal", .id = id}, [group, alive, cx, cy, w, h](const std::string& path) mutable {
+        if (!platform::Alive(alive) || path.empty()) return;
+        DisplayObject picture = platform::NewImageFile(path, w, h);
+        if (picture.Width() <= 0) return picture.Remove();
+        picture.SetPosition(cx, cy);
+        group.Insert(1, picture);
+      });
     }
     return group;
   }

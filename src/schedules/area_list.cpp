@@ -1,5 +1,6 @@
 #include "schedules/area_list.h"
 
+#include "core/toolkit/groups.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
 #include "platform/widget_scroll.h"
@@ -61,12 +62,15 @@ void AreaList::Draw() {
     bool chosen = chosen_ == id;
     platform::DisplayObject row = platform::NewRect(width_ / 2, y + kRowHeight / 2, width_ - 2, kRowHeight - 1);
     row.SetFill(chosen ? theme::kChosen : platform::colors::kWhite);
-    row.OnTouch(core::OnRelease([this, id] {
-      if (mayTap_ && !mayTap_()) return;
-      chosen_ = id;
-      Draw();
-      if (onChoose_) onChoose_(id);
-    }));
+    // A tap chooses the row; a finger that moves scrolls the list.
+    core::AddTouchTapHandler(row,
+                             [this, id](const platform::TouchEvent&) {
+                               if (mayTap_ && !mayTap_()) return;
+                               chosen_ = id;
+                               Draw();
+                               if (onChoose_) onChoose_(id);
+                             },
+                             {.scrollTarget = scroll_, .verticalScroll = true});
     rows_.Insert(row);
     rows_.Insert(RowText(areas_[i].size() > 1 ? areas_[i][1].Text() : "", y + kRowHeight / 2, chosen));
     rows_.Insert(platform::NewLine({{0, y + kRowHeight}, {width_, y + kRowHeight}}, theme::kLine, 1));

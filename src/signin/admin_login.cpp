@@ -13,12 +13,12 @@
 #include "core/toolkit/cooledit.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/pad_parts.h"
+#include "core/toolkit/pin_pad.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "platform/http.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
-#include "signin/keypad.h"
 #include "signin/pad_rules.h"
 #include "signin/staff_record.h"
 
@@ -47,7 +47,7 @@ class AdminLogin : public core::Screen {
     View().Insert(core::Heading("Extra Security Required - Enter PIN and Admin Password", 512, 110, 22));
 
     View().Insert(core::Card(300, 410, 380, 440));
-    keypad_ = std::make_unique<Keypad>(KeypadOptions{.digits = digits_, .restartWhenFull = true});
+    keypad_ = std::make_unique<core::Keypad>(core::KeypadOptions{.digits = digits_, .restartWhenFull = true});
     keypad_->View().SetPosition(300, 208);
     View().Insert(keypad_->View());
 
@@ -72,7 +72,7 @@ class AdminLogin : public core::Screen {
     // Digits typed on a keyboard count too; the keys travel on to others.
     platform::AddKeyListener(guard(), [this](const std::string& key, bool down) {
       if (!down)
-        if (auto digit = DigitOfKey(key)) keypad_->Press(*digit);
+        if (auto digit = core::DigitOfKey(key)) keypad_->Press(*digit);
       return false;
     });
     Ready();
@@ -147,7 +147,7 @@ class AdminLogin : public core::Screen {
   int digits_;
   int failures_ = 0;
   std::string password_;
-  std::unique_ptr<Keypad> keypad_;
+  std::unique_ptr<core::Keypad> keypad_;
 };
 
 template <int Digits>

@@ -12,9 +12,9 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/pad_parts.h"
+#include "core/toolkit/pin_pad.h"
 #include "platform/stage.h"
 #include "signin/agency_sign_in.h"
-#include "signin/keypad.h"
 #include "signin/staff_record.h"
 
 namespace signin {
@@ -32,14 +32,14 @@ class AgencyLogin final : public core::Screen {
     View().Insert(header);
     View().Insert(core::Card(512, 410, 400, 560));
     View().Insert(core::Heading("Enter PIN", 512, 200, 26));
-    keypad_ = std::make_unique<Keypad>(KeypadOptions{
+    keypad_ = std::make_unique<core::Keypad>(core::KeypadOptions{
         .digits = 4, .restartWhenFull = true, .onComplete = [this](const std::string& pin) { AskStatus(pin); }});
     keypad_->View().SetPosition(512, 248);
     View().Insert(keypad_->View());
     platform::AddKeyListener(guard(), [this](const std::string& key, bool down) {
       if (down || core::State().OverlayShow.Truthy()) return false;
-      if (auto digit = DigitOfKey(key)) keypad_->Press(*digit);
-      if (IsDeleteKey(key)) keypad_->Delete();
+      if (auto digit = core::DigitOfKey(key)) keypad_->Press(*digit);
+      if (core::IsDeleteKey(key)) keypad_->Delete();
       return false;
     });
     Ready();
@@ -78,7 +78,7 @@ class AgencyLogin final : public core::Screen {
         "AgencyGetStatus", {pin});
   }
 
-  std::unique_ptr<Keypad> keypad_;
+  std::unique_ptr<core::Keypad> keypad_;
 };
 
 platform::SceneRegistrar<AgencyLogin> registrar("agencyLogin");

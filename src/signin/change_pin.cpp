@@ -11,9 +11,9 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/pad_parts.h"
+#include "core/toolkit/pin_pad.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
-#include "signin/keypad.h"
 #include "signin/pad_rules.h"
 #include "signin/pin_rules.h"
 #include "signin/staff_record.h"
@@ -43,11 +43,11 @@ class ChangePin : public core::Screen {
          .staffName = fromLogin ? std::string("Please change your pin...") : core::State().StaffName.Text()}));
     View().Insert(core::Heading("Enter Your New PIN", 512, 110, 26));
     View().Insert(core::Card(512, 420, 420, 560));
-    keypad_ = std::make_unique<Keypad>(KeypadOptions{.digits = digits_,
-                                                     .restartWhenFull = true,
-                                                     .leftKey = "View PIN",
-                                                     .onLeftKey = [this] { ToggleShown(); },
-                                                     .onChange = [this] { ShowPin(); }});
+    keypad_ = std::make_unique<core::Keypad>(core::KeypadOptions{.digits = digits_,
+                                                                 .restartWhenFull = true,
+                                                                 .leftKey = "View PIN",
+                                                                 .onLeftKey = [this] { ToggleShown(); },
+                                                                 .onChange = [this] { ShowPin(); }});
     keypad_->View().SetPosition(512, 162);
     View().Insert(keypad_->View());
     View().Insert(core::TextButton("Update Pin", 512, 648, 240, [this] { Update(); }));
@@ -121,7 +121,7 @@ class ChangePin : public core::Screen {
   platform::Value staffId_;
   std::string source_;
   bool shown_ = false;
-  std::unique_ptr<Keypad> keypad_;
+  std::unique_ptr<core::Keypad> keypad_;
   DisplayObject shownPin_;
 };
 

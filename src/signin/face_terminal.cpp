@@ -108,11 +108,11 @@ void FaceTerminal::TakeSettings(const std::string& reply) {
 
 void FaceTerminal::BuildPad() {
   SetHeading(signOut_ ? "Enter Your PIN to SIGN OUT" : "Enter Your PIN");
-  keypad_ = std::make_unique<Keypad>(
-      KeypadOptions{.digits = kind_.digits,
-                    .leftKey = agency_ ? "Agency" : "",
-                    .onLeftKey = [] { core::LoadScreen("agencyLogin", {.effect = "slideLeft"}); },
-                    .onComplete = [this](const std::string& pin) { PinComplete(pin); }});
+  keypad_ = std::make_unique<core::Keypad>(
+      core::KeypadOptions{.digits = kind_.digits,
+                          .leftKey = agency_ ? "Agency" : "",
+                          .onLeftKey = [] { core::LoadScreen("agencyLogin", {.effect = "slideLeft"}); },
+                          .onComplete = [this](const std::string& pin) { PinComplete(pin); }});
   keypad_->View().SetPosition(kPadX, kKeypadTop);
   View().Insert(keypad_->View());
   ShowIdleFace();

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "core/screen.h"
+#include "core/toolkit/pin_pad.h"
 #include "platform/loop.h"
-#include "signin/keypad.h"
 #include "signin/message_reader.h"
 #include "signin/staff_record.h"
 
@@ -118,7 +118,7 @@ class FaceTerminal : public core::Screen {
   bool uploadEnded_ = false;
   platform::TimerHandle poll_;
 
-  std::unique_ptr<Keypad> keypad_;
+  std::unique_ptr<core::Keypad> keypad_;
   std::unique_ptr<MessageReader> reader_;
   platform::DisplayObject heading_, faceArea_, padCover_, photo_, wait_, dim_, panel_, readerLayer_;
 };

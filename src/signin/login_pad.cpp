@@ -15,12 +15,12 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/pad_parts.h"
+#include "core/toolkit/pin_pad.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "platform/device.h"
 #include "platform/loop.h"
 #include "platform/stage.h"
-#include "signin/keypad.h"
 #include "signin/lockout.h"
 #include "signin/pad_rules.h"
 #include "signin/sign_in_to_work.h"
@@ -159,12 +159,12 @@ class LoginPad : public core::Screen {
     controls_.Insert(core::Heading("Enter Your Pin " + core::State().CompanyName.Text(), x, kCaptionY, 24, theme::kNavy,
                                    kPadCardWidth - 30));
     std::string left = offline_ ? "Override" : agency_ ? "Agency" : "";
-    keypad_ =
-        std::make_unique<Keypad>(KeypadOptions{.digits = digits_,
-                                               .leftKey = left,
-                                               .onLeftKey = [this] { offline_ ? StartOverride() : OpenAgency(); },
-                                               .onComplete = [this](const std::string& pin) { AttemptByPin(pin); },
-                                               .accepts = [this] { return TakesKeys(); }});
+    keypad_ = std::make_unique<core::Keypad>(
+        core::KeypadOptions{.digits = digits_,
+                            .leftKey = left,
+                            .onLeftKey = [this] { offline_ ? StartOverride() : OpenAgency(); },
+                            .onComplete = [this](const std::string& pin) { AttemptByPin(pin); },
+                            .accepts = [this] { return TakesKeys(); }});
     keypad_->View().SetPosition(x, kKeypadTop);
     controls_.Insert(keypad_->View());
   }
@@ -197,9 +197,9 @@ class LoginPad : public core::Screen {
 
   void HardwareKey(const std::string& key) {
     if (!keypad_ || !TakesKeys()) return;
-    if (auto digit = DigitOfKey(key)) {
+    if (auto digit = core::DigitOfKey(key)) {
       keypad_->Press(*digit);
-    } else if (IsDeleteKey(key)) {
+    } else if (core::IsDeleteKey(key)) {
       keypad_->Delete();
     }
   }
@@ -387,7 +387,7 @@ class LoginPad : public core::Screen {
   std::string pinStaffId_;
   Way way_ = Way::Pin;
   DisplayObject controls_, dim_;
-  std::unique_ptr<Keypad> keypad_;
+  std::unique_ptr<core::Keypad> keypad_;
   std::unique_ptr<FailedPins> failed_;
 };
 

@@ -145,13 +145,13 @@ TEST_F(LookupLists, TheChooserShowsAnyListAndHandsBackTheOneShown) {
   EXPECT_TRUE(d().Sees("Dentures cleaned and soaked overnight"));
   EXPECT_FALSE(State().HaltNav.Truthy());
   ASSERT_TRUE(d().Tap("MouthCare"));
-  ASSERT_TRUE(d().Tap("Skin Areas"));
+  ASSERT_TRUE(d().Tap("Fall Locations"));
   d().Settle();
-  EXPECT_TRUE(d().Sees("Left heel"));
+  EXPECT_TRUE(d().Sees("Dining Room"));
   ASSERT_TRUE(d().Tap("Edit List..."));
   d().Wait(400);
   EXPECT_EQ(d().OverlayName(), "");
-  EXPECT_EQ(State().ReturnVariable.Text(), "SkinAreas");
+  EXPECT_EQ(State().ReturnVariable.Text(), "FallLocations");
   EXPECT_EQ(State().RecordsChanged.Text(), "1");
 
   home().Script("GetListStructures", {.text = "User Not Active", .times = 1});

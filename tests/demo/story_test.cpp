@@ -240,9 +240,14 @@ std::vector<std::string> DatedAhead(demo::Home& home) {
                                                 "ChecklistInstance.TargetOn",
                                                 "CoverGap.OnDate",
                                                 "DependencyMatrix.EffectiveFrom",
+                                                "HolidayBooking.EndDate",
+                                                "HolidayBooking.StartDate",
+                                                "LiveShift.OnDate",
                                                 "MakerMessage.ShowUntil",
+                                                "MenuDayChange.OnDate",
                                                 "OneTimeCode.ExpiresOn",
                                                 "Prescription.EndDate",
+                                                "ResidentMenuChoice.MealDate",
                                                 "StaffTask.DueAt"};
   std::vector<std::string> ahead;
   for (const auto& table : home.Query("SELECT name FROM sqlite_master WHERE type = 'table'")) {

@@ -19,14 +19,14 @@ class MenuChoiceForm : public FormTest {
 };
 
 TEST_F(MenuChoiceForm, TicksInOrderAreHeldForTheResidentAndANewMealTypeClearsThem) {
-  platform::RemoveFile("menuimage102.jpg", platform::Folder::Temporary);
+  platform::RemoveFile("mealimage102.jpg", platform::Folder::Temporary);
   OpenInside("Menu Choice");
   auto menus = drive_->Home()->RequestsFor("GetMenuChoice");
   ASSERT_EQ(menus.size(), 1u);
   EXPECT_EQ(menus[0].Param(1), Today());
   EXPECT_EQ(menus[0].Param(2), "-1");
   EXPECT_EQ(menus[0].Param(3), "1");
-  EXPECT_TRUE(platform::FileExists("menuimage102.jpg", platform::Folder::Temporary)) << "the picture is cached";
+  EXPECT_TRUE(platform::FileExists("mealimage102.jpg", platform::Folder::Temporary)) << "the picture is cached";
 
   drive_->Tap("Boiled Egg & Soldiers");
   Choose("Breakfast", "Lunch");

@@ -45,14 +45,15 @@ class MonitoringAnalysis : public driver::DemoHomeTest {
   // Taps the list row that begins with the kind's name, scrolling the list
   // up until it shows.
   void Choose(const std::string& kind) {
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 12; ++i) {
       for (const auto& t : d().Texts())
         if (t.text.rfind(kind + " - ", 0) == 0 && t.y > 240 && t.y < 510) {
           d().TapAt(t.x + 20, t.y + t.h / 2);
           d().Wait(600);
           return;
         }
-      d().Drag(200, 480, 200, 300);
+      // Short drags, so that the list's glide passes over no row.
+      d().Drag(200, 480, 200, 420);
       d().Wait(600);
     }
     ADD_FAILURE() << "no row for " << kind;

@@ -29,6 +29,7 @@
 #include "platform/scene.h"
 #include "platform/stage.h"
 #include "platform/transition.h"
+#include "platform/web_view.h"
 #include "platform/widget_text.h"
 #include "tests/support/speech_double.h"
 #include "tests/support/tour.h"
@@ -212,6 +213,8 @@ void Driver::InstallStandIns() {
     return true;
   };
   platform::SetDeviceStandIns(std::move(standIns));
+  // Web views load nothing; a test plays what their pages ask for.
+  platform::UseStandInWebViews(true);
   platform::SetClipboardStandIn([this](const std::string& text) { copied_.push_back(text); });
 }
 
@@ -221,6 +224,7 @@ Driver::~Driver() {
   platform::CancelAllTransitions();
   if (home_) home_->Stop();
   platform::SetDeviceStandIns({});
+  platform::UseStandInWebViews(false);
   platform::SetClipboardStandIn(nullptr);
   platform::SetSpeechEngine(nullptr);
   ForgetTestScenes();
@@ -546,6 +550,12 @@ Json Driver::Run(const Json& command) {
     if (name == "scan" && arg(1).is_string()) {
       Queue().scans.push_back(arg(1));
       return Answer(true, "", ms());
+    }
+    // The page of the web view asks for an address.
+    if (name == "web" && arg(1).is_string()) {
+      bool ok = platform::RequestInWebView(arg(1));
+      Settle();
+      return Answer(ok, ok ? "" : "no web view is open", ms());
     }
     if (name == "photo" && arg(1).is_string()) {
       Queue().photos.push_back(arg(1));

@@ -227,8 +227,6 @@ const std::set<std::string>& SmallTargetsYet() {
                                                "keyringReg",
                                                "launcher.screen1_begin",
                                                "launcher.screen2_device",
-                                               "manageMonitoring",
-                                               "manageMonitoringDefaults",
                                                "multiRecord_food",
                                                "mustRecording",
                                                "newResident",

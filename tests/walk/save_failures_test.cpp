@@ -93,6 +93,14 @@ std::string Shown(const Driver& d) {
   return shown;
 }
 
+// The first meal's tick box of the kitchen's meal choice, in the window's
+// column right of the pictures (the orders' boxes beneath stand further out).
+void TapMealTickOfChoice(Driver& d) {
+  for (const auto& p : d.Pictures())
+    if (p.text == "Images/YesNoSheet.png" && p.x > 780 && p.x < 880) return d.TapAt(p.x + p.w / 2, p.y + p.h / 2);
+  ADD_FAILURE() << "no meal to tick";
+}
+
 std::function<void(Driver&)> Taps(std::vector<std::string> taps) {
   return [taps](Driver& d) {
     for (const auto& t : taps) ASSERT_TRUE(d.Tap(t)) << "no \"" << t << "\" to tap in" << Shown(d);
@@ -981,6 +989,63 @@ const std::vector<SaveRow>& Rows() {
        .save = Taps({"addRecord.png"}),
        .command = "AddFoodIntake",
        .filedIn = "FoodIntake"},
+      // The kitchen: Edith Carr's lunch of today, chosen from the orders;
+      // the orders' ticks switched served (any reply reloads the list); the
+      // defaults loaded for a day after her breakfast was taken off it.
+      {.scene = "mealChoice",
+       .fill = [](Driver& d) { TapMealTickOfChoice(d); },
+       .save = Taps({"Save Choice"}),
+       .command = "SaveMenuChoice",
+       .notice = "",
+       .filedIn = "ResidentMenuChoice",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); }},
+      {.scene = "mealChoice",
+       .fill = [](Driver& d) { TapMealTickOfChoice(d); },
+       .save = Taps({"Set as Default"}),
+       .command = "SetMealDefault",
+       .notice = "Default Choice Set",
+       .filedQuery = "SELECT COUNT(*) FROM MealDefault WHERE ClientID = 7 AND MealTypeID = 1 AND MealID = 101"},
+      {.scene = "mealChoice",
+       .fill = [](Driver&) {},
+       .save =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Clear Choice"));
+             ASSERT_TRUE(d.Tap("Yes"));
+           },
+       .command = "ClearMealChoice",
+       .notice = "",
+       .filedQuery = "SELECT 1 - COUNT(*) FROM ResidentMenuChoice WHERE ClientID = 7 AND MealTypeID = 1 AND "
+                     "MealDate = date('now', 'localtime')",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .prepare =
+           [](Driver& d) {
+             d.Home()->Query(
+                 "INSERT INTO ResidentMenuChoice (ClientID, MealDate, MealTypeID, MealID, ExtraInfo, StaffID, "
+                 "EnteredAt) VALUES (7, date('now', 'localtime'), 1, 101, '', 101, datetime('now', 'localtime'))");
+           }},
+      {.scene = "orders",
+       .fill = [](Driver& d) { d.Wait(1500); },
+       .save =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Load Defaults"));
+             ASSERT_TRUE(d.Tap("Yes"));
+           },
+       .command = "LoadMenuDefaults",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM ResidentMenuChoice WHERE ClientID = 7 AND MealTypeID = 1 AND "
+                     "MealDate = date('now', 'localtime')",
+       .judged = false},
+      {.scene = "orders",
+       .fill =
+           [](Driver& d) {
+             d.Wait(1500);
+             ASSERT_TRUE(d.Tap("Images/YesNoSheet.png", 2));
+           },
+       .save = Taps({"Toggle Served"}),
+       .command = "MarkServed",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM ResidentMenuChoice WHERE Served = 0",
+       .judged = false},
       {.scene = "multiRecord_menuChoice",
        .fill = Taps({"Boiled Egg & Soldiers"}),
        .save = Taps({"Save Choice"}),
@@ -1152,6 +1217,46 @@ const std::vector<SaveRow>& Rows() {
        .notice = "",
        .filedIn = "ChecklistSignOff",
        .looksSaved = [](const Driver& d) { return d.Scene() == "checklist" && !core::ShownDialog(); }},
+      // Cover offered from the day's rota: the manager, off on the Sunday,
+      // takes the shift a holiday left open.
+      {.scene = "absences",
+       .fill = [](Driver& d) { d.Wait(1100); },
+       .save = Taps({"Daniel Okafor", "Yes"}),
+       .command = "Absences_AutoBookCover",
+       .notice = "Cover Booked",
+       .filedQuery = "SELECT COUNT(*) FROM Absence WHERE CoverStatus = 2",
+       .params =
+           [] {
+             return platform::MakeParams({{"InitialDate", 4}});
+           },
+       .prepare =
+           [](Driver&) {
+             core::State().StaffIndex = 104;
+             core::State().StaffName = "Helen Marsh";
+           },
+       .restore = "UPDATE Absence SET CoverStatus = 0, Unconfirmed = 1, CoverStaffID = 102 WHERE AbsenceID = 7005"},
+      // Last week's sickness of Priya Nair cancelled from the historic
+      // absences: the home deletes it.
+      {.scene = "absenceList",
+       .fill =
+           [](Driver& d) {
+             for (const auto& t : d.Texts())
+               if (t.text == "Priya Nair") return d.TapAt(882, t.y + t.h / 2);
+             ADD_FAILURE() << "no row of Priya Nair";
+           },
+       .save = Taps({"Cancel Absence", "Yes"}),
+       .command = "CancelAbsence2",
+       .notice = "",
+       // The portal's posts are never sent twice.
+       .resent = false,
+       .filedQuery = "SELECT 1 - COUNT(*) FROM Absence WHERE AbsenceID = 7005",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .judged = false,
+       .prepare =
+           [](Driver&) {
+             core::State().StaffIndex = 104;
+             core::State().StaffName = "Helen Marsh";
+           }},
       // The first unread message read before signing out: the next request
       // names it as read and brings the next one.
       {.scene = "staffMessages",
@@ -1500,6 +1605,13 @@ const std::vector<SaveRow>& Rows() {
        .command = "RecordIncident2",
        .notice = "Your incident has been saved.",
        .filedIn = "IncidentRecord"},
+      // The settling round for every resident on it, the comment built
+      // from the home's lists.
+      {.scene = "customMonitoringMulti",
+       .fill = Taps({"Select All", "Build...", "Continue..."}),
+       .save = Taps({"Save Changes"}),
+       .command = "MonitoringSaveCustomMulti",
+       .filedIn = "CustomMultiEntry"},
       // The home's own form: a save shows the note it wrote.
       {.scene = "customMonitoringSingle2",
        .fill = Taps({"Dentures"}),
@@ -2437,6 +2549,11 @@ const std::map<std::string, std::string>& PostsThatFileNothing() {
       {"ClientNotes", "reads every resident's notes of the hours chosen"},
       {"GetResidentSelectList", "reads the residents to record for"},
       {"GetMultiRecordClientData", "reads a resident's areas of care"},
+      {"BuildCustomMonitoringTemplate", "makes a comment of the lists' choices"},
+      // The manager portal's reads are posts too.
+      {"GetAbsences", "reads the historic absences"},
+      {"GetHolidays", "reads the historic holidays"},
+      {"RotaViewAdmin", "reads a day of the live rota"},
   };
   return kinds;
 }

@@ -1,9 +1,23 @@
 #pragma once
 // The one keypad of every PIN screen: a row of circles that fill as digits
 // are held, the keys 1 to 9 in rows of three, then an optional key left of
-// 0, the 0 and the delete key. Screens differ only in how many digits a PIN
-// has, what a digit does once the PIN is full, what the left key is, and
-// what happens when the PIN is complete.
+// 0, the 0 and the delete key. The digits themselves are never drawn.
+// Screens differ only in how many digits a PIN has, what a digit does once
+// the PIN is full, what the left key is, and what happens when the PIN is
+// complete:
+//
+//   pad                            digits  digit on a full PIN  left key            when complete
+//   staff sign-in (login, login6)  4 or 6  ignored              Agency / Override   signs in at once
+//   face terminals                 4 or 6  ignored              Agency (some)       signs in at once
+//   agency sign-in                 4       starts a new PIN     none                asks the status
+//   administrator's sign-in        site's  starts a new PIN     none                waits for its button
+//   staff PIN change               4 or 6  starts a new PIN     View PIN            waits for Update Pin
+//   relatives' sign-in (ffLogin)   4       ignored              none                signs in at once
+//   relatives' PIN change          4       starts a new PIN     View PIN            waits for Update Pin
+//   visitor book's visitor PIN     4       ignored              none                waits for its button
+//
+// While a sign-in is out the link's connecting cover takes every touch, so
+// a pad that sends on completion is not typed on again until it answers.
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,7 +25,7 @@
 #include "platform/display.h"
 #include "platform/widget_button.h"
 
-namespace signin {
+namespace core {
 
 struct KeypadOptions {
   int digits = 4;
@@ -73,4 +87,4 @@ std::optional<char> DigitOfKey(const std::string& key);
 // character that the window reports).
 bool IsDeleteKey(const std::string& key);
 
-}  // namespace signin
+}  // namespace core

@@ -1,11 +1,9 @@
-#include "signin/keypad.h"
+#include "core/toolkit/pin_pad.h"
 
 #include "core/state/session.h"
 #include "core/toolkit/theme.h"
 
-namespace theme = core::theme;
-
-namespace signin {
+namespace core {
 namespace {
 
 using platform::Color;
@@ -73,7 +71,7 @@ void Keypad::Build() {
 bool Keypad::Accepts() const {
   if (!enabled_) return false;
   // Keys do nothing while an overlay is open.
-  if (core::State().OverlayShow.Truthy()) return false;
+  if (State().OverlayShow.Truthy()) return false;
   return !options_.accepts || options_.accepts();
 }
 
@@ -127,4 +125,4 @@ std::optional<char> DigitOfKey(const std::string& key) {
 
 bool IsDeleteKey(const std::string& key) { return key == "deleteBack" || key == "\b" || key == "backspace"; }
 
-}  // namespace signin
+}  // namespace core

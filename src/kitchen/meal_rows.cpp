@@ -1,0 +1,82 @@
+#include "kitchen/meal_rows.h"
+
+#include "core/link/pictures.h"
+#include "core/toolkit/placed_text.h"
+#include "core/toolkit/theme.h"
+#include "platform/files.h"
+
+namespace kitchen {
+
+namespace theme = core::theme;
+using platform::DisplayObject;
+
+core::Rows KitchenRows(std::string_view reply) {
+  if (reply.empty()) return {};
+  return core::GetListDatasetFromResponse(reply, true);
+}
+
+std::vector<MenuChoiceRow> MenuChoiceRows(const core::Rows& rows) {
+  std::vector<MenuChoiceRow> meals;
+  for (const core::Row& r : rows) meals.push_back({r[1], r[2], r[3]});
+  return meals;
+}
+
+std::vector<ResidentChoice> ResidentChoices(const core::Rows& rows) {
+  std::vector<ResidentChoice> choices;
+  for (const core::Row& r : rows) choices.push_back({r[1], r[2], r[3]});
+  return choices;
+}
+
+void DrawHeading(DisplayObject group, const std::string& name, double width, double height) {
+  DisplayObject band = platform::NewRect(width / 2, height / 2, width, height);
+  band.SetFill(kHeadingBlue);
+  group.Insert(band);
+  group.Insert(core::PlacedText(name, {.x = 12,
+                                       .y = height / 2,
+                                       .size = 16,
+                                       .font = "Arial-Bold",
+                                       .color = platform::colors::kWhite,
+                                       .maxWidth = width - 24,
+                                       .anchorY = 0.5}));
+}
+
+void DrawMealText(DisplayObject group, const std::string& name, const std::string& description,
+                  const MealTextPlace& p) {
+  constexpr double kCaptionWidth = 150;
+  double valueLeft = p.left + kCaptionWidth;
+  group.Insert(core::PlacedText("Meal Name:", {.x = p.left, .y = p.top, .size = p.size, .font = "Arial-Bold"}));
+  group.Insert(core::PlacedText(name, {.x = valueLeft, .y = p.top, .size = p.size, .maxWidth = p.wrapWidth}));
+  double below = p.top + p.size + 10;
+  group.Insert(core::PlacedText("Meal Description:", {.x = p.left, .y = below, .size = p.size, .font = "Arial-Bold"}));
+  DisplayObject text = platform::NewText({.text = description,
+                                          .width = p.wrapWidth,
+                                          .height = p.wrapHeight,
+                                          .font = "Arial",
+                                          .size = p.size - 1,
+                                          .color = theme::kInk});
+  text.SetAnchor(0, 0).SetPosition(valueLeft, below);
+  group.Insert(text);
+}
+
+void PlaceMealPicture(const platform::Guard& owner, DisplayObject group, const std::string& mealId,
+                      const PictureBox& box) {
+  if (!core::IsSafeServerId(mealId)) return;
+  platform::Guard drawn = group.guard();
+  core::CachedPicture(owner, {.type = "Meal", .id = mealId, .siteCode = true},
+                      [group, drawn, box](const std::string& path) mutable {
+                        if (path.empty() || !platform::Alive(drawn)) return;
+                        DisplayObject picture = platform::NewImageFile(path, box.w, box.h);
+                        if (picture.Width() <= 0) return picture.Remove();
+                        picture.SetPosition(box.x, box.y);
+                        group.Insert(picture);
+                      });
+}
+
+void ClearMealPictures() {
+  std::string prefix = core::PictureCacheName({.type = "Meal", .id = "0"});
+  prefix = prefix.substr(0, prefix.size() - std::string("0.jpg").size());
+  for (const platform::FileEntry& file : platform::ListFolder(platform::Folder::Temporary))
+    if (file.name.rfind(prefix, 0) == 0) platform::RemoveFile(file.name, platform::Folder::Temporary);
+}
+
+}  // namespace kitchen

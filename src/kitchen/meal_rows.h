@@ -1,0 +1,60 @@
+#pragma once
+// What the kitchen's screens and the residents' meal choices share: the
+// kitchen's replies cut into rows, the meal rows they read, the heading row
+// of a meal type, and a meal's row with its picture. Every meal screen keeps
+// its pictures under the one cache name of meals (the picture cache's
+// "Meal" type), apart from the pictures of notes, so that a care-note photo
+// never shows as a meal.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/toolkit/replies.h"
+#include "platform/display.h"
+#include "platform/lifetime.h"
+
+namespace kitchen {
+
+// A kitchen reply: "&amp;" made "&", unescaped, rows "|" and fields "¬";
+// an empty reply has no rows.
+core::Rows KitchenRows(std::string_view reply);
+
+// A meal that can be chosen for a date and meal type.
+struct MenuChoiceRow {
+  std::string mealID, mealName, mealDescription;
+};
+std::vector<MenuChoiceRow> MenuChoiceRows(const core::Rows& rows);
+
+// A meal already chosen for a resident, with its served flag ("0": not
+// served).
+struct ResidentChoice {
+  std::string mealID, mealName, served = "0";
+  bool Served() const { return served != "0"; }
+};
+std::vector<ResidentChoice> ResidentChoices(const core::Rows& rows);
+
+// A meal type's heading row: its name in white on the kitchen's dark blue.
+inline constexpr platform::Color kHeadingBlue = platform::Color::Rgb(32, 76, 130);
+void DrawHeading(platform::DisplayObject group, const std::string& name, double width, double height);
+
+// The captions "Meal Name:" and "Meal Description:" with their values, the
+// description wrapped to `wrapWidth` by `wrapHeight`, from (left, top).
+struct MealTextPlace {
+  double left = 10, top = 10, wrapWidth = 250, wrapHeight = 50, size = 15;
+};
+void DrawMealText(platform::DisplayObject group, const std::string& name, const std::string& description,
+                  const MealTextPlace& place = {});
+
+// A meal's picture, centred at (x, y) and fitted to w by h, put into
+// `group` once it is in the cache (at once when it already is). An id that
+// is no plain number or name gets no picture; a group that has gone by then
+// gets nothing.
+struct PictureBox {
+  double x = 0, y = 0, w = 120, h = 80;
+};
+void PlaceMealPicture(const platform::Guard& owner, platform::DisplayObject group, const std::string& mealId,
+                      const PictureBox& box);
+// Deletes every cached meal picture, so that they are fetched afresh.
+void ClearMealPictures();
+
+}  // namespace kitchen

@@ -1,0 +1,147 @@
+// The day's rota: the rows and colours of a day, cover offered from a row
+// and the home's answers in its own words, and the arrows that step by
+// calendar days and load only the last day of a run of presses.
+#include "rota/day_rota.h"
+
+#include "core/toolkit/day_stepper.h"
+
+#include "tests/launcher/fixture.h"
+
+namespace rota {
+using namespace core;
+namespace {
+
+class DayRotaTest : public launcher::LauncherTest {
+ protected:
+  void SetUp() override {
+    launcher::LauncherTest::SetUp();
+    State().StaffIndex = 104;
+    State().StaffName = "Helen Marsh";
+    State().CompanyName = "Hollybrook House";
+  }
+  // The date the home's rota keeps for a day from today, dd/mm/yyyy.
+  static std::string Day(int fromToday) { return CivilDate::Today().AddDays(fromToday).Text(); }
+  static void OpenDay(const std::string& scene, int fromToday) {
+    OpenFresh(scene, platform::MakeParams({{"InitialDate", fromToday}}));
+    Drive().Wait(1600);
+  }
+};
+
+TEST(DayRotaRows, ColoursHeadingsAndCoverAnswers) {
+  auto row = [](const std::string& group, const std::string& status, const std::string& unconfirmed) {
+    return RotaDayRow::From(Row({"9", group, "Amy", "101", "Carer", "Early", status, unconfirmed, "~nil~"}));
+  };
+  struct Case {
+    RotaDayRow row;
+    platform::Color background;
+    bool offers, role;
+  } cases[] = {
+      {row("A", "-1", "0"), platform::Color::Rgb(255, 255, 255), false, true},
+      {row("A", "0", "0"), platform::Color::Rgb(255, 242, 0), true, true},
+      {row("A", "0", "1"), platform::Color::Rgb(242, 81, 240), true, true},
+      {row("A", "1", "0"), platform::Color::Rgb(237, 28, 36), true, false},
+      {row("A", "2", "0"), platform::Color::Rgb(43, 181, 16), true, true},
+      {row("A", "7", "0"), platform::Color::Rgb(255, 255, 255), false, true},
+  };
+  for (const auto& c : cases) {
+    CoverLook look = CoverLookOf(c.row);
+    EXPECT_EQ(look.background, c.background) << c.row.CoverStatus.value_or(99);
+    EXPECT_EQ(look.offersCover, c.offers);
+    EXPECT_EQ(look.showsRole, c.role);
+  }
+  EXPECT_FALSE(cases[0].row.HasAllocationGroup());
+
+  std::vector<RotaDayRow> day = {row("A", "-1", "0"), row("B", "-1", "0"), row("A", "1", "0")};
+  int headings = 0;
+  for (const DayListEntry& e : DayListEntries(day)) headings += e.groupHeading;
+  EXPECT_EQ(headings, 3) << "a group that returns gets its heading again";
+  EXPECT_TRUE(AnyNeedsCover(day));
+
+  EXPECT_EQ(CoverAnswerFor(" -90 ")->text,
+            "Only the person who has been identified as possibly doing this shift can confirm this cover.");
+  EXPECT_FALSE(CoverAnswerFor("-50")) << "a number without words shows nothing";
+  EXPECT_EQ(CoverAnswerFor("OK")->title, "Error");
+  EXPECT_TRUE(CoverAnswerFor("0")->reread);
+  EXPECT_FALSE(CoverAnswerFor("-409")->reread);
+}
+
+TEST_F(DayRotaTest, CoverOfferedFromARowIsBookedAndTheDayIsFetchedAgain) {
+  // Sunday: the manager is off, and a holiday's possible cover awaits confirming.
+  OpenDay("absences", 4);
+  ASSERT_TRUE(Drive().Sees("Daniel Okafor"));
+  size_t loads = Count("RotaView2");
+  ASSERT_TRUE(Drive().Tap("Daniel Okafor"));
+  ASSERT_TRUE(Drive().Sees("Cover this Shift?"));
+  Drive().Tap("Yes");
+  EXPECT_NE(PostBody("Absences_AutoBookCover").find("&AbsenceID=7005&StaffID=104"), std::string::npos)
+      << PostBody("Absences_AutoBookCover");
+  EXPECT_TRUE(Drive().Sees("Cover Booked"));
+  EXPECT_EQ(Count("RotaView2"), loads + 1) << "fetched again at once";
+  Drive().Tap("OK");
+  EXPECT_EQ(Home().Query("SELECT CoverStatus, CoverStaffID FROM Absence WHERE AbsenceID = 7005")[0],
+            (std::vector<std::string>{"2", "104"}));
+  EXPECT_TRUE(Drive().Sees("Helen Marsh")) << "the cover now works the shift";
+}
+
+TEST_F(DayRotaTest, TheHomesRefusalsAreShownInItsWordsAndAWebPageIsNoCode) {
+  struct Case {
+    std::string reply, title;
+  } cases[] = {{"-80", "Cover Failed"}, {"-409", "Data Changed"}, {"<html><body>0</body></html>", "Error"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reply);
+    Home().Script("Absences_AutoBookCover", {.text = c.reply});
+    OpenDay("absences", 1);
+    size_t loads = Count("RotaView2");
+    ASSERT_TRUE(Drive().Tap("Daniel Okafor"));
+    EXPECT_TRUE(Drive().Sees("Cover this Shift?"));
+    Drive().Tap("Yes");
+    EXPECT_TRUE(Drive().Sees(c.title));
+    Drive().Tap("OK");
+    EXPECT_EQ(Count("RotaView2"), loads);
+    EXPECT_TRUE(Drive().Tap("Home")) << "the screen can be left";
+    Home().ClearScripts();
+  }
+}
+
+TEST_F(DayRotaTest, QuickPressesShowEveryDayAndLoadOnlyTheLast) {
+  struct Kind {
+    std::string scene, command;
+    double pause;
+  } kinds[] = {{"absences", "RotaView2", 1000}, {"absencesAdmin", "RotaViewAdmin", 1500}};
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.scene);
+    OpenDay(k.scene, 0);
+    Home().ClearRequests();
+    for (int i = 1; i <= 3; ++i) {
+      QuickTap(794, k.scene == "absences" ? 150 : 176);
+      Advance(400);
+      EXPECT_TRUE(Drive().Sees(CivilDate::Today().AddDays(i).Format("%A, %d %B %Y")));
+    }
+    Advance(k.pause - 400 - 40);
+    EXPECT_EQ(Count(k.command), 0u);
+    Drive().Wait(100);
+    ASSERT_EQ(Count(k.command), 1u);
+    auto sent = Home().RequestsFor(k.command).back();
+    EXPECT_EQ(k.scene == "absences" ? sent.Param(1) : sent.Field("runDate"), Day(3));
+  }
+  EXPECT_TRUE(Drive().Sees("Rota Week: 1"));
+}
+
+TEST_F(DayRotaTest, AnEmptyOrRefusedDayLeavesTheScreenUsable) {
+  for (const std::string reply : {"", "User Not Active", "<html>Bad Gateway</html>"}) {
+    SCOPED_TRACE(reply);
+    Home().Script("RotaViewAdmin", {.text = reply});
+    OpenDay("absencesAdmin", 0);
+    EXPECT_TRUE(Drive().Sees(reply.empty()                ? "No Rota Active"
+                             : reply == "User Not Active" ? "Account Not Active"
+                                                          : "Network Connection Error"));
+    Drive().Tap("OK");
+    EXPECT_FALSE(Drive().Sees("Member of Staff"));
+    EXPECT_FALSE(State().HaltNav.Truthy());
+    Home().ClearScripts();
+  }
+  EXPECT_TRUE(Drive().Tap("Admin Home"));
+}
+
+}  // namespace
+}  // namespace rota
