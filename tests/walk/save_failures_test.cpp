@@ -24,6 +24,7 @@
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/multiline_edits.h"
 #include "demo/home.h"
 #include "demo/registry.h"
 #include "platform/scene.h"
@@ -412,6 +413,137 @@ std::vector<SaveRow> CareReviewRows() {
                       },
                   .params = [] { return ReviewPage(9112, 2); }});
   return rows;
+}
+
+bool ShowsWords(const Driver& d, const std::string& words);
+
+// Helen Marsh's training administration and supervisions, and Priya Nair's
+// induction signed off by a senior carer's PIN.
+std::vector<SaveRow> StaffTrainingRows() {
+  // A long text through the Edit at its place, in place of what it held.
+  auto edit = [](Driver& d, double x, double y, const std::string& text) {
+    d.TapAt(x, y);
+    ASSERT_TRUE(core::MultiLineEditorBox().Exists()) << "no Edit at " << x << ", " << y;
+    core::MultiLineEditorBox().SetText("");
+    ASSERT_TRUE(d.Type(text));
+    ASSERT_TRUE(d.Tap("OK")) << Shown(d);
+  };
+  // A field of the kit at its place, through its input box.
+  auto field = [](Driver& d, double x, double y, const std::string& text) {
+    d.TapAt(x, y);
+    ASSERT_TRUE(platform::FocusedTextField().Exists()) << "no text box at " << x << ", " << y;
+    platform::FocusedTextField().SetText("");
+    ASSERT_TRUE(d.Type(text));
+    ASSERT_TRUE(d.Tap("OK")) << Shown(d);
+  };
+  return {
+      // Amy Holt's moving and handling, done today.
+      {.scene = "addTraining",
+       .fill = [](Driver&) {},
+       .save = Taps({"Add Training", "Yes"}),
+       .command = "AddTrainingCourse",
+       .notice = "Your training record has been added.",
+       .filedIn = "TrainingCompleted"},
+      // The dementia workbook is given in the day room.
+      {.scene = "amendTrainingCourse",
+       .fill = [field](Driver& d) { field(d, 622, 386, "Day Room"); },
+       .save = Taps({"Update Course", "Yes"}),
+       .command = "AmendTrainingCourse",
+       .notice = "Your training course has been amended.",
+       .filedQuery = "SELECT COUNT(*) FROM TrainingCourse WHERE TrainingID = 8 AND CourseLocation = 'Day Room'"},
+      // Care staff renew fire safety every 18 months, then not at all.
+      {.scene = "amendMandatoryTraining",
+       .fill = [field](Driver& d) { field(d, 492, 452, "18"); },
+       .save = Taps({"Update Record", "Yes"}),
+       .command = "AmendMandatoryCourse",
+       .notice = "Matrix configuration updated.",
+       .filedQuery = "SELECT COUNT(*) FROM MandatoryTraining WHERE pkIndex = 1 AND NumberMonths = 18"},
+      {.scene = "amendMandatoryTraining",
+       .fill = [](Driver&) {},
+       .save = Taps({"Remove Record", "Yes"}),
+       .command = "RemoveMandatoryCourse",
+       .notice = "Matrix configuration updated.",
+       .filedQuery = "SELECT 1 - COUNT(*) FROM MandatoryTraining WHERE pkIndex = 1"},
+      // Daniel Okafor signs off Priya's observed personal care with his PIN;
+      // the keypad stays up after a failure, empty.
+      {.scene = "MyInduction",
+       .fill = Taps({"PIN"}),
+       .save = Taps({"1", "3", "5", "7"}),
+       .command = "UpdateInductionData",
+       .notice = "Task signed off successfully.",
+       .filedQuery = "SELECT COUNT(*) FROM InductionTask WHERE pkIndex = 3 AND Status = 'Complete'"},
+      // Helen changes her supervisions password.
+      {.scene = "supervisionsHome",
+       .fill =
+           [field](Driver& d) {
+             ASSERT_TRUE(d.Tap("Change Password")) << Shown(d);
+             field(d, 512, 292, "Rowan*2027");
+           },
+       .save = Taps({"Next"}),
+       .command = "SupervisionsUpdatePassword",
+       .notice = "Password Updated Successfully!",
+       .filedQuery = "SELECT COUNT(*) FROM SupervisionPassword WHERE StaffID = 104 AND Password = 'Rowan*2027'"},
+      // Amy's quarterly supervision: her comment saved as the work goes on.
+      {.scene = "supervisionsMain",
+       .fill = [edit](Driver& d) { edit(d, 984, 220, "Could I shadow the night senior?"); },
+       .save = Taps({"Save Progress"}),
+       .command = "SaveSupervisionMobile",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM Supervision WHERE SupervisionID = 301 "
+                     "AND EmployeeComment = 'Could I shadow the night senior?'"},
+      // Marta's kitchen supervision, with nothing outstanding, completed.
+      {.scene = "supervisionsMain",
+       .fill = [](Driver&) {},
+       .save = Taps({"Mark Completed"}),
+       .command = "SaveSupervision",
+       .notice = "Supervision Updated.",
+       .filedQuery = "SELECT COUNT(*) FROM Supervision WHERE SupervisionID = 303 AND Status = 'Complete'",
+       .looksSaved = LeavesOn("test.saveOpener"),
+       .params =
+           [] {
+             return platform::MakeParams({{"SupervisionID", 303}});
+           }},
+      // Amy would most like to work on Rowan; the next question follows.
+      {.scene = "supervisionsQuestion",
+       .fill = Taps({"Please select an option", "Rowan"}),
+       .save = Taps({"Answer Question"}),
+       .command = "SaveSupervisionQuestion",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM SupervisionQuestion WHERE QuestionID = 404 AND Answer = 'Rowan'",
+       .looksSaved = [](const Driver& d) { return d.Sees("Question 5 out of 7"); }},
+      {.scene = "supervisionsAddQuestion",
+       .fill = [edit](Driver& d) { edit(d, 862, 161, "Any worries about the new rota?"); },
+       .save = [](Driver& d) { TapFront(d, "Add Question"); },
+       .command = "RaiseSupervisionQuestion",
+       .notice = "Question has been added successfully!",
+       .filedIn = "SupervisionQuestion"},
+      // The moving and handling refresher is booked and done.
+      {.scene = "supervisionsAction",
+       .fill = Taps({"In Progress", "Completed"}),
+       .save = Taps({"Update Action"}),
+       .command = "SaveSupervisionAction",
+       .notice = "Action has been updated successfully.",
+       .filedQuery = "SELECT COUNT(*) FROM SupervisionAction WHERE ActionID = 501 AND Status = 'Completed'"},
+      {.scene = "supervisionsRaiseAction",
+       .fill =
+           [edit, field](Driver& d) {
+             field(d, 606, 148, "Rota");
+             edit(d, 882, 217, "Swap one weekend a month with Daniel.");
+             ASSERT_TRUE(d.Tap("Choose a date")) << Shown(d);
+             ASSERT_TRUE(d.Tap("OK")) << Shown(d);
+           },
+       .save = Taps({"Raise Action"}),
+       .command = "RaiseSupervisionAction",
+       .notice = "Action has been raised successfully!",
+       .filedIn = "SupervisionAction"},
+      {.scene = "supervisionsViewLog",
+       .fill = [edit](Driver& d) { edit(d, 882, 560, "Booked for next Tuesday."); },
+       .save = Taps({"Save"}),
+       .command = "AddSupervisionLogEntry",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM SupervisionLog WHERE Text LIKE '%: Booked for next Tuesday.'",
+       .looksSaved = [](const Driver& d) { return ShowsWords(d, "Helen Marsh: Booked for next Tuesday."); }},
+  };
 }
 
 const std::vector<SaveRow>& Rows() {
@@ -2177,6 +2309,11 @@ const std::vector<SaveRow>& Rows() {
     return true;
   }();
   (void)careReview;
+  static const bool staffTraining = [] {
+    for (SaveRow& row : StaffTrainingRows()) rows.push_back(std::move(row));
+    return true;
+  }();
+  (void)staffTraining;
   return rows;
 }
 
@@ -2636,6 +2773,7 @@ const std::map<std::string, std::string>& WritesThatFileNoRecord() {
       {"InitVideo", "reserves the place of a video before it is sent"},
       {"Page /Tendwick/twSaveVideo.aspx", "stores the video sent to a reserved place"},
       {"Report(id)", "queues a report's run, whose file is fetched once made"},
+      {"GetCurrentSupervisionDetail", "notes who opened a supervision"},
   };
   return writes;
 }

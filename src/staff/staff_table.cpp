@@ -1,0 +1,92 @@
+#include "staff/staff_table.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/toolkit/groups.h"
+#include "core/toolkit/placed_text.h"
+#include "core/toolkit/scroll_cue.h"
+#include "core/toolkit/theme.h"
+
+namespace theme = core::theme;
+
+namespace staff {
+namespace {
+
+using platform::DisplayObject;
+
+constexpr double kHeadingHeight = 44, kCellPad = 12, kIconSize = 36;
+
+}  // namespace
+
+void StaffTable::Show(DisplayObject parent, const StaffTableOptions& o, const std::vector<TableRow>& rows) {
+  Remove();
+  const double content = kHeadingHeight + o.rowHeight * static_cast<double>(rows.size());
+  // Whole rows only, so that none stands cut across at the list's foot.
+  const double fits = std::max(1.0, std::floor((o.height - kHeadingHeight) / o.rowHeight));
+  const double height = std::min(content, kHeadingHeight + fits * o.rowHeight);
+  view_ = platform::ScrollView({.left = o.left,
+                                .top = o.top,
+                                .width = o.width,
+                                .height = height,
+                                .horizontalScrollDisabled = true,
+                                .verticalScrollDisabled = content <= height,
+                                .backgroundColor = platform::colors::kWhite});
+  DisplayObject inside = view_.Content();
+  DisplayObject heading = platform::NewRect(o.width / 2, kHeadingHeight / 2, o.width, kHeadingHeight);
+  heading.SetFill(theme::kListHeading);
+  inside.Insert(heading);
+  double x = 0;
+  for (const TableColumn& c : o.columns) {
+    double at = c.picture ? x + c.width / 2 : x + kCellPad;
+    inside.Insert(core::PlacedText(c.caption, {.x = at,
+                                               .y = kHeadingHeight / 2,
+                                               .font = "Arial-Bold",
+                                               .color = theme::kInkOnDark,
+                                               .anchorX = c.picture ? 0.5 : 0,
+                                               .anchorY = 0.5}));
+    x += c.width;
+  }
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const double top = kHeadingHeight + o.rowHeight * static_cast<double>(i), middle = top + o.rowHeight / 2;
+    DisplayObject ground = platform::NewRect(o.width / 2, middle, o.width, o.rowHeight);
+    ground.SetFill(platform::colors::kWhite).SetStroke(theme::kListLine, 1);
+    inside.Insert(ground);
+    if (o.onTap) {
+      ground.SetHitTestable(true);
+      auto tap = o.onTap;
+      core::AddTouchTapHandler(ground, [tap, i](const platform::TouchEvent&) { tap(i); },
+                               {.scrollTarget = view_, .verticalScroll = true});
+    }
+    x = 0;
+    for (size_t c = 0; c < o.columns.size(); ++c) {
+      const TableColumn& column = o.columns[c];
+      const std::string cell = c < rows[i].size() ? rows[i][c] : "";
+      if (column.picture) {
+        if (!cell.empty()) {
+          DisplayObject icon = platform::NewImage(cell, kIconSize, kIconSize);
+          icon.SetPosition(x + column.width / 2, middle);
+          inside.Insert(icon);
+        }
+      } else {
+        inside.Insert(core::PlacedText(cell, {.x = x + kCellPad,
+                                              .y = middle,
+                                              .size = 16,
+                                              .font = column.alert ? "Arial-Bold" : "Arial",
+                                              .color = column.alert ? theme::kWarning : theme::kInk,
+                                              .width = column.width - 2 * kCellPad,
+                                              .anchorY = 0.5}));
+      }
+      x += column.width;
+    }
+  }
+  parent.Insert(view_.View());
+  core::ShowScrollCue(view_, platform::colors::kWhite);
+}
+
+void StaffTable::Remove() {
+  view_.View().Remove();
+  view_ = platform::ScrollView();
+}
+
+}  // namespace staff

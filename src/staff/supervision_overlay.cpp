@@ -1,0 +1,38 @@
+#include "staff/supervision_overlay.h"
+
+#include "core/link/server_link.h"
+#include "core/state/session.h"
+#include "core/toolkit/replies.h"
+#include "platform/http.h"
+
+namespace staff {
+
+void SupervisionOverlay::Opening(const platform::Params& params) {
+  core::State().ForceRefresh = true;
+  core::State().NetworkCallOn = false;
+  Read(params);
+}
+
+void SupervisionOverlay::FormBuilt() {
+  core::State().ForceRefresh = true;
+  core::State().HaltNav = platform::Value();
+}
+
+void SupervisionOverlay::PostExact(const std::string& command, const std::string& body, std::function<void()> done,
+                                   std::function<void(const std::string&)> other) {
+  core::State().HaltNav = 1;
+  core::PostNetworkData(
+      guard(),
+      [done = std::move(done), other = std::move(other)](const core::NetworkResponseEvent& e) {
+        core::State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
+        core::State().HaltNav = platform::Value();
+        if (!core::ReplyArrived(e)) return;
+        if (e.response == "COMPLETED") return done();
+        if (other) other(e.response);
+      },
+      body, command);
+}
+
+std::string SupervisionOverlay::Escaped(const std::string& value) { return platform::EscapeForServer(value); }
+
+}  // namespace staff
