@@ -241,6 +241,7 @@ std::vector<std::string> DatedAhead(demo::Home& home) {
                                                 "CoverGap.OnDate",
                                                 "DependencyMatrix.EffectiveFrom",
                                                 "HolidayBooking.EndDate",
+                                                "InductionTask.TargetOn",
                                                 "HolidayBooking.StartDate",
                                                 "LiveShift.OnDate",
                                                 "MakerMessage.ShowUntil",
@@ -248,7 +249,9 @@ std::vector<std::string> DatedAhead(demo::Home& home) {
                                                 "OneTimeCode.ExpiresOn",
                                                 "Prescription.EndDate",
                                                 "ResidentMenuChoice.MealDate",
-                                                "StaffTask.DueAt"};
+                                                "StaffTask.DueAt",
+                                                "Supervision.TargetOn",
+                                                "SupervisionAction.TargetOn"};
   std::vector<std::string> ahead;
   for (const auto& table : home.Query("SELECT name FROM sqlite_master WHERE type = 'table'")) {
     for (const auto& column : home.Query("SELECT name FROM pragma_table_info(?1)", {table[0]})) {
