@@ -59,6 +59,11 @@ void PlaceMealPicture(const platform::Guard& owner, platform::DisplayObject grou
 // Deletes every cached meal picture, so that they are fetched afresh.
 void ClearMealPictures();
 
+// The "Choices:" heading, underlined, and under it a framed box of the
+// chosen meals' names joined by ", " in dark red, 247 wide and scrolling
+// within 240, from (left, top); replaces what `group` held.
+void DrawChoicesBox(platform::DisplayObject group, const std::vector<std::string>& names, double left, double top);
+
 // A list whose rows a tap chooses and whose tick boxes a press sets. The
 // row hears the release before its box hears the tap, so the row's act
 // waits a turn and is dropped when the box took the touch: a tap on a box

@@ -1059,6 +1059,21 @@ const std::vector<SaveRow>& Rows() {
        .command = "SaveMenuChoice",
        .notice = "Menu Choice Saved",
        .filedIn = "ResidentMenuChoice"},
+      // The residents' meal choices board: Edith Carr, chosen on the care
+      // side, given porridge for today's breakfast.
+      {.scene = "menuChoiceOverlay",
+       .fill =
+           [](Driver& d) {
+             for (const auto& p : d.Pictures())
+               if (p.text == "Images/YesNoSheet.png" && p.x > 500 && p.x < 620)
+                 return d.TapAt(p.x + p.w / 2, p.y + p.h / 2);
+             ADD_FAILURE() << "no meal to tick";
+           },
+       .save = Taps({"Save"}),
+       .command = "SaveMenuChoice2",
+       .notice = "",
+       .filedIn = "ResidentMenuChoice",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); }},
       {.scene = "multiRecord_menuChoice",
        .fill = Taps({"Boiled Egg & Soldiers"}),
        .save = Taps({"Save Choice"}),
