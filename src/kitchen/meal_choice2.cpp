@@ -211,8 +211,8 @@ class MealChoice2 final : public Screen {
     frame.OnTouch([this, at](const platform::TouchEvent& e) { return TileTouched(at, e); });
     g.Insert(frame);
     if (IsSafeServerId(r.clientID)) {
-      std::string path = platform::FolderPath(platform::Folder::Temporary) + "/" +
-                         PictureCacheName({.type = "Resident", .id = r.clientID, .siteCode = true});
+      std::string path = platform::PathOf(PictureCacheName({.type = "Resident", .id = r.clientID, .siteCode = true}),
+                                          platform::Folder::Temporary);
       DisplayObject picture = platform::NewImageFile(path, kPictureWidth, kPictureHeight);
       if (picture.Width() > 0) {
         picture.SetPosition(x, middle);

@@ -26,6 +26,12 @@ std::vector<MenuChoiceRow> MenuChoiceRows(const core::Rows& rows) {
   return meals;
 }
 
+std::vector<MealRow> MealRows(const core::Rows& rows) {
+  std::vector<MealRow> meals;
+  for (const core::Row& r : rows) meals.push_back({r[1], r[2], r[3], r[4], r[5], r[6]});
+  return meals;
+}
+
 std::vector<ResidentChoice> ResidentChoices(const core::Rows& rows) {
   std::vector<ResidentChoice> choices;
   for (const core::Row& r : rows) choices.push_back({r[1], r[2], r[3]});

@@ -27,6 +27,14 @@ struct MenuChoiceRow {
 };
 std::vector<MenuChoiceRow> MenuChoiceRows(const core::Rows& rows);
 
+// A meal of the library (GetMealList, GetMeals), with its type; Status 1
+// is a meal still offered.
+struct MealRow {
+  std::string mealID, mealName, mealDescription, mealTypeID, mealTypeName, Status;
+  bool Active() const { return Status == "1"; }
+};
+std::vector<MealRow> MealRows(const core::Rows& rows);
+
 // A meal already chosen for a resident, with its served flag ("0": not
 // served).
 struct ResidentChoice {

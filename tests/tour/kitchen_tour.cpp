@@ -52,6 +52,11 @@ TourRegistrar rows({
            d.Tap("View Choice");
          }},
     {.scene = "kitchenMenu", .prepare = Kitchen},
+    {.scene = "manageMeals", .prepare = Kitchen},
+    {.scene = "mealView",
+     .prepare = Kitchen,
+     .overlayOver = "manageMeals",
+     .reach = [](Driver& d) { d.Tap("Porridge"); }},
     {.scene = "kitchenMenu2", .prepare = Kitchen},
     {.scene = "menuView2",
      .prepare = Kitchen,

@@ -1074,6 +1074,46 @@ const std::vector<SaveRow>& Rows() {
        .notice = "",
        .filedIn = "ResidentMenuChoice",
        .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); }},
+      // The meal library: porridge renamed; taken off the menus; and, once
+      // off them, offered again.
+      {.scene = "mealView",
+       .fill =
+           [](Driver& d) {
+             d.TapAt(440, 175);
+             ASSERT_TRUE(platform::FocusedTextField().Exists());
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("Porridge Oats"));
+           },
+       .save = Taps({"Save Changes"}),
+       .command = "SaveMealDetails",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM MenuMeal WHERE Name = 'Porridge Oats'",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); }},
+      {.scene = "mealView",
+       .fill = [](Driver&) {},
+       .save =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Deactivate Meal"));
+             ASSERT_TRUE(d.Tap("Yes"));
+           },
+       .command = "DeleteMeal",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM MenuMeal WHERE Status = 0",
+       .judged = false,
+       .restore = "UPDATE MenuMeal SET Status = 1 WHERE MealID = 101"},
+      {.scene = "mealView",
+       .fill = [](Driver&) {},
+       .save =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Reactivate Meal"));
+             ASSERT_TRUE(d.Tap("Yes"));
+           },
+       .command = "ReactiveMeal",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM MenuMeal WHERE Status = 1",
+       .judged = false,
+       .prepare = [](Driver& d) { d.Home()->Query("UPDATE MenuMeal SET Status = 0 WHERE MealID = 101"); },
+       .restore = "UPDATE MenuMeal SET Status = 1 WHERE MealID = 101"},
       {.scene = "multiRecord_menuChoice",
        .fill = Taps({"Boiled Egg & Soldiers"}),
        .save = Taps({"Save Choice"}),
