@@ -1,7 +1,8 @@
-// The home's custom types as their staff forms read them: a type's design,
-// the residents it monitors, the lookup lists its comment uses, the comment
-// that its builder makes from the lists' choices, and the entry recorded
-// for several residents at once, which writes each of them a handover note.
+// The home's custom types as their staff forms read them (a type's design
+// comes from the designer's GetCustomMonitoringData): the residents it
+// monitors, the lookup lists its comment uses, the comment that its builder
+// makes from the lists' choices, and the entry recorded for several
+// residents at once, which writes each of them a handover note.
 #include "demo/commands.h"
 
 namespace demo {
@@ -24,39 +25,29 @@ std::pair<std::string, std::string> NoteWhen(Db& db, const std::string& dateValu
 }  // namespace
 
 DEMO_AREA(custom_multi) {
-  // Param1 the type, Param2 the staff index: one row of the type's design,
-  // its fields where the designer and the staff forms read them.
-  Command("GetCustomMonitoringData", [](Request& r, Db& db) -> std::string {
-    Rows found = db.Query(R"(
-      SELECT m.CustMonitoringID, k.Name, m.Description, m.MessageBox, m.HasImage, m.FormKind, m.IncludeDateTime,
-             m.MustUseQRCodes, m.CareReviewID, m.LoadPreviousData, m.CommentType, m.CommentList, m.CommentTemplate,
-             m.NoPictures, m.IncludeHealthIssue, m.IncludeRedFlag, t.FreqDays, t.FreqHours, w.CustomTimes,
-             t.PostponeDays, t.HoursThreshold, t.TargetShift, m.PromptToSave
-      FROM CustomMonitoring m JOIN MonitoringType t ON t.TypeID = m.CustMonitoringID
-        JOIN MonitoringKind k ON k.Code = t.Code JOIN CustomTypeTimes w ON w.TypeID = t.TypeID
-      WHERE m.CustMonitoringID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*')",
-                          {r.Param(1)});
-    if (found.empty()) return "";
-    const Row& f = found[0];
-    Row row(26);
-    row[0] = f[0];
-    for (size_t i = 1; i < f.size() - 1; ++i) row[i + 1] = f[i];  // MonName to TargetShift
-    row[25] = f[22];                                              // PromptToSave
-    return Join(Rows{row}, kDataSet);
-  });
-
   // Param1 the type, Param2 the staff index, Param3 whether it is tried out,
   // Param4 the care service group (0 or none: every group): the residents
-  // living here whose monitoring of the type runs, by name.
+  // living here whose monitoring of the type runs, by name. A type tried out
+  // before anyone is monitored (a draft in the designer) offers everyone
+  // living here, with no monitoring (0), since nothing tried is saved.
   Command("CustomMonitoringResidents2", [](Request& r, Db& db) {
     return db.Reply(R"(
-      SELECT i.MCID, c.Forename || ' ' || c.Surname, c.ClientID
-      FROM MonitoringType t JOIN MonitoringInstance i ON i.Code = t.Code
-        JOIN MonitoringSchedule s ON s.MCID = i.MCID JOIN Resident c ON c.ClientID = i.ClientID
-      WHERE t.TypeID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*' AND s.EndDate IS NULL AND c.Status IN (1, 2)
-        AND (CAST(?2 AS INTEGER) <= 0 OR c.CSGID = CAST(?2 AS INTEGER))
-      ORDER BY c.Surname, c.Forename)",
-                    {r.Param(1), r.Param(4)}, kDataSet);
+      WITH running AS (
+        SELECT i.MCID, c.Forename, c.Surname, c.ClientID
+        FROM MonitoringType t JOIN MonitoringInstance i ON i.Code = t.Code
+          JOIN MonitoringSchedule s ON s.MCID = i.MCID JOIN Resident c ON c.ClientID = i.ClientID
+        WHERE t.TypeID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*' AND s.EndDate IS NULL
+          AND c.Status IN (1, 2) AND (CAST(?2 AS INTEGER) <= 0 OR c.CSGID = CAST(?2 AS INTEGER)))
+      SELECT MCID, Forename || ' ' || Surname, ClientID FROM (
+        SELECT * FROM running
+        UNION ALL
+        SELECT 0, c.Forename, c.Surname, c.ClientID FROM Resident c
+        WHERE ?3 NOT IN ('', '0') AND NOT EXISTS (SELECT 1 FROM running) AND c.Status IN (1, 2)
+          AND (CAST(?2 AS INTEGER) <= 0 OR c.CSGID = CAST(?2 AS INTEGER))
+          AND EXISTS (SELECT 1 FROM CustomMonitoring WHERE CustMonitoringID = CAST(?1 AS INTEGER)
+                      AND ?1 NOT GLOB '*[^0-9]*'))
+      ORDER BY Surname, Forename)",
+                    {r.Param(1), r.Param(4), r.Param(3)}, kDataSet);
   });
 
   // Param1 the type: every value of the lookup lists its comment names, list

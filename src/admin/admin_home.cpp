@@ -38,10 +38,12 @@ struct Frame {
 };
 constexpr Frame kStatus{46, 146, 470, 170};
 constexpr Frame kCalendar{530, 146, 470, 290};
-constexpr Frame kCover{46, 326, 470, 150};
-constexpr Frame kIncidents{46, 486, 470, 176};
+constexpr Frame kCover{46, 326, 470, 186};
+constexpr Frame kIncidents{46, 522, 470, 140};
 constexpr Frame kMessages{530, 446, 470, 216};
 constexpr double kTitleBand = 36, kListRow = 48, kMessageRow = 72;
+// The rota cover tiles: a finger's height each, a row of seven a week.
+constexpr double kTileWidth = 60, kTileHeight = 44, kTileColumns = 65, kTileRows = 47;
 
 const char* StatusPicture(const std::string& code) {
   if (code == "1") return "GoodSmaller.png";
@@ -280,9 +282,9 @@ class AdminHome final : public Screen {
       const Row& day = coverRows_[i];
       bool needed = day.Number(2) > 0;
       size_t row = (i - 1) / 7, column = (i - 1) % 7;
-      double x = kCover.left + 40 + 65 * static_cast<double>(column);
-      double y = kCover.top + kTitleBand + 22 + 36 * static_cast<double>(row);
-      DisplayObject box = platform::NewRoundedRect(x, y, 60, 32, 5);
+      double x = kCover.left + 40 + kTileColumns * static_cast<double>(column);
+      double y = kCover.top + kTitleBand + 6 + kTileHeight / 2 + kTileRows * static_cast<double>(row);
+      DisplayObject box = platform::NewRoundedRect(x, y, kTileWidth, kTileHeight, 5);
       box.SetFill(needed ? theme::kWarning : theme::kMist).SetStroke(theme::kLine, 1);
       int offset = static_cast<int>(i) - 1;
       box.OnTouch([offset](const TouchEvent& e) {

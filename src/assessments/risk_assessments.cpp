@@ -85,7 +85,7 @@ class RiskAssessments final : public careplan::SectionScreen {
     DisplayObject box = platform::NewRect(kFieldX + kFieldWidth / 2, kFieldY, kFieldWidth, kFieldHeight);
     box.SetFill(platform::colors::kWhite);
     box.SetStroke(core::theme::kLine, 1);
-    box.OnTouch([this](const TouchEvent& e) {
+    box.SetTouchSize(core::theme::kTouchTarget).OnTouch([this](const TouchEvent& e) {
       if (Ended(e) && !State().OverlayShow.Truthy() && !State().NetworkCallOn.Truthy()) ToggleList();
       return true;
     });

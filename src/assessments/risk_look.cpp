@@ -268,8 +268,8 @@ ChoiceButtons::ChoiceButtons(DisplayObject parent, Options o) : chosen_(o.chosen
         if (Pressed(e)) onPick(value);
         return true;
       };
+      // The caption takes no touch of its own: one on it reaches the box.
       box.OnTouch(pick);
-      caption.OnTouch(pick);
     }
     parent.Insert(box);
     parent.Insert(caption);

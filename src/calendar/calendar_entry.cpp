@@ -7,7 +7,7 @@
 #include "calendar/entry_form.h"
 #include "core/link/server_link.h"
 #include "core/navigation/navigation.h"
-#include "core/screen.h"
+#include "core/overlay_screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/dates.h"
 #include "core/toolkit/multiline_edits.h"
@@ -28,7 +28,7 @@ using platform::TouchEvent;
 using platform::TouchPhase;
 
 constexpr double kLabelX = 150, kFieldX = 340;
-constexpr double kTypeY = 160, kDescriptionY = 300, kDateY = 420, kAllDayY = 480, kStartY = 540, kEndY = 600;
+constexpr double kTypeY = 172, kDescriptionY = 310, kDateY = 426, kAllDayY = 484, kStartY = 542, kEndY = 598;
 constexpr double kTypeWidth = 540, kFieldWidth = 180, kTypeRow = 40;
 constexpr double kPickerX = 720, kPickerY = 470;
 
@@ -45,86 +45,77 @@ int CurrentYear() { return ReadNumber<int>(TodayText().substr(6, 4)).value_or(20
 
 enum class Picking { None, Date, Start, End };
 
-class CalendarEntry final : public Screen {
-  void Create(const Params& params) override {
+// The close closes without a question; what was typed is not kept.
+class CalendarEntry final : public OverlayScreen {
+ public:
+  CalendarEntry() : OverlayScreen({.window = {.left = 112, .top = 64, .width = 800, .height = 640}, .closeMs = 400}) {}
+
+ private:
+  void Opening(const Params& params) override {
     State().HaltNav = 1;
+    State().NetworkCallOn = false;
     draft_ = CalendarEntryDraft::FromParams(params, TodayText());
-    BuildWindow();
+    SetTitle(draft_.Existing() ? "Calendar Entry" : "New Calendar Entry");
+  }
+
+  void DrawStill() override {
     BuildForm();
     FetchText("GetEventTypes", {}, [this](const std::string& reply) { types_ = EventTypesFromReply(reply); });
   }
 
-  void Destroy() override {
+  void Left() override {
     DestroyMultiLineEdits();
     ClosePicker();
     typeList_.Remove();
   }
 
-  void BuildWindow() {
-    State().NetworkCallOn = false;
-    View().Insert(launcher::look::Panel(512, 384, 800, 640));
-    DisplayObject frame = platform::NewImage("Images/screenOverlay.png");
-    frame.SetPosition(512, 384);
-    View().Insert(frame);
-    View().Insert(launcher::look::Text(draft_.Existing() ? "Calendar Entry" : "New Calendar Entry",
-                                       {.x = 130, .y = 90, .size = 20, .font = "Poppins-Bold"}));
-    // The close picture closes at the first touch, without a question.
-    DisplayObject close = platform::NewImage("Images/closeWindow.png");
-    close.SetPosition(887, 100);
-    close.OnTouch([](const TouchEvent& e) {
-      if (e.phase == TouchPhase::Began) Close();
-      return true;
-    });
-    View().Insert(close);
-  }
-
   void BuildForm() {
-    View().Insert(Caption("Event Type:", kTypeY));
+    Body().Insert(Caption("Event Type:", kTypeY));
     typeBox_ = Field(kFieldX, kTypeY, kTypeWidth, draft_.eventTypeName, [this](const TouchEvent& e) {
       if (e.phase == TouchPhase::Ended) ToggleTypes();
     });
     DisplayObject icon = platform::NewImage("Images/dropDownIcon2.png");
     icon.SetPosition(kFieldX + kTypeWidth - 20, kTypeY);
-    View().Insert(icon);
+    Body().Insert(icon);
 
-    View().Insert(Caption("Event Description:", kTypeY + 52));
+    Body().Insert(Caption("Event Description:", kTypeY + 52));
     DisplayObject frame = platform::NewRoundedRect(kLabelX + 365, kDescriptionY, 730, 120, 6);
     frame.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 2);
-    View().Insert(frame);
+    Body().Insert(frame);
     MultilineEdit description = MultilineLabelEdit(
         {.text = draft_.description, .x = kLabelX, .y = kDescriptionY, .width = 720, .height = 110, .fontSize = 16});
     descriptionNumber_ = description.number;
-    View().Insert(description.group);
+    Body().Insert(description.group);
 
-    View().Insert(Caption("Event Date:", kDateY));
+    Body().Insert(Caption("Event Date:", kDateY));
     dateBox_ = Field(kFieldX, kDateY, kFieldWidth, draft_.date, [this](const TouchEvent& e) {
       if (e.phase == TouchPhase::Began) TogglePicker(Picking::Date);
     });
-    View().Insert(Caption("All Day Event:", kAllDayY));
+    Body().Insert(Caption("All Day Event:", kAllDayY));
     DisplayObject tickBox = platform::NewRoundedRect(kFieldX + 20, kAllDayY, 40, 40, 6);
     tickBox.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 2);
-    tickBox.OnTouch([this](const TouchEvent& e) {
+    tickBox.SetTouchSize(theme::kTouchTarget).OnTouch([this](const TouchEvent& e) {
       if (e.phase == TouchPhase::Began) ToggleAllDay();
       return true;
     });
-    View().Insert(tickBox);
+    Body().Insert(tickBox);
     tick_ = platform::NewImage("Images/tickBoxTick.png");
     tick_.SetPosition(kFieldX + 20, kAllDayY);
-    View().Insert(tick_);
-    View().Insert(Caption("Start Time:", kStartY));
+    Body().Insert(tick_);
+    Body().Insert(Caption("Start Time:", kStartY));
     startBox_ = Field(kFieldX, kStartY, kFieldWidth, draft_.startTime, [this](const TouchEvent& e) {
       if (e.phase == TouchPhase::Began) TogglePicker(Picking::Start);
     });
-    View().Insert(Caption("End Time:", kEndY));
+    Body().Insert(Caption("End Time:", kEndY));
     endBox_ = Field(kFieldX, kEndY, kFieldWidth, draft_.endTime, [this](const TouchEvent& e) {
       if (e.phase == TouchPhase::Began) TogglePicker(Picking::End);
     });
     ShowTimes();
 
-    View().Insert(
+    Body().Insert(
         launcher::look::ActionButton({.text = "Save Entry", .x = 800, .y = 655, .onTap = [this] { Save(); }}));
     if (draft_.Existing())
-      View().Insert(
+      Body().Insert(
           launcher::look::ActionButton({.text = "Remove Entry", .x = 620, .y = 655, .onTap = [this] { AskRemove(); }}));
   }
 
@@ -141,11 +132,11 @@ class CalendarEntry final : public Screen {
       onTouch(e);
       return true;
     });
-    View().Insert(box);
+    Body().Insert(box);
     DisplayObject label = platform::NewText(
         {.text = text, .width = width - 44, .height = 26, .font = "Poppins-Regular", .size = 17, .color = theme::kInk});
     label.SetAnchor(0, 0.5).SetPosition(left + 12, y);
-    View().Insert(label);
+    Body().Insert(label);
     return label;
   }
 
@@ -194,7 +185,7 @@ class CalendarEntry final : public Screen {
       name.SetAnchor(0, 0.5).SetPosition(kFieldX + 12, y);
       typeList_.Insert(name);
     }
-    View().Insert(typeList_);
+    Body().Insert(typeList_);
   }
 
   void ChooseType(const EventType& type) {
@@ -234,7 +225,7 @@ class CalendarEntry final : public Screen {
                                                  .y = kPickerY + 130,
                                                  .onTap = [this] { TakePicked(); },
                                                  .style = ButtonStyle::Small}));
-    View().Insert(picker_);
+    Body().Insert(picker_);
   }
 
   int DateYear() const {
@@ -300,7 +291,7 @@ class CalendarEntry final : public Screen {
   void Send(const std::string& data, const std::string& command) {
     PostNetworkData(
         guard(),
-        [](const NetworkResponseEvent& e) {
+        [this](const NetworkResponseEvent& e) {
           State().NetworkCallOn = LinkRequestsInFlight() > 0;
           if (!SaveTaken(e, "Calendar Not Changed",
                          "The calendar has not been changed.  Please check the entry and try again.")) {
@@ -310,11 +301,6 @@ class CalendarEntry final : public Screen {
           Close();
         },
         data, command);
-  }
-
-  static void Close() {
-    State().OverlayShow = false;
-    platform::HideOverlay(platform::Effect::Fade, 400);
   }
 
   CalendarEntryDraft draft_;

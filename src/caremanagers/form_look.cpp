@@ -46,7 +46,7 @@ ValueBox NewValueBox(double left, double y, double width, std::function<bool(con
   box.group = platform::NewGroup();
   DisplayObject frame = platform::NewRoundedRect(left + width / 2, y, width, kFieldHeight, 5);
   frame.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 1);
-  frame.OnTouch(std::move(onTouch));
+  frame.SetTouchSize(theme::kTouchTarget).OnTouch(std::move(onTouch));
   box.group.Insert(frame);
   box.text = platform::NewText({.text = "", .font = "Arial", .size = 16, .color = theme::kInk});
   box.text.SetAnchor(0, 0.5).SetPosition(left + 10, y);

@@ -10,6 +10,7 @@
 #include "core/navigation/navigation.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/scroll_cue.h"
 #include "core/toolkit/theme.h"
 #include "platform/widget_scroll.h"
 
@@ -75,9 +76,10 @@ class FoodDrinkNutrition final : public SectionScreen {
   }
 
   void BuildPage(const std::vector<MealChoiceRow>& choices) {
+    // A little wider than the page, so that its scroll bar stands beside the cards.
     platform::ScrollView page({.left = kPageLeft,
                                .top = kPageTop,
-                               .width = kFdnPageWidth,
+                               .width = kFdnPageWidth + 9,
                                .height = 768 - kPageTop - 8,
                                .horizontalScrollDisabled = true,
                                .backgroundColor = std::nullopt});
@@ -120,6 +122,7 @@ class FoodDrinkNutrition final : public SectionScreen {
       rowY += kHistoryRow;
       HistoryRow(c, {m.Date, m.MealType, m.MealName, m.RecordedBy}, rowY, false);
     }
+    core::ShowScrollCue(page, theme::kPage);
   }
 
   static void Line(DisplayObject c, const std::string& caption, const std::string& value, double y) {

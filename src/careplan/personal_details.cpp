@@ -23,6 +23,7 @@
 #include "core/toolkit/images.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/scroll_cue.h"
 #include "core/toolkit/text_box.h"
 #include "core/toolkit/theme.h"
 #include "platform/device.h"
@@ -155,6 +156,7 @@ class PersonalDetailsPage final : public SectionScreen {
     edits_ = platform::NewGroup();
     page_.Insert(edits_);
     ShowPicture();
+    core::ShowScrollCue(scroll_, core::theme::kPage);
     Loaded();
   }
 

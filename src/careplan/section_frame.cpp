@@ -260,7 +260,7 @@ void SectionScreen::DrawLine(const std::string& text, bool switches) {
   core::ResizeLabelForMaxWidth(line, kTitleWidth - shape_.lineRoom);
   line.SetAnchor(0, 0.5).SetPosition(kTitleLeft, kBandY);
   if (switches)
-    line.OnTouch([this](const TouchEvent& e) {
+    line.SetTouchSize(core::theme::kTouchTarget).OnTouch([this](const TouchEvent& e) {
       if (MayOpen(e)) OpenSwitcher();
       return true;
     });

@@ -10,6 +10,7 @@
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/placed_text.h"
+#include "core/toolkit/scroll_cue.h"
 #include "core/toolkit/scrolling_lines.h"
 #include "core/toolkit/theme.h"
 
@@ -221,6 +222,7 @@ void FastFactsCard::Make(DisplayObject parent, double top, const std::vector<Res
     y += rowHeight;
   }
   parent.Insert(list_.View());
+  core::ShowScrollCue(list_, platform::colors::kWhite);
 }
 
 // The tasks and monitoring card.

@@ -10,16 +10,14 @@
 
 #include "careplan/replies.h"
 #include "carereview/flag_note_rules.h"
-#include "core/screen.h"
+#include "core/overlay_screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/choice_lists.h"
-#include "core/toolkit/cover.h"
 #include "core/toolkit/keep.h"
 #include "core/toolkit/kit_style.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/rounded_buttons.h"
-#include "core/toolkit/sliced_frames.h"
 #include "core/toolkit/theme.h"
 #include "platform/widget_scroll.h"
 
@@ -32,11 +30,11 @@ using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
 
-// The box, centred on the canvas, and what stands in it from the top.
+// The window, centred on the canvas, and what stands in it under its title.
 constexpr double kBoxSize = 620, kBoxLeft = 512 - kBoxSize / 2, kBoxTop = 384 - kBoxSize / 2;
+constexpr core::OverlayWindow kWindow{.left = kBoxLeft, .top = kBoxTop, .width = kBoxSize, .height = kBoxSize};
 constexpr double kInset = 24, kInnerWidth = kBoxSize - 2 * kInset;
-constexpr double kTitleY = kBoxTop + 40;
-constexpr double kOverviewTop = kBoxTop + 72, kOverviewHeight = 96, kChipAreaHeight = 80;
+constexpr double kOverviewTop = kBoxTop + core::kOverlayTitleRow + 8, kOverviewHeight = 96, kChipAreaHeight = 80;
 constexpr double kChipHeight = 40, kChipGap = 10, kChipPadding = 14, kRemoveSize = 40;
 constexpr double kListTop = kOverviewTop + kOverviewHeight + 12, kRowHeight = 56;
 constexpr double kConfirmHeight = 48, kConfirmY = kBoxTop + kBoxSize - kInset - kConfirmHeight / 2;
@@ -46,10 +44,19 @@ struct SectionRow {
   std::string id, name;
 };
 
-class FlagNote final : public core::Screen {
-  void Create(const platform::Params& params) override {
+// Its close asks first, as the ticks would be lost.
+class FlagNote final : public core::OverlayScreen {
+ public:
+  FlagNote()
+      : OverlayScreen({.title = "Flag Note for Next Care Review",
+                       .window = kWindow,
+                       .closeMs = kFadeMs,
+                       .askBeforeClose = core::CloseQuestion{"Are you sure you want to close?",
+                                                             "Any changes you've made will not be saved."}}) {}
+
+ private:
+  void Opening(const platform::Params& params) override {
     preIDs_ = RefListIds(platform::Field(params, "preIDs").Text());
-    View().Insert(core::FadeScreen());
   }
 
   void Show(platform::Phase phase) override {
@@ -83,41 +90,17 @@ class FlagNote final : public core::Screen {
   }
 
   void Draw() {
-    DisplayObject box = core::roundedContentBox::Create(kBoxSize, kBoxSize).View();
-    box.SetPosition(512, 384);
-    // The box takes what misses its controls, so that nothing reaches the
-    // cover.
-    box.OnTouch([](const TouchEvent&) { return true; });
-    View().Insert(box);
-    DisplayObject title = platform::NewText({.text = "Flag Note for Next Care Review",
-                                             .font = "Poppins-Bold",
-                                             .size = 20,
-                                             .color = core::style().textColorDark});
-    title.SetAnchor(0, 0.5).SetPosition(kBoxLeft + kInset, kTitleY);
-    View().Insert(title);
-    DisplayObject close = platform::NewImage("Images/newImages/modalClose.png");
-    close.SetPosition(kBoxLeft + kBoxSize - kInset - 18, kTitleY);
-    View().Insert(close);
-    // A touch target wider than the picture.
-    DisplayObject closeArea = platform::NewRect(kBoxLeft + kBoxSize - kInset - 18, kTitleY, 48, 48);
-    closeArea.SetFill(platform::colors::kWhite).SetAlpha(0.01);
-    closeArea.OnTouch([this](const TouchEvent& e) {
-      if (e.phase == TouchPhase::Ended) AskClose();
-      return true;
-    });
-    View().Insert(closeArea);
-
     DisplayObject frame =
         platform::NewRoundedRect(512, kOverviewTop + kOverviewHeight / 2, kInnerWidth, kOverviewHeight, 8);
     frame.SetFill(theme::kKitBoxFill).SetStroke(theme::kKitOutline, 2);
-    View().Insert(frame);
+    Body().Insert(frame);
     chips_ = platform::ScrollView({.left = kBoxLeft + kInset + 8,
                                    .top = kOverviewTop + (kOverviewHeight - kChipAreaHeight) / 2,
                                    .width = kInnerWidth - 16,
                                    .height = kChipAreaHeight,
                                    .horizontalScrollDisabled = true,
                                    .backgroundColor = std::nullopt});
-    View().Insert(chips_.View());
+    Body().Insert(chips_.View());
 
     core::ChoiceList rows;
     platform::List ticked;
@@ -134,7 +117,7 @@ class FlagNote final : public core::Screen {
          .selectionListener = [this](const std::vector<core::ListRowParams>& chosen) { Ticked(chosen); },
          .rowHeight = kRowHeight});
     list.group.SetPosition(512, kListTop + listHeight / 2);
-    View().Insert(list.group);
+    Body().Insert(list.group);
     list_ = list.list;
 
     auto confirm = core::NewStandardButton({.x = 512,
@@ -145,7 +128,7 @@ class FlagNote final : public core::Screen {
                                             .label = std::string("Confirm"),
                                             .fontSize = 18});
     core::KeepAliveWith(confirm->View(), confirm);
-    View().Insert(confirm->View());
+    Body().Insert(confirm->View());
     DrawChips();
   }
 
@@ -208,19 +191,10 @@ class FlagNote final : public core::Screen {
     Leave();
   }
 
-  void AskClose() {
-    if (State().NetworkCallOn.Truthy()) return;
-    core::ShowSimpleQuestion(guard(), "Are you sure you want to close?", "Any changes you've made will not be saved.",
-                             [this](const core::DialogAnswer& a) {
-                               if (a.button == 1) Leave();
-                             });
-  }
-
   void Leave() {
-    if (leaving_) return;
+    if (leaving_ || !MayClose()) return;
     leaving_ = true;
-    State().OverlayShow = false;
-    platform::HideOverlay(platform::Effect::Fade, kFadeMs);
+    Close();
   }
 
   std::vector<std::string> preIDs_, fromRefList_;

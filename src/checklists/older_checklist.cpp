@@ -157,7 +157,7 @@ class OlderChecklist final : public Screen {
     DisplayObject group = platform::NewGroup();
     DisplayObject box = platform::NewRoundedRect(x, y, 36, 36, 6);
     box.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 2);
-    box.OnTouch([flip = std::move(flip)](const TouchEvent& e) {
+    box.SetTouchSize(theme::kTouchTarget).OnTouch([flip = std::move(flip)](const TouchEvent& e) {
       if (e.phase == TouchPhase::Began) flip();
       return true;
     });

@@ -33,7 +33,8 @@ void EditorScreen::Create(const platform::Params& params) {
     ground.SetFill(*options_.ground);
     View().Insert(ground);
   }
-  View().Insert(CreateStandardHeader({.buttonSet = options_.headerButtons, .staffName = State().StaffName.Text()}));
+  View().Insert(CreateStandardHeader(
+      {.buttonSet = options_.headerButtons, .staffName = State().StaffName.Text(), .hideBack = options_.hideBack}));
 
   const EditorBand& b = options_.band;
   band_ = platform::NewGroup();

@@ -93,6 +93,9 @@ struct EditorLoad {
 struct EditorOptions {
   // The header's buttons (HeaderButtonSet); none: "Get Help" alone.
   std::optional<int> headerButtons = 1;
+  // The header without its back arrow, for a screen left only by its own
+  // foot button (which asks before unsaved work is lost).
+  bool hideBack = false;
   // Laid beneath everything; none: the stage's own.
   std::optional<platform::Color> ground;
   EditorBand band;

@@ -2,6 +2,7 @@
 
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
+#include "core/toolkit/alerts.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
@@ -88,13 +89,22 @@ void OverlayScreen::Create(const platform::Params& params) {
                           .y = TitleMiddle(),
                           .listener =
                               [this](const platform::TouchEvent& e) {
-                                if (e.phase == platform::TouchPhase::Ended) Close();
+                                if (e.phase == platform::TouchPhase::Ended) CloseTapped();
                                 return true;
                               },
                           .width = kOverlayCloseSize,
                           .height = kOverlayCloseSize});
   window_.Insert(close_);
   DrawStill();
+}
+
+void OverlayScreen::CloseTapped() {
+  if (!options_.askBeforeClose) return Close();
+  if (!MayClose()) return;
+  ShowSimpleQuestion(guard(), options_.askBeforeClose->title, options_.askBeforeClose->text,
+                     [this](const DialogAnswer& a) {
+                       if (a.button == 1) Close();
+                     });
 }
 
 void OverlayScreen::Close() {

@@ -22,7 +22,10 @@
 //     none reaches the cover.
 //   - Close() (the close button, or the screen's own act) does nothing while
 //     MayClose() says no (by default, while a request is out); then
-//     Closing() runs and the overlay leaves with the options' effect.
+//     Closing() runs and the overlay leaves with the options' effect. An
+//     overlay whose entries a close would lose names the question to ask
+//     (askBeforeClose): the close button then asks it, and closes on "Yes"
+//     only; the screen's own Close() never asks.
 //     HideOverlay clears OverlayShow as the openers expect. Opened as a
 //     screen (LoadScreen), it steps back instead.
 //   - Destroy() calls Left() and shows the opener's cover again if it stays.
@@ -44,6 +47,7 @@
 //       if (phase == platform::Phase::Did) Fetch("GetActiveStaffList", {}, [this](const core::Rows& rows) { ... });
 //     }
 //   };
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +80,11 @@ inline constexpr double kOverlayTitleRow = 76, kFullPageTitleRow = 64;
 // and right edges.
 inline constexpr double kOverlayCloseSize = 48, kOverlayCloseInset = 42;
 
+// The question the close button asks before the overlay closes.
+struct CloseQuestion {
+  std::string title, text;
+};
+
 struct OverlayOptions {
   std::string title;
   OverlayWindow window;
@@ -85,6 +94,7 @@ struct OverlayOptions {
   bool scrolls = false;
   platform::Effect closeEffect = platform::Effect::Fade;
   double closeMs = 250;
+  std::optional<CloseQuestion> askBeforeClose;
 };
 
 class OverlayScreen : public Screen {
@@ -128,6 +138,9 @@ class OverlayScreen : public Screen {
   void Destroy() final;
 
  private:
+  // The close button: asks first when the options say so.
+  void CloseTapped();
+
   OverlayOptions options_;
   bool scrolls_ = false;
   platform::DisplayObject cover_, window_, body_, title_, close_;

@@ -34,7 +34,7 @@
 #include "core/toolkit/time_field.h"
 #include "custommonitoring/custom_multi_builder.h"
 #include "custommonitoring/custom_multi_rules.h"
-#include "custommonitoring/custom_type_data.h"
+#include "custommonitoring/custom_type_design.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/http.h"
@@ -116,7 +116,7 @@ class CustomMulti final : public core::Screen {
   // Loading: the type, its residents, its lists, the dates; then the page.
 
   void TypeArrived(const core::Rows& rows) {
-    auto type = ReadCustomTypeData(rows);
+    auto type = ReadCustomTypeDesign(rows);
     if (!type) {
       core::ShowSimpleAlert("Monitoring Not Found", "This area of monitoring could not be read from the server.");
       return Ready();
@@ -153,7 +153,7 @@ class CustomMulti final : public core::Screen {
   }
 
   void FetchDates() {
-    if (!type_.includeDateTime) return Build(250);
+    if (!CustomTypeDesign::On(type_.includeDateTime)) return Build(250);
     FetchText("BathDates", {},
               [this](const std::string& reply) {
                 for (const core::Row& r : core::GetListDatasetFromResponse(reply, true))
@@ -165,17 +165,17 @@ class CustomMulti final : public core::Screen {
 
   // Drawing.
 
-  double ListWidth() const { return type_.noPictures > 0 ? kListNarrow : kListWide; }
+  double ListWidth() const { return type_.Pictures() > 0 ? kListNarrow : kListWide; }
 
   void Build(double fadeMs) {
     DrawBand();
     double listTop = kDateY - 16;
-    if (type_.includeDateTime) listTop = DrawDateAndTime();
+    if (CustomTypeDesign::On(type_.includeDateTime)) listTop = DrawDateAndTime();
     DrawList(listTop);
     DrawSlots();
     DrawBar();
     platform::TransitionTo(content_, {.alpha = 1, .time = fadeMs});
-    if (!type_.description.empty() && type_.messageBox != 0)
+    if (!type_.description.empty() && type_.DescriptionAsAlert())
       core::ShowSimpleAlert("Description of Monitoring Area", type_.description);
     Ready();
   }
@@ -189,7 +189,7 @@ class CustomMulti final : public core::Screen {
       titleLeft += kPictureWidth + 12;
       ShowTypePicture();
     }
-    bool boxed = !type_.description.empty() && type_.messageBox == 0;
+    bool boxed = !type_.description.empty() && !type_.DescriptionAsAlert();
     content_.Insert(
         core::PlacedText("Area of Monitoring: " + type_.monName, {.x = titleLeft,
                                                                   .y = kBandTop + kBandHeight / 2,
@@ -242,7 +242,7 @@ class CustomMulti final : public core::Screen {
       date.Insert(core::SetListValue(
           {.name = kDateField, .value = dates_[0].first, .text = dates_[0].second, .x = 64, .y = kDateY}));
     content_.Insert(date);
-    bool ownRow = type_.noPictures > 0;
+    bool ownRow = type_.Pictures() > 0;
     time_.Make(content_,
                {.left = ownRow ? 64.0 : 360.0, .y = ownRow ? kTimeRowY : kDateY, .opensOnRelease = true, .mayOpen = [] {
                   return !RequestRunning();
@@ -278,18 +278,18 @@ class CustomMulti final : public core::Screen {
     DisplayObject group(row.group);
     group.Insert(core::PlacedText(
         residents_[i].name, {.x = 14, .y = row.height / 2, .size = 16, .maxWidth = row.width - 90, .anchorY = 0.5}));
-    platform::Switch tick =
-        core::CreateYesNoButton({.left = row.width - 56,
-                                 .top = row.height / 2 - 22,
-                                 .id = "resident" + std::to_string(i + 1),
-                                 .initState = residents_[i].selected ? 1 : 0,
-                                 .onSwitch = [this, i](const core::SwitchEvent& e) {
-                                   // Fobs alone choose, and nothing changes while a request runs:
-                                   // the switch goes back to what the list holds.
-                                   if (type_.mustUseQRCodes || RequestRunning() || i >= residents_.size())
-                                     return RedrawSoon();
-                                   residents_[i].selected = e.isOn;
-                                 }});
+    platform::Switch tick = core::CreateYesNoButton({.left = row.width - 56,
+                                                     .top = row.height / 2 - 22,
+                                                     .id = "resident" + std::to_string(i + 1),
+                                                     .initState = residents_[i].selected ? 1 : 0,
+                                                     .onSwitch = [this, i](const core::SwitchEvent& e) {
+                                                       // Fobs alone choose, and nothing changes while a request runs:
+                                                       // the switch goes back to what the list holds.
+                                                       if (CustomTypeDesign::On(type_.mustUseQRCodes) ||
+                                                           RequestRunning() || i >= residents_.size())
+                                                         return RedrawSoon();
+                                                       residents_[i].selected = e.isOn;
+                                                     }});
     group.Insert(tick.View());
   }
 
@@ -300,15 +300,15 @@ class CustomMulti final : public core::Screen {
   }
 
   void Flip(size_t i) {
-    if (type_.mustUseQRCodes || RequestRunning() || i >= residents_.size()) return;
+    if (CustomTypeDesign::On(type_.mustUseQRCodes) || RequestRunning() || i >= residents_.size()) return;
     residents_[i].selected = !residents_[i].selected;
     RedrawSoon();
   }
 
   void DrawSelectControl() {
     selectControl_.Remove();
-    double x = kLeft + ListWidth() + (type_.noPictures > 0 ? 82 : 100);
-    if (type_.mustUseQRCodes) {
+    double x = kLeft + ListWidth() + (type_.Pictures() > 0 ? 82 : 100);
+    if (CustomTypeDesign::On(type_.mustUseQRCodes)) {
       selectControl_ = core::StandardImage({.name = "QRCodeIcon.png",
                                             .x = x,
                                             .y = listTop_ + 32,
@@ -370,7 +370,7 @@ class CustomMulti final : public core::Screen {
   }
 
   void DrawSlots() {
-    for (int n = 0; n < type_.noPictures; ++n)
+    for (int n = 0; n < type_.Pictures(); ++n)
       slots_[n].Make(content_, guard(),
                      {.use = core::PictureSlotUse::HealthIssue,
                       .left = kSlotLeft,
@@ -386,7 +386,7 @@ class CustomMulti final : public core::Screen {
     DisplayObject bar = platform::NewRect(512, kBarTop + (768 - kBarTop) / 2, platform::kCanvasWidth, 768 - kBarTop);
     bar.SetFill(theme::kBand);
     content_.Insert(bar);
-    if (type_.careReviewId > 0)
+    if (type_.CareReview() > 0)
       content_.Insert(core::WideButton4({.text = "View " + State().CareNoun.Text() + " Review",
                                          .listener = core::OnRelease([this] { OpenReview(); }),
                                          .id = "careReview",
@@ -415,7 +415,7 @@ class CustomMulti final : public core::Screen {
       content_.Insert(core::PlacedText("Please Select Comment:",
                                        {.x = 214, .y = kBarY, .size = 15, .font = "Arial-Bold", .anchorY = 0.5}));
       core::ChoiceList list{{kNothingChosen, kPleaseSelect}};
-      for (const ListItem& i : NamedList(listRows_, ReadCommentLists(type_.commentList).simpleList))
+      for (const ListItem& i : NamedList(listRows_, SimpleListName(type_.commentList)))
         list.push_back({i.value, i.text});
       DisplayObject drop = core::SuperDropDown({.width = 320,
                                                 .left = 400,
@@ -472,7 +472,7 @@ class CustomMulti final : public core::Screen {
     // The slots that hold a picture, in order; the others post 0.
     std::vector<size_t> filled;
     core::UploadThenPostOptions options;
-    for (int n = 0; n < type_.noPictures; ++n) {
+    for (int n = 0; n < type_.Pictures(); ++n) {
       if (!slots_[n].HasPicture()) continue;
       auto upload = slots_[n].Upload(State().StaffIndex.Text());
       if (!upload) {
@@ -492,12 +492,13 @@ class CustomMulti final : public core::Screen {
   }
 
   void Post(const std::array<std::string, 3>& imageIds) {
-    MultiEntry entry{
-        .staffIndex = State().StaffIndex.Text(),
-        .dateValue = type_.includeDateTime ? core::GetListValue(kDateField, "").Text() + " " + time_.Text() : "-1",
-        .comment = Comment(),
-        .mcids = McidList(residents_),
-        .imageIds = imageIds};
+    MultiEntry entry{.staffIndex = State().StaffIndex.Text(),
+                     .dateValue = CustomTypeDesign::On(type_.includeDateTime)
+                                      ? core::GetListValue(kDateField, "").Text() + " " + time_.Text()
+                                      : "-1",
+                     .comment = Comment(),
+                     .mcids = McidList(residents_),
+                     .imageIds = imageIds};
     ConfirmAndSave({.command = "MonitoringSaveCustomMulti",
                     .postData = MultiEntryBody(entry),
                     .successWords = {"Completed"},
@@ -518,11 +519,11 @@ class CustomMulti final : public core::Screen {
 
   void OpenBuilder() {
     if (RequestRunning() || saving_) return;
-    CommentLists lists = ReadCommentLists(type_.commentList);
+    CommentLists lists = ReadCommentLists("Comment Builder", type_.commentList);
     MultiCommentBuilderOptions options{.mayAct = [] { return !RequestRunning(); },
                                        .onContinue = [this](const BuilderChoices& c) { BuildComment(c); }};
     for (int p = 0; p < 4; ++p)
-      options.parts[p] = {.caption = lists.parts[p].caption, .items = NamedList(listRows_, lists.parts[p].list)};
+      options.parts[p] = {.caption = lists.prompts[p], .items = NamedList(listRows_, lists.lists[p])};
     builder_.Open(View(), std::move(options));
   }
 
@@ -554,7 +555,7 @@ class CustomMulti final : public core::Screen {
     dim_ = core::FadeScreen();
     View().Insert(dim_);
     core::OverlayShow("careReviewInfo", "fromLeft",
-                      platform::MakeParams({{"clientID", -1}, {"sectionID", type_.careReviewId}}));
+                      platform::MakeParams({{"clientID", -1}, {"sectionID", type_.CareReview()}}));
     if (!State().OverlayShow.Truthy()) dim_.Remove();
   }
 
@@ -565,7 +566,7 @@ class CustomMulti final : public core::Screen {
 
   std::string custId_, tryIt_;
   bool preview_ = false, started_ = false, saving_ = false, allChosen_ = false;
-  CustomTypeData type_;
+  CustomTypeDesign type_;
   std::vector<MultiResident> residents_;
   core::Rows listRows_;
   std::vector<std::pair<std::string, std::string>> dates_;

@@ -131,6 +131,22 @@ double Horizontal(DisplayObject parent, const Question& q, const SectionColumns&
       x = c.answerLeft;
     }
     double cx = x + w / 2;
+    if (!r.IsPicture()) {
+      // A worded answer stands on a tile of its own, a finger's height at
+      // least, so that its caption never floats over empty space.
+      double tileHeight = std::max(theme::kTouchTarget, h + 16);
+      DisplayObject tile = platform::NewRoundedRect(cx, rowTop + 10 + tileHeight / 2, w + 10, tileHeight, 6);
+      tile.SetFill(theme::kMist).SetStroke(theme::kLine, 1);
+      parent.Insert(tile);
+      Face(parent, r, cx, rowTop + 10 + (tileHeight - h) / 2, kTileWidth, kTileSize);
+      DisplayObject mark = Mark(cx, rowTop + 10 + tileHeight / 2, w + 10, tileHeight);
+      parent.Insert(mark);
+      drawn.marks.push_back(mark);
+      Target(parent, cx, rowTop + 10 + tileHeight / 2, w + 10, tileHeight, [choose, i] { choose(i); });
+      rowHeight = std::max(rowHeight, tileHeight);
+      x += kTilePitch;
+      continue;
+    }
     platform::Point size = Face(parent, r, cx, rowTop + 10, kTileWidth, kTileSize);
     DisplayObject mark = Mark(cx, rowTop + 10 + size.y / 2, size.x, size.y);
     parent.Insert(mark);

@@ -132,7 +132,7 @@ class UrineOutput final : public recording::ResidentRecordScreen {
     DisplayObject box = platform::NewRect(kFieldX + kSwatchWidth / 2, 350, kSwatchWidth, kSwatchHeight);
     box.SetFill(UrineColours[static_cast<size_t>(colour_) - 1].Color()).SetStroke(theme::kSoftInk, 2);
     box.SetName("urineColour");
-    box.OnTouch([this](const TouchEvent& e) {
+    box.SetTouchSize(theme::kTouchTarget).OnTouch([this](const TouchEvent& e) {
       if (e.phase == TouchPhase::Began && !core::State().NetworkCallOn.Truthy()) PickColour();
       return true;
     });

@@ -16,8 +16,9 @@ using platform::TouchPhase;
 
 // The window beside the bag, and where its swatches start within it: the
 // swatches stand where the output screen's tests and hands expect them.
-constexpr core::OverlayWindow kWindow{.left = 550, .top = 164, .width = 420, .height = 440};
-constexpr double kSwatchesTop = kWindow.top + 78, kSwatchWidth = 340, kSwatchHeight = 38;
+// Each swatch is a finger's height.
+constexpr core::OverlayWindow kWindow{.left = 550, .top = 164, .width = 420, .height = 490};
+constexpr double kSwatchesTop = kWindow.top + 78, kSwatchWidth = 340, kSwatchHeight = 44;
 
 class UrinePicker final : public core::OverlayScreen {
  public:

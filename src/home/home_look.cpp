@@ -53,6 +53,7 @@ DisplayObject TitledPanel(const PanelFrame& f, const std::string& title) {
 }
 
 void OnRelease(DisplayObject object, std::function<void()> act) {
+  object.SetTouchSize(theme::kTouchTarget);
   object.OnTouch([act = std::move(act)](const platform::TouchEvent& e) {
     if (e.phase == platform::TouchPhase::Ended) act();
     return true;

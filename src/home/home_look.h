@@ -39,7 +39,8 @@ platform::DisplayObject TitledPanel(const PanelFrame& frame, const std::string& 
 // A white rounded rectangle with a fine border, centred on its frame.
 platform::DisplayObject Card(const PanelFrame& frame, platform::Color fill = platform::colors::kWhite);
 
-// Calls `act` at the end of a touch on the object; every touch is claimed.
+// Calls `act` at the end of a touch on the object, which takes touches
+// across a finger's width at least; every touch is claimed.
 void OnRelease(platform::DisplayObject object, std::function<void()> act);
 
 }  // namespace home::look

@@ -116,7 +116,7 @@ void AdvancedImage::BuildModeBar() {
     back.SetFill(chosen ? theme::kChosen : platform::colors::kWhite)
         .SetStroke(chosen ? theme::kChosenLine : theme::kBoxLine, 1);
     int id = m.id;
-    back.OnTouch(OnRelease([this, id] { ChooseMode(id); }));
+    back.SetTouchSize(theme::kTouchTarget).OnTouch(OnRelease([this, id] { ChooseMode(id); }));
     modeBar_.Insert(back);
     modeBar_.Insert(platform::NewImage(m.picture, 32, 32).SetPosition(m.left + 24, 84));
     modeBar_.Insert(Text({.text = m.caption, .x = m.left + 48, .y = 84, .size = 15, .bold = chosen}));

@@ -34,7 +34,7 @@ DisplayObject PictureButton(const std::string& picture, double x, double y, std:
                             double h) {
   DisplayObject p = platform::NewImage(picture, w, h);
   p.SetPosition(x, y);
-  p.OnTouch(OnRelease(std::move(action)));
+  p.SetTouchSize(theme::kTouchTarget).OnTouch(OnRelease(std::move(action)));
   return p;
 }
 
@@ -45,7 +45,7 @@ DropDown::DropDown(const std::string& name, std::vector<Choice> choices, const s
   view_.SetName(name);
   DisplayObject box = platform::NewRoundedRect(left + width / 2, top + 15, width, 30, 6);
   box.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 1);
-  box.OnTouch(OnRelease([this] {
+  box.SetTouchSize(theme::kTouchTarget).OnTouch(OnRelease([this] {
     if (ListOpen()) {
       CloseList();
     } else {

@@ -45,6 +45,9 @@ constexpr double kBandY = 100, kTitleY = 150, kTotalY = 186, kAreaTop = 210, kAr
 // The area starts clear of the side tab at the left edge (44 wide) and ends
 // where the right one begins.
 constexpr double kAreaLeft = 48, kAreaWidth = 936, kTableWidth = 452, kTableRow = 30;
+// What the right-hand tables leave free at the area's right edge, where the
+// scroll bar runs.
+constexpr double kScrollBarRoom = 10;
 constexpr const char* kStaffPerson = "txtMasterStaff";
 constexpr const char* kResidentPerson = "txtMasterResident";
 constexpr const char* kPanelFields[] = {"txtFromRange", "txtToRange", "txtIncidentType", "txtInjuryType",
@@ -346,7 +349,7 @@ class IncidentAnalysis final : public core::AnalysisScreen {
     double columnY[2] = {0, 0};
     for (size_t i = 0; i < summary.tables.size(); ++i) {
       int column = static_cast<int>(i % 2);
-      double left = column == 0 ? 0 : kAreaWidth - kTableWidth;
+      double left = column == 0 ? 0 : kAreaWidth - kScrollBarRoom - kTableWidth;
       columnY[column] = DrawTable(scroll.Content(), summary.tables[i], left, columnY[column]) + kTableRow;
     }
     core::ShowScrollCue(scroll, theme::kPage);

@@ -1,9 +1,13 @@
 #include "kitchen/meal_rows.h"
 
+#include <optional>
+#include <utility>
+
 #include "core/link/pictures.h"
 #include "core/toolkit/placed_text.h"
 #include "core/toolkit/theme.h"
 #include "platform/files.h"
+#include "platform/loop.h"
 
 namespace kitchen {
 
@@ -77,6 +81,26 @@ void ClearMealPictures() {
   prefix = prefix.substr(0, prefix.size() - std::string("0.jpg").size());
   for (const platform::FileEntry& file : platform::ListFolder(platform::Folder::Temporary))
     if (file.name.rfind(prefix, 0) == 0) platform::RemoveFile(file.name, platform::Folder::Temporary);
+}
+
+void RowOrTick::Touch(const platform::RowTouchEvent& e, std::function<void(int index)> act) {
+  if (e.phase == platform::RowTouchPhase::Press) boxPressed_ = false;
+  if (e.phase != platform::RowTouchPhase::Release) return;
+  int index = e.row.index;
+  platform::Soon(owner_, [this, index, act = std::move(act)] {
+    if (!std::exchange(boxPressed_, false)) act(index);
+  });
+}
+
+bool SameId(const std::string& a, const std::string& b) {
+  auto number = [](const std::string& s) -> std::optional<long long> {
+    if (s.empty() || s.size() > 18) return std::nullopt;
+    for (char c : s)
+      if (c < '0' || c > '9') return std::nullopt;
+    return std::stoll(s);
+  };
+  auto x = number(a), y = number(b);
+  return x && y ? *x == *y : a == b;
 }
 
 }  // namespace kitchen

@@ -5,6 +5,7 @@
 // its pictures under the one cache name of meals (the picture cache's
 // "Meal" type), apart from the pictures of notes, so that a care-note photo
 // never shows as a meal.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/toolkit/replies.h"
 #include "platform/display.h"
 #include "platform/lifetime.h"
+#include "platform/widget_scroll.h"
 
 namespace kitchen {
 
@@ -56,5 +58,27 @@ void PlaceMealPicture(const platform::Guard& owner, platform::DisplayObject grou
                       const PictureBox& box);
 // Deletes every cached meal picture, so that they are fetched afresh.
 void ClearMealPictures();
+
+// A list whose rows a tap chooses and whose tick boxes a press sets. The
+// row hears the release before its box hears the tap, so the row's act
+// waits a turn and is dropped when the box took the touch: a tap on a box
+// is the box's alone.
+class RowOrTick {
+ public:
+  explicit RowOrTick(platform::Guard owner) : owner_(std::move(owner)) {}
+  // From the tick box's listener.
+  void BoxPressed() { boxPressed_ = true; }
+  // From the list's row listener: `act` gets the row's index a turn after a
+  // release that ticked no box.
+  void Touch(const platform::RowTouchEvent& event, std::function<void(int index)> act);
+
+ private:
+  platform::Guard owner_;
+  bool boxPressed_ = false;
+};
+
+// Two ids the same as numbers ("012" is 12), or as texts when either is no
+// number.
+bool SameId(const std::string& a, const std::string& b);
 
 }  // namespace kitchen

@@ -11,6 +11,7 @@
 #include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/theme.h"
 #include "launcher/code_field.h"
 #include "launcher/look.h"
 #include "launcher/registration.h"
@@ -189,7 +190,7 @@ class ExistingRegistrationName final : public Screen {
     double fieldY = look::Below(line, 28);
     DisplayObject label = look::Text("This Device Name:", {.x = kLeft, .y = fieldY + 10});
     form_.Insert(label);
-    label.OnTouch(core::OnRelease([this] { CountSpecialTouch(); }));
+    label.SetTouchSize(core::theme::kTouchTarget).OnTouch(core::OnRelease([this] { CountSpecialTouch(); }));
     name_ = CodeField(form_, guard(), {.left = 380, .top = fieldY, .width = 400});
     name_.Focus();
     Ready();

@@ -10,6 +10,7 @@
 #include "core/navigation/navigation.h"
 #include "core/overlay_screen.h"
 #include "core/toolkit/images.h"
+#include "core/toolkit/scroll_cue.h"
 #include "core/toolkit/theme.h"
 #include "launcher/choice_box.h"
 #include "launcher/look.h"
@@ -166,6 +167,7 @@ class ReleaseNotes final : public core::OverlayScreen {
       list_.Content().Insert(info);
       y += 100;
     }
+    core::ShowScrollCue(list_, platform::colors::kWhite);
   }
 
   void ChooseVersion(const std::string& version) {

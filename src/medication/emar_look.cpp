@@ -2,6 +2,7 @@
 
 #include "core/toolkit/groups.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/scroll_cue.h"
 #include "core/toolkit/theme.h"
 #include "medication/medication_sheet.h"
 
@@ -80,10 +81,10 @@ void DrawMedicineRow(DisplayObject row, const EmarRow& medicine, const std::arra
                              .width = kNameWidth - 60,
                              .height = line * (medicine.Tall() ? 2 : 1),
                              .horizontalScrollDisabled = true,
-                             .backgroundColor = std::nullopt,
-                             .hideScrollBar = true});
+                             .backgroundColor = std::nullopt});
   text.Content().Insert(words);
   row.Insert(text.View());
+  core::ShowScrollCue(text, platform::colors::kWhite);
 
   for (int i = 0; i < kDayColumns; ++i) {
     size_t c = static_cast<size_t>(i);

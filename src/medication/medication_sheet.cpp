@@ -1,5 +1,6 @@
 #include "medication/medication_sheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -19,7 +20,7 @@ namespace {
 namespace theme = core::theme;
 using platform::DisplayObject;
 
-constexpr double kLineHeight = 46;
+constexpr double kLineHeight = 46, kBottomPadding = 12;
 constexpr double kCaptionSize = 15, kValueSize = 15;
 
 DisplayObject Words(const std::string& text, const std::string& font, platform::Color colour) {
@@ -29,39 +30,59 @@ DisplayObject Words(const std::string& text, const std::string& font, platform::
 }  // namespace
 
 Sheet::Sheet(DisplayObject parent, double left, double top, double width, double height)
-    : scroller_({.left = left,
-                 .top = top,
-                 .width = width,
-                 .height = height,
-                 .horizontalScrollDisabled = true,
-                 .backgroundColor = std::nullopt,
-                 .bottomPadding = 12}),
-      width_(width) {
-  parent.Insert(scroller_.View());
+    : holder_(platform::NewGroup()),
+      content_(platform::NewGroup()),
+      left_(left),
+      top_(top),
+      width_(width),
+      height_(height) {
+  parent.Insert(holder_);
 }
 
-Sheet::~Sheet() { core::ShowScrollCue(scroller_, platform::colors::kWhite); }
+Sheet::~Sheet() {
+  // A sheet longer than its room ends at rest between two of its items, so
+  // that its foot never shows an item cut across: the last item that would
+  // be cut waits, whole, below the foot.
+  double shown = height_;
+  if (y_ + kBottomPadding > height_) {
+    double best = 0;
+    for (double start : starts_)
+      if (start <= height_) best = std::max(best, start);
+    if (best >= height_ / 2) shown = best;
+  }
+  platform::ScrollView scroller({.left = left_,
+                                 .top = top_,
+                                 .width = width_,
+                                 .height = shown,
+                                 .horizontalScrollDisabled = true,
+                                 .backgroundColor = std::nullopt,
+                                 .bottomPadding = kBottomPadding});
+  scroller.Content().Insert(content_);
+  holder_.Insert(scroller.View());
+  core::ShowScrollCue(scroller, platform::colors::kWhite);
+}
 
 void Sheet::Heading(const std::string& text, std::function<void()> viewMore) {
+  starts_.push_back(y_);
   double y = y_ + 22;
   DisplayObject caption = core::CreateBoxedLabelBold({.text = text, .x = 0, .y = y});
   // The caption is made centred on x: set its left edge at the margin.
   caption.SetX(8 + caption.ContentBounds().Width() / 2);
-  scroller_.Content().Insert(caption);
+  content_.Insert(caption);
   // Beside the caption, where a panel standing to the right never covers it.
-  if (viewMore)
-    scroller_.Content().Insert(Item(ViewMore(std::move(viewMore)), 16 + caption.ContentBounds().Width(), 124, y));
+  if (viewMore) content_.Insert(Item(ViewMore(std::move(viewMore)), 16 + caption.ContentBounds().Width(), 124, y));
   y_ += kLineHeight;
 }
 
 void Sheet::Line(std::vector<SheetItem> items) {
   if (items.empty()) return;
+  starts_.push_back(y_);
   double share = (width_ - 16) / static_cast<double>(items.size());
   double y = y_ + kLineHeight / 2;
   double left = 8;
   for (const SheetItem& item : items) {
     // A button takes only its own room; the items before it share the rest.
-    scroller_.Content().Insert(Item(item, left, share, y));
+    content_.Insert(Item(item, left, share, y));
     left += share;
   }
   y_ += kLineHeight;
@@ -129,16 +150,17 @@ DisplayObject Sheet::Item(const SheetItem& item, double left, double width, doub
 }
 
 void Sheet::TextBox(const std::string& caption, const std::string& text, double width, double height) {
+  starts_.push_back(y_);
   if (!caption.empty()) {
     DisplayObject label = Words(caption, "Arial-Bold", theme::kInk);
     label.SetAnchor(0, 0.5).SetPosition(8, y_ + 14);
-    scroller_.Content().Insert(label);
+    content_.Insert(label);
     y_ += 28;
   }
   double left = 8;
   DisplayObject frame = platform::NewRect(left + width / 2, y_ + height / 2 + 4, width + 8, height + 8);
   frame.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 1);
-  scroller_.Content().Insert(frame);
+  content_.Insert(frame);
   platform::ScrollView box({.left = left + 4,
                             .top = y_ + 4,
                             .width = width,
@@ -150,16 +172,17 @@ void Sheet::TextBox(const std::string& caption, const std::string& text, double 
   words.SetPosition(2, 0);
   AddWrappedLines(words, text, width - 10, "Arial", 14, theme::kInk);
   box.Content().Insert(words);
-  scroller_.Content().Insert(box.View());
+  content_.Insert(box.View());
   core::ShowScrollCue(box, platform::colors::kWhite);
   y_ += height + 18;
 }
 
 DisplayObject Sheet::PictureFrame(const std::string& caption, double width, double height) {
+  starts_.push_back(y_);
   if (!caption.empty()) {
     DisplayObject label = Words(caption, "Arial-Bold", theme::kInk);
     label.SetAnchor(0, 0.5).SetPosition(8, y_ + 14);
-    scroller_.Content().Insert(label);
+    content_.Insert(label);
     y_ += 28;
   }
   DisplayObject frame = platform::NewGroup();
@@ -167,7 +190,7 @@ DisplayObject Sheet::PictureFrame(const std::string& caption, double width, doub
   DisplayObject border = platform::NewRect(0, 0, width + 8, height + 8);
   border.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 1);
   frame.Insert(border);
-  scroller_.Content().Insert(frame);
+  content_.Insert(frame);
   y_ += height + 18;
   return frame;
 }
@@ -204,7 +227,7 @@ double AddWrappedLines(DisplayObject group, const std::string& text, double widt
 }
 
 void Sheet::Separator() {
-  scroller_.Content().Insert(platform::NewLine({{8, y_ + 6}, {width_ - 8, y_ + 6}}, theme::kLine, 1));
+  content_.Insert(platform::NewLine({{8, y_ + 6}, {width_ - 8, y_ + 6}}, theme::kLine, 1));
   y_ += 12;
 }
 

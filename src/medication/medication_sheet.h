@@ -42,9 +42,10 @@ inline SheetItem ViewMore(std::function<void()> action) { return PictureButton("
 
 class Sheet {
  public:
-  // A scrolling area at (left, top) in `parent`.
+  // A scrolling area at (left, top) in `parent`, at most `height` high.
   Sheet(platform::DisplayObject parent, double left, double top, double width, double height);
-  // Drawn: the sheet shows the kit's scroll cue while more lies below.
+  // Drawn: the sheet scrolls in its room, its foot between two items, and
+  // shows the kit's scroll cue while more lies below.
   ~Sheet();
   Sheet(const Sheet&) = delete;
   Sheet& operator=(const Sheet&) = delete;
@@ -62,14 +63,17 @@ class Sheet {
   void Separator();
   void Space(double units);
 
-  platform::ScrollView Scroller() const { return scroller_; }
   double Bottom() const { return y_; }
 
  private:
   platform::DisplayObject Item(const SheetItem& item, double left, double width, double centreY);
 
-  platform::ScrollView scroller_;
-  double width_ = 0, y_ = 8;
+  // What is drawn goes into content_, which the scroll view takes once the
+  // sheet is drawn and its height known; holder_ keeps its place in the parent.
+  platform::DisplayObject holder_, content_;
+  double left_ = 0, top_ = 0, width_ = 0, height_ = 0, y_ = 8;
+  // Where each item begins, from the sheet's top.
+  std::vector<double> starts_;
 };
 
 // A long text put into `group` one line a text object, each line a whole

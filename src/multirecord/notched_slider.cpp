@@ -111,7 +111,7 @@ NotchedSlider::NotchedSlider(NotchedSliderOptions options) : options_(std::move(
     double boxHeight = titleTop + 24;
     DisplayObject hit =
         platform::NewRect((0.5 - anchorX) * (labelWidth + 10), boxHeight / 2 - 2, labelWidth + 10, boxHeight);
-    hit.SetFill(Color::Clear());
+    hit.SetFill(Color::Clear()).SetTouchSize(theme::kTouchTarget);
     label.Insert(0, hit);
     double fraction = n.amount / options_.maximum;
     hit.OnTap([this, alive, fraction](const TouchEvent&) {

@@ -98,7 +98,14 @@ int CountShown(const Node& n) {
   return count;
 }
 
-void Hits(const std::shared_ptr<Node>& n, double x, double y, double opacity, std::vector<DisplayObject>& out) {
+// One node that a touch reaches, and whether only its grown touch box
+// (not its own shape, nor anything drawn in it) lies under the finger.
+struct Hit {
+  std::shared_ptr<Node> node;
+  bool grown = false;
+};
+
+void Hits(const std::shared_ptr<Node>& n, double x, double y, double opacity, std::vector<Hit>& out) {
   double alpha = opacity * n->alpha;
   bool shown = n->visible && alpha > 0;
   if (!shown && !n->hitTestable) return;
@@ -106,23 +113,76 @@ void Hits(const std::shared_ptr<Node>& n, double x, double y, double opacity, st
     if (n->kind == NodeKind::Container) {
       bool ok = false;
       QPointF local = n->CanvasTransform().inverted(&ok).map(QPointF(x, y));
-      if (!ok || std::fabs(local.x()) > n->w / 2 || std::fabs(local.y()) > n->h / 2) return;
+      if (!ok || std::fabs(local.x()) > n->w / 2 || std::fabs(local.y()) > n->h / 2) {
+        // Beyond its box, nothing inside it is reached: only its own grown box.
+        if (auto box = internal::GrownTouchBox(*n); box && box->Contains(x, y)) out.push_back({n, true});
+        return;
+      }
     }
     size_t before = out.size();
     // Copy: a listener may change the children while we look.
     auto children = n->children;
     for (auto it = children.rbegin(); it != children.rend(); ++it) Hits(*it, x, y, shown ? alpha : 1, out);
     if (out.size() > before && n != St().root && n != St().sceneLayer) {
-      out.emplace_back(n);
-    } else if (auto grown = internal::GrownTouchBox(*n); grown && grown->Contains(x, y)) {
-      out.emplace_back(n);
+      bool grown = std::all_of(out.begin() + long(before), out.end(), [](const Hit& h) { return h.grown; });
+      out.push_back({n, grown});
+    } else if (auto box = internal::GrownTouchBox(*n); box && box->Contains(x, y)) {
+      out.push_back({n, true});
     }
     return;
   }
   if (internal::ShapeContains(*n, x, y)) {
-    out.emplace_back(n);
-  } else if (auto grown = internal::GrownTouchBox(*n); grown && grown->Contains(x, y)) {
-    out.emplace_back(n);
+    out.push_back({n, false});
+  } else if (auto box = internal::GrownTouchBox(*n); box && box->Contains(x, y)) {
+    out.push_back({n, true});
+  }
+}
+
+bool IsTarget(const Node& n) { return bool(n.onTap || n.onTouch); }
+
+bool Encloses(const Node& outer, const Node& inner) {
+  for (auto p = inner.parent.lock(); p; p = p->parent.lock())
+    if (p.get() == &outer) return true;
+  return false;
+}
+
+Bounds BoundsOf(const Node& n) {
+  return DisplayObject(std::const_pointer_cast<Node>(n.shared_from_this())).ContentBounds();
+}
+
+// Whether `other` is a neighbour of `grown` rather than what it stands on:
+// neither holds the other, and other's drawn box is clear of grown's centre.
+bool Neighbours(const Node& grown, const Node& other) {
+  if (Encloses(grown, other) || Encloses(other, grown)) return false;
+  Bounds g = BoundsOf(grown);
+  return !BoundsOf(other).Contains((g.xMin + g.xMax) / 2, (g.yMin + g.yMax) / 2);
+}
+
+double DistanceToCentre(const Node& n, double x, double y) {
+  Bounds b = BoundsOf(n);
+  return std::hypot((b.xMin + b.xMax) / 2 - x, (b.yMin + b.yMax) / 2 - y);
+}
+
+// A target's touch box, grown beyond its shape to a finger's width, never
+// takes a touch from a neighbour: where the finger lies on a neighbour's
+// own shape, or nearer a neighbour's centre where both boxes are grown,
+// the neighbour hears it first, wherever the two stand in the drawing
+// order. What the target stands on (a row, a window that takes stray
+// touches, a cover) stays beneath it, and so does all beneath that.
+void YieldToNeighbours(std::vector<Hit>& hits, double x, double y) {
+  for (size_t i = hits.size(); i-- > 0;) {
+    if (!hits[i].grown || !IsTarget(*hits[i].node)) continue;
+    size_t after = i;
+    for (size_t j = i + 1; j < hits.size(); ++j) {
+      const Hit& other = hits[j];
+      if (!IsTarget(*other.node)) continue;
+      if (!Neighbours(*hits[i].node, *other.node)) break;
+      if (!other.grown || DistanceToCentre(*other.node, x, y) < DistanceToCentre(*hits[i].node, x, y)) after = j;
+    }
+    if (after == i) continue;
+    Hit moved = hits[i];
+    hits.erase(hits.begin() + long(i));
+    hits.insert(hits.begin() + long(after), moved);  // just after the neighbour, which moved up one
   }
 }
 
@@ -337,8 +397,12 @@ DisplayObject FocusOf(int touchId) {
 }
 
 std::vector<DisplayObject> HitTest(double x, double y) {
+  std::vector<Hit> hits;
+  Hits(St().root, x, y, 1.0, hits);
+  YieldToNeighbours(hits, x, y);
   std::vector<DisplayObject> out;
-  Hits(St().root, x, y, 1.0, out);
+  out.reserve(hits.size());
+  for (const Hit& h : hits) out.emplace_back(h.node);
   return out;
 }
 

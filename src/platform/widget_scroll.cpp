@@ -52,7 +52,9 @@ std::shared_ptr<ScrollCore> ScrollCore::Make(const ScrollViewOptions& options) {
   c.bar_.SetAnchor(0, 0).SetFill(Color::Rgb(0, 0, 0, 110)).SetAlpha(0);
   frame.Insert(c.bar_);
 
-  // The listener owns the core: both end with the container.
+  // The listener owns the core: both end with the container. A box of a
+  // line or two is still a finger's height to drag.
+  c.container.SetTouchSize(kLeastTouchTarget);
   c.container.OnTouch([core](const TouchEvent& e) { return core->OnTouch(e); });
   std::weak_ptr<ScrollCore> weak = core;
   AddWheelListener(c.container.guard(), [weak](double x, double y, double dx, double dy) {

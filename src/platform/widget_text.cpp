@@ -465,7 +465,7 @@ std::shared_ptr<TextImpl> MakeText(const TextInputOptions& options, bool multili
   impl->view = NewGroup();
   impl->view.SetPosition(options.left, options.top);
   impl->hit = NewRect(0, 0, std::max(1.0, options.width), std::max(1.0, options.height));
-  impl->hit.SetAnchor(0, 0).SetFill(Color::Clear());
+  impl->hit.SetAnchor(0, 0).SetFill(Color::Clear()).SetTouchSize(kLeastTouchTarget);
   impl->view.Insert(impl->hit);
   // A tap on the view (the driver's, or one on the canvas) gives the input
   // the keyboard. The listener owns the input.

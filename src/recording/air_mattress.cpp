@@ -94,7 +94,7 @@ class AirMattress final : public ResidentRecordScreen {
     time_ = InFives(core::TimeNow());
     DisplayObject timeBox = platform::NewRect(kTimeX + kTimeWidth / 2, kDateY, kTimeWidth, 30);
     timeBox.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 1);
-    timeBox.OnTouch([this](const TouchEvent& e) {
+    timeBox.SetTouchSize(theme::kTouchTarget).OnTouch([this](const TouchEvent& e) {
       if (e.phase == TouchPhase::Ended && !core::State().NetworkCallOn.Truthy()) ToggleWheel();
       return true;
     });

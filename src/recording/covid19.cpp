@@ -137,7 +137,7 @@ class Covid19 final : public ResidentRecordScreen {
     DisplayObject group = platform::NewGroup();
     DisplayObject box = platform::NewRect(x + 50, y, 100, 34);
     box.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 1);
-    box.OnTouch([onTap = std::move(onTap)](const TouchEvent& e) {
+    box.SetTouchSize(theme::kTouchTarget).OnTouch([onTap = std::move(onTap)](const TouchEvent& e) {
       if (e.phase == TouchPhase::Ended && !core::State().NetworkCallOn.Truthy()) onTap();
       return true;
     });

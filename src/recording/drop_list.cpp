@@ -26,7 +26,7 @@ int DropLists::Add(DisplayObject parent, DropListOptions options) {
   DisplayObject frame = platform::NewRect(o.left + o.width / 2, o.y, o.width, kBoxHeight);
   frame.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 1);
   frame.SetName("dropList" + std::to_string(n + 1));
-  frame.OnTouch([this, n](const TouchEvent& e) {
+  frame.SetTouchSize(theme::kTouchTarget).OnTouch([this, n](const TouchEvent& e) {
     if (e.phase == TouchPhase::Began) Toggle(n);
     return true;
   });

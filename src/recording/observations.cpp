@@ -102,7 +102,7 @@ class Observations final : public ResidentRecordScreen {
       form.Caption(o.caption, x, kRowY[v], {.bold = false});
       DisplayObject box = platform::NewRect(kBoxX + kBoxWidth / 2, kRowY[v], kBoxWidth, 32);
       box.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 1);
-      box.OnTouch([this, v](const TouchEvent& e) {
+      box.SetTouchSize(theme::kTouchTarget).OnTouch([this, v](const TouchEvent& e) {
         if (e.phase == TouchPhase::Ended && !core::State().NetworkCallOn.Truthy()) Pick(v);
         return true;
       });

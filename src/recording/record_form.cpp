@@ -281,7 +281,7 @@ TickList RecordForm::TickListAt(const std::vector<std::string>& labels, double x
     state->boxes.push_back(box);
     DisplayObject label = platform::NewText({.text = labels[i], .font = "Arial", .size = 17, .color = theme::kInk});
     label.SetAnchor(0, 0.5).SetPosition(x + 62, y);
-    label.OnTouch([weak, i](const TouchEvent& e) {
+    label.SetTouchSize(theme::kTouchTarget).OnTouch([weak, i](const TouchEvent& e) {
       auto s = weak.lock();
       if (!s || e.phase != TouchPhase::Ended || RequestRunning()) return true;
       s->on[i] = !s->on[i];

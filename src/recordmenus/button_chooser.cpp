@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "core/navigation/navigation.h"
-#include "core/screen.h"
-#include "core/toolkit/images.h"
+#include "core/overlay_screen.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
 #include "platform/scene.h"
@@ -30,47 +29,32 @@ struct ButtonListRow {
   static ButtonListRow From(const Row& row) { return {row[1], row[2], row[4], row[5]}; }
 };
 
-// The window's geometry: its picture's size, centred on the canvas.
-struct Window {
-  const char* picture;
-  double width, height;
-};
-constexpr Window kGuidance{"smallWindows.png", 560, 360};
-constexpr Window kChooser{"windowNarrow.png", 520, 640};
+// The two windows, centred on the canvas.
+constexpr OverlayWindow kGuidance{.left = 512 - 560 / 2, .top = 384 - 360 / 2, .width = 560, .height = 360};
+constexpr OverlayWindow kChooser{.left = 512 - 520 / 2, .top = 384 - 640 / 2, .width = 520, .height = 640};
 
-void Close() {
-  platform::HideOverlay(platform::Effect::SlideLeft, 400);
-  State().OverlayShow = false;
-}
+class ButtonChooser final : public OverlayScreen {
+ public:
+  ButtonChooser() : OverlayScreen({.closeEffect = platform::Effect::SlideLeft, .closeMs = 400}) {}
 
-DisplayObject Title(const std::string& text, double left, double y) {
-  DisplayObject title = platform::NewText({.text = text, .font = "Poppins-Bold", .size = 22, .color = theme::kInk});
-  title.SetAnchor(0, 0.5).SetPosition(left, y);
-  return title;
-}
-
-class ButtonChooser final : public Screen {
-  void Create(const Params& params) override {
+ private:
+  void Opening(const Params& params) override {
     chooser_ = Is(platform::Field(params, "mode"), 2);
     buttonType_ = platform::Field(params, "ButtonType").Text();
     screenName_ = platform::Field(params, "ScreenName").Text();
-    const Window& w = chooser_ ? kChooser : kGuidance;
-    left_ = 512 - w.width / 2;
-    top_ = 384 - w.height / 2;
-    View().Insert(StandardImage({.name = w.picture, .x = 512, .y = 384}));
-    View().Insert(
-        Title(chooser_ ? "Select a button from the list..." : "Screen Modification...", left_ + 28, top_ + 40));
-    // The close icon is there from the start, so that the window can be
-    // left whatever the list's request brings.
-    View().Insert(StandardImage(
-        {.name = "closeWindow.png", .x = left_ + w.width - 40, .y = top_ + 40, .listener = [](const TouchEvent& e) {
-           if (e.phase == TouchPhase::Ended && !State().NetworkCallOn.Truthy()) Close();
-           return true;
-         }}));
+    const OverlayWindow& w = chooser_ ? kChooser : kGuidance;
+    left_ = w.left;
+    top_ = w.top;
+    SetWindow(w);
+    SetTitle(chooser_ ? "Select a button from the list..." : "Screen Modification...");
+  }
+
+  void DrawStill() override {
+    const OverlayWindow& w = chooser_ ? kChooser : kGuidance;
     std::string wide = chooser_ ? "Continue..." : "OK, I've Got it!";
-    View().Insert(WideButton3({.text = wide,
+    Body().Insert(WideButton3({.text = wide,
                                .listener =
-                                   [](const TouchEvent& e) {
+                                   [this](const TouchEvent& e) {
                                      if (e.phase == TouchPhase::Ended) Close();
                                      return true;
                                    },
@@ -88,12 +72,12 @@ class ButtonChooser final : public Screen {
     });
   }
 
-  void Destroy() override { buttons_.clear(); }
+  void Left() override { buttons_.clear(); }
 
   void ShowGuidance() {
     DisplayObject frame = platform::NewRoundedRect(512, top_ + 168, kGuidance.width - 56, 176, 8);
     frame.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
-    View().Insert(frame);
+    Body().Insert(frame);
     DisplayObject text =
         platform::NewText({.text = "When using the screen modification tool, simply touch a button to remove it.\n\n"
                                    "Touch it again to choose a new button from the available list.\n\n"
@@ -103,7 +87,7 @@ class ButtonChooser final : public Screen {
                            .size = 15,
                            .color = theme::kInk});
     text.SetAnchor(0, 0).SetPosition(left_ + 44, top_ + 92);
-    View().Insert(text);
+    Body().Insert(text);
   }
 
   void ShowList() {
@@ -112,7 +96,7 @@ class ButtonChooser final : public Screen {
     double width = kChooser.width - 56, height = std::floor((kChooser.height - 190) / rowHeight) * rowHeight;
     DisplayObject frame = platform::NewRect(512, top_ + 82 + height / 2, width + 2, height + 2);
     frame.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
-    View().Insert(frame);
+    Body().Insert(frame);
     platform::TableView list(
         {.left = 512 - width / 2,
          .top = top_ + 82,
@@ -127,7 +111,7 @@ class ButtonChooser final : public Screen {
                Close();
              }});
     for (size_t i = 0; i < buttons_.size(); ++i) list.InsertRow({.height = rowHeight});
-    View().Insert(list.View());
+    Body().Insert(list.View());
   }
 
   // A row shows its button as the menu would.

@@ -139,7 +139,8 @@ class CommonMenu final : public Screen {
     DisplayObject caption =
         platform::NewText({.text = "Switch", .font = "Poppins-SemiBold", .size = 14, .color = theme::kNavy});
     caption.SetPosition(SlotCentre(3)->x, SlotCentre(3)->y + 46);
-    caption.OnTouch([](const TouchEvent& e) {
+    // The caption answers as its picture does, across a finger's width.
+    caption.SetTouchSize(theme::kTouchTarget).OnTouch([](const TouchEvent& e) {
       if (e.phase == TouchPhase::Ended) Open("residentSelectImages");
       return true;
     });

@@ -57,7 +57,8 @@ class CarePlanGrid final : public Screen {
     View().Insert(StandardImage({.name = "switchOptions.png", .x = 972, .y = 96, .listener = back}));
     DisplayObject caption = core::PlacedText(
         "Switch", {.x = 952, .y = 128, .size = 12, .font = "Poppins-Medium", .color = theme::kNavy, .anchorY = 0.5});
-    caption.OnTouch(back);
+    // The caption answers as its picture does, across a finger's width.
+    caption.SetTouchSize(theme::kTouchTarget).OnTouch(back);
     View().Insert(caption);
     View().Insert(
         StandardImage({.name = "Refresh.png", .x = 972, .y = 176, .listener = [this](const platform::TouchEvent& e) {

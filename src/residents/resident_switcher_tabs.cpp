@@ -58,6 +58,7 @@ class TabbedSwitcher final : public ResidentSwitcher {
                                                .size = 18,
                                                .color = shown ? theme::kNavy : theme::kSoftInk});
       label.SetPosition(x, 138);
+      label.SetTouchSize(theme::kTouchTarget);
       label.OnTap([this](const platform::TouchEvent&) {
         // Either title turns the tabs over, the one shown too.
         historic_ = !historic_;

@@ -62,6 +62,8 @@ void AreaList::Draw() {
     bool chosen = chosen_ == id;
     platform::DisplayObject row = platform::NewRect(width_ / 2, y + kRowHeight / 2, width_ - 2, kRowHeight - 1);
     row.SetFill(chosen ? theme::kChosen : platform::colors::kWhite);
+    // Drawn a unit short of its place, for the line beneath; touched across all of it.
+    row.SetTouchSize(theme::kTouchTarget);
     // A tap chooses the row; a finger that moves scrolls the list.
     core::AddTouchTapHandler(row,
                              [this, id](const platform::TouchEvent&) {

@@ -99,7 +99,7 @@ class MonitoringAnalysis final : public AnalysisScreen {
       std::string status = Row({r[3]}).Number(1, 1) == 0 && !r[3].empty() ? "Historic" : "Active";
       DisplayObject line =
           Label(resident_, r[1] + " - DOB: " + r[2] + " - Status: " + status, 300, 90, 17, true, 0, theme::kInkOnDark);
-      line.OnTouch(OnRelease([this] { OpenSwitcher(); }));
+      line.SetTouchSize(theme::kTouchTarget).OnTouch(OnRelease([this] { OpenSwitcher(); }));
       BuildContent();
       LoadList();
     });
@@ -137,7 +137,7 @@ class MonitoringAnalysis final : public AnalysisScreen {
       DisplayObject t = platform::NewRoundedRect(x, 34, kListWidth / 2 - 8, 36, 8);
       t.SetFill(lit ? theme::kNavy : platform::colors::kWhite).SetStroke(theme::kNavy, 1);
       // Either tab toggles the list, the one on show too.
-      t.OnTouch(OnRelease([this] { TogglePage(); }));
+      t.SetTouchSize(theme::kTouchTarget).OnTouch(OnRelease([this] { TogglePage(); }));
       tabs_.Insert(t);
       DisplayObject l = platform::NewText({.text = caption,
                                            .font = "Arial-Bold",

@@ -46,10 +46,11 @@ void PickBox::SetText(const std::string& text) {
 
 void PickBox::OnTouchDown(std::function<void()> listener) {
   DisplayObject box = group_.Child(0);
-  box.OnTouch([listener = std::move(listener)](const platform::TouchEvent& e) {
-    if (e.phase == platform::TouchPhase::Began) listener();
-    return true;
-  });
+  box.SetTouchSize(platform::kLeastTouchTarget)
+      .OnTouch([listener = std::move(listener)](const platform::TouchEvent& e) {
+        if (e.phase == platform::TouchPhase::Began) listener();
+        return true;
+      });
 }
 
 bool PickList::IsOpen() const { return group_.Exists(); }

@@ -67,9 +67,9 @@ TEST_F(AdminHome, ThePanelsLoadOneAfterAnotherAndLeadToTheirScreens) {
   EXPECT_FALSE(State().HaltNav.Truthy());
   EXPECT_EQ(State().cplanIndex.Text(), "1");
 
-  // The fifteenth day of the rota cover.
+  // The fifteenth day of the rota cover: the first tile of the third row.
   launcher::StandIn absences("absencesAdmin");
-  Drive().TapAt(86 + 65 * 0, 326 + 36 + 22 + 36 * 2);
+  Drive().TapAt(86 + 65 * 0, 326 + 36 + 6 + 22 + 47 * 2);
   ASSERT_TRUE(absences.WasOpened());
   EXPECT_EQ(absences.Param("InitialDate").Text(), "14");
 

@@ -20,7 +20,7 @@ class CalendarTest : public launcher::LauncherTest {
   }
 
   // Where the entry form's fields and wheels lie.
-  static constexpr double kDateX = 430, kDateY = 420, kAllDayX = 360, kAllDayY = 480, kStartY = 540, kEndY = 600;
+  static constexpr double kDateX = 430, kDateY = 426, kAllDayX = 360, kAllDayY = 484, kStartY = 542, kEndY = 598;
   static constexpr double kWheelY = 470, kWheelRow = 36;
   static constexpr double kDayX = 600, kMonthX = 711, kYearX = 808, kHourX = 665, kMinuteX = 775;
 

@@ -113,11 +113,11 @@ TEST_F(FlagNote, AConfirmedCloseLeavesRefListAsItWas) {
   OpenFlagNote();
   ASSERT_TRUE(drive_->Tap("Continence"));
   ASSERT_TRUE(drive_->Tap("Communication"));
-  ASSERT_TRUE(drive_->Tap("modalClose.png"));
+  ASSERT_TRUE(drive_->Tap("closeWindow.png"));
   ASSERT_TRUE(drive_->Sees("Any changes you've made will not be saved."));
   ASSERT_TRUE(TapFront("No"));
   EXPECT_EQ(drive_->OverlayName(), "crRef");
-  ASSERT_TRUE(drive_->Tap("modalClose.png"));
+  ASSERT_TRUE(drive_->Tap("closeWindow.png"));
   ASSERT_TRUE(TapFront("Yes"));
   drive_->Wait(500);
   EXPECT_EQ(drive_->OverlayName(), "");

@@ -6,7 +6,7 @@
 
 #include "core/toolkit/multiline_edits.h"
 #include "custommonitoring/custom_multi_rules.h"
-#include "custommonitoring/custom_type_data.h"
+#include "custommonitoring/custom_type_design.h"
 #include "platform/display.h"
 #include "platform/http.h"
 #include "tests/recording/fixture.h"
@@ -18,16 +18,16 @@ TEST(CustomMultiRules, TheCommentListsAreCutAtEveryBar) {
   struct Case {
     std::string text, simple, caption2, list4;
   } cases[] = {
-      {"MouthCare", "MouthCare", "", ""},
-      {"MouthCare|", "MouthCare", "", ""},  // a trailing bar adds nothing
+      {"MouthCare", "MouthCare", "", "-1"},
+      {"MouthCare|", "MouthCare", "", "-1"},  // a trailing bar adds nothing
       {"Found:|A|Given:|B|||Next:|D|", "A", "Given:", "D"},
-      {"Found:|A||B|", "A", "", ""},  // an empty caption between two bars leaves its part out
+      {"Found:|A||B|", "A", "", "-1"},  // an empty caption between two bars leaves its part out
   };
   for (const Case& c : cases) {
-    CommentLists lists = ReadCommentLists(c.text);
-    EXPECT_EQ(lists.simpleList, c.simple) << c.text;
-    EXPECT_EQ(lists.parts[1].caption, c.caption2) << c.text;
-    EXPECT_EQ(lists.parts[3].list, c.list4) << c.text;
+    CommentLists lists = ReadCommentLists("Comment Builder", c.text);
+    EXPECT_EQ(SimpleListName(c.text), c.simple) << c.text;
+    EXPECT_EQ(lists.prompts[1], c.caption2) << c.text;
+    EXPECT_EQ(lists.lists[3], c.list4) << c.text;
   }
 }
 

@@ -381,18 +381,26 @@ TEST_F(MonitoringManager, ANewTypeStartsFromTheChosenTemplate) {
   ASSERT_TRUE(d().Tap("Create New..."));
   ASSERT_EQ(d().OverlayName(), "customMonitoringTemplate");
   EXPECT_TRUE(d().Sees("Select a Monitoring Type as Template:"));
-  EXPECT_TRUE(d().Sees("Falls Diary")) << "the first row is chosen";
+  EXPECT_TRUE(d().Sees("Evening Drinks Round")) << "the first row is chosen";
   EXPECT_FALSE(State().HaltNav.Truthy());
-  ASSERT_TRUE(d().Tap("Falls Diary"));
+  ASSERT_TRUE(d().Tap("Evening Drinks Round"));
   ASSERT_TRUE(d().Tap("Oral Health Check"));
   ASSERT_TRUE(d().Tap("Continue..."));
   d().Wait(500);
   EXPECT_EQ(d().OverlayName(), "");
   EXPECT_EQ(State().newIndex.Text(), "31");
   EXPECT_EQ(State().RecordsChanged.Text(), "0") << "the screen has acted on the choice";
-  // The designer is opened with the template.
-  EXPECT_TRUE(d().Sees("This screen (customMonitoring) is not available on this device."));
+  // The designer is opened with the template: a single-resident form, which
+  // it shows but does not design.
+  d().Wait(1600);
+  EXPECT_EQ(d().Scene(), "customMonitoring");
+  EXPECT_EQ(home().RequestsFor("GetCustomMonitoringData").back().Param(1), "31");
+  EXPECT_TRUE(d().Sees("This feature is only available within TW Windows."));
   ASSERT_TRUE(d().Tap("OK"));
+  ASSERT_TRUE(d().Tap("<< Exit"));
+  ASSERT_TRUE(d().Tap("Yes")) << "a copy is unsaved";
+  d().Settle();
+  ASSERT_EQ(d().Scene(), "monitoringManager");
 
   // Closed, or refused: nothing opens, and the screen works again.
   ASSERT_TRUE(d().Tap("Create New..."));
@@ -409,7 +417,9 @@ TEST_F(MonitoringManager, ANewTypeStartsFromTheChosenTemplate) {
   ASSERT_TRUE(d().Tap("Continue..."));
   d().Wait(500);
   EXPECT_EQ(State().newIndex.Text(), "-1");
-  EXPECT_TRUE(d().Sees("This screen (customMonitoring) is not available on this device."));
+  d().Wait(1600);
+  EXPECT_EQ(d().Scene(), "customMonitoring");
+  EXPECT_EQ(home().RequestsFor("GetCustomMonitoringData").back().Param(1), "-1") << "a kind made from nothing";
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST(UrineChart, MillilitresAreRoundedHalfUpWithThousandsCommas) {
   EXPECT_EQ(UrineColourCode(9), 1056576);
 }
 
-constexpr double kBandX = 315, kSwatchX = 780, kColourY = 350, kChartX = 760, kChartTop = 242, kChartStep = 38;
+constexpr double kBandX = 315, kSwatchX = 780, kColourY = 350, kChartX = 760, kChartTop = 242, kChartStep = 44;
 
 class Output : public HealthTest {
  protected:

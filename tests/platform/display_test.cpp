@@ -129,6 +129,42 @@ TEST_F(DisplayList, ASmallObjectTakesTouchesAcrossItsTouchSize) {
   EXPECT_DOUBLE_EQ(of(group).Height(), 44);
 }
 
+// Two captions drawn 10 apart, each grown to 44: a touch on either's own
+// text reaches that one, whichever is drawn on top; in the gap between
+// them the nearer one takes it; a row they both stand on, and a cover
+// over the page beneath, keep beneath them.
+TEST_F(DisplayList, AGrownTargetNeverTakesItsNeighboursTouches) {
+  std::vector<std::string> heard;
+  DisplayObject cover = NewRect(300, 300, 600, 600);
+  cover.OnTap([&](const TouchEvent&) { return heard.push_back("cover"), true; });
+  DisplayObject row = NewRect(300, 100, 400, 60);
+  row.OnTap([&](const TouchEvent&) { return heard.push_back("row"), true; });
+  auto caption = [&](double x, const std::string& name) {
+    DisplayObject c = NewRect(x, 100, 20, 14);
+    c.SetTouchSize(kLeastTouchTarget).OnTap([&heard, name](const TouchEvent&) { return heard.push_back(name), true; });
+    return c;
+  };
+  caption(200, "yes");
+  caption(230, "no");  // drawn over the first's grown box
+  struct Case {
+    double x, y;
+    const char* hears;
+  } cases[] = {
+      {209, 100, "yes"},  // on the first's own shape, inside the second's grown box
+      {221, 100, "no"},   // on the second's own shape, inside the first's grown box
+      {214, 100, "yes"},  // the gap, nearer the first
+      {216, 100, "no"},   // the gap, nearer the second
+      {200, 118, "yes"},  // under the first, on the row
+      {400, 100, "row"},  // the row alone
+      {250, 200, "cover"},
+  };
+  for (const Case& c : cases) {
+    heard.clear();
+    Tap(c.x, c.y);
+    ASSERT_EQ(heard.size(), 1u) << c.x << ", " << c.y;
+    EXPECT_EQ(heard.front(), c.hears) << c.x << ", " << c.y;
+  }
+}
 TEST_F(DisplayList, FocusHandsTheFingerOverAndCancelsTheFormerOwner) {
   std::vector<TouchPhase> button, scroller;
   DisplayObject list = NewRect(100, 100, 200, 200);

@@ -43,6 +43,27 @@ TourRegistrar rows({
          [] {
            return platform::MakeParams({{"Origin", 2}, {"ListName", ""}});
          }},
+    // The evening drinks round that Daniel is still designing: its name,
+    // icon, a simple list for the comment, and a drink between six and seven.
+    {.scene = "customMonitoring",
+     .prepare = Administrator,
+     .params =
+         [] {
+           return platform::MakeParams({{"CustMonitoringID", 55}});
+         }},
+    // The night checks' note template, over the designer of the drinks round.
+    {.scene = "templateBuilder",
+     .prepare = Administrator,
+     .params =
+         [] {
+           return platform::MakeParams(
+               {{"TemplateText", "[Full Name] was checked at night. Found: {List1}. Position: {List2}."}});
+         },
+     .overlayOver = "customMonitoring",
+     .overParams =
+         [] {
+           return platform::MakeParams({{"CustMonitoringID", 55}});
+         }},
     // Amy's unfinished forms of the web edition.
     {.scene = "customMonitoring_drafts", .prepare = CareAssistant},
     // A new type, started from one of the home's forms.

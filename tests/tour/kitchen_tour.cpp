@@ -1,5 +1,6 @@
-// Tour rows of the kitchen: the orders of today and one resident's choice
-// of lunch, for the kitchen assistant.
+// Tour rows of the kitchen and the residents' meal choices: the orders of
+// today and one resident's choice from them, for the kitchen assistant; a
+// resident's meal type and breakfast by date, for a carer.
 #include "core/state/session.h"
 #include "platform/value.h"
 #include "tests/support/driver.h"
@@ -17,6 +18,20 @@ void Kitchen(Driver&) {
 
 TourRegistrar rows({
     {.scene = "orders", .prepare = Kitchen},
+    {.scene = "mealType",
+     .prepare = Kitchen,
+     .params =
+         [] {
+           return platform::MakeParams({{"ClientID", 15}, {"ClientName", "Ivy Marchetti"}});
+         }},
+    {.scene = "mealType2", .prepare = Kitchen},
+    {.scene = "menuView2",
+     .prepare = Kitchen,
+     .params =
+         [] {
+           return platform::MakeParams(
+               {{"MCID", 7}, {"ClientName", "Edith Carr"}, {"MealTypeID", 2}, {"MealTypeName", "Lunch"}});
+         }},
     {.scene = "mealChoice",
      .prepare = Kitchen,
      .overlayOver = "orders",

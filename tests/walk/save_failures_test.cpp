@@ -189,6 +189,17 @@ void QueuePhoto(Driver& d) {
   d.Run({"photo", photo});
 }
 
+// Whether the designer shows its work saved: "Activate" is no longer dimmed.
+bool DesignerSaved(const Driver& d) {
+  for (const auto& t : d.Texts()) {
+    if (t.text != "Activate") continue;
+    double alpha = 1;
+    for (platform::DisplayObject o = t.object; o.Exists(); o = o.Parent()) alpha *= o.Alpha();
+    return alpha > 0.9;
+  }
+  return false;
+}
+
 // Taps the first text that begins so (a date whose day changes).
 void TapStarting(Driver& d, const std::string& start) {
   for (const auto& t : d.Texts())
@@ -1178,6 +1189,19 @@ const std::vector<SaveRow>& Rows() {
        .notice = "",
        .filedQuery = "SELECT COUNT(*) FROM ResidentMenuChoice WHERE Served = 0",
        .judged = false},
+      // A resident's lunch by date: Edith Carr's first meal of today added
+      // to her choice and confirmed.
+      {.scene = "menuView2",
+       .fill =
+           [](Driver& d) {
+             d.Wait(1500);
+             ASSERT_TRUE(d.Tap("Roast Chicken"));
+             ASSERT_TRUE(d.Tap("Add >>"));
+           },
+       .save = Taps({"Confirm"}),
+       .command = "SaveMenuChoice",
+       .notice = "Menu Choice Saved",
+       .filedIn = "ResidentMenuChoice"},
       {.scene = "multiRecord_menuChoice",
        .fill = Taps({"Boiled Egg & Soldiers"}),
        .save = Taps({"Save Choice"}),
@@ -2182,6 +2206,27 @@ const std::vector<SaveRow>& Rows() {
        .notice = "",
        .filedIn = "LookupListValue",
        .looksSaved = [](const Driver& d) { return !d.Sees("Cancel"); }},
+      // The drinks round's description, shown at the top of its screen.
+      {.scene = "customMonitoring",
+       .fill = Taps({"At the top of the Screen: "}),
+       .save =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Save Progress"));
+             d.Wait(600);
+           },
+       .command = "SaveCustomMonitoring",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM CustomMonitoring WHERE CustMonitoringID = 55 AND MessageBox = 0",
+       .looksSaved = [](const Driver& d) { return DesignerSaved(d); },
+       .restore = "UPDATE CustomMonitoring SET MessageBox = 1 WHERE CustMonitoringID = 55"},
+      {.scene = "customMonitoring",
+       .fill = [](Driver&) {},
+       .save = Taps({"Activate", "Yes"}),
+       .command = "ActivateCustomMonitoring",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM MonitoringType WHERE TypeID = 55 AND State = 1",
+       .looksSaved = [](const Driver& d) { return d.Scene() == "monitoringManager"; },
+       .restore = "UPDATE MonitoringType SET State = 0 WHERE TypeID = 55"},
       // The observations move from set times to every four hours.
       {.scene = "frequencyOverlay",
        .fill = Taps({"In Hours"}),
@@ -2686,6 +2731,7 @@ const std::map<std::string, std::string>& PostsThatFileNothing() {
       {"ClientNotes", "reads every resident's notes of the hours chosen"},
       {"GetResidentSelectList", "reads the residents to record for"},
       {"GetMultiRecordClientData", "reads a resident's areas of care"},
+      {"TestNoteTemplate", "fills a note template in for one resident, to be read"},
       {"BuildCustomMonitoringTemplate", "makes a comment of the lists' choices"},
       // The manager portal's reads are posts too.
       {"GetAbsences", "reads the historic absences"},

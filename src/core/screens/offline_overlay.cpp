@@ -10,10 +10,9 @@
 #include "core/link/server_link.h"
 #include "core/navigation/navigation.h"
 #include "core/offline/offline.h"
-#include "core/screen.h"
+#include "core/overlay_screen.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/images.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
@@ -69,13 +68,23 @@ constexpr double kButtonY = 640;
 
 bool Ended(const TouchEvent& e) { return e.phase == platform::TouchPhase::Ended; }
 
-class OfflineOverlay final : public platform::Scene {
-  void Create(const Params& params) override {
+class OfflineOverlay final : public OverlayScreen {
+ public:
+  OfflineOverlay()
+      : OverlayScreen({.title = "Offline Data Synchronization...",
+                       .window = {.left = 112, .top = 64, .width = 800, .height = 640}}) {}
+
+ private:
+  void Opening(const Params& params) override {
     offlineScreen_ = platform::Field(params, "OfflineScreen").Text();
-    View().Insert(Window("Offline Data Synchronization..."));
+    // Drawing the window lets the request guard go.
+    State().NetworkCallOn = false;
     // Text-to-speech starts afresh at its next use.
     State().SpeakInit = false;
   }
+
+  // Not while a run is under way: leaving would stop it half way.
+  bool MayClose() const override { return !State().HaltNav.Truthy(); }
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || asked_) return;
@@ -83,24 +92,6 @@ class OfflineOverlay final : public platform::Scene {
     State().HaltNav = 1;
     MakeNetworkCall(guard(), [this](const NetworkResponseEvent& e) { SyncListArrived(e); }, "SyncList",
                     {"TWMob", offlineScreen_, State().StaffIndex.Text()});
-  }
-
-  // The standard overlay window: the window picture, the close picture and
-  // the title. Building it lets the request guard go.
-  DisplayObject Window(const std::string& title) {
-    State().NetworkCallOn = false;
-    DisplayObject window = platform::NewGroup();
-    window.Insert(StandardImage({.name = "screenOverlay.png", .x = 512, .y = 384}));
-    window.Insert(StandardImage({.name = "closeWindow.png", .x = 887, .y = 100, .listener = [](const TouchEvent& e) {
-                                   // Not while a run is under way: leaving would stop it half way.
-                                   if (State().HaltNav.Truthy()) return true;
-                                   return CloseOverlay(e);
-                                 }}));
-    DisplayObject label =
-        platform::NewText({.text = title, .font = "Arial-Black", .size = 20, .color = platform::colors::kBlack});
-    label.SetAnchor(0, 0.5).SetPosition(130, 105);
-    window.Insert(label);
-    return window;
   }
 
   void SyncListArrived(const NetworkResponseEvent& e) {
@@ -130,12 +121,12 @@ class OfflineOverlay final : public platform::Scene {
 
   void BuildPage() {
     page_ = platform::NewGroup();
-    View().Insert(page_);
+    Body().Insert(page_);
     DisplayObject intro = platform::NewText(
         {.text = "You are about to take this device Offline.   Once taken offline it will be locked to " +
                  State().StaffName.Text() + " and can only be unlocked by them or an override password.",
          .x = kLeft,
-         .y = 150,
+         .y = 156,
          .width = kRight - kLeft,
          .font = "Arial",
          .size = 18,
@@ -299,7 +290,7 @@ class OfflineOverlay final : public platform::Scene {
 
   void BackOnline() {
     State().HaltNav = 1;
-    ForceOnline(guard(), [](const OnlineResult& result) {
+    ForceOnline(guard(), [this](const OnlineResult& result) {
       State().HaltNav = Value();
       if (!result.online) {
         ShowOnlineFailed(result);
@@ -309,12 +300,7 @@ class OfflineOverlay final : public platform::Scene {
     });
   }
 
-  static void Close() {
-    platform::HideOverlay(platform::Effect::Fade, 250);
-    State().OverlayShow = false;
-  }
-
-  void Destroy() override {
+  void Left() override {
     page_.Remove();
     State().HaltNav = Value();
   }

@@ -107,7 +107,7 @@ class Problem final : public platform::Scene {
     DisplayObject underline =
         platform::NewLine({{330, moreY + 12}, {330 + more.Width(), moreY + 12}}, theme::kAccent, 1);
     View().Insert(underline);
-    more.OnTouch([this](const TouchEvent& e) {
+    more.SetTouchSize(theme::kTouchTarget).OnTouch([this](const TouchEvent& e) {
       if (Ended(e)) MoreInformation();
       return true;
     });

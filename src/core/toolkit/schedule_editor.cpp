@@ -234,14 +234,17 @@ void ScheduleEditor::ChooseKind(ScheduleKind kind) {
       break;
   }
   DrawKindArea();
+  Changed();
 }
 
 DisplayObject ScheduleEditor::DropDown(double left, double y, double width, const ChoiceList& list, Drop& drop) {
-  auto field = NewDropDown(
-      {.field = {.width = width, .height = 36}, .list = list, .selectListener = [&drop](const ListRowParams& row) {
-         drop.value = row.value;
-         drop.text = row.text.Text();
-       }});
+  auto field = NewDropDown({.field = {.width = width, .height = 36},
+                            .list = list,
+                            .selectListener = [this, &drop](const ListRowParams& row) {
+                              drop.value = row.value;
+                              drop.text = row.text.Text();
+                              Changed();
+                            }});
   field->SetOverrideValueAndText(drop.value, drop.text);
   field->View().SetPosition(left + width / 2, y);
   drops_.push_back(field);
@@ -337,6 +340,7 @@ void ScheduleEditor::DrawShift() {
                               if (!MayAct()) return;
                               chosenShift_ = static_cast<int>(i) + 1;
                               shifts_.Light(i);
+                              Changed();
                             }});
 }
 
@@ -355,12 +359,14 @@ void ScheduleEditor::AddWindow() {
   }
   windows_.push_back({startField_->Text(), endField_->Text()});
   DrawKindArea();
+  Changed();
 }
 
 void ScheduleEditor::RemoveWindow(size_t index) {
   if (index >= windows_.size()) return;
   windows_.erase(windows_.begin() + static_cast<long>(index));
   DrawKindArea();
+  Changed();
 }
 
 ScheduleChoice ScheduleEditor::Choice() const {

@@ -18,6 +18,11 @@
 // CustomTimes pairs      | loaded unless chosen | | the designer's default frequency step    | no 31, 45 | to 20 | to
 // the record's values        | blank, kept    | postpone, threshold | CustomTimes pairs      | loaded unless chosen |
 //
+// The designer draws its step anew, below its comment block, each time that
+// block changes; it starts the new editor from what the old one held
+// (StartFrom), so that no choice of the step is lost. `onChange` tells a
+// screen that tracks unsaved work of every change the user makes.
+//
 // Only the two instance editors need a senior to save (`SeniorMaySave`, asked
 // by the screen before its own checks).
 //
@@ -124,6 +129,9 @@ struct ScheduleEditorOptions {
   std::function<bool()> mayAct;
   // After each change of height, with the new height.
   std::function<void(double height)> onResize;
+  // After each change the user makes: a kind, a drop-down's row, a shift, a
+  // window added or removed.
+  std::function<void()> onChange;
   // Where the time picker stands, when the editor lies in a scrolling area.
   platform::DisplayObject pickerParent;
 };
@@ -185,6 +193,9 @@ class ScheduleEditor {
   void AddWindow();
   void RemoveWindow(size_t index);
   bool MayAct() const { return !options_.mayAct || options_.mayAct(); }
+  void Changed() const {
+    if (options_.onChange) options_.onChange();
+  }
 
   ScheduleEditorOptions options_;
   ScheduleStart start_;

@@ -47,7 +47,7 @@ DisplayObject ScrollingLines(const std::string& text, const ScrollingLinesOption
                              .isBounceEnabled = false});
   double y = 0;
   for (const std::string& line : WrapLines(text, o.width - 20, o.size)) {
-    DisplayObject t = platform::NewText({.text = line, .size = o.size, .color = theme::kInk});
+    DisplayObject t = platform::NewText({.text = line, .size = o.size, .color = o.ink});
     t.SetAnchor(0, 0.5).SetPosition(8, y + lineHeight / 2);
     view.Content().Insert(t);
     y += lineHeight;

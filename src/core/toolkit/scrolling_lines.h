@@ -18,6 +18,7 @@ struct ScrollingLinesOptions {
   double left = 0, top = 0, width = 300, height = 100;  // the box is as high as the whole lines that fit
   double size = 16;
   platform::Color fill = core::theme::kMist;  // also the ground of the cue when unframed
+  platform::Color ink = core::theme::kInk;
   // No frame: the text alone, in a box drawn by the caller.
   bool framed = true;
 };
