@@ -281,9 +281,9 @@ TEST_F(Supervisions, AnActionIsRaisedFromAQuestionThenUpdated) {
   Drive().Tap("Raise Action");
   EXPECT_TRUE(Drive().Sees("Please specifiy a Category!"));
   CloseAlert();
-  FieldAt(606, 148, "Rota");
-  EditAt(882, 217, "Swap one weekend a month & rest after nights");
-  EditAt(882, 337, "Ask the office first.");
+  FieldAt(606, 162, "Rota");
+  EditAt(882, 231, "Swap one weekend a month & rest after nights");
+  EditAt(882, 351, "Ask the office first.");
   Drive().Tap("Employee");
   Drive().Tap("Supervisor");
   Drive().Tap("Choose a date");
@@ -320,8 +320,8 @@ TEST_F(Supervisions, TheRaiseRefusesDatesTheHomeRefuses) {
   OpenRecord(301);
   Drive().Tap("How have your shifts gone since we last met?");
   Drive().Tap("Raise Action");
-  FieldAt(606, 148, "Rota");
-  EditAt(882, 217, "Swap one weekend a month");
+  FieldAt(606, 162, "Rota");
+  EditAt(882, 231, "Swap one weekend a month");
   Drive().Tap("Choose a date");
   Drive().Tap("OK");
   struct Case {
