@@ -239,6 +239,7 @@ class RaiseSupervisionAction final : public SupervisionOverlay {
   static constexpr const char* kCategory = "supRaiseCategory";
   static constexpr const char* kFor = "supRaiseFor";
   static constexpr const char* kRaiseStatus = "supRaiseStatus";
+  static constexpr double kRaiseTop = kWindow.top + 110;
 
   void Read(const Params& p) override { supervisionId_ = platform::Field(p, "SupervisionID").Text(); }
 
@@ -250,7 +251,9 @@ class RaiseSupervisionAction final : public SupervisionOverlay {
   }
 
   void BuildForm(const ChoiceList& statuses) {
-    const double top = Inside().top + 20;
+    // Lower than the action's form: the category's field stands clear of
+    // the title's rule.
+    const double top = kRaiseTop;
     Body().Insert(Caption("Category:", top));
     CoolEdit_Destroy(kCategory);
     CoolEdit({.x = kFieldX,
@@ -309,7 +312,7 @@ class RaiseSupervisionAction final : public SupervisionOverlay {
     dateBox_.Remove();
     dateBox_ = CreateBoxedLabelNew({.text = target_.empty() ? "Choose a date" : target_,
                                     .x = kFieldX,
-                                    .y = Inside().top + 386,
+                                    .y = kRaiseTop + 366,
                                     .width = 220,
                                     .fontSize = 17,
                                     .colourMode = 1,

@@ -9,8 +9,10 @@
 // The steps and the seed come from TW_WALK_STEPS and TW_WALK_SEED; a
 // failure names both, so that it can be walked again:
 //   TW_WALK_STEPS=100000 TW_WALK_SEED=7 build/debug/tests/tw_tests --gtest_filter='RandomWalk.*'
+// TW_WALK_ONLY=supervisions,Training starts every stretch on those screens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -91,15 +93,29 @@ long EnvNumber(const char* name, long fallback) {
 // The walk's choices come from one generator, so a seed walks the same way.
 class Walker {
  public:
-  Walker(Driver& drive, uint64_t seed) : drive_(drive), random_(seed) {}
+  Walker(Driver& drive, uint64_t seed) : drive_(drive), random_(seed) {
+    // TW_WALK_ONLY: stretches start only on the rows whose scene holds one
+    // of these comma-separated texts, for a walk over a few screens.
+    const char* only = std::getenv("TW_WALK_ONLY");
+    std::vector<std::string> parts;
+    for (std::stringstream list(only ? only : ""); list.good();) {
+      std::string part;
+      std::getline(list, part, ',');
+      if (!part.empty()) parts.push_back(part);
+    }
+    for (const TourRow& row : TourRows())
+      if (parts.empty() || std::any_of(parts.begin(), parts.end(),
+                                       [&](const std::string& p) { return row.scene.find(p) != std::string::npos; }))
+        starts_.push_back(&row);
+  }
+  bool HasStarts() const { return !starts_.empty(); }
 
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
   double Between(double a, double b) { return std::uniform_real_distribution<double>(a, b)(random_); }
 
   // Starts a stretch on a random tour row; returns its scene.
   std::string StartStretch() {
-    const auto& rows = TourRows();
-    const TourRow& row = rows[static_cast<size_t>(Pick(static_cast<int>(rows.size())))];
+    const TourRow& row = *starts_[static_cast<size_t>(Pick(static_cast<int>(starts_.size())))];
     drive_.Home()->ClearScripts();
     OpenTourRow(drive_, row);
     return row.scene;
@@ -236,6 +252,7 @@ class Walker {
 
   Driver& drive_;
   std::mt19937_64 random_;
+  std::vector<const TourRow*> starts_;
 };
 
 class RandomWalk : public ::testing::Test {
@@ -272,6 +289,7 @@ TEST_F(RandomWalk, NoStepBreaksTheClient) {
   const bool trace = EnvNumber("TW_WALK_TRACE", 0) != 0;
   ASSERT_FALSE(TourRows().empty());
   Walker walker(*drive_, seed);
+  ASSERT_TRUE(walker.HasStarts()) << "no tour row holds TW_WALK_ONLY";
 
   // The last steps, for the message of a failure.
   std::vector<std::string> log;

@@ -527,8 +527,8 @@ std::vector<SaveRow> StaffTrainingRows() {
       {.scene = "supervisionsRaiseAction",
        .fill =
            [edit, field](Driver& d) {
-             field(d, 606, 148, "Rota");
-             edit(d, 882, 217, "Swap one weekend a month with Daniel.");
+             field(d, 606, 162, "Rota");
+             edit(d, 882, 231, "Swap one weekend a month with Daniel.");
              ASSERT_TRUE(d.Tap("Choose a date")) << Shown(d);
              ASSERT_TRUE(d.Tap("OK")) << Shown(d);
            },
