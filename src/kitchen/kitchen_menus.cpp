@@ -20,6 +20,7 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
+#include "core/toolkit/theme.h"
 #include "platform/device.h"
 #include "platform/scene.h"
 #include "platform/transition.h"

@@ -24,6 +24,7 @@
 #include "core/toolkit/switches.h"
 #include "core/toolkit/table_lists.h"
 #include "kitchen/meal_rows.h"
+#include "platform/loop.h"
 #include "platform/scene.h"
 
 namespace kitchen {
