@@ -186,7 +186,7 @@ struct Builder {
       double left = at.x;
       Group().Insert(
           core::StandardImage({.name = "clearButton.png",
-                               .x = at.x + width + 25,
+                               .x = at.x + width + 60,  // beside the drop-down's own icon
                                .y = y,
                                .listener = core::OnRelease([host, group, name, left, y, fontSize]() mutable {
                                  group.Insert(core::SetListValue(

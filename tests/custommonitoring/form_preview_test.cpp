@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <optional>
 
@@ -239,6 +240,7 @@ TEST_F(FormPreview, TheBodyMapCountsItsMarksWhichStayAcrossPages) {
   ASSERT_TRUE(drive_->Tap("Next Page"));
   drive_->Settle();
   EXPECT_EQ(Markers(), 2) << "the marks come back with their picture";
+  if (const char* dir = std::getenv("TW_PREVIEW_SHOTS")) drive_->Shot(std::string(dir) + "/page2.png");
   EXPECT_EQ(Shown("Areas marked:"), "2");
 
   // The dressing: chosen, cleared, and still cleared after a page change.
@@ -259,6 +261,7 @@ TEST_F(FormPreview, TheBodyMapCountsItsMarksWhichStayAcrossPages) {
   auto grid = Text("Sketch the wound's shape:");
   ASSERT_TRUE(grid);
   drive_->Drag(grid->x + 60, grid->y + 80, grid->x + 260, grid->y + 120);
+  if (const char* dir = std::getenv("TW_PREVIEW_SHOTS")) drive_->Shot(std::string(dir) + "/sketched.png");
   auto after = Text("Creams used (choose all that apply):");
   ASSERT_TRUE(after);
   EXPECT_EQ(after->y, before->y);
