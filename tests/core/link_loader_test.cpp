@@ -147,10 +147,13 @@ TEST_F(LinkLoader, TheLastLineSignsItsStaffMemberIn) {
 }
 
 TEST_F(LinkLoader, AScreenThisDeviceLacksIsAttemptedThenTheSplashOpens) {
-  platform::WriteFile("loader.txt", platform::Folder::Documents, "customMonitoringSingle;104;14;7;3\n");
+  // The web edition's forms need the web view, which this build of the
+  // tests leaves out.
+  ASSERT_FALSE(platform::IsSceneRegistered("cloud_SingleCustom_Template"));
+  platform::WriteFile("loader.txt", platform::Folder::Documents, "customMonitoringSimpleSingle;104;14;7;3\n");
   drive_->Open("loader");
   EXPECT_TRUE(drive_->Sees("Screen Not Available"));
-  EXPECT_TRUE(drive_->Sees("This screen (customMonitoringSingle) is not available on this device."));
+  EXPECT_TRUE(drive_->Sees("This screen (cloud_SingleCustom_Template) is not available on this device."));
   EXPECT_FALSE(State().HaltNav.Truthy());
   ASSERT_TRUE(drive_->Tap("OK"));
   drive_->Wait(500);

@@ -83,6 +83,16 @@ TourRegistrar rows({
                                         {"TargetShift", 3}});
          },
      .overlayOver = "monitoringManager"},
+    // The skin inspection that is still being designed, previewed for Edith
+    // Carr: a header and footer, her picture, options, a switch, a list, a
+    // field and the score worked out from them.
+    {.scene = "customMonitoringSingle",
+     .prepare = Administrator,
+     .params =
+         [] {
+           return platform::MakeParams(
+               {{"CustMonitoringID", 50}, {"ClientID", 7}, {"MCID", 0}, {"TryItFirst", 1}, {"NoBack", 0}});
+         }},
     // Edith Carr's oral health check: dates, a red flag, a health issue,
     // earlier results and the score with its band.
     {.scene = "customMonitoringSingle2",

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/nested_replies.h"
 #include "core/toolkit/text_helpers.h"
 #include "platform/http.h"
 #include "platform/value.h"
@@ -218,16 +219,16 @@ bool SaveTaken(const NetworkResponseEvent& reply, const std::string& failedTitle
   return false;
 }
 
-bool LoadDataSet(const NetworkResponseEvent& reply, Rows& rows, const DataSetOptions& o) {
-  if (!ReplyIsUsable(reply)) return false;
-  if (!o.keep) rows.clear();
+namespace {
+
+void CutInto(std::string_view raw, const DataSetOptions& o, Rows& rows) {
   // Cut in place: a large home's reply holds a hundred thousand rows, and a
   // copy of each before cutting it into fields doubled the time.
-  const std::string decoded = DecodeReply(reply.response);
+  const std::string decoded = DecodeReply(raw);
   const std::string_view text = decoded;
   if (o.rowSeparator.empty()) {
     if (!text.empty()) rows.Add(Row(split(text, o.columnSeparator)));
-    return true;
+    return;
   }
   for (size_t start = 0; start < text.size();) {
     size_t at = text.find(o.rowSeparator, start);
@@ -235,7 +236,21 @@ bool LoadDataSet(const NetworkResponseEvent& reply, Rows& rows, const DataSetOpt
     rows.Add(Row(split(text.substr(start, at - start), o.columnSeparator)));
     start = at + o.rowSeparator.size();
   }
+}
+
+}  // namespace
+
+bool LoadDataSet(const NetworkResponseEvent& reply, Rows& rows, const DataSetOptions& o) {
+  if (!ReplyIsUsable(reply)) return false;
+  if (!o.keep) rows.clear();
+  CutInto(reply.response, o, rows);
   return true;
+}
+
+Rows CutDataSet(std::string_view text, const DataSetOptions& o) {
+  Rows rows;
+  CutInto(text, o, rows);
+  return rows;
 }
 
 Rows GetListDatasetFromResponse(std::string_view text, bool withColumns, std::string_view rowSeparator,
