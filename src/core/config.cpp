@@ -34,6 +34,7 @@ void LoadConfig() {
       Take(j, "testInternetUrl", C().testInternetUrl);
       Take(j, "referralUrl", C().referralUrl);
       Take(j, "chartHost", C().chartHost);
+      Take(j, "cloudSignInUrl", C().cloudSignInUrl);
       Take(j, "websiteUrl", C().websiteUrl);
       Take(j, "remoteSupportUrl", C().remoteSupportUrl);
       Take(j, "helpVideoUrl", C().helpVideoUrl);

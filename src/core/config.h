@@ -25,6 +25,9 @@ struct Config {
   std::string testInternetUrl = "https://www.example.com/";
   // The referral programme's outside form, on which a care provider is referred.
   std::string referralUrl = "https://www.tendwick.example/referral/";
+  // The web edition's sign-in service (scheme and host), whose
+  // "/frontend/forgotten-password" page the cloud account link opens.
+  std::string cloudSignInUrl = "https://cloud.tendwick.example";
   // The chart-image service's host (and port), asked over https at "/chart";
   // empty: no charts are drawn, and the monitoring analysis says so.
   std::string chartHost;
