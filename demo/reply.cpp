@@ -11,7 +11,6 @@ h1{color:#0b3a5b}</style></head>
 <body><h1>%TITLE%</h1><p>%TEXT%</p></body></html>
 )";
 
-
 void AppendItems(std::string& out, const std::vector<std::string>& items, std::string_view mark, bool ends) {
   for (size_t i = 0; i < items.size(); ++i) {
     out += items[i];

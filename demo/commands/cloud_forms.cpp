@@ -102,8 +102,8 @@ std::string Replace(std::string page, const std::vector<std::pair<std::string, s
 // not designed here gets one free text.
 std::string Questions(Db& db, const std::string& form) {
   std::string html;
-  Rows sections = db.Query("SELECT SectionID, Name FROM CustomSection WHERE CustMonitoringID = ?1 ORDER BY SectionNo",
-                           {form});
+  Rows sections =
+      db.Query("SELECT SectionID, Name FROM CustomSection WHERE CustMonitoringID = ?1 ORDER BY SectionNo", {form});
   for (const Row& section : sections) {
     html += "<fieldset><legend>" + HtmlText(section[1]) + "</legend>\n";
     Rows questions = db.Query(R"(
@@ -133,8 +133,9 @@ std::string Questions(Db& db, const std::string& form) {
     html += "</fieldset>\n";
   }
   if (sections.empty())
-    html = "<fieldset><legend>Record</legend><div class=\"q\"><span>What happened</span>"
-           "<textarea name=\"notes\" rows=\"5\"></textarea></div></fieldset>\n";
+    html =
+        "<fieldset><legend>Record</legend><div class=\"q\"><span>What happened</span>"
+        "<textarea name=\"notes\" rows=\"5\"></textarea></div></fieldset>\n";
   return html;
 }
 
@@ -203,9 +204,9 @@ Reply SaveForm(Request& r, Db& db) {
   std::string answers;
   for (const auto& [key, value] : r.form) {
     if (value.empty()) continue;
-    std::string question = key == "notes" ? "What happened"
-                                          : db.Value("SELECT QuestionText FROM CustomQuestion WHERE 'q' || QuestionID = ?1",
-                                                     {key});
+    std::string question =
+        key == "notes" ? "What happened"
+                       : db.Value("SELECT QuestionText FROM CustomQuestion WHERE 'q' || QuestionID = ?1", {key});
     std::string answer = db.Value("SELECT ResponseText FROM CustomResponse WHERE CAST(PKIndex AS TEXT) = ?1", {value});
     answers += (question.empty() ? key : question) + ": " + (answer.empty() ? value : answer) + "\n";
   }
@@ -243,8 +244,7 @@ DEMO_AREA(cloud_forms) {
       INSERT INTO CloudLink (Token, StaffID, Page, Properties, DisplayMode, MadeAt)
       VALUES (?1, ?2, ?3, ?4, ?5, datetime('now', 'localtime')))",
             {token, r.Param(1), r.Param(2), r.Param(3), r.Param(4)});
-    std::string url =
-        "http://127.0.0.1:" + std::to_string(r.homeHttpPort) + "/Cloud/" + r.Param(2) + "?token=" + token;
+    std::string url = "http://127.0.0.1:" + std::to_string(r.homeHttpPort) + "/Cloud/" + r.Param(2) + "?token=" + token;
     return nlohmann::ordered_json{{"username", person[0][1]}, {"magicLinkUrl", url}}.dump();
   });
 
@@ -290,8 +290,8 @@ DEMO_AREA(cloud_forms) {
                          {r.Param(2)});
     if (user.empty() || user[0][1].empty() || Sha256Hex(user[0][0] + r.Param(3)) != user[0][1])
       return "Password Incorrect";
-    std::string other = db.Value("SELECT StaffID FROM HubAccount WHERE Username = ?1 AND StaffID <> ?2",
-                                 {r.Param(2), r.Param(1)});
+    std::string other =
+        db.Value("SELECT StaffID FROM HubAccount WHERE Username = ?1 AND StaffID <> ?2", {r.Param(2), r.Param(1)});
     if (!other.empty()) return "Mapping Failed";
     db.Exec(R"(
       INSERT INTO HubAccount (StaffID, Username, Active) VALUES (?1, ?2, 1)
@@ -308,9 +308,10 @@ DEMO_AREA(cloud_forms) {
     if (r.page == "/Cloud/photos") {
       std::string session = r.Query("session");
       if (db.Value("SELECT COUNT(*) FROM CloudSession WHERE SessionID = ?1", {session}) != "1") return {.status = 404};
-      return {.body = nlohmann::ordered_json{{"task", OpenPhotoTask(db, session)}, {"photos", PhotosOf(db, session)}}
-                          .dump(),
-              .contentType = "application/json"};
+      return {
+          .body =
+              nlohmann::ordered_json{{"task", OpenPhotoTask(db, session)}, {"photos", PhotosOf(db, session)}}.dump(),
+          .contentType = "application/json"};
     }
     if (r.page == "/Cloud/saved") return WebPage("Record saved", "Your record is saved on Tendwick Cloud.");
     return WebPage("Not found", "Tendwick Cloud has no such page.", 404);

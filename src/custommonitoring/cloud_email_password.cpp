@@ -124,7 +124,9 @@ class CloudEmailPassword final : public core::OverlayScreen {
                                     .y = y}));
   }
 
-  void Brand() { page_.Insert(core::StandardImage({.name = "newBrand.png", .x = kBox.CentreX(), .y = kBox.top + 112})); }
+  void Brand() {
+    page_.Insert(core::StandardImage({.name = "newBrand.png", .x = kBox.CentreX(), .y = kBox.top + 112}));
+  }
 
   void Field(const char* id, const std::string& type) {
     DisplayObject field = platform::NewGroup();
@@ -204,27 +206,27 @@ class CloudEmailPassword final : public core::OverlayScreen {
     }
     // It maps the two accounts: a save, kept on the page when it cannot be
     // sent.
-    FetchText(
-        "TW2_CredentialsCheck", {State().StaffIndex.Text(), username_, password, area_},
-        [this](const std::string& reply) {
-          State().RecordsChanged = kCloudClosed;
-          if (core::IsWebPage(reply))
-            return core::ShowSimpleAlert("Network Connection Error",
-                                         "There seems to be a problem connecting to Tendwick.  Please try again.");
-          CredentialsCheck check = ReadCredentialsCheck(reply);
-          switch (check.outcome) {
-            case CredentialsCheck::Outcome::Valid:
-              State().RecordsChanged = kCloudLinked;
-              return Close();
-            case CredentialsCheck::Outcome::Incorrect:
-              return core::ShowSimpleAlert(guard(), check.title, check.text,
-                                           [this](const core::DialogAnswer&) { DrawPasswordPage(); });
-            case CredentialsCheck::Outcome::Refused:
-              return core::ShowSimpleAlert(guard(), check.title, check.text,
-                                           [this](const core::DialogAnswer&) { Close(); });
-          }
-        },
-        {.save = true});
+    FetchText("TW2_CredentialsCheck", {State().StaffIndex.Text(), username_, password, area_},
+              [this](const std::string& reply) {
+                State().RecordsChanged = kCloudClosed;
+                if (core::IsWebPage(reply))
+                  return core::ShowSimpleAlert(
+                      "Network Connection Error",
+                      "There seems to be a problem connecting to Tendwick.  Please try again.");
+                CredentialsCheck check = ReadCredentialsCheck(reply);
+                switch (check.outcome) {
+                  case CredentialsCheck::Outcome::Valid:
+                    State().RecordsChanged = kCloudLinked;
+                    return Close();
+                  case CredentialsCheck::Outcome::Incorrect:
+                    return core::ShowSimpleAlert(guard(), check.title, check.text,
+                                                 [this](const core::DialogAnswer&) { DrawPasswordPage(); });
+                  case CredentialsCheck::Outcome::Refused:
+                    return core::ShowSimpleAlert(guard(), check.title, check.text,
+                                                 [this](const core::DialogAnswer&) { Close(); });
+                }
+              },
+              {.save = true});
   }
 
   void AskToSkip() {

@@ -84,7 +84,8 @@ class CloudFormHost final : public core::Screen {
     }
     if (CloudFormsInBrowser(platform::PlatformName(), platform::IsSimulator())) {
       platform::OpenInBrowser(link->magicLinkUrl);
-      core::ShowToast2("Check Your Browser", "The screen you are trying to access has been opened in your web browser.");
+      core::ShowToast2("Check Your Browser",
+                       "The screen you are trying to access has been opened in your web browser.");
       return Leave();
     }
     ShowForm(link->magicLinkUrl);
@@ -161,8 +162,7 @@ class CloudFormHost final : public core::Screen {
                                      .width = platform::kCanvasWidth,
                                      .height = platform::kCanvasHeight - kViewTop,
                                      .onRequest = [this](const std::string& asked) { Requested(asked); }});
-    if (!view_.Exists())
-      core::ShowSimpleAlert("Form Not Shown", "This device cannot show forms from Tendwick Cloud.");
+    if (!view_.Exists()) core::ShowSimpleAlert("Form Not Shown", "This device cannot show forms from Tendwick Cloud.");
   }
 
   void ShowFormAgain() {
@@ -193,18 +193,17 @@ class CloudFormHost final : public core::Screen {
   // The photo overlay closed without a photo: the page's task is cancelled,
   // and the form goes on whatever the answer.
   void CancelPhotoTask() {
-    core::MakeSaveCall(
-        guard(),
-        [this](const core::NetworkResponseEvent& e) {
-          if (!e.isError) {
-            if (core::IsAccountRefused(e.response))
-              core::ShowAccountNotActive();
-            else if (e.response.find("ERROR") != std::string::npos || core::IsWebPage(e.response))
-              core::ShowSimpleAlert("Cancel Failed", "The Task Cancellation has failed.");
-          }
-          ShowFormAgain();
-        },
-        "TW2_Cancel_Task", {photoTask_});
+    core::MakeSaveCall(guard(),
+                       [this](const core::NetworkResponseEvent& e) {
+                         if (!e.isError) {
+                           if (core::IsAccountRefused(e.response))
+                             core::ShowAccountNotActive();
+                           else if (e.response.find("ERROR") != std::string::npos || core::IsWebPage(e.response))
+                             core::ShowSimpleAlert("Cancel Failed", "The Task Cancellation has failed.");
+                         }
+                         ShowFormAgain();
+                       },
+                       "TW2_Cancel_Task", {photoTask_});
   }
 
   CloudFormParams form_;

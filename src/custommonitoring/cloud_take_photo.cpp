@@ -148,8 +148,7 @@ class CloudTakePhoto final : public core::OverlayScreen {
     if (!IsPictureId(e.response)) {
       // The form's task has no photo unless the home says which it stored.
       status_.SetText("");
-      return core::ShowSimpleAlert("Picture Not Saved",
-                                   "The picture was not saved to the form.  Please try again.");
+      return core::ShowSimpleAlert("Picture Not Saved", "The picture was not saved to the form.  Please try again.");
     }
     status_.SetText("Completed !");
     State().RecordsChanged = kPhotoUploaded;

@@ -95,8 +95,7 @@ TEST(CloudLinkRules, TheHomesAnswersToTheAccountAndPasswordChecks) {
 TEST(CloudLinkRules, TheLinksPropertiesPageModeAndThePagesInstructions) {
   CloudFormParams fresh = CloudFormParams::From(platform::MakeParams({{"CustMonitoringID", 31}, {"ClientID", "7"}}));
   EXPECT_EQ(CloudFormPage(fresh), "Cloud_SingleCustom_Template");
-  EXPECT_EQ(CloudLinkProperties(fresh),
-            R"([{"name":"ClientID","value":"7"},{"name":"MonitoringType","value":31}])")
+  EXPECT_EQ(CloudLinkProperties(fresh), R"([{"name":"ClientID","value":"7"},{"name":"MonitoringType","value":31}])")
       << "a number stays a number and a text a text";
   CloudFormParams draft = CloudFormParams::From(platform::MakeParams({{"FormInstanceGuid", "8e41f3ad"},
                                                                       {"AssigneeType", "client"},
@@ -108,13 +107,13 @@ TEST(CloudLinkRules, TheLinksPropertiesPageModeAndThePagesInstructions) {
             R"([{"name":"FormInstanceGuid","value":"8e41f3ad"},{"name":"AssigneeType","value":"client"},)"
             R"({"name":"AssigneeID","value":15},{"name":"ClientID","value":15},{"name":"MonitoringType","value":61}])");
 
-  for (auto [name, simulator, mode] : std::vector<std::tuple<std::string, bool, std::string>>{
-           {"Linux", false, "embeddedmobile"},
-           {"Android", false, "embeddedmobile_droid"},
-           {"iPhone OS", false, "embeddedmobile_ios"},
-           {"Win", false, "embedded"},
-           {"Mac OS X", false, "embedded"},
-           {"Android", true, "embedded"}})
+  for (auto [name, simulator, mode] :
+       std::vector<std::tuple<std::string, bool, std::string>>{{"Linux", false, "embeddedmobile"},
+                                                               {"Android", false, "embeddedmobile_droid"},
+                                                               {"iPhone OS", false, "embeddedmobile_ios"},
+                                                               {"Win", false, "embedded"},
+                                                               {"Mac OS X", false, "embedded"},
+                                                               {"Android", true, "embedded"}})
     EXPECT_EQ(CloudDisplayMode(name, simulator), mode) << name;
   EXPECT_FALSE(CloudFormsInBrowser("Linux", false));
 
@@ -129,15 +128,15 @@ TEST(CloudLinkRules, TheLinksPropertiesPageModeAndThePagesInstructions) {
     std::string guid;
   };
   const std::string page = "http://127.0.0.1:8080/Cloud/form?session=1";
-  for (const Case& c : std::vector<Case>{
-           {page, Kind::None, ""},
-           {page + "#quillonContainerInstruction_saveComplete", Kind::Saved, ""},
-           {page + "#quillonContainerInstruction_saveCompleteX", Kind::None, ""},
-           {page + "#quillonContainerInstruction_takePhoto%3A9f52-04BE", Kind::TakePhoto, "9f52-04BE"},
-           {page + "#quillonContainerInstruction_takePhoto%3A", Kind::None, ""},
-           {page + "#quillonContainerInstruction_takePhoto%3A9f52&x=1", Kind::None, ""},
-           {page + "#quillonContainerInstruction_takePhoto%3A9f52/../x", Kind::None, ""},
-           {page + "#quillonContainerInstruction_takePhoto:9f52", Kind::None, ""}}) {
+  for (const Case& c :
+       std::vector<Case>{{page, Kind::None, ""},
+                         {page + "#quillonContainerInstruction_saveComplete", Kind::Saved, ""},
+                         {page + "#quillonContainerInstruction_saveCompleteX", Kind::None, ""},
+                         {page + "#quillonContainerInstruction_takePhoto%3A9f52-04BE", Kind::TakePhoto, "9f52-04BE"},
+                         {page + "#quillonContainerInstruction_takePhoto%3A", Kind::None, ""},
+                         {page + "#quillonContainerInstruction_takePhoto%3A9f52&x=1", Kind::None, ""},
+                         {page + "#quillonContainerInstruction_takePhoto%3A9f52/../x", Kind::None, ""},
+                         {page + "#quillonContainerInstruction_takePhoto:9f52", Kind::None, ""}}) {
     FormInstruction i = ReadFormInstruction(c.url);
     EXPECT_EQ(i.kind, c.kind) << c.url;
     EXPECT_EQ(i.taskGuid, c.guid) << c.url;
@@ -335,9 +334,10 @@ TEST_F(CloudForms, LinkingTheAccountByEmailAndPasswordOpensTheForm) {
   EXPECT_TRUE(d().Sees("The password you entered is invalid.  Please try again."));
   ASSERT_TRUE(d().Tap("OK"));
   EXPECT_EQ(core::CoolEdit_GetText("txtPassword"), "") << "the page is drawn again with an empty field";
-  EXPECT_TRUE(d().Sees("The area you are trying to access is only available if you use Tendwick Cloud.  To access "
-                       "this area you first need to link your staff account to a Tendwick Cloud User Account. Enter "
-                       "your email address below to continue."))
+  EXPECT_TRUE(
+      d().Sees("The area you are trying to access is only available if you use Tendwick Cloud.  To access "
+               "this area you first need to link your staff account to a Tendwick Cloud User Account. Enter "
+               "your email address below to continue."))
       << "the banner stays";
 
   // A character outside the old password set, as the person chose it.
