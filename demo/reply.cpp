@@ -4,6 +4,13 @@ namespace demo {
 
 namespace {
 
+constexpr const char* kWebPage = R"(<!DOCTYPE html>
+<html lang="en"><head><meta charset="utf-8"><title>%TITLE%</title>
+<style>body{font-family:sans-serif;max-width:40em;margin:4em auto;padding:0 1em;color:#1e293b;line-height:1.5}
+h1{color:#0b3a5b}</style></head>
+<body><h1>%TITLE%</h1><p>%TEXT%</p></body></html>
+)";
+
 void AppendItems(std::string& out, const std::vector<std::string>& items, std::string_view mark, bool ends) {
   for (size_t i = 0; i < items.size(); ++i) {
     out += items[i];
@@ -59,6 +66,37 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
     pieces.emplace_back(text.substr(start, at - start));
     start = at + separator.size();
   }
+}
+
+std::string HtmlText(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+Reply WebPage(const std::string& title, const std::string& text, int status) {
+  std::string page = kWebPage;
+  for (auto [key, value] : {std::pair{"%TITLE%", HtmlText(title)}, std::pair{"%TEXT%", HtmlText(text)}}) {
+    for (size_t at; (at = page.find(key)) != std::string::npos;) page.replace(at, std::string_view(key).size(), value);
+  }
+  return {.body = page, .contentType = "text/html; charset=utf-8", .status = status};
 }
 
 }  // namespace demo

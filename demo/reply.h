@@ -61,4 +61,9 @@ struct Reply {
   int status = 200;
 };
 
+// Text made safe to stand in a page of markup.
+std::string HtmlText(std::string_view text);
+// A plain page of the home's own: a heading and a paragraph.
+Reply WebPage(const std::string& title, const std::string& text, int status = 200);
+
 }  // namespace demo

@@ -11,44 +11,6 @@ namespace demo {
 
 namespace {
 
-constexpr const char* kWebPage = R"(<!DOCTYPE html>
-<html lang="en"><head><meta charset="utf-8"><title>%TITLE%</title>
-<style>body{font-family:sans-serif;max-width:40em;margin:4em auto;padding:0 1em;color:#1e293b;line-height:1.5}
-h1{color:#0b3a5b}</style></head>
-<body><h1>%TITLE%</h1><p>%TEXT%</p></body></html>
-)";
-
-std::string Html(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
-Reply WebPage(const std::string& title, const std::string& text, int status = 200) {
-  std::string page = kWebPage;
-  for (auto [key, value] : {std::pair{"%TITLE%", Html(title)}, std::pair{"%TEXT%", Html(text)}}) {
-    for (size_t at; (at = page.find(key)) != std::string::npos;) page.replace(at, std::string_view(key).size(), value);
-  }
-  return {.body = page, .contentType = "text/html; charset=utf-8", .status = status};
-}
-
 // The pages of the web hub that a link may lead to.
 bool IsHubPage(const std::string& page) {
   return page == "Cloud_MyHub" || page == "Cloud_SingleCustom_Template" || page == "Cloud_SingleCustom_Instance";

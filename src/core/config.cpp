@@ -35,6 +35,7 @@ void LoadConfig() {
       Take(j, "referralUrl", C().referralUrl);
       Take(j, "feedbackUrl", C().feedbackUrl);
       Take(j, "chartHost", C().chartHost);
+      Take(j, "cloudSignInUrl", C().cloudSignInUrl);
       Take(j, "websiteUrl", C().websiteUrl);
       Take(j, "remoteSupportUrl", C().remoteSupportUrl);
       Take(j, "helpVideoUrl", C().helpVideoUrl);

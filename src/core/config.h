@@ -28,6 +28,9 @@ struct Config {
   // The maker's feedback page, opened in the browser from the kitchen's and
   // the care managers' menus.
   std::string feedbackUrl = "https://www.tendwick.example/feedback/";
+  // The web edition's sign-in service (scheme and host), whose
+  // "/frontend/forgotten-password" page the cloud account link opens.
+  std::string cloudSignInUrl = "https://cloud.tendwick.example";
   // The chart-image service's host (and port), asked over https at "/chart";
   // empty: no charts are drawn, and the monitoring analysis says so.
   std::string chartHost;

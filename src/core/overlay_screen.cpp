@@ -107,7 +107,9 @@ void OverlayScreen::CloseTapped() {
                      });
 }
 
-void OverlayScreen::Close() {
+void OverlayScreen::Close() { CloseWith(options_.closeEffect, options_.closeMs); }
+
+void OverlayScreen::CloseWith(platform::Effect effect, double ms) {
   if (!MayClose()) return;
   Closing();
   if (platform::CurrentOverlay() != this) {
@@ -115,7 +117,7 @@ void OverlayScreen::Close() {
     platform::After(guard(), 100, [] { GoBack(); });
     return;
   }
-  platform::HideOverlay(options_.closeEffect, options_.closeMs);
+  platform::HideOverlay(effect, ms);
   State().OverlayShow = false;
 }
 

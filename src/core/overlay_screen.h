@@ -133,6 +133,9 @@ class OverlayScreen : public Screen {
   double TitleMiddle() const;
 
   void Close();
+  // The same, leaving with another effect than the options' (an overlay
+  // whose close button fades it out, but whose done work slides it away).
+  void CloseWith(platform::Effect effect, double ms);
 
   void Create(const platform::Params& params) final;
   void Destroy() final;

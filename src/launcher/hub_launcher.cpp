@@ -5,8 +5,8 @@
 // held in memory only, never logged or written down.
 #include <chrono>
 #include <ctime>
-#include <nlohmann/json.hpp>
 
+#include "core/link/magic_link.h"
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
@@ -42,23 +42,6 @@ std::string DisplayMode() {
   if (platform::IsSimulator() || p == "Win" || p == "Mac OS X" || p == "Android") return "full";
   if (p == "iPhone OS") return "embeddedmobile_ios";
   return "embeddedmobile";
-}
-
-bool IsWebAddress(const std::string& url) { return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0; }
-
-struct MagicLink {
-  std::string username, magicLinkUrl;
-};
-
-// The link from a reply that is a JSON object with a web address in
-// "magicLinkUrl"; nothing otherwise.
-std::optional<MagicLink> ReadMagicLink(const std::string& reply) {
-  auto j = nlohmann::json::parse(reply, nullptr, false);
-  if (!j.is_object() || !j.contains("magicLinkUrl") || !j["magicLinkUrl"].is_string()) return std::nullopt;
-  MagicLink link{.magicLinkUrl = j["magicLinkUrl"].get<std::string>()};
-  if (j.contains("username") && j["username"].is_string()) link.username = j["username"].get<std::string>();
-  if (!IsWebAddress(link.magicLinkUrl)) return std::nullopt;
-  return link;
 }
 
 class HubLauncher final : public Screen {

@@ -42,6 +42,11 @@ void InitApp(int& argc, char** argv, const AppOptions& options) {
   A().options = options;
   if (options.headless) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   qInstallMessageHandler(WriteQtMessage);
+  // The web view's engine, loaded later as a plug-in, draws through a GL
+  // context that it shares with the application's; that sharing can only be
+  // asked for before the application is made, and without it the first page
+  // brings the client down.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   A().app = new QApplication(argc, argv);
   QCoreApplication::setApplicationName("tendwick");
   QCoreApplication::setOrganizationName("Tendwick");

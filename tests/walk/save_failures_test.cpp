@@ -24,11 +24,13 @@
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/cooledit.h"
 #include "core/toolkit/multiline_edits.h"
 #include "demo/home.h"
 #include "demo/registry.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
+#include "platform/web_view.h"
 #include "platform/widget_text.h"
 #include "tests/support/driver.h"
 #include "tests/support/suite.h"
@@ -1818,6 +1820,23 @@ const std::vector<SaveRow>& Rows() {
        .filedIn = "IncidentRecord"},
       // The settling round for every resident on it, the comment built
       // from the home's lists.
+      // Priya links her web-edition account: her address, then her
+      // password, which maps the two accounts; the form then opens.
+      {.scene = "cloud_Email_Password",
+       .fill =
+           [](Driver& d) {
+             core::CoolEdit_SetText("txtEmailAddress", "priya.nair@brightside.example");
+             ASSERT_TRUE(d.Tap("Continue..."));
+             d.Settle();
+             ASSERT_TRUE(d.Sees("Enter your cloud password:")) << Shown(d);
+             core::CoolEdit_SetText("txtPassword", "Brightside&Cloud9");
+           },
+       .save = Taps({"Continue..."}),
+       .command = "TW2_CredentialsCheck",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM HubAccount WHERE StaffID = 105 AND Active = 1",
+       .looksSaved = [](const Driver&) { return !platform::OpenWebViews().empty(); },
+       .restore = "DELETE FROM HubAccount WHERE StaffID = 105"},
       {.scene = "customMonitoringMulti",
        .fill = Taps({"Select All", "Build...", "Continue..."}),
        .save = Taps({"Save Changes"}),
@@ -2825,6 +2844,10 @@ const std::map<std::string, std::string>& WritesThatFileNoRecord() {
       {"BuildMagicLinkLauncher", "makes a one-time link into the hub"},
       {"Page /Hub/", "spends the one-time link that opens the hub"},
       {"KeepTW2SessionGoing", "keeps the hub's session alive"},
+      {"TW2_BuildMagicLink", "makes a one-time link into a web-edition form"},
+      {"TW2_Account_Check", "starts the web edition's registration of an address it does not know"},
+      {"TW2_Cancel_Task", "gives up the photo that a web-edition form asked the tablet for"},
+      {"Page /Cloud/", "the web edition's own form page, which files its record itself; the tablet only shows it"},
       {"InitVideo", "reserves the place of a video before it is sent"},
       {"Page /Tendwick/twSaveVideo.aspx", "stores the video sent to a reserved place"},
       {"Report(id)", "queues a report's run, whose file is fetched once made"},
