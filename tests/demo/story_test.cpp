@@ -242,13 +242,16 @@ std::vector<std::string> DatedAhead(demo::Home& home) {
                                                 "DependencyMatrix.EffectiveFrom",
                                                 "HolidayBooking.EndDate",
                                                 "HolidayBooking.StartDate",
+                                                "InductionTask.TargetOn",
                                                 "LiveShift.OnDate",
                                                 "MakerMessage.ShowUntil",
                                                 "MenuDayChange.OnDate",
                                                 "OneTimeCode.ExpiresOn",
                                                 "Prescription.EndDate",
                                                 "ResidentMenuChoice.MealDate",
-                                                "StaffTask.DueAt"};
+                                                "StaffTask.DueAt",
+                                                "Supervision.TargetOn",
+                                                "SupervisionAction.TargetOn"};
   std::vector<std::string> ahead;
   for (const auto& table : home.Query("SELECT name FROM sqlite_master WHERE type = 'table'")) {
     for (const auto& column : home.Query("SELECT name FROM pragma_table_info(?1)", {table[0]})) {
