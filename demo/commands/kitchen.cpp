@@ -317,6 +317,37 @@ DEMO_AREA(kitchen) {
                      "JOIN MenuMealType t ON t.MealTypeID = m.MealTypeID WHERE m.MealID = CAST(?1 AS INTEGER)",
                      {r.Param(1)});
   });
+  // MealID (0 new), MealName, md (description), mt (type), tb (device).
+  // A new meal takes the picture last uploaded under id 0 by the device.
+  Save("SaveMealDetails", [](Request& r, Db& db) -> std::string {
+    std::string id = r.Field("MealID"), name = r.Field("MealName"), description = r.Field("md"), type = r.Field("mt");
+    if (!IsNumber(id) || name.empty() || !IsMealType(db, type)) return "FAILED: the meal is not complete";
+    if (id == "0") {
+      db.Exec(
+          "INSERT INTO MenuMeal (MealID, MealTypeID, Name, Description) VALUES ((SELECT MAX(MealID) + 1 FROM "
+          "MenuMeal), ?1, ?2, ?3)",
+          {std::stoll(type), name, description});
+      std::string added = db.Value("SELECT MAX(MealID) FROM MenuMeal");
+      db.Exec(
+          "UPDATE Picture SET ImageID = ?1 WHERE rowid = (SELECT rowid FROM Picture WHERE ImageType = 'Meal' AND "
+          "ImageID = '0' ORDER BY SavedAt DESC LIMIT 1)",
+          {added});
+      return "SaveOK";
+    }
+    if (db.Exec("UPDATE MenuMeal SET Name = ?2, Description = ?3, MealTypeID = ?4 WHERE MealID = ?1 AND Status = 1",
+                {std::stoll(id), name, description, std::stoll(type)}) == 0)
+      return "FAILED: no such meal";
+    return "SaveOK";
+  });
+  // Param1 the meal: off every menu and no longer offered, or back again.
+  Command("DeleteMeal", [](Request& r, Db& db) -> std::string {
+    db.Exec("UPDATE MenuMeal SET Status = 0 WHERE MealID = CAST(?1 AS INTEGER)", {r.Param(1)});
+    return "Done";
+  });
+  Command("ReactiveMeal", [](Request& r, Db& db) -> std::string {
+    db.Exec("UPDATE MenuMeal SET Status = 1 WHERE MealID = CAST(?1 AS INTEGER)", {r.Param(1)});
+    return "Done";
+  });
   // The home's menus, and one menu's meals of a day.
   Command("NewMenuList", [](Request&, Db& db) {
     return PipeReply(db, "SELECT MenuID, Name, Description, IsDefault FROM KitchenMenu ORDER BY MenuID", {});

@@ -37,4 +37,5 @@ INSERT INTO TaskRecord (RecordID, TaskCode, ExtraValue, ClientName, ClientSex, C
   ('5009', 'MBX', '2', 'Edith Carr', 'Female', 7),
   ('5010', 'WE', '', 'Ivy Marchetti', 'Female', 15),
   ('5011', 'CR', '', 'Ivy Marchetti', 'Female', 15),
+  ('5012', 'QS', '', 'Walter Fenn', 'Male', 12),
   ('705010', 'HI', '', 'Walter Fenn', 'Male', 12);

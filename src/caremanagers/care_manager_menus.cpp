@@ -88,7 +88,7 @@ DisplayObject Panel(double x, double y, double w, double h) {
 
 void OpenFeedback() {
   State().CameraLoaded = 1;
-  if (!platform::OpenInBrowser(GetConfig().websiteUrl + "feedback/")) State().CameraLoaded = platform::Value();
+  if (!platform::OpenInBrowser(GetConfig().feedbackUrl)) State().CameraLoaded = platform::Value();
 }
 
 class CareManagerMenu final : public Screen {

@@ -33,6 +33,7 @@ void LoadConfig() {
       Take(j, "downloadUrl", C().downloadUrl);
       Take(j, "testInternetUrl", C().testInternetUrl);
       Take(j, "referralUrl", C().referralUrl);
+      Take(j, "feedbackUrl", C().feedbackUrl);
       Take(j, "chartHost", C().chartHost);
       Take(j, "websiteUrl", C().websiteUrl);
       Take(j, "remoteSupportUrl", C().remoteSupportUrl);

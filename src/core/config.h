@@ -25,6 +25,9 @@ struct Config {
   std::string testInternetUrl = "https://www.example.com/";
   // The referral programme's outside form, on which a care provider is referred.
   std::string referralUrl = "https://www.tendwick.example/referral/";
+  // The maker's feedback page, opened in the browser from the kitchen's and
+  // the care managers' menus.
+  std::string feedbackUrl = "https://www.tendwick.example/feedback/";
   // The chart-image service's host (and port), asked over https at "/chart";
   // empty: no charts are drawn, and the monitoring analysis says so.
   std::string chartHost;

@@ -5,6 +5,7 @@
 
 #include "core/link/pictures.h"
 #include "core/toolkit/placed_text.h"
+#include "core/toolkit/scrolling_lines.h"
 #include "core/toolkit/theme.h"
 #include "platform/files.h"
 #include "platform/loop.h"
@@ -22,6 +23,12 @@ core::Rows KitchenRows(std::string_view reply) {
 std::vector<MenuChoiceRow> MenuChoiceRows(const core::Rows& rows) {
   std::vector<MenuChoiceRow> meals;
   for (const core::Row& r : rows) meals.push_back({r[1], r[2], r[3]});
+  return meals;
+}
+
+std::vector<MealRow> MealRows(const core::Rows& rows) {
+  std::vector<MealRow> meals;
+  for (const core::Row& r : rows) meals.push_back({r[1], r[2], r[3], r[4], r[5], r[6]});
   return meals;
 }
 
@@ -81,6 +88,26 @@ void ClearMealPictures() {
   prefix = prefix.substr(0, prefix.size() - std::string("0.jpg").size());
   for (const platform::FileEntry& file : platform::ListFolder(platform::Folder::Temporary))
     if (file.name.rfind(prefix, 0) == 0) platform::RemoveFile(file.name, platform::Folder::Temporary);
+}
+
+void DrawChoicesBox(DisplayObject group, const std::vector<std::string>& names, double left, double top) {
+  group.RemoveChildren();
+  DisplayObject heading = core::PlacedText("Choices:", {.x = left, .y = top, .size = 17, .font = "Arial-Bold"});
+  group.Insert(heading);
+  group.Insert(platform::NewLine({{left, top + 22}, {left + heading.Width(), top + 22}}, theme::kInk, 1.5));
+  std::string joined;
+  for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+  DisplayObject frame = platform::NewRect(left + 132, top + 36 + 124, 264, 248);
+  frame.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1.5);
+  group.Insert(frame);
+  group.Insert(core::ScrollingLines(joined, {.left = left + 8,
+                                             .top = top + 40,
+                                             .width = 247,
+                                             .height = 240,
+                                             .size = 16,
+                                             .fill = platform::colors::kWhite,
+                                             .ink = theme::kDarkRed,
+                                             .framed = false}));
 }
 
 void RowOrTick::Touch(const platform::RowTouchEvent& e, std::function<void(int index)> act) {

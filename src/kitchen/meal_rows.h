@@ -27,6 +27,14 @@ struct MenuChoiceRow {
 };
 std::vector<MenuChoiceRow> MenuChoiceRows(const core::Rows& rows);
 
+// A meal of the library (GetMealList, GetMeals), with its type; Status 1
+// is a meal still offered.
+struct MealRow {
+  std::string mealID, mealName, mealDescription, mealTypeID, mealTypeName, Status;
+  bool Active() const { return Status == "1"; }
+};
+std::vector<MealRow> MealRows(const core::Rows& rows);
+
 // A meal already chosen for a resident, with its served flag ("0": not
 // served).
 struct ResidentChoice {
@@ -58,6 +66,11 @@ void PlaceMealPicture(const platform::Guard& owner, platform::DisplayObject grou
                       const PictureBox& box);
 // Deletes every cached meal picture, so that they are fetched afresh.
 void ClearMealPictures();
+
+// The "Choices:" heading, underlined, and under it a framed box of the
+// chosen meals' names joined by ", " in dark red, 247 wide and scrolling
+// within 240, from (left, top); replaces what `group` held.
+void DrawChoicesBox(platform::DisplayObject group, const std::vector<std::string>& names, double left, double top);
 
 // A list whose rows a tap chooses and whose tick boxes a press sets. The
 // row hears the release before its box hears the tap, so the row's act

@@ -106,7 +106,7 @@ TEST_F(CareManagerMenus, TheStaffMenuAppliesTheHomeScreensAccessRules) {
 TEST_F(CareManagerMenus, FeedbackOpensTheMakersPageInTheBrowser) {
   OpenFresh("careManagerMenu2");
   Drive().Tap("Your Feedback");
-  EXPECT_EQ(NewlyOpened(), std::vector<std::string>{GetConfig().websiteUrl + "feedback/"});
+  EXPECT_EQ(NewlyOpened(), std::vector<std::string>{GetConfig().feedbackUrl});
 }
 
 TEST_F(CareManagerMenus, ADocumentIsLoggedBeforeItOpensAndOnlyWebAddressesOpen) {

@@ -259,12 +259,12 @@ TEST(NavigatorScene, AsksTheHomeThenNamesTheScreenItCannotOpenAndReturns) {
   Params table = MakeParams({{"tab", 2}});
   drive.Open("test.navigatorOpener", table);
   // A kind of record whose screen this build does not have yet.
-  platform::GotoScene("navigator", {.params = MakeParams({{"paramData1", 5008}, {"paramData2", "ME"}})});
+  platform::GotoScene("navigator", {.params = MakeParams({{"paramData1", 5012}, {"paramData2", "QS"}})});
   drive.Settle();
   platform::SetHttpObserver(nullptr);
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_NE(sent[0].url.find("&Command=NavigatorLookup&Param1=5008&Param2=ME&Param3=&"), std::string::npos);
-  EXPECT_TRUE(drive.Sees("This screen (mealType) is not available on this device."));
+  EXPECT_NE(sent[0].url.find("&Command=NavigatorLookup&Param1=5012&Param2=QS&Param3=&"), std::string::npos);
+  EXPECT_TRUE(drive.Sees("This screen (surveyHome2) is not available on this device."));
   EXPECT_EQ(drive.Scene(), "test.navigatorOpener");
   EXPECT_EQ(platform::CurrentScene()->Parameters(), table);
   EXPECT_EQ(State().ClientID.Text(), "0");

@@ -241,6 +241,7 @@ std::vector<std::string> DatedAhead(demo::Home& home) {
                                                 "CoverGap.OnDate",
                                                 "DependencyMatrix.EffectiveFrom",
                                                 "HolidayBooking.EndDate",
+                                                "InductionTask.TargetOn",
                                                 "HolidayBooking.StartDate",
                                                 "InductionTask.TargetOn",
                                                 "LiveShift.OnDate",

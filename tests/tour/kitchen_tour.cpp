@@ -16,6 +16,15 @@ void Kitchen(Driver&) {
   s.KitchenFlag = 1;
 }
 
+// A carer on the care side, with Edith Carr chosen (she has not chosen her
+// breakfast today): the board pre-ticks her.
+void Carer(Driver&) {
+  auto& s = core::State();
+  s.StaffIndex = 101;
+  s.StaffName = "Amy Holt";
+  s.ClientID = 7;
+}
+
 TourRegistrar rows({
     {.scene = "orders", .prepare = Kitchen},
     {.scene = "mealType",
@@ -25,6 +34,30 @@ TourRegistrar rows({
            return platform::MakeParams({{"ClientID", 15}, {"ClientName", "Ivy Marchetti"}});
          }},
     {.scene = "mealType2", .prepare = Kitchen},
+    {.scene = "mealChoice2", .prepare = Carer},
+    {.scene = "menuChoiceOverlay",
+     .prepare = Carer,
+     .overlayOver = "mealChoice2",
+     .reach =
+         [](Driver& d) {
+           d.Wait(1500);
+           d.Tap("Select Meal");
+         }},
+    {.scene = "viewMenuChoice",
+     .prepare = Carer,
+     .overlayOver = "mealChoice2",
+     .reach =
+         [](Driver& d) {
+           d.Wait(1500);
+           d.Tap("View Choice");
+         }},
+    {.scene = "kitchenMenu", .prepare = Kitchen},
+    {.scene = "manageMeals", .prepare = Kitchen},
+    {.scene = "mealView",
+     .prepare = Kitchen,
+     .overlayOver = "manageMeals",
+     .reach = [](Driver& d) { d.Tap("Porridge"); }},
+    {.scene = "kitchenMenu2", .prepare = Kitchen},
     {.scene = "menuView2",
      .prepare = Kitchen,
      .params =

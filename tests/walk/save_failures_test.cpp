@@ -1202,6 +1202,61 @@ const std::vector<SaveRow>& Rows() {
        .command = "SaveMenuChoice",
        .notice = "Menu Choice Saved",
        .filedIn = "ResidentMenuChoice"},
+      // The residents' meal choices board: Edith Carr, chosen on the care
+      // side, given porridge for today's breakfast.
+      {.scene = "menuChoiceOverlay",
+       .fill =
+           [](Driver& d) {
+             for (const auto& p : d.Pictures())
+               if (p.text == "Images/YesNoSheet.png" && p.x > 500 && p.x < 620)
+                 return d.TapAt(p.x + p.w / 2, p.y + p.h / 2);
+             ADD_FAILURE() << "no meal to tick";
+           },
+       .save = Taps({"Save"}),
+       .command = "SaveMenuChoice2",
+       .notice = "",
+       .filedIn = "ResidentMenuChoice",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); }},
+      // The meal library: porridge renamed; taken off the menus; and, once
+      // off them, offered again.
+      {.scene = "mealView",
+       .fill =
+           [](Driver& d) {
+             d.TapAt(440, 175);
+             ASSERT_TRUE(platform::FocusedTextField().Exists());
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("Porridge Oats"));
+           },
+       .save = Taps({"Save Changes"}),
+       .command = "SaveMealDetails",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM MenuMeal WHERE Name = 'Porridge Oats'",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); }},
+      {.scene = "mealView",
+       .fill = [](Driver&) {},
+       .save =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Deactivate Meal"));
+             ASSERT_TRUE(d.Tap("Yes"));
+           },
+       .command = "DeleteMeal",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM MenuMeal WHERE Status = 0",
+       .judged = false,
+       .restore = "UPDATE MenuMeal SET Status = 1 WHERE MealID = 101"},
+      {.scene = "mealView",
+       .fill = [](Driver&) {},
+       .save =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Reactivate Meal"));
+             ASSERT_TRUE(d.Tap("Yes"));
+           },
+       .command = "ReactiveMeal",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM MenuMeal WHERE Status = 1",
+       .judged = false,
+       .prepare = [](Driver& d) { d.Home()->Query("UPDATE MenuMeal SET Status = 0 WHERE MealID = 101"); },
+       .restore = "UPDATE MenuMeal SET Status = 1 WHERE MealID = 101"},
       {.scene = "multiRecord_menuChoice",
        .fill = Taps({"Boiled Egg & Soldiers"}),
        .save = Taps({"Save Choice"}),
