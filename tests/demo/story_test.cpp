@@ -243,6 +243,7 @@ std::vector<std::string> DatedAhead(demo::Home& home) {
                                                 "HolidayBooking.EndDate",
                                                 "InductionTask.TargetOn",
                                                 "HolidayBooking.StartDate",
+                                                "InductionTask.TargetOn",
                                                 "LiveShift.OnDate",
                                                 "MakerMessage.ShowUntil",
                                                 "MenuDayChange.OnDate",
