@@ -147,9 +147,10 @@ TEST_F(LinkLoader, TheLastLineSignsItsStaffMemberIn) {
 }
 
 TEST_F(LinkLoader, AScreenThisDeviceLacksIsAttemptedThenTheSplashOpens) {
-  // The web edition's forms need the web view, which this build of the
-  // tests leaves out.
-  ASSERT_FALSE(platform::IsSceneRegistered("cloud_SingleCustom_Template"));
+  // The web edition's forms need the web view: a build without it lacks the
+  // screen that this link names.
+  if (platform::IsSceneRegistered("cloud_SingleCustom_Template"))
+    GTEST_SKIP() << "this build has every screen that a link can name";
   platform::WriteFile("loader.txt", platform::Folder::Documents, "customMonitoringSimpleSingle;104;14;7;3\n");
   drive_->Open("loader");
   EXPECT_TRUE(drive_->Sees("Screen Not Available"));
