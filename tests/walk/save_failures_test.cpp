@@ -1470,6 +1470,14 @@ const std::vector<SaveRow>& Rows() {
              core::State().StaffIndex = 104;
              core::State().StaffName = "Helen Marsh";
            }},
+      // A week's holiday from today for the care assistant, over a day off
+      // already booked: the home records it as a request for the manager.
+      {.scene = "bookHoliday2",
+       .fill = Taps({"Next Step", "Run Check"}),
+       .save = Taps({"Process", "Yes"}),
+       .command = "ProcessHoliday",
+       .notice = "Holiday Requested",
+       .filedQuery = "SELECT COUNT(*) FROM HolidayRequest"},
       // The first unread message read before signing out: the next request
       // names it as read and brings the next one.
       {.scene = "staffMessages",
