@@ -1,5 +1,6 @@
 // Tour rows of the building's maintenance issues, for a carer signed in.
 #include "core/state/session.h"
+#include "platform/value.h"
 #include "tests/support/driver.h"
 #include "tests/support/tour.h"
 
@@ -14,6 +15,12 @@ void Carer(Driver&) {
 
 TourRegistrar rows({
     {.scene = "maintenanceIssues", .prepare = Carer},
+    {.scene = "maintenanceIssuesView",
+     .prepare = Carer,
+     .params =
+         [] {
+           return platform::MakeParams({{"FilterOption", "All Issues"}});
+         }},
 });
 
 }  // namespace
