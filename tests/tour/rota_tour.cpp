@@ -52,6 +52,45 @@ TourRegistrar rows({
          [] {
            return MakeParams({{"paramData1", ""}});
          }},
+    {.scene = "addRotaModelRow",
+     .prepare = Manager,
+     .params =
+         [] {
+           return MakeParams({{"ModelName", "Hollybrook Main Rota"}, {"RotaWeek", 2}});
+         },
+     .overlayOver = "JumpPage",
+     .overParams =
+         [] {
+           return MakeParams({{"paramData1", ""}});
+         }},
+    {.scene = "copyRotaModelWeek",
+     .prepare = Manager,
+     .params =
+         [] {
+           return MakeParams({{"ModelName", "Hollybrook Main Rota"}, {"RotaWeek", 2}});
+         },
+     .overlayOver = "JumpPage",
+     .overParams =
+         [] {
+           return MakeParams({{"paramData1", ""}});
+         }},
+    {.scene = "rotaUpdateValue",
+     .prepare = Manager,
+     .params =
+         [] {
+           return MakeParams({{"StaffIndex", 101},
+                              {"StaffMember", "Amy Holt"},
+                              {"RotaWeek", 2},
+                              {"WeekDay", "Wednesday"},
+                              {"CurrentShift", "Long Day 07:00 - 19:30"},
+                              {"pkIndex", 2},
+                              {"colID", 3}});
+         },
+     .overlayOver = "JumpPage",
+     .overParams =
+         [] {
+           return MakeParams({{"paramData1", ""}});
+         }},
 });
 
 }  // namespace

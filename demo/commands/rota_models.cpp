@@ -1,0 +1,81 @@
+// The rota models on the manager portal: the staff a model row can be given,
+// the shifts and their indicators, and the changes of a model week (a new
+// row, a cell's shift, a week copied over others).
+#include <cstdlib>
+
+#include "demo/commands.h"
+
+namespace demo {
+namespace {
+
+std::string Rows2(Db& db, std::string_view sql, Args params = {}) {
+  Rows rows = db.Query(sql, params);
+  for (auto& row : rows)
+    for (auto& field : row) field = EscapedText(field);
+  return Join(rows, kPipeRows);
+}
+
+}  // namespace
+
+DEMO_AREA(rota_models) {
+  // The staff that can stand on a rota: id, and the name with the role.
+  Portal("GetRotaOnlyStaffListWithRole", [](Request&, Db& db) {
+    return Rows2(db, "SELECT StaffID, Name || ' (' || Role || ')' FROM Staff WHERE Active = 1 ORDER BY Name");
+  });
+
+  Portal("GetPortalShifts", [](Request&, Db& db) {
+    return Rows2(db, "SELECT LookupName, ShiftValue FROM PortalShift ORDER BY Position");
+  });
+
+  Portal("GetPortalShiftIndicators", [](Request&, Db& db) {
+    return Rows2(db, "SELECT Indicator, Description FROM ShiftIndicator ORDER BY Position");
+  });
+
+  // nm the model, rn the week, Sh the staff member: a row of no shifts, in
+  // the member's usual rota group.
+  Portal("AddRotaModelRow", [](Request& r, Db& db) -> std::string {
+    if (db.Value("SELECT COUNT(*) FROM RotaModel WHERE ModelName = ?1", {r.Field("nm")}) == "0") return "No Model";
+    if (db.Value("SELECT COUNT(*) FROM Staff WHERE StaffID = CAST(?1 AS INTEGER)", {r.Field("Sh")}) == "0")
+      return "No Staff";
+    db.Exec(R"(
+      INSERT INTO RotaModelRow (ModelName, Week, GroupID, StaffID)
+      VALUES (?1, CAST(?2 AS INTEGER),
+              COALESCE((SELECT GroupID FROM RotaModelRow WHERE StaffID = CAST(?3 AS INTEGER) LIMIT 1),
+                       (SELECT MIN(GroupID) FROM RotaGroup)),
+              CAST(?3 AS INTEGER)))",
+            {r.Field("nm"), r.Field("rn"), r.Field("Sh")});
+    return "Completed";
+  });
+
+  // RI the row, CI the day column 1 to 7, Sh the shift ('' clears the day).
+  Portal("UpdateRotaModelShift", [](Request& r, Db& db) -> std::string {
+    int column = std::atoi(r.Field("CI").c_str());
+    if (column < 1 || column > 7) return "Bad Column";
+    std::string day = "D" + std::to_string(column);
+    if (db.Value("SELECT COUNT(*) FROM RotaModelRow WHERE pkIndex = CAST(?1 AS INTEGER)", {r.Field("RI")}) == "0")
+      return "No Row";
+    db.Exec("UPDATE RotaModelRow SET " + day + " = ?2 WHERE pkIndex = CAST(?1 AS INTEGER)",
+            {r.Field("RI"), r.Field("Sh")});
+    return "Completed";
+  });
+
+  // RI the model, CI the week copied, Sh the week it replaces, 0 for every
+  // other week.
+  Portal("CopyRotaWeek", [](Request& r, Db& db) -> std::string {
+    std::string model = r.Field("RI"), from = r.Field("CI"), to = r.Field("Sh");
+    if (db.Value("SELECT COUNT(*) FROM RotaModel WHERE ModelName = ?1", {model}) == "0") return "No Model";
+    std::string targets = "Week <> CAST(?2 AS INTEGER) AND (CAST(?3 AS INTEGER) = 0 OR Week = CAST(?3 AS INTEGER))";
+    db.Exec("DELETE FROM RotaModelRow WHERE ModelName = ?1 AND " + targets, {model, from, to});
+    db.Exec(R"(
+      WITH Week(w) AS (VALUES (1), (2), (3), (4))
+      INSERT INTO RotaModelRow (ModelName, Week, GroupID, StaffID, AllocID, D1, D2, D3, D4, D5, D6, D7)
+      SELECT r.ModelName, Week.w, r.GroupID, r.StaffID, r.AllocID, r.D1, r.D2, r.D3, r.D4, r.D5, r.D6, r.D7
+      FROM RotaModelRow r JOIN Week ON Week.w <> CAST(?2 AS INTEGER)
+                                   AND (CAST(?3 AS INTEGER) = 0 OR Week.w = CAST(?3 AS INTEGER))
+      WHERE r.ModelName = ?1 AND r.Week = CAST(?2 AS INTEGER))",
+            {model, from, to});
+    return "Completed";
+  });
+}
+
+}  // namespace demo
