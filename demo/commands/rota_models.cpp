@@ -18,6 +18,19 @@ std::string Rows2(Db& db, std::string_view sql, Args params = {}) {
 }  // namespace
 
 DEMO_AREA(rota_models) {
+  // The models by name, the newest first.
+  Portal("GetRotaModelList", [](Request&, Db& db) {
+    return Rows2(db, "SELECT ModelName, CreatedOn FROM RotaModel ORDER BY CreatedOn DESC, ModelName");
+  });
+
+  // RI the model: it goes with its rows; the live rota it made stays.
+  Portal("RemoveRotaModel", [](Request& r, Db& db) -> std::string {
+    if (db.Value("SELECT COUNT(*) FROM RotaModel WHERE ModelName = ?1", {r.Field("RI")}) == "0") return "No Model";
+    db.Exec("DELETE FROM RotaModelRow WHERE ModelName = ?1", {r.Field("RI")});
+    db.Exec("DELETE FROM RotaModel WHERE ModelName = ?1", {r.Field("RI")});
+    return "Completed";
+  });
+
   // The staff that can stand on a rota: id, and the name with the role.
   Portal("GetRotaOnlyStaffListWithRole", [](Request&, Db& db) {
     return Rows2(db, "SELECT StaffID, Name || ' (' || Role || ')' FROM Staff WHERE Active = 1 ORDER BY Name");

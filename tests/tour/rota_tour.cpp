@@ -52,6 +52,7 @@ TourRegistrar rows({
          [] {
            return MakeParams({{"paramData1", ""}});
          }},
+    {.scene = "Rota", .prepare = Manager},
     {.scene = "addRotaModelRow",
      .prepare = Manager,
      .params =

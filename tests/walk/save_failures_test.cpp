@@ -1450,6 +1450,69 @@ const std::vector<SaveRow>& Rows() {
        .restore = "UPDATE Absence SET CoverStatus = 0, Unconfirmed = 1, CoverStaffID = 102 WHERE AbsenceID = 7005"},
       // Last week's sickness of Priya Nair cancelled from the historic
       // absences: the home deletes it.
+      // A row for Priya Nair added to week 2 of the main model.
+      {.scene = "addRotaModelRow",
+       .fill =
+           [](Driver& d) {
+             for (const auto& t : d.Texts())
+               if (t.text == "Select Staff Member:") d.TapAt(520, t.y + t.h / 2);
+             d.Tap("Priya Nair (Agency Care Assistant)");
+           },
+       .save = Taps({"Add Row"}),
+       .command = "AddRotaModelRow",
+       .notice = "",
+       .resent = false,
+       .filedQuery = "SELECT COUNT(*) FROM RotaModelRow WHERE StaffID = 105 AND Week = 2",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .prepare =
+           [](Driver&) {
+             core::State().StaffIndex = 104;
+             core::State().StaffName = "Helen Marsh";
+           },
+       .restore = "DELETE FROM RotaModelRow WHERE pkIndex = (SELECT MAX(pkIndex) FROM RotaModelRow)"},
+      // Week 2 of the main model copied over week 4: its rows are made anew.
+      {.scene = "copyRotaModelWeek",
+       .fill =
+           [](Driver& d) {
+             d.Tap("Replace a Specific Week");
+             for (const auto& t : d.Texts())
+               if (t.text == "Select Week:") d.TapAt(520, t.y + t.h / 2);
+             d.Tap("Rotal Week 4");
+           },
+       .save = Taps({"Continue", "Yes"}),
+       .command = "CopyRotaWeek",
+       .notice = "",
+       .resent = false,
+       .filedQuery = "SELECT NOT EXISTS (SELECT StaffID, D1, D2, D3, D4, D5, D6, D7 FROM RotaModelRow "
+                     "WHERE ModelName = 'Hollybrook Main Rota' AND Week = 2 EXCEPT "
+                     "SELECT StaffID, D1, D2, D3, D4, D5, D6, D7 FROM RotaModelRow "
+                     "WHERE ModelName = 'Hollybrook Main Rota' AND Week = 4)",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .prepare =
+           [](Driver&) {
+             core::State().StaffIndex = 104;
+             core::State().StaffName = "Helen Marsh";
+           }},
+      // Amy Holt's Wednesday of week 2 turned into a night.
+      {.scene = "rotaUpdateValue",
+       .fill =
+           [](Driver& d) {
+             for (const auto& t : d.Texts())
+               if (t.text == "New Shift:") d.TapAt(520, t.y + t.h / 2);
+             d.Tap("Night 21:00 - 07:30");
+           },
+       .save = Taps({"Update Value"}),
+       .command = "UpdateRotaModelShift",
+       .notice = "",
+       .resent = false,
+       .filedQuery = "SELECT COUNT(*) FROM RotaModelRow WHERE pkIndex = 2 AND D3 = 'Night 21:00 - 07:30'",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .prepare =
+           [](Driver&) {
+             core::State().StaffIndex = 104;
+             core::State().StaffName = "Helen Marsh";
+           },
+       .restore = "UPDATE RotaModelRow SET D3 = 'Long Day 07:00 - 19:30' WHERE pkIndex = 2"},
       {.scene = "absenceList",
        .fill =
            [](Driver& d) {
