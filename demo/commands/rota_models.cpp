@@ -23,6 +23,47 @@ DEMO_AREA(rota_models) {
     return Rows2(db, "SELECT ModelName, CreatedOn FROM RotaModel ORDER BY CreatedOn DESC, ModelName");
   });
 
+  // The live rotas a model can be made from: the four-week runs of the
+  // live rota, by the Monday each begins on.
+  Portal("GetLiveRotaList", [](Request&, Db& db) {
+    return Rows2(db, R"(
+      SELECT OnDate, 'Live Rota from ' || strftime('%d/%m/%Y', OnDate)
+      FROM (SELECT DISTINCT OnDate FROM LiveShift WHERE RotaWeek = 1 AND strftime('%w', OnDate) = '1')
+      ORDER BY OnDate)");
+  });
+
+  // Mn the name, BO '', 'Live' or 'Model', P the live rota's first day or
+  // the model copied. A name in use is refused.
+  Portal("CreateNewRotaModel", [](Request& r, Db& db) -> std::string {
+    std::string name = r.Field("Mn"), kind = r.Field("BO"), from = r.Field("P");
+    if (name.empty() || db.Value("SELECT COUNT(*) FROM RotaModel WHERE ModelName = ?1", {name}) != "0")
+      return "Name In Use";
+    db.Exec("INSERT INTO RotaModel (ModelName, CreatedOn) VALUES (?1, date('now', 'localtime'))", {name});
+    if (kind == "Model") {
+      db.Exec(R"(
+        INSERT INTO RotaModelRow (ModelName, Week, GroupID, StaffID, AllocID, D1, D2, D3, D4, D5, D6, D7)
+        SELECT ?1, Week, GroupID, StaffID, AllocID, D1, D2, D3, D4, D5, D6, D7 FROM RotaModelRow
+        WHERE ModelName = ?2 ORDER BY pkIndex)",
+              {name, from});
+    } else if (kind == "Live") {
+      // Each member's shifts of the four weeks from that Monday, a row a
+      // member and week.
+      db.Exec(R"(
+        INSERT INTO RotaModelRow (ModelName, Week, GroupID, StaffID, AllocID, D1, D2, D3, D4, D5, D6, D7)
+        SELECT ?1, w, GroupID, StaffID, MAX(AllocID),
+               MAX(CASE d WHEN 0 THEN Shift ELSE '' END), MAX(CASE d WHEN 1 THEN Shift ELSE '' END),
+               MAX(CASE d WHEN 2 THEN Shift ELSE '' END), MAX(CASE d WHEN 3 THEN Shift ELSE '' END),
+               MAX(CASE d WHEN 4 THEN Shift ELSE '' END), MAX(CASE d WHEN 5 THEN Shift ELSE '' END),
+               MAX(CASE d WHEN 6 THEN Shift ELSE '' END)
+        FROM (SELECT s.*, CAST(julianday(s.OnDate) - julianday(?2) AS INTEGER) / 7 + 1 AS w,
+                     CAST(julianday(s.OnDate) - julianday(?2) AS INTEGER) % 7 AS d
+              FROM LiveShift s WHERE s.OnDate >= ?2 AND s.OnDate < date(?2, '+28 days'))
+        GROUP BY w, GroupID, StaffID ORDER BY w, GroupID, StaffID)",
+              {name, from});
+    }
+    return "Completed";
+  });
+
   // RI the model: it goes with its rows; the live rota it made stays.
   Portal("RemoveRotaModel", [](Request& r, Db& db) -> std::string {
     if (db.Value("SELECT COUNT(*) FROM RotaModel WHERE ModelName = ?1", {r.Field("RI")}) == "0") return "No Model";

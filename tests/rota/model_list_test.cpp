@@ -15,6 +15,17 @@ class ModelListTest : public launcher::LauncherTest {
     Home().Query("INSERT INTO RotaModel (ModelName, CreatedOn) VALUES ('Nights & Weekends = Cover', date('now'))");
     Drive().Open("Rota");
   }
+  // The name field of the new model's form, beside its caption.
+  static void TypeModelName(const std::string& name) {
+    for (const auto& t : Drive().Texts())
+      if (t.text == "Your Model Name:") return TypeAt(620, t.y + t.h / 2, name);
+    FAIL() << "no name field";
+  }
+  static void OpenTemplateBox(const std::string& caption) {
+    for (const auto& t : Drive().Texts())
+      if (t.text == caption) return Drive().TapAt(520, t.y + t.h / 2);
+    FAIL() << "no " << caption;
+  }
 };
 
 TEST_F(ModelListTest, NothingIsOpenedOrRemovedBeforeAModelIsChosen) {
@@ -46,6 +57,49 @@ TEST_F(ModelListTest, ARemovedModelLeavesTheListAndIsNoLongerChosen) {
   EXPECT_TRUE(Home().Query("SELECT 1 FROM RotaModel WHERE ModelName LIKE 'Nights%'").empty());
   Drive().Tap("Load Model");
   EXPECT_TRUE(SeesAlert("Need to Select a Rota Model")) << "the removed model is not opened";
+}
+
+TEST_F(ModelListTest, ANewModelIsMadeFromWhatIsChosenWhenContinueIsPressed) {
+  Drive().Tap("Add New Model");
+  ASSERT_EQ(Drive().OverlayName(), "newRotaModel");
+  Drive().Tap("Continue");
+  EXPECT_TRUE(SeesAlert("No Model Name", "You must enter a rota model name."));
+  Drive().Tap("OK");
+  TypeModelName("Spring & Summer");
+
+  // A model chosen, then "Blank Model": a blank model is made.
+  Drive().Tap("Based on a Model");
+  OpenTemplateBox("Model List:");
+  Drive().Tap("Winter Cover Rota");
+  Drive().Tap("Based on a Model");
+  Drive().Tap("Continue");
+  EXPECT_TRUE(SeesAlert("No Rota Selected", "You need to select a rota model to use as your template."))
+      << "pressing the choice again forgets the model";
+  Drive().Tap("OK");
+  Drive().Tap("Blank Model");
+  Drive().Tap("Continue");
+  EXPECT_NE(PostBody("CreateNewRotaModel").find("&Mn=Spring%20%26%20Summer&BO=&P="), std::string::npos)
+      << PostBody("CreateNewRotaModel");
+  EXPECT_EQ(Drive().OverlayName(), "");
+  EXPECT_TRUE(Drive().Sees("Spring & Summer")) << "the list is read again";
+  EXPECT_FALSE(State().ForceRefresh.Truthy());
+
+  // The same name again is refused; a live rota's copy under another name is made.
+  Drive().Tap("Add New Model");
+  TypeModelName("Spring & Summer");
+  Drive().Tap("Based on a Live Rota");
+  Drive().Tap("Continue");
+  EXPECT_TRUE(SeesAlert("No Rota Selected", "You need to select a rota to use as your template."));
+  Drive().Tap("OK");
+  OpenTemplateBox("Live Rota's:");
+  auto live = Home().Query(
+      "SELECT 'Live Rota from ' || strftime('%d/%m/%Y', MIN(OnDate)) FROM LiveShift "
+      "WHERE RotaWeek = 1 AND strftime('%w', OnDate) = '1'");
+  ASSERT_TRUE(Drive().Tap(live[0][0]));
+  Drive().Tap("Continue");
+  EXPECT_TRUE(SeesAlert("Error Saving", "Check Model Name is unique."));
+  Drive().Tap("OK");
+  EXPECT_EQ(Drive().OverlayName(), "newRotaModel");
 }
 
 }  // namespace

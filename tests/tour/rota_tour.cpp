@@ -53,6 +53,7 @@ TourRegistrar rows({
            return MakeParams({{"paramData1", ""}});
          }},
     {.scene = "Rota", .prepare = Manager},
+    {.scene = "newRotaModel", .prepare = Manager, .overlayOver = "Rota"},
     {.scene = "addRotaModelRow",
      .prepare = Manager,
      .params =
