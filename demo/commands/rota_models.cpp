@@ -64,6 +64,46 @@ DEMO_AREA(rota_models) {
     return "Completed";
   });
 
+  // The Mondays a model can start on: the next eight, dd/mm/yyyy, worded
+  // for the list.
+  Portal("BuildProcessRotaDates", [](Request&, Db& db) {
+    return Rows2(db, R"(
+      WITH RECURSIVE Monday(n, d) AS (
+        SELECT 1, date('now', 'localtime', 'weekday 1')
+        UNION ALL SELECT n + 1, date(d, '+7 days') FROM Monday WHERE n < 8)
+      SELECT strftime('%d/%m/%Y', d), 'Monday ' || strftime('%d/%m/%Y', d) FROM Monday ORDER BY d)");
+  });
+
+  // RI the model, CI the first Monday, dd/mm/yyyy: the live rota from that
+  // day on is the model's four weeks, over and over to the rota's end (six
+  // weeks ahead of today, or four from the start if later). Absences on the
+  // days replaced go with their shifts.
+  Portal("ProcessModel", [](Request& r, Db& db) -> std::string {
+    std::string model = r.Field("RI"), start = r.Field("CI");
+    if (db.Value("SELECT COUNT(*) FROM RotaModel WHERE ModelName = ?1", {model}) == "0") return "No Model";
+    std::string day =
+        db.Value("SELECT date(substr(?1, 7, 4) || '-' || substr(?1, 4, 2) || '-' || substr(?1, 1, 2))", {start});
+    if (day.empty()) return "Bad Date";
+    db.Exec("DELETE FROM Absence WHERE ShiftID IN (SELECT ShiftID FROM LiveShift WHERE OnDate >= ?1)", {day});
+    db.Exec("DELETE FROM LiveShift WHERE OnDate >= ?1", {day});
+    db.Exec(R"(
+      WITH RECURSIVE Day(n, d) AS (
+        SELECT 0, ?2
+        UNION ALL SELECT n + 1, date(d, '+1 days') FROM Day
+        WHERE d < MAX(date('now', 'localtime', '+42 days'), date(?2, '+27 days')))
+      INSERT INTO LiveShift (OnDate, GroupID, StaffID, Shift, AllocID, RotaWeek)
+      SELECT Day.d, m.GroupID, m.StaffID,
+             CASE Day.n % 7 WHEN 0 THEN m.D1 WHEN 1 THEN m.D2 WHEN 2 THEN m.D3 WHEN 3 THEN m.D4
+                            WHEN 4 THEN m.D5 WHEN 5 THEN m.D6 ELSE m.D7 END,
+             m.AllocID, Day.n % 28 / 7 + 1
+      FROM Day JOIN RotaModelRow m ON m.ModelName = ?1 AND m.Week = Day.n % 28 / 7 + 1
+      WHERE CASE Day.n % 7 WHEN 0 THEN m.D1 WHEN 1 THEN m.D2 WHEN 2 THEN m.D3 WHEN 3 THEN m.D4
+                           WHEN 4 THEN m.D5 WHEN 5 THEN m.D6 ELSE m.D7 END <> ''
+      ORDER BY Day.d, m.pkIndex)",
+            {model, day});
+    return "Completed";
+  });
+
   // RI the model: it goes with its rows; the live rota it made stays.
   Portal("RemoveRotaModel", [](Request& r, Db& db) -> std::string {
     if (db.Value("SELECT COUNT(*) FROM RotaModel WHERE ModelName = ?1", {r.Field("RI")}) == "0") return "No Model";

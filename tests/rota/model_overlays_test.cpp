@@ -190,5 +190,37 @@ TEST_F(ModelOverlaysTest, AFailedListOrARefusedChangeKeepsTheFormAndItsClose) {
   EXPECT_EQ(Cell(kAmysWeek2, 3), "Long Day 07:00 - 19:30");
 }
 
+TEST_F(ModelOverlaysTest, AModelIsProcessedIntoTheLiveRotaFromTheStartChosen) {
+  // A model of its own, so that its shifts are told from the main model's.
+  Home().Query("INSERT INTO RotaModel (ModelName, CreatedOn) VALUES ('Nights Only', date('now'))");
+  Home().Query(
+      "INSERT INTO RotaModelRow (ModelName, Week, GroupID, StaffID, D1, D3) "
+      "VALUES ('Nights Only', 1, 1, 102, 'Night 21:00 - 07:30', '01:00 - 01:00D')");
+  Drive().Overlay("processRotaModel", platform::MakeParams({{"ModelName", "Nights Only"}}));
+  EXPECT_TRUE(Drive().Sees("Process Rota Model Nights Only To Live..."));
+  Drive().Tap("Process Model");
+  EXPECT_TRUE(SeesAlert("Need to Select a Start Date", "You need to select a date to start this rota."));
+  Drive().Tap("OK");
+
+  auto monday = Home().Query(
+      "SELECT strftime('%d/%m/%Y', date('now', 'localtime', 'weekday 1', '+7 days')), "
+      "date('now', 'localtime', 'weekday 1', '+7 days')");
+  TapBoxBeside("Select Start Date:");
+  ASSERT_TRUE(Drive().Tap("Monday " + monday[0][0]));
+  EXPECT_TRUE(Drive().Sees(monday[0][0])) << "the box shows the date sent";
+  Drive().Tap("Process Model");
+  ASSERT_TRUE(SeesAlert("Process Model", "Are you sure you want to process this model into live?"));
+  Drive().Tap("Yes");
+  EXPECT_NE(PostBody("ProcessModel").find("&RI=Nights%20Only&CI=" + monday[0][0].substr(0, 2) + "%2F"),
+            std::string::npos)
+      << PostBody("ProcessModel");
+  EXPECT_EQ(Drive().OverlayName(), "");
+  EXPECT_TRUE(State().ForceRefresh.Truthy());
+  EXPECT_EQ(Home().Query("SELECT StaffID, Shift FROM LiveShift WHERE OnDate = ?1", {monday[0][1]}),
+            (demo::Rows{{"102", "Night 21:00 - 07:30"}}));
+  EXPECT_EQ(Home().Query("SELECT Shift FROM LiveShift WHERE OnDate = date(?1, '+2 days')", {monday[0][1]}),
+            (demo::Rows{{"01:00 - 01:00D"}}));
+}
+
 }  // namespace
 }  // namespace rota

@@ -54,6 +54,13 @@ TourRegistrar rows({
          }},
     {.scene = "Rota", .prepare = Manager},
     {.scene = "newRotaModel", .prepare = Manager, .overlayOver = "Rota"},
+    {.scene = "processRotaModel",
+     .prepare = Manager,
+     .params =
+         [] {
+           return MakeParams({{"ModelName", "Winter Cover Rota"}});
+         },
+     .overlayOver = "Rota"},
     {.scene = "addRotaModelRow",
      .prepare = Manager,
      .params =
