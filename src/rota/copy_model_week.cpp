@@ -49,6 +49,7 @@ class CopyModelWeek final : public PortalForm {
   }
 
   void Pick(Mode mode) {
+    radios_.Light(mode);
     if (mode == kAllOtherWeeks) {
       weekCaption_.Remove();
       RemoveDropField(weekField_);

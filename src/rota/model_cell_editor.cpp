@@ -46,14 +46,16 @@ class ModelCellEditor final : public PortalForm {
       Value(n++, value);
     }
     Caption(4, "New Shift:");
-    shift_ = std::make_unique<ShiftChoice>(guard(), lists_,
-                                           ShiftChoiceOptions{.parent = Body(),
-                                                              .left = FieldX(),
-                                                              .y = RowY(4),
-                                                              .width = kBoxWidth,
-                                                              .mayChoose = [this] { return !Busy(); },
-                                                              .wheelX = kWindow.CentreX(),
-                                                              .wheelY = RowY(1)});
+    shift_ = std::make_unique<ShiftChoice>(
+        guard(), lists_,
+        ShiftChoiceOptions{.parent = Body(),
+                           .left = FieldX(),
+                           .y = RowY(4),
+                           .width = kBoxWidth,
+                           .mayChoose = [this] { return !Busy(); },
+                           .wheelX = kWindow.CentreX(),
+                           // Clear of the shift box, so that a touch on the box closes it.
+                           .wheelY = RowY(0) + 5});
     Body().Insert(WideButton({.text = "Clear",
                               .listener =
                                   [this](const platform::TouchEvent& e) {

@@ -64,6 +64,7 @@ class NewModel final : public PortalForm {
 
   // Any press, on the choice already on too, forgets what was picked.
   void ChooseTemplate(Template t) {
+    radios_.Light(t);
     caption_.Remove();
     RemoveDropField(box_);
     box_ = nullptr;

@@ -51,7 +51,7 @@ TEST_F(ModelListTest, ARemovedModelLeavesTheListAndIsNoLongerChosen) {
   Drive().Tap("Remove Model");
   ASSERT_TRUE(SeesAlert("Remove Model", "Are you sure you want to remove rota mode: Nights & Weekends = Cover"));
   Drive().Tap("Yes");
-  EXPECT_NE(PostBody("RemoveRotaModel").find("&RI=Nights%20%26%20Weekends%20%3D%20Cover"), std::string::npos)
+  EXPECT_NE(PostBody("RemoveRotaModel").find("&RI=Nights%20%26%20Weekends%20%3d%20Cover"), std::string::npos)
       << PostBody("RemoveRotaModel");
   EXPECT_FALSE(Drive().Sees("Nights & Weekends = Cover"));
   EXPECT_TRUE(Home().Query("SELECT 1 FROM RotaModel WHERE ModelName LIKE 'Nights%'").empty());

@@ -211,7 +211,7 @@ TEST_F(ModelOverlaysTest, AModelIsProcessedIntoTheLiveRotaFromTheStartChosen) {
   Drive().Tap("Process Model");
   ASSERT_TRUE(SeesAlert("Process Model", "Are you sure you want to process this model into live?"));
   Drive().Tap("Yes");
-  EXPECT_NE(PostBody("ProcessModel").find("&RI=Nights%20Only&CI=" + monday[0][0].substr(0, 2) + "%2F"),
+  EXPECT_NE(PostBody("ProcessModel").find("&RI=Nights%20Only&CI=" + monday[0][0].substr(0, 2) + "%2f"),
             std::string::npos)
       << PostBody("ProcessModel");
   EXPECT_EQ(Drive().OverlayName(), "");

@@ -1450,6 +1450,61 @@ const std::vector<SaveRow>& Rows() {
        .restore = "UPDATE Absence SET CoverStatus = 0, Unconfirmed = 1, CoverStaffID = 102 WHERE AbsenceID = 7005"},
       // Last week's sickness of Priya Nair cancelled from the historic
       // absences: the home deletes it.
+      // A blank model made under a new name.
+      {.scene = "newRotaModel",
+       .fill =
+           [](Driver& d) {
+             for (const auto& t : d.Texts())
+               if (t.text == "Your Model Name:") d.TapAt(620, t.y + t.h / 2);
+             d.Type("Summer Rota");
+           },
+       .save = Taps({"Continue"}),
+       .command = "CreateNewRotaModel",
+       .notice = "",
+       .resent = false,
+       .filedIn = "RotaModel",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .prepare =
+           [](Driver&) {
+             core::State().StaffIndex = 104;
+             core::State().StaffName = "Helen Marsh";
+           }},
+      // The winter model removed from the list.
+      {.scene = "Rota",
+       .fill = [](Driver& d) { d.Tap("Winter Cover Rota"); },
+       .save = Taps({"Remove Model", "Yes"}),
+       .command = "RemoveRotaModel",
+       .notice = "",
+       .resent = false,
+       .filedQuery = "SELECT 2 - COUNT(*) FROM RotaModel",
+       .looksSaved = [](const Driver& d) { return !d.Sees("Winter Cover Rota"); },
+       .prepare =
+           [](Driver&) {
+             core::State().StaffIndex = 104;
+             core::State().StaffName = "Helen Marsh";
+           }},
+      // The winter model, two weeks long, made the live rota from the first
+      // Monday offered: its weeks 3 and 4 have no shifts.
+      {.scene = "processRotaModel",
+       .fill =
+           [](Driver& d) {
+             for (const auto& t : d.Texts())
+               if (t.text == "Select Start Date:") d.TapAt(520, t.y + t.h / 2);
+             for (const auto& t : d.Texts())
+               if (t.text.rfind("Monday ", 0) == 0) return d.Tap(t.text), void();
+           },
+       .save = Taps({"Process Model", "Yes"}),
+       .command = "ProcessModel",
+       .notice = "",
+       .resent = false,
+       .filedQuery = "SELECT COUNT(*) = 0 FROM LiveShift WHERE RotaWeek > 2 "
+                     "AND OnDate >= date('now', 'localtime', 'weekday 1')",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .prepare =
+           [](Driver&) {
+             core::State().StaffIndex = 104;
+             core::State().StaffName = "Helen Marsh";
+           }},
       // A row for Priya Nair added to week 2 of the main model.
       {.scene = "addRotaModelRow",
        .fill =
@@ -2874,6 +2929,12 @@ const std::map<std::string, std::string>& PostsThatFileNothing() {
       {"GetAbsences", "reads the historic absences"},
       {"GetHolidays", "reads the historic holidays"},
       {"RotaViewAdmin", "reads a day of the live rota"},
+      {"GetRotaModelList", "reads the rota models"},
+      {"GetLiveRotaList", "reads the live rotas a model can be made from"},
+      {"GetRotaOnlyStaffListWithRole", "reads the staff a rota row can be given"},
+      {"GetPortalShifts", "reads the home's shifts"},
+      {"GetPortalShiftIndicators", "reads the codes of a shift of one's own"},
+      {"BuildProcessRotaDates", "reads the days a model can start on"},
   };
   return kinds;
 }
