@@ -295,6 +295,16 @@ bool ReviewOverlayClosed(const Driver& d) {
   return d.OverlayName().empty() && (d.Scene() == "careReviewBegin" || d.Scene() == "careReview2");
 }
 
+// The last text of its words drawn: a form's own, over a page that shows
+// the same words beneath it.
+void TapLast(Driver& d, const std::string& text) {
+  Seen last;
+  for (const Seen& t : d.Texts())
+    if (t.text == text) last = t;
+  ASSERT_FALSE(last.text.empty()) << "no \"" << text << "\" in" << Shown(d);
+  d.TapAt(last.x + last.w / 2, last.y + last.h / 2);
+}
+
 // The question's Yes, over a page that shows answers of its own.
 void TapLastYes(Driver& d) {
   Seen yes;
@@ -1614,7 +1624,8 @@ const std::vector<SaveRow>& Rows() {
            [](Driver& d) {
              for (const auto& t : d.Texts())
                if (t.text == "New Shift:") d.TapAt(520, t.y + t.h / 2);
-             d.Tap("Night 21:00 - 07:30");
+             // The list's row, not the week's nights beneath the form.
+             TapLast(d, "Night 21:00 - 07:30");
            },
        .save = Taps({"Update Value"}),
        .command = "UpdateRotaModelShift",
@@ -1628,6 +1639,60 @@ const std::vector<SaveRow>& Rows() {
              core::State().StaffName = "Helen Marsh";
            },
        .restore = "UPDATE RotaModelRow SET D3 = 'Long Day 07:00 - 19:30' WHERE pkIndex = 2"},
+      // Amy Holt's row of week 2 handed to Priya Nair.
+      {.scene = "rotaUpdateStaff",
+       .fill =
+           [](Driver& d) {
+             for (const auto& t : d.Texts())
+               if (t.text == "Change Staff Member:") d.TapAt(520, t.y + t.h / 2);
+             d.Tap("Priya Nair (Agency Care Assistant)");
+           },
+       .save = Taps({"Update"}),
+       .command = "UpdateRotaModelRow",
+       .notice = "",
+       .resent = false,
+       .filedQuery = "SELECT COUNT(*) FROM RotaModelRow WHERE pkIndex = 2 AND StaffID = 105",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .prepare =
+           [](Driver&) {
+             core::State().StaffIndex = 104;
+             core::State().StaffName = "Helen Marsh";
+           },
+       .restore = "UPDATE RotaModelRow SET StaffID = 101 WHERE pkIndex = 2"},
+      // A second row of Amy Holt's week 2.
+      {.scene = "rotaUpdateStaff",
+       .fill = [](Driver&) {},
+       .save = Taps({"Duplicate"}),
+       .command = "DuplicateRotaModelRow",
+       .notice = "",
+       .resent = false,
+       .filedQuery = "SELECT COUNT(*) - 1 FROM RotaModelRow WHERE ModelName = 'Hollybrook Main Rota' AND Week = 2 "
+                     "AND StaffID = 101",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .prepare =
+           [](Driver&) {
+             core::State().StaffIndex = 104;
+             core::State().StaffName = "Helen Marsh";
+           },
+       .restore = "DELETE FROM RotaModelRow WHERE pkIndex = (SELECT MAX(pkIndex) FROM RotaModelRow)"},
+      // Amy Holt's row of week 2 taken out of the model.
+      {.scene = "rotaUpdateStaff",
+       .fill = [](Driver&) {},
+       .save = Taps({"Remove", "Yes"}),
+       .command = "RemoveRotaModelRow",
+       .notice = "",
+       .resent = false,
+       .filedQuery = "SELECT 1 - COUNT(*) FROM RotaModelRow WHERE pkIndex = 2",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .prepare =
+           [](Driver&) {
+             core::State().StaffIndex = 104;
+             core::State().StaffName = "Helen Marsh";
+           },
+       .restore = "INSERT OR IGNORE INTO RotaModelRow (pkIndex, ModelName, Week, GroupID, StaffID, AllocID, D1, D2, "
+                  "D3, D4, D5, D6, D7) VALUES (2, 'Hollybrook Main Rota', 2, 1, 101, 1, 'Late 14:00 - 21:30', "
+                  "'Late 14:00 - 21:30', 'Long Day 07:00 - 19:30', 'Long Day 07:00 - 19:30', "
+                  "'Early 07:00 - 14:30', 'Early 07:00 - 14:30', '')"},
       {.scene = "absenceList",
        .fill =
            [](Driver& d) {
@@ -3008,6 +3073,11 @@ const std::map<std::string, std::string>& PostsThatFileNothing() {
       {"GetPortalShifts", "reads the home's shifts"},
       {"GetPortalShiftIndicators", "reads the codes of a shift of one's own"},
       {"BuildProcessRotaDates", "reads the days a model can start on"},
+      {"GetRotaModelGroups", "reads the rota groups"},
+      {"GetRotaWeekDays", "reads the headings of a model week's days"},
+      {"GetRotaModel", "reads a week of a rota model"},
+      {"GetStaffRotaDetails", "reads a member's rota details"},
+      {"GetRotaModelDayAnalysis", "asks for the analysis of a model's day, which is not shown"},
   };
   return kinds;
 }
