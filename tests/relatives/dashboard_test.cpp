@@ -2,6 +2,10 @@
 // fetched in row order, the page drawn once; the statements it opens; and
 // the navigator into the staff care plan.
 #include "admin/two_week_calendar.h"
+#include "core/link/server_link.h"
+#include "core/relatives.h"
+#include "core/toolkit/alerts.h"
+#include "platform/lifetime.h"
 #include "relatives/dashboard_data.h"
 #include "tests/relatives/relatives_fixture.h"
 
@@ -163,7 +167,14 @@ TEST_F(Dashboard, TheFeesStatementListsWhatIsNotReconciled) {
   EXPECT_EQ(Drive().OverlayName(), "");
 }
 
-class RelativesNavigator : public RelativesTest {};
+class RelativesNavigator : public RelativesTest {
+ protected:
+  static bool SeesPicture(const std::string& name) {
+    for (const auto& p : Drive().Pictures())
+      if (p.text.find(name) != std::string::npos) return true;
+    return false;
+  }
+};
 
 TEST_F(RelativesNavigator, TheFirstEnabledAreaDecidesAndAnUnknownCaptionLeadsHome) {
   struct Case {
@@ -210,6 +221,55 @@ TEST_F(RelativesNavigator, TheIncidentAnalysisIsTheResidentsOwn) {
   EXPECT_EQ(platform::Field(params, "Origin").Text(), "2");
   EXPECT_EQ(platform::Field(params, "ResidentID").Text(), "7");
   EXPECT_FALSE(Drive().Sees("Record Incident"));
+}
+
+// Martin Fenn's device, for his father Walter.
+void SignInAsMartin() {
+  auto& s = core::State();
+  s.FFCode = "FFHOLLY00012";
+  s.SiteGUID = "a8b2e0d4-3c75-4f19-9d6e-02f1b4c5d7e3";
+  s.StaffIndex = 9002;
+  s.StaffName = "Martin Fenn";
+  s.ClientID = 12;
+  s.ClientName = "Walter Fenn";
+}
+
+TEST_F(RelativesNavigator, TheCarePlanOffersEditingOnlyWhereTheHomeGrantsItAndTheHomeHoldsToThat) {
+  struct Case {
+    void (*signIn)();
+    bool mayEdit;
+    std::string saved;  // what the home answers the life history's save
+  };
+  for (const Case& c :
+       {Case{&RelativesTest::SignIn, true, "SUCCESS"}, Case{&SignInAsMartin, false, "INVALID ACCESS"}}) {
+    SCOPED_TRACE(c.mayEdit ? "Susan" : "Martin");
+    core::ForgetPortalConfig();
+    c.signIn();
+    OpenFresh("FandFDashboard");
+    ASSERT_TRUE(Drive().Tap("ffViewCarePlan.png"));
+    ASSERT_EQ(Drive().Scene(), "carePlan_LifeHistory");
+    EXPECT_EQ(SeesPicture("EditButtonMedium.png"), c.mayEdit);
+    // Whatever the device asks, the home answers for its own resident
+    // and refuses a save that the configuration does not grant.
+    platform::Lifetime life;
+    std::string reply;
+    core::PostNetworkData(
+        life.guard(), [&](const core::NetworkResponseEvent& e) { reply = e.response; },
+        "txtClientID=15&txtSectionID=6&txtQuestion=15&txtStaffID=104&txtResponse=Grew%20up%20by%20the%20sea",
+        "SaveLifeHistory");
+    Drive().Wait(100);
+    EXPECT_EQ(reply.find("INVALID ACCESS") != std::string::npos, !c.mayEdit) << reply;
+    EXPECT_EQ(Home().Query("SELECT COUNT(*) FROM QuestionnaireAnswer WHERE ClientID = 15 AND Response LIKE "
+                           "'Grew up%'")[0][0],
+              "0")
+        << "never Ivy Marchetti's";
+    EXPECT_EQ(Home().Query("SELECT COUNT(*) FROM QuestionnaireAnswer WHERE ClientID = ?1 AND StaffID = ?2 AND "
+                           "Response LIKE 'Grew up%'",
+                           {core::State().ClientID.Text(), core::State().StaffIndex.Text()})[0][0],
+              c.mayEdit ? "1" : "0")
+        << "an answer lands in the relative's own resident's record, or not at all";
+    core::ClearDialogs();
+  }
 }
 
 }  // namespace
