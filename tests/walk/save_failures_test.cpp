@@ -548,7 +548,8 @@ std::vector<SaveRow> StaffTrainingRows() {
   };
 }
 
-// The visitor book's sign-ins and sign-out: a visit is filed or closed.
+// The visitor book's sign-ins and sign-out (a visit is filed or closed)
+// and a survey's answer.
 std::vector<SaveRow> VisitorBookRows() {
   auto field = [](Driver& d, double x, double y, const std::string& text) {
     d.TapAt(x, y);
@@ -586,6 +587,24 @@ std::vector<SaveRow> VisitorBookRows() {
        .command = "vBook_SignOutVisitor",
        .notice = "You have been signed out.",
        .filedQuery = "SELECT COUNT(*) FROM Visit WHERE SignedOutAt IS NOT NULL"},
+      // A resident's survey of one question, past its name stage.
+      {.scene = "surveyRun",
+       .fill = [](Driver& d) { d.TapAt(512, 400); },
+       .save = Taps({"Submit"}),
+       .command = "Survey_SaveQuestion",
+       .notice = "Your survey has been saved and stored.",
+       .filedIn = "SurveyAnswer",
+       .params =
+           [] {
+             return platform::MakeParams({{"SurveyID", 2},
+                                          {"Source", "Resident"},
+                                          {"LookupIndex", 7},
+                                          {"NumberQuestions", 1},
+                                          {"StageNumber", 2},
+                                          {"ClientName", "Edith Carr"},
+                                          {"anonymouslyOn", 1},
+                                          {"marketingOn", 1}});
+           }},
   };
 }
 
@@ -1511,6 +1530,14 @@ const std::vector<SaveRow>& Rows() {
              core::State().StaffIndex = 104;
              core::State().StaffName = "Helen Marsh";
            }},
+      // A week's holiday from today for the care assistant, over a day off
+      // already booked: the home records it as a request for the manager.
+      {.scene = "bookHoliday2",
+       .fill = Taps({"Next Step", "Run Check"}),
+       .save = Taps({"Process", "Yes"}),
+       .command = "ProcessHoliday",
+       .notice = "Holiday Requested",
+       .filedQuery = "SELECT COUNT(*) FROM HolidayRequest"},
       // The first unread message read before signing out: the next request
       // names it as read and brings the next one.
       {.scene = "staffMessages",

@@ -1,0 +1,76 @@
+#include "core/toolkit/picture_preloader.h"
+
+#include <memory>
+
+#include "core/toolkit/placed_text.h"
+#include "core/toolkit/theme.h"
+#include "platform/files.h"
+#include "platform/loop.h"
+
+namespace core {
+namespace {
+
+using platform::DisplayObject;
+
+constexpr double kBarHeight = 16;
+
+struct Preload {
+  std::vector<std::string> paths;
+  size_t ended = 0;
+  DisplayObject display, bar;
+  PreloadOptions options;
+  std::function<void(const std::vector<std::string>&)> done;
+
+  void ShowShare() {
+    bar.Remove();
+    double share = paths.empty() ? 1 : static_cast<double>(ended) / static_cast<double>(paths.size());
+    if (share <= 0) return;
+    bar = platform::NewRoundedRect(options.x - options.width / 2 + options.width * share / 2, options.y + 14,
+                                   options.width * share, kBarHeight, kBarHeight / 2);
+    bar.SetFill(theme::kAccent);
+    display.Insert(bar);
+  }
+
+  void Ended(size_t i, const std::string& path) {
+    if (i < paths.size()) paths[i] = path;
+    ++ended;
+    ShowShare();
+    if (ended < paths.size()) return;
+    display.Remove();
+    done(paths);
+  }
+};
+
+}  // namespace
+
+void PreloadPictures(const platform::Guard& owner, DisplayObject parent, const std::vector<PictureRequest>& pictures,
+                     const PreloadOptions& options, std::function<void(const std::vector<std::string>& paths)> done) {
+  auto preload = std::make_shared<Preload>();
+  preload->paths.assign(pictures.size(), "");
+  preload->options = options;
+  preload->done = std::move(done);
+  if (pictures.empty()) {
+    platform::Soon(owner, [preload] { preload->done(preload->paths); });
+    return;
+  }
+  preload->display = platform::NewGroup();
+  parent.Insert(preload->display);
+  preload->display.Insert(PlacedText(
+      "Loading Images...",
+      {.x = options.x, .y = options.y - 16, .size = 20, .font = "Arial-Bold", .anchorX = 0.5, .anchorY = 0.5}));
+  DisplayObject track = platform::NewRoundedRect(options.x, options.y + 14, options.width, kBarHeight, kBarHeight / 2);
+  track.SetFill(theme::kBand);
+  preload->display.Insert(track);
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    PictureRequest request = pictures[i];
+    request.fresh = true;
+    // An id from the server that is no plain id is never asked for.
+    if (!request.id.empty() && !IsSafeServerId(request.id)) {
+      platform::Soon(owner, [preload, i] { preload->Ended(i, ""); });
+      continue;
+    }
+    CachedPicture(owner, request, [preload, i](const std::string& path) { preload->Ended(i, path); });
+  }
+}
+
+}  // namespace core
