@@ -86,6 +86,11 @@ constexpr std::array kAllowed{
     Allowed{"GetCareReviewDetail", {Slot{"Param1", Holds::kReviewOfResident}, Slot{"Param3", Holds::kAccount}}},
     Allowed{"LogCareReviewAccess_CareReviewID",
             {Slot{"Param1", Holds::kReviewOfResident}, Slot{"Param2", Holds::kAccount}}},
+    // The relatives' survey.
+    Allowed{"GetFFSurvey"},
+    Allowed{"GetServiceUserSurvey"},
+    Allowed{"Survey_GetQuestions"},
+    Allowed{"Survey_SaveQuestion", {Slot{"StaffID", Holds::kAccount}}},
     // What a relative may change, where the home lets them.
     Allowed{"SaveLifeHistory", {Slot{"txtClientID"}, Slot{"txtStaffID", Holds::kAccount}}, {}, "Life History"},
     Allowed{"SaveAboutMe", {Slot{"txtClientID"}, Slot{"txtStaffID", Holds::kAccount}}, {}, "About Me"},

@@ -109,6 +109,17 @@ TEST_F(Dashboard, OnlyWhatIsSwitchedOnIsDrawnAndATileWithoutItsDetailOpensNothin
   EXPECT_EQ(Count("GetFeesAccountStatement"), 0u);
 }
 
+TEST_F(Dashboard, TheSurveyButtonStartsTheRelativesSurveyForTheResident) {
+  Drive().Open("FandFDashboard");
+  ASSERT_TRUE(Drive().Tap("ffTakeASurvey.png"));
+  ASSERT_EQ(Drive().Scene(), "surveyHome2");
+  auto params = platform::CurrentScene()->Parameters();
+  EXPECT_EQ(platform::Field(params, "OriginSystem").Text(), "FF");
+  EXPECT_EQ(platform::Field(params, "RealClientID").Text(), "7");
+  EXPECT_EQ(Count("GetFFSurvey"), 1u);
+  EXPECT_FALSE(core::ShownDialog()) << "the home answers the relatives' survey";
+}
+
 TEST_F(Dashboard, ARefusedAccountStopsLoadingAndTheHeaderStillLeads) {
   Home().Script("GetFFDashboardData", {.text = "User Not Active", .times = 1});
   Drive().Open("FandFDashboard");
