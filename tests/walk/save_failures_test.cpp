@@ -1842,6 +1842,12 @@ const std::vector<SaveRow>& Rows() {
        .command = "UpdatePin",
        .notice = "Pin Updated",
        .filedQuery = "SELECT COUNT(*) FROM Staff WHERE StaffID = 101 AND PIN = '4713'"},
+      {.scene = "ffChangePin",
+       .fill = Taps({"4", "7", "1", "3"}),
+       .save = Taps({"Update Pin"}),
+       .command = "FFUpdatePin",
+       .notice = "Pin Updated",
+       .filedQuery = "SELECT COUNT(*) FROM RelativeAccount WHERE FamilyCode = 'FFHOLLY00007' AND Pin = '4713'"},
       {.scene = "agencyRegister",
        .fill =
            [](Driver& d) {
