@@ -35,6 +35,21 @@ TourRegistrar rows({
            return MakeParams({{"posL", 362}, {"wid", 300}, {"posY", 260}});
          },
      .overlayOver = "staff2"},
+    {.scene = "staffRecordAdmin", .prepare = Manager},
+    {.scene = "staffSelectOverlay", .prepare = Manager, .overlayOver = "staffRecordAdmin"},
+    // Daniel Okafor's record, as the picker leaves him chosen.
+    {.scene = "staffRecordAdminView",
+     .prepare =
+         [](Driver& d) {
+           Manager(d);
+           core::State().ViewStaffIndex = 102;
+         }},
+    {.scene = "staffRecordAdminEdit",
+     .prepare = Manager,
+     .params =
+         [] {
+           return MakeParams({{"StaffIDParam", 102}});
+         }},
 });
 
 }  // namespace
