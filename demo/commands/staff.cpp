@@ -176,6 +176,28 @@ DEMO_AREA(staff) {
     db.Exec("UPDATE StaffRecord SET LeftOn = ' ' WHERE StaffID = CAST(?1 AS INTEGER)", {id});
     return "SUCCESS";
   });
+  // Param1 the consent's name: its title and wording, as JSON.
+  Command("GetStaffConsent", [](Request& r, Db& db) -> std::string {
+    Rows found = db.Query("SELECT Title, Wording FROM StaffConsentText WHERE ConsentName = ?1", {r.Param(1)});
+    if (found.empty()) return "Consent Not Found";
+    return nlohmann::ordered_json{{"ConsentTitle", found[0][0]}, {"ConsentWording", found[0][1]}}.dump();
+  });
+
+  // Param1 the consent's name, Param2 the staff id: the member agrees, or
+  // refuses; a later answer replaces an earlier one.
+  for (const auto& [command, consented] : {std::pair{"ConfirmStaffConsent", "1"}, {"DisagreeStaffConsent", "0"}}) {
+    std::string agreed = consented;
+    Command(command, [agreed](Request& r, Db& db) -> std::string {
+      if (db.Query("SELECT 1 FROM StaffConsentText WHERE ConsentName = ?1", {r.Param(1)}).empty() ||
+          db.Query("SELECT 1 FROM Staff WHERE StaffID = CAST(?1 AS INTEGER)", {r.Param(2)}).empty())
+        return "FAILED";
+      db.Exec(R"(
+        INSERT OR REPLACE INTO StaffConsent (StaffID, ConsentName, Consented, AnsweredOn)
+        VALUES (CAST(?2 AS INTEGER), ?1, CAST(?3 AS INTEGER), date('now', 'localtime')))",
+              {r.Param(1), r.Param(2), agreed});
+      return "COMPLETED";
+    });
+  }
 }
 
 }  // namespace demo

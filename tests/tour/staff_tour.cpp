@@ -50,6 +50,14 @@ TourRegistrar rows({
          [] {
            return MakeParams({{"StaffIDParam", 102}});
          }},
+    // The agency worker, who has not answered the face-matching consent yet.
+    {.scene = "staffConsents",
+     .prepare = Manager,
+     .params =
+         [] {
+           return MakeParams({{"ConsentName", "FaceMatch_NeedConsent"}, {"PinStaffID", 105}});
+         },
+     .overlayOver = "staff2"},
 });
 
 }  // namespace

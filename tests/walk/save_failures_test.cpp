@@ -458,6 +458,23 @@ std::vector<SaveRow> StaffRecordRows() {
              return platform::MakeParams({{"StaffIDParam", 139}});
            },
        .restore = "UPDATE Staff SET Active = 0 WHERE StaffID = 139"},
+      // Priya, at the face terminal, answers the face-matching consent.
+      {.scene = "staffConsents",
+       .fill = [](Driver&) {},
+       .save = Taps({"Agree"}),
+       .command = "ConfirmStaffConsent",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM StaffConsent WHERE StaffID = 105 AND Consented = 1",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .restore = "DELETE FROM StaffConsent WHERE StaffID = 105"},
+      {.scene = "staffConsents",
+       .fill = [](Driver&) {},
+       .save = Taps({"Disagree"}),
+       .command = "DisagreeStaffConsent",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM StaffConsent WHERE StaffID = 105 AND Consented = 0",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .restore = "DELETE FROM StaffConsent WHERE StaffID = 105"},
   };
 }
 
