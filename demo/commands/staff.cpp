@@ -198,6 +198,20 @@ DEMO_AREA(staff) {
       return "COMPLETED";
     });
   }
+  // A member's own contact details: txtStaffID, the address, the numbers,
+  // the e-mail address and whether messages are copied to it.
+  Save("StaffRecordSimple", [](Request& r, Db& db) -> std::string {
+    std::string id = r.Field("txtStaffID");
+    if (db.Query("SELECT 1 FROM StaffRecord WHERE StaffID = CAST(?1 AS INTEGER)", {id}).empty()) return "FAILED";
+    db.Exec(R"(
+      UPDATE StaffRecord SET Address1 = ?2, Address2 = ?3, Address3 = ?4, Address4 = ?5, Address5 = ?6,
+             PostCode = ?7, Tel1 = ?8, Tel2 = ?9, Tel3 = ?10, Email = ?11, EmailCopy = ?12
+      WHERE StaffID = CAST(?1 AS INTEGER))",
+            {id, r.Field("txtAdd1"), r.Field("txtAdd2"), r.Field("txtAdd3"), r.Field("txtAdd4"), r.Field("txtAdd5"),
+             r.Field("txtPostCode"), r.Field("txtPrimNo"), r.Field("txtSecNo"), r.Field("txtThiNo"),
+             r.Field("EmailAddress"), r.Field("EmailFlag")});
+    return "SUCCESS";
+  });
 }
 
 }  // namespace demo

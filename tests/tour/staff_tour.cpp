@@ -50,6 +50,18 @@ TourRegistrar rows({
          [] {
            return MakeParams({{"StaffIDParam", 102}});
          }},
+    {.scene = "staffView",
+     .prepare = Manager,
+     .params =
+         [] {
+           return MakeParams({{"StaffIDParam", 104}});
+         }},
+    {.scene = "staffEdit",
+     .prepare = Manager,
+     .params =
+         [] {
+           return MakeParams({{"StaffIDParam", 104}});
+         }},
     // The agency worker, who has not answered the face-matching consent yet.
     {.scene = "staffConsents",
      .prepare = Manager,

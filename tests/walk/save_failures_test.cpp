@@ -458,6 +458,13 @@ std::vector<SaveRow> StaffRecordRows() {
              return platform::MakeParams({{"StaffIDParam", 139}});
            },
        .restore = "UPDATE Staff SET Active = 0 WHERE StaffID = 139"},
+      // Helen's address gains the name of her row of cottages.
+      {.scene = "staffEdit",
+       .fill = [field](Driver& d) { field(d, 340, 218, "Forge Cottages"); },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "StaffRecordSimple",
+       .notice = "Your staff record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM StaffRecord WHERE StaffID = 104 AND Address2 = 'Forge Cottages'"},
       // Priya, at the face terminal, answers the face-matching consent.
       {.scene = "staffConsents",
        .fill = [](Driver&) {},
