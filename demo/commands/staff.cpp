@@ -212,6 +212,22 @@ DEMO_AREA(staff) {
              r.Field("EmailAddress"), r.Field("EmailFlag")});
     return "SUCCESS";
   });
+  // StaffIndex (who changed it) and StaffID: the picture last uploaded as
+  // "StaPic" for the member becomes their staff picture.
+  Save("UpdateStaffPicture", [](Request& r, Db& db) -> std::string {
+    Rows latest = db.Query(
+        "SELECT PictureID FROM Picture WHERE ImageType = 'StaPic' AND ImageID = ?1 ORDER BY PictureID DESC LIMIT 1",
+        {r.Field("StaffID")});
+    if (latest.empty()) return "No picture has been uploaded";
+    db.Exec(R"(
+      INSERT INTO Picture (ImageType, ImageID, StaffIndex, FormGuid, CompressionRate, SiteCode, DeviceName,
+                           ContentType, Bytes, SavedAt)
+      SELECT 'Staff', ImageID, ?2, '', CompressionRate, SiteCode, DeviceName, ContentType, Bytes,
+             datetime('now', 'localtime')
+      FROM Picture WHERE PictureID = ?1)",
+            {latest[0][0], r.Field("StaffIndex")});
+    return "SUCCESS";
+  });
 }
 
 }  // namespace demo

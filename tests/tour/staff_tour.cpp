@@ -62,6 +62,12 @@ TourRegistrar rows({
          [] {
            return MakeParams({{"StaffIDParam", 104}});
          }},
+    {.scene = "staffPicture",
+     .prepare = Manager,
+     .params =
+         [] {
+           return MakeParams({{"StaffID", 102}, {"StaffName", "Daniel Okafor"}});
+         }},
     // The agency worker, who has not answered the face-matching consent yet.
     {.scene = "staffConsents",
      .prepare = Manager,

@@ -465,6 +465,19 @@ std::vector<SaveRow> StaffRecordRows() {
        .command = "StaffRecordSimple",
        .notice = "Your staff record has been updated.",
        .filedQuery = "SELECT COUNT(*) FROM StaffRecord WHERE StaffID = 104 AND Address2 = 'Forge Cottages'"},
+      // Daniel's new staff picture, up before it is saved as his.
+      {.scene = "staffPicture",
+       .fill =
+           [](Driver& d) {
+             QueuePhoto(d);
+             d.TapAt(512, 400);
+             ASSERT_TRUE(d.Tap("Load"));
+             d.Wait(400);
+           },
+       .save = Taps({"Save This Picture"}),
+       .command = "UpdateStaffPicture",
+       .notice = "Your staff picture has been saved.",
+       .filedQuery = "SELECT COUNT(*) FROM Picture WHERE ImageType = 'Staff'"},
       // Priya, at the face terminal, answers the face-matching consent.
       {.scene = "staffConsents",
        .fill = [](Driver&) {},
