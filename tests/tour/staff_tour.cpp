@@ -68,6 +68,7 @@ TourRegistrar rows({
          [] {
            return MakeParams({{"StaffID", 102}, {"StaffName", "Daniel Okafor"}});
          }},
+    {.scene = "staffMemberSelect", .prepare = Manager},
     // The agency worker, who has not answered the face-matching consent yet.
     {.scene = "staffConsents",
      .prepare = Manager,
