@@ -13,6 +13,18 @@ Rows EscapedRows(Rows rows) {
   return rows;
 }
 
+// Records a member's answer to a consent; "COMPLETED" once it is kept.
+std::string AnswerConsent(Request& r, Db& db, const char* agreed) {
+  if (db.Query("SELECT 1 FROM StaffConsentText WHERE ConsentName = ?1", {r.Param(1)}).empty() ||
+      db.Query("SELECT 1 FROM Staff WHERE StaffID = CAST(?1 AS INTEGER)", {r.Param(2)}).empty())
+    return "FAILED";
+  db.Exec(R"(
+    INSERT OR REPLACE INTO StaffConsent (StaffID, ConsentName, Consented, AnsweredOn)
+    VALUES (CAST(?2 AS INTEGER), ?1, CAST(?3 AS INTEGER), date('now', 'localtime')))",
+          {r.Param(1), r.Param(2), agreed});
+  return "COMPLETED";
+}
+
 }  // namespace
 
 DEMO_AREA(staff) {
@@ -185,19 +197,9 @@ DEMO_AREA(staff) {
 
   // Param1 the consent's name, Param2 the staff id: the member agrees, or
   // refuses; a later answer replaces an earlier one.
-  for (const auto& [command, consented] : {std::pair{"ConfirmStaffConsent", "1"}, {"DisagreeStaffConsent", "0"}}) {
-    std::string agreed = consented;
-    Command(command, [agreed](Request& r, Db& db) -> std::string {
-      if (db.Query("SELECT 1 FROM StaffConsentText WHERE ConsentName = ?1", {r.Param(1)}).empty() ||
-          db.Query("SELECT 1 FROM Staff WHERE StaffID = CAST(?1 AS INTEGER)", {r.Param(2)}).empty())
-        return "FAILED";
-      db.Exec(R"(
-        INSERT OR REPLACE INTO StaffConsent (StaffID, ConsentName, Consented, AnsweredOn)
-        VALUES (CAST(?2 AS INTEGER), ?1, CAST(?3 AS INTEGER), date('now', 'localtime')))",
-              {r.Param(1), r.Param(2), agreed});
-      return "COMPLETED";
-    });
-  }
+  Command("ConfirmStaffConsent", [](Request& r, Db& db) { return AnswerConsent(r, db, "1"); });
+  Command("DisagreeStaffConsent", [](Request& r, Db& db) { return AnswerConsent(r, db, "0"); });
+
   // A member's own contact details: txtStaffID, the address, the numbers,
   // the e-mail address and whether messages are copied to it.
   Save("StaffRecordSimple", [](Request& r, Db& db) -> std::string {

@@ -89,7 +89,7 @@ FROM NewTeam;
 INSERT INTO StaffRecord (StaffID, Title, Forename, Surname, Category, Address1, Address2, PostCode, Tel1, Email,
                          BornOn, NINumber, RotaOrder, MedicationFlag, EmailCopy, ContractedHours, RotaNotes, OnRota,
                          LeftOn)
-SELECT StaffID, Title, Forename, Surname, Category, Street, Town, PostCode, '07700 9' || printf('%05d', StaffID * 37),
+SELECT StaffID, Title, Forename, Surname, Category, Street, Town, PostCode, '07700 8' || printf('%05d', StaffID * 37),
        lower(Forename) || '.' || lower(Surname) || '@hollybrook.example', BornOn,
        'QQ' || printf('%06d', StaffID * 4111 % 1000000) || substr('ABCD', StaffID % 4 + 1, 1), RotaOrder,
        Medication, StaffID % 3 = 0, Hours, Notes, Active,

@@ -35,6 +35,7 @@ TEST_F(OwnStaffRecordTest, TheConsentIsAskedOfTheOneSignedInOverWhicheverRecordS
   EXPECT_TRUE(Drive().Sees("14 Larch Close"));
   EXPECT_TRUE(Drive().Sees(kMaskedPin));
   EXPECT_FALSE(Drive().Sees("2580"));
+  for (int i = 0; i < 2; ++i) Drive().Drag(500, 650, 500, 250);
   EXPECT_TRUE(Drive().Sees(":You can view care plans and record new information"));
 
   // Answered (Helen refused), nothing is laid over the record.
@@ -65,10 +66,11 @@ TEST_F(OwnStaffRecordTest, ItsWaysOnAndARefusedAccount) {
   EXPECT_EQ(Drive().Scene(), "staffView") << "no pad for a length the home does not use";
 
   Home().Script("StaffConsentStatus", {.text = "User Not Active", .times = 1});
+  size_t records = Count("GetStaffRecord");
   OpenFresh("staffView", platform::MakeParams({{"StaffIDParam", 101}}));
   EXPECT_TRUE(SeesAlert("Account Not Active"));
   Drive().Tap("OK");
-  EXPECT_EQ(Count("GetStaffRecord"), 0u) << "no record after a refused account";
+  EXPECT_EQ(Count("GetStaffRecord"), records) << "no record after a refused account";
   EXPECT_TRUE(Drive().Tap("Finish"));
 }
 

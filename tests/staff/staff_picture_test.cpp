@@ -30,6 +30,17 @@ class StaffPictureTest : public launcher::LauncherTest {
     ASSERT_TRUE(Drive().Tap(how));
     Drive().Wait(400);
   }
+  // A notice, which the desktop shows as its heading and text in one.
+  static bool Notice(const std::string& text) {
+    for (const auto& t : Drive().Texts())
+      if (t.text == "Records Saved\n" + text) return true;
+    return false;
+  }
+  static std::string Shown() {
+    std::string shown;
+    for (const auto& t : Drive().Texts()) shown += " \"" + t.text.substr(0, 60) + "\"";
+    return shown;
+  }
   std::string Sent(const std::string& command) const {
     std::string body = PostBody(command), lead = core::PostBody("");
     return body.starts_with(lead + "&") ? body.substr(lead.size() + 1) : "(not sent) " + body;
@@ -63,7 +74,7 @@ TEST_F(StaffPictureTest, EveryPhotoIsUploadedAndOneSaveDropsTheCachedFace) {
   EXPECT_TRUE(platform::FileExists("staffimage102.jpg", platform::Folder::Temporary));
   ASSERT_TRUE(Drive().Tap("Save This Picture"));
   EXPECT_EQ(Sent("UpdateStaffPicture"), "StaffIndex=104&StaffID=102");
-  EXPECT_TRUE(SeesAlert("Records Saved", "Your staff picture has been saved."));
+  EXPECT_TRUE(Notice("Your staff picture has been saved.")) << Shown();
   EXPECT_FALSE(platform::FileExists("staffimage102.jpg", platform::Folder::Temporary));
 }
 

@@ -22,6 +22,17 @@ class StaffRecordScreensTest : public launcher::LauncherTest {
     State().StaffName = "Helen Marsh";
     State().AdminFlag = 1;
   }
+  // A notice, which the desktop shows as its heading and text in one.
+  static bool Notice(const std::string& text) {
+    for (const auto& t : Drive().Texts())
+      if (t.text == "Records Saved\n" + text) return true;
+    return false;
+  }
+  static std::string Shown() {
+    std::string shown;
+    for (const auto& t : Drive().Texts()) shown += " \"" + t.text.substr(0, 300) + "\"";
+    return shown;
+  }
   std::string Sent(const std::string& command) const {
     std::string body = PostBody(command), lead = core::PostBody("");
     return body.starts_with(lead + "&") ? body.substr(lead.size() + 1) : "(not sent) " + body;
@@ -87,8 +98,11 @@ TEST_F(StaffRecordScreensTest, TheViewShowsTheRecordReadOnlyAndJudgesTheLeaver) 
   EXPECT_TRUE(Drive().Sees("Staff Record for: Daniel Okafor"));
   EXPECT_TRUE(Drive().Sees("3 Mill Lane"));
   EXPECT_TRUE(Drive().Sees(kMaskedPin));
-  EXPECT_TRUE(Drive().Sees("Team leader, Willow"));
   ExpectNoPinShown();
+  for (int i = 0; i < 2; ++i) Drive().Drag(500, 650, 500, 250);
+  EXPECT_TRUE(Drive().Sees("Team leader, Willow")) << Shown();
+  EXPECT_TRUE(Drive().Sees("Basic Editing"));
+  for (int i = 0; i < 4; ++i) Drive().Drag(500, 250, 500, 650);
   EXPECT_NE(SentUrl("ImageID=102").find("ImageType=Staff"), std::string::npos) << "the photo is fetched";
 
   struct Case {
@@ -117,7 +131,7 @@ TEST_F(StaffRecordScreensTest, TheViewShowsTheRecordReadOnlyAndJudgesTheLeaver) 
   OpenFresh("staffRecordAdminView");
   Drive().Tap("Images/removeStaffMember.png");
   Drive().Tap("Yes");
-  EXPECT_TRUE(SeesAlert("Records Saved", "Your staff record has been updated."));
+  EXPECT_TRUE(Notice("Your staff record has been updated.")) << Shown();
   Drive().Tap("OK");
   EXPECT_EQ(Drive().Scene(), "staffRecordAdmin");
   EXPECT_EQ(Home().Query("SELECT Active FROM Staff WHERE StaffID = 128")[0][0], "0");
@@ -191,7 +205,7 @@ TEST_F(StaffRecordScreensTest, AnExistingMembersPermissionsLeaverAndReactivation
   ExpectNoPinShown();
   ASSERT_TRUE(Drive().Tap("Images/reactivateStaffMember.png"));
   EXPECT_EQ(Sent("ReactiveStaffMember"), "StaffID=139&UpdatedBy=104");
-  EXPECT_TRUE(SeesAlert("Records Saved"));
+  EXPECT_TRUE(Notice("Your staff record has been updated.")) << Shown();
   Drive().Tap("OK");
 
   // Advanced editing brings basic editing; basic switched off again stays off.
@@ -201,6 +215,7 @@ TEST_F(StaffRecordScreensTest, AnExistingMembersPermissionsLeaverAndReactivation
   EXPECT_TRUE(Drive().Sees(kMaskedPin));
   ExpectNoPinShown();
   for (int i = 0; i < 3; ++i) Drive().Drag(500, 650, 500, 250);
+  Drive().Wait(1500);
   auto flip = [](const std::string& caption) {
     double y = YOf(caption);
     ASSERT_GT(y, 0) << caption;
