@@ -24,6 +24,7 @@
 #include "core/toolkit/header.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/placed_text.h"
+#include "core/toolkit/scroll_cue.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/text_helpers.h"
 #include "core/toolkit/theme.h"
@@ -43,7 +44,7 @@ using platform::DisplayObject;
 
 constexpr const char* kConsent = "FaceMatch_NeedConsent";
 constexpr double kBandY = 100, kAreaTop = 164, kAreaHeight = 604;
-constexpr double kPhotoX = 820, kPhotoY = 150, kPhotoSide = 220;
+constexpr double kPhotoX = 860, kPhotoY = 150, kPhotoSide = 180;
 
 DisplayObject Banner() {
   DisplayObject band = platform::NewImage("Images/staffView.png", 1024, 50);
@@ -145,6 +146,7 @@ class OwnStaffRecord final : public Screen {
                          .width = 200,
                          .height = 48}));
     ShowPhoto();
+    ShowScrollCue(area_, theme::kPage);
     Ready();
     AskConsent();
   }

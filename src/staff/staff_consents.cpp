@@ -65,15 +65,16 @@ class StaffConsents final : public OverlayScreen {
                                       .font = "Arial-Bold",
                                       .color = theme::kNavy,
                                       .width = in.width - 60}));
+    // The wording scrolls between the heading and the answers; y is its middle.
+    const double wordingTop = in.top + 80, wordingHeight = in.height - 190;
     Body().Insert(MultilineLabel({.text = *wording,
                                   .x = in.left + 30,
-                                  .y = in.top + 80,
+                                  .y = wordingTop + wordingHeight / 2,
                                   .width = in.width - 60,
-                                  .height = in.height - 190,
+                                  .height = wordingHeight,
                                   .size = 17,
                                   .color = theme::kInk,
-                                  .withScroll = true,
-                                  .centreHeight = true}));
+                                  .withScroll = true}));
     const double buttons = in.Bottom() - 50;
     Body().Insert(WideButton({.text = "Disagree",
                               .listener = OnRelease([this] { Answer("DisagreeStaffConsent"); }),

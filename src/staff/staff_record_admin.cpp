@@ -19,6 +19,7 @@
 #include "core/toolkit/header.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/placed_text.h"
+#include "core/toolkit/scroll_cue.h"
 #include "core/toolkit/table_lists.h"
 #include "core/toolkit/theme.h"
 #include "platform/files.h"
@@ -203,7 +204,7 @@ class StaffSelectOverlay final : public OverlayScreen {
 // ---------------------------------------------------------------------------
 
 constexpr double kAreaTop = 128, kAreaHeight = 640;
-constexpr double kPhotoX = 820, kPhotoY = 200, kPhotoSide = 240;
+constexpr double kPhotoX = 860, kPhotoY = 190, kPhotoSide = 180;
 
 class StaffRecordView final : public Screen {
   void Create(const Params&) override {
@@ -258,6 +259,7 @@ class StaffRecordView final : public Screen {
                                                                        .color = theme::kInkOnDark,
                                                                        .maxWidth = 560,
                                                                        .anchorY = 0.5});
+    title.SetTouchSize(platform::kLeastTouchTarget);
     title.OnTouch(OnRelease(OpenPicker));
     heading_.Insert(title);
     const std::string id = id_;
@@ -309,6 +311,7 @@ class StaffRecordView final : public Screen {
       y += 84;
     }
     ShowPhoto();
+    ShowScrollCue(area_, theme::kPage);
     Ready();
   }
 
