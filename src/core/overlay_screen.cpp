@@ -18,10 +18,13 @@ OverlayWindow OverlayScreen::Inside() const {
   return {.left = w.left, .top = w.top + options_.titleRow, .width = w.width, .height = w.height - options_.titleRow};
 }
 
-double OverlayScreen::TitleMiddle() const {
-  // The close button's centre lies kOverlayCloseInset under the top of a
-  // standard row, and as far above the middle of any other.
-  return options_.window.top + options_.titleRow / 2 + (kOverlayCloseInset - kOverlayTitleRow / 2);
+double OverlayScreen::TitleMiddle() const { return OverlayTitleMiddle(Look()); }
+
+OverlayWindowLook OverlayScreen::Look() const {
+  return {.window = options_.window,
+          .title = options_.title,
+          .titleSize = options_.titleSize,
+          .titleRow = options_.titleRow};
 }
 
 OverlayWindow OverlayScreen::ScrollBounds() const {
@@ -34,7 +37,7 @@ void OverlayScreen::SetTitle(const std::string& title) {
   options_.title = title;
   if (title_.Exists()) {
     title_.SetText(title);
-    ResizeLabelForMaxWidth(title_, options_.window.width - 2 * kOverlayCloseInset - kOverlayCloseSize);
+    FitOverlayTitle(title_, Look());
   }
 }
 
@@ -55,16 +58,7 @@ void OverlayScreen::Create(const platform::Params& params) {
   window_ = platform::NewGroup();
   View().Insert(window_);
 
-  const OverlayWindow& w = options_.window;
-  window_.Insert(DialogPanel(w.CentreX(), w.top + w.height / 2, w.width, w.height));
-  platform::DisplayObject rule = platform::NewRect(w.CentreX(), w.top + options_.titleRow - 1, w.width - 2, 2);
-  rule.SetFill(theme::kLine);
-  window_.Insert(rule);
-  title_ = platform::NewText(
-      {.text = options_.title, .font = "Arial-Bold", .size = options_.titleSize, .color = theme::kNavy});
-  ResizeLabelForMaxWidth(title_, w.width - 2 * kOverlayCloseInset - kOverlayCloseSize);
-  title_.SetAnchor(0, 0.5).SetPosition(w.left + 30, TitleMiddle());
-  window_.Insert(title_);
+  title_ = DrawOverlayWindow(window_, Look());
 
   scrolls_ = options_.scrolls;
   if (scrolls_) {
@@ -84,16 +78,10 @@ void OverlayScreen::Create(const platform::Params& params) {
   }
 
   // Drawn after the body, so that nothing the screen draws covers it.
-  close_ = StandardImage({.name = "closeWindow.png",
-                          .x = w.Right() - kOverlayCloseInset,
-                          .y = TitleMiddle(),
-                          .listener =
-                              [this](const platform::TouchEvent& e) {
-                                if (e.phase == platform::TouchPhase::Ended) CloseTapped();
-                                return true;
-                              },
-                          .width = kOverlayCloseSize,
-                          .height = kOverlayCloseSize});
+  close_ = OverlayCloseButton(Look(), [this](const platform::TouchEvent& e) {
+    if (e.phase == platform::TouchPhase::Ended) CloseTapped();
+    return true;
+  });
   window_.Insert(close_);
   DrawStill();
 }

@@ -52,33 +52,12 @@
 #include <vector>
 
 #include "core/screen.h"
+#include "core/toolkit/overlay_window.h"
 #include "platform/display.h"
 #include "platform/scene.h"
 #include "platform/widget_scroll.h"
 
 namespace core {
-
-// A window's place on the canvas, in canvas units.
-struct OverlayWindow {
-  double left = 92, top = 59, width = 840, height = 650;
-  double Right() const { return left + width; }
-  double Bottom() const { return top + height; }
-  double CentreX() const { return left + width / 2; }
-};
-// The standard window, centred; the small one; a panel down the left side.
-inline constexpr OverlayWindow kStandardOverlayWindow{};
-inline constexpr OverlayWindow kSmallOverlayWindow{.left = 192, .top = 59, .width = 640, .height = 650};
-inline constexpr OverlayWindow kSideOverlayWindow{.left = 10, .top = 64, .width = 420, .height = 640};
-// The full page, for a picture viewer or a page as large as the screen: a
-// margin of the dimmed page shows round it.
-inline constexpr OverlayWindow kFullPageOverlayWindow{.left = 8, .top = 6, .width = 1008, .height = 756};
-
-// The title row's height: the title and the close button stand in it, and
-// the inside begins under it. A full page keeps a lower one, for room.
-inline constexpr double kOverlayTitleRow = 76, kFullPageTitleRow = 64;
-// The close button's side and its centre's distance from the window's top
-// and right edges.
-inline constexpr double kOverlayCloseSize = 48, kOverlayCloseInset = 42;
 
 // The question the close button asks before the overlay closes.
 struct CloseQuestion {
@@ -141,6 +120,7 @@ class OverlayScreen : public Screen {
   void Destroy() final;
 
  private:
+  OverlayWindowLook Look() const;
   // The close button: asks first when the options say so.
   void CloseTapped();
 

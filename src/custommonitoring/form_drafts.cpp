@@ -75,7 +75,8 @@ class FormDrafts final : public EditorScreen {
 
   DisplayObject Icon(const std::string& picture, double x, double y, std::function<void()> act) {
     DisplayObject icon = platform::NewImage(picture, 36, 36);
-    icon.SetPosition(x, y);
+    // Drawn 36 wide, taken by a finger as a whole target.
+    icon.SetPosition(x, y).SetTouchSize(theme::kTouchTarget);
     icon.OnTouch(OnRelease([act = std::move(act)] {
       if (!State().HaltNav.Truthy()) act();
     }));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "careplan/replies.h"
+#include "core/overlay_screen.h"
 #include "core/screen.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
@@ -31,10 +32,11 @@ namespace {
 using namespace core;
 using platform::DisplayObject;
 
-// The backdrop, centred on the canvas, its close picture at the top right,
-// the scrolling form and the bar of buttons at its foot.
+// The window, centred on the canvas: its title row, the scrolling form and
+// the bar of buttons at its foot.
 constexpr double kWindowTop = 44, kWindowBottom = 724, kWindowLeft = 132, kWindowRight = 892;
-constexpr double kFormLeft = 152, kFormTop = 96, kFormWidth = 720, kFormHeight = 548;
+constexpr double kFormLeft = 152, kFormTop = kWindowTop + core::kOverlayTitleRow + 4, kFormWidth = 720,
+                 kFormHeight = 540;
 constexpr double kBarY = 684;
 // Inside the form: captions end at kCaptionRight, controls begin at kFieldLeft.
 constexpr double kCaptionRight = 230, kFieldLeft = 246, kFieldWidth = 360, kRowStep = 56, kHeadingHeight = 36;
@@ -59,23 +61,30 @@ ChoiceList Choices(std::initializer_list<const char*> texts) {
   return list;
 }
 
-class AmendMedication final : public Screen {
-  void Create(const Params& params) override {
+class AmendMedication final : public OverlayScreen {
+ public:
+  AmendMedication()
+      : OverlayScreen({.title = "Medication",
+                       .window = {.left = kWindowLeft,
+                                  .top = kWindowTop,
+                                  .width = kWindowRight - kWindowLeft,
+                                  .height = kWindowBottom - kWindowTop},
+                       .closeMs = 400}) {}
+
+ private:
+  void Opening(const Params& params) override {
     id_ = platform::Field(params, "MedicationID").Text();
     isNew_ = platform::Field(params, "MedicationID").NumberOr(0) < 0;
+    SetTitle(isNew_ ? "New Medication Entry" : "Medication Entry");
     // Nothing of an earlier opening is left to clash with this one.
     ReleaseFields();
-    // The backdrop takes every touch, so that nothing beneath hears one.
-    View().Insert(StandardImage({.name = "addAmendMedication.png",
-                                 .x = 512,
-                                 .y = (kWindowTop + kWindowBottom) / 2,
-                                 .listener = [](const platform::TouchEvent&) { return true; }}));
-    View().Insert(StandardImage(
-        {.name = "closeWindow.png", .x = kWindowRight - 30, .y = kWindowTop + 30, .listener = OnRelease([] {
-                                                                                    if (!State().NetworkCallOn.Truthy())
-                                                                                      platform::HideOverlay(
-                                                                                          platform::Effect::Fade, 400);
-                                                                                  })}));
+  }
+
+  // The grey bar that the buttons stand on, across the window's foot.
+  void DrawStill() override {
+    DisplayObject bar = platform::NewRect(512, kBarY, kWindowRight - kWindowLeft - 4, 64);
+    bar.SetFill(theme::kBand);
+    Body().Insert(bar);
   }
 
   void Show(platform::Phase phase) override {
@@ -226,7 +235,7 @@ class AmendMedication final : public Screen {
                                   .isBounceEnabled = false,
                                   // A sign that the form goes on below.
                                   .keepScrollBar = true});
-    View().Insert(form_.View());
+    Body().Insert(form_.View());
     y_ = 0;
   }
 
@@ -307,7 +316,7 @@ class AmendMedication final : public Screen {
   }
 
   void Button(const std::string& label, double x, std::function<void()> act) {
-    View().Insert(WideButton({.text = label,
+    Body().Insert(WideButton({.text = label,
                               .listener = OnRelease([act = std::move(act)] {
                                 if (!State().NetworkCallOn.Truthy()) act();
                               }),
@@ -377,7 +386,7 @@ class AmendMedication final : public Screen {
     DestroyMultiLineEdits();
   }
 
-  void Destroy() override { ReleaseFields(); }
+  void Left() override { ReleaseFields(); }
 
   std::string id_, name_, dob_;
   bool isNew_ = false, built_ = false, typed_ = false, prn_ = false;

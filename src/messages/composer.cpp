@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/link/server_link.h"
+#include "core/overlay_screen.h"
 #include "core/relatives.h"
-#include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/named_dropdowns.h"
@@ -52,30 +52,18 @@ struct MessageGroupStaffRow {
 bool NoRequest() { return !State().NetworkCallOn.Truthy(); }
 bool Relatives() { return core::RelativesMode(); }
 
-class Composer final : public Screen {
-  void Create(const Params& params) override {
-    fromID_ = platform::Field(params, "fromID");
-    DisplayObject backdrop = platform::NewImage("Images/newMessageBack.png", kWidth, kHeight);
-    backdrop.SetAnchor(0, 0).SetPosition(kLeft, kTop);
-    // The window takes every touch that its controls leave.
-    backdrop.OnTouch([](const TouchEvent&) { return true; });
-    View().Insert(backdrop);
-    DisplayObject close = platform::NewImage("Images/closeWindow.png", theme::kTouchTarget, theme::kTouchTarget);
-    close.SetPosition(kLeft + kWidth - 34, kTop + 34);
-    close.OnTouch([](const TouchEvent& e) {
-      if (e.phase == TouchPhase::Began && NoRequest()) Close();
-      return true;
-    });
-    View().Insert(close);
-    View().Insert(look::Text({.text = "New Message",
-                              .left = kLeft + 30,
-                              .top = kTop + 20,
-                              .size = 22,
-                              .font = "Poppins-SemiBold",
-                              .color = platform::colors::kWhite}));
+class Composer final : public OverlayScreen {
+ public:
+  Composer()
+      : OverlayScreen({.title = "New Message",
+                       .window = {.left = kLeft, .top = kTop, .width = kWidth, .height = kHeight},
+                       .closeMs = 400}) {}
 
-    View().Insert(Caption("Staff Message Groups:", kGroupY));
-    View().Insert(CreateComboBoxDropDown({.label = "",
+ private:
+  void DrawStill() override {
+    fromID_ = platform::Field(Parameters(), "fromID");
+    Body().Insert(Caption("Staff Message Groups:", kGroupY));
+    Body().Insert(CreateComboBoxDropDown({.label = "",
                                           .width = kFieldWidth,
                                           .left = kFieldLeft,
                                           .y = kGroupY,
@@ -86,19 +74,19 @@ class Composer final : public Screen {
                                               },
                                           .showLab = false}));
     groupName_ = look::Text({.text = "", .left = kFieldLeft + 8, .top = kGroupY - 10, .width = kFieldWidth - 30});
-    View().Insert(groupName_);
+    Body().Insert(groupName_);
     ShowGroup({"0", "<< All Staff >>"});
 
     if (!Relatives()) {
       public_ = CreateYesNoButton({.left = kLeft + 30, .top = kGroupY + 28, .id = "public"});
-      View().Insert(public_.View());
-      View().Insert(look::Text({.text = "Create Public Message",
+      Body().Insert(public_.View());
+      Body().Insert(look::Text({.text = "Create Public Message",
                                 .left = kLeft + 82,
                                 .top = kGroupY + 40,
                                 .size = 15,
                                 .font = "Poppins-Medium",
                                 .color = theme::kNavy}));
-      View().Insert(ImageButton(ButtonStyle::Wide, {.text = "Toggle All",
+      Body().Insert(ImageButton(ButtonStyle::Wide, {.text = "Toggle All",
                                                     .listener =
                                                         [this](const TouchEvent& e) {
                                                           if (e.phase == TouchPhase::Ended && NoRequest()) ToggleAll();
@@ -109,20 +97,20 @@ class Composer final : public Screen {
                                                     .y = kGroupY + 50}));
     }
 
-    View().Insert(Caption("Select Staff:", kStaffTop - 22));
+    Body().Insert(Caption("Select Staff:", kStaffTop - 22));
     staff_ = platform::TableView({.left = kLeft + 30,
                                   .top = kStaffTop,
                                   .width = kWidth - 60,
                                   .height = kStaffHeight,
                                   .onRowRender = [this](const platform::TableRow& row) { DrawStaff(row); }});
-    View().Insert(staff_.View());
+    Body().Insert(staff_.View());
 
-    View().Insert(Caption("Your Message:", kStaffTop + kStaffHeight + 22));
+    Body().Insert(Caption("Your Message:", kStaffTop + kStaffHeight + 22));
     // The message well ends clear of the "Send" button below it.
     DisplayObject well =
         platform::NewRoundedRect(kLeft + kWidth / 2, kStaffTop + kStaffHeight + 103, kWidth - 44, 110, 6);
     well.SetFill(theme::kMist).SetStroke(theme::kLine, 1);
-    View().Insert(well);
+    Body().Insert(well);
     MultilineEdit box = MultilineLabelEdit({.text = "",
                                             .x = kLeft + 30,
                                             .y = kStaffTop + kStaffHeight + 103,
@@ -130,9 +118,9 @@ class Composer final : public Screen {
                                             .height = 96,
                                             .fontSize = 15});
     messageBox_ = box.number;
-    View().Insert(box.group);
+    Body().Insert(box.group);
 
-    View().Insert(ImageButton(ButtonStyle::Wide4, {.text = "Send",
+    Body().Insert(ImageButton(ButtonStyle::Wide4, {.text = "Send",
                                                    .listener =
                                                        [this](const TouchEvent& e) {
                                                          if (e.phase == TouchPhase::Ended) Send();
@@ -157,7 +145,7 @@ class Composer final : public Screen {
     if (phase == platform::Phase::Will) sending_ = false;
   }
 
-  void Destroy() override {
+  void Left() override {
     dropFrame_.Remove();
     dropList_.View().Remove();
     staff_.DeleteAllRows();
@@ -167,8 +155,6 @@ class Composer final : public Screen {
   static DisplayObject Caption(const std::string& text, double y) {
     return look::Text({.text = text, .left = kLeft + 30, .top = y - 11, .size = 15, .font = "Poppins-Medium"});
   }
-
-  static void Close() { platform::HideOverlay(platform::Effect::Fade, 400); }
 
   void ShowGroup(const MessageGroupRow& group) {
     group_ = group;
@@ -212,8 +198,8 @@ class Composer final : public Screen {
     dropFrame_ =
         platform::NewRect(kFieldLeft + kFieldWidth / 2, kGroupY + 14 + height / 2, kFieldWidth + 4, height + 4);
     dropFrame_.SetFill(theme::kNavy);
-    View().Insert(dropFrame_);
-    View().Insert(dropList_.View());
+    Body().Insert(dropFrame_);
+    Body().Insert(dropList_.View());
   }
 
   // The group's staff; the person being answered starts ticked.

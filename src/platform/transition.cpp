@@ -33,6 +33,8 @@ double Ease(Easing e, double t) {
       return std::pow(t, 5);
     case Easing::OutQuint:
       return 1 - std::pow(1 - t, 5);
+    case Easing::InOutQuint:
+      return t < 0.5 ? 16 * std::pow(t, 5) : 1 - std::pow(-2 * t + 2, 5) / 2;
     case Easing::InExpo:
       return t == 0 ? 0 : std::pow(2, 10 * t - 10);
     case Easing::OutExpo:

@@ -20,6 +20,7 @@ enum class Easing {
   InOutCubic,
   InQuint,
   OutQuint,
+  InOutQuint,
   InExpo,
   OutExpo,
   InOutExpo,

@@ -1,5 +1,7 @@
 #include "recording/drop_list.h"
 
+#include <algorithm>
+
 #include "core/toolkit/labels.h"
 #include "core/toolkit/theme.h"
 
@@ -14,6 +16,8 @@ using platform::TouchEvent;
 using platform::TouchPhase;
 
 constexpr double kBoxHeight = 32, kIconSize = 26, kTextSize = 15;
+// The canvas's height, and what a list leaves clear of its edges.
+constexpr double kCanvasHeight = 768, kCanvasMargin = 4;
 
 }  // namespace
 
@@ -46,10 +50,23 @@ void DropLists::Toggle(int n) {
   const DropListOptions& o = box.options;
   if (o.mayOpen && !o.mayOpen()) return;
   box.list = platform::NewGroup();
+  const double rows = static_cast<double>(o.rows.size());
+  const double above = o.y - kBoxHeight / 2 - kCanvasMargin,
+               below = kCanvasHeight - kCanvasMargin - o.y - kBoxHeight / 2;
+  bool upwards = o.upwards;
+  double rowHeight = o.rowHeight;
+  if (rows * rowHeight > (upwards ? above : below)) {
+    if (rows * rowHeight <= (upwards ? below : above)) {
+      upwards = !upwards;
+    } else {
+      upwards = above > below;
+      rowHeight = std::max(kLeastRowHeight, std::max(above, below) / rows);
+    }
+  }
   for (size_t r = 0; r < o.rows.size(); ++r) {
-    double step = o.rowHeight * (static_cast<double>(r) + 0.5);
-    double y = o.upwards ? o.y - kBoxHeight / 2 - step : o.y + kBoxHeight / 2 + step;
-    DisplayObject row = platform::NewRect(o.left + o.width / 2, y, o.width, o.rowHeight);
+    double step = rowHeight * (static_cast<double>(r) + 0.5);
+    double y = upwards ? o.y - kBoxHeight / 2 - step : o.y + kBoxHeight / 2 + step;
+    DisplayObject row = platform::NewRect(o.left + o.width / 2, y, o.width, rowHeight);
     row.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
     row.OnTouch([this, n, r](const TouchEvent& e) {
       if (e.phase == TouchPhase::Ended) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/theme.h"
 #include "platform/display.h"
 
 namespace recording {
@@ -16,13 +17,18 @@ namespace recording {
 struct DropListOptions {
   double left = 0, y = 0, width = 300;  // the box's left edge and centre height
   core::ChoiceList rows;                // value, text
-  double rowHeight = 30;
+  // A row's height; a list that would run off the canvas turns the other
+  // way, or, with no room either way, its rows shrink to fit (no lower
+  // than kLeastRowHeight).
+  double rowHeight = core::theme::kTouchTarget;
   bool upwards = false;    // the list opens over the box
   bool textBelow = false;  // the choice shows under the box rather than in it
   // Whether a press may open the list (a request running, the screen
   // loading...); none: always.
   std::function<bool()> mayOpen;
 };
+
+inline constexpr double kLeastRowHeight = 30;
 
 class DropLists {
  public:

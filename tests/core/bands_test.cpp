@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/navigation/navigation.h"
+#include "core/toolkit/overlay_window.h"
 #include "tests/platform/fixture.h"
 
 namespace core {
@@ -38,29 +39,30 @@ TEST_F(Bands, ShorteningMovesTheBandLeftOfAButton) {
   EXPECT_EQ(StandardDisplayBox3().Child(0).Height(), 90);
 }
 
+// The windows that a screen opens over its own cover look like the
+// overlay frame's: the same panel, title place and close button.
 TEST_F(Bands, OverlayWindowsClearTheRequestFlagAndCloseThemselves) {
+  // The title's text object among a window's parts.
+  auto title = [](DisplayObject window) {
+    for (int i = 0; i < window.NumChildren(); ++i)
+      if (!window.Child(i).Text().empty()) return window.Child(i);
+    return DisplayObject();
+  };
   State().NetworkCallOn = true;
-  DisplayObject untitled = StandardOverlay({});
-  EXPECT_FALSE(State().NetworkCallOn.Truthy());
-  ASSERT_EQ(untitled.NumChildren(), 3);
-  EXPECT_EQ(untitled.Child(0).Child(0).Picture(), "Images/screenOverlay2.png");
-  EXPECT_EQ(untitled.Child(1).Child(0).Picture(), "Images/closeWindow2.png");
-  EXPECT_EQ(untitled.Child(2).Text(), "");  // an empty title is still added
-  untitled.Remove();
-
   DisplayObject titled = StandardOverlay({.title = "Select Resident"});
-  EXPECT_EQ(titled.Child(0).Child(0).Picture(), "Images/screenOverlay.png");
-  DisplayObject close = titled.Child(1).Child(0);
-  EXPECT_EQ(close.X(), 887);
-  EXPECT_EQ(titled.Child(2).Text(), "Select Resident");
-  EXPECT_NEAR(titled.Child(2).ContentBounds().xMin, 130, 0.5);
-  // The close picture hides the overlay, but not while a request runs.
+  EXPECT_FALSE(State().NetworkCallOn.Truthy());
+  ASSERT_TRUE(title(titled).Exists());
+  OverlayWindowLook standard{.window = kStandardOverlayWindow};
+  EXPECT_NEAR(title(titled).ContentBounds().xMin, kStandardOverlayWindow.left + 30, 0.5);
+  EXPECT_NEAR(title(titled).Y(), OverlayTitleMiddle(standard), 0.5);
+  const double closeX = kStandardOverlayWindow.Right() - kOverlayCloseInset, closeY = OverlayTitleMiddle(standard);
+  // The close button hides the overlay, but not while a request runs.
   State().OverlayShow = true;
   State().NetworkCallOn = true;
-  Tap(887, 100);
+  Tap(closeX, closeY);
   EXPECT_TRUE(State().OverlayShow.Truthy());
   State().NetworkCallOn = false;
-  Tap(887, 100);
+  Tap(closeX, closeY);
   EXPECT_FALSE(State().OverlayShow.Truthy());
   titled.Remove();
 
@@ -69,13 +71,15 @@ TEST_F(Bands, OverlayWindowsClearTheRequestFlagAndCloseThemselves) {
                                             if (e.phase == platform::TouchPhase::Ended) ++closed;
                                             return true;
                                           }});
-  EXPECT_EQ(small.Child(1).Text(), "Notes");  // the title before the close picture
-  Tap(785, 100);
+  EXPECT_EQ(title(small).Text(), "Notes");
+  Tap(kSmallOverlayWindow.Right() - kOverlayCloseInset, closeY);
   EXPECT_EQ(closed, 1);
   small.Remove();
+
+  // Without its close button a window closes by its own controls only.
   DisplayObject big = StandardOverlayBig({.title = "Body Map", .hideClose = true});
-  EXPECT_EQ(big.NumChildren(), 2);
-  EXPECT_EQ(big.Child(0).Child(0).Picture(), "Images/screenOverlayBig.png");
+  DisplayObject withClose = StandardOverlayBig({.title = "Body Map"});
+  EXPECT_EQ(withClose.NumChildren(), big.NumChildren() + 1);
 }
 
 }  // namespace

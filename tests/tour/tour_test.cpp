@@ -64,7 +64,9 @@ bool KitDialogShown() {
 
 // The ways off a screen, in the order that a person looks for them: the
 // header's back arrow, a window's own close, a button that says so, then
-// the header's Home and, last, Finish (which signs out).
+// the header's Home and, last, Finish (which signs out). The visitor book
+// at the front door is left by its staff button, and its older front page
+// by its Sign In, which opens the kiosk.
 const std::vector<std::string>& WaysOut() {
   static const std::vector<std::string> ways = {"Images/backIcon.png",
                                                 "Images/closeWindow.png",
@@ -82,7 +84,10 @@ const std::vector<std::string>& WaysOut() {
                                                 "Admin Home",
                                                 "User Home",
                                                 "Images/homeIcon.png",
-                                                "Finish"};
+                                                "Finish",
+                                                "Staff Access",
+                                                "Images/vStaffTouch.png",
+                                                "Images/vbook_SignIn2.png"};
   return ways;
 }
 
@@ -176,7 +181,7 @@ const std::set<std::string>& NoWayOffYet() {
 // screen on one that keeps to the rule fails the walk until it is taken off.
 // Walked alone (TW_TOUR_ONLY), a listed screen says what it still lacks.
 const std::set<std::string>& SmallTargetsYet() {
-  static const std::set<std::string> scenes = {"adminStaff", "customMonitoring_drafts", "staff"};
+  static const std::set<std::string> scenes = {"adminStaff", "staff"};
   return scenes;
 }
 const std::set<std::string>& HiddenTextYet() {

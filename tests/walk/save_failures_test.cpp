@@ -625,6 +625,47 @@ std::vector<SaveRow> StaffTrainingRows() {
   };
 }
 
+// The visitor book's sign-ins and sign-out: a visit is filed or closed.
+std::vector<SaveRow> VisitorBookRows() {
+  auto field = [](Driver& d, double x, double y, const std::string& text) {
+    d.TapAt(x, y);
+    ASSERT_TRUE(platform::FocusedTextField().Exists()) << "no text box at " << x << ", " << y;
+    ASSERT_TRUE(d.Type(text));
+    ASSERT_TRUE(d.Tap("OK")) << Shown(d);
+  };
+  const std::string thanks = "Please can you remember to sign out, thank you.";
+  return {
+      {.scene = "vBookLogActivity",
+       .fill =
+           [field](Driver& d) {
+             Taps({"vbook_SignIn2.png", "vbookOther.png"})(d);
+             field(d, 512, 259, "Amal");
+             field(d, 512, 349, "Haddad");
+           },
+       .save = Taps({"Complete Registration"}),
+       .command = "vBook_SignIn_Register3",
+       .notice = thanks,
+       .filedIn = "Visit"},
+      {.scene = "vBookLogActivity",
+       .fill =
+           [field](Driver& d) {
+             Taps({"vbook_SignIn2.png", "vbookFamily.png", "Register Here"})(d);
+             field(d, 256, 174, "Jo");
+             field(d, 256, 264, "Carr");
+           },
+       .save = Taps({"Complete Registration"}),
+       .command = "vBook_SignIn_Register4",
+       .notice = thanks,
+       .filedIn = "Visit"},
+      {.scene = "vBookLogActivity",
+       .fill = Taps({"vbook_SignOut2.png", "vbookContractor.png"}),
+       .save = Taps({"Dean Whitaker"}),
+       .command = "vBook_SignOutVisitor",
+       .notice = "You have been signed out.",
+       .filedQuery = "SELECT COUNT(*) FROM Visit WHERE SignedOutAt IS NOT NULL"},
+  };
+}
+
 const std::vector<SaveRow>& Rows() {
   static std::vector<SaveRow> rows = {
       {.scene = "bowel",
@@ -2466,6 +2507,11 @@ const std::vector<SaveRow>& Rows() {
     return true;
   }();
   (void)staffTraining;
+  static const bool visitorBook = [] {
+    for (SaveRow& row : VisitorBookRows()) rows.push_back(std::move(row));
+    return true;
+  }();
+  (void)visitorBook;
   return rows;
 }
 

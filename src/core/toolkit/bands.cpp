@@ -3,6 +3,7 @@
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/images.h"
+#include "core/toolkit/overlay_window.h"
 #include "core/toolkit/theme.h"
 
 namespace theme = core::theme;
@@ -56,29 +57,17 @@ DisplayObject Band(const BandShape& shape, const BandOptions& o) {
   return group;
 }
 
-struct WindowShape {
-  const char* picture;
-  const char* close;
-  double closeX, closeY;
-  const char* titleFont;
-  double titleLeft, titleY;
-  bool titleBeforeClose;
-};
-
-DisplayObject Window(const WindowShape& shape, const OverlayWindowOptions& o) {
+// The window over the page: the overlay frame's look, in one of its places.
+DisplayObject Window(const OverlayWindow& place, double titleRow, const OverlayWindowOptions& o) {
   State().NetworkCallOn = false;
   DisplayObject group = platform::NewGroup();
-  group.Insert(StandardImage({.name = shape.picture, .x = 512, .y = 384}));
-  DisplayObject title =
-      platform::NewText({.text = o.title, .font = shape.titleFont, .size = 20, .color = platform::colors::kBlack});
-  title.SetAnchor(0, 0.5).SetPosition(shape.titleLeft, shape.titleY);
-  if (shape.titleBeforeClose) group.Insert(title);
+  OverlayWindowLook look{.window = place, .title = o.title, .titleRow = titleRow};
+  DrawOverlayWindow(group, look);
   if (!o.hideClose) {
     std::function<bool(const platform::TouchEvent&)> listener = o.onClose;
     if (!listener) listener = [](const platform::TouchEvent& e) { return CloseOverlay(e); };
-    group.Insert(StandardImage({.name = shape.close, .x = shape.closeX, .y = shape.closeY, .listener = listener}));
+    group.Insert(OverlayCloseButton(look, std::move(listener)));
   }
-  if (!shape.titleBeforeClose) group.Insert(title);
   return group;
 }
 
@@ -91,18 +80,15 @@ DisplayObject StandardDisplayBox2(const BandOptions& o) { return Band(kStandard2
 DisplayObject StandardDisplayBox3(const BandOptions& o) { return Band(kStandard3, o); }
 
 DisplayObject StandardOverlay(const OverlayWindowOptions& o) {
-  bool untitled = o.title.empty();
-  return Window({untitled ? "screenOverlay2.png" : "screenOverlay.png",
-                 untitled ? "closeWindow2.png" : "closeWindow.png", 887, 100, "Arial-Black", 130, 105, false},
-                o);
+  return Window(kStandardOverlayWindow, kOverlayTitleRow, o);
 }
 
 DisplayObject StandardOverlay2(const OverlayWindowOptions& o) {
-  return Window({"screenOverlaySmall.png", "closeWindow.png", 785, 100, "Arial-Bold", 220, 105, true}, o);
+  return Window(kSmallOverlayWindow, kOverlayTitleRow, o);
 }
 
 DisplayObject StandardOverlayBig(const OverlayWindowOptions& o) {
-  return Window({"screenOverlayBig.png", "closeWindow.png", 980, 35, "Arial-Bold", 20, 35, true}, o);
+  return Window(kFullPageOverlayWindow, kFullPageTitleRow, o);
 }
 
 ToolkitColors GetColors() {

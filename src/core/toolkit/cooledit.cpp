@@ -105,7 +105,7 @@ void Create(const CoolEditOptions& o, CoolEditListener listener, bool withOption
   entry->groupName = o.group;
   entry->type = o.type;
   entry->AllowedChars = GetAllowedCharactersString(o.type);
-  entry->Secure = o.type == "password" || o.type == "anyPassword";
+  entry->Secure = o.type == "password" || o.type == "anyPassword" || o.type == "pin";
   entry->MainListener = std::move(listener);
   entry->addSearch = withOptions && o.addSearch;
   entry->noBorder = withOptions && o.noBorder;

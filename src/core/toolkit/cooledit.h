@@ -27,7 +27,8 @@ struct CoolEditOptions {
   platform::DisplayObject group;  // the field is drawn into it, on top
   // Chooses the characters the input box takes (GetAllowedCharactersString);
   // "password" makes the field secure. "anyPassword" is secure too and takes
-  // every printable character, for a password that someone else chose.
+  // every printable character, for a password that someone else chose;
+  // "pin" is secure and takes digits only.
   std::string type;
   // CoolEdit calls this one after "OK"; CoolEdit2 ignores it.
   CoolEditListener onchange;

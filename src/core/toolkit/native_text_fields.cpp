@@ -88,7 +88,7 @@ std::string GetAllowedCharactersString(const std::string& type) {
   if (type == "restrict") return both + " ";
   if (type == "restrictPrompt") return both + ": ";
   if (type == "password") return both + " *!£$%^()";
-  if (type == "number") return digits;
+  if (type == "number" || type == "pin") return digits;
   if (type == "phone") return digits + " ";
   if (type == "IPnumber" || type == "decimal") return digits + ".";
   if (type == "email") return both + "-@._";

@@ -1,0 +1,44 @@
+#include "core/toolkit/overlay_window.h"
+
+#include "core/toolkit/cover.h"
+#include "core/toolkit/images.h"
+#include "core/toolkit/labels.h"
+#include "core/toolkit/theme.h"
+
+namespace core {
+
+double OverlayTitleMiddle(const OverlayWindowLook& look) {
+  // The close button's centre lies kOverlayCloseInset under the top of a
+  // standard row, and as far above the middle of any other.
+  return look.window.top + look.titleRow / 2 + (kOverlayCloseInset - kOverlayTitleRow / 2);
+}
+
+void FitOverlayTitle(platform::DisplayObject title, const OverlayWindowLook& look) {
+  ResizeLabelForMaxWidth(title, look.window.width - 2 * kOverlayCloseInset - kOverlayCloseSize);
+}
+
+platform::DisplayObject DrawOverlayWindow(platform::DisplayObject into, const OverlayWindowLook& look) {
+  const OverlayWindow& w = look.window;
+  into.Insert(DialogPanel(w.CentreX(), w.top + w.height / 2, w.width, w.height));
+  platform::DisplayObject rule = platform::NewRect(w.CentreX(), w.top + look.titleRow - 1, w.width - 2, 2);
+  rule.SetFill(theme::kLine);
+  into.Insert(rule);
+  platform::DisplayObject title =
+      platform::NewText({.text = look.title, .font = "Arial-Bold", .size = look.titleSize, .color = theme::kNavy});
+  FitOverlayTitle(title, look);
+  title.SetAnchor(0, 0.5).SetPosition(w.left + 30, OverlayTitleMiddle(look));
+  into.Insert(title);
+  return title;
+}
+
+platform::DisplayObject OverlayCloseButton(const OverlayWindowLook& look,
+                                           std::function<bool(const platform::TouchEvent&)> listener) {
+  return StandardImage({.name = "closeWindow.png",
+                        .x = look.window.Right() - kOverlayCloseInset,
+                        .y = OverlayTitleMiddle(look),
+                        .listener = std::move(listener),
+                        .width = kOverlayCloseSize,
+                        .height = kOverlayCloseSize});
+}
+
+}  // namespace core

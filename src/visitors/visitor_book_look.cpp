@@ -1,0 +1,85 @@
+#include "visitors/visitor_book_look.h"
+
+#include "core/navigation/navigation.h"
+#include "core/state/session.h"
+#include "core/toolkit/groups.h"
+#include "core/toolkit/placed_text.h"
+#include "platform/stage.h"
+
+namespace visitors {
+
+using platform::DisplayObject;
+namespace theme = core::theme;
+
+DisplayObject FieldCaption(const std::string& text, double x, double y, platform::Color ink) {
+  return core::PlacedText(text, {.x = x, .y = y, .size = 20, .font = "Arial-Bold", .color = ink});
+}
+
+DisplayObject TopRow(std::function<void()> back) {
+  DisplayObject row = platform::NewImage("Images/vbookTopRow.png", platform::kCanvasWidth, kTopRowHeight);
+  row.SetPosition(platform::kCanvasWidth / 2, kTopRowHeight / 2);
+  core::AddTouchTapHandler(row, [back = std::move(back)](const platform::TouchEvent&) { back(); });
+  return row;
+}
+
+DisplayObject CornerButton(const std::string& caption, std::function<void()> act) {
+  constexpr double kWidth = 160, kHeight = 50;
+  DisplayObject group = platform::NewGroup();
+  DisplayObject box = platform::NewRoundedRect(0, 0, kWidth, kHeight, 10);
+  // Translucent over the header's green, opaque enough for white text.
+  box.SetFill(platform::Color::Rgb(71, 85, 105, 220));
+  group.Insert(box);
+  group.Insert(core::PlacedText(caption, {.x = 0,
+                                          .y = 0,
+                                          .size = 20,
+                                          .font = "Arial-Bold",
+                                          .color = platform::colors::kWhite,
+                                          .anchorX = 0.5,
+                                          .anchorY = 0.5}));
+  group.SetPosition(platform::kCanvasWidth - kWidth / 2 - 16, kHeight / 2 + 18);
+  core::AddTouchTapHandler(box, [act = std::move(act)](const platform::TouchEvent&) { act(); });
+  return group;
+}
+
+DisplayObject OrDivider(double x, double y) {
+  DisplayObject group = platform::NewGroup();
+  for (double side : {-1.0, 1.0}) {
+    DisplayObject line = platform::NewRect(x + side * 70, y, 100, 2);
+    line.SetFill(theme::kFrame);
+    group.Insert(line);
+  }
+  group.Insert(core::PlacedText(
+      "or",
+      {.x = x, .y = y, .size = 22, .font = "Arial-Bold", .color = theme::kSoftInk, .anchorX = 0.5, .anchorY = 0.5}));
+  return group;
+}
+
+DisplayObject Tile(const std::string& picture, const std::string& name, double x, double y) {
+  DisplayObject tile = platform::NewGroup();
+  tile.Insert(platform::NewImage(picture, kTileWidth, kTileHeight));
+  // The name on a dark strip along the picture's foot, so that it reads on
+  // any picture.
+  DisplayObject strip = platform::NewRect(0, kTileHeight / 2 - 20, kTileWidth, 40);
+  strip.SetFill(platform::Color::Rgb(15, 23, 42, 200));
+  tile.Insert(strip);
+  tile.Insert(core::PlacedText(name, {.x = 0,
+                                      .y = kTileHeight / 2 - 20,
+                                      .size = 18,
+                                      .font = "Arial-Bold",
+                                      .color = platform::colors::kWhite,
+                                      .maxWidth = kTileWidth - 16,
+                                      .anchorX = 0.5,
+                                      .anchorY = 0.5}));
+  tile.SetPosition(x, y);
+  return tile;
+}
+
+void OpenStaffSignIn() {
+  const platform::Value& length = core::State().PinLength;
+  bool four = length.IsEmpty() || length.Text().empty() || core::Is(length, 4);
+  core::LoadScreen(
+      four ? "login" : "login6",
+      {.effect = "slideLeft", .params = platform::MakeParams({{"paramData1", 0}, {"paramData2", "None"}})});
+}
+
+}  // namespace visitors
