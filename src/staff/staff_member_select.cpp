@@ -62,10 +62,11 @@ class StaffMemberSelect final : public Screen {
       std::vector<PictureRequest> pictures;
       for (const StaffListRow& m : members_) pictures.push_back(Request(m));
       State().HaltNav = 1;
-      preloader_.Start(guard(), pictures, {.parent = View(), .y = 400}, [this] {
-        DrawGrid();
-        State().HaltNav = platform::Value();
-      });
+      PreloadPictures(guard(), View(), pictures, {.y = 400, .reuseCached = true},
+                      [this](const std::vector<std::string>&) {
+                        DrawGrid();
+                        State().HaltNav = platform::Value();
+                      });
       State().HaltNav = platform::Value();
     });
   }
@@ -142,14 +143,10 @@ class StaffMemberSelect final : public Screen {
                                                            {"StaffIndex", m.StaffID}})});
   }
 
-  void Destroy() override {
-    preloader_.Remove();
-    grid_.View().Remove();
-  }
+  void Destroy() override { grid_.View().Remove(); }
 
   std::vector<StaffListRow> members_;
   size_t chosen_ = 0;  // members_.size() for none
-  PicturePreloader preloader_;
   platform::ScrollView grid_;
 };
 

@@ -1,87 +1,76 @@
 #include "core/toolkit/picture_preloader.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "core/toolkit/placed_text.h"
 #include "core/toolkit/theme.h"
 #include "platform/files.h"
+#include "platform/loop.h"
 
 namespace core {
+namespace {
 
-ProgressBar::ProgressBar(platform::DisplayObject parent, double x, double y, double width, double height)
-    : left_(x - width / 2), y_(y), width_(width), height_(height) {
-  group_ = platform::NewGroup();
-  platform::DisplayObject track = platform::NewRoundedRect(x, y, width, height, height / 2);
-  track.SetFill(theme::kMist).SetStroke(theme::kLine, 1);
-  group_.Insert(track);
-  parent.Insert(group_);
-  SetProgress(0);
-}
+using platform::DisplayObject;
 
-void ProgressBar::SetProgress(double fraction) {
-  fraction_ = std::clamp(fraction, 0.0, 1.0);
-  if (!group_.Exists()) return;
-  fill_.Remove();
-  double w = width_ * fraction_;
-  if (w <= 0) return;
-  fill_ = platform::NewRoundedRect(left_ + w / 2, y_, w, height_, height_ / 2);
-  fill_.SetFill(theme::kTeal);
-  group_.Insert(fill_);
-}
+constexpr double kBarHeight = 16;
 
-void ProgressBar::Remove() { group_.Remove(); }
+struct Preload {
+  std::vector<std::string> paths;
+  size_t ended = 0;
+  DisplayObject display, bar;
+  PreloadOptions options;
+  std::function<void(const std::vector<std::string>&)> done;
 
-void PicturePreloader::Start(const platform::Guard& owner, const std::vector<PictureRequest>& pictures,
-                             const PreloadOptions& options, std::function<void()> done) {
-  Remove();
-  done_ = std::move(done);
-  total_ = pictures.size();
-  counted_ = 0;
-  finished_ = false;
-  caption_ = PlacedText(options.caption, {.x = options.x,
-                                          .y = options.y - 30,
-                                          .size = 18,
-                                          .font = "Arial-Bold",
-                                          .color = theme::kNavy,
-                                          .anchorX = 0.5,
-                                          .anchorY = 0.5});
-  platform::DisplayObject parent = options.parent;
-  parent.Insert(caption_);
-  bar_ = ProgressBar(parent, options.x, options.y, options.width);
-  // The downloads are started before any is counted, so that a picture
-  // already cached cannot end the wait while others are still to start.
-  std::vector<PictureRequest> fetch;
-  size_t cached = 0;
-  for (const PictureRequest& p : pictures) {
-    std::string name = PictureCacheName(p);
-    if (!name.empty() && platform::FileExists(name, platform::Folder::Temporary))
-      ++cached;
-    else
-      fetch.push_back(p);
+  void ShowShare() {
+    bar.Remove();
+    double share = paths.empty() ? 1 : static_cast<double>(ended) / static_cast<double>(paths.size());
+    if (share <= 0) return;
+    bar = platform::NewRoundedRect(options.x - options.width / 2 + options.width * share / 2, options.y + 14,
+                                   options.width * share, kBarHeight, kBarHeight / 2);
+    bar.SetFill(theme::kAccent);
+    display.Insert(bar);
   }
-  for (const PictureRequest& p : fetch) DownloadPicture(owner, p, [this](bool, const std::string&) { Count(); });
-  for (size_t i = 0; i < cached; ++i) Count();
-  if (total_ == 0) Count();
-}
 
-void PicturePreloader::Count() {
-  if (finished_) return;
-  if (counted_ < total_) ++counted_;
-  bar_.SetProgress(total_ == 0 ? 1.0 : static_cast<double>(counted_) / static_cast<double>(total_));
-  if (counted_ < total_) return;
-  finished_ = true;
-  Remove();
-  if (done_) {
-    auto done = std::move(done_);
-    done_ = nullptr;
-    done();
+  void Ended(size_t i, const std::string& path) {
+    if (i < paths.size()) paths[i] = path;
+    ++ended;
+    ShowShare();
+    if (ended < paths.size()) return;
+    display.Remove();
+    done(paths);
   }
-}
+};
 
-void PicturePreloader::Remove() {
-  caption_.Remove();
-  bar_.Remove();
+}  // namespace
+
+void PreloadPictures(const platform::Guard& owner, DisplayObject parent, const std::vector<PictureRequest>& pictures,
+                     const PreloadOptions& options, std::function<void(const std::vector<std::string>& paths)> done) {
+  auto preload = std::make_shared<Preload>();
+  preload->paths.assign(pictures.size(), "");
+  preload->options = options;
+  preload->done = std::move(done);
+  if (pictures.empty()) {
+    platform::Soon(owner, [preload] { preload->done(preload->paths); });
+    return;
+  }
+  preload->display = platform::NewGroup();
+  parent.Insert(preload->display);
+  preload->display.Insert(PlacedText(
+      "Loading Images...",
+      {.x = options.x, .y = options.y - 16, .size = 20, .font = "Arial-Bold", .anchorX = 0.5, .anchorY = 0.5}));
+  DisplayObject track = platform::NewRoundedRect(options.x, options.y + 14, options.width, kBarHeight, kBarHeight / 2);
+  track.SetFill(theme::kBand);
+  preload->display.Insert(track);
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    PictureRequest request = pictures[i];
+    request.fresh = !options.reuseCached;
+    // An id from the server that is no plain id is never asked for.
+    if (!request.id.empty() && !IsSafeServerId(request.id)) {
+      platform::Soon(owner, [preload, i] { preload->Ended(i, ""); });
+      continue;
+    }
+    CachedPicture(owner, request, [preload, i](const std::string& path) { preload->Ended(i, path); });
+  }
 }
 
 }  // namespace core

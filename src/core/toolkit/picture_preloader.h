@@ -1,10 +1,9 @@
 #pragma once
-// Fetches a screen's pictures before it draws them: every picture not yet in
-// the cache is downloaded at once, side by side, while a caption and a
-// progress bar show how many have come. A download that fails counts as
-// come, so the screen is always drawn once every download has ended; the
-// pictures already cached count at once. The staff schedule picker and the
-// allocation builder's panels wait on it.
+// Downloads a screen's pictures side by side before it draws them, with
+// "Loading Images..." and a bar that moves on by one share for every
+// picture that ends. A picture that fails (a dropped connection, a refused
+// name, a reply that is no picture) still counts as ended, with no path, so
+// that the screen is always built; the screen draws a placeholder for it.
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,48 +14,23 @@
 
 namespace core {
 
-// A bar that fills from left to right; its middle at (x, y).
-class ProgressBar {
- public:
-  ProgressBar() = default;
-  ProgressBar(platform::DisplayObject parent, double x, double y, double width, double height = 14);
-  // 0 to 1; a value outside is held to the ends.
-  void SetProgress(double fraction);
-  double Progress() const { return fraction_; }
-  void Remove();
-
- private:
-  platform::DisplayObject group_, fill_;
-  double left_ = 0, y_ = 0, width_ = 0, height_ = 0, fraction_ = 0;
-};
-
 struct PreloadOptions {
-  platform::DisplayObject parent;  // where the caption and bar are drawn
-  double x = 512, y = 384, width = 420;
-  std::string caption = "Loading Images...";
+  // The progress display's centre, in the parent's units, and the bar's width.
+  double x = 512, y = 384, width = 400;
+  // A picture already in the cache counts at once, without a download (the
+  // staff schedule picker); otherwise every picture is fetched afresh.
+  bool reuseCached = false;
 };
 
-class PicturePreloader {
- public:
-  // Starts the downloads (all in one pass) and calls `done` once each
-  // picture has counted, after the caption and the bar have gone. With
-  // nothing to fetch, `done` is called before Start returns. Downloads that
-  // end after `owner` has gone do nothing.
-  void Start(const platform::Guard& owner, const std::vector<PictureRequest>& pictures, const PreloadOptions& options,
-             std::function<void()> done);
-  void Remove();
-  // How many pictures have counted, of how many.
-  size_t Counted() const { return counted_; }
-  size_t Total() const { return total_; }
-
- private:
-  void Count();
-
-  platform::DisplayObject caption_;
-  ProgressBar bar_;
-  std::function<void()> done_;
-  size_t counted_ = 0, total_ = 0;
-  bool finished_ = false;
-};
+// Starts every download at once (each afresh, replacing a cached file, unless
+// the options reuse the cache) and
+// shows the progress in `parent` until the last has ended; then removes it
+// and calls `done` once with each picture's path in the order asked ("" for
+// one that failed). With no pictures `done` comes at once (on the next turn
+// of the loop). A picture whose id is not a plain id (IsSafeServerId) is
+// not asked for and counts as failed. Everything ends with `owner`.
+void PreloadPictures(const platform::Guard& owner, platform::DisplayObject parent,
+                     const std::vector<PictureRequest>& pictures, const PreloadOptions& options,
+                     std::function<void(const std::vector<std::string>& paths)> done);
 
 }  // namespace core
