@@ -625,6 +625,126 @@ std::vector<SaveRow> StaffTrainingRows() {
   };
 }
 
+// The administration's settings: the site's values, and the care service
+// groups' record and assignment panels.
+std::vector<SaveRow> AdminSettingsRows() {
+  // Types into the text box that shows `shown`, or beside a caption.
+  auto retype = [](Driver& d, const std::string& shown, const std::string& text) {
+    for (int i = 0; i < 12 && !d.Sees(shown); ++i) {  // scrolled down to, as a person would
+      d.Drag(500, 640, 500, 340);
+      d.Wait(1500);
+    }
+    ASSERT_TRUE(d.Tap(shown)) << "no \"" << shown << "\" in" << Shown(d);
+    platform::FocusedTextField().SetText("");
+    ASSERT_TRUE(d.Type(text));
+    ASSERT_TRUE(d.Tap("Continue"));
+  };
+  auto groupName = [](Driver& d, const std::string& text) {
+    for (const auto& t : d.Texts())
+      if (t.text == "Service Group Name:") {
+        d.TapAt(t.x + 460, t.y + t.h / 2);
+        platform::FocusedTextField().SetText("");
+        ASSERT_TRUE(d.Type(text));
+        ASSERT_TRUE(d.Tap("Continue"));
+        return;
+      }
+    ADD_FAILURE() << "no record panel in" << Shown(d);
+  };
+  auto lastOf = [](const std::string& text) {
+    return [text](Driver& d) {
+      int n = 0;
+      for (const auto& t : d.Texts()) n += t.text == text;
+      ASSERT_TRUE(d.Tap(text, n)) << "no \"" << text << "\" in" << Shown(d);
+    };
+  };
+  auto groupSaved = [](const Driver& d) { return !d.Sees("Care Service Group Record"); };
+  // Taps what opens a panel, and waits while the page scrolls it into view.
+  auto open = [](std::vector<std::string> taps) {
+    return [taps](Driver& d) {
+      for (const auto& t : taps) {
+        ASSERT_TRUE(d.Tap(t)) << "no \"" << t << "\" to tap in" << Shown(d);
+        d.Wait(900);
+      }
+    };
+  };
+  return {
+      {.scene = "systemSettings",
+       .fill = [retype](Driver& d) { retype(d, "Hollybrook House", "Hollybrook Hall"); },
+       .save = Taps({"Save", "Yes"}),
+       .command = "SaveMobileSystemSettings",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM MobileSystemSetting WHERE Value = 'Hollybrook Hall'",
+       .looksSaved = [](const Driver& d) { return d.Scene() == "adminMenu"; },
+       .restore = "UPDATE MobileSystemSetting SET Value = 'Hollybrook House' WHERE SortOrder = 1"},
+      {.scene = "careServices",
+       .fill =
+           [groupName](Driver& d) {
+             ASSERT_TRUE(d.Tap("Create New..."));
+             d.Wait(900);
+             groupName(d, "Garden Suite");
+           },
+       .save = Taps({"Save Changes"}),
+       .command = "SaveCareServicesGroup2",
+       .notice = "Save Successful",
+       .filedIn = "CareServiceGroup",
+       .restore = "DELETE FROM CareServiceGroup WHERE Name = 'Garden Suite'"},
+      {.scene = "careServices",
+       .fill = open({"Willow Day Centre"}),
+       .save = Taps({"Deactivate"}),
+       .command = "DeactivateCareServicesGroup",
+       .notice = "Save Successful",
+       .filedQuery = "SELECT COUNT(*) FROM CareServiceGroup WHERE Active = 0",
+       .looksSaved = groupSaved,
+       .prepare = [](Driver& d) { d.Home()->Query("DELETE FROM StaffCareGroup WHERE CSGID = 4"); },
+       .restore = "UPDATE CareServiceGroup SET Active = 1 WHERE CSGID = 4"},
+      {.scene = "careServices",
+       .fill =
+           [](Driver& d) {
+             for (const auto& t : d.Texts())
+               if (t.text == "Deactive Only: ") d.TapAt(t.x + t.w + 6 + 21, t.y + t.h / 2);
+             ASSERT_TRUE(d.Tap("Respite Suite"));
+             d.Wait(900);
+           },
+       .save = Taps({"Reactivate"}),
+       .command = "ReactivateCareServicesGroup",
+       .notice = "Save Successful",
+       .filedQuery = "SELECT COUNT(*) FROM CareServiceGroup WHERE Active = 1",
+       .looksSaved = groupSaved,
+       .restore = "UPDATE CareServiceGroup SET Active = 0 WHERE CSGID = 5"},
+      {.scene = "careServices",
+       .fill = open({"Nursing"}),
+       .save = Taps({"Set as Default"}),
+       .command = "SetServiceDefaultCareServicesGroup",
+       .notice = "Save Successful",
+       .filedQuery = "SELECT COUNT(*) FROM CareServiceGroup WHERE CSGID = 2 AND ResidentDefault = 1",
+       .looksSaved = groupSaved,
+       .restore = "UPDATE CareServiceGroup SET ResidentDefault = (CSGID = 1)"},
+      {.scene = "careServices",
+       .fill = open({"Nursing"}),
+       .save = lastOf("Set as Default"),
+       .command = "SetStaffDefaultCareServicesGroup",
+       .notice = "Save Successful",
+       .filedQuery = "SELECT COUNT(*) FROM CareServiceGroup WHERE StaffDefault = 1",
+       .looksSaved = groupSaved,
+       .restore = "UPDATE CareServiceGroup SET StaffDefault = (CSGID = 1)"},
+      {.scene = "careServices",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Nursing"));
+             d.Wait(900);
+             ASSERT_TRUE(d.Tap("Change", 2));
+             d.Wait(900);
+             ASSERT_TRUE(d.Tap("All >>"));
+           },
+       .save = lastOf("Save Changes"),
+       .command = "SaveCSGAssignment",
+       .notice = "",
+       .filedQuery = "SELECT (SELECT COUNT(*) FROM StaffCareGroup WHERE CSGID = 2) = 5",
+       .looksSaved = [](const Driver& d) { return !d.Sees("Assign Staff for Service Group: Nursing"); },
+       .restore = "DELETE FROM StaffCareGroup WHERE CSGID = 2 AND StaffID NOT IN (102, 104)"},
+  };
+}
+
 // The visitor book's sign-ins and sign-out (a visit is filed or closed)
 // and a survey's answer.
 std::vector<SaveRow> VisitorBookRows() {
@@ -1799,6 +1919,12 @@ const std::vector<SaveRow>& Rows() {
        .command = "UpdatePin",
        .notice = "Pin Updated",
        .filedQuery = "SELECT COUNT(*) FROM Staff WHERE StaffID = 101 AND PIN = '4713'"},
+      {.scene = "ffChangePin",
+       .fill = Taps({"4", "7", "1", "3"}),
+       .save = Taps({"Update Pin"}),
+       .command = "FFUpdatePin",
+       .notice = "Pin Updated",
+       .filedQuery = "SELECT COUNT(*) FROM RelativeAccount WHERE FamilyCode = 'FFHOLLY00007' AND Pin = '4713'"},
       {.scene = "agencyRegister",
        .fill =
            [](Driver& d) {
@@ -2652,6 +2778,11 @@ const std::vector<SaveRow>& Rows() {
     return true;
   }();
   (void)staffTraining;
+  static const bool adminSettings = [] {
+    for (SaveRow& row : AdminSettingsRows()) rows.push_back(std::move(row));
+    return true;
+  }();
+  (void)adminSettings;
   static const bool visitorBook = [] {
     for (SaveRow& row : VisitorBookRows()) rows.push_back(std::move(row));
     return true;
