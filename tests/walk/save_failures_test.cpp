@@ -1853,6 +1853,34 @@ const std::vector<SaveRow>& Rows() {
        .command = "ProcessHoliday",
        .notice = "Holiday Requested",
        .filedQuery = "SELECT COUNT(*) FROM HolidayRequest"},
+      // The kitchen assistant's week from today, checked on the portal by
+      // the manager: her contract books it at once.
+      {.scene = "bookHoliday",
+       .fill =
+           [](Driver& d) {
+             d.TapAt(560, 175);
+             ASSERT_TRUE(d.Tap("Marta Kowalczyk (Kitchen Assistant)"));
+           },
+       .save = Taps({"Check Holiday"}),
+       .command = "CheckHoliday",
+       .notice = "Holiday Booked",
+       .resent = false,
+       .filedQuery = "SELECT COUNT(*) FROM HolidayBooking",
+       .restore = "DELETE FROM HolidayBooking WHERE HolidayID > 7103"},
+      // The care assistant's week over a day off already booked: the home
+      // says why, and the dates go to the manager as a request.
+      {.scene = "bookHoliday",
+       .fill =
+           [](Driver& d) {
+             d.TapAt(560, 175);
+             ASSERT_TRUE(d.Tap("Amy Holt (Care Assistant)"));
+             ASSERT_TRUE(d.Tap("Check Holiday"));
+           },
+       .save = Taps({"Send Request"}),
+       .command = "RecordHolidayRequest",
+       .notice = "Holiday Request Sent",
+       .resent = false,
+       .filedQuery = "SELECT COUNT(*) FROM HolidayRequest"},
       // The first unread message read before signing out: the next request
       // names it as read and brings the next one.
       {.scene = "staffMessages",
@@ -3217,6 +3245,7 @@ const std::map<std::string, std::string>& PostsThatFileNothing() {
       {"GetPortalShifts", "reads the home's shifts"},
       {"GetPortalShiftIndicators", "reads the codes of a shift of one's own"},
       {"BuildProcessRotaDates", "reads the days a model can start on"},
+      {"GetActiveStaffListWithRole", "reads the staff a holiday may be asked for"},
   };
   return kinds;
 }
