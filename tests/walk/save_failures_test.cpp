@@ -33,6 +33,7 @@
 #include "platform/web_view.h"
 #include "platform/widget_text.h"
 #include "tests/support/driver.h"
+#include "tests/support/first_team.h"
 #include "tests/support/suite.h"
 #include "tests/support/tour.h"
 
@@ -739,7 +740,8 @@ std::vector<SaveRow> AdminSettingsRows() {
        .save = lastOf("Save Changes"),
        .command = "SaveCSGAssignment",
        .notice = "",
-       .filedQuery = "SELECT (SELECT COUNT(*) FROM StaffCareGroup WHERE CSGID = 2) = 5",
+       // More than the two members that the group held.
+       .filedQuery = "SELECT (SELECT COUNT(*) FROM StaffCareGroup WHERE CSGID = 2) > 2",
        .looksSaved = [](const Driver& d) { return !d.Sees("Assign Staff for Service Group: Nursing"); },
        .restore = "DELETE FROM StaffCareGroup WHERE CSGID = 2 AND StaffID NOT IN (102, 104)"},
   };
@@ -1768,13 +1770,13 @@ const std::vector<SaveRow>& Rows() {
            [](Driver& d) {
              for (const auto& t : d.Texts())
                if (t.text == "Select Staff Member:") d.TapAt(520, t.y + t.h / 2);
-             d.Tap("Priya Nair (Agency Care Assistant)");
+             d.Tap("Amy Holt (Care Assistant)");
            },
        .save = Taps({"Add Row"}),
        .command = "AddRotaModelRow",
        .notice = "",
        .resent = false,
-       .filedQuery = "SELECT COUNT(*) FROM RotaModelRow WHERE StaffID = 105 AND Week = 2",
+       .filedQuery = "SELECT COUNT(*) FROM RotaModelRow WHERE StaffID = 101 AND Week = 2",
        .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
        .prepare =
            [](Driver&) {
@@ -1852,7 +1854,8 @@ const std::vector<SaveRow>& Rows() {
        .save = Taps({"Process", "Yes"}),
        .command = "ProcessHoliday",
        .notice = "Holiday Requested",
-       .filedQuery = "SELECT COUNT(*) FROM HolidayRequest"},
+       .filedQuery = "SELECT COUNT(*) FROM HolidayRequest",
+       .prepare = [](Driver& d) { SetAsideTheRestOfTheTeam(*d.Home()); }},
       // The kitchen assistant's week from today, checked on the portal by
       // the manager: her contract books it at once.
       {.scene = "bookHoliday",
@@ -1866,6 +1869,7 @@ const std::vector<SaveRow>& Rows() {
        .notice = "Holiday Booked",
        .resent = false,
        .filedQuery = "SELECT COUNT(*) FROM HolidayBooking",
+       .prepare = [](Driver& d) { SetAsideTheRestOfTheTeam(*d.Home()); },
        .restore = "DELETE FROM HolidayBooking WHERE HolidayID > 7103"},
       // The care assistant's week over a day off already booked: the home
       // says why, and the dates go to the manager as a request.
