@@ -151,6 +151,7 @@ const std::set<std::string>& NothingBehind() {
   static const std::set<std::string> scenes = {"autoLogin",
                                                "configuration",
                                                "emptyScene",
+                                               "ffLogin",
                                                "firstPage",
                                                "launcher.screen1_begin",
                                                "launcher.screen2_cloud",
