@@ -804,6 +804,46 @@ std::vector<SaveRow> VisitorBookRows() {
                                           {"anonymouslyOn", 1},
                                           {"marketingOn", 1}});
            }},
+      // A new maintenance issue, without a photo.
+      {.scene = "maintenanceLogIssue",
+       .fill =
+           [](Driver& d) {
+             core::CoolEdit_SetText("txtLocation", "Rowan Wing lift");
+             ASSERT_TRUE(d.Tap("Edit"));
+             core::MultiLineEditorBox().SetText("");
+             ASSERT_TRUE(d.Type("Stops an inch below the floor"));
+             ASSERT_TRUE(d.Tap("OK"));
+           },
+       .save = Taps({"Log Issue", "Yes"}),
+       .command = "UpdateMaintenanceIssue",
+       .notice = "Your maintenance issue has been saved.",
+       .filedIn = "MaintenanceIssue"},
+      // The fire door answered by the maintenance team.
+      {.scene = "maintenanceViewIssue",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Edit", 2));
+             core::MultiLineEditorBox().SetText("");
+             ASSERT_TRUE(d.Type("Closer ordered"));
+             ASSERT_TRUE(d.Tap("OK"));
+           },
+       .save = Taps({"Update Issue"}),
+       .command = "UpdateMaintenanceIssue2",
+       .notice = "Your maintenance issue has been saved.",
+       .filedQuery = "SELECT COUNT(*) FROM MaintenanceIssue WHERE Response <> ''",
+       .restore = "UPDATE MaintenanceIssue SET Response = '' WHERE IssueID = 15"},
+      // The garden room's closed issue open again.
+      {.scene = "maintenanceViewIssue",
+       .fill = Taps({"OK"}),
+       .save = Taps({"Re-Open"}),
+       .command = "ReopenMaintenanceIssue",
+       .notice = "Your maintenance issue has been saved.",
+       .filedQuery = "SELECT COUNT(*) FROM MaintenanceIssue WHERE Status = 'Open'",
+       .params =
+           [] {
+             return platform::MakeParams({{"ItemSelectedID", "21"}, {"IssueList", ""}});
+           },
+       .restore = "UPDATE MaintenanceIssue SET Status = 'Closed', ClosedBy = 104 WHERE IssueID = 21"},
   };
 }
 
