@@ -1558,6 +1558,15 @@ const std::vector<SaveRow>& Rows() {
        .judged = false,
        .prepare = [](Driver& d) { d.Home()->Query("UPDATE MenuMeal SET Status = 0 WHERE MealID = 101"); },
        .restore = "UPDATE MenuMeal SET Status = 1 WHERE MealID = 101"},
+      // The daily menu: the full English added for today alone.
+      {.scene = "addMeal",
+       .fill = [](Driver& d) { d.TapAt(852, 497); },
+       .save = Taps({"Apply Changes"}),
+       .command = "AmendMealMenu",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM MenuDayChange WHERE MenuID = 1 AND MealID = 102 AND Added = 1 AND "
+                     "OnDate = date('now', 'localtime')",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); }},
       {.scene = "multiRecord_menuChoice",
        .fill = Taps({"Boiled Egg & Soldiers"}),
        .save = Taps({"Save Choice"}),
