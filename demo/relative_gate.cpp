@@ -15,7 +15,19 @@ namespace {
 // followed by ","), or in a note's record (JSON whose runs of client ids
 // are its SiteSave's SaveString, written by StaffGuid): each one named
 // must be the resident, and the record's writer becomes the account.
-enum class Holds { kResident, kAccount, kFamilyCode, kReviewOfResident, kResidentList, kNoteRecord };
+// A picture (ImageType and ImageID) must show the resident: their own
+// picture or body map, one of their notes' or of their health issues'; a
+// setting asked for must be one that the relatives' screens read.
+enum class Holds {
+  kResident,
+  kAccount,
+  kFamilyCode,
+  kReviewOfResident,
+  kResidentList,
+  kNoteRecord,
+  kPictureOfResident,
+  kSettingShown
+};
 
 struct Slot {
   std::string_view key;  // "Param2", or a form field's name ("" the body's one piece)
@@ -64,11 +76,17 @@ constexpr std::array kAllowed{
     Allowed{"GetMonResidents3", {Slot{"Param2", Holds::kAccount}}, {.column = 6, .pipeRows = true}},
     Allowed{"AllResidents4_Guids", {Slot{"Param1", Holds::kAccount}}, {.column = 1, .pipeRows = true}},
     Allowed{"BathDates"},
+    Allowed{"ShowImage.ashx", {Slot{"ImageType", Holds::kPictureOfResident}}},
     Allowed{"SaveMemory", {Slot{"StaffIndex", Holds::kAccount}, Slot{"MCID", Holds::kResidentList}}},
     Allowed{"AddResidentNoteJSON", {Slot{"", Holds::kNoteRecord}}},
     // The care plan's sections, read.
     Allowed{"LogCarePlanAccess", {Slot{"Param1", Holds::kAccount}, P2}},
     Allowed{"GetCarePlan_Client", {P1}},
+    Allowed{"GetResidentSummary", {P1}},
+    Allowed{"GetResidentFacts", {P1}},
+    Allowed{"GetResidentTaskList2", {P1}},
+    Allowed{"GetClientManageMonitoring", {P1}},
+    Allowed{"GetSystemSetting", {Slot{"Param1", Holds::kSettingShown}}},
     Allowed{"GetCarePlan_PersonalDetails", {P1}},
     Allowed{"GetCarePlan_GetKeyContacts", {P1}},
     Allowed{"GetCarePlan_Notes", {P1}},
@@ -120,6 +138,27 @@ void Put(Fields& fields, std::string_view key, const std::string& value) {
     if (name == key) old = value;
 }
 
+// Whether a picture asked for shows the resident.
+bool PictureOfResident(Db& db, const std::string& type, const std::string& id, const std::string& resident) {
+  if (type == "Resident" || type == "BodyMap") return id == resident;
+  if (type == "Note")
+    return !db.Value(
+                  "SELECT 1 FROM HandoverNote WHERE NoteID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*' "
+                  "AND ClientID = CAST(?2 AS INTEGER)",
+                  {id, resident})
+                .empty();
+  if (type == "Health") {
+    // The issue's id, "-" and the picture's place among its pictures.
+    std::string issue = id.substr(0, id.find('-'));
+    return !db.Value(
+                  "SELECT 1 FROM HealthIssue WHERE HealthIssueID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*' "
+                  "AND ?1 <> '' AND ClientID = CAST(?2 AS INTEGER)",
+                  {issue, resident})
+                .empty();
+  }
+  return false;
+}
+
 // Whether every id of a list, each followed by ",", is the resident's.
 bool NamesOnly(const std::string& list, const std::string& resident) {
   if (list.empty() || !list.ends_with(',')) return false;
@@ -169,6 +208,15 @@ RelativeGate GateRelativeRequest(Request& r, Db& db) {
   }
   for (const Slot& slot : allowed->slots) {
     if (slot.key.empty() && slot.holds != Holds::kNoteRecord) continue;
+    if (slot.holds == Holds::kPictureOfResident) {
+      if (!PictureOfResident(db, r.Value(slot.key), r.Value("ImageID"), resident))
+        return {.refusal = Reply{.body = "INVALID ACCESS"}};
+      continue;
+    }
+    if (slot.holds == Holds::kSettingShown) {
+      if (r.Value(slot.key) != "CarePlan_HideIncidents") return {.refusal = Reply{.body = "INVALID ACCESS"}};
+      continue;
+    }
     if (slot.holds == Holds::kResidentList) {
       if (!NamesOnly(r.Value(slot.key), resident)) return {.refusal = Reply{.body = "INVALID ACCESS"}};
       continue;

@@ -84,11 +84,27 @@ void SectionScreen::Create(const platform::Params&) {
   RemovePrevious();
   auto& s = State();
   if (shape_.menuSection != 0) s.cplanIndex = shape_.menuSection;
-  bool staffHeader = !AssessmentMode() || shape_.look == FrameShape::Look::HeaderOnly || shape_.staffHeaderInAssessment;
-  View().Insert(core::CreateStandardHeader(
-      {.buttonSet = staffHeader ? std::optional<int>(1) : std::nullopt, .staffName = s.StaffName.Text()}));
+  bool family = shape_.look == FrameShape::Look::Family;
+  bool staffHeader =
+      !family && (!AssessmentMode() || shape_.look == FrameShape::Look::HeaderOnly || shape_.staffHeaderInAssessment);
+  View().Insert(core::CreateStandardHeader({.buttonSet = staffHeader ? std::optional<int>(1) : std::nullopt,
+                                            .staffName = s.StaffName.Text(),
+                                            .hideBack = family && shape_.container}));
+  if (family && shape_.container) {
+    s.FFLoggedIn = true;
+    View().Insert(core::StandardImage({.name = "Cog.png",
+                                       .x = 990,
+                                       .y = 30,
+                                       .listener =
+                                           [](const TouchEvent& e) {
+                                             if (Ended(e)) core::LoadScreen("setup", {.effect = "slideLeft"});
+                                             return true;
+                                           },
+                                       .width = 44,
+                                       .height = 44}));
+  }
   if (shape_.look != FrameShape::Look::HeaderOnly) BuildBand();
-  if (shape_.look == FrameShape::Look::Band) AddTabs();
+  if (shape_.look == FrameShape::Look::Band || (family && !shape_.noTab)) AddTabs();
   NewContent();
   BuildSection();
 }
@@ -97,6 +113,23 @@ void SectionScreen::BuildBand() {
   View().Insert(core::StandardDisplayBox({.color = core::theme::kFamilyBand}));
   if (shape_.look == FrameShape::Look::PlainBand) {
     View().Insert(core::StandardImage({.name = shape_.bandPicture, .x = kButtonX, .y = kBandY}));
+    if (!shape_.caption.empty()) View().Insert(Caption(shape_.caption));
+    return;
+  }
+  if (shape_.look == FrameShape::Look::Family) {
+    if (shape_.bandPicture.empty()) return;
+    std::function<bool(const TouchEvent&)> opens;
+    if (!shape_.bandPictureInert)
+      opens = [this](const TouchEvent& e) {
+        if (MayOpen(e)) OpenSectionMenu();
+        return true;
+      };
+    View().Insert(core::StandardImage({.name = shape_.bandPicture,
+                                       .x = kButtonX,
+                                       .y = kBandY,
+                                       .listener = std::move(opens),
+                                       .width = kButtonWidth,
+                                       .height = kButtonHeight}));
     if (!shape_.caption.empty()) View().Insert(Caption(shape_.caption));
     return;
   }
@@ -136,7 +169,7 @@ void SectionScreen::AddTabs() {
     if (MayOpen(e)) OpenSectionMenu();
     return true;
   }));
-  if (shape_.look == FrameShape::Look::Card && RelativesMode()) return;
+  if ((shape_.look == FrameShape::Look::Card && RelativesMode()) || shape_.look == FrameShape::Look::Family) return;
   tabs_.Insert(core::CarePlanResidentSelect([this](const TouchEvent& e) {
     if (MayOpen(e)) OpenSwitcher();
     return true;
@@ -162,7 +195,7 @@ void SectionScreen::Show(platform::Phase phase) {
 
 void SectionScreen::Enter() {
   auto& s = State();
-  s.HaltNav = 1;
+  if (!shape_.container) s.HaltNav = 1;
   hasCard_ = false;
   card_ = {};
   auto load = [this] {
@@ -248,11 +281,12 @@ void SectionScreen::FetchCut(const std::string& command, std::vector<std::string
 void SectionScreen::DrawTitleLine() { DrawTitleLine(card_); }
 
 void SectionScreen::DrawTitleLine(const core::ClientHeaderRow& card) {
-  bool plain = shape_.look == FrameShape::Look::PlainBand;
+  bool plain = shape_.look == FrameShape::Look::PlainBand || shape_.container;
+  bool switches = !plain && shape_.look != FrameShape::Look::Family;
   std::string text = !shape_.lineAfterName.empty() ? card.name + shape_.lineAfterName
                      : !shape_.statusWord.empty()  ? TitleLineText(card, false) + " - Status: " + shape_.statusWord
                                                    : TitleLineText(card, !plain);
-  DrawLine(text, !plain);
+  DrawLine(text, switches);
 }
 
 void SectionScreen::DrawLine(const std::string& text, bool switches) {
@@ -287,6 +321,7 @@ bool SectionScreen::MayOpen(const TouchEvent& e) const {
 }
 
 void SectionScreen::OpenSectionMenu() {
+  if (shape_.look == FrameShape::Look::Family) return core::OverlayShow("carePlanOverlayFF", "fromLeft");
   core::OverlayShow(AssessmentMode() ? "assessmentOverlay" : "carePlanOverlay", "fromLeft");
 }
 
@@ -320,6 +355,8 @@ void SectionScreen::OverlayEnded(const std::string&) {
     case kSectionChosen:
       s.RecordsChanged = 0;
       NewContent();
+      if (shape_.look == FrameShape::Look::Family)
+        return core::LoadCarePlanScreenFF(static_cast<int>(s.newIndex.NumberOr(-1)));
       return core::LoadCarePlanScreen(static_cast<core::CarePlanSection>(s.newIndex.NumberOr(-1)));
     default:
       return OnOverlayResult(code);
