@@ -91,8 +91,10 @@ INSERT INTO ResidentStatementEntry (ClientID, Account, EntryOn, Category, Descri
   (7, 'Fees', date('now', 'localtime', 'start of month', '-1 months', '+3 days'), 'Payment', 'Standing order, thank you',
    4120.00, 1),
   (7, 'Fees', date('now', 'localtime', 'start of month'), 'Fees', 'Residential care, this month', -4120.00, 0),
-  (7, 'Fees', date('now', 'localtime', 'start of month', '+2 days'), 'Payment', 'Standing order, thank you', 4120.00,
-   0),
+  -- The standing order goes out on the third, or has not come yet: then it
+  -- is shown as paid today, so that nothing lies ahead of the clock.
+  (7, 'Fees', min(date('now', 'localtime', 'start of month', '+2 days'), date('now', 'localtime')), 'Payment',
+   'Standing order, thank you', 4120.00, 0),
   (7, 'Fees', date('now', 'localtime', '-6 days'), 'Extras',
    'Chiropody visit and a new pair of slippers bought on her behalf from the high street', -38.50, 0),
   (7, 'Allowance', date('now', 'localtime', '-20 days'), 'Deposit', 'Cash handed in by Susan', 60.00, 0),

@@ -165,7 +165,10 @@ void EditorScreen::Post() {
   std::optional<SaveOptions> save = SaveRequest();
   if (!save) return;
   save->questionTitle.clear();
-  if (options_.afterSave.empty()) {
+  if (options_.afterSaveOpen) {
+    save->goBack = false;
+    save->onSaved = [open = options_.afterSaveOpen](const std::string&) { open(); };
+  } else if (options_.afterSave.empty()) {
     save->goBack = true;
   } else {
     save->goBack = false;

@@ -104,8 +104,10 @@ struct EditorOptions {
   std::vector<EditorButton> foot;
   FootBarOptions footBar;  // its buttons are `foot`
   std::vector<EditorLoad> loads;
-  // After a save: back to the opener, or, when given, this scene by name.
+  // After a save: back to the opener, or, when given, this scene by name,
+  // or what afterSaveOpen does (a scene with parameters, say).
   std::string afterSave;
+  std::function<void()> afterSaveOpen;
   std::string questionTitle = "Continue?", questionText = "Are you sure the information entered is correct?";
   // The post goes this long after "Yes" (ms); Save and Cancel wait for it.
   double postDelayMs = 0;

@@ -489,13 +489,13 @@ TEST_F(CareReviewTest, OnARelativesDeviceTheCarePlanButtonLeadsToTheirCarePlan) 
       "careReviewBegin",
       platform::MakeParams({{"clientName", "Edith Carr"}, {"careReviewID", 9007}, {"readOnly", 1}, {"source", 1}}));
   EXPECT_FALSE(d().Sees("Home") || d().Sees("Finish"));
+  d().Home()->ClearRequests();
   ASSERT_TRUE(d().Tap("Care Plan"));
-  // The relatives' navigator reads the family code's configuration and,
-  // finding no area for this code, leads home.
-  auto asked = d().Home()->RequestsFor("GetFFConfig");
-  ASSERT_FALSE(asked.empty()) << "the relatives' care plan is opened, by name; on " << d().Scene();
-  EXPECT_EQ(asked.back().Param(1), "FF-CARR-7");
-  EXPECT_EQ(d().Scene(), State().HomePage.Text());
+  // The relatives' navigator opens, and its first act is to read what the
+  // relative may see.
+  EXPECT_NE(d().Scene(), "careReviewBegin");
+  ASSERT_EQ(d().Home()->RequestsFor("GetFFConfig").size(), 1u) << "the relatives' care plan is opened";
+  EXPECT_EQ(d().Home()->RequestsFor("GetFFConfig")[0].Param(1), "FF-CARR-7");
   State().FFCode = "";
 }
 

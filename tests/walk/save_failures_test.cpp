@@ -421,6 +421,83 @@ bool ShowsWords(const Driver& d, const std::string& words);
 
 // Helen Marsh's training administration and supervisions, and Priya Nair's
 // induction signed off by a senior carer's PIN.
+std::vector<SaveRow> StaffRecordRows() {
+  auto field = [](Driver& d, double x, double y, const std::string& text) {
+    d.TapAt(x, y);
+    ASSERT_TRUE(platform::FocusedTextField().Exists()) << "no text box at " << x << ", " << y;
+    platform::FocusedTextField().SetText("");
+    ASSERT_TRUE(d.Type(text));
+    ASSERT_TRUE(d.Tap("OK")) << Shown(d);
+  };
+  return {
+      // Daniel's address gains the name of his block.
+      {.scene = "staffRecordAdminEdit",
+       .fill = [field](Driver& d) { field(d, 370, 402, "Mill Quarter"); },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "StaffRecordExtra",
+       .notice = "Your staff record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM StaffRecord WHERE StaffID = 102 AND Address2 = 'Mill Quarter'"},
+      // Lily, who has no shifts on the rota, leaves.
+      {.scene = "staffRecordAdminView",
+       .fill = [](Driver&) {},
+       .save = Taps({"Images/removeStaffMember.png", "Yes"}),
+       .command = "ProcessStaffLeaver",
+       .notice = "Your staff record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM Staff WHERE StaffID = 128 AND Active = 0",
+       .prepare = [](Driver&) { core::State().ViewStaffIndex = 128; },
+       .restore = "UPDATE Staff SET Active = 1 WHERE StaffID = 128"},
+      // Ryan comes back after his course.
+      {.scene = "staffRecordAdminEdit",
+       .fill = [](Driver&) {},
+       .save = Taps({"Images/reactivateStaffMember.png"}),
+       .command = "ReactiveStaffMember",
+       .notice = "Your staff record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM Staff WHERE StaffID = 139 AND Active = 1",
+       .params =
+           [] {
+             return platform::MakeParams({{"StaffIDParam", 139}});
+           },
+       .restore = "UPDATE Staff SET Active = 0 WHERE StaffID = 139"},
+      // Helen's address gains the name of her row of cottages.
+      {.scene = "staffEdit",
+       .fill = [field](Driver& d) { field(d, 340, 218, "Forge Cottages"); },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "StaffRecordSimple",
+       .notice = "Your staff record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM StaffRecord WHERE StaffID = 104 AND Address2 = 'Forge Cottages'"},
+      // Daniel's new staff picture, up before it is saved as his.
+      {.scene = "staffPicture",
+       .fill =
+           [](Driver& d) {
+             QueuePhoto(d);
+             d.TapAt(512, 400);
+             ASSERT_TRUE(d.Tap("Load"));
+             d.Wait(400);
+           },
+       .save = Taps({"Save This Picture"}),
+       .command = "UpdateStaffPicture",
+       .notice = "Your staff picture has been saved.",
+       .filedQuery = "SELECT COUNT(*) FROM Picture WHERE ImageType = 'Staff'"},
+      // Priya, at the face terminal, answers the face-matching consent.
+      {.scene = "staffConsents",
+       .fill = [](Driver&) {},
+       .save = Taps({"Agree"}),
+       .command = "ConfirmStaffConsent",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM StaffConsent WHERE StaffID = 105 AND Consented = 1",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .restore = "DELETE FROM StaffConsent WHERE StaffID = 105"},
+      {.scene = "staffConsents",
+       .fill = [](Driver&) {},
+       .save = Taps({"Disagree"}),
+       .command = "DisagreeStaffConsent",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM StaffConsent WHERE StaffID = 105 AND Consented = 0",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .restore = "DELETE FROM StaffConsent WHERE StaffID = 105"},
+  };
+}
+
 std::vector<SaveRow> StaffTrainingRows() {
   // A long text through the Edit at its place, in place of what it held.
   auto edit = [](Driver& d, double x, double y, const std::string& text) {
@@ -1776,6 +1853,34 @@ const std::vector<SaveRow>& Rows() {
        .command = "ProcessHoliday",
        .notice = "Holiday Requested",
        .filedQuery = "SELECT COUNT(*) FROM HolidayRequest"},
+      // The kitchen assistant's week from today, checked on the portal by
+      // the manager: her contract books it at once.
+      {.scene = "bookHoliday",
+       .fill =
+           [](Driver& d) {
+             d.TapAt(560, 175);
+             ASSERT_TRUE(d.Tap("Marta Kowalczyk (Kitchen Assistant)"));
+           },
+       .save = Taps({"Check Holiday"}),
+       .command = "CheckHoliday",
+       .notice = "Holiday Booked",
+       .resent = false,
+       .filedQuery = "SELECT COUNT(*) FROM HolidayBooking",
+       .restore = "DELETE FROM HolidayBooking WHERE HolidayID > 7103"},
+      // The care assistant's week over a day off already booked: the home
+      // says why, and the dates go to the manager as a request.
+      {.scene = "bookHoliday",
+       .fill =
+           [](Driver& d) {
+             d.TapAt(560, 175);
+             ASSERT_TRUE(d.Tap("Amy Holt (Care Assistant)"));
+             ASSERT_TRUE(d.Tap("Check Holiday"));
+           },
+       .save = Taps({"Send Request"}),
+       .command = "RecordHolidayRequest",
+       .notice = "Holiday Request Sent",
+       .resent = false,
+       .filedQuery = "SELECT COUNT(*) FROM HolidayRequest"},
       // The first unread message read before signing out: the next request
       // names it as read and brings the next one.
       {.scene = "staffMessages",
@@ -2697,6 +2802,7 @@ const std::vector<SaveRow>& Rows() {
   (void)careReview;
   static const bool staffTraining = [] {
     for (SaveRow& row : StaffTrainingRows()) rows.push_back(std::move(row));
+    for (SaveRow& row : StaffRecordRows()) rows.push_back(std::move(row));
     return true;
   }();
   (void)staffTraining;
@@ -3139,6 +3245,7 @@ const std::map<std::string, std::string>& PostsThatFileNothing() {
       {"GetPortalShifts", "reads the home's shifts"},
       {"GetPortalShiftIndicators", "reads the codes of a shift of one's own"},
       {"BuildProcessRotaDates", "reads the days a model can start on"},
+      {"GetActiveStaffListWithRole", "reads the staff a holiday may be asked for"},
   };
   return kinds;
 }
