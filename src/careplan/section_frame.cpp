@@ -11,6 +11,7 @@
 #include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/pad_parts.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 
@@ -92,16 +93,7 @@ void SectionScreen::Create(const platform::Params&) {
                                             .hideBack = family && shape_.container}));
   if (family && shape_.container) {
     s.FFLoggedIn = true;
-    View().Insert(core::StandardImage({.name = "Cog.png",
-                                       .x = 990,
-                                       .y = 30,
-                                       .listener =
-                                           [](const TouchEvent& e) {
-                                             if (Ended(e)) core::LoadScreen("setup", {.effect = "slideLeft"});
-                                             return true;
-                                           },
-                                       .width = 44,
-                                       .height = 44}));
+    View().Insert(core::Cog(985, 31, [] { core::LoadScreen("setup", {.effect = "slideLeft"}); }));
   }
   if (shape_.look != FrameShape::Look::HeaderOnly) BuildBand();
   if (shape_.look == FrameShape::Look::Band || (family && !shape_.noTab)) AddTabs();
@@ -355,8 +347,13 @@ void SectionScreen::OverlayEnded(const std::string&) {
     case kSectionChosen:
       s.RecordsChanged = 0;
       NewContent();
-      if (shape_.look == FrameShape::Look::Family)
-        return core::LoadCarePlanScreenFF(static_cast<int>(s.newIndex.NumberOr(-1)));
+      if (shape_.look == FrameShape::Look::Family) {
+        // The family's section on screen, chosen again, is built afresh.
+        int section = static_cast<int>(s.newIndex.NumberOr(-1));
+        auto route = core::CarePlanRouteFF(section);
+        if (route && route->screen == Name()) return Enter();
+        return core::LoadCarePlanScreenFF(section);
+      }
       return core::LoadCarePlanScreen(static_cast<core::CarePlanSection>(s.newIndex.NumberOr(-1)));
     default:
       return OnOverlayResult(code);

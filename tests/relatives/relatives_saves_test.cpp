@@ -107,6 +107,10 @@ TEST_F(RelativesSaves, ARelativesMessageReachesTheStaffAndTheirAnswerComesBack) 
   EXPECT_TRUE(Drive().Sees("The chiropodist will call again next month; there is nothing you need to do."));
   EXPECT_EQ(Asked("GetMessages", 1).back(), "9001");
 
+  // The home's first members of staff alone, so that Helen shows on the
+  // first page of the list.
+  for (const char* table : {"StaffConsent", "StaffRecord", "Staff"})
+    Home().Query(std::string("DELETE FROM ") + table + " WHERE StaffID BETWEEN 107 AND 140");
   ASSERT_TRUE(Drive().Tap("New Message"));
   ASSERT_EQ(Drive().OverlayName(), "newMessage");
   bool ticked = false;
