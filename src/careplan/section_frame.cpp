@@ -93,7 +93,8 @@ void SectionScreen::Create(const platform::Params&) {
                                             .hideBack = family && shape_.container}));
   if (family && shape_.container) {
     s.FFLoggedIn = true;
-    View().Insert(core::Cog(985, 31, [] { core::LoadScreen("setup", {.effect = "slideLeft"}); }));
+    // Beside "Get Help", which keeps the corner itself.
+    View().Insert(core::Cog(858, 31, [] { core::LoadScreen("setup", {.effect = "slideLeft"}); }));
   }
   if (shape_.look != FrameShape::Look::HeaderOnly) BuildBand();
   if (shape_.look == FrameShape::Look::Band || (family && !shape_.noTab)) AddTabs();
