@@ -14,6 +14,7 @@
 #include "platform/http.h"
 #include "platform/scene.h"
 #include "tests/support/driver.h"
+#include "tests/support/first_team.h"
 
 namespace messages {
 
@@ -21,17 +22,10 @@ class MessagesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     drive_ = std::make_unique<driver::Driver>();
-    // Written for the home's first members of staff: the rest of the team
-    // (107 to 140) is set aside, so that the composer's list of staff shows
-    // them all on its first page.
-    SetTeamAside(home());
+    // The message groups list the first team.
+    driver::SetAsideTheRestOfTheTeam(*drive_->Home());
     // An alert that an earlier test left up would cover this one's screens.
     core::ClearDialogs();
-  }
-  static void SetTeamAside(demo::Home& home) {
-    home.Query("DELETE FROM StaffConsent WHERE StaffID BETWEEN 107 AND 140");
-    home.Query("DELETE FROM StaffRecord WHERE StaffID BETWEEN 107 AND 140");
-    home.Query("DELETE FROM Staff WHERE StaffID BETWEEN 107 AND 140");
   }
   void TearDown() override {
     platform::SetHttpObserver(nullptr);

@@ -10,6 +10,7 @@
 #include "platform/lifetime.h"
 #include "platform/stage.h"
 #include "tests/relatives/relatives_fixture.h"
+#include "tests/support/first_team.h"
 
 namespace relatives {
 namespace {
@@ -109,8 +110,7 @@ TEST_F(RelativesSaves, ARelativesMessageReachesTheStaffAndTheirAnswerComesBack) 
 
   // The home's first members of staff alone, so that Helen shows on the
   // first page of the list.
-  for (const char* table : {"StaffConsent", "StaffRecord", "Staff"})
-    Home().Query(std::string("DELETE FROM ") + table + " WHERE StaffID BETWEEN 107 AND 140");
+  driver::SetAsideTheRestOfTheTeam(Home());
   ASSERT_TRUE(Drive().Tap("New Message"));
   ASSERT_EQ(Drive().OverlayName(), "newMessage");
   bool ticked = false;

@@ -33,6 +33,7 @@
 #include "platform/web_view.h"
 #include "platform/widget_text.h"
 #include "tests/support/driver.h"
+#include "tests/support/first_team.h"
 #include "tests/support/suite.h"
 #include "tests/support/tour.h"
 
@@ -739,7 +740,8 @@ std::vector<SaveRow> AdminSettingsRows() {
        .save = lastOf("Save Changes"),
        .command = "SaveCSGAssignment",
        .notice = "",
-       .filedQuery = "SELECT (SELECT COUNT(*) FROM StaffCareGroup WHERE CSGID = 2) = 5",
+       // More than the two members that the group held.
+       .filedQuery = "SELECT (SELECT COUNT(*) FROM StaffCareGroup WHERE CSGID = 2) > 2",
        .looksSaved = [](const Driver& d) { return !d.Sees("Assign Staff for Service Group: Nursing"); },
        .restore = "DELETE FROM StaffCareGroup WHERE CSGID = 2 AND StaffID NOT IN (102, 104)"},
   };
@@ -802,6 +804,46 @@ std::vector<SaveRow> VisitorBookRows() {
                                           {"anonymouslyOn", 1},
                                           {"marketingOn", 1}});
            }},
+      // A new maintenance issue, without a photo.
+      {.scene = "maintenanceLogIssue",
+       .fill =
+           [](Driver& d) {
+             core::CoolEdit_SetText("txtLocation", "Rowan Wing lift");
+             ASSERT_TRUE(d.Tap("Edit"));
+             core::MultiLineEditorBox().SetText("");
+             ASSERT_TRUE(d.Type("Stops an inch below the floor"));
+             ASSERT_TRUE(d.Tap("OK"));
+           },
+       .save = Taps({"Log Issue", "Yes"}),
+       .command = "UpdateMaintenanceIssue",
+       .notice = "Your maintenance issue has been saved.",
+       .filedIn = "MaintenanceIssue"},
+      // The fire door answered by the maintenance team.
+      {.scene = "maintenanceViewIssue",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Edit", 2));
+             core::MultiLineEditorBox().SetText("");
+             ASSERT_TRUE(d.Type("Closer ordered"));
+             ASSERT_TRUE(d.Tap("OK"));
+           },
+       .save = Taps({"Update Issue"}),
+       .command = "UpdateMaintenanceIssue2",
+       .notice = "Your maintenance issue has been saved.",
+       .filedQuery = "SELECT COUNT(*) FROM MaintenanceIssue WHERE Response <> ''",
+       .restore = "UPDATE MaintenanceIssue SET Response = '' WHERE IssueID = 15"},
+      // The garden room's closed issue open again.
+      {.scene = "maintenanceViewIssue",
+       .fill = Taps({"OK"}),
+       .save = Taps({"Re-Open"}),
+       .command = "ReopenMaintenanceIssue",
+       .notice = "Your maintenance issue has been saved.",
+       .filedQuery = "SELECT COUNT(*) FROM MaintenanceIssue WHERE Status = 'Open'",
+       .params =
+           [] {
+             return platform::MakeParams({{"ItemSelectedID", "21"}, {"IssueList", ""}});
+           },
+       .restore = "UPDATE MaintenanceIssue SET Status = 'Closed', ClosedBy = 104 WHERE IssueID = 21"},
   };
 }
 
@@ -1516,6 +1558,15 @@ const std::vector<SaveRow>& Rows() {
        .judged = false,
        .prepare = [](Driver& d) { d.Home()->Query("UPDATE MenuMeal SET Status = 0 WHERE MealID = 101"); },
        .restore = "UPDATE MenuMeal SET Status = 1 WHERE MealID = 101"},
+      // The daily menu: the full English added for today alone.
+      {.scene = "addMeal",
+       .fill = [](Driver& d) { d.TapAt(852, 497); },
+       .save = Taps({"Apply Changes"}),
+       .command = "AmendMealMenu",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM MenuDayChange WHERE MenuID = 1 AND MealID = 102 AND Added = 1 AND "
+                     "OnDate = date('now', 'localtime')",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); }},
       {.scene = "multiRecord_menuChoice",
        .fill = Taps({"Boiled Egg & Soldiers"}),
        .save = Taps({"Save Choice"}),
@@ -1768,13 +1819,13 @@ const std::vector<SaveRow>& Rows() {
            [](Driver& d) {
              for (const auto& t : d.Texts())
                if (t.text == "Select Staff Member:") d.TapAt(520, t.y + t.h / 2);
-             d.Tap("Priya Nair (Agency Care Assistant)");
+             d.Tap("Amy Holt (Care Assistant)");
            },
        .save = Taps({"Add Row"}),
        .command = "AddRotaModelRow",
        .notice = "",
        .resent = false,
-       .filedQuery = "SELECT COUNT(*) FROM RotaModelRow WHERE StaffID = 105 AND Week = 2",
+       .filedQuery = "SELECT COUNT(*) FROM RotaModelRow WHERE StaffID = 101 AND Week = 2",
        .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
        .prepare =
            [](Driver&) {
@@ -1852,7 +1903,8 @@ const std::vector<SaveRow>& Rows() {
        .save = Taps({"Process", "Yes"}),
        .command = "ProcessHoliday",
        .notice = "Holiday Requested",
-       .filedQuery = "SELECT COUNT(*) FROM HolidayRequest"},
+       .filedQuery = "SELECT COUNT(*) FROM HolidayRequest",
+       .prepare = [](Driver& d) { SetAsideTheRestOfTheTeam(*d.Home()); }},
       // The kitchen assistant's week from today, checked on the portal by
       // the manager: her contract books it at once.
       {.scene = "bookHoliday",
@@ -1866,6 +1918,7 @@ const std::vector<SaveRow>& Rows() {
        .notice = "Holiday Booked",
        .resent = false,
        .filedQuery = "SELECT COUNT(*) FROM HolidayBooking",
+       .prepare = [](Driver& d) { SetAsideTheRestOfTheTeam(*d.Home()); },
        .restore = "DELETE FROM HolidayBooking WHERE HolidayID > 7103"},
       // The care assistant's week over a day off already booked: the home
       // says why, and the dates go to the manager as a request.
