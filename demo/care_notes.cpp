@@ -62,6 +62,13 @@ std::string StaffOfGuid(Db& db, const std::string& staffGuid) {
   return db.Value("SELECT StaffID FROM Staff WHERE StaffGUID = ?1", {staffGuid});
 }
 
+std::string RelativeOf(Db& db, const std::string& accountId, const std::string& accountGuid) {
+  return db.Value(R"(
+    SELECT AccountID FROM RelativeAccount
+    WHERE Active = 1 AND (AccountID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*' OR AccountGUID = ?2))",
+                  {accountId, accountGuid});
+}
+
 std::optional<int> FileBulkRecord(Db& db, const std::string& json, const BulkRecordRules& rules) {
   nlohmann::json record = nlohmann::json::parse(json, nullptr, false);
   auto text = [&record](const char* key) -> std::optional<std::string> {
@@ -77,7 +84,9 @@ std::optional<int> FileBulkRecord(Db& db, const std::string& json, const BulkRec
   // screens a list of them.
   if (record["SiteSave"].is_object()) record["SiteSave"] = nlohmann::json::array({record["SiteSave"]});
   if (!record["SiteSave"].is_array()) return std::nullopt;
+  // A relative's note is written by the account.
   std::string staff = StaffOfGuid(db, *staffGuid);
+  if (staff.empty()) staff = RelativeOf(db, "", *staffGuid);
   std::string date = when->substr(0, 10), time = when->size() > 11 ? when->substr(11) : "";
   if (staff.empty() || date.size() != 10) return std::nullopt;
   try {

@@ -40,6 +40,9 @@ std::optional<std::string> ResidentOfInstance(Db& db, const std::string& mcid, c
 // The staff member of an index or a GUID; "" when there is none.
 std::string StaffOfIndex(Db& db, const std::string& staffIndex);
 std::string StaffOfGuid(Db& db, const std::string& staffGuid);
+// A relative's active account by its id or its GUID ("" for none); the
+// account id stands where a note or a memory names who wrote it.
+std::string RelativeOf(Db& db, const std::string& accountId, const std::string& accountGuid);
 
 // A bulk save's JSON record (StaffGuid, DateValue, Comment, SiteSave runs
 // of ids, or one run as an object, and the optional keys that some screens

@@ -3,16 +3,34 @@
 #include <array>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 namespace demo {
 namespace {
 
 // Where a command carries what the gate puts right: a resident's id, the
 // relative's account id (in a field staff screens name the member of
 // staff), the family code, or a care review, which must be the resident's.
-enum class Holds { kResident, kAccount, kFamilyCode, kReviewOfResident };
+// A save for several residents names them in a list ("7,12,": ids each
+// followed by ","), or in a note's record (JSON whose runs of client ids
+// are its SiteSave's SaveString, written by StaffGuid): each one named
+// must be the resident, and the record's writer becomes the account.
+// A picture (ImageType and ImageID) must show the resident: their own
+// picture or body map, one of their notes' or of their health issues'; a
+// setting asked for must be one that the relatives' screens read.
+enum class Holds {
+  kResident,
+  kAccount,
+  kFamilyCode,
+  kReviewOfResident,
+  kResidentList,
+  kNoteRecord,
+  kPictureOfResident,
+  kSettingShown
+};
 
 struct Slot {
-  std::string_view key;  // "Param2", or a form field's name
+  std::string_view key;  // "Param2", or a form field's name ("" the body's one piece)
   Holds holds = Holds::kResident;
 };
 
@@ -50,12 +68,25 @@ constexpr std::array kAllowed{
     Allowed{"GetCalendarByMonthFF", {Slot{"Param3", Holds::kFamilyCode}}},
     Allowed{"GetStaffList"},
     Allowed{"GetMessages", {Slot{"Param1", Holds::kAccount}}},
-    Allowed{"GetMonResidents3", {Slot{"Param2", Holds::kAccount}}, {.column = 6}},
+    Allowed{"MarkMessagesRead", {Slot{"StaffID", Holds::kAccount}}},
+    Allowed{"OpenedAttachment", {Slot{"Param2", Holds::kAccount}}},
+    Allowed{"GetMessageGroups"},
+    Allowed{"GetStaffByMessageGroup"},
+    Allowed{"CreateStaffMessage3", {Slot{"StaffID", Holds::kAccount}}},
+    Allowed{"GetMonResidents3", {Slot{"Param2", Holds::kAccount}}, {.column = 6, .pipeRows = true}},
     Allowed{"AllResidents4_Guids", {Slot{"Param1", Holds::kAccount}}, {.column = 1, .pipeRows = true}},
     Allowed{"BathDates"},
+    Allowed{"ShowImage.ashx", {Slot{"ImageType", Holds::kPictureOfResident}}},
+    Allowed{"SaveMemory", {Slot{"StaffIndex", Holds::kAccount}, Slot{"MCID", Holds::kResidentList}}},
+    Allowed{"AddResidentNoteJSON", {Slot{"", Holds::kNoteRecord}}},
     // The care plan's sections, read.
     Allowed{"LogCarePlanAccess", {Slot{"Param1", Holds::kAccount}, P2}},
     Allowed{"GetCarePlan_Client", {P1}},
+    Allowed{"GetResidentSummary", {P1}},
+    Allowed{"GetResidentFacts", {P1}},
+    Allowed{"GetResidentTaskList2", {P1}},
+    Allowed{"GetClientManageMonitoring", {P1}},
+    Allowed{"GetSystemSetting", {Slot{"Param1", Holds::kSettingShown}}},
     Allowed{"GetCarePlan_PersonalDetails", {P1}},
     Allowed{"GetCarePlan_GetKeyContacts", {P1}},
     Allowed{"GetCarePlan_Notes", {P1}},
@@ -107,13 +138,62 @@ void Put(Fields& fields, std::string_view key, const std::string& value) {
     if (name == key) old = value;
 }
 
+// Whether a picture asked for shows the resident.
+bool PictureOfResident(Db& db, const std::string& type, const std::string& id, const std::string& resident) {
+  if (type == "Resident" || type == "BodyMap") return id == resident;
+  if (type == "Note")
+    return !db.Value(
+                  "SELECT 1 FROM HandoverNote WHERE NoteID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*' "
+                  "AND ClientID = CAST(?2 AS INTEGER)",
+                  {id, resident})
+                .empty();
+  if (type == "Health") {
+    // The issue's id, "-" and the picture's place among its pictures.
+    std::string issue = id.substr(0, id.find('-'));
+    return !db.Value(
+                  "SELECT 1 FROM HealthIssue WHERE HealthIssueID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*' "
+                  "AND ?1 <> '' AND ClientID = CAST(?2 AS INTEGER)",
+                  {issue, resident})
+                .empty();
+  }
+  return false;
+}
+
+// Whether every id of a list, each followed by ",", is the resident's.
+bool NamesOnly(const std::string& list, const std::string& resident) {
+  if (list.empty() || !list.ends_with(',')) return false;
+  for (const std::string& id : Split(list.substr(0, list.size() - 1), ","))
+    if (id != resident) return false;
+  return true;
+}
+
+// The note's record with the account as its writer, when every resident
+// it names is the account's; nothing otherwise.
+std::optional<std::string> OwnNoteRecord(const std::string& body, const std::string& resident,
+                                         const std::string& accountGuid) {
+  nlohmann::json record = nlohmann::json::parse(body, nullptr, false);
+  if (!record.is_object() || !record.contains("SiteSave")) return std::nullopt;
+  nlohmann::json runs = record["SiteSave"];
+  if (runs.is_object()) runs = nlohmann::json::array({runs});
+  if (!runs.is_array() || runs.empty()) return std::nullopt;
+  for (const auto& run : runs) {
+    if (!run.is_object() || !run.contains("SaveString") || !run["SaveString"].is_string()) return std::nullopt;
+    std::string ids = run["SaveString"].get<std::string>();
+    if (!ids.ends_with(',')) ids += ',';
+    if (!NamesOnly(ids, resident)) return std::nullopt;
+  }
+  record["StaffGuid"] = accountGuid;
+  return record.dump();
+}
+
 }  // namespace
 
 RelativeGate GateRelativeRequest(Request& r, Db& db) {
   std::string identity = r.Site();
   if (identity.empty()) return {};
   Rows account =
-      db.Query("SELECT AccountID, ClientID, FamilyCode, Active FROM RelativeAccount WHERE Identity = ?1", {identity});
+      db.Query("SELECT AccountID, ClientID, FamilyCode, Active, AccountGUID FROM RelativeAccount WHERE Identity = ?1",
+               {identity});
   if (account.empty()) return {};
   if (account[0][3] != "1") return {.refusal = Reply{.body = "User Not Active"}};
   const Allowed* allowed = Find(r.command);
@@ -127,7 +207,26 @@ RelativeGate GateRelativeRequest(Request& r, Db& db) {
     if (on != "1") return {.refusal = Reply{.body = "INVALID ACCESS"}};
   }
   for (const Slot& slot : allowed->slots) {
-    if (slot.key.empty()) continue;
+    if (slot.key.empty() && slot.holds != Holds::kNoteRecord) continue;
+    if (slot.holds == Holds::kPictureOfResident) {
+      if (!PictureOfResident(db, r.Value(slot.key), r.Value("ImageID"), resident))
+        return {.refusal = Reply{.body = "INVALID ACCESS"}};
+      continue;
+    }
+    if (slot.holds == Holds::kSettingShown) {
+      if (r.Value(slot.key) != "CarePlan_HideIncidents") return {.refusal = Reply{.body = "INVALID ACCESS"}};
+      continue;
+    }
+    if (slot.holds == Holds::kResidentList) {
+      if (!NamesOnly(r.Value(slot.key), resident)) return {.refusal = Reply{.body = "INVALID ACCESS"}};
+      continue;
+    }
+    if (slot.holds == Holds::kNoteRecord) {
+      std::optional<std::string> own = OwnNoteRecord(r.Field(slot.key), resident, account[0][4]);
+      if (!own) return {.refusal = Reply{.body = "INVALID ACCESS"}};
+      Put(r.form, slot.key, *own);
+      continue;
+    }
     if (slot.holds == Holds::kReviewOfResident) {
       std::string value = r.Value(slot.key);
       std::string owner = db.Value(
@@ -141,6 +240,8 @@ RelativeGate GateRelativeRequest(Request& r, Db& db) {
   }
   return {.residentColumn = allowed->list.column, .pipeRows = allowed->list.pipeRows, .resident = resident};
 }
+
+bool AnswersRelatives(std::string_view command) { return Find(command) != nullptr; }
 
 std::string KeepResidentRows(const std::string& reply, const RelativeGate& gate) {
   const Shape& shape = gate.pipeRows ? kPipeRows : kDataSet;

@@ -12,6 +12,7 @@
 // is refused with "INVALID ACCESS".
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "demo/db.h"
 #include "demo/reply.h"
@@ -32,6 +33,8 @@ struct RelativeGate {
 
 // Nothing to do for a request that is not a relative's.
 RelativeGate GateRelativeRequest(Request& request, Db& db);
+// Whether a relative's device is answered for the command at all.
+bool AnswersRelatives(std::string_view command);
 // Keeps the rows of a reply whose column names the gate's resident.
 std::string KeepResidentRows(const std::string& reply, const RelativeGate& gate);
 

@@ -280,9 +280,10 @@ DEMO_AREA(care_review) {
   Command("LogCareReviewAccess_CareReviewID", [](Request& r, Db& db) -> std::string {
     int logged = db.Exec(R"(
       INSERT INTO CareReviewAccess (ReviewID, StaffID, Step, Device, SystemCode, OpenedAt)
-      SELECT c.ReviewID, s.StaffID, CAST(?3 AS INTEGER), ?4, ?5, datetime('now', 'localtime')
-      FROM CareReview c, Staff s
-      WHERE c.ReviewID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*' AND s.StaffID = CAST(?2 AS INTEGER)
+      SELECT c.ReviewID, s.ID, CAST(?3 AS INTEGER), ?4, ?5, datetime('now', 'localtime')
+      FROM CareReview c,
+           (SELECT StaffID AS ID FROM Staff UNION ALL SELECT AccountID FROM RelativeAccount WHERE Active = 1) s
+      WHERE c.ReviewID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*' AND s.ID = CAST(?2 AS INTEGER)
         AND ?3 NOT GLOB '*[^0-9]*')",
                          {r.Param(1), r.Param(2), r.Param(3), r.Param(4), r.Param(5)});
     return logged == 1 ? "COMPLETED" : "Access Denied";

@@ -20,7 +20,7 @@ std::string CareNotes(Request& r, Db& db, bool activitiesOnly) {
            CASE WHEN n.RedFlagDays > 0 THEN 1 ELSE 0 END,
            CASE WHEN n.PictureID IS NOT NULL THEN 'Has Image!' WHEN v.NoteID IS NOT NULL THEN 'Has Video!' ELSE '' END,
            n.NoteID
-    FROM HandoverNote n LEFT JOIN Staff s ON s.StaffID = n.StaffID LEFT JOIN NoteVideo v ON v.NoteID = n.NoteID
+    FROM HandoverNote n LEFT JOIN Writer s ON s.WriterID = n.StaffID LEFT JOIN NoteVideo v ON v.NoteID = n.NoteID
     WHERE n.ClientID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*' AND ?2 NOT GLOB '*[^0-9]*'
       AND n.EventDate >= date('now', 'localtime', '-' || CAST(?2 AS INTEGER) || ' days')
       AND (?3 = 0 OR n.Area = 'Activities')

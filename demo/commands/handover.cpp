@@ -12,7 +12,7 @@ namespace demo {
 namespace {
 
 // The ten fields of a handover note over n (HandoverNote), c (Resident),
-// s (Staff) and v (NoteVideo). A record's note is a heading (its kind) and
+// s (Writer) and v (NoteVideo). A record's note is a heading (its kind) and
 // a body; a note written by hand is plain. The client unescapes the reply,
 // so a "%" in a note is sent escaped.
 constexpr const char* kNoteRows = R"(
@@ -24,7 +24,7 @@ constexpr const char* kNoteRows = R"(
          CASE WHEN n.PictureID IS NOT NULL THEN 'Has Image!' WHEN v.NoteID IS NOT NULL THEN 'Has Video!' ELSE '' END,
          n.NoteID, c.Forename || ' ' || c.Surname, CASE WHEN n.Area = 'Note' THEN n.NoteID ELSE -1 END,
          COALESCE(s.Role, '')
-  FROM HandoverNote n JOIN Resident c ON c.ClientID = n.ClientID LEFT JOIN Staff s ON s.StaffID = n.StaffID
+  FROM HandoverNote n JOIN Resident c ON c.ClientID = n.ClientID LEFT JOIN Writer s ON s.WriterID = n.StaffID
        LEFT JOIN NoteVideo v ON v.NoteID = n.NoteID
   WHERE (?1 = '' OR CAST(?1 AS INTEGER) = -1 OR c.CSGID = CAST(?1 AS INTEGER)))";
 

@@ -104,6 +104,7 @@ DEMO_AREA(health_records) {
   // memory for each resident named, sharing its pictures.
   Save("SaveMemory", [](Request& r, Db& db) -> std::string {
     std::string staff = StaffOfIndex(db, r.Field("StaffIndex"));
+    if (staff.empty() && r.Field("FFUser") == "1") staff = RelativeOf(db, r.Field("StaffIndex"), "");
     std::string mcid = r.Field("MCID"), comment = r.Field("Comment");
     std::vector<std::string> clients;
     for (size_t from = 0, comma; (comma = mcid.find(',', from)) != std::string::npos; from = comma + 1)

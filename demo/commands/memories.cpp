@@ -49,7 +49,7 @@ DEMO_AREA(memories) {
              COALESCE((SELECT Emotion FROM MemoryReaction x WHERE x.MemoryID = m.MemoryID AND x.Emotion > 0
                        ORDER BY ShownAt DESC, ReactionID DESC LIMIT 1), 0),
              COALESCE(strftime('%d/%m/%Y', sh.LastAt), ''), m.Status, m.Visible
-      FROM MemoryBox m LEFT JOIN Staff s ON s.StaffID = m.StaffID LEFT JOIN Shown sh ON sh.MemoryID = m.MemoryID
+      FROM MemoryBox m LEFT JOIN Writer s ON s.WriterID = m.StaffID LEFT JOIN Shown sh ON sh.MemoryID = m.MemoryID
       WHERE m.ClientID = CAST(?1 AS INTEGER)
         AND CASE ?2 WHEN '1' THEN m.Visible = 1 AND sh.Times IS NULL
                     WHEN '3' THEN m.Visible = 1
@@ -72,7 +72,7 @@ DEMO_AREA(memories) {
              m.Detail, CASE m.Visible WHEN 0 THEN 1 ELSE 0 END,
              COALESCE((SELECT group_concat(ItemType || ';' || ItemPath || ';' || ItemImage, '|')
                        FROM (SELECT * FROM MemoryBoxPart p WHERE p.MemoryID = m.MemoryID ORDER BY Position)), '')
-      FROM MemoryBox m LEFT JOIN Staff s ON s.StaffID = m.StaffID
+      FROM MemoryBox m LEFT JOIN Writer s ON s.WriterID = m.StaffID
       WHERE m.MemoryID = CAST(?1 AS INTEGER) AND )") +
                              kIsId,
                          {r.Param(1)});

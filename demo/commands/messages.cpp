@@ -87,7 +87,7 @@ DEMO_AREA(messages) {
                              kFromId + R"(,
              strftime('%d/%m/%Y %H:%M', m.SentOn),
              CASE WHEN m.ReadOn IS NULL THEN 'Not yet' ELSE 'Read ' || strftime('%d/%m/%Y %H:%M', m.ReadOn) END,
-             (SELECT group_concat(s.Name, ', ') FROM StaffMessage c JOIN Staff s ON s.StaffID = c.StaffID
+             (SELECT group_concat(s.Name, ', ') FROM StaffMessage c JOIN Writer s ON s.WriterID = c.StaffID
               WHERE COALESCE(c.SendingID, c.MessageID) = COALESCE(m.SendingID, m.MessageID)),
              m.Attachment, COALESCE(strftime('%d/%m/%Y %H:%M', m.ReadOn), ''),
              CASE WHEN m.PKIndex > 0 THEN m.PKIndex ELSE m.MessageID END
@@ -135,25 +135,33 @@ DEMO_AREA(messages) {
 
   // StaffID the sender, STID the recipients joined by ";", MT the text, Pub
   // "1" for a public message, which goes on the home's calendar for today.
+  // A relative writes to staff alone, and never in public; staff may answer
+  // a relative, whose account id then stands among the recipients.
   Save("CreateStaffMessage3", [](Request& r, Db& db) -> std::string {
-    std::string sender = db.Value("SELECT Name FROM Staff WHERE StaffID = ?1", {r.Field("StaffID")});
+    Rows from = db.Query("SELECT Name, Role = 'Relative' FROM Writer WHERE WriterID = CAST(?1 AS INTEGER)",
+                         {r.Field("StaffID")});
+    if (from.empty() || r.Field("MT").empty()) return "Failed";
+    const std::string& sender = from[0][0];
+    bool relative = from[0][1] == "1";
     std::vector<std::string> recipients = Ids(r.Field("STID"));
-    bool isPublic = r.Field("Pub") == "1";
-    if (sender.empty() || r.Field("MT").empty()) return "Failed";
+    bool isPublic = !relative && r.Field("Pub") == "1";
     if (recipients.empty() && !isPublic) return "No Recipients";
     std::string sending;
     for (const auto& to : recipients) {
       int added = db.Exec(R"(
         INSERT INTO StaffMessage (StaffID, Text, Type, FromName, FromID, SendingID, SentOn)
-        SELECT StaffID, ?2, 'For Information', ?3, ?4, CAST(NULLIF(?5, '') AS INTEGER), datetime('now', 'localtime')
-        FROM Staff WHERE StaffID = ?1 AND Active = 1)",
-                          {to, r.Field("MT"), sender, r.Field("StaffID"), sending});
+        SELECT ID, ?2, 'For Information', ?3, ?4, CAST(NULLIF(?5, '') AS INTEGER), datetime('now', 'localtime')
+        FROM (SELECT StaffID AS ID FROM Staff WHERE Active = 1
+              UNION ALL SELECT AccountID FROM RelativeAccount WHERE Active = 1 AND ?6 = 0)
+        WHERE ID = CAST(?1 AS INTEGER))",
+                          {to, r.Field("MT"), sender, r.Field("StaffID"), sending, relative ? 1 : 0});
       if (added == 0) continue;
       if (sending.empty()) {
         sending = std::to_string(db.LastId());
         db.Exec("UPDATE StaffMessage SET SendingID = MessageID WHERE MessageID = ?1", {sending});
       }
     }
+    if (sending.empty() && !isPublic) return "No Recipients";
     if (isPublic) {
       db.Exec(
           "INSERT INTO CalendarEntry (StaffID, Title, Detail, StartsAt, Kind) "

@@ -18,7 +18,7 @@ std::string DashboardNotes(Db& db, const std::string& row, const std::string& cl
            CASE WHEN n.RedFlagDays > 0 THEN 1 ELSE 0 END,
            CASE WHEN n.PictureID IS NOT NULL THEN 'Has Image!' WHEN v.NoteID IS NOT NULL THEN 'Has Video!' ELSE '' END,
            n.NoteID
-    FROM HandoverNote n LEFT JOIN Staff s ON s.StaffID = n.StaffID LEFT JOIN NoteVideo v ON v.NoteID = n.NoteID
+    FROM HandoverNote n LEFT JOIN Writer s ON s.WriterID = n.StaffID LEFT JOIN NoteVideo v ON v.NoteID = n.NoteID
     WHERE n.ClientID = CAST(?2 AS INTEGER) AND n.EventDate >= date('now', 'localtime', '-14 days')
       AND (?3 = 0 OR n.Area = 'Activities')
     ORDER BY n.EnteredAt DESC, n.NoteID DESC)",
@@ -46,10 +46,11 @@ std::string DashboardCalendar(Db& db, const std::string& row, const std::string&
                   {row, client}, kDataSet);
 }
 
+// The relative's unread messages, newest first.
 std::string DashboardMessages(Db& db, const std::string& row, const std::string& account) {
   return db.Reply(R"(
-    SELECT ?1, MessageID, Text, RaisedBy, strftime('%d/%m/%Y %H:%M', RaisedAt)
-    FROM RelativeMessage WHERE AccountID = CAST(?2 AS INTEGER) AND ReadAt IS NULL ORDER BY RaisedAt DESC)",
+    SELECT ?1, MessageID, Text, FromName, strftime('%d/%m/%Y %H:%M', SentOn)
+    FROM StaffMessage WHERE StaffID = CAST(?2 AS INTEGER) AND ReadOn IS NULL ORDER BY SentOn DESC, MessageID DESC)",
                   {row, account}, kDataSet);
 }
 

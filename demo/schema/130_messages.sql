@@ -6,7 +6,7 @@
 -- administration add their own messages (290_signin.sql, 310_admin.sql).
 CREATE TABLE StaffMessage (
   MessageID INTEGER PRIMARY KEY,
-  StaffID INTEGER NOT NULL REFERENCES Staff (StaffID),  -- whose copy this is
+  StaffID INTEGER NOT NULL,  -- whose copy this is: a member of staff, or a relative's account
   Text TEXT NOT NULL,
   Type TEXT NOT NULL,  -- 'For Information', 'Critical' or 'Reminder'
   FromName TEXT NOT NULL,

@@ -1,7 +1,7 @@
 -- The relatives' portal: the accounts that a family code signs in to, each
 -- linked to one resident; what the home shows each code on its dashboard;
--- the money statements of the residents; and the messages the home sends
--- to the relatives.
+-- the money statements of the residents; and the messages between the
+-- home and the relatives.
 
 -- A relative's account. The eight levels are those of the relatives' care
 -- plan sections, in order, joined by ",". Identity is the site identity
@@ -104,22 +104,22 @@ INSERT INTO ResidentStatementEntry (ClientID, Account, EntryOn, Category, Descri
   (12, 'Allowance', date('now', 'localtime', '-9 days'), 'Deposit', 'Cash handed in by Martin', 40.00, 0),
   (12, 'Allowance', date('now', 'localtime', '-2 days'), 'Barber', 'Haircut', -9.00, 0);
 
--- What the home has told a relative; read when it has been opened.
-CREATE TABLE RelativeMessage (
-  MessageID INTEGER PRIMARY KEY,
-  AccountID INTEGER NOT NULL REFERENCES RelativeAccount (AccountID),
-  Text TEXT NOT NULL,
-  RaisedBy TEXT NOT NULL,
-  RaisedAt TEXT NOT NULL,
-  ReadAt TEXT
-);
-
-INSERT INTO RelativeMessage (AccountID, Text, RaisedBy, RaisedAt, ReadAt) VALUES
+-- Messages between the home and a relative live with the staff's
+-- (StaffMessage): a relative's copy is kept under the account id, and a
+-- relative's message to staff names the account as its sender.
+INSERT INTO StaffMessage (StaffID, Text, Type, FromName, FromID, SentOn, ReadOn) VALUES
   (9001, 'Your mother enjoyed the music afternoon and asked whether you could bring in her photo albums.',
-   'Helen Marsh', datetime('now', 'localtime', '-1 days', '-3 hours'), NULL),
-  (9001, 'The chiropodist will call again next month; there is nothing you need to do.', 'Helen Marsh',
-   datetime('now', 'localtime', '-6 days'), NULL),
-  (9001, 'Thank you for the flowers.', 'Helen Marsh', datetime('now', 'localtime', '-20 days'),
+   'For Information', 'Helen Marsh', 104, datetime('now', 'localtime', '-1 days', '-3 hours'), NULL),
+  (9001, 'The chiropodist will call again next month; there is nothing you need to do.', 'For Information',
+   'Helen Marsh', 104, datetime('now', 'localtime', '-6 days'), NULL),
+  (9001, 'Thank you for the flowers.', 'For Information', 'Helen Marsh', 104, datetime('now', 'localtime', '-20 days'),
    datetime('now', 'localtime', '-19 days')),
-  (9002, 'Walter''s new glasses have arrived and fit well.', 'Helen Marsh', datetime('now', 'localtime', '-2 days'),
-   NULL);
+  (9002, 'Walter''s new glasses have arrived and fit well.', 'For Information', 'Helen Marsh', 104,
+   datetime('now', 'localtime', '-2 days'), NULL);
+
+-- Who wrote a note, a memory or a message: a member of staff, or a
+-- relative through the portal (whose account id stands in the staff id).
+CREATE VIEW Writer AS
+  SELECT StaffID AS WriterID, Name, Role FROM Staff
+  UNION ALL
+  SELECT AccountID, Forename || ' ' || Surname || ' (relative)', 'Relative' FROM RelativeAccount;

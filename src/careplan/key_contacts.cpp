@@ -101,9 +101,14 @@ DisplayObject Button(const std::string& text, double left, double centreY, doubl
   return group;
 }
 
+// The staff section, or the relatives' own copy of it, which offers no
+// editing at all.
+template <bool Family>
 class KeyContacts final : public SectionScreen {
  public:
-  KeyContacts() : SectionScreen({.caption = "Key Contacts", .portalCaption = "Key Contacts"}) {}
+  KeyContacts()
+      : SectionScreen(Family ? FrameShape{.look = FrameShape::Look::Family, .bandPicture = "CPButton3.png"}
+                             : FrameShape{.caption = "Key Contacts", .portalCaption = "Key Contacts"}) {}
 
  private:
   // After the resident's card: the Edit control where the rule allows it,
@@ -137,7 +142,10 @@ class KeyContacts final : public SectionScreen {
 
   // A relative by their configuration alone; staff when senior and the
   // resident lives here, or an administrator whatever the status.
-  bool MayEdit() const { return RelativesMode() ? PortalAllowsEditing() : SeniorOrAdminMayEdit(); }
+  bool MayEdit() const {
+    if (Family) return false;
+    return RelativesMode() ? PortalAllowsEditing() : SeniorOrAdminMayEdit();
+  }
 
   void DrawEditControl() {
     DisplayObject edit = platform::NewGroup();
@@ -304,7 +312,8 @@ class KeyContacts final : public SectionScreen {
   bool editing_ = false;
 };
 
-platform::SceneRegistrar<KeyContacts> registrar("carePlan_KeyContacts");
+platform::SceneRegistrar<KeyContacts<false>> registrar("carePlan_KeyContacts");
+platform::SceneRegistrar<KeyContacts<true>> family("carePlan_KeyContactsFF");
 
 }  // namespace
 }  // namespace careplan

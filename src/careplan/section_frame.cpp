@@ -11,6 +11,7 @@
 #include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/pad_parts.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 
@@ -84,11 +85,19 @@ void SectionScreen::Create(const platform::Params&) {
   RemovePrevious();
   auto& s = State();
   if (shape_.menuSection != 0) s.cplanIndex = shape_.menuSection;
-  bool staffHeader = !AssessmentMode() || shape_.look == FrameShape::Look::HeaderOnly || shape_.staffHeaderInAssessment;
-  View().Insert(core::CreateStandardHeader(
-      {.buttonSet = staffHeader ? std::optional<int>(1) : std::nullopt, .staffName = s.StaffName.Text()}));
+  bool family = shape_.look == FrameShape::Look::Family;
+  bool staffHeader =
+      !family && (!AssessmentMode() || shape_.look == FrameShape::Look::HeaderOnly || shape_.staffHeaderInAssessment);
+  View().Insert(core::CreateStandardHeader({.buttonSet = staffHeader ? std::optional<int>(1) : std::nullopt,
+                                            .staffName = s.StaffName.Text(),
+                                            .hideBack = family && shape_.container}));
+  if (family && shape_.container) {
+    s.FFLoggedIn = true;
+    // Beside "Get Help", which keeps the corner itself.
+    View().Insert(core::Cog(858, 31, [] { core::LoadScreen("setup", {.effect = "slideLeft"}); }));
+  }
   if (shape_.look != FrameShape::Look::HeaderOnly) BuildBand();
-  if (shape_.look == FrameShape::Look::Band) AddTabs();
+  if (shape_.look == FrameShape::Look::Band || (family && !shape_.noTab)) AddTabs();
   NewContent();
   BuildSection();
 }
@@ -97,6 +106,23 @@ void SectionScreen::BuildBand() {
   View().Insert(core::StandardDisplayBox({.color = core::theme::kFamilyBand}));
   if (shape_.look == FrameShape::Look::PlainBand) {
     View().Insert(core::StandardImage({.name = shape_.bandPicture, .x = kButtonX, .y = kBandY}));
+    if (!shape_.caption.empty()) View().Insert(Caption(shape_.caption));
+    return;
+  }
+  if (shape_.look == FrameShape::Look::Family) {
+    if (shape_.bandPicture.empty()) return;
+    std::function<bool(const TouchEvent&)> opens;
+    if (!shape_.bandPictureInert)
+      opens = [this](const TouchEvent& e) {
+        if (MayOpen(e)) OpenSectionMenu();
+        return true;
+      };
+    View().Insert(core::StandardImage({.name = shape_.bandPicture,
+                                       .x = kButtonX,
+                                       .y = kBandY,
+                                       .listener = std::move(opens),
+                                       .width = kButtonWidth,
+                                       .height = kButtonHeight}));
     if (!shape_.caption.empty()) View().Insert(Caption(shape_.caption));
     return;
   }
@@ -136,7 +162,7 @@ void SectionScreen::AddTabs() {
     if (MayOpen(e)) OpenSectionMenu();
     return true;
   }));
-  if (shape_.look == FrameShape::Look::Card && RelativesMode()) return;
+  if ((shape_.look == FrameShape::Look::Card && RelativesMode()) || shape_.look == FrameShape::Look::Family) return;
   tabs_.Insert(core::CarePlanResidentSelect([this](const TouchEvent& e) {
     if (MayOpen(e)) OpenSwitcher();
     return true;
@@ -162,7 +188,7 @@ void SectionScreen::Show(platform::Phase phase) {
 
 void SectionScreen::Enter() {
   auto& s = State();
-  s.HaltNav = 1;
+  if (!shape_.container) s.HaltNav = 1;
   hasCard_ = false;
   card_ = {};
   auto load = [this] {
@@ -248,11 +274,12 @@ void SectionScreen::FetchCut(const std::string& command, std::vector<std::string
 void SectionScreen::DrawTitleLine() { DrawTitleLine(card_); }
 
 void SectionScreen::DrawTitleLine(const core::ClientHeaderRow& card) {
-  bool plain = shape_.look == FrameShape::Look::PlainBand;
+  bool plain = shape_.look == FrameShape::Look::PlainBand || shape_.container;
+  bool switches = !plain && shape_.look != FrameShape::Look::Family;
   std::string text = !shape_.lineAfterName.empty() ? card.name + shape_.lineAfterName
                      : !shape_.statusWord.empty()  ? TitleLineText(card, false) + " - Status: " + shape_.statusWord
                                                    : TitleLineText(card, !plain);
-  DrawLine(text, !plain);
+  DrawLine(text, switches);
 }
 
 void SectionScreen::DrawLine(const std::string& text, bool switches) {
@@ -287,6 +314,7 @@ bool SectionScreen::MayOpen(const TouchEvent& e) const {
 }
 
 void SectionScreen::OpenSectionMenu() {
+  if (shape_.look == FrameShape::Look::Family) return core::OverlayShow("carePlanOverlayFF", "fromLeft");
   core::OverlayShow(AssessmentMode() ? "assessmentOverlay" : "carePlanOverlay", "fromLeft");
 }
 
@@ -320,6 +348,13 @@ void SectionScreen::OverlayEnded(const std::string&) {
     case kSectionChosen:
       s.RecordsChanged = 0;
       NewContent();
+      if (shape_.look == FrameShape::Look::Family) {
+        // The family's section on screen, chosen again, is built afresh.
+        int section = static_cast<int>(s.newIndex.NumberOr(-1));
+        auto route = core::CarePlanRouteFF(section);
+        if (route && route->screen == Name()) return Enter();
+        return core::LoadCarePlanScreenFF(section);
+      }
       return core::LoadCarePlanScreen(static_cast<core::CarePlanSection>(s.newIndex.NumberOr(-1)));
     default:
       return OnOverlayResult(code);

@@ -62,6 +62,11 @@ struct FrameShape {
     // The band with a plain picture that takes no touch, no tabs, and a
     // resident line without the status that takes no touch either.
     PlainBand,
+    // The relatives' own sections: the header with the name and "Get Help"
+    // alone, the band with the section's picture (which opens the family's
+    // section menu, as the left tab does), no resident tab, and a resident
+    // line that switches no one.
+    Family,
   };
   Look look = Look::Band;
   // On the section button (Band), or on the band's picture (PlainBand).
@@ -81,8 +86,13 @@ struct FrameShape {
   // given (Card); the band draws no page icon, which the section names all
   // the same.
   std::string pageTitle, pageIcon;
-  // The band's picture (PlainBand).
+  // The band's picture (PlainBand, Family: "" for none).
   std::string bandPicture = "CPButton8.png";
+  // Family: the picture opens nothing, and no tab opens the menu (an
+  // editor); or the screen is the family's container, whose header has no
+  // back arrow but the cog to the set-up, which does not hold navigation
+  // while it asks for the resident, and whose line has no status.
+  bool bandPictureInert = false, noTab = false, container = false;
 
   enum class Card {
     First,     // GetCarePlan_Client, then the section's requests

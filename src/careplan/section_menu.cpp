@@ -51,11 +51,13 @@ struct MenuLook {
   bool pressedHighlight;
   bool framedPanel;  // the picture panel with its close picture, else the white panel with a tab
   bool assessment = false;
+  bool family = false;  // the older relatives' sections, chosen without a log
 };
 
 constexpr MenuLook kCurrent{false, true, kRowHeight, true, false};
 constexpr MenuLook kOlder{true, false, 40, false, true};
 constexpr MenuLook kAssessment{true, false, 40, false, true, true};
+constexpr MenuLook kFamily{true, false, 40, false, true, false, true};
 
 std::string Caption(int section, bool older) {
   auto& s = State();
@@ -144,6 +146,24 @@ std::vector<CarePlanMenuRow> AssessmentMenuRows() {
 
 // The relatives' menu: the configuration's "View Care Plan" rows that are
 // enabled and name a section, in the configuration's order.
+std::vector<CarePlanMenuRow> FamilyMenuRows(const platform::List& levels) {
+  struct Section {
+    const char* caption;
+    int picture;
+  };
+  // The picture number is the section's up to 3 and one more after it.
+  static constexpr Section kSections[] = {
+      {"Personal Details", 1}, {"Life History", 2},   {"Key Contacts", 3},       {"Care Review", 5},
+      {"Risk Assessments", 6}, {"Medical Visits", 7}, {"Medication Profile", 8}, {"Notes", 9}};
+  std::vector<CarePlanMenuRow> rows;
+  for (size_t n = 0; n < std::size(kSections); ++n) {
+    if (n >= levels.size() || levels[n].NumberOr(0) <= 0) continue;
+    rows.push_back(
+        {static_cast<int>(n + 1), kSections[n].caption, "CPButton" + std::to_string(kSections[n].picture) + ".png"});
+  }
+  return rows;
+}
+
 std::vector<CarePlanMenuRow> RelativesMenuRows(const core::PortalConfig& config) {
   std::vector<CarePlanMenuRow> rows;
   for (const core::PortalConfigRow& r : config.Entries())
@@ -168,11 +188,12 @@ class SectionMenu final : public core::Screen {
           {.name = "closeWindow.png", .x = kPanelWidth - 34, .y = 60, .listener = [](const TouchEvent& e) {
              return CloseWithoutChoice(e);
            }}));
-      DisplayObject label = platform::NewText(
-          {.text = Look.assessment ? std::string("Assessment Sections:") : State().CareNoun.Text() + " Plan Sections:",
-           .font = "Arial-Bold",
-           .size = 20,
-           .color = core::theme::kInk});
+      DisplayObject label = platform::NewText({.text = Look.assessment ? std::string("Assessment Sections:")
+                                                       : Look.family   ? std::string("Care Plan Sections:")
+                                                                       : State().CareNoun.Text() + " Plan Sections:",
+                                               .font = "Arial-Bold",
+                                               .size = 20,
+                                               .color = core::theme::kInk});
       label.SetAnchor(0, 0.5).SetPosition(kListLeft, 100);
       View().Insert(label);
     } else {
@@ -189,6 +210,7 @@ class SectionMenu final : public core::Screen {
     if (phase != platform::Phase::Did) return;
     // Built afresh at every showing; nothing is kept between them.
     if (Look.assessment) return Fill(AssessmentMenuRows());
+    if (Look.family) return Fill(FamilyMenuRows(State().FF.AsList()));
     if (!core::RelativesMode()) return Fill(StaffMenuRows(Look.older));
     core::WithPortalConfig(guard(),
                            {.read = [this](const core::PortalConfig& config) { Fill(RelativesMenuRows(config)); },
@@ -258,6 +280,13 @@ class SectionMenu final : public core::Screen {
       return;
     }
     bool lit = Shown(r) || (pressed && Look.pressedHighlight);
+    if (Look.family) {
+      // The section's own picture carries its caption; the one on screen is
+      // not marked.
+      group.Insert(core::StandardImage(
+          {.name = r.Image, .x = row.width / 2, .y = middle, .width = row.width - 10, .height = kRowHeight - 14}));
+      return;
+    }
     if (Look.framedPanel) {
       group.Insert(core::StandardImage({.name = Shown(r) ? "cplan_button_select.png" : "cplan_button.png",
                                         .x = row.width / 2,
@@ -313,9 +342,10 @@ class SectionMenu final : public core::Screen {
       auto& st = State();
       st.RecordsChanged = 2;
       st.newIndex = section;
-      st.cplanIndex = section;
+      // The family's numbers are not the staff menu's.
+      if (!Look.family) st.cplanIndex = section;
     };
-    if (Look.assessment || s.SiteCode.Text() == kDemonstrationSite) {
+    if (Look.assessment || Look.family || s.SiteCode.Text() == kDemonstrationSite) {
       allow(row.templateID);
       return Close();
     }
@@ -341,6 +371,7 @@ class SectionMenu final : public core::Screen {
 platform::SceneRegistrar<SectionMenu<kCurrent>> current("carePlanOverlay");
 platform::SceneRegistrar<SectionMenu<kOlder>> older("carePlanOverlay_old");
 platform::SceneRegistrar<SectionMenu<kAssessment>> assessment("assessmentOverlay");
+platform::SceneRegistrar<SectionMenu<kFamily>> family("carePlanOverlayFF");
 
 }  // namespace
 }  // namespace careplan

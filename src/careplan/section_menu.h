@@ -7,6 +7,7 @@
 
 #include "core/relatives.h"
 #include "core/toolkit/replies.h"
+#include "platform/value.h"
 
 namespace careplan {
 
@@ -29,6 +30,10 @@ std::vector<CarePlanMenuRow> StaffMenuRows(bool older = false);
 // A relative's menu: the configuration's "View Care Plan" rows that are on
 // and name a section above 0, in the configuration's order, no headings.
 std::vector<CarePlanMenuRow> RelativesMenuRows(const core::PortalConfig& config);
+// The older relatives' menu: sections 1 to 8 in order, each whose level in
+// FF reads as a number above 0 (a missing or unreadable level is not
+// offered), with its picture, "CPButton" and its picture number.
+std::vector<CarePlanMenuRow> FamilyMenuRows(const platform::List& levels);
 // The menu of a pre-admission assessment: its home, personal details, care
 // review and cost of care, always the same four.
 std::vector<CarePlanMenuRow> AssessmentMenuRows();

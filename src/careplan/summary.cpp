@@ -214,23 +214,26 @@ class Summary final : public SectionScreen {
         platform::NewText({.text = "Care Notes", .font = "Arial-Bold", .size = 18, .color = theme::kInk});
     title.SetAnchor(0, 0.5).SetPosition(left + 16, top + kNotesHeader / 2);
     content.Insert(title);
-    // "Add Note" at the right of the header, touch-sized.
-    DisplayObject add = platform::NewGroup();
-    DisplayObject label =
-        platform::NewText({.text = "Add Note", .font = "Arial-Bold", .size = 16, .color = theme::kTealInk});
-    label.SetAnchor(1, 0.5).SetPosition(left + width - 16, top + kNotesHeader / 2);
-    add.Insert(label);
-    double iconX = label.X() - label.Width() - 16;
-    add.Insert(core::StandardImage({.name = "newImages/addNote.png", .x = iconX, .y = top + kNotesHeader / 2}));
-    DisplayObject hit = platform::NewRect((iconX - 14 + left + width - 10) / 2, top + kNotesHeader / 2,
-                                          left + width - 10 - (iconX - 14), kNotesHeader);
-    hit.SetFill(platform::Color::Clear()).SetHitTestable(true);
-    hit.OnTouch([this](const platform::TouchEvent& e) {
-      if (e.phase == platform::TouchPhase::Ended) AddNote();
-      return true;
-    });
-    add.Insert(hit);
-    content.Insert(add);
+    // "Add Note" at the right of the header, touch-sized. A relative adds
+    // notes from the dashboard, where the home's configuration offers it.
+    if (!RelativesMode()) {
+      DisplayObject add = platform::NewGroup();
+      DisplayObject label =
+          platform::NewText({.text = "Add Note", .font = "Arial-Bold", .size = 16, .color = theme::kTealInk});
+      label.SetAnchor(1, 0.5).SetPosition(left + width - 16, top + kNotesHeader / 2);
+      add.Insert(label);
+      double iconX = label.X() - label.Width() - 16;
+      add.Insert(core::StandardImage({.name = "newImages/addNote.png", .x = iconX, .y = top + kNotesHeader / 2}));
+      DisplayObject hit = platform::NewRect((iconX - 14 + left + width - 10) / 2, top + kNotesHeader / 2,
+                                            left + width - 10 - (iconX - 14), kNotesHeader);
+      hit.SetFill(platform::Color::Clear()).SetHitTestable(true);
+      hit.OnTouch([this](const platform::TouchEvent& e) {
+        if (e.phase == platform::TouchPhase::Ended) AddNote();
+        return true;
+      });
+      add.Insert(hit);
+      content.Insert(add);
+    }
     content.Insert(
         platform::NewLine({{left + 1, top + kNotesHeader}, {left + width - 1, top + kNotesHeader}}, theme::kLine, 1));
     noteList_.Make(content, {.left = left + 2,

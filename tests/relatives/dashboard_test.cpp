@@ -85,8 +85,8 @@ TEST_F(Dashboard, EveryElementIsFetchedInRowOrderAndThePageDrawnOnce) {
   EXPECT_TRUE(Drive().Sees("14 Days of Care Notes"));
   EXPECT_TRUE(Drive().Sees("28 Day Calendar"));
   EXPECT_TRUE(Drive().Sees("Raised by: Helen Marsh - " +
-                           Home().Query("SELECT strftime('%d/%m/%Y %H:%M', RaisedAt) FROM RelativeMessage "
-                                        "WHERE MessageID = 1")[0][0]));
+                           Home().Query("SELECT strftime('%d/%m/%Y %H:%M', SentOn) FROM StaffMessage "
+                                        "WHERE StaffID = 9001 AND Text LIKE 'Your mother enjoyed%'")[0][0]));
   EXPECT_FALSE(Drive().Sees("Thank you for the flowers.")) << "a message read already";
   for (const char* button : {"ffAddMemory.png", "ffTakeASurvey.png", "ffViewCarePlan.png", "ffAddCareNote.png"})
     EXPECT_TRUE(Drive().Sees(button)) << button;
@@ -239,6 +239,8 @@ void SignInAsMartin() {
   auto& s = core::State();
   s.FFCode = "FFHOLLY00012";
   s.SiteGUID = "a8b2e0d4-3c75-4f19-9d6e-02f1b4c5d7e3";
+  s.StoredSiteGUID = s.SiteGUID;
+  s.StaffGuid = "d1b9e2f3-8e55-4c2b-af74-6b3c9d0e1f82";
   s.StaffIndex = 9002;
   s.StaffName = "Martin Fenn";
   s.ClientID = 12;

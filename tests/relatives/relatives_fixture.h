@@ -23,6 +23,8 @@ class RelativesTest : public launcher::LauncherTest {
     auto& s = core::State();
     s.FFCode = kSusansCode;
     s.SiteGUID = kSusansIdentity;
+    s.StoredSiteGUID = kSusansIdentity;
+    s.StaffGuid = "c0a8f1e2-7d44-4b1a-9e63-5a2b8c9d0e71";
     s.StaffIndex = 9001;
     s.StaffName = "Susan Carr";
     s.ClientID = 7;

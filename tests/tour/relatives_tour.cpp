@@ -32,6 +32,9 @@ void SignedInRelative(Driver&) {
   s.AdminFlag = 0;
   s.SeniorFlag = 0;
   s.KitchenFlag = 0;
+  s.StoredSiteGUID = s.SiteGUID;
+  s.StaffGuid = "c0a8f1e2-7d44-4b1a-9e63-5a2b8c9d0e71";
+  s.FF = platform::List{"1", "2", "1", "1", "1", "1", "1", "2"};
 }
 
 TourRegistrar rows({
@@ -47,6 +50,9 @@ TourRegistrar rows({
     {.scene = "ffNavigator", .prepare = SignedInRelative},
     {.scene = "ffFeesAccounts", .prepare = SignedInRelative, .overlayOver = "FandFDashboard"},
     {.scene = "ffPersonalAllowance", .prepare = SignedInRelative, .overlayOver = "FandFDashboard"},
+    {.scene = "ffCarePlan", .prepare = SignedInRelative},
+    {.scene = "carePlanOverlayFF", .prepare = SignedInRelative, .overlayOver = "ffCarePlan"},
+    {.scene = "carePlan_KeyContactsFF", .prepare = SignedInRelative},
 });
 
 }  // namespace

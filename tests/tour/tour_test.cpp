@@ -146,11 +146,13 @@ std::string LeaveByTapping(Driver& drive) {
 }
 
 // Where the client starts, signs in or passes through: nothing lies behind
-// these, and the way on is the screen itself.
+// these, and the way on is the screen itself (the older relatives' care
+// plan was a relative's start: its cog leads to the set-up, its tab on).
 const std::set<std::string>& NothingBehind() {
   static const std::set<std::string> scenes = {"autoLogin",
                                                "configuration",
                                                "emptyScene",
+                                               "ffCarePlan",
                                                "ffLogin",
                                                "firstPage",
                                                "launcher.screen1_begin",
