@@ -2,6 +2,7 @@
 // update, copy and removal) and its day overlay (a day of the four-week
 // cycle stepped across the weeks, asked for after a pause).
 #include "tests/launcher/fixture.h"
+#include "tests/support/first_team.h"
 
 namespace rota {
 using namespace core;
@@ -14,6 +15,8 @@ class ModelRowAndDayTest : public launcher::LauncherTest {
  protected:
   void SetUp() override {
     launcher::LauncherTest::SetUp();
+    // The names tapped stand on the first page of the staff list.
+    driver::SetAsideTheRestOfTheTeam(Home());
     State().StaffIndex = 104;
     State().StaffName = "Helen Marsh";
     State().ForceRefresh = false;
