@@ -739,7 +739,8 @@ std::vector<SaveRow> AdminSettingsRows() {
        .save = lastOf("Save Changes"),
        .command = "SaveCSGAssignment",
        .notice = "",
-       .filedQuery = "SELECT (SELECT COUNT(*) FROM StaffCareGroup WHERE CSGID = 2) = 5",
+       .filedQuery = "SELECT (SELECT COUNT(*) FROM StaffCareGroup WHERE CSGID = 2) = "
+                     "(SELECT COUNT(*) FROM Staff WHERE Active = 1)",
        .looksSaved = [](const Driver& d) { return !d.Sees("Assign Staff for Service Group: Nursing"); },
        .restore = "DELETE FROM StaffCareGroup WHERE CSGID = 2 AND StaffID NOT IN (102, 104)"},
   };
@@ -1766,9 +1767,15 @@ const std::vector<SaveRow>& Rows() {
       {.scene = "addRotaModelRow",
        .fill =
            [](Driver& d) {
+             double box = 0;
              for (const auto& t : d.Texts())
-               if (t.text == "Select Staff Member:") d.TapAt(520, t.y + t.h / 2);
-             d.Tap("Priya Nair (Agency Care Assistant)");
+               if (t.text == "Select Staff Member:") box = t.y + t.h / 2;
+             d.TapAt(520, box);
+             // The team runs past the list's six rows: it scrolls to her.
+             const std::string priya = "Priya Nair (Agency Care Assistant)";
+             for (int i = 0; i < 20 && !d.Sees(priya); ++i) d.Drag(520, box + 44 * 4, 520, box + 44 * 2);
+             d.Wait(1000);
+             ASSERT_TRUE(d.Tap(priya)) << Shown(d);
            },
        .save = Taps({"Add Row"}),
        .command = "AddRotaModelRow",
