@@ -133,6 +133,52 @@ void MeasureMedicationChart(const Programs& programs) {
   d.Home()->ClearScripts();
 }
 
+// A week of a rota model of `count` members of staff, each with a shift on
+// most days and the home's eight figures, as the home answers it for every
+// week of the model's 28 days.
+std::string ModelWeekOf(int count) {
+  const char* shifts[] = {"Early 07:00 - 14:30", "Late 14:00 - 21:30", "Long Day 07:00 - 19:30", "Night 21:00 - 07:30",
+                          ""};
+  std::string reply;
+  for (int i = 0; i < count; ++i) {
+    std::string row = std::to_string(6000 + i) + "¬Member of staff " + std::to_string(i + 1);
+    for (int day = 0; day < 7; ++day) row += std::string("¬") + shifts[(i + day) % 5];
+    for (const char* figure : {"45.00", "43.50", "37.50", "6.00", "£514.80", "£497.64", "£2156.44", "£25877.28"})
+      row += std::string("¬") + figure;
+    row += "¬" + std::to_string(9000 + i);
+    reply += (i ? "|" : "") + row;
+  }
+  return reply;
+}
+
+// The rota model editor with 60 members of staff: the names dragged up, the
+// grid of days and figures beside them kept level at every frame.
+void MeasureRotaModelGrid(const Programs& programs) {
+  const driver::TourRow* row = driver::FindTourRow("rotaModel");
+  if (!row) return;
+  driver::Driver d;
+  d.Home()->Script("GetRotaModel", {.text = ModelWeekOf(60)});
+  std::vector<double> opens;
+  for (int i = 0; i < kOpens; ++i) opens.push_back(TimedTourOpen(d, *row));
+  std::string rows = "60 staff over the model's 28 days";
+  Report({.work = "Rota model grid, open to painted, " + rows,
+          .measured = Ms(SpreadOf(opens).median),
+          .goal = "100 ms",
+          .verdict = Verdict(SpreadOf(opens).median <= 100)});
+  Frames frames = ScrollFrames(d, 130, 620);
+  if (const char* shots = std::getenv("TW_BENCH_SHOTS")) d.Shot(std::string(shots) + "/rotaModel.png");
+  FloorFrames floor = FloorFrameTimes(programs, frames.items);
+  char items[64];
+  std::snprintf(items, sizeof items, " (worst %s, %d items%s)", Ms(frames.spread.worst).c_str(), frames.items,
+                frames.moved ? "" : ", THE LIST DID NOT MOVE");
+  Report({.work = "Rota model grid, a frame while scrolling, " + rows + " (median)",
+          .measured = Ms(frames.spread.median) + items,
+          .floor = Ms(floor.median) + " (worst " + Ms(floor.worst) + ")",
+          .goal = "8 ms and at most 2x the floor",
+          .verdict = Verdict(frames.moved && frames.spread.median <= 8 && frames.spread.median <= 2 * floor.median)});
+  d.Home()->ClearScripts();
+}
+
 // The staff schedule picker of a home with `count` members of staff, every
 // one with a staff file photo: the list is the home's answer scripted, the
 // photos copies of one member's.
@@ -192,6 +238,7 @@ void MeasureStaffPicker(const Programs& programs) {
 
 void MeasureLongLists(const Programs& programs) {
   MeasureMedicationChart(programs);
+  MeasureRotaModelGrid(programs);
   MeasureStaffPicker(programs);
   std::vector<LongList> lists = {
       {"Picture picker", driver::FindTourRow("residentSelectImages2"), false, 512, 600},

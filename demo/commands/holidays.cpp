@@ -60,6 +60,32 @@ std::string Issues(Db& db, const std::string& staff, const std::string& from, co
   return issues.empty() ? "ALL OK" : issues;
 }
 
+// The portal's refusals of two days dd/mm/yyyy, or "" when they may be asked for.
+std::string PortalRefusal(Db& db, const std::string& start, const std::string& end) {
+  std::string from = IsoDate(db, start), to = IsoDate(db, end);
+  if (from.empty() || to.empty() || to < from) return "Dates Not Correct";
+  if (from < db.Value("SELECT date('now', 'localtime')")) return "Dates Too Early";
+  if (to > db.Value("SELECT date('now', 'localtime', '+2 years')")) return "Dates Too Late";
+  // The holiday year runs from April.
+  auto year = [&](const std::string& iso) { return db.Value("SELECT strftime('%Y', ?1, '-3 months')", {iso}); };
+  if (year(from) != year(to)) return "Wrong Holiday Year";
+  return "";
+}
+
+void RecordRequest(Db& db, const std::string& staff, const std::string& from, const std::string& to, double hours,
+                   const std::string& bookingStaff) {
+  db.Exec(R"(
+    INSERT INTO HolidayRequest (StaffID, StartDate, EndDate, Hours, BookingStaff, RequestedAt)
+    VALUES (CAST(?1 AS INTEGER), ?2, ?3, ?4, CAST(?5 AS INTEGER), datetime('now', 'localtime')))",
+          {staff, from, to, hours, bookingStaff});
+}
+
+Rows EscapedRows(Rows rows) {
+  for (auto& row : rows)
+    for (auto& field : row) field = EscapedText(field);
+  return rows;
+}
+
 }  // namespace
 
 DEMO_AREA(holidays) {
@@ -105,11 +131,47 @@ DEMO_AREA(holidays) {
               {staff, from, to, hours});
       return "Holiday Booked";
     }
-    db.Exec(R"(
-      INSERT INTO HolidayRequest (StaffID, StartDate, EndDate, Hours, BookingStaff, RequestedAt)
-      VALUES (CAST(?1 AS INTEGER), ?2, ?3, ?4, CAST(?5 AS INTEGER), datetime('now', 'localtime')))",
-            {staff, from, to, hours, r.Field("BookingStaff")});
+    RecordRequest(db, staff, from, to, hours, r.Field("BookingStaff"));
     return "Holiday Requested";
+  });
+
+  // The manager portal's holiday request. A=0: every member still here, id
+  // and name (with their role).
+  Portal("GetActiveStaffListWithRole", [](Request&, Db& db) {
+    return Join(EscapedRows(db.Query("SELECT StaffID, Name || ' (' || Role || ')' FROM Staff ORDER BY Name")),
+                kPipeRows);
+  });
+
+  // S the member, St and Et the days: a refusal marker; the booking or a
+  // request made at once; or the issues in the home's words.
+  Portal("CheckHoliday", [](Request& r, Db& db) -> std::string {
+    std::string staff = r.Field("S"), marker = PortalRefusal(db, r.Field("St"), r.Field("Et"));
+    if (!marker.empty()) return marker;
+    std::string from = IsoDate(db, r.Field("St")), to = IsoDate(db, r.Field("Et"));
+    double hours = PlannedHours(db, staff, from, to);
+    if (hours == 0) return "No Hours";
+    std::string issues = Issues(db, staff, from, to, hours);
+    if (issues != "ALL OK") return "Your holiday cannot be booked straight away:\n" + issues;
+    std::string method =
+        db.Value("SELECT BookingMethod FROM HolidayMethod WHERE StaffID = CAST(?1 AS INTEGER)", {staff});
+    if (method == "PlannedWork" || method == "HistoricWork" || method == "PerContractedHours") {
+      db.Exec(R"(
+        INSERT INTO HolidayBooking (StaffID, StartDate, EndDate, Hours, HolidayYear)
+        VALUES (CAST(?1 AS INTEGER), ?2, ?3, ?4, '2026/27'))",
+              {staff, from, to, hours});
+      return "Holiday has been booked";
+    }
+    RecordRequest(db, staff, from, to, hours, r.Field("S"));
+    return "Holiday request sent";
+  });
+
+  // The same fields: the dates sent to a manager as they stand.
+  Portal("RecordHolidayRequest", [](Request& r, Db& db) -> std::string {
+    std::string marker = PortalRefusal(db, r.Field("St"), r.Field("Et"));
+    if (!marker.empty()) return marker;
+    std::string from = IsoDate(db, r.Field("St")), to = IsoDate(db, r.Field("Et"));
+    RecordRequest(db, r.Field("S"), from, to, PlannedHours(db, r.Field("S"), from, to), r.Field("S"));
+    return "COMPLETED";
   });
 }
 

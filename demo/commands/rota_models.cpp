@@ -1,7 +1,10 @@
 // The rota models on the manager portal: the staff a model row can be given,
 // the shifts and their indicators, and the changes of a model week (a new
 // row, a cell's shift, a week copied over others).
+#include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <regex>
 
 #include "demo/commands.h"
 
@@ -15,9 +18,155 @@ std::string Rows2(Db& db, std::string_view sql, Args params = {}) {
   return Join(rows, kPipeRows);
 }
 
+// The hours of a shift from the time range in its text ("Early 07:00 -
+// 14:30", "21:00 - 07:30N"); a range that ends at or before its start runs
+// past midnight. A text without a range counts nothing.
+double ShiftHours(const std::string& shift) {
+  static const std::regex range(R"((\d\d):(\d\d) - (\d\d):(\d\d))");
+  std::smatch m;
+  if (!std::regex_search(shift, m, range)) return 0;
+  int from = std::stoi(m[1]) * 60 + std::stoi(m[2]), to = std::stoi(m[3]) * 60 + std::stoi(m[4]);
+  if (to <= from) to += 24 * 60;
+  return (to - from) / 60.0;
+}
+
+std::string Fixed(double n, const char* format = "%.2f") {
+  char text[32];
+  std::snprintf(text, sizeof text, format, n);
+  return text;
+}
+
+std::string Pounds(double n) { return (n < 0 ? "-£" : "£") + Fixed(n < 0 ? -n : n); }
+
 }  // namespace
 
 DEMO_AREA(rota_models) {
+  Portal("GetRotaModelGroups",
+         [](Request&, Db& db) { return Rows2(db, "SELECT GroupID, GroupName FROM RotaGroup ORDER BY Position"); });
+
+  // The headings of the seven day columns, Monday first.
+  Portal("GetRotaWeekDays", [](Request&, Db&) {
+    Rows days;
+    for (const char* d : {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"})
+      days.push_back({d});
+    return Join(days, kPipeRows);
+  });
+
+  // nm the model, rn the week, ag the rota group: a row a member, in rota
+  // order, with the day shifts and the figures of hours and pay (this week,
+  // the model's four weeks on average, the contract and the difference;
+  // pay this week, on average, a month and a year), then the group's
+  // read-only count of staff on each day.
+  Portal("GetRotaModel", [](Request& r, Db& db) {
+    Rows rows = db.Query(R"(
+      SELECT m.StaffID, s.Name, m.D1, m.D2, m.D3, m.D4, m.D5, m.D6, m.D7,
+             COALESCE(sr.ContractedHours, 0), COALESCE(sr.HourlyRate, 0), m.pkIndex
+      FROM RotaModelRow m JOIN Staff s ON s.StaffID = m.StaffID
+      LEFT JOIN StaffRecord sr ON sr.StaffID = m.StaffID
+      WHERE m.ModelName = ?1 AND m.Week = CAST(?2 AS INTEGER) AND m.GroupID = CAST(?3 AS INTEGER)
+      ORDER BY COALESCE(sr.RotaOrder, 99), s.Name, m.pkIndex)",
+                         {r.Field("nm"), r.Field("rn"), r.Field("ag")});
+    // Each member's hours over the whole model, whatever the week or group.
+    std::map<std::string, double> modelHours;
+    for (const auto& m :
+         db.Query("SELECT StaffID, D1, D2, D3, D4, D5, D6, D7 FROM RotaModelRow WHERE ModelName = ?1", {r.Field("nm")}))
+      for (size_t d = 1; d <= 7; ++d) modelHours[m[0]] += ShiftHours(m[d]);
+    Rows reply;
+    int onDay[7] = {};
+    double groupHours = 0, groupAverage = 0, groupContract = 0, groupPay = 0, groupAveragePay = 0;
+    for (const auto& m : rows) {
+      double hours = 0;
+      for (size_t d = 0; d < 7; ++d) {
+        hours += ShiftHours(m[2 + d]);
+        if (!m[2 + d].empty()) ++onDay[d];
+      }
+      double average = modelHours[m[0]] / 4, contract = std::atof(m[9].c_str()), rate = std::atof(m[10].c_str());
+      groupHours += hours;
+      groupAverage += average;
+      groupContract += contract;
+      groupPay += hours * rate;
+      groupAveragePay += average * rate;
+      reply.push_back({m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8], Fixed(hours), Fixed(average),
+                       Fixed(contract), Fixed(average - contract), Pounds(hours * rate), Pounds(average * rate),
+                       Pounds(average * rate * 52 / 12), Pounds(average * rate * 52), m[11]});
+    }
+    if (!rows.empty()) {
+      Row total = {"-1", "Staff on Shift"};
+      for (int n : onDay) total.push_back(std::to_string(n) + " on");
+      for (const std::string& figure :
+           {Fixed(groupHours), Fixed(groupAverage), Fixed(groupContract), Fixed(groupAverage - groupContract),
+            Pounds(groupPay), Pounds(groupAveragePay), Pounds(groupAveragePay * 52 / 12), Pounds(groupAveragePay * 52)})
+        total.push_back(figure);
+      total.push_back("0");
+      reply.push_back(std::move(total));
+    }
+    for (auto& row : reply)
+      for (auto& field : row) field = EscapedText(field);
+    return Join(reply, kPipeRows);
+  });
+
+  // SI the member: id, rota display number, hourly rate, rota notes and the
+  // three telephone numbers.
+  Portal("GetStaffRotaDetails", [](Request& r, Db& db) {
+    return Rows2(db, R"(
+      SELECT s.StaffID, COALESCE(sr.RotaOrder, ''), printf('£%.2f', COALESCE(sr.HourlyRate, 0)),
+             COALESCE(sr.RotaNotes, ''), COALESCE(sr.Tel1, ''), COALESCE(sr.Tel2, ''), COALESCE(sr.Tel3, '')
+      FROM Staff s LEFT JOIN StaffRecord sr ON sr.StaffID = s.StaffID
+      WHERE s.StaffID = CAST(?1 AS INTEGER))",
+                 {r.Field("SI")});
+  });
+
+  // RI the row, CI the member's rota display number, Sh another member for
+  // the row or 0 to keep the one it has.
+  Portal("UpdateRotaModelRow", [](Request& r, Db& db) -> std::string {
+    std::string row = r.Field("RI"), number = r.Field("CI"), staff = r.Field("Sh");
+    if (db.Value("SELECT COUNT(*) FROM RotaModelRow WHERE pkIndex = CAST(?1 AS INTEGER)", {row}) == "0")
+      return "No Row";
+    if (staff != "0") {
+      if (db.Value("SELECT COUNT(*) FROM Staff WHERE StaffID = CAST(?1 AS INTEGER)", {staff}) == "0") return "No Staff";
+      db.Exec("UPDATE RotaModelRow SET StaffID = CAST(?2 AS INTEGER) WHERE pkIndex = CAST(?1 AS INTEGER)",
+              {row, staff});
+    }
+    if (!number.empty())
+      db.Exec(R"(UPDATE StaffRecord SET RotaOrder = CAST(?2 AS INTEGER)
+                 WHERE StaffID = (SELECT StaffID FROM RotaModelRow WHERE pkIndex = CAST(?1 AS INTEGER)))",
+              {row, number});
+    return "Completed";
+  });
+
+  // RI the row: a second row of the same member and shifts in the same week.
+  Portal("DuplicateRotaModelRow", [](Request& r, Db& db) -> std::string {
+    if (db.Value("SELECT COUNT(*) FROM RotaModelRow WHERE pkIndex = CAST(?1 AS INTEGER)", {r.Field("RI")}) == "0")
+      return "No Row";
+    db.Exec(R"(
+      INSERT INTO RotaModelRow (ModelName, Week, GroupID, StaffID, AllocID, D1, D2, D3, D4, D5, D6, D7)
+      SELECT ModelName, Week, GroupID, StaffID, AllocID, D1, D2, D3, D4, D5, D6, D7 FROM RotaModelRow
+      WHERE pkIndex = CAST(?1 AS INTEGER))",
+            {r.Field("RI")});
+    return "Completed";
+  });
+
+  Portal("RemoveRotaModelRow", [](Request& r, Db& db) -> std::string {
+    if (db.Value("SELECT COUNT(*) FROM RotaModelRow WHERE pkIndex = CAST(?1 AS INTEGER)", {r.Field("RI")}) == "0")
+      return "No Row";
+    db.Exec("DELETE FROM RotaModelRow WHERE pkIndex = CAST(?1 AS INTEGER)", {r.Field("RI")});
+    return "Completed";
+  });
+
+  // nm the model, rn the week, ag the day from 0 (Monday): who works that
+  // day of the model and their shift.
+  Portal("GetRotaModelDayAnalysis", [](Request& r, Db& db) {
+    int day = std::atoi(r.Field("ag").c_str());
+    if (day < 0 || day > 6) return std::string();
+    std::string column = "D" + std::to_string(day + 1);
+    return Rows2(db,
+                 "SELECT g.GroupName, s.Name, m." + column +
+                     " FROM RotaModelRow m JOIN Staff s ON s.StaffID = m.StaffID JOIN RotaGroup g ON g.GroupID = "
+                     "m.GroupID WHERE m.ModelName = ?1 AND m.Week = CAST(?2 AS INTEGER) AND m." +
+                     column + " <> '' ORDER BY g.Position, s.Name",
+                 {r.Field("nm"), r.Field("rn")});
+  });
+
   // The models by name, the newest first.
   Portal("GetRotaModelList", [](Request&, Db& db) {
     return Rows2(db, "SELECT ModelName, CreatedOn FROM RotaModel ORDER BY CreatedOn DESC, ModelName");

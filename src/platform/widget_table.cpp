@@ -174,6 +174,9 @@ struct TableImpl {
     };
     c.hooks.moved = [this](const TouchEvent& e) {
       double dx = e.x - e.xStart, dy = e.y - e.yStart;
+      // A table whose rows nobody listens to takes no swipe: a sideways
+      // drag then moves a view that scrolls sideways around it.
+      if (!o.onRowTouch) return false;
       if (pressed < 0 || std::fabs(dx) < kSwipeDistance || std::fabs(dx) < 2 * std::fabs(dy)) return false;
       int i = std::exchange(pressed, -1);
       Highlight(i, false);

@@ -53,3 +53,40 @@ std::optional<Refusal> RefuseHours(const HolidayMethod& method, const std::strin
 }
 
 }  // namespace rota
+
+namespace rota {
+
+HolidayVerdict JudgeHolidayReply(const std::string& reply, bool request) {
+  struct Marker {
+    const char* marker;
+    HolidayVerdict verdict;
+  };
+  static const Marker kRefusals[] = {
+      {"Dates Not Correct",
+       {"Dates  Not Valid", "You must select a start date equal to or before the end date.", false, false}},
+      {"Wrong Holiday Year",
+       {"Multiple Holiday Years", "You cannot book a holiday that spans more than one holiday year.", false, false}},
+      {"No Hours",
+       {"No Hours to Book",
+        "The staff member is not working any hours for the dates selected.  Holiday cannot be booked.", false, false}},
+      {"Dates Too Early", {"Historic Holiday Dates", "You cannot book a holiday before todays date.", false, false}},
+      {"Dates Too Late",
+       {"Future Holiday Dates", "You can only book a holiday up to two years in advance.", false, false}},
+  };
+  auto holds = [&](const char* word) { return reply.find(word) != std::string::npos; };
+  for (const Marker& m : kRefusals)
+    if (holds(m.marker)) return m.verdict;
+  if (request) {
+    if (holds("COMPLETED"))
+      return {"Holiday Request Sent", "Your holiday request has been sent for manager review.", true, false};
+    return {"Error with Holiday Request", "An error has occurred sending your holiday request.", false, false};
+  }
+  if (holds("Holiday has been booked"))
+    return {"Holiday Booked", "No issues was found with your holiday and it has now been booked.", true, false};
+  if (holds("Holiday request sent"))
+    return {"Holiday Request Sent",
+            "No issues was found with your holiday and a holiday request has been sent to your manager.", true, false};
+  return {"", "", false, true};
+}
+
+}  // namespace rota

@@ -37,3 +37,17 @@ struct Refusal {
 std::optional<Refusal> RefuseHours(const HolidayMethod& method, const std::string& hours);
 
 }  // namespace rota
+
+namespace rota {
+
+// How the portal's holiday check or request came out.
+struct HolidayVerdict {
+  std::string title, text;  // the alert; none when empty
+  bool closes = false;      // booked, sent or recorded: ForceRefresh, close
+  bool showsText = false;   // the check's own words, with "Send Request"
+};
+// `request`: the reply of RecordHolidayRequest rather than CheckHoliday.
+// The refusal markers are judged in a fixed order, the first found decides.
+HolidayVerdict JudgeHolidayReply(const std::string& reply, bool request);
+
+}  // namespace rota

@@ -5,6 +5,7 @@
 #include "platform/http.h"
 #include "platform/widget_text.h"
 #include "tests/admin/admin_settings_fixture.h"
+#include "tests/support/first_team.h"
 
 namespace admin {
 using namespace core;
@@ -41,6 +42,11 @@ TEST(CareServiceRules, EachRefusalWordHasItsAlert) {
 
 class CareServices : public AdminSettingsTest {
  protected:
+  // A group is given the first team.
+  void SetUp() override {
+    AdminSettingsTest::SetUp();
+    driver::SetAsideTheRestOfTheTeam(Home());
+  }
   void OpenGroups() {
     Drive().Open("adminMenu");
     Drive().Open("careServices");

@@ -3,6 +3,7 @@
 // once the home has taken it, closing with ForceRefresh for the week beneath
 // to be read again.
 #include "tests/launcher/fixture.h"
+#include "tests/support/first_team.h"
 
 namespace rota {
 using namespace core;
@@ -15,12 +16,8 @@ class ModelOverlaysTest : public launcher::LauncherTest {
  protected:
   void SetUp() override {
     launcher::LauncherTest::SetUp();
-    // Written for the home's first members of staff: the rest of the team
-    // (107 to 140) is set aside, so that the names picked stand in the
-    // drop-down's first rows.
-    Home().Query("DELETE FROM StaffConsent WHERE StaffID BETWEEN 107 AND 140");
-    Home().Query("DELETE FROM StaffRecord WHERE StaffID BETWEEN 107 AND 140");
-    Home().Query("DELETE FROM Staff WHERE StaffID BETWEEN 107 AND 140");
+    // The names tapped stand on the first page of the staff list.
+    driver::SetAsideTheRestOfTheTeam(Home());
     State().StaffIndex = 104;
     State().StaffName = "Helen Marsh";
     State().ForceRefresh = false;

@@ -1,5 +1,6 @@
-// Tour rows of the rota: the day's rota and its administrators' view, and
-// a member of staff's own rota.
+// Tour rows of the rota: the day's rota and its administrators' view, a
+// member of staff's own rota, and the rota models with the model editor's
+// overlays over it.
 #include "core/state/session.h"
 #include "platform/value.h"
 #include "tests/support/tour.h"
@@ -23,6 +24,10 @@ void Manager(Driver&) {
   s.AdminFlag = 1;
   s.SeniorFlag = 1;
 }
+
+constexpr const char* kModel = "Hollybrook Main Rota";
+
+platform::Params OverModel() { return MakeParams({{"ModelName", kModel}}); }
 
 TourRegistrar rows({
     {.scene = "absences",
@@ -53,6 +58,12 @@ TourRegistrar rows({
            return MakeParams({{"paramData1", ""}});
          }},
     {.scene = "Rota", .prepare = Manager},
+    {.scene = "rotaModel",
+     .prepare = Manager,
+     .params =
+         [] {
+           return MakeParams({{"ModelName", kModel}});
+         }},
     {.scene = "newRotaModel", .prepare = Manager, .overlayOver = "Rota"},
     {.scene = "processRotaModel",
      .prepare = Manager,
@@ -65,24 +76,18 @@ TourRegistrar rows({
      .prepare = Manager,
      .params =
          [] {
-           return MakeParams({{"ModelName", "Hollybrook Main Rota"}, {"RotaWeek", 2}});
+           return MakeParams({{"ModelName", kModel}, {"RotaWeek", 2}});
          },
-     .overlayOver = "JumpPage",
-     .overParams =
-         [] {
-           return MakeParams({{"paramData1", ""}});
-         }},
+     .overlayOver = "rotaModel",
+     .overParams = OverModel},
     {.scene = "copyRotaModelWeek",
      .prepare = Manager,
      .params =
          [] {
-           return MakeParams({{"ModelName", "Hollybrook Main Rota"}, {"RotaWeek", 2}});
+           return MakeParams({{"ModelName", kModel}, {"RotaWeek", 2}});
          },
-     .overlayOver = "JumpPage",
-     .overParams =
-         [] {
-           return MakeParams({{"paramData1", ""}});
-         }},
+     .overlayOver = "rotaModel",
+     .overParams = OverModel},
     {.scene = "rotaUpdateValue",
      .prepare = Manager,
      .params =
@@ -95,11 +100,27 @@ TourRegistrar rows({
                               {"pkIndex", 2},
                               {"colID", 3}});
          },
-     .overlayOver = "JumpPage",
-     .overParams =
+     .overlayOver = "rotaModel",
+     .overParams = OverModel},
+    {.scene = "rotaUpdateStaff",
+     .prepare = Manager,
+     .params =
          [] {
-           return MakeParams({{"paramData1", ""}});
-         }},
+           return MakeParams({{"StaffIndex", 101}, {"StaffMember", "Amy Holt"}, {"RotaWeek", 2}, {"pkIndex", 2}});
+         },
+     .overlayOver = "rotaModel",
+     .overParams = OverModel},
+    {.scene = "rotaModelDayAnalysis",
+     .prepare = Manager,
+     .params =
+         [] {
+           platform::List days;
+           for (const char* d : {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"})
+             days.emplace_back(MakeParams({{"Value", d}}));
+           return MakeParams({{"ModelName", kModel}, {"RotaWeek", 2}, {"WeekDay", 3}, {"WeekDays", days}});
+         },
+     .overlayOver = "rotaModel",
+     .overParams = OverModel},
 });
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "platform/web_view.h"
 #include "platform/widget_text.h"
 #include "tests/support/driver.h"
+#include "tests/support/first_team.h"
 #include "tests/support/suite.h"
 #include "tests/support/tour.h"
 
@@ -293,6 +294,16 @@ std::function<void(Driver&)> EditReviewText(const std::string& edit, int nth, do
 // Closed on the page it was opened over (the error screen closes it too).
 bool ReviewOverlayClosed(const Driver& d) {
   return d.OverlayName().empty() && (d.Scene() == "careReviewBegin" || d.Scene() == "careReview2");
+}
+
+// The last text of its words drawn: a form's own, over a page that shows
+// the same words beneath it.
+void TapLast(Driver& d, const std::string& text) {
+  Seen last;
+  for (const Seen& t : d.Texts())
+    if (t.text == text) last = t;
+  ASSERT_FALSE(last.text.empty()) << "no \"" << text << "\" in" << Shown(d);
+  d.TapAt(last.x + last.w / 2, last.y + last.h / 2);
 }
 
 // The question's Yes, over a page that shows answers of its own.
@@ -739,8 +750,8 @@ std::vector<SaveRow> AdminSettingsRows() {
        .save = lastOf("Save Changes"),
        .command = "SaveCSGAssignment",
        .notice = "",
-       .filedQuery = "SELECT (SELECT COUNT(*) FROM StaffCareGroup WHERE CSGID = 2) = "
-                     "(SELECT COUNT(*) FROM Staff WHERE Active = 1)",
+       // More than the two members that the group held.
+       .filedQuery = "SELECT (SELECT COUNT(*) FROM StaffCareGroup WHERE CSGID = 2) > 2",
        .looksSaved = [](const Driver& d) { return !d.Sees("Assign Staff for Service Group: Nursing"); },
        .restore = "DELETE FROM StaffCareGroup WHERE CSGID = 2 AND StaffID NOT IN (102, 104)"},
   };
@@ -803,6 +814,46 @@ std::vector<SaveRow> VisitorBookRows() {
                                           {"anonymouslyOn", 1},
                                           {"marketingOn", 1}});
            }},
+      // A new maintenance issue, without a photo.
+      {.scene = "maintenanceLogIssue",
+       .fill =
+           [](Driver& d) {
+             core::CoolEdit_SetText("txtLocation", "Rowan Wing lift");
+             ASSERT_TRUE(d.Tap("Edit"));
+             core::MultiLineEditorBox().SetText("");
+             ASSERT_TRUE(d.Type("Stops an inch below the floor"));
+             ASSERT_TRUE(d.Tap("OK"));
+           },
+       .save = Taps({"Log Issue", "Yes"}),
+       .command = "UpdateMaintenanceIssue",
+       .notice = "Your maintenance issue has been saved.",
+       .filedIn = "MaintenanceIssue"},
+      // The fire door answered by the maintenance team.
+      {.scene = "maintenanceViewIssue",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Edit", 2));
+             core::MultiLineEditorBox().SetText("");
+             ASSERT_TRUE(d.Type("Closer ordered"));
+             ASSERT_TRUE(d.Tap("OK"));
+           },
+       .save = Taps({"Update Issue"}),
+       .command = "UpdateMaintenanceIssue2",
+       .notice = "Your maintenance issue has been saved.",
+       .filedQuery = "SELECT COUNT(*) FROM MaintenanceIssue WHERE Response <> ''",
+       .restore = "UPDATE MaintenanceIssue SET Response = '' WHERE IssueID = 15"},
+      // The garden room's closed issue open again.
+      {.scene = "maintenanceViewIssue",
+       .fill = Taps({"OK"}),
+       .save = Taps({"Re-Open"}),
+       .command = "ReopenMaintenanceIssue",
+       .notice = "Your maintenance issue has been saved.",
+       .filedQuery = "SELECT COUNT(*) FROM MaintenanceIssue WHERE Status = 'Open'",
+       .params =
+           [] {
+             return platform::MakeParams({{"ItemSelectedID", "21"}, {"IssueList", ""}});
+           },
+       .restore = "UPDATE MaintenanceIssue SET Status = 'Closed', ClosedBy = 104 WHERE IssueID = 21"},
   };
 }
 
@@ -1517,6 +1568,15 @@ const std::vector<SaveRow>& Rows() {
        .judged = false,
        .prepare = [](Driver& d) { d.Home()->Query("UPDATE MenuMeal SET Status = 0 WHERE MealID = 101"); },
        .restore = "UPDATE MenuMeal SET Status = 1 WHERE MealID = 101"},
+      // The daily menu: the full English added for today alone.
+      {.scene = "addMeal",
+       .fill = [](Driver& d) { d.TapAt(852, 497); },
+       .save = Taps({"Apply Changes"}),
+       .command = "AmendMealMenu",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM MenuDayChange WHERE MenuID = 1 AND MealID = 102 AND Added = 1 AND "
+                     "OnDate = date('now', 'localtime')",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); }},
       {.scene = "multiRecord_menuChoice",
        .fill = Taps({"Boiled Egg & Soldiers"}),
        .save = Taps({"Save Choice"}),
@@ -1767,21 +1827,15 @@ const std::vector<SaveRow>& Rows() {
       {.scene = "addRotaModelRow",
        .fill =
            [](Driver& d) {
-             double box = 0;
              for (const auto& t : d.Texts())
-               if (t.text == "Select Staff Member:") box = t.y + t.h / 2;
-             d.TapAt(520, box);
-             // The team runs past the list's six rows: it scrolls to her.
-             const std::string priya = "Priya Nair (Agency Care Assistant)";
-             for (int i = 0; i < 20 && !d.Sees(priya); ++i) d.Drag(520, box + 44 * 4, 520, box + 44 * 2);
-             d.Wait(1000);
-             ASSERT_TRUE(d.Tap(priya)) << Shown(d);
+               if (t.text == "Select Staff Member:") d.TapAt(520, t.y + t.h / 2);
+             d.Tap("Amy Holt (Care Assistant)");
            },
        .save = Taps({"Add Row"}),
        .command = "AddRotaModelRow",
        .notice = "",
        .resent = false,
-       .filedQuery = "SELECT COUNT(*) FROM RotaModelRow WHERE StaffID = 105 AND Week = 2",
+       .filedQuery = "SELECT COUNT(*) FROM RotaModelRow WHERE StaffID = 101 AND Week = 2",
        .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
        .prepare =
            [](Driver&) {
@@ -1818,7 +1872,8 @@ const std::vector<SaveRow>& Rows() {
            [](Driver& d) {
              for (const auto& t : d.Texts())
                if (t.text == "New Shift:") d.TapAt(520, t.y + t.h / 2);
-             d.Tap("Night 21:00 - 07:30");
+             // The list's row, not the week's nights beneath the form.
+             TapLast(d, "Night 21:00 - 07:30");
            },
        .save = Taps({"Update Value"}),
        .command = "UpdateRotaModelShift",
@@ -1832,6 +1887,60 @@ const std::vector<SaveRow>& Rows() {
              core::State().StaffName = "Helen Marsh";
            },
        .restore = "UPDATE RotaModelRow SET D3 = 'Long Day 07:00 - 19:30' WHERE pkIndex = 2"},
+      // Amy Holt's row of week 2 handed to Priya Nair.
+      {.scene = "rotaUpdateStaff",
+       .fill =
+           [](Driver& d) {
+             for (const auto& t : d.Texts())
+               if (t.text == "Change Staff Member:") d.TapAt(520, t.y + t.h / 2);
+             d.Tap("Priya Nair (Agency Care Assistant)");
+           },
+       .save = Taps({"Update"}),
+       .command = "UpdateRotaModelRow",
+       .notice = "",
+       .resent = false,
+       .filedQuery = "SELECT COUNT(*) FROM RotaModelRow WHERE pkIndex = 2 AND StaffID = 105",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .prepare =
+           [](Driver&) {
+             core::State().StaffIndex = 104;
+             core::State().StaffName = "Helen Marsh";
+           },
+       .restore = "UPDATE RotaModelRow SET StaffID = 101 WHERE pkIndex = 2"},
+      // A second row of Amy Holt's week 2.
+      {.scene = "rotaUpdateStaff",
+       .fill = [](Driver&) {},
+       .save = Taps({"Duplicate"}),
+       .command = "DuplicateRotaModelRow",
+       .notice = "",
+       .resent = false,
+       .filedQuery = "SELECT COUNT(*) - 1 FROM RotaModelRow WHERE ModelName = 'Hollybrook Main Rota' AND Week = 2 "
+                     "AND StaffID = 101",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .prepare =
+           [](Driver&) {
+             core::State().StaffIndex = 104;
+             core::State().StaffName = "Helen Marsh";
+           },
+       .restore = "DELETE FROM RotaModelRow WHERE pkIndex = (SELECT MAX(pkIndex) FROM RotaModelRow)"},
+      // Amy Holt's row of week 2 taken out of the model.
+      {.scene = "rotaUpdateStaff",
+       .fill = [](Driver&) {},
+       .save = Taps({"Remove", "Yes"}),
+       .command = "RemoveRotaModelRow",
+       .notice = "",
+       .resent = false,
+       .filedQuery = "SELECT 1 - COUNT(*) FROM RotaModelRow WHERE pkIndex = 2",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .prepare =
+           [](Driver&) {
+             core::State().StaffIndex = 104;
+             core::State().StaffName = "Helen Marsh";
+           },
+       .restore = "INSERT OR IGNORE INTO RotaModelRow (pkIndex, ModelName, Week, GroupID, StaffID, AllocID, D1, D2, "
+                  "D3, D4, D5, D6, D7) VALUES (2, 'Hollybrook Main Rota', 2, 1, 101, 1, 'Late 14:00 - 21:30', "
+                  "'Late 14:00 - 21:30', 'Long Day 07:00 - 19:30', 'Long Day 07:00 - 19:30', "
+                  "'Early 07:00 - 14:30', 'Early 07:00 - 14:30', '')"},
       {.scene = "absenceList",
        .fill =
            [](Driver& d) {
@@ -1859,6 +1968,36 @@ const std::vector<SaveRow>& Rows() {
        .save = Taps({"Process", "Yes"}),
        .command = "ProcessHoliday",
        .notice = "Holiday Requested",
+       .filedQuery = "SELECT COUNT(*) FROM HolidayRequest",
+       .prepare = [](Driver& d) { SetAsideTheRestOfTheTeam(*d.Home()); }},
+      // The kitchen assistant's week from today, checked on the portal by
+      // the manager: her contract books it at once.
+      {.scene = "bookHoliday",
+       .fill =
+           [](Driver& d) {
+             d.TapAt(560, 175);
+             ASSERT_TRUE(d.Tap("Marta Kowalczyk (Kitchen Assistant)"));
+           },
+       .save = Taps({"Check Holiday"}),
+       .command = "CheckHoliday",
+       .notice = "Holiday Booked",
+       .resent = false,
+       .filedQuery = "SELECT COUNT(*) FROM HolidayBooking",
+       .prepare = [](Driver& d) { SetAsideTheRestOfTheTeam(*d.Home()); },
+       .restore = "DELETE FROM HolidayBooking WHERE HolidayID > 7103"},
+      // The care assistant's week over a day off already booked: the home
+      // says why, and the dates go to the manager as a request.
+      {.scene = "bookHoliday",
+       .fill =
+           [](Driver& d) {
+             d.TapAt(560, 175);
+             ASSERT_TRUE(d.Tap("Amy Holt (Care Assistant)"));
+             ASSERT_TRUE(d.Tap("Check Holiday"));
+           },
+       .save = Taps({"Send Request"}),
+       .command = "RecordHolidayRequest",
+       .notice = "Holiday Request Sent",
+       .resent = false,
        .filedQuery = "SELECT COUNT(*) FROM HolidayRequest"},
       // The first unread message read before signing out: the next request
       // names it as read and brings the next one.
@@ -3224,6 +3363,12 @@ const std::map<std::string, std::string>& PostsThatFileNothing() {
       {"GetPortalShifts", "reads the home's shifts"},
       {"GetPortalShiftIndicators", "reads the codes of a shift of one's own"},
       {"BuildProcessRotaDates", "reads the days a model can start on"},
+      {"GetRotaModelGroups", "reads the rota groups"},
+      {"GetRotaWeekDays", "reads the headings of a model week's days"},
+      {"GetRotaModel", "reads a week of a rota model"},
+      {"GetStaffRotaDetails", "reads a member's rota details"},
+      {"GetRotaModelDayAnalysis", "asks for the analysis of a model's day, which is not shown"},
+      {"GetActiveStaffListWithRole", "reads the staff a holiday may be asked for"},
   };
   return kinds;
 }

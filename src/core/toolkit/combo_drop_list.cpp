@@ -8,6 +8,7 @@
 #include "core/toolkit/table_lists.h"
 #include "core/toolkit/theme.h"
 #include "platform/loop.h"
+#include "platform/stage.h"
 
 namespace core {
 
@@ -42,6 +43,9 @@ void ComboDropList::Open() {
   if (names_.empty() || !options_.parent.Exists()) return;
   double shown = static_cast<double>(std::min<size_t>(names_.size(), static_cast<size_t>(options_.shownRows)));
   double top = options_.y + 14, height = shown * options_.rowHeight;
+  // A box near the canvas's foot opens its list upwards, so that every row
+  // can be reached.
+  if (top + height > platform::kCanvasHeight - 2 && options_.y - 14 - height >= 2) top = options_.y - 14 - height;
   frame_ = platform::NewRect(options_.left + options_.width / 2, top + height / 2, options_.width + 4, height + 4);
   frame_.SetFill(theme::kLine);
   options_.parent.Insert(frame_);
