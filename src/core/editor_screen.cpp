@@ -76,8 +76,12 @@ void EditorScreen::Create(const platform::Params& params) {
     std::function<void()> act = button.act;
     if (button.step == EditorStep::Cancel) act = [this] { Cancel(); };
     if (button.step == EditorStep::Save) act = [this] { Save(); };
-    bar.buttons.push_back(
-        {.caption = button.caption, .act = act, .x = button.x, .width = button.width, .fontSize = button.fontSize});
+    bar.buttons.push_back({.caption = button.caption,
+                           .act = act,
+                           .x = button.x,
+                           .width = button.width,
+                           .fontSize = button.fontSize,
+                           .actsOn = button.actsOn});
   }
   foot_ = FootBar(bar);
   View().Insert(foot_);

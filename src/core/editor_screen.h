@@ -82,6 +82,8 @@ struct EditorButton {
   std::function<void()> act;  // for EditorStep::Own
   std::optional<double> x;    // none: placed from the right
   double width = 180, fontSize = 0;
+  // When it acts: as the finger lifts, or (Began) as soon as it is down.
+  platform::TouchPhase actsOn = platform::TouchPhase::Ended;
 };
 
 // One request of the loading; its parameters are asked for when it is sent,

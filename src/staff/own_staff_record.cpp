@@ -204,20 +204,23 @@ class OwnStaffRecord final : public Screen {
 class OwnContactEditor final : public EditorScreen {
  public:
   OwnContactEditor()
-      : EditorScreen({.band = {.title = "Edit Staff Record for: "},
-                      .form = EditorForm{.left = 40, .top = 142, .width = 944, .height = 548},
-                      .foot = {{.caption = "Cancel Changes",
-                                .act =
-                                    [] {
-                                      if (!State().NetworkCallOn.Truthy()) LoadScreen("home2", {.effect = "slideLeft"});
-                                    }},
-                               {"Save Changes", EditorStep::Save}},
-                      .afterSaveOpen = [] {
-                        State().NetworkCallOn = false;
-                        LoadScreen("staffView", {.effect = "slideLeft",
-                                                 .params = platform::MakeParams({{"StaffIDParam", State().StaffIndex}}),
-                                                 .skipPush = true});
-                      }}) {}
+      : EditorScreen(
+            {.band = {.title = "Edit Staff Record for: "},
+             .form = EditorForm{.left = 40, .top = 142, .width = 944, .height = 548},
+             // Both act as soon as the finger is down.
+             .foot = {{.caption = "Cancel Changes",
+                       .act =
+                           [] {
+                             if (!State().NetworkCallOn.Truthy()) LoadScreen("home2", {.effect = "slideLeft"});
+                           },
+                       .actsOn = platform::TouchPhase::Began},
+                      {.caption = "Save Changes", .step = EditorStep::Save, .actsOn = platform::TouchPhase::Began}},
+             .afterSaveOpen = [] {
+               State().NetworkCallOn = false;
+               LoadScreen("staffView", {.effect = "slideLeft",
+                                        .params = platform::MakeParams({{"StaffIDParam", State().StaffIndex}}),
+                                        .skipPush = true});
+             }}) {}
 
  private:
   void Opening(const platform::Params& params) override {

@@ -112,5 +112,31 @@ TEST_F(OwnStaffRecordTest, TheContactEditorChecksSavesAndReturnsToTheOwnRecord) 
   EXPECT_TRUE(Drive().Sees("HB47"));
 }
 
+// The editor's two buttons act as soon as the finger is down, before it lifts.
+TEST_F(OwnStaffRecordTest, TheContactEditorsButtonsActAsTheFingerGoesDown) {
+  SignIn(101, "Amy Holt");
+  auto press = [this](const std::string& caption) {
+    for (const auto& t : Drive().Texts())
+      if (t.text == caption) {
+        platform::DispatchTouch(platform::TouchPhase::Began, 1, t.x + t.w / 2, t.y + t.h / 2);
+        Drive().Settle();
+        return std::pair{t.x + t.w / 2, t.y + t.h / 2};
+      }
+    ADD_FAILURE() << "no " << caption;
+    return std::pair{0.0, 0.0};
+  };
+  OpenFresh("staffEdit", platform::MakeParams({{"StaffIDParam", 101}}));
+  auto [x, y] = press("Save Changes");
+  EXPECT_TRUE(SeesAlert("Continue?", "Are you sure the information entered is correct?"));
+  platform::DispatchTouch(platform::TouchPhase::Ended, 1, x, y);
+  Drive().Tap("No");
+  EXPECT_EQ(Count("StaffRecordSimple"), 0u);
+
+  std::tie(x, y) = press("Cancel Changes");
+  EXPECT_EQ(Drive().Scene(), "home2");
+  platform::DispatchTouch(platform::TouchPhase::Ended, 1, x, y);
+  EXPECT_EQ(Count("StaffRecordSimple"), 0u);
+}
+
 }  // namespace
 }  // namespace staff

@@ -1,8 +1,11 @@
 // The administrator's walk through the staff records, as a manager would
-// take it: a new member added, found in the picker, given a picture,
-// processed as a leaver and brought back.
+// take it: a new member added, found in the picker, given a picture and a
+// PIN, with which she signs in at the pad and so shows in the home's
+// sign-in report; then processed as a leaver and brought back.
 #include "core/link/server_link.h"
+#include "core/toolkit/alerts.h"
 #include "platform/files.h"
+#include "staff/staff_record.h"
 #include "tests/launcher/fixture.h"
 
 namespace staff {
@@ -27,6 +30,17 @@ class StaffRecordsWalk : public launcher::LauncherTest {
   static void Choose(int row, const std::string& text) {
     Drive().TapAt(300, Row(row));
     ASSERT_TRUE(Drive().Tap(text)) << text;
+  }
+  static void CloseAlerts() {
+    for (int i = 0; i < 4 && ShownDialog(); ++i) Drive().Tap("OK");
+  }
+  static void Keys(const std::string& digits) {
+    for (char c : digits) ASSERT_TRUE(Drive().Tap(std::string(1, c))) << "no key " << c;
+  }
+  // The sign-in pad, as it greets whoever comes to the tablet.
+  static void AtThePad() {
+    Drive().Open("login", platform::MakeParams({{"paramData1", 0}, {"paramData2", "None"}}));
+    CloseAlerts();
   }
   static void QueuePhoto() {
     std::string photo = Drive().DataRoot() + "/new_member.jpg";
@@ -83,7 +97,58 @@ TEST_F(StaffRecordsWalk, ANewMemberIsAddedPicturedLeavesAndComesBack) {
   EXPECT_TRUE(Drive().Sees("Edit Staff Record for: Rosa Quinn"));
   EXPECT_FALSE(Home().Query("SELECT 1 FROM Picture WHERE ImageType = 'Staff' AND ImageID = ?1", {id}).empty());
 
+  // Her PIN, from her record's editor; it is never shown.
+  const std::string pin = "6284";
+  ASSERT_TRUE(Home().Query("SELECT 1 FROM Staff WHERE PIN = ?1", {pin}).empty());
+  ASSERT_TRUE(Drive().Sees(kMaskedPin));
+  ASSERT_TRUE(Drive().Tap("Change Pin"));
+  ASSERT_EQ(Drive().Scene(), "changePin");
+  Keys(pin);
+  ASSERT_TRUE(Drive().Tap("Update Pin"));
+  ASSERT_EQ(Drive().Scene(), "staffRecordAdminEdit");
+  EXPECT_TRUE(Drive().Sees("Edit Staff Record for: Rosa Quinn"));
+  EXPECT_FALSE(Drive().Sees(pin));
+
+  // She signs in with it at the pad, and so to work.
+  AtThePad();
+  Keys(pin);
+  EXPECT_EQ(State().StaffName.Text(), "Rosa Quinn");
+  EXPECT_EQ(State().StaffIndex.Text(), id);
+  EXPECT_TRUE(Drive().Sees("Sign In Completed"));
+  CloseAlerts();
+  EXPECT_EQ(Home().Query("SELECT COUNT(*) FROM Shift WHERE StaffID = ?1 AND SignedOutAt IS NULL", {id})[0][0], "1");
+
+  // The manager signs in to the administration again, and finds her in the
+  // staff list and in the sign-in report: its filter, and its rows.
+  AtThePad();
+  ASSERT_TRUE(Drive().Tap("logo.png"));
+  ASSERT_EQ(Drive().Scene(), "adminLogin");
+  Keys("9051");
+  Drive().TapAt(730, 338);
+  Drive().Type("Marsh!Admin24");
+  Drive().Tap("OK");
+  Drive().Tap("Continue...");
+  ASSERT_EQ(Drive().Scene(), "adminMenu");
+  ASSERT_EQ(State().StaffName.Text(), "Helen Marsh");
+  OpenFresh("adminStaff");
+  TypeAt(360, 223, "Quinn");  // the search box
+  Drive().Tap("OK");
+  ASSERT_TRUE(Drive().Tap("Images/Refresh.png"));
+  EXPECT_TRUE(Drive().Sees("Rosa Quinn"));
+  OpenFresh("signinSignOut");
+  EXPECT_TRUE(Drive().Sees("Rosa Quinn")) << "the latest sign-in heads the report";
+  for (const auto& t : Drive().Texts())
+    if (t.text == "Filter by Staff Name:") Drive().TapAt(460, t.y + t.h / 2);
+  ASSERT_TRUE(Drive().Tap("Rosa Quinn", 2)) << "her name in the filter's list";
+  Drive().Wait(400);
+  ASSERT_EQ(Home().RequestsFor("SignInSignOutReport").back().Param(1), id);
+  EXPECT_TRUE(Drive().Sees("Rosa Quinn"));
+  size_t helen = 0;
+  for (const auto& t : Drive().Texts()) helen += t.text == "Helen Marsh";
+  EXPECT_EQ(helen, 1u) << "only her sign-ins are listed; the header names the manager";
+
   // She leaves, and comes back.
+  OpenFresh("staffRecordAdminEdit", platform::MakeParams({{"StaffIDParam", id}}));
   ASSERT_TRUE(Drive().Tap("Images/removeStaffMember.png"));
   ASSERT_TRUE(Drive().Tap("Yes"));
   Drive().Tap("OK");

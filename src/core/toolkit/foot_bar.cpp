@@ -4,7 +4,7 @@ namespace core {
 
 platform::DisplayObject FootBarButton(const FootButton& b, double x, const FootBarOptions& o) {
   return ImageButton(o.style, {.text = b.caption,
-                               .listener = OnRelease(b.act ? b.act : std::function<void()>([] {})),
+                               .listener = OnPhase(b.actsOn, b.act ? b.act : std::function<void()>([] {})),
                                .id = b.id.empty() ? b.caption : b.id,
                                .x = x,
                                .y = o.y,

@@ -18,7 +18,7 @@ namespace core {
 struct FootButton {
   // Shown, and the button's id.
   std::string caption;
-  // Runs when the finger lifts.
+  // Runs when the finger lifts (unless actsOn says otherwise).
   std::function<void()> act;
   // The centre; none: placed from the right margin.
   std::optional<double> x;
@@ -28,6 +28,8 @@ struct FootButton {
   double height = theme::kTouchTarget;
   // The button grows until its caption fits (ButtonOptions::fitCaption).
   bool fitCaption = true;
+  // When it runs: as the finger lifts, or (Began) as soon as it is down.
+  platform::TouchPhase actsOn = platform::TouchPhase::Ended;
 };
 
 struct FootBarOptions {

@@ -95,11 +95,13 @@ platform::DisplayObject ImageButton(ButtonStyle s, const ButtonOptions& o) {
   return button;
 }
 
-TouchListener OnRelease(std::function<void()> act) {
-  return [act = std::move(act)](const platform::TouchEvent& e) {
-    if (e.phase == platform::TouchPhase::Ended) act();
+TouchListener OnPhase(platform::TouchPhase phase, std::function<void()> act) {
+  return [phase, act = std::move(act)](const platform::TouchEvent& e) {
+    if (e.phase == phase) act();
     return true;
   };
 }
+
+TouchListener OnRelease(std::function<void()> act) { return OnPhase(platform::TouchPhase::Ended, std::move(act)); }
 
 }  // namespace core

@@ -13,6 +13,8 @@ using TouchListener = std::function<bool(const platform::TouchEvent&)>;
 // A listener that acts once the finger lifts and takes every phase of the
 // touch, so that nothing beneath hears it.
 TouchListener OnRelease(std::function<void()> act);
+// The same, acting in the phase given (Began: as soon as the finger is down).
+TouchListener OnPhase(platform::TouchPhase phase, std::function<void()> act);
 
 enum class ButtonStyle {
   Large,
