@@ -126,7 +126,8 @@ class VisitorBookHome2 final : public OlderVisitorBookHome {
   void Draw() override {
     // Sign In, Sign Out and the page around them all open the kiosk at its
     // welcome.
-    DrawWelcome(guard(), Layer(), {.shown = [this] { FadeIn(); }, .choose = [](bool) { OpenKiosk(); }, .doorsWhenRefused = true});
+    DrawWelcome(guard(), Layer(),
+                {.shown = [this] { FadeIn(); }, .choose = [](bool) { OpenKiosk(); }, .doorsWhenRefused = true});
   }
 };
 

@@ -52,6 +52,54 @@ TourRegistrar rows({
          [] {
            return MakeParams({{"paramData1", ""}});
          }},
+    {.scene = "Rota", .prepare = Manager},
+    {.scene = "newRotaModel", .prepare = Manager, .overlayOver = "Rota"},
+    {.scene = "processRotaModel",
+     .prepare = Manager,
+     .params =
+         [] {
+           return MakeParams({{"ModelName", "Winter Cover Rota"}});
+         },
+     .overlayOver = "Rota"},
+    {.scene = "addRotaModelRow",
+     .prepare = Manager,
+     .params =
+         [] {
+           return MakeParams({{"ModelName", "Hollybrook Main Rota"}, {"RotaWeek", 2}});
+         },
+     .overlayOver = "JumpPage",
+     .overParams =
+         [] {
+           return MakeParams({{"paramData1", ""}});
+         }},
+    {.scene = "copyRotaModelWeek",
+     .prepare = Manager,
+     .params =
+         [] {
+           return MakeParams({{"ModelName", "Hollybrook Main Rota"}, {"RotaWeek", 2}});
+         },
+     .overlayOver = "JumpPage",
+     .overParams =
+         [] {
+           return MakeParams({{"paramData1", ""}});
+         }},
+    {.scene = "rotaUpdateValue",
+     .prepare = Manager,
+     .params =
+         [] {
+           return MakeParams({{"StaffIndex", 101},
+                              {"StaffMember", "Amy Holt"},
+                              {"RotaWeek", 2},
+                              {"WeekDay", "Wednesday"},
+                              {"CurrentShift", "Long Day 07:00 - 19:30"},
+                              {"pkIndex", 2},
+                              {"colID", 3}});
+         },
+     .overlayOver = "JumpPage",
+     .overParams =
+         [] {
+           return MakeParams({{"paramData1", ""}});
+         }},
 });
 
 }  // namespace

@@ -548,7 +548,8 @@ std::vector<SaveRow> StaffTrainingRows() {
   };
 }
 
-// The visitor book's sign-ins and sign-out: a visit is filed or closed.
+// The visitor book's sign-ins and sign-out (a visit is filed or closed)
+// and a survey's answer.
 std::vector<SaveRow> VisitorBookRows() {
   auto field = [](Driver& d, double x, double y, const std::string& text) {
     d.TapAt(x, y);
@@ -586,6 +587,24 @@ std::vector<SaveRow> VisitorBookRows() {
        .command = "vBook_SignOutVisitor",
        .notice = "You have been signed out.",
        .filedQuery = "SELECT COUNT(*) FROM Visit WHERE SignedOutAt IS NOT NULL"},
+      // A resident's survey of one question, past its name stage.
+      {.scene = "surveyRun",
+       .fill = [](Driver& d) { d.TapAt(512, 400); },
+       .save = Taps({"Submit"}),
+       .command = "Survey_SaveQuestion",
+       .notice = "Your survey has been saved and stored.",
+       .filedIn = "SurveyAnswer",
+       .params =
+           [] {
+             return platform::MakeParams({{"SurveyID", 2},
+                                          {"Source", "Resident"},
+                                          {"LookupIndex", 7},
+                                          {"NumberQuestions", 1},
+                                          {"StageNumber", 2},
+                                          {"ClientName", "Edith Carr"},
+                                          {"anonymouslyOn", 1},
+                                          {"marketingOn", 1}});
+           }},
   };
 }
 
@@ -1491,6 +1510,124 @@ const std::vector<SaveRow>& Rows() {
        .restore = "UPDATE Absence SET CoverStatus = 0, Unconfirmed = 1, CoverStaffID = 102 WHERE AbsenceID = 7005"},
       // Last week's sickness of Priya Nair cancelled from the historic
       // absences: the home deletes it.
+      // A blank model made under a new name.
+      {.scene = "newRotaModel",
+       .fill =
+           [](Driver& d) {
+             for (const auto& t : d.Texts())
+               if (t.text == "Your Model Name:") d.TapAt(620, t.y + t.h / 2);
+             d.Type("Summer Rota");
+           },
+       .save = Taps({"Continue"}),
+       .command = "CreateNewRotaModel",
+       .notice = "",
+       .resent = false,
+       .filedIn = "RotaModel",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .prepare =
+           [](Driver&) {
+             core::State().StaffIndex = 104;
+             core::State().StaffName = "Helen Marsh";
+           }},
+      // The winter model removed from the list.
+      {.scene = "Rota",
+       .fill = [](Driver& d) { d.Tap("Winter Cover Rota"); },
+       .save = Taps({"Remove Model", "Yes"}),
+       .command = "RemoveRotaModel",
+       .notice = "",
+       .resent = false,
+       .filedQuery = "SELECT 2 - COUNT(*) FROM RotaModel",
+       .looksSaved = [](const Driver& d) { return !d.Sees("Winter Cover Rota"); },
+       .prepare =
+           [](Driver&) {
+             core::State().StaffIndex = 104;
+             core::State().StaffName = "Helen Marsh";
+           }},
+      // The winter model, two weeks long, made the live rota from the first
+      // Monday offered: its weeks 3 and 4 have no shifts.
+      {.scene = "processRotaModel",
+       .fill =
+           [](Driver& d) {
+             for (const auto& t : d.Texts())
+               if (t.text == "Select Start Date:") d.TapAt(520, t.y + t.h / 2);
+             for (const auto& t : d.Texts())
+               if (t.text.rfind("Monday ", 0) == 0) return d.Tap(t.text), void();
+           },
+       .save = Taps({"Process Model", "Yes"}),
+       .command = "ProcessModel",
+       .notice = "",
+       .resent = false,
+       .filedQuery = "SELECT COUNT(*) = 0 FROM LiveShift WHERE RotaWeek > 2 "
+                     "AND OnDate >= date('now', 'localtime', 'weekday 1')",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .prepare =
+           [](Driver&) {
+             core::State().StaffIndex = 104;
+             core::State().StaffName = "Helen Marsh";
+           }},
+      // A row for Priya Nair added to week 2 of the main model.
+      {.scene = "addRotaModelRow",
+       .fill =
+           [](Driver& d) {
+             for (const auto& t : d.Texts())
+               if (t.text == "Select Staff Member:") d.TapAt(520, t.y + t.h / 2);
+             d.Tap("Priya Nair (Agency Care Assistant)");
+           },
+       .save = Taps({"Add Row"}),
+       .command = "AddRotaModelRow",
+       .notice = "",
+       .resent = false,
+       .filedQuery = "SELECT COUNT(*) FROM RotaModelRow WHERE StaffID = 105 AND Week = 2",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .prepare =
+           [](Driver&) {
+             core::State().StaffIndex = 104;
+             core::State().StaffName = "Helen Marsh";
+           },
+       .restore = "DELETE FROM RotaModelRow WHERE pkIndex = (SELECT MAX(pkIndex) FROM RotaModelRow)"},
+      // Week 2 of the main model copied over week 4: its rows are made anew.
+      {.scene = "copyRotaModelWeek",
+       .fill =
+           [](Driver& d) {
+             d.Tap("Replace a Specific Week");
+             for (const auto& t : d.Texts())
+               if (t.text == "Select Week:") d.TapAt(520, t.y + t.h / 2);
+             d.Tap("Rotal Week 4");
+           },
+       .save = Taps({"Continue", "Yes"}),
+       .command = "CopyRotaWeek",
+       .notice = "",
+       .resent = false,
+       .filedQuery = "SELECT NOT EXISTS (SELECT StaffID, D1, D2, D3, D4, D5, D6, D7 FROM RotaModelRow "
+                     "WHERE ModelName = 'Hollybrook Main Rota' AND Week = 2 EXCEPT "
+                     "SELECT StaffID, D1, D2, D3, D4, D5, D6, D7 FROM RotaModelRow "
+                     "WHERE ModelName = 'Hollybrook Main Rota' AND Week = 4)",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .prepare =
+           [](Driver&) {
+             core::State().StaffIndex = 104;
+             core::State().StaffName = "Helen Marsh";
+           }},
+      // Amy Holt's Wednesday of week 2 turned into a night.
+      {.scene = "rotaUpdateValue",
+       .fill =
+           [](Driver& d) {
+             for (const auto& t : d.Texts())
+               if (t.text == "New Shift:") d.TapAt(520, t.y + t.h / 2);
+             d.Tap("Night 21:00 - 07:30");
+           },
+       .save = Taps({"Update Value"}),
+       .command = "UpdateRotaModelShift",
+       .notice = "",
+       .resent = false,
+       .filedQuery = "SELECT COUNT(*) FROM RotaModelRow WHERE pkIndex = 2 AND D3 = 'Night 21:00 - 07:30'",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .prepare =
+           [](Driver&) {
+             core::State().StaffIndex = 104;
+             core::State().StaffName = "Helen Marsh";
+           },
+       .restore = "UPDATE RotaModelRow SET D3 = 'Long Day 07:00 - 19:30' WHERE pkIndex = 2"},
       {.scene = "absenceList",
        .fill =
            [](Driver& d) {
@@ -2894,6 +3031,12 @@ const std::map<std::string, std::string>& PostsThatFileNothing() {
       {"GetHolidays", "reads the historic holidays"},
       {"RotaViewAdmin", "reads a day of the live rota"},
       {"GetActiveStaffListWithRole", "reads the staff a holiday may be asked for"},
+      {"GetRotaModelList", "reads the rota models"},
+      {"GetLiveRotaList", "reads the live rotas a model can be made from"},
+      {"GetRotaOnlyStaffListWithRole", "reads the staff a rota row can be given"},
+      {"GetPortalShifts", "reads the home's shifts"},
+      {"GetPortalShiftIndicators", "reads the codes of a shift of one's own"},
+      {"BuildProcessRotaDates", "reads the days a model can start on"},
   };
   return kinds;
 }

@@ -96,9 +96,13 @@ void PortalCall(const platform::Guard& owner, const std::string& command, const 
 }
 
 Rows PortalRows(std::string_view reply, bool angles) {
+  return PortalRows(reply, angles ? Entities::AmpAndAngles : Entities::Amp);
+}
+
+Rows PortalRows(std::string_view reply, Entities entities) {
   std::string text(reply);
-  ReplaceAll(text, "&amp;", "&");
-  if (angles) {
+  if (entities != Entities::Angles) ReplaceAll(text, "&amp;", "&");
+  if (entities != Entities::Amp) {
     ReplaceAll(text, "&lt;", "<");
     ReplaceAll(text, "&gt;", ">");
   }

@@ -38,6 +38,10 @@ void PortalCall(const platform::Guard& owner, const std::string& command, const 
 // fields at "¬". An empty piece is an empty field; a trailing separator adds
 // nothing; an empty reply has no rows.
 Rows PortalRows(std::string_view reply, bool angles = false);
+// The same, where a command's reply decodes one set of entities only:
+// "&amp;", or "&lt;" and "&gt;" (and "&amp;" stays as it came).
+enum class Entities { Amp, Angles, AmpAndAngles };
+Rows PortalRows(std::string_view reply, Entities entities);
 
 // A change on the portal succeeded when its reply holds "Completed".
 bool PortalCompleted(std::string_view reply);

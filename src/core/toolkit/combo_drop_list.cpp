@@ -18,7 +18,7 @@ ComboDropList::ComboDropList(platform::Guard owner, ComboDropListOptions options
                                  .y = options_.y,
                                  .listener =
                                      [this](const platform::TouchEvent& e) {
-                                       if (e.phase != platform::TouchPhase::Began) return true;
+                                       if (e.phase != options_.opensOn) return true;
                                        if (IsOpen())
                                          Close();
                                        else if (!options_.mayOpen || options_.mayOpen())
@@ -70,6 +70,12 @@ void ComboDropList::Open() {
            }});
   options_.parent.Insert(list_.View());
   for (size_t i = 0; i < names_.size(); ++i) list_.InsertRow({.height = options_.rowHeight});
+}
+
+void ComboDropList::Remove() {
+  Close();
+  box_.Remove();
+  text_.Remove();
 }
 
 void ComboDropList::Close() {

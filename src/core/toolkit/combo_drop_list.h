@@ -1,7 +1,7 @@
 #pragma once
 // A caption-less drop-down box (the toolkit's combo box) with the chosen
 // name in it, whose list of names opens under it when a touch begins on
-// the box and closes at the next. A choice (on release) closes the list and
+// the box (or ends, where a form says so) and closes at the next. A choice (on release) closes the list and
 // is handed on by its position. Rows are a finger high. Where several
 // boxes stand on one form, the form's `mayOpen` can close whatever else is
 // open and say no, so that a touch closes an open list without opening
@@ -22,6 +22,8 @@ struct ComboDropListOptions {
   double left = 0, y = 0, width = 200;  // the box's left edge and centre height
   double rowHeight = 44;
   int shownRows = 6;  // the list scrolls beyond these
+  // The phase of the touch on the box that opens or closes the list.
+  platform::TouchPhase opensOn = platform::TouchPhase::Began;
   // Asked when a touch would open the list; by default it may.
   std::function<bool()> mayOpen;
   // The position (from 0) of the name chosen.
@@ -40,6 +42,8 @@ class ComboDropList {
   bool IsOpen() const { return list_.Exists(); }
   void Open();
   void Close();
+  // Takes the box, its text and an open list away.
+  void Remove();
 
  private:
   platform::Guard owner_;

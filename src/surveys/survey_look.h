@@ -1,0 +1,14 @@
+#pragma once
+// What the survey pages of the visitor book and the survey kiosk draw
+// alike: the visitor book's top row across the top and the Exit button in
+// the top-right corner.
+#include <functional>
+
+#include "platform/display.h"
+
+namespace surveys {
+
+platform::DisplayObject VisitorBookTopRow(std::function<void()> touched = nullptr);
+platform::DisplayObject ExitButton(std::function<void()> exit);
+
+}  // namespace surveys

@@ -1,0 +1,27 @@
+// Tour rows of the building's maintenance issues, for a carer signed in.
+#include "core/state/session.h"
+#include "platform/value.h"
+#include "tests/support/driver.h"
+#include "tests/support/tour.h"
+
+namespace driver {
+namespace {
+
+void Carer(Driver&) {
+  auto& s = core::State();
+  s.StaffIndex = 101;
+  s.StaffName = "Amy Holt";
+}
+
+TourRegistrar rows({
+    {.scene = "maintenanceIssues", .prepare = Carer},
+    {.scene = "maintenanceIssuesView",
+     .prepare = Carer,
+     .params =
+         [] {
+           return platform::MakeParams({{"FilterOption", "All Issues"}});
+         }},
+});
+
+}  // namespace
+}  // namespace driver
