@@ -133,10 +133,66 @@ void MeasureMedicationChart(const Programs& programs) {
   d.Home()->ClearScripts();
 }
 
+// The staff schedule picker of a home with `count` members of staff, every
+// one with a staff file photo: the list is the home's answer scripted, the
+// photos copies of one member's.
+void StaffOf(driver::Driver& d, int count) {
+  d.Home()->Query("DELETE FROM Picture WHERE ImageType = 'StaPic' AND CAST(ImageID AS INTEGER) >= 5000");
+  d.Home()->Query(R"(
+    WITH RECURSIVE n(i) AS (SELECT 5000 UNION ALL SELECT i + 1 FROM n WHERE i < 5000 + ?1 - 1)
+    INSERT INTO Picture (ImageType, ImageID, StaffIndex, FormGuid, CompressionRate, SiteCode, DeviceName,
+                         ContentType, Bytes, SavedAt)
+    SELECT 'StaPic', CAST(i AS TEXT), '104', '', '1', 'SIT-DEMO', 'Office', p.ContentType, p.Bytes, p.SavedAt
+    FROM n, (SELECT ContentType, Bytes, SavedAt FROM Picture WHERE ImageType = 'StaPic' AND ImageID = '107') p)",
+                  {std::to_string(count)});
+  std::string reply;
+  for (int i = 0; i < count; ++i)
+    reply += std::to_string(5000 + i) + "¬Staff Member " + std::to_string(i + 1) + "¬1" + (i + 1 < count ? "|" : "");
+  d.Home()->ClearScripts();
+  d.Home()->Script("GetStaffList", {.text = reply});
+}
+
+// The staff schedule picker with 30 and with 300 members on picture tiles,
+// opened (their pictures cached after the first) and scrolled.
+void MeasureStaffPicker(const Programs& programs) {
+  const driver::TourRow* row = driver::FindTourRow("staffMemberSelect");
+  if (!row) return;
+  std::map<int, double> opened;
+  driver::Driver d;
+  for (int staff : {30, 300}) {
+    StaffOf(d, staff);
+    std::vector<double> opens;
+    for (int i = 0; i < kOpens; ++i) opens.push_back(TimedTourOpen(d, *row));
+    opened[staff] = SpreadOf(opens).median;
+  }
+  std::string rows = "300 staff pictures";
+  Report({.work = "Staff picker, open to painted, " + rows,
+          .measured = Ms(opened[300]),
+          .goal = "100 ms",
+          .verdict = Verdict(opened[300] <= 100)});
+  Report({.work = "Staff picker, ten times the staff",
+          .measured = Ratio(opened[300], opened[30]) + " the time (" + Ms(opened[30]) + " for a tenth)",
+          .goal = "at most 12x",
+          .verdict = Verdict(opened[300] <= 12 * opened[30])});
+  Frames frames = ScrollFrames(d, 512, 600);
+  if (const char* shots = std::getenv("TW_BENCH_SHOTS")) d.Shot(std::string(shots) + "/staffMemberSelect.png");
+  FloorFrames floor = FloorFrameTimes(programs, frames.items);
+  char items[64];
+  std::snprintf(items, sizeof items, " (worst %s, %d items%s)", Ms(frames.spread.worst).c_str(), frames.items,
+                frames.moved ? "" : ", THE LIST DID NOT MOVE");
+  Report({.work = "Staff picker, a frame while scrolling, " + rows + " (median)",
+          .measured = Ms(frames.spread.median) + items,
+          .floor = Ms(floor.median) + " (worst " + Ms(floor.worst) + ")",
+          .goal = "8 ms and at most 2x the floor",
+          .verdict = Verdict(frames.moved && frames.spread.median <= 8 && frames.spread.median <= 2 * floor.median)});
+  d.Home()->ClearScripts();
+}
+
 }  // namespace
 
 void MeasureLongLists(const Programs& programs) {
   MeasureMedicationChart(programs);
+  MeasureStaffPicker(programs);
   std::vector<LongList> lists = {
       {"Picture picker", driver::FindTourRow("residentSelectImages2"), false, 512, 600},
       {"Bulk recording (personal care)", driver::FindTourRow("personal"), false, 512, 600},

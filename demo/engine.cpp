@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "demo/registry.h"
+#include "demo/relative_gate.h"
 
 namespace demo::internal {
 
@@ -56,7 +57,9 @@ Outcome Run(const Handler& handler, const std::string& label, Request& request, 
   SQLite::Database& database = db.raw();
   database.exec("SAVEPOINT request");
   try {
-    outcome.reply = handler.run(request, db);
+    RelativeGate gate = GateRelativeRequest(request, db);
+    outcome.reply = gate.refusal ? *gate.refusal : handler.run(request, db);
+    if (gate.residentColumn > 0) outcome.reply.body = KeepResidentRows(outcome.reply.body, gate);
     database.exec("RELEASE request");
   } catch (const std::exception& error) {
     database.exec("ROLLBACK TO request");

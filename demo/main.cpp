@@ -93,6 +93,14 @@ int main(int argc, char** argv) {
       std::printf("STAFF role=%s pin=%s fob=%s name=%s (%s)\n", person[0].c_str(), person[1].c_str(), person[2].c_str(),
                   person[3].c_str(), person[4].c_str());
     }
+    // The relatives' accounts that a family code signs in to.
+    for (const demo::Row& relative :
+         home.Query("SELECT a.FamilyCode, a.Pin, a.Forename || ' ' || a.Surname, r.Forename || ' ' || r.Surname "
+                    "FROM RelativeAccount a JOIN Resident r ON r.ClientID = a.ClientID WHERE a.Active = 1 ORDER BY "
+                    "a.AccountID")) {
+      std::printf("RELATIVE code=%s pin=%s name=%s (for %s)\n", relative[0].c_str(), relative[1].c_str(),
+                  relative[2].c_str(), relative[3].c_str());
+    }
     // The one-time codes that set up a new device (twelve letters and digits).
     for (const demo::Row& code :
          home.Query("SELECT Code, SiteCode, ExpiresOn FROM OneTimeCode WHERE UsedOn IS NULL AND length(Code) = 12 "

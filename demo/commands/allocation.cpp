@@ -30,13 +30,14 @@ DEMO_AREA(allocation) {
                     {r.Param(2)}, kDataSet);
   });
 
-  // Param1 the staff member, Param2 the handover: the care staff, how many
-  // residents each has, their role and the residents' ids by ";".
+  // Param1 the staff member, Param2 the handover: the care staff on the
+  // live rota, how many residents each has, their role and the residents'
+  // ids by ";".
   Command("GetAllocationStaff", [](Request& r, Db& db) {
     return db.Reply(R"(
       SELECT s.StaffID, s.Name, COUNT(a.ClientID), s.Role, COALESCE(GROUP_CONCAT(a.ClientID, ';'), '')
       FROM Staff s LEFT JOIN HandoverAllocation a ON a.StaffID = s.StaffID AND a.HandoverID = ?1
-      WHERE s.BasicCareFlag = 1
+      WHERE s.BasicCareFlag = 1 AND s.Active = 1 AND EXISTS (SELECT 1 FROM LiveShift l WHERE l.StaffID = s.StaffID)
       GROUP BY s.StaffID ORDER BY s.Name)",
                     {r.Param(2)}, kDataSet);
   });

@@ -31,15 +31,16 @@ std::string CareNotes(Request& r, Db& db, bool activitiesOnly) {
 }  // namespace
 
 DEMO_AREA(careplan) {
-  // Param1 the member of staff, Param2 the resident, Param3 the section's
-  // caption. The home lets staff it knows open the care plan of a resident
-  // it keeps one for.
+  // Param1 the member of staff (or a relative's account), Param2 the
+  // resident, Param3 the section's caption. The home lets staff and
+  // relatives it knows open the care plan of a resident it keeps one for.
   Command("LogCarePlanAccess", [](Request& r, Db& db) -> std::string {
     int logged = db.Exec(R"(
       INSERT INTO CarePlanAccess (StaffID, ClientID, Section, OpenedAt)
-      SELECT s.StaffID, c.ClientID, ?3, datetime('now', 'localtime')
-      FROM Staff s, CarePlanResident c
-      WHERE s.StaffID = CAST(?1 AS INTEGER) AND c.ClientID = CAST(?2 AS INTEGER))",
+      SELECT s.ID, c.ClientID, ?3, datetime('now', 'localtime')
+      FROM (SELECT StaffID AS ID FROM Staff UNION ALL SELECT AccountID FROM RelativeAccount WHERE Active = 1) s,
+           CarePlanResident c
+      WHERE s.ID = CAST(?1 AS INTEGER) AND c.ClientID = CAST(?2 AS INTEGER))",
                          {r.Param(1), r.Param(2), r.Param(3)});
     return logged == 1 ? "COMPLETED" : "Access Denied";
   });

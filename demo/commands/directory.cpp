@@ -11,6 +11,8 @@ DEMO_AREA(directory) {
       UNION ALL
       SELECT SiteCode FROM OneTimeCode
       WHERE Code = ?1 COLLATE NOCASE AND UsedOn IS NULL AND ExpiresOn >= date('now', 'localtime')
+      UNION ALL
+      SELECT s.SiteCode FROM RelativeAccount a, Site s WHERE a.FamilyCode = ?1 AND s.SiteID = 1
       LIMIT 1)",
                                 {r.Field("UserCode")});
     if (site.empty()) return {.body = "FAILED"};

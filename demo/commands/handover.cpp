@@ -88,9 +88,15 @@ DEMO_AREA(handover) {
 
   // StaffIndex, NoteIndex: where the note's video streams, its file, its
   // id and the page that shows it. Someone who is not on the staff may not
-  // see it.
+  // see it, unless it is a relative's account and the note is about their
+  // resident.
   Save("GetNoteVideoURL", [](Request& r, Db& db) -> std::string {
-    if (StaffOfIndex(db, r.Field("StaffIndex")).empty()) return "INVALID ACCESS";
+    bool relativesResident = !db.Value(R"(
+      SELECT 1 FROM RelativeAccount a JOIN HandoverNote n ON n.ClientID = a.ClientID
+      WHERE a.AccountID = CAST(?1 AS INTEGER) AND n.NoteID = CAST(?2 AS INTEGER))",
+                                       {r.Field("StaffIndex"), r.Field("NoteIndex")})
+                                  .empty();
+    if (StaffOfIndex(db, r.Field("StaffIndex")).empty() && !relativesResident) return "INVALID ACCESS";
     Rows rows = db.Query(R"(
       SELECT v.VideoID, COALESCE(g.GuidStore, 'video' || v.VideoID) || '.' || COALESCE(g.FileType, 'mp4')
       FROM NoteVideo v LEFT JOIN VideoRegistration g ON g.VideoID = v.VideoID

@@ -408,6 +408,56 @@ DEMO_AREA(kitchen) {
                      "WHERE p.MealID = CAST(?2 AS INTEGER) AND p.MenuID = CAST(?3 AS INTEGER) ORDER BY p.PlacementID",
                      {day, r.Param(2), r.Param(3)}));
   });
+  // PKIndex (0 new), MenuID, MealID, MealTypeID (0 keeps the placement's),
+  // Dy1 to Dy28, Temp, RunDate, q (-1 no limit), ex, ad, TmpRec: a standing
+  // placement's days, or, with Temp 1, the meal's change for RunDate alone
+  // (with TmpRec 1 the PKIndex names that change).
+  Save("AmendMealMenu", [](Request& r, Db& db) -> std::string {
+    std::string pk = r.Field("PKIndex"), menu = r.Field("MenuID"), meal = r.Field("MealID"),
+                type = r.Field("MealTypeID"), qty = r.Field("q");
+    if (!IsNumber(pk) || !IsNumber(menu) || !IsNumber(meal) || !IsNumber(type) || !IsNumber(qty))
+      return "FAILED: the placement is not complete";
+    if (db.Value("SELECT 1 FROM KitchenMenu WHERE MenuID = ?1", {std::stoll(menu)}).empty())
+      return "FAILED: no such menu";
+    if (db.Value("SELECT 1 FROM MenuMeal WHERE MealID = ?1 AND Status = 1", {std::stoll(meal)}).empty())
+      return "FAILED: no such meal";
+    if (type != "0" && !IsMealType(db, type)) return "FAILED: no such meal type";
+    long long placement = std::stoll(pk);
+    bool change = r.Field("TmpRec") == "1";
+    if (type == "0") {
+      type = placement == 0 ? ""
+             : change       ? db.Value("SELECT MealTypeID FROM MenuDayChange WHERE ChangeID = ?1", {placement})
+                            : db.Value("SELECT MealTypeID FROM MenuPlacement WHERE PlacementID = ?1", {placement});
+      if (type.empty()) return "FAILED: no meal type";
+    }
+    if (r.Field("Temp") == "1") {
+      std::string day = DayOf(r.Field("RunDate"));
+      if (day.empty()) return "FAILED: no such date";
+      if (change && placement > 0) db.Exec("DELETE FROM MenuDayChange WHERE ChangeID = ?1", {placement});
+      db.Exec(
+          "INSERT INTO MenuDayChange (MenuID, MealID, MealTypeID, OnDate, Qty, Exclude, Added) "
+          "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT (MenuID, MealID, MealTypeID, OnDate) DO UPDATE SET "
+          "Qty = excluded.Qty, Exclude = excluded.Exclude, Added = excluded.Added",
+          {std::stoll(menu), std::stoll(meal), std::stoll(type), day, std::stoll(qty), r.Field("ex") == "1" ? 1 : 0,
+           r.Field("ad") == "1" ? 1 : 0});
+      return "SaveOK";
+    }
+    std::string days;
+    for (int n = 1; n <= 28; ++n) days += r.Field("Dy" + std::to_string(n)) == "1" ? '1' : '0';
+    if (placement > 0 && !change) {
+      if (db.Exec("UPDATE MenuPlacement SET MenuID = ?2, MealID = ?3, MealTypeID = ?4, Qty = ?5, Days = ?6 "
+                  "WHERE PlacementID = ?1",
+                  {placement, std::stoll(menu), std::stoll(meal), std::stoll(type), std::stoll(qty), days}) == 0)
+        return "FAILED: no such placement";
+      return "SaveOK";
+    }
+    // A meal already on the menu under the type has its days replaced.
+    if (db.Exec("UPDATE MenuPlacement SET Qty = ?4, Days = ?5 WHERE MenuID = ?1 AND MealID = ?2 AND MealTypeID = ?3",
+                {std::stoll(menu), std::stoll(meal), std::stoll(type), std::stoll(qty), days}) == 0)
+      db.Exec("INSERT INTO MenuPlacement (MenuID, MealID, MealTypeID, Qty, Days) VALUES (?1, ?2, ?3, ?4, ?5)",
+              {std::stoll(menu), std::stoll(meal), std::stoll(type), std::stoll(qty), days});
+    return "SaveOK";
+  });
 }
 
 }  // namespace demo

@@ -109,7 +109,7 @@ DEMO_AREA(pickers) {
   Json("GetResidentSelectList", [](Request&, Db& db) {
     nlohmann::ordered_json reply = {{"csg", nlohmann::ordered_json::array()},
                                     {"clients", nlohmann::ordered_json::array()}};
-    for (const auto& g : db.Query("SELECT CSGID, Name FROM CareServiceGroup ORDER BY CSGID"))
+    for (const auto& g : db.Query("SELECT CSGID, Name FROM CareServiceGroup WHERE Active = 1 ORDER BY CSGID"))
       reply["csg"].push_back({{"id", std::stoi(g[0])}, {"name", g[1]}});
     for (const auto& c : db.Query(R"(
         SELECT r.ClientGUID, r.Forename || ' ' || r.Surname, r.Forename, r.Surname, r.RoomNumber, r.RoomSuffix,

@@ -54,6 +54,24 @@ CREATE TABLE Shift (
   Way TEXT NOT NULL  -- 'pad' or 'face'
 );
 
+-- Thirty days of finished shifts before the ones below, so that the
+-- sign-in report has a month to show (written first, so that the newest
+-- shifts keep the highest ids). Each member of staff came in on most days,
+-- the agency worker only since she started.
+WITH RECURSIVE Day(n) AS (SELECT 2 UNION ALL SELECT n + 1 FROM Day WHERE n < 30)
+INSERT INTO Shift (StaffID, SignedInAt, SignedOutAt, Way)
+SELECT s.StaffID,
+       datetime(date('now', 'localtime', '-' || Day.n || ' days'), s.StartsAt),
+       datetime(date('now', 'localtime', '-' || Day.n || ' days'), s.StartsAt, s.Lasts),
+       CASE WHEN s.StaffID = 104 THEN 'pad' ELSE 'face' END
+FROM Day
+JOIN (SELECT 101 AS StaffID, '07:58' AS StartsAt, '+8 hours' AS Lasts, 3 AS RestEvery, 0 AS Since
+      UNION ALL SELECT 102, '19:55', '+12 hours', 4, 0
+      UNION ALL SELECT 103, '06:45', '+7 hours', 5, 0
+      UNION ALL SELECT 104, '08:52', '+9 hours', 6, 0
+      UNION ALL SELECT 105, '07:56', '+8 hours', 3, 12) s
+  ON Day.n % s.RestEvery <> 0 AND (s.Since = 0 OR Day.n < s.Since);
+
 -- The senior carer came on this morning.
 INSERT INTO Shift (StaffID, SignedInAt, SignedOutAt, Way) VALUES
   (102, datetime('now', 'localtime', '-3 hours'), NULL, 'pad'),

@@ -133,8 +133,11 @@ UNION ALL SELECT d.ClientID, 3, 'Diet', d.SpecialDeitary, '' FROM ResidentDetail
 UNION ALL SELECT d.ClientID, 4, 'Weight', COALESCE(printf('%.1f', w.LatestKg), d.Weight) || ' kg',
   CASE WHEN w.ChangeKg > 0 THEN 'Up' WHEN w.ChangeKg < 0 THEN 'Down' ELSE 'Steady' END
   FROM ResidentDetailsRow d LEFT JOIN WeightSummary w ON w.ClientID = d.ClientID
+-- Edith and Walter walk with their frames, as their notes and Edith's
+-- assessment say.
 UNION ALL SELECT r.ClientID, 5, 'Mobility',
-  CASE r.CSGID WHEN 2 THEN 'Hoist, two carers' WHEN 3 THEN 'Walks with supervision' ELSE 'Walking stick' END, ''
+  CASE WHEN r.ClientID IN (7, 12) THEN 'Walking frame' WHEN r.CSGID = 2 THEN 'Hoist, two carers'
+       WHEN r.CSGID = 3 THEN 'Walks with supervision' ELSE 'Walking stick' END, ''
   FROM Resident r
 UNION ALL SELECT r.ClientID, 6, 'Waterlow Score', CAST(8 + r.ClientID * 7 % 15 AS TEXT), '' FROM Resident r
 UNION ALL SELECT r.ClientID, 7, 'Falls (last 30 days)',

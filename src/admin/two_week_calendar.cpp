@@ -14,8 +14,6 @@ namespace {
 using platform::Color;
 using platform::DisplayObject;
 
-constexpr size_t kDetailBytes = 55;
-
 // One line of text, cut at the width: a long title never runs into the
 // line below it.
 DisplayObject Line(const std::string& text, double x, double y, double width, const char* font, double size,
@@ -30,30 +28,40 @@ DisplayObject Line(const std::string& text, double x, double y, double width, co
 
 CalendarEntry CalendarEntry::From(const Row& row) { return {row[1], row[2], row[3], row[4], row[5]}; }
 
-std::string ShortDetail(const std::string& detail) {
-  if (detail.size() <= kDetailBytes) return detail;
-  size_t cut = kDetailBytes;
+std::string ShortDetail(const std::string& detail, const CalendarLook& look) {
+  auto continuation = [&](size_t at) { return (static_cast<unsigned char>(detail[at]) & 0xC0) == 0x80; };
+  size_t cut = look.detailLength;
+  if (look.countCharacters) {
+    // The byte where the character after the first `detailLength` begins.
+    size_t characters = 0;
+    for (cut = 0; cut < detail.size(); ++cut) {
+      if (continuation(cut)) continue;
+      if (characters == look.detailLength) break;
+      ++characters;
+    }
+  }
+  if (detail.size() <= cut) return detail;
   // Step back over continuation bytes so that no character is split.
-  while (cut > 0 && (static_cast<unsigned char>(detail[cut]) & 0xC0) == 0x80) --cut;
+  while (cut > 0 && continuation(cut)) --cut;
   return detail.substr(0, cut) + "...";
 }
 
-std::vector<CalendarLine> CalendarLines(const Rows& rows) {
+std::vector<CalendarLine> CalendarLines(const Rows& rows, const CalendarLook& look) {
   std::vector<CalendarLine> lines;
   if (rows.empty() || CalendarEntry::From(rows[1]).dayLabel != "Today")
-    lines.push_back({CalendarLine::Kind::EmptyToday, "Today", "You have nothing scheduled today.", 0});
+    lines.push_back({CalendarLine::Kind::EmptyToday, "Today", look.emptyToday, 0});
   std::string previous;
   for (size_t i = 1; i <= rows.size(); ++i) {
     CalendarEntry entry = CalendarEntry::From(rows[i]);
     if (entry.dayLabel != previous) lines.push_back({CalendarLine::Kind::DayHeading, entry.dayLabel, "", i});
     previous = entry.dayLabel;
-    lines.push_back({CalendarLine::Kind::Entry, entry.title, ShortDetail(entry.detail), i});
+    lines.push_back({CalendarLine::Kind::Entry, entry.title, ShortDetail(entry.detail, look), i});
   }
   return lines;
 }
 
 DisplayObject CalendarList(const Rows& rows, const CalendarListOptions& o) {
-  auto lines = std::make_shared<std::vector<CalendarLine>>(CalendarLines(rows));
+  auto lines = std::make_shared<std::vector<CalendarLine>>(CalendarLines(rows, o.look));
   double width = o.width;
   platform::TableView list({
       .left = o.left,

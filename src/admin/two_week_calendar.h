@@ -2,7 +2,12 @@
 // The calendar of a person's next two weeks (GetCalendarTwoWeeks), as the
 // administration home and the user home screen show it: "Today" first,
 // with a line saying so when nothing is planned for today, then a heading
-// for each day followed by its entries.
+// for each day followed by its entries. The relatives' dashboard shows a
+// resident's 28 days in the same list; what tells the two apart:
+//
+//                        the homes' two weeks                 the relatives' 28 days
+//   nothing today        "You have nothing scheduled today."  "No events scheduled for today."
+//   details cut after    55 bytes (whole characters kept)     40 characters
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,10 +32,20 @@ struct CalendarLine {
   size_t entry = 0;
 };
 
-std::vector<CalendarLine> CalendarLines(const core::Rows& rows);
-// A detail of more than 55 bytes shows as its first 55, cut back to the
-// last whole character, then "...".
-std::string ShortDetail(const std::string& detail);
+struct CalendarLook {
+  std::string emptyToday = "You have nothing scheduled today.";
+  size_t detailLength = 55;
+  // The length counts characters; otherwise bytes, cut back to the last
+  // whole character.
+  bool countCharacters = false;
+};
+inline const CalendarLook kHomeCalendar{};
+inline const CalendarLook kRelativesCalendar{
+    .emptyToday = "No events scheduled for today.", .detailLength = 40, .countCharacters = true};
+
+std::vector<CalendarLine> CalendarLines(const core::Rows& rows, const CalendarLook& look = kHomeCalendar);
+// A detail longer than the look's length shows as its first part, then "...".
+std::string ShortDetail(const std::string& detail, const CalendarLook& look = kHomeCalendar);
 
 // Every line of the list is this high; a list whose height is a whole
 // number of lines never shows half a line at rest.
@@ -40,6 +55,7 @@ struct CalendarListOptions {
   double left = 0, top = 0, width = 400, height = 300;
   // A line that was touched and released.
   std::function<void(const CalendarLine&)> onRelease;
+  CalendarLook look = kHomeCalendar;
 };
 // The lines as a scrolling list; insert the returned view.
 platform::DisplayObject CalendarList(const core::Rows& rows, const CalendarListOptions& options);

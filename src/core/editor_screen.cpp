@@ -165,7 +165,10 @@ void EditorScreen::Post() {
   std::optional<SaveOptions> save = SaveRequest();
   if (!save) return;
   save->questionTitle.clear();
-  if (options_.afterSave.empty()) {
+  if (options_.afterSaveOpen) {
+    save->goBack = false;
+    save->onSaved = [open = options_.afterSaveOpen](const std::string&) { open(); };
+  } else if (options_.afterSave.empty()) {
     save->goBack = true;
   } else {
     save->goBack = false;
@@ -174,15 +177,31 @@ void EditorScreen::Post() {
   ConfirmAndSave(std::move(*save));
 }
 
-// Leaving.
+// Drawing the form again, and leaving.
 
-void EditorScreen::Destroy() {
+void EditorScreen::TakeFormAway() {
   LeaveForm();
   if (!options_.dropDowns.empty()) {
     SuperDDRemoveListBox();
     for (const auto& name : options_.dropDowns) ClearListValue(name);
   }
   if (options_.multiLineTexts) DestroyMultiLineEdits();
+}
+
+void EditorScreen::Reload() {
+  TakeFormAway();
+  built_ = false;
+  if (scroll_.Exists()) {
+    Form().RemoveChildren();
+    scroll_.ScrollTo(platform::ScrollEdge::Top, 0);
+  }
+  if (options_.fadeInMs > 0) page_.SetVisible(false);
+  State().HaltNav = 1;
+  Load(0);
+}
+
+void EditorScreen::Destroy() {
+  TakeFormAway();
   scroll_.View().Remove();
 }
 

@@ -22,6 +22,10 @@
 //     shows its alert and keeps every entry; a taken one shows its notice
 //     and steps back, or opens `afterSave` by name.
 //   - Cancel() steps back unless a request is out or a post is waiting.
+//   - Reload() takes the form away as leaving does (LeaveForm(), the
+//     drop-downs, the multi-line texts, all that Form() holds) and runs the
+//     loads again from the first, navigation held, so that DrawForm draws a
+//     fresh form: a screen that shows a record again after saving it.
 //   - Leaving calls LeaveForm(), empties the drop-downs named in the options
 //     and, if asked, the multi-line texts.
 //
@@ -104,8 +108,10 @@ struct EditorOptions {
   std::vector<EditorButton> foot;
   FootBarOptions footBar;  // its buttons are `foot`
   std::vector<EditorLoad> loads;
-  // After a save: back to the opener, or, when given, this scene by name.
+  // After a save: back to the opener, or, when given, this scene by name,
+  // or what afterSaveOpen does (a scene with parameters, say).
   std::string afterSave;
+  std::function<void()> afterSaveOpen;
   std::string questionTitle = "Continue?", questionText = "Are you sure the information entered is correct?";
   // The post goes this long after "Yes" (ms); Save and Cancel wait for it.
   double postDelayMs = 0;
@@ -154,6 +160,7 @@ class EditorScreen : public Screen {
 
   void Save();
   void Cancel();
+  void Reload();
 
  private:
   void Create(const platform::Params& params) final;
@@ -163,6 +170,7 @@ class EditorScreen : public Screen {
   void Load(size_t index);
   void Stop();
   void Post();
+  void TakeFormAway();
 
   EditorOptions options_;
   platform::ScrollView scroll_;

@@ -18,6 +18,7 @@
 #include "core/toolkit/placed_text.h"
 #include "core/toolkit/progress_bar.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/scroll_cue.h"
 #include "core/toolkit/table_lists.h"
 #include "core/toolkit/theme.h"
 #include "maintenance/maintenance_issue.h"
@@ -34,12 +35,10 @@ namespace theme = core::theme;
 
 constexpr const char* kFilterName = "txtFilter";
 constexpr double kRowHeight = 450;
-// One issue shows whole, and the foot of the list stays clear of the next
-// one's text.
-constexpr double kListTop = 150, kListHeight = kRowHeight, kListLeft = 40, kListWidth = 944;
+// One issue shows whole, and below it the heading of the next, so that more
+// is seen to follow; the next one's other text stays out of sight.
+constexpr double kListTop = 150, kListHeight = kRowHeight + 56, kListLeft = 40, kListWidth = 944;
 constexpr double kPictureWidth = 275, kPictureHeight = 345;
-
-core::PictureRequest PictureOf(const std::string& id) { return {.type = "Maintenance", .id = id, .siteCode = true}; }
 
 class IssueList final : public core::Screen {
   void Create(const core::Params& params) override {
@@ -112,13 +111,13 @@ class IssueList final : public core::Screen {
       ShowList();
     };
     for (const MaintenanceIssue& issue : issues_) {
-      std::string cached = core::PictureCacheName(PictureOf(issue.id));
+      std::string cached = core::PictureCacheName(IssuePicture(issue.id));
       if (!issue.hasPicture) {
         handled(false);
       } else if (!cached.empty() && platform::FileExists(cached, platform::Folder::Temporary)) {
         handled(true);
       } else {
-        core::DownloadPicture(guard(), PictureOf(issue.id), [handled](bool, const std::string&) { handled(true); });
+        core::DownloadPicture(guard(), IssuePicture(issue.id), [handled](bool, const std::string&) { handled(true); });
       }
     }
   }
@@ -164,6 +163,9 @@ class IssueList final : public core::Screen {
   void Refill() {
     list_.DeleteAllRows();
     for (size_t i = 0; i < issues_.size(); ++i) list_.InsertRow({.height = kRowHeight, .rowOverColor = theme::kMist});
+    // One issue shows at a time: the bar and the fading foot say that more
+    // lie below.
+    core::ShowScrollCue(list_.Scroller(), platform::colors::kWhite);
   }
 
   void Render(const platform::TableRow& row) {
@@ -186,7 +188,7 @@ class IssueList final : public core::Screen {
     frame.SetFill(theme::kPageGrey);
     g.Insert(frame);
     DisplayObject picture;
-    std::string cached = core::PictureCacheName(PictureOf(issue.id));
+    std::string cached = core::PictureCacheName(IssuePicture(issue.id));
     if (issue.hasPicture && !cached.empty()) picture = core::LoadPictureFile(cached, platform::Folder::Temporary);
     if (picture) {
       core::fitImage(picture, kPictureWidth, kPictureHeight);

@@ -406,7 +406,14 @@ std::vector<DisplayObject> HitTest(double x, double y) {
   return out;
 }
 
+namespace {
+uint64_t userInputs = 0;
+}
+
+uint64_t UserInputCount() { return userInputs; }
+
 void DispatchTouch(TouchPhase phase, int id, double x, double y) {
+  if (phase == TouchPhase::Ended) ++userInputs;
   auto& finger = St().fingers[id];
   if (phase == TouchPhase::Began) {
     finger = FingerState{};
@@ -465,6 +472,7 @@ void AddKeyListener(const Guard& owner, KeyListener listener) {
 }
 
 void DispatchKey(const std::string& key, bool down) {
+  if (down) ++userInputs;
   auto& ls = St().keyListeners;
   ls.erase(std::remove_if(ls.begin(), ls.end(), [](const Listener& l) { return !Alive(l.owner); }), ls.end());
   auto copy = ls;

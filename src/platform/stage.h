@@ -1,6 +1,7 @@
 #pragma once
 // The stage: the canvas of 1024 by 768 units, letterboxed into the window,
 // its background colour, touch dispatch and the finger focus.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -30,6 +31,9 @@ DisplayObject FocusOf(int touchId);
 // Sends a touch as the window would, in canvas units. The driver and tests
 // use it; real input arrives the same way.
 void DispatchTouch(TouchPhase phase, int id, double x, double y);
+// How many touches have ended, and hardware keys gone down, since the
+// program started: whether the user did anything between two moments.
+uint64_t UserInputCount();
 // The objects that a touch at (x, y) would reach, topmost first.
 std::vector<DisplayObject> HitTest(double x, double y);
 

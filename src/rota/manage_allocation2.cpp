@@ -388,7 +388,7 @@ class ManageAllocation2 final : public Screen {
   void ResidentInfo(size_t k) {
     const AllocationResident& p = people_[k];
     platform::List staff;
-    for (int id : links_.StaffOf(p.ClientID)) staff.push_back(id);
+    for (int id : links_.StaffOf(p.ClientID)) staff.emplace_back(static_cast<double>(id));
     OpenInfo("manageAllocation2_Overlay",
              platform::MakeParams({{"resident", platform::MakeParams({{"ClientID", p.ClientID},
                                                                       {"ClientName", p.ClientName},

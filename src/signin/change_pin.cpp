@@ -1,7 +1,16 @@
 // The PIN change pads "changePin" (4 digits) and "changePin6" (6 digits):
 // one member of staff is given a new PIN, typed once, checked against the
 // site's rules and sent to the server, which may still refuse it. After a
-// change the pad leads on by where it was opened from.
+// change the pad leads on by where it was opened from. The relatives' pad
+// "ffChangePin" is the same pad for a family code's account:
+//
+//                    staff pads                    relatives' pad
+//   who              StaffIDParam                  FFCode
+//   header           staff name, or the heading    the heading, and the back arrow
+//   sends            UpdatePin (staff, PIN)        FFUpdatePin (family code, PIN)
+//   refusals         same PIN (2nd field "1"),     same PIN (2nd field "1"); any other
+//                    rejected ("2")                reply is an unknown error
+//   after a change   by where it was opened from   the start screen, then the sign-in
 #include <memory>
 
 #include "core/link/server_link.h"
@@ -27,11 +36,17 @@ using platform::DisplayObject;
 
 class ChangePin : public core::Screen {
  public:
-  explicit ChangePin(int digits) : digits_(digits) {}
+  explicit ChangePin(int digits, bool family = false) : digits_(digits), family_(family) {}
 
  private:
   void Create(const core::Params& params) override {
     RemovePrevious();
+    if (family_) {
+      familyCode_ = platform::Field(params, "FFCode").Text();
+      View().Insert(core::CreateStandardHeader({.buttonSet = 0, .heading = "Please change your pin..."}));
+      DrawPad();
+      return;
+    }
     staffId_ = platform::Field(params, "StaffIDParam");
     source_ = platform::Field(params, "Source").Text();
     // The administrator's record editor opens the 4-digit pad on every site;
@@ -41,6 +56,10 @@ class ChangePin : public core::Screen {
     View().Insert(core::CreateStandardHeader(
         {.buttonSet = fromLogin ? 0 : 1,
          .staffName = fromLogin ? std::string("Please change your pin...") : core::State().StaffName.Text()}));
+    DrawPad();
+  }
+
+  void DrawPad() {
     View().Insert(core::Heading("Enter Your New PIN", 512, 110, 26));
     View().Insert(core::Card(512, 420, 420, 560));
     keypad_ = std::make_unique<core::Keypad>(core::KeypadOptions{.digits = digits_,
@@ -78,8 +97,15 @@ class ChangePin : public core::Screen {
       core::ShowSimpleAlert(refusal->title, refusal->text);
       return;
     }
-    core::MakeSaveCall(guard(), [this](const core::NetworkResponseEvent& e) { Judge(e.isError ? "" : e.response); },
-                       "UpdatePin", {staffId_.Text(), keypad_->Pin()});
+    auto judge = [this](const core::NetworkResponseEvent& e) {
+      if (e.isError) return void(core::State().NetworkCallOn = false);
+      Judge(e.response);
+    };
+    if (family_) {
+      core::MakeSaveCall(guard(), judge, "FFUpdatePin", {familyCode_, keypad_->Pin()});
+    } else {
+      core::MakeSaveCall(guard(), judge, "UpdatePin", {staffId_.Text(), keypad_->Pin()});
+    }
   }
 
   void Judge(const std::string& text) {
@@ -96,6 +122,8 @@ class ChangePin : public core::Screen {
     ReplyFields reply(text);
     if (reply[2] == "1") {
       core::ShowSimpleAlert("Pin The Same", "The pin you have entered is the same as your current pin.");
+    } else if (family_) {
+      core::ShowSimpleAlert("Error", "An unknown error has occured.");
     } else if (reply[2] == "2") {
       core::ShowSimpleAlert("PIN Rejected", "PIN entered has been rejected by the system.  Please try another Pin.");
     }
@@ -103,7 +131,7 @@ class ChangePin : public core::Screen {
 
   void LeadOn() {
     auto staff = platform::MakeParams({{"StaffIDParam", staffId_}});
-    if (source_ == "login") {
+    if (family_ || source_ == "login") {
       // The start screen clears the dialogs it finds: the alert comes after it.
       core::LoadScreen("splash", {.effect = "slideLeft"});
       core::ShowSimpleAlert("Pin Updated", "Your pin has been updated - please log in to Tendwick.");
@@ -118,6 +146,8 @@ class ChangePin : public core::Screen {
   }
 
   int digits_;
+  bool family_;
+  std::string familyCode_;
   platform::Value staffId_;
   std::string source_;
   bool shown_ = false;
@@ -131,7 +161,13 @@ class ChangePinOf final : public ChangePin {
   ChangePinOf() : ChangePin(Digits) {}
 };
 
+class FamilyChangePin final : public ChangePin {
+ public:
+  FamilyChangePin() : ChangePin(4, true) {}
+};
+
 platform::SceneRegistrar<ChangePinOf<4>> changePin("changePin");
+platform::SceneRegistrar<FamilyChangePin> ffChangePin("ffChangePin");
 platform::SceneRegistrar<ChangePinOf<6>> changePin6("changePin6");
 
 }  // namespace

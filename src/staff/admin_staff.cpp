@@ -91,7 +91,7 @@ class AdminStaff final : public Screen {
                                if (e.isOn) activeHistoric_ = value;
                              }});
       DisplayObject text = PlacedText(label, {.x = labelX, .y = 30, .anchorY = 0.5});
-      text.OnTouch(OnRelease([this, s, value]() mutable {
+      text.SetTouchSize(theme::kTouchTarget).OnTouch(OnRelease([this, s, value]() mutable {
         s.SetState(true);
         activeHistoric_ = value;
       }));

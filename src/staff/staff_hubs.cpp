@@ -370,8 +370,9 @@ class OlderStaffHub final : public StaffHub {
                                         .size = 14,
                                         .align = platform::Align::Center,
                                         .color = theme::kInk}));
-        // This hub asks as soon as the finger is down.
-        label.OnTouch([this, i](const TouchEvent& e) {
+        // This hub asks as soon as the finger is down. The rows stand 40
+        // apart: their grown targets meet, and the nearer row takes a touch.
+        label.SetTouchSize(theme::kTouchTarget).OnTouch([this, i](const TouchEvent& e) {
           if (e.phase == TouchPhase::Began) AskToOpen(documents_[i]);
           return true;
         });

@@ -489,10 +489,13 @@ TEST_F(CareReviewTest, OnARelativesDeviceTheCarePlanButtonLeadsToTheirCarePlan) 
       "careReviewBegin",
       platform::MakeParams({{"clientName", "Edith Carr"}, {"careReviewID", 9007}, {"readOnly", 1}, {"source", 1}}));
   EXPECT_FALSE(d().Sees("Home") || d().Sees("Finish"));
+  d().Home()->ClearRequests();
   ASSERT_TRUE(d().Tap("Care Plan"));
-  bool relatives = d().Scene() == "ffNavigator";
-  for (const Seen& t : d().Texts()) relatives = relatives || t.text.find("(ffNavigator)") != std::string::npos;
-  EXPECT_TRUE(relatives) << "the relatives' care plan is opened, by name";
+  // The relatives' navigator opens, and its first act is to read what the
+  // relative may see.
+  EXPECT_NE(d().Scene(), "careReviewBegin");
+  ASSERT_EQ(d().Home()->RequestsFor("GetFFConfig").size(), 1u) << "the relatives' care plan is opened";
+  EXPECT_EQ(d().Home()->RequestsFor("GetFFConfig")[0].Param(1), "FF-CARR-7");
   State().FFCode = "";
 }
 

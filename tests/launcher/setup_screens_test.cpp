@@ -23,8 +23,8 @@ TEST_F(SetupScreens, TheSetUpMenuDescribesTheChosenOptionAndOpensIt) {
       Drive().Sees("Use this option if you have been given a Friends and Family code from a Care or Nursing "
                    "Home.  Simple click Continue and you will be prompted to enter your code."));
   Drive().Tap("Continue ...");
-  NotAvailable("friendsFamilyReg");
-  ClearDialogs();
+  EXPECT_EQ(Drive().Scene(), "friendsFamilyReg");
+  Drive().Tap("<< Go Back");
 
   Drive().Tap("Read Documentation");
   EXPECT_EQ(NewlyOpened(), std::vector<std::string>{GetConfig().websiteUrl + "support/"});

@@ -14,6 +14,7 @@
 #include "platform/http.h"
 #include "platform/scene.h"
 #include "tests/support/driver.h"
+#include "tests/support/first_team.h"
 
 namespace messages {
 
@@ -21,6 +22,8 @@ class MessagesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     drive_ = std::make_unique<driver::Driver>();
+    // The message groups list the first team.
+    driver::SetAsideTheRestOfTheTeam(*drive_->Home());
     // An alert that an earlier test left up would cover this one's screens.
     core::ClearDialogs();
   }

@@ -10,6 +10,7 @@
 #include "multirecord/form_shell.h"
 #include "platform/scene.h"
 #include "tests/recording/fixture.h"
+#include "tests/support/first_team.h"
 
 namespace multirecord {
 namespace {
@@ -43,6 +44,8 @@ class Footer : public recording::RecordingTest {
  protected:
   void SetUp() override {
     RecordingTest::SetUp();
+    // The second carer is chosen from the first team.
+    driver::SetAsideTheRestOfTheTeam(*drive_->Home());
     platform::RegisterScene("test.footer", [] { return std::make_unique<FooterForm>(); });
     FooterForm::options = {.saveText = "Save Care"};
     FooterForm::saves = 0;

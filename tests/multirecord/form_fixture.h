@@ -11,6 +11,7 @@
 #include "core/state/session.h"
 #include "multirecord/context.h"
 #include "tests/recording/fixture.h"
+#include "tests/support/first_team.h"
 
 namespace multirecord {
 
@@ -18,6 +19,11 @@ inline constexpr const char* kEdithsGuid = "5e0b7c1a-93d2-4f6e-8a15-c2d4e6f80a17
 
 class FormTest : public recording::RecordingTest {
  protected:
+  // The carers' lists of the forms show the first team.
+  void SetUp() override {
+    RecordingTest::SetUp();
+    driver::SetAsideTheRestOfTheTeam(*drive_->Home());
+  }
   void TearDown() override {
     core::State().multiRecordContext.reset();
     RecordingTest::TearDown();

@@ -4,6 +4,7 @@
 // force it through.
 #include "core/toolkit/day_stepper.h"
 #include "tests/launcher/fixture.h"
+#include "tests/support/first_team.h"
 
 namespace rota {
 using namespace core;
@@ -11,6 +12,11 @@ namespace {
 
 class BookHoliday2Test : public launcher::LauncherTest {
  protected:
+  // The administrator's staff list shows the first team.
+  void SetUp() override {
+    launcher::LauncherTest::SetUp();
+    driver::SetAsideTheRestOfTheTeam(Home());
+  }
   static void SignIn(int staff, const std::string& name, int admin) {
     State().StaffIndex = staff;
     State().StaffName = name;

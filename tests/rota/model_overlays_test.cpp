@@ -3,6 +3,7 @@
 // once the home has taken it, closing with ForceRefresh for the week beneath
 // to be read again.
 #include "tests/launcher/fixture.h"
+#include "tests/support/first_team.h"
 
 namespace rota {
 using namespace core;
@@ -15,6 +16,8 @@ class ModelOverlaysTest : public launcher::LauncherTest {
  protected:
   void SetUp() override {
     launcher::LauncherTest::SetUp();
+    // The names tapped stand on the first page of the staff list.
+    driver::SetAsideTheRestOfTheTeam(Home());
     State().StaffIndex = 104;
     State().StaffName = "Helen Marsh";
     State().ForceRefresh = false;

@@ -148,6 +148,30 @@ TEST_F(StaffHubs, ADocumentOpensOnlyAfterYesAndOnlyOverTheWeb) {
   }
 }
 
+// The old hub's document rows are drawn 34 high and 40 apart: a finger in the gap
+// between two of them still reaches one, the row whose centre is nearer.
+TEST_F(StaffHubs, AFingerBetweenTwoDocumentsReachesTheNearerOne) {
+  Home().Script("GetImportantDocs", {.text = "801çFire%20Safetyçhttps://a.example.org/1Æ"
+                                             "802çFood%20Hygieneçhttps://a.example.org/2Æ"});
+  OpenFresh("staff");
+  auto centre = [this](const std::string& text) -> std::optional<std::pair<double, double>> {
+    for (const auto& seen : Drive().Texts())
+      if (seen.text == text) return std::pair{seen.x + seen.w / 2, seen.y + seen.h / 2};
+    return std::nullopt;
+  };
+  auto first = centre("Fire Safety"), second = centre("Food Hygiene");
+  ASSERT_TRUE(first && second);
+  ASSERT_NEAR(second->second - first->second, 40, 0.5);
+  // Past the first row's box (17 below its centre) and the second's (17 above its own).
+  const double x = first->first, gapTop = first->second + 19, gapFoot = second->second - 19;
+  Drive().TapAt(x, gapTop);
+  EXPECT_TRUE(Drive().Sees("Do you want to try and view the document Fire Safety?"));
+  Drive().Tap("No");
+  Drive().TapAt(x, gapFoot);
+  EXPECT_TRUE(Drive().Sees("Do you want to try and view the document Food Hygiene?"));
+  Drive().Tap("No");
+}
+
 TEST_F(StaffHubs, FiveDocumentsShowFourAndTheFifthLiesOffTheCanvas) {
   Home().Script("GetImportantDocs",
                 {.text = "1çDoc Oneçhttps://a/1Æ2çDoc Twoçhttps://a/2Æ3çDoc Threeçhttps://a/3Æ4çDoc "

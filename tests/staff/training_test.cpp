@@ -15,6 +15,12 @@ class Training : public launcher::LauncherTest {
  protected:
   void SetUp() override {
     launcher::LauncherTest::SetUp();
+    // Written for the home's first members of staff: the rest of the team
+    // (107 to 140) is set aside, so that every row counted stands on the
+    // first page of the list.
+    Home().Query("DELETE FROM StaffConsent WHERE StaffID BETWEEN 107 AND 140");
+    Home().Query("DELETE FROM StaffRecord WHERE StaffID BETWEEN 107 AND 140");
+    Home().Query("DELETE FROM Staff WHERE StaffID BETWEEN 107 AND 140");
     SignIn(104, "Helen Marsh");
   }
   static void SignIn(int id, const std::string& name) {

@@ -14,6 +14,7 @@
 #include "core/toolkit/sliced_frames.h"
 #include "core/toolkit/staff_selector.h"
 #include "core/toolkit/text_box.h"
+#include "demo/home.h"
 #include "platform/loop.h"
 #include "tests/support/driver.h"
 #include "tests/support/gallery.h"
@@ -234,6 +235,10 @@ void MultiList(Driver&, DisplayObject page) {
 
 void StaffSelector(Driver& driver, DisplayObject page) {
   Heading(page, "Staff selector");
+  // The page shows the selector whole, with the home's first colleagues:
+  // the rest of the team (107 to 140) would run on below its foot.
+  for (const char* table : {"StaffConsent", "StaffRecord", "Staff"})
+    driver.Home()->Query(std::string("DELETE FROM ") + table + " WHERE StaffID BETWEEN 107 AND 140");
   core::State().StaffIndex = 101;
   core::ShowModalStaffSelector({.title = "Additional Staff", .subtitle = "Who else gave this care?"});
   driver.Settle();

@@ -1,4 +1,5 @@
-// Tour rows of the administration home, its menu and the jump page.
+// Tour rows of the administration home, its menu, the jump page and the
+// settings screens that the menu's rows name.
 #include "core/state/session.h"
 #include "platform/value.h"
 #include "tests/support/tour.h"
@@ -26,6 +27,12 @@ TourRegistrar rows({
          [] {
            return platform::MakeParams({{"paramData1", "HistoricAbsences"}});
          }},
+    {.scene = "signinSignOut", .prepare = Administrator},
+    {.scene = "settingsThisDevice", .prepare = Administrator},
+    {.scene = "dayCentreCheckIn", .prepare = Administrator},
+    {.scene = "systemSettings", .prepare = Administrator},
+    {.scene = "tabletSettings", .prepare = Administrator},
+    {.scene = "careServices", .prepare = Administrator},
 });
 
 }  // namespace

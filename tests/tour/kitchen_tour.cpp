@@ -58,6 +58,15 @@ TourRegistrar rows({
      .overlayOver = "manageMeals",
      .reach = [](Driver& d) { d.Tap("Porridge"); }},
     {.scene = "kitchenMenu2", .prepare = Kitchen},
+    {.scene = "menuView", .prepare = Kitchen, .reach = [](Driver& d) { d.Wait(1500); }},
+    {.scene = "addMeal",
+     .prepare = Kitchen,
+     .overlayOver = "menuView",
+     .reach =
+         [](Driver& d) {
+           d.Wait(1500);
+           d.Tap("Full English");
+         }},
     {.scene = "menuView2",
      .prepare = Kitchen,
      .params =

@@ -21,6 +21,14 @@ TourRegistrar rows({
          [] {
            return platform::MakeParams({{"FilterOption", "All Issues"}});
          }},
+    {.scene = "maintenanceLogIssue", .prepare = Carer},
+    // The urgent fire door, with its photo, and two issues after it.
+    {.scene = "maintenanceViewIssue",
+     .prepare = Carer,
+     .params =
+         [] {
+           return platform::MakeParams({{"ItemSelectedID", "15"}, {"IssueList", "7;24;"}});
+         }},
 });
 
 }  // namespace

@@ -35,6 +35,48 @@ TourRegistrar rows({
            return MakeParams({{"posL", 362}, {"wid", 300}, {"posY", 260}});
          },
      .overlayOver = "staff2"},
+    {.scene = "staffRecordAdmin", .prepare = Manager},
+    {.scene = "staffSelectOverlay", .prepare = Manager, .overlayOver = "staffRecordAdmin"},
+    // Daniel Okafor's record, as the picker leaves him chosen.
+    {.scene = "staffRecordAdminView",
+     .prepare =
+         [](Driver& d) {
+           Manager(d);
+           core::State().ViewStaffIndex = 102;
+         }},
+    {.scene = "staffRecordAdminEdit",
+     .prepare = Manager,
+     .params =
+         [] {
+           return MakeParams({{"StaffIDParam", 102}});
+         }},
+    {.scene = "staffView",
+     .prepare = Manager,
+     .params =
+         [] {
+           return MakeParams({{"StaffIDParam", 104}});
+         }},
+    {.scene = "staffEdit",
+     .prepare = Manager,
+     .params =
+         [] {
+           return MakeParams({{"StaffIDParam", 104}});
+         }},
+    {.scene = "staffPicture",
+     .prepare = Manager,
+     .params =
+         [] {
+           return MakeParams({{"StaffID", 102}, {"StaffName", "Daniel Okafor"}});
+         }},
+    {.scene = "staffMemberSelect", .prepare = Manager},
+    // The agency worker, who has not answered the face-matching consent yet.
+    {.scene = "staffConsents",
+     .prepare = Manager,
+     .params =
+         [] {
+           return MakeParams({{"ConsentName", "FaceMatch_NeedConsent"}, {"PinStaffID", 105}});
+         },
+     .overlayOver = "staff2"},
 });
 
 }  // namespace

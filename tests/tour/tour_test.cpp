@@ -151,6 +151,7 @@ const std::set<std::string>& NothingBehind() {
   static const std::set<std::string> scenes = {"autoLogin",
                                                "configuration",
                                                "emptyScene",
+                                               "ffLogin",
                                                "firstPage",
                                                "launcher.screen1_begin",
                                                "launcher.screen2_cloud",
@@ -181,7 +182,7 @@ const std::set<std::string>& NoWayOffYet() {
 // screen on one that keeps to the rule fails the walk until it is taken off.
 // Walked alone (TW_TOUR_ONLY), a listed screen says what it still lacks.
 const std::set<std::string>& SmallTargetsYet() {
-  static const std::set<std::string> scenes = {"adminStaff", "staff"};
+  static const std::set<std::string> scenes = {};
   return scenes;
 }
 const std::set<std::string>& HiddenTextYet() {

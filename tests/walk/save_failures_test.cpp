@@ -33,6 +33,7 @@
 #include "platform/web_view.h"
 #include "platform/widget_text.h"
 #include "tests/support/driver.h"
+#include "tests/support/first_team.h"
 #include "tests/support/suite.h"
 #include "tests/support/tour.h"
 
@@ -421,6 +422,83 @@ bool ShowsWords(const Driver& d, const std::string& words);
 
 // Helen Marsh's training administration and supervisions, and Priya Nair's
 // induction signed off by a senior carer's PIN.
+std::vector<SaveRow> StaffRecordRows() {
+  auto field = [](Driver& d, double x, double y, const std::string& text) {
+    d.TapAt(x, y);
+    ASSERT_TRUE(platform::FocusedTextField().Exists()) << "no text box at " << x << ", " << y;
+    platform::FocusedTextField().SetText("");
+    ASSERT_TRUE(d.Type(text));
+    ASSERT_TRUE(d.Tap("OK")) << Shown(d);
+  };
+  return {
+      // Daniel's address gains the name of his block.
+      {.scene = "staffRecordAdminEdit",
+       .fill = [field](Driver& d) { field(d, 370, 402, "Mill Quarter"); },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "StaffRecordExtra",
+       .notice = "Your staff record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM StaffRecord WHERE StaffID = 102 AND Address2 = 'Mill Quarter'"},
+      // Lily, who has no shifts on the rota, leaves.
+      {.scene = "staffRecordAdminView",
+       .fill = [](Driver&) {},
+       .save = Taps({"Images/removeStaffMember.png", "Yes"}),
+       .command = "ProcessStaffLeaver",
+       .notice = "Your staff record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM Staff WHERE StaffID = 128 AND Active = 0",
+       .prepare = [](Driver&) { core::State().ViewStaffIndex = 128; },
+       .restore = "UPDATE Staff SET Active = 1 WHERE StaffID = 128"},
+      // Ryan comes back after his course.
+      {.scene = "staffRecordAdminEdit",
+       .fill = [](Driver&) {},
+       .save = Taps({"Images/reactivateStaffMember.png"}),
+       .command = "ReactiveStaffMember",
+       .notice = "Your staff record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM Staff WHERE StaffID = 139 AND Active = 1",
+       .params =
+           [] {
+             return platform::MakeParams({{"StaffIDParam", 139}});
+           },
+       .restore = "UPDATE Staff SET Active = 0 WHERE StaffID = 139"},
+      // Helen's address gains the name of her row of cottages.
+      {.scene = "staffEdit",
+       .fill = [field](Driver& d) { field(d, 340, 218, "Forge Cottages"); },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "StaffRecordSimple",
+       .notice = "Your staff record has been updated.",
+       .filedQuery = "SELECT COUNT(*) FROM StaffRecord WHERE StaffID = 104 AND Address2 = 'Forge Cottages'"},
+      // Daniel's new staff picture, up before it is saved as his.
+      {.scene = "staffPicture",
+       .fill =
+           [](Driver& d) {
+             QueuePhoto(d);
+             d.TapAt(512, 400);
+             ASSERT_TRUE(d.Tap("Load"));
+             d.Wait(400);
+           },
+       .save = Taps({"Save This Picture"}),
+       .command = "UpdateStaffPicture",
+       .notice = "Your staff picture has been saved.",
+       .filedQuery = "SELECT COUNT(*) FROM Picture WHERE ImageType = 'Staff'"},
+      // Priya, at the face terminal, answers the face-matching consent.
+      {.scene = "staffConsents",
+       .fill = [](Driver&) {},
+       .save = Taps({"Agree"}),
+       .command = "ConfirmStaffConsent",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM StaffConsent WHERE StaffID = 105 AND Consented = 1",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .restore = "DELETE FROM StaffConsent WHERE StaffID = 105"},
+      {.scene = "staffConsents",
+       .fill = [](Driver&) {},
+       .save = Taps({"Disagree"}),
+       .command = "DisagreeStaffConsent",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM StaffConsent WHERE StaffID = 105 AND Consented = 0",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .restore = "DELETE FROM StaffConsent WHERE StaffID = 105"},
+  };
+}
+
 std::vector<SaveRow> StaffTrainingRows() {
   // A long text through the Edit at its place, in place of what it held.
   auto edit = [](Driver& d, double x, double y, const std::string& text) {
@@ -548,6 +626,127 @@ std::vector<SaveRow> StaffTrainingRows() {
   };
 }
 
+// The administration's settings: the site's values, and the care service
+// groups' record and assignment panels.
+std::vector<SaveRow> AdminSettingsRows() {
+  // Types into the text box that shows `shown`, or beside a caption.
+  auto retype = [](Driver& d, const std::string& shown, const std::string& text) {
+    for (int i = 0; i < 12 && !d.Sees(shown); ++i) {  // scrolled down to, as a person would
+      d.Drag(500, 640, 500, 340);
+      d.Wait(1500);
+    }
+    ASSERT_TRUE(d.Tap(shown)) << "no \"" << shown << "\" in" << Shown(d);
+    platform::FocusedTextField().SetText("");
+    ASSERT_TRUE(d.Type(text));
+    ASSERT_TRUE(d.Tap("Continue"));
+  };
+  auto groupName = [](Driver& d, const std::string& text) {
+    for (const auto& t : d.Texts())
+      if (t.text == "Service Group Name:") {
+        d.TapAt(t.x + 460, t.y + t.h / 2);
+        platform::FocusedTextField().SetText("");
+        ASSERT_TRUE(d.Type(text));
+        ASSERT_TRUE(d.Tap("Continue"));
+        return;
+      }
+    ADD_FAILURE() << "no record panel in" << Shown(d);
+  };
+  auto lastOf = [](const std::string& text) {
+    return [text](Driver& d) {
+      int n = 0;
+      for (const auto& t : d.Texts()) n += t.text == text;
+      ASSERT_TRUE(d.Tap(text, n)) << "no \"" << text << "\" in" << Shown(d);
+    };
+  };
+  auto groupSaved = [](const Driver& d) { return !d.Sees("Care Service Group Record"); };
+  // Taps what opens a panel, and waits while the page scrolls it into view.
+  auto open = [](std::vector<std::string> taps) {
+    return [taps](Driver& d) {
+      for (const auto& t : taps) {
+        ASSERT_TRUE(d.Tap(t)) << "no \"" << t << "\" to tap in" << Shown(d);
+        d.Wait(900);
+      }
+    };
+  };
+  return {
+      {.scene = "systemSettings",
+       .fill = [retype](Driver& d) { retype(d, "Hollybrook House", "Hollybrook Hall"); },
+       .save = Taps({"Save", "Yes"}),
+       .command = "SaveMobileSystemSettings",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM MobileSystemSetting WHERE Value = 'Hollybrook Hall'",
+       .looksSaved = [](const Driver& d) { return d.Scene() == "adminMenu"; },
+       .restore = "UPDATE MobileSystemSetting SET Value = 'Hollybrook House' WHERE SortOrder = 1"},
+      {.scene = "careServices",
+       .fill =
+           [groupName](Driver& d) {
+             ASSERT_TRUE(d.Tap("Create New..."));
+             d.Wait(900);
+             groupName(d, "Garden Suite");
+           },
+       .save = Taps({"Save Changes"}),
+       .command = "SaveCareServicesGroup2",
+       .notice = "Save Successful",
+       .filedIn = "CareServiceGroup",
+       .restore = "DELETE FROM CareServiceGroup WHERE Name = 'Garden Suite'"},
+      {.scene = "careServices",
+       .fill = open({"Willow Day Centre"}),
+       .save = Taps({"Deactivate"}),
+       .command = "DeactivateCareServicesGroup",
+       .notice = "Save Successful",
+       .filedQuery = "SELECT COUNT(*) FROM CareServiceGroup WHERE Active = 0",
+       .looksSaved = groupSaved,
+       .prepare = [](Driver& d) { d.Home()->Query("DELETE FROM StaffCareGroup WHERE CSGID = 4"); },
+       .restore = "UPDATE CareServiceGroup SET Active = 1 WHERE CSGID = 4"},
+      {.scene = "careServices",
+       .fill =
+           [](Driver& d) {
+             for (const auto& t : d.Texts())
+               if (t.text == "Deactive Only: ") d.TapAt(t.x + t.w + 6 + 21, t.y + t.h / 2);
+             ASSERT_TRUE(d.Tap("Respite Suite"));
+             d.Wait(900);
+           },
+       .save = Taps({"Reactivate"}),
+       .command = "ReactivateCareServicesGroup",
+       .notice = "Save Successful",
+       .filedQuery = "SELECT COUNT(*) FROM CareServiceGroup WHERE Active = 1",
+       .looksSaved = groupSaved,
+       .restore = "UPDATE CareServiceGroup SET Active = 0 WHERE CSGID = 5"},
+      {.scene = "careServices",
+       .fill = open({"Nursing"}),
+       .save = Taps({"Set as Default"}),
+       .command = "SetServiceDefaultCareServicesGroup",
+       .notice = "Save Successful",
+       .filedQuery = "SELECT COUNT(*) FROM CareServiceGroup WHERE CSGID = 2 AND ResidentDefault = 1",
+       .looksSaved = groupSaved,
+       .restore = "UPDATE CareServiceGroup SET ResidentDefault = (CSGID = 1)"},
+      {.scene = "careServices",
+       .fill = open({"Nursing"}),
+       .save = lastOf("Set as Default"),
+       .command = "SetStaffDefaultCareServicesGroup",
+       .notice = "Save Successful",
+       .filedQuery = "SELECT COUNT(*) FROM CareServiceGroup WHERE StaffDefault = 1",
+       .looksSaved = groupSaved,
+       .restore = "UPDATE CareServiceGroup SET StaffDefault = (CSGID = 1)"},
+      {.scene = "careServices",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Nursing"));
+             d.Wait(900);
+             ASSERT_TRUE(d.Tap("Change", 2));
+             d.Wait(900);
+             ASSERT_TRUE(d.Tap("All >>"));
+           },
+       .save = lastOf("Save Changes"),
+       .command = "SaveCSGAssignment",
+       .notice = "",
+       // More than the two members that the group held.
+       .filedQuery = "SELECT (SELECT COUNT(*) FROM StaffCareGroup WHERE CSGID = 2) > 2",
+       .looksSaved = [](const Driver& d) { return !d.Sees("Assign Staff for Service Group: Nursing"); },
+       .restore = "DELETE FROM StaffCareGroup WHERE CSGID = 2 AND StaffID NOT IN (102, 104)"},
+  };
+}
+
 // The visitor book's sign-ins and sign-out (a visit is filed or closed)
 // and a survey's answer.
 std::vector<SaveRow> VisitorBookRows() {
@@ -605,6 +804,46 @@ std::vector<SaveRow> VisitorBookRows() {
                                           {"anonymouslyOn", 1},
                                           {"marketingOn", 1}});
            }},
+      // A new maintenance issue, without a photo.
+      {.scene = "maintenanceLogIssue",
+       .fill =
+           [](Driver& d) {
+             core::CoolEdit_SetText("txtLocation", "Rowan Wing lift");
+             ASSERT_TRUE(d.Tap("Edit"));
+             core::MultiLineEditorBox().SetText("");
+             ASSERT_TRUE(d.Type("Stops an inch below the floor"));
+             ASSERT_TRUE(d.Tap("OK"));
+           },
+       .save = Taps({"Log Issue", "Yes"}),
+       .command = "UpdateMaintenanceIssue",
+       .notice = "Your maintenance issue has been saved.",
+       .filedIn = "MaintenanceIssue"},
+      // The fire door answered by the maintenance team.
+      {.scene = "maintenanceViewIssue",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Edit", 2));
+             core::MultiLineEditorBox().SetText("");
+             ASSERT_TRUE(d.Type("Closer ordered"));
+             ASSERT_TRUE(d.Tap("OK"));
+           },
+       .save = Taps({"Update Issue"}),
+       .command = "UpdateMaintenanceIssue2",
+       .notice = "Your maintenance issue has been saved.",
+       .filedQuery = "SELECT COUNT(*) FROM MaintenanceIssue WHERE Response <> ''",
+       .restore = "UPDATE MaintenanceIssue SET Response = '' WHERE IssueID = 15"},
+      // The garden room's closed issue open again.
+      {.scene = "maintenanceViewIssue",
+       .fill = Taps({"OK"}),
+       .save = Taps({"Re-Open"}),
+       .command = "ReopenMaintenanceIssue",
+       .notice = "Your maintenance issue has been saved.",
+       .filedQuery = "SELECT COUNT(*) FROM MaintenanceIssue WHERE Status = 'Open'",
+       .params =
+           [] {
+             return platform::MakeParams({{"ItemSelectedID", "21"}, {"IssueList", ""}});
+           },
+       .restore = "UPDATE MaintenanceIssue SET Status = 'Closed', ClosedBy = 104 WHERE IssueID = 21"},
   };
 }
 
@@ -1319,6 +1558,15 @@ const std::vector<SaveRow>& Rows() {
        .judged = false,
        .prepare = [](Driver& d) { d.Home()->Query("UPDATE MenuMeal SET Status = 0 WHERE MealID = 101"); },
        .restore = "UPDATE MenuMeal SET Status = 1 WHERE MealID = 101"},
+      // The daily menu: the full English added for today alone.
+      {.scene = "addMeal",
+       .fill = [](Driver& d) { d.TapAt(852, 497); },
+       .save = Taps({"Apply Changes"}),
+       .command = "AmendMealMenu",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM MenuDayChange WHERE MenuID = 1 AND MealID = 102 AND Added = 1 AND "
+                     "OnDate = date('now', 'localtime')",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); }},
       {.scene = "multiRecord_menuChoice",
        .fill = Taps({"Boiled Egg & Soldiers"}),
        .save = Taps({"Save Choice"}),
@@ -1571,13 +1819,13 @@ const std::vector<SaveRow>& Rows() {
            [](Driver& d) {
              for (const auto& t : d.Texts())
                if (t.text == "Select Staff Member:") d.TapAt(520, t.y + t.h / 2);
-             d.Tap("Priya Nair (Agency Care Assistant)");
+             d.Tap("Amy Holt (Care Assistant)");
            },
        .save = Taps({"Add Row"}),
        .command = "AddRotaModelRow",
        .notice = "",
        .resent = false,
-       .filedQuery = "SELECT COUNT(*) FROM RotaModelRow WHERE StaffID = 105 AND Week = 2",
+       .filedQuery = "SELECT COUNT(*) FROM RotaModelRow WHERE StaffID = 101 AND Week = 2",
        .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
        .prepare =
            [](Driver&) {
@@ -1655,7 +1903,8 @@ const std::vector<SaveRow>& Rows() {
        .save = Taps({"Process", "Yes"}),
        .command = "ProcessHoliday",
        .notice = "Holiday Requested",
-       .filedQuery = "SELECT COUNT(*) FROM HolidayRequest"},
+       .filedQuery = "SELECT COUNT(*) FROM HolidayRequest",
+       .prepare = [](Driver& d) { SetAsideTheRestOfTheTeam(*d.Home()); }},
       // The kitchen assistant's week from today, checked on the portal by
       // the manager: her contract books it at once.
       {.scene = "bookHoliday",
@@ -1669,6 +1918,7 @@ const std::vector<SaveRow>& Rows() {
        .notice = "Holiday Booked",
        .resent = false,
        .filedQuery = "SELECT COUNT(*) FROM HolidayBooking",
+       .prepare = [](Driver& d) { SetAsideTheRestOfTheTeam(*d.Home()); },
        .restore = "DELETE FROM HolidayBooking WHERE HolidayID > 7103"},
       // The care assistant's week over a day off already booked: the home
       // says why, and the dates go to the manager as a request.
@@ -1769,6 +2019,12 @@ const std::vector<SaveRow>& Rows() {
        .command = "UpdatePin",
        .notice = "Pin Updated",
        .filedQuery = "SELECT COUNT(*) FROM Staff WHERE StaffID = 101 AND PIN = '4713'"},
+      {.scene = "ffChangePin",
+       .fill = Taps({"4", "7", "1", "3"}),
+       .save = Taps({"Update Pin"}),
+       .command = "FFUpdatePin",
+       .notice = "Pin Updated",
+       .filedQuery = "SELECT COUNT(*) FROM RelativeAccount WHERE FamilyCode = 'FFHOLLY00007' AND Pin = '4713'"},
       {.scene = "agencyRegister",
        .fill =
            [](Driver& d) {
@@ -2618,9 +2874,15 @@ const std::vector<SaveRow>& Rows() {
   (void)careReview;
   static const bool staffTraining = [] {
     for (SaveRow& row : StaffTrainingRows()) rows.push_back(std::move(row));
+    for (SaveRow& row : StaffRecordRows()) rows.push_back(std::move(row));
     return true;
   }();
   (void)staffTraining;
+  static const bool adminSettings = [] {
+    for (SaveRow& row : AdminSettingsRows()) rows.push_back(std::move(row));
+    return true;
+  }();
+  (void)adminSettings;
   static const bool visitorBook = [] {
     for (SaveRow& row : VisitorBookRows()) rows.push_back(std::move(row));
     return true;

@@ -45,6 +45,25 @@ std::vector<std::string> Days() {
   return days;
 }
 
+// The white panel outlined in red that keeps the touches missing its wheel,
+// and its "OK" beneath; `wheel` goes between the two.
+void DrawPanel(platform::DisplayObject group, double x, double y, double width, platform::DisplayObject wheel,
+               std::function<void()> ok) {
+  platform::DisplayObject frame = platform::NewRect(x, y + 30, width, kFrameHeight);
+  frame.SetFill(platform::colors::kWhite).SetStroke(kFrameRed, 1);
+  frame.OnTouch([](const platform::TouchEvent&) { return true; });
+  frame.OnTap([](const platform::TouchEvent&) { return true; });
+  group.Insert(frame);
+  group.Insert(wheel);
+  auto button = NewStandardButton({.x = x,
+                                   .y = y + 140,
+                                   .width = 140,
+                                   .height = 46,
+                                   .onClickListener = [ok = std::move(ok)](const platform::TouchEvent&) { ok(); },
+                                   .label = "OK"});
+  group.Insert(button->View());
+}
+
 }  // namespace
 
 const std::vector<std::string>& MonthNames() {
@@ -90,28 +109,14 @@ std::shared_ptr<MonthDateWheel> OpenMonthDateWheel(const MonthDateWheelOptions& 
     wheel->backdrop_.OnTap([](const platform::TouchEvent&) { return true; });
     wheel->group_.Insert(wheel->backdrop_);
   }
-  platform::DisplayObject frame = platform::NewRect(o.x, o.y + 30, kFrameWidth, kFrameHeight);
-  frame.SetFill(platform::colors::kWhite).SetStroke(kFrameRed, 1);
-  // The panel keeps the touches that miss the wheel and its button.
-  frame.OnTouch([](const platform::TouchEvent&) { return true; });
-  frame.OnTap([](const platform::TouchEvent&) { return true; });
-  wheel->group_.Insert(frame);
   wheel->wheel_ = NewWheel({.x = o.x,
                             .y = o.y,
                             .columns = {{.labels = Days(), .start = at.day, .width = 70},
                                         {.labels = MonthNames(), .start = at.month, .width = 170},
                                         {.labels = yearLabels, .start = yearRow, .width = 90}}});
-  wheel->group_.Insert(wheel->wheel_.View());
-  auto ok = NewStandardButton({.x = o.x,
-                               .y = o.y + 140,
-                               .width = 140,
-                               .height = 46,
-                               .onClickListener =
-                                   [weak](const platform::TouchEvent&) {
-                                     if (auto w = weak.lock()) w->Choose();
-                                   },
-                               .label = "OK"});
-  wheel->group_.Insert(ok->View());
+  DrawPanel(wheel->group_, o.x, o.y, kFrameWidth, wheel->wheel_.View(), [weak] {
+    if (auto w = weak.lock()) w->Choose();
+  });
   // The wheel lives as long as its group, also when the form lets go of it.
   KeepAliveWith(wheel->group_, wheel);
   return wheel;
@@ -146,6 +151,38 @@ void MonthDateWheel::Close() {
   group_.Remove();
   group_ = {};
   backdrop_ = {};
+  wheel_ = {};
+}
+
+std::shared_ptr<ValueWheel> OpenValueWheel(const ValueWheelOptions& o) {
+  auto wheel = std::make_shared<ValueWheel>();
+  wheel->options_ = o;
+  wheel->group_ = platform::NewGroup();
+  platform::DisplayObject parent = o.parent;
+  if (parent.Exists()) parent.Insert(wheel->group_);
+  std::weak_ptr<ValueWheel> weak = wheel;
+  wheel->wheel_ = NewWheel({.x = o.x, .y = o.y, .columns = {{.labels = o.values, .start = o.start, .width = 180}}});
+  DrawPanel(wheel->group_, o.x, o.y, 240, wheel->wheel_.View(), [weak] {
+    if (auto w = weak.lock()) w->Choose();
+  });
+  KeepAliveWith(wheel->group_, wheel);
+  return wheel;
+}
+
+void ValueWheel::Choose() {
+  if (!IsOpen()) return;
+  auto values = wheel_.Values();
+  if (values.empty() || values[0].index < 1) return;
+  size_t index = static_cast<size_t>(values[0].index - 1);
+  auto chosen = options_.chosen;
+  platform::Guard owner = options_.owner;
+  Close();
+  if (chosen && platform::Alive(owner)) chosen(index);
+}
+
+void ValueWheel::Close() {
+  group_.Remove();
+  group_ = {};
   wheel_ = {};
 }
 

@@ -9,6 +9,8 @@
 // be put right. A form may lay a dimmed backdrop behind it: a touch there
 // closes the wheel, and the backdrop goes with the wheel whichever way the
 // wheel goes, so no dimming is left behind to swallow the next touch.
+// The same panel holds a single column of values too (a quantity: "No
+// Limit", 1, 2 ...), whose "OK" hands on the position chosen.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -61,6 +63,32 @@ class MonthDateWheel {
 };
 
 std::shared_ptr<MonthDateWheel> OpenMonthDateWheel(const MonthDateWheelOptions& options);
+
+struct ValueWheelOptions {
+  platform::Guard owner;
+  platform::DisplayObject parent;
+  double x = 512, y = 330;
+  std::vector<std::string> values;
+  int start = 1;                             // the row it opens on, from 1
+  std::function<void(size_t index)> chosen;  // from 0
+};
+
+class ValueWheel {
+ public:
+  bool IsOpen() const { return group_.Exists(); }
+  void Close();
+  platform::PickerWheel Wheel() const { return wheel_; }
+  platform::DisplayObject View() const { return group_; }
+  void Choose();
+
+ private:
+  friend std::shared_ptr<ValueWheel> OpenValueWheel(const ValueWheelOptions&);
+  ValueWheelOptions options_;
+  platform::DisplayObject group_;
+  platform::PickerWheel wheel_;
+};
+
+std::shared_ptr<ValueWheel> OpenValueWheel(const ValueWheelOptions& options);
 
 // The years the wheel offers, oldest first: five either side of this year,
 // stretched as far as the field's year when it lies further off.

@@ -8,6 +8,7 @@
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/placed_text.h"
+#include "core/toolkit/scroll_cue.h"
 
 namespace core {
 namespace {
@@ -46,6 +47,8 @@ DisplayObject TextBox(const std::string& text, double x, double y, double w, dou
   body.SetAnchor(0, 0).SetPosition(rounded ? 2 : 4, 2);
   view.Content().Insert(body);
   group.Insert(view.View());
+  // A note longer than its box says so.
+  ShowScrollCue(view, fill);
   return group;
 }
 
@@ -203,6 +206,9 @@ void NoteList::Show(std::vector<NoteItem> notes, bool captionWhenEmpty) {
 
 void NoteList::DrawCaption(DisplayObject group) const {
   const NoteListLook& look = options_.look;
+  // Each caption is squeezed to end before the next one begins.
+  const double next[] = {look.textX - look.timeX - 6, AuthorX() - look.textX - 6, 300};
+  size_t i = 0;
   for (auto [text, x] :
        {std::pair{"Event Date / Time", look.timeX}, {"Note Details", look.textX}, {"Entered By", AuthorX()}})
     group.Insert(PlacedText(text, {.x = x,
@@ -210,7 +216,7 @@ void NoteList::DrawCaption(DisplayObject group) const {
                                    .size = look.captionSize,
                                    .font = look.captionFont,
                                    .color = look.captionInk,
-                                   .maxWidth = 300}));
+                                   .maxWidth = std::min(300.0, next[i++])}));
 }
 
 void NoteList::DrawRow(const platform::TableRow& row) {

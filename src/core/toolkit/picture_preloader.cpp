@@ -63,7 +63,7 @@ void PreloadPictures(const platform::Guard& owner, DisplayObject parent, const s
   preload->display.Insert(track);
   for (size_t i = 0; i < pictures.size(); ++i) {
     PictureRequest request = pictures[i];
-    request.fresh = true;
+    request.fresh = !options.reuseCached;
     // An id from the server that is no plain id is never asked for.
     if (!request.id.empty() && !IsSafeServerId(request.id)) {
       platform::Soon(owner, [preload, i] { preload->Ended(i, ""); });

@@ -17,9 +17,13 @@ namespace core {
 struct PreloadOptions {
   // The progress display's centre, in the parent's units, and the bar's width.
   double x = 512, y = 384, width = 400;
+  // A picture already in the cache counts at once, without a download (the
+  // staff schedule picker); otherwise every picture is fetched afresh.
+  bool reuseCached = false;
 };
 
-// Starts every download at once (each afresh, replacing a cached file) and
+// Starts every download at once (each afresh, replacing a cached file, unless
+// the options reuse the cache) and
 // shows the progress in `parent` until the last has ended; then removes it
 // and calls `done` once with each picture's path in the order asked ("" for
 // one that failed). With no pictures `done` comes at once (on the next turn

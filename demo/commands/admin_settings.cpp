@@ -1,0 +1,80 @@
+// The administration's settings screens: the sign-in report, the system
+// and connection settings and the device's medication settings.
+#include "demo/commands.h"
+
+namespace demo {
+
+DEMO_AREA(admin_settings) {
+  // The staff who signed in to work in the last 30 days: the value sent
+  // back as the report's filter, and the name shown.
+  Command("SignInSignOutFilterList", [](Request&, Db& db) {
+    return db.Reply(R"(
+      SELECT s.StaffID, s.Name FROM Staff s
+      WHERE EXISTS (SELECT 1 FROM Shift h WHERE h.StaffID = s.StaffID
+                    AND h.SignedInAt >= datetime('now', 'localtime', '-30 days'))
+      ORDER BY s.Name)",
+                    {}, kDataSet);
+  });
+
+  // Param1 the staff id, -1 for all staff: every sign-in of the last 30
+  // days, latest first, with its sign-out (blank while still at work).
+  Command("SignInSignOutReport", [](Request& r, Db& db) {
+    return db.Reply(R"(
+      SELECT h.ShiftID, s.Name,
+             strftime('%d/%m/%Y', h.SignedInAt), strftime('%H:%M', h.SignedInAt),
+             COALESCE(strftime('%d/%m/%Y', h.SignedOutAt), ''), COALESCE(strftime('%H:%M', h.SignedOutAt), '')
+      FROM Shift h JOIN Staff s ON s.StaffID = h.StaffID
+      WHERE h.SignedInAt >= datetime('now', 'localtime', '-30 days')
+        AND (?1 = '-1' OR h.StaffID = CAST(?1 AS INTEGER))
+      ORDER BY h.SignedInAt DESC)",
+                    {r.Param(1)}, kDataSet);
+  });
+
+  // The eight medication settings: caption, text shown, value kept.
+  Command("GetThisDeviceSettings", [](Request&, Db& db) {
+    return db.Reply("SELECT ConstantName, DisplayText, DisplayValue FROM MedicationSetting ORDER BY SortOrder", {},
+                    kDataSet);
+  });
+
+  // The site's settings by place: name and value, the sign-in methods last.
+  Command("GetMobileSystemSettings", [](Request&, Db& db) {
+    return db.Reply(R"(
+      SELECT Name, Value FROM (
+        SELECT SortOrder, Name, Value FROM MobileSystemSetting
+        UNION ALL SELECT 17, Name, Value FROM SiteSetting WHERE Name = 'SignInMethod'
+        UNION ALL SELECT 18, Name, Value FROM SiteSetting WHERE Name = 'LoginMethod')
+      ORDER BY SortOrder)",
+                    {}, kDataSet);
+  });
+
+  // The site's values as the system settings post them; the rota's reach
+  // comes in weeks and is kept in days.
+  Save("SaveMobileSystemSettings", [](Request& r, Db& db) -> std::string {
+    const std::pair<int, const char*> keys[] = {
+        {1, "txtSiteName"}, {2, "txtAdd1"},           {3, "txtAdd2"},      {4, "txtAdd3"},      {5, "txtAdd4"},
+        {6, "txtPostCode"}, {7, "txtField1"},         {8, "txtField2"},    {9, "txtField3"},    {10, "txtField4"},
+        {11, "txtField5"},  {12, "txtRotaFirstWeek"}, {13, "txtPassword"}, {14, "txtFirstDay"}, {15, "MessagesOn"}};
+    for (const auto& [row, key] : keys)
+      db.Exec("UPDATE MobileSystemSetting SET Value = ?2 WHERE SortOrder = ?1", {std::to_string(row), r.Field(key)});
+    db.Exec("UPDATE MobileSystemSetting SET Value = CAST(CAST(?1 AS INTEGER) * 7 AS TEXT) WHERE SortOrder = 16",
+            {r.Field("txtWeeksAhead")});
+    db.Exec("UPDATE SiteSetting SET Value = ?1 WHERE Name = 'SignInMethod'", {r.Field("signIn")});
+    db.Exec("UPDATE SiteSetting SET Value = ?1 WHERE Name = 'LoginMethod'", {r.Field("logIn")});
+    db.Exec("UPDATE SiteDetail SET Value = ?1 WHERE Name = 'SiteName'", {r.Field("txtSiteName")});
+    return "SUCCESS";
+  });
+
+  // The site's passwords: name and password.
+  Command("GetGlobalSecurity", [](Request&, Db& db) {
+    return db.Reply("SELECT PasswordName, PasswordDetail FROM GlobalSecurity ORDER BY PasswordName", {}, kDataSet);
+  });
+
+  // One line that describes the site this device is connected to.
+  Command("GetSystemDescription", [](Request&, Db& db) -> std::string {
+    return db.Value("SELECT Value FROM SiteDetail WHERE Name = 'SiteName'") + " - " +
+           db.Value("SELECT Value FROM SiteDetail WHERE Name = 'Address'") + " (" +
+           db.Value("SELECT Value FROM SiteDetail WHERE Name = 'Beds'") + " beds)";
+  });
+}
+
+}  // namespace demo

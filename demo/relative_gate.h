@@ -1,0 +1,38 @@
+#pragma once
+// A relative's device reads one resident's record and nothing else. At
+// sign-in its account gives the device an identity of its own, which every
+// later request carries as its site identity; a request that carries it is
+// answered for the account's resident alone, whatever it names. Only the
+// commands of the relatives' screens are answered: each names where it
+// carries a resident, a relative's account or a family code, and the
+// account's own values take their place before the command runs; a care
+// review it names must be the resident's; a command that lists residents
+// keeps the resident's rows alone; a save answers only while the family
+// code's configuration lets the relative edit that section. Anything else
+// is refused with "INVALID ACCESS".
+#include <optional>
+#include <string>
+
+#include "demo/db.h"
+#include "demo/reply.h"
+#include "demo/request.h"
+
+namespace demo {
+
+struct RelativeGate {
+  // Set when the request was refused; the command does not run.
+  std::optional<Reply> refusal;
+  // The reply's column (from 1) that names a resident; rows that name
+  // another are dropped. 0 for none. The reply is a data set, or rows "|"
+  // and columns "¬".
+  int residentColumn = 0;
+  bool pipeRows = false;
+  std::string resident;
+};
+
+// Nothing to do for a request that is not a relative's.
+RelativeGate GateRelativeRequest(Request& request, Db& db);
+// Keeps the rows of a reply whose column names the gate's resident.
+std::string KeepResidentRows(const std::string& reply, const RelativeGate& gate);
+
+}  // namespace demo

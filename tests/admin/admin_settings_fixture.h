@@ -1,0 +1,45 @@
+#pragma once
+// What the tests of the administration's settings screens share: the
+// home's manager signed in as an administrator.
+#include "core/toolkit/named_dropdowns.h"
+#include "tests/launcher/fixture.h"
+
+namespace admin {
+
+class AdminSettingsTest : public launcher::LauncherTest {
+ protected:
+  void SetUp() override {
+    launcher::LauncherTest::SetUp();
+    auto& s = core::State();
+    s.StaffIndex = 104;
+    s.StaffName = "Helen Marsh";
+    s.AdminFlag = 1;
+  }
+  // The post's body from its first own key on.
+  std::string Fields(const std::string& command, const std::string& firstKey) const {
+    std::string body = PostBody(command);
+    size_t at = body.find(firstKey + "=");
+    return at == std::string::npos ? "" : body.substr(at);
+  }
+  static int Shown(const std::string& text) {
+    int n = 0;
+    for (const auto& t : Drive().Texts()) n += t.text == text;
+    return n;
+  }
+  // Taps the text drawn last of those that read `text`: the one on top,
+  // an entry of a list that stands over the page.
+  static void TapTopmost(const std::string& text) {
+    std::optional<driver::Seen> top;
+    for (const auto& t : Drive().Texts())
+      if (t.text == text) top = t;
+    ASSERT_TRUE(top) << "no \"" << text << "\"";
+    Drive().TapAt(top->x + top->w / 2, top->y + top->h / 2);
+  }
+  // Taps a drop-down and then the entry of its list.
+  static void Pick(double x, double y, const std::string& entry) {
+    Drive().TapAt(x, y);
+    TapTopmost(entry);
+  }
+};
+
+}  // namespace admin

@@ -1,0 +1,287 @@
+// The relatives' dashboard: the configuration read, every element's data
+// fetched in row order, the page drawn once; the statements it opens; and
+// the navigator into the staff care plan.
+#include "admin/two_week_calendar.h"
+#include "core/link/server_link.h"
+#include "core/relatives.h"
+#include "core/toolkit/alerts.h"
+#include "platform/lifetime.h"
+#include "relatives/dashboard_data.h"
+#include "tests/relatives/relatives_fixture.h"
+
+namespace relatives {
+namespace {
+
+core::Rows RowsOf(std::vector<std::vector<std::string>> rows) {
+  core::Rows out;
+  for (auto& r : rows) out.Add(core::Row(std::move(r)));
+  return out;
+}
+
+TEST(DashboardConfig, TheLastRowDecidesAndDetailsCompareExactly) {
+  DashboardConfig config(RowsOf({
+      {"Dashboard Element", "Take A Survey", "1", "0", "0"},
+      {"Dashboard Element", "Take A Survey", "0", "0", "0"},
+      {"View Care Plan", " Summary", "1", "0", "0"},
+      {"Dashboard Element", "Fees Account Balance", "1", "1", "0"},
+      {"Dashboard Element", "14 Days of Notes", "yes", "1", "0"},
+      {"Edit Care Plan", "Life History", "1", "1", "1"},
+  }));
+  EXPECT_EQ(config.Check("Dashboard Element", "Take A Survey"), 0);
+  EXPECT_EQ(config.Check("View Care Plan", " Summary"), 1);
+  EXPECT_EQ(config.Check("View Care Plan", "Summary"), 0);
+  EXPECT_EQ(config.Check("Dashboard Element", "14 Days of Notes"), 0) << "not a number";
+  // Row 4 needs data; row 5 is not on; row 6 came loaded.
+  EXPECT_EQ(config.NextToFetch(), 4u);
+  config.MarkLoaded(4);
+  EXPECT_EQ(config.NextToFetch(), std::nullopt);
+}
+
+TEST(DashboardConfig, AReplyThatNamesNoRowStillEndsTheRowAsked) {
+  DashboardConfig config(RowsOf({{"Dashboard Element", "Display Messages", "1", "1", "0"},
+                                 {"Dashboard Element", "Display Calendar Events", "1", "1", "0"}}));
+  DashboardStore store;
+  for (const core::Rows& reply : {core::Rows{}, RowsOf({{"9", "x"}}), RowsOf({{"first", "x"}})}) {
+    DashboardConfig c = config;
+    TakeDashboardData(reply, 1, c, store);
+    EXPECT_EQ(c.NextToFetch(), 2u);
+  }
+  // A list whose only row stops after its number is an empty list.
+  store.messages = {{"1", "old", "Helen Marsh", "today"}};
+  TakeDashboardData(RowsOf({{"1"}}), 1, config, store);
+  EXPECT_TRUE(store.messages.empty());
+  TakeDashboardData(RowsOf({{"2", "31", "Fire drill", "Meet at the front", "Today"}}), 2, config, store);
+  ASSERT_EQ(store.calendar.size(), 1u);
+  EXPECT_EQ(store.calendar[1][2], "Fire drill");
+}
+
+TEST(DashboardCalendar, TheRelativesListSaysSoForAnEmptyTodayAndCutsAfterFortyCharacters) {
+  auto lines = admin::CalendarLines({}, admin::kRelativesCalendar);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].detail, "No events scheduled for today.");
+  std::string forty = std::string(39, 'a') + "\xC3\xA9";  // forty characters, the last of two bytes
+  EXPECT_EQ(admin::ShortDetail(forty, admin::kRelativesCalendar), forty);
+  EXPECT_EQ(admin::ShortDetail(forty + "b", admin::kRelativesCalendar), forty + "...");
+  auto today = admin::CalendarLines(RowsOf({{"1", "Tea", "", "Today"},
+                                            {"2", "Choir", "", "Today"},
+                                            {"3", "Film", "", "Friday"},
+                                            {"4", "Quiz", "", "Today"}}),
+                                    admin::kRelativesCalendar);
+  std::vector<std::string> texts;
+  for (const auto& l : today) texts.push_back(l.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Today", "Tea", "Choir", "Friday", "Film", "Today", "Quiz"}));
+}
+
+class Dashboard : public RelativesTest {};
+
+TEST_F(Dashboard, EveryElementIsFetchedInRowOrderAndThePageDrawnOnce) {
+  Drive().Open("FandFDashboard");
+  // Susan's rows that need data: the two balances, the notes, the calendar
+  // and the messages.
+  EXPECT_EQ(Asked("GetFFDashboardData", 2), (std::vector<std::string>{"1", "3", "8", "10", "11"}));
+  EXPECT_EQ(Asked("GetFFDashboardData", 4).at(2), "14 Days of Notes");
+  EXPECT_TRUE(Drive().Sees("Care Dashboard for Edith Carr"));
+  EXPECT_TRUE(Drive().Sees("£39.25")) << "her personal allowance";
+  EXPECT_TRUE(Drive().Sees("14 Days of Care Notes"));
+  EXPECT_TRUE(Drive().Sees("28 Day Calendar"));
+  EXPECT_TRUE(Drive().Sees("Raised by: Helen Marsh - " +
+                           Home().Query("SELECT strftime('%d/%m/%Y %H:%M', RaisedAt) FROM RelativeMessage "
+                                        "WHERE MessageID = 1")[0][0]));
+  EXPECT_FALSE(Drive().Sees("Thank you for the flowers.")) << "a message read already";
+  for (const char* button : {"ffAddMemory.png", "ffTakeASurvey.png", "ffViewCarePlan.png", "ffAddCareNote.png"})
+    EXPECT_TRUE(Drive().Sees(button)) << button;
+  EXPECT_FALSE(core::State().HaltNav.Truthy());
+}
+
+TEST_F(Dashboard, OnlyWhatIsSwitchedOnIsDrawnAndATileWithoutItsDetailOpensNothing) {
+  Configure({{"Dashboard Element", "Fees Account Balance", "1", "0"},
+             {"Dashboard Element", "Fees Account Detail", "0", "0"},
+             {"Dashboard Element", "Personal Allowance Balance", "0", "1"},
+             {"Dashboard Element", "Display Messages", "1", "1"}});
+  Drive().Open("FandFDashboard");
+  EXPECT_EQ(Asked("GetFFDashboardData", 2), (std::vector<std::string>{"4"}));
+  EXPECT_TRUE(Drive().Sees("Current Balance")) << "on, without data: an empty balance";
+  EXPECT_FALSE(Drive().Sees("Personal Allowance"));
+  EXPECT_FALSE(Drive().Sees("14 Days of Care Notes"));
+  EXPECT_FALSE(Drive().Sees("ffAddMemory.png"));
+  Drive().Tap("Current Balance");
+  EXPECT_EQ(Drive().OverlayName(), "");
+  EXPECT_EQ(Count("GetFeesAccountStatement"), 0u);
+}
+
+TEST_F(Dashboard, TheSurveyButtonStartsTheRelativesSurveyForTheResident) {
+  Drive().Open("FandFDashboard");
+  ASSERT_TRUE(Drive().Tap("ffTakeASurvey.png"));
+  ASSERT_EQ(Drive().Scene(), "surveyHome2");
+  auto params = platform::CurrentScene()->Parameters();
+  EXPECT_EQ(platform::Field(params, "OriginSystem").Text(), "FF");
+  EXPECT_EQ(platform::Field(params, "RealClientID").Text(), "7");
+  EXPECT_EQ(Count("GetFFSurvey"), 1u);
+  EXPECT_FALSE(core::ShownDialog()) << "the home answers the relatives' survey";
+}
+
+TEST_F(Dashboard, ARefusedAccountStopsLoadingAndTheHeaderStillLeads) {
+  Home().Script("GetFFDashboardData", {.text = "User Not Active", .times = 1});
+  Drive().Open("FandFDashboard");
+  EXPECT_TRUE(SeesAlert("Account Not Active"));
+  EXPECT_EQ(Count("GetFFDashboardData"), 1u) << "nothing more is asked";
+  EXPECT_FALSE(Drive().Sees("Care Dashboard for Edith Carr"));
+  Drive().Tap("OK");
+  launcher::StandIn splash("splash");
+  Drive().Tap("Finish");
+  EXPECT_TRUE(splash.WasOpened());
+  EXPECT_EQ(core::State().StaffIndex.Text(), "0");
+}
+
+TEST_F(Dashboard, EndlessDataRepliesStillEndTheLoading) {
+  Home().Script("GetFFDashboardData", {.text = "", .times = 2});
+  Home().Script("GetFFDashboardData", {.text = "77çnothing", .times = 1});
+  Drive().Open("FandFDashboard");
+  EXPECT_EQ(Count("GetFFDashboardData"), 5u);
+  EXPECT_TRUE(Drive().Sees("Care Dashboard for Edith Carr"));
+  EXPECT_FALSE(core::State().HaltNav.Truthy());
+}
+
+TEST_F(Dashboard, TheStatementsShowTheFirstRowsBalanceAndPoundsOnFeesAlone) {
+  Drive().Open("FandFDashboard");
+  Drive().Tap("Personal Allowance");
+  ASSERT_EQ(Drive().OverlayName(), "ffPersonalAllowance");
+  EXPECT_EQ(Home().RequestsFor("GetPersonalAllowanceStatement").back().Param(1), "7");
+  EXPECT_TRUE(Drive().Sees("Current Balance: £39.25"));
+  EXPECT_TRUE(Drive().Sees("-14.00")) << "the wash and set, as sent";
+  EXPECT_FALSE(Drive().Sees("£-14.00"));
+  Drive().Tap("Images/closeWindow.png");
+  EXPECT_EQ(Drive().OverlayName(), "");
+  EXPECT_EQ(Count("GetFFConfig"), 1u) << "closing reloads nothing";
+
+  Home().Script("GetFeesAccountStatement", {.text = "", .times = 1});
+  Drive().Tap("Fees Account");
+  ASSERT_EQ(Drive().OverlayName(), "ffFeesAccounts");
+  EXPECT_TRUE(Drive().Sees("Current Balance: £0.00"));
+  EXPECT_TRUE(Drive().Sees("No Fee Account Entries"));
+}
+
+TEST_F(Dashboard, TheFeesStatementListsWhatIsNotReconciled) {
+  Drive().Open("FandFDashboard");
+  Drive().Tap("Fees Account");
+  ASSERT_EQ(Drive().OverlayName(), "ffFeesAccounts");
+  EXPECT_TRUE(Drive().Sees("Unreconciled Fees Account Entries..."));
+  EXPECT_TRUE(Drive().Sees("£-38.50"));
+  EXPECT_FALSE(Drive().Sees("Residential care, last month")) << "reconciled";
+  // A refused account leaves the title and a close that works.
+  Drive().Tap("Images/closeWindow.png");
+  Home().Script("GetFeesAccountStatement", {.text = "User Not Active", .times = 1});
+  Drive().Tap("Fees Account");
+  EXPECT_TRUE(SeesAlert("Account Not Active"));
+  Drive().Tap("OK");
+  Drive().Tap("Images/closeWindow.png");
+  EXPECT_EQ(Drive().OverlayName(), "");
+}
+
+class RelativesNavigator : public RelativesTest {
+ protected:
+  static bool SeesPicture(const std::string& name) {
+    for (const auto& p : Drive().Pictures())
+      if (p.text.find(name) != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST_F(RelativesNavigator, TheFirstEnabledAreaDecidesAndAnUnknownCaptionLeadsHome) {
+  struct Case {
+    std::vector<std::vector<std::string>> rows;
+    std::string scene;
+  };
+  const std::vector<Case> cases = {
+      {{{"View Care Plan", "  View Care Plan", "1", "0"}, {"View Care Plan", "Medical Visits", "1", "0"}},
+       "carePlan_MedicalVisits"},
+      {{{"View Care Plan", "Key Contacts", "0", "0"},
+        {"View Care Plan", "Key Contacts", "", "0"},
+        {"Dashboard Element", "  View Care Plan", "1", "0"},
+        {"View Care Plan", "Life History", "1", "0"}},
+       "carePlan_LifeHistory"},
+      {{{"View Care Plan", "Summary", "1", "0"}, {"View Care Plan", "Life History", "1", "0"}}, "FandFDashboard"},
+      {{{"View Care Plan", "life history", "1", "0"}}, "FandFDashboard"},
+      {{}, "FandFDashboard"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    auto rows = c.rows;
+    rows.push_back({"Dashboard Element", "  View Care Plan", "1", "0"});
+    Configure(rows);
+    OpenFresh("FandFDashboard");
+    ASSERT_TRUE(Drive().Tap("ffViewCarePlan.png"));
+    EXPECT_EQ(Drive().Scene(), c.scene);
+  }
+}
+
+TEST_F(RelativesNavigator, AnAreaThatStepsBackByItselfIsNotOpenedAgain) {
+  Configure({{"View Care Plan", " Summary", "1", "0"}, {"Dashboard Element", "  View Care Plan", "1", "0"}});
+  Home().Script("LogCarePlanAccess", {.text = "Access Denied"});
+  Drive().Open("FandFDashboard");
+  Drive().Tap("ffViewCarePlan.png");
+  EXPECT_EQ(Drive().Scene(), "FandFDashboard");
+  EXPECT_EQ(Count("LogCarePlanAccess"), 1u);
+}
+
+TEST_F(RelativesNavigator, TheIncidentAnalysisIsTheResidentsOwn) {
+  Configure({{"View Care Plan", "Incident Analysis", "1", "0"}});
+  Drive().Open("ffNavigator");
+  ASSERT_EQ(Drive().Scene(), "IncidentAnalysis");
+  auto params = platform::CurrentScene()->Parameters();
+  EXPECT_EQ(platform::Field(params, "Origin").Text(), "2");
+  EXPECT_EQ(platform::Field(params, "ResidentID").Text(), "7");
+  EXPECT_FALSE(Drive().Sees("Record Incident"));
+}
+
+// Martin Fenn's device, for his father Walter.
+void SignInAsMartin() {
+  auto& s = core::State();
+  s.FFCode = "FFHOLLY00012";
+  s.SiteGUID = "a8b2e0d4-3c75-4f19-9d6e-02f1b4c5d7e3";
+  s.StaffIndex = 9002;
+  s.StaffName = "Martin Fenn";
+  s.ClientID = 12;
+  s.ClientName = "Walter Fenn";
+}
+
+TEST_F(RelativesNavigator, TheCarePlanOffersEditingOnlyWhereTheHomeGrantsItAndTheHomeHoldsToThat) {
+  struct Case {
+    void (*signIn)();
+    bool mayEdit;
+    std::string saved;  // what the home answers the life history's save
+  };
+  for (const Case& c :
+       {Case{&RelativesTest::SignIn, true, "SUCCESS"}, Case{&SignInAsMartin, false, "INVALID ACCESS"}}) {
+    SCOPED_TRACE(c.mayEdit ? "Susan" : "Martin");
+    core::ForgetPortalConfig();
+    c.signIn();
+    OpenFresh("FandFDashboard");
+    ASSERT_TRUE(Drive().Tap("ffViewCarePlan.png"));
+    ASSERT_EQ(Drive().Scene(), "carePlan_LifeHistory");
+    EXPECT_EQ(SeesPicture("EditButtonMedium.png"), c.mayEdit);
+    // Whatever the device asks, the home answers for its own resident
+    // and refuses a save that the configuration does not grant.
+    platform::Lifetime life;
+    std::string reply;
+    core::PostNetworkData(
+        life.guard(), [&](const core::NetworkResponseEvent& e) { reply = e.response; },
+        "txtClientID=15&txtSectionID=6&txtQuestion=15&txtStaffID=104&txtResponse=Grew%20up%20by%20the%20sea",
+        "SaveLifeHistory");
+    Drive().Wait(100);
+    EXPECT_EQ(reply.find("INVALID ACCESS") != std::string::npos, !c.mayEdit) << reply;
+    EXPECT_EQ(Home().Query("SELECT COUNT(*) FROM QuestionnaireAnswer WHERE ClientID = 15 AND Response LIKE "
+                           "'Grew up%'")[0][0],
+              "0")
+        << "never Ivy Marchetti's";
+    EXPECT_EQ(Home().Query("SELECT COUNT(*) FROM QuestionnaireAnswer WHERE ClientID = ?1 AND StaffID = ?2 AND "
+                           "Response LIKE 'Grew up%'",
+                           {core::State().ClientID.Text(), core::State().StaffIndex.Text()})[0][0],
+              c.mayEdit ? "1" : "0")
+        << "an answer lands in the relative's own resident's record, or not at all";
+    core::ClearDialogs();
+  }
+}
+
+}  // namespace
+}  // namespace relatives

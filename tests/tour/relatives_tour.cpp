@@ -1,0 +1,53 @@
+// Tour rows of the relatives' portal, on the device of Susan Carr, Edith
+// Carr's daughter.
+#include "core/state/session.h"
+#include "platform/value.h"
+#include "tests/support/driver.h"
+#include "tests/support/tour.h"
+
+namespace driver {
+namespace {
+
+using platform::MakeParams;
+
+// As the start screen leaves a paired relative's device: the family code
+// kept, no site identity yet.
+void RelativesDevice(Driver&) {
+  auto& s = core::State();
+  s.FFCode = "FFHOLLY00007";
+  s.SiteGUID = "";
+}
+
+// As the relatives' sign-in leaves it: the account, the resident, the
+// identity the home gave the device, and no staff right.
+void SignedInRelative(Driver&) {
+  auto& s = core::State();
+  s.FFCode = "FFHOLLY00007";
+  s.SiteGUID = "f7a1d9c3-2b64-4e08-8c5d-91e0a3b4c6d2";
+  s.StaffIndex = 9001;
+  s.StaffName = "Susan Carr";
+  s.ClientID = 7;
+  s.ClientName = "Edith Carr";
+  s.HomePage = "FandFDashboard";
+  s.AdminFlag = 0;
+  s.SeniorFlag = 0;
+  s.KitchenFlag = 0;
+}
+
+TourRegistrar rows({
+    {.scene = "friendsFamilyReg"},
+    {.scene = "ffLogin", .prepare = RelativesDevice},
+    {.scene = "ffChangePin",
+     .prepare = RelativesDevice,
+     .params =
+         [] {
+           return MakeParams({{"FFCode", "FFHOLLY00007"}});
+         }},
+    {.scene = "FandFDashboard", .prepare = SignedInRelative},
+    {.scene = "ffNavigator", .prepare = SignedInRelative},
+    {.scene = "ffFeesAccounts", .prepare = SignedInRelative, .overlayOver = "FandFDashboard"},
+    {.scene = "ffPersonalAllowance", .prepare = SignedInRelative, .overlayOver = "FandFDashboard"},
+});
+
+}  // namespace
+}  // namespace driver
