@@ -164,6 +164,7 @@ struct Home::State {
       return;
     }
     if (script && script->text) {
+      response.status = script->status;
       response.set_content(*script->text, "text/plain; charset=utf-8");
       return;
     }

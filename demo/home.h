@@ -32,6 +32,7 @@ struct Scripted {
   double lateMs = 0;                // answer this late, on the home's clock
   bool drop = false;                // read the request, then close the connection without answering
   int times = 0;                    // how many requests it answers; 0 for all of them
+  int status = 200;                 // the HTTP status the text comes with
 };
 
 class Home {

@@ -88,17 +88,20 @@ void PortalForm::LoadFrom(size_t next) {
 void PortalForm::Change(PortalChange change) {
   if (Busy()) return;
   auto send = [this, change] {
-    portal::PortalCall(guard(), change.command, change.pairs, [this, change](const std::string& reply) {
-      bool took = change.verdict == PortalVerdict::Arrived || portal::PortalCompleted(reply);
-      if (!took) {
-        ShowSimpleAlert(change.refusedTitle, change.refusedText);
-        return;
-      }
-      if (change.done)
-        change.done(reply);
-      else
-        Done();
-    });
+    portal::PortalCall(
+        guard(), change.command, change.pairs,
+        [this, change](const std::string& reply) {
+          bool took = change.verdict != PortalVerdict::Completed || portal::PortalCompleted(reply);
+          if (!took) {
+            ShowSimpleAlert(change.refusedTitle, change.refusedText);
+            return;
+          }
+          if (change.done)
+            change.done(reply);
+          else
+            Done();
+        },
+        {}, change.verdict == PortalVerdict::Answered);
   };
   if (change.questionTitle.empty()) return send();
   NativeReplaceQuestion(guard(), change.questionTitle, change.questionText, [send](const DialogAnswer& a) {

@@ -61,6 +61,9 @@ struct PortalLoad {
 enum class PortalVerdict {
   Completed,  // a reply holding "Completed" is done; any other is refused
   Arrived,    // any reply that arrived is done (a failed request or a web page is not)
+  // As Arrived, but a reply with an HTTP error status is refused too, with
+  // the network alert: for a change that has no word of success.
+  Answered,
 };
 
 struct PortalChange {

@@ -1,7 +1,9 @@
 // The historic absences and holidays (absenceList, holidayList): twin
 // overlays that list what the home holds and cancel the one row ticked.
 // The home refuses a record that lies wholly in the past; any other answer
-// means it was cancelled, and the overlay closes with ForceRefresh set.
+// means it was cancelled, and the overlay closes with ForceRefresh set,
+// unless it came with an HTTP error status: then the network alert, and the
+// overlay stays.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -172,16 +174,17 @@ class CancelList : public OverlayScreen {
     std::string id = ticked.front()->pkIndex;
     NativeReplaceQuestion(guard(), kind_.questionTitle, kind_.questionText, [this, id](const DialogAnswer& a) {
       if (a.index != 1) return;
-      portal::PortalCall(guard(), "CancelAbsence2",
-                         {{"AT", kind_.typeLetter}, {"AI", id}, {"StaffID", State().StaffIndex.Text()}},
-                         [this](const std::string& reply) {
-                           if (reply.find(kind_.refusalMarker) != std::string::npos) {
-                             ShowSimpleAlert(kind_.refusalTitle, kind_.refusalText);
-                             return;
-                           }
-                           State().ForceRefresh = true;
-                           Close();
-                         });
+      portal::PortalCall(
+          guard(), "CancelAbsence2", {{"AT", kind_.typeLetter}, {"AI", id}, {"StaffID", State().StaffIndex.Text()}},
+          [this](const std::string& reply) {
+            if (reply.find(kind_.refusalMarker) != std::string::npos) {
+              ShowSimpleAlert(kind_.refusalTitle, kind_.refusalText);
+              return;
+            }
+            State().ForceRefresh = true;
+            Close();
+          },
+          {}, true);
     });
   }
 

@@ -48,11 +48,14 @@ TEST_F(CancelListTest, OnlyOneTickedRowIsCancelledWithTheSignedInMember) {
 TEST_F(CancelListTest, APastRecordOrAFailedReplyKeepsTheOverlayAndItsTicks) {
   struct Case {
     std::string overlay, button, script, alert;
+    int status = 200;
   } cases[] = {{"holidayList", "Cancel Holiday", "", "Historic Holiday"},
-               {"absenceList", "Cancel Absence", "<html><body>500</body></html>", "Network Connection Error"}};
+               {"absenceList", "Cancel Absence", "<html><body>500</body></html>", "Network Connection Error"},
+               // A server's failure in plain words is no cancellation either.
+               {"absenceList", "Cancel Absence", "Object reference not set", "Network Connection Error", 500}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.overlay);
-    if (!c.script.empty()) Home().Script("CancelAbsence2", {.text = c.script});
+    SCOPED_TRACE(c.overlay + " " + c.script);
+    if (!c.script.empty()) Home().Script("CancelAbsence2", {.text = c.script, .status = c.status});
     Drive().Overlay(c.overlay);
     // The holiday of 40 days ago; last week's sickness.
     if (c.overlay == "holidayList")

@@ -1999,6 +1999,25 @@ const std::vector<SaveRow>& Rows() {
        .notice = "Holiday Request Sent",
        .resent = false,
        .filedQuery = "SELECT COUNT(*) FROM HolidayRequest"},
+      // An early shift today for the senior carer, added from the jump page:
+      // any answer the home gives means it was added.
+      {.scene = "addShift",
+       .fill =
+           [](Driver& d) {
+             for (const char* caption : {"Shift Owner:", "Shift Details:"}) {
+               for (const auto& t : d.Texts())
+                 if (t.text == caption) d.TapAt(520, t.y + t.h / 2);
+               ASSERT_TRUE(d.Tap(std::string(caption) == "Shift Owner:" ? "Daniel Okafor (Senior Carer)"
+                                                                        : "Early 07:00 - 14:30"));
+             }
+           },
+       .save = Taps({"Add Extra Shift"}),
+       .command = "AddShift",
+       .notice = "",
+       .resent = false,
+       .filedQuery = "SELECT COUNT(*) FROM ExtraShift",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .judged = false},
       // The first unread message read before signing out: the next request
       // names it as read and brings the next one.
       {.scene = "staffMessages",
@@ -3357,6 +3376,8 @@ const std::map<std::string, std::string>& PostsThatFileNothing() {
       {"GetAbsences", "reads the historic absences"},
       {"GetHolidays", "reads the historic holidays"},
       {"RotaViewAdmin", "reads a day of the live rota"},
+      {"GetActiveStaffListWithRole", "reads the staff a holiday or an extra shift may be for"},
+      {"GetRotaGroups", "reads the rota groups an extra shift may go in"},
       {"GetRotaModelList", "reads the rota models"},
       {"GetLiveRotaList", "reads the live rotas a model can be made from"},
       {"GetRotaOnlyStaffListWithRole", "reads the staff a rota row can be given"},
@@ -3368,7 +3389,6 @@ const std::map<std::string, std::string>& PostsThatFileNothing() {
       {"GetRotaModel", "reads a week of a rota model"},
       {"GetStaffRotaDetails", "reads a member's rota details"},
       {"GetRotaModelDayAnalysis", "asks for the analysis of a model's day, which is not shown"},
-      {"GetActiveStaffListWithRole", "reads the staff a holiday may be asked for"},
   };
   return kinds;
 }

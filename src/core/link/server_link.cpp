@@ -105,7 +105,8 @@ void Completed(uint64_t key, const platform::HttpEvent& event) {
                              .response = event.response,
                              .phase = event.phase,
                              .bytesTransferred = event.bytesTransferred,
-                             .bytesEstimated = event.bytesEstimated};
+                             .bytesEstimated = event.bytesEstimated,
+                             .status = event.status};
   if (event.phase != "ended") {
     // Progress of an upload or download: the request goes on.
     if (platform::Alive(p.owner) && p.callback) p.callback(reply);

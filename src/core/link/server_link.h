@@ -32,6 +32,8 @@ struct NetworkResponseEvent {
   // A save that failed in transport twice: nothing of it reached the home
   // as far as the client knows, and the screen keeps its entries.
   bool notSaved = false;
+  // The HTTP status a reply came with; 0 when none came.
+  int status = 0;
 };
 using NetworkCallback = std::function<void(const NetworkResponseEvent&)>;
 

@@ -139,11 +139,11 @@ constexpr const char* kAccountText =
     "Your account is not active.  Please check with your administrator with regards access through the Tendwick "
     "Portal.";
 
+}  // namespace
+
 void ShowNetworkAlert() {
   ShowSimpleAlert("Network Connection Error", "There seems to be a problem connecting to Tendwick.  Please try again.");
 }
-
-}  // namespace
 
 bool IsAccountRefused(std::string_view reply) { return reply.find("User Not Active") != std::string_view::npos; }
 

@@ -112,6 +112,8 @@ bool ReplyIsUsable(const NetworkResponseEvent& reply);
 // of its own: a save (SaysSuccess, SaysFailure), a reader of JSON or of
 // numbers.
 bool ReplyArrived(const NetworkResponseEvent& reply);
+// The alert of a failed request, "Network Connection Error".
+void ShowNetworkAlert();
 // The one judgement of a refused account: the home answers "User Not
 // Active" (anywhere in the reply) to a member of staff whose account it
 // has closed.
