@@ -122,6 +122,13 @@ TEST_F(DeveloperScreens, TheWebViewTrialOpensTheConfiguredPageAndSaysWhenItCanno
   EXPECT_EQ(views[0].url, "http://" + HomeHost() + "/Cloud/test");
   EXPECT_EQ(views[0].width, 1000);
   EXPECT_EQ(views[0].height, 700);
+  // The console hears of each address the page asks for by its host alone.
+  testing::internal::CaptureStderr();
+  platform::RequestInWebView("http://" + HomeHost() + "/Cloud/next?token=5f2a");
+  Drive().Settle();
+  std::string console = testing::internal::GetCapturedStderr();
+  EXPECT_NE(console.find("webViewTest: request http://" + HomeHost() + "\n"), std::string::npos) << console;
+  EXPECT_EQ(console.find("5f2a"), std::string::npos) << console;
 
   for (const char* url : {"", "file:///etc/passwd"}) {
     std::string set = url;
@@ -264,6 +271,40 @@ TEST_F(DeveloperScreens, ThePlaceholdersCanEachBeLeft) {
   EXPECT_EQ(Home().RequestsFor("GetCarePlan_Client").back().Param(1), "7");
   EXPECT_TRUE(Drive().Sees("Edith Carr (Edie)"));
   EXPECT_TRUE(Drive().Sees("Room 4, Rowan Wing"));
+}
+
+}  // namespace
+}  // namespace developer
+
+namespace developer {
+namespace {
+
+// The start-up of a kiosk device, whose settings open the visitor book.
+class DebugLauncherStart : public DeveloperTest {
+ protected:
+  static std::string StartedAt() {
+    std::string settings = *platform::ReadFile("settings.txt", platform::Folder::Documents);
+    size_t at = settings.find("HomePage:");
+    settings.replace(at, settings.find(';', at) - at, "HomePage:VisitorBook");
+    platform::WriteFile("settings.txt", platform::Folder::Documents, settings);
+    Drive().Open("splash");
+    EXPECT_TRUE(Drive().Tap("Continue  >"));
+    return Drive().Scene();
+  }
+};
+
+TEST_F(DebugLauncherStart, OnlyBothSettingsOpenTheLauncherAndThenBeforeTheKiosk) {
+  launcher::StandIn kiosk("vBookLogActivity"), survey("surveyHome");
+  EXPECT_EQ(StartedAt(), "vBookLogActivity") << "the launcher's own setting is off";
+  SetConfig([](core::Config& c) {
+    c.developerLauncher = true;
+    c.developerScreens = false;
+  });
+  EXPECT_EQ(StartedAt(), "vBookLogActivity") << "the developer screens are off";
+  EXPECT_FALSE(survey.WasOpened());
+  SetConfig([](core::Config& c) { c.developerScreens = true; });
+  EXPECT_EQ(StartedAt(), "surveyHome");
+  EXPECT_EQ(survey.Param("Source").Text(), "vBook");
 }
 
 }  // namespace
