@@ -3,6 +3,7 @@
 // month-name wheel, and a server's failure that keeps the form.
 #include "core/toolkit/day_stepper.h"
 #include "tests/launcher/fixture.h"
+#include "tests/support/first_team.h"
 
 namespace rota {
 using namespace core;
@@ -16,6 +17,7 @@ class ExtraShiftTest : public launcher::LauncherTest {
     State().StaffName = "Helen Marsh";
     State().AdminFlag = 1;
     State().ForceRefresh = false;
+    driver::SetAsideTheRestOfTheTeam(Home());
     Drive().Open("JumpPage", platform::MakeParams({{"paramData1", ""}}));
     Drive().Overlay("addShift");
     ASSERT_TRUE(Drive().Sees("Shift Details:"));
