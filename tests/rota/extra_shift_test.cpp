@@ -13,11 +13,11 @@ class ExtraShiftTest : public launcher::LauncherTest {
  protected:
   void SetUp() override {
     launcher::LauncherTest::SetUp();
+    driver::SetAsideTheRestOfTheTeam(Home());
     State().StaffIndex = 104;
     State().StaffName = "Helen Marsh";
     State().AdminFlag = 1;
     State().ForceRefresh = false;
-    driver::SetAsideTheRestOfTheTeam(Home());
     Drive().Open("JumpPage", platform::MakeParams({{"paramData1", ""}}));
     Drive().Overlay("addShift");
     ASSERT_TRUE(Drive().Sees("Shift Details:"));
