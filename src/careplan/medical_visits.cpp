@@ -2,6 +2,11 @@
 // outside professional paid the resident (when, what kind, where, who came,
 // the health issue it was about, why they came, what follows and who wrote
 // it down), and on staff devices the way to record another.
+//
+// The relatives' own copy (carePlan_MedicalVisitsFF) stands in the family's
+// frame: the same cards without who wrote a visit down or when, and no way
+// to record one.
+#include <iterator>
 #include <vector>
 
 #include "careplan/boxed_text.h"
@@ -27,8 +32,9 @@ struct MedicalVisitRow {
   static MedicalVisitRow From(const core::Row& r) { return {r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9]}; }
 };
 
-// Two cards fill the list at rest, so that none shows cut in half.
-constexpr double kRowHeight = 312;
+// Two cards fill the list at rest, so that none shows cut in half; the
+// family's, two lines shorter, three at a time.
+constexpr double kRowHeight = 312, kFamilyRowHeight = 208;
 constexpr double kListLeft = 50, kListTop = 138, kListWidth = 924, kListHeight = 2 * kRowHeight;
 // The left column's captions and their values; the right column's two
 // boxes of text.
@@ -38,9 +44,12 @@ constexpr double kTextX = 500, kTextWidth = kListWidth - kTextX - 16, kTextHeigh
 // button; the line stops short of it.
 constexpr double kAddX = 646, kAddY = 110, kLineRoom = 124 + 26;
 
+template <bool Family>
 class MedicalVisits final : public SectionScreen {
  public:
-  MedicalVisits() : SectionScreen({.caption = "Professional Visits", .lineRoom = kLineRoom}) {}
+  MedicalVisits()
+      : SectionScreen(Family ? FrameShape{.look = FrameShape::Look::Family, .bandPicture = "CPButton7.png"}
+                             : FrameShape{.caption = "Professional Visits", .lineRoom = kLineRoom}) {}
 
  private:
   void LoadSection() override {
@@ -52,12 +61,12 @@ class MedicalVisits final : public SectionScreen {
                                  .isBounceEnabled = false,
                                  .onRowRender = [this](const platform::TableRow& row) { DrawRow(row); }});
     Content().Insert(list_.View());
-    if (!RelativesMode()) DrawAdd();
+    if (!Family && !RelativesMode()) DrawAdd();
     FetchCut("GetCarePlan_MedicalVisits", {ResidentId()}, [this](const core::Rows& rows) {
       visits_.clear();
       for (const core::Row& row : rows) visits_.push_back(MedicalVisitRow::From(row));
       for (size_t i = 0; i < visits_.size(); ++i)
-        list_.InsertRow({.height = kRowHeight, .rowColor = theme::kPage, .rowOverColor = theme::kPage});
+        list_.InsertRow({.height = RowHeight(), .rowColor = theme::kPage, .rowOverColor = theme::kPage});
       Loaded();
     });
   }
@@ -81,7 +90,7 @@ class MedicalVisits final : public SectionScreen {
     const MedicalVisitRow& v = visits_[k];
     DisplayObject group(row.group);
     DisplayObject card =
-        platform::NewRoundedRect(kListWidth / 2, kRowHeight / 2, kListWidth - 8, kRowHeight - 12, theme::kRadius);
+        platform::NewRoundedRect(kListWidth / 2, RowHeight() / 2, kListWidth - 8, RowHeight() - 12, theme::kRadius);
     card.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
     group.Insert(card);
     struct Line {
@@ -95,19 +104,23 @@ class MedicalVisits final : public SectionScreen {
         {"Health Issue:", v.Headline, kValueWidth},        {"Entered By:", v.EnteredBy, kValueWidth},
         {"Entered Date:", v.EnteredDate, kDateWidth},
     };
-    double y = kFirstLine;
-    for (const Line& line : lines) {
+    double y = Family ? 28 : kFirstLine;
+    // The family's card does not say who wrote the visit down, or when.
+    size_t shown = Family ? 5 : std::size(lines);
+    for (size_t i = 0; i < shown; ++i) {
+      const Line& line = lines[i];
       group.Insert(Caption(line.caption, kCaptionX, y));
       DisplayObject value = core::CreateBoxedLabelNew(
           {.text = line.value, .x = kValueX, .y = y, .width = line.width, .colourMode = 1, .height = 34});
       core::ResizeLabelForMaxWidth(value.Child(1), line.width - 10);
       group.Insert(value);
-      y += kLineGap;
+      y += Family ? 36 : kLineGap;
     }
     group.Insert(Caption("Reason for Visit:", kTextX, 22));
-    group.Insert(TextBox(v.VisitReason, 40));
-    group.Insert(Caption("Follow Up Action:", kTextX, 170));
-    group.Insert(TextBox(v.Action, 188));
+    group.Insert(TextBox(v.VisitReason, Family ? 36 : 40, Family ? 72 : kTextHeight));
+    double action = Family ? 122 : 170;
+    group.Insert(Caption("Follow Up Action:", kTextX, action));
+    group.Insert(TextBox(v.Action, action + (Family ? 12 : 18), Family ? 62 : kTextHeight));
   }
 
   static DisplayObject Caption(const char* text, double x, double y) {
@@ -117,16 +130,18 @@ class MedicalVisits final : public SectionScreen {
   }
 
   // A white box whose dark red text scrolls when it is longer than the box.
-  static DisplayObject TextBox(const std::string& text, double top) {
+  static double RowHeight() { return Family ? kFamilyRowHeight : kRowHeight; }
+
+  static DisplayObject TextBox(const std::string& text, double top, double height) {
     DisplayObject group = platform::NewGroup();
-    DisplayObject box = platform::NewRect(kTextX + kTextWidth / 2, top + kTextHeight / 2, kTextWidth, kTextHeight);
+    DisplayObject box = platform::NewRect(kTextX + kTextWidth / 2, top + height / 2, kTextWidth, height);
     box.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 1);
     group.Insert(box);
     group.Insert(BoxedText({.text = text,
                             .left = kTextX + 8,
                             .top = top + 5,
                             .width = kTextWidth - 16,
-                            .height = kTextHeight - 10,
+                            .height = height - 10,
                             .color = theme::kValueInk}));
     return group;
   }
@@ -137,7 +152,8 @@ class MedicalVisits final : public SectionScreen {
   std::vector<MedicalVisitRow> visits_;
 };
 
-platform::SceneRegistrar<MedicalVisits> registrar("carePlan_MedicalVisits");
+platform::SceneRegistrar<MedicalVisits<false>> registrar("carePlan_MedicalVisits");
+platform::SceneRegistrar<MedicalVisits<true>> family("carePlan_MedicalVisitsFF");
 
 }  // namespace
 }  // namespace careplan

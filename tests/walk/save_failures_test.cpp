@@ -2250,6 +2250,19 @@ const std::vector<SaveRow>& Rows() {
        .notice = "",
        .filedQuery = "SELECT COUNT(*) FROM QuestionnaireAnswer WHERE Response LIKE '% Saturdays only'",
        .looksSaved = [](const Driver& d) { return d.Sees("Please select a Section and then select a Question."); }},
+      // A relative answering her mother's life history.
+      {.scene = "carePlan_LifeHistoryEditFF",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Working Life"));
+             ASSERT_TRUE(d.Tap("What was your first job?"));
+             Comment(d, " Then the mill");
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "SaveLifeHistory",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM QuestionnaireAnswer WHERE ClientID = 7 AND Response LIKE '% Then the mill'",
+       .looksSaved = [](const Driver& d) { return d.Sees("Please select a Section and then select a Question."); }},
       {.scene = "CarePlan_ViewMCAs_Expire_Overlay",
        .fill =
            [](Driver& d) {
