@@ -2017,7 +2017,8 @@ const std::vector<SaveRow>& Rows() {
        .resent = false,
        .filedQuery = "SELECT COUNT(*) FROM ExtraShift",
        .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
-       .judged = false},
+       .judged = false,
+       .prepare = [](Driver& d) { SetAsideTheRestOfTheTeam(*d.Home()); }},
       // The first unread message read before signing out: the next request
       // names it as read and brings the next one.
       {.scene = "staffMessages",
