@@ -32,9 +32,8 @@ struct MedicalVisitRow {
   static MedicalVisitRow From(const core::Row& r) { return {r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9]}; }
 };
 
-// Two cards fill the list at rest, so that none shows cut in half; the
-// family's, two lines shorter, three at a time.
-constexpr double kRowHeight = 312, kFamilyRowHeight = 208;
+// Two cards fill the list at rest, so that none shows cut in half.
+constexpr double kRowHeight = 312;
 constexpr double kListLeft = 50, kListTop = 138, kListWidth = 924, kListHeight = 2 * kRowHeight;
 // The left column's captions and their values; the right column's two
 // boxes of text.
@@ -66,7 +65,7 @@ class MedicalVisits final : public SectionScreen {
       visits_.clear();
       for (const core::Row& row : rows) visits_.push_back(MedicalVisitRow::From(row));
       for (size_t i = 0; i < visits_.size(); ++i)
-        list_.InsertRow({.height = RowHeight(), .rowColor = theme::kPage, .rowOverColor = theme::kPage});
+        list_.InsertRow({.height = kRowHeight, .rowColor = theme::kPage, .rowOverColor = theme::kPage});
       Loaded();
     });
   }
@@ -90,7 +89,7 @@ class MedicalVisits final : public SectionScreen {
     const MedicalVisitRow& v = visits_[k];
     DisplayObject group(row.group);
     DisplayObject card =
-        platform::NewRoundedRect(kListWidth / 2, RowHeight() / 2, kListWidth - 8, RowHeight() - 12, theme::kRadius);
+        platform::NewRoundedRect(kListWidth / 2, kRowHeight / 2, kListWidth - 8, kRowHeight - 12, theme::kRadius);
     card.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
     group.Insert(card);
     struct Line {
@@ -104,7 +103,7 @@ class MedicalVisits final : public SectionScreen {
         {"Health Issue:", v.Headline, kValueWidth},        {"Entered By:", v.EnteredBy, kValueWidth},
         {"Entered Date:", v.EnteredDate, kDateWidth},
     };
-    double y = Family ? 28 : kFirstLine;
+    double y = kFirstLine;
     // The family's card does not say who wrote the visit down, or when.
     size_t shown = Family ? 5 : std::size(lines);
     for (size_t i = 0; i < shown; ++i) {
@@ -114,13 +113,12 @@ class MedicalVisits final : public SectionScreen {
           {.text = line.value, .x = kValueX, .y = y, .width = line.width, .colourMode = 1, .height = 34});
       core::ResizeLabelForMaxWidth(value.Child(1), line.width - 10);
       group.Insert(value);
-      y += Family ? 36 : kLineGap;
+      y += kLineGap;
     }
     group.Insert(Caption("Reason for Visit:", kTextX, 22));
-    group.Insert(TextBox(v.VisitReason, Family ? 36 : 40, Family ? 72 : kTextHeight));
-    double action = Family ? 122 : 170;
-    group.Insert(Caption("Follow Up Action:", kTextX, action));
-    group.Insert(TextBox(v.Action, action + (Family ? 12 : 18), Family ? 62 : kTextHeight));
+    group.Insert(TextBox(v.VisitReason, 40));
+    group.Insert(Caption("Follow Up Action:", kTextX, 170));
+    group.Insert(TextBox(v.Action, 188));
   }
 
   static DisplayObject Caption(const char* text, double x, double y) {
@@ -130,18 +128,16 @@ class MedicalVisits final : public SectionScreen {
   }
 
   // A white box whose dark red text scrolls when it is longer than the box.
-  static double RowHeight() { return Family ? kFamilyRowHeight : kRowHeight; }
-
-  static DisplayObject TextBox(const std::string& text, double top, double height) {
+  static DisplayObject TextBox(const std::string& text, double top) {
     DisplayObject group = platform::NewGroup();
-    DisplayObject box = platform::NewRect(kTextX + kTextWidth / 2, top + height / 2, kTextWidth, height);
+    DisplayObject box = platform::NewRect(kTextX + kTextWidth / 2, top + kTextHeight / 2, kTextWidth, kTextHeight);
     box.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 1);
     group.Insert(box);
     group.Insert(BoxedText({.text = text,
                             .left = kTextX + 8,
                             .top = top + 5,
                             .width = kTextWidth - 16,
-                            .height = height - 10,
+                            .height = kTextHeight - 10,
                             .color = theme::kValueInk}));
     return group;
   }

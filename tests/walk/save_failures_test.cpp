@@ -3444,6 +3444,7 @@ const std::map<std::string, std::string>& WritesThatFileNoRecord() {
       {"Page /Tendwick/twSaveVideo.aspx", "stores the video sent to a reserved place"},
       {"Report(id)", "queues a report's run, whose file is fetched once made"},
       {"GetCurrentSupervisionDetail", "notes who opened a supervision"},
+      {"FFLogin", "notes which device signed in to a relative's account, so that the home knows it again"},
   };
   return writes;
 }
