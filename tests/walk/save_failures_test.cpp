@@ -2298,6 +2298,19 @@ const std::vector<SaveRow>& Rows() {
        .notice = "",
        .filedQuery = "SELECT COUNT(*) FROM QuestionnaireAnswer WHERE Response LIKE '% Saturdays only'",
        .looksSaved = [](const Driver& d) { return d.Sees("Please select a Section and then select a Question."); }},
+      // A relative answering her mother's life history.
+      {.scene = "carePlan_LifeHistoryEditFF",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Working Life"));
+             ASSERT_TRUE(d.Tap("What was your first job?"));
+             Comment(d, " Then the mill");
+           },
+       .save = Taps({"Save Changes", "Yes"}),
+       .command = "SaveLifeHistory",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM QuestionnaireAnswer WHERE ClientID = 7 AND Response LIKE '% Then the mill'",
+       .looksSaved = [](const Driver& d) { return d.Sees("Please select a Section and then select a Question."); }},
       {.scene = "CarePlan_ViewMCAs_Expire_Overlay",
        .fill =
            [](Driver& d) {
@@ -3480,6 +3493,7 @@ const std::map<std::string, std::string>& WritesThatFileNoRecord() {
       {"Page /Tendwick/twSaveVideo.aspx", "stores the video sent to a reserved place"},
       {"Report(id)", "queues a report's run, whose file is fetched once made"},
       {"GetCurrentSupervisionDetail", "notes who opened a supervision"},
+      {"FFLogin", "notes which device signed in to a relative's account, so that the home knows it again"},
   };
   return writes;
 }
