@@ -1,18 +1,45 @@
 #include "platform/picture_file.h"
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <string_view>
 #include <unordered_map>
 
 namespace platform {
+
+namespace {
+
+// The format that a file's first bytes name, for the kinds that cameras and
+// the home's server send; "" for anything else. Naming it spares the reader
+// asking every image plug-in in turn (loading each one, on the first
+// download after the client started) whether it knows the content.
+QByteArray FormatOfContent(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QByteArray head = file.read(12);
+  auto starts = [&](std::string_view magic, int at = 0) {
+    return head.size() >= at + int(magic.size()) && std::string_view(head.constData() + at, magic.size()) == magic;
+  };
+  if (starts("\xFF\xD8\xFF")) return "jpeg";
+  if (starts("\x89PNG\r\n\x1A\n")) return "png";
+  if (starts("GIF87a") || starts("GIF89a")) return "gif";
+  if (starts("RIFF") && starts("WEBP", 8)) return "webp";
+  if (starts("BM")) return "bmp";
+  return {};
+}
+
+}  // namespace
 
 std::optional<PictureSize> PictureFileSize(const std::string& path) {
   // The kind is judged from the content, whatever the name says, and the
   // size read from the header, so that a download checked here is not
   // decoded twice (the display decodes it again to show it). A format that
   // keeps its size elsewhere is decoded.
-  QImageReader reader(QString::fromStdString(path));
-  reader.setDecideFormatFromContent(true);
+  QString file = QString::fromStdString(path);
+  QByteArray format = FormatOfContent(file);
+  QImageReader reader(file, format);
+  if (format.isEmpty()) reader.setDecideFormatFromContent(true);
   if (!reader.canRead()) return std::nullopt;
   if (QSize size = reader.size(); size.isValid() && !size.isEmpty()) return PictureSize{size.width(), size.height()};
   QImage image;

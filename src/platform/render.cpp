@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
@@ -100,27 +101,62 @@ QImage Tinted(QImage image, const std::optional<Color>& tint) {
 
 // A file read once is kept while it stays as it was: a picture downloaded
 // again under the same name (a cached picture that changed) is read afresh.
+// Each is kept at the size it was asked for (0 by 0: its own), so that the
+// portraits of a screen are decoded once, at the size they are shown, and a
+// screen opened again finds them ready.
 struct CachedFile {
   QDateTime modified;
   qint64 size = -1;
   QImage image;
 };
 
-std::map<std::string, CachedFile>& FileCache() {
-  static std::map<std::string, CachedFile> cache;
+struct FileKey {
+  std::string path;
+  int width = 0, height = 0;
+  auto operator<=>(const FileKey&) const = default;
+};
+
+struct FileCache {
+  std::map<FileKey, CachedFile> files;
+  qint64 bytes = 0;
+};
+
+FileCache& Files() {
+  static FileCache cache;
   return cache;
 }
 
-QImage LoadFile(const std::string& path) {
-  auto& cache = FileCache();
+// Some sixty full-size portraits' worth, or several hundred shown small.
+constexpr qint64 kFileCacheBytes = 16 << 20;
+
+// The file at `path`; when width and height are given and the file is
+// larger in either, decoded to exactly that size (a JPEG scales as it
+// decodes, which is much cheaper than decoding whole and scaling after).
+QImage LoadFile(const std::string& path, int width = 0, int height = 0) {
+  auto& cache = Files();
   QFileInfo info(QString::fromStdString(path));
   QDateTime modified = info.lastModified();
   qint64 size = info.exists() ? info.size() : -1;
-  auto it = cache.find(path);
-  if (it != cache.end() && it->second.modified == modified && it->second.size == size) return it->second.image;
-  QImage image(QString::fromStdString(path));
-  if (cache.size() > 64) cache.clear();
-  cache[path] = {modified, size, image};
+  FileKey key{path, width, height};
+  auto it = cache.files.find(key);
+  if (it != cache.files.end() && it->second.modified == modified && it->second.size == size) return it->second.image;
+  QImageReader reader(QString::fromStdString(path));
+  if (width > 0 && height > 0) {
+    QSize natural = reader.size();
+    if (natural.isValid() && (natural.width() > width || natural.height() > height))
+      reader.setScaledSize(QSize(width, height));
+  }
+  QImage image = reader.read();
+  if (it != cache.files.end()) {
+    cache.bytes -= it->second.image.sizeInBytes();
+    cache.files.erase(it);
+  }
+  if (cache.bytes + image.sizeInBytes() > kFileCacheBytes) {
+    cache.files.clear();
+    cache.bytes = 0;
+  }
+  cache.files[key] = {modified, size, image};
+  cache.bytes += image.sizeInBytes();
   return image;
 }
 
@@ -155,9 +191,7 @@ QImage PictureOf(Node& n, const QTransform& t) {
   else if (n.kind == NodeKind::ImageFile) {
     // Kept at the size it is shown: a portrait of 240 pixels shown at 108
     // costs a fifth of the memory, and is not scaled again at every frame.
-    image = LoadFile(n.picture);
-    if (!image.isNull() && (image.width() > pw || image.height() > ph))
-      image = image.scaled(pw, ph, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image = LoadFile(n.picture, pw, ph);
   } else if (n.kind == NodeKind::Sprite && n.sheet && n.sheet->impl)
     image = FrameOf(n, pw, ph);
   n.cache = Tinted(image, n.tint);
