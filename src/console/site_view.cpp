@@ -27,7 +27,7 @@ namespace {
 using namespace core;
 using platform::DisplayObject;
 
-constexpr double kCaptionX = 24, kBoxX = 260, kBoxWidth = 480, kRowGap = 54;
+constexpr double kCaptionX = 24, kBoxX = 250, kBoxWidth = 440, kRowGap = 54;
 constexpr OverlayWindow kWindow{.left = 132, .top = 40, .width = 760, .height = 690};
 
 // One editable detail: its caption, the kind of characters it takes and

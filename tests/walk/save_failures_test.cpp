@@ -3420,6 +3420,8 @@ const std::map<std::string, std::string>& PostsThatFileNothing() {
       {"GetRotaModel", "reads a week of a rota model"},
       {"GetStaffRotaDetails", "reads a member's rota details"},
       {"GetRotaModelDayAnalysis", "asks for the analysis of a model's day, which is not shown"},
+      {"GetSiteList", "reads the organisation's homes for the multi-site board"},
+      {"GetHomeSummary", "reads one home's summary for the multi-site board"},
   };
   return kinds;
 }
