@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string>
 
 #include "bench/figures.h"
 #include "bench/report.h"
@@ -234,12 +235,60 @@ void MeasureStaffPicker(const Programs& programs) {
   d.Home()->ClearScripts();
 }
 
+// The kitchen's orders of today: a row a resident and meal type, for the
+// seeded home and then for one of 120 residents, opened and scrolled.
+void MeasureKitchenOrders(const Programs& programs) {
+  const driver::TourRow* row = driver::FindTourRow("orders");
+  if (!row) return;
+  std::map<int, double> opened;
+  std::map<int, std::string> living;
+  for (int residents : {0, 120}) {
+    driver::Driver d({.fill = {.residents = residents}});
+    living[residents] = d.Home()->Query("SELECT COUNT(*) FROM Resident WHERE Status IN (1, 2)").at(0).at(0);
+    std::vector<double> opens;
+    for (int i = 0; i < kOpens; ++i) opens.push_back(TimedTourOpen(d, *row));
+    opened[residents] = SpreadOf(opens).median;
+    if (residents == 0) continue;
+    std::string rows = living[residents] + " residents";
+    Report({.work = "Kitchen orders, open to painted, " + rows,
+            .measured = Ms(opened[residents]),
+            .goal = "100 ms",
+            .verdict = Verdict(opened[residents] <= 100)});
+    Report({.work = "Kitchen orders, " + rows + " against the seeded " + living[0],
+            .measured = Ratio(opened[residents], opened[0]) + " the time (" + Ms(opened[0]) + " for " + living[0] + ")",
+            .goal = "at most 12x",
+            .verdict = Verdict(opened[residents] <= 12 * opened[0])});
+    Frames frames = ScrollFrames(d, 512, 600);
+    if (const char* shots = std::getenv("TW_BENCH_SHOTS")) d.Shot(std::string(shots) + "/orders.png");
+    FloorFrames floor = FloorFrameTimes(programs, frames.items);
+    char items[64];
+    std::snprintf(items, sizeof items, " (worst %s, %d items%s)", Ms(frames.spread.worst).c_str(), frames.items,
+                  frames.moved ? "" : ", THE LIST DID NOT MOVE");
+    Report({.work = "Kitchen orders, a frame while scrolling, " + rows + " (median)",
+            .measured = Ms(frames.spread.median) + items,
+            .floor = Ms(floor.median) + " (worst " + Ms(floor.worst) + ")",
+            .goal = "8 ms and at most 2x the floor",
+            .verdict = Verdict(frames.moved && frames.spread.median <= 8 && frames.spread.median <= 2 * floor.median)});
+  }
+}
+
+// TW_BENCH_LISTS names the lists to measure, by their keys ("chart,orders");
+// unset, every one.
+bool Wanted(const char* key) {
+  const char* wanted = std::getenv("TW_BENCH_LISTS");
+  if (!wanted) return true;
+  std::string list = std::string(",") + wanted + ",";
+  return list.find(std::string(",") + key + ",") != std::string::npos;
+}
+
 }  // namespace
 
 void MeasureLongLists(const Programs& programs) {
-  MeasureMedicationChart(programs);
-  MeasureRotaModelGrid(programs);
-  MeasureStaffPicker(programs);
+  if (Wanted("chart")) MeasureMedicationChart(programs);
+  if (Wanted("rota")) MeasureRotaModelGrid(programs);
+  if (Wanted("staff")) MeasureStaffPicker(programs);
+  if (Wanted("orders")) MeasureKitchenOrders(programs);
+  if (!Wanted("residents")) return;
   std::vector<LongList> lists = {
       {"Picture picker", driver::FindTourRow("residentSelectImages2"), false, 512, 600},
       {"Bulk recording (personal care)", driver::FindTourRow("personal"), false, 512, 600},

@@ -1,5 +1,10 @@
 # Run by ctest as it starts (see SuiteTests.cmake): one test a suite of
 # TW_PROGRAM, written to TW_LISTED and included from there.
+# A suite of at most this many tests is put with others in one process, up
+# to this many tests or suites a process.
+set(TW_BATCH_SUITE_TESTS 8)
+set(TW_BATCH_TESTS 16)
+set(TW_BATCH_SUITES 6)
 if(NOT EXISTS "${TW_PROGRAM}")
   add_test(TEST_PROGRAM_NOT_BUILT "${TW_PROGRAM}")
   return()
@@ -24,13 +29,48 @@ if(NOT EXISTS "${TW_LISTED}" OR "${TW_PROGRAM}" IS_NEWER_THAN "${TW_LISTED}")
     endif()
   endforeach()
   set(content "")
+  # Small suites share a process, a few together, so that the program's
+  # start (a second or two under the sanitizers) is not paid for each of
+  # them. A shared test is named by its suites joined with "+", so that a
+  # pattern naming one suite still finds it.
+  set(batch "")
+  set(batch_count 0)
+  set(batch_suites 0)
+  macro(tw_flush_batch)
+    if(batch_suites GREATER 0)
+      string(REPLACE ";" "+" name "${batch}")
+      list(TRANSFORM batch APPEND ".*" OUTPUT_VARIABLE filters)
+      string(REPLACE ";" ":" filter "${filters}")
+      string(APPEND content "add_test([==[${name}]==] [==[${TW_PROGRAM}]==] [==[--gtest_filter=${filter}]==])\n")
+      string(APPEND content "set_tests_properties([==[${name}]==] PROPERTIES TIMEOUT ${TW_TIMEOUT} "
+                            "COST ${batch_count} ENVIRONMENT [==[${TW_ENVIRONMENT}]==])\n")
+    endif()
+    set(batch "")
+    set(batch_count 0)
+    set(batch_suites 0)
+  endmacro()
   foreach(suite IN LISTS suites)
+    set(count ${count_${suite}})
+    set(parted FALSE)
+    foreach(entry IN LISTS TW_PARTS)
+      if(entry MATCHES "^(.+)=([0-9]+)$" AND CMAKE_MATCH_1 STREQUAL suite)
+        set(parted TRUE)
+      endif()
+    endforeach()
+    if(count LESS_EQUAL ${TW_BATCH_SUITE_TESTS} AND NOT parted)
+      list(APPEND batch "${suite}")
+      math(EXPR batch_count "${batch_count} + ${count}")
+      math(EXPR batch_suites "${batch_suites} + 1")
+      if(batch_count GREATER_EQUAL ${TW_BATCH_TESTS} OR batch_suites GREATER_EQUAL ${TW_BATCH_SUITES})
+        tw_flush_batch()
+      endif()
+      continue()
+    endif()
     # The more tests, the sooner a suite starts, so that the longest do not
     # start last (ctest orders by COST until it has measured the tests). A
     # suite of more than a hundred tests (a table of cases) is cut into
     # shards of a hundred or fewer, each a process and a test of its own
     # ("Suite:2"), so that it does not hold up the end of the run.
-    set(count ${count_${suite}})
     math(EXPR shards "(${count} + 99) / 100")
     set(parts 0)
     foreach(entry IN LISTS TW_PARTS)
@@ -61,6 +101,7 @@ if(NOT EXISTS "${TW_LISTED}" OR "${TW_PROGRAM}" IS_NEWER_THAN "${TW_LISTED}")
       endforeach()
     endif()
   endforeach()
+  tw_flush_batch()
   file(WRITE "${TW_LISTED}" "${content}")
 endif()
 include("${TW_LISTED}")

@@ -237,7 +237,9 @@ DEMO_AREA(cloud_forms) {
                            {r.Param(1)});
     if (person.empty() || person[0][0] != "1") return "User Not Active";
     if (person[0][1].empty() || person[0][2] != "1") return "NO MAPPING TO ACTIVE USER";
-    if (r.Param(2) != "Cloud_SingleCustom_Template" && r.Param(2) != "Cloud_SingleCustom_Instance")
+    // The custom form pages, and the developers' trial of a new form.
+    if (r.Param(2) != "Cloud_SingleCustom_Template" && r.Param(2) != "Cloud_SingleCustom_Instance" &&
+        r.Param(2) != "SingleCustomForm")
       return "PAGE URL DOES NOT EXIST";
     std::string token = db.Value("SELECT lower(hex(randomblob(16)))");
     db.Exec(R"(
@@ -302,8 +304,12 @@ DEMO_AREA(cloud_forms) {
 
   // The web edition's form pages, which the links open.
   Page("/Cloud/", [](Request& r, Db& db) -> Reply {
-    if (r.page == "/Cloud/Cloud_SingleCustom_Template" || r.page == "/Cloud/Cloud_SingleCustom_Instance")
+    if (r.page == "/Cloud/Cloud_SingleCustom_Template" || r.page == "/Cloud/Cloud_SingleCustom_Instance" ||
+        r.page == "/Cloud/SingleCustomForm")
       return OpenForm(r, db);
+    // The page that the developers' web view trial loads.
+    if (r.page == "/Cloud/test")
+      return WebPage("Tendwick Cloud test page", "This page is shown inside the app's web view.");
     if (r.page == "/Cloud/save" && r.method == "POST") return SaveForm(r, db);
     if (r.page == "/Cloud/photos") {
       std::string session = r.Query("session");

@@ -13,18 +13,14 @@
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/header.h"
-#include "core/toolkit/theme.h"
+#include "core/toolkit/large_button_menu.h"
 #include "platform/device.h"
 #include "platform/scene.h"
-#include "platform/transition.h"
-
-namespace theme = core::theme;
 
 namespace caremanagers {
 using namespace core;
 namespace {
 
-using platform::Color;
 using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
@@ -74,30 +70,14 @@ DisplayObject OnRelease(DisplayObject object, std::function<void()> action) {
   return object;
 }
 
-DisplayObject Text(const std::string& text, double x, double y, const char* font, double size, Color color) {
-  DisplayObject label = platform::NewText({.text = text, .font = font, .size = size, .color = color});
-  label.SetPosition(x, y);
-  return label;
-}
-
-DisplayObject Panel(double x, double y, double w, double h) {
-  DisplayObject panel = platform::NewRoundedRect(x, y, w, h, 12);
-  panel.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
-  return panel;
-}
-
 void OpenFeedback() {
   State().CameraLoaded = 1;
   if (!platform::OpenInBrowser(GetConfig().feedbackUrl)) State().CameraLoaded = platform::Value();
 }
 
+// On the kit's large-button menu (core/toolkit/large_button_menu.h, whose
+// header holds the table of what tells it from the other two).
 class CareManagerMenu final : public Screen {
-  struct Large {
-    const char* caption;
-    const char* picture;
-    std::function<void()> open;
-  };
-
   void Create(const Params&) override {
     RemovePrevious();
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
@@ -105,87 +85,30 @@ class CareManagerMenu final : public Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    auto& s = State();
-    s.HaltNav = 1;
-    BuildHeading();
-    BuildLargeButtons();
-    BuildOptions();
+    State().HaltNav = 1;
+    menu_.Build(View(), Menu());
     // The options answer while they still fade in.
     Ready();
   }
 
-  void Destroy() override {
-    for (DisplayObject part : {heading_, large_, options_}) {
-      platform::CancelTransitions(part);
-      part.Remove();
-    }
-  }
+  void Destroy() override { menu_.Remove(); }
 
-  void BuildHeading() {
-    heading_ = platform::NewGroup();
-    heading_.SetAlpha(0);
-    View().Insert(heading_);
-    DisplayObject picture = platform::NewImage("Images/careManagement.png");
-    picture.SetPosition(-60, 112);
-    heading_.Insert(picture);
-    DisplayObject title = Text("Care Managers Menu", 1200, 112, "Poppins-SemiBold", 30, theme::kNavy);
-    title.SetAnchor(0, 0.5);
-    heading_.Insert(title);
-    platform::TransitionTo(heading_, {.alpha = 1, .time = 800});
-    platform::TransitionTo(picture, {.x = 70, .time = 800, .delay = 500, .easing = platform::Easing::InCubic});
-    platform::TransitionTo(title, {.x = 124, .time = 800, .delay = 500, .easing = platform::Easing::InCubic});
-  }
-
-  void BuildLargeButtons() {
+  static LargeButtonMenu Menu() {
     auto& s = State();
-    std::vector<Large> buttons = {{"Staff Menu", "staffMenu.png", [] { OpenStaffMenu(); }}};
+    LargeButtonMenu menu{.titlePicture = "Images/careManagement.png", .title = "Care Managers Menu"};
+    menu.large.push_back({"Staff Menu", "Images/newImages/staffMenu.png", [] { OpenStaffMenu(); }});
     if (Is(s.KitchenFlag, 1) || Is(s.AdminFlag, 1))
-      buttons.push_back({"Kitchen Management", "kitchenManagement.png", [] { Open("kitchenMenu2"); }});
-    buttons.push_back({"Your Feedback", "feedback.png", [] { OpenFeedback(); }});
-    large_ = platform::NewGroup();
-    large_.SetAlpha(0);
-    View().Insert(large_);
-    for (size_t i = 0; i < buttons.size(); ++i) {
-      double y = 256 + 170.0 * static_cast<double>(i);
-      DisplayObject button = platform::NewGroup();
-      button.Insert(Panel(190, y, 300, 150));
-      DisplayObject picture = platform::NewImage(std::string("Images/") + buttons[i].picture);
-      picture.SetPosition(190, y - 26);
-      button.Insert(picture);
-      DisplayObject plate = platform::NewImage("Images/wideButton.png");
-      plate.SetPosition(190, y + 44);
-      button.Insert(plate);
-      button.Insert(Text(buttons[i].caption, 190, y + 44, "Poppins-SemiBold", 17, platform::colors::kWhite));
-      large_.Insert(OnRelease(button, buttons[i].open));
-    }
-    platform::TransitionTo(large_, {.alpha = 1, .time = 500});
+      menu.large.push_back(
+          {"Kitchen Management", "Images/newImages/kitchenManagement.png", [] { Open("kitchenMenu2"); }});
+    menu.large.push_back({"Your Feedback", "Images/newImages/feedback.png", [] { OpenFeedback(); }});
+    MenuSection options{.heading = "Your Options"};
+    for (const CareOption& option : Options())
+      options.options.push_back({option.caption, std::string("Images/newImages/") + option.icon, option.open});
+    menu.sections.push_back(std::move(options));
+    return menu;
   }
 
-  void BuildOptions() {
-    options_ = platform::NewGroup();
-    options_.SetAlpha(0);
-    View().Insert(options_);
-    DisplayObject caption = Text("Your Options", 400, 176, "Poppins-SemiBold", 22, theme::kInk);
-    caption.SetAnchor(0, 0.5);
-    options_.Insert(caption);
-    options_.Insert(platform::NewLine({{400, 200}, {1000, 200}}, theme::kLine, 2));
-    const auto& options = Options();
-    for (size_t i = 0; i < options.size(); ++i) {
-      size_t row = i / 3, column = i % 3;
-      double x = 496 + 204.0 * static_cast<double>(column);
-      double y = 296 + 166.0 * static_cast<double>(row);
-      DisplayObject button = platform::NewGroup();
-      button.Insert(Panel(x, y, 188, 150));
-      DisplayObject icon = platform::NewImage(std::string("Images/newImages/") + options[i].icon);
-      icon.SetPosition(x, y - 22);
-      button.Insert(icon);
-      button.Insert(Text(options[i].caption, x, y + 46, "Poppins-Medium", 16, theme::kInk));
-      options_.Insert(OnRelease(button, options[i].open));
-    }
-    platform::TransitionTo(options_, {.alpha = 1, .time = 800, .delay = 300});
-  }
-
-  DisplayObject heading_, large_, options_;
+  LargeButtonMenuView menu_;
 };
 
 class OlderCareManagerMenu final : public Screen {

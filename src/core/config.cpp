@@ -16,6 +16,9 @@ Config& C() {
 void Take(const nlohmann::json& j, const char* key, std::string& into) {
   if (j.contains(key) && j[key].is_string()) into = j[key].get<std::string>();
 }
+void Take(const nlohmann::json& j, const char* key, bool& into) {
+  if (j.contains(key) && j[key].is_boolean()) into = j[key].get<bool>();
+}
 }  // namespace
 
 const Config& GetConfig() { return C(); }
@@ -50,6 +53,15 @@ void LoadConfig() {
       Take(j, "demoPins", C().demoPins);
       Take(j, "demoAdminPassword", C().demoAdminPassword);
       Take(j, "caFile", C().caFile);
+      Take(j, "developerScreens", C().developerScreens);
+      Take(j, "developerLauncher", C().developerLauncher);
+      Take(j, "developerStaffIndex", C().developerStaffIndex);
+      Take(j, "developerStaffName", C().developerStaffName);
+      Take(j, "developerStaffGuid", C().developerStaffGuid);
+      Take(j, "developerClientId", C().developerClientId);
+      Take(j, "developerVisitIndex", C().developerVisitIndex);
+      Take(j, "webViewTestUrl", C().webViewTestUrl);
+      Take(j, "logServerHost", C().logServerHost);
     } else {
       std::fprintf(stderr, "The configuration file %s is not a JSON object; using the defaults.\n", path);
     }

@@ -45,6 +45,22 @@ struct Config {
   std::string demoAdminPassword = "Brackenfold";  // the demonstration site's administrator password
   // An extra certificate authority to trust (the demo home's).
   std::string caFile;
+
+  // The developers' own screens open only while this is on; off, a menu
+  // row or a link that names one gets "Screen Not Available".
+  bool developerScreens = false;
+  // With it on, the start-up opens the debug launcher before the kiosks.
+  bool developerLauncher = false;
+  // The identity that the developer screens act as, in place of a sign-in:
+  // each field left empty keeps the one already held.
+  std::string developerStaffIndex, developerStaffName, developerStaffGuid, developerClientId;
+  // The visit whose survey the debug launcher opens.
+  std::string developerVisitIndex;
+  // The web edition's page that the web view trial loads (http or https).
+  std::string webViewTestUrl;
+  // The host of the structured-log server on the developer's network, to
+  // which the developer screens log; empty: nothing is sent.
+  std::string logServerHost;
 };
 
 const Config& GetConfig();

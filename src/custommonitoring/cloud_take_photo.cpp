@@ -12,12 +12,12 @@
 #include "core/overlay_screen.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/camera_shot.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/text_helpers.h"
 #include "core/toolkit/theme.h"
 #include "custommonitoring/cloud_link_rules.h"
-#include "platform/device.h"
 #include "platform/files.h"
 #include "platform/scene.h"
 
@@ -56,9 +56,13 @@ class CloudTakePhoto final : public core::OverlayScreen {
 
   void DrawStill() override {
     State().RecordsChanged = kPhotoNotTaken;
-    picture_ = platform::NewImage("Images/cloudPhotoPlaceholder.png", kPictureWidth, kPictureHeight);
-    picture_.SetPosition(kPanel.CentreX(), kPictureY);
-    Body().Insert(picture_);
+    shot_ = core::CameraShot(Body(), {.fileName = kTaken,
+                                      .leftoverFile = kLeftover,
+                                      .x = kPanel.CentreX(),
+                                      .y = kPictureY,
+                                      .width = kPictureWidth,
+                                      .height = kPictureHeight,
+                                      .placeholder = "Images/cloudPhotoPlaceholder.png"});
     Body().Insert(core::WideButton4({.text = "Retake Picture",
                                      .listener = OnRelease([this] { OpenCamera(); }),
                                      .id = "retake",
@@ -87,22 +91,14 @@ class CloudTakePhoto final : public core::OverlayScreen {
   bool MayClose() const override { return !sending_ && OverlayScreen::MayClose(); }
 
   void Left() override {
-    picture_.Remove();
-    for (const char* file : {kTaken, kSent}) platform::RemoveFile(file, platform::Folder::Temporary);
+    shot_.Discard();
+    platform::RemoveFile(kSent, platform::Folder::Temporary);
   }
 
   void OpenCamera() {
-    if (State().CameraLoaded.Truthy() || sending_) return;
-    State().CameraLoaded = 1;
-    platform::TakePhoto(guard(), platform::CameraSide::Back, kTaken, [this](bool ok) {
-      State().CameraLoaded = platform::Value();
-      if (ok && platform::FileExists(kTaken, platform::Folder::Temporary)) {
-        picture_.Remove();
-        picture_ = platform::NewImageFile(platform::PathOf(kTaken, platform::Folder::Temporary), kPictureWidth,
-                                          kPictureHeight);
-        picture_.SetPosition(kPanel.CentreX(), kPictureY);
-        Body().Insert(picture_);
-        platform::RemoveFile(kLeftover, platform::Folder::Temporary);
+    if (sending_) return;
+    shot_.Take(guard(), [this](bool, bool taken) {
+      if (taken) {
         save_.SetVisible(true);
         status_.SetText("");
       }
@@ -113,7 +109,7 @@ class CloudTakePhoto final : public core::OverlayScreen {
   void Save() {
     if (State().CameraLoaded.Truthy() || sending_ || State().NetworkCallOn.Truthy()) return;
     // The picture as it is shown, on a clear ground.
-    if (!picture_.Capture(platform::PathOf(kSent, platform::Folder::Temporary))) {
+    if (!shot_.Picture().Capture(platform::PathOf(kSent, platform::Folder::Temporary))) {
       return core::ShowSimpleAlert("Picture Not Saved", "The picture could not be prepared.  Please take it again.");
     }
     sending_ = true;
@@ -157,7 +153,8 @@ class CloudTakePhoto final : public core::OverlayScreen {
 
   std::string taskGuid_, action_;
   bool opened_ = false, sending_ = false;
-  DisplayObject picture_, save_, status_;
+  core::CameraShot shot_;
+  DisplayObject save_, status_;
 };
 
 platform::SceneRegistrar<CloudTakePhoto> registrar("cloud_Take_Photo");

@@ -27,10 +27,10 @@
 #include "core/screen.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/large_button_menu.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
 #include "platform/scene.h"
-#include "platform/transition.h"
 #include "staff/staff_links.h"
 
 namespace theme = core::theme;
@@ -39,7 +39,6 @@ namespace staff {
 using namespace core;
 namespace {
 
-using platform::Color;
 using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
@@ -134,15 +133,8 @@ struct BoxOption {
 
 bool Always(const Settings&) { return true; }
 
-constexpr double kRightLeft = 404, kRightWidth = 606;
+constexpr double kRightLeft = 404;
 constexpr double kDocWidth = 296, kDocHeight = 50, kDocStep = 310;
-constexpr double kOptionWidth = 190, kOptionHeight = 86, kOptionStep = 208;
-
-DisplayObject Label(const std::string& text, double x, double y, const char* font, double size, Color color) {
-  DisplayObject label = platform::NewText({.text = text, .font = font, .size = size, .color = color});
-  label.SetAnchor(0, 0.5).SetPosition(x, y);
-  return label;
-}
 
 DisplayObject Box(double x, double y, double w, double h) {
   DisplayObject box = platform::NewRoundedRect(x, y, w, h, 10);
@@ -158,44 +150,20 @@ DisplayObject OnEnd(DisplayObject object, std::function<void()> act) {
   return object;
 }
 
+// On the kit's large-button menu (core/toolkit/large_button_menu.h, whose
+// header holds the table of what tells it from the other two); the
+// documents stand in the title's part.
 class StaffMenu final : public StaffHub {
   void DocumentsCame() override {
-    BuildHeadingAndDocuments();
-    BuildLarge();
-    BuildOptions();
+    menu_.Build(View(), Menu());
+    BuildDocuments(menu_.TitlePart());
     Ready();
   }
 
-  void Destroy() override {
-    for (DisplayObject part : {heading_, large_, own_, tools_}) {
-      platform::CancelTransitions(part);
-      part.Remove();
-    }
-  }
+  void Destroy() override { menu_.Remove(); }
 
-  DisplayObject Group(double fadeMs, double delay = 0) {
-    DisplayObject group = platform::NewGroup();
-    group.SetAlpha(0);
-    View().Insert(group);
-    platform::TransitionTo(group, {.alpha = 1, .time = fadeMs, .delay = delay});
-    return group;
-  }
-
-  void Heading(DisplayObject group, const std::string& text, double y) {
-    group.Insert(Label(text, kRightLeft, y, "Poppins-SemiBold", 20, theme::kInk));
-    group.Insert(platform::NewLine({{kRightLeft + 230, y}, {kRightLeft + kRightWidth, y}}, theme::kLine, 2));
-  }
-
-  void BuildHeadingAndDocuments() {
-    heading_ = Group(800);
-    DisplayObject picture = platform::NewImage("Images/newImages/staffMenu.png");
-    picture.SetPosition(-60, 112);
-    heading_.Insert(picture);
-    DisplayObject title = Label("Staff Menu", 1200, 112, "Poppins-SemiBold", 30, theme::kNavy);
-    heading_.Insert(title);
-    platform::TransitionTo(picture, {.x = 70, .time = 800, .delay = 500, .easing = platform::Easing::InCircular});
-    platform::TransitionTo(title, {.x = 124, .time = 800, .delay = 500, .easing = platform::Easing::InCircular});
-    Heading(heading_, "Important Documents", 160);
+  void BuildDocuments(DisplayObject group) {
+    DrawMenuHeading(group, MenuSectionLook::CaptionBesidePicture, "Important Documents", kRightLeft, 160);
     for (size_t i = 0; i < documents_.size(); ++i) {
       // Two in the first row; the third and every later one in the second.
       size_t row = i < 2 ? 0 : 1, column = i < 2 ? i : i - 2;
@@ -214,61 +182,19 @@ class StaffMenu final : public StaffHub {
                                        .font = "Poppins-Medium",
                                        .size = 14,
                                        .color = theme::kInk}));
-      heading_.Insert(OnEnd(button, [this, i] { AskToOpen(documents_[i]); }));
+      group.Insert(OnEnd(button, [this, i] { AskToOpen(documents_[i]); }));
     }
   }
 
-  void BuildLarge() {
-    struct Large {
-      const char *caption, *picture, *screen;
-    };
-    std::vector<Large> buttons;
-    if (Senior()) buttons.push_back({"Care Management", "careManagement.png", "careManagerMenu2"});
-    if (Kitchen()) buttons.push_back({"Kitchen Management", "kitchenManagement.png", "kitchenMenu2"});
-    buttons.push_back({"Your Form Drafts", "formDrafts.png", "customMonitoring_drafts"});
-    large_ = Group(500);
-    for (size_t i = 0; i < buttons.size(); ++i) {
-      double y = 256 + 170.0 * static_cast<double>(i);
-      DisplayObject button = platform::NewGroup();
-      button.Insert(Box(190, y, 300, 150));
-      DisplayObject picture = platform::NewImage(std::string("Images/newImages/") + buttons[i].picture);
-      picture.SetPosition(190, y - 26);
-      button.Insert(picture);
-      DisplayObject plate = platform::NewImage("Images/wideButton.png");
-      plate.SetPosition(190, y + 44);
-      button.Insert(plate);
-      DisplayObject caption = platform::NewText(
-          {.text = buttons[i].caption, .font = "Poppins-SemiBold", .size = 17, .color = platform::colors::kWhite});
-      caption.SetPosition(190, y + 44);
-      button.Insert(caption);
-      std::string screen = buttons[i].screen;
-      large_.Insert(OnEnd(button, [screen] { Open(screen); }));
-    }
+  std::vector<MenuButton> Section(const std::vector<BoxOption>& options) {
+    std::vector<MenuButton> buttons;
+    for (const BoxOption& option : options)
+      buttons.push_back({option.caption, std::string("Images/newImages/") + option.icon,
+                         [this, open = option.open] { open(*this); }, option.shown(settings_)});
+    return buttons;
   }
 
-  void BuildOptionsGroup(DisplayObject group, const std::vector<BoxOption>& options, double top) {
-    for (size_t i = 0; i < options.size(); ++i) {
-      if (!options[i].shown(settings_)) continue;  // its place stays empty
-      double x = kRightLeft + kOptionWidth / 2 + kOptionStep * static_cast<double>(i % 3);
-      double y = top + 96.0 * static_cast<double>(i / 3);
-      DisplayObject button = platform::NewGroup();
-      button.Insert(Box(x, y, kOptionWidth, kOptionHeight));
-      button.Insert(platform::NewText({.text = options[i].caption,
-                                       .x = x - 22,
-                                       .y = y,
-                                       .width = kOptionWidth - 76,
-                                       .font = "Poppins-Medium",
-                                       .size = 14,
-                                       .color = theme::kInk}));
-      DisplayObject icon = platform::NewImage(std::string("Images/newImages/") + options[i].icon);
-      icon.SetPosition(x + kOptionWidth / 2 - 34, y);
-      button.Insert(icon);
-      auto open = options[i].open;
-      group.Insert(OnEnd(button, [this, open] { open(*this); }));
-    }
-  }
-
-  void BuildOptions() {
+  LargeButtonMenu Menu() {
     static const std::vector<BoxOption> own = {
         {"Your Staff Records", "staffImage1.png", Always, [](StaffHub&) { Open("staffView", OwnRecord()); }},
         {"Your Rota", "rotaImage1.png", Always, [](StaffHub&) { Open("rota_StaffView"); }},
@@ -289,15 +215,25 @@ class StaffMenu final : public StaffHub {
          }},
         {"Maintenance Issues", "maintenanceImage.png", Always, [](StaffHub&) { Open("maintenanceIssues"); }},
     };
-    own_ = Group(800, 300);
-    Heading(own_, "Your Options", 304);
-    BuildOptionsGroup(own_, own, 370);
-    tools_ = Group(800, 800);
-    Heading(tools_, "Common Tools", 516);
-    BuildOptionsGroup(tools_, tools, 582);
+    LargeButtonMenu menu{.titlePicture = "Images/newImages/staffMenu.png",
+                         .title = "Staff Menu",
+                         .look = MenuSectionLook::CaptionBesidePicture};
+    if (Senior())
+      menu.large.push_back(
+          {"Care Management", "Images/newImages/careManagement.png", [] { Open("careManagerMenu2"); }});
+    if (Kitchen())
+      menu.large.push_back(
+          {"Kitchen Management", "Images/newImages/kitchenManagement.png", [] { Open("kitchenMenu2"); }});
+    menu.large.push_back(
+        {"Your Form Drafts", "Images/newImages/formDrafts.png", [] { Open("customMonitoring_drafts"); }});
+    menu.sections.push_back(
+        {.heading = "Your Options", .headingY = 304, .top = 370, .delayMs = 300, .options = Section(own)});
+    menu.sections.push_back(
+        {.heading = "Common Tools", .headingY = 516, .top = 582, .delayMs = 800, .options = Section(tools)});
+    return menu;
   }
 
-  DisplayObject heading_, large_, own_, tools_;
+  LargeButtonMenuView menu_;
 };
 
 // ---- staff -----------------------------------------------------------------

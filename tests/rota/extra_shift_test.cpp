@@ -3,6 +3,7 @@
 // month-name wheel, and a server's failure that keeps the form.
 #include "core/toolkit/day_stepper.h"
 #include "tests/launcher/fixture.h"
+#include "tests/support/first_team.h"
 
 namespace rota {
 using namespace core;
@@ -12,6 +13,7 @@ class ExtraShiftTest : public launcher::LauncherTest {
  protected:
   void SetUp() override {
     launcher::LauncherTest::SetUp();
+    driver::SetAsideTheRestOfTheTeam(Home());
     State().StaffIndex = 104;
     State().StaffName = "Helen Marsh";
     State().AdminFlag = 1;

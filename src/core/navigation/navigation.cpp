@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <set>
 
+#include "core/developer.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/theme.h"
@@ -60,7 +61,7 @@ platform::Color ScreenBackground(const std::string& name) {
 void LoadScreen(const std::string& name, const LoadOptions& options) {
   auto& s = State();
   if (s.HaltNav.Truthy()) return;
-  if (!platform::IsSceneRegistered(name)) {
+  if (!platform::IsSceneRegistered(name) || !SceneMayOpen(name)) {
     // Server menus can name any screen: say so and stay.
     std::fprintf(stderr, "LoadScreen: no screen is called \"%s\"\n", name.c_str());
     ShowSimpleAlert("Screen Not Available", "This screen (" + name + ") is not available on this device.");
@@ -100,7 +101,7 @@ void OverlayShow(const std::string& name, const std::string& effect, Params para
   (void)hooked;
   // A replaced overlay gives its saved check back as it ends.
   SaveLeaveCheckForOverlay();
-  if (!platform::ShowOverlay(name, Goto(effect, 250, std::move(params)))) {
+  if (!SceneMayOpen(name) || !platform::ShowOverlay(name, Goto(effect, 250, std::move(params)))) {
     RestoreLeaveCheckAfterOverlay();
     State().OverlayShow = false;
     ShowSimpleAlert("Screen Not Available", "This screen (" + name + ") is not available on this device.");

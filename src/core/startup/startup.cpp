@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/config.h"
+#include "core/developer.h"
 #include "core/files/local_files.h"
 #include "core/link/directory.h"
 #include "core/link/server_link.h"
@@ -247,7 +248,12 @@ void StartupSequence::Route(bool keyringReset) {
       LoadScreen("keyringReg", {.effect = "slideLeft", .params = SignInParams(), .time = 800});
     } else if (Is(s.AdminSignIn, 0)) {
       std::string home = s.HomePage.Text();
-      if (home == "VisitorBook") {
+      // The debug launcher comes before the kiosks; off in every product
+      // configuration, and only there at all with the developer screens.
+      if (GetConfig().developerLauncher && DeveloperScreensOn()) {
+        LoadScreen("laucher", {.effect = "slideLeft",
+                               .params = platform::MakeParams({{"paramData1", 0}, {"paramData2", "None"}})});
+      } else if (home == "VisitorBook") {
         s.HomePage = "home2";
         LoadScreen("vBookLogActivity", {.effect = "flip"});
       } else if (home == "Survey") {

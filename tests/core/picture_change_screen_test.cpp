@@ -1,0 +1,92 @@
+// The picture frame's differences, where they show: the resident's picture
+// holds navigation while its current picture comes and takes a new photo
+// meanwhile, the staff member's refuses the photo and leaves the header
+// free; and an upload answered with a web page is refused by the one and
+// taken by the other, which judges the account marker only.
+#include "platform/files.h"
+#include "tests/launcher/fixture.h"
+
+namespace core {
+namespace {
+
+struct PictureScreen {
+  const char* scene;
+  platform::Params params;
+  double pictureY;
+  // While the current picture is still coming.
+  bool holdsNavigation, asksForPhoto;
+  // An upload answered with a server's error page.
+  bool pageTaken;
+  const char* command;
+};
+
+std::vector<PictureScreen> Screens() {
+  return {
+      {"residentPicture", platform::MakeParams({{"ClientID", 7}, {"ClientName", "Edith Carr"}}), 378, true, true, false,
+       "UpdateResPicture"},
+      {"staffPicture", platform::MakeParams({{"StaffID", 102}, {"StaffName", "Daniel Okafor"}}), 400, false, false,
+       true, "UpdateStaffPicture"},
+  };
+}
+
+class PictureChangeScreenTest : public launcher::LauncherTest {
+ protected:
+  void SetUp() override {
+    launcher::LauncherTest::SetUp();
+    State().StaffIndex = 104;
+    State().StaffName = "Helen Marsh";
+    State().AdminFlag = 1;
+  }
+  static void QueuePhoto() {
+    std::string photo = Drive().DataRoot() + "/frame_photo.jpg";
+    platform::DisplayObject box = platform::NewRect(80, 60, 160, 120);
+    box.SetFill(platform::Color::Rgb(60, 140, 90));
+    ASSERT_TRUE(box.Capture(photo));
+    box.Remove();
+    Drive().Run({"photo", photo});
+  }
+};
+
+TEST_F(PictureChangeScreenTest, WhileTheCurrentPictureComesOnlyTheStaffScreenRefusesAPhoto) {
+  for (const PictureScreen& s : Screens()) {
+    SCOPED_TRACE(s.scene);
+    Drive().Open("launcher.screen_error");
+    Home().Script("ShowImage.ashx", {.lateMs = 5000});
+    LoadScreen(s.scene, {.params = s.params});
+    Advance(400);
+    for (int i = 0; i < 5000 && Home().HeldReplies() < 1; ++i) platform::ProcessEvents(2);
+    ASSERT_EQ(Home().HeldReplies(), 1);
+    ASSERT_EQ(Drive().Scene(), s.scene);
+    EXPECT_EQ(State().HaltNav.Truthy(), s.holdsNavigation);
+    QuickTap(512, s.pictureY);
+    EXPECT_EQ(Drive().Sees("Take or Load Photo"), s.asksForPhoto);
+    ClearDialogs();
+    Home().ClearScripts();
+    Drive().Wait(6000);
+    EXPECT_FALSE(State().HaltNav.Truthy()) << "free once the picture has come";
+  }
+}
+
+TEST_F(PictureChangeScreenTest, AnUploadAnsweredWithAnErrorPageIsTakenByTheStaffScreenAlone) {
+  size_t uploads = 0;
+  for (const PictureScreen& s : Screens()) {
+    SCOPED_TRACE(s.scene);
+    OpenFresh(s.scene, s.params);
+    Home().Script("twSaveImage.aspx", {.text = "<!DOCTYPE html><html><body><h1>Server Error</h1></body></html>"});
+    QueuePhoto();
+    Drive().TapAt(512, s.pictureY);
+    ASSERT_TRUE(Drive().Tap("Load"));
+    Drive().Wait(400);
+    EXPECT_EQ(Home().RequestsFor("twSaveImage.aspx").size(), ++uploads);
+    Home().ClearScripts();
+    ClearDialogs();
+    size_t before = Count(s.command);
+    ASSERT_TRUE(Drive().Tap("Save This Picture"));
+    EXPECT_EQ(Count(s.command) - before, s.pageTaken ? 1u : 0u);
+    EXPECT_EQ(Drive().Sees("No Picture To Save") || Drive().Sees("Photo not Changed"), !s.pageTaken);
+    ClearDialogs();
+  }
+}
+
+}  // namespace
+}  // namespace core
