@@ -15,7 +15,8 @@ namespace {
 // followed by ","), or in a note's record (JSON whose runs of client ids
 // are its SiteSave's SaveString, written by StaffGuid): each one named
 // must be the resident, and the record's writer becomes the account.
-// A risk assessment named must be one of the resident's (an id below 0
+// A note named must be one of the resident's. A risk assessment named must
+// be one of the resident's (an id below 0
 // asks for a kind's blank rows, which show nobody). A picture (ImageType
 // and ImageID) must show the resident: their own
 // picture or body map, one of their notes' or of their health issues'; a
@@ -26,6 +27,7 @@ enum class Holds {
   kFamilyCode,
   kReviewOfResident,
   kRiskOfResident,
+  kNoteOfResident,
   kResidentList,
   kNoteRecord,
   kPictureOfResident,
@@ -100,6 +102,7 @@ constexpr std::array kAllowed{
     Allowed{"GetCarePlan_RiskAssessments", {P1}},
     Allowed{"GetRiskAssessment", {Slot{"Param2", Holds::kRiskOfResident}}},
     Allowed{"GetMedicationProfile", {P1}},
+    Allowed{"GetNoteDetails", {Slot{"Param1", Holds::kNoteOfResident}}},
     Allowed{"GetHandoverImages", {P3, Slot{"Param4", Holds::kAccount}}},
     Allowed{"GetCarePlanMemories", {P1}},
     Allowed{"GetClientNutrition", {P1}},
@@ -257,6 +260,11 @@ RelativeGate GateRelativeRequest(Request& r, Db& db) {
       std::optional<std::string> own = OwnNoteRecord(r.Field(slot.key), resident, account[0][4]);
       if (!own) return {.refusal = Reply{.body = "INVALID ACCESS"}};
       Put(r.form, slot.key, *own);
+      continue;
+    }
+    if (slot.holds == Holds::kNoteOfResident) {
+      if (!PictureOfResident(db, "Note", r.Value(slot.key), resident))
+        return {.refusal = Reply{.body = "INVALID ACCESS"}};
       continue;
     }
     if (slot.holds == Holds::kRiskOfResident) {

@@ -50,16 +50,18 @@ bool IsSiteKey(const std::string& key) {
 demo::Fields Forged(const demo::Fields& fields, const std::optional<std::string>& site,
                     const std::string& noteOfOther) {
   demo::Fields out;
-  std::string type;
-  for (const auto& [key, value] : fields)
+  std::string type, command;
+  for (const auto& [key, value] : fields) {
     if (key == "ImageType") type = value;
+    if (key == "Command") command = value;
+  }
   for (auto [key, value] : fields) {
     if (IsSiteKey(key)) {
       if (!site) continue;
       value = *site;
     } else if (value == "7" || value == "7,") {
       value = value == "7" ? kOtherResident : std::string(kOtherResident) + ",";
-    } else if (key == "ImageID" && type == "Note") {
+    } else if ((key == "ImageID" && type == "Note") || (key == "Param1" && command == "GetNoteDetails")) {
       value = noteOfOther;
     }
     out.emplace_back(key, value);
@@ -100,6 +102,10 @@ TEST_F(RelativesGate, ARelativesDeviceIsAnsweredForItsResidentAloneWhateverItSen
     OpenFresh(scene);
     core::ClearDialogs();
   }
+  // The picture viewer, as a note's picture opens it.
+  std::string note =
+      Home().Query("SELECT NoteID FROM HandoverNote WHERE ClientID = 7 AND PictureID IS NOT NULL LIMIT 1")[0][0];
+  Drive().Overlay("imageViewOverlay", platform::MakeParams({{"NoteIDs", platform::List{note}}}));
   std::vector<demo::Request> sent = Home().Requests();
   std::map<std::string, demo::Request> byCommand;
   for (const demo::Request& r : sent) byCommand.emplace(r.command, r);
@@ -115,6 +121,7 @@ TEST_F(RelativesGate, ARelativesDeviceIsAnsweredForItsResidentAloneWhateverItSen
   std::string filed = filedForOther();
   const std::vector<std::optional<std::string>> sites = {Home().SiteCode(), std::string(kSusansCode), std::nullopt,
                                                          std::string("SITE-UNKNOWN")};
+  ASSERT_TRUE(byCommand.contains("GetNoteDetails"));
   for (const auto& [command, r] : byCommand) {
     for (const auto& site : sites) {
       SCOPED_TRACE(command + " with " + site.value_or("no site"));
