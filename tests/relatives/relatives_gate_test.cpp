@@ -17,8 +17,9 @@ namespace {
 
 using core::State;
 
-// Walter Fenn, another resident; Edith's id is 7.
+// Walter Fenn, another resident; Edith's id is 7. One of his memories.
 constexpr const char* kOtherResident = "12";
+std::string kMemoryOfOther;
 
 const std::vector<std::string> kRelativesScenes = {
     // The relatives' own screens.
@@ -63,6 +64,8 @@ demo::Fields Forged(const demo::Fields& fields, const std::optional<std::string>
       value = value == "7" ? kOtherResident : std::string(kOtherResident) + ",";
     } else if ((key == "ImageID" && type == "Note") || (key == "Param1" && command == "GetNoteDetails")) {
       value = noteOfOther;
+    } else if (key == "Param1" && command.starts_with("GetCarePlanMemory")) {
+      value = kMemoryOfOther;
     }
     out.emplace_back(key, value);
   }
@@ -106,6 +109,15 @@ TEST_F(RelativesGate, ARelativesDeviceIsAnsweredForItsResidentAloneWhateverItSen
   std::string note =
       Home().Query("SELECT NoteID FROM HandoverNote WHERE ClientID = 7 AND PictureID IS NOT NULL LIMIT 1")[0][0];
   Drive().Overlay("imageViewOverlay", platform::MakeParams({{"NoteIDs", platform::List{note}}}));
+  EXPECT_TRUE(Drive().Sees("Edith Carr")) << "the viewer names the note's resident";
+  core::ClearDialogs();
+  // A memory of hers, with its pictures, as the memory box opens it.
+  auto memory = Home().Query(
+      "SELECT MemoryID, Detail FROM MemoryBox WHERE ClientID = 7 AND MemoryID IN "
+      "(SELECT MemoryID FROM MemoryBoxPart WHERE ItemType = 'Image') LIMIT 1")[0];
+  OpenFresh("carePlan_Memories");
+  Drive().Overlay("MemoryShow", platform::MakeParams({{"MemoryBoxID", memory[0]}}));
+  EXPECT_TRUE(Drive().Sees(memory[1])) << "the memory is shown";
   std::vector<demo::Request> sent = Home().Requests();
   std::map<std::string, demo::Request> byCommand;
   for (const demo::Request& r : sent) byCommand.emplace(r.command, r);
@@ -119,9 +131,14 @@ TEST_F(RelativesGate, ARelativesDeviceIsAnsweredForItsResidentAloneWhateverItSen
         "(SELECT COUNT(*) FROM QuestionnaireAnswer WHERE ClientID = 12)")[0][0];
   };
   std::string filed = filedForOther();
+  Home().Query(
+      "INSERT INTO MemoryBox (ClientID, Detail, StaffID, EnteredAt) "
+      "VALUES (12, 'Walter at the allotment with his marrows', 101, datetime('now', 'localtime'))");
+  kMemoryOfOther = Home().Query("SELECT MAX(MemoryID) FROM MemoryBox WHERE ClientID = 12")[0][0];
   const std::vector<std::optional<std::string>> sites = {Home().SiteCode(), std::string(kSusansCode), std::nullopt,
                                                          std::string("SITE-UNKNOWN")};
-  ASSERT_TRUE(byCommand.contains("GetNoteDetails"));
+  for (const char* command : {"GetNoteDetails", "GetCarePlanMemory"})
+    ASSERT_TRUE(byCommand.contains(command)) << command;
   for (const auto& [command, r] : byCommand) {
     for (const auto& site : sites) {
       SCOPED_TRACE(command + " with " + site.value_or("no site"));
