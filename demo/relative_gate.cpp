@@ -86,6 +86,8 @@ constexpr std::array kAllowed{
     Allowed{"BathDates"},
     Allowed{"ShowImage.ashx", {Slot{"ImageType", Holds::kPictureOfResident}}},
     Allowed{"SaveMemory", {Slot{"StaffIndex", Holds::kAccount}, Slot{"MCID", Holds::kResidentList}}},
+    Allowed{"GetShortcutNotes"},
+    Allowed{"HealthIssues", {P1}},
     Allowed{"AddResidentNoteJSON", {Slot{"", Holds::kNoteRecord}}},
     // The care plan's sections, read.
     Allowed{"LogCarePlanAccess", {Slot{"Param1", Holds::kAccount}, P2}},

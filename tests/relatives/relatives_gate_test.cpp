@@ -23,10 +23,10 @@ std::string kMemoryOfOther;
 
 const std::vector<std::string> kRelativesScenes = {
     // The relatives' own screens.
-    "FandFDashboard", "ffFeesAccounts", "ffPersonalAllowance", "ffCarePlan", "carePlan_personalDetailsFF",
-    "carePlan_LifeHistoryFF", "carePlan_AboutMeFF", "carePlan_LifeHistoryEditFF", "carePlan_KeyContactsFF",
-    "carePlan_loadCareReviewFF", "carePlan_riskAssessmentsFF", "carePlan_MedicalVisitsFF",
-    "carePlan_MedicationProfileFF", "carePlan_NotesFF", "carePlan_NotesFFImages", "memoryBox", "calendar", "messages",
+    "FandFDashboard", "ffFeesAccounts", "ffPersonalAllowance", "ffCarePlan", "ffNavigator",
+    "carePlan_personalDetailsFF", "carePlan_LifeHistoryFF", "carePlan_AboutMeFF", "carePlan_LifeHistoryEditFF",
+    "carePlan_KeyContactsFF", "carePlan_loadCareReviewFF", "carePlan_riskAssessmentsFF", "carePlan_MedicalVisitsFF",
+    "carePlan_MedicationProfileFF", "carePlan_NotesFF", "carePlan_NotesFFImages", "calendar", "messages",
     // The staff care plan as the navigator opens it on a relative's device.
     "carePlan_Summary", "carePlan_personalDetails", "carePlan_keyContacts2", "carePlan_Notes",
     "carePlan_riskAssessments", "carePlan_Memories", "carePlan_FDN", "carePlan_Monitoring", "carePlan_medicalHistory",
@@ -105,6 +105,19 @@ TEST_F(RelativesGate, ARelativesDeviceIsAnsweredForItsResidentAloneWhateverItSen
     OpenFresh(scene);
     core::ClearDialogs();
   }
+  // The dashboard's own ways in, with what it hands them.
+  OpenFresh(
+      "generalNote",
+      platform::MakeParams({{"LoadedClientID", 7}, {"ClientID", 7}, {"ClientName", "Edith Carr"}, {"ClientSex", "U"}}));
+  OpenFresh("memoryBox", platform::MakeParams({{"FFUser", 1}}));
+  OpenFresh("surveyHome2", platform::MakeParams({{"ClientID", 7},
+                                                 {"ClientName", "Edith Carr"},
+                                                 {"ClientSex", "U"},
+                                                 {"Source", "Normal"},
+                                                 {"OriginSystem", "FF"},
+                                                 {"RealClientID", 7},
+                                                 {"Type", 7}}));
+  core::ClearDialogs();
   // The picture viewer, as a note's picture opens it.
   std::string note =
       Home().Query("SELECT NoteID FROM HandoverNote WHERE ClientID = 7 AND PictureID IS NOT NULL LIMIT 1")[0][0];
@@ -140,6 +153,8 @@ TEST_F(RelativesGate, ARelativesDeviceIsAnsweredForItsResidentAloneWhateverItSen
   for (const char* command : {"GetNoteDetails", "GetCarePlanMemory"})
     ASSERT_TRUE(byCommand.contains(command)) << command;
   for (const auto& [command, r] : byCommand) {
+    // As the screen sent it, the home answers it.
+    EXPECT_NE(Send(r, r.query, r.form), "INVALID ACCESS") << command << " is refused to the relative's own screen";
     for (const auto& site : sites) {
       SCOPED_TRACE(command + " with " + site.value_or("no site"));
       std::string reply = Send(r, Forged(r.query, site, noteOfOther), Forged(r.form, site, noteOfOther));
