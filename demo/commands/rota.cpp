@@ -13,13 +13,17 @@ Rows EscapedRows(Rows rows) {
 }
 
 // The day's rota rows for a date dd/mm/yyyy: the record index (the absence
-// for an absent shift), group, who works it (the cover, once there is one),
-// staff id, role, shift, cover state, unconfirmed, allocation group and its
-// colour, and the rota week.
+// for an absent shift), group (the cover's, where one was set), who works
+// it (the cover, once there is one), staff id, role, shift (the one the
+// cover works, where it differs), cover state, unconfirmed, allocation
+// group and its colour, and the rota week.
 Rows DayRows(Db& db, const std::string& ddmmyyyy) {
   return EscapedRows(db.Query(R"(
-    SELECT COALESCE(a.AbsenceID, s.ShiftID), g.GroupName, COALESCE(c.Name, w.Name), COALESCE(c.StaffID, w.StaffID),
-           COALESCE(c.Role, w.Role), s.Shift, COALESCE(a.CoverStatus, -1), COALESCE(a.Unconfirmed, 0),
+    SELECT COALESCE(a.AbsenceID, s.ShiftID), COALESCE(cg.GroupName, g.GroupName),
+           CASE WHEN a.CoverStatus = 2 AND a.CoverStaffID IS NULL THEN w.Name || ' (no cover needed)'
+                ELSE COALESCE(c.Name, w.Name) END,
+           COALESCE(c.StaffID, w.StaffID), COALESCE(c.Role, w.Role), COALESCE(NULLIF(a.CoverShift, ''), s.Shift),
+           COALESCE(a.CoverStatus, -1), COALESCE(a.Unconfirmed, 0),
            COALESCE(an.Text, '~nil~'), COALESCE(CAST(al.Colour AS INTEGER) % 256, 0),
            COALESCE(CAST(al.Colour AS INTEGER) / 256 % 256, 0), COALESCE(CAST(al.Colour AS INTEGER) / 65536 % 256, 0),
            s.RotaWeek
@@ -28,10 +32,11 @@ Rows DayRows(Db& db, const std::string& ddmmyyyy) {
     JOIN Staff w ON w.StaffID = s.StaffID
     LEFT JOIN Absence a ON a.ShiftID = s.ShiftID
     LEFT JOIN Staff c ON c.StaffID = a.CoverStaffID AND a.CoverStatus <> 1
+    LEFT JOIN RotaGroup cg ON cg.GroupID = a.CoverGroupID
     LEFT JOIN AllocationGroup al ON al.GroupID = s.AllocID
     LEFT JOIN ClientLookup an ON an.ListName = 'AllocationGroup' AND an.Value = CAST(s.AllocID AS TEXT)
     WHERE s.OnDate = substr(?1, 7, 4) || '-' || substr(?1, 4, 2) || '-' || substr(?1, 1, 2)
-    ORDER BY g.Position, substr(s.Shift, -13, 5), w.Name)",
+    ORDER BY COALESCE(cg.Position, g.Position), substr(s.Shift, -13, 5), w.Name)",
                               {ddmmyyyy}));
 }
 

@@ -136,11 +136,18 @@ platform::DisplayObject PortalForm::Value(int row, const std::string& text) {
 
 ComboDropList& PortalForm::DropField(int row, std::vector<std::string> names, std::function<void(size_t)> chosen,
                                      double width) {
+  return DropField(row, std::move(names), std::move(chosen), DropFieldStyle{.width = width});
+}
+
+ComboDropList& PortalForm::DropField(int row, std::vector<std::string> names, std::function<void(size_t)> chosen,
+                                     const DropFieldStyle& style) {
   auto list = std::make_unique<ComboDropList>(
       guard(), ComboDropListOptions{.parent = Body(),
                                     .left = FieldX(),
                                     .y = RowY(row),
-                                    .width = width > 0 ? width : std::min(360.0, FieldWidth()),
+                                    .width = style.width > 0 ? style.width : std::min(360.0, FieldWidth()),
+                                    .opensOn = style.opensOn,
+                                    .header = style.header,
                                     .mayOpen =
                                         [this] {
                                           if (AnyListOpen()) {

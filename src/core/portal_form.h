@@ -78,6 +78,14 @@ struct PortalChange {
   std::function<void(const std::string& reply)> done;
 };
 
+// How a drop field looks and answers, where a form differs.
+struct DropFieldStyle {
+  double width = 0;  // 0: the form's own width
+  platform::TouchPhase opensOn = platform::TouchPhase::Began;
+  // The strip above the list that closes it; none when empty.
+  std::string header;
+};
+
 struct PortalFormButton {
   std::string caption;
   platform::TouchPhase phase = platform::TouchPhase::Ended;
@@ -126,6 +134,8 @@ class PortalForm : public OverlayScreen {
   // `chosen` hears the position of the row picked.
   ComboDropList& DropField(int row, std::vector<std::string> names, std::function<void(size_t)> chosen,
                            double width = 0);
+  ComboDropList& DropField(int row, std::vector<std::string> names, std::function<void(size_t)> chosen,
+                           const DropFieldStyle& style);
   // Takes a drop field away, its list with it.
   void RemoveDropField(ComboDropList* field);
   // A line across the form at a row: a heading or a notice.

@@ -59,6 +59,7 @@ ShiftChoice::ShiftChoice(platform::Guard owner, ShiftLists lists, ShiftChoiceOpt
                                                                    .y = options_.y,
                                                                    .width = options_.width,
                                                                    .opensOn = options_.opensOn,
+                                                                   .header = options_.listHeader,
                                                                    .mayOpen =
                                                                        [this] {
                                                                          if (WheelOpen()) {
@@ -77,6 +78,10 @@ ShiftChoice::ShiftChoice(platform::Guard owner, ShiftLists lists, ShiftChoiceOpt
   std::vector<std::string> names;
   for (const ShiftRow& r : lists_.shifts) names.push_back(r.shiftValue);
   box_->SetNames(std::move(names));
+  if (!options_.initial.empty()) {
+    text_ = options_.initial;
+    box_->Show(text_);
+  }
 }
 
 ShiftChoice::~ShiftChoice() {

@@ -53,6 +53,10 @@ struct ShiftChoiceOptions {
   platform::DisplayObject parent;
   double left = 0, y = 0, width = 300;  // the box's left edge and centre height
   platform::TouchPhase opensOn = platform::TouchPhase::Began;
+  // The shift it starts on (a cover starts on the absent shift).
+  std::string initial;
+  // The strip above the list that closes it; none when empty.
+  std::string listHeader;
   // The form's own guard on opening the list (another list open...),
   // asked once the wheel rule has had its say; none: it may.
   std::function<bool()> mayOpen;

@@ -1,9 +1,11 @@
 // The rota walked as the home uses it, by taps alone: a shift of a rota
 // model changed and the model processed into the live rota, which then
-// shows it; and a member of staff who books the cover of a red row from
-// their own rota.
+// shows it; a member of staff who books the cover of a red row from their
+// own rota; and an absence recorded from the jump page, given its cover on
+// the day's rota and cancelled from the historic list.
 #include "core/toolkit/day_stepper.h"
 #include "tests/launcher/fixture.h"
+#include "tests/support/first_team.h"
 
 namespace rota {
 using namespace core;
@@ -112,6 +114,76 @@ TEST_F(ShowWalkTest, AMemberBooksTheCoverOfARedRowFromTheirOwnRota) {
   EXPECT_EQ(Home().Query("SELECT CoverStatus, CoverStaffID FROM Absence WHERE AbsenceID = 7900")[0],
             (std::vector<std::string>{"2", "104"}));
   EXPECT_TRUE(Drive().Sees("Helen Marsh")) << "the day's rota shows who covers";
+}
+
+TEST_F(ShowWalkTest, AnAbsenceRecordedFromTheJumpPageGetsItsCoverAndIsCancelledFromTheHistoricList) {
+  driver::SetAsideTheRestOfTheTeam(Home());
+  // Tomorrow, or today on a month's last day, so that the wheel moves by
+  // one row: a care shift of the first team with no absence.
+  CivilDate day = CivilDate::Today().AddDays(1);
+  if (day.month != CivilDate::Today().month) day = CivilDate::Today();
+  auto free = Home().Query(R"(
+    SELECT st.Name || ' (' || st.Role || ')', st.Name FROM LiveShift s JOIN Staff st ON st.StaffID = s.StaffID
+    WHERE s.GroupID = 1 AND st.StaffID IN (101, 102) AND s.OnDate = ')" +
+                           day.Format("%Y-%m-%d") + R"('
+      AND NOT EXISTS (SELECT 1 FROM Absence a WHERE a.ShiftID = s.ShiftID)
+    ORDER BY s.StaffID LIMIT 1)");
+  ASSERT_FALSE(free.empty());
+  const std::string member = free[0][0], name = free[0][1];
+
+  // The jump page's row opens the form.
+  Drive().Open("JumpPage", platform::MakeParams({{"paramData1", "RecordAbsence"}}));
+  ASSERT_EQ(Drive().OverlayName(), "recordAbsence");
+  TapBoxBeside("Staff Member:");
+  ASSERT_TRUE(Drive().Tap(member));
+  TapBoxBeside("Reason Code:");
+  ASSERT_TRUE(Drive().Tap("Compassionate Leave"));
+  for (const char* caption : {"Start Date:", "End Date:"}) {
+    if (day == CivilDate::Today()) break;
+    Drive().TapAt(560, MiddleY(caption));
+    ASSERT_TRUE(Drive().Tap(std::to_string(day.day)));
+    Drive().Wait(400);  // the row turns to the band
+    ASSERT_TRUE(Drive().Tap("OK"));
+  }
+  ASSERT_TRUE(Drive().Tap("EditButtonSmall.png"));
+  ASSERT_TRUE(Drive().Type("Family funeral"));
+  ASSERT_TRUE(Drive().Tap("OK"));
+  Drive().Tap("Record Absence");
+  ASSERT_EQ(Drive().OverlayName(), "");
+  auto absence = Home().Query(
+      "SELECT a.AbsenceID FROM Absence a JOIN AbsenceRecord r ON r.RecordID = a.RecordID "
+      "WHERE r.ReasonCode = 'COMP' AND r.Description = 'Family funeral'");
+  ASSERT_EQ(absence.size(), 1u);
+  const std::string id = absence[0][0];
+
+  // The day's rota shows the shift needing cover; its cover is set.
+  Drive().Open("absencesAdmin", platform::MakeParams({{"InitialDate", day.DaysSince(CivilDate::Today())}}));
+  Drive().Wait(1600);
+  ASSERT_TRUE(Drive().Sees(name));
+  auto rowsOf = [](const std::string& who) {
+    int n = 0;
+    for (const auto& t : Drive().Texts()) n += t.text == who;
+    return n;
+  };
+  int priya = rowsOf("Priya Nair");
+  Drive().Overlay("updateCover", platform::MakeParams({{"absenceID", id}}));
+  ASSERT_TRUE(Drive().Sees("Compassionate Leave"));
+  TapBoxBeside("Covered by:");
+  ASSERT_TRUE(Drive().Tap("Priya Nair (Agency Care Assistant)"));
+  Drive().Tap("Update Cover");
+  ASSERT_EQ(Drive().OverlayName(), "");
+  EXPECT_EQ(rowsOf("Priya Nair"), priya + 1) << "the day shows the cover";
+  EXPECT_EQ(Home().Query("SELECT CoverStatus, CoverStaffID FROM Absence WHERE AbsenceID = " + id)[0],
+            (std::vector<std::string>{"2", "105"}));
+
+  // The historic list cancels it.
+  Drive().Open("JumpPage", platform::MakeParams({{"paramData1", "HistoricAbsences"}}));
+  ASSERT_EQ(Drive().OverlayName(), "absenceList");
+  Drive().TapAt(882, MiddleY("Compassionate Leave"));
+  Drive().Tap("Cancel Absence");
+  Drive().Tap("Yes");
+  EXPECT_EQ(Drive().OverlayName(), "");
+  EXPECT_TRUE(Home().Query("SELECT 1 FROM Absence WHERE AbsenceID = " + id).empty());
 }
 
 }  // namespace

@@ -2019,6 +2019,53 @@ const std::vector<SaveRow>& Rows() {
        .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
        .judged = false,
        .prepare = [](Driver& d) { SetAsideTheRestOfTheTeam(*d.Home()); }},
+      // Today's sickness of the senior carer, recorded from the jump page:
+      // any answer but the home's refusal of the dates means it was recorded.
+      {.scene = "recordAbsence",
+       .fill =
+           [](Driver& d) {
+             for (const char* caption : {"Staff Member:", "Reason Code:"}) {
+               for (const auto& t : d.Texts())
+                 if (t.text == caption) d.TapAt(520, t.y + t.h / 2);
+               ASSERT_TRUE(
+                   d.Tap(std::string(caption) == "Staff Member:" ? "Daniel Okafor (Senior Carer)" : "Sickness"));
+             }
+           },
+       .save = Taps({"Record Absence"}),
+       .command = "ProcessAbsence",
+       .notice = "",
+       .resent = false,
+       .filedIn = "AbsenceRecord",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .judged = false,
+       .prepare = [](Driver& d) { SetAsideTheRestOfTheTeam(*d.Home()); }},
+      // Tomorrow's sickness covered by the agency carer.
+      {.scene = "updateCover",
+       .fill =
+           [](Driver& d) {
+             for (const auto& t : d.Texts())
+               if (t.text == "Covered by:") d.TapAt(520, t.y + t.h / 2);
+             ASSERT_TRUE(d.Tap("Priya Nair (Agency Care Assistant)"));
+           },
+       .save = Taps({"Update Cover"}),
+       .command = "UpdateCoverRecord",
+       .notice = "",
+       .resent = false,
+       .filedQuery = "SELECT COUNT(*) FROM Absence WHERE AbsenceID = 7002 AND CoverStaffID = 105",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .judged = false,
+       .prepare = [](Driver& d) { SetAsideTheRestOfTheTeam(*d.Home()); },
+       .restore = "UPDATE Absence SET CoverStaffID = NULL, CoverStatus = 1 WHERE AbsenceID = 7002"},
+      // The same absence cancelled, once asked.
+      {.scene = "updateCover",
+       .fill = [](Driver&) {},
+       .save = Taps({"Cancel Absence", "Yes"}),
+       .command = "CancelAbsence",
+       .notice = "",
+       .resent = false,
+       .filedQuery = "SELECT 1 - COUNT(*) FROM Absence WHERE AbsenceID = 7002",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .judged = false},
       // The first unread message read before signing out: the next request
       // names it as read and brings the next one.
       {.scene = "staffMessages",
@@ -3390,7 +3437,9 @@ const std::map<std::string, std::string>& PostsThatFileNothing() {
       {"GetAbsences", "reads the historic absences"},
       {"GetHolidays", "reads the historic holidays"},
       {"RotaViewAdmin", "reads a day of the live rota"},
-      {"GetActiveStaffListWithRole", "reads the staff a holiday or an extra shift may be for"},
+      {"GetActiveStaffListWithRole", "reads the staff a holiday, an extra shift, an absence or a cover may be for"},
+      {"GetAbsenceReasons", "reads the reasons an absence may have"},
+      {"GetAbsenceDetail", "reads an absent shift and its cover"},
       {"GetRotaGroups", "reads the rota groups an extra shift may go in"},
       {"GetRotaModelList", "reads the rota models"},
       {"GetLiveRotaList", "reads the live rotas a model can be made from"},

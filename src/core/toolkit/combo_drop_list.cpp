@@ -11,6 +11,12 @@
 #include "platform/stage.h"
 
 namespace core {
+namespace {
+
+// The strip above a list's rows: a finger high.
+constexpr double kHeaderHeight = 44;
+
+}  // namespace
 
 ComboDropList::ComboDropList(platform::Guard owner, ComboDropListOptions options)
     : owner_(std::move(owner)), options_(std::move(options)) {
@@ -42,13 +48,26 @@ void ComboDropList::Show(const std::string& text) {
 void ComboDropList::Open() {
   if (names_.empty() || !options_.parent.Exists()) return;
   double shown = static_cast<double>(std::min<size_t>(names_.size(), static_cast<size_t>(options_.shownRows)));
+  double strip = options_.header.empty() ? 0 : kHeaderHeight;
   double top = options_.y + 14, height = shown * options_.rowHeight;
   // A box near the canvas's foot opens its list upwards, so that every row
   // can be reached.
-  if (top + height > platform::kCanvasHeight - 2 && options_.y - 14 - height >= 2) top = options_.y - 14 - height;
-  frame_ = platform::NewRect(options_.left + options_.width / 2, top + height / 2, options_.width + 4, height + 4);
+  if (top + strip + height > platform::kCanvasHeight - 2 && options_.y - 14 - strip - height >= 2)
+    top = options_.y - 14 - strip - height;
+  frame_ = platform::NewRect(options_.left + options_.width / 2, top + (strip + height) / 2, options_.width + 4,
+                             strip + height + 4);
   frame_.SetFill(theme::kLine);
   options_.parent.Insert(frame_);
+  if (strip > 0) {
+    header_ = platform::NewImage(options_.header, options_.width, strip);
+    header_.SetAnchor(0, 0).SetPosition(options_.left, top);
+    header_.OnTouch([this](const platform::TouchEvent& e) {
+      if (e.phase == platform::TouchPhase::Ended) platform::Soon(owner_, [this] { Close(); });
+      return true;
+    });
+    options_.parent.Insert(header_);
+    top += strip;
+  }
   list_ = CreateListView(
       {.left = options_.left,
        .top = top,
@@ -84,6 +103,7 @@ void ComboDropList::Remove() {
 
 void ComboDropList::Close() {
   frame_.Remove();
+  header_.Remove();
   if (list_.Exists()) list_.View().Remove();
 }
 

@@ -24,6 +24,8 @@ struct ComboDropListOptions {
   int shownRows = 6;  // the list scrolls beyond these
   // The phase of the touch on the box that opens or closes the list.
   platform::TouchPhase opensOn = platform::TouchPhase::Began;
+  // The strip above the rows ("Images/listTop.png"); none when empty.
+  std::string header;
   // Asked when a touch would open the list; by default it may.
   std::function<bool()> mayOpen;
   // The position (from 0) of the name chosen.
@@ -49,7 +51,7 @@ class ComboDropList {
   platform::Guard owner_;
   ComboDropListOptions options_;
   std::vector<std::string> names_;
-  platform::DisplayObject box_, text_, frame_;
+  platform::DisplayObject box_, text_, frame_, header_;
   platform::TableView list_;
 };
 
