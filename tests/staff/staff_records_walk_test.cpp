@@ -108,6 +108,11 @@ TEST_F(StaffRecordsWalk, ANewMemberIsAddedPicturedLeavesAndComesBack) {
   ASSERT_EQ(Drive().Scene(), "staffRecordAdminEdit");
   EXPECT_TRUE(Drive().Sees("Edit Staff Record for: Rosa Quinn"));
   EXPECT_FALSE(Drive().Sees(pin));
+  // Saved from there, the record steps back past the pad to the entry.
+  ASSERT_TRUE(Drive().Tap("Save Changes"));
+  ASSERT_TRUE(Drive().Tap("Yes"));
+  CloseAlerts();
+  EXPECT_EQ(Drive().Scene(), "staffRecordAdmin");
 
   // She signs in with it at the pad, and so to work.
   AtThePad();
