@@ -135,12 +135,13 @@ class ChangePin : public core::Screen {
       // The start screen clears the dialogs it finds: the alert comes after it.
       core::LoadScreen("splash", {.effect = "slideLeft"});
       core::ShowSimpleAlert("Pin Updated", "Your pin has been updated - please log in to Tendwick.");
-    } else if (source_ == "staffView" || source_ == "adminEdit") {
-      // Back to the record that sent us, in its own place on the way back:
-      // a step back from it (or its save) must not land on this pad again.
+    } else if (source_ == "staffView") {
+      core::LoadScreen("staffView", {.effect = "slideLeft", .params = staff});
+    } else if (source_ == "adminEdit") {
+      // Back to the editor in its own place on the way back: a step back
+      // from it (or its save) must not land on this pad again.
       core::PopBackEntry();
-      core::LoadScreen(source_ == "staffView" ? "staffView" : "staffRecordAdminEdit",
-                       {.effect = "slideLeft", .params = staff, .skipPush = true});
+      core::LoadScreen("staffRecordAdminEdit", {.effect = "slideLeft", .params = staff, .skipPush = true});
     } else {
       core::State().ViewStaffIndex = staffId_;
       core::LoadScreen("staffRecordAdminView", {.effect = "slideLeft", .params = staff});
