@@ -17,10 +17,11 @@ ALTER TABLE Absence ADD COLUMN CoverShift TEXT;
 ALTER TABLE Absence ADD COLUMN CoverGroupID INTEGER REFERENCES RotaGroup (GroupID);
 
 -- The absences already on the rota were recorded one shift each, save a
--- sickness that ran into a second day, which is one record.
+-- sickness that ran into a second day, which is one record; each was
+-- recorded the evening before its shift, or now where that lies ahead.
 INSERT INTO AbsenceRecord (RecordID, StaffID, ReasonCode, StartDate, EndDate, Description, DoctorsNote, RecordedAt)
 SELECT a.AbsenceID, s.StaffID, a.ReasonCode, s.OnDate, s.OnDate, a.Description, a.DoctorsNote,
-       datetime(s.OnDate, '-1 days', '+18 hours')
+       min(datetime(s.OnDate, '-1 days', '+18 hours'), datetime('now', 'localtime'))
 FROM Absence a JOIN LiveShift s ON s.ShiftID = a.ShiftID;
 UPDATE Absence SET RecordID = AbsenceID;
 

@@ -108,8 +108,14 @@ QString WritableFolder(Folder folder) {
     path = QStandardPaths::writableLocation(folder == Folder::Documents ? QStandardPaths::AppDataLocation
                                                                         : QStandardPaths::CacheLocation);
   }
-  if (!MakeFolders(path)) return {};
-  QFile::setPermissions(path, kOwnerFolder);
+  // Every file's path is asked for through here, hundreds of times as a
+  // list of pictures opens: a folder that stands already needs no walk up
+  // its path, and one stat tells whether its access has been widened.
+  const std::string where = path.toStdString();
+  struct stat st {};
+  const bool standing = ::stat(where.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  if (!standing && !MakeFolders(path)) return {};
+  if (!standing || (st.st_mode & 07777) != S_IRWXU) ::chmod(where.c_str(), S_IRWXU);
   if (F().tidied.insert(path).second) RemoveLeftovers(path);
   return path;
 }
