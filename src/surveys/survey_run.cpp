@@ -248,6 +248,9 @@ class SurveyRun final : public core::Screen {
     page_.Insert(scale);
     faces_ = platform::NewGroup();
     page_.Insert(faces_);
+    // A new question starts unscored: no face stays large from the last one.
+    ring_ = DisplayObject();
+    score_ = 0;
     DrawFaces();
     for (int n = 1; n <= 10; ++n)
       page_.Insert(core::PlacedText(
@@ -262,8 +265,6 @@ class SurveyRun final : public core::Screen {
     strip.SetFill(platform::Color::Rgb(255, 255, 255, 1));
     core::AddTouchTapHandler(strip, [this](const platform::TouchEvent& e) { Score(e.x); });
     page_.Insert(strip);
-    ring_ = DisplayObject();
-    score_ = 0;
     quotes_.clear();
     quotesRead_ = false;
     page_.Insert(core::LargeButton({.text = numbered ? "Continue" : "Submit",

@@ -89,6 +89,11 @@ TEST_F(Survey, AVisitorSigningOutAnswersEveryQuestionAndIsThanked) {
 
   // A high score offers the canned quotes; one chosen fills the feedback.
   EXPECT_TRUE(Drive().Sees("2. How clean and fresh did the home seem during your visit?"));
+  // The new question starts unscored: the last one's face is not left large.
+  for (const auto& p : Drive().Pictures())
+    if (p.text.find("Images/faces/Face") == 0) {
+      EXPECT_LT(p.w, 60) << p.text << " is drawn as chosen";
+    }
   Drive().TapAt(891, 400);
   EXPECT_TRUE(Drive().Sees("Suggested Quotes (Optional): ") && Drive().Sees("Enter your own feedback "));
   ASSERT_TRUE(Drive().Tap("Spotless, and it smelled fresh everywhere I went...."));
