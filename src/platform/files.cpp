@@ -98,6 +98,14 @@ bool SyncFolder(const std::string& folder) {
   return synced;
 }
 
+// A folder (not a link to one) that its owner may read, write and enter and
+// nobody else may use at all.
+bool OwnersAlone(const QString& path) {
+  struct stat st {};
+  if (::lstat(path.toLocal8Bit().constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  return (st.st_mode & 07777) == 0700;
+}
+
 // The folder of documents or temporary files, made on first need. Access is
 // narrowed to the owner every time, as another program may have widened it.
 QString WritableFolder(Folder folder) {
@@ -108,6 +116,10 @@ QString WritableFolder(Folder folder) {
     path = QStandardPaths::writableLocation(folder == Folder::Documents ? QStandardPaths::AppDataLocation
                                                                         : QStandardPaths::CacheLocation);
   }
+  // Once made and tidied, one look at the folder is enough while it stays
+  // the owner's alone: every path of the folder asks, several times for
+  // each of a screen's sixty pictures.
+  if (F().tidied.count(path) && OwnersAlone(path)) return path;
   if (!MakeFolders(path)) return {};
   QFile::setPermissions(path, kOwnerFolder);
   if (F().tidied.insert(path).second) RemoveLeftovers(path);
