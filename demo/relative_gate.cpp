@@ -15,7 +15,9 @@ namespace {
 // followed by ","), or in a note's record (JSON whose runs of client ids
 // are its SiteSave's SaveString, written by StaffGuid): each one named
 // must be the resident, and the record's writer becomes the account.
-// A picture (ImageType and ImageID) must show the resident: their own
+// A risk assessment named must be one of the resident's (an id below 0
+// asks for a kind's blank rows, which show nobody). A picture (ImageType
+// and ImageID) must show the resident: their own
 // picture or body map, one of their notes' or of their health issues'; a
 // setting asked for must be one that the relatives' screens read.
 enum class Holds {
@@ -23,6 +25,7 @@ enum class Holds {
   kAccount,
   kFamilyCode,
   kReviewOfResident,
+  kRiskOfResident,
   kResidentList,
   kNoteRecord,
   kPictureOfResident,
@@ -55,7 +58,9 @@ constexpr Slot kCode1{"Param1", Holds::kFamilyCode};
 // The commands of the relatives' screens and of the staff screens that a
 // relative's device opens.
 constexpr std::array kAllowed{
-    // The sign-in, the PIN change, the dashboard and the statements.
+    // The directory, the sign-in, the PIN change, the dashboard and the
+    // statements.
+    Allowed{"directme.aspx"},
     Allowed{"GetFFAccountDetails"},
     Allowed{"FFLogin", {kCode1}},
     Allowed{"FFUpdatePin", {kCode1}},
@@ -93,6 +98,9 @@ constexpr std::array kAllowed{
     Allowed{"GetCarePlan_NotesAC", {P1}},
     Allowed{"GetCarePlan_NotesFF", {P1, Slot{"Param3", Holds::kFamilyCode}}},
     Allowed{"GetCarePlan_RiskAssessments", {P1}},
+    Allowed{"GetRiskAssessment", {Slot{"Param2", Holds::kRiskOfResident}}},
+    Allowed{"GetMedicationProfile", {P1}},
+    Allowed{"GetHandoverImages", {P3, Slot{"Param4", Holds::kAccount}}},
     Allowed{"GetCarePlanMemories", {P1}},
     Allowed{"GetClientNutrition", {P1}},
     Allowed{"GetMealChoices", {P1}},
@@ -186,16 +194,40 @@ std::optional<std::string> OwnNoteRecord(const std::string& body, const std::str
   return record.dump();
 }
 
+// Whose relative's account a request is: the account whose identity it
+// carries, or whose family code it sends in its place; otherwise, when it
+// comes from a device that has signed in to a relative's account, that
+// account whatever site it names (the home's own site code, say). A device
+// name that several accounts have signed in on cannot be told apart by such
+// a request, which then answers for none of them. No rows: a staff request.
+Rows AccountOf(const Request& r, Db& db) {
+  constexpr const char* kColumns = "SELECT AccountID, ClientID, FamilyCode, Active, AccountGUID FROM RelativeAccount ";
+  std::string site = r.Site();
+  if (!site.empty()) {
+    Rows own = db.Query(std::string(kColumns) + "WHERE Identity = ?1 OR FamilyCode = ?1", {site});
+    if (!own.empty()) return own;
+  }
+  std::string device = r.Device();
+  if (device.empty()) return {};
+  Rows paired = db.Query(
+      std::string(kColumns) + "WHERE AccountID IN (SELECT AccountID FROM RelativeDevice WHERE DeviceName = ?1)",
+      {device});
+  if (paired.size() > 1) return {{"", "", "", "", ""}};
+  return paired;
+}
+
 }  // namespace
 
 RelativeGate GateRelativeRequest(Request& r, Db& db) {
-  std::string identity = r.Site();
-  if (identity.empty()) return {};
-  Rows account =
-      db.Query("SELECT AccountID, ClientID, FamilyCode, Active, AccountGUID FROM RelativeAccount WHERE Identity = ?1",
-               {identity});
+  Rows account = AccountOf(r, db);
   if (account.empty()) return {};
-  if (account[0][3] != "1") return {.refusal = Reply{.body = "User Not Active"}};
+  if (account[0][0].empty()) return {.refusal = Reply{.body = "INVALID ACCESS"}};
+  if (account[0][3] != "1") {
+    // The directory and the account's details answer a closed account
+    // themselves, so that the device can say the account is closed.
+    if (r.command == "directme.aspx" || r.command == "GetFFAccountDetails") return {};
+    return {.refusal = Reply{.body = "User Not Active"}};
+  }
   const Allowed* allowed = Find(r.command);
   if (!allowed) return {.refusal = Reply{.body = "INVALID ACCESS"}};
   const std::string &id = account[0][0], &resident = account[0][1], &code = account[0][2];
@@ -225,6 +257,16 @@ RelativeGate GateRelativeRequest(Request& r, Db& db) {
       std::optional<std::string> own = OwnNoteRecord(r.Field(slot.key), resident, account[0][4]);
       if (!own) return {.refusal = Reply{.body = "INVALID ACCESS"}};
       Put(r.form, slot.key, *own);
+      continue;
+    }
+    if (slot.holds == Holds::kRiskOfResident) {
+      std::string value = r.Value(slot.key);
+      if (value.starts_with('-')) continue;
+      std::string owner = db.Value(
+          "SELECT ClientID FROM RiskAssessment WHERE RiskID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*' "
+          "AND ?1 <> ''",
+          {value});
+      if (owner != resident) return {.refusal = Reply{.body = "INVALID ACCESS"}};
       continue;
     }
     if (slot.holds == Holds::kReviewOfResident) {

@@ -1,8 +1,11 @@
 #pragma once
 // A relative's device reads one resident's record and nothing else. At
 // sign-in its account gives the device an identity of its own, which every
-// later request carries as its site identity; a request that carries it is
-// answered for the account's resident alone, whatever it names. Only the
+// later request carries as its site identity; a request that carries it (or
+// the family code in its place) is answered for the account's resident
+// alone, whatever it names. The home also knows the device by its name once
+// it has signed in: a request from it that names another site (the home's
+// own code, which the device holds too) is the account's all the same. Only the
 // commands of the relatives' screens are answered: each names where it
 // carries a resident, a relative's account or a family code, and the
 // account's own values take their place before the command runs; a care

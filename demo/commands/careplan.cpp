@@ -58,6 +58,16 @@ DEMO_AREA(careplan) {
   // of activities alone.
   Command("GetCarePlan_Notes", [](Request& r, Db& db) { return CareNotes(r, db, false); });
   Command("GetCarePlan_NotesAC", [](Request& r, Db& db) { return CareNotes(r, db, true); });
+  // The same, Param3 a relative's family code: the home shares every note
+  // with a code whose configuration shows the care notes, and the notes of
+  // activities alone with any other.
+  Command("GetCarePlan_NotesFF", [](Request& r, Db& db) {
+    std::string shown = db.Value(R"(
+      SELECT Enabled FROM PortalConfig WHERE FamilyCode = ?1 AND Area = 'View Care Plan' AND Detail = 'Care Notes'
+      ORDER BY RowID DESC LIMIT 1)",
+                                 {r.Param(3)});
+    return CareNotes(r, db, shown != "1");
+  });
 
   // Param1 ClientID: the summary's one row of 29 fields, read from the
   // resident's file so that what the personal details save shows here. The

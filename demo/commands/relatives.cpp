@@ -114,6 +114,11 @@ DEMO_AREA(relatives) {
     const Row& a = rows[0];
     if (a[6] != "1") return "ClientDeactive";
     if (a[7] == "1") return "PinChange";
+    // From now on the home knows the device as the account's.
+    db.Exec(R"(
+      INSERT INTO RelativeDevice (DeviceName, AccountID, SignedInAt) VALUES (?1, ?2, datetime('now', 'localtime'))
+      ON CONFLICT (DeviceName, AccountID) DO UPDATE SET SignedInAt = excluded.SignedInAt)",
+            {r.Device(), a[0]});
     return Join({"SignedIn", a[0], a[1], a[2], a[3], a[4]}, sep::kField);
   });
 

@@ -16,12 +16,12 @@ ALTER TABLE Absence ADD COLUMN RecordID INTEGER REFERENCES AbsenceRecord (Record
 ALTER TABLE Absence ADD COLUMN CoverShift TEXT;
 ALTER TABLE Absence ADD COLUMN CoverGroupID INTEGER REFERENCES RotaGroup (GroupID);
 
--- The absences already on the rota were recorded one shift each, the
--- evening before or, for today's and those to come, a while ago; save a
--- sickness that ran into a second day, which is one record.
+-- The absences already on the rota were recorded one shift each, save a
+-- sickness that ran into a second day, which is one record; each was
+-- recorded the evening before its shift, or now where that lies ahead.
 INSERT INTO AbsenceRecord (RecordID, StaffID, ReasonCode, StartDate, EndDate, Description, DoctorsNote, RecordedAt)
 SELECT a.AbsenceID, s.StaffID, a.ReasonCode, s.OnDate, s.OnDate, a.Description, a.DoctorsNote,
-       MIN(datetime(s.OnDate, '-1 days', '+18 hours'), datetime('now', 'localtime', '-2 hours'))
+       min(datetime(s.OnDate, '-1 days', '+18 hours'), datetime('now', 'localtime'))
 FROM Absence a JOIN LiveShift s ON s.ShiftID = a.ShiftID;
 UPDATE Absence SET RecordID = AbsenceID;
 

@@ -8,6 +8,9 @@
 -- (Sunday first).
 ALTER TABLE MenuMeal ADD COLUMN Status INTEGER NOT NULL DEFAULT 1;
 ALTER TABLE ResidentMenuChoice ADD COLUMN Served INTEGER NOT NULL DEFAULT 0;
+-- The orders ask, for every resident and meal type, after that day's
+-- choices three times over: without this each asking read every choice kept.
+CREATE INDEX MenuChoiceOfDay ON ResidentMenuChoice (ClientID, MealTypeID, MealDate);
 
 INSERT INTO MenuMeal (MealID, MealTypeID, Name, Description, Status) VALUES
   (205, 2, 'Liver & Onions', 'No longer on the menu', 0);

@@ -21,6 +21,18 @@ CREATE TABLE RelativeAccount (
   Identity TEXT NOT NULL UNIQUE
 );
 
+-- The devices that have signed in to a relative's account, by the name
+-- they send. A relative's device also holds the home's site code, which
+-- some of its requests carry in place of its identity; the home knows the
+-- device by its name all the same and answers it for the account's resident
+-- alone.
+CREATE TABLE RelativeDevice (
+  DeviceName TEXT NOT NULL COLLATE NOCASE,
+  AccountID INTEGER NOT NULL REFERENCES RelativeAccount (AccountID),
+  SignedInAt TEXT NOT NULL,
+  PRIMARY KEY (DeviceName, AccountID)
+);
+
 -- Account ids stand apart from the staff's, so that a relative's id never
 -- names a member of staff.
 INSERT INTO RelativeAccount (AccountID, FamilyCode, ClientID, Forename, Surname, Levels, Active, Pin, MustChangePin,

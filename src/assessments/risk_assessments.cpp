@@ -2,6 +2,13 @@
 // resident in a drop-down, the chosen kind's assessment on file read-only,
 // a custom form listed among them opened in its own screen, and for senior
 // staff the way to record a new assessment of the chosen kind.
+//
+// The relatives' own copy (carePlan_riskAssessmentsFF) stands in the
+// family's frame under the blank section picture captioned "Risk
+// Assessments": the same drop-down and read-only layouts, but only of the
+// six kinds the relatives' page lays out (a bed rail check or a home's own
+// form draws nothing there), read with the older detail request; it opens
+// no custom form and no editor, and offers no add button.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -51,9 +58,32 @@ std::optional<OpenedEditor>& LastOpenedEditor() {
   return opened;
 }
 
+careplan::FrameShape RiskShape(bool family) {
+  if (family)
+    return {
+        .look = careplan::FrameShape::Look::Family, .caption = "Risk Assessments", .bandPicture = "CPButtonBlank.png"};
+  return {.caption = "Risk Assessments"};
+}
+
+// The kinds the relatives' page lays out.
+bool FamilyLaysOut(int kind) {
+  switch (kind) {
+    case kManualHandling:
+    case kFalls:
+    case kGeneral:
+    case kMedication:
+    case kBurns:
+    case kPeeps:
+      return true;
+    default:
+      return false;
+  }
+}
+
+template <bool Family>
 class RiskAssessments final : public careplan::SectionScreen {
  public:
-  RiskAssessments() : SectionScreen({.caption = "Risk Assessments"}) {}
+  RiskAssessments() : SectionScreen(RiskShape(Family)) {}
 
  private:
   void LoadSection() override {
@@ -69,6 +99,7 @@ class RiskAssessments final : public careplan::SectionScreen {
                             kinds_ = SummaryRows(rows);
                             if (!kinds_.empty()) DrawField();
                             Loaded();
+                            if (Family) return;
                             std::optional<OpenedEditor> opened = std::exchange(LastOpenedEditor(), std::nullopt);
                             for (size_t i = 0; opened && i < kinds_.size(); ++i)
                               if (opened->SavedIn(ResidentId(), kinds_[i])) return Choose(i);
@@ -157,19 +188,23 @@ class RiskAssessments final : public careplan::SectionScreen {
     chosen_ = kind;
     field_.SetText(kind.riskDetail);
     core::ResizeLabelForMaxWidth(field_, kFieldWidth - 40);
-    if (!add_ && core::Is(State().SeniorFlag, 1)) DrawAdd();
+    if (!Family && !add_ && core::Is(State().SeniorFlag, 1)) DrawAdd();
     if (area_.Exists()) area_.View().Remove();
     area_ = platform::ScrollView();
     if (kind.OnFile()) return ShowAssessment(kind);
-    if (kind.CustomForm()) return OpenCustomForm(kind);
+    if (!Family && kind.CustomForm()) return OpenCustomForm(kind);
     core::ShowSimpleAlert("No Risk Assessment", "There are no " + kind.riskDetail + " on file for this " +
                                                     State().ResidentNounL.Text() + ".");
   }
 
   void ShowAssessment(const RiskAssessmentSummaryRow& kind) {
-    AskRisk(guard(), {.command = "GetRiskAssessment2",
-                      .parameters = {kind.riskType, kind.riskId, ResidentId()},
+    std::vector<std::string> parameters = {kind.riskType, kind.riskId};
+    if (!Family) parameters.push_back(ResidentId());
+    AskRisk(guard(), {.command = Family ? "GetRiskAssessment" : "GetRiskAssessment2",
+                      .parameters = parameters,
                       .onRows = [this, kind](const core::Rows& rows) {
+                        // An empty reply, or a kind the page does not lay out, draws nothing.
+                        if (Family && (rows.empty() || !FamilyLaysOut(kind.TypeId()))) return;
                         area_ = platform::ScrollView({.left = kAreaLeft,
                                                       .top = kAreaTop,
                                                       .width = kSheetWidth,
@@ -180,7 +215,7 @@ class RiskAssessments final : public careplan::SectionScreen {
                                                       .bottomPadding = 90});
                         Content().Insert(area_.View());
                         if (list_) list_.ToFront();
-                        DrawRiskLayout(area_.Content(), kind, DetailRows(rows));
+                        DrawRiskLayout(area_.Content(), kind, DetailRows(rows), {.totalOfEvery = Family});
                       }});
   }
 
@@ -230,7 +265,8 @@ class RiskAssessments final : public careplan::SectionScreen {
   platform::ScrollView area_;
 };
 
-platform::SceneRegistrar<RiskAssessments> registrar("carePlan_riskAssessments");
+platform::SceneRegistrar<RiskAssessments<false>> registrar("carePlan_riskAssessments");
+platform::SceneRegistrar<RiskAssessments<true>> family("carePlan_riskAssessmentsFF");
 
 }  // namespace
 }  // namespace assessments

@@ -164,9 +164,11 @@ double Peeps(DisplayObject p, const RiskAssessmentSummaryRow& s, const std::vect
   return 390;
 }
 
-double Falls(DisplayObject p, const RiskAssessmentSummaryRow& s, const std::vector<RiskAssessmentDetailRow>& rows) {
+double Falls(DisplayObject p, const RiskAssessmentSummaryRow& s, const std::vector<RiskAssessmentDetailRow>& rows,
+             bool totalOfEvery) {
   CentredLine(p, CompletedBy(s), 0);
-  FallsSheet sheet(p, 28, {.items = FallsItems(rows), .storedBand = rows.empty() ? "" : rows[0][6]});
+  FallsSheet sheet(
+      p, 28, {.items = FallsItems(rows), .storedBand = rows.empty() ? "" : rows[0][6], .totalOfEvery = totalOfEvery});
   return sheet.Bottom();
 }
 
@@ -290,7 +292,7 @@ void ChoiceButtons::Choose(int value) {
 // The falls sheet.
 
 FallsSheet::FallsSheet(DisplayObject p, double top, Options o)
-    : items_(std::move(o.items)), categories_(FallsCategories(items_)), live_(o.live) {
+    : items_(std::move(o.items)), categories_(FallsCategories(items_)), live_(o.live), totalOfEvery_(o.totalOfEvery) {
   constexpr double kPointsX = 600, kSwitchX = 640;
   result_ = CentredLine(p, "", top);
   SheetText(p, "Care Plan Assessment Score", kLeft, top, 15, true);
@@ -350,7 +352,7 @@ void FallsSheet::Tick(size_t item, bool on) {
 void FallsSheet::ShowTotals() {
   for (size_t c = 0; c < categories_.size() && c < totalLabels_.size(); ++c)
     totalLabels_[c].SetText(platform::FormatNumber(categories_[c].total));
-  scoreLine_.SetText(FallsScoreLine(Totals()));
+  scoreLine_.SetText(FallsScoreLine(Totals(), totalOfEvery_));
   result_.SetText("Falls Risk Assessment Result : " + Band());
 }
 
@@ -454,13 +456,13 @@ HomeDefinedSheet::HomeDefinedSheet(DisplayObject p, double top, Options o) {
 }
 
 double DrawRiskLayout(DisplayObject parent, const RiskAssessmentSummaryRow& summary,
-                      const std::vector<RiskAssessmentDetailRow>& rows) {
+                      const std::vector<RiskAssessmentDetailRow>& rows, RiskLayoutOptions options) {
   if (rows.empty()) return 0;
   switch (summary.TypeId()) {
     case kManualHandling:
       return ManualHandling(parent, summary, rows);
     case kFalls:
-      return Falls(parent, summary, rows);
+      return Falls(parent, summary, rows, options.totalOfEvery);
     case kGeneral:
       return General(parent, summary, rows);
     case kMedication:

@@ -79,6 +79,8 @@ class FallsSheet {
     bool live = false;
     // The band shown before any tick (the viewer's is the one stored).
     std::string storedBand;
+    // The score line's total sums every category, not the first five alone.
+    bool totalOfEvery = false;
   };
   // Draws from `top`; Bottom() is where the sheet ends.
   FallsSheet(platform::DisplayObject parent, double top, Options options);
@@ -96,7 +98,7 @@ class FallsSheet {
   std::vector<platform::DisplayObject> totalLabels_;
   std::vector<platform::Switch> switches_;
   platform::DisplayObject result_, scoreLine_;
-  bool live_ = false;
+  bool live_ = false, totalOfEvery_ = false;
   double bottom_ = 0;
 };
 
@@ -141,9 +143,13 @@ class HomeDefinedSheet {
   double bottom_ = 0;
 };
 
+struct RiskLayoutOptions {
+  // The falls score line's total sums every category (the relatives' page).
+  bool totalOfEvery = false;
+};
 // The read-only layout of an assessment, drawn by its kind from the top of
 // `parent`; gives the height drawn (0 for a kind without a layout).
 double DrawRiskLayout(platform::DisplayObject parent, const RiskAssessmentSummaryRow& summary,
-                      const std::vector<RiskAssessmentDetailRow>& rows);
+                      const std::vector<RiskAssessmentDetailRow>& rows, RiskLayoutOptions options = {});
 
 }  // namespace assessments

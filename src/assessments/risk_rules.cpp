@@ -40,14 +40,19 @@ double FallsGrandTotal(const std::vector<double>& totals) {
   return sum;
 }
 
-std::string FallsScoreLine(const std::vector<double>& totals) {
+std::string FallsScoreLine(const std::vector<double>& totals, bool ofEvery) {
   std::string line;
   for (size_t i = 0; i < 5; ++i) {
     double total = i < totals.size() ? totals[i] : 0;
     if (i > 0) line += "    +     ";
     line += std::string("(") + static_cast<char>('A' + i) + ")   " + platform::FormatNumber(total);
   }
-  return line + "    =   Total  " + platform::FormatNumber(FallsGrandTotal(totals));
+  double total = 0;
+  if (ofEvery)
+    for (double t : totals) total += t;
+  else
+    total = FallsGrandTotal(totals);
+  return line + "    =   Total  " + platform::FormatNumber(total);
 }
 
 void TickFallsItem(std::vector<FallsItem>& items, std::vector<FallsCategory>& categories, size_t item, bool on) {

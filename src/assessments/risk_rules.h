@@ -38,8 +38,9 @@ std::vector<FallsCategory> FallsCategories(const std::vector<FallsItem>& items);
 std::string FallsBand(double grandTotal);
 
 // The score line of five slots (A) to (E): the first five category totals,
-// 0 for a slot without a category, and their sum.
-std::string FallsScoreLine(const std::vector<double>& totals);
+// 0 for a slot without a category, and their sum; `ofEvery`: the sum of
+// every category, those beyond the fifth slot too.
+std::string FallsScoreLine(const std::vector<double>& totals, bool ofEvery = false);
 double FallsGrandTotal(const std::vector<double>& totals);
 
 // Ticking or clearing an item moves its category's total by its points.

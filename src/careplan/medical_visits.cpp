@@ -2,6 +2,11 @@
 // outside professional paid the resident (when, what kind, where, who came,
 // the health issue it was about, why they came, what follows and who wrote
 // it down), and on staff devices the way to record another.
+//
+// The relatives' own copy (carePlan_MedicalVisitsFF) stands in the family's
+// frame: the same cards without who wrote a visit down or when, and no way
+// to record one.
+#include <iterator>
 #include <vector>
 
 #include "careplan/boxed_text.h"
@@ -38,9 +43,12 @@ constexpr double kTextX = 500, kTextWidth = kListWidth - kTextX - 16, kTextHeigh
 // button; the line stops short of it.
 constexpr double kAddX = 646, kAddY = 110, kLineRoom = 124 + 26;
 
+template <bool Family>
 class MedicalVisits final : public SectionScreen {
  public:
-  MedicalVisits() : SectionScreen({.caption = "Professional Visits", .lineRoom = kLineRoom}) {}
+  MedicalVisits()
+      : SectionScreen(Family ? FrameShape{.look = FrameShape::Look::Family, .bandPicture = "CPButton7.png"}
+                             : FrameShape{.caption = "Professional Visits", .lineRoom = kLineRoom}) {}
 
  private:
   void LoadSection() override {
@@ -52,7 +60,7 @@ class MedicalVisits final : public SectionScreen {
                                  .isBounceEnabled = false,
                                  .onRowRender = [this](const platform::TableRow& row) { DrawRow(row); }});
     Content().Insert(list_.View());
-    if (!RelativesMode()) DrawAdd();
+    if (!Family && !RelativesMode()) DrawAdd();
     FetchCut("GetCarePlan_MedicalVisits", {ResidentId()}, [this](const core::Rows& rows) {
       visits_.clear();
       for (const core::Row& row : rows) visits_.push_back(MedicalVisitRow::From(row));
@@ -96,7 +104,10 @@ class MedicalVisits final : public SectionScreen {
         {"Entered Date:", v.EnteredDate, kDateWidth},
     };
     double y = kFirstLine;
-    for (const Line& line : lines) {
+    // The family's card does not say who wrote the visit down, or when.
+    size_t shown = Family ? 5 : std::size(lines);
+    for (size_t i = 0; i < shown; ++i) {
+      const Line& line = lines[i];
       group.Insert(Caption(line.caption, kCaptionX, y));
       DisplayObject value = core::CreateBoxedLabelNew(
           {.text = line.value, .x = kValueX, .y = y, .width = line.width, .colourMode = 1, .height = 34});
@@ -137,7 +148,8 @@ class MedicalVisits final : public SectionScreen {
   std::vector<MedicalVisitRow> visits_;
 };
 
-platform::SceneRegistrar<MedicalVisits> registrar("carePlan_MedicalVisits");
+platform::SceneRegistrar<MedicalVisits<false>> registrar("carePlan_MedicalVisits");
+platform::SceneRegistrar<MedicalVisits<true>> family("carePlan_MedicalVisitsFF");
 
 }  // namespace
 }  // namespace careplan

@@ -1,6 +1,11 @@
 // The photo wall of the care notes: the chosen resident's note pictures,
 // three to a row, as many as asked for and optionally those of activity
 // notes only. A picture opens the viewer on itself and the ones after it.
+//
+// The relatives' own copy (carePlan_NotesFFImages, which nothing opens)
+// stands in the family's frame with Home and Finish in its header and no
+// section picture; it shows activity pictures alone, and its notes icon
+// leads to the family's notes.
 #include <map>
 #include <vector>
 
@@ -27,9 +32,15 @@ constexpr double kCountY = 160, kActivityY = 206, kWallTop = 236;
 constexpr double kPictureWidth = 270, kPictureHeight = 180, kSlotWidth = 282, kRowHeight = 190;
 constexpr double kWallWidth = 3 * kSlotWidth + 12, kWallLeft = 512 - kWallWidth / 2;
 
+template <bool Family>
 class PhotoWall final : public SectionScreen {
  public:
-  PhotoWall() : SectionScreen({.sectionButton = false, .lineAfterName = " - Image Gallery"}) {}
+  PhotoWall()
+      : SectionScreen(Family ? FrameShape{.look = FrameShape::Look::Family,
+                                          .lineAfterName = " - Image Gallery",
+                                          .bandPicture = "",
+                                          .homeAndFinish = true}
+                             : FrameShape{.sectionButton = false, .lineAfterName = " - Image Gallery"}) {}
 
  private:
   void BuildSection() override {
@@ -48,6 +59,18 @@ class PhotoWall final : public SectionScreen {
                           .centreY = kCountY,
                           .fontSize = 14,
                           .onPress = [this](size_t i) { ChooseCount(i); }});
+    if (Family) activitiesOnly_ = 1;
+    if (!Family) DrawActivitySwitch(controls);
+    controls.Insert(core::StandardImage(
+        {.name = "DatasheetIcon.png", .x = 922, .y = kCountY + 18, .listener = [](const platform::TouchEvent& e) {
+           if (e.phase == platform::TouchPhase::Ended && !State().OverlayShow.Truthy())
+             core::LoadScreen(Family ? "carePlan_NotesFF" : "carePlan_Notes",
+                              {.effect = "slideLeft", .time = 800, .skipPush = true});
+           return true;
+         }}));
+  }
+
+  void DrawActivitySwitch(DisplayObject controls) {
     DisplayObject activity = platform::NewText(
         {.text = "Activity Images Only:", .font = "Arial-Bold", .size = 14, .color = core::theme::kInk});
     activity.SetAnchor(0, 0.5).SetPosition(60, kActivityY);
@@ -61,12 +84,6 @@ class PhotoWall final : public SectionScreen {
                                                         Refetch();
                                                       }});
     controls.Insert(yesNo.View());
-    controls.Insert(core::StandardImage(
-        {.name = "DatasheetIcon.png", .x = 922, .y = kCountY + 18, .listener = [](const platform::TouchEvent& e) {
-           if (e.phase == platform::TouchPhase::Ended && !State().OverlayShow.Truthy())
-             core::LoadScreen("carePlan_Notes", {.effect = "slideLeft", .time = 800, .skipPush = true});
-           return true;
-         }}));
   }
 
   // Once the card has come (and after a resident switch): the pictures of
@@ -161,7 +178,8 @@ class PhotoWall final : public SectionScreen {
   platform::Lifetime downloads_;
 };
 
-platform::SceneRegistrar<PhotoWall> registrar("carePlan_NotesImages");
+platform::SceneRegistrar<PhotoWall<false>> registrar("carePlan_NotesImages");
+platform::SceneRegistrar<PhotoWall<true>> family("carePlan_NotesFFImages");
 
 }  // namespace
 }  // namespace careplan

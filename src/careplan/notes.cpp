@@ -1,6 +1,13 @@
 // The care plan's notes section: the chosen resident's notes over a period
 // of the user's choice, with their pictures and videos, a detail panel for
 // each note, and on staff devices the way to the notes' photo wall.
+//
+// The relatives' own copy (carePlan_NotesFF) stands in the family's frame
+// and reads the resident's card first: four periods (not the year), the
+// notes that the account's level of the section names (1 the care plan's
+// notes, 2 the notes the home chooses for the family code, 3 the activity
+// notes; any other level reads none), rows that open no detail and offer
+// no video, and a picture that opens the viewer on that note alone.
 #include <vector>
 
 #include "careplan/note_list.h"
@@ -23,21 +30,28 @@ using core::State;
 // band above it and the list below.
 constexpr double kPeriodY = 172, kListTop = 212;
 
+// The family's periods: the first four.
+constexpr size_t kFamilyPeriods = 4;
+
+template <bool Family>
 class CareNotes final : public SectionScreen {
  public:
-  CareNotes() : SectionScreen({.caption = "Notes", .card = FrameShape::Card::AfterOwn}) {}
+  CareNotes()
+      : SectionScreen(Family ? FrameShape{.look = FrameShape::Look::Family, .bandPicture = "CPButton9.png"}
+                             : FrameShape{.caption = "Notes", .card = FrameShape::Card::AfterOwn}) {}
 
  private:
   void BuildSection() override {
     std::vector<std::string> captions;
-    for (const NotePeriod& p : kNotePeriods) captions.push_back(p.caption);
+    for (const NotePeriod& p : kNotePeriods)
+      if (!Family || captions.size() < kFamilyPeriods) captions.push_back(p.caption);
     platform::DisplayObject periods = platform::NewGroup();
     View().Insert(periods);
     periods_.Make(periods,
                   {.captions = captions, .left = 60, .centreY = kPeriodY, .fontSize = 14, .onPress = [this](size_t i) {
                      ChoosePeriod(i);
                    }});
-    if (RelativesMode()) return;
+    if (RelativesMode() || Family) return;
     command_ = "GetCarePlan_Notes";
     View().Insert(core::StandardImage(
         {.name = "GalleryIcon.png", .x = 922, .y = kPeriodY, .listener = [](const platform::TouchEvent& e) {
@@ -51,6 +65,7 @@ class CareNotes final : public SectionScreen {
   // period lit whichever was on before.
   void LoadSection() override {
     periods_.Light(0);
+    if (Family) return LoadFamilyNotes();
     if (!command_.empty()) return LoadCard();
     // A relative's configuration decides which notes they read.
     core::WithPortalConfig(guard(), {.read =
@@ -68,9 +83,23 @@ class CareNotes final : public SectionScreen {
     });
   }
 
+  // After the card: the notes that the account's level names; a level
+  // that names none leaves the list empty and the screen usable.
+  void LoadFamilyNotes() {
+    double level = core::FamilyLevel(8);
+    command_ = level == 1   ? "GetCarePlan_Notes"
+               : level == 2 ? "GetCarePlan_NotesFF"
+               : level == 3 ? "GetCarePlan_NotesAC"
+                            : "";
+    MakeList();
+    if (command_.empty()) return Loaded();
+    FetchNotes();
+  }
+
   void MakeList() {
     list_.Make(Content(), {.top = kListTop,
                            .height = 768 - kListTop - 14,
+                           .readOnly = Family,
                            .panelParent = View(),
                            .residentName = Resident().name,
                            .onPicture = [this](const std::string& id) { OpenPicture(id); },
@@ -79,7 +108,9 @@ class CareNotes final : public SectionScreen {
 
   void FetchNotes() {
     int days = kNotePeriods[periods_.Chosen()].days;
-    FetchCut(command_, {ResidentId(), std::to_string(days)}, [this](const core::Rows& rows) {
+    std::vector<std::string> parameters = {ResidentId(), std::to_string(days)};
+    if (command_ == "GetCarePlan_NotesFF") parameters.push_back(State().FFCode.Text());
+    FetchCut(command_, parameters, [this](const core::Rows& rows) {
       list_.Show(CarePlanNotes(rows));
       Loaded();
     });
@@ -93,7 +124,9 @@ class CareNotes final : public SectionScreen {
     periods_.Light(index);
     list_.CloseDetail();
     list_.Show({});
-    s.HaltNav = 1;
+    if (command_.empty()) return;
+    // The family's reload does not hold navigation.
+    if (!Family) s.HaltNav = 1;
     FetchNotes();
   }
 
@@ -109,7 +142,8 @@ class CareNotes final : public SectionScreen {
   std::string command_;
 };
 
-platform::SceneRegistrar<CareNotes> registrar("carePlan_Notes");
+platform::SceneRegistrar<CareNotes<false>> registrar("carePlan_Notes");
+platform::SceneRegistrar<CareNotes<true>> family("carePlan_NotesFF");
 
 }  // namespace
 }  // namespace careplan

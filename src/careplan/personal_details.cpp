@@ -5,8 +5,18 @@
 // Relatives see it as the home's portal settings allow; on a staff device a
 // senior or an administrator edits a resident still in care; anyone working
 // on an assessment edits it.
+//
+// The relatives' own copy (carePlan_personalDetailsFF) stands in the
+// family's frame and lays the same record out as the older relatives' page
+// did: the sex among the core details, the date of birth beside the date of
+// the picture, the room in one row, the people around the resident in two
+// columns, the diagnosis among the medical details in place of the
+// treatment plan, five custom fields at most, and the texts of several
+// lines in dark red. Its picture is the cached one, fetched only when it is
+// missing. It keeps the staff Edit rule, which no relative's account meets.
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,15 +85,25 @@ struct EditSlot {
   std::function<void()> open;
 };
 
+FrameShape PageShape(bool family) {
+  if (family)
+    return {.look = FrameShape::Look::Family,
+            .lineRoom = kEditRoom,
+            .bandPicture = "CPButton1.png",
+            .card = FrameShape::Card::FromOwn,
+            .lateTitleLine = true};
+  return {.caption = "Personal Details",
+          .statusWord = core::State().AssessmentMode.NumberOr(0) != 0 ? "Pre-Assessment" : "",
+          .lineRoom = kEditRoom,
+          .card = FrameShape::Card::FromOwn,
+          .lateTitleLine = true,
+          .portalCaption = "Personal Details"};
+}
+
+template <bool Family>
 class PersonalDetailsPage final : public SectionScreen {
  public:
-  PersonalDetailsPage()
-      : SectionScreen({.caption = "Personal Details",
-                       .statusWord = AssessmentMode() ? "Pre-Assessment" : "",
-                       .lineRoom = kEditRoom,
-                       .card = FrameShape::Card::FromOwn,
-                       .lateTitleLine = true,
-                       .portalCaption = "Personal Details"}) {}
+  PersonalDetailsPage() : SectionScreen(PageShape(Family)) {}
 
  private:
   // Loading, and again after another resident was chosen.
@@ -118,6 +138,7 @@ class PersonalDetailsPage final : public SectionScreen {
   // while the resident is in care.
   bool MayEdit() const {
     if (!record_) return false;
+    if (Family) return SeniorOrAdminMayEdit(record_->status);
     if (RelativesMode()) return PortalAllowsEditing();
     if (AssessmentMode()) return true;
     auto& s = State();
@@ -149,8 +170,8 @@ class PersonalDetailsPage final : public SectionScreen {
     double y = 24;
     if (AssessmentMode()) y = AssessmentSection(y);
     if (HistoricShown()) y = LeavingSection(y);
-    y = CoreSection(y);
-    y = MedicalSection(y);
+    y = Family ? FamilyCoreSection(y) : CoreSection(y);
+    y = Family ? FamilyMedicalSection(y) : MedicalSection(y);
     y = AppearanceSection(y);
     FurtherSection(y);
     edits_ = platform::NewGroup();
@@ -225,7 +246,10 @@ class PersonalDetailsPage final : public SectionScreen {
         platform::NewText({.text = caption, .font = "Arial-Bold", .size = 16, .color = core::theme::kInk});
     label.SetAnchor(0, 0.5).SetPosition(x, y);
     page_.Insert(label);
-    auto box = core::NewMultilineTextBox({.width = width, .height = height, .text = value, .readOnly = true});
+    std::optional<platform::Color> ink;
+    if (Family) ink = core::theme::kDarkRed;
+    auto box = core::NewMultilineTextBox(
+        {.width = width, .height = height, .text = value, .textColor = ink, .readOnly = true});
     box->View().SetPosition(x + width / 2, y + 16 + height / 2);
     page_.Insert(box->View());
     return y + 16 + height + kGap + 10;
@@ -344,6 +368,84 @@ class PersonalDetailsPage final : public SectionScreen {
     return std::max(row, right + kRowPitch) + kGap;
   }
 
+  // The family's core details: the picture at the top right beside the
+  // first rows, the rest in two columns.
+  double FamilyCoreSection(double y) {
+    const PersonalDetailsRow& r = *record_;
+    Slot("Edit Core Details", kLeftX + kFullWidth - 6, y, kCoreEditor);
+    y = Heading("Core Details", kLeftX, y, kFullWidth);
+    double row = y;
+    auto next = [&](const std::string& caption, const std::string& value) {
+      Left(caption, value, row);
+      row += kRowPitch;
+    };
+    next("Type:", r.type);
+    next("Sex:", r.clientSex);
+    next("Title:", r.title);
+    next("Forename:", r.forename);
+    next("Forename 2:", r.middleName);
+    next("Surname:", r.surname);
+    next("Prefer to be Known As:", r.preferName);
+    next("Marital Status:", r.marital);
+    next("Date of Arrival:", r.doa);
+    Left("Date of Birth:", r.dob, row);
+    Right("Last Updated:", r.picDate, row);
+    row += kRowPitch;
+    next("Room Location:", r.roomSuffix);
+    ViewOptions room = kLeftRow, suffix = kLeftRow;
+    room.valueWidth = 70;
+    suffix.labelWidth = 56;
+    suffix.valueWidth = 84;
+    Row("Room Number:", r.roomNumber, kLeftX, row, room);
+    Row("Suffix:", r.roomSuffix2, kLeftX + 280, row, suffix);
+    Right("Preferred Sex of Carer:", r.carerSex, row);
+    row += kRowPitch;
+    auto pair = [&](const std::string& leftCaption, const std::string& leftValue, const std::string& rightCaption,
+                    const std::string& rightValue) {
+      Left(leftCaption, leftValue, row);
+      Right(rightCaption, rightValue, row);
+      row += kRowPitch;
+    };
+    pair("Religious Preferences:", r.religionPreference, "Primary Carer:", r.primaryCarerName);
+    pair("After Death Pref:", r.afterDeathPreference, "Doctors Surgery:", r.surgery);
+    pair("Nationality:", r.nationality, "GP:", r.gp);
+    if (auto colour = GroupColour(r.groupColour)) {
+      DisplayObject band = platform::NewRoundedRect(kLeftX + kColumnWidth / 2, row, kColumnWidth + 12, kRowPitch, 6);
+      band.SetFill(*colour);
+      band.SetStroke(core::theme::kLine);
+      page_.Insert(band);
+      DisplayObject plate =
+          platform::NewRoundedRect(kLeftX + kLeftRow.labelWidth / 2, row, kLeftRow.labelWidth + 4, 28, 4);
+      plate.SetFill(platform::colors::kWhite);
+      page_.Insert(plate);
+    }
+    pair("Allocation Group:", r.groupName, "Mental Health Doctor:", r.mentalHealthDr);
+    Right("Funeral Director:", r.funeralDirector, row);
+    row += kRowPitch;
+
+    double top = y - kBoxHeight / 2;
+    DisplayObject frame =
+        platform::NewRect(kRightX + kPictureSide / 2, top + kPictureSide / 2, kPictureSide, kPictureSide);
+    frame.SetFill(platform::colors::kWhite);
+    frame.SetStroke(core::theme::kFrame, 2);
+    page_.Insert(frame);
+    pictureAt_ = {kRightX + kPictureSide / 2, top + kPictureSide / 2};
+    slots_.push_back({"Change Picture", kLeftX + kFullWidth - 6, top + 40, 200, [this] { OpenPictureChanger(); }});
+    Slot("Edit Contacts", kLeftX + kFullWidth - 6, row - kRowPitch, kContactEditor);
+    return row + kGap;
+  }
+
+  // The family's medical details: three boxes of several lines.
+  double FamilyMedicalSection(double y) {
+    const PersonalDetailsRow& r = *record_;
+    Slot("Edit Medical Details", kLeftX + kFullWidth - 6, y, kMedicalEditor);
+    y = Heading("Medical Details", kLeftX, y, kFullWidth);
+    y = MultiLine("Allergies:", r.allergies, kLeftX, y, kFullWidth, 70);
+    y = MultiLine("Dietary Needs:", r.specialDietaryNeeds, kLeftX, y, kFullWidth, 70);
+    y = MultiLine("Medical Diagnosis:", r.medicalDiagnosis, kLeftX, y, kFullWidth, 70);
+    return Rule(y);
+  }
+
   double MedicalSection(double y) {
     const PersonalDetailsRow& r = *record_;
     Slot("Edit Medical Details", kLeftX + kColumnWidth - 6, y, kMedicalEditor);
@@ -373,7 +475,7 @@ class PersonalDetailsPage final : public SectionScreen {
 
   double AppearanceSection(double y) {
     const PersonalDetailsRow& r = *record_;
-    bool homeCare = r.HomeCare();
+    bool homeCare = !Family && r.HomeCare();
     // The one editor of both halves, at the right end of the group.
     Slot("Edit Appearance and History", kLeftX + kFullWidth - 6, y, kAppearanceEditor);
     double top = y;
@@ -445,7 +547,7 @@ class PersonalDetailsPage final : public SectionScreen {
 
   void FurtherSection(double y) {
     const PersonalDetailsRow& r = *record_;
-    int shown = std::min(r.CustomFieldCount(), AssessmentMode() ? 5 : 10);
+    int shown = std::min(r.CustomFieldCount(), AssessmentMode() || Family ? 5 : 10);
     if (r.CustomFieldCount() >= 1) Slot("Edit Further Information", kLeftX + kFullWidth - 6, y, kCustomEditor);
     y = Heading("Further Information", kLeftX, y, kFullWidth);
     for (int i = 1; i <= shown; ++i) y = MultiLine(r.Caption(i), r.CustomField(i), kLeftX, y, kFullWidth, 60);
@@ -470,7 +572,8 @@ class PersonalDetailsPage final : public SectionScreen {
     };
     if (key.assessment) return LoadResidentImage(guard(), key, show);
     core::PictureRequest request = ResidentPictureRequest(key);
-    request.fresh = true;
+    // The family's page shows the cached picture and fetches a missing one.
+    request.fresh = !Family;
     core::CachedPicture(guard(), request, show);
   }
 
@@ -497,7 +600,8 @@ class PersonalDetailsPage final : public SectionScreen {
   platform::Point pictureAt_;
 };
 
-platform::SceneRegistrar<PersonalDetailsPage> registrar("carePlan_personalDetails");
+platform::SceneRegistrar<PersonalDetailsPage<false>> registrar("carePlan_personalDetails");
+platform::SceneRegistrar<PersonalDetailsPage<true>> family("carePlan_personalDetailsFF");
 
 }  // namespace
 }  // namespace careplan

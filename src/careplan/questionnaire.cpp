@@ -3,6 +3,7 @@
 // beneath it, how much of it is complete, and Edit for those who may change
 // the answers. The two sections are one screen; Questionnaire tells them
 // apart.
+#include <optional>
 #include <vector>
 
 #include "careplan/boxed_text.h"
@@ -31,14 +32,19 @@ constexpr double kBlockHeight = kQuestionHeight + kResponseHeight + kBlockGap;
 // line stops short of it.
 constexpr double kEditX = 660, kBandY = 110, kEditWidth = 96, kLineRoom = kEditWidth + 12;
 
+FrameShape ViewShape(const Questionnaire& q) {
+  if (q.family)
+    return {.look = FrameShape::Look::Family,
+            .lineRoom = kLineRoom,
+            .bandPicture = "CPButton2.png",
+            .sidePicture = q.sidePicture,
+            .lateTitleLine = !q.lineWithCard};
+  return {.caption = q.caption, .lineRoom = kLineRoom, .lateTitleLine = !q.lineWithCard, .portalCaption = q.caption};
+}
+
 class QuestionnaireView : public SectionScreen {
  public:
-  explicit QuestionnaireView(const Questionnaire& q)
-      : SectionScreen({.caption = q.caption,
-                       .lineRoom = kLineRoom,
-                       .lateTitleLine = !q.lineWithCard,
-                       .portalCaption = q.caption}),
-        q_(q) {}
+  explicit QuestionnaireView(const Questionnaire& q) : SectionScreen(ViewShape(q)), q_(q), ink_(q.family) {}
 
  private:
   void LoadSection() override {
@@ -58,7 +64,7 @@ class QuestionnaireView : public SectionScreen {
   // Relatives edit where their configuration lets them, whatever the
   // resident's status; staff by their flags, an active resident only.
   void DrawEdit() {
-    bool offered = RelativesMode() ? PortalAllowsEditing() : StaffMayAnswer(Resident());
+    bool offered = q_.family ? FamilyMayAnswer() : RelativesMode() ? PortalAllowsEditing() : StaffMayAnswer(Resident());
     if (!offered) return;
     Content().Insert(core::StandardImage(
         {.name = "EditButtonMedium.png", .x = kEditX, .y = kBandY, .listener = [this](const platform::TouchEvent& e) {
@@ -71,13 +77,16 @@ class QuestionnaireView : public SectionScreen {
   // At rest the page ends on a whole block, so that nothing shows cut in
   // half below the last one; the rest is reached by scrolling.
   void DrawPage() {
-    DisplayObject percent = core::CreateBoxedLabelBold({.text = PercentComplete(rows_), .fontSize = 18});
+    std::optional<platform::Color> percentInk;
+    if (q_.family) percentInk = theme::kDarkRed;
+    DisplayObject percent =
+        core::CreateBoxedLabelBold({.text = PercentComplete(rows_), .fontSize = 18, .color = percentInk});
     percent.SetPosition(kPageWidth - kInset - percent.Width() / 2, kInset + percent.Height() / 2);
     double y = kInset + percent.Height() + kInset, shown = y;
     std::vector<DisplayObject> blocks;
     for (const QuestionnaireLine& line : QuestionnaireLines(rows_)) {
       double height = line.heading ? kHeadingHeight + kBlockGap : kBlockHeight;
-      blocks.push_back(line.heading ? Heading(line.text, y) : Question(line, y));
+      blocks.push_back(line.heading ? Heading(line.text, y, ink_.heading) : Question(line, y, ink_.response));
       y += height;
       if (y - kBlockGap <= kPageHeight) shown = y - kBlockGap;
     }
@@ -94,13 +103,13 @@ class QuestionnaireView : public SectionScreen {
     for (DisplayObject& block : blocks) page.Content().Insert(block);
   }
 
-  static DisplayObject Heading(const std::string& caption, double top) {
+  static DisplayObject Heading(const std::string& caption, double top, platform::Color ink) {
     DisplayObject group = platform::NewGroup();
     DisplayObject box =
         platform::NewRoundedRect(kInset + kInner / 2, top + kHeadingHeight / 2, kInner, kHeadingHeight, theme::kRadius);
     box.SetFill(theme::kTitleBand).SetStroke(theme::kLine, 1);
     group.Insert(box);
-    DisplayObject text = platform::NewText({.text = caption, .font = "Arial-Bold", .size = 18, .color = theme::kNavy});
+    DisplayObject text = platform::NewText({.text = caption, .font = "Arial-Bold", .size = 18, .color = ink});
     core::ResizeLabelForMaxWidth(text, kInner - 2 * theme::kGap);
     text.SetAnchor(0, 0.5).SetPosition(kInset + theme::kGap, top + kHeadingHeight / 2);
     group.Insert(text);
@@ -109,7 +118,7 @@ class QuestionnaireView : public SectionScreen {
 
   // The question, wrapped and cut to its place, on its answer in a framed
   // box that scrolls when the answer is longer than the box.
-  static DisplayObject Question(const QuestionnaireLine& line, double top) {
+  static DisplayObject Question(const QuestionnaireLine& line, double top, platform::Color ink) {
     DisplayObject group = platform::NewGroup();
     // Two lines at most, standing on the box.
     platform::TextOptions text{
@@ -132,11 +141,19 @@ class QuestionnaireView : public SectionScreen {
                             .top = boxTop + 6,
                             .width = kInner - 20,
                             .height = kResponseHeight - 12,
-                            .color = theme::kInk}));
+                            .color = ink}));
     return group;
   }
 
+  // The relatives' copies set headings and answers in dark red.
+  struct Ink {
+    explicit Ink(bool family)
+        : heading(family ? theme::kDarkRed : theme::kNavy), response(family ? theme::kDarkRed : theme::kInk) {}
+    platform::Color heading, response;
+  };
+
   const Questionnaire& q_;
+  Ink ink_;
   std::vector<QuestionnaireRow> rows_;
 };
 
@@ -147,8 +164,17 @@ struct LifeHistoryView final : QuestionnaireView {
   LifeHistoryView() : QuestionnaireView(kLifeHistory) {}
 };
 
+struct LifeHistoryFamilyView final : QuestionnaireView {
+  LifeHistoryFamilyView() : QuestionnaireView(kLifeHistoryFF) {}
+};
+struct AboutMeFamilyView final : QuestionnaireView {
+  AboutMeFamilyView() : QuestionnaireView(kAboutMeFF) {}
+};
+
 platform::SceneRegistrar<AboutMeView> aboutMe(kAboutMe.view);
 platform::SceneRegistrar<LifeHistoryView> lifeHistory(kLifeHistory.view);
+platform::SceneRegistrar<LifeHistoryFamilyView> lifeHistoryFamily(kLifeHistoryFF.view);
+platform::SceneRegistrar<AboutMeFamilyView> aboutMeFamily(kAboutMeFF.view);
 
 }  // namespace
 }  // namespace careplan

@@ -114,11 +114,17 @@ class ChoiceList {
   std::function<void(size_t)> onChoose_;
 };
 
+// The relatives' editor stands in the family's frame under the section's
+// picture, which opens nothing, and has no section menu.
+FrameShape EditorShape(const Questionnaire& q) {
+  if (q.family)
+    return {.look = FrameShape::Look::Family, .bandPicture = "CPButton2.png", .bandPictureInert = true, .noTab = true};
+  return {.look = FrameShape::Look::PlainBand, .caption = q.caption, .bandPicture = "CPButtonBlank.png"};
+}
+
 class QuestionnaireEditor : public SectionScreen {
  public:
-  explicit QuestionnaireEditor(const Questionnaire& q)
-      : SectionScreen({.look = FrameShape::Look::PlainBand, .caption = q.caption, .bandPicture = "CPButtonBlank.png"}),
-        q_(q) {}
+  explicit QuestionnaireEditor(const Questionnaire& q) : SectionScreen(EditorShape(q)), q_(q) {}
 
  private:
   void BuildSection() override {
@@ -129,16 +135,29 @@ class QuestionnaireEditor : public SectionScreen {
     View().Insert(panel);
     View().Insert(Label(q_.SectionsLabel(), kListLeft, kSectionsLabelY));
     View().Insert(Label(q_.QuestionsLabel(), kListLeft, kQuestionsLabelY));
-    View().Insert(core::FootBar({.buttons = {{.caption = "Save Changes",
+    std::vector<core::FootButton> buttons = {{.caption = "Save Changes",
                                               .act = [this] { Save(); },
                                               .x = 512,
                                               .width = 220,
                                               .fontSize = 17,
                                               .id = "save",
                                               .height = 48,
-                                              .fitCaption = false}},
-                                 .y = kFooterY,
-                                 .style = core::ButtonStyle::Wide}));
+                                              .fitCaption = false}};
+    if (q_.family) {
+      // The relative's two buttons act as the finger goes down: the way
+      // back to the view at the left, the save at the right.
+      buttons[0].x = 1024 - 60 - 110;
+      buttons[0].actsOn = platform::TouchPhase::Began;
+      buttons.insert(buttons.begin(), {.caption = "Care Plan",
+                                       .act = [this] { BackToView(); },
+                                       .x = 60 + 110,
+                                       .width = 220,
+                                       .fontSize = 17,
+                                       .height = 48,
+                                       .fitCaption = false,
+                                       .actsOn = platform::TouchPhase::Began});
+    }
+    View().Insert(core::FootBar({.buttons = buttons, .y = kFooterY, .style = core::ButtonStyle::Wide}));
     // The lists and the answer lie on the panel.
     Content().ToFront();
   }
@@ -269,6 +288,15 @@ class QuestionnaireEditor : public SectionScreen {
                     .failedText = "There was an unknown error saving your record.  Please contact support."});
   }
 
+  // The relative is asked first: what was not saved is lost on the way.
+  void BackToView() {
+    if (State().OverlayShow.Truthy()) return;
+    core::NativeReplaceQuestion(guard(), "Continue?", "Have you saved all your changes?",
+                                [this](const core::DialogAnswer& a) {
+                                  if (a.index == 1) core::LoadScreen(q_.familyView, {.effect = "slideRight"});
+                                });
+  }
+
   // Back to no choice at all, the questions blank, and the sections read
   // again for their new completion.
   void Saved() {
@@ -307,8 +335,13 @@ struct LifeHistoryEditor final : QuestionnaireEditor {
   LifeHistoryEditor() : QuestionnaireEditor(kLifeHistory) {}
 };
 
+struct LifeHistoryFamilyEditor final : QuestionnaireEditor {
+  LifeHistoryFamilyEditor() : QuestionnaireEditor(kLifeHistoryFF) {}
+};
+
 platform::SceneRegistrar<AboutMeEditor> aboutMe(kAboutMe.editor);
 platform::SceneRegistrar<LifeHistoryEditor> lifeHistory(kLifeHistory.editor);
+platform::SceneRegistrar<LifeHistoryFamilyEditor> lifeHistoryFamily(kLifeHistoryFF.editor);
 
 }  // namespace
 }  // namespace careplan

@@ -1,5 +1,6 @@
 #include "careplan/questionnaire_rules.h"
 
+#include "core/relatives.h"
 #include "core/state/session.h"
 #include "platform/http.h"
 
@@ -49,6 +50,8 @@ bool StaffMayAnswer(const core::ClientHeaderRow& card) {
   bool flagged = core::Is(s.SeniorFlag, 1) || core::Is(s.AdminFlag, 1) || core::Is(s.BasicCareFlag, 1);
   return flagged && platform::ParseNumber(card.status) != 0.0;
 }
+
+bool FamilyMayAnswer() { return core::FamilyLevel(2) == 2; }
 
 QuestionnaireSectionRow QuestionnaireSectionRow::From(const core::Row& row) {
   return {.SectionID = row[1], .Display = row[2], .Complete = row[3]};

@@ -23,6 +23,14 @@ struct Questionnaire {
   // The resident line and Edit are drawn as soon as the card has come,
   // before the answers are asked for; otherwise once the answers have come.
   bool lineWithCard;
+  // The relatives' own copies: the family's frame with the section's
+  // picture, Edit while the account's level of the life history is 2, the
+  // texts in dark red, and an editor with the way back to the view
+  // (`familyView`) beside its save. `sidePicture`: the section menu opens
+  // from this picture at the left edge instead of the tab.
+  bool family = false;
+  const char* familyView = "";
+  const char* sidePicture = "";
 
   std::string SectionsLabel() const { return std::string(caption) + " Sections:"; }
   std::string QuestionsLabel() const { return std::string(caption) + " Questions:"; }
@@ -46,6 +54,36 @@ inline constexpr Questionnaire kLifeHistory = {.caption = "Life History",
                                                .response = "GetLifehistoryResponse",
                                                .save = "SaveLifeHistory",
                                                .lineWithCard = true};
+
+// The relatives' copies of the life history: the view, a second view that
+// nothing opens (whose menu opens from the left edge's picture), and the
+// editor both lead to. All three read and answer the life history.
+inline constexpr Questionnaire kLifeHistoryFF = {.caption = "Life History",
+                                                 .view = "carePlan_LifeHistoryFF",
+                                                 .editor = "carePlan_LifeHistoryEditFF",
+                                                 .answers = "GetCarePlan_LifeHistory",
+                                                 .sections = "GetLifehistorySections",
+                                                 .questions = "GetLifehistoryQuestions",
+                                                 .response = "GetLifehistoryResponse",
+                                                 .save = "SaveLifeHistory",
+                                                 .lineWithCard = true,
+                                                 .family = true,
+                                                 .familyView = "carePlan_LifeHistoryFF"};
+inline constexpr Questionnaire kAboutMeFF = {.caption = "Life History",
+                                             .view = "carePlan_AboutMeFF",
+                                             .editor = "carePlan_LifeHistoryEditFF",
+                                             .answers = "GetCarePlan_LifeHistory",
+                                             .sections = "GetLifehistorySections",
+                                             .questions = "GetLifehistoryQuestions",
+                                             .response = "GetLifehistoryResponse",
+                                             .save = "SaveLifeHistory",
+                                             .lineWithCard = true,
+                                             .family = true,
+                                             .familyView = "carePlan_LifeHistoryFF",
+                                             .sidePicture = "showCPSections.png"};
+// Whether the relative's account may answer the life history: its level of
+// that section reads as 2.
+bool FamilyMayAnswer();
 
 // One question of the view's reply with its answer, in the order shown.
 struct QuestionnaireRow {

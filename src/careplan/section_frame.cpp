@@ -87,7 +87,8 @@ void SectionScreen::Create(const platform::Params&) {
   if (shape_.menuSection != 0) s.cplanIndex = shape_.menuSection;
   bool family = shape_.look == FrameShape::Look::Family;
   bool staffHeader =
-      !family && (!AssessmentMode() || shape_.look == FrameShape::Look::HeaderOnly || shape_.staffHeaderInAssessment);
+      (family && shape_.homeAndFinish) ||
+      (!family && (!AssessmentMode() || shape_.look == FrameShape::Look::HeaderOnly || shape_.staffHeaderInAssessment));
   View().Insert(core::CreateStandardHeader({.buttonSet = staffHeader ? std::optional<int>(1) : std::nullopt,
                                             .staffName = s.StaffName.Text(),
                                             .hideBack = family && shape_.container}));
@@ -158,10 +159,14 @@ void SectionScreen::AddTabs() {
                              }}));
     return;
   }
-  tabs_.Insert(core::CarePlanSectionSelect([this](const TouchEvent& e) {
+  auto opensMenu = [this](const TouchEvent& e) {
     if (MayOpen(e)) OpenSectionMenu();
     return true;
-  }));
+  };
+  if (shape_.look == FrameShape::Look::Family && !shape_.sidePicture.empty())
+    tabs_.Insert(core::StandardImage({.name = shape_.sidePicture, .x = 22, .y = 384, .listener = opensMenu}));
+  else
+    tabs_.Insert(core::CarePlanSectionSelect(opensMenu));
   if ((shape_.look == FrameShape::Look::Card && RelativesMode()) || shape_.look == FrameShape::Look::Family) return;
   tabs_.Insert(core::CarePlanResidentSelect([this](const TouchEvent& e) {
     if (MayOpen(e)) OpenSwitcher();
@@ -274,7 +279,9 @@ void SectionScreen::FetchCut(const std::string& command, std::vector<std::string
 void SectionScreen::DrawTitleLine() { DrawTitleLine(card_); }
 
 void SectionScreen::DrawTitleLine(const core::ClientHeaderRow& card) {
-  bool plain = shape_.look == FrameShape::Look::PlainBand || shape_.container;
+  // The family's container and editor name the resident without the status.
+  bool familyPlain = shape_.look == FrameShape::Look::Family && (shape_.container || shape_.noTab);
+  bool plain = shape_.look == FrameShape::Look::PlainBand || familyPlain;
   bool switches = !plain && shape_.look != FrameShape::Look::Family;
   std::string text = !shape_.lineAfterName.empty() ? card.name + shape_.lineAfterName
                      : !shape_.statusWord.empty()  ? TitleLineText(card, false) + " - Status: " + shape_.statusWord

@@ -88,11 +88,16 @@ struct FrameShape {
   std::string pageTitle, pageIcon;
   // The band's picture (PlainBand, Family: "" for none).
   std::string bandPicture = "CPButton8.png";
+  // Family: the section menu opens from this picture at the left edge,
+  // halfway down, in place of the tab.
+  std::string sidePicture;
   // Family: the picture opens nothing, and no tab opens the menu (an
-  // editor); or the screen is the family's container, whose header has no
+  // editor, whose resident line has no status); or the screen is the family's container, whose header has no
   // back arrow but the cog to the set-up, which does not hold navigation
   // while it asks for the resident, and whose line has no status.
   bool bandPictureInert = false, noTab = false, container = false;
+  // Family: "Home" and "Finish" in the header besides (the photo wall).
+  bool homeAndFinish = false;
 
   enum class Card {
     First,     // GetCarePlan_Client, then the section's requests

@@ -14,6 +14,12 @@ PortalConfigRow PortalConfigRow::From(const Row& row) {
       .area = row[1], .caption = row[2], .enabled = row.Number(3), .section = section && *section > 0 ? *section : 0};
 }
 
+double FamilyLevel(int section) {
+  platform::List levels = State().FF.AsList();
+  if (section < 1 || static_cast<size_t>(section) > levels.size()) return 0;
+  return levels[static_cast<size_t>(section) - 1].NumberOr(0);
+}
+
 PortalConfig::PortalConfig(const Rows& rows) {
   for (const Row& row : rows) rows_.push_back(PortalConfigRow::From(row));
 }

@@ -19,6 +19,9 @@ namespace core {
 
 // The device is signed in with a relative's family code.
 bool RelativesMode();
+// The account's level of the older relatives' care plan section 1 to 8, as
+// the sign-in kept it in FF; 0 for a level missing or not a number.
+double FamilyLevel(int section);
 
 // One row of the portal's configuration, named.
 struct PortalConfigRow {

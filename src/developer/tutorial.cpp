@@ -28,7 +28,7 @@ platform::DisplayObject TutorialScreen(const std::string&) {
   dim.OnTouch([](const platform::TouchEvent&) { return true; });
   dim.OnTap([](const platform::TouchEvent&) { return true; });
   card.Insert(dim);
-  platform::DisplayObject back = platform::NewImage("Images/tutorialBack.png", kCardWidth, kCardHeight);
+  platform::DisplayObject back = platform::NewImage("Images/tutorialCard.png", kCardWidth, kCardHeight);
   back.SetPosition(kCardX, kCardY);
   card.Insert(back);
   const double top = kCardY - kCardHeight / 2;

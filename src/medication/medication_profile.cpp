@@ -14,6 +14,8 @@
 //   from            carePlan_MedicationProfileMeds      band, "Medication Profile"  GetMedicationProfileMeds
 //   prescriptions   each entry opens its prescription, and its patch body map or cream information; so do
 //                   the prescription view's results
+//   the relatives'  carePlan_MedicationProfileFF        the family's frame,         GetMedicationProfile
+//   copy            the profile read-only: no Edit      CPButton8
 #include <string>
 #include <vector>
 
@@ -45,6 +47,8 @@ struct ProfileShape {
   double rowHeight;
   // The list's foot: the editor keeps room below for its caption and bar.
   double listBottom;
+  // The relatives' copy never offers the Edit picture.
+  bool readOnly = false;
 };
 
 constexpr double kListTop = 146;
@@ -61,6 +65,12 @@ const ProfileShape kEditor{.form = Form::Editor,
                            .command = "GetMedicationProfile",
                            .rowHeight = 115,
                            .listBottom = kListTop + kProfileHeadingHeight + 4 * 115};
+const ProfileShape kFamily{.form = Form::Profile,
+                           .frame = {.look = careplan::FrameShape::Look::Family, .bandPicture = "CPButton8.png"},
+                           .command = "GetMedicationProfile",
+                           .rowHeight = 140,
+                           .listBottom = kListTop + kProfileHeadingHeight + 4 * 140,
+                           .readOnly = true};
 const ProfileShape kPrescriptions{.form = Form::Prescriptions,
                                   .frame = {.caption = "Medication Profile"},
                                   .command = "GetMedicationProfileMeds",
@@ -96,7 +106,7 @@ class MedicationProfile : public careplan::SectionScreen {
 
  private:
   void LoadSection() override {
-    if (shape_.form == Form::Profile && SeniorOrAdminMayEdit())
+    if (shape_.form == Form::Profile && !shape_.readOnly && SeniorOrAdminMayEdit())
       Content().Insert(StandardImage(
           {.name = "EditButtonMedium.png", .x = kEditX, .y = 110, .listener = [](const platform::TouchEvent& e) {
              if (e.phase == platform::TouchPhase::Ended && !State().OverlayShow.Truthy())
@@ -287,6 +297,9 @@ struct Profile final : MedicationProfile {
 struct Editor final : MedicationProfile {
   Editor() : MedicationProfile(kEditor) {}
 };
+struct FamilyProfile final : MedicationProfile {
+  FamilyProfile() : MedicationProfile(kFamily) {}
+};
 struct FromPrescriptions final : MedicationProfile {
   FromPrescriptions() : MedicationProfile(kPrescriptions) {}
 };
@@ -296,6 +309,7 @@ platform::SceneRegistrar<Profile> profile("carePlan_MedicationProfileNew");
 platform::SceneRegistrar<Profile> secondName("carePlan_MedicationProfile");
 platform::SceneRegistrar<Editor> editor("carePlan_MedicationProfileEdit");
 platform::SceneRegistrar<FromPrescriptions> fromPrescriptions("carePlan_MedicationProfileMeds");
+platform::SceneRegistrar<FamilyProfile> family("carePlan_MedicationProfileFF");
 
 }  // namespace
 }  // namespace medication

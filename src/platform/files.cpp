@@ -98,14 +98,6 @@ bool SyncFolder(const std::string& folder) {
   return synced;
 }
 
-// A folder (not a link to one) that its owner may read, write and enter and
-// nobody else may use at all.
-bool OwnersAlone(const QString& path) {
-  struct stat st {};
-  if (::lstat(path.toLocal8Bit().constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-  return (st.st_mode & 07777) == 0700;
-}
-
 // The folder of documents or temporary files, made on first need. Access is
 // narrowed to the owner every time, as another program may have widened it.
 QString WritableFolder(Folder folder) {
@@ -116,12 +108,14 @@ QString WritableFolder(Folder folder) {
     path = QStandardPaths::writableLocation(folder == Folder::Documents ? QStandardPaths::AppDataLocation
                                                                         : QStandardPaths::CacheLocation);
   }
-  // Once made and tidied, one look at the folder is enough while it stays
-  // the owner's alone: every path of the folder asks, several times for
-  // each of a screen's sixty pictures.
-  if (F().tidied.count(path) && OwnersAlone(path)) return path;
-  if (!MakeFolders(path)) return {};
-  QFile::setPermissions(path, kOwnerFolder);
+  // Every file's path is asked for through here, hundreds of times as a
+  // list of pictures opens: a folder that stands already needs no walk up
+  // its path, and one stat tells whether its access has been widened.
+  const std::string where = path.toStdString();
+  struct stat st {};
+  const bool standing = ::stat(where.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  if (!standing && !MakeFolders(path)) return {};
+  if (!standing || (st.st_mode & 07777) != S_IRWXU) ::chmod(where.c_str(), S_IRWXU);
   if (F().tidied.insert(path).second) RemoveLeftovers(path);
   return path;
 }

@@ -2,7 +2,9 @@
 // and goes on to that member's COVID-19 check. The pictures are fetched
 // first, every missing one at once, behind a progress bar; the grid is
 // drawn once each has come or failed. A tile's picture, touched, chooses
-// that member a moment later, or unchooses them when they were chosen.
+// that member a moment later, or unchooses them when they were chosen; a
+// finger that moves on it before then scrolls the grid instead.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -105,10 +107,7 @@ class StaffMemberSelect final : public Screen {
                                 ? platform::NewImageFile(path, kPictureSide, kPictureSide)
                                 : platform::NewImage("Images/blankImage3.png", kPictureSide, kPictureSide);
     picture.SetPosition(x, y);
-    picture.OnTouch([this, i](const platform::TouchEvent& e) {
-      if (e.phase == platform::TouchPhase::Began) platform::After(guard(), kSelectDelayMs, [this, i] { Toggle(i); });
-      return true;
-    });
+    picture.OnTouch([this, i](const platform::TouchEvent& e) { return PictureTouched(i, e); });
     c.Insert(picture);
     if (chosen) {
       DisplayObject tick = platform::NewImage("Images/checked.png", 44, 44);
@@ -122,6 +121,19 @@ class StaffMemberSelect final : public Screen {
                                       .maxWidth = kTileWidth - 20,
                                       .anchorX = 0.5,
                                       .anchorY = 0.5}));
+  }
+
+  // A touch that turns into a scroll within the delay chooses nobody, and
+  // the grid follows the finger.
+  bool PictureTouched(size_t i, const platform::TouchEvent& e) {
+    if (e.phase == platform::TouchPhase::Began) {
+      platform::Cancel(selectTimer_);
+      selectTimer_ = platform::After(guard(), kSelectDelayMs, [this, i] { Toggle(i); });
+    } else if (e.phase == platform::TouchPhase::Moved && std::abs(e.y - e.yStart) >= platform::kScrollDragThreshold) {
+      platform::Cancel(selectTimer_);
+      grid_.TakeFocus(e);
+    }
+    return true;
   }
 
   void Toggle(size_t i) {
@@ -148,6 +160,7 @@ class StaffMemberSelect final : public Screen {
   std::vector<StaffListRow> members_;
   size_t chosen_ = 0;  // members_.size() for none
   platform::ScrollView grid_;
+  platform::TimerHandle selectTimer_;
 };
 
 platform::SceneRegistrar<StaffMemberSelect> registrar("staffMemberSelect");

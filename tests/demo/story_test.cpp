@@ -231,15 +231,30 @@ constexpr const char* kAhead = R"(
 // now, as "table.column value", but for the columns that hold what is to
 // come: a due time, a target day, an appointment, an expiry, a planned end.
 std::vector<std::string> DatedAhead(demo::Home& home) {
-  static const std::set<std::string> kToCome = {
-      "AbsenceRecord.EndDate",       "AbsenceRecord.StartDate",   "AdvanceTask.DueAt",
-      "AgencyRecord.ExpiresOn",      "Administration.TargetDate", "SupervisionAction.TargetOn",
-      "CalendarEntry.EndsAt",        "CalendarEntry.StartsAt",    "CareTask.DueAt",
-      "ChecklistInstance.TargetOn",  "CoverGap.OnDate",           "DependencyMatrix.EffectiveFrom",
-      "HolidayBooking.EndDate",      "InductionTask.TargetOn",    "HolidayBooking.StartDate",
-      "InductionTask.TargetOn",      "LiveShift.OnDate",          "MakerMessage.ShowUntil",
-      "MenuDayChange.OnDate",        "OneTimeCode.ExpiresOn",     "Prescription.EndDate",
-      "ResidentMenuChoice.MealDate", "StaffTask.DueAt",           "Supervision.TargetOn"};
+  static const std::set<std::string> kToCome = {"AbsenceRecord.StartDate",
+                                                "AbsenceRecord.EndDate",
+                                                "AdvanceTask.DueAt",
+                                                "AgencyRecord.ExpiresOn",
+                                                "Administration.TargetDate",
+                                                "CalendarEntry.EndsAt",
+                                                "CalendarEntry.StartsAt",
+                                                "CareTask.DueAt",
+                                                "ChecklistInstance.TargetOn",
+                                                "CoverGap.OnDate",
+                                                "DependencyMatrix.EffectiveFrom",
+                                                "HolidayBooking.EndDate",
+                                                "InductionTask.TargetOn",
+                                                "HolidayBooking.StartDate",
+                                                "InductionTask.TargetOn",
+                                                "LiveShift.OnDate",
+                                                "MakerMessage.ShowUntil",
+                                                "MenuDayChange.OnDate",
+                                                "OneTimeCode.ExpiresOn",
+                                                "Prescription.EndDate",
+                                                "ResidentMenuChoice.MealDate",
+                                                "StaffTask.DueAt",
+                                                "Supervision.TargetOn",
+                                                "SupervisionAction.TargetOn"};
   std::vector<std::string> ahead;
   for (const auto& table : home.Query("SELECT name FROM sqlite_master WHERE type = 'table'")) {
     for (const auto& column : home.Query("SELECT name FROM pragma_table_info(?1)", {table[0]})) {

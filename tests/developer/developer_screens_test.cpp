@@ -37,6 +37,33 @@ TEST_F(DeveloperScreens, WithTheSettingOffNoWayInOpensThem) {
   EXPECT_EQ(Drive().Scene(), "stats");
 }
 
+TEST_F(DeveloperScreens, AServerMenuRowNamingOneOpensItOnlyWithTheSettingOn) {
+  State().StaffIndex = 104;
+  State().StaffName = "Helen Marsh";
+  State().AdminFlag = 1;
+  State().AdminMenuID = 0;
+  // The administration menu as the home might send it: one row names the statistics.
+  Home().Script("GetAdminMenuItems", {.text = "91çDatabase Statisticsçstatsçç0ç0çç0çÆ"});
+  for (bool on : {false, true}) {
+    core::Config c = core::GetConfig();
+    c.developerScreens = on;
+    core::SetConfig(c);
+    Drive().Open("JumpPage");
+    ASSERT_TRUE(Drive().Tap("showAdminSections.png"));
+    ASSERT_TRUE(Drive().Tap("Database Statistics"));
+    if (!on) {
+      EXPECT_TRUE(SeesAlert("Screen Not Available", "This screen (stats) is not available on this device."));
+      Drive().Tap("OK");
+      EXPECT_NE(Drive().Scene(), "stats");
+      EXPECT_FALSE(State().HaltNav.Truthy());
+      EXPECT_TRUE(Home().RequestsFor("GetStats").empty());
+    } else {
+      EXPECT_EQ(Drive().Scene(), "stats");
+      EXPECT_EQ(Home().RequestsFor("GetStats").size(), 1u);
+    }
+  }
+}
+
 TEST_F(DeveloperScreens, TheLinkTrialAsksForThePageAsTheTestIdentityAndShowsOnlyHosts) {
   State().StaffIndex = 0;
   State().StaffName = "";

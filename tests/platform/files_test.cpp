@@ -76,6 +76,10 @@ TEST_F(Files, FoldersAndFilesAreTheOwnersAlone) {
   EXPECT_EQ(FolderPath(Folder::Temporary), root() + "/temporary");
   EXPECT_EQ(Mode(root() + "/documents"), 0700u);
   EXPECT_EQ(Mode(root() + "/temporary"), 0700u);
+  // A folder that another program widened is narrowed again at its next use.
+  chmod((root() + "/documents").c_str(), 0755);
+  EXPECT_FALSE(FileExists("nothing.txt", Folder::Documents));
+  EXPECT_EQ(Mode(root() + "/documents"), 0700u);
 
   ASSERT_TRUE(WriteFile("settings.txt", Folder::Documents, "SiteCode:ABC\n"));
   EXPECT_EQ(Mode(PathOf("settings.txt", Folder::Documents)), 0600u);

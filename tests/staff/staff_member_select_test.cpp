@@ -57,6 +57,17 @@ TEST_F(StaffMemberSelectTest, CurrentMembersSevenARowAndEachPictureFetchedOnce) 
   EXPECT_TRUE(Drive().Sees("Member 109"));
 }
 
+TEST_F(StaffMemberSelectTest, AFingerDraggedOverThePicturesScrollsTheGridAndChoosesNobody) {
+  OpenFresh("staffMemberSelect");
+  double before = YOf("Daniel Okafor");
+  ASSERT_GT(before, 0);
+  // Up from a picture of the third row.
+  Drive().Drag(512, 600, 512, 300);
+  Drive().Wait(300);
+  EXPECT_NE(YOf("Daniel Okafor"), before);
+  EXPECT_FALSE(Ticked());
+}
+
 TEST_F(StaffMemberSelectTest, OneChosenMemberGoesOnAndTouchedAgainIsUnchosen) {
   launcher::StandIn check("covid19");
   OpenFresh("staffMemberSelect");

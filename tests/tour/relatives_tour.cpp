@@ -53,6 +53,16 @@ TourRegistrar rows({
     {.scene = "ffCarePlan", .prepare = SignedInRelative},
     {.scene = "carePlanOverlayFF", .prepare = SignedInRelative, .overlayOver = "ffCarePlan"},
     {.scene = "carePlan_KeyContactsFF", .prepare = SignedInRelative},
+    {.scene = "carePlan_personalDetailsFF", .prepare = SignedInRelative},
+    {.scene = "carePlan_LifeHistoryFF", .prepare = SignedInRelative},
+    {.scene = "carePlan_AboutMeFF", .prepare = SignedInRelative},
+    {.scene = "carePlan_LifeHistoryEditFF", .prepare = SignedInRelative},
+    {.scene = "carePlan_loadCareReviewFF", .prepare = SignedInRelative},
+    {.scene = "carePlan_riskAssessmentsFF", .prepare = SignedInRelative},
+    {.scene = "carePlan_MedicalVisitsFF", .prepare = SignedInRelative},
+    {.scene = "carePlan_MedicationProfileFF", .prepare = SignedInRelative},
+    {.scene = "carePlan_NotesFF", .prepare = SignedInRelative},
+    {.scene = "carePlan_NotesFFImages", .prepare = SignedInRelative},
 });
 
 }  // namespace

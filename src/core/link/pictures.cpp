@@ -88,9 +88,12 @@ std::string PictureCacheName(const PictureRequest& r) {
 
 std::string PictureDownloadUrl(const PictureRequest& r) {
   auto& s = State();
-  // A site GUID that a list gave for its resident came from the server.
+  // A site GUID that a list gave for its resident came from the server. A
+  // relative's device asks with the identity its account gave it, never
+  // with the home's site code, which the home answers for staff.
+  bool relatives = !s.FFCode.Text().empty();
   std::string site = !r.siteGuid.empty() || r.siteGuidAlways ? platform::EscapeForServer(r.siteGuid)
-                     : r.siteCode                            ? s.SiteCode.Text()
+                     : r.siteCode && !relatives              ? s.SiteCode.Text()
                                                              : s.SiteIdentity();
   std::string page = !r.page.empty() ? r.page : r.type == "Resident2" ? "ShowImageGuid.ashx" : "ShowImage.ashx";
   return ServerBase() + page + "?UCode=" + site + "&DevCode=" + platform::EscapeForServer(s.TabletName.Text()) +
