@@ -227,6 +227,8 @@ class SurveyRun final : public core::Screen {
 
   void QuestionPage() {
     ClearPage();
+    // A new question has no score yet; its faces are drawn so.
+    score_ = 0;
     const Question& q = Current();
     bool numbered = count_ > 1;
     double size = q.text.size() > 150 ? 26 : 30;
@@ -248,9 +250,6 @@ class SurveyRun final : public core::Screen {
     page_.Insert(scale);
     faces_ = platform::NewGroup();
     page_.Insert(faces_);
-    // A new question starts unscored: no face stays large from the last one.
-    ring_ = DisplayObject();
-    score_ = 0;
     DrawFaces();
     for (int n = 1; n <= 10; ++n)
       page_.Insert(core::PlacedText(
@@ -265,6 +264,8 @@ class SurveyRun final : public core::Screen {
     strip.SetFill(platform::Color::Rgb(255, 255, 255, 1));
     core::AddTouchTapHandler(strip, [this](const platform::TouchEvent& e) { Score(e.x); });
     page_.Insert(strip);
+    ring_ = DisplayObject();
+    score_ = 0;
     quotes_.clear();
     quotesRead_ = false;
     page_.Insert(core::LargeButton({.text = numbered ? "Continue" : "Submit",
