@@ -505,6 +505,13 @@ TEST_F(Console, SetUpFromTheSplashScreenToAHomeOfTheOrganisation) {
   EXPECT_EQ(Drive().Scene(), "login") << "Fernhill Court's own sign-in";
   EXPECT_EQ(State().SiteCode.Text(), "SIT-FERN");
   EXPECT_EQ(Home().QuerySite("SIT-FERN", "SELECT COUNT(*) FROM Device WHERE Name = 'RECEPTION 1'")[0][0], "1");
+  // The header's site picture: back to the list of homes, to choose another.
+  ClearDialogs();
+  ASSERT_TRUE(Drive().Tap("Images/siteIcon.png"));
+  PastTheSplash();
+  WaitFor("siteSelector");
+  EXPECT_EQ(Drive().Scene(), "siteSelector");
+  EXPECT_EQ(ConsoleFile(), "ConsoleMode:" + GetConfig().sharedStaffAccessMode + ";SiteCode:;SiteName:\n");
 
   // The administrator's own console (the sign-in's statement of the home put away).
   ClearDialogs();
