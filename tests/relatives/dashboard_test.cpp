@@ -46,6 +46,14 @@ TEST(DashboardConfig, AReplyThatNamesNoRowStillEndsTheRowAsked) {
     TakeDashboardData(reply, 1, c, store);
     EXPECT_EQ(c.NextToFetch(), 2u);
   }
+  // A reply for row 2 that names row 1, loaded already, still ends row 2:
+  // otherwise row 2 is asked for again without end.
+  {
+    DashboardConfig c = config;
+    TakeDashboardData(RowsOf({{"1", "42.50"}}), 1, c, store);
+    TakeDashboardData(RowsOf({{"1", "42.50"}}), 2, c, store);
+    EXPECT_EQ(c.NextToFetch(), std::nullopt);
+  }
   // A list whose only row stops after its number is an empty list.
   store.messages = {{"1", "old", "Helen Marsh", "today"}};
   TakeDashboardData(RowsOf({{"1"}}), 1, config, store);
