@@ -4,6 +4,11 @@
 
 namespace demo {
 
+Db Db::ForSite(std::string_view site) const {
+  SQLite::Database* other = sites_ && *sites_ ? (*sites_)(site) : nullptr;
+  return Db(other ? *other : database_, sites_);
+}
+
 namespace {
 
 void BindAll(SQLite::Statement& statement, Args args) {

@@ -3,6 +3,7 @@
 // as a bound parameter, never as part of the statement's text.
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -44,9 +45,18 @@ class Arg {
 
 using Args = std::initializer_list<Arg>;
 
+// Finds the database of one of the organisation's homes by its site code or
+// GUID; nullptr for a site that is not one of them.
+using SiteFinder = std::function<SQLite::Database*(std::string_view site)>;
+
 class Db {
  public:
-  explicit Db(SQLite::Database& database) : database_(database) {}
+  explicit Db(SQLite::Database& database, const SiteFinder* sites = nullptr) : database_(database), sites_(sites) {}
+
+  // The database of another home of the organisation, named by its site
+  // code or GUID, for the commands that compare the homes; this one for a
+  // site that is not one of them.
+  Db ForSite(std::string_view site) const;
 
   // Every row, every column as text (NULL as "", a BLOB as its bytes).
   Rows Query(std::string_view sql, Args args = {});
@@ -63,6 +73,7 @@ class Db {
 
  private:
   SQLite::Database& database_;
+  const SiteFinder* sites_ = nullptr;
 };
 
 }  // namespace demo

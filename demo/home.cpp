@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <deque>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "demo/engine.h"
 #include "demo/registry.h"
 #include "demo/schema.h"
+#include "demo/sister_homes.h"
 #include "platform/clock/calendar_clock.h"
 
 namespace demo {
@@ -65,6 +67,23 @@ struct Home::State {
   std::mutex databaseMutex;
   // The copy that RestoreCopy puts back (guarded by databaseMutex).
   std::unique_ptr<SQLite::Database> copy;
+  // The organisation's other homes, each with the copy RestoreCopy puts back.
+  std::vector<internal::SisterHome> sisters;
+  std::vector<std::unique_ptr<SQLite::Database>> sisterCopies;
+  SiteFinder findSite = [this](std::string_view site) { return Sister(site); };
+
+  // The database of a sister home named by its site code or GUID (in any case).
+  SQLite::Database* Sister(std::string_view site) {
+    auto same = [](std::string_view a, std::string_view b) {
+      return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+             });
+    };
+    if (site.empty()) return nullptr;
+    for (internal::SisterHome& home : sisters)
+      if (same(site, home.siteCode) || same(site, home.siteGuid)) return home.database.get();
+    return nullptr;
+  }
 
   std::unique_ptr<httplib::Server> http;
   std::unique_ptr<httplib::SSLServer> https;
@@ -171,7 +190,9 @@ struct Home::State {
     internal::Outcome outcome;
     {
       std::lock_guard lock(databaseMutex);
-      Db db(database);
+      // A request in a sister home's name is that home's; any other is Hollybrook's.
+      SQLite::Database* sister = Sister(request.Site());
+      Db db(sister ? *sister : database, &findSite);
       outcome = internal::Dispatch(request, db);
     }
     if (!outcome.unknown.empty()) Note(unknown, outcome.unknown);
@@ -225,6 +246,8 @@ Home::Home(HomeOptions options)
   if (!problems.empty()) throw std::logic_error("demo home: " + problems.front());
   state_->options = std::move(options);
   internal::LoadSchema(state_->database);
+  // The sister homes are made from the seed alone, before any filling.
+  state_->sisters = internal::MakeSisterHomes(state_->database);
   if (state_->options.fill.residents > 0 || state_->options.fill.notes > 0) {
     Db db(state_->database);
     FillHome(db, state_->options.fill);
@@ -368,11 +391,24 @@ Rows Home::Query(std::string_view sql, Args args) {
   return db.Query(sql, args);
 }
 
+Rows Home::QuerySite(std::string_view site, std::string_view sql, Args args) {
+  std::lock_guard lock(state_->databaseMutex);
+  SQLite::Database* sister = state_->Sister(site);
+  Db db(sister ? *sister : state_->database);
+  return db.Query(sql, args);
+}
+
 void Home::KeepCopy() {
   std::lock_guard lock(state_->databaseMutex);
   auto copy = std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
   CopyDatabase(state_->database, *copy);
   state_->copy = std::move(copy);
+  state_->sisterCopies.clear();
+  for (internal::SisterHome& home : state_->sisters) {
+    auto kept = std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    CopyDatabase(*home.database, *kept);
+    state_->sisterCopies.push_back(std::move(kept));
+  }
 }
 
 void Home::RestoreCopy() {
@@ -380,6 +416,8 @@ void Home::RestoreCopy() {
     std::lock_guard lock(state_->databaseMutex);
     if (!state_->copy) return;
     CopyDatabase(*state_->copy, state_->database);
+    for (size_t i = 0; i < state_->sisterCopies.size() && i < state_->sisters.size(); ++i)
+      CopyDatabase(*state_->sisterCopies[i], *state_->sisters[i].database);
   }
   std::lock_guard lock(state_->mutex);
   state_->unknown.clear();

@@ -85,6 +85,9 @@ class Home {
 
   // Runs SQL on the home's database, for tests and the demo's own listing.
   Rows Query(std::string_view sql, Args args = {});
+  // The same on the database of the organisation's home that a site code or
+  // GUID names (Hollybrook's for one that names no other home).
+  Rows QuerySite(std::string_view site, std::string_view sql, Args args = {});
 
   // Keeps a copy of the home's data as it stands now, replacing any copy
   // kept before.

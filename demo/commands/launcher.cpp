@@ -19,12 +19,14 @@ bool IsHubPage(const std::string& page) {
 }  // namespace
 
 DEMO_AREA(launcher) {
-  // The head's site code (or GUID): a site this home serves is valid. The
-  // home has no organisation of its own, so business codes are unknown.
+  // The head's site code (or GUID): a site this home serves is valid, and
+  // its organisation's business code is a business.
   Save("VerifyUser", [](Request& r, Db& db) -> std::string {
     std::string code = r.Field("SiteCode");
     bool known = db.Value("SELECT 1 FROM Site WHERE SiteCode = ?1 COLLATE NOCASE OR SiteGUID = ?1", {code}) == "1";
     if (known) return "Valid Site Code";
+    // An organisation's code sets up its console.
+    if (db.Value("SELECT 1 FROM Organisation WHERE BusinessCode = ?1", {code}) == "1") return "Business";
     return "Failed - the code " + code + " is not registered with this server";
   });
 

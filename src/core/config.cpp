@@ -47,6 +47,8 @@ void LoadConfig() {
       Take(j, "helpSiteCode", C().helpSiteCode);
       Take(j, "founderName", C().founderName);
       Take(j, "supportPhone", C().supportPhone);
+      Take(j, "individualConsoleMode", C().individualConsoleMode);
+      Take(j, "sharedStaffAccessMode", C().sharedStaffAccessMode);
       Take(j, "appTitle", C().appTitle);
       Take(j, "demoPins", C().demoPins);
       Take(j, "demoAdminPassword", C().demoAdminPassword);

@@ -35,6 +35,11 @@ struct Config {
   // empty: no charts are drawn, and the monitoring analysis says so.
   std::string chartHost;
   std::string supportPhone = "0300 000 0000";
+  // The two console modes of an organisation's device, as the consoleMode.txt
+  // file names them: one administrator's own console, or a device that staff
+  // share and attach to one of the organisation's sites.
+  std::string individualConsoleMode = "6B74F482-D108-4B2B-8D17-4954D81C804B";
+  std::string sharedStaffAccessMode = "E6DA5FBE-E353-484F-B2BC-96C61B937C53";
   std::string appTitle = "Tendwick Mobile";
   std::string demoPins = "6073;7948;9350;8264";   // shown on the demonstration sites, ";" between PINs
   std::string demoAdminPassword = "Brackenfold";  // the demonstration site's administrator password

@@ -1,8 +1,9 @@
 // The picture frame's differences, where they show: the resident's picture
 // holds navigation while its current picture comes and takes a new photo
-// meanwhile, the staff member's refuses the photo and leaves the header
-// free; and an upload answered with a web page is refused by the one and
-// taken by the other, which judges the account marker only.
+// meanwhile, where the staff member's refuses the photo; only the staff
+// member's refuses its save while a new photo waits to be uploaded; and an
+// upload answered with a web page is refused by the one and taken by the
+// other, which judges the account marker only.
 #include "platform/files.h"
 #include "tests/launcher/fixture.h"
 
@@ -12,9 +13,11 @@ namespace {
 struct PictureScreen {
   const char* scene;
   platform::Params params;
-  double pictureY;
+  double pictureY, saveX;
   // While the current picture is still coming.
   bool holdsNavigation, asksForPhoto;
+  // While a new photo waits to be uploaded, "Save This Picture" answers.
+  bool savesWhileCapturing;
   // An upload answered with a server's error page.
   bool pageTaken;
   const char* command;
@@ -22,10 +25,10 @@ struct PictureScreen {
 
 std::vector<PictureScreen> Screens() {
   return {
-      {"residentPicture", platform::MakeParams({{"ClientID", 7}, {"ClientName", "Edith Carr"}}), 378, true, true, false,
-       "UpdateResPicture"},
-      {"staffPicture", platform::MakeParams({{"StaffID", 102}, {"StaffName", "Daniel Okafor"}}), 400, false, false,
-       true, "UpdateStaffPicture"},
+      {"residentPicture", platform::MakeParams({{"ClientID", 7}, {"ClientName", "Edith Carr"}}), 378, 512, true, true,
+       true, false, "UpdateResPicture"},
+      {"staffPicture", platform::MakeParams({{"StaffID", 102}, {"StaffName", "Daniel Okafor"}}), 400, 694, false, false,
+       false, true, "UpdateStaffPicture"},
   };
 }
 
@@ -50,7 +53,8 @@ class PictureChangeScreenTest : public launcher::LauncherTest {
 TEST_F(PictureChangeScreenTest, WhileTheCurrentPictureComesOnlyTheStaffScreenRefusesAPhoto) {
   for (const PictureScreen& s : Screens()) {
     SCOPED_TRACE(s.scene);
-    Drive().Open("launcher.screen_error");
+    launcher::StandIn host("test.host");
+    Drive().Open("test.host");
     Home().Script("ShowImage.ashx", {.lateMs = 5000});
     LoadScreen(s.scene, {.params = s.params});
     Advance(400);
@@ -64,6 +68,21 @@ TEST_F(PictureChangeScreenTest, WhileTheCurrentPictureComesOnlyTheStaffScreenRef
     Home().ClearScripts();
     Drive().Wait(6000);
     EXPECT_FALSE(State().HaltNav.Truthy()) << "free once the picture has come";
+  }
+}
+
+TEST_F(PictureChangeScreenTest, OnlyTheStaffScreenRefusesItsSaveWhileANewPhotoWaitsForItsUpload) {
+  for (const PictureScreen& s : Screens()) {
+    SCOPED_TRACE(s.scene);
+    OpenFresh(s.scene, s.params);
+    QueuePhoto();
+    Drive().TapAt(512, s.pictureY);
+    ASSERT_TRUE(Drive().TapAndWatch("Load", 100));
+    QuickTap(s.saveX, 712);
+    EXPECT_EQ(Drive().Sees("No Picture To Save"), s.savesWhileCapturing);
+    EXPECT_FALSE(Drive().Sees("Photo not Changed"));
+    ClearDialogs();
+    Drive().Settle();
   }
 }
 

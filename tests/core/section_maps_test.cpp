@@ -39,10 +39,13 @@ TEST_F(SectionMaps, ASectionIsOpenedByNameThroughTheLoad) {
   EXPECT_EQ(Caption(), "");
   State().HaltNav = platform::Value();
   ClearDialogs();
-  // A screen that this client does not have yet: the load names the one
-  // asked for.
-  LoadCarePlanScreenFF(7);
-  EXPECT_EQ(Caption(), "This screen (carePlan_MedicationProfileFF) is not available on this device.");
+  // So is every section of the relatives' older care plan.
+  for (int section = 1; section <= 8; ++section) {
+    LoadCarePlanScreenFF(section);
+    EXPECT_EQ(Caption(), "") << section;
+    State().HaltNav = platform::Value();
+    ClearDialogs();
+  }
 }
 
 TEST_F(SectionMaps, ANumberWithoutARowOpensNothing) {

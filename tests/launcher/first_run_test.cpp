@@ -102,8 +102,8 @@ TEST_F(FirstRun, TheServersAnswerDecidesWhereAVerifiedCodeLeads) {
   };
   const std::vector<Case> cases = {
       {"Valid Site Code; Business", "launcher.screen2_device", "", ""},
-      {"Business", "launcher.screen1_begin", "Screen Not Available",
-       "This screen (existingReg3) is not available on this device."},
+      // An organisation's code goes on to the business registration.
+      {"Business", "existingReg3", "", ""},
       {"Failed: no such site", "launcher.screen1_begin", "Error Registering Device",
        "The following error occurred during registraion: Failed: no such site"},
       {"FAILED", "launcher.screen1_begin", "unknown Error",

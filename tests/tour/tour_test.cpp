@@ -66,7 +66,7 @@ bool KitDialogShown() {
 // header's back arrow, a window's own close, a button that says so, then
 // the header's Home and, last, Finish (which signs out). The visitor book
 // at the front door is left by its staff button, and its older front page
-// by its Sign In, which opens the kiosk.
+// by its Sign In, which opens the kiosk; the multi-site board by its cog.
 const std::vector<std::string>& WaysOut() {
   static const std::vector<std::string> ways = {"Images/backIcon.png",
                                                 "Images/closeWindow.png",
@@ -87,7 +87,10 @@ const std::vector<std::string>& WaysOut() {
                                                 "Finish",
                                                 "Staff Access",
                                                 "Images/vStaffTouch.png",
-                                                "Images/vbook_SignIn2.png"};
+                                                "Images/vbook_SignIn2.png",
+                                                // The multi-site board's header has no buttons: its cog
+                                                // leads to the connection settings.
+                                                "Images/Cog.png"};
   return ways;
 }
 

@@ -638,6 +638,36 @@ std::vector<SaveRow> StaffTrainingRows() {
 
 // The administration's settings: the site's values, and the care service
 // groups' record and assignment panels.
+// The organisation console: a shared device attached to Hollybrook House
+// (the registration lands in Hollybrook's own data), and a home's contact
+// details corrected from the dashboard's site view.
+std::vector<SaveRow> ConsoleRows() {
+  return {
+      {.scene = "siteSelector",
+       .fill = [](Driver&) {},
+       .save = [](Driver& d) { ASSERT_TRUE(d.Tap("Load Site >>", 1)) << Shown(d); },
+       .command = "RegisterDevice2",
+       .notice = "",
+       .filedIn = "DeviceRegistration",
+       .looksSaved = LeavesOn("splash"),
+       .prepare = [](Driver&) { core::State().TabletName = "RECEPTION CONSOLE"; }},
+      {.scene = "consoleSiteView",
+       .fill =
+           [](Driver& d) {
+             ASSERT_TRUE(d.Tap("Fernhill Court", 2)) << Shown(d);
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("Fernhill Court East"));
+             ASSERT_TRUE(d.Tap("Continue"));
+           },
+       .save = Taps({"Update Site", "Yes"}),
+       .command = "UpdateSite",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM OrganisationSite WHERE Name = 'Fernhill Court East'",
+       .looksSaved = [](const Driver& d) { return d.OverlayName().empty(); },
+       .restore = "UPDATE OrganisationSite SET Name = 'Fernhill Court' WHERE SiteID = 12"},
+  };
+}
+
 std::vector<SaveRow> AdminSettingsRows() {
   // Types into the text box that shows `shown`, or beside a caption.
   auto retype = [](Driver& d, const std::string& shown, const std::string& text) {
@@ -3006,6 +3036,7 @@ const std::vector<SaveRow>& Rows() {
   (void)staffTraining;
   static const bool adminSettings = [] {
     for (SaveRow& row : AdminSettingsRows()) rows.push_back(std::move(row));
+    for (SaveRow& row : ConsoleRows()) rows.push_back(std::move(row));
     return true;
   }();
   (void)adminSettings;
@@ -3452,6 +3483,8 @@ const std::map<std::string, std::string>& PostsThatFileNothing() {
       {"GetRotaModel", "reads a week of a rota model"},
       {"GetStaffRotaDetails", "reads a member's rota details"},
       {"GetRotaModelDayAnalysis", "asks for the analysis of a model's day, which is not shown"},
+      {"GetSiteList", "reads the organisation's homes for the multi-site board"},
+      {"GetHomeSummary", "reads one home's summary for the multi-site board"},
   };
   return kinds;
 }
@@ -3494,6 +3527,7 @@ const std::map<std::string, std::string>& WritesThatFileNoRecord() {
       {"Report(id)", "queues a report's run, whose file is fetched once made"},
       {"GetCurrentSupervisionDetail", "notes who opened a supervision"},
       {"FFLogin", "notes which device signed in to a relative's account, so that the home knows it again"},
+      {"ResendEmail", "counts the e-mails sent to verify an organisation's address"},
   };
   return writes;
 }
