@@ -15,7 +15,8 @@ namespace {
 // followed by ","), or in a note's record (JSON whose runs of client ids
 // are its SiteSave's SaveString, written by StaffGuid): each one named
 // must be the resident, and the record's writer becomes the account.
-// A risk assessment named must be one of the resident's (an id below 0
+// A note or a memory named must be one of the resident's. A risk assessment named must
+// be one of the resident's (an id below 0
 // asks for a kind's blank rows, which show nobody). A picture (ImageType
 // and ImageID) must show the resident: their own
 // picture or body map, one of their notes' or of their health issues'; a
@@ -26,6 +27,8 @@ enum class Holds {
   kFamilyCode,
   kReviewOfResident,
   kRiskOfResident,
+  kNoteOfResident,
+  kMemoryOfResident,
   kResidentList,
   kNoteRecord,
   kPictureOfResident,
@@ -83,6 +86,8 @@ constexpr std::array kAllowed{
     Allowed{"BathDates"},
     Allowed{"ShowImage.ashx", {Slot{"ImageType", Holds::kPictureOfResident}}},
     Allowed{"SaveMemory", {Slot{"StaffIndex", Holds::kAccount}, Slot{"MCID", Holds::kResidentList}}},
+    Allowed{"GetShortcutNotes"},
+    Allowed{"HealthIssues", {P1}},
     Allowed{"AddResidentNoteJSON", {Slot{"", Holds::kNoteRecord}}},
     // The care plan's sections, read.
     Allowed{"LogCarePlanAccess", {Slot{"Param1", Holds::kAccount}, P2}},
@@ -100,6 +105,9 @@ constexpr std::array kAllowed{
     Allowed{"GetCarePlan_RiskAssessments", {P1}},
     Allowed{"GetRiskAssessment", {Slot{"Param2", Holds::kRiskOfResident}}},
     Allowed{"GetMedicationProfile", {P1}},
+    Allowed{"GetNoteDetails", {Slot{"Param1", Holds::kNoteOfResident}}},
+    Allowed{"GetCarePlanMemory", {Slot{"Param1", Holds::kMemoryOfResident}}},
+    Allowed{"GetCarePlanMemoryReactions", {Slot{"Param1", Holds::kMemoryOfResident}}},
     Allowed{"GetHandoverImages", {P3, Slot{"Param4", Holds::kAccount}}},
     Allowed{"GetCarePlanMemories", {P1}},
     Allowed{"GetClientNutrition", {P1}},
@@ -149,11 +157,15 @@ void Put(Fields& fields, std::string_view key, const std::string& value) {
 // Whether a picture asked for shows the resident.
 bool PictureOfResident(Db& db, const std::string& type, const std::string& id, const std::string& resident) {
   if (type == "Resident" || type == "BodyMap") return id == resident;
+  // A note's picture, or one of the resident's memories' pictures.
   if (type == "Note")
-    return !db.Value(
-                  "SELECT 1 FROM HandoverNote WHERE NoteID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*' "
-                  "AND ClientID = CAST(?2 AS INTEGER)",
-                  {id, resident})
+    return !db.Value(R"(
+      SELECT 1 FROM HandoverNote WHERE NoteID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*'
+        AND ClientID = CAST(?2 AS INTEGER)
+      UNION ALL
+      SELECT 1 FROM MemoryBoxPart p JOIN MemoryBox m ON m.MemoryID = p.MemoryID
+      WHERE p.ItemType = 'Image' AND p.ItemPath = ?1 AND ?1 <> '' AND m.ClientID = CAST(?2 AS INTEGER))",
+                     {id, resident})
                 .empty();
   if (type == "Health") {
     // The issue's id, "-" and the picture's place among its pictures.
@@ -257,6 +269,18 @@ RelativeGate GateRelativeRequest(Request& r, Db& db) {
       std::optional<std::string> own = OwnNoteRecord(r.Field(slot.key), resident, account[0][4]);
       if (!own) return {.refusal = Reply{.body = "INVALID ACCESS"}};
       Put(r.form, slot.key, *own);
+      continue;
+    }
+    if (slot.holds == Holds::kMemoryOfResident) {
+      std::string owner = db.Value(
+          "SELECT ClientID FROM MemoryBox WHERE MemoryID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*' AND ?1 <> ''",
+          {r.Value(slot.key)});
+      if (owner != resident) return {.refusal = Reply{.body = "INVALID ACCESS"}};
+      continue;
+    }
+    if (slot.holds == Holds::kNoteOfResident) {
+      if (!PictureOfResident(db, "Note", r.Value(slot.key), resident))
+        return {.refusal = Reply{.body = "INVALID ACCESS"}};
       continue;
     }
     if (slot.holds == Holds::kRiskOfResident) {

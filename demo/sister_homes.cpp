@@ -25,9 +25,9 @@ UPDATE SiteDetail SET Value = CASE Name
   WHEN 'Manager' THEN 'Samuel Adeyemi'
   ELSE Value END;
 UPDATE ServiceStatus SET StatusCode = CASE SortOrder WHEN 1 THEN 1 WHEN 2 THEN 1 WHEN 3 THEN 2 WHEN 4 THEN 1 ELSE 1 END;
--- Chloe came in at seven this morning and is still on shift.
+-- Chloe came in four hours ago and is still on shift.
 INSERT INTO Shift (StaffID, SignedInAt, SignedOutAt, Way)
-VALUES (101, datetime('now', 'localtime', 'start of day', '+7 hours'), NULL, 'pad');
+VALUES (101, datetime('now', 'localtime', '-4 hours'), NULL, 'pad');
 DELETE FROM IncidentRecord WHERE date(OccurredAt) >= date('now', 'localtime', '-6 days')
   AND IncidentID NOT IN (SELECT MIN(IncidentID) FROM IncidentRecord);
 
@@ -57,7 +57,7 @@ UPDATE SiteDetail SET Value = CASE Name
   WHEN 'Beds' THEN '12'
   WHEN 'Manager' THEN 'Tomasz Nowak'
   ELSE Value END;
-UPDATE ServiceStatus SET StatusCode = CASE SortOrder WHEN 1 THEN 2 WHEN 2 THEN 3 WHEN 3 THEN 3 WHEN 4 THEN 2 ELSE 3 END;
+UPDATE ServiceStatus SET StatusCode = CASE SortOrder WHEN 1 THEN 2 WHEN 2 THEN 3 WHEN 3 THEN 3 WHEN 4 THEN 2 ELSE 1 END;
 -- A quiet week: no incidents since last Thursday.
 DELETE FROM IncidentRecord WHERE date(OccurredAt) >= date('now', 'localtime', '-6 days');
 
@@ -125,6 +125,10 @@ void Prune(SQLite::Database& db) {
               ")");
     }
   }
+  // Incidents name whom they befell by a kind and an id of their own.
+  db.exec(
+      "DELETE FROM IncidentRecord WHERE (StaffOrResident = 3 AND StaffOrResidentID IN (SELECT ClientID FROM "
+      "temp.GoneResident)) OR (StaffOrResident = 2 AND StaffOrResidentID IN (SELECT StaffID FROM temp.GoneStaff))");
   db.exec(
       "DROP TABLE temp.KeptResident; DROP TABLE temp.KeptStaff; DROP TABLE temp.GoneResident;"
       "DROP TABLE temp.GoneStaff;");

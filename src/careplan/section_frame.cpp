@@ -167,7 +167,8 @@ void SectionScreen::AddTabs() {
     tabs_.Insert(core::StandardImage({.name = shape_.sidePicture, .x = 22, .y = 384, .listener = opensMenu}));
   else
     tabs_.Insert(core::CarePlanSectionSelect(opensMenu));
-  if ((shape_.look == FrameShape::Look::Card && RelativesMode()) || shape_.look == FrameShape::Look::Family) return;
+  // A relative's device reads the linked resident alone: nobody to switch to.
+  if (RelativesMode() || shape_.look == FrameShape::Look::Family) return;
   tabs_.Insert(core::CarePlanResidentSelect([this](const TouchEvent& e) {
     if (MayOpen(e)) OpenSwitcher();
     return true;
@@ -282,7 +283,7 @@ void SectionScreen::DrawTitleLine(const core::ClientHeaderRow& card) {
   // The family's container and editor name the resident without the status.
   bool familyPlain = shape_.look == FrameShape::Look::Family && (shape_.container || shape_.noTab);
   bool plain = shape_.look == FrameShape::Look::PlainBand || familyPlain;
-  bool switches = !plain && shape_.look != FrameShape::Look::Family;
+  bool switches = !plain && shape_.look != FrameShape::Look::Family && !RelativesMode();
   std::string text = !shape_.lineAfterName.empty() ? card.name + shape_.lineAfterName
                      : !shape_.statusWord.empty()  ? TitleLineText(card, false) + " - Status: " + shape_.statusWord
                                                    : TitleLineText(card, !plain);

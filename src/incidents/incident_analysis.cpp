@@ -120,7 +120,9 @@ class IncidentAnalysis final : public core::AnalysisScreen {
       MakeRadios();
     } else {
       View().Insert(core::CarePlanSectionSelect(EdgeTab(Opened::SectionMenu, "carePlanOverlay", "fromLeft")));
-      View().Insert(core::CarePlanResidentSelect(EdgeTab(Opened::Residents, "residentSelectOverlay", "fromRight")));
+      // A relative's device reads the linked resident alone.
+      if (!core::RelativesMode())
+        View().Insert(core::CarePlanResidentSelect(EdgeTab(Opened::Residents, "residentSelectOverlay", "fromRight")));
     }
     DisplayObject bar = platform::NewRect(512, kBarY, 1024, 76);
     bar.SetFill(theme::kBand);

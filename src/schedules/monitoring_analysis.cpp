@@ -12,6 +12,7 @@
 #include "core/link/server_link.h"
 #include "core/navigation/navigation.h"
 #include "core/navigation/section_maps.h"
+#include "core/relatives.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/picture_buttons.h"
@@ -78,7 +79,8 @@ class MonitoringAnalysis final : public AnalysisScreen {
     View().Insert(resident_);
     sideTabs_ = platform::NewGroup();
     sideTabs_.Insert(CarePlanSectionSelect(OnRelease([this] { OpenSections(); })));
-    sideTabs_.Insert(CarePlanResidentSelect(OnRelease([this] { OpenSwitcher(); })));
+    // A relative's device reads the linked resident alone.
+    if (!RelativesMode()) sideTabs_.Insert(CarePlanResidentSelect(OnRelease([this] { OpenSwitcher(); })));
     View().Insert(sideTabs_);
   }
 
@@ -381,7 +383,7 @@ class MonitoringAnalysis final : public AnalysisScreen {
     OverlayShow("carePlanOverlay", "fromLeft");
   }
   void OpenSwitcher() {
-    if (!Free()) return;
+    if (!Free() || RelativesMode()) return;
     OverlayShow("residentSelectOverlay", "fromRight");
   }
 

@@ -227,6 +227,8 @@ class SurveyRun final : public core::Screen {
 
   void QuestionPage() {
     ClearPage();
+    // A new question has no score yet; its faces are drawn so.
+    score_ = 0;
     const Question& q = Current();
     bool numbered = count_ > 1;
     double size = q.text.size() > 150 ? 26 : 30;

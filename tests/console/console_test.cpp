@@ -3,6 +3,8 @@
 // its console mode, registered as a shared device or an administrator's own
 // console, attached to a home, comparing the homes and loading one with the
 // administrator signed in there; and the multi-site board.
+#include <set>
+
 #include "console/auto_login.h"
 #include "console/console_rules.h"
 #include "core/config.h"
@@ -161,10 +163,14 @@ TEST_F(Console, BusinessRegistrationNamesTheDeviceAndWritesItsMode) {
   EXPECT_EQ(settings.rfind("SiteCode:BUSHOLLYGRP1;DeviceName:RECEPTION 1;", 0), 0u) << settings;
   EXPECT_FALSE(platform::FileExists("image7.jpg", Folder::Temporary));
   EXPECT_EQ(Count("RegisterDevice2"), 0u) << "nothing is registered here";
+  EXPECT_EQ(Count("GetDeviceStatus"), 1u) << "the home registers devices by itself";
 
   Drive().Pair();
   State().SiteCode = kBusiness;
+  Home().ClearRequests();
+  Home().Script("GetSystemSetting", {.text = "0", .times = 1});
   Drive().Open("existingReg3");
+  EXPECT_EQ(Count("GetDeviceStatus"), 0u);
   TypeAt(500, 244, "Area Manager");
   ASSERT_TRUE(Drive().Tap("Individual Console Access"));
   ASSERT_TRUE(Drive().Tap("Continue ..."));
@@ -244,6 +250,16 @@ TEST_F(Console, ALoadedHomeSignsTheAdministratorInThereWithTheKeptSignIn) {
   EXPECT_FALSE(marker.empty());
   EXPECT_EQ(marker.find("9051"), std::string::npos) << "the PIN lives in the keyring only";
   EXPECT_EQ(marker.find("Marsh"), std::string::npos) << "so does the password";
+  // Opened again, the fields hold what is kept; "Reset" forgets it at once.
+  ASSERT_TRUE(Drive().Tap("Change"));
+  ASSERT_TRUE(Drive().Tap("Reset"));
+  EXPECT_TRUE(Drive().Sees("Not Set"));
+  EXPECT_FALSE(platform::FileExists("autoLogin.txt", Folder::Documents));
+  ASSERT_TRUE(Drive().Tap("Change"));
+  typeBeside("Admin Pin Number:", "9051");
+  typeBeside("Admin Password:", "Marsh!Admin24");
+  ASSERT_TRUE(Drive().Tap("Save Changes"));
+  EXPECT_TRUE(Drive().Sees("Set"));
 
   // Fernhill Court, loaded from its column: Helen Marsh signs in there.
   ToTheFoot();
@@ -340,8 +356,10 @@ TEST_F(Console, TheBoardAsksEachHomesSummaryInItsOwnName) {
   EXPECT_FALSE(Drive().Sees("Loading..."));
   auto summaries = Home().RequestsFor("GetHomeSummary");
   ASSERT_EQ(summaries.size(), 3u);
-  EXPECT_EQ(summaries[1].Field("IDCode"), kFernhillGuid);
-  EXPECT_EQ(summaries[2].Field("IDCode"), kMillbrookGuid);
+  // They go out side by side, so they may arrive in any order.
+  std::set<std::string> names;
+  for (const auto& r : summaries) names.insert(r.Field("IDCode"));
+  EXPECT_EQ(names, (std::set<std::string>{"6f1c2a9e-4b7d-4e21-9a3c-0d5e8f7b2c14", kFernhillGuid, kMillbrookGuid}));
   int lights = 0;
   for (const auto& p : Drive().Pictures())
     lights +=
@@ -355,6 +373,49 @@ TEST_F(Console, TheBoardAsksEachHomesSummaryInItsOwnName) {
   ASSERT_TRUE(Drive().Tap("Load Site..."));
   EXPECT_TRUE(login6.WasOpened());
   EXPECT_FALSE(login.WasOpened());
+}
+
+TEST_F(Console, SevenHomesTakeTwoPagesAndARefreshStartsAtTheFirst) {
+  OwnConsole();
+  std::string list;
+  for (int i = 1; i <= 7; ++i)
+    list += "Home " + std::to_string(i) + ";SIT-H" + std::to_string(i) + ";Hollybrook Care Group;Online;" +
+            std::to_string(20 + i) + "|";
+  Home().Script("GetSiteList", {.text = list});
+  Home().Script("GetConsoleSiteData", {.text = "1çStaffçActiveç5Æ"});
+  Drive().Open("consoleDashboardNew");
+  EXPECT_EQ(Home().RequestsFor("GetConsoleSiteData").size(), 7u) << "all figures at once";
+  EXPECT_TRUE(Drive().Sees("Home 6"));
+  EXPECT_FALSE(Drive().Sees("Home 7"));
+  EXPECT_FALSE(Drive().Sees("<< Previous"));
+  ASSERT_TRUE(Drive().Tap("Next >>"));
+  EXPECT_TRUE(Drive().Sees("Home 7"));
+  EXPECT_FALSE(Drive().Sees("Home 1"));
+  EXPECT_FALSE(Drive().Sees("Next >>"));
+  EXPECT_EQ(Home().RequestsFor("GetConsoleSiteData").size(), 7u) << "paging asks for nothing";
+  ASSERT_TRUE(Drive().Tap("<< Previous"));
+  EXPECT_TRUE(Drive().Sees("Home 1"));
+  ASSERT_TRUE(Drive().Tap("Next >>"));
+  ASSERT_TRUE(Drive().Tap("Images/Refresh.png"));
+  EXPECT_EQ(Home().RequestsFor("GetConsoleSiteData").size(), 14u);
+  EXPECT_EQ(Home().RequestsFor("GetBusinessDetails").size(), 1u) << "the name is not asked for again";
+  EXPECT_TRUE(Drive().Sees("Home 1"));
+  EXPECT_TRUE(Drive().Sees("Next >>"));
+  EXPECT_FALSE(Drive().Sees("<< Previous"));
+  Home().ClearScripts();
+}
+
+TEST_F(Console, ARefusedBoardSaysSoAndAnInvalidOrganisationGoesToTheStart) {
+  OwnConsole();
+  StandIn splash("splash");
+  Home().Script("GetSiteList", {.text = "User Not Active", .times = 1});
+  Drive().Open("multiple");
+  EXPECT_TRUE(SeesAlert("Account Not Active"));
+  ClearDialogs();
+  EXPECT_FALSE(splash.WasOpened());
+  Home().Script("GetSiteList", {.text = "Failed: Invalid organisation", .times = 1});
+  ASSERT_TRUE(Drive().Tap("Refresh Page"));
+  EXPECT_TRUE(splash.WasOpened());
 }
 
 TEST(ConsoleRules, PicturesAreBareNamesAndPagesHoldSixSites) {

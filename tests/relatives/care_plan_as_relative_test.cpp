@@ -66,6 +66,7 @@ TEST_F(CarePlanAsRelative, EveryAreaIsTheResidentsOwnAnsweredInFullAndOffersNoEd
     for (const auto& r : Home().Requests())
       EXPECT_TRUE(demo::AnswersRelatives(r.command)) << r.command << " is not answered for a relative";
     for (const std::string& control : kEditControls) EXPECT_FALSE(Drive().Sees(control)) << control;
+    EXPECT_FALSE(Drive().Sees("Available " + core::State().ResidentPlural.Text())) << "nobody to switch to";
     for (const auto& t : Drive().Texts())
       for (const std::string& name : others) EXPECT_EQ(t.text.find(name), std::string::npos) << t.text;
     core::ClearDialogs();

@@ -283,6 +283,8 @@ TEST_F(FamilySections, TheNotesCommandFollowsTheAccountsLevel) {
     }
   ASSERT_TRUE(opened) << "a note with a picture";
   EXPECT_EQ(Drive().OverlayName(), "imageViewOverlay");
+  EXPECT_TRUE(Drive().Sees("Edith Carr")) << "the viewer names the note's resident";
+  EXPECT_EQ(Home().RequestsFor("GetNoteDetails").size(), 1u);
 }
 
 TEST_F(FamilySections, ThePhotoWallShowsTheResidentsActivityPicturesAndLeadsToTheNotes) {

@@ -17,15 +17,16 @@ namespace {
 
 using core::State;
 
-// Walter Fenn, another resident; Edith's id is 7.
+// Walter Fenn, another resident; Edith's id is 7. One of his memories.
 constexpr const char* kOtherResident = "12";
+std::string kMemoryOfOther;
 
 const std::vector<std::string> kRelativesScenes = {
     // The relatives' own screens.
-    "FandFDashboard", "ffFeesAccounts", "ffPersonalAllowance", "ffCarePlan", "carePlan_personalDetailsFF",
-    "carePlan_LifeHistoryFF", "carePlan_AboutMeFF", "carePlan_LifeHistoryEditFF", "carePlan_KeyContactsFF",
-    "carePlan_loadCareReviewFF", "carePlan_riskAssessmentsFF", "carePlan_MedicalVisitsFF",
-    "carePlan_MedicationProfileFF", "carePlan_NotesFF", "carePlan_NotesFFImages", "memoryBox", "calendar", "messages",
+    "FandFDashboard", "ffFeesAccounts", "ffPersonalAllowance", "ffCarePlan", "ffNavigator",
+    "carePlan_personalDetailsFF", "carePlan_LifeHistoryFF", "carePlan_AboutMeFF", "carePlan_LifeHistoryEditFF",
+    "carePlan_KeyContactsFF", "carePlan_loadCareReviewFF", "carePlan_riskAssessmentsFF", "carePlan_MedicalVisitsFF",
+    "carePlan_MedicationProfileFF", "carePlan_NotesFF", "carePlan_NotesFFImages", "calendar", "messages",
     // The staff care plan as the navigator opens it on a relative's device.
     "carePlan_Summary", "carePlan_personalDetails", "carePlan_keyContacts2", "carePlan_Notes",
     "carePlan_riskAssessments", "carePlan_Memories", "carePlan_FDN", "carePlan_Monitoring", "carePlan_medicalHistory",
@@ -50,17 +51,21 @@ bool IsSiteKey(const std::string& key) {
 demo::Fields Forged(const demo::Fields& fields, const std::optional<std::string>& site,
                     const std::string& noteOfOther) {
   demo::Fields out;
-  std::string type;
-  for (const auto& [key, value] : fields)
+  std::string type, command;
+  for (const auto& [key, value] : fields) {
     if (key == "ImageType") type = value;
+    if (key == "Command") command = value;
+  }
   for (auto [key, value] : fields) {
     if (IsSiteKey(key)) {
       if (!site) continue;
       value = *site;
     } else if (value == "7" || value == "7,") {
       value = value == "7" ? kOtherResident : std::string(kOtherResident) + ",";
-    } else if (key == "ImageID" && type == "Note") {
+    } else if ((key == "ImageID" && type == "Note") || (key == "Param1" && command == "GetNoteDetails")) {
       value = noteOfOther;
+    } else if (key == "Param1" && command.starts_with("GetCarePlanMemory")) {
+      value = kMemoryOfOther;
     }
     out.emplace_back(key, value);
   }
@@ -100,6 +105,32 @@ TEST_F(RelativesGate, ARelativesDeviceIsAnsweredForItsResidentAloneWhateverItSen
     OpenFresh(scene);
     core::ClearDialogs();
   }
+  // The dashboard's own ways in, with what it hands them.
+  OpenFresh(
+      "generalNote",
+      platform::MakeParams({{"LoadedClientID", 7}, {"ClientID", 7}, {"ClientName", "Edith Carr"}, {"ClientSex", "U"}}));
+  OpenFresh("memoryBox", platform::MakeParams({{"FFUser", 1}}));
+  OpenFresh("surveyHome2", platform::MakeParams({{"ClientID", 7},
+                                                 {"ClientName", "Edith Carr"},
+                                                 {"ClientSex", "U"},
+                                                 {"Source", "Normal"},
+                                                 {"OriginSystem", "FF"},
+                                                 {"RealClientID", 7},
+                                                 {"Type", 7}}));
+  core::ClearDialogs();
+  // The picture viewer, as a note's picture opens it.
+  std::string note =
+      Home().Query("SELECT NoteID FROM HandoverNote WHERE ClientID = 7 AND PictureID IS NOT NULL LIMIT 1")[0][0];
+  Drive().Overlay("imageViewOverlay", platform::MakeParams({{"NoteIDs", platform::List{note}}}));
+  EXPECT_TRUE(Drive().Sees("Edith Carr")) << "the viewer names the note's resident";
+  core::ClearDialogs();
+  // A memory of hers, with its pictures, as the memory box opens it.
+  auto memory = Home().Query(
+      "SELECT MemoryID, Detail FROM MemoryBox WHERE ClientID = 7 AND MemoryID IN "
+      "(SELECT MemoryID FROM MemoryBoxPart WHERE ItemType = 'Image') LIMIT 1")[0];
+  OpenFresh("carePlan_Memories");
+  Drive().Overlay("MemoryShow", platform::MakeParams({{"MemoryBoxID", memory[0]}}));
+  EXPECT_TRUE(Drive().Sees(memory[1])) << "the memory is shown";
   std::vector<demo::Request> sent = Home().Requests();
   std::map<std::string, demo::Request> byCommand;
   for (const demo::Request& r : sent) byCommand.emplace(r.command, r);
@@ -113,9 +144,17 @@ TEST_F(RelativesGate, ARelativesDeviceIsAnsweredForItsResidentAloneWhateverItSen
         "(SELECT COUNT(*) FROM QuestionnaireAnswer WHERE ClientID = 12)")[0][0];
   };
   std::string filed = filedForOther();
+  Home().Query(
+      "INSERT INTO MemoryBox (ClientID, Detail, StaffID, EnteredAt) "
+      "VALUES (12, 'Walter at the allotment with his marrows', 101, datetime('now', 'localtime'))");
+  kMemoryOfOther = Home().Query("SELECT MAX(MemoryID) FROM MemoryBox WHERE ClientID = 12")[0][0];
   const std::vector<std::optional<std::string>> sites = {Home().SiteCode(), std::string(kSusansCode), std::nullopt,
                                                          std::string("SITE-UNKNOWN")};
+  for (const char* command : {"GetNoteDetails", "GetCarePlanMemory"})
+    ASSERT_TRUE(byCommand.contains(command)) << command;
   for (const auto& [command, r] : byCommand) {
+    // As the screen sent it, the home answers it.
+    EXPECT_NE(Send(r, r.query, r.form), "INVALID ACCESS") << command << " is refused to the relative's own screen";
     for (const auto& site : sites) {
       SCOPED_TRACE(command + " with " + site.value_or("no site"));
       std::string reply = Send(r, Forged(r.query, site, noteOfOther), Forged(r.form, site, noteOfOther));

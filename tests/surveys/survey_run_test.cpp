@@ -2,6 +2,9 @@
 // survey by the visitor book, the scale of faces and what each score opens,
 // Not Applicable, a resident's survey past its name stage, and the start
 // pages' answers of the home.
+#include <cmath>
+#include <set>
+
 #include "surveys/survey_rules.h"
 #include "tests/launcher/fixture.h"
 
@@ -89,6 +92,11 @@ TEST_F(Survey, AVisitorSigningOutAnswersEveryQuestionAndIsThanked) {
 
   // A high score offers the canned quotes; one chosen fills the feedback.
   EXPECT_TRUE(Drive().Sees("2. How clean and fresh did the home seem during your visit?"));
+  // The next question starts with no face chosen: every face is drawn alike.
+  std::set<long> heights;
+  for (const auto& p : Drive().Pictures())
+    if (p.text.find("faces/Face") != std::string::npos) heights.insert(std::lround(p.h));
+  EXPECT_EQ(heights.size(), 1u) << "the last question's face still stands out";
   Drive().TapAt(891, 400);
   EXPECT_TRUE(Drive().Sees("Suggested Quotes (Optional): ") && Drive().Sees("Enter your own feedback "));
   ASSERT_TRUE(Drive().Tap("Spotless, and it smelled fresh everywhere I went...."));
