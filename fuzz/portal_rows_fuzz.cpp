@@ -1,11 +1,12 @@
 // The readers of the relatives' portal, the visitor book, the surveys and
-// maintenance: the family code's configuration and the dashboard's data
-// replies, the kinds of visitor and the visitors listed, the answers to a
-// sign-in and a sign-out, a survey's questions and name, and the issues of
-// the building with their counts, ids and photos. Loading the dashboard
-// always comes to an end, and an issue's photo is cached under a plain
-// file name.
+// maintenance: the portal's configuration, the family code's dashboard
+// configuration and its data replies, the kinds of visitor and the
+// visitors listed, the answers to a sign-in and a sign-out, a survey's
+// questions and name, and the issues of the building with their counts,
+// ids and photos. Loading the dashboard always comes to an end, and an
+// issue's photo is cached under a plain file name.
 #include "core/link/pictures.h"
+#include "core/relatives.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/text_helpers.h"
 #include "fuzz.h"
@@ -42,6 +43,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Check(*next >= 1 && *next <= config.size(), "the row to fetch is a row of the configuration");
     fuzz::Check(++asked <= config.size(), "loading the dashboard comes to an end");
     relatives::TakeDashboardData(answer, *next, config, store);
+  }
+
+  // The portal's configuration, which grants a relative what they may see
+  // and edit.
+  core::PortalConfig portal(rows);
+  for (const auto& entry : portal.Entries()) {
+    (void)portal.Setting(entry.area, entry.caption);
+    fuzz::Check(entry.section >= 0, "a care plan section is none or a number above 0");
   }
 
   for (const core::Row& row : rows) {

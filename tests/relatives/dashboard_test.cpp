@@ -63,6 +63,16 @@ TEST(DashboardConfig, AReplyThatNamesNoRowStillEndsTheRowAsked) {
   EXPECT_EQ(store.calendar[1][2], "Fire drill");
 }
 
+TEST(PortalConfig, AnEnabledValueBeyondAnIntsRangeGrantsNothing) {
+  core::PortalConfig config(RowsOf({{"View Care Plan", "Care Notes", "1"},
+                                    {"Edit Care Plan", "Memory Box", "1"},
+                                    {"Edit Care Plan", "Memory Box", "0999999999999999"},
+                                    {"Edit Care Plan", "Life History", "-1e300"}}));
+  EXPECT_EQ(config.Setting("View Care Plan", "Care Notes"), 1);
+  EXPECT_EQ(config.Setting("Edit Care Plan", "Memory Box"), 0) << "the last row decides";
+  EXPECT_EQ(config.Setting("Edit Care Plan", "Life History"), 0);
+}
+
 TEST(DashboardCalendar, TheRelativesListSaysSoForAnEmptyTodayAndCutsAfterFortyCharacters) {
   auto lines = admin::CalendarLines({}, admin::kRelativesCalendar);
   ASSERT_EQ(lines.size(), 1u);
