@@ -1,10 +1,24 @@
 #include "platform/picture_file.h"
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <unordered_map>
 
 namespace platform {
+namespace {
+
+// "jpeg" or "png" by the file's signature; empty for anything else.
+QByteArray KindByFirstBytes(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QByteArray head = file.read(8);
+  if (head.startsWith("\xFF\xD8\xFF")) return "jpeg";
+  if (head.startsWith("\x89PNG\r\n\x1A\n")) return "png";
+  return {};
+}
+
+}  // namespace
 
 std::optional<PictureSize> PictureFileSize(const std::string& path) {
   // The kind is judged from the content, whatever the name says, and the
@@ -12,7 +26,13 @@ std::optional<PictureSize> PictureFileSize(const std::string& path) {
   // decoded twice (the display decodes it again to show it). A format that
   // keeps its size elsewhere is decoded.
   QImageReader reader(QString::fromStdString(path));
-  reader.setDecideFormatFromContent(true);
+  // The two kinds the home sends are known by their first bytes, so only
+  // their own reader is asked; anything else goes round every reader.
+  QByteArray kind = KindByFirstBytes(path);
+  if (kind.isEmpty())
+    reader.setDecideFormatFromContent(true);
+  else
+    reader.setFormat(kind);
   if (!reader.canRead()) return std::nullopt;
   if (QSize size = reader.size(); size.isValid() && !size.isEmpty()) return PictureSize{size.width(), size.height()};
   QImage image;

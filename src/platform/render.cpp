@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
@@ -11,6 +12,8 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <string>
+#include <tuple>
 
 #include "platform/node_internal.h"
 #include "platform/pictures_internal.h"
@@ -111,16 +114,52 @@ std::map<std::string, CachedFile>& FileCache() {
   return cache;
 }
 
-QImage LoadFile(const std::string& path) {
+// A file's picture no larger than pw by ph. A JPEG larger than that is
+// decoded at a fraction of its size (the decoder skips the detail that would
+// be scaled away), which costs a sixteenth of the work for a portrait of 240
+// pixels shown at 60; other kinds are decoded whole and scaled smoothly.
+QImage LoadFile(const std::string& path, int pw, int ph) {
   auto& cache = FileCache();
-  QFileInfo info(QString::fromStdString(path));
+  QString file = QString::fromStdString(path);
+  QFileInfo info(file);
   QDateTime modified = info.lastModified();
   qint64 size = info.exists() ? info.size() : -1;
-  auto it = cache.find(path);
+  std::string key = path + "@" + std::to_string(pw) + "x" + std::to_string(ph);
+  auto it = cache.find(key);
   if (it != cache.end() && it->second.modified == modified && it->second.size == size) return it->second.image;
-  QImage image(QString::fromStdString(path));
+  QImageReader reader(file);
+  QSize full = reader.size();
+  bool larger = full.isValid() && (full.width() > pw || full.height() > ph);
+  if (larger && reader.format() == "jpeg" && reader.supportsOption(QImageIOHandler::ScaledSize))
+    reader.setScaledSize(QSize(pw, ph));
+  QImage image = reader.read();
+  if (!image.isNull() && (image.width() > pw || image.height() > ph))
+    image = image.scaled(pw, ph, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   if (cache.size() > 64) cache.clear();
-  cache[path] = {modified, size, image};
+  cache[key] = {modified, size, image};
+  return image;
+}
+
+// A drawn picture looks the same wherever it stands, so one rendering of a
+// name at a size serves every node that shows it (the sixty tiles of a
+// panel share one ground). Only small pictures are kept, and only so many
+// pixels in all; a picture that is not drawn is rendered each time, so that
+// it is reported wherever it is asked for.
+QImage DrawnPicture(const std::string& name, int pw, int ph) {
+  constexpr qint64 kMostPixels = 300 * 300, kAllPixels = 8'000'000;
+  static std::map<std::tuple<std::string, int, int>, QImage> cache;
+  static qint64 pixels = 0;
+  auto key = std::make_tuple(name, pw, ph);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  QImage image = RenderPicture(name, pw, ph);
+  qint64 area = qint64(pw) * ph;
+  if (area > kMostPixels || !PictureExists(name)) return image;
+  if (pixels + area > kAllPixels) {
+    cache.clear();
+    pixels = 0;
+  }
+  cache.emplace(std::move(key), image);
+  pixels += area;
   return image;
 }
 
@@ -151,13 +190,11 @@ QImage PictureOf(Node& n, const QTransform& t) {
     image = RenderPicture(n.picture, pw, ph,
                           QRectF(-n.part->x * sx, -n.part->y * sy, n.part->fullW * sx, n.part->fullH * sy));
   } else if (n.kind == NodeKind::Image)
-    image = RenderPicture(n.picture, pw, ph);
+    image = DrawnPicture(n.picture, pw, ph);
   else if (n.kind == NodeKind::ImageFile) {
     // Kept at the size it is shown: a portrait of 240 pixels shown at 108
     // costs a fifth of the memory, and is not scaled again at every frame.
-    image = LoadFile(n.picture);
-    if (!image.isNull() && (image.width() > pw || image.height() > ph))
-      image = image.scaled(pw, ph, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image = LoadFile(n.picture, pw, ph);
   } else if (n.kind == NodeKind::Sprite && n.sheet && n.sheet->impl)
     image = FrameOf(n, pw, ph);
   n.cache = Tinted(image, n.tint);
@@ -182,7 +219,7 @@ QBrush BrushFor(const Paint& paint, const Node& n, const QTransform& t) {
   double scale = DeviceScale(t);
   int pw = std::max(1, int(std::ceil(n.w * scale))), ph = std::max(1, int(std::ceil(n.h * scale)));
   QImage image = RenderPicture(pf.picture, pw, ph);
-  if (image.isNull()) image = LoadFile(pf.picture);
+  if (image.isNull()) image = LoadFile(pf.picture, pw, ph);
   QBrush brush(image);
   QTransform bt;
   if (!image.isNull()) bt.scale(n.w / image.width(), n.h / image.height());
