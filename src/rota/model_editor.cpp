@@ -367,7 +367,9 @@ class ModelEditor final : public Screen {
     if (!State().ForceRefresh.Truthy()) return;
     State().ForceRefresh = false;
     if (processing_) {
-      LoadScreen("Rota", {.effect = "slideLeft", .time = 800});
+      // Back to the list of models by a plain change, as the editor came:
+      // the list's back arrow then leads to the screen that opened it.
+      LoadScreen("Rota", {.effect = "slideLeft", .time = 800, .skipPush = true});
       return;
     }
     MoveRotaWeek(WeekStep::Same);
