@@ -278,6 +278,12 @@ DEMO_AREA(kitchen) {
       if (!IsResident(db, client)) return "FAILED";
     std::string extra = r.Field("ExtraInfo");
     for (const std::string& client : clients) {
+      // A choice that the kitchen has served stands as it was served.
+      if (!db.Value("SELECT 1 FROM ResidentMenuChoice WHERE ClientID = ?1 AND MealDate = ?2 AND MealTypeID = ?3 "
+                    "AND Served = 1",
+                    {client, day, type})
+               .empty())
+        continue;
       ReplaceChoice(db, client, day, type, *meals, staff, extra);
       FileCareNote(db, {.clientId = client,
                         .staffId = staff,

@@ -36,7 +36,7 @@ DEMO_AREA(staff) {
     bool everyone = r.Param(1) == "AllRes";
     Rows rows = db.Query(R"(
       SELECT StaffID, Name, CASE WHEN Active = 1 THEN 1 ELSE 0 END FROM Staff
-      WHERE ?1 = 1 OR Active = 1
+      WHERE ?1 = '1' OR Active = 1
       ORDER BY Active DESC, Name)",
                          {everyone ? "1" : "0"});
     if (!everyone)

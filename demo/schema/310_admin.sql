@@ -132,6 +132,8 @@ INSERT INTO AdminMenuItem (ItemID, ParentID, Caption, ScreenName, Parameter, Sor
   (15, 10, 'Add an Extra Shift', 'JumpPage', 'AddShift', 5),
   (16, 10, 'Record an Absence', 'JumpPage', 'RecordAbsence', 6),
   (17, 10, 'Historic Absences', 'JumpPage', 'HistoricAbsences', 7),
+  (18, 10, 'Staff Records', 'staffRecordAdmin', '', 8),
+  (19, 10, 'Staff Training', 'staffTraining', '', 9),
   (21, 20, 'Record a Resident Death', 'JumpPage', 'RecordDeath', 1),
   (22, 20, 'Resident Leaving', 'JumpPage', 'ResidentLeaving', 2),
   (23, 20, 'Reactivate a Resident', 'JumpPage', 'ReactiveResident', 3),

@@ -7,7 +7,8 @@
 //
 // A refused registration puts the console mode file and the site code back
 // as they were, so that the next start does not go to a site with which
-// the device is not registered.
+// the device is not registered. The device's own values (its id, model and
+// platform) go out with "&", "=", "%" and "+" escaped.
 #include <optional>
 #include <string>
 #include <vector>
@@ -137,7 +138,7 @@ class SiteSelector final : public Screen {
           }
           LoadScreen("splash", {.effect = "slideUp", .time = 800});
         },
-        launcher::RegisterDeviceBody(), "RegisterDevice2");
+        launcher::RegisterDeviceBody(/*escapeDelimiters=*/true), "RegisterDevice2");
   }
 
   bool asked_ = false;

@@ -1,5 +1,6 @@
 #include "core/relatives.h"
 
+#include <cmath>
 #include <memory>
 
 #include "core/state/session.h"
@@ -27,7 +28,9 @@ PortalConfig::PortalConfig(const Rows& rows) {
 int PortalConfig::Setting(std::string_view area, std::string_view caption) const {
   int setting = 0;
   for (const PortalConfigRow& r : rows_)
-    if (r.area == area && r.caption == caption) setting = static_cast<int>(r.enabled);
+    if (r.area == area && r.caption == caption)
+      // A value beyond an int's range is no setting the home gives: nothing granted.
+      setting = std::abs(r.enabled) < 1e9 ? static_cast<int>(r.enabled) : 0;
   return setting;
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/files/local_files.h"
+#include "core/link/body_values.h"
 #include "core/link/directory.h"
 #include "core/link/server_link.h"
 #include "core/state/session.h"
@@ -108,10 +109,11 @@ bool CheckDeviceName(const std::string& name) {
   return true;
 }
 
-std::string RegisterDeviceBody() {
+std::string RegisterDeviceBody(bool escapeDelimiters) {
   // The server takes these as the platform gives them, unescaped.
-  return "DeviceID=" + platform::DeviceIdentifier() + "&Model=" + platform::DeviceModel() +
-         "&Platform=" + platform::PlatformName() + "&OneCode=" + State().OneCode.Text();
+  auto value = [escapeDelimiters](const std::string& v) { return escapeDelimiters ? EscapeBodyDelimiters(v) : v; };
+  return "DeviceID=" + value(platform::DeviceIdentifier()) + "&Model=" + value(platform::DeviceModel()) +
+         "&Platform=" + value(platform::PlatformName()) + "&OneCode=" + value(State().OneCode.Text());
 }
 
 RegistrationFlow::RegistrationFlow(platform::Guard owner, RegistrationRules rules, Handlers handlers)

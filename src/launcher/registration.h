@@ -80,8 +80,11 @@ std::string UpperCase(std::string text);
 // "Device1". False after the alert.
 bool CheckDeviceName(const std::string& name);
 
-// The RegisterDevice2 fields after the standard head.
-std::string RegisterDeviceBody();
+// The RegisterDevice2 fields after the standard head. With
+// `escapeDelimiters` (the organisation console's registration), a value
+// that holds "&", "=", "%" or "+" has them escaped, so that it cannot add or
+// break a field; an ordinary body is the same either way.
+std::string RegisterDeviceBody(bool escapeDelimiters = false);
 
 class RegistrationFlow {
  public:

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -128,6 +129,22 @@ void TellProgress(RequestId id) {
   Tell(t, HttpEvent{.phase = "progress", .bytesTransferred = t->done, .bytesEstimated = t->total});
 }
 
+// Whether two files hold the same bytes (a missing one holds none alike).
+bool SameBytes(const std::string& a, const std::string& b) {
+  std::error_code error;
+  auto size = std::filesystem::file_size(a, error);
+  if (error || std::filesystem::file_size(b, error) != size || error) return false;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> fa(std::fopen(a.c_str(), "rb"), &std::fclose),
+      fb(std::fopen(b.c_str(), "rb"), &std::fclose);
+  if (!fa || !fb) return false;
+  char pa[8192], pb[8192];
+  for (;;) {
+    size_t na = std::fread(pa, 1, sizeof pa, fa.get()), nb = std::fread(pb, 1, sizeof pb, fb.get());
+    if (na != nb || std::memcmp(pa, pb, na) != 0) return false;
+    if (na < sizeof pa) return std::ferror(fa.get()) == 0 && std::ferror(fb.get()) == 0;
+  }
+}
+
 // What a finished transfer tells its owner. A reply with any status counts as
 // completed; a download is put in place only when it is whole and the status
 // says success, so that an error page never stands in for the file. A
@@ -154,6 +171,15 @@ HttpEvent Outcome(Transfer& t, CURLcode result) {
     return event;
   }
   if (!success) return event;  // Release removes the aside file
+  if (written && SameBytes(t.aside, t.request.downloadFile)) {
+    // A picture fetched afresh is most often the one already kept: the
+    // kept file is only marked as new (its age counts from now), and the
+    // aside file goes (Release). Renaming over it would make the file
+    // system write the new copy out at once and drop the old one, the
+    // dearest step of a screen that fetches sixty pictures.
+    ::utimensat(AT_FDCWD, t.request.downloadFile.c_str(), nullptr, 0);
+    return event;
+  }
   if (!written || std::rename(t.aside.c_str(), t.request.downloadFile.c_str()) != 0)
     return HttpEvent{.isError = true, .response = curl_easy_strerror(CURLE_WRITE_ERROR)};
   t.aside.clear();

@@ -3,29 +3,18 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <string_view>
 #include <unordered_map>
 
 namespace platform {
-
 namespace {
 
-// The format that a file's first bytes name, for the kinds that cameras and
-// the home's server send; "" for anything else. Naming it spares the reader
-// asking every image plug-in in turn (loading each one, on the first
-// download after the client started) whether it knows the content.
-QByteArray FormatOfContent(const QString& path) {
-  QFile file(path);
+// "jpeg" or "png" by the file's signature; empty for anything else.
+QByteArray KindByFirstBytes(const std::string& path) {
+  QFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::ReadOnly)) return {};
-  QByteArray head = file.read(12);
-  auto starts = [&](std::string_view magic, int at = 0) {
-    return head.size() >= at + int(magic.size()) && std::string_view(head.constData() + at, magic.size()) == magic;
-  };
-  if (starts("\xFF\xD8\xFF")) return "jpeg";
-  if (starts("\x89PNG\r\n\x1A\n")) return "png";
-  if (starts("GIF87a") || starts("GIF89a")) return "gif";
-  if (starts("RIFF") && starts("WEBP", 8)) return "webp";
-  if (starts("BM")) return "bmp";
+  QByteArray head = file.read(8);
+  if (head.startsWith("\xFF\xD8\xFF")) return "jpeg";
+  if (head.startsWith("\x89PNG\r\n\x1A\n")) return "png";
   return {};
 }
 
@@ -36,10 +25,14 @@ std::optional<PictureSize> PictureFileSize(const std::string& path) {
   // size read from the header, so that a download checked here is not
   // decoded twice (the display decodes it again to show it). A format that
   // keeps its size elsewhere is decoded.
-  QString file = QString::fromStdString(path);
-  QByteArray format = FormatOfContent(file);
-  QImageReader reader(file, format);
-  if (format.isEmpty()) reader.setDecideFormatFromContent(true);
+  QImageReader reader(QString::fromStdString(path));
+  // The two kinds the home sends are known by their first bytes, so only
+  // their own reader is asked; anything else goes round every reader.
+  QByteArray kind = KindByFirstBytes(path);
+  if (kind.isEmpty())
+    reader.setDecideFormatFromContent(true);
+  else
+    reader.setFormat(kind);
   if (!reader.canRead()) return std::nullopt;
   if (QSize size = reader.size(); size.isValid() && !size.isEmpty()) return PictureSize{size.width(), size.height()};
   QImage image;

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <string>
+#include <tuple>
 
 #include "platform/node_internal.h"
 #include "platform/pictures_internal.h"
@@ -101,62 +103,63 @@ QImage Tinted(QImage image, const std::optional<Color>& tint) {
 
 // A file read once is kept while it stays as it was: a picture downloaded
 // again under the same name (a cached picture that changed) is read afresh.
-// Each is kept at the size it was asked for (0 by 0: its own), so that the
-// portraits of a screen are decoded once, at the size they are shown, and a
-// screen opened again finds them ready.
 struct CachedFile {
   QDateTime modified;
   qint64 size = -1;
   QImage image;
 };
 
-struct FileKey {
-  std::string path;
-  int width = 0, height = 0;
-  auto operator<=>(const FileKey&) const = default;
-};
-
-struct FileCache {
-  std::map<FileKey, CachedFile> files;
-  qint64 bytes = 0;
-};
-
-FileCache& Files() {
-  static FileCache cache;
+std::map<std::string, CachedFile>& FileCache() {
+  static std::map<std::string, CachedFile> cache;
   return cache;
 }
 
-// Some sixty full-size portraits' worth, or several hundred shown small.
-constexpr qint64 kFileCacheBytes = 16 << 20;
-
-// The file at `path`; when width and height are given and the file is
-// larger in either, decoded to exactly that size (a JPEG scales as it
-// decodes, which is much cheaper than decoding whole and scaling after).
-QImage LoadFile(const std::string& path, int width = 0, int height = 0) {
-  auto& cache = Files();
-  QFileInfo info(QString::fromStdString(path));
+// A file's picture no larger than pw by ph. A JPEG larger than that is
+// decoded at a fraction of its size (the decoder skips the detail that would
+// be scaled away), which costs a sixteenth of the work for a portrait of 240
+// pixels shown at 60; other kinds are decoded whole and scaled smoothly.
+QImage LoadFile(const std::string& path, int pw, int ph) {
+  auto& cache = FileCache();
+  QString file = QString::fromStdString(path);
+  QFileInfo info(file);
   QDateTime modified = info.lastModified();
   qint64 size = info.exists() ? info.size() : -1;
-  FileKey key{path, width, height};
-  auto it = cache.files.find(key);
-  if (it != cache.files.end() && it->second.modified == modified && it->second.size == size) return it->second.image;
-  QImageReader reader(QString::fromStdString(path));
-  if (width > 0 && height > 0) {
-    QSize natural = reader.size();
-    if (natural.isValid() && (natural.width() > width || natural.height() > height))
-      reader.setScaledSize(QSize(width, height));
-  }
+  std::string key = path + "@" + std::to_string(pw) + "x" + std::to_string(ph);
+  auto it = cache.find(key);
+  if (it != cache.end() && it->second.modified == modified && it->second.size == size) return it->second.image;
+  QImageReader reader(file);
+  QSize full = reader.size();
+  bool larger = full.isValid() && (full.width() > pw || full.height() > ph);
+  if (larger && reader.format() == "jpeg" && reader.supportsOption(QImageIOHandler::ScaledSize))
+    reader.setScaledSize(QSize(pw, ph));
   QImage image = reader.read();
-  if (it != cache.files.end()) {
-    cache.bytes -= it->second.image.sizeInBytes();
-    cache.files.erase(it);
+  if (!image.isNull() && (image.width() > pw || image.height() > ph))
+    image = image.scaled(pw, ph, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (cache.size() > 64) cache.clear();
+  cache[key] = {modified, size, image};
+  return image;
+}
+
+// A drawn picture looks the same wherever it stands, so one rendering of a
+// name at a size serves every node that shows it (the sixty tiles of a
+// panel share one ground). Only small pictures are kept, and only so many
+// pixels in all; a picture that is not drawn is rendered each time, so that
+// it is reported wherever it is asked for.
+QImage DrawnPicture(const std::string& name, int pw, int ph) {
+  constexpr qint64 kMostPixels = 300 * 300, kAllPixels = 8'000'000;
+  static std::map<std::tuple<std::string, int, int>, QImage> cache;
+  static qint64 pixels = 0;
+  auto key = std::make_tuple(name, pw, ph);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  QImage image = RenderPicture(name, pw, ph);
+  qint64 area = qint64(pw) * ph;
+  if (area > kMostPixels || !PictureExists(name)) return image;
+  if (pixels + area > kAllPixels) {
+    cache.clear();
+    pixels = 0;
   }
-  if (cache.bytes + image.sizeInBytes() > kFileCacheBytes) {
-    cache.files.clear();
-    cache.bytes = 0;
-  }
-  cache.files[key] = {modified, size, image};
-  cache.bytes += image.sizeInBytes();
+  cache.emplace(std::move(key), image);
+  pixels += area;
   return image;
 }
 
@@ -187,7 +190,7 @@ QImage PictureOf(Node& n, const QTransform& t) {
     image = RenderPicture(n.picture, pw, ph,
                           QRectF(-n.part->x * sx, -n.part->y * sy, n.part->fullW * sx, n.part->fullH * sy));
   } else if (n.kind == NodeKind::Image)
-    image = RenderPicture(n.picture, pw, ph);
+    image = DrawnPicture(n.picture, pw, ph);
   else if (n.kind == NodeKind::ImageFile) {
     // Kept at the size it is shown: a portrait of 240 pixels shown at 108
     // costs a fifth of the memory, and is not scaled again at every frame.
@@ -216,7 +219,7 @@ QBrush BrushFor(const Paint& paint, const Node& n, const QTransform& t) {
   double scale = DeviceScale(t);
   int pw = std::max(1, int(std::ceil(n.w * scale))), ph = std::max(1, int(std::ceil(n.h * scale)));
   QImage image = RenderPicture(pf.picture, pw, ph);
-  if (image.isNull()) image = LoadFile(pf.picture);
+  if (image.isNull()) image = LoadFile(pf.picture, pw, ph);
   QBrush brush(image);
   QTransform bt;
   if (!image.isNull()) bt.scale(n.w / image.width(), n.h / image.height());

@@ -135,8 +135,8 @@ void ScrollCore::Apply() {
   if (!movedListeners_.empty()) {
     auto listeners = movedListeners_;  // a listener may add another
     Point at = Position();
-    for (const auto& [owner, listener] : listeners)
-      if (Alive(owner)) Invoke([&] { listener(at); });
+    for (const auto& entry : listeners)
+      if (Alive(entry.first)) Invoke([&] { entry.second(at); });
   }
 }
 

@@ -52,10 +52,10 @@ void TakeDashboardData(const core::Rows& reply, size_t asked, DashboardConfig& c
                           *named == static_cast<double>(static_cast<size_t>(*named))
                       ? static_cast<size_t>(*named)
                       : 0;
-  if (number == 0) {
-    config.MarkLoaded(asked);
-    return;
-  }
+  // The row asked for is answered whatever row the reply names, so that a
+  // reply naming another row cannot have it asked for again and again.
+  config.MarkLoaded(asked);
+  if (number == 0) return;
   config.MarkLoaded(number);
   const ConfigRow& row = config.Row(number);
   // A list's reply whose first row stops after the row number is an empty list.

@@ -61,9 +61,9 @@ struct DashboardStore {
 };
 
 // Takes the data reply for the row `asked`: the row that the reply names
-// in its first column is marked loaded and its element's data kept. A
-// reply that is empty or names no row of the configuration marks the row
-// asked for loaded, so that loading always comes to an end.
+// in its first column is marked loaded and its element's data kept. The
+// row asked for is marked loaded too, also by a reply that is empty or
+// names no row or another row, so that loading always comes to an end.
 void TakeDashboardData(const core::Rows& reply, size_t asked, DashboardConfig& config, DashboardStore& store);
 
 }  // namespace relatives

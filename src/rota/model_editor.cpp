@@ -32,8 +32,11 @@ using platform::DisplayObject;
 constexpr Color kHeadingFill = Color::Rgb(32, 76, 130);
 constexpr Color kLightGrey = Color::Rgb(242, 242, 242);
 constexpr Color kCellLine = Color::Rgb(190, 198, 208);
-constexpr double kListsLeft = 24, kListsTop = 214, kListsHeight = 440;
-constexpr double kNameWidth = 220, kGridWidth = 1024 - kListsLeft - 12 - kNameWidth;
+// The lists start right of the administration menu's tab (44 wide), which
+// would otherwise lie over the staff names; the names' column gives up that
+// width, so that six days still show whole.
+constexpr double kListsLeft = 48, kListsTop = 214, kListsHeight = 440;
+constexpr double kNameWidth = 196, kGridWidth = 1024 - kListsLeft - 12 - kNameWidth;
 constexpr double kCellWidth = 128, kHeadingHeight = 48, kRowHeight = 50;
 constexpr int kDays = 7, kColumns = 15;
 constexpr double kGridContentWidth = kCellWidth * kColumns;
@@ -364,7 +367,9 @@ class ModelEditor final : public Screen {
     if (!State().ForceRefresh.Truthy()) return;
     State().ForceRefresh = false;
     if (processing_) {
-      LoadScreen("Rota", {.effect = "slideLeft", .time = 800});
+      // Back to the list of models by a plain change, as the editor came:
+      // the list's back arrow then leads to the screen that opened it.
+      LoadScreen("Rota", {.effect = "slideLeft", .time = 800, .skipPush = true});
       return;
     }
     MoveRotaWeek(WeekStep::Same);

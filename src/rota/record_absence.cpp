@@ -47,6 +47,13 @@ CivilDate DateOf(double seconds) {
   return {.year = local.tm_year + 1900, .month = local.tm_mon + 1, .day = local.tm_mday};
 }
 
+// A parameter given as a number or as numeric text.
+std::optional<double> NumberIn(const platform::Params& params, const char* key) {
+  platform::Value v = platform::Field(params, key);
+  if (std::optional<double> n = v.Number()) return n;
+  return v.IsText() ? platform::ParseNumber(v.Text()) : std::nullopt;
+}
+
 class RecordAbsence final : public PortalForm {
  public:
   RecordAbsence()
@@ -61,14 +68,11 @@ class RecordAbsence final : public PortalForm {
     staffName_.clear();
     reason_.reset();
     doctorsNote_ = false;
-    std::optional<double> id = platform::Field(params, "staffid").Number();
-    if (!id && platform::Field(params, "staffid").IsText())
-      id = platform::ParseNumber(platform::Field(params, "staffid").Text());
+    std::optional<double> id = NumberIn(params, "staffid");
     CivilDate day = CivilDate::Today();
     if (id && *id > 0) {
       wanted_ = std::to_string(static_cast<long long>(*id));
-      std::optional<double> run = platform::Field(params, "rundate").Number();
-      if (run) day = DateOf(*run);
+      if (std::optional<double> run = NumberIn(params, "rundate")) day = DateOf(*run);
     } else {
       wanted_.clear();
     }
@@ -125,15 +129,17 @@ class RecordAbsence final : public PortalForm {
     Caption(3, "End Date:");
     endText_ = DateField(3, end_, [this] { DateTouched(end_, endText_); });
     Caption(4, "Full Description:");
-    // The area's own border is faint on the white window: a frame round it.
-    DisplayObject frame = platform::NewRoundedRect(FieldX() + kDescriptionWidth / 2, RowY(4), kDescriptionWidth + 6,
-                                                   kDescriptionHeight + 6, 6);
-    frame.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
-    Body().Insert(frame);
     MultilineEdit description =
         MultilineLabelEdit({.x = FieldX(), .y = RowY(4), .width = kDescriptionWidth, .height = kDescriptionHeight});
     Body().Insert(description.group);
     description_ = description.number;
+    // The area's own border does not show on the white window: an outline
+    // over its edge (the area is 10 wider and higher than its text).
+    DisplayObject outline = platform::NewRoundedRect(FieldX() + (kDescriptionWidth + 10) / 2, RowY(4),
+                                                     kDescriptionWidth + 10, kDescriptionHeight + 10, 6);
+    outline.SetFill(platform::Color::Rgb(255, 255, 255, 0)).SetStroke(theme::kLine, 1);
+    outline.SetHitTestable(false);
+    Body().Insert(outline);
     Caption(5, "Doctors Note?:");
     platform::Switch note = CreateYesNoButton(
         {.left = FieldX(), .top = RowY(5) - 22, .id = "doctorsNote", .onSwitch = [this](const SwitchEvent& e) {

@@ -138,7 +138,10 @@ class ChangePin : public core::Screen {
     } else if (source_ == "staffView") {
       core::LoadScreen("staffView", {.effect = "slideLeft", .params = staff});
     } else if (source_ == "adminEdit") {
-      core::LoadScreen("staffRecordAdminEdit", {.effect = "slideLeft", .params = staff});
+      // Back to the editor in its own place on the way back: a step back
+      // from it (or its save) must not land on this pad again.
+      core::PopBackEntry();
+      core::LoadScreen("staffRecordAdminEdit", {.effect = "slideLeft", .params = staff, .skipPush = true});
     } else {
       core::State().ViewStaffIndex = staffId_;
       core::LoadScreen("staffRecordAdminView", {.effect = "slideLeft", .params = staff});

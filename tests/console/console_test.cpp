@@ -186,7 +186,11 @@ TEST_F(Console, ASharedDeviceRegistersWithTheSiteItChoosesAndARefusalPutsTheFile
   for (const char* home : {"Hollybrook House", "Fernhill Court", "Millbrook View"}) EXPECT_TRUE(Drive().Sees(home));
 
   Home().Script("RegisterDevice2", {.text = "Device Name Already Exists", .times = 1});
+  State().OneCode = "ONE&Code=1";  // a device value that would add a field
   ASSERT_TRUE(Drive().Tap("Load Site >>", 2));
+  EXPECT_NE(PostBody("RegisterDevice2").find("&OneCode=ONE%26Code%3D1"), std::string::npos)
+      << PostBody("RegisterDevice2");
+  State().OneCode = "";
   EXPECT_TRUE(SeesAlert("Error Registering Device",
                         "The device name you have chosen is not unique for this system.  Please chose another name."));
   ClearDialogs();
@@ -505,6 +509,13 @@ TEST_F(Console, SetUpFromTheSplashScreenToAHomeOfTheOrganisation) {
   EXPECT_EQ(Drive().Scene(), "login") << "Fernhill Court's own sign-in";
   EXPECT_EQ(State().SiteCode.Text(), "SIT-FERN");
   EXPECT_EQ(Home().QuerySite("SIT-FERN", "SELECT COUNT(*) FROM Device WHERE Name = 'RECEPTION 1'")[0][0], "1");
+  // The header's site picture: back to the list of homes, to choose another.
+  ClearDialogs();
+  ASSERT_TRUE(Drive().Tap("Images/siteIcon.png"));
+  PastTheSplash();
+  WaitFor("siteSelector");
+  EXPECT_EQ(Drive().Scene(), "siteSelector");
+  EXPECT_EQ(ConsoleFile(), "ConsoleMode:" + GetConfig().sharedStaffAccessMode + ";SiteCode:;SiteName:\n");
 
   // The administrator's own console (the sign-in's statement of the home put away).
   ClearDialogs();

@@ -79,6 +79,23 @@ TEST_F(FieldNames, EachEditorNamesTheFieldByTheCaptionBesideOrAboveIt) {
   }
 }
 
+// What a field beside or above holds is no caption: the forename's box
+// beside a title "Mrs" is named by the line's caption, not "Mrs".
+TEST_F(FieldNames, ANeighbouringFieldsTextIsNoCaption) {
+  Caption("Name:", 140, 405);
+  platform::DisplayObject group = platform::NewGroup();
+  CoolEdit2({.startText = "Mrs", .x = 300, .y = 415, .width = 80, .id = "txtTitle", .group = group});
+  CoolEdit2({.startText = "New", .x = 390, .y = 415, .width = 200, .id = "txtCaptioned", .group = group});
+  TapAt(490, 415);
+  ASSERT_TRUE(Input().Exists());
+  EXPECT_TRUE(Sees("Name")) << "the line's caption names the field";
+  int mrs = 0;
+  for (const auto& t : Drive().Texts()) mrs += t.text == "Mrs";
+  EXPECT_EQ(mrs, 1) << "the title shows in its own box alone, not as the editor's caption";
+  CancelCoolEdit();
+  CoolEdit_Destroy("txtTitle");
+}
+
 TEST_F(FieldNames, AFieldWithNoCaptionNearOpensTheEditorAsBefore) {
   // A text far below and one to the right are no caption of the field.
   Caption("Reason for visit:", 300, 600);

@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -230,7 +231,8 @@ constexpr const char* kAhead = R"(
 // Every date or time held in the home's tables (ISO text) that lies after
 // now, as "table.column value", but for the columns that hold what is to
 // come: a due time, a target day, an appointment, an expiry, a planned end.
-std::vector<std::string> DatedAhead(demo::Home& home) {
+// `site` names one of the organisation's homes ("" for Hollybrook).
+std::vector<std::string> DatedAhead(demo::Home& home, std::string_view site = "") {
   static const std::set<std::string> kToCome = {"AbsenceRecord.StartDate",
                                                 "AbsenceRecord.EndDate",
                                                 "AdvanceTask.DueAt",
@@ -256,14 +258,15 @@ std::vector<std::string> DatedAhead(demo::Home& home) {
                                                 "Supervision.TargetOn",
                                                 "SupervisionAction.TargetOn"};
   std::vector<std::string> ahead;
-  for (const auto& table : home.Query("SELECT name FROM sqlite_master WHERE type = 'table'")) {
-    for (const auto& column : home.Query("SELECT name FROM pragma_table_info(?1)", {table[0]})) {
+  for (const auto& table : home.QuerySite(site, "SELECT name FROM sqlite_master WHERE type = 'table'")) {
+    for (const auto& column : home.QuerySite(site, "SELECT name FROM pragma_table_info(?1)", {table[0]})) {
       if (kToCome.count(table[0] + "." + column[0])) continue;
       const std::string c = "\"" + column[0] + "\"";
       for (const auto& row :
-           home.Query("SELECT " + c + " FROM \"" + table[0] + "\" WHERE typeof(" + c + ") = 'text' AND " + c +
-                      " GLOB '[12][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9]*' AND CASE WHEN length(" + c + ") = 10 THEN " +
-                      c + " > date('now', 'localtime') ELSE " + c + " > datetime('now', 'localtime') END LIMIT 3"))
+           home.QuerySite(site, "SELECT " + c + " FROM \"" + table[0] + "\" WHERE typeof(" + c + ") = 'text' AND " + c +
+                                    " GLOB '[12][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9]*' AND CASE WHEN length(" + c +
+                                    ") = 10 THEN " + c + " > date('now', 'localtime') ELSE " + c +
+                                    " > datetime('now', 'localtime') END LIMIT 3"))
         ahead.push_back(table[0] + "." + column[0] + " " + row[0]);
     }
   }
@@ -280,8 +283,11 @@ TEST_F(OneStory, NoRecordLiesAheadOfTheClockAtAnyHourOfAnyDay) {
                  std::to_string(at.hour) + ":" + std::to_string(at.minute));
     Driver::SetCalendar(at.year, at.month, at.day, at.hour, at.minute);
     demo::Home made;  // its data made at that instant
-    for (const auto& row : made.Query(kAhead)) ADD_FAILURE() << row.at(0);
-    for (const std::string& what : DatedAhead(made)) ADD_FAILURE() << what;
+    // Hollybrook House, and the organisation's other two homes made from it.
+    for (const char* site : {"", "SIT-FERN", "SIT-MILL"}) {
+      for (const auto& row : made.QuerySite(site, kAhead)) ADD_FAILURE() << site << " " << row.at(0);
+      for (const std::string& what : DatedAhead(made, site)) ADD_FAILURE() << site << " " << what;
+    }
     // The chart still has doses to come and doses given before now.
     EXPECT_NE(made.Query("SELECT COUNT(*) FROM Administration WHERE Status = 'Due'").at(0).at(0), "0");
     EXPECT_NE(made.Query("SELECT COUNT(*) FROM Administration WHERE Status = 'Given'").at(0).at(0), "0");

@@ -118,6 +118,27 @@ TEST_F(MealBoard, OneSaveCarriesTheChoiceOfEveryTickedResidentInTheOrderTicked) 
   EXPECT_EQ(Home().Query("SELECT COUNT(*) FROM ResidentMenuChoice WHERE ExtraInfo = 'Toast & jam = fine'")[0][0], "4");
 }
 
+// A save for several residents leaves alone a choice that the kitchen has
+// served meanwhile: the home keeps what was served, and files no note of a
+// choice that was not made.
+TEST_F(MealBoard, TheHomeKeepsAChoiceAlreadyServed) {
+  OpenBoard();
+  TapTile(1);  // Edith Carr
+  TapTile(2);  // Walter Fenn
+  Drive().Tap("Select Meal");
+  ASSERT_TRUE(TapTickIn(520, 600, 1));  // Porridge
+  Home().Query(
+      "INSERT INTO ResidentMenuChoice (ClientID, MealDate, MealTypeID, MealID, ExtraInfo, StaffID, EnteredAt, Served) "
+      "VALUES (7, date('now', 'localtime'), 1, 103, '', 103, datetime('now', 'localtime'), 1)");
+  Drive().Tap("Save");
+  EXPECT_EQ(Drive().OverlayName(), "");
+  const char* today =
+      "SELECT group_concat(MealID || ':' || Served) FROM ResidentMenuChoice "
+      "WHERE ClientID = ?1 AND MealTypeID = 1 AND MealDate = date('now', 'localtime')";
+  EXPECT_EQ(Home().Query(today, {"7"})[0][0], "103:1") << "the served breakfast stands";
+  EXPECT_EQ(Home().Query(today, {"12"})[0][0], "101:0");
+}
+
 TEST_F(MealBoard, OnlyTheFirstChosenMealTellsThatTheChoiceWasServed) {
   struct Case {
     const char* reply;

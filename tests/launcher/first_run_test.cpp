@@ -127,6 +127,15 @@ TEST_F(FirstRun, TheServersAnswerDecidesWhereAVerifiedCodeLeads) {
   }
 }
 
+// The demo's organisation: the directory places its code and the home says
+// "Business", so the device goes on to register at business level.
+TEST_F(FirstRun, AnOrganisationsCodeLeadsToItsBusinessRegistration) {
+  AtCodeEntry();
+  EnterCode("bushollygrp1");
+  EXPECT_EQ(Drive().Scene(), "existingReg3");
+  EXPECT_EQ(State().SiteCode.Text(), "BUSHOLLYGRP1");
+}
+
 TEST_F(FirstRun, NamingChecksTheNameAndAnswersEveryRefusal) {
   AtCodeEntry();
   EnterCode("sitqrvmplk47");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdio>
@@ -342,6 +343,33 @@ TEST_F(HttpTest, DownloadReportsProgressAndLandsWholeInItsFile) {
   EXPECT_EQ(lastProgress->bytesEstimated, static_cast<int64_t>(picture.size()));
   EXPECT_TRUE(Slurp(file) == picture);
   EXPECT_EQ(FilesLeft(), std::vector<std::string>{"resimage7.jpg"});
+}
+
+// A picture fetched afresh that is the one already kept leaves that file in
+// place (its age now counting from the download); a new one replaces it.
+TEST_F(HttpTest, AFreshDownloadOfTheSamePictureKeepsTheFileAndANewOneReplacesIt) {
+  std::string served = Pattern(40 * 1024);
+  TestServer server([&](const ServedRequest&) { return ServedReply{.body = served}; });
+  fs::path file = dir_ / "resimage8.jpg";
+  { std::ofstream(file, std::ios::binary) << served; }
+  auto old = fs::file_time_type::clock::now() - std::chrono::hours(13);
+  fs::last_write_time(file, old);
+  auto inode = [&] {
+    struct stat st {};
+    ::stat(file.c_str(), &st);
+    return st.st_ino;
+  };
+  auto kept = inode();
+  Received same = Exchange({.url = server.Url("/ShowImage.ashx?ImageID=8"), .downloadFile = file.string()});
+  EXPECT_EQ(same.Last().status, 200);
+  EXPECT_EQ(inode(), kept) << "the kept file stays";
+  EXPECT_GT(fs::last_write_time(file), old + std::chrono::hours(12)) << "and counts as new";
+  EXPECT_EQ(FilesLeft(), std::vector<std::string>{"resimage8.jpg"});
+
+  served[100] = static_cast<char>(served[100] ^ 0x5a);
+  Exchange({.url = server.Url("/ShowImage.ashx?ImageID=8"), .downloadFile = file.string()});
+  EXPECT_TRUE(Slurp(file) == served);
+  EXPECT_EQ(FilesLeft(), std::vector<std::string>{"resimage8.jpg"});
 }
 
 // A download that fails leaves the picture already there as it was, and no

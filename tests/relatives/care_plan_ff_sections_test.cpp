@@ -81,6 +81,47 @@ TEST_F(FamilySections, PersonalDetailsAreReadFromTheirOwnReplyWithTheCachedPictu
   EXPECT_FALSE(State().HaltNav.Truthy());
 }
 
+// A historic resident heads the page with how she left, by death or not;
+// the custom fields in use follow at its foot.
+TEST_F(FamilySections, AHistoricResidentsPageSaysHowSheLeft) {
+  auto reply = [](const std::string& dod) {
+    std::vector<std::string> f(62);
+    f[0] = "Edith Carr";
+    f[10] = "19/11/1939";
+    f[11] = dod;
+    f[46] = "Tea with two sugars";
+    f[47] = "Brass bands";
+    f[48] = "Blue";
+    f[49] = "Not used";
+    f[51] = "0";
+    f[52] = "01/12/2026";
+    f[53] = "Moved nearer her son";
+    f[54] = "Pneumonia";
+    f[55] = "Drinks";
+    f[56] = "Music";
+    f[57] = "Colour";
+    f[58] = "Fourth";
+    f[60] = "3";
+    std::string row;
+    for (size_t i = 0; i < f.size(); ++i) row += (i ? "ç" : "") + f[i];
+    return row;
+  };
+  Home().Script("GetCarePlan_PersonalDetails", {.text = reply(""), .times = 1});
+  OpenFresh("carePlan_personalDetailsFF");
+  EXPECT_TRUE(Drive().Sees("Edith Carr - DOB: 19/11/1939 - Status: Historic"));
+  EXPECT_TRUE(Drive().Sees("Death / Leaving Details") && Drive().Sees("Leaving Date:"));
+  EXPECT_TRUE(Drive().Sees("Moved nearer her son"));
+  EXPECT_FALSE(Drive().Sees("Date of Death:"));
+  EXPECT_TRUE(SeenScrolling("Colour"));
+  EXPECT_TRUE(Drive().Sees("Blue"));
+  EXPECT_FALSE(Drive().Sees("Fourth")) << "three custom fields in use";
+
+  Home().Script("GetCarePlan_PersonalDetails", {.text = reply("05/12/2026"), .times = 1});
+  OpenFresh("carePlan_personalDetailsFF");
+  EXPECT_TRUE(Drive().Sees("Date of Death:") && Drive().Sees("Pneumonia"));
+  EXPECT_FALSE(Drive().Sees("Leaving Date:"));
+}
+
 TEST_F(FamilySections, TheLifeHistoryOffersEditingOnlyAtLevelTwoAndSavesTheAnswer) {
   // Level 1: read only.
   State().FF = platform::List{"1", "1", "1", "1", "1", "1", "1", "2"};

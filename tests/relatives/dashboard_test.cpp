@@ -46,6 +46,14 @@ TEST(DashboardConfig, AReplyThatNamesNoRowStillEndsTheRowAsked) {
     TakeDashboardData(reply, 1, c, store);
     EXPECT_EQ(c.NextToFetch(), 2u);
   }
+  // A reply for row 2 that names row 1, loaded already, still ends row 2:
+  // otherwise row 2 is asked for again without end.
+  {
+    DashboardConfig c = config;
+    TakeDashboardData(RowsOf({{"1", "42.50"}}), 1, c, store);
+    TakeDashboardData(RowsOf({{"1", "42.50"}}), 2, c, store);
+    EXPECT_EQ(c.NextToFetch(), std::nullopt);
+  }
   // A list whose only row stops after its number is an empty list.
   store.messages = {{"1", "old", "Helen Marsh", "today"}};
   TakeDashboardData(RowsOf({{"1"}}), 1, config, store);
@@ -53,6 +61,16 @@ TEST(DashboardConfig, AReplyThatNamesNoRowStillEndsTheRowAsked) {
   TakeDashboardData(RowsOf({{"2", "31", "Fire drill", "Meet at the front", "Today"}}), 2, config, store);
   ASSERT_EQ(store.calendar.size(), 1u);
   EXPECT_EQ(store.calendar[1][2], "Fire drill");
+}
+
+TEST(PortalConfig, AnEnabledValueBeyondAnIntsRangeGrantsNothing) {
+  core::PortalConfig config(RowsOf({{"View Care Plan", "Care Notes", "1"},
+                                    {"Edit Care Plan", "Memory Box", "1"},
+                                    {"Edit Care Plan", "Memory Box", "0999999999999999"},
+                                    {"Edit Care Plan", "Life History", "-1e300"}}));
+  EXPECT_EQ(config.Setting("View Care Plan", "Care Notes"), 1);
+  EXPECT_EQ(config.Setting("Edit Care Plan", "Memory Box"), 0) << "the last row decides";
+  EXPECT_EQ(config.Setting("Edit Care Plan", "Life History"), 0);
 }
 
 TEST(DashboardCalendar, TheRelativesListSaysSoForAnEmptyTodayAndCutsAfterFortyCharacters) {

@@ -41,6 +41,7 @@ class ShowWalkTest : public launcher::LauncherTest {
 
 TEST_F(ShowWalkTest, AModelsNewShiftReachesTheLiveRotaOnceProcessed) {
   Drive().Open("Rota");
+  const size_t entries = State().BackStructure.size();
   ASSERT_TRUE(Drive().Tap("Hollybrook Main Rota"));
   ASSERT_TRUE(Drive().Tap("Load Model"));
   ASSERT_EQ(Drive().Scene(), "rotaModel");
@@ -67,6 +68,9 @@ TEST_F(ShowWalkTest, AModelsNewShiftReachesTheLiveRotaOnceProcessed) {
   Drive().Tap("Yes");
   ASSERT_EQ(Drive().Scene(), "Rota");
   EXPECT_EQ(Count("ProcessModel"), 1u);
+  // The list comes back in the place it had: the back arrow leads to the
+  // screen that opened it, not to the list again.
+  EXPECT_EQ(State().BackStructure.size(), entries);
 
   // The live rota of that Saturday has Amy on the night.
   for (int days : {5}) {

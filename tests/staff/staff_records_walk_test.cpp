@@ -108,6 +108,11 @@ TEST_F(StaffRecordsWalk, ANewMemberIsAddedPicturedLeavesAndComesBack) {
   ASSERT_EQ(Drive().Scene(), "staffRecordAdminEdit");
   EXPECT_TRUE(Drive().Sees("Edit Staff Record for: Rosa Quinn"));
   EXPECT_FALSE(Drive().Sees(pin));
+  // Saved from there, the record steps back past the pad to the entry.
+  ASSERT_TRUE(Drive().Tap("Save Changes"));
+  ASSERT_TRUE(Drive().Tap("Yes"));
+  CloseAlerts();
+  EXPECT_EQ(Drive().Scene(), "staffRecordAdmin");
 
   // She signs in with it at the pad, and so to work.
   AtThePad();
@@ -153,7 +158,16 @@ TEST_F(StaffRecordsWalk, ANewMemberIsAddedPicturedLeavesAndComesBack) {
   ASSERT_TRUE(Drive().Tap("Yes"));
   Drive().Tap("OK");
   EXPECT_EQ(Home().Query("SELECT Active FROM Staff WHERE StaffID = ?1", {id})[0][0], "0");
-  OpenFresh("staffRecordAdminEdit", platform::MakeParams({{"StaffIDParam", id}}));
+  // The picker lists her among the former members, and her record opens
+  // from there to be reactivated.
+  OpenFresh("staffRecordAdmin");
+  ASSERT_TRUE(Drive().Tap("Images/showStaffSections.png"));
+  for (int i = 0; i < 10; ++i) Drive().Drag(800, 650, 800, 250);
+  Drive().Wait(1000);
+  ASSERT_TRUE(Drive().Sees("Historic Staff Members"));
+  ASSERT_TRUE(Drive().Tap("Rosa Quinn")) << "a former member is in the picker's second list";
+  ASSERT_EQ(Drive().Scene(), "staffRecordAdminView");
+  ASSERT_TRUE(Drive().Tap("Images/editStaffMember.png"));
   ASSERT_TRUE(Drive().Tap("Images/reactivateStaffMember.png"));
   Drive().Tap("OK");
   EXPECT_EQ(Home().Query("SELECT Active FROM Staff WHERE StaffID = ?1", {id})[0][0], "1");

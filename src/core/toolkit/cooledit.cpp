@@ -79,7 +79,10 @@ void Draw(const std::shared_ptr<CoolEditEntry>& entry) {
   group.OnTouch([weak](const TouchEvent& touch) {
     auto entry = weak.lock();
     if (touch.phase != TouchPhase::Ended || !entry || State().HaltNav.Truthy()) return true;
-    ShowCoolEditInputBox({.caption = FieldCaption(entry->object.ContentBounds()),
+    std::vector<platform::Bounds> others;
+    for (const auto& other : R().entries)
+      if (other != entry && other->object) others.push_back(other->object.ContentBounds());
+    ShowCoolEditInputBox({.caption = FieldCaption(entry->object.ContentBounds(), others),
                           .secure = entry->Secure,
                           .startText = entry->StartText,
                           .allowedChars = entry->AllowedChars,

@@ -22,7 +22,7 @@ std::string WithoutColon(std::string text) {
 
 }  // namespace
 
-std::string FieldCaption(const platform::Bounds& field) {
+std::string FieldCaption(const platform::Bounds& field, const std::vector<platform::Bounds>& otherFields) {
   std::optional<platform::VisibleItem> beside, above;
   double besideGap = kBesideGap, aboveGap = kAboveGap;
   for (const auto& item : platform::VisibleItems()) {
@@ -31,6 +31,9 @@ std::string FieldCaption(const platform::Bounds& field) {
     double middleY = (b.yMin + b.yMax) / 2;
     // What the field shows itself (its text, its "Edit") is no caption.
     if (field.Contains((b.xMin + b.xMax) / 2, middleY)) continue;
+    if (std::any_of(otherFields.begin(), otherFields.end(),
+                    [&](const platform::Bounds& o) { return o.Contains((b.xMin + b.xMax) / 2, middleY); }))
+      continue;
     bool onItsLine = middleY >= field.yMin - kSlack && middleY <= field.yMax + kSlack;
     if (onItsLine && b.xMax <= field.xMin + kSlack) {
       double gap = field.xMin - b.xMax;
