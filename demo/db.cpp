@@ -6,7 +6,24 @@ namespace demo {
 
 Db Db::ForSite(std::string_view site) const {
   SQLite::Database* other = sites_ && *sites_ ? (*sites_)(site) : nullptr;
-  return Db(other ? *other : database_, sites_);
+  // The statements kept are this database's alone.
+  return other && other != &database_ ? Db(*other, sites_) : Db(database_, sites_, statements_);
+}
+
+StatementCache::StatementCache() = default;
+StatementCache::~StatementCache() = default;
+
+SQLite::Statement& StatementCache::Get(SQLite::Database& database, std::string_view sql) {
+  auto it = statements_.find(std::string(sql));
+  if (it == statements_.end()) {
+    // A bound on what is kept, should a command build its text from values.
+    if (statements_.size() >= 1024) statements_.clear();
+    it = statements_.emplace(std::string(sql), std::make_unique<SQLite::Statement>(database, std::string(sql))).first;
+  }
+  // A statement whose last run failed reports that failure once more here.
+  it->second->tryReset();
+  it->second->clearBindings();
+  return *it->second;
 }
 
 namespace {
@@ -43,8 +60,36 @@ Arg Arg::Blob(std::string_view bytes) {
   return arg;
 }
 
+namespace {
+
+// The statement to run: the cached one, or one of the caller's own.
+class Prepared {
+ public:
+  Prepared(SQLite::Database& database, StatementCache* cache, std::string_view sql) {
+    if (cache) {
+      kept_ = &cache->Get(database, sql);
+    } else {
+      own_ = std::make_unique<SQLite::Statement>(database, std::string(sql));
+    }
+  }
+  // A kept statement lets go of its rows, so that it holds no transaction open.
+  ~Prepared() {
+    if (kept_) kept_->tryReset();
+  }
+  Prepared(const Prepared&) = delete;
+  Prepared& operator=(const Prepared&) = delete;
+  SQLite::Statement& operator*() { return kept_ ? *kept_ : *own_; }
+
+ private:
+  SQLite::Statement* kept_ = nullptr;
+  std::unique_ptr<SQLite::Statement> own_;
+};
+
+}  // namespace
+
 Rows Db::Query(std::string_view sql, Args args) {
-  SQLite::Statement statement(database_, std::string(sql));
+  Prepared prepared(database_, statements_, sql);
+  SQLite::Statement& statement = *prepared;
   BindAll(statement, args);
   Rows rows;
   while (statement.executeStep()) {
@@ -67,7 +112,8 @@ std::string Db::Value(std::string_view sql, Args args) {
 }
 
 int Db::Exec(std::string_view sql, Args args) {
-  SQLite::Statement statement(database_, std::string(sql));
+  Prepared prepared(database_, statements_, sql);
+  SQLite::Statement& statement = *prepared;
   BindAll(statement, args);
   return statement.exec();
 }

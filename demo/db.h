@@ -5,14 +5,17 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "demo/reply.h"
 
 namespace SQLite {
 class Database;
-}
+class Statement;
+}  // namespace SQLite
 
 namespace demo {
 
@@ -49,9 +52,27 @@ using Args = std::initializer_list<Arg>;
 // GUID; nullptr for a site that is not one of them.
 using SiteFinder = std::function<SQLite::Database*(std::string_view site)>;
 
+// The statements that the requests on one database have run, kept
+// prepared, so that a command answered again (sixty portraits of one board,
+// the relatives' check that precedes every request) does not parse its SQL
+// again. Used by one request at a time, under the home's database lock.
+class StatementCache {
+ public:
+  StatementCache();
+  ~StatementCache();
+  StatementCache(const StatementCache&) = delete;
+  StatementCache& operator=(const StatementCache&) = delete;
+  // The statement of `sql`, reset and without bindings.
+  SQLite::Statement& Get(SQLite::Database& database, std::string_view sql);
+
+ private:
+  std::unordered_map<std::string, std::unique_ptr<SQLite::Statement>> statements_;
+};
+
 class Db {
  public:
-  explicit Db(SQLite::Database& database, const SiteFinder* sites = nullptr) : database_(database), sites_(sites) {}
+  explicit Db(SQLite::Database& database, const SiteFinder* sites = nullptr, StatementCache* statements = nullptr)
+      : database_(database), sites_(sites), statements_(statements) {}
 
   // The database of another home of the organisation, named by its site
   // code or GUID, for the commands that compare the homes; this one for a
@@ -74,6 +95,7 @@ class Db {
  private:
   SQLite::Database& database_;
   const SiteFinder* sites_ = nullptr;
+  StatementCache* statements_ = nullptr;
 };
 
 }  // namespace demo

@@ -70,6 +70,9 @@ struct Home::State {
   // The organisation's other homes, each with the copy RestoreCopy puts back.
   std::vector<internal::SisterHome> sisters;
   std::vector<std::unique_ptr<SQLite::Database>> sisterCopies;
+  // Each database's prepared statements (guarded by databaseMutex). Declared
+  // after the databases, so that the statements go before them.
+  std::map<SQLite::Database*, StatementCache> statements;
   SiteFinder findSite = [this](std::string_view site) { return Sister(site); };
 
   // The database of a sister home named by its site code or GUID (in any case).
@@ -192,7 +195,8 @@ struct Home::State {
       std::lock_guard lock(databaseMutex);
       // A request in a sister home's name is that home's; any other is Hollybrook's.
       SQLite::Database* sister = Sister(request.Site());
-      Db db(sister ? *sister : database, &findSite);
+      SQLite::Database& home = sister ? *sister : database;
+      Db db(home, &findSite, &statements[&home]);
       outcome = internal::Dispatch(request, db);
     }
     if (!outcome.unknown.empty()) Note(unknown, outcome.unknown);
@@ -415,6 +419,7 @@ void Home::RestoreCopy() {
   {
     std::lock_guard lock(state_->databaseMutex);
     if (!state_->copy) return;
+    state_->statements.clear();
     CopyDatabase(*state_->copy, state_->database);
     for (size_t i = 0; i < state_->sisterCopies.size() && i < state_->sisters.size(); ++i)
       CopyDatabase(*state_->sisterCopies[i], *state_->sisters[i].database);

@@ -1,6 +1,8 @@
 #include "platform/display.h"
 
+#include <cmath>
 #include <filesystem>
+#include <utility>
 
 #include "platform/app.h"
 #include "platform/frames.h"
@@ -292,6 +294,51 @@ TEST_F(DisplayList, CaptureWritesAPictureOfTheGroup) {
 }  // namespace platform
 
 namespace platform {
+
+// A picture file larger than its place is decoded at the size shown and
+// fills its box to the edges; one written again under the same name is read
+// afresh by the next object that shows it.
+TEST_F(DisplayList, APictureFileFillsTheBoxItIsShownInAndIsReadAgainOnceChanged) {
+  auto dir = std::filesystem::temp_directory_path();
+  std::string picture = (dir / "tw_portrait_test.jpg").string(), shot = (dir / "tw_portrait_shot.png").string();
+  auto write = [&](Color colour, double side) {
+    DisplayObject group = NewGroup();
+    DisplayObject square = NewRect(side / 2, side / 2, side, side);
+    square.SetFill(colour);
+    group.Insert(square);
+    ASSERT_TRUE(group.Capture(picture, 95));
+    group.Remove();
+  };
+  auto looksLike = [&](double x, double y, Color colour) {
+    std::optional<Color> seen = PixelAt(shot, static_cast<int>(x), static_cast<int>(y));
+    return seen && std::abs(seen->r - colour.r) < 0.1 && std::abs(seen->g - colour.g) < 0.1 &&
+           std::abs(seen->b - colour.b) < 0.1;
+  };
+  const Color red = Color::Rgb(220, 0, 0), blue = Color::Rgb(0, 0, 220);
+  write(red, 240);
+  DisplayObject first = NewImageFile(picture, 100, 120);
+  first.SetPosition(300, 200);
+  ASSERT_TRUE(Screenshot(shot));
+  Bounds box = first.ContentBounds();
+  EXPECT_EQ(box.Width(), 100);
+  EXPECT_EQ(box.Height(), 120);
+  for (auto [x, y] :
+       {std::pair{box.xMin + 2, box.yMin + 2}, {box.xMax - 2, box.yMax - 2}, {box.xMin + 2, box.yMax - 2}})
+    EXPECT_TRUE(looksLike(x, y, red)) << x << "," << y;
+  EXPECT_FALSE(looksLike(box.xMax + 3, (box.yMin + box.yMax) / 2, red));
+
+  write(blue, 200);
+  DisplayObject second = NewImageFile(picture, 100, 120);
+  second.SetPosition(600, 200);
+  ASSERT_TRUE(Screenshot(shot));
+  Bounds again = second.ContentBounds();
+  EXPECT_TRUE(looksLike(again.xMax - 2, again.yMax - 2, blue));
+  EXPECT_TRUE(looksLike((again.xMin + again.xMax) / 2, (again.yMin + again.yMax) / 2, blue));
+  first.Remove();
+  second.Remove();
+  std::filesystem::remove(picture);
+  std::filesystem::remove(shot);
+}
 
 TEST_F(DisplayList, GradientsTintsAndMasksReachThePixels) {
   std::string path = (std::filesystem::temp_directory_path() / "tw_paint_test.png").string();
