@@ -35,7 +35,8 @@ void MeasureMemory(const Programs& programs) {
     return Report({.work = "Memory on the home screen", .verdict = "the demo home did not start"});
   Child drive({.argv = {programs.drive, "--server", "127.0.0.1:" + std::to_string(port), "--data", client.path()},
                .env = {"QT_QPA_PLATFORM=offscreen"},
-               .writeInput = true});
+               .writeInput = true,
+               .dropErrors = true});
   std::string lastScene;
   auto send = [&](const nlohmann::json& command) {
     drive.WriteLine(command.dump());
@@ -96,8 +97,10 @@ void MeasureWorkingDay(const Programs& programs) {
     if (row.scene.rfind("test.", 0) != 0) rows.push_back(row.scene);
   if (rows.empty()) return Report({.work = "Memory over a working day", .verdict = "the tour has no rows"});
   TempFolder client;
-  Child drive(
-      {.argv = {programs.drive, "--data", client.path()}, .env = {"QT_QPA_PLATFORM=offscreen"}, .writeInput = true});
+  Child drive({.argv = {programs.drive, "--data", client.path()},
+               .env = {"QT_QPA_PLATFORM=offscreen"},
+               .writeInput = true,
+               .dropErrors = true});
   int failed = 0;
   auto open = [&](const std::string& scene) {
     drive.WriteLine(nlohmann::json::array({"tour", scene}).dump());
