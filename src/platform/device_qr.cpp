@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
+#include <memory>
 
 #include "platform/app.h"
 #include "platform/device.h"
@@ -26,8 +27,8 @@ constexpr double kScanIntervalMs = 200;
 // found or the user cancels.
 class ScannerWindow : public internal::MediaWindow {
  public:
-  explicit ScannerWindow(std::function<void(bool, const std::string&)> done)
-      : MediaWindow("Scan QR Code"), done_(std::move(done)) {
+  ScannerWindow(std::function<void(bool, const std::string&)> done, std::function<void()> cancelled)
+      : MediaWindow("Scan QR Code"), done_(std::move(done)), cancelled_(std::move(cancelled)) {
     ShowMessage("Starting the camera...");
     AddButton("Cancel", [this] { close(); });
     camera_ = new QCamera(QMediaDevices::defaultVideoInput(), this);
@@ -51,9 +52,13 @@ class ScannerWindow : public internal::MediaWindow {
     Finish(true, text);
     close();
   }
+  // Closed before a code was read: the user cancelled.
   void OnClosed() override {
     camera_->stop();
-    Finish(false, "");
+    if (!done_) return;
+    done_ = nullptr;
+    auto cancelled = std::move(cancelled_);
+    Invoke([&] { cancelled(); });
   }
 
  private:
@@ -65,6 +70,7 @@ class ScannerWindow : public internal::MediaWindow {
   }
 
   std::function<void(bool, const std::string&)> done_;
+  std::function<void()> cancelled_;
   QCamera* camera_ = nullptr;
   QMediaCaptureSession* session_ = nullptr;
   double lastScan_ = -kScanIntervalMs;
@@ -96,20 +102,31 @@ std::string ReadQrCodeFromFile(const std::string& path) {
 }
 
 void ScanQrCode(const Guard& owner, std::function<void(bool ok, const std::string& text)> done) {
+  auto both = std::make_shared<std::function<void(bool, const std::string&)>>(std::move(done));
+  ScanQrCode(
+      owner, [both](bool ok, const std::string& text) { (*both)(ok, text); }, [both] { (*both)(false, ""); });
+}
+
+void ScanQrCode(const Guard& owner, std::function<void(bool ok, const std::string& text)> done,
+                std::function<void()> cancelled) {
   auto reply = [owner, done = std::move(done)](bool ok, const std::string& text) {
     internal::Deliver(owner, [&] { done(ok, text); });
   };
+  auto cancel = [owner, cancelled = std::move(cancelled)] { internal::Deliver(owner, [&] { cancelled(); }); };
   if (internal::StandIns().scan) {
-    Invoke([&] { internal::StandIns().scan(reply); });
+    Invoke([&] { internal::StandIns().scan(reply, cancel); });
     return;
   }
   if (!IsHeadless() && internal::HasCamera()) {
-    (new ScannerWindow(reply))->show();
+    (new ScannerWindow(reply, cancel))->show();
     return;
   }
+  // The dialog closed without a picture is a cancel; a picture without a
+  // code is a scan that found none.
   internal::ChooseFile("Choose a picture of the QR code", "Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.webp)",
-                       [reply](const std::string& path) {
-                         std::string text = path.empty() ? "" : ReadQrCodeFromFile(path);
+                       [reply, cancel](const std::string& path) {
+                         if (path.empty()) return cancel();
+                         std::string text = ReadQrCodeFromFile(path);
                          reply(!text.empty(), text);
                        });
 }
