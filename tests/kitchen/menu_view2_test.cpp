@@ -206,6 +206,9 @@ TEST_F(MealChoiceTask, TheTaskLeadsToTheChoiceWhichOnceServedCannotBeChanged) {
   bool takenBy = false;  // in the list, not the header
   for (const auto& t : Drive().Texts()) takenBy |= t.text == "Amy Holt" && t.y > 200;
   EXPECT_TRUE(takenBy) << "who took the choice last";
+  // The picker stands in its own place: one step back leads off it.
+  Drive().Tap("backIcon.png");
+  EXPECT_EQ(Drive().Scene(), "taskList");
 
   Kitchen();
   OpenFresh("kitchenMenu2");
