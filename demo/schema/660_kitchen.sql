@@ -113,11 +113,11 @@ WHERE r.ClientID % 5 <> 2 AND NOT (k.Ahead = 1 AND d.MealTypeID = 5);
 -- tomorrow's. Each task opens the resident's meal choice; like the other
 -- care tasks it stays on the lists for the shift.
 INSERT INTO CareTask (TaskID, ClientID, TaskCode, Area, Task, RecordID, DueAt, PostponeLimit) VALUES
-  (11, 17, 'ME', 'Meal Choice', 'Ask what he would like for dinner tonight', '5017',
+  (11, 17, 'ME', 'Meal Choice', 'Ask for his dinner tonight', '5017',
    datetime('now', 'localtime', '-30 minutes'), 0),
-  (12, 12, 'ME', 'Meal Choice', 'Ask for his breakfast and lunch choices for tomorrow', '5008',
+  (12, 12, 'ME', 'Meal Choice', 'Ask for tomorrow''s lunch', '5008',
    datetime('now', 'localtime', '+2 hours'), 1),
-  (13, 27, 'ME', 'Meal Choice', 'Ask for his breakfast and lunch choices for tomorrow', '5027',
+  (13, 27, 'ME', 'Meal Choice', 'Ask for tomorrow''s lunch', '5027',
    datetime('now', 'localtime', '+3 hours'), 1);
 
 INSERT OR IGNORE INTO TaskRecord (RecordID, TaskCode, ExtraValue, ClientName, ClientSex, ClientID)

@@ -129,7 +129,7 @@ TEST_F(ChoiceByDate, TheTickedMealsJoinTheChoiceOnceAndConfirmSavesItForTheShown
 // was chosen, the same way leads to a choice that can no longer be changed.
 class MealChoiceTask : public KitchenTest {
  protected:
-  static constexpr const char* kHaroldsTask = "Harold Pennington - Ask what he would like for dinner tonight";
+  static constexpr const char* kHaroldsTask = "Harold Pennington - Ask for his dinner tonight";
 
   static void Carer() {
     auto& s = State();
@@ -226,7 +226,7 @@ TEST_F(MealChoiceTask, TheTaskLeadsToTheChoiceWhichOnceServedCannotBeChanged) {
   size_t saves = Home().RequestsFor("SaveMenuChoice").size();
   core::LoadScreen("carePlan_Summary", {.emptyScene = true});
   Drive().Settle();
-  ASSERT_TRUE(Drive().Tap("Meal Choice: Ask what he would like for dinner tonight"));
+  ASSERT_TRUE(Drive().Tap("Meal Choice: Ask for his dinner tonight"));
   ChooseDinner();
   EXPECT_TRUE(SeesAlert("Meal Already Served", "This meal has already been served and cannot be amended."));
   Drive().Tap("OK");
