@@ -8,6 +8,7 @@
 
 #include "core/toolkit/cooledit.h"
 #include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/text_box.h"
 #include "platform/picture_file.h"
 #include "tests/core/kit_fixture.h"
@@ -94,6 +95,21 @@ TEST_F(FieldNames, ANeighbouringFieldsTextIsNoCaption) {
   EXPECT_EQ(mrs, 1) << "the title shows in its own box alone, not as the editor's caption";
   CancelCoolEdit();
   CoolEdit_Destroy("txtTitle");
+}
+
+// A button beside the field ("View Care Review" left of a comment) names
+// what it does; the caption above names the field.
+TEST_F(FieldNames, AButtonBesideTheFieldIsNoCaption) {
+  Caption("Stage 3 - Add or Build Your Comment:", 30, 330);
+  StandardButton({.text = "View Care Review", .listener = OnRelease([] {}), .x = 150, .y = 430});
+  MultilineLabelEdit({.x = 300, .y = 430, .width = 300, .height = 60});
+  ASSERT_TRUE(Drive().Tap("Edit"));
+  ASSERT_TRUE(Input().Exists());
+  EXPECT_TRUE(Sees("Stage 3 - Add or Build Your Comment")) << "the caption above names the field";
+  int label = 0;
+  for (const auto& t : Drive().Texts()) label += t.text == "View Care Review";
+  EXPECT_EQ(label, 1) << "the button's label is not the editor's caption";
+  CloseMultiLineEditor();
 }
 
 TEST_F(FieldNames, AFieldWithNoCaptionNearOpensTheEditorAsBefore) {

@@ -25,6 +25,13 @@ std::string WithoutColon(std::string text) {
 std::string FieldCaption(const platform::Bounds& field, const std::vector<platform::Bounds>& otherFields) {
   std::optional<platform::VisibleItem> beside, above;
   double besideGap = kBesideGap, aboveGap = kAboveGap;
+  // A button's label names what the button does, not the field beside it.
+  // A target that holds the field itself (a tappable row, the page) is no
+  // button of another.
+  std::vector<platform::Bounds> buttons;
+  double fieldX = (field.xMin + field.xMax) / 2, fieldY = (field.yMin + field.yMax) / 2;
+  for (const auto& target : platform::TouchTargets())
+    if (!target.shown.Contains(fieldX, fieldY)) buttons.push_back(target.shown);
   for (const auto& item : platform::VisibleItems()) {
     if (item.kind != platform::VisibleItem::Kind::Text || WithoutColon(item.text).empty()) continue;
     const platform::Bounds& b = item.bounds;
@@ -32,6 +39,9 @@ std::string FieldCaption(const platform::Bounds& field, const std::vector<platfo
     // What the field shows itself (its text, its "Edit") is no caption.
     if (field.Contains((b.xMin + b.xMax) / 2, middleY)) continue;
     if (std::any_of(otherFields.begin(), otherFields.end(),
+                    [&](const platform::Bounds& o) { return o.Contains((b.xMin + b.xMax) / 2, middleY); }))
+      continue;
+    if (std::any_of(buttons.begin(), buttons.end(),
                     [&](const platform::Bounds& o) { return o.Contains((b.xMin + b.xMax) / 2, middleY); }))
       continue;
     bool onItsLine = middleY >= field.yMin - kSlack && middleY <= field.yMax + kSlack;
