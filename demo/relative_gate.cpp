@@ -17,7 +17,8 @@ namespace {
 // must be the resident, and the record's writer becomes the account.
 // A note or a memory named must be one of the resident's. A risk assessment named must
 // be one of the resident's (an id below 0
-// asks for a kind's blank rows, which show nobody). A picture (ImageType
+// asks for a kind's blank rows, which show nobody). A prescription or a
+// cream named must be one of the resident's. A picture (ImageType
 // and ImageID) must show the resident: their own
 // picture or body map, one of their notes' or of their health issues'; a
 // setting asked for must be one that the relatives' screens read.
@@ -27,6 +28,8 @@ enum class Holds {
   kFamilyCode,
   kReviewOfResident,
   kRiskOfResident,
+  kPrescriptionOfResident,
+  kCreamOfResident,
   kNoteOfResident,
   kMemoryOfResident,
   kResidentList,
@@ -108,6 +111,15 @@ constexpr std::array kAllowed{
     Allowed{"GetCarePlan_RiskAssessments", {P1}},
     Allowed{"GetRiskAssessment", {Slot{"Param2", Holds::kRiskOfResident}}},
     Allowed{"GetMedicationProfile", {P1}},
+    // The medication record's views that its rows open: a prescription,
+    // one of its administrations, where its patches went, a cream and who
+    // applied it; and the catalogue's medicines, which name nobody.
+    Allowed{"LoadPrescription", {Slot{"Param1", Holds::kPrescriptionOfResident}}},
+    Allowed{"GetAdministrationDetail", {Slot{"Param1", Holds::kPrescriptionOfResident}}},
+    Allowed{"GetPreviousPatchInfo", {Slot{"Param1", Holds::kPrescriptionOfResident}}},
+    Allowed{"GetCreamInfo", {Slot{"Param1", Holds::kCreamOfResident}}},
+    Allowed{"GetCreamApplicationRecord", {Slot{"Param1", Holds::kCreamOfResident}}},
+    Allowed{"MedicationSearch"},
     Allowed{"GetNoteDetails", {Slot{"Param1", Holds::kNoteOfResident}}},
     Allowed{"GetCarePlanMemory", {Slot{"Param1", Holds::kMemoryOfResident}}},
     Allowed{"GetCarePlanMemoryReactions", {Slot{"Param1", Holds::kMemoryOfResident}}},
@@ -284,6 +296,15 @@ RelativeGate GateRelativeRequest(Request& r, Db& db) {
     if (slot.holds == Holds::kNoteOfResident) {
       if (!PictureOfResident(db, "Note", r.Value(slot.key), resident))
         return {.refusal = Reply{.body = "INVALID ACCESS"}};
+      continue;
+    }
+    if (slot.holds == Holds::kPrescriptionOfResident || slot.holds == Holds::kCreamOfResident) {
+      const char* owner = slot.holds == Holds::kPrescriptionOfResident
+                              ? "SELECT ClientID FROM Prescription WHERE PrescriptionID = CAST(?1 AS INTEGER) "
+                                "AND ?1 NOT GLOB '*[^0-9]*' AND ?1 <> ''"
+                              : "SELECT ClientID FROM CreamProfile WHERE ProfileID = CAST(?1 AS INTEGER) "
+                                "AND ?1 NOT GLOB '*[^0-9]*' AND ?1 <> ''";
+      if (db.Value(owner, {r.Value(slot.key)}) != resident) return {.refusal = Reply{.body = "INVALID ACCESS"}};
       continue;
     }
     if (slot.holds == Holds::kRiskOfResident) {
