@@ -107,3 +107,19 @@ SELECT d.ClientID, date('now', 'localtime', '+' || k.Ahead || ' days'), d.MealTy
 FROM MealDefault d JOIN Resident r ON r.ClientID = d.ClientID
 JOIN (SELECT 0 AS Ahead UNION ALL SELECT 1) k
 WHERE r.ClientID % 5 <> 2 AND NOT (k.Ahead = 1 AND d.MealTypeID = 5);
+
+-- The carers take three residents' choices through the day: Harold has not
+-- chosen tonight's dinner (overdue), Walter and Albert are to be asked for
+-- tomorrow's. Each task opens the resident's meal choice; like the other
+-- care tasks it stays on the lists for the shift.
+INSERT INTO CareTask (TaskID, ClientID, TaskCode, Area, Task, RecordID, DueAt, PostponeLimit) VALUES
+  (11, 17, 'ME', 'Meal Choice', 'Ask for his dinner tonight', '5017',
+   datetime('now', 'localtime', '-30 minutes'), 0),
+  (12, 12, 'ME', 'Meal Choice', 'Ask for tomorrow''s lunch', '5008',
+   datetime('now', 'localtime', '+2 hours'), 1),
+  (13, 27, 'ME', 'Meal Choice', 'Ask for tomorrow''s lunch', '5027',
+   datetime('now', 'localtime', '+3 hours'), 1);
+
+INSERT OR IGNORE INTO TaskRecord (RecordID, TaskCode, ExtraValue, ClientName, ClientSex, ClientID)
+SELECT t.RecordID, t.TaskCode, '', c.Name, c.Sex, t.ClientID
+FROM CareTask t JOIN ResidentCard c ON c.ClientID = t.ClientID WHERE t.TaskCode = 'ME';

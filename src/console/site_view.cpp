@@ -3,8 +3,8 @@
 // details and the state of its database. "Load Site..." makes an online
 // site the client's current site and hands that back to the screen
 // beneath, which signs the administrator in there or opens the site's own
-// sign-in. The window stands on the kit's overlay frame, whose close
-// button is the window's close picture.
+// sign-in. The window stands on the kit's overlay frame, drawn as its own
+// picture, and the frame's close button is the window's close picture.
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,7 +53,11 @@ constexpr const char* kPostKeys[] = {"txtSiteName", "txtAdd1",     "txtAdd2",   
 
 class SiteView final : public OverlayScreen {
  public:
-  SiteView() : OverlayScreen({.title = "Organisation Site", .window = kWindow, .closeMs = 400}) {}
+  SiteView()
+      : OverlayScreen({.title = "Organisation Site",
+                       .window = kWindow,
+                       .picture = "Images/consoleEditSite.png",
+                       .closeMs = 400}) {}
 
  private:
   void Opening(const platform::Params& params) override {

@@ -24,7 +24,8 @@ OverlayWindowLook OverlayScreen::Look() const {
   return {.window = options_.window,
           .title = options_.title,
           .titleSize = options_.titleSize,
-          .titleRow = options_.titleRow};
+          .titleRow = options_.titleRow,
+          .picture = options_.picture};
 }
 
 OverlayWindow OverlayScreen::ScrollBounds() const {

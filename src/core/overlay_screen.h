@@ -69,6 +69,8 @@ struct OverlayOptions {
   OverlayWindow window;
   double titleSize = 20;
   double titleRow = kOverlayTitleRow;
+  // A window drawn as a picture of its own (OverlayWindowLook::picture).
+  std::string picture;
   // The body is a scroll view over the window's inside.
   bool scrolls = false;
   platform::Effect closeEffect = platform::Effect::Fade;

@@ -211,6 +211,10 @@ class MenuView2 final : public Screen {
                     .onSaved =
                         [mcid, name](const std::string&) {
                           ShowSimpleAlert("Menu Choice Saved", "Your menu choice has been saved.");
+                          // Back to the picker in its own place: the picker's
+                          // back arrow must not lead to the picker again.
+                          auto& stack = State().BackStructure;
+                          if (!stack.empty() && stack.back().ScreenName == "menuView2") PopBackEntry();
                           LoadScreen("mealType",
                                      {.effect = "slideLeft",
                                       .params = platform::MakeParams({{"ClientID", mcid}, {"ClientName", name}}),

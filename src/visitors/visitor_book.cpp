@@ -11,6 +11,7 @@
 // sign-in. Between the touch that starts a change and the end of the new
 // stage's fade-in, HaltNav is up and the stage's controls do nothing; only
 // Reset acts then.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -121,12 +122,20 @@ class VisitorBook final : public core::Screen {
     content_.RemoveChildren();
   }
 
+  // One fade at a time: a change that starts before the last fade has
+  // ended takes its place, so that the fade it replaces can neither clear
+  // HaltNav part-way through this change nor build a stage after it.
+  void Fade(double alpha, std::function<void()> done) {
+    platform::CancelTransitions(content_);
+    platform::TransitionTo(
+        content_,
+        {.alpha = alpha, .time = kFadeMs, .easing = platform::Easing::InOutQuint, .onComplete = std::move(done)});
+  }
+
   void ChangeStage(int stage) {
     stage_ = stage;
     Halt();
-    platform::TransitionTo(
-        content_,
-        {.alpha = 0, .time = kFadeMs, .easing = platform::Easing::InOutQuint, .onComplete = [this] { Build(); }});
+    Fade(0, [this] { Build(); });
   }
 
   void Build() {
@@ -151,9 +160,7 @@ class VisitorBook final : public core::Screen {
     } else {
       content_.Insert(CornerButton("Reset", [this] { Reset(); }));
     }
-    platform::TransitionTo(
-        content_,
-        {.alpha = 1, .time = kFadeMs, .easing = platform::Easing::InOutQuint, .onComplete = [] { Release(); }});
+    Fade(1, [] { Release(); });
   }
 
   void Back() {

@@ -323,6 +323,9 @@ TEST_F(Console, TheSiteViewChecksCorrectsAndPostsTheDetails) {
   OwnConsole();
   Drive().Open("consoleDashboardNew");
   ASSERT_TRUE(Drive().Tap("Fernhill Court"));
+  bool framed = false;
+  for (const auto& p : Drive().Pictures()) framed |= p.text == "Images/consoleEditSite.png" && p.w == 760;
+  EXPECT_TRUE(framed) << "the window is the site's own picture, at the window's size";
   TypeInto("Fernhill Court", "Fern");
   ASSERT_TRUE(Drive().Tap("Update Site"));
   EXPECT_TRUE(SeesAlert("Missing Information", "Please enter a valid site name."));

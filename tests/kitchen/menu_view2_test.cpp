@@ -1,6 +1,8 @@
 // A resident's meal choice: the meal type picker (one type ticked at most,
 // who changed the choice last), and the choice by date, which keeps a served
 // choice as it is and saves nothing until the shown date has loaded.
+#include <cmath>
+
 #include "tests/kitchen/kitchen_fixture.h"
 
 namespace kitchen {
@@ -120,6 +122,120 @@ TEST_F(ChoiceByDate, TheTickedMealsJoinTheChoiceOnceAndConfirmSavesItForTheShown
   EXPECT_EQ(Home().Query("SELECT group_concat(MealID) FROM (SELECT MealID FROM ResidentMenuChoice WHERE ClientID = 15 "
                          "AND MealTypeID = 1 AND MealDate = date('now', 'localtime', '+1 day') ORDER BY MealID)")[0][0],
             "101,103");
+}
+
+// The way a carer comes to a resident's choice: the meal choice task on
+// her list, the meal type, the day's menu. Once the kitchen has served what
+// was chosen, the same way leads to a choice that can no longer be changed.
+class MealChoiceTask : public KitchenTest {
+ protected:
+  static constexpr const char* kHaroldsTask = "Harold Pennington - Ask for his dinner tonight";
+
+  static void Carer() {
+    auto& s = State();
+    s.StaffIndex = 101;
+    s.StaffName = "Amy Holt";
+    s.BasicCareFlag = 1;
+    s.SeniorFlag = 0;
+    s.KitchenFlag = 0;
+    s.ClientID = 17;
+  }
+  static void Kitchen() {
+    auto& s = State();
+    s.StaffIndex = 103;
+    s.StaffName = "Marta Kowalczyk";
+    s.KitchenFlag = 1;
+  }
+  // From the meal type picker: Dinner, and today's menu once it has loaded.
+  static void ChooseDinner() {
+    ASSERT_EQ(Drive().Scene(), "mealType");
+    EXPECT_TRUE(Drive().Sees("Select a Meal Type for Harold Pennington"));
+    Drive().Tap("Dinner");
+    Drive().Tap("Continue...");
+    ASSERT_EQ(Drive().Scene(), "menuView2");
+    Drive().Wait(1200);
+    EXPECT_TRUE(Drive().Sees("Select Dinner for Harold Pennington"));
+  }
+  // A slow drag of the orders up, which stops where the finger lifts.
+  static void ScrollOrders() {
+    platform::DispatchTouch(platform::TouchPhase::Began, 1, 500, 600);
+    for (int i = 1; i <= 20; ++i) {
+      platform::AdvanceClock(50);
+      platform::DispatchTouch(platform::TouchPhase::Moved, 1, 500, 600 - 15 * i);
+    }
+    platform::AdvanceClock(300);
+    platform::DispatchTouch(platform::TouchPhase::Ended, 1, 500, 300);
+    Drive().Settle();
+  }
+  // The tick box of the order row that shows both texts, scrolled to.
+  static bool TickOrder(const std::string& name, const std::string& choice) {
+    for (int scrolls = 0; scrolls < 80; ++scrolls) {
+      auto texts = Drive().Texts();
+      for (const auto& n : texts) {
+        if (n.text != name) continue;
+        for (const auto& c : texts)
+          if (c.text == choice && std::abs(c.y - n.y) < 20)
+            for (const auto& p : Drive().Pictures())
+              if (p.text == "Images/YesNoSheet.png" && p.x > 900 && std::abs(p.y + p.h / 2 - (n.y + n.h / 2)) < 20) {
+                Drive().TapAt(p.x + p.w / 2, p.y + p.h / 2);
+                return true;
+              }
+      }
+      ScrollOrders();
+    }
+    return false;
+  }
+};
+
+TEST_F(MealChoiceTask, TheTaskLeadsToTheChoiceWhichOnceServedCannotBeChanged) {
+  Carer();
+  State().HaltNav = platform::Value();
+  PushBackEntry("splash", nullptr);
+  OpenFresh("taskList");
+  ASSERT_TRUE(Drive().Sees(kHaroldsTask));
+  Drive().Tap(kHaroldsTask);
+  ChooseDinner();
+  EXPECT_FALSE(Drive().Sees("Confirm")) << "nothing chosen for tonight yet";
+  Drive().Tap("Tomato Soup");
+  Drive().Tap("Add >>");
+  Drive().Tap("Confirm");
+  EXPECT_EQ(Fields("SaveMenuChoice", "RunDate"), "RunDate=" + Day(0) + "&MCID=17&MealTypeID=5&StaffIndex=101&DS=501~");
+  EXPECT_TRUE(SeesAlert("Menu Choice Saved"));
+  Drive().Tap("OK");
+  EXPECT_EQ(Drive().Scene(), "mealType");
+  bool takenBy = false;  // in the list, not the header
+  for (const auto& t : Drive().Texts()) takenBy |= t.text == "Amy Holt" && t.y > 200;
+  EXPECT_TRUE(takenBy) << "who took the choice last";
+  // The picker stands in its own place: one step back leads off it.
+  Drive().Tap("backIcon.png");
+  EXPECT_EQ(Drive().Scene(), "taskList");
+
+  Kitchen();
+  OpenFresh("kitchenMenu2");
+  Drive().Tap("View Kitchen Orders");
+  ASSERT_EQ(Drive().Scene(), "orders");
+  Drive().Wait(1200);
+  ASSERT_TRUE(TickOrder("Harold Pennington", "Tomato Soup"));
+  Drive().Tap("Toggle Served");
+  EXPECT_EQ(Home().Query("SELECT Served FROM ResidentMenuChoice WHERE ClientID = 17 AND MealTypeID = 5 AND MealDate = "
+                         "date('now', 'localtime')")[0][0],
+            "1");
+
+  // The next carer finds the task on his summary; the soup stands.
+  Carer();
+  size_t saves = Home().RequestsFor("SaveMenuChoice").size();
+  core::LoadScreen("carePlan_Summary", {.emptyScene = true});
+  Drive().Settle();
+  ASSERT_TRUE(Drive().Tap("Meal Choice: Ask for his dinner tonight"));
+  ChooseDinner();
+  EXPECT_TRUE(SeesAlert("Meal Already Served", "This meal has already been served and cannot be amended."));
+  Drive().Tap("OK");
+  EXPECT_TRUE(Drive().Sees("Tomato Soup"));
+  ASSERT_TRUE(TapTickIn(540, 600, 2));  // another of tonight's meals
+  Drive().Tap("Add >>");
+  if (SeesAlert("Meal Already Served")) Drive().Tap("OK");
+  EXPECT_FALSE(Drive().Sees("Confirm") || Drive().Sees("Clear"));
+  EXPECT_EQ(Home().RequestsFor("SaveMenuChoice").size(), saves);
 }
 
 }  // namespace

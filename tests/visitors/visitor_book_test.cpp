@@ -50,6 +50,16 @@ class VisitorBook : public launcher::LauncherTest {
     return std::stoi(rows[0][0]);
   }
 
+  // Lets `ms` of the clock pass a frame at a time, each request answered
+  // as soon as the home has it: what a quick visitor meets between taps.
+  static void Pass(double ms) {
+    for (double t = 0; t < ms; t += 33) {
+      for (int i = 0; i < 3000 && platform::HttpInFlight() > 0; ++i) platform::ProcessEvents(2);
+      platform::AdvanceClock(std::min(33.0, ms - t));
+      platform::ProcessEvents(0);
+    }
+  }
+
   // Full registration form: the left half's fields and the residents panel.
   static constexpr double kFirstY = 174, kSurnameY = 264, kPinY = 444, kInitialsY = 182;
 };
@@ -317,6 +327,32 @@ TEST_F(VisitorBook, ResetStartsAgainAndAVisitTypeWithoutASafePictureIsNotOffered
   EXPECT_NEAR(otherX, 212, 1) << "the fourth kind keeps the first cell of the second row";
   Drive().Tap("Reset");
   EXPECT_TRUE(OnWelcome());
+}
+
+TEST_F(VisitorBook, ATouchWhileTheStageChangesIsIgnoredWhenTheStageBeforeHadNotFinishedFadingIn) {
+  OpenKiosk();
+  ASSERT_TRUE(Drive().Tap("vbook_SignIn2.png"));
+  ASSERT_TRUE(Drive().Sees("Which of these best describes you?"));
+  // Back to the welcome, whose logo is kept now: its doors come while it
+  // still fades in, and Sign Out is touched at once.
+  ASSERT_TRUE(Drive().TapAndWatch("vbookTopRow.png", 0));
+  for (int i = 0; i < 60 && !Drive().Sees("vbook_SignOut2.png"); ++i) Pass(33);
+  ASSERT_TRUE(Drive().TapAndWatch("vbook_SignOut2.png", 0));
+  Pass(33);
+  size_t asked = Count("vBook_SignInOptions");
+  // Until the kinds of visit have faded in, the fading welcome takes no
+  // touch: a touch on Sign In then is lost.
+  for (int i = 0; i < 18; ++i) {
+    QuickTap(322, 630);
+    Pass(33);
+  }
+  Drive().Settle();
+  EXPECT_FALSE(core::State().HaltNav.Truthy());
+  EXPECT_EQ(Count("vBook_SignInOptions"), asked) << "a door was touched during the change";
+  ASSERT_TRUE(Drive().Sees("Which of these best describes you?"));
+  ASSERT_TRUE(Drive().Tap("vbookFamily.png"));
+  EXPECT_EQ(Count("vBook_Lv2OptionsOut"), 1u) << "the visitor is still signing out";
+  EXPECT_EQ(Count("vBook_Lv2Options"), 0u);
 }
 
 }  // namespace

@@ -19,10 +19,18 @@ void FitOverlayTitle(platform::DisplayObject title, const OverlayWindowLook& loo
 
 platform::DisplayObject DrawOverlayWindow(platform::DisplayObject into, const OverlayWindowLook& look) {
   const OverlayWindow& w = look.window;
+  // The panel takes the touches that miss what stands on it, under a
+  // window picture too.
   into.Insert(DialogPanel(w.CentreX(), w.top + w.height / 2, w.width, w.height));
-  platform::DisplayObject rule = platform::NewRect(w.CentreX(), w.top + look.titleRow - 1, w.width - 2, 2);
-  rule.SetFill(theme::kLine);
-  into.Insert(rule);
+  if (look.picture.empty()) {
+    platform::DisplayObject rule = platform::NewRect(w.CentreX(), w.top + look.titleRow - 1, w.width - 2, 2);
+    rule.SetFill(theme::kLine);
+    into.Insert(rule);
+  } else {
+    platform::DisplayObject picture = platform::NewImage(look.picture, w.width, w.height);
+    picture.SetPosition(w.CentreX(), w.top + w.height / 2);
+    into.Insert(picture);
+  }
   platform::DisplayObject title =
       platform::NewText({.text = look.title, .font = "Arial-Bold", .size = look.titleSize, .color = theme::kNavy});
   FitOverlayTitle(title, look);

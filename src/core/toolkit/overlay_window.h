@@ -39,6 +39,10 @@ struct OverlayWindowLook {
   std::string title;
   double titleSize = 20;
   double titleRow = kOverlayTitleRow;
+  // A window drawn as a picture of its own ("Images/consoleEditSite.png"),
+  // laid over the kit's panel in place of its rule; the title and the close
+  // button stand on it as on the panel.
+  std::string picture;
 };
 
 // The middle of the title row, where the title and the close button stand.
