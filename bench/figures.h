@@ -15,6 +15,8 @@ void MeasureLongLists(const Programs& programs);
 void MeasureDataSet();
 void MeasureIdle();
 void MeasureMemory(const Programs& programs);
+// 5,000 changes of screen over every row of the tour, on one client.
+void MeasureWorkingDay(const Programs& programs);
 
 // The floor program's frame time for that many tiles: median and worst ms.
 struct FloorFrames {

@@ -19,9 +19,14 @@
 namespace bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using ListClock = std::chrono::steady_clock;
 
 constexpr int kOpens = 5;
+// Open to painted within two frames; ten times the rows at most ten times
+// the time; a frame while scrolling within 8 ms and 1.5 times the floor's.
+constexpr double kOpenGoalMs = 33;
+constexpr double kGrowthGoal = 10;
+constexpr double kFloorRatioGoal = 1.5;
 
 struct LongList {
   std::string label;
@@ -56,11 +61,11 @@ Frames ScrollFrames(driver::Driver& d, double x, double y) {
   std::vector<double> times;
   Frames frames;
   for (int i = 1; i <= 40; ++i) {
-    auto start = Clock::now();
+    auto start = ListClock::now();
     platform::AdvanceClock(16);
     platform::DispatchTouch(platform::TouchPhase::Moved, 1, x, y - 8 * i);
     platform::PaintNow();
-    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    times.push_back(std::chrono::duration<double, std::milli>(ListClock::now() - start).count());
     frames.items = std::max(frames.items, platform::LastFrameItems());
   }
   platform::AdvanceClock(16);
@@ -114,12 +119,12 @@ void MeasureMedicationChart(const Programs& programs) {
   std::string rows = "40 medicines and fourteen days";
   Report({.work = "Medication chart, open to painted, " + rows,
           .measured = Ms(opened[40]),
-          .goal = "100 ms",
-          .verdict = Verdict(opened[40] <= 100)});
+          .goal = "33 ms (earlier 100 ms)",
+          .verdict = Verdict(opened[40] <= kOpenGoalMs)});
   Report({.work = "Medication chart, ten times the medicines",
           .measured = Ratio(opened[40], opened[4]) + " the time (" + Ms(opened[4]) + " for a tenth)",
-          .goal = "at most 12x",
-          .verdict = Verdict(opened[40] <= 12 * opened[4])});
+          .goal = "at most 10x (earlier 12x)",
+          .verdict = Verdict(opened[40] <= kGrowthGoal * opened[4])});
   Frames frames = ScrollFrames(d, 600, 600);
   if (const char* shots = std::getenv("TW_BENCH_SHOTS")) d.Shot(std::string(shots) + "/carePlan_Emar.png");
   FloorFrames floor = FloorFrameTimes(programs, frames.items);
@@ -129,8 +134,9 @@ void MeasureMedicationChart(const Programs& programs) {
   Report({.work = "Medication chart, a frame while scrolling, " + rows + " (median)",
           .measured = Ms(frames.spread.median) + items,
           .floor = Ms(floor.median) + " (worst " + Ms(floor.worst) + ")",
-          .goal = "8 ms and at most 2x the floor",
-          .verdict = Verdict(frames.moved && frames.spread.median <= 8 && frames.spread.median <= 2 * floor.median)});
+          .goal = "8 ms and at most 1.5x the floor (earlier 2x)",
+          .verdict = Verdict(frames.moved && frames.spread.median <= 8 &&
+                             frames.spread.median <= kFloorRatioGoal * floor.median)});
   d.Home()->ClearScripts();
 }
 
@@ -164,8 +170,8 @@ void MeasureRotaModelGrid(const Programs& programs) {
   std::string rows = "60 staff over the model's 28 days";
   Report({.work = "Rota model grid, open to painted, " + rows,
           .measured = Ms(SpreadOf(opens).median),
-          .goal = "100 ms",
-          .verdict = Verdict(SpreadOf(opens).median <= 100)});
+          .goal = "33 ms (earlier 100 ms)",
+          .verdict = Verdict(SpreadOf(opens).median <= kOpenGoalMs)});
   Frames frames = ScrollFrames(d, 130, 620);
   if (const char* shots = std::getenv("TW_BENCH_SHOTS")) d.Shot(std::string(shots) + "/rotaModel.png");
   FloorFrames floor = FloorFrameTimes(programs, frames.items);
@@ -175,8 +181,9 @@ void MeasureRotaModelGrid(const Programs& programs) {
   Report({.work = "Rota model grid, a frame while scrolling, " + rows + " (median)",
           .measured = Ms(frames.spread.median) + items,
           .floor = Ms(floor.median) + " (worst " + Ms(floor.worst) + ")",
-          .goal = "8 ms and at most 2x the floor",
-          .verdict = Verdict(frames.moved && frames.spread.median <= 8 && frames.spread.median <= 2 * floor.median)});
+          .goal = "8 ms and at most 1.5x the floor (earlier 2x)",
+          .verdict = Verdict(frames.moved && frames.spread.median <= 8 &&
+                             frames.spread.median <= kFloorRatioGoal * floor.median)});
   d.Home()->ClearScripts();
 }
 
@@ -215,12 +222,12 @@ void MeasureStaffPicker(const Programs& programs) {
   std::string rows = "300 staff pictures";
   Report({.work = "Staff picker, open to painted, " + rows,
           .measured = Ms(opened[300]),
-          .goal = "100 ms",
-          .verdict = Verdict(opened[300] <= 100)});
+          .goal = "33 ms (earlier 100 ms)",
+          .verdict = Verdict(opened[300] <= kOpenGoalMs)});
   Report({.work = "Staff picker, ten times the staff",
           .measured = Ratio(opened[300], opened[30]) + " the time (" + Ms(opened[30]) + " for a tenth)",
-          .goal = "at most 12x",
-          .verdict = Verdict(opened[300] <= 12 * opened[30])});
+          .goal = "at most 10x (earlier 12x)",
+          .verdict = Verdict(opened[300] <= kGrowthGoal * opened[30])});
   Frames frames = ScrollFrames(d, 512, 600);
   if (const char* shots = std::getenv("TW_BENCH_SHOTS")) d.Shot(std::string(shots) + "/staffMemberSelect.png");
   FloorFrames floor = FloorFrameTimes(programs, frames.items);
@@ -230,8 +237,9 @@ void MeasureStaffPicker(const Programs& programs) {
   Report({.work = "Staff picker, a frame while scrolling, " + rows + " (median)",
           .measured = Ms(frames.spread.median) + items,
           .floor = Ms(floor.median) + " (worst " + Ms(floor.worst) + ")",
-          .goal = "8 ms and at most 2x the floor",
-          .verdict = Verdict(frames.moved && frames.spread.median <= 8 && frames.spread.median <= 2 * floor.median)});
+          .goal = "8 ms and at most 1.5x the floor (earlier 2x)",
+          .verdict = Verdict(frames.moved && frames.spread.median <= 8 &&
+                             frames.spread.median <= kFloorRatioGoal * floor.median)});
   d.Home()->ClearScripts();
 }
 
@@ -252,12 +260,12 @@ void MeasureKitchenOrders(const Programs& programs) {
     std::string rows = living[residents] + " residents";
     Report({.work = "Kitchen orders, open to painted, " + rows,
             .measured = Ms(opened[residents]),
-            .goal = "100 ms",
-            .verdict = Verdict(opened[residents] <= 100)});
+            .goal = "33 ms (earlier 100 ms)",
+            .verdict = Verdict(opened[residents] <= kOpenGoalMs)});
     Report({.work = "Kitchen orders, " + rows + " against the seeded " + living[0],
             .measured = Ratio(opened[residents], opened[0]) + " the time (" + Ms(opened[0]) + " for " + living[0] + ")",
-            .goal = "at most 12x",
-            .verdict = Verdict(opened[residents] <= 12 * opened[0])});
+            .goal = "at most 10x (earlier 12x)",
+            .verdict = Verdict(opened[residents] <= kGrowthGoal * opened[0])});
     Frames frames = ScrollFrames(d, 512, 600);
     if (const char* shots = std::getenv("TW_BENCH_SHOTS")) d.Shot(std::string(shots) + "/orders.png");
     FloorFrames floor = FloorFrameTimes(programs, frames.items);
@@ -267,8 +275,9 @@ void MeasureKitchenOrders(const Programs& programs) {
     Report({.work = "Kitchen orders, a frame while scrolling, " + rows + " (median)",
             .measured = Ms(frames.spread.median) + items,
             .floor = Ms(floor.median) + " (worst " + Ms(floor.worst) + ")",
-            .goal = "8 ms and at most 2x the floor",
-            .verdict = Verdict(frames.moved && frames.spread.median <= 8 && frames.spread.median <= 2 * floor.median)});
+            .goal = "8 ms and at most 1.5x the floor (earlier 2x)",
+            .verdict = Verdict(frames.moved && frames.spread.median <= 8 &&
+                               frames.spread.median <= kFloorRatioGoal * floor.median)});
   }
 }
 
@@ -317,12 +326,12 @@ void MeasureLongLists(const Programs& programs) {
       double tenth = small[list.label];
       Report({.work = list.label + ", open to painted, " + rows,
               .measured = Ms(ms),
-              .goal = "100 ms",
-              .verdict = Verdict(ms <= 100)});
+              .goal = "33 ms (earlier 100 ms)",
+              .verdict = Verdict(ms <= kOpenGoalMs)});
       Report({.work = list.label + ", ten times the rows",
               .measured = Ratio(ms, tenth) + " the time (" + Ms(tenth) + " for a tenth)",
-              .goal = "at most 12x",
-              .verdict = Verdict(ms <= 12 * tenth)});
+              .goal = "at most 10x (earlier 12x)",
+              .verdict = Verdict(ms <= kGrowthGoal * tenth)});
       Frames frames = ScrollFrames(d, list.x, list.y);
       // TW_BENCH_SHOTS=DIR keeps a picture of each list as scrolled.
       if (const char* shots = std::getenv("TW_BENCH_SHOTS"))
@@ -331,18 +340,18 @@ void MeasureLongLists(const Programs& programs) {
       char items[64];
       std::snprintf(items, sizeof items, " (worst %s, %d items%s)", Ms(frames.spread.worst).c_str(), frames.items,
                     frames.moved ? "" : ", THE LIST DID NOT MOVE");
-      Report(
-          {.work = list.label + ", a frame while scrolling, " + rows + " (median)",
-           .measured = Ms(frames.spread.median) + items,
-           .floor = Ms(floor.median) + " (worst " + Ms(floor.worst) + ")",
-           .goal = "8 ms and at most 2x the floor",
-           .verdict = Verdict(frames.moved && frames.spread.median <= 8 && frames.spread.median <= 2 * floor.median)});
+      Report({.work = list.label + ", a frame while scrolling, " + rows + " (median)",
+              .measured = Ms(frames.spread.median) + items,
+              .floor = Ms(floor.median) + " (worst " + Ms(floor.worst) + ")",
+              .goal = "8 ms and at most 1.5x the floor (earlier 2x)",
+              .verdict = Verdict(frames.moved && frames.spread.median <= 8 &&
+                                 frames.spread.median <= kFloorRatioGoal * floor.median)});
     }
   }
   if (!HandoverRow()) {
     Report({.work = "Handover, open to painted, 5000 notes; ten times the rows; a frame while scrolling",
             .measured = "-",
-            .goal = "100 ms; at most 12x; 8 ms and 2x the floor",
+            .goal = "33 ms; at most 10x; 8 ms and 1.5x the floor",
             .verdict = "to measure: this build has no handover reader yet"});
   }
 }

@@ -46,7 +46,12 @@ Child::Child(const ChildOptions& options) {
       dup2(null, 0);
     }
     dup2(out[1], 1);
-    dup2(err[1], 2);
+    if (options.dropErrors) {
+      int null = open("/dev/null", O_WRONLY);
+      dup2(null, 2);
+    } else {
+      dup2(err[1], 2);
+    }
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }

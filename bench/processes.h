@@ -14,6 +14,9 @@ struct ChildOptions {
   // "NAME=value" entries added to this process's environment.
   std::vector<std::string> env;
   bool writeInput = false;  // keep a pipe to the child's standard input
+  // Standard error goes nowhere: a long run that nobody reads it from would
+  // otherwise fill its pipe and stop.
+  bool dropErrors = false;
 };
 
 class Child {

@@ -151,12 +151,12 @@ void MeasureTourScenes() {
   std::fprintf(stderr, "\n");
   Report({.work = "Every tour scene (" + std::to_string(timings.size()) + "), open to painted, 60 residents: median",
           .measured = Ms(s.median),
-          .goal = "16 ms",
-          .verdict = Verdict(s.median <= 16)});
+          .goal = "8 ms (earlier 16 ms)",
+          .verdict = Verdict(s.median <= 8)});
   Report({.work = "Every tour scene, open to painted, 60 residents: worst",
           .measured = Ms(s.worst) + (timings.empty() ? "" : " (" + timings.front().scene + ")"),
-          .goal = "50 ms",
-          .verdict = Verdict(s.worst <= 50)});
+          .goal = "16 ms (earlier 50 ms)",
+          .verdict = Verdict(s.worst <= 16)});
   // The first open of each scene after the client started, in the tour's
   // order: what a carer meets once, before fonts and pictures are warm.
   std::vector<double> firstMs;
@@ -174,8 +174,8 @@ void MeasureTourScenes() {
   std::fprintf(stderr, "\n");
   Report({.work = "Every tour scene, its first open: median and worst",
           .measured = Ms(f.median) + ", " + Ms(f.worst) + (slowestFirst ? " (" + slowestFirst->scene + ")" : ""),
-          .goal = "16 ms, 50 ms",
-          .verdict = Verdict(f.median <= 16 && f.worst <= 50)});
+          .goal = "8 ms, 16 ms (earlier 16 ms, 50 ms)",
+          .verdict = Verdict(f.median <= 8 && f.worst <= 16)});
 }
 
 }  // namespace bench

@@ -54,8 +54,8 @@ void MeasureStart(const Programs& programs) {
   Report({.work = "Process start to first frame (median of " + std::to_string(kRuns) + ")",
           .measured = Ms(c.median) + ratio,
           .floor = Ms(f.median),
-          .goal = "at most 2x the floor",
-          .verdict = Verdict(c.median <= 2 * f.median)});
+          .goal = "at most 1.5x the floor (earlier 2x)",
+          .verdict = Verdict(c.median <= 1.5 * f.median)});
 }
 
 FloorFrames FloorFrameTimes(const Programs& programs, int tiles) {

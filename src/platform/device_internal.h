@@ -36,7 +36,11 @@ void ReadVideoInfo(const Guard& owner, const std::string& path, std::function<vo
 // The first QR code in a picture; empty when there is none.
 std::string ReadQrCode(const QImage& image);
 
-// Whether the device has a camera. Chooses the media back end first.
+// The media plug-in, loaded on first use (the media back end chosen
+// first); null when it is not found.
+class Media;
+Media* MediaPlugin();
+// Whether the device has a camera; none without the media plug-in.
 bool HasCamera();
 void PrepareMedia();
 

@@ -1,23 +1,19 @@
 // Pictures and videos that the user chooses from files, and what the client
 // needs to know of them: a JPEG in the temporary folder, a video's size and
 // length.
-#include <QCameraDevice>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QMediaDevices>
-#include <QMediaMetaData>
-#include <QMediaPlayer>
 #include <QPainter>
 #include <QSaveFile>
-#include <QTimer>
-#include <QUrl>
 #include <memory>
 
 #include "platform/device.h"
 #include "platform/device_internal.h"
 #include "platform/files.h"
 #include "platform/loop.h"
+#include "platform/media_plugin_internal.h"
+#include "platform/plugins_internal.h"
 
 namespace platform {
 namespace {
@@ -61,9 +57,21 @@ void PrepareMedia() {
   if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
 }
 
+Media* MediaPlugin() {
+  // Loaded once, on first use; a client without the plug-in has no camera
+  // and plays no video.
+  static Media* media = []() -> Media* {
+    PrepareMedia();
+    auto make = reinterpret_cast<MakeMediaFn>(PluginEntry(kMediaPluginName, kMakeMediaSymbol));
+    if (!make) return nullptr;
+    return make({.saveJpeg = SaveJpeg, .readQrCode = ReadQrCode, .nowMs = NowMs});
+  }();
+  return media;
+}
+
 bool HasCamera() {
-  PrepareMedia();
-  return !QMediaDevices::videoInputs().isEmpty();
+  Media* media = MediaPlugin();
+  return media && media->HasCamera();
 }
 
 bool SaveJpeg(const QImage& image, const std::string& fileName) {
@@ -100,33 +108,17 @@ void ReadVideoInfo(const Guard& owner, const std::string& path, std::function<vo
     Soon(owner, [done = std::move(done)] { done(VideoInfo{}); });
     return;
   }
-  PrepareMedia();
-  auto* player = new QMediaPlayer();
-  auto* watchdog = new QTimer(player);
-  watchdog->setSingleShot(true);
-  // One answer, whichever of load, failure or time-out comes first.
-  auto finish = std::make_shared<std::function<void(bool)>>();
-  *finish = [owner, player, path, size = file.size(), done = std::move(done)](bool loaded) mutable {
-    if (!done) return;
-    VideoInfo info;
-    if (loaded) {
-      qint64 ms = player->duration();
-      if (ms <= 0) ms = player->metaData().value(QMediaMetaData::Duration).toLongLong();
-      info = {.ok = true, .path = path, .durationSeconds = static_cast<double>(ms) / 1000.0, .sizeBytes = size};
-    }
-    auto answer = std::move(done);
-    done = nullptr;
-    player->deleteLater();
-    Deliver(owner, [&] { answer(info); });
-  };
-  QObject::connect(player, &QMediaPlayer::mediaStatusChanged, player, [finish](QMediaPlayer::MediaStatus status) {
-    if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia) (*finish)(true);
-    if (status == QMediaPlayer::InvalidMedia) (*finish)(false);
-  });
-  QObject::connect(player, &QMediaPlayer::errorOccurred, player, [finish] { (*finish)(false); });
-  QObject::connect(watchdog, &QTimer::timeout, player, [finish] { (*finish)(false); });
-  watchdog->start(kVideoProbeTimeoutMs);
-  player->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+  Media* media = MediaPlugin();
+  if (!media) {
+    Soon(owner, [done = std::move(done)] { done(VideoInfo{}); });
+    return;
+  }
+  media->ReadVideoLength(path, kVideoProbeTimeoutMs,
+                         [owner, path, size = file.size(), done = std::move(done)](bool loaded, double seconds) {
+                           VideoInfo info;
+                           if (loaded) info = {.ok = true, .path = path, .durationSeconds = seconds, .sizeBytes = size};
+                           Deliver(owner, [&] { done(info); });
+                         });
 }
 
 }  // namespace internal

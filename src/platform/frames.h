@@ -5,7 +5,9 @@
 // With TENDWICK_FIRST_FRAME set in the environment, the client writes one
 // line to standard error once its first frame is painted:
 //   first frame: <items> items
-// so that a measuring program can time the start of the process.
+// so that a measuring program can time the start of the process. Set to
+// "exit", the client then ends at once, so that a profile of the start holds
+// nothing else.
 
 namespace platform {
 

@@ -1,6 +1,5 @@
 #include "platform/http.h"
 
-#include <curl/curl.h>
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -17,6 +16,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/curl_library_internal.h"
 #include "platform/loop.h"
 #include "platform/loop_internal.h"
 #include "platform/picture_file.h"
@@ -28,6 +28,7 @@ namespace {
 // own time-out, on the platform clock, normally ends it long before.
 constexpr long kConnectTimeoutMs = 120000;
 constexpr const char* kTimedOut = "Timed out";
+constexpr const char* kNoLibrary = "The network library (libcurl) cannot be loaded";
 // Used when the library reports no folder of system certificates.
 constexpr const char* kFallbackCaPath = "/etc/ssl/certs";
 
@@ -75,15 +76,18 @@ HttpState& S() {
   return *state;
 }
 
+// The library, once a request has opened it (a handle exists only then).
+const internal::CurlLibrary& C() { return *internal::OpenCurl(); }
+
 void Transfer::Release() {
   if (easy) {
-    curl_multi_remove_handle(S().multi, easy);
-    curl_easy_cleanup(easy);
+    C().multi_remove_handle(S().multi, easy);
+    C().easy_cleanup(easy);
     easy = nullptr;
   }
-  curl_mime_free(mime);
+  if (mime) C().mime_free(mime);
   mime = nullptr;
-  curl_slist_free_all(headers);
+  if (headers) C().slist_free_all(headers);
   headers = nullptr;
   if (upload) std::fclose(upload);
   upload = nullptr;
@@ -154,9 +158,9 @@ HttpEvent Outcome(Transfer& t, CURLcode result) {
   HttpEvent event;
   if (result == CURLE_OPERATION_TIMEDOUT)  // the connect safety net
     return HttpEvent{.isError = true, .response = kTimedOut, .timedOut = true};
-  if (result != CURLE_OK) return HttpEvent{.isError = true, .response = curl_easy_strerror(result)};
+  if (result != CURLE_OK) return HttpEvent{.isError = true, .response = C().easy_strerror(result)};
   long status = 0;
-  curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+  C().easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
   event.status = static_cast<int>(status);
   if (!t.download) {
     event.response = std::move(t.body);
@@ -181,7 +185,7 @@ HttpEvent Outcome(Transfer& t, CURLcode result) {
     return event;
   }
   if (!written || std::rename(t.aside.c_str(), t.request.downloadFile.c_str()) != 0)
-    return HttpEvent{.isError = true, .response = curl_easy_strerror(CURLE_WRITE_ERROR)};
+    return HttpEvent{.isError = true, .response = C().easy_strerror(CURLE_WRITE_ERROR)};
   t.aside.clear();
   return event;
 }
@@ -201,10 +205,10 @@ void Finish(RequestId id, CURLcode result) {
 void DeliverWhatCurlFinished() {
   std::vector<std::pair<RequestId, CURLcode>> finished;
   int left = 0;
-  while (CURLMsg* message = curl_multi_info_read(S().multi, &left)) {
+  while (CURLMsg* message = C().multi_info_read(S().multi, &left)) {
     if (message->msg != CURLMSG_DONE) continue;
     char* owner = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
+    C().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
     if (owner) finished.emplace_back(reinterpret_cast<Transfer*>(owner)->id, message->data.result);
   }
   std::vector<RequestId> reporting;
@@ -216,7 +220,7 @@ void DeliverWhatCurlFinished() {
 
 void SocketAction(curl_socket_t socket, int flags) {
   int running = 0;
-  curl_multi_socket_action(S().multi, socket, flags, &running);
+  C().multi_socket_action(S().multi, socket, flags, &running);
   DeliverWhatCurlFinished();
 }
 
@@ -261,23 +265,26 @@ int OnProgress(void* user, curl_off_t downTotal, curl_off_t downNow, curl_off_t 
   return 0;
 }
 
-void EnsureStarted() {
+// False when the library cannot be opened: every request then fails.
+bool EnsureStarted() {
   HttpState& s = S();
-  if (s.multi) return;
-  curl_global_init(CURL_GLOBAL_DEFAULT);
-  s.multi = curl_multi_init();
-  curl_multi_setopt(s.multi, CURLMOPT_SOCKETFUNCTION, OnCurlSocket);
-  curl_multi_setopt(s.multi, CURLMOPT_TIMERFUNCTION, OnCurlTimer);
-  s.anchor = new QObject;
+  if (s.multi) return true;
+  if (!s.anchor) s.anchor = new QObject;
+  if (!internal::OpenCurl()) return false;
+  C().global_init(CURL_GLOBAL_DEFAULT);
+  s.multi = C().multi_init();
+  C().multi_setopt(s.multi, CURLMOPT_SOCKETFUNCTION, OnCurlSocket);
+  C().multi_setopt(s.multi, CURLMOPT_TIMERFUNCTION, OnCurlTimer);
   s.curlTimer = new QTimer(s.anchor);
   s.curlTimer->setSingleShot(true);
   s.curlTimer->setTimerType(Qt::PreciseTimer);
   QObject::connect(s.curlTimer, &QTimer::timeout, s.anchor, [] { SocketAction(CURL_SOCKET_TIMEOUT, 0); });
-  CURL* probe = curl_easy_init();
+  CURL* probe = C().easy_init();
   char* caPath = nullptr;
-  if (probe) curl_easy_getinfo(probe, CURLINFO_CAPATH, &caPath);
+  if (probe) C().easy_getinfo(probe, CURLINFO_CAPATH, &caPath);
   s.systemCaPath = caPath ? caPath : kFallbackCaPath;
-  curl_easy_cleanup(probe);
+  C().easy_cleanup(probe);
+  return true;
 }
 
 bool IsHttpAddress(const std::string& url) {
@@ -298,34 +305,34 @@ bool IsReadableFile(const std::string& path) {
 // impossible, or nothing.
 std::string Prepare(Transfer& t) {
   const HttpRequest& r = t.request;
-  const char* cannotRead = curl_easy_strerror(CURLE_READ_ERROR);
+  const char* cannotRead = C().easy_strerror(CURLE_READ_ERROR);
   bool post = r.method == "POST";
   if (!post && r.method != "GET") return "Unsupported method";
-  if (!IsHttpAddress(r.url)) return curl_easy_strerror(CURLE_UNSUPPORTED_PROTOCOL);
+  if (!IsHttpAddress(r.url)) return C().easy_strerror(CURLE_UNSUPPORTED_PROTOCOL);
   if (!post && (!r.body.empty() || !r.uploadFile.empty())) return "A GET request carries no body";
   for (const auto& [name, value] : r.headers)
     if (name.empty() || HasLineBreak(name) || HasLineBreak(value)) return "Bad header";
 
-  CURL* e = t.easy = curl_easy_init();
-  if (!e) return curl_easy_strerror(CURLE_OUT_OF_MEMORY);
-  curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
-  curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(e, CURLOPT_PATH_AS_IS, 1L);
+  CURL* e = t.easy = C().easy_init();
+  if (!e) return C().easy_strerror(CURLE_OUT_OF_MEMORY);
+  C().easy_setopt(e, CURLOPT_PRIVATE, &t);
+  C().easy_setopt(e, CURLOPT_URL, r.url.c_str());
+  C().easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  C().easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  C().easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+  C().easy_setopt(e, CURLOPT_PATH_AS_IS, 1L);
   // A request on a reused connection that turns out dead is sent again by the
   // library without a word; a post sent twice is a record filed twice.
-  curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
-  curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  C().easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
+  C().easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
+  C().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+  C().easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+  C().easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!S().extraCa.empty()) {
     // The extra file replaces the default bundle; the system's folder of
     // certificates keeps the system's trust beside it.
-    curl_easy_setopt(e, CURLOPT_CAINFO, S().extraCa.c_str());
-    curl_easy_setopt(e, CURLOPT_CAPATH, S().systemCaPath.c_str());
+    C().easy_setopt(e, CURLOPT_CAINFO, S().extraCa.c_str());
+    C().easy_setopt(e, CURLOPT_CAPATH, S().systemCaPath.c_str());
   }
 
   std::string partType;
@@ -337,31 +344,31 @@ std::string Prepare(Transfer& t) {
       continue;
     }
     hasExpect = hasExpect || strcasecmp(name.c_str(), "Expect") == 0;
-    t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
+    t.headers = C().slist_append(t.headers, (name + ": " + value).c_str());
   }
   // Servers seldom answer "100 Continue"; waiting for it only delays a post.
-  if (!hasExpect) t.headers = curl_slist_append(t.headers, "Expect:");
-  curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+  if (!hasExpect) t.headers = C().slist_append(t.headers, "Expect:");
+  C().easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
 
   if (!r.uploadFile.empty() && !IsReadableFile(r.uploadFile)) return cannotRead;
   if (!r.uploadFile.empty() && !r.uploadField.empty()) {
-    t.mime = curl_mime_init(e);
-    curl_mimepart* part = curl_mime_addpart(t.mime);
-    curl_mime_name(part, r.uploadField.c_str());
-    if (curl_mime_filedata(part, r.uploadFile.c_str()) != CURLE_OK) return cannotRead;
-    if (!partType.empty()) curl_mime_type(part, partType.c_str());
-    curl_easy_setopt(e, CURLOPT_MIMEPOST, t.mime);
+    t.mime = C().mime_init(e);
+    curl_mimepart* part = C().mime_addpart(t.mime);
+    C().mime_name(part, r.uploadField.c_str());
+    if (C().mime_filedata(part, r.uploadFile.c_str()) != CURLE_OK) return cannotRead;
+    if (!partType.empty()) C().mime_type(part, partType.c_str());
+    C().easy_setopt(e, CURLOPT_MIMEPOST, t.mime);
   } else if (!r.uploadFile.empty()) {
     std::error_code error;
     auto size = std::filesystem::file_size(r.uploadFile, error);
     t.upload = std::fopen(r.uploadFile.c_str(), "rb");
     if (error || !t.upload) return cannotRead;
-    curl_easy_setopt(e, CURLOPT_POST, 1L);
-    curl_easy_setopt(e, CURLOPT_READDATA, t.upload);
-    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(size));
+    C().easy_setopt(e, CURLOPT_POST, 1L);
+    C().easy_setopt(e, CURLOPT_READDATA, t.upload);
+    C().easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(size));
   } else if (post) {
-    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
-    curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, r.body.c_str());
+    C().easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+    C().easy_setopt(e, CURLOPT_COPYPOSTFIELDS, r.body.c_str());
   }
 
   if (!r.downloadFile.empty()) {
@@ -374,15 +381,15 @@ std::string Prepare(Transfer& t) {
       if (fd >= 0) ::close(fd);
       std::remove(t.aside.c_str());
       t.aside.clear();
-      return curl_easy_strerror(CURLE_WRITE_ERROR);
+      return C().easy_strerror(CURLE_WRITE_ERROR);
     }
   }
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+  C().easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
+  C().easy_setopt(e, CURLOPT_WRITEDATA, &t);
   if (r.progress) {
-    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, OnProgress);
-    curl_easy_setopt(e, CURLOPT_XFERINFODATA, &t);
+    C().easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    C().easy_setopt(e, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    C().easy_setopt(e, CURLOPT_XFERINFODATA, &t);
   }
   return {};
 }
@@ -397,14 +404,14 @@ int HexDigit(char c) {
 }  // namespace
 
 RequestId SendHttp(const Guard& owner, HttpRequest request, std::function<void(const HttpEvent&)> callback) {
-  EnsureStarted();
+  bool started = EnsureStarted();
   auto t = std::make_shared<Transfer>();
   RequestId id = t->id = S().nextId++;
   t->owner = owner;
   t->callback = std::move(callback);
   t->request = std::move(request);
   S().transfers.emplace(id, t);
-  if (std::string problem = Prepare(*t); !problem.empty()) {
+  if (std::string problem = started ? Prepare(*t) : kNoLibrary; !problem.empty()) {
     t->Release();
     // Even a request refused at once is answered after this call returns.
     QTimer::singleShot(0, S().anchor, [id, problem] { Fail(id, problem, false); });
@@ -418,7 +425,7 @@ RequestId SendHttp(const Guard& owner, HttpRequest request, std::function<void(c
   if (t->request.timeoutMs > 0)
     t->deadline = internal::Housekeeping(
         S().lifetime.guard(), t->request.timeoutMs, [id] { Fail(id, kTimedOut, true); }, 1);
-  curl_multi_add_handle(S().multi, t->easy);
+  C().multi_add_handle(S().multi, t->easy);
   return id;
 }
 

@@ -1,6 +1,7 @@
 // The fonts built into the program, under the names that screens give them.
 #include <QFont>
 #include <QFontDatabase>
+#include <QResource>
 #include <QString>
 #include <QtGlobal>
 #include <cctype>
@@ -91,7 +92,14 @@ void LoadFonts() {
   if (!Families().empty()) return;
   for (const auto& [key, face] : Faces()) {
     if (Families().count(face.file)) continue;
-    int id = QFontDatabase::addApplicationFont(QStringLiteral(":/tendwick/fonts/") + QString::fromUtf8(face.file));
+    // The font engine is given the bytes where they lie in the program (the
+    // fonts are built in uncompressed); from a file name it would read a
+    // copy of each, and then a second copy of each face it opens.
+    QResource resource(QStringLiteral(":/tendwick/fonts/") + QString::fromUtf8(face.file));
+    QByteArray data = resource.compressionAlgorithm() == QResource::NoCompression
+                          ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())
+                          : resource.uncompressedData();
+    int id = QFontDatabase::addApplicationFontFromData(data);
     QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (id < 0 || families.isEmpty()) {
       qWarning("Built-in font %s could not be loaded", face.file);

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "platform/app_internal.h"
@@ -217,6 +218,8 @@ class StageView : public QWidget {
       // it holds instead.
       std::fprintf(stderr, "first frame: %d items\n", CountShown(*St().root));
       std::fflush(stderr);
+      // For profiling the start alone: nothing after the first frame.
+      if (std::string_view(std::getenv("TENDWICK_FIRST_FRAME")) == "exit") std::_Exit(0);
     }
   }
   void resizeEvent(QResizeEvent*) override {

@@ -1,18 +1,15 @@
 // The web view: a page of the plug-in laid over the stage window where the
 // canvas rectangle falls, following the window as it changes size. The
-// plug-in is looked for beside the program (and in the build folder, for
-// the programs that run from it) and loaded the first time a view opens.
+// plug-in is loaded the first time a view opens.
 #include "platform/web_view.h"
 
-#include <dlfcn.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QLabel>
 #include <cstdlib>
 
 #include "platform/loop.h"
+#include "platform/plugins_internal.h"
 #include "platform/stage_internal.h"
 #include "platform/web_view_plugin_internal.h"
 
@@ -38,21 +35,8 @@ MakeWebPageFn LoadEngine() {
   // The engine's own sandbox refuses to start for the system's
   // administrator; a device runs the client as a user of its own.
   if (geteuid() == 0 && !std::getenv("QTWEBENGINE_DISABLE_SANDBOX")) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
-  QStringList places = {QCoreApplication::applicationDirPath(), QCoreApplication::applicationDirPath() + "/.."};
-#ifdef TW_WEBVIEW_DIR
-  places << QStringLiteral(TW_WEBVIEW_DIR);
-#endif
-  for (const QString& place : places) {
-    QString path = QDir(place).filePath(kWebViewPluginName);
-    if (!QFile::exists(path)) continue;
-    void* library = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!library) continue;
-    if (auto* make = reinterpret_cast<MakeWebPageFn>(dlsym(library, kMakeWebPageSymbol))) {
-      e.make = make;
-      return make;
-    }
-  }
-  return nullptr;
+  e.make = reinterpret_cast<MakeWebPageFn>(PluginEntry(kWebViewPluginName, kMakeWebPageSymbol));
+  return e.make;
 }
 
 bool IsWebAddress(const std::string& url) { return url.starts_with("http://") || url.starts_with("https://"); }

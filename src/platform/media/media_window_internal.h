@@ -14,7 +14,7 @@
 #include <QWidget>
 #include <functional>
 
-namespace platform::internal {
+namespace platform::media {
 
 class MediaWindow : public QWidget {
  public:
@@ -77,4 +77,4 @@ class MediaWindow : public QWidget {
   QVideoSink* sink_ = nullptr;
 };
 
-}  // namespace platform::internal
+}  // namespace platform::media
