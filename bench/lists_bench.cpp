@@ -19,7 +19,7 @@
 namespace bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using ListClock = std::chrono::steady_clock;
 
 constexpr int kOpens = 5;
 // Open to painted within two frames; ten times the rows at most ten times
@@ -61,11 +61,11 @@ Frames ScrollFrames(driver::Driver& d, double x, double y) {
   std::vector<double> times;
   Frames frames;
   for (int i = 1; i <= 40; ++i) {
-    auto start = Clock::now();
+    auto start = ListClock::now();
     platform::AdvanceClock(16);
     platform::DispatchTouch(platform::TouchPhase::Moved, 1, x, y - 8 * i);
     platform::PaintNow();
-    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    times.push_back(std::chrono::duration<double, std::milli>(ListClock::now() - start).count());
     frames.items = std::max(frames.items, platform::LastFrameItems());
   }
   platform::AdvanceClock(16);

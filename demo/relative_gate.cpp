@@ -44,6 +44,9 @@ struct Slot {
 struct ResidentList {
   int column = 0;  // 0: the command lists none
   bool pipeRows = false;
+  // Set when the reply holds several lists, each row naming its list in
+  // its first column: only the rows of this list name residents.
+  std::string_view only{};
 };
 
 struct Allowed {
@@ -113,7 +116,7 @@ constexpr std::array kAllowed{
     Allowed{"GetClientNutrition", {P1}},
     Allowed{"GetMealChoices", {P1}},
     Allowed{"GetCarePlan_MonitoringList", {P1}},
-    Allowed{"GetIncidentLists_v2", {Slot{"Param2", Holds::kAccount}}},
+    Allowed{"GetIncidentLists_v2", {Slot{"Param2", Holds::kAccount}}, {.column = 2, .only = "ResidentList"}},
     Allowed{"IncidentSummaryData", {P2}},
     Allowed{"GetMedicalDiagnoses", {P1}},
     Allowed{"GetMedicalHistory", {P1}},
@@ -304,10 +307,22 @@ RelativeGate GateRelativeRequest(Request& r, Db& db) {
     Put(r.query, slot.key, value);
     Put(r.form, slot.key, value);
   }
-  return {.residentColumn = allowed->list.column, .pipeRows = allowed->list.pipeRows, .resident = resident};
+  return {.residentColumn = allowed->list.column,
+          .pipeRows = allowed->list.pipeRows,
+          .onlyList = std::string(allowed->list.only),
+          .resident = resident};
 }
 
 bool AnswersRelatives(std::string_view command) { return Find(command) != nullptr; }
+
+std::vector<std::string_view> ResidentKeys(std::string_view command) {
+  std::vector<std::string_view> keys;
+  if (const Allowed* allowed = Find(command))
+    for (const Slot& slot : allowed->slots)
+      if (!slot.key.empty() && (slot.holds == Holds::kResident || slot.holds == Holds::kResidentList))
+        keys.push_back(slot.key);
+  return keys;
+}
 
 std::string KeepResidentRows(const std::string& reply, const RelativeGate& gate) {
   const Shape& shape = gate.pipeRows ? kPipeRows : kDataSet;
@@ -315,7 +330,9 @@ std::string KeepResidentRows(const std::string& reply, const RelativeGate& gate)
   for (const std::string& row : Split(reply, shape.row)) {
     if (row.empty()) continue;
     std::vector<std::string> fields = Split(row, shape.column);
-    if (static_cast<int>(fields.size()) < gate.residentColumn || fields[gate.residentColumn - 1] != gate.resident)
+    bool names = gate.onlyList.empty() || (!fields.empty() && fields[0] == gate.onlyList);
+    if (names &&
+        (static_cast<int>(fields.size()) < gate.residentColumn || fields[gate.residentColumn - 1] != gate.resident))
       continue;
     if (shape.columnEnds && !fields.empty() && fields.back().empty()) fields.pop_back();
     kept.push_back(fields);

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "demo/db.h"
 #include "demo/reply.h"
@@ -31,6 +32,9 @@ struct RelativeGate {
   // and columns "¬".
   int residentColumn = 0;
   bool pipeRows = false;
+  // When set, only the rows whose first column names this list are kept
+  // to the resident's; the reply's other lists stay whole.
+  std::string onlyList;
   std::string resident;
 };
 
@@ -38,6 +42,9 @@ struct RelativeGate {
 RelativeGate GateRelativeRequest(Request& request, Db& db);
 // Whether a relative's device is answered for the command at all.
 bool AnswersRelatives(std::string_view command);
+// The keys where a command that a relative's device is answered for names
+// a resident (or a list of them); none for any other command.
+std::vector<std::string_view> ResidentKeys(std::string_view command);
 // Keeps the rows of a reply whose column names the gate's resident.
 std::string KeepResidentRows(const std::string& reply, const RelativeGate& gate);
 

@@ -14,7 +14,7 @@ int HexDigit(char c) {
   return -1;
 }
 
-std::string Find(const Fields& fields, std::string_view key) {
+std::string FindField(const Fields& fields, std::string_view key) {
   for (const auto& [name, value] : fields) {
     if (name == key) return value;
   }
@@ -72,11 +72,13 @@ Fields ParsePairs(std::string_view text) {
   return fields;
 }
 
-std::string Request::Query(std::string_view key) const { return Find(query, key); }
+std::string Request::Query(std::string_view key) const { return FindField(query, key); }
 
-std::string Request::Field(std::string_view key) const { return Find(form, key); }
+std::string Request::Field(std::string_view key) const { return FindField(form, key); }
 
-std::string Request::Value(std::string_view key) const { return Has(query, key) ? Find(query, key) : Find(form, key); }
+std::string Request::Value(std::string_view key) const {
+  return Has(query, key) ? FindField(query, key) : FindField(form, key);
+}
 
 std::string Request::Param(int n) const { return Query("Param" + std::to_string(n)); }
 

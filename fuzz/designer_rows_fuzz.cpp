@@ -7,6 +7,8 @@
 // incident lists, and the host that the developer screens show of an
 // address. A comment's lists come back as they were joined, a band's
 // picture has a plain file name, and a host shown holds no credentials.
+#include <cmath>
+
 #include "core/toolkit/replies.h"
 #include "custommonitoring/cloud_link_rules.h"
 #include "custommonitoring/custom_multi_rules.h"
@@ -80,6 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return name.size() % 2 ? std::optional<std::string>(value) : std::nullopt;
   });
 
+  int radio = cm::ChosenRadio(second);
+  fuzz::Check(radio == 0 || std::trunc(cm::ValueAsNumber(second)) == radio,
+              "a radio value turns on the button it names");
   for (cm::TypeFilter filter : {cm::TypeFilter::Active, cm::TypeFilter::Deactivated, cm::TypeFilter::Draft}) {
     for (const auto& row : cm::ReadAdminRows(rows)) (void)cm::ListCells(row, filter);
     if (auto type = cm::ReadTypeRecord(rows)) {

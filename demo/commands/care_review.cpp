@@ -12,7 +12,7 @@
 namespace demo {
 namespace {
 
-Rows EscapedRows(Rows rows) {
+Rows ReviewEscapedRows(Rows rows) {
   for (auto& row : rows)
     for (auto& field : row) field = EscapedText(field);
   return rows;
@@ -43,18 +43,18 @@ constexpr const char* kOwnerJoin = R"(
   LEFT JOIN Staff s ON s.StaffID = c.StartedBy)";
 
 std::string BeginPage(Db& db, const std::string& review) {
-  return Join(EscapedRows(db.Query(std::string(R"(
+  return Join(ReviewEscapedRows(db.Query(std::string(R"(
     SELECT COALESCE(strftime('%d/%m/%Y', p.BornOn), strftime('%d/%m/%Y', a.DOB), ''),
            strftime('%d/%m/%Y', c.StartedOn), COALESCE(s.Name, ''), c.ResidentInvite, c.FamilyInvite,
            c.Explanation, c.WeightKG, c.Overview,
            COALESCE((SELECT SectionID FROM CareReviewSection WHERE ReviewID = c.ReviewID ORDER BY Sort LIMIT 1), -1)
     FROM CareReview c)") + kOwnerJoin + " WHERE c.ReviewID = ?1",
-                                   {review})),
+                                         {review})),
               kDataSet);
 }
 
 std::string EndPage(Db& db, const std::string& review) {
-  return Join(EscapedRows(db.Query(std::string(R"(
+  return Join(ReviewEscapedRows(db.Query(std::string(R"(
     SELECT COALESCE(strftime('%d/%m/%Y', p.BornOn), strftime('%d/%m/%Y', a.DOB), ''),
            strftime('%d/%m/%Y', c.StartedOn), COALESCE(s.Name, ''),
            strftime('%d/%m/%Y', COALESCE(c.FinishedOn, c.StartedOn), '+3 months') || ' (in three months)',
@@ -62,12 +62,12 @@ std::string EndPage(Db& db, const std::string& review) {
            COALESCE((SELECT SectionID FROM CareReviewSection WHERE ReviewID = c.ReviewID ORDER BY Sort DESC LIMIT 1), -1),
            c.OwnerID, COALESCE(p.Sex, a.Gender, '')
     FROM CareReview c)") + kOwnerJoin + " WHERE c.ReviewID = ?1",
-                                   {review})),
+                                         {review})),
               kDataSet);
 }
 
 std::string SectionPage(Db& db, const std::string& review, const std::string& section) {
-  return Join(EscapedRows(db.Query(R"(
+  return Join(ReviewEscapedRows(db.Query(R"(
     SELECT x.PreviousLVN, x.LVN, x.CarePlanComments, x.CareReviewComments, d.Guidance, d.Name,
            COALESCE((SELECT b.SectionID FROM CareReviewSection b WHERE b.ReviewID = x.ReviewID AND b.Sort < x.Sort
                      ORDER BY b.Sort DESC LIMIT 1), -1),
@@ -77,7 +77,7 @@ std::string SectionPage(Db& db, const std::string& review, const std::string& se
     FROM CareReviewSection x JOIN CareReviewDomain d ON d.SectionID = x.SectionID
     JOIN CareReview c ON c.ReviewID = x.ReviewID
     WHERE x.ReviewID = ?1 AND x.SectionID = CAST(?2 AS INTEGER) AND ?2 NOT GLOB '*[^0-9]*')",
-                                   {review, section})),
+                                         {review, section})),
               kDataSet);
 }
 
@@ -107,16 +107,16 @@ std::string Steps(Request& r, Db& db, bool assessment) {
     ORDER BY 4)",
                        {r.Param(1)});
   for (auto& row : rows) row.resize(3);
-  return Join(EscapedRows(rows), kPipeRows);
+  return Join(ReviewEscapedRows(rows), kPipeRows);
 }
 
 std::string Addable(Request& r, Db& db, bool assessment) {
   if (!Serves(db, r.Param(1), assessment)) return "";
-  return Join(EscapedRows(db.Query(R"(
+  return Join(ReviewEscapedRows(db.Query(R"(
     SELECT d.SectionID, d.Name FROM CareReviewDomain d
     WHERE NOT EXISTS (SELECT 1 FROM CareReviewSection x WHERE x.ReviewID = ?1 AND x.SectionID = d.SectionID)
     ORDER BY d.Sort)",
-                                   {r.Param(1)})),
+                                         {r.Param(1)})),
               kDataSet);
 }
 
@@ -229,7 +229,7 @@ DEMO_AREA(care_review) {
   // reviews only: the id, three lines about it and 1 for an ongoing review,
   // the ongoing one first, then the newest.
   Command("GetCareReviewList", [](Request& r, Db& db) {
-    return Join(EscapedRows(db.Query(R"(
+    return Join(ReviewEscapedRows(db.Query(R"(
       SELECT c.ReviewID,
              'Review started ' || strftime('%d/%m/%Y', c.StartedOn) || ' by ' || COALESCE(s.Name, 'The System'),
              CASE c.Status WHEN 1 THEN 'Ongoing: ' || (SELECT COUNT(*) FROM CareReviewSection x WHERE x.ReviewID = c.ReviewID
@@ -243,7 +243,7 @@ DEMO_AREA(care_review) {
       LEFT JOIN Staff s ON s.StaffID = c.StartedBy LEFT JOIN Staff f ON f.StaffID = c.FinishedBy
       WHERE m.MCID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*' AND (?2 <> '1' OR c.Status = 2)
       ORDER BY c.Status = 1 DESC, c.StartedOn DESC, c.ReviewID DESC)",
-                                     {r.Param(1), r.Param(2)})),
+                                           {r.Param(1), r.Param(2)})),
                 kPipeRows);
   });
 
@@ -323,28 +323,28 @@ DEMO_AREA(care_review) {
   // Param1 the review, Param2 0, Param3 the section: the notes linked to it,
   // each with its first words, its day and the link's id.
   Command("GetCRReferences", [](Request& r, Db& db) {
-    return Join(EscapedRows(db.Query(R"(
+    return Join(ReviewEscapedRows(db.Query(R"(
       SELECT n.NoteID, CASE WHEN length(n.NoteText) > 48 THEN substr(n.NoteText, 1, 45) || '...' ELSE n.NoteText END,
              strftime('%d/%m/%Y', n.EventDate), f.RefID
       FROM CareReviewNoteRef f JOIN HandoverNote n ON n.NoteID = f.NoteID
       WHERE f.ReviewID = CAST(?1 AS INTEGER) AND f.SectionID = CAST(?3 AS INTEGER)
         AND ?1 NOT GLOB '*[^0-9]*' AND ?3 NOT GLOB '*[^0-9]*'
       ORDER BY n.EventDate DESC, f.RefID)",
-                                     {r.Param(1), r.Param(2), r.Param(3)})),
+                                           {r.Param(1), r.Param(2), r.Param(3)})),
                 kDataSet);
   });
 
   // The documents linked to the section, with the address they open at.
   Command("GetCRDocReferences", [](Request& r, Db& db) {
     std::string base = "http://127.0.0.1:" + std::to_string(r.homeHttpPort) + "/Tendwick/Documents/";
-    return Join(EscapedRows(db.Query(R"(
+    return Join(ReviewEscapedRows(db.Query(R"(
       SELECT d.DocID, d.DocumentName, strftime('%d/%m/%Y', f.LinkedOn), f.RefID, d.PasswordToOpen,
              ?4 || d.FileName, 0
       FROM CareReviewDocRef f JOIN LibraryDocument d ON d.DocID = f.DocID
       WHERE f.ReviewID = CAST(?1 AS INTEGER) AND f.SectionID = CAST(?3 AS INTEGER)
         AND ?1 NOT GLOB '*[^0-9]*' AND ?3 NOT GLOB '*[^0-9]*'
       ORDER BY f.RefID)",
-                                     {r.Param(1), r.Param(2), r.Param(3), base})),
+                                           {r.Param(1), r.Param(2), r.Param(3), base})),
                 kDataSet);
   });
 

@@ -41,7 +41,7 @@ bool DayMonthYear(const std::string& date) {
   }
 }
 
-std::string WithComment(const std::string& text, const std::string& comment) {
+std::string HealthWithComment(const std::string& text, const std::string& comment) {
   return comment.empty() ? text : text + "\r\n" + comment;
 }
 
@@ -106,9 +106,9 @@ DEMO_AREA(health) {
                       .date = r.Field("EventDate"),
                       .time = r.Field("EventTime"),
                       .area = "Pain Assessment",
-                      .text = WithComment("Pain score " + r.Field("PainValue") + " (" + r.Field("PainResult") + "), " +
-                                              kTypes[type[0] - '0'] + " pain.",
-                                          r.Field("AnyComments")),
+                      .text = HealthWithComment("Pain score " + r.Field("PainValue") + " (" + r.Field("PainResult") +
+                                                    "), " + kTypes[type[0] - '0'] + " pain.",
+                                                r.Field("AnyComments")),
                       .healthIssueId = r.Field("HealthIssue"),
                       .mcid = r.Field("MCID")});
     return "SUCCESS";
@@ -135,16 +135,17 @@ DEMO_AREA(health) {
               NULLIF(NULLIF(CAST(?11 AS INTEGER), -1), 0)))",
             {r.Field("MCID"), *client, staff, IsoDate(r.Field("DateValue")), r.Field("Time"), fluid, r.Field("BagSize"),
              changed, r.Field("UrineColour"), r.Field("Comment"), r.Field("HealthIssueID")});
-    FileCareNote(db, {.clientId = *client,
-                      .staffId = staff,
-                      .date = r.Field("DateValue"),
-                      .time = r.Field("Time"),
-                      .area = "Catheter Output",
-                      .text = WithComment("Urine output " + r.Field("Fluid") + " ml from a " + r.Field("BagSize") +
-                                              " ml bag" + (changed == "Yes" ? "; catheter changed." : "."),
-                                          r.Field("Comment")),
-                      .healthIssueId = r.Field("HealthIssueID"),
-                      .mcid = r.Field("MCID")});
+    FileCareNote(db,
+                 {.clientId = *client,
+                  .staffId = staff,
+                  .date = r.Field("DateValue"),
+                  .time = r.Field("Time"),
+                  .area = "Catheter Output",
+                  .text = HealthWithComment("Urine output " + r.Field("Fluid") + " ml from a " + r.Field("BagSize") +
+                                                " ml bag" + (changed == "Yes" ? "; catheter changed." : "."),
+                                            r.Field("Comment")),
+                  .healthIssueId = r.Field("HealthIssueID"),
+                  .mcid = r.Field("MCID")});
     return "SUCCESS";
   });
 

@@ -34,7 +34,7 @@ double ContractHours(Db& db, const std::string& staff, const std::string& from, 
   return (week.empty() ? 37.5 : std::stod(week)) / 7 * std::stod(days);
 }
 
-std::string Number(double n) {
+std::string HolidayNumber(double n) {
   std::string text = std::to_string(std::round(n * 10) / 10);
   text.erase(text.find_last_not_of('0') + 1);
   if (text.back() == '.') text.pop_back();
@@ -55,7 +55,7 @@ std::string Issues(Db& db, const std::string& staff, const std::string& from, co
       FROM HolidayEntitlement e WHERE e.StaffID = CAST(?1 AS INTEGER) AND e.HolidayYear = '2026/27')",
                               {staff});
   if (!left.empty() && hours > std::stod(left))
-    issues += "This holiday needs " + Number(hours) + " hours and only " + Number(std::stod(left)) +
+    issues += "This holiday needs " + HolidayNumber(hours) + " hours and only " + HolidayNumber(std::stod(left)) +
               " hours of your entitlement are left.\n";
   return issues.empty() ? "ALL OK" : issues;
 }
@@ -105,8 +105,8 @@ DEMO_AREA(holidays) {
     std::string method =
         db.Value("SELECT BookingMethod FROM HolidayMethod WHERE StaffID = CAST(?1 AS INTEGER)", {r.Param(1)});
     if (method.empty()) return "Failed;There is no holiday booking method set up for this member of staff.";
-    return "Completed;" + method + ";" + Number(PlannedHours(db, r.Param(1), from, to)) + ";" +
-           Number(ContractHours(db, r.Param(1), from, to));
+    return "Completed;" + method + ";" + HolidayNumber(PlannedHours(db, r.Param(1), from, to)) + ";" +
+           HolidayNumber(ContractHours(db, r.Param(1), from, to));
   });
 
   // Param1 the member, Param2 and Param3 the days, Param4 the hours.

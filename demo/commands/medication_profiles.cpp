@@ -9,9 +9,9 @@ namespace demo {
 namespace {
 
 // A free text as the client reads it: the reply is unescaped whole.
-std::string Text(const std::string& column) { return "replace(" + column + ", '%', '%25')"; }
+std::string ProfileText(const std::string& column) { return "replace(" + column + ", '%', '%25')"; }
 
-std::string Staff(const std::string& column) {
+std::string ProfileStaff(const std::string& column) {
   return "COALESCE((SELECT Name FROM Staff WHERE StaffID = " + column + "), '')";
 }
 
@@ -24,8 +24,8 @@ std::string Id(const std::string& param) {
 // A profile entry's sixteen fields, the resident's three first.
 const std::string kProfileRows =
     "SELECT c.Name, strftime('%d/%m/%Y', c.BornOn), c.Active, strftime('%d/%m/%Y', e.StartedOn), e.MedicationType, " +
-    Text("e.Medicine") + ", " + Text("e.Strength") + ", e.DoseBreakfast, e.DoseLunch, e.DoseTea, e.DoseNight, e.PRN, " +
-    Text("e.Reason") +
+    ProfileText("e.Medicine") + ", " + ProfileText("e.Strength") +
+    ", e.DoseBreakfast, e.DoseLunch, e.DoseTea, e.DoseNight, e.PRN, " + ProfileText("e.Reason") +
     ", COALESCE(strftime('%d/%m/%Y', e.EndedOn), ''), e.Active, e.PKIndex "
     "FROM MedicationProfileEntry e JOIN CarePlanResident c ON c.ClientID = e.ClientID "
     "WHERE e.ClientID = " +
@@ -41,7 +41,7 @@ const std::string kMedsRows =
     "CASE WHEN p.TreatAsCream = 1 OR m.MedicineType = 'Cream' THEN 'Cream' "
     "WHEN m.MedicineType = 'Controlled Drug' OR p.SecondSig = 1 THEN 'Controlled Drug' "
     "ELSE 'Regular Medication' END, " +
-    Text("m.Name") + ", m.Strength, " + Text("p.Detail") + ", " + Text("p.Reason") +
+    ProfileText("m.Name") + ", m.Strength, " + ProfileText("p.Detail") + ", " + ProfileText("p.Reason") +
     ", p.PRN, COALESCE(strftime('%d/%m/%Y', p.EndDate), ''), CASE WHEN p.Status = 'Historic' THEN 0 ELSE 1 END, "
     "p.ProfileID, p.PrescriptionID, p.BodyMap "
     "FROM Prescription p JOIN Medicine m ON m.MedicineID = p.MedicineID "
@@ -59,7 +59,7 @@ DEMO_AREA(medication_profiles) {
 
   // The home's medicines: the value that AddMedication is sent, and the name.
   Command("GetMedicationList", [](Request&, Db& db) {
-    return db.Reply("SELECT MedicineID, " + Text("Name") + " FROM Medicine ORDER BY Name", {}, kDataSet);
+    return db.Reply("SELECT MedicineID, " + ProfileText("Name") + " FROM Medicine ORDER BY Name", {}, kDataSet);
   });
 
   // A new entry for a resident the home knows, by a member of its staff. The
@@ -110,7 +110,7 @@ DEMO_AREA(medication_profiles) {
 
   // Param1 a prescription: where its patches were put, the latest first.
   Command("GetPreviousPatchInfo", [](Request& r, Db& db) {
-    return db.Reply("SELECT " + Staff("AdminBy") + ", " + Staff("SecondBy") +
+    return db.Reply("SELECT " + ProfileStaff("AdminBy") + ", " + ProfileStaff("SecondBy") +
                         ", strftime('%d/%m/%Y %H:%M', AppliedAt), PosX, PosY FROM PatchPlacement "
                         "WHERE PrescriptionID = " +
                         Id("?1") + " ORDER BY AppliedAt DESC, PlacementID DESC",
@@ -120,8 +120,9 @@ DEMO_AREA(medication_profiles) {
   // Param1 a cream's profile entry: who applied it, when and with what
   // comment, the latest first.
   Command("GetCreamApplicationRecord", [](Request& r, Db& db) {
-    return db.Reply("SELECT " + Staff("a.StaffID") + ", strftime('%d/%m/%Y', a.AppliedOn) || ' ' || a.DateWhen, " +
-                        Text("a.Comment") + " FROM CreamApplication a WHERE a.ProfileID = " + Id("?1") +
+    return db.Reply("SELECT " + ProfileStaff("a.StaffID") +
+                        ", strftime('%d/%m/%Y', a.AppliedOn) || ' ' || a.DateWhen, " + ProfileText("a.Comment") +
+                        " FROM CreamApplication a WHERE a.ProfileID = " + Id("?1") +
                         " ORDER BY a.AppliedOn DESC, a.EnteredAt DESC, a.ApplicationID DESC",
                     {r.Param(1)}, kDataSet);
   });

@@ -9,7 +9,7 @@ namespace demo {
 namespace {
 
 // dd/mm/yyyy as an ISO date, "" when the text is not such a date.
-std::string IsoDate(const std::string& ukDate) {
+std::string MenuIsoDate(const std::string& ukDate) {
   if (ukDate.size() != 10 || ukDate[2] != '/' || ukDate[5] != '/') return "";
   for (size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
     if (!std::isdigit(static_cast<unsigned char>(ukDate[i]))) return "";
@@ -25,7 +25,7 @@ bool Digits(const std::string& text) {
 
 // Records a death or a leaver: the resident is no longer active.
 std::string EndStay(Request& r, Db& db, const char* kind) {
-  std::string on = IsoDate(r.Field("EndDate"));
+  std::string on = MenuIsoDate(r.Field("EndDate"));
   if (on.empty()) return "ERROR: the date is not a date";
   int changed = db.Exec(R"(
     UPDATE Resident SET Status = 0, LeftOn = ?2, EndReason = ?3
@@ -161,7 +161,7 @@ DEMO_AREA(menus) {
   // The admission form: a new resident of the home, with the care review
   // that every resident has. The reply names the new client id.
   Save("NewResident3", [](Request& r, Db& db) -> std::string {
-    std::string born = IsoDate(r.Field("DOB")), arrived = IsoDate(r.Field("DOA"));
+    std::string born = MenuIsoDate(r.Field("DOB")), arrived = MenuIsoDate(r.Field("DOA"));
     std::string sex = r.Field("Sex") == "M" ? "Male" : r.Field("Sex") == "F" ? "Female" : "";
     std::string type = r.Field("Type");
     if (born.empty() || arrived.empty()) return "ERROR: a date is missing";

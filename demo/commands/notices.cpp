@@ -11,7 +11,7 @@ namespace demo {
 
 namespace {
 
-std::optional<int> WholeNumber(std::string_view text) {
+std::optional<int> NoticeWholeNumber(std::string_view text) {
   int n = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
   if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -23,7 +23,8 @@ bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 // "dd/mm/yyyy" of a day that exists, as ISO "yyyy-mm-dd"; nothing else.
 std::optional<std::string> IsoDate(const std::string& text) {
   if (text.size() != 10 || text[2] != '/' || text[5] != '/') return std::nullopt;
-  auto d = WholeNumber(text.substr(0, 2)), m = WholeNumber(text.substr(3, 2)), y = WholeNumber(text.substr(6, 4));
+  auto d = NoticeWholeNumber(text.substr(0, 2)), m = NoticeWholeNumber(text.substr(3, 2)),
+       y = NoticeWholeNumber(text.substr(6, 4));
   if (!d || !m || !y || *m < 1 || *m > 12 || *d < 1) return std::nullopt;
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   int last = kDays[*m - 1] + (*m == 2 && IsLeap(*y) ? 1 : 0);
@@ -34,7 +35,7 @@ std::optional<std::string> IsoDate(const std::string& text) {
 // "HH:MM" on the 24-hour clock.
 bool IsTime(const std::string& text) {
   if (text.size() != 5 || text[2] != ':') return false;
-  auto h = WholeNumber(text.substr(0, 2)), m = WholeNumber(text.substr(3, 2));
+  auto h = NoticeWholeNumber(text.substr(0, 2)), m = NoticeWholeNumber(text.substr(3, 2));
   return h && m && *h >= 0 && *h < 24 && *m >= 0 && *m < 60;
 }
 
@@ -83,7 +84,7 @@ constexpr const char* kMonthRows = R"(
   FROM Shown ORDER BY d, allDay DESC, at, calID)";
 
 std::string MonthRows(Request& r, Db& db, bool everyone) {
-  auto month = WholeNumber(r.Param(1)), year = WholeNumber(r.Param(2));
+  auto month = NoticeWholeNumber(r.Param(1)), year = NoticeWholeNumber(r.Param(2));
   if (!month || !year || *month < 1 || *month > 12 || *year < 1900 || *year > 2999) return "";
   return db.Reply(kMonthRows, {*month, *year, everyone ? 1 : 0}, kPipeRows);
 }
@@ -122,7 +123,7 @@ std::optional<std::vector<std::pair<int, std::string>>> SaveRecords(const Reques
   for (size_t n = 0; n < pieces.size(); ++n) {
     if (pieces[n].empty() && n + 1 == pieces.size()) break;
     auto fields = Split(pieces[n], sep::kRecordField);
-    auto id = fields.size() == 2 ? WholeNumber(fields[0]) : std::nullopt;
+    auto id = fields.size() == 2 ? NoticeWholeNumber(fields[0]) : std::nullopt;
     if (!id) return std::nullopt;
     records.emplace_back(*id, Unescape(fields[1]));
   }
@@ -191,7 +192,7 @@ DEMO_AREA(notices) {
     if (allDay) start = end = "";
     std::string startsAt = *day + " " + (start.empty() ? "00:00" : start) + ":00";
     Arg endsAt = end.empty() ? Arg(nullptr) : Arg(*day + " " + end + ":00");
-    auto id = WholeNumber(r.Field("CalID"));
+    auto id = NoticeWholeNumber(r.Field("CalID"));
     if (!id) return "Failed";
     if (*id <= 0) {
       db.Exec(R"(
@@ -312,7 +313,7 @@ DEMO_AREA(notices) {
                        .empty();
     static const std::vector<std::string> kPriorities = {"Urgent", "Very High", "High", "Medium", "Low"};
     bool known = std::find(kPriorities.begin(), kPriorities.end(), priority) != kPriorities.end();
-    auto image1 = WholeNumber(r.Field("Image1ID")), image2 = WholeNumber(r.Field("Image2ID"));
+    auto image1 = NoticeWholeNumber(r.Field("Image1ID")), image2 = NoticeWholeNumber(r.Field("Image2ID"));
     if (!mayAdd || !known || r.Field("Description").empty() || !image1 || !image2) return "Failed";
     db.Exec(R"(
       INSERT INTO ChecklistTask (ChecklistID, Description, Priority, Image1ID, Image2ID, CreatedBy)
@@ -348,7 +349,7 @@ DEMO_AREA(notices) {
 
   // The older screen's sign-off of one task.
   Save("CheckListSignOff", [](Request& r, Db& db) -> std::string {
-    auto task = WholeNumber(r.Field("TaskID"));
+    auto task = NoticeWholeNumber(r.Field("TaskID"));
     if (!task) return "Failed";
     db.Exec("INSERT INTO ChecklistSignOff (TaskID, StaffID, SignedAt) VALUES (?1, ?2, datetime('now', 'localtime'))",
             {*task, r.Field("StaffID")});

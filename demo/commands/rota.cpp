@@ -6,7 +6,7 @@
 namespace demo {
 namespace {
 
-Rows EscapedRows(Rows rows) {
+Rows RotaEscapedRows(Rows rows) {
   for (auto& row : rows)
     for (auto& field : row) field = EscapedText(field);
   return rows;
@@ -18,7 +18,7 @@ Rows EscapedRows(Rows rows) {
 // cover works, where it differs), cover state, unconfirmed, allocation
 // group and its colour, and the rota week.
 Rows DayRows(Db& db, const std::string& ddmmyyyy) {
-  return EscapedRows(db.Query(R"(
+  return RotaEscapedRows(db.Query(R"(
     SELECT COALESCE(a.AbsenceID, s.ShiftID), COALESCE(cg.GroupName, g.GroupName),
            CASE WHEN a.CoverStatus = 2 AND a.CoverStaffID IS NULL THEN w.Name || ' (no cover needed)'
                 ELSE COALESCE(c.Name, w.Name) END,
@@ -37,7 +37,7 @@ Rows DayRows(Db& db, const std::string& ddmmyyyy) {
     LEFT JOIN ClientLookup an ON an.ListName = 'AllocationGroup' AND an.Value = CAST(s.AllocID AS TEXT)
     WHERE s.OnDate = substr(?1, 7, 4) || '-' || substr(?1, 4, 2) || '-' || substr(?1, 1, 2)
     ORDER BY COALESCE(cg.Position, g.Position), substr(s.Shift, -13, 5), w.Name)",
-                              {ddmmyyyy}));
+                                  {ddmmyyyy}));
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ DEMO_AREA(rota) {
   // Param1 the staff id, Param2 the weeks, Param3 0: a row a day from
   // today: day number, date, shift, a note on it, '', name, role.
   Command("GenerateStaffRotaView", [](Request& r, Db& db) {
-    return Join(EscapedRows(db.Query(R"(
+    return Join(RotaEscapedRows(db.Query(R"(
       WITH RECURSIVE Day(n, d) AS (
         SELECT 1, date('now', 'localtime')
         UNION ALL SELECT n + 1, date(d, '+1 days') FROM Day WHERE n < 7 * MAX(1, CAST(?2 AS INTEGER)))
@@ -106,14 +106,14 @@ DEMO_AREA(rota) {
              '', me.Name, me.Role
       FROM Day JOIN Staff me ON me.StaffID = CAST(?1 AS INTEGER)
       ORDER BY Day.n)",
-                                     {r.Param(1), r.Param(2)})),
+                                         {r.Param(1), r.Param(2)})),
                 kDataSet);
   });
 
   // The absences on the rota, newest first: id, who, start and end, reason
   // and description.
   Portal("GetAbsences", [](Request&, Db& db) {
-    return Join(EscapedRows(db.Query(R"(
+    return Join(RotaEscapedRows(db.Query(R"(
       SELECT a.AbsenceID, w.Name, strftime('%d/%m/%Y', s.OnDate), strftime('%d/%m/%Y', s.OnDate), ar.Description,
              a.Description
       FROM Absence a JOIN LiveShift s ON s.ShiftID = a.ShiftID JOIN Staff w ON w.StaffID = s.StaffID
@@ -123,7 +123,7 @@ DEMO_AREA(rota) {
   });
 
   Portal("GetHolidays", [](Request&, Db& db) {
-    return Join(EscapedRows(db.Query(R"(
+    return Join(RotaEscapedRows(db.Query(R"(
       SELECT h.HolidayID, w.Name, strftime('%d/%m/%Y', h.StartDate), strftime('%d/%m/%Y', h.EndDate), h.Hours,
              h.HolidayYear
       FROM HolidayBooking h JOIN Staff w ON w.StaffID = h.StaffID

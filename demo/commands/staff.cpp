@@ -7,7 +7,7 @@
 namespace demo {
 namespace {
 
-Rows EscapedRows(Rows rows) {
+Rows StaffEscapedRows(Rows rows) {
   for (auto& row : rows)
     for (auto& field : row) field = EscapedText(field);
   return rows;
@@ -41,20 +41,20 @@ DEMO_AREA(staff) {
                          {everyone ? "1" : "0"});
     if (!everyone)
       for (auto& row : rows) row[1] = EscapedText(row[1]);
-    return Join(EscapedRows(rows), kPipeRows);
+    return Join(StaffEscapedRows(rows), kPipeRows);
   });
 
   // Id, name and address of each important document, in the home's order.
   Command("GetImportantDocs", [](Request& r, Db& db) {
     std::string base = "http://127.0.0.1:" + std::to_string(r.homeHttpPort) + "/Tendwick/Documents/";
-    return Join(EscapedRows(db.Query(
+    return Join(StaffEscapedRows(db.Query(
                     "SELECT DocID, DocumentName, ?1 || FileName FROM ImportantDocument ORDER BY Position", {base})),
                 kDataSet);
   });
 
   // Id and name of each checklist shortcut.
   Command("GetShortcutCheckLists", [](Request&, Db& db) {
-    return Join(EscapedRows(db.Query(R"(
+    return Join(StaffEscapedRows(db.Query(R"(
       SELECT c.ChecklistID, c.Name FROM ShortcutChecklist s JOIN Checklist c ON c.ChecklistID = s.ChecklistID
       ORDER BY s.Position)")),
                 kDataSet);
@@ -63,18 +63,18 @@ DEMO_AREA(staff) {
   // Param1 "1" current members, "0" former ones; Param2 words in the name.
   // Fields: id, PIN, name, category, role.
   Command("GetStaffList2", [](Request& r, Db& db) {
-    return Join(EscapedRows(db.Query(R"(
+    return Join(StaffEscapedRows(db.Query(R"(
       SELECT s.StaffID, s.PIN, s.Name, COALESCE(d.Category, ''), s.Role
       FROM Staff s LEFT JOIN StaffRecord d ON d.StaffID = s.StaffID
       WHERE s.Active = CAST(?1 AS INTEGER) AND (?2 = '' OR s.Name LIKE '%' || ?2 || '%')
       ORDER BY s.Name)",
-                                     {r.Param(1) == "0" ? "0" : "1", r.Param(2)})),
+                                          {r.Param(1) == "0" ? "0" : "1", r.Param(2)})),
                 kDataSet);
   });
 
   // Param1 the staff id: the whole record, 41 fields.
   Command("GetStaffRecord", [](Request& r, Db& db) {
-    return Join(EscapedRows(db.Query(R"(
+    return Join(StaffEscapedRows(db.Query(R"(
       SELECT s.PIN, d.Title, d.Forename, d.Surname, d.Category, s.Role, d.Address1, d.Address2, d.Address3,
              d.Address4, d.Address5, d.PostCode, d.Tel1, d.Tel2, d.Tel3, d.Email, d.BornOn,
              strftime('%d/%m/%Y', s.StartedOn), d.NINumber, '', '', '', '', '', '', d.RotaOrder, '',
@@ -82,13 +82,13 @@ DEMO_AREA(staff) {
              d.EmailCopy, '0', d.ContractedHours, d.RotaNotes, d.OnRota, d.LeftOn, s.Active
       FROM Staff s JOIN StaffRecord d ON d.StaffID = s.StaffID
       WHERE s.StaffID = CAST(?1 AS INTEGER))",
-                                     {r.Param(1)})),
+                                          {r.Param(1)})),
                 kDataSet);
   });
   // The staff categories and roles in use: ("Category", name) rows, then
   // ("Role", name) rows, each set in alphabetical order.
   Command("GetStaffRolesCats", [](Request&, Db& db) {
-    return Join(EscapedRows(db.Query(R"(
+    return Join(StaffEscapedRows(db.Query(R"(
       SELECT * FROM (SELECT DISTINCT 'Category', Category FROM StaffRecord WHERE Category <> '' ORDER BY 2)
       UNION ALL
       SELECT * FROM (SELECT DISTINCT 'Role', Role FROM Staff WHERE Role <> '' ORDER BY 2))")),

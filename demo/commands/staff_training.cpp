@@ -9,7 +9,7 @@
 namespace demo {
 namespace {
 
-Rows EscapedRows(Rows rows) {
+Rows TrainingEscapedRows(Rows rows) {
   for (auto& row : rows)
     for (auto& field : row) field = EscapedText(field);
   return rows;
@@ -89,13 +89,13 @@ nlohmann::ordered_json Result(const std::string& result, const std::string& deta
 DEMO_AREA(staff_training) {
   // --- Training ---
   Command("GetTrainingList", [](Request&, Db& db) {
-    return Join(EscapedRows(db.Query(
+    return Join(TrainingEscapedRows(db.Query(
                     "SELECT TrainingID, Title, Type, CourseLocation, Status FROM TrainingCourse ORDER BY Title")),
                 kDataSet);
   });
 
   Command("GetTrainingMandatory", [](Request&, Db& db) {
-    return Join(EscapedRows(db.Query(R"(
+    return Join(TrainingEscapedRows(db.Query(R"(
       SELECT m.pkIndex, m.TrainingID, m.StaffArea, m.AssociatedValue, m.NumberMonths, c.Title, m.AssociatedIndex
       FROM MandatoryTraining m JOIN TrainingCourse c ON c.TrainingID = m.TrainingID
       ORDER BY c.Title, m.StaffArea, m.AssociatedValue)")),
@@ -104,8 +104,8 @@ DEMO_AREA(staff_training) {
 
   // Param1 the staff area; no area, no indexes.
   Command("GetMandatoryIndexes", [](Request& r, Db& db) {
-    return Join(EscapedRows(db.Query(std::string("SELECT IndexKey, Name FROM (") + kAreaIndexes + ") WHERE Area = ?1",
-                                     {r.Param(1)})),
+    return Join(TrainingEscapedRows(db.Query(
+                    std::string("SELECT IndexKey, Name FROM (") + kAreaIndexes + ") WHERE Area = ?1", {r.Param(1)})),
                 kDataSet);
   });
 
@@ -113,7 +113,7 @@ DEMO_AREA(staff_training) {
   // Param4 the order: 1 staff, 2 training, 3 alert.
   Command("ViewTrainingMatrix", [](Request& r, Db& db) {
     auto param = [&r](int n) { return r.Param(n).empty() ? std::string("-1") : r.Param(n); };
-    return Join(EscapedRows(db.Query(kMatrix, {param(1), param(2), param(3), param(4)})), kDataSet);
+    return Join(TrainingEscapedRows(db.Query(kMatrix, {param(1), param(2), param(3), param(4)})), kDataSet);
   });
 
   Save("AddTrainingCourse", [](Request& r, Db& db) -> std::string {
@@ -259,16 +259,16 @@ DEMO_AREA(staff_training) {
       ORDER BY v.TargetOn)",
                          {r.Param(1), r.Param(2)});
     for (auto& row : rows) row[5] = db.Value(kPercentage, {row[0]});
-    return Join(EscapedRows(rows), kDataSet);
+    return Join(TrainingEscapedRows(rows), kDataSet);
   });
 
   Command("GetSupervisorHistoricSupervisions", [](Request& r, Db& db) -> std::string {
-    return Join(EscapedRows(db.Query(R"(
+    return Join(TrainingEscapedRows(db.Query(R"(
       SELECT v.SupervisionID, strftime('%d/%m/%Y', v.TargetOn), e.Name, e.Role
       FROM Supervision v JOIN Staff e ON e.StaffID = v.EmployeeID
       WHERE v.SupervisorID = CAST(?1 AS INTEGER) AND v.Historic = 1 AND (?2 = '' OR e.Name LIKE '%' || ?2 || '%')
       ORDER BY v.TargetOn DESC)",
-                                     {r.Param(1), r.Param(2)})),
+                                             {r.Param(1), r.Param(2)})),
                 kDataSet);
   });
 
@@ -282,7 +282,7 @@ DEMO_AREA(staff_training) {
       WHERE v.SupervisionID = CAST(?1 AS INTEGER))",
                          {r.Param(1)});
     if (rows.empty()) return "";
-    Rows row = EscapedRows(rows);
+    Rows row = TrainingEscapedRows(rows);
     const std::string& id = r.Param(1);
     row[0][10] = Nested(db.Query(
         "SELECT ActionID, Category, Detail, Status FROM SupervisionAction WHERE SupervisionID = CAST(?1 AS INTEGER) "
@@ -325,13 +325,13 @@ DEMO_AREA(staff_training) {
   // Param1 the question: number, text, answer, -, -, mandatory, type, -,
   // the custom list's options, the next question's id or -1.
   Command("GetSupervisionQuestion", [](Request& r, Db& db) -> std::string {
-    return Join(EscapedRows(db.Query(R"(
+    return Join(TrainingEscapedRows(db.Query(R"(
       SELECT q.Number, q.Text, q.Answer, q.QuestionFor, '', q.Mandatory, q.AnswerType, '', q.Options,
              COALESCE((SELECT n.QuestionID FROM SupervisionQuestion n WHERE n.SupervisionID = q.SupervisionID
                          AND (n.Number > q.Number OR (n.Number = q.Number AND n.QuestionID > q.QuestionID))
                        ORDER BY n.Number, n.QuestionID LIMIT 1), -1)
       FROM SupervisionQuestion q WHERE q.QuestionID = CAST(?1 AS INTEGER))",
-                                     {r.Param(1)})),
+                                             {r.Param(1)})),
                 kDataSet);
   });
 
@@ -362,11 +362,11 @@ DEMO_AREA(staff_training) {
   // whom, target, -, status, document path, its password, caption.
   Command("GetSupervisionAction", [](Request& r, Db& db) -> std::string {
     std::string base = "http://127.0.0.1:" + std::to_string(r.homeHttpPort);
-    return Join(EscapedRows(db.Query(R"(
+    return Join(TrainingEscapedRows(db.Query(R"(
       SELECT Category, Detail, Guidance, Progress, Attachment, ActionFor, strftime('%d/%m/%Y', TargetOn), '', Status,
              CASE WHEN DocPath = '' THEN '' ELSE ?2 || DocPath END, DocPassword, AttachmentCaption
       FROM SupervisionAction WHERE ActionID = CAST(?1 AS INTEGER))",
-                                     {r.Param(1), base})),
+                                             {r.Param(1), base})),
                 kDataSet);
   });
 
@@ -406,10 +406,10 @@ DEMO_AREA(staff_training) {
 
   // Param1 the supervision, Param2 1 with the access log's lines.
   Command("GetSupervisionLog", [](Request& r, Db& db) {
-    return Join(EscapedRows(db.Query(R"(
+    return Join(TrainingEscapedRows(db.Query(R"(
       SELECT LogID, strftime('%d/%m/%Y %H:%M', LoggedAt) || ' - ' || Text FROM SupervisionLog
       WHERE SupervisionID = CAST(?1 AS INTEGER) AND (?2 = '1' OR Access = 0) ORDER BY LoggedAt, LogID)",
-                                     {r.Param(1), r.Param(2)})),
+                                             {r.Param(1), r.Param(2)})),
                 kDataSet);
   });
 

@@ -29,7 +29,7 @@ class BedRailEdit final : public RiskEditor {
     const auto& rows = Rows();
     for (size_t i = 0; i < kBedRailQuestions; ++i) {
       loaded_[i] = i < rows.size() ? rows[i][2] : "";
-      answers_[i] = i < rows.size() ? static_cast<int>(rows[i].Number(2)) : 0;
+      answers_[i] = i < rows.size() ? rows[i].Choice(2) : 0;
     }
     sheet_ = std::make_unique<BedRailSheet>(
         form, top,

@@ -175,7 +175,7 @@ double Falls(DisplayObject p, const RiskAssessmentSummaryRow& s, const std::vect
 double BedRail(DisplayObject p, const RiskAssessmentSummaryRow& s, const std::vector<RiskAssessmentDetailRow>& rows) {
   CentredLine(p, CompletedBy(s), 0);
   BedRailAnswers answers{};
-  for (size_t i = 0; i < kBedRailQuestions && i < rows.size(); ++i) answers[i] = static_cast<int>(rows[i].Number(2));
+  for (size_t i = 0; i < kBedRailQuestions && i < rows.size(); ++i) answers[i] = rows[i].Choice(2);
   BedRailSheet sheet(p, 36, {.questions = BedRailViewerQuestions(), .answers = answers});
   double y = sheet.Bottom();
   GreyBar(p, kBedRailDecisionTitle, y);
@@ -408,7 +408,7 @@ HomeDefinedSheet::HomeDefinedSheet(DisplayObject p, double top, Options o) {
       case T::NoYesNA: {
         text(i, 1, kQuestionX, y, kBox, 64, false, 1, kBlack);
         ChoiceButtons::Options choices{
-            .choices = ChoicesOf(type), .x = kChoicesX + 36, .y = y + 32, .chosen = static_cast<int>(row.Number(2))};
+            .choices = ChoicesOf(type), .x = kChoicesX + 36, .y = y + 32, .chosen = row.Choice(2)};
         size_t index = choices_.size();
         if (live)
           choices.onPick = [this, index, i, onChoice = o.onChoice](int value) {

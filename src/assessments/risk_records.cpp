@@ -67,6 +67,8 @@ long long RiskAssessmentDetailRow::Number(size_t n) const {
   return core::ReadNumber<long long>((*this)[n]).value_or(0);
 }
 
+int RiskAssessmentDetailRow::Choice(size_t n) const { return core::ReadNumber<int>((*this)[n]).value_or(0); }
+
 std::vector<RiskAssessmentDetailRow> DetailRows(const core::Rows& rows) {
   std::vector<RiskAssessmentDetailRow> out;
   for (const core::Row& row : rows) out.push_back(RiskAssessmentDetailRow::From(row));

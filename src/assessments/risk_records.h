@@ -72,6 +72,10 @@ struct RiskAssessmentDetailRow {
   const std::string& operator[](size_t n) const { return n < 8 ? field[n] : field[0]; }
   // A field as a whole number, 0 when it is none.
   long long Number(size_t n) const;
+  // A field as a choice's value: 0, no choice, when it is no whole number
+  // or one beyond an int's range (which would otherwise wrap round to a
+  // value of the choices).
+  int Choice(size_t n) const;
 };
 std::vector<RiskAssessmentDetailRow> DetailRows(const core::Rows& rows);
 

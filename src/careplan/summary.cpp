@@ -198,12 +198,16 @@ class Summary final : public SectionScreen {
          .onReadAloud = [this] { ReadOverviewAloud(); }});
     factsCard_.Make(content, summary_.HomeCare() ? L::kFactsTopHomeCare : L::kTop, facts_);
     DrawNotesCard(content);
-    tasksCard_.Make(content,
-                    {.onTask = [this](const home::TaskRow& task) { OpenTask(task); },
-                     .onAddNew = [this] { AddMonitoring(); },
-                     .onPauseOrStart = [this] { PauseOrStartMonitoring(); },
-                     .onView = [this](const MonitoringArea& area) { ViewMonitoring(area); }},
-                    tasks_, areas_);
+    // A relative reads the resident's tasks and monitoring, and records
+    // or changes none of them: add buttons and the record's controls are
+    // not offered on their device.
+    TasksCardControls controls;
+    if (!RelativesMode())
+      controls = {.onTask = [this](const home::TaskRow& task) { OpenTask(task); },
+                  .onAddNew = [this] { AddMonitoring(); },
+                  .onPauseOrStart = [this] { PauseOrStartMonitoring(); },
+                  .onView = [this](const MonitoringArea& area) { ViewMonitoring(area); }};
+    tasksCard_.Make(content, std::move(controls), tasks_, areas_);
     RequestCard();
   }
 

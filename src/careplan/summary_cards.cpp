@@ -333,23 +333,30 @@ void TasksCard::DrawAreas() {
   const double left = kCardLeft + kPad, inner = kCardWidth - 2 * kPad;
   if (areas_.empty()) {
     const double middle = kBodyTop + (L::kBottom - kBodyTop) / 2;
-    DisplayObject text = platform::NewText({.text = "Monitoring has been paused. Please press to resume.",
-                                            .width = inner,
-                                            .size = 15,
-                                            .align = platform::Align::Center,
-                                            .color = theme::kInk});
+    DisplayObject text =
+        platform::NewText({.text = controls_.onPauseOrStart ? "Monitoring has been paused. Please press to resume."
+                                                            : "Monitoring has been paused.",
+                           .width = inner,
+                           .size = 15,
+                           .align = platform::Align::Center,
+                           .color = theme::kInk});
     text.SetPosition(kCardLeft + kCardWidth / 2, middle - 36);
     body_.Insert(text);
     const double width = 210;
-    body_.Insert(SummaryButton("Start Monitoring", "newImages/startMonitoring.png",
-                               kCardLeft + (kCardWidth - width) / 2, middle + 20, width, controls_.onPauseOrStart));
+    if (controls_.onPauseOrStart)
+      body_.Insert(SummaryButton("Start Monitoring", "newImages/startMonitoring.png",
+                                 kCardLeft + (kCardWidth - width) / 2, middle + 20, width, controls_.onPauseOrStart));
     return;
   }
+  // Without the controls (a relative's device), the list alone.
+  const bool buttons = controls_.onAddNew || controls_.onPauseOrStart;
   const double buttonsY = kBodyTop + 10 + kButtonHeight / 2, half = (inner - 10) / 2;
-  body_.Insert(SummaryButton("Add New", "newImages/addMonitoring.png", left, buttonsY, half, controls_.onAddNew));
-  body_.Insert(SummaryButton("Pause", "newImages/pauseMonitoring.png", left + half + 10, buttonsY, half,
-                             controls_.onPauseOrStart));
-  const double top = buttonsY + kButtonHeight / 2 + 8, rowHeight = 46;
+  if (controls_.onAddNew)
+    body_.Insert(SummaryButton("Add New", "newImages/addMonitoring.png", left, buttonsY, half, controls_.onAddNew));
+  if (controls_.onPauseOrStart)
+    body_.Insert(SummaryButton("Pause", "newImages/pauseMonitoring.png", left + half + 10, buttonsY, half,
+                               controls_.onPauseOrStart));
+  const double top = buttons ? buttonsY + kButtonHeight / 2 + 8 : kBodyTop + 8, rowHeight = 46;
   list_ = platform::TableView(
       {.left = kCardLeft + 2,
        .top = top,
@@ -366,12 +373,14 @@ void TasksCard::DrawAreas() {
          g.Insert(core::PlacedText(
              areas_[k].description,
              {.x = kPad - 2, .y = rowHeight / 2, .size = 15, .maxWidth = w - 2 * kPad - 50, .anchorY = 0.5}));
-         DisplayObject view = platform::NewImage("Images/newImages/view.png");
-         view.SetPosition(w - kPad - 14, rowHeight / 2);
-         g.Insert(view);
-         g.Insert(HitArea(w - kPad - 14, rowHeight / 2, 46, 44, [this, k] {
-           if (k < areas_.size() && controls_.onView) controls_.onView(areas_[k]);
-         }));
+         if (controls_.onView) {
+           DisplayObject view = platform::NewImage("Images/newImages/view.png");
+           view.SetPosition(w - kPad - 14, rowHeight / 2);
+           g.Insert(view);
+           g.Insert(HitArea(w - kPad - 14, rowHeight / 2, 46, 44, [this, k] {
+             if (k < areas_.size() && controls_.onView) controls_.onView(areas_[k]);
+           }));
+         }
          g.Insert(Divider(kPad - 2, w - kPad + 2, rowHeight - 1, theme::kKitSeparator));
        }});
   for (size_t i = 0; i < areas_.size(); ++i)

@@ -52,6 +52,7 @@ class FastFactsCard {
   platform::ScrollView list_;
 };
 
+// A control left empty is not drawn (a task row is then only read).
 struct TasksCardControls {
   std::function<void(const home::TaskRow&)> onTask;
   std::function<void()> onAddNew, onPauseOrStart;

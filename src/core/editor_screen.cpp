@@ -14,7 +14,7 @@
 namespace core {
 namespace {
 
-constexpr double kBandY = 110, kBadgeX = 845;
+constexpr double kEditorBandY = 110, kBadgeX = 845;
 
 // A reply the loading cannot go on from, with its alert (a failed request,
 // a refused account, a web page).
@@ -40,15 +40,15 @@ void EditorScreen::Create(const platform::Params& params) {
   band_ = platform::NewGroup();
   band_.Insert(StandardDisplayBox({.color = b.color}));
   if (!b.badge.empty())
-    band_.Insert(
-        StandardImage({.name = b.badge, .x = kBadgeX, .y = kBandY, .width = b.badgeWidth, .height = b.badgeHeight}));
+    band_.Insert(StandardImage(
+        {.name = b.badge, .x = kBadgeX, .y = kEditorBandY, .width = b.badgeWidth, .height = b.badgeHeight}));
   if (!b.badgeCaption.empty()) {
     platform::DisplayObject caption = platform::NewText({.text = b.badgeCaption,
                                                          .font = "Arial-Bold",
                                                          .size = 18,
                                                          .align = platform::Align::Center,
                                                          .color = theme::kInkOnDark});
-    caption.SetPosition(kBadgeX, kBandY);
+    caption.SetPosition(kBadgeX, kEditorBandY);
     band_.Insert(caption);
   }
   View().Insert(band_);
@@ -94,7 +94,7 @@ void EditorScreen::SetTitle(const std::string& text) {
   const EditorBand& b = options_.band;
   title_ = platform::NewText({.text = text, .font = "Arial-Bold", .size = b.titleSize, .color = b.titleColor});
   ResizeLabelForMaxWidth(title_, b.titleWidth);
-  title_.SetAnchor(0, 0.5).SetPosition(b.titleLeft, kBandY);
+  title_.SetAnchor(0, 0.5).SetPosition(b.titleLeft, kEditorBandY);
   band_.Insert(title_);
 }
 

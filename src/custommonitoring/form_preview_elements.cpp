@@ -325,7 +325,7 @@ struct Builder {
     } else {
       group.Insert(choices);
     }
-    int chosen = static_cast<int>(ValueAsNumber(b.entry.value));
+    int chosen = ChosenRadio(b.entry.value);
     platform::Color ink = P().Colour("Text Colour");
     int bold = P().Number("Text Bold") == 1 ? 1 : 0;
     int i = 0;

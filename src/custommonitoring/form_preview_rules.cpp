@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace custommonitoring {
 
@@ -110,6 +111,12 @@ platform::Point ScreenPlace(const ElementTwips& twips) {
 double ValueAsNumber(const std::optional<std::string>& value) {
   if (!value) return 0;
   return AsNumber(*value).value_or(0);
+}
+
+int ChosenRadio(const std::optional<std::string>& value) {
+  double n = std::trunc(ValueAsNumber(value));
+  if (!(n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())) return 0;
+  return static_cast<int>(n);
 }
 
 std::string FormatNumber(double number) {

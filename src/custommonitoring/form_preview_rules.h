@@ -101,6 +101,10 @@ platform::Point ScreenPlace(const ElementTwips& twips);
 // A value as a calculation reads it: a number, or 0 for none and for a text
 // that is no number (a drop-down's "3|Red" among them).
 double ValueAsNumber(const std::optional<std::string>& value);
+// The radio button, from 1, that a value turns on: its number without the
+// fraction, read as ValueAsNumber reads it; 0, none on, for a value beyond
+// the range of an int.
+int ChosenRadio(const std::optional<std::string>& value);
 // A number as a calculated label shows it: the general form with up to 14
 // significant digits (2, 3.3333333333333).
 std::string FormatNumber(double number);

@@ -18,7 +18,8 @@ Point MarkFromStored(const MapPlace& map, Point stored) {
 
 std::string PositionText(double value) {
   // Six places are finer than a touch; trailing zeros and the point go.
-  char text[40];
+  // Room for every digit of the largest double, so that none is cut off.
+  char text[400];
   std::snprintf(text, sizeof text, "%.6f", std::round(value * 1e6) / 1e6);
   std::string out = text;
   while (out.back() == '0') out.pop_back();

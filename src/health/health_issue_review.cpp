@@ -12,6 +12,7 @@
 #include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "health/health_issue_form.h"
+#include "health/issue_replies.h"
 #include "platform/files.h"
 #include "platform/scene.h"
 #include "recording/resident_record_screen.h"
@@ -85,18 +86,14 @@ class HealthIssueReview final : public HealthIssueScreen {
   void FetchBasic() {
     FetchText("GetHealthIssueBasic", {issueId_},
               [this](const std::string& reply) {
-                std::vector<std::string> basic = core::split(reply, core::kColumnSeparator);
-                basic.resize(3);
-                name_ = basic[1];
-                sex_ = basic[2];
+                IssueBasic basic = ReadIssueBasic(reply);
+                name_ = basic.name;
+                sex_ = basic.sex;
                 SetTitle("Review Health Issue for " + name_);
                 if (detail_.size() >= kDetailFields) return Build();
                 FetchText("GetHealthIssueDetails", {issueId_},
                           [this](const std::string& details) {
-                            std::string record = core::DecodeReply(details);
-                            record = record.substr(0, record.find(core::kRowSeparator));
-                            detail_ = core::split(record, core::kColumnSeparator);
-                            detail_.resize(kDetailFields);
+                            detail_ = ReadIssueDetail(details, kDetailFields);
                             Build();
                           },
                           {.ready = false});

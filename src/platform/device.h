@@ -47,6 +47,11 @@ void PlayVideo(const Guard& owner, const std::string& path, std::function<void()
 // Reads a QR code from the camera, or where there is none from a picture
 // that the user chooses. `ok` false: cancelled or no code found.
 void ScanQrCode(const Guard& owner, std::function<void(bool ok, const std::string& text)> done);
+// The same, with the user's cancel told apart: closing the scanner, or the
+// picture dialog, without a code is heard by `cancelled` alone. A picture
+// that holds no code is heard by `done`, with `ok` false.
+void ScanQrCode(const Guard& owner, std::function<void(bool ok, const std::string& text)> done,
+                std::function<void()> cancelled);
 // Reads the first QR code in a picture file; empty when there is none.
 std::string ReadQrCodeFromFile(const std::string& path);
 
@@ -68,7 +73,8 @@ struct DeviceStandIns {
   std::function<void(CameraSide, const std::string& fileName, std::function<void(bool)>)> takePhoto;
   std::function<void(const std::string& fileName, std::function<void(bool)>)> choosePhoto;
   std::function<void(std::function<void(const VideoInfo&)>)> video;
-  std::function<void(std::function<void(bool, const std::string&)>)> scan;
+  // The scanner: it answers a code (or no code) or cancels.
+  std::function<void(std::function<void(bool, const std::string&)> done, std::function<void()> cancelled)> scan;
   // The browser: true when it took the address.
   std::function<bool(const std::string& url)> browser;
   bool memoryKeyring = false;

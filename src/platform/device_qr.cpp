@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QImageReader>
+#include <memory>
 
 #include "platform/app.h"
 #include "platform/device.h"
@@ -37,20 +38,31 @@ std::string ReadQrCodeFromFile(const std::string& path) {
 }
 
 void ScanQrCode(const Guard& owner, std::function<void(bool ok, const std::string& text)> done) {
+  auto both = std::make_shared<std::function<void(bool, const std::string&)>>(std::move(done));
+  ScanQrCode(
+      owner, [both](bool ok, const std::string& text) { (*both)(ok, text); }, [both] { (*both)(false, ""); });
+}
+
+void ScanQrCode(const Guard& owner, std::function<void(bool ok, const std::string& text)> done,
+                std::function<void()> cancelled) {
   auto reply = [owner, done = std::move(done)](bool ok, const std::string& text) {
     internal::Deliver(owner, [&] { done(ok, text); });
   };
+  auto cancel = [owner, cancelled = std::move(cancelled)] { internal::Deliver(owner, [&] { cancelled(); }); };
   if (internal::StandIns().scan) {
-    Invoke([&] { internal::StandIns().scan(reply); });
+    Invoke([&] { internal::StandIns().scan(reply, cancel); });
     return;
   }
   if (!IsHeadless() && internal::HasCamera()) {
-    internal::MediaPlugin()->OpenScannerWindow(reply);
+    internal::MediaPlugin()->OpenScannerWindow(reply, cancel);
     return;
   }
+  // The dialog closed without a picture is a cancel; a picture without a
+  // code is a scan that found none.
   internal::ChooseFile("Choose a picture of the QR code", "Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.webp)",
-                       [reply](const std::string& path) {
-                         std::string text = path.empty() ? "" : ReadQrCodeFromFile(path);
+                       [reply, cancel](const std::string& path) {
+                         if (path.empty()) return cancel();
+                         std::string text = ReadQrCodeFromFile(path);
                          reply(!text.empty(), text);
                        });
 }

@@ -40,7 +40,7 @@ struct LoopState {
   bool inFailure = false;
 };
 
-LoopState& S() {
+LoopState& TheLoop() {
   static LoopState* state = new LoopState;  // lives for the process
   return *state;
 }
@@ -49,7 +49,7 @@ void ArmWake();
 
 const Timer* Earliest(bool includeHousekeeping = true) {
   const Timer* best = nullptr;
-  for (const auto& [id, t] : S().timers) {
+  for (const auto& [id, t] : TheLoop().timers) {
     if (t.paused || (!includeHousekeeping && t.housekeeping)) continue;
     if (!best || t.due < best->due || (t.due == best->due && t.id < best->id)) best = &t;
   }
@@ -61,12 +61,12 @@ bool RunOneDue(double now) {
   const Timer* next = Earliest();
   if (!next || next->due > now) return false;
   uint64_t id = next->id;
-  Timer& t = S().timers[id];
+  Timer& t = TheLoop().timers[id];
   std::function<void()> fn = t.fn;
   bool alive = Alive(t.owner);
   bool last = false;
   if (!alive) {
-    S().timers.erase(id);
+    TheLoop().timers.erase(id);
     return true;
   }
   if (t.remaining == 1) {
@@ -76,7 +76,7 @@ bool RunOneDue(double now) {
     t.due += t.interval > 0 ? t.interval : 1;
     if (t.due <= now && t.interval <= 0) t.due = now + 1;
   }
-  if (last) S().timers.erase(id);
+  if (last) TheLoop().timers.erase(id);
   Invoke(fn);
   return true;
 }
@@ -90,20 +90,20 @@ void RunDueReal() {
 }
 
 void ArmWake() {
-  if (S().virtualClock) return;
-  if (!S().wake) {
-    S().wake = new QTimer();
-    S().wake->setSingleShot(true);
-    S().wake->setTimerType(Qt::PreciseTimer);
-    QObject::connect(S().wake, &QTimer::timeout, [] { RunDueReal(); });
+  if (TheLoop().virtualClock) return;
+  if (!TheLoop().wake) {
+    TheLoop().wake = new QTimer();
+    TheLoop().wake->setSingleShot(true);
+    TheLoop().wake->setTimerType(Qt::PreciseTimer);
+    QObject::connect(TheLoop().wake, &QTimer::timeout, [] { RunDueReal(); });
   }
   const Timer* next = Earliest();
   if (!next) {
-    S().wake->stop();
+    TheLoop().wake->stop();
     return;
   }
   double wait = next->due - NowMs();
-  S().wake->start(wait < 0 ? 0 : static_cast<int>(wait + 0.999));
+  TheLoop().wake->start(wait < 0 ? 0 : static_cast<int>(wait + 0.999));
 }
 
 std::string Demangle(const char* name) {
@@ -117,47 +117,47 @@ std::string Demangle(const char* name) {
 }  // namespace
 
 double NowMs() {
-  if (S().virtualClock) return S().virtualNow.load();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - S().start).count();
+  if (TheLoop().virtualClock) return TheLoop().virtualNow.load();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - TheLoop().start).count();
 }
 
 void UseVirtualClock() {
-  if (S().virtualClock) return;
-  S().virtualNow.store(NowMs());
-  S().virtualClock = true;
-  if (S().wake) S().wake->stop();
+  if (TheLoop().virtualClock) return;
+  TheLoop().virtualNow.store(NowMs());
+  TheLoop().virtualClock = true;
+  if (TheLoop().wake) TheLoop().wake->stop();
 }
 
 void UseRealClock() {
-  if (!S().virtualClock) return;
+  if (!TheLoop().virtualClock) return;
   // Real time carries on from the virtual time reached, so that timers keep
   // their places.
-  auto reached = std::chrono::duration<double, std::milli>(S().virtualNow.load());
-  S().start =
+  auto reached = std::chrono::duration<double, std::milli>(TheLoop().virtualNow.load());
+  TheLoop().start =
       std::chrono::steady_clock::now() - std::chrono::duration_cast<std::chrono::steady_clock::duration>(reached);
-  S().virtualClock = false;
+  TheLoop().virtualClock = false;
   ArmWake();
 }
 
-bool ClockIsVirtual() { return S().virtualClock; }
+bool ClockIsVirtual() { return TheLoop().virtualClock; }
 
 void AdvanceClock(double ms) {
-  if (!S().virtualClock) return;
-  double target = S().virtualNow.load() + (ms > 0 ? ms : 0);
+  if (!TheLoop().virtualClock) return;
+  double target = TheLoop().virtualNow.load() + (ms > 0 ? ms : 0);
   int guard = 0;
   for (;;) {
     const Timer* next = Earliest();
     if (!next || next->due > target) break;
-    if (next->due > S().virtualNow.load()) S().virtualNow.store(next->due);
-    RunOneDue(S().virtualNow.load());
+    if (next->due > TheLoop().virtualNow.load()) TheLoop().virtualNow.store(next->due);
+    RunOneDue(TheLoop().virtualNow.load());
     if (++guard > 2000000) break;
   }
-  S().virtualNow.store(target);
+  TheLoop().virtualNow.store(target);
 }
 
 double NextOneShotDue() {
   double best = -1;
-  for (const auto& [id, t] : S().timers) {
+  for (const auto& [id, t] : TheLoop().timers) {
     if (t.paused || t.remaining != 1 || t.housekeeping || !Alive(t.owner)) continue;
     if (best < 0 || t.due < best) best = t.due;
   }
@@ -166,21 +166,21 @@ double NextOneShotDue() {
 
 int PendingOneShots() {
   int n = 0;
-  for (const auto& [id, t] : S().timers)
+  for (const auto& [id, t] : TheLoop().timers)
     if (t.remaining == 1 && !t.housekeeping && !t.paused && Alive(t.owner)) ++n;
   return n;
 }
 
 TimerHandle After(const Guard& owner, double ms, std::function<void()> fn, int iterations) {
   Timer t;
-  t.id = S().nextId++;
+  t.id = TheLoop().nextId++;
   t.due = NowMs() + (ms > 0 ? ms : 0);
   t.interval = ms;
   t.remaining = iterations < 0 ? 1 : iterations;
   t.owner = owner;
   t.fn = std::move(fn);
   uint64_t id = t.id;
-  S().timers.emplace(id, std::move(t));
+  TheLoop().timers.emplace(id, std::move(t));
   ArmWake();
   return TimerHandle(id);
 }
@@ -188,44 +188,44 @@ TimerHandle After(const Guard& owner, double ms, std::function<void()> fn, int i
 namespace internal {
 TimerHandle Housekeeping(const Guard& owner, double ms, std::function<void()> fn, int iterations) {
   TimerHandle h = After(owner, ms, std::move(fn), iterations);
-  S().timers[h.id()].housekeeping = true;
+  TheLoop().timers[h.id()].housekeeping = true;
   return h;
 }
 }  // namespace internal
 
 void Cancel(TimerHandle& timer) {
-  if (timer.Valid()) S().timers.erase(timer.id());
+  if (timer.Valid()) TheLoop().timers.erase(timer.id());
   timer = TimerHandle();
   ArmWake();
 }
 
 void Pause(TimerHandle timer) {
-  auto it = S().timers.find(timer.id());
-  if (it == S().timers.end() || it->second.paused) return;
+  auto it = TheLoop().timers.find(timer.id());
+  if (it == TheLoop().timers.end() || it->second.paused) return;
   it->second.paused = true;
   it->second.pausedLeft = it->second.due - NowMs();
   ArmWake();
 }
 
 void Resume(TimerHandle timer) {
-  auto it = S().timers.find(timer.id());
-  if (it == S().timers.end() || !it->second.paused) return;
+  auto it = TheLoop().timers.find(timer.id());
+  if (it == TheLoop().timers.end() || !it->second.paused) return;
   it->second.paused = false;
   it->second.due = NowMs() + (it->second.pausedLeft > 0 ? it->second.pausedLeft : 0);
   ArmWake();
 }
 
 bool IsPending(TimerHandle timer) {
-  auto it = S().timers.find(timer.id());
-  return it != S().timers.end() && Alive(it->second.owner);
+  auto it = TheLoop().timers.find(timer.id());
+  return it != TheLoop().timers.end() && Alive(it->second.owner);
 }
 
 void CancelAllTimers() {
-  for (auto it = S().timers.begin(); it != S().timers.end();) {
+  for (auto it = TheLoop().timers.begin(); it != TheLoop().timers.end();) {
     if (it->second.housekeeping)
       ++it;
     else
-      it = S().timers.erase(it);
+      it = TheLoop().timers.erase(it);
   }
   ArmWake();
 }
@@ -250,24 +250,24 @@ std::string CurrentTrace() {
 }
 
 void SetUncaughtFailureListener(std::function<void(const Failure&)> listener) {
-  S().failureListener = std::move(listener);
+  TheLoop().failureListener = std::move(listener);
 }
 
 void ReportFailure(const std::string& message) {
   Failure failure{message, CurrentTrace()};
-  if (S().inFailure || !S().failureListener) {
+  if (TheLoop().inFailure || !TheLoop().failureListener) {
     std::fprintf(stderr, "Uncaught failure: %s\n%s", failure.message.c_str(), failure.trace.c_str());
     return;
   }
-  S().inFailure = true;
+  TheLoop().inFailure = true;
   try {
-    S().failureListener(failure);
+    TheLoop().failureListener(failure);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Failure while reporting a failure: %s\n", e.what());
   } catch (...) {
     std::fprintf(stderr, "Failure while reporting a failure\n");
   }
-  S().inFailure = false;
+  TheLoop().inFailure = false;
 }
 
 void Invoke(const std::function<void()>& fn) {

@@ -18,39 +18,11 @@
 #include "core/toolkit/replies.h"
 #include "platform/stage.h"
 #include "relatives/dashboard_data.h"
+#include "relatives/navigator_rules.h"
 
 namespace relatives {
 using namespace core;
 namespace {
-
-struct Area {
-  const char* caption;  // compared exactly, leading blanks and case included
-  const char* scene;
-  // Opened without a back-stack entry of its own.
-  bool skipPush = false;
-  bool incidentParams = false;
-};
-
-constexpr Area kAreas[] = {
-    {" Summary", "carePlan_Summary"},
-    {"Personal Details", "carePlan_personalDetails"},
-    {"Key Contacts", "carePlan_keyContacts2"},
-    {"Care Notes", "carePlan_Notes"},
-    {"Care Notes - Activity Only", "carePlan_Notes"},
-    {"Care Review", "carePlan_loadCareReview", true},
-    {"Risk Assessments", "carePlan_riskAssessments"},
-    {"Memory Box Items", "carePlan_Memories"},
-    {"Food, Drink and Nutrition", "carePlan_FDN"},
-    {"Monitoring Analysis", "carePlan_Monitoring"},
-    {"Incident Analysis", "IncidentAnalysis", false, true},
-    {"Medical History", "carePlan_medicalHistory"},
-    {"Medication Profile", "carePlan_MedicationProfileMeds"},
-    {"Electronic MAR", "carePlan_Emar"},
-    {"Health Issues", "carePlan_reviewHealthIssue"},
-    {"Medical Visits", "carePlan_MedicalVisits"},
-    {"Linked Documents", "carePlan_documentLibrary"},
-    {"Life History", "carePlan_LifeHistory"},
-};
 
 // What the navigator opened last, and the user's input count then.
 struct LastOpened {
@@ -60,18 +32,6 @@ struct LastOpened {
 LastOpened& Last() {
   static LastOpened last;
   return last;
-}
-
-const Area* AreaOf(const DashboardConfig& config) {
-  for (size_t n = 1; n <= config.size(); ++n) {
-    const ConfigRow& row = config.Row(n);
-    if (row.area != "View Care Plan" || row.detail == "  View Care Plan") continue;
-    if (ReadNumber<double>(row.enabled) != 1.0) continue;
-    for (const Area& area : kAreas)
-      if (row.detail == area.caption) return &area;
-    return nullptr;
-  }
-  return nullptr;
 }
 
 void OpenHome() {
@@ -95,7 +55,7 @@ class Navigator final : public Screen {
                       Rows rows;
                       // A refused account has its alert; the dashboard is the way on.
                       if (!LoadDataSet(e, rows)) return OpenHome();
-                      const Area* area = AreaOf(DashboardConfig(rows));
+                      const CarePlanArea* area = FirstViewableArea(DashboardConfig(rows));
                       if (!area) return OpenHome();
                       auto& s = State();
                       s.HaltNav = platform::Value();

@@ -22,6 +22,7 @@
 #include "core/toolkit/replies.h"
 #include "core/toolkit/theme.h"
 #include "platform/widget_scroll.h"
+#include "relatives/statement_rows.h"
 
 namespace relatives {
 using namespace core;
@@ -43,12 +44,6 @@ constexpr StatementKind kFees{
 constexpr StatementKind kAllowance{"Personal Allowance Statement...", "GetPersonalAllowanceStatement", false, false, 30,
                                    "No Personal Allowance Entries"};
 
-// One entry of a statement, every field as sent.
-struct StatementRow {
-  std::string date, category, description, amount, balance;
-  static StatementRow From(const Row& r) { return {r[1], r[2], r[3], r[4], r[5]}; }
-};
-
 // Column lefts within the list, and the list's width.
 constexpr double kDateX = 10, kCategoryX = 130, kDescriptionX = 270, kAmountRight = 780;
 constexpr double kListWidth = 790, kDescriptionWidth = 390;
@@ -69,8 +64,7 @@ class Statement : public OverlayScreen {
   void Closing() override { list_ = platform::TableView(); }
 
   void Draw(const Rows& rows) {
-    auto entries = std::make_shared<std::vector<StatementRow>>();
-    for (const Row& r : rows) entries->push_back(StatementRow::From(r));
+    auto entries = std::make_shared<std::vector<StatementRow>>(StatementRows(rows));
     OverlayWindow inside = Inside();
     std::string balance = entries->empty() ? "0.00" : entries->front().balance;
     Body().Insert(PlacedText(

@@ -15,6 +15,7 @@
 #include "core/toolkit/rounded_buttons.h"
 #include "core/toolkit/theme.h"
 #include "platform/widget_scroll.h"
+#include "rota/rota_rows.h"
 
 namespace rota {
 using namespace core;
@@ -53,13 +54,6 @@ const CancelListKind kHolidays{.title = "Historic Holidays",
                                .refusalTitle = "Historic Holiday",
                                .refusalText = "You cannot cancel a holiday that is entirely in the past."};
 
-// One record: its id, then the five columns as the home sends them.
-struct ListedRecord {
-  std::string pkIndex;
-  std::vector<std::string> columns;
-  bool ticked = false;
-};
-
 constexpr double kRowHeight = 48, kTickSize = 30;
 // The columns' left edges, in the table's units, and the tick's centre.
 constexpr double kColumns[] = {12, 200, 310, 420, 580};
@@ -91,11 +85,7 @@ class CancelList : public OverlayScreen {
     if (phase != platform::Phase::Did || loaded_) return;
     loaded_ = true;
     portal::PortalCall(guard(), kind_.listCommand, {}, [this](const std::string& reply) {
-      for (const Row& r : portal::PortalRows(reply)) {
-        ListedRecord record{.pkIndex = r[1], .columns = {}};
-        for (size_t n = 2; n <= 6; ++n) record.columns.push_back(r[n]);
-        records_.push_back(record);
-      }
+      for (ListedRecord& record : ListedRecords(reply)) records_.push_back(std::move(record));
       table_.InsertRow({.height = kRowHeight, .isCategory = true, .rowColor = theme::kNavy});
       for (size_t i = 0; i < records_.size(); ++i)
         table_.InsertRow({.height = RowHeight(records_[i]),

@@ -7,6 +7,7 @@
 #include "core/portal_form.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/radio_row.h"
+#include "rota/rota_rows.h"
 
 namespace rota {
 using namespace core;
@@ -14,14 +15,6 @@ namespace {
 
 constexpr OverlayWindow kWindow{.left = 162, .top = 170, .width = 700, .height = 400};
 enum Mode : size_t { kAllOtherWeeks = 0, kOneWeek = 1 };
-
-// The weeks a copy may go to: every week of the four but the one shown.
-std::vector<int> TargetWeeks(const std::string& shown) {
-  std::vector<int> weeks;
-  for (int w = 1; w <= 4; ++w)
-    if (std::to_string(w) != shown) weeks.push_back(w);
-  return weeks;
-}
 
 class CopyModelWeek final : public PortalForm {
  public:

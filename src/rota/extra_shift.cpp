@@ -16,6 +16,7 @@
 #include "core/toolkit/month_date_wheel.h"
 #include "core/toolkit/placed_text.h"
 #include "core/toolkit/theme.h"
+#include "rota/rota_rows.h"
 #include "rota/shift_choice.h"
 
 namespace rota {
@@ -25,10 +26,6 @@ namespace {
 using platform::DisplayObject;
 
 constexpr double kBoxWidth = 320;
-
-struct Named {
-  std::string id, name;
-};
 
 class ExtraShift final : public PortalForm {
  public:
@@ -49,14 +46,11 @@ class ExtraShift final : public PortalForm {
     std::vector<PortalLoad> loads = {{.command = "GetActiveStaffListWithRole",
                                       .pairs = {{"A", "1"}},
                                       .entities = portal::Entities::Angles,
-                                      .read = [this](const Rows& rows) {
-                                        for (const Row& r : rows) staff_.push_back({r[1], r[2]});
-                                      }}};
+                                      .read = [this](const Rows& rows) { staff_ = NamedRows(rows); }}};
     for (PortalLoad& load : ShiftListLoads(lists_)) loads.push_back(std::move(load));
-    loads.push_back(
-        {.command = "GetRotaGroups", .entities = portal::Entities::Angles, .read = [this](const Rows& rows) {
-           for (const Row& r : rows) groups_.push_back({r[1], r[2]});
-         }});
+    loads.push_back({.command = "GetRotaGroups",
+                     .entities = portal::Entities::Angles,
+                     .read = [this](const Rows& rows) { groups_ = NamedRows(rows); }});
     return loads;
   }
 

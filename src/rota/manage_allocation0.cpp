@@ -18,6 +18,7 @@
 #include "platform/loop.h"
 #include "platform/widget_scroll.h"
 #include "rota/allocation_look.h"
+#include "rota/rota_rows.h"
 
 namespace rota {
 using namespace core;
@@ -152,8 +153,7 @@ class ManageAllocation0 final : public Screen {
     platform::ScanQrCode(guard(), [this](bool ok, const std::string& text) {
       State().CameraLoaded = platform::Value();
       if (!ok || text.empty()) return;
-      std::vector<std::string> fields = split(text, ";");
-      if (fields.empty() || fields[0] != State().QRCodePrefix.Text()) {
+      if (!IsHomesCode(text, State().QRCodePrefix.Text())) {
         ShowSimpleAlert("QR Code Invalid", "The QR Code has been changed.  Please ask for an updated QR Code Image.");
         return;
       }

@@ -21,6 +21,7 @@
 #include "core/toolkit/rounded_buttons.h"
 #include "core/toolkit/theme.h"
 #include "platform/loop.h"
+#include "rota/rota_rows.h"
 
 namespace rota {
 using namespace core;
@@ -38,22 +39,13 @@ constexpr Color kCellLine = Color::Rgb(190, 198, 208);
 constexpr double kListsLeft = 48, kListsTop = 214, kListsHeight = 440;
 constexpr double kNameWidth = 196, kGridWidth = 1024 - kListsLeft - 12 - kNameWidth;
 constexpr double kCellWidth = 128, kHeadingHeight = 48, kRowHeight = 50;
-constexpr int kDays = 7, kColumns = 15;
+constexpr int kDays = 7, kColumns = kModelColumns;
 constexpr double kGridContentWidth = kCellWidth * kColumns;
 constexpr double kControlsY = 182, kButtonsY = 706;
 constexpr double kWeekPause = 1500;
 
 const char* const kFigureHeadings[] = {"Per Week", "Avg 4 Weeks", "Contract", "Variance",
                                        "Per Week", "Avg 4 Weeks", "Month",    "Annual"};
-
-// One staff row of a model week as the home sends it.
-struct ModelRow {
-  long long staffIndex = 0;
-  std::string staffName;
-  std::string data[kColumns];  // the seven days, then the eight figures
-  std::string pkIndex;
-  bool ReadOnly() const { return staffIndex < 0; }
-};
 
 enum class WeekStep { First, Next, Previous, Same };
 
@@ -227,12 +219,7 @@ class ModelEditor final : public Screen {
     State().HaltNav = true;
     portal::PortalCall(guard(), "GetRotaModel", {{"nm", model_}, {"rn", std::to_string(week_)}, {"ag", group_.id}},
                        [this](const std::string& reply) {
-                         rows_.clear();
-                         for (const Row& r : portal::PortalRows(reply, portal::Entities::Amp)) {
-                           ModelRow row{.staffIndex = r.Int(1), .staffName = r[2], .pkIndex = r[18]};
-                           for (int c = 0; c < kColumns; ++c) row.data[c] = r[static_cast<size_t>(c) + 3];
-                           rows_.push_back(std::move(row));
-                         }
+                         rows_ = ModelRows(reply);
                          lists_.Load(rows_.size());
                          State().HaltNav = platform::Value();
                        });

@@ -16,6 +16,7 @@
 #include "core/toolkit/rounded_buttons.h"
 #include "core/toolkit/theme.h"
 #include "platform/widget_scroll.h"
+#include "rota/rota_rows.h"
 
 namespace rota {
 using namespace core;
@@ -88,8 +89,7 @@ class ModelList final : public Screen {
 
   void Load() {
     portal::PortalCall(guard(), "GetRotaModelList", {}, [this](const std::string& reply) {
-      models_.clear();
-      for (const Row& r : portal::PortalRows(reply, portal::Entities::Amp)) models_.push_back(r[1]);
+      models_ = ModelNames(reply);
       highlighted_ = -1;
       list_.DeleteAllRows();
       list_.InsertRow({.height = kRowHeight, .isCategory = true, .rowColor = kHeadingFill});

@@ -15,6 +15,7 @@
 #include "platform/loop.h"
 #include "platform/stage.h"
 #include "platform/widget_scroll.h"
+#include "rota/rota_rows.h"
 
 namespace rota {
 using namespace core;
@@ -29,19 +30,6 @@ constexpr double kDateX = 16, kShiftX = 300, kNameX = 640;
 constexpr Color kLightBlue = Color::Rgb(96, 160, 214);
 constexpr Color kNoteRed = Color::Rgb(200, 30, 40);
 
-// One day of the member's rota.
-struct StaffRotaDayRow {
-  std::string DayDate, Shift, ShiftNote, StaffName, Role;
-  static StaffRotaDayRow From(const Row& r) { return {r[2], r[3], r[4], r[6], r[7]}; }
-};
-
-// The weeks the setting asks for, capped; one when it reads as no number.
-int WeeksToShow(const std::string& setting) {
-  auto weeks = ReadNumber<int>(setting);
-  if (!weeks || *weeks < 1) return 1;
-  return std::min(*weeks, kMostWeeks);
-}
-
 class OwnRota final : public Screen {
   void Create(const Params&) override {
     RemovePrevious();
@@ -55,7 +43,7 @@ class OwnRota final : public Screen {
     State().HaltNav = true;
     Fetch("GetSystemSetting", {"CoverRota_Span"},
           [this](const Rows& values) {
-            weeks_ = WeeksToShow(values[1][1]);
+            weeks_ = WeeksToShow(values[1][1], kMostWeeks);
             Fetch("GenerateStaffRotaView", {State().StaffIndex.Text(), std::to_string(weeks_), "0"},
                   [this](const Rows& rows) { Build(rows); });
           },
@@ -63,7 +51,7 @@ class OwnRota final : public Screen {
   }
 
   void Build(const Rows& reply) {
-    for (const Row& r : reply) days_.push_back(StaffRotaDayRow::From(r));
+    days_ = StaffRotaDays(reply);
     std::string caption = weeks_ == 1 ? "Your Rota for the coming week..."
                                       : "Your rota for the coming " + std::to_string(weeks_) + " weeks...";
     View().Insert(PlacedText(caption, {.x = 512,

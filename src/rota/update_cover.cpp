@@ -24,6 +24,7 @@
 #include "core/toolkit/placed_text.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
+#include "rota/rota_rows.h"
 #include "rota/shift_choice.h"
 
 namespace rota {
@@ -35,35 +36,6 @@ using platform::DisplayObject;
 constexpr OverlayWindow kWindow{.left = 112, .top = 64, .width = 800, .height = 664};
 constexpr double kWideBox = 300, kDateBox = 120, kReasonBox = 200, kLinkedHeight = 45;
 constexpr const char* kListHeader = "Images/listTop.png";
-
-struct Named {
-  std::string id, name;
-};
-
-// The absent shift as the home describes it.
-struct AbsenceDetail {
-  std::string StaffName, Role, AbsenceDate, RotaNumber, Shift, NumberHours, AbsenceReason, AssocAbsents, CoveredBy,
-      CoverStaffID, RotaGroup;
-  bool CoverNotRequired = false, Unconfirmed = false;
-
-  static AbsenceDetail From(const Row& r) {
-    return {.StaffName = r[1],
-            .Role = r[2],
-            .AbsenceDate = r[3],
-            .RotaNumber = r[4],
-            .Shift = r[5],
-            .NumberHours = r[6],
-            .AbsenceReason = r[7],
-            .AssocAbsents = r[8],
-            .CoveredBy = r[9],
-            .CoverStaffID = r[10].empty() ? "0" : r[10],
-            .RotaGroup = r[11],
-            .CoverNotRequired = r[12] == "1",
-            .Unconfirmed = r[13] == "1"};
-  }
-  // The shift belongs to a paid holiday.
-  bool Holiday() const { return AssocAbsents.starts_with("Holiday"); }
-};
 
 class UpdateCover final : public PortalForm {
  public:
@@ -85,15 +57,11 @@ class UpdateCover final : public PortalForm {
   }
 
   std::vector<PortalLoad> Loads() override {
-    std::vector<PortalLoad> loads = {{.command = "GetActiveStaffListWithRole",
-                                      .pairs = {{"A", "1"}},
-                                      .read =
-                                          [this](const Rows& rows) {
-                                            for (const Row& r : rows) staff_.push_back({r[1], r[2]});
-                                          }},
-                                     {.command = "GetRotaGroups", .read = [this](const Rows& rows) {
-                                        for (const Row& r : rows) groups_.push_back({r[1], r[2]});
-                                      }}};
+    std::vector<PortalLoad> loads = {
+        {.command = "GetActiveStaffListWithRole",
+         .pairs = {{"A", "1"}},
+         .read = [this](const Rows& rows) { staff_ = NamedRows(rows); }},
+        {.command = "GetRotaGroups", .read = [this](const Rows& rows) { groups_ = NamedRows(rows); }}};
     for (PortalLoad& load : ShiftListLoads(lists_)) loads.push_back(std::move(load));
     loads.push_back(
         {.command = "GetAbsenceDetail", .pairs = {{"AbsenceID", absence_}}, .read = [this](const Rows& rows) {

@@ -72,16 +72,26 @@ void FaceTerminal::Destroy() {
   core::State().CameraLoaded = Value();
 }
 
+TerminalSettings ReadTerminalSettings(const ReplyFields& value) {
+  return {.signInMethod = value[3],
+          .bypassMessageSignIn = value[4],
+          .faceNoMatchSkip = value[7],
+          .target = platform::ParseNumber(value[6]),
+          .readIn = platform::ParseNumber(value[8]) == 1.0,
+          .readOut = platform::ParseNumber(value[9]) == 1.0};
+}
+
 void FaceTerminal::TakeSettings(const std::string& reply) {
   if (AccountRefused(reply)) return;
   ReplyFields value(reply, core::kRowSeparator);
   KeepSiteSignInSettings(value);
-  signInMethod_ = value[3];
-  bypassMessageSignIn_ = value[4];
-  target_ = platform::ParseNumber(value[6]);
-  faceNoMatchSkip_ = value[7];
-  readIn_ = platform::ParseNumber(value[8]) == 1.0;
-  readOut_ = platform::ParseNumber(value[9]) == 1.0;
+  TerminalSettings settings = ReadTerminalSettings(value);
+  signInMethod_ = settings.signInMethod;
+  bypassMessageSignIn_ = settings.bypassMessageSignIn;
+  target_ = settings.target;
+  faceNoMatchSkip_ = settings.faceNoMatchSkip;
+  readIn_ = settings.readIn;
+  readOut_ = settings.readOut;
   if (signInMethod_ != "Facial Recognition") {
     Ready();
     std::string pad = kind_.pinPad;

@@ -27,6 +27,18 @@ inline constexpr double kPadX = 260, kPadCardWidth = 360, kKeypadTop = 268;
 inline constexpr double kFaceX = 740, kFaceCardWidth = 520, kFaceY = 430, kCaptionY = 598, kResetY = 672;
 }  // namespace terminal
 
+// The face terminal's settings from GetSystemSetting, fields as the request
+// names them: the sign-in method (3), whether messages may be bypassed (4),
+// the score a match must pass (6, none when no number), whether a failed
+// match may be skipped (7), and whether messages are read on signing in
+// and out (8 and 9, only the number 1 turns them on).
+struct TerminalSettings {
+  std::string signInMethod, bypassMessageSignIn, faceNoMatchSkip;
+  std::optional<double> target;
+  bool readIn = false, readOut = false;
+};
+TerminalSettings ReadTerminalSettings(const ReplyFields& value);
+
 struct TerminalKind {
   int digits;
   bool older;

@@ -217,11 +217,16 @@ class LoginPad : public core::Screen {
   void OpenScanner() {
     if (core::State().NetworkCallOn.Truthy()) return;
     core::State().CameraLoaded = 1;
-    platform::ScanQrCode(guard(), [this](bool ok, const std::string& text) {
-      core::State().CameraLoaded = Value();
-      way_ = Way::Fob;
-      Ask("LoginQR", {ok ? text : std::string()}, [this](const std::string& reply) { ManageLogin(reply); });
-    });
+    // A scan that read no code is an attempt with an empty fob; a cancelled
+    // one is none, and says nothing.
+    platform::ScanQrCode(
+        guard(),
+        [this](bool ok, const std::string& text) {
+          core::State().CameraLoaded = Value();
+          way_ = Way::Fob;
+          Ask("LoginQR", {ok ? text : std::string()}, [this](const std::string& reply) { ManageLogin(reply); });
+        },
+        [] { core::State().CameraLoaded = Value(); });
   }
 
   // The reply to a PIN or a fob.

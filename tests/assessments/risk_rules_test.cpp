@@ -190,5 +190,16 @@ TEST(HomeDefinedRecords, EveryLineIsOneRecordOfFiveFieldsInFormOrder) {
             "0\u00BF\u00BF\u00BF\u00BFShort\u00BB");
 }
 
+// A stored choice beyond an int's range is no choice: converted, the
+// first would wrap round to 1, "Yes" on the bed rail sheet.
+TEST(RiskDetailRows, AChoiceIsAWholeNumberWithinAnIntOrNone) {
+  struct Case {
+    std::string stored;
+    int choice;
+  } cases[] = {{"2", 2}, {" 1 ", 1}, {"", 0}, {"Yes", 0}, {"1.5", 0}, {"4294967297", 0}, {"-4294967295", 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(RiskAssessmentDetailRow::From(core::Row({"Question", c.stored})).Choice(2), c.choice) << c.stored;
+}
+
 }  // namespace
 }  // namespace assessments

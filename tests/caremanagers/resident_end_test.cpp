@@ -10,7 +10,7 @@ namespace {
 
 using platform::MakeParams;
 
-constexpr const char* kPostStart = "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau";
+constexpr const char* kResidentEndPostStart = "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau";
 
 std::string Escaped(const std::string& text) {
   std::string out;
@@ -79,7 +79,7 @@ TEST_F(ResidentEnd, ALeaverIsRecordedAndThenReactivated) {
   Drive().Tap("OK");
   Reason(".");
   ProcessAndConfirm("Are you sure the information entered is correct and that you want to process this leaver?");
-  EXPECT_EQ(PostBody("ProcessLeaver"), std::string(kPostStart) + "&ClientID=12&EndDate=" + Escaped(today) +
+  EXPECT_EQ(PostBody("ProcessLeaver"), std::string(kResidentEndPostStart) + "&ClientID=12&EndDate=" + Escaped(today) +
                                            "&EndTime=" + Escaped(time) + "&EndReason=Moved%2e&CurrentStaffID=102");
   EXPECT_TRUE(SeesAlert("Process Complete", "The leaver process has completed."));
   EXPECT_EQ(Drive().Scene(), "residentSelect") << "the picker lists its residents afresh";
@@ -96,7 +96,7 @@ TEST_F(ResidentEnd, ALeaverIsRecordedAndThenReactivated) {
   Reason("Back from hospital");
   ProcessAndConfirm("Are you sure the information entered is correct and that you want to reactivate this resident?");
   EXPECT_EQ(PostBody("ReactivateResident"),
-            std::string(kPostStart) + "&ClientID=12&EndReason=Back%20from%20hospital&CurrentStaffID=102");
+            std::string(kResidentEndPostStart) + "&ClientID=12&EndReason=Back%20from%20hospital&CurrentStaffID=102");
   EXPECT_TRUE(SeesAlert("Process Complete", "The resident has been reactivated."));
   Drive().Tap("OK");
   EXPECT_EQ(Db("SELECT Status || ' ' || COALESCE(LeftOn, 'none') FROM Resident WHERE ClientID = 12"), "1 none");
@@ -128,7 +128,7 @@ TEST_F(ResidentEnd, ADeathSendsTheChosenDatesValueAndThePickersTime) {
   Drive().Tap("OK");
   Reason("Heart failure");
   ProcessAndConfirm("Are you sure the information entered is correct and that you want to process this record?");
-  EXPECT_EQ(PostBody("ProcessDeath"), std::string(kPostStart) + "&ClientID=7&EndDate=" + Escaped(yesterday) +
+  EXPECT_EQ(PostBody("ProcessDeath"), std::string(kResidentEndPostStart) + "&ClientID=7&EndDate=" + Escaped(yesterday) +
                                           "&EndTime=" + Escaped(step) +
                                           "&EndReason=Heart%20failure&CurrentStaffID=102");
   EXPECT_TRUE(SeesAlert("Process Complete", "The record has been updated."));

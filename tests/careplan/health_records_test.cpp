@@ -25,7 +25,7 @@ namespace {
 
 using core::State;
 
-constexpr const char* kLeading = "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau&";
+constexpr const char* kHealthRecordsLeading = "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau&";
 
 TEST(HealthRecordRules, ListsCounterMarkConsentsAndTheMemoryPost) {
   struct Start {
@@ -337,7 +337,7 @@ TEST_F(HealthRecords, AMemoryForTwoResidentsGoesUpWithItsTwoPicturesFirst) {
   auto saves = home().RequestsFor("SaveMemory");
   ASSERT_EQ(saves.size(), 2u);
   EXPECT_EQ(saves.back().body,
-            std::string(kLeading) +
+            std::string(kHealthRecordsLeading) +
                 "StaffIndex=102&FFUser=0&MCID=27,12,&Comment=Tea%20%26%20cake%20on%20the%20pier%20%3d"
                 "%20bliss&URL=whitby%2eco%2euk&ImageID1=" +
                 picture("1") + "&ImageID2=" + picture("2"));

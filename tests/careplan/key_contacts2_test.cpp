@@ -23,7 +23,7 @@ using core::State;
 using driver::DemoHomeTest;
 using driver::Driver;
 
-constexpr const char* kLeading = "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau&";
+constexpr const char* kKeyContacts2Leading = "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau&";
 // The editor's boxes, by their centres.
 constexpr double kForenameX = 290, kSurnameX = 466, kNameY = 208, kMobileX = 180, kWorkX = 483, kNumbersY = 318,
                  kAddress1Y = 392, kTitleX = 150, kWebX = 741, kWebY = 282, kTickX = 670, kTickY = 526;
@@ -195,7 +195,7 @@ TEST_F(KeyContactsAndEditor, ANewContactIsAddedAndShownAsACard) {
 
   // No title was chosen: none is sent.
   EXPECT_EQ(Body("ContactUpdate"),
-            std::string(kLeading) +
+            std::string(kKeyContacts2Leading) +
                 "ContactID=-1&txtForename=Rose&txtSurname=O%27Hara&txtCategory=1&txtCompany=&"
                 "txtAddress1=4%20Elm%20Row%2c%20Kenley&txtAddress2=&txtAddress3=&txtAddress4=&txtPostcode=&"
                 "txtHomeNumber=&txtWorkNumber=&txtMobileNumber=07700%209111&txtEmail=&"
@@ -218,7 +218,7 @@ TEST_F(KeyContactsAndEditor, AChangedContactSendsItsTitleAndCompanyBackAndADelet
   ASSERT_TRUE(d().Tap("Save Changes"));
   ASSERT_TRUE(d().Tap("Yes"));
   EXPECT_EQ(Body("ContactUpdate"),
-            std::string(kLeading) +
+            std::string(kKeyContacts2Leading) +
                 "ContactID=1522&txtTitle=Miss&txtForename=Sofia&txtSurname=Marchetti&txtCategory=1&"
                 "txtCompany=Marchetti%20Pottery&txtAddress1=Flat%206%2c%20Orchard%20House&txtAddress2=12%20Mill%20Lane&"
                 "txtAddress3=Hythe&txtAddress4=Kent&txtPostcode=CT21%205AB&txtHomeNumber=&"
@@ -247,7 +247,7 @@ TEST_F(KeyContactsAndEditor, AChangedContactSendsItsTitleAndCompanyBackAndADelet
   ASSERT_TRUE(d().Tap("Delete Record"));
   ASSERT_TRUE(d().Sees("Are you sure you want to delete this contact?"));
   ASSERT_TRUE(d().Tap("Yes"));
-  EXPECT_EQ(Body("ContactDelete"), std::string(kLeading) + "ContactID=1522&CurrentStaffID=102&ClientID=15");
+  EXPECT_EQ(Body("ContactDelete"), std::string(kKeyContacts2Leading) + "ContactID=1522&CurrentStaffID=102&ClientID=15");
   ASSERT_EQ(d().Scene(), "carePlan_keyContacts2");
   EXPECT_FALSE(d().Sees("Sofia Marchetti"));
 }

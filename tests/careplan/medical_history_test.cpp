@@ -21,7 +21,7 @@ using core::State;
 using driver::DemoHomeTest;
 using driver::Driver;
 
-constexpr const char* kLeading = "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau&";
+constexpr const char* kMedicalHistoryLeading = "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau&";
 // The history editor's one-line fields, by their centres.
 constexpr double kDescriptionX = 415, kActualDateX = 790, kFieldsY = 465;
 
@@ -133,7 +133,7 @@ TEST_F(MedicalHistory, TheDiagnosesAreSavedAsTheyStandAndTheScreenLoadsAgain) {
   ASSERT_TRUE(d().Sees("Are you sure the information entered is correct?"));
   ASSERT_TRUE(d().Tap("Yes"));
   EXPECT_EQ(Body("SaveMedicalDiagnoses"),
-            std::string(kLeading) +
+            std::string(kMedicalHistoryLeading) +
                 "StaffID=102&ClientID=7&Diagnoses=Vascular%20dementia%20%28diagnosed%202021%29%2c%20moderate%2e%0a"
                 "Type%202%20diabetes%2c%20diet%20controlled%2e%0aOsteoarthritis%20of%20both%20knees%3a%20walks%"
                 "20indoors%20with%20a%20frame%2e%0aHypertension%2c%20on%20amlodipine%2e%0aMild%20hearing%20loss%2c%"
@@ -154,7 +154,7 @@ TEST_F(MedicalHistory, AnEntryIsAddedChangedAndRemovedWithoutChecks) {
   EnterDetails("Cataract removed from the right eye; drops for four weeks.");
   ASSERT_TRUE(d().Tap("Add Record"));
   EXPECT_EQ(Body("SaveMedicalHistory"),
-            std::string(kLeading) +
+            std::string(kMedicalHistoryLeading) +
                 "MedicalHistoryID=0&StaffIndex=102&ClientID=7&DateDescription=Summer%202025&"
                 "MedicalDetails=Cataract%20removed%20from%20the%20right%20eye%3b%20drops%20for%20four%20weeks%2e&"
                 "BestDate=15%2f07%2f2025");
@@ -173,7 +173,7 @@ TEST_F(MedicalHistory, AnEntryIsAddedChangedAndRemovedWithoutChecks) {
   ASSERT_TRUE(d().Tap("Update"));
   std::string typed = home().Query("SELECT BestDate FROM MedicalHistory WHERE MedicalHistoryID = 804")[0][0];
   EXPECT_EQ(Body("SaveMedicalHistory"),
-            std::string(kLeading) +
+            std::string(kMedicalHistoryLeading) +
                 "MedicalHistoryID=804&StaffIndex=102&ClientID=7&DateDescription=&"
                 "MedicalDetails=Chest%20infection%20treated%20with%20amoxicillin%3b%20recovered%20in%20ten%20days%2e&"
                 "BestDate=" +
@@ -185,7 +185,7 @@ TEST_F(MedicalHistory, AnEntryIsAddedChangedAndRemovedWithoutChecks) {
   ASSERT_TRUE(d().Tap("Remove Entry"));
   ASSERT_TRUE(d().Sees("Are you sure you want to delete this entry?"));
   ASSERT_TRUE(d().Tap("Yes"));
-  EXPECT_EQ(Body("RemoveMedicalHistory"), std::string(kLeading) + "MedicalHistoryID=803&StaffIndex=102");
+  EXPECT_EQ(Body("RemoveMedicalHistory"), std::string(kMedicalHistoryLeading) + "MedicalHistoryID=803&StaffIndex=102");
   EXPECT_FALSE(d().Sees("March 2021"));
   EXPECT_EQ(home().Query("SELECT COUNT(*) FROM MedicalHistory WHERE ClientID = 7")[0][0], "4");
 }

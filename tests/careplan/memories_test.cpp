@@ -27,7 +27,7 @@ using core::State;
 using driver::DemoHomeTest;
 using driver::Driver;
 
-constexpr const char* kLeading = "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau&";
+constexpr const char* kMemoriesLeading = "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau&";
 
 TEST(MemoryRules, ScaleRowsItemsTilesAndBody) {
   for (auto [text, code] : std::vector<std::pair<const char*, int>>{
@@ -204,7 +204,7 @@ TEST_F(MemoryBox, AReactionSavedIsPostedAsGivenAndTheListComesAgainWithTheFilter
   Comment(comment);
   ASSERT_TRUE(TapPicture("YesNoSheet"));  // hide it
   ASSERT_TRUE(d().Tap("Record Reaction"));
-  EXPECT_EQ(Body(), std::string(kLeading) + "MemoryID=1&StaffIndex=102&Reaction=7&Comment=" +
+  EXPECT_EQ(Body(), std::string(kMemoriesLeading) + "MemoryID=1&StaffIndex=102&Reaction=7&Comment=" +
                         platform::EscapeForServer(comment) + "&HideMemory=0");
   EXPECT_TRUE(d().Sees("The reaction to this memory has been saved."));
   ASSERT_TRUE(d().Tap("OK"));
@@ -250,7 +250,7 @@ TEST_F(MemoryBox, TheHideToggleIsSentAsTheOppositeOfItsFlagWithEveryReaction) {
       EXPECT_TRUE(home().RequestsFor("SaveMemoryReaction").empty());
       continue;
     }
-    EXPECT_EQ(Body(), std::string(kLeading) + "MemoryID=" + c.memory + "&StaffIndex=102&" + c.sent);
+    EXPECT_EQ(Body(), std::string(kMemoriesLeading) + "MemoryID=" + c.memory + "&StaffIndex=102&" + c.sent);
     EXPECT_EQ(home().Query("SELECT Visible FROM MemoryBox WHERE MemoryID = ?1", {c.memory})[0][0],
               std::string(c.sent).ends_with("HideMemory=0") ? "0" : "1");
   }

@@ -22,7 +22,7 @@ using core::State;
 using driver::DemoHomeTest;
 using driver::Driver;
 
-constexpr const char* kLeading = "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau&";
+constexpr const char* kPersonalDetails2Leading = "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau&";
 
 // A date as a post carries it.
 std::string Escaped(std::string date) {
@@ -94,15 +94,16 @@ TEST_F(PersonalEditor, ASeniorChangesThePersonalTabFromTheSectionMenuAndSeesItAf
 
   EXPECT_EQ(Posts(), (std::vector<std::string>{"PersonalDetails_CoreUpdate", "PersonalDetails_ContactsUpdate"}));
   EXPECT_EQ(Body("PersonalDetails_CoreUpdate"),
-            std::string(kLeading) +
+            std::string(kPersonalDetails2Leading) +
                 "ClientID=7&txtType=1&txtSex=Female&txtTitle=Mrs&txtForename=Edith&txtForename2=&txtSurname=Carr&"
                 "txtPrefer=Eddie&txtMarried=Widowed&txtDOA=" +
                 Escaped(driver::ArrivedOn(home(), 7)) + "&txtDOB=" + Escaped(driver::BornOn(home(), 7)) +
                 "&RoomSuffix=Rowan%20Wing&"
                 "txtRoom=4&txtRoomSuffix2=&txtCareSex=Female&txtPrimaryCare=102&txtReligionPreferences=None&"
                 "txtAfterDeathPreferences=Cremation&txtNationality=British&txtAllocation=1&txtStaffID=102");
-  EXPECT_EQ(Body("PersonalDetails_ContactsUpdate"),
-            std::string(kLeading) + "ClientID=7&Surgery=602&GP=612&Mental=%2d1&Funeral=%2d1&txtStaffID=102");
+  EXPECT_EQ(
+      Body("PersonalDetails_ContactsUpdate"),
+      std::string(kPersonalDetails2Leading) + "ClientID=7&Surgery=602&GP=612&Mental=%2d1&Funeral=%2d1&txtStaffID=102");
   EXPECT_EQ(home().Query("SELECT PreferKnownAs FROM ResidentDetails WHERE ClientID = 7")[0][0], "Eddie");
 
   // Read back, read-only, on the tab that was saved.
@@ -295,7 +296,7 @@ TEST_F(PersonalEditor, AnAssessmentSavesThroughTheAssessmentTwins) {
   EXPECT_EQ(Posts(), (std::vector<std::string>{"Assessment_PersonalDetails_CoreUpdate",
                                                "Assessment_PersonalDetails_ContactsUpdate"}));
   std::string body = Body("Assessment_PersonalDetails_CoreUpdate");
-  EXPECT_EQ(body.rfind(std::string(kLeading) + "ClientID=3&", 0), 0u) << body;
+  EXPECT_EQ(body.rfind(std::string(kPersonalDetails2Leading) + "ClientID=3&", 0), 0u) << body;
   EXPECT_NE(body.find("&txtPrefer=Maggie&"), std::string::npos) << body;
   EXPECT_EQ(home().Query("SELECT PreferKnownAs FROM PreAssessment WHERE AssessmentID = '3'")[0][0], "Maggie");
   EXPECT_TRUE(d().Sees("Maggie"));
@@ -337,7 +338,7 @@ TEST_F(PersonalEditor, TheMedicalTabSavesTheTreatmentGuideInBothModes) {
     EXPECT_EQ(sent[0].Field("Medical"), "");
     EXPECT_EQ(sent[0].Field("txtStaffID"), "102");
     if (!c.assessment) {
-      EXPECT_EQ(sent[0].body, std::string(kLeading) +
+      EXPECT_EQ(sent[0].body, std::string(kPersonalDetails2Leading) +
                                   "ClientID=7&Allergies=Penicillin%3b%20sticking%20plasters&"
                                   "Dietary=Soft%20diet%3b%20no%20added%20sugar&Medical=&txtStaffID=102&DNR=3&"
                                   "DNRDetail=Signed%20with%20her%20GP%20and%20her%20daughter%20Susan%2e%20Copy%20in%20"
@@ -518,7 +519,7 @@ TEST_F(PersonalEditor, FurtherInformationEditsTheFirstTenFieldsAndSendsTheRestAs
   home().ClearRequests();
   SaveAndConfirm();
   EXPECT_EQ(Body("PersonalDetails_Custom2"),
-            std::string(kLeading) +
+            std::string(kPersonalDetails2Leading) +
                 "ClientID=7&CustomField1=The%20Daily%20Telegraph&CustomField2=Glenn%20Miller&"
                 "CustomField3=Rev%20Alison%20Grant%2c%20St%20Mary%27s&CustomField4=&CustomField5=Kept%20as%20it%20was&"
                 "CustomField6=&CustomField7=&CustomField8=&CustomField9=&CustomField10=&txtStaffID=102");
@@ -537,7 +538,7 @@ TEST_F(PersonalEditor, TheAssessmentTabTakesAPhoneNumberAndSavesTheAssessorsDeta
   SaveAndConfirm();
   EXPECT_EQ(Posts(), (std::vector<std::string>{"Assessment_PersonalDetails_AssessmentUpdate"}));
   EXPECT_EQ(Body("Assessment_PersonalDetails_AssessmentUpdate"),
-            std::string(kLeading) +
+            std::string(kPersonalDetails2Leading) +
                 "ClientID=5&KeyContact=Joan%20Baines%20%28wife%29&ContactDetails=01632%20960999%20ext%202&"
                 "AssessmentNotes=Needs%20two%20carers%20for%20transfers%2e&txtStaffID=102");
   EXPECT_EQ(home().Query("SELECT ContactNumber FROM PreAssessment WHERE AssessmentID = '5'")[0][0],

@@ -25,7 +25,7 @@ using core::State;
 using driver::DemoHomeTest;
 using driver::Driver;
 
-constexpr const char* kLeading = "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau&";
+constexpr const char* kPersonalDetailsEditorsLeading = "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau&";
 // From a caption's left edge to the middle of its field, in the appearance
 // editor's columns and in the assessment editor's rows.
 constexpr double kFieldDx = 320, kAssessmentFieldDx = 440;
@@ -136,7 +136,7 @@ TEST_F(OlderEditors, AppearanceAndHistorySendsWhatWasChangedAndTheDomiciliaryDet
 
   EXPECT_EQ(Posts(), std::vector<std::string>{"PersonalDetails_PersonalUpdate2"});
   EXPECT_EQ(Body("PersonalDetails_PersonalUpdate2"),
-            std::string(kLeading) +
+            std::string(kPersonalDetailsEditorsLeading) +
                 "ClientID=7&txtHeight=165&txtEyeColour=Blue&txtHairColour=Silver&txtBuild=Medium&"
                 "txtHairLength=Medium&txtEyeWear=Glasses&txtHearingAid=None&txtWeight=62%2e5&txtMaidenName=Haworth&"
                 "txtPreviousAddress1=27%20Willow%20Close&txtPreviousAddress2=Kenley&txtPreviousAddress3=&"
@@ -176,7 +176,7 @@ TEST_F(OlderEditors, AResidentAtHomeEditsTheCarersWayInAndKeepsTheAdmissionAsLoa
   ASSERT_TRUE(d().Sees("Post Code:"));
   SaveAndConfirm();
   EXPECT_EQ(Body("PersonalDetails_PersonalUpdate2"),
-            std::string(kLeading) +
+            std::string(kPersonalDetailsEditorsLeading) +
                 "ClientID=30&txtHeight=" + Sql("SELECT Height FROM ResidentDetailsRow WHERE ClientID = 30") +
                 "&txtEyeColour=Hazel&txtHairColour=White&txtBuild=Slim&"
                 "txtHairLength=Medium&txtEyeWear=Reading%20glasses&txtHearingAid=Left%20ear&txtWeight=64&"
@@ -203,7 +203,7 @@ TEST_F(OlderEditors, AnAssessmentsAppearanceGoesToItsTwinUnderTheAssessmentsOwnH
   SaveAndConfirm();
   EXPECT_EQ(Posts(), std::vector<std::string>{"Assessment_PersonalDetails_PersonalUpdate"});
   EXPECT_EQ(Body("Assessment_PersonalDetails_PersonalUpdate"),
-            std::string(kLeading) +
+            std::string(kPersonalDetailsEditorsLeading) +
                 "ClientID=3&txtHeight=160&txtEyeColour=Blue&txtHairColour=Grey&txtBuild=Medium&txtHairLength=Short&"
                 "txtEyeWear=Reading%20glasses&txtHearingAid=Left%20ear&txtWeight=58%2e5&txtMaidenName=&"
                 "txtPreviousAddress1=14%20Mill%20Lane&txtPreviousAddress2=Hollybrook&txtPreviousAddress3=&"
@@ -268,7 +268,7 @@ TEST_F(OlderEditors, CustomFieldsShowTheHomesCountAndSendTheRestAsLoaded) {
   SaveAndConfirm();
   EXPECT_EQ(Posts(), std::vector<std::string>{"PersonalDetails_Custom2"});
   EXPECT_EQ(Body("PersonalDetails_Custom2"),
-            std::string(kLeading) +
+            std::string(kPersonalDetailsEditorsLeading) +
                 "ClientID=7&CustomField1=The%20Daily%20Telegraph&CustomField2=Glenn%20Miller%0aand%20brass%20bands&"
                 "CustomField3=Rev%20Alison%20Grant%2c%20St%20Mary%27s&CustomField4=Prefers%20the%20window%20seat&"
                 "CustomField5=&CustomField6=Daughter%20%26%20son%2din%2dlaw%0avisit%20Sundays&CustomField7=&"
@@ -303,7 +303,7 @@ TEST_F(OlderEditors, CustomFieldsStopAtTenForAResidentAndFiveForAnAssessment) {
   SaveAndConfirm();
   EXPECT_EQ(Posts(), std::vector<std::string>{"Assessment_PersonalDetails_Custom"});
   EXPECT_EQ(Body("Assessment_PersonalDetails_Custom"),
-            std::string(kLeading) +
+            std::string(kPersonalDetailsEditorsLeading) +
                 "ClientID=3&CustomField1=&CustomField2=Ceili%20music&CustomField3=&CustomField4=&CustomField5=&"
                 "txtStaffID=102");
 }
@@ -330,7 +330,7 @@ TEST_F(OlderEditors, AssessmentDetailsPostAMomentAfterYesWithTheContactDetailsAs
   EXPECT_FALSE(d().Sees("Are you sure the information entered is correct?"));
   EXPECT_EQ(Posts(), std::vector<std::string>{"Assessment_PersonalDetails_AssessmentUpdate"});
   EXPECT_EQ(Body("Assessment_PersonalDetails_AssessmentUpdate"),
-            std::string(kLeading) +
+            std::string(kPersonalDetailsEditorsLeading) +
                 "ClientID=3&KeyContact=Siobhan%20O%27Neill%20%28daughter%29&"
                 "ContactDetails=%2b44%20%280%297700%20900418%2c%20siobhan%2eoneill%40mail%2eexample&"
                 "AssessmentNotes=Walks%20with%20a%20frame%2e%0aTea%2c%20no%20sugar%2e&txtStaffID=102");

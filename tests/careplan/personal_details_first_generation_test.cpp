@@ -30,7 +30,8 @@ using core::State;
 using driver::DemoHomeTest;
 using driver::Driver;
 
-constexpr const char* kLeading = "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau&";
+constexpr const char* kPersonalDetailsFirstGenerationLeading =
+    "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau&";
 
 class OlderPersonalDetails : public DemoHomeTest {
  protected:
@@ -125,7 +126,7 @@ class OlderPersonalDetails : public DemoHomeTest {
   // What a save's body is: the leading site keys, then each key with its
   // value escaped, in order.
   static std::string Expected(const std::vector<std::pair<std::string, std::string>>& keys) {
-    std::string body = kLeading;
+    std::string body = kPersonalDetailsFirstGenerationLeading;
     for (size_t i = 0; i < keys.size(); ++i)
       body += (i ? "&" : "") + keys[i].first + "=" + platform::EscapeForServer(keys[i].second);
     return body;

@@ -23,7 +23,7 @@ using core::State;
 using driver::DemoHomeTest;
 using driver::Driver;
 
-constexpr const char* kLeading = "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau&";
+constexpr const char* kQuestionnairesLeading = "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau&";
 constexpr const char* kPrompt = "Please select a Section and then select a Question.";
 
 TEST(QuestionnaireRules, AListedQuestionIsCutAtThirtyFourBytesOnAWholeCharacter) {
@@ -152,7 +152,7 @@ TEST_F(Questionnaires, EachQuestionnaireIsAnsweredFromTheSectionMenuAndShowsTheN
     Answer(added);
     home().ClearRequests();
     SaveAndConfirm();
-    EXPECT_EQ(Body(c.q.save), std::string(kLeading) + "txtClientID=7&txtSectionID=" + c.sectionId +
+    EXPECT_EQ(Body(c.q.save), std::string(kQuestionnairesLeading) + "txtClientID=7&txtSectionID=" + c.sectionId +
                                   "&txtQuestion=" + c.questionId +
                                   "&txtResponse=" + platform::EscapeForServer(c.answered + added) + "&txtStaffID=102");
     EXPECT_EQ(home().Query("SELECT Response FROM QuestionnaireAnswer WHERE ClientID = 7 AND QuestionID = ?1",
@@ -325,7 +325,8 @@ TEST_F(Questionnaires, TheEditorSavesOnlyAChosenQuestionAndKeepsTheTextOfAFailed
   SaveAndConfirm();
   auto sent = home().RequestsFor("SaveAboutMe");
   ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(sent[1].body, std::string(kLeading) + "txtClientID=7&txtSectionID=5&txtQuestion=14&txtResponse=" +
+  EXPECT_EQ(sent[1].body, std::string(kQuestionnairesLeading) +
+                              "txtClientID=7&txtSectionID=5&txtQuestion=14&txtResponse=" +
                               platform::EscapeForServer(stored + "!") + "&txtStaffID=102");
   EXPECT_EQ(home().Query("SELECT Response FROM QuestionnaireAnswer WHERE ClientID = 7 AND QuestionID = 14")[0][0],
             stored + "!");
@@ -346,8 +347,8 @@ TEST_F(Questionnaires, AnUnchangedEmptyAnswerIsPostedEmptyAndAnInactiveAccountIs
   SaveAndConfirm();
   auto sent = home().RequestsFor("SaveLifeHistory");
   ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(sent[1].body,
-            std::string(kLeading) + "txtClientID=7&txtSectionID=6&txtQuestion=17&txtResponse=&txtStaffID=102");
+  EXPECT_EQ(sent[1].body, std::string(kQuestionnairesLeading) +
+                              "txtClientID=7&txtSectionID=6&txtQuestion=17&txtResponse=&txtStaffID=102");
   EXPECT_FALSE(State().HaltNav.Truthy());
 }
 

@@ -39,6 +39,17 @@ TEST(FormPreviewRules, RulesAreWorkedOutFromLeftToRight) {
   for (const Case& c : cases) EXPECT_EQ(Calculate(c.rule, valueOf), c.result) << c.rule;
 }
 
+// A radio element's saved value names the button on; one beyond an int's
+// range turns none on rather than being converted out of range.
+TEST(FormPreviewRules, ARadioValueTurnsOnItsButtonOrNone) {
+  struct Case {
+    std::optional<std::string> value;
+    int chosen;
+  } cases[] = {{"2", 2},           {"3.9", 3},          {std::nullopt, 0}, {"3|Red", 0},
+               {"99999999999", 0}, {"-99999999999", 0}, {"1e400", 0}};
+  for (const Case& c : cases) EXPECT_EQ(ChosenRadio(c.value), c.chosen) << c.value.value_or("(none)");
+}
+
 TEST(FormPreviewRules, ListsOptionsAndMasksChangeTheValueAsTheyAreTouched) {
   // Several choices: 1, 12 and 2, then 1 taken off again.
   std::optional<std::string> many;

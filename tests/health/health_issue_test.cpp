@@ -7,6 +7,8 @@
 
 #include "core/toolkit/multiline_edits.h"
 #include "health/body_map.h"
+#include "health/issue_replies.h"
+#include "platform/value.h"
 #include "tests/health/health_fixture.h"
 
 namespace health {
@@ -24,6 +26,31 @@ TEST(BodyMap, StoredPositionsComeBackWhereTheyWereMarked) {
   EXPECT_EQ(PositionText(MarkPosition(kNewIssueMap, {700, 148}).x), "0");
   EXPECT_EQ(PositionText(MarkPosition(kNewIssueMap, {950, 138}).x), "250");
   EXPECT_EQ(PositionText(MarkPosition(kNewIssueMap, {690, 138}).y), "-10");
+}
+
+// A position the home keeps far off the map is read back and posted again
+// as the same number: it was cut to the first 39 characters of its digits
+// and then lost its trailing zeros. The details reply is the one the fuzzer
+// found.
+TEST(BodyMap, AStoredPositionIsPostedAgainAsTheSameNumber) {
+  using namespace std::literals;
+  std::vector<std::string> detail = ReadIssueDetail(
+      "\xAC"
+      "0\u00E7"
+      "414p\u00E7"
+      "2\0\x02nd\xC3"
+      "Be\u00E7\u00E7\u00E7"
+      "4140\u00E7"
+      "4333333333333333333333333333333333333333333333333333333333333333333333331"sv,
+      20);
+  MapPlace map = ReviewMap("F");
+  double stored = platform::ParseNumber(detail[6]).value_or(0);
+  ASSERT_GT(stored, 4e71);
+  double y = MarkPosition(map, MarkFromStored(map, {0, stored})).y;
+  std::optional<double> posted = platform::ParseNumber(PositionText(y));
+  ASSERT_TRUE(posted);
+  EXPECT_NEAR(*posted / y, 1, 1e-12);
+  EXPECT_EQ(PositionText(-12.5), "-12.5");
 }
 
 class HealthIssue : public HealthTest {

@@ -11,7 +11,7 @@ namespace {
 
 // Where the drop-downs and the visitor field stand.
 constexpr double kFieldX = 415, kTypeY = 224, kLocationY = 272, kVisitorX = 500, kVisitorY = 320;
-constexpr double kIssueX = 260, kRedFlagX = 760, kIssueY = 392;
+constexpr double kProfessionalVisitIssueX = 260, kRedFlagX = 760, kIssueY = 392;
 
 class Visit : public HealthTest {
  protected:
@@ -61,7 +61,7 @@ TEST_F(Visit, AVisitIsSavedFieldForFieldAndFiledInTheHandover) {
   Choose(kFieldX, kLocationY, "Out of Home");
   const std::string visitor = "Sister O'Neill + 2 (=3), St Mary's";
   TypeVisitor(visitor);
-  Choose(kIssueX, kIssueY, "Urinary tract infection (since " + Today(4) + ")");
+  Choose(kProfessionalVisitIssueX, kIssueY, "Urinary tract infection (since " + Today(4) + ")");
   Choose(kRedFlagX, kIssueY, "Set for 7 Days");
   const std::string reason = "Catheter check & dressing = weekly +\r\nZoë asked for it";
   const std::string action = "Fluids to 1,500 ml; review in 7 days\r\nGP told";

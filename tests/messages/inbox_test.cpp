@@ -11,7 +11,7 @@ namespace {
 
 // Where the tick boxes are: a message's at the right of its row, a staff
 // member's at the right of the composer's list.
-constexpr double kMessageTick = 980, kMessageTickBelowText = 8, kStaffTick = 802;
+constexpr double kMessageTick = 980, kMessageTickBelowText = 8, kInboxStaffTick = 802;
 
 class InboxTest : public MessagesTest {
  protected:
@@ -21,7 +21,7 @@ class InboxTest : public MessagesTest {
     d().Open("messages");
   }
   bool TickMessage(const std::string& text) { return TapBeside(text, kMessageTick, kMessageTickBelowText); }
-  bool TickStaff(const std::string& name) { return TapBeside(name, kStaffTick); }
+  bool TickStaff(const std::string& name) { return TapBeside(name, kInboxStaffTick); }
   void Write(const std::string& text) {
     ASSERT_TRUE(d().Tap("EditButtonSmall.png"));
     ASSERT_TRUE(d().Type(text));

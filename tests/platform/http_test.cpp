@@ -38,7 +38,7 @@ struct Received {
   HttpEvent Last() const { return events.empty() ? HttpEvent{.response = "(nothing arrived)"} : events.back(); }
 };
 
-std::string Slurp(const fs::path& path) {
+std::string WholeFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
 }
@@ -341,7 +341,7 @@ TEST_F(HttpTest, DownloadReportsProgressAndLandsWholeInItsFile) {
   ASSERT_NE(lastProgress, nullptr);
   EXPECT_EQ(lastProgress->bytesTransferred, static_cast<int64_t>(picture.size()));
   EXPECT_EQ(lastProgress->bytesEstimated, static_cast<int64_t>(picture.size()));
-  EXPECT_TRUE(Slurp(file) == picture);
+  EXPECT_TRUE(WholeFile(file) == picture);
   EXPECT_EQ(FilesLeft(), std::vector<std::string>{"resimage7.jpg"});
 }
 
@@ -368,7 +368,7 @@ TEST_F(HttpTest, AFreshDownloadOfTheSamePictureKeepsTheFileAndANewOneReplacesIt)
 
   served[100] = static_cast<char>(served[100] ^ 0x5a);
   Exchange({.url = server.Url("/ShowImage.ashx?ImageID=8"), .downloadFile = file.string()});
-  EXPECT_TRUE(Slurp(file) == served);
+  EXPECT_TRUE(WholeFile(file) == served);
   EXPECT_EQ(FilesLeft(), std::vector<std::string>{"resimage8.jpg"});
 }
 
@@ -392,7 +392,7 @@ TEST_F(HttpTest, FailedDownloadLeavesNoFileBehind) {
     Received received = Exchange({.url = server.Url(c.target), .downloadFile = file.string()});
     EXPECT_EQ(received.Last().isError, c.isError) << c.target;
     EXPECT_EQ(received.Last().status, c.status) << c.target;
-    EXPECT_EQ(Slurp(file), "cached") << c.target;
+    EXPECT_EQ(WholeFile(file), "cached") << c.target;
     EXPECT_EQ(FilesLeft(), std::vector<std::string>{"image1.jpg"}) << c.target;
   }
 }
@@ -424,7 +424,7 @@ TEST_F(HttpTest, APictureDownloadKeepsOnlyAPictureAndOnlyForItsOwner) {
   }
   Received received = Exchange({.url = server.Url("/picture"), .downloadFile = file.string(), .pictureOnly = true});
   EXPECT_EQ(received.Last().status, 200);
-  EXPECT_EQ(Slurp(file), png);
+  EXPECT_EQ(WholeFile(file), png);
   EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }
 

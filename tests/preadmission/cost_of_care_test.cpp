@@ -27,8 +27,8 @@ std::string Row(const std::vector<std::string>& fields) {
 }
 
 // A price of a matrix: its id and name, the section and level, the cost.
-std::string Price(const std::string& matrix, const std::string& name, const std::string& section,
-                  const std::string& level, const std::string& cost) {
+std::string PriceLine(const std::string& matrix, const std::string& name, const std::string& section,
+                      const std::string& level, const std::string& cost) {
   return Row({matrix, name, "", "", section, "", level, "", "", "", "", "", "", "", "", "", cost});
 }
 
@@ -63,10 +63,10 @@ class CostOfCare : public DemoHomeTest {
     home().Script("GetDependencyMatrix", {.text = matrices});
   }
   static std::string TwoMatrices() {
-    return Price("1", "Residential", "19", "0", "441.00") + Price("1", "Residential", "2", "3", "50.00") +
-           Price("1", "Residential", "2", "3", "25.50") + Price("1", "Residential", "3", "3", "30.00") +
-           Price("2", "Nursing", "19", "0", "1000.00") + Price("2", "Nursing", "2", "3", "90.00") +
-           Price("2", "Nursing", "3", "4", "112.25");
+    return PriceLine("1", "Residential", "19", "0", "441.00") + PriceLine("1", "Residential", "2", "3", "50.00") +
+           PriceLine("1", "Residential", "2", "3", "25.50") + PriceLine("1", "Residential", "3", "3", "30.00") +
+           PriceLine("2", "Nursing", "19", "0", "1000.00") + PriceLine("2", "Nursing", "2", "3", "90.00") +
+           PriceLine("2", "Nursing", "3", "4", "112.25");
   }
   // The amount shown on the line of a caption.
   std::string AmountBeside(const std::string& caption) {
@@ -149,7 +149,7 @@ TEST_F(CostOfCare, ALevelChangedInTheAssessmentsCareReviewChangesTheWeeklyCost) 
 }
 
 TEST_F(CostOfCare, OneMatrixIsPricedAtOnceAndARoomWithoutPremiumShowsNoPremiumLine) {
-  ScriptMargaret(Price("4", "Respite", "2", "3", "40.00"), Row({"12", "A", "", "Standard room", "0.00"}));
+  ScriptMargaret(PriceLine("4", "Respite", "2", "3", "40.00"), Row({"12", "A", "", "Standard room", "0.00"}));
   d().Open("costOfCare");
   EXPECT_EQ(AmountBeside("Care Cost Per Week £:"), "40.00");
   EXPECT_EQ(AmountBeside("Total Cost Per Week £:"), "154.75");

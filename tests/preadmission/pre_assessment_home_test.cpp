@@ -272,7 +272,7 @@ TEST_F(AssessmentsHome, GoingHomeOrChoosingARealResidentEndsAssessmentMode) {
 TEST_F(AssessmentsHome, OfflineItAnswersFromTheStoreAndGoesBackOnlineOnlyOnceTheQueueIsSent) {
   using namespace core;
   Rows summary;
-  summary.Add(Row({"3", "Margaret O'Neill", "Siobhan O'Neill (daughter)", "07700 900418", "20/12/2026"}));
+  summary.Add(core::Row({"3", "Margaret O'Neill", "Siobhan O'Neill (daughter)", "07700 900418", "20/12/2026"}));
   ASSERT_EQ(
       StoreDataSet("GetPreAssessmentSummary", "AssessmentID,ClientName,KeyContact,ContactNumber,DateAdded", summary),
       0);
@@ -281,7 +281,7 @@ TEST_F(AssessmentsHome, OfflineItAnswersFromTheStoreAndGoesBackOnlineOnlyOnceThe
       StoreDataSet("GetPreAssessmentEnquries", "EnquiryID,ContactName,ContactNumber,Notes,Forename,Surname", enquiries),
       0);
   Rows groups;
-  groups.Add(Row({"1", "Residential Care"}));
+  groups.Add(core::Row({"1", "Residential Care"}));
   ASSERT_EQ(StoreDataSet("GetAvailableCareServicesGroups", "GRPID,ServiceDescription", groups), 0);
   WriteOfflineFile("Pre Assessment");
   State().WorkingOffline = 1;

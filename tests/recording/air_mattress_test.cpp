@@ -10,7 +10,8 @@
 namespace recording {
 namespace {
 
-constexpr double kBoxX = 450, kTypeY = 236, kIssueY = 292, kSettingX = 100, kSettingY = 456, kCommentY = 616;
+constexpr double kBoxX = 450, kAirMattressTypeY = 236, kIssueY = 292, kAirMattressSettingX = 100,
+                 kAirMattressSettingY = 456, kCommentY = 616;
 
 class AirMattress : public RecordingTest {
  protected:
@@ -52,7 +53,7 @@ TEST_F(AirMattress, ACheckStartsAtTheLatestWeightAndIsSavedFieldForField) {
 
   drive_->Tap("Save Changes");
   CloseAlert("No Mattress Type");
-  drive_->TapAt(kBoxX, kTypeY);
+  drive_->TapAt(kBoxX, kAirMattressTypeY);
   ASSERT_TRUE(drive_->Tap("Low Air Loss"));
   EXPECT_FALSE(drive_->Sees("Hybrid (Foam & Air)")) << "the list closes on a choice";
   drive_->TapAt(kBoxX, kIssueY);
@@ -60,13 +61,13 @@ TEST_F(AirMattress, ACheckStartsAtTheLatestWeightAndIsSavedFieldForField) {
   EXPECT_FALSE(drive_->Sees("Fall in dining room, bruised hip (since " + Today(9) + ")"));
   drive_->Tap("Save Changes");
   CloseAlert("No Mattress Setting Entered");
-  TypeInto(kSettingX, kSettingY, "0");
+  TypeInto(kAirMattressSettingX, kAirMattressSettingY, "0");
   drive_->Tap("Save Changes");
   EXPECT_TRUE(drive_->Sees("You must enter a valid mattress setting - numbers only."));
   CloseAlert("No Mattress Setting Entered");
-  TypeInto(kSettingX, kSettingY, "3");  // "03"
+  TypeInto(kAirMattressSettingX, kAirMattressSettingY, "3");  // "03"
   const std::string comment = "Checked & fine = ok +\r\nsigné";
-  TypeInto(kSettingX, kCommentY, comment);
+  TypeInto(kAirMattressSettingX, kCommentY, comment);
   drive_->Tap("Save Changes");
   ASSERT_TRUE(drive_->Sees("Are you sure the air mattress record is correct?"));
   drive_->Tap("Yes");

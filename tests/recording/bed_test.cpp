@@ -8,7 +8,7 @@
 namespace recording {
 namespace {
 
-constexpr double kDateBoxX = 660, kDateBoxY = 128;
+constexpr double kBedDateBoxX = 660, kBedDateBoxY = 128;
 
 class Bed : public RecordingTest {
  protected:
@@ -74,8 +74,8 @@ TEST_F(Bed, OnlyAReplyThatSaysItFailedIsAFailure) {
 TEST_F(Bed, AnotherDateBringsItsOwnListWithNobodyTicked) {
   OpenBed();
   ASSERT_TRUE(drive_->Tap("Walter Fenn"));
-  drive_->TapAt(kDateBoxX, kDateBoxY);
-  drive_->TapAt(kDateBoxX, kDateBoxY + 14 + 30 * 2 + 15);
+  drive_->TapAt(kBedDateBoxX, kBedDateBoxY);
+  drive_->TapAt(kBedDateBoxX, kBedDateBoxY + 14 + 30 * 2 + 15);
   auto lists = drive_->Home()->RequestsFor("BedResidents3");
   ASSERT_EQ(lists.size(), 2u);
   EXPECT_EQ(lists[1].Param(1), Today(2));

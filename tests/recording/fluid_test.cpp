@@ -11,8 +11,8 @@
 namespace recording {
 namespace {
 
-constexpr double kBeakerX = 200, kBeakerBottom = 640, kBand = 30;
-constexpr double kBoxX = 800, kDateY = 180, kIssueY = 236, kCommentX = 730, kCommentY = 520;
+constexpr double kFluidBeakerX = 200, kFluidBeakerBottom = 640, kFluidBand = 30;
+constexpr double kBoxX = 800, kFluidDateY = 180, kFluidIssueY = 236, kFluidCommentX = 730, kFluidCommentY = 520;
 
 class Fluid : public FluidTest {
  protected:
@@ -29,15 +29,15 @@ TEST_F(Fluid, ADrinkOnTheBeakerIsSavedFieldForFieldAndTheRecordMenuOpens) {
   OpenFor("fluid");
   EXPECT_TRUE(drive_->Sees("Record Fluid Intake for Edith Carr"));
   EXPECT_TRUE(drive_->Home()->RequestsFor("FluidIntakeFacts").empty());
-  drive_->TapAt(kBeakerX, kBeakerBottom - kBand * 4 + kBand / 2);  // level 4
+  drive_->TapAt(kFluidBeakerX, kFluidBeakerBottom - kFluidBand * 4 + kFluidBand / 2);  // level 4
 
   const std::string comment = "Tea & toast = fine +\r\nZoë's café crème";
-  drive_->TapAt(kCommentX, kCommentY);
+  drive_->TapAt(kFluidCommentX, kFluidCommentY);
   ASSERT_TRUE(platform::FocusedTextField().Exists());
   drive_->Type(comment);
   platform::ClearKeyboardFocus();
   // The issue list hides the comment box while it is open; the text stays.
-  drive_->TapAt(kBoxX, kIssueY);
+  drive_->TapAt(kBoxX, kFluidIssueY);
   ASSERT_TRUE(drive_->Tap("Constipation (since " + Today(9) + ")"));
   std::string time = BoxTime();
   ASSERT_EQ(time.size(), 5u);
@@ -71,7 +71,7 @@ TEST_F(Fluid, AMenuRowThatNamesAFluidScreenWithNobodyChosenSaysSoAndPostsNothing
     ASSERT_EQ(drive_->Scene(), scene);
     CloseAlert("No Resident Selected");
     EXPECT_FALSE(core::State().HaltNav.Truthy());
-    drive_->TapAt(kBeakerX, 500);
+    drive_->TapAt(kFluidBeakerX, 500);
     drive_->Tap(scene == "fluid" ? "Save Changes" : "Save Intake");
     EXPECT_FALSE(drive_->Sees("Save Fluid Intake?"));
     ASSERT_TRUE(drive_->Tap("backIcon.png"));

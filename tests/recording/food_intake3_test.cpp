@@ -10,7 +10,7 @@ namespace recording {
 namespace {
 
 // Where the rows of the matrix start, and the day drop-down.
-constexpr double kFirstRowY = 245, kRowHeight = 40, kDateX = 260, kDateY = 160;
+constexpr double kFirstRowY = 245, kRowHeight = 40, kFoodIntake3DateX = 260, kFoodIntake3DateY = 160;
 
 class FoodDay : public FoodTest {
  protected:
@@ -19,7 +19,7 @@ class FoodDay : public FoodTest {
   std::string LastMatrixDay() const { return drive_->Home()->RequestsFor("GetFoodIntakeMatrix2").back().Param(1); }
   size_t MatrixLoads() const { return drive_->Home()->RequestsFor("GetFoodIntakeMatrix2").size(); }
   void PickDay(int daysBack) {
-    drive_->TapAt(kDateX, kDateY);
+    drive_->TapAt(kFoodIntake3DateX, kFoodIntake3DateY);
     std::string text = drive_->Home()
                            ->Query(
                                "SELECT strftime('%d', d) || ' ' || CASE strftime('%m', d) WHEN '01' THEN 'January' "

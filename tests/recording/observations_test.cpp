@@ -13,7 +13,7 @@ enum Box { kTemp, kPulse, kResp, kSystolic, kDiastolic, kSugar, kOxygen };
 constexpr double kRowY[] = {262, 306, 350, 438, 478, 530, 574};
 constexpr double kBoxX = 290;
 // The wheel's columns, and its rows 38 units apart around the band.
-constexpr double kFirstX = 412, kMiddleX = 512, kBandY = 340, kRow = 38;
+constexpr double kFirstX = 412, kMiddleX = 512, kObservationsBandY = 340, kRow = 38;
 
 class Observations : public RecordingTest {
  protected:
@@ -28,7 +28,7 @@ class Observations : public RecordingTest {
       // A tap turns the row under the finger, two at most from the band,
       // to the band.
       int step = rows > 0 ? std::min(rows, 2) : std::max(rows, -2);
-      drive_->TapAt(x, kBandY + kRow * step);
+      drive_->TapAt(x, kObservationsBandY + kRow * step);
       drive_->Wait(300);
       rows -= step;
     }

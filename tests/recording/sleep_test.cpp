@@ -10,7 +10,7 @@
 namespace recording {
 namespace {
 
-constexpr double kDateBoxX = 600, kDateBoxY = 128, kTimeX = 930;
+constexpr double kSleepDateBoxX = 600, kSleepDateBoxY = 128, kTimeX = 930;
 
 class Sleep : public RecordingTest {
  protected:
@@ -35,8 +35,8 @@ TEST_F(Sleep, TheCheckIsPostedAsAFormAndTheListComesAgain) {
   const std::string comment = "Settled & asleep = 2 checks +1\nMrs Ó'Brien: naïve café";
   TypeComment(comment);
   // Another date changes what is sent, and nothing else.
-  drive_->TapAt(kDateBoxX, kDateBoxY);
-  drive_->TapAt(kDateBoxX, kDateBoxY + 14 + 30 + 15);
+  drive_->TapAt(kSleepDateBoxX, kSleepDateBoxY);
+  drive_->TapAt(kSleepDateBoxX, kSleepDateBoxY + 14 + 30 + 15);
   EXPECT_EQ(drive_->Home()->RequestsFor("SleepResidents3").size(), 1u);
   EXPECT_EQ(core::GetMultiLineText(1), comment);
   drive_->Tap("Save Changes");
@@ -67,14 +67,14 @@ TEST_F(Sleep, TheCheckIsPostedAsAFormAndTheListComesAgain) {
 TEST_F(Sleep, TheTimeFieldOpensAndClosesTheWheel) {
   OpenSleep();
   std::string time = ShownTime();
-  drive_->TapAt(kTimeX, kDateBoxY);
+  drive_->TapAt(kTimeX, kSleepDateBoxY);
   EXPECT_TRUE(drive_->Sees("OK"));
   EXPECT_FALSE(drive_->Sees("Cancel"));
-  drive_->TapAt(kTimeX, kDateBoxY);
+  drive_->TapAt(kTimeX, kSleepDateBoxY);
   EXPECT_FALSE(drive_->Sees("OK"));
   EXPECT_EQ(ShownTime(), time);
   // The wheel opens on the field's time, so "OK" keeps it.
-  drive_->TapAt(kTimeX, kDateBoxY);
+  drive_->TapAt(kTimeX, kSleepDateBoxY);
   ASSERT_TRUE(drive_->Tap("OK"));
   EXPECT_EQ(ShownTime(), time);
 }

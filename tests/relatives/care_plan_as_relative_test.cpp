@@ -39,12 +39,6 @@ const std::vector<Area> kAreas = {
 
 class CarePlanAsRelative : public RelativesTest {};
 
-// What would let a relative change the record: the staff screens' edit
-// and add controls, none of which Susan's configuration grants here.
-const std::vector<std::string> kEditControls = {
-    "EditButtonMedium.png", "EditButtonSmall.png", "Edit",      "Edit Contact",  "Add New",  "Add Note",
-    "Record Incident",      "View Master Log",     "New Entry", "addRecord.png", "Add Visit"};
-
 TEST_F(CarePlanAsRelative, EveryAreaIsTheResidentsOwnAnsweredInFullAndOffersNoEditing) {
   std::vector<std::string> others;
   for (const auto& r : Home().Query("SELECT Forename || ' ' || Surname FROM Resident WHERE ClientID <> 7"))
@@ -71,6 +65,30 @@ TEST_F(CarePlanAsRelative, EveryAreaIsTheResidentsOwnAnsweredInFullAndOffersNoEd
       for (const std::string& name : others) EXPECT_EQ(t.text.find(name), std::string::npos) << t.text;
     core::ClearDialogs();
   }
+}
+
+// The summary's tasks and monitoring on her device: she reads them, and
+// nothing there records a task or adds, pauses or changes her mother's
+// monitoring.
+TEST_F(CarePlanAsRelative, TheSummarysTasksAndMonitoringAreReadOnly) {
+  const std::string task =
+      Home().Query("SELECT Title FROM ResidentOpenTask WHERE ClientID = 7 ORDER BY Sort LIMIT 1")[0][0];
+  const std::string area = Home().Query(
+      "SELECT k.Name FROM MonitoringInstance i JOIN MonitoringKind k ON k.Code = i.Code "
+      "LEFT JOIN MonitoringSchedule s ON s.MCID = i.MCID WHERE i.ClientID = 7 AND s.EndDate IS NULL "
+      "ORDER BY k.Name LIMIT 1")[0][0];
+  OpenFresh("carePlan_Summary");
+  ASSERT_TRUE(Drive().Sees(task));
+  Home().ClearRequests();
+  ASSERT_TRUE(Drive().Tap(task));
+  EXPECT_EQ(Drive().Scene(), "carePlan_Summary");
+  EXPECT_EQ(Drive().OverlayName(), "");
+  EXPECT_EQ(Commands(), std::vector<std::string>{}) << "a task is not opened to be recorded";
+  core::ClearDialogs();
+  ASSERT_TRUE(Drive().Tap("Monitoring Areas"));
+  EXPECT_TRUE(Drive().Sees(area));
+  for (const char* control : {"Add New", "Pause", "Images/newImages/view.png"})
+    EXPECT_FALSE(Drive().Sees(control)) << control;
 }
 
 }  // namespace

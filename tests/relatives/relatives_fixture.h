@@ -12,6 +12,13 @@ namespace relatives {
 inline constexpr const char* kSusansCode = "FFHOLLY00007";
 inline constexpr const char* kSusansIdentity = "f7a1d9c3-2b64-4e08-8c5d-91e0a3b4c6d2";
 
+// What would let a relative change the record: the staff screens' edit
+// and add controls, which a relative's device offers only where the
+// portal's configuration grants it.
+inline const std::vector<std::string> kEditControls = {
+    "EditButtonMedium.png", "EditButtonSmall.png", "Edit",      "Edit Contact",  "Add New",  "Add Note",
+    "Record Incident",      "View Master Log",     "New Entry", "addRecord.png", "Add Visit"};
+
 class RelativesTest : public launcher::LauncherTest {
  protected:
   void SetUp() override {

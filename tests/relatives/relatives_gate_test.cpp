@@ -5,12 +5,17 @@
 // answered for the account's resident alone.
 #include <httplib.h>
 
+#include <cstdio>
+#include <map>
 #include <set>
 
 #include "core/relatives.h"
 #include "core/toolkit/alerts.h"
+#include "demo/relative_gate.h"
 #include "demo/request.h"
+#include "platform/inspect.h"
 #include "tests/relatives/relatives_fixture.h"
+#include "tests/support/tour.h"
 
 namespace relatives {
 namespace {
@@ -72,6 +77,61 @@ demo::Fields Forged(const demo::Fields& fields, const std::optional<std::string>
   return out;
 }
 
+// The home's residents other than Edith: what names them to a screen or in
+// a request.
+class Others {
+ public:
+  explicit Others(demo::Home& home) {
+    for (const auto& r : home.Query("SELECT ClientID, ClientGUID, Forename || ' ' || Surname FROM Resident "
+                                    "WHERE ClientID <> 7")) {
+      ids_.insert(r[0]);
+      guids_.push_back(r[1]);
+      names_.push_back(r[2]);
+    }
+  }
+  // The name of one of them that a text holds; "" when none.
+  std::string NameIn(const std::string& text) const {
+    for (const std::string& name : names_)
+      if (text.find(name) != std::string::npos) return name;
+    for (const std::string& guid : guids_)
+      if (text.find(guid) != std::string::npos) return guid;
+    return "";
+  }
+  // Whether a screen's parameters hand it one of them.
+  bool NamedIn(const platform::Params& params) const {
+    if (!params) return false;
+    for (const auto& [key, value] : *params) {
+      if (!NameIn(value.Text()).empty()) return true;
+      if ((key == "ClientID" || key == "RealClientID") && ids_.contains(value.Text())) return true;
+    }
+    return false;
+  }
+  // What of them a request asks for: a name or identity anywhere in it, or
+  // an id where the command names its resident; "" when nothing.
+  std::string AskedFor(const demo::Request& r) const {
+    for (const demo::Fields* fields : {&r.query, &r.form})
+      for (const auto& [key, value] : *fields) {
+        if (std::string found = NameIn(value); !found.empty()) return key + " names " + found;
+        bool resident = IsResidentKey(key);
+        for (std::string_view k : demo::ResidentKeys(r.command)) resident |= k == key;
+        if (!resident) continue;
+        for (const std::string& id : demo::Split(value, ","))
+          if (ids_.contains(id)) return key + " is " + id;
+      }
+    if (std::string found = NameIn(demo::Unescape(r.body)); !found.empty()) return "the body names " + found;
+    return "";
+  }
+
+ private:
+  // The keys that name a resident in any command.
+  static bool IsResidentKey(const std::string& key) {
+    static const std::set<std::string> keys = {"ClientID", "txtClientID", "RealClientID", "ResidentID", "MCID"};
+    return keys.contains(key);
+  }
+  std::set<std::string> ids_;
+  std::vector<std::string> guids_, names_;
+};
+
 class RelativesGate : public RelativesTest {
  protected:
   // Signs in at the pad as Susan does, so that the home knows the device.
@@ -84,6 +144,50 @@ class RelativesGate : public RelativesTest {
     for (const char* digit : {"2", "5", "8", "0"}) ASSERT_TRUE(Drive().Tap(digit));
     ASSERT_EQ(Drive().Scene(), "FandFDashboard");
     ASSERT_EQ(s.SiteGUID.Text(), kSusansIdentity);
+  }
+  // The session on Susan's device once she has signed in at the pad, in
+  // place of whoever a tour row signed in.
+  // Her account's levels of the older care plan let her view each
+  // section and edit none.
+  static void OnSusansDevice() {
+    SignIn();
+    State().SiteCode = kSusansCode;
+    State().FFLoggedIn = true;
+    State().FF = platform::List{"1", "1", "1", "1", "1", "1", "1", "1"};
+  }
+  // Replays each request as the screen sent it, which the home answers,
+  // and then forged: another resident named in place of Edith (one of his
+  // notes, one of his memories) and whatever site it might carry. Nothing
+  // in a reply is his, and nothing is filed for him.
+  static void ExpectEachAnsweredForEdithAlone(const std::map<std::string, demo::Request>& byCommand) {
+    std::string noteOfOther =
+        Home().Query("SELECT NoteID FROM HandoverNote WHERE ClientID = 12 AND PictureID IS NOT NULL LIMIT 1")[0][0];
+    auto filedForOther = [] {
+      return Home().Query(
+          "SELECT (SELECT COUNT(*) FROM HandoverNote WHERE ClientID = 12) + "
+          "(SELECT COUNT(*) FROM QuestionnaireAnswer WHERE ClientID = 12)")[0][0];
+    };
+    std::string filed = filedForOther();
+    Home().Query(
+        "INSERT INTO MemoryBox (ClientID, Detail, StaffID, EnteredAt) "
+        "VALUES (12, 'Walter at the allotment with his marrows', 101, datetime('now', 'localtime'))");
+    kMemoryOfOther = Home().Query("SELECT MAX(MemoryID) FROM MemoryBox WHERE ClientID = 12")[0][0];
+    const std::vector<std::optional<std::string>> sites = {Home().SiteCode(), std::string(kSusansCode), std::nullopt,
+                                                           std::string("SITE-UNKNOWN")};
+    for (const auto& [command, r] : byCommand) {
+      // As the screen sent it, the home answers it.
+      EXPECT_NE(Send(r, r.query, r.form), "INVALID ACCESS") << command << " is refused to the relative's own screen";
+      for (const auto& site : sites) {
+        SCOPED_TRACE(command + " with " + site.value_or("no site"));
+        std::string reply = Send(r, Forged(r.query, site, noteOfOther), Forged(r.form, site, noteOfOther));
+        std::string read = demo::Unescape(reply);
+        EXPECT_EQ(read.find("Walter"), std::string::npos) << read.substr(0, 300);
+        if (r.command == "ShowImage.ashx") {
+          EXPECT_EQ(reply, "INVALID ACCESS");
+        }
+      }
+    }
+    EXPECT_EQ(filedForOther(), filed) << "nothing was filed for another resident";
   }
   static std::string Send(const demo::Request& r, const demo::Fields& query, const demo::Fields& form) {
     httplib::Client http("127.0.0.1", Home().HttpPort());
@@ -136,45 +240,145 @@ TEST_F(RelativesGate, ARelativesDeviceIsAnsweredForItsResidentAloneWhateverItSen
   for (const demo::Request& r : sent) byCommand.emplace(r.command, r);
   ASSERT_GT(byCommand.size(), 30u) << "the screens' commands";
 
-  std::string noteOfOther =
-      Home().Query("SELECT NoteID FROM HandoverNote WHERE ClientID = 12 AND PictureID IS NOT NULL LIMIT 1")[0][0];
-  auto filedForOther = [] {
-    return Home().Query(
-        "SELECT (SELECT COUNT(*) FROM HandoverNote WHERE ClientID = 12) + "
-        "(SELECT COUNT(*) FROM QuestionnaireAnswer WHERE ClientID = 12)")[0][0];
-  };
-  std::string filed = filedForOther();
-  Home().Query(
-      "INSERT INTO MemoryBox (ClientID, Detail, StaffID, EnteredAt) "
-      "VALUES (12, 'Walter at the allotment with his marrows', 101, datetime('now', 'localtime'))");
-  kMemoryOfOther = Home().Query("SELECT MAX(MemoryID) FROM MemoryBox WHERE ClientID = 12")[0][0];
-  const std::vector<std::optional<std::string>> sites = {Home().SiteCode(), std::string(kSusansCode), std::nullopt,
-                                                         std::string("SITE-UNKNOWN")};
   for (const char* command : {"GetNoteDetails", "GetCarePlanMemory"})
     ASSERT_TRUE(byCommand.contains(command)) << command;
-  for (const auto& [command, r] : byCommand) {
-    // As the screen sent it, the home answers it.
-    EXPECT_NE(Send(r, r.query, r.form), "INVALID ACCESS") << command << " is refused to the relative's own screen";
-    for (const auto& site : sites) {
-      SCOPED_TRACE(command + " with " + site.value_or("no site"));
-      std::string reply = Send(r, Forged(r.query, site, noteOfOther), Forged(r.form, site, noteOfOther));
-      std::string read = demo::Unescape(reply);
-      EXPECT_EQ(read.find("Walter"), std::string::npos) << read.substr(0, 300);
-      if (command == "ShowImage.ashx") {
-        EXPECT_EQ(reply, "INVALID ACCESS");
-      }
-    }
-  }
-  EXPECT_EQ(filedForOther(), filed) << "nothing was filed for another resident";
+  ExpectEachAnsweredForEdithAlone(byCommand);
 
   // Sent by a staff device, the same forged request does name him: the
   // check above could fail.
   demo::Request card = byCommand.at("GetCarePlan_Client");
-  demo::Fields staff = Forged(card.query, Home().SiteCode(), noteOfOther);
+  demo::Fields staff = Forged(card.query, Home().SiteCode(), "");
   for (auto& [key, value] : staff) {
     if (key == "DevCode" || key == "TabletName") value = "Nurses Station";
   }
   EXPECT_NE(demo::Unescape(Send(card, staff, {})).find("Walter"), std::string::npos);
+}
+
+// Where a relative writes, because the portal lets them: a memory and a
+// care note (the dashboard's "Record Memory Box" and "Add Care Note"), a
+// message to the staff, and the relatives' survey.
+const std::set<std::string> kGrantedWriting = {"memoryBox", "generalNote", "newMessage", "surveyHome2", "surveyRun"};
+
+// What her screens lead to whose requests the home does not answer a
+// relative yet (each refused with "INVALID ACCESS"): the medication
+// record's prescriptions, administrations, creams and patches, the care
+// review's sections, the monitoring analysis's details, a health issue's
+// notes and the linked documents' categories. The list only shrinks: a
+// request on it that her screens no longer send fails the test until it is
+// taken off.
+const std::set<std::string> kNotAnsweredYet = {"GetAdministrationDetail",
+                                               "MedicationSearch",
+                                               "LoadPrescription",
+                                               "GetCreamInfo",
+                                               "GetCreamApplicationRecord",
+                                               "GetPreviousPatchInfo",
+                                               "GetCRSections",
+                                               "GetCRReferences",
+                                               "GetCRDocReferences",
+                                               "GetSystemSetting CRModify",
+                                               "GetCareReviewSectionList2",
+                                               "GetCareReviewSectionInfo",
+                                               "LogCareReviewAccess_ClientID",
+                                               "GetMonResidents2_Guids",
+                                               "GetMonDetailsExtra",
+                                               "HealthIssueNote",
+                                               "GetDocCategoryList"};
+
+// A request by its command, and a setting asked for by its name too.
+std::string Label(const demo::Request& r) {
+  return r.command == "GetSystemSetting" ? r.command + " " + r.Param(1) : r.command;
+}
+
+// What stands on the screen: the overlay, else the scene.
+std::string Standing() {
+  std::string overlay = platform::OverlayName();
+  return overlay.empty() ? platform::CurrentSceneName() : overlay;
+}
+
+// Every scene of the tour, opened as its row opens it but on Susan's device
+// with her signed in, and everywhere her own screens lead with a tap: with
+// the portal letting her edit nothing, none of her screens offers an edit;
+// no screen shows another resident or asks the home for one; and each
+// request a screen sent is answered for Edith alone however it is forged.
+TEST_F(RelativesGate, EverySceneOfTheTourOnARelativesDeviceIsHerResidentsAloneAndOffersNoEdit) {
+  SignInAtThePad();
+  OnSusansDevice();
+  Home().Query("UPDATE PortalConfig SET Enabled = 0 WHERE FamilyCode = ?1 AND Area = 'Edit Care Plan'", {kSusansCode});
+  Others others(Home());
+  std::map<std::string, demo::Request> byCommand;
+  std::set<std::string> notYetSeen;
+  // What a screen shows and sent since the last look; `hers` when it is
+  // one that her device reaches, whose edits the portal decides.
+  auto look = [&](const std::string& where, bool hers) {
+    if (hers && !kGrantedWriting.contains(Standing())) {
+      for (const std::string& control : kEditControls) EXPECT_FALSE(Drive().Sees(control)) << control << where;
+    }
+    for (const auto& t : Drive().Texts()) EXPECT_EQ(others.NameIn(t.text), "") << t.text << where;
+    for (const demo::Request& r : Home().Requests()) {
+      EXPECT_EQ(others.AskedFor(r), "") << r.command << where;
+      // Her screens ask only what the home answers a relative.
+      if (!hers) continue;
+      if (kNotAnsweredYet.contains(Label(r))) {
+        notYetSeen.insert(Label(r));
+        continue;
+      }
+      EXPECT_TRUE(demo::AnswersRelatives(r.command)) << Label(r) << where;
+      byCommand.emplace(Label(r), r);
+    }
+    Home().ClearRequests();
+  };
+
+  // Her screens, and each of their targets tapped once on the screen just
+  // opened: where that leads is hers too.
+  std::set<std::string> hers(kRelativesScenes.begin(), kRelativesScenes.end());
+  for (const std::string& scene : kRelativesScenes) {
+    for (size_t i = 0;; ++i) {
+      // A tap may have signed her out: the device starts again, signed in.
+      Drive().Reset();
+      OnSusansDevice();
+      Home().ClearRequests();
+      Drive().Open(scene);
+      core::ClearDialogs();
+      std::vector<platform::TouchTarget> targets = platform::TouchTargets();
+      if (i == 0) look(" on " + scene, true);
+      if (i >= targets.size()) break;
+      const platform::Bounds& b = targets[i].shown;
+      Drive().TapAt((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+      hers.insert(Standing());
+      look(" on " + Standing() + ", tapped on " + scene, true);
+      core::ClearDialogs();
+    }
+  }
+
+  std::vector<std::string> tried, passedOver;
+  for (const driver::TourRow& row : driver::TourRows()) {
+    // A row that hands its screen another resident is a way in that only
+    // staff have: no screen of a relative's device names anyone but hers.
+    if (others.NamedIn(row.params ? row.params() : nullptr) ||
+        others.NamedIn(row.overParams ? row.overParams() : nullptr)) {
+      passedOver.push_back(row.scene);
+      continue;
+    }
+    driver::TourRow asSusan = row;
+    asSusan.prepare = [&row](driver::Driver& d) {
+      if (row.prepare) row.prepare(d);
+      OnSusansDevice();
+    };
+    core::ForgetPortalConfig();
+    Home().ClearRequests();
+    driver::OpenTourRow(Drive(), asSusan);
+    tried.push_back(row.scene);
+    look(" on the tour row of " + row.scene, hers.contains(row.scene));
+    core::ClearDialogs();
+  }
+  std::printf(
+      "on a relative's device: %zu scenes of her own and where they lead, %zu tour rows tried, %zu passed over "
+      "that name another resident\n",
+      hers.size(), tried.size(), passedOver.size());
+  EXPECT_GT(tried.size(), driver::TourRows().size() * 9 / 10);
+  for (const std::string& label : kNotAnsweredYet)
+    EXPECT_TRUE(notYetSeen.contains(label)) << label << " is no longer asked: take it off the list";
+  ExpectEachAnsweredForEdithAlone(byCommand);
 }
 
 TEST_F(RelativesGate, ADeviceNameThatTwoAccountsSignedInOnAnswersNeitherWithoutItsIdentity) {

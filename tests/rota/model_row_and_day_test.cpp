@@ -9,7 +9,7 @@ using namespace core;
 namespace {
 
 // Amy Holt's row of week 2 of the main model.
-constexpr const char* kAmysWeek2 = "2";
+constexpr const char* kModelRowAndDayAmysWeek2 = "2";
 
 class ModelRowAndDayTest : public launcher::LauncherTest {
  protected:
@@ -25,7 +25,8 @@ class ModelRowAndDayTest : public launcher::LauncherTest {
   static void OpenRow(long long staff = 101, const std::string& name = "Amy Holt") {
     Drive().Overlay(
         "rotaUpdateStaff",
-        platform::MakeParams({{"StaffIndex", staff}, {"StaffMember", name}, {"RotaWeek", 2}, {"pkIndex", kAmysWeek2}}));
+        platform::MakeParams(
+            {{"StaffIndex", staff}, {"StaffMember", name}, {"RotaWeek", 2}, {"pkIndex", kModelRowAndDayAmysWeek2}}));
   }
   static void OpenDay(int week, int day) {
     platform::List days;

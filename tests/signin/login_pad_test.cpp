@@ -98,6 +98,16 @@ TEST_F(LoginPad, AFobAdmitsOrIsRefusedWithoutCountingAFailure) {
   ASSERT_TRUE(d().Tap("fobButton.png"));
   EXPECT_EQ(home().RequestsFor("LoginQR").back().Param(1), "");
   CloseAlerts();
+  // A cancelled scan is no attempt: nothing is sent and nothing said.
+  size_t sent = home().RequestsFor("LoginQR").size();
+  d().Run({"scanCancel"});
+  ASSERT_TRUE(d().Tap("fobButton.png"));
+  EXPECT_EQ(home().RequestsFor("LoginQR").size(), sent);
+  EXPECT_FALSE(d().Sees("Invalid QR Fob"));
+  EXPECT_TRUE(s().CameraLoaded.IsEmpty());
+  ASSERT_TRUE(d().Tap("fobButton.png")) << "the fob button works again";
+  EXPECT_EQ(home().RequestsFor("LoginQR").size(), sent + 1);
+  CloseAlerts();
   EXPECT_FALSE(platform::FileExists("attempts.txt", platform::Folder::Documents));
 
   d().Run({"scan", "HBH-FOB-8M2W5R"});

@@ -86,7 +86,9 @@ platform::Params ParamsFrom(const Json& j) {
 }
 
 struct StandIns {
-  std::deque<std::string> scans, photos;
+  // A scan to come: its code, or nothing for a scanner that is cancelled.
+  std::deque<std::optional<std::string>> scans;
+  std::deque<std::string> photos;
   std::deque<platform::VideoInfo> videos;
 };
 StandIns& Queue() {
@@ -182,11 +184,12 @@ void Driver::InstallStandIns() {
   platform::SetSpeechEngine(std::shared_ptr<platform::SpeechEngine>(&Speech(), [](platform::SpeechEngine*) {}));
   platform::DeviceStandIns standIns;
   standIns.memoryKeyring = true;
-  standIns.scan = [](std::function<void(bool, const std::string&)> done) {
+  standIns.scan = [](std::function<void(bool, const std::string&)> done, std::function<void()> cancelled) {
     if (Queue().scans.empty()) return done(false, "");
-    std::string text = Queue().scans.front();
+    std::optional<std::string> text = Queue().scans.front();
     Queue().scans.pop_front();
-    done(true, text);
+    if (!text) return cancelled();
+    done(true, *text);
   };
   auto photo = [](const std::string& fileName, std::function<void(bool)> done) {
     if (Queue().photos.empty()) return done(false);
@@ -548,7 +551,11 @@ Json Driver::Run(const Json& command) {
       return Answer(true, "", ms());
     }
     if (name == "scan" && arg(1).is_string()) {
-      Queue().scans.push_back(arg(1));
+      Queue().scans.push_back(arg(1).get<std::string>());
+      return Answer(true, "", ms());
+    }
+    if (name == "scanCancel") {
+      Queue().scans.push_back(std::nullopt);
       return Answer(true, "", ms());
     }
     // The page of the web view asks for an address.

@@ -31,21 +31,21 @@ void Place(DisplayObject page, DisplayObject view, double x, double y) {
   page.Insert(view);
 }
 
-core::ChoiceList Rows(std::initializer_list<std::pair<int, const char*>> rows) {
+core::ChoiceList KitRows(std::initializer_list<std::pair<int, const char*>> rows) {
   core::ChoiceList list;
   for (const auto& [value, text] : rows) list.push_back({value, text});
   return list;
 }
 
 const core::ChoiceList& Drinks() {
-  static const core::ChoiceList list = Rows({{1, "Tea"},
-                                             {2, "Coffee"},
-                                             {3, "Water"},
-                                             {4, "Orange juice"},
-                                             {5, "Milk"},
-                                             {6, "Hot chocolate"},
-                                             {7, "Squash (blackcurrant)"},
-                                             {8, "Thickened water, stage 1"}});
+  static const core::ChoiceList list = KitRows({{1, "Tea"},
+                                                {2, "Coffee"},
+                                                {3, "Water"},
+                                                {4, "Orange juice"},
+                                                {5, "Milk"},
+                                                {6, "Hot chocolate"},
+                                                {7, "Squash (blackcurrant)"},
+                                                {8, "Thickened water, stage 1"}});
   return list;
 }
 
@@ -158,12 +158,12 @@ void Fields(Driver&, DisplayObject page) {
         right + 190, 258);
   caption("radio group", right, 290);
   auto radio = core::NewRadioGroup(
-      {.list = Rows({{1, "Independent"}, {2, "Needs one carer"}, {3, "Needs two carers"}}), .width = 440});
+      {.list = KitRows({{1, "Independent"}, {2, "Needs one carer"}, {3, "Needs two carers"}}), .width = 440});
   radio->SelectItem(2);
   Place(page, radio->View(), right, 312);
   caption("radio group, three to a line", right, 430);
   auto three = core::NewRadioGroup(
-      {.list = Rows({{1, "Morning"}, {2, "Afternoon"}, {3, "Evening"}}), .width = 440, .itemWidth = 440.0 / 3 - 10});
+      {.list = KitRows({{1, "Morning"}, {2, "Afternoon"}, {3, "Evening"}}), .width = 440, .itemWidth = 440.0 / 3 - 10});
   three->SelectItem(1);
   Place(page, three->View(), right, 452);
 }

@@ -98,7 +98,7 @@ void Boxes(DisplayObject g) {
   g.Insert(core::SetListValue({.name = "galleryDrop", .value = "2", .text = "Moderate", .x = 430, .y = 395}));
 }
 
-void Fields(DisplayObject g) {
+void GalleryFields(DisplayObject g) {
   core::CoolEdit2({.startText = "Sam Carer", .x = 720, .y = 30, .width = 280, .id = "galleryName", .group = g});
   core::CoolEdit2(
       {.startText = "1234", .x = 720, .y = 75, .width = 280, .id = "galleryPin", .group = g, .type = "password"});
@@ -124,7 +124,7 @@ void LayOutTextsGallery(DisplayObject group) {
   WhiteMembers(group);
   GreyMembers(group);
   Boxes(group);
-  Fields(group);
+  GalleryFields(group);
 }
 
 void ClearTextsGallery() {

@@ -5,7 +5,7 @@
 namespace driver {
 namespace {
 
-bool Within(platform::DisplayObject object, platform::DisplayObject group) {
+bool WithinGroup(platform::DisplayObject object, platform::DisplayObject group) {
   for (auto p = object; p; p = p.Parent())
     if (p == group) return true;
   return false;
@@ -15,7 +15,7 @@ bool Within(platform::DisplayObject object, platform::DisplayObject group) {
 std::string Described(platform::DisplayObject target, const std::vector<platform::VisibleItem>& items) {
   std::string picture;
   for (const auto& item : items) {
-    if (!Within(item.object, target)) continue;
+    if (!WithinGroup(item.object, target)) continue;
     if (item.kind == platform::VisibleItem::Kind::Text) return "\"" + item.text + "\"";
     if (picture.empty() && item.kind == platform::VisibleItem::Kind::Picture) picture = item.text;
   }

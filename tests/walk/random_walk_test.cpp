@@ -1,10 +1,13 @@
 // A seeded random walk through the client, as a hurried carer on poor Wi-Fi
-// would use it: taps on whatever shows (and on nothing), drags, typing, the
-// back key, the tablet put to sleep and woken, while the home answers late,
-// drops the connection or sends garbage. It starts each stretch from a
-// random row of the tour. It fails on an uncaught failure, on the error
-// screen, and on a screen that is left with a guard set, a request running
-// or an alert that cannot be closed; the sanitizers add crashes and leaks.
+// would use it: taps on whatever shows, on what listens for a touch (and on
+// nothing), drags, typing, the back key, the tablet put to sleep and woken,
+// while the home answers late, drops the connection or sends garbage. It
+// starts each stretch from a row of the tour, every row in turn in a
+// shuffled order. It fails on an uncaught failure, on the error screen, and
+// on a screen that is left with a guard set, a request running or an alert
+// that cannot be closed; the sanitizers add crashes and leaks.
+// At its end it says how many of the registered scenes it stood on, and
+// with TW_WALK_MISSED=1 names those it never reached.
 //
 // The steps and the seed come from TW_WALK_STEPS and TW_WALK_SEED; a
 // failure names both, so that it can be walked again:
@@ -18,6 +21,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,6 +33,7 @@
 #include "platform/clock/calendar_clock.h"
 #include "platform/device.h"
 #include "platform/display.h"
+#include "platform/inspect.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
@@ -113,9 +118,15 @@ class Walker {
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
   double Between(double a, double b) { return std::uniform_real_distribution<double>(a, b)(random_); }
 
-  // Starts a stretch on a random tour row; returns its scene.
+  // Starts a stretch on the next tour row of a shuffled deck, so that every
+  // row is a start once before any is a start again; returns its scene.
   std::string StartStretch() {
-    const TourRow& row = *starts_[static_cast<size_t>(Pick(static_cast<int>(starts_.size())))];
+    if (deck_.empty()) {
+      deck_ = starts_;
+      std::shuffle(deck_.begin(), deck_.end(), random_);
+    }
+    const TourRow& row = *deck_.back();
+    deck_.pop_back();
     drive_.Home()->ClearScripts();
     OpenTourRow(drive_, row);
     return row.scene;
@@ -124,8 +135,11 @@ class Walker {
   // One thing a user or the world does; returns what it was, for the log.
   std::string Step() {
     int roll = Pick(100);
-    if (roll < 30) return TapSomething(drive_.Texts());
-    if (roll < 48) return TapSomething(drive_.Pictures());
+    if (roll < 24) return TapSomething(drive_.Texts());
+    if (roll < 38) return TapSomething(drive_.Pictures());
+    // What listens for a touch: the buttons, rows and fields that open
+    // overlays, lists and menus, whether or not they hold a text.
+    if (roll < 52) return TapTarget();
     if (roll < 60) {
       double x = Between(0, kWidth), y = Between(0, kHeight);
       drive_.TapAt(x, y);
@@ -221,6 +235,18 @@ class Walker {
     return "tap " + Quote(s.text);
   }
 
+  std::string TapTarget() {
+    std::vector<platform::TouchTarget> targets = platform::TouchTargets();
+    std::erase_if(targets, [](const platform::TouchTarget& t) {
+      return t.shown.xMax <= t.shown.xMin || t.shown.yMax <= t.shown.yMin;
+    });
+    if (targets.empty()) return TapSomething({});
+    const platform::TouchTarget& t = targets[static_cast<size_t>(Pick(static_cast<int>(targets.size())))];
+    double x = (t.shown.xMin + t.shown.xMax) / 2, y = (t.shown.yMin + t.shown.yMax) / 2;
+    drive_.TapAt(x, y);
+    return "tap the target at " + Place(x, y);
+  }
+
   // The next request, whatever it is, meets a bad connection once.
   std::string Network() {
     demo::Scripted answer;
@@ -252,7 +278,49 @@ class Walker {
 
   Driver& drive_;
   std::mt19937_64 random_;
-  std::vector<const TourRow*> starts_;
+  std::vector<const TourRow*> starts_, deck_;
+};
+
+// The scenes and overlays that the walk stood on, and those of them that a
+// step led to from elsewhere (not only the rows it started on).
+class Reach {
+ public:
+  // A stretch began: what its row opened (a screen, or an overlay and the
+  // screen beneath it) is where it started.
+  void Started(const Driver& drive) {
+    origin_ = {drive.Scene(), drive.OverlayName()};
+    for (const std::string& scene : origin_)
+      if (!scene.empty()) stood_.insert(scene);
+  }
+  void Stepped(const Driver& drive) {
+    for (const std::string& scene : {drive.Scene(), drive.OverlayName()}) {
+      if (scene.empty()) continue;
+      stood_.insert(scene);
+      if (!origin_.contains(scene)) stepped_.insert(scene);
+    }
+  }
+  // One line for the log, and the registered scenes never stood on.
+  std::string Summary(long steps, uint64_t seed, bool namesMissed) const {
+    std::vector<std::string> registered = platform::RegisteredScenes();
+    std::erase_if(registered, [](const std::string& s) { return s.starts_with("test."); });
+    std::ostringstream out;
+    size_t reached = 0, byStep = 0;
+    std::vector<std::string> missed;
+    for (const std::string& scene : registered) {
+      reached += stood_.contains(scene);
+      byStep += stepped_.contains(scene);
+      if (!stood_.contains(scene)) missed.push_back(scene);
+    }
+    out << "the walk of " << steps << " steps with TW_WALK_SEED=" << seed << " reached " << reached << " of the "
+        << registered.size() << " registered scenes, " << byStep << " of them led to by a step";
+    if (namesMissed)
+      for (const std::string& scene : missed) out << "\n  never reached: " << scene;
+    return out.str();
+  }
+
+ private:
+  std::set<std::string> stood_, stepped_;
+  std::set<std::string> origin_;
 };
 
 class RandomWalk : public ::testing::Test {
@@ -304,6 +372,7 @@ TEST_F(RandomWalk, NoStepBreaksTheClient) {
   };
 
   std::string origin;
+  Reach reach;
   long stretchStart = 0;
   for (long step = 0; step < steps; ++step) {
     if (step == 0 || step - stretchStart >= kStretch) {
@@ -312,10 +381,12 @@ TEST_F(RandomWalk, NoStepBreaksTheClient) {
         ASSERT_EQ(left, "") << Fail(step, "a screen that cannot be left, reached from " + origin);
       }
       origin = walker.StartStretch();
+      reach.Started(*drive_);
       stretchStart = step;
       log.assign(1, "opened the tour row of " + origin);
     }
     log.push_back(walker.Step());
+    reach.Stepped(*drive_);
     if (trace) std::fprintf(stderr, "walk %ld: %s -> %s\n", step, log.back().c_str(), drive_->Scene().c_str());
     if (log.size() > 12) log.erase(log.begin());
     ASSERT_TRUE(failures_.empty()) << Fail(step, "an uncaught failure: " + failures_.front());
@@ -325,6 +396,7 @@ TEST_F(RandomWalk, NoStepBreaksTheClient) {
   }
   EXPECT_EQ(walker.Leave(), "");
   EXPECT_EQ(drive_->Home()->Errors(), std::vector<std::string>{});
+  std::printf("%s\n", reach.Summary(steps, seed, EnvNumber("TW_WALK_MISSED", 0) != 0).c_str());
 }
 
 }  // namespace

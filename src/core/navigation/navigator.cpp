@@ -84,14 +84,15 @@ void BackToOpener(const NavigatorHost& host) {
   host.load(opener.ScreenName, {.effect = "slideRight", .params = opener.params, .skipPush = true});
 }
 
-void Refuse(const std::string& title, const std::string& text, const NavigatorHost& host) {
+void RefuseScreen(const std::string& title, const std::string& text, const NavigatorHost& host) {
   ShowSimpleAlert(title, text);
   BackToOpener(host);
 }
 
 void TaskNotAvailable(const NavigatorHost& host) {
-  Refuse("Task Not Available",
-         "This task cannot be opened on this device.  Please check with your administrator that it is set up.", host);
+  RefuseScreen("Task Not Available",
+               "This task cannot be opened on this device.  Please check with your administrator that it is set up.",
+               host);
 }
 
 // True when the screen exists; otherwise the load's own alert names it and
@@ -219,7 +220,7 @@ void NavigatorReply(const NavigatorParams& p, const NetworkResponseEvent& reply,
   }
 
   if (!resident) {
-    Refuse("Resident Not Found", "The resident for this task could not be found.  Please try again.", host);
+    RefuseScreen("Resident Not Found", "The resident for this task could not be found.  Please try again.", host);
     return;
   }
   Value clientId;

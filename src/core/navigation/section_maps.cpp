@@ -117,7 +117,7 @@ bool IsOffered(const CarePlanRow& row) {
   return false;
 }
 
-void Open(const std::optional<SectionRoute>& route) {
+void OpenSection(const std::optional<SectionRoute>& route) {
   if (route) LoadScreen(route->screen, route->load);
 }
 
@@ -177,10 +177,10 @@ std::optional<SectionRoute> CarePlanRouteFF(int section) { return Numbered(kRela
 std::optional<SectionRoute> HandoverRoute(int tab) { return Numbered(kHandover, tab); }
 std::optional<SectionRoute> AdminRoute(int menu) { return Numbered(kAdmin, menu); }
 
-void LoadCarePlanScreen(CarePlanSection section) { Open(CarePlanRoute(section)); }
-void LoadCarePlanScreenFF(int section) { Open(CarePlanRouteFF(section)); }
-void LoadHandoverScreen(int tab) { Open(HandoverRoute(tab)); }
-void LoadAdminScreen(int menu) { Open(AdminRoute(menu)); }
+void LoadCarePlanScreen(CarePlanSection section) { OpenSection(CarePlanRoute(section)); }
+void LoadCarePlanScreenFF(int section) { OpenSection(CarePlanRouteFF(section)); }
+void LoadHandoverScreen(int tab) { OpenSection(HandoverRoute(tab)); }
+void LoadAdminScreen(int menu) { OpenSection(AdminRoute(menu)); }
 
 platform::DisplayObject CarePlanSectionSelect(std::function<bool(const platform::TouchEvent&)> listener) {
   return SideTab({"leftTab.png", 20, 0, 90}, State().CareNoun.Text() + " Plan Options", std::move(listener));

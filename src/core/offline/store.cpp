@@ -113,7 +113,7 @@ constexpr const char* kAssessmentUpdate = "Assessment_PersonalDetails_Assessment
 std::string DatabasePath() { return platform::PathOf(kOfflineDatabase, platform::Folder::Documents); }
 
 // Opened for one operation and closed after it.
-SQLite::Database Open(int flags = SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
+SQLite::Database OpenStore(int flags = SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
   platform::UseCalendarForSqlite();
   return SQLite::Database(DatabasePath(), flags);
 }
@@ -171,7 +171,7 @@ int StoreDataSet(const std::string& table, const std::string& columnList, const 
       names += (i ? ", " : "") + QuotedName(columns[i]);
       marks += i ? ", ?" : "?";
     }
-    SQLite::Database db = Open();
+    SQLite::Database db = OpenStore();
     db.exec("CREATE TABLE IF NOT EXISTS " + QuotedName(table) + " (" + names + ")");
     if (rows.empty()) return 0;
     bool settings = table == "GetSystemSettingsMob";
@@ -208,7 +208,7 @@ std::string OfflineResponse(const std::vector<std::string>& commandList) {
     std::string names;
     for (size_t i = 0; i < columns.size(); ++i) names += (i ? ", " : "") + QuotedName(columns[i]);
     bool byAssessment = it->first == kPersonalDetails;
-    SQLite::Database db = Open(SQLite::OPEN_READONLY);
+    SQLite::Database db = OpenStore(SQLite::OPEN_READONLY);
     SQLite::Statement select(db, "SELECT " + names + " FROM " + QuotedName(it->first) +
                                      (byAssessment ? " WHERE \"AssessmentID\" = ?1" : "") + " ORDER BY rowid");
     if (byAssessment) select.bind(1, commandList.size() > 1 ? commandList[1] : "");
@@ -237,7 +237,7 @@ std::string OfflinePost(const std::string& command, const std::string& postData)
   auto valueAt = [&](size_t n) { return n <= values.size() ? values[n - 1] : std::string(); };
   std::string display;
   try {
-    SQLite::Database db = Open();
+    SQLite::Database db = OpenStore();
     EnsureTransactionTable(db);
     if (command == kAssessmentUpdate) {
       display = "Assessment Update";
@@ -271,7 +271,7 @@ std::vector<QueuedPost> QueuedPosts() {
   std::vector<QueuedPost> posts;
   if (!platform::FileExists(kOfflineDatabase, platform::Folder::Documents)) return posts;
   try {
-    SQLite::Database db = Open();
+    SQLite::Database db = OpenStore();
     EnsureTransactionTable(db);
     SQLite::Statement select(
         db, "SELECT fileid, DisplayData, command, PostData, StoreDate FROM TransactionData ORDER BY fileid");
@@ -289,7 +289,7 @@ std::vector<QueuedPost> QueuedPosts() {
 
 bool RemoveQueuedPost(long long fileid) {
   try {
-    SQLite::Database db = Open(SQLite::OPEN_READWRITE);
+    SQLite::Database db = OpenStore(SQLite::OPEN_READWRITE);
     SQLite::Statement remove(db, "DELETE FROM TransactionData WHERE fileid = ?1");
     remove.bind(1, static_cast<int64_t>(fileid));
     remove.exec();

@@ -208,7 +208,7 @@ class Loader final : public Screen {
   LoaderLine line_;
 };
 
-platform::SceneRegistrar<Loader> registrar("loader");
+platform::SceneRegistrar<Loader> loaderRegistrar("loader");
 
 }  // namespace
 }  // namespace core

@@ -20,7 +20,7 @@ class Navigator final : public Screen {
   NavigatorParams params_;
 };
 
-platform::SceneRegistrar<Navigator> registrar("navigator");
+platform::SceneRegistrar<Navigator> navigatorRegistrar("navigator");
 
 }  // namespace
 }  // namespace core

@@ -313,7 +313,7 @@ class OfflineOverlay final : public OverlayScreen {
   platform::ScrollView list_;
 };
 
-platform::SceneRegistrar<OfflineOverlay> registrar("OfflineOverlay");
+platform::SceneRegistrar<OfflineOverlay> offlineRegistrar("OfflineOverlay");
 
 // While the device works offline the link asks the store.
 const bool installed = (InstallOfflineStore(), true);

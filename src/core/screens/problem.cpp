@@ -53,7 +53,7 @@ std::string ReportedParams(const Params& params) {
   return printTable(copy);
 }
 
-bool Ended(const TouchEvent& e) { return e.phase == TouchPhase::Ended; }
+bool TouchEnded(const TouchEvent& e) { return e.phase == TouchPhase::Ended; }
 
 class Problem final : public platform::Scene {
   void Create(const Params& params) override {
@@ -96,7 +96,7 @@ class Problem final : public platform::Scene {
     View().Insert(body);
 
     View().Insert(StandardImage({.name = "sadCloud.png", .x = 170, .y = 300, .listener = [this](const TouchEvent& e) {
-                                   if (Ended(e)) SecretReset();
+                                   if (TouchEnded(e)) SecretReset();
                                    return true;
                                  }}));
     DisplayObject more =
@@ -108,14 +108,14 @@ class Problem final : public platform::Scene {
         platform::NewLine({{330, moreY + 12}, {330 + more.Width(), moreY + 12}}, theme::kAccent, 1);
     View().Insert(underline);
     more.SetTouchSize(theme::kTouchTarget).OnTouch([this](const TouchEvent& e) {
-      if (Ended(e)) MoreInformation();
+      if (TouchEnded(e)) MoreInformation();
       return true;
     });
 
     View().Insert(StandardButton({.text = "Restart App",
                                   .listener =
                                       [this](const TouchEvent& e) {
-                                        if (Ended(e)) AskRestart();
+                                        if (TouchEnded(e)) AskRestart();
                                         return true;
                                       },
                                   .id = "restart",
@@ -125,7 +125,7 @@ class Problem final : public platform::Scene {
       View().Insert(StandardButton({.text = "Test Your Internet",
                                     .listener =
                                         [](const TouchEvent& e) {
-                                          if (Ended(e)) platform::OpenInBrowser(GetConfig().testInternetUrl);
+                                          if (TouchEnded(e)) platform::OpenInBrowser(GetConfig().testInternetUrl);
                                           return true;
                                         },
                                     .id = "test",
@@ -136,7 +136,7 @@ class Problem final : public platform::Scene {
       View().Insert(StandardButton({.text = "Report This Error",
                                     .listener =
                                         [this](const TouchEvent& e) {
-                                          if (Ended(e)) Report();
+                                          if (TouchEnded(e)) Report();
                                           return true;
                                         },
                                     .id = "report",
@@ -229,7 +229,7 @@ class Problem final : public platform::Scene {
   int resetTouches_ = 0;
 };
 
-platform::SceneRegistrar<Problem> registrar("problem");
+platform::SceneRegistrar<Problem> problemRegistrar("problem");
 
 }  // namespace
 }  // namespace core

@@ -78,7 +78,7 @@ class Splash final : public platform::Scene {
   std::unique_ptr<StartupSequence> sequence_;
 };
 
-platform::SceneRegistrar<Splash> registrar("splash");
+platform::SceneRegistrar<Splash> splashRegistrar("splash");
 
 }  // namespace
 }  // namespace core

@@ -15,7 +15,7 @@ int HexDigit(char c) {
 }
 
 // A pair of hex digits as a fraction of 255; nothing when not hex digits.
-std::optional<double> Pair(const std::string& s, size_t at) {
+std::optional<double> HexPair(const std::string& s, size_t at) {
   int hi = HexDigit(s[at]), lo = HexDigit(s[at + 1]);
   if (hi < 0 || lo < 0) return std::nullopt;
   return (hi * 16 + lo) / 255.0;
@@ -29,9 +29,9 @@ ColorArray hexToColorArray(std::optional<std::string_view> text) {
     if (c != '#') hex += c;
   std::vector<std::optional<double>> parts;
   if (hex.size() == 6) {
-    parts = {Pair(hex, 0), Pair(hex, 2), Pair(hex, 4)};
+    parts = {HexPair(hex, 0), HexPair(hex, 2), HexPair(hex, 4)};
   } else if (hex.size() == 8) {
-    parts = {Pair(hex, 2), Pair(hex, 4), Pair(hex, 6), Pair(hex, 0)};
+    parts = {HexPair(hex, 2), HexPair(hex, 4), HexPair(hex, 6), HexPair(hex, 0)};
   }
   ColorArray out;
   for (const auto& p : parts) {

@@ -26,24 +26,24 @@ struct ListValueEntry {
   Value rowID;
 };
 
-struct Registry {
+struct DropdownRegistry {
   std::vector<ListValueEntry> entries;
   ModalListOpener opener;
 };
-Registry& R() {
-  static Registry r;
+DropdownRegistry& Dropdowns() {
+  static DropdownRegistry r;
   return r;
 }
 
 // The oldest entry of the name answers for it.
 ListValueEntry* First(const std::string& name) {
-  for (auto& e : R().entries)
+  for (auto& e : Dropdowns().entries)
     if (e.name == name) return &e;
   return nullptr;
 }
 
 void RemoveLabels(const std::string& name) {
-  for (auto& e : R().entries)
+  for (auto& e : Dropdowns().entries)
     if (e.name == name) e.lbValue.Remove();
 }
 
@@ -104,10 +104,10 @@ void Choose(const std::shared_ptr<Field>& field, const ListRowParams& row) {
 
 }  // namespace
 
-void SetModalListOpener(ModalListOpener opener) { R().opener = std::move(opener); }
+void SetModalListOpener(ModalListOpener opener) { Dropdowns().opener = std::move(opener); }
 
 void FunctionsShowModalListView(const ModalListRequest& request) {
-  if (R().opener) R().opener(request);
+  if (Dropdowns().opener) Dropdowns().opener(request);
 }
 
 DisplayObject CreateComboBoxDropDown(const ComboBoxOptions& o) {
@@ -155,7 +155,7 @@ DisplayObject SuperDropDown(const SuperDropDownOptions& options) {
   field->group = group;
   group.Insert(box);
   group.Insert(Icon(o.left + o.width + 4, o.y));
-  R().entries.push_back({.name = o.name});
+  Dropdowns().entries.push_back({.name = o.name});
   return group;
 }
 
@@ -192,7 +192,7 @@ Value GetListIndex(const std::string& name, const Value& def) {
 
 void ClearListValue(const std::string& name) {
   RemoveLabels(name);
-  std::erase_if(R().entries, [&](const ListValueEntry& e) { return e.name == name; });
+  std::erase_if(Dropdowns().entries, [&](const ListValueEntry& e) { return e.name == name; });
 }
 
 void SuperDDRemoveListBox() {}

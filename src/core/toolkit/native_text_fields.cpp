@@ -51,7 +51,7 @@ platform::TextInputOptions Centred(const NativeInputOptions& o, double height, d
           .onEvent = o.onEvent};
 }
 
-platform::TextField Field(const NativeInputOptions& o, platform::TextInputOptions options) {
+platform::TextField NativeField(const NativeInputOptions& o, platform::TextInputOptions options) {
   return o.filter ? NewFilteredField(std::move(options), *o.filter) : platform::TextField(options);
 }
 platform::TextBox Box(const NativeInputOptions& o, platform::TextInputOptions options) {
@@ -152,13 +152,13 @@ platform::TextBox NewFilteredBox(platform::TextInputOptions options, const Chara
 platform::TextField StandardTextField(const NativeInputOptions& o) {
   double size = o.fontSize > 0 ? o.fontSize : 17;
   double height = (o.height > 0 ? o.height : size + 13) + (OnAndroid() ? 15 : 0);
-  return Field(o, Centred(o, height, size));
+  return NativeField(o, Centred(o, height, size));
 }
 
 platform::TextField StandardNumericField(const NativeInputOptions& o) {
   auto options = Centred(o, OnAndroid() ? 40 : 30, 18);
   options.align = platform::Align::Right;
-  return Field(o, options);
+  return NativeField(o, options);
 }
 
 platform::TextBox StandardTextBox(const NativeInputOptions& o) {

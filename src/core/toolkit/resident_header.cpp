@@ -17,7 +17,7 @@ using platform::DisplayObject;
 
 // The header spans the canvas under the standard header; the caller moves
 // the whole group 20 down.
-constexpr double kTop = 60, kHeight = 100, kMiddle = kTop + kHeight / 2;
+constexpr double kTop = 60, kHeaderHeight = 100, kMiddle = kTop + kHeaderHeight / 2;
 constexpr double kPictureX = 70, kPictureSize = 76;
 constexpr double kNameLeft = 120, kDetailsIcon = 415, kDetailsLeft = 440, kTitleIcon = 735, kTitleLeft = 765;
 constexpr double kUpperLine = kMiddle - 16, kLowerLine = kMiddle + 16;
@@ -50,7 +50,7 @@ void ShowPicture(DisplayObject header, const std::string& guid) {
 
 DisplayObject Build(const Row& row, bool assessment, const ResidentHeaderOptions& o) {
   DisplayObject header = platform::NewGroup();
-  DisplayObject backing = platform::NewImage("Images/carePlanHeader.png", platform::kCanvasWidth, kHeight);
+  DisplayObject backing = platform::NewImage("Images/carePlanHeader.png", platform::kCanvasWidth, kHeaderHeight);
   backing.SetPosition(platform::kCanvasWidth / 2, kMiddle);
   header.Insert(backing);
   if (!o.pageIcon.empty()) header.Insert(StandardImage({.name = o.pageIcon, .x = kTitleIcon, .y = kMiddle}));

@@ -176,8 +176,9 @@ class VideoWindow : public MediaWindow {
 // found or the user cancels.
 class ScannerWindow : public MediaWindow {
  public:
-  ScannerWindow(const MediaHost& host, std::function<void(bool, const std::string&)> done)
-      : MediaWindow("Scan QR Code"), host_(host), done_(std::move(done)) {
+  ScannerWindow(const MediaHost& host, std::function<void(bool, const std::string&)> done,
+                std::function<void()> cancelled)
+      : MediaWindow("Scan QR Code"), host_(host), done_(std::move(done)), cancelled_(std::move(cancelled)) {
     ShowMessage("Starting the camera...");
     AddButton("Cancel", [this] { close(); });
     camera_ = new QCamera(QMediaDevices::defaultVideoInput(), this);
@@ -201,9 +202,13 @@ class ScannerWindow : public MediaWindow {
     Finish(true, text);
     close();
   }
+  // Closed before a code was read: the user cancelled.
   void OnClosed() override {
     camera_->stop();
-    Finish(false, "");
+    if (!done_) return;
+    done_ = nullptr;
+    auto cancelled = std::move(cancelled_);
+    cancelled();
   }
 
  private:
@@ -216,6 +221,7 @@ class ScannerWindow : public MediaWindow {
 
   const MediaHost& host_;
   std::function<void(bool, const std::string&)> done_;
+  std::function<void()> cancelled_;
   QCamera* camera_ = nullptr;
   QMediaCaptureSession* session_ = nullptr;
   double lastScan_ = -kScanIntervalMs;
@@ -274,8 +280,8 @@ class DeviceMedia final : public internal::Media {
                        std::function<void(const VideoInfo&)> done) override {
     (new VideoWindow(maxSeconds, path, std::move(done)))->show();
   }
-  void OpenScannerWindow(std::function<void(bool, const std::string&)> done) override {
-    (new ScannerWindow(host_, std::move(done)))->show();
+  void OpenScannerWindow(std::function<void(bool, const std::string&)> done, std::function<void()> cancelled) override {
+    (new ScannerWindow(host_, std::move(done), std::move(cancelled)))->show();
   }
   void OpenPlayerWindow(const std::string& path, std::function<void()> done) override {
     (new PlayerWindow(path, std::move(done)))->showFullScreen();
