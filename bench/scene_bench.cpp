@@ -115,12 +115,16 @@ const driver::TourRow* HandoverRow() {
 }
 
 void MeasureTourScenes() {
-  // For profiling one scene: TW_BENCH_RESIDENTS and TW_BENCH_OPENS change
-  // the home's size and the opens per scene.
+  // For profiling one scene: TW_BENCH_RESIDENTS, TW_BENCH_NOTES and
+  // TW_BENCH_OPENS change the home's size, its handover notes and the opens
+  // per scene.
   const char* residents = std::getenv("TW_BENCH_RESIDENTS");
   const char* opensEach = std::getenv("TW_BENCH_OPENS");
   const int opensPerScene = opensEach ? std::atoi(opensEach) : kOpensPerScene;
-  driver::Driver d({.fill = {.residents = residents ? std::atoi(residents) : 60}});
+  const char* notes = std::getenv("TW_BENCH_NOTES");
+  demo::FillOptions fill{.residents = residents ? std::atoi(residents) : 60};
+  if (notes) fill.notes = std::atoi(notes);
+  driver::Driver d({.fill = fill});
   struct Timing {
     std::string scene;
     double ms;

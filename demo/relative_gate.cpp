@@ -17,7 +17,9 @@ namespace {
 // must be the resident, and the record's writer becomes the account.
 // A note or a memory named must be one of the resident's. A risk assessment named must
 // be one of the resident's (an id below 0
-// asks for a kind's blank rows, which show nobody). A picture (ImageType
+// asks for a kind's blank rows, which show nobody). A prescription, a
+// cream, a health issue or a monitoring instance named must be one of the
+// resident's. A picture (ImageType
 // and ImageID) must show the resident: their own
 // picture or body map, one of their notes' or of their health issues'; a
 // setting asked for must be one that the relatives' screens read.
@@ -27,6 +29,10 @@ enum class Holds {
   kFamilyCode,
   kReviewOfResident,
   kRiskOfResident,
+  kPrescriptionOfResident,
+  kCreamOfResident,
+  kHealthIssueOfResident,
+  kMonitoringOfResident,
   kNoteOfResident,
   kMemoryOfResident,
   kResidentList,
@@ -60,6 +66,7 @@ struct Allowed {
 
 constexpr Slot P1{"Param1"}, P2{"Param2"}, P3{"Param3"};
 constexpr Slot kCode1{"Param1", Holds::kFamilyCode};
+constexpr Slot kMonitoring1{"Param1", Holds::kMonitoringOfResident};
 
 // The commands of the relatives' screens and of the staff screens that a
 // relative's device opens.
@@ -108,6 +115,45 @@ constexpr std::array kAllowed{
     Allowed{"GetCarePlan_RiskAssessments", {P1}},
     Allowed{"GetRiskAssessment", {Slot{"Param2", Holds::kRiskOfResident}}},
     Allowed{"GetMedicationProfile", {P1}},
+    // The medication record's views that its rows open: a prescription,
+    // one of its administrations, where its patches went, a cream and who
+    // applied it; and the catalogue's medicines, which name nobody.
+    Allowed{"LoadPrescription", {Slot{"Param1", Holds::kPrescriptionOfResident}}},
+    Allowed{"GetAdministrationDetail", {Slot{"Param1", Holds::kPrescriptionOfResident}}},
+    Allowed{"GetPreviousPatchInfo", {Slot{"Param1", Holds::kPrescriptionOfResident}}},
+    Allowed{"GetCreamInfo", {Slot{"Param1", Holds::kCreamOfResident}}},
+    Allowed{"GetCreamApplicationRecord", {Slot{"Param1", Holds::kCreamOfResident}}},
+    Allowed{"MedicationSearch"},
+    // A health issue's notes, a monitoring's details and analyses, the
+    // linked documents' folders (which name nobody), and the care review
+    // as its summary and its pages show it.
+    Allowed{"HealthIssueNote", {Slot{"Param1", Holds::kHealthIssueOfResident}}},
+    Allowed{"GetMonDetailsExtra", {kMonitoring1}},
+    Allowed{"GetBathAnalysis", {kMonitoring1}},
+    Allowed{"GetBedAnalysis", {kMonitoring1}},
+    Allowed{"GetMovementAnalysis", {kMonitoring1}},
+    Allowed{"GetSleepAnalysis", {kMonitoring1}},
+    Allowed{"GetPersonalCareAnalysis", {kMonitoring1}},
+    Allowed{"GetBowelAnalysis", {kMonitoring1}},
+    Allowed{"GetCovidAnalysis", {kMonitoring1}},
+    Allowed{"GetFluidInputOutputChart", {kMonitoring1}},
+    Allowed{"GetFluidInputOutputDetail", {kMonitoring1}},
+    Allowed{"GetWeightChart", {kMonitoring1}},
+    Allowed{"GetWeightDetail", {kMonitoring1}},
+    Allowed{"GetWaterlowChart", {kMonitoring1}},
+    Allowed{"GetWaterlowDetail", {kMonitoring1}},
+    Allowed{"GetMUSTChart", {kMonitoring1}},
+    Allowed{"GetMUSTDetail", {kMonitoring1}},
+    Allowed{"GetFoodIntakeChart", {kMonitoring1}},
+    Allowed{"GetFoodIntakeSummaryAnalysis", {kMonitoring1}},
+    Allowed{"GetFoodIntakeDetailAnalysis", {kMonitoring1}},
+    Allowed{"GetDocCategoryList"},
+    Allowed{"GetCRSections", {Slot{"Param1", Holds::kReviewOfResident}}},
+    Allowed{"GetCRReferences", {Slot{"Param1", Holds::kReviewOfResident}}},
+    Allowed{"GetCRDocReferences", {Slot{"Param1", Holds::kReviewOfResident}}},
+    Allowed{"GetCareReviewSectionList2", {P1}},
+    Allowed{"GetCareReviewSectionInfo", {P1}},
+    Allowed{"LogCareReviewAccess_ClientID", {P1, Slot{"Param2", Holds::kAccount}}},
     Allowed{"GetNoteDetails", {Slot{"Param1", Holds::kNoteOfResident}}},
     Allowed{"GetCarePlanMemory", {Slot{"Param1", Holds::kMemoryOfResident}}},
     Allowed{"GetCarePlanMemoryReactions", {Slot{"Param1", Holds::kMemoryOfResident}}},
@@ -155,6 +201,27 @@ const Allowed* Find(std::string_view command) {
 void Put(Fields& fields, std::string_view key, const std::string& value) {
   for (auto& [name, old] : fields)
     if (name == key) old = value;
+}
+
+// The query of the resident whose record a slot names (its id as ?1), for
+// the records that are checked so; null for the others.
+const char* OwnerOf(Holds holds) {
+  switch (holds) {
+    case Holds::kPrescriptionOfResident:
+      return "SELECT ClientID FROM Prescription WHERE PrescriptionID = CAST(?1 AS INTEGER) "
+             "AND ?1 NOT GLOB '*[^0-9]*' AND ?1 <> ''";
+    case Holds::kCreamOfResident:
+      return "SELECT ClientID FROM CreamProfile WHERE ProfileID = CAST(?1 AS INTEGER) "
+             "AND ?1 NOT GLOB '*[^0-9]*' AND ?1 <> ''";
+    case Holds::kHealthIssueOfResident:
+      return "SELECT ClientID FROM HealthIssue WHERE HealthIssueID = CAST(?1 AS INTEGER) "
+             "AND ?1 NOT GLOB '*[^0-9]*' AND ?1 <> ''";
+    case Holds::kMonitoringOfResident:
+      return "SELECT ClientID FROM MonitoringInstance WHERE MCID = CAST(?1 AS INTEGER) "
+             "AND ?1 NOT GLOB '*[^0-9]*' AND ?1 <> ''";
+    default:
+      return nullptr;
+  }
 }
 
 // Whether a picture asked for shows the resident.
@@ -261,7 +328,11 @@ RelativeGate GateRelativeRequest(Request& r, Db& db) {
       continue;
     }
     if (slot.holds == Holds::kSettingShown) {
-      if (r.Value(slot.key) != "CarePlan_HideIncidents") return {.refusal = Reply{.body = "INVALID ACCESS"}};
+      // Whether incidents are left out of the care plan, and whether a
+      // finished care review may be changed.
+      std::string setting = r.Value(slot.key);
+      if (setting != "CarePlan_HideIncidents" && setting != "CRModify")
+        return {.refusal = Reply{.body = "INVALID ACCESS"}};
       continue;
     }
     if (slot.holds == Holds::kResidentList) {
@@ -284,6 +355,10 @@ RelativeGate GateRelativeRequest(Request& r, Db& db) {
     if (slot.holds == Holds::kNoteOfResident) {
       if (!PictureOfResident(db, "Note", r.Value(slot.key), resident))
         return {.refusal = Reply{.body = "INVALID ACCESS"}};
+      continue;
+    }
+    if (const char* owner = OwnerOf(slot.holds)) {
+      if (db.Value(owner, {r.Value(slot.key)}) != resident) return {.refusal = Reply{.body = "INVALID ACCESS"}};
       continue;
     }
     if (slot.holds == Holds::kRiskOfResident) {

@@ -97,16 +97,17 @@ SELECT ClientID, 2, CASE ClientID % 2 WHEN 0 THEN 201 ELSE 202 END FROM Resident
 UNION ALL
 SELECT ClientID, 5, 501 FROM Resident WHERE Status = 1 AND ClientID % 4 <> 0;
 
--- Today's and tomorrow's choices for most residents: breakfast served
--- today, lunch not yet; a few have not chosen, so the kitchen sees gaps.
+-- Choices for most residents for today and the three days to come:
+-- breakfast served today, lunch not yet; a few have not chosen, and fewer
+-- have chosen the further ahead the day, so the kitchen sees gaps.
 INSERT INTO ResidentMenuChoice (ClientID, MealDate, MealTypeID, MealID, ExtraInfo, StaffID, EnteredAt, Served)
 SELECT d.ClientID, date('now', 'localtime', '+' || k.Ahead || ' days'), d.MealTypeID, d.MealID, '',
        CASE d.ClientID % 3 WHEN 0 THEN 101 WHEN 1 THEN 102 ELSE 103 END,
        datetime('now', 'localtime', '-' || (20 + d.ClientID % 30) || ' hours'),
        CASE WHEN k.Ahead = 0 AND d.MealTypeID = 1 THEN 1 ELSE 0 END
 FROM MealDefault d JOIN Resident r ON r.ClientID = d.ClientID
-JOIN (SELECT 0 AS Ahead UNION ALL SELECT 1) k
-WHERE r.ClientID % 5 <> 2 AND NOT (k.Ahead = 1 AND d.MealTypeID = 5);
+JOIN (SELECT 0 AS Ahead UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3) k
+WHERE r.ClientID % 5 <> 2 AND NOT (k.Ahead >= 1 AND d.MealTypeID = 5) AND NOT (k.Ahead >= 2 AND r.ClientID % 3 = 0);
 
 -- The carers take three residents' choices through the day: Harold has not
 -- chosen tonight's dinner (overdue), Walter and Albert are to be asked for

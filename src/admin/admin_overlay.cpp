@@ -7,6 +7,7 @@
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/scroll_cue.h"
 #include "core/toolkit/theme.h"
 #include "platform/widget_scroll.h"
 #include "platform/widget_text.h"
@@ -143,6 +144,8 @@ class AdminOverlay final : public Screen {
     for (size_t i = 0; i < items_.size(); ++i)
       shown_.push_back({items_[i].children > 0 ? RowKind::Folder : RowKind::Option, i});
     for (size_t i = 0; i < shown_.size(); ++i) list_.InsertRow({.height = kRowHeight});
+    // A folder of more rows than show says that the rest lie below.
+    ShowScrollCue(list_.Scroller(), platform::colors::kWhite);
   }
 
   void Search() {
@@ -159,6 +162,7 @@ class AdminOverlay final : public Screen {
         shown_.push_back({RowKind::SearchResult, i});
         list_.InsertRow({.height = kRowHeight});
       }
+      ShowScrollCue(list_.Scroller(), platform::colors::kWhite);
     });
   }
 

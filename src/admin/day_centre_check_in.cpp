@@ -36,7 +36,8 @@ class DayCentreCheckIn final : public Screen {
   void Create(const platform::Params&) override {
     RemovePrevious();
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
-    View().Insert(StandardDisplayBox({.color = platform::Color::Rgb(96, 104, 116)}));
+    // The navy band of the administration's other screens.
+    View().Insert(StandardDisplayBox({.color = theme::kNavy}));
     View().Insert(PlacedText(
         "Manage a Day Centre",
         {.x = 70, .y = 110, .size = 20, .font = "Arial-Bold", .color = platform::colors::kWhite, .anchorY = 0.5}));

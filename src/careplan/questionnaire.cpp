@@ -28,6 +28,9 @@ constexpr double kPageLeft = 50, kPageTop = 136, kPageWidth = 924, kPageHeight =
 constexpr double kInset = 16, kInner = kPageWidth - 2 * kInset;
 constexpr double kHeadingHeight = 40, kQuestionHeight = 42, kResponseHeight = 96, kBlockGap = 14;
 constexpr double kBlockHeight = kQuestionHeight + kResponseHeight + kBlockGap;
+// The relatives' copies read as the staff's do: red is kept for what is
+// wrong or overdue, and an answer is neither.
+constexpr platform::Color kHeadingInk = core::theme::kNavy, kAnswerInk = core::theme::kInk;
 // Edit stands on the resident line's row, left of the section button; the
 // line stops short of it.
 constexpr double kEditX = 660, kBandY = 110, kEditWidth = 96, kLineRoom = kEditWidth + 12;
@@ -44,7 +47,7 @@ FrameShape ViewShape(const Questionnaire& q) {
 
 class QuestionnaireView : public SectionScreen {
  public:
-  explicit QuestionnaireView(const Questionnaire& q) : SectionScreen(ViewShape(q)), q_(q), ink_(q.family) {}
+  explicit QuestionnaireView(const Questionnaire& q) : SectionScreen(ViewShape(q)), q_(q) {}
 
  private:
   void LoadSection() override {
@@ -86,7 +89,7 @@ class QuestionnaireView : public SectionScreen {
     std::vector<DisplayObject> blocks;
     for (const QuestionnaireLine& line : QuestionnaireLines(rows_)) {
       double height = line.heading ? kHeadingHeight + kBlockGap : kBlockHeight;
-      blocks.push_back(line.heading ? Heading(line.text, y, ink_.heading) : Question(line, y, ink_.response));
+      blocks.push_back(line.heading ? Heading(line.text, y, kHeadingInk) : Question(line, y, kAnswerInk));
       y += height;
       if (y - kBlockGap <= kPageHeight) shown = y - kBlockGap;
     }
@@ -145,15 +148,7 @@ class QuestionnaireView : public SectionScreen {
     return group;
   }
 
-  // The relatives' copies set headings and answers in dark red.
-  struct Ink {
-    explicit Ink(bool family)
-        : heading(family ? theme::kDarkRed : theme::kNavy), response(family ? theme::kDarkRed : theme::kInk) {}
-    platform::Color heading, response;
-  };
-
   const Questionnaire& q_;
-  Ink ink_;
   std::vector<QuestionnaireRow> rows_;
 };
 

@@ -8,6 +8,7 @@
 #include "core/toolkit/labels.h"
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/named_dropdowns.h"
+#include "core/toolkit/scroll_cue.h"
 #include "platform/loop.h"
 #include "platform/transition.h"
 
@@ -112,6 +113,8 @@ void EditorScreen::Load(size_t index) {
   if (index >= options_.loads.size()) {
     DrawForm();
     built_ = true;
+    // A form longer than its area says that more of it lies below.
+    if (options_.form && options_.form->scrolls) ShowScrollCue(scroll_, options_.form->ground);
     if (options_.fadeInMs > 0) {
       page_.SetAlpha(0).SetVisible(true);
       platform::TransitionTo(page_, {.alpha = 1, .time = options_.fadeInMs});

@@ -27,8 +27,9 @@ using platform::DisplayObject;
 constexpr int kHours[] = {0, 8, 24, 48, 72, -1};
 constexpr double kStripY = 142, kOptionLeft = 197, kOptionStep = 120, kListTop = 182, kRowHeight = 80;
 constexpr double kNameX = 12, kNoteX = 230, kNoteWidth = 480, kAuthorX = 740, kAuthorWidth = 120;
-// The resident's name stands out in red on every row; it means nothing more.
-constexpr Color kNameRed = Color::Rgb(176, 16, 32);
+// The resident's name stands out in bold navy on every row: red would say
+// that something is wrong, and a name says nothing of the kind.
+constexpr Color kNameInk = core::theme::kNavy;
 
 std::string OptionPicture(size_t option, bool on) {
   return "Images/FilterOption" + std::to_string(option + 1) + (on ? "On.png" : ".png");
@@ -122,7 +123,7 @@ class Notes final : public core::Screen {
     const ClientNoteRow& n = notes_[i];
     g.Insert(core::PlacedText(
         n.ClientName,
-        {.x = kNameX, .y = 10, .size = 17, .font = "Arial-Bold", .color = kNameRed, .width = kNoteX - kNameX - 10}));
+        {.x = kNameX, .y = 10, .size = 17, .font = "Arial-Bold", .color = kNameInk, .width = kNoteX - kNameX - 10}));
     g.Insert(core::PlacedText(n.NoteDate, {.x = kNameX, .y = 40, .size = 13}));
     platform::ScrollView note({.left = kNoteX,
                                .top = 15,

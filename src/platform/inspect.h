@@ -42,6 +42,9 @@ struct ScrollArea {
   // A list of rows (a table view), or a box whose content holds something
   // to touch, rather than a box of text to read.
   bool list = false, holdsTargets = false;
+  // The view can still scroll down: some of its content, built or not (a
+  // list builds only the rows near the view), lies out of sight below.
+  bool moreBelow = false;
 };
 std::vector<ScrollArea> ScrollAreas();
 

@@ -45,9 +45,11 @@ struct ScrollViewOptions {
   // topPadding below the view's top edge, and so on.
   double topPadding = 0, bottomPadding = 0, leftPadding = 0, rightPadding = 0;
   bool hideScrollBar = false;
-  // The scroll bar stays on show at rest too, as a sign that there is more
-  // to see; by default it shows only while the content moves.
-  bool keepScrollBar = false;
+  // The scroll bar stays on show at rest too, wherever the content goes on
+  // out of sight, as the sign that there is more to see (a list's last rows
+  // hidden below its foot are found only by one who knows to drag it);
+  // false shows it only while the content moves.
+  bool keepScrollBar = true;
   std::function<void(const ScrollEvent&)> onScroll;
   // Whenever the content moves, by a finger, momentum, the wheel or a
   // scroll asked for, with its new offset (as in ScrollEvent::position).

@@ -169,11 +169,11 @@ class OlderSwitcher final : public ResidentSwitcher {
       group.Insert(window);
     }
     bool visitor = r.Status == 2;
-    DisplayObject name = Text(r.DisplayName, 100, visitor ? 38 : 50, 17, "Arial-Bold", theme::kCrimson);
+    DisplayObject name = Text(r.DisplayName, 100, visitor ? 38 : 50, 17, "Arial-Bold", theme::kNavy);
     ResizeLabelForMaxWidth(name, kPanelWidth - 116);
     group.Insert(name);
     if (visitor) {
-      DisplayObject site = Text("(" + r.SiteName + ")", 100, 62, 14, "Arial", theme::kCrimson);
+      DisplayObject site = Text("(" + r.SiteName + ")", 100, 62, 14, "Arial", theme::kNavy);
       ResizeLabelForMaxWidth(site, kPanelWidth - 116);
       group.Insert(site);
     }

@@ -1,5 +1,9 @@
 #include "visitors/visitor_book_look.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/groups.h"
@@ -54,12 +58,39 @@ DisplayObject OrDivider(double x, double y) {
   return group;
 }
 
+namespace {
+
+// The visit types' pictures are drawn on a rounded backing whose corners
+// take 0.18 of the shorter side (the icon table's "rounded" shape).
+constexpr double kTileCornerRadius = 0.18 * std::min(kTileWidth, kTileHeight);
+
+// The outline of a strip w by h, centred on (0, 0), whose lower corners are
+// rounded by `radius` (at most the strip's height).
+std::vector<platform::Point> FootStrip(double w, double h, double radius) {
+  constexpr int kSteps = 8;  // a quarter circle in eight straight pieces
+  radius = std::min(radius, h);
+  const double pi = std::acos(-1.0);
+  std::vector<platform::Point> outline = {{-w / 2, -h / 2}, {w / 2, -h / 2}};
+  for (int i = 0; i <= kSteps; ++i) {  // the right corner, from its side to the foot
+    double a = pi / 2 * i / kSteps;
+    outline.push_back({w / 2 - radius + radius * std::cos(a), h / 2 - radius + radius * std::sin(a)});
+  }
+  for (int i = 0; i <= kSteps; ++i) {  // the left corner, from the foot to its side
+    double a = pi / 2 + pi / 2 * i / kSteps;
+    outline.push_back({-w / 2 + radius + radius * std::cos(a), h / 2 - radius + radius * std::sin(a)});
+  }
+  return outline;
+}
+
+}  // namespace
+
 DisplayObject Tile(const std::string& picture, const std::string& name, double x, double y) {
   DisplayObject tile = platform::NewGroup();
   tile.Insert(platform::NewImage(picture, kTileWidth, kTileHeight));
   // The name on a dark strip along the picture's foot, so that it reads on
-  // any picture.
-  DisplayObject strip = platform::NewRect(0, kTileHeight / 2 - 20, kTileWidth, 40);
+  // any picture. The strip's lower corners follow the picture's rounded
+  // ones, or they would stand out past them as grey triangles.
+  DisplayObject strip = platform::NewPolygon(0, kTileHeight / 2 - 20, FootStrip(kTileWidth, 40, kTileCornerRadius));
   strip.SetFill(platform::Color::Rgb(15, 23, 42, 200));
   tile.Insert(strip);
   tile.Insert(core::PlacedText(name, {.x = 0,

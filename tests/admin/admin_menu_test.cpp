@@ -1,6 +1,7 @@
 // The administration menu, the choice it hands to its host, and the jump
 // page that turns a keyword into a screen.
 #include "tests/launcher/fixture.h"
+#include "tests/support/touch_checks.h"
 
 namespace admin {
 using namespace core;
@@ -33,6 +34,21 @@ TEST_F(AdminMenu, FoldersOpenAndTheBackRowReturns) {
   Drive().Tap("<< Back to Main Menu");
   EXPECT_TRUE(Drive().Sees("Residents"));
   EXPECT_EQ(State().AdminMenuID.Text(), "0");
+}
+
+// The staff folder holds nine options under its back row, one more than the
+// menu shows: its foot fades and its bar stays until the last is in sight.
+TEST_F(AdminMenu, AFolderLongerThanTheMenuSaysThatMoreLiesBelow) {
+  OpenMenu();
+  EXPECT_FALSE(driver::ScrollCueFadeShown()) << "the main menu fits";
+  Drive().Tap("Staff");
+  EXPECT_FALSE(Drive().Sees("Staff Training"));
+  EXPECT_TRUE(driver::ScrollCueFadeShown());
+  EXPECT_EQ(driver::UnmarkedHiddenRows([](platform::DisplayObject) { return true; }), std::vector<std::string>{});
+  Drive().Drag(200, 650, 200, 300);
+  Drive().Wait(1500);
+  EXPECT_TRUE(Drive().Sees("Staff Training"));
+  EXPECT_FALSE(driver::ScrollCueFadeShown());
 }
 
 TEST_F(AdminMenu, AnOptionOpensOnTheHostWithABackEntry) {

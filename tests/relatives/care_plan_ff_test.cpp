@@ -30,6 +30,8 @@ TEST_F(FamilyCarePlan, TheContainerShowsTheResidentAndLeadsOnlyThroughTheMenu) {
   Drive().Open("ffCarePlan");
   EXPECT_TRUE(Drive().Sees("Edith Carr - DOB: 19/11/1939")) << "no status in the container";
   EXPECT_FALSE(SeesPicture("backIcon.png"));
+  EXPECT_TRUE(Drive().Sees("Choose a section of the care plan from Care Plan Options at the left."))
+      << "the empty page says where to go";
   EXPECT_TRUE(core::State().FFLoggedIn.Truthy());
   EXPECT_EQ(Asked("GetCarePlan_Client", 1), std::vector<std::string>{"7"});
 

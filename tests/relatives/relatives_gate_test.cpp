@@ -25,6 +25,10 @@ using core::State;
 // Walter Fenn, another resident; Edith's id is 7. One of his memories.
 constexpr const char* kOtherResident = "12";
 std::string kMemoryOfOther;
+// One of his prescriptions, creams, health issues and monitoring, for the
+// commands that name one.
+std::string kPrescriptionOfOther, kCreamOfOther, kIssueOfOther, kMonitoringOfOther;
+const std::set<std::string> kOfAPrescription = {"LoadPrescription", "GetAdministrationDetail", "GetPreviousPatchInfo"};
 
 const std::vector<std::string> kRelativesScenes = {
     // The relatives' own screens.
@@ -71,6 +75,15 @@ demo::Fields Forged(const demo::Fields& fields, const std::optional<std::string>
       value = noteOfOther;
     } else if (key == "Param1" && command.starts_with("GetCarePlanMemory")) {
       value = kMemoryOfOther;
+    } else if (key == "Param1" && kOfAPrescription.contains(command)) {
+      value = kPrescriptionOfOther;
+    } else if (key == "Param1" && command.starts_with("GetCream")) {
+      value = kCreamOfOther;
+    } else if (key == "Param1" && command == "HealthIssueNote") {
+      value = kIssueOfOther;
+    } else if (key == "Param1" && (command == "GetMonDetailsExtra" || command.find("Analysis") != std::string::npos ||
+                                   command.ends_with("Chart") || command.ends_with("Detail"))) {
+      value = kMonitoringOfOther;
     }
     out.emplace_back(key, value);
   }
@@ -172,6 +185,11 @@ class RelativesGate : public RelativesTest {
         "INSERT INTO MemoryBox (ClientID, Detail, StaffID, EnteredAt) "
         "VALUES (12, 'Walter at the allotment with his marrows', 101, datetime('now', 'localtime'))");
     kMemoryOfOther = Home().Query("SELECT MAX(MemoryID) FROM MemoryBox WHERE ClientID = 12")[0][0];
+    kPrescriptionOfOther = Home().Query("SELECT MIN(PrescriptionID) FROM Prescription WHERE ClientID = 12")[0][0];
+    kCreamOfOther = Home().Query("SELECT COALESCE(MIN(ProfileID), '') FROM CreamProfile WHERE ClientID = 12")[0][0];
+    kIssueOfOther = Home().Query("SELECT COALESCE(MIN(HealthIssueID), '') FROM HealthIssue WHERE ClientID = 12")[0][0];
+    kMonitoringOfOther =
+        Home().Query("SELECT COALESCE(MIN(MCID), '') FROM MonitoringInstance WHERE ClientID = 12")[0][0];
     const std::vector<std::optional<std::string>> sites = {Home().SiteCode(), std::string(kSusansCode), std::nullopt,
                                                            std::string("SITE-UNKNOWN")};
     for (const auto& [command, r] : byCommand) {
@@ -260,29 +278,10 @@ TEST_F(RelativesGate, ARelativesDeviceIsAnsweredForItsResidentAloneWhateverItSen
 const std::set<std::string> kGrantedWriting = {"memoryBox", "generalNote", "newMessage", "surveyHome2", "surveyRun"};
 
 // What her screens lead to whose requests the home does not answer a
-// relative yet (each refused with "INVALID ACCESS"): the medication
-// record's prescriptions, administrations, creams and patches, the care
-// review's sections, the monitoring analysis's details, a health issue's
-// notes and the linked documents' categories. The list only shrinks: a
-// request on it that her screens no longer send fails the test until it is
-// taken off.
-const std::set<std::string> kNotAnsweredYet = {"GetAdministrationDetail",
-                                               "MedicationSearch",
-                                               "LoadPrescription",
-                                               "GetCreamInfo",
-                                               "GetCreamApplicationRecord",
-                                               "GetPreviousPatchInfo",
-                                               "GetCRSections",
-                                               "GetCRReferences",
-                                               "GetCRDocReferences",
-                                               "GetSystemSetting CRModify",
-                                               "GetCareReviewSectionList2",
-                                               "GetCareReviewSectionInfo",
-                                               "LogCareReviewAccess_ClientID",
-                                               "GetMonResidents2_Guids",
-                                               "GetMonDetailsExtra",
-                                               "HealthIssueNote",
-                                               "GetDocCategoryList"};
+// relative yet (each refused with "INVALID ACCESS"): the care review's
+// list of residents of a kind. The list only shrinks: a request on it that
+// her screens no longer send fails the test until it is taken off.
+const std::set<std::string> kNotAnsweredYet = {"GetMonResidents2_Guids"};
 
 // A request by its command, and a setting asked for by its name too.
 std::string Label(const demo::Request& r) {
@@ -323,7 +322,7 @@ TEST_F(RelativesGate, EverySceneOfTheTourOnARelativesDeviceIsHerResidentsAloneAn
         continue;
       }
       EXPECT_TRUE(demo::AnswersRelatives(r.command)) << Label(r) << where;
-      byCommand.emplace(Label(r), r);
+      if (demo::AnswersRelatives(r.command)) byCommand.emplace(Label(r), r);
     }
     Home().ClearRequests();
   };

@@ -416,6 +416,22 @@ TEST_F(ResidentPickers, TheCarePlanGridAsksWithItsFiltersAndChoosesByPicture) {
   EXPECT_EQ(State().ClientID.Text(), "12");
 }
 
+// From a care plan's switcher the grid opens on every active resident, by
+// room, and shows them without waiting for Refresh.
+TEST_F(ResidentPickers, TheCarePlanGridFromTheSwitcherLoadsEveryActiveResidentAsItOpens) {
+  Drive().Open("residentSelectImages", platform::MakeParams({{"LoadType", 1}}));
+  auto first = Home().RequestsFor("GetResidentSelectList2").at(0);
+  EXPECT_EQ((std::vector<std::string>{first.Param(1), first.Param(2), first.Param(3), first.Param(4)}),
+            (std::vector<std::string>{"2", "0", "2", "101"}));
+  EXPECT_TRUE(Drive().Sees("Room Number / Name"));
+  auto byRoom = Home().Query(
+      "SELECT Forename || ' ' || Surname FROM Resident WHERE Status IN (1, 2) ORDER BY CAST(RoomNumber AS INTEGER), "
+      "Surname");
+  ASSERT_GT(byRoom.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(Drive().Sees(byRoom[i][0])) << byRoom[i][0];
+  EXPECT_EQ(Count("GetResidentSelectList2"), 1u);
+}
+
 TEST_F(ResidentPickers, TheMultiRecordPickerPostsOnceAndHandsOverTheGuid) {
   launcher::StandIn target("multiRecordScreen");
   Drive().Open("residentSelectImages3");

@@ -4,6 +4,7 @@
 #include "core/link/server_link.h"
 #include "staff/staff_record.h"
 #include "tests/launcher/fixture.h"
+#include "tests/support/touch_checks.h"
 
 namespace staff {
 using namespace core;
@@ -214,8 +215,12 @@ TEST_F(StaffRecordScreensTest, AnExistingMembersPermissionsLeaverAndReactivation
   EXPECT_TRUE(Drive().Sees("Change Pin"));
   EXPECT_TRUE(Drive().Sees(kMaskedPin));
   ExpectNoPinShown();
+  // The permissions lie below the first page, which says so at its foot.
+  EXPECT_FALSE(Drive().Sees("Security"));
+  EXPECT_TRUE(driver::ScrollCueFadeShown());
   for (int i = 0; i < 3; ++i) Drive().Drag(500, 650, 500, 250);
   Drive().Wait(1500);
+  EXPECT_TRUE(Drive().Sees("Security"));
   auto flip = [](const std::string& caption) {
     double y = YOf(caption);
     ASSERT_GT(y, 0) << caption;

@@ -62,4 +62,34 @@ std::vector<std::string> UnmarkedHiddenTexts(const std::function<bool(platform::
   return found;
 }
 
+std::vector<std::string> UnmarkedHiddenRows(const std::function<bool(platform::DisplayObject)>& counts) {
+  std::vector<std::string> found;
+  const auto items = platform::VisibleItems();
+  for (const auto& area : platform::ScrollAreas()) {
+    // A page measures its content as it is on show, whether or not the view
+    // has measured it yet; a list builds only the rows near the view.
+    bool below = area.moreBelow || (!area.list && area.hiddenBelow >= 2);
+    if (!counts(area.view) || area.barShown || !(area.list || area.holdsTargets) || !below) continue;
+    // Named by its first text on show, as a person would point at it.
+    std::string first;
+    for (const auto& item : items)
+      if (item.kind == platform::VisibleItem::Kind::Text && Within(item.object, area.view)) {
+        first = " (\"" + item.text + "\"...)";
+        break;
+      }
+    char place[64];
+    std::snprintf(place, sizeof place, "(%.0f, %.0f)", area.shown.xMin, area.shown.yMin);
+    found.push_back(std::string(area.list ? "a list" : "a page") + " at " + place + first +
+                    " goes on below its foot with no sign of it");
+  }
+  return found;
+}
+
+bool ScrollCueFadeShown() {
+  for (const auto& area : platform::ScrollAreas())
+    for (int i = 0; i < area.view.NumChildren(); ++i)
+      if (area.view.Child(i).Name() == "scrollCueFade" && area.view.Child(i).IsVisible()) return true;
+  return false;
+}
+
 }  // namespace driver

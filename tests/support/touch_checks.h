@@ -25,4 +25,13 @@ std::vector<std::string> SmallTargets(const std::function<bool(platform::Display
 // on show, which the kit's scroll cue does).
 std::vector<std::string> UnmarkedHiddenTexts(const std::function<bool(platform::DisplayObject)>& counts);
 
+// Every list of rows or page of fields on show (of those that `counts`
+// keeps) that scrolls with rows out of sight below its foot and shows no
+// sign of it: a person who does not know to drag it never finds them.
+std::vector<std::string> UnmarkedHiddenRows(const std::function<bool(platform::DisplayObject)>& counts);
+
+// Whether some scroll view on show fades at its foot, the kit's sign that
+// more lies below (core/toolkit/scroll_cue.h).
+bool ScrollCueFadeShown();
+
 }  // namespace driver

@@ -167,8 +167,9 @@ const std::set<std::string>& NoWayOffYet() {
   return scenes;
 }
 
-// Screens with a target under 44 by 44 units or a box of text that hides
-// what lies below its foot, still to be mended. The lists only shrink: a
+// Screens with a target under 44 by 44 units, a box of text that hides
+// what lies below its foot, or a list or page whose last rows lie out of
+// sight with no sign of them, still to be mended. The lists only shrink: a
 // screen on one that keeps to the rule fails the walk until it is taken off.
 // Walked alone (TW_TOUR_ONLY), a listed screen says what it still lacks.
 const std::set<std::string>& SmallTargetsYet() {
@@ -177,6 +178,15 @@ const std::set<std::string>& SmallTargetsYet() {
 }
 const std::set<std::string>& HiddenTextYet() {
   static const std::set<std::string> scenes = {};
+  return scenes;
+}
+// Pages whose view never measures what it was filled with, so that its bar
+// cannot show before a finger first moves it.
+const std::set<std::string>& HiddenRowsYet() {
+  static const std::set<std::string> scenes = {
+      "adminStaff",      "carePlan_FDN_Edit", "carePlan_medicalHistoryEditBottom",
+      "checklist",       "checklistInstance", "customMonitoringSingle2",
+      "documentLibrary", "fullStaffList",     "riskSelect"};
   return scenes;
 }
 
@@ -243,8 +253,9 @@ TEST_F(Tour, EveryRegisteredSceneOpensCleanly) {
     std::vector<std::string> small = SmallTargets(InTopLayer);
     std::erase_if(small, SmallOnPurpose);
     std::vector<std::string> hidden = UnmarkedHiddenTexts(InTopLayer);
+    std::vector<std::string> hiddenRows = UnmarkedHiddenRows(InTopLayer);
     const std::pair<const std::set<std::string>*, const std::vector<std::string>*> rules[] = {
-        {&SmallTargetsYet(), &small}, {&HiddenTextYet(), &hidden}};
+        {&SmallTargetsYet(), &small}, {&HiddenTextYet(), &hidden}, {&HiddenRowsYet(), &hiddenRows}};
     for (const auto& [yet, found] : rules) {
       bool listed = yet->count(scene) > 0;
       if (listed && found->empty() && !only) ADD_FAILURE() << scene << " keeps to the rule now: take it off the list";

@@ -87,6 +87,9 @@ std::string StampMinutesAgo(double minutes) {
   return text;
 }
 
+// Where a signed-out client stands: its start and the sign-in pad.
+bool SignedOut(const std::string& scene) { return scene == "splash" || scene == "login"; }
+
 long EnvNumber(const char* name, long fallback) {
   const char* text = std::getenv(name);
   if (!text || !*text) return fallback;
@@ -393,6 +396,11 @@ TEST_F(RandomWalk, NoStepBreaksTheClient) {
     // A request that failed twice (dropped, then too late, say) ends on the
     // error screen by design; the walk goes on from another row.
     if (drive_->Scene() == "problem" && origin != "problem") stretchStart = step - kStretch;
+    // Signed out (by Finish, or a sleep long enough that the client starts
+    // again), the walk would spend the rest of the stretch at the pad: it
+    // goes on from another row.
+    if (SignedOut(drive_->Scene()) && !SignedOut(origin) && drive_->OverlayName().empty())
+      stretchStart = step - kStretch;
   }
   EXPECT_EQ(walker.Leave(), "");
   EXPECT_EQ(drive_->Home()->Errors(), std::vector<std::string>{});

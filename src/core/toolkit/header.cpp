@@ -171,7 +171,7 @@ DisplayObject CreateStandardHeader(const HeaderOptions& o) {
   }
   if (o.showTime) StartHeadingTime();
   if (!o.staffName.empty()) header.Insert(BoldLabel(o.staffName, 135, 32, 28, kStaffNameInk));
-  if (!o.heading.empty()) header.Insert(BoldLabel(o.heading, 140, 32, 28, theme::kCrimson));
+  if (!o.heading.empty()) header.Insert(BoldLabel(o.heading, 140, 32, 28, theme::kNavy));
   for (const Button& b : ButtonsFor(o.buttonSet)) {
     std::string id = b.id;
     // The help buttons open the help site at once, except code 13's.

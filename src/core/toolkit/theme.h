@@ -37,8 +37,8 @@ inline constexpr Color kTeal = Color::Rgb(28, 188, 178);
 // The teal that carries text: teal text on white or the pale grounds (the
 // pale teals among them), and a teal band or button under white text.
 inline constexpr Color kTealInk = Color::Rgb(13, 112, 104);
-// The crimson of the header's heading and of a resident's name over their
-// notes.
+// The crimson of a score's warning words (a weight lost). Headings and
+// names are navy: red says that something is wrong.
 inline constexpr Color kCrimson = Color::Rgb(136, 0, 21);
 // The pale blue band that holds a record form's title, under dark text.
 inline constexpr Color kTitleBand = Color::Rgb(201, 228, 246);
