@@ -485,7 +485,8 @@ QSize FileImageSize(const std::string& path) {
   };
   if (found)
     if (auto it = known->find(path); it != known->end() && same(it->second.file)) return it->second.size;
-  QSize size = QImageReader(QString::fromStdString(path)).size();
+  internal::PictureFileReader reader(path);
+  QSize size = reader.reader().size();
   if (!size.isValid()) size = QImage(QString::fromStdString(path)).size();
   if (found) {
     // A bound on what a long day of pictures can hold.
@@ -499,6 +500,7 @@ QSize FileImageSize(const std::string& path) {
 
 DisplayObject NewImageFile(const std::string& path, double w, double h) {
   auto n = std::make_shared<Node>(NodeKind::ImageFile);
+  internal::NotePictureFileNode();
   n->picture = path;
   if (w <= 0 || h <= 0) {
     QSize size = FileImageSize(path);
