@@ -454,11 +454,13 @@ DisplayObject NewImagePart(const std::string& picture, double fullW, double full
 
 DisplayObject NewImageFile(const std::string& path, double w, double h) {
   auto n = std::make_shared<Node>(NodeKind::ImageFile);
+  internal::NotePictureFileNode();
   n->picture = path;
   if (w <= 0 || h <= 0) {
     // The file's header gives its size; only a format that keeps it
     // elsewhere is decoded for it.
-    QSize size = QImageReader(QString::fromStdString(path)).size();
+    internal::PictureFileReader file(path);
+    QSize size = file.reader().size();
     if (!size.isValid()) size = QImage(QString::fromStdString(path)).size();
     double nw = size.isValid() ? size.width() : 0, nh = size.isValid() ? size.height() : 0;
     if (w <= 0 && h <= 0) {

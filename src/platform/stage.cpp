@@ -23,6 +23,7 @@
 #include "platform/node_internal.h"
 #include "platform/pictures_internal.h"
 #include "platform/stage_internal.h"
+#include "platform/widget_kinetics_internal.h"
 
 namespace platform {
 namespace {
@@ -79,6 +80,7 @@ QTransform CanvasToWindow(int w, int h) {
 }
 
 void PaintCanvas(QPainter& p, const QTransform& canvas) {
+  internal::MeasureChangedScrollViews();
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.setRenderHint(QPainter::TextAntialiasing);
