@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QThread>
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
@@ -447,6 +448,18 @@ void FindPendingPictures(Node& n, const QTransform& t, std::vector<PendingPictur
 // of one after another while painting.
 bool picturesMade = false;
 
+// A few threads of their own: every thread that makes pictures keeps an
+// arena of the allocator, whose freed memory stays with the process, so the
+// pool is small (a frame of sixty portraits is shared four ways).
+QThreadPool* PicturePool() {
+  static QThreadPool* pool = [] {
+    auto* p = new QThreadPool;
+    p->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 3));
+    return p;
+  }();
+  return pool;
+}
+
 void MakePendingPictures(const Node& root, const QTransform& t) {
   if (!picturesMade) return;
   picturesMade = false;
@@ -460,8 +473,8 @@ void MakePendingPictures(const Node& root, const QTransform& t) {
     std::function<QImage()> make;
     QImage image;
   };
-  QThreadPool* pool = QThreadPool::globalInstance();
-  const int threads = std::max(1, pool->maxThreadCount());
+  QThreadPool* pool = PicturePool();
+  const int threads = pool->maxThreadCount() + 1;  // the loop works too
   std::map<std::string, Work> files;
   std::map<std::string, QByteArray> svgs;
   // A part is rendered in bands of rows, each a window of its own onto the
@@ -495,7 +508,7 @@ void MakePendingPictures(const Node& root, const QTransform& t) {
     for (auto& band : parts[i]) queue.push_back(&band);
   }
   if (queue.size() < 2) return;
-  int helpers = std::clamp(static_cast<int>(queue.size()) - 1, 0, std::max(0, pool->maxThreadCount() - 1));
+  int helpers = std::clamp(static_cast<int>(queue.size()) - 1, 0, pool->maxThreadCount());
   std::atomic<size_t> next{0};
   auto drain = [&] {
     for (size_t i = next++; i < queue.size(); i = next++) queue[i]->image = queue[i]->make();
