@@ -87,7 +87,7 @@ void PortalForm::LoadFrom(size_t next) {
 
 void PortalForm::Change(PortalChange change) {
   if (Busy()) return;
-  auto send = [this, change] {
+  auto send = [this, change = std::move(change)] {
     portal::PortalCall(
         guard(), change.command, change.pairs,
         [this, change](const std::string& reply) {

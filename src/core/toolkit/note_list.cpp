@@ -1,6 +1,7 @@
 #include "core/toolkit/note_list.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/state/session.h"
 #include "core/toolkit/bands.h"
@@ -120,7 +121,7 @@ void NoteList::Make(DisplayObject parent, NoteListOptions options) {
   slots_.clear();
   notes_.clear();
   options_ = std::move(options);
-  parent_ = parent;
+  parent_ = std::move(parent);
   MakeTable(options_.height);
 }
 
