@@ -194,7 +194,9 @@ void FastFactsCard::Make(DisplayObject parent, double top, const std::vector<Res
                                                 .maxWidth = 300,
                                                 .anchorY = 0.5}));
   parent.Insert(Divider(left + 1, left + width - 1, top + kHeaderHeight));
-  const double inner = width - 2 * kPad, rowHeight = 34;
+  // A row is 34 units high, and grows by the lines of an answer too long
+  // for its column, which wraps there in the row's own face.
+  const double inner = width - 2 * kPad, rowHeight = 34, lineGap = rowHeight - 17;
   list_ = platform::ScrollView({.left = left + 2,
                                 .top = top + kHeaderHeight + 2,
                                 .width = width - 4,
@@ -204,22 +206,18 @@ void FastFactsCard::Make(DisplayObject parent, double top, const std::vector<Res
                                 .isBounceEnabled = false});
   double y = 0;
   for (const ResidentFactRow& f : facts) {
-    DisplayObject area = core::PlacedText(f.StatArea, {.x = kPad - 2,
-                                                       .y = y + rowHeight / 2,
-                                                       .size = 15,
-                                                       .color = theme::kSoftInk,
-                                                       .maxWidth = inner * 0.6 - 8,
-                                                       .anchorY = 0.5});
-    DisplayObject value = core::PlacedText(f.StatValue, {.x = kPad - 2 + inner * 0.6,
-                                                         .y = y + rowHeight / 2,
-                                                         .size = 15,
-                                                         .font = "Arial-Bold",
-                                                         .maxWidth = inner * 0.4,
-                                                         .anchorY = 0.5});
+    DisplayObject area =
+        core::PlacedText(f.StatArea, {.x = kPad - 2, .size = 15, .color = theme::kSoftInk, .width = inner * 0.6 - 8});
+    DisplayObject value = core::PlacedText(
+        f.StatValue, {.x = kPad - 2 + inner * 0.6, .size = 15, .font = "Arial-Bold", .width = inner * 0.4});
+    const double height = std::max(rowHeight, std::max(area.Height(), value.Height()) + lineGap);
+    // Each text stands in the middle of its row, a short one beside a long one too.
+    area.SetY(y + (height - area.Height()) / 2);
+    value.SetY(y + (height - value.Height()) / 2);
     list_.Content().Insert(area);
     list_.Content().Insert(value);
-    list_.Content().Insert(Divider(kPad - 2, kPad - 2 + inner, y + rowHeight, theme::kKitSeparator));
-    y += rowHeight;
+    list_.Content().Insert(Divider(kPad - 2, kPad - 2 + inner, y + height, theme::kKitSeparator));
+    y += height;
   }
   parent.Insert(list_.View());
   core::ShowScrollCue(list_, platform::colors::kWhite);
@@ -291,41 +289,51 @@ void TasksCard::DrawTab() {
 }
 
 void TasksCard::DrawTasks() {
-  const double rowHeight = 48;
-  list_ = platform::TableView(
-      {.left = kCardLeft + 2,
-       .top = kBodyTop,
-       .width = kCardWidth - 4,
-       .height = WholeRows(L::kBottom - kBodyTop - 8, rowHeight),
-       .backgroundColor = std::nullopt,
-       .noLines = true,
-       .isBounceEnabled = false,
-       .onRowRender =
-           [this, rowHeight](const platform::TableRow& row) {
-             size_t k = static_cast<size_t>(row.index - 1);
-             if (k >= tasks_.size()) return;
-             DisplayObject g(row.group);
-             const home::TaskRow& t = tasks_[k];
-             double w = kCardWidth - 4;
-             g.Insert(core::PlacedText(
-                 t.title,
-                 {.x = kPad - 2, .y = rowHeight / 2, .size = 15, .maxWidth = w - 2 * kPad - 30, .anchorY = 0.5}));
-             std::string icon = TaskStatusIcon(t);
-             if (!icon.empty()) {
-               DisplayObject i = platform::NewImage(icon);
-               i.SetPosition(w - kPad - 10, rowHeight / 2);
-               g.Insert(i);
-             }
-             g.Insert(Divider(kPad - 2, w - kPad + 2, rowHeight - 1, theme::kKitSeparator));
-           },
-       .onRowTouch =
-           [this](const platform::RowTouchEvent& e) {
-             if (e.phase != platform::RowTouchPhase::Release) return;
-             size_t k = static_cast<size_t>(e.row.index - 1);
-             if (k < tasks_.size() && controls_.onTask) controls_.onTask(tasks_[k]);
-           }});
-  for (size_t i = 0; i < tasks_.size(); ++i)
-    list_.InsertRow({.height = rowHeight, .rowColor = platform::colors::kWhite, .rowOverColor = theme::kChosen});
+  // A task's title wraps within its row, which grows past 48 units by the
+  // lines of a long one.
+  const double rowHeight = 48, titleWidth = kCardWidth - 4 - 2 * kPad - 30;
+  auto title = [titleWidth](const home::TaskRow& t) {
+    return core::PlacedText(t.title, {.x = kPad - 2, .size = 15, .width = titleWidth});
+  };
+  std::vector<double> heights;
+  for (const home::TaskRow& t : tasks_) {
+    DisplayObject measured = title(t);
+    heights.push_back(std::max(rowHeight, measured.Height() + 30));
+    measured.Remove();
+  }
+  list_ = platform::TableView({.left = kCardLeft + 2,
+                               .top = kBodyTop,
+                               .width = kCardWidth - 4,
+                               .height = WholeRows(L::kBottom - kBodyTop - 8, rowHeight),
+                               .backgroundColor = std::nullopt,
+                               .noLines = true,
+                               .isBounceEnabled = false,
+                               .onRowRender =
+                                   [this, title](const platform::TableRow& row) {
+                                     size_t k = static_cast<size_t>(row.index - 1);
+                                     if (k >= tasks_.size()) return;
+                                     DisplayObject g(row.group);
+                                     const home::TaskRow& t = tasks_[k];
+                                     double w = kCardWidth - 4;
+                                     DisplayObject text = title(t);
+                                     text.SetY((row.height - text.Height()) / 2);
+                                     g.Insert(text);
+                                     std::string icon = TaskStatusIcon(t);
+                                     if (!icon.empty()) {
+                                       DisplayObject i = platform::NewImage(icon);
+                                       i.SetPosition(w - kPad - 10, row.height / 2);
+                                       g.Insert(i);
+                                     }
+                                     g.Insert(Divider(kPad - 2, w - kPad + 2, row.height - 1, theme::kKitSeparator));
+                                   },
+                               .onRowTouch =
+                                   [this](const platform::RowTouchEvent& e) {
+                                     if (e.phase != platform::RowTouchPhase::Release) return;
+                                     size_t k = static_cast<size_t>(e.row.index - 1);
+                                     if (k < tasks_.size() && controls_.onTask) controls_.onTask(tasks_[k]);
+                                   }});
+  for (double height : heights)
+    list_.InsertRow({.height = height, .rowColor = platform::colors::kWhite, .rowOverColor = theme::kChosen});
   body_.Insert(list_.View());
 }
 

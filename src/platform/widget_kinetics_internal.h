@@ -85,6 +85,9 @@ class ScrollCore : public std::enable_shared_from_this<ScrollCore> {
   double Width() const { return options_.width; }
   double Height() const { return options_.height; }
   void Remeasure();
+  // Measures the content again when the view is at rest and measures a
+  // side of it; when the content's size has changed since, places the bar.
+  void MeasureIfChanged();
   void SetKeepScrollBar(bool keep);
   bool MoreBelow() const { return y_.Position() > y_.Min() + 0.5; }
   bool BarShown() const;
@@ -117,6 +120,7 @@ class ScrollCore : public std::enable_shared_from_this<ScrollCore> {
   bool OnWheel(double x, double y, double dx, double dy);
   void RefreshRange();
   void Apply();
+  void PlaceBar();
   void StartFrames();
   void Frame();
   void Emit(ScrollPhase phase, std::optional<ScrollEdge> limit = std::nullopt);
@@ -132,5 +136,11 @@ class ScrollCore : public std::enable_shared_from_this<ScrollCore> {
   std::function<void()> onComplete_;
   std::vector<std::pair<Guard, std::function<void(const Point&)>>> movedListeners_;
 };
+
+// Before a frame is painted: every scroll view whose content was filled,
+// grew or shrank since it was last measured takes its new size, so that a
+// page filled after it was made shows its bar before a finger first moves
+// it, and a page emptied has none.
+void MeasureChangedScrollViews();
 
 }  // namespace platform::internal

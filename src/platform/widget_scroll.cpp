@@ -27,6 +27,15 @@ bool IsWithin(const DisplayObject& object, const DisplayObject& group) {
   return false;
 }
 
+// On the stage and not hidden (a view faded out is still on the stage).
+bool OnStage(const DisplayObject& object) {
+  for (auto n = object.node(); n; n = n->parent.lock()) {
+    if (!n->visible) return false;
+    if (n == RootNode()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::shared_ptr<ScrollCore> ScrollCore::Make(const ScrollViewOptions& options) {
@@ -116,8 +125,7 @@ void ScrollCore::RefreshRange() {
     y_.SetRange(std::min(o.topPadding, o.height - ch - o.bottomPadding), o.topPadding);
 }
 
-void ScrollCore::Apply() {
-  content.SetPosition(x_.Position(), y_.Position());
+void ScrollCore::PlaceBar() {
   double span = y_.Max() - y_.Min();
   if (span > 0 && !options_.hideScrollBar) {
     double h = options_.height;
@@ -125,6 +133,11 @@ void ScrollCore::Apply() {
     double t = std::clamp((y_.Max() - y_.Position()) / span, 0.0, 1.0);
     bar_.SetSize(kBarWidth, barH).SetPosition(options_.width - kBarWidth - 2, t * (h - barH));
   }
+}
+
+void ScrollCore::Apply() {
+  content.SetPosition(x_.Position(), y_.Position());
+  PlaceBar();
   if (hooks.scrolled) Invoke(hooks.scrolled);
   if (options_.onMoved) {
     auto moved = options_.onMoved;
@@ -148,6 +161,29 @@ void ScrollCore::Remeasure() {
   }
   Apply();
   if (!IsPending(frameTimer_)) ShowBar(false);
+}
+
+void ScrollCore::MeasureIfChanged() {
+  // What a finger or an animation moves is measured as it moves; a size
+  // given for both sides needs no measuring.
+  if (finger_ >= 0 || x_.Moving() || y_.Moving() || IsPending(frameTimer_)) return;
+  bool measured = options_.scrollWidth <= 0 || options_.scrollHeight <= 0;
+  if (!measured || !OnStage(container)) return;
+  const double minX = x_.Min(), minY = y_.Min();
+  const Point at = Position();
+  RefreshRange();
+  if (x_.Min() == minX && y_.Min() == minY) return;
+  // The content grew or shrank: the bar takes its new length, and content
+  // that shrank under the view's foot comes back into range.
+  if (Position().x != at.x || Position().y != at.y)
+    Apply();
+  else
+    PlaceBar();
+  ShowBar(false);
+}
+
+void MeasureChangedScrollViews() {
+  for (const auto& core : ScrollCore::Live()) core->MeasureIfChanged();
 }
 
 void ScrollCore::SetKeepScrollBar(bool keep) {

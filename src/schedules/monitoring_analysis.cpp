@@ -31,7 +31,12 @@ namespace {
 using namespace core;
 using platform::DisplayObject;
 
-constexpr double kScrollTop = 126, kListWidth = 380, kHeaderLeft = 420, kHeaderWidth = 560, kAnalysisTop = 440;
+// The content stands clear of the side tabs (40 units at either edge) and
+// level with the band's ends: the list at the left, the chosen monitoring's
+// header beside it, its analysis below both.
+constexpr double kTabWidth = 40, kLeft = 56, kRight = 968;
+constexpr double kScrollTop = 126, kListWidth = 360, kHeaderLeft = kLeft + kListWidth + 20,
+                 kHeaderWidth = kRight - kHeaderLeft, kAnalysisTop = 440;
 constexpr double kChartWidth = 680, kChartHeight = 430;
 // The two lists' grounds: current on a pale green, ended on a pale grey.
 constexpr platform::Color kCurrentGround = platform::Color::Rgb(0xE8, 0xF5, 0xE9);
@@ -109,16 +114,20 @@ class MonitoringAnalysis final : public AnalysisScreen {
 
   void BuildContent() {
     scroll_.View().Remove();
-    scroll_ = platform::ScrollView({.left = 0,
+    // The page scrolls between the side tabs, so that its bar stands clear
+    // of them; what it holds is placed in canvas units all the same.
+    scroll_ = platform::ScrollView({.left = kTabWidth,
                                     .top = kScrollTop,
-                                    .width = 1024,
+                                    .width = 1024 - 2 * kTabWidth,
                                     .height = 768 - kScrollTop,
                                     .horizontalScrollDisabled = true,
                                     .backgroundColor = theme::kPage,
                                     .bottomPadding = 40});
     View().Insert(scroll_.View());
     sideTabs_.ToFront();
-    DisplayObject content = scroll_.Content();
+    DisplayObject content = platform::NewGroup();
+    content.SetX(-kTabWidth);
+    scroll_.Content().Insert(content);
     tabs_ = platform::NewGroup();
     content.Insert(tabs_);
     header_ = platform::NewGroup();
@@ -132,7 +141,7 @@ class MonitoringAnalysis final : public AnalysisScreen {
   void DrawTabs() {
     tabs_.RemoveChildren();
     bool current = currentFlag_ == 1;
-    DisplayObject ground = platform::NewRoundedRect(20 + kListWidth / 2, 14 + 200, kListWidth, 400, 10);
+    DisplayObject ground = platform::NewRoundedRect(kLeft + kListWidth / 2, 14 + 200, kListWidth, 400, 10);
     ground.SetFill(current ? kCurrentGround : kHistoricGround).SetStroke(theme::kLine, 1);
     tabs_.Insert(ground);
     auto tab = [&](const std::string& caption, double x, bool lit) {
@@ -149,10 +158,10 @@ class MonitoringAnalysis final : public AnalysisScreen {
       l.SetPosition(x, 34).SetHitTestable(false);
       tabs_.Insert(l);
     };
-    tab("Current Monitoring", 20 + kListWidth / 4, current);
-    tab("Historical Monitoring", 20 + kListWidth * 3 / 4, !current);
+    tab("Current Monitoring", kLeft + kListWidth / 4, current);
+    tab("Historical Monitoring", kLeft + kListWidth * 3 / 4, !current);
     list_ = AreaList();
-    list_.Make(tabs_, 30, 64, kListWidth - 20, 340, current ? "Current Monitoring" : "Historical Monitoring",
+    list_.Make(tabs_, kLeft + 10, 64, kListWidth - 20, 340, current ? "Current Monitoring" : "Historical Monitoring",
                [this] { return Free(); });
     list_.OnChoose([this](const std::string& mcid) { Choose(mcid); });
   }
@@ -257,10 +266,10 @@ class MonitoringAnalysis final : public AnalysisScreen {
   // Analyses.
 
   void StartAnalysis(const AnalysisKind& kind, const std::string& mcid) {
-    Label(analysis_, WithNoun(kind.title), 40, 0, 19, true);
+    Label(analysis_, WithNoun(kind.title), kLeft, 0, 19, true);
     double y = 30;
     if (!kind.secondLine.empty()) {
-      Label(analysis_, WithNoun(kind.secondLine), 40, y, 15, true);
+      Label(analysis_, WithNoun(kind.secondLine), kLeft, y, 15, true);
       y += 26;
     }
     chartState_ = ChartState::None;
@@ -303,7 +312,7 @@ class MonitoringAnalysis final : public AnalysisScreen {
       } else {
         chartState_ = ChartState::Shown;
         chartPicture_ = platform::NewImageFile(path, kChartWidth, kChartHeight);
-        chartPicture_.SetPosition(480, top + kChartHeight / 2);
+        chartPicture_.SetPosition(kLeft + kChartWidth / 2, top + kChartHeight / 2);
         analysis_.Insert(chartPicture_);
       }
       if (tablesDone_) Release();
@@ -322,7 +331,7 @@ class MonitoringAnalysis final : public AnalysisScreen {
     Ask(table.command, {mcid}, [this, &kind, &table, mcid, index, top](const std::string& reply) {
       double y = top;
       if (!table.heading.empty()) {
-        Label(analysis_, table.heading, 40, y, 16, true);
+        Label(analysis_, table.heading, kLeft, y, 16, true);
         y += 28;
       }
       y = DrawTable(table, GetListDatasetFromResponse(DecodeReply(reply), true, kRowSeparator, kColumnSeparator), y);
@@ -333,7 +342,7 @@ class MonitoringAnalysis final : public AnalysisScreen {
   double DrawTable(const AnalysisTableKind& table, const Rows& rows, double top) {
     double width = 0;
     for (const auto& c : table.columns) width += c.width;
-    double left = 40, rowHeight = RowHeight(table.rows), headerHeight = 45;
+    double left = kLeft, rowHeight = RowHeight(table.rows), headerHeight = 45;
     double height = headerHeight + rowHeight * static_cast<double>(rows.size());
     DisplayObject frame = platform::NewRect(left + width / 2, top + height / 2, width, height);
     frame.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 1);
@@ -374,7 +383,9 @@ class MonitoringAnalysis final : public AnalysisScreen {
     return y;
   }
 
-  void Notice(const std::string& text, double y) { Label(analysis_, text, 40, y, 16, true, 900, theme::kSoftInk); }
+  void Notice(const std::string& text, double y) {
+    Label(analysis_, text, kLeft, y, 16, true, kRight - kLeft, theme::kSoftInk);
+  }
 
   // The overlays.
 

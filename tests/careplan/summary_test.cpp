@@ -143,6 +143,14 @@ TEST_F(Summary, TheHomeTileLeadsThroughTheSwitcherAndTheChainRunsInOrder) {
         "Care Notes", "Add Note", "Outstanding Tasks", "Weekly home safety check", "Do Not Resuscitate"})
     EXPECT_TRUE(d.Sees(seen)) << seen;
   EXPECT_FALSE(d.Sees("View Directions")) << "Edith lives here";
+  // A long fast fact wraps onto a second line of its row, in the row's face.
+  bool allergies = false;
+  for (const auto& t : d.Texts())
+    if (t.text == "Penicillin; sticking plasters") {
+      allergies = true;
+      EXPECT_GT(t.h, 30) << "on two lines, not squeezed onto one";
+    }
+  EXPECT_TRUE(allergies);
 
   // From the section menu the summary comes again, its own opening logged.
   ASSERT_TRUE(d.Tap("Care Plan Options"));

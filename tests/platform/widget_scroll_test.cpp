@@ -1,6 +1,8 @@
 #include <map>
 #include <set>
 
+#include "platform/app.h"
+#include "platform/frames.h"
 #include "platform/inspect.h"
 #include "platform/widgets.h"
 #include "tests/platform/fixture.h"
@@ -170,6 +172,29 @@ TEST_F(ScrollWidgets, ATableViewBuildsOnlyTheRowsOnShow) {
   EXPECT_EQ(table.BuiltRowCount(), 0);
 }
 
+TEST_F(ScrollWidgets, RowsInsertedAtOnceAreTheRowsInsertedOneByOne) {
+  // Rows of mixed heights, a category among them, into two tables alike.
+  std::vector<TableRowOptions> rows;
+  for (int i = 0; i < 300; ++i) rows.push_back({.height = i % 7 == 0 ? 90.0 : 40.0, .isCategory = i == 3});
+  auto make = [](std::vector<int>& rendered) {
+    return TableView({.width = 300, .height = 400, .onRowRender = [&rendered](const TableRow& row) {
+                        rendered.push_back(row.index);
+                      }});
+  };
+  std::vector<int> oneByOne, atOnce;
+  TableView first = make(oneByOne), second = make(atOnce);
+  for (const auto& row : rows) first.InsertRow(row);
+  second.InsertRows(rows);
+  second.InsertRows({});
+  EXPECT_EQ(second.RowCount(), 300);
+  EXPECT_EQ(atOnce, oneByOne);
+  EXPECT_TRUE(second.Scroller().MoreBelow());
+  for (TableView* table : {&first, &second}) table->Scroller().ScrollTo(ScrollEdge::Bottom, 0);
+  EXPECT_DOUBLE_EQ(second.Scroller().ContentPosition().y, first.Scroller().ContentPosition().y);
+  EXPECT_EQ(second.BuiltRowCount(), first.BuiltRowCount());
+  EXPECT_EQ(atOnce, oneByOne);
+}
+
 TEST_F(ScrollWidgets, ACategoryRowStaysAtTheTopOfItsSectionUntilTheNextPushesItOut) {
   // Three sections of a 40-high category row and twenty 30-high rows, in a
   // view 100 from the canvas top.
@@ -243,6 +268,39 @@ TEST_F(ScrollWidgets, AKeptBarShowsOnceTheContentIsMeasured) {
   size_t heard = moves.size();
   view.ScrollTo(ScrollEdge::Top, 0);
   EXPECT_EQ(moves.size(), heard) << "the listener ended with its owner";
+}
+
+// A view measures what it holds again before each frame is painted, with no
+// word from its owner: filled after it was made, it shows its bar in the
+// first frame; emptied again, the bar goes and content left above the top
+// comes back into sight; a view the finger holds waits for it to lift.
+TEST_F(ScrollWidgets, AViewFilledOrEmptiedAfterItWasMadeIsMeasuredBeforeTheNextFrame) {
+  ScrollView view({.left = 0, .top = 0, .width = 200, .height = 100, .horizontalScrollDisabled = true});
+  auto area = [&] {
+    for (const auto& a : ScrollAreas())
+      if (a.view == view.View()) return a;
+    return ScrollArea{};
+  };
+  ProcessEvents();
+  DisplayObject page = NewRect(100, 150, 200, 300);
+  view.Content().Insert(page);
+  EXPECT_FALSE(area().barShown) << "nothing painted yet";
+  PaintNow();
+  EXPECT_TRUE(area().barShown);
+
+  view.ScrollTo(ScrollEdge::Bottom, 0);
+  EXPECT_DOUBLE_EQ(view.ContentPosition().y, -200);
+  // Held by a finger, the view keeps its range until the finger lifts.
+  DispatchTouch(TouchPhase::Began, 1, 100, 50);
+  page.SetSize(200, 80).SetPosition(100, 40);
+  PaintNow();
+  EXPECT_DOUBLE_EQ(view.ContentPosition().y, -200);
+  DispatchTouch(TouchPhase::Ended, 1, 100, 50);
+  AdvanceClock(1000);
+  PaintNow();
+  EXPECT_DOUBLE_EQ(view.ContentPosition().y, 0);
+  EXPECT_FALSE(area().barShown);
+  EXPECT_FALSE(view.MoreBelow());
 }
 
 }  // namespace

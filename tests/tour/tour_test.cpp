@@ -180,13 +180,8 @@ const std::set<std::string>& HiddenTextYet() {
   static const std::set<std::string> scenes = {};
   return scenes;
 }
-// Pages whose view never measures what it was filled with, so that its bar
-// cannot show before a finger first moves it.
 const std::set<std::string>& HiddenRowsYet() {
-  static const std::set<std::string> scenes = {
-      "adminStaff",      "carePlan_FDN_Edit", "carePlan_medicalHistoryEditBottom",
-      "checklist",       "checklistInstance", "customMonitoringSingle2",
-      "documentLibrary", "fullStaffList",     "riskSelect"};
+  static const std::set<std::string> scenes = {};
   return scenes;
 }
 
