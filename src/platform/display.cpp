@@ -70,7 +70,7 @@ bool IsAncestor(const std::shared_ptr<Node>& maybe, const std::shared_ptr<Node>&
 
 }  // namespace
 
-DisplayObject::DisplayObject(std::shared_ptr<Node> node) : node_(node) {}
+DisplayObject::DisplayObject(const std::shared_ptr<Node>& node) : node_(node) {}
 
 bool DisplayObject::Exists() const {
   auto n = node_.lock();
@@ -274,9 +274,9 @@ int DisplayObject::Frame() const { TW_READ(n->frame, 0); }
 int DisplayObject::FrameCount() const { TW_READ(n->sheet ? n->sheet->Count() : 0, 0); }
 std::string DisplayObject::Picture() const { TW_READ(n->picture, std::string()); }
 
-DisplayObject& DisplayObject::Insert(DisplayObject child) { return Insert(NumChildren(), std::move(child)); }
+DisplayObject& DisplayObject::Insert(const DisplayObject& child) { return Insert(NumChildren(), child); }
 
-DisplayObject& DisplayObject::Insert(int index, DisplayObject child) {
+DisplayObject& DisplayObject::Insert(int index, const DisplayObject& child) {
   auto n = node_.lock();
   auto c = child.node();
   if (!n || !c || !n->IsGroup() || IsAncestor(c, n) || !child.Exists()) return *this;

@@ -182,7 +182,7 @@ QImage LoadFile(const std::string& path, int pw, int ph) {
 // pixels in all; a picture that is not drawn is rendered each time, so that
 // it is reported wherever it is asked for.
 QImage DrawnPicture(const std::string& name, int pw, int ph) {
-  constexpr qint64 kMostPixels = 300 * 300, kAllPixels = 8'000'000;
+  constexpr qint64 kMostPixels = qint64{300} * 300, kAllPixels = 8'000'000;
   static std::map<std::tuple<std::string, int, int>, QImage> cache;
   static qint64 pixels = 0;
   auto key = std::make_tuple(name, pw, ph);
@@ -334,7 +334,7 @@ void PaintContent(QPainter& p, Node& n) {
       p.setPen(Q(n.text.color));
       // The same flags as MeasureTextNode, so that the lines painted are
       // the lines measured.
-      int flags = QAlign(n.text.align) | Qt::AlignTop | (n.text.width > 0 ? Qt::TextWordWrap : 0);
+      int flags = static_cast<int>(QAlign(n.text.align) | Qt::AlignTop | (n.text.width > 0 ? Qt::TextWordWrap : 0));
       p.save();
       p.setClipRect(QRectF(0, 0, n.w, n.h).adjusted(-2, -2, 2, 2), Qt::IntersectClip);
       p.drawText(QRectF(0, 0, std::max(n.w, 1.0), std::max(n.h, 1.0)), flags,
@@ -627,7 +627,7 @@ TextBox MeasuredBox(const TextOptions& options, int flags) {
 }  // namespace
 
 void MeasureTextNode(Node& n) {
-  int flags = QAlign(n.text.align) | Qt::AlignTop;
+  int flags = static_cast<int>(QAlign(n.text.align) | Qt::AlignTop);
   TextBox box = MeasuredBox(n.text, flags);
   n.w = n.text.width > 0 ? n.text.width : box.width;
   n.h = n.text.height > 0 ? n.text.height : std::max(box.height, box.lineHeight);
