@@ -13,6 +13,7 @@
 
 #include "core/state/session.h"
 #include "demo/home.h"
+#include "platform/widget_text.h"
 #include "tests/support/driver.h"
 #include "tests/support/suite.h"
 
@@ -265,6 +266,38 @@ TEST_F(OneStory, EachResidentsWingRoomAndTrolleyReadTheSameOnEveryScreen) {
   check({19, "Arthur Bellamy", ""});
   check({15, "Ivy Marchetti", ""});
   check({19, "Arthur Bellamy", "UPDATE Resident SET RoomSuffix = 'Willow Wing', RoomNumber = '3' WHERE ClientID = 19"});
+}
+
+// A move made in the personal details, as a senior makes it with taps,
+// lands in the resident's file: the summary names the new room and the
+// prescriptions are on the new wing's trolley.
+TEST_F(OneStory, ARoomChangedInThePersonalDetailsIsTheRoomAndTrolleyOfEveryScreen) {
+  SeniorCarer(19, "Arthur Bellamy");
+  drive_->Open("carePlan_personalDetails2");
+  ASSERT_TRUE(drive_->Tap("Edit Details"));
+  bool roomTapped = false;
+  for (const Seen& t : drive_->Texts())
+    if (!roomTapped && t.text == "6" && t.x > 700 && t.y < 260) {
+      drive_->TapAt(t.x + t.w / 2, t.y + t.h / 2);
+      roomTapped = true;
+    }
+  ASSERT_TRUE(roomTapped) << "the room number's field";
+  ASSERT_TRUE(platform::FocusedTextField().Exists());
+  platform::FocusedTextField().SetText("");
+  ASSERT_TRUE(drive_->Type("3"));
+  ASSERT_TRUE(drive_->Tap("Continue"));
+  ASSERT_TRUE(drive_->Tap("Rowan Wing"));
+  ASSERT_TRUE(drive_->Tap("Willow Wing"));
+  ASSERT_TRUE(drive_->Tap("Save Changes"));
+  ASSERT_TRUE(drive_->Tap("Yes"));
+  EXPECT_EQ(Sql("SELECT Room FROM ResidentCard WHERE ClientID = 19"), "Room 3, Willow Wing");
+
+  drive_->Open("carePlan_Summary");
+  EXPECT_TRUE(drive_->Sees("Room 3, Willow Wing"));
+  EXPECT_TRUE(TextsWith("Rowan Wing").empty());
+  drive_->Open("carePlan_Emar");
+  ASSERT_TRUE(drive_->Tap("EMarInfo.png"));
+  EXPECT_TRUE(drive_->Sees("Medication trolley, Willow Wing"));
 }
 
 // Every other resident's medicines in force are one set too: the simple
