@@ -16,12 +16,6 @@
 namespace bench {
 namespace {
 
-double ThreadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
 double ProcessCpuMs() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);

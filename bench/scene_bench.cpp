@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "bench/figures.h"
 #include "bench/report.h"
@@ -23,13 +24,38 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+double lastOpenCpuMs = 0;
+
 double MsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 constexpr int kOpensPerScene = 3;
 
+// TW_BENCH_PERF=FIFO (perf record's --control=fifo:FIFO, started with -D -1)
+// and TW_BENCH_PROFILE="a,b": perf records the first opens of those scenes
+// alone, after every scene before them in the tour's order, as the figure does.
+bool Listed(const char* list, const std::string& scene) {
+  return list && ("," + std::string(list) + ",").find("," + scene + ",") != std::string::npos;
+}
+
+void TellPerf(const char* command) {
+  static std::FILE* fifo = [] {
+    const char* path = std::getenv("TW_BENCH_PERF");
+    return path ? std::fopen(path, "w") : nullptr;
+  }();
+  if (!fifo) return;
+  std::fputs(command, fifo);
+  std::fflush(fifo);
+}
+
 }  // namespace
+
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 void SettleWithoutAnimation(driver::Driver& d) {
   auto lastProgress = Clock::now();
@@ -72,7 +98,7 @@ void SettleWithoutAnimation(driver::Driver& d) {
   }
 }
 
-double TimedTourOpen(driver::Driver& d, const driver::TourRow& row) {
+double TimedTourOpen(driver::Driver& d, const driver::TourRow& row, bool profiled) {
   d.Reset();
   core::PushBackEntry("splash", nullptr);
   if (row.prepare) row.prepare(d);
@@ -85,6 +111,8 @@ double TimedTourOpen(driver::Driver& d, const driver::TourRow& row) {
     core::State().HaltNav = platform::Value();
   }
   if (platform::NeedsRepaint()) platform::PaintNow();
+  if (profiled) TellPerf("enable\n");
+  double cpuStart = ThreadCpuMs();
   auto start = Clock::now();
   double painting = platform::PaintingMs();
   if (reachedByScreen) {
@@ -98,6 +126,8 @@ double TimedTourOpen(driver::Driver& d, const driver::TourRow& row) {
   }
   SettleWithoutAnimation(d);
   if (platform::NeedsRepaint()) platform::PaintNow();
+  if (profiled) TellPerf("disable\n");
+  lastOpenCpuMs = ThreadCpuMs() - cpuStart;
   // Frames painted on the way (the steps of a transition, a screen half
   // built while a reply is awaited) are not the frame that shows the scene:
   // only the last one counts.
@@ -128,6 +158,8 @@ void MeasureTourScenes() {
   struct Timing {
     std::string scene;
     double ms;
+    int requests = 0, downloads = 0;
+    double cpuMs = 0;
   };
   std::vector<Timing> timings, firsts;
   std::string elsewhere;
@@ -135,11 +167,25 @@ void MeasureTourScenes() {
   const char* only = std::getenv("TW_BENCH_SCENES");
   for (const auto& row : driver::TourRows()) {
     if (row.scene.rfind("test.", 0) == 0) continue;
-    if (only && ("," + std::string(only) + ",").find("," + row.scene + ",") == std::string::npos) continue;
+    if (only && !Listed(only, row.scene)) continue;
     std::vector<double> opens;
-    for (int i = 0; i < opensPerScene; ++i) opens.push_back(TimedTourOpen(d, row));
+    // What the first open asks of the home: a scene that downloads its
+    // pictures there pays for each round trip.
+    int requests = 0, downloads = 0;
+    double cpu = 0;
+    platform::SetHttpObserver([&](const platform::HttpRequest& r) {
+      ++requests;
+      downloads += !r.downloadFile.empty();
+    });
+    for (int i = 0; i < opensPerScene; ++i) {
+      opens.push_back(TimedTourOpen(d, row, i == 0 && Listed(std::getenv("TW_BENCH_PROFILE"), row.scene)));
+      if (i == 0) {
+        platform::SetHttpObserver(nullptr);
+        cpu = lastOpenCpuMs;
+      }
+    }
     timings.push_back({row.scene, SpreadOf(opens).median});
-    firsts.push_back({row.scene, opens.front()});
+    firsts.push_back({row.scene, opens.front(), requests, downloads, cpu});
     // A scene that moves on by itself is fine; one that ends elsewhere for
     // another reason is named, so that its figure is not taken on trust.
     if (d.Scene() != row.scene && d.OverlayName() != row.scene) elsewhere += " " + row.scene + "->" + d.Scene();
@@ -172,9 +218,12 @@ void MeasureTourScenes() {
   Spread f = SpreadOf(firstMs);
   std::vector<Timing> slowFirsts = firsts;
   std::sort(slowFirsts.begin(), slowFirsts.end(), [](const Timing& a, const Timing& b) { return a.ms > b.ms; });
+  // Twenty, or every one over a frame if more are.
   std::fprintf(stderr, "slowest first opens:");
-  for (size_t i = 0; i < slowFirsts.size() && i < 12; ++i)
-    std::fprintf(stderr, " %s %.1f ms;", slowFirsts[i].scene.c_str(), slowFirsts[i].ms);
+  for (size_t i = 0; i < slowFirsts.size() && (i < 20 || slowFirsts[i].ms > 16); ++i)
+    std::fprintf(stderr, " %s %.1f ms (loop's processor %.1f ms; %d requests, %d downloads);",
+                 slowFirsts[i].scene.c_str(), slowFirsts[i].ms, slowFirsts[i].cpuMs, slowFirsts[i].requests,
+                 slowFirsts[i].downloads);
   std::fprintf(stderr, "\n");
   Report({.work = "Every tour scene, its first open: median and worst",
           .measured = Ms(f.median) + ", " + Ms(f.worst) + (slowestFirst ? " (" + slowestFirst->scene + ")" : ""),

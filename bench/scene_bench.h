@@ -10,10 +10,14 @@
 
 namespace bench {
 
+// The processor time of the calling thread (the client's loop), in ms: on a
+// busy machine other work moves it less than the wall clock.
+double ThreadCpuMs();
 // Waits until requests, delays and transitions have settled.
 void SettleWithoutAnimation(driver::Driver& driver);
 // Opens the row's scene on a reset client; the milliseconds to painted.
-double TimedTourOpen(driver::Driver& driver, const driver::TourRow& row);
+// Profiled: perf records the open alone (TW_BENCH_PERF).
+double TimedTourOpen(driver::Driver& driver, const driver::TourRow& row, bool profiled = false);
 // The tour row of the handover's reader, when this build has one.
 const driver::TourRow* HandoverRow();
 

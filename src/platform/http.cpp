@@ -44,6 +44,9 @@ struct Transfer {
   FILE* download = nullptr;
   // The download is written here and renamed over downloadFile once complete.
   std::string aside;
+  // A picture's download is kept in `body` while it is small: it is judged
+  // and compared with the kept file there, and only a new picture is written.
+  bool inMemory = false;
   std::string body;
   TimerHandle deadline;
   // Byte counts as the library last reported them, and as the owner last heard.
@@ -133,6 +136,43 @@ void TellProgress(RequestId id) {
   Tell(t, HttpEvent{.phase = "progress", .bytesTransferred = t->done, .bytesEstimated = t->total});
 }
 
+// A picture no larger than this is downloaded into memory; a larger one goes
+// on into its aside file.
+constexpr size_t kPictureInMemory = 1 << 20;
+
+// Opens the aside file of a download, readable by the owner alone from the
+// start, as every file of the client is; a leftover of that name is narrowed
+// too. False, with no file left, when it cannot be written.
+bool OpenAside(Transfer& t) {
+  t.aside = t.request.downloadFile + "." + std::to_string(t.id) + ".part";
+  int fd = ::open(t.aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fd >= 0 && ::fchmod(fd, S_IRUSR | S_IWUSR) == 0) t.download = ::fdopen(fd, "wb");
+  if (t.download) return true;
+  if (fd >= 0) ::close(fd);
+  std::remove(t.aside.c_str());
+  t.aside.clear();
+  return false;
+}
+
+// Writes a download kept in memory into its aside file; false when that fails.
+bool WriteAside(Transfer& t) {
+  if (!OpenAside(t)) return false;
+  bool whole = std::fwrite(t.body.data(), 1, t.body.size(), t.download) == t.body.size();
+  bool closed = std::fclose(t.download) == 0;
+  t.download = nullptr;
+  return whole && closed;
+}
+
+// Whether the file holds these bytes (a missing one holds none alike).
+bool FileHolds(const std::string& path, const std::string& bytes) {
+  std::error_code error;
+  if (std::filesystem::file_size(path, error) != bytes.size() || error) return false;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!f) return false;
+  std::string held(bytes.size(), '\0');
+  return std::fread(held.data(), 1, held.size(), f.get()) == held.size() && held == bytes;
+}
+
 // Whether two files hold the same bytes (a missing one holds none alike).
 bool SameBytes(const std::string& a, const std::string& b) {
   std::error_code error;
@@ -162,20 +202,23 @@ HttpEvent Outcome(Transfer& t, CURLcode result) {
   long status = 0;
   C().easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
   event.status = static_cast<int>(status);
-  if (!t.download) {
+  if (t.request.downloadFile.empty()) {
     event.response = std::move(t.body);
     return event;
   }
-  bool written = std::fclose(t.download) == 0;
+  bool written = t.inMemory || std::fclose(t.download) == 0;
   t.download = nullptr;
   bool success = status >= 200 && status <= 299;
-  if (t.request.pictureOnly && (!success || (written && !PictureFileSize(t.aside)))) {
+  bool picture = written && (t.inMemory ? PictureBytesSize(t.body) : PictureFileSize(t.aside));
+  if (t.request.pictureOnly && (!success || (written && !picture))) {
     // The home has no such picture: none stays under its name.
     std::remove(t.request.downloadFile.c_str());
     return event;
   }
   if (!success) return event;  // Release removes the aside file
-  if (written && SameBytes(t.aside, t.request.downloadFile)) {
+  bool same =
+      written && (t.inMemory ? FileHolds(t.request.downloadFile, t.body) : SameBytes(t.aside, t.request.downloadFile));
+  if (same) {
     // A picture fetched afresh is most often the one already kept: the
     // kept file is only marked as new (its age counts from now), and the
     // aside file goes (Release). Renaming over it would make the file
@@ -184,6 +227,7 @@ HttpEvent Outcome(Transfer& t, CURLcode result) {
     ::utimensat(AT_FDCWD, t.request.downloadFile.c_str(), nullptr, 0);
     return event;
   }
+  if (t.inMemory) written = WriteAside(t);
   if (!written || std::rename(t.aside.c_str(), t.request.downloadFile.c_str()) != 0)
     return HttpEvent{.isError = true, .response = C().easy_strerror(CURLE_WRITE_ERROR)};
   t.aside.clear();
@@ -252,6 +296,14 @@ int OnCurlTimer(CURLM*, long ms, void*) {
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   size_t bytes = size * count;
+  if (t->inMemory && t->body.size() + bytes > kPictureInMemory) {
+    // Too large to keep in memory: on into the aside file.
+    if (!OpenAside(*t)) return 0;
+    t->inMemory = false;
+    bool whole = std::fwrite(t->body.data(), 1, t->body.size(), t->download) == t->body.size();
+    t->body.clear();
+    if (!whole) return 0;
+  }
   if (t->download) return std::fwrite(data, 1, bytes, t->download);
   t->body.append(data, bytes);
   return bytes;
@@ -371,18 +423,14 @@ std::string Prepare(Transfer& t) {
     C().easy_setopt(e, CURLOPT_COPYPOSTFIELDS, r.body.c_str());
   }
 
-  if (!r.downloadFile.empty()) {
-    t.aside = r.downloadFile + "." + std::to_string(t.id) + ".part";
-    // Readable by the owner alone from the start, as every file of the
-    // client is; a leftover of that name is narrowed too.
-    int fd = ::open(t.aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd >= 0 && ::fchmod(fd, S_IRUSR | S_IWUSR) == 0) t.download = ::fdopen(fd, "wb");
-    if (!t.download) {
-      if (fd >= 0) ::close(fd);
-      std::remove(t.aside.c_str());
-      t.aside.clear();
-      return C().easy_strerror(CURLE_WRITE_ERROR);
-    }
+  if (r.pictureOnly && !r.downloadFile.empty()) {
+    // Kept in memory, but refused at once, as a file would be, when its
+    // folder cannot be written.
+    std::string folder = std::filesystem::path(r.downloadFile).parent_path().string();
+    if (::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0) return C().easy_strerror(CURLE_WRITE_ERROR);
+    t.inMemory = true;
+  } else if (!r.downloadFile.empty() && !OpenAside(t)) {
+    return C().easy_strerror(CURLE_WRITE_ERROR);
   }
   C().easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
   C().easy_setopt(e, CURLOPT_WRITEDATA, &t);

@@ -1,43 +1,69 @@
 #include "platform/picture_file.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <unordered_map>
 
-namespace platform {
-namespace {
+#include "platform/pictures_internal.h"
 
-// "jpeg" or "png" by the file's signature; empty for anything else.
-QByteArray KindByFirstBytes(const std::string& path) {
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  QByteArray head = file.read(8);
-  if (head.startsWith("\xFF\xD8\xFF")) return "jpeg";
-  if (head.startsWith("\x89PNG\r\n\x1A\n")) return "png";
-  return {};
+namespace platform {
+
+namespace internal {
+
+PictureFileReader::PictureFileReader(const std::string& path, bool kindFromContent)
+    : file_(QString::fromStdString(path)) {
+  if (file_.open(QIODevice::ReadOnly)) {
+    QByteArray head = file_.peek(8);
+    if (head.startsWith("\xFF\xD8\xFF"))
+      kind_ = "jpeg";
+    else if (head.startsWith("\x89PNG\r\n\x1A\n"))
+      kind_ = "png";
+  }
+  if (!kind_.isEmpty()) {
+    reader_ = std::make_unique<QImageReader>(&file_, kind_);
+    return;
+  }
+  file_.close();
+  reader_ = std::make_unique<QImageReader>(file_.fileName());
+  if (kindFromContent) reader_->setDecideFormatFromContent(true);
 }
 
-}  // namespace
+}  // namespace internal
 
-std::optional<PictureSize> PictureFileSize(const std::string& path) {
-  // The kind is judged from the content, whatever the name says, and the
-  // size read from the header, so that a download checked here is not
-  // decoded twice (the display decodes it again to show it). A format that
-  // keeps its size elsewhere is decoded.
-  QImageReader reader(QString::fromStdString(path));
-  // The two kinds the home sends are known by their first bytes, so only
-  // their own reader is asked; anything else goes round every reader.
-  QByteArray kind = KindByFirstBytes(path);
-  if (kind.isEmpty())
-    reader.setDecideFormatFromContent(true);
-  else
-    reader.setFormat(kind);
+namespace {
+
+// The kind is judged from the content, whatever the name says, and the size
+// read from the header, so that a download checked here is not decoded twice
+// (the display decodes it again to show it). A format that keeps its size
+// elsewhere is decoded.
+std::optional<PictureSize> SizeFromReader(QImageReader& reader) {
   if (!reader.canRead()) return std::nullopt;
   if (QSize size = reader.size(); size.isValid() && !size.isEmpty()) return PictureSize{size.width(), size.height()};
   QImage image;
   if (!reader.read(&image) || image.isNull()) return std::nullopt;
   return PictureSize{image.width(), image.height()};
+}
+
+}  // namespace
+
+std::optional<PictureSize> PictureFileSize(const std::string& path) {
+  internal::PictureFileReader file(path, /*kindFromContent=*/true);
+  return SizeFromReader(file.reader());
+}
+
+std::optional<PictureSize> PictureBytesSize(const std::string& bytes) {
+  QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  // The two kinds the home sends go to their own reader; the content decides
+  // any other.
+  QByteArray kind = data.startsWith("\xFF\xD8\xFF")        ? "jpeg"
+                    : data.startsWith("\x89PNG\r\n\x1A\n") ? "png"
+                                                           : QByteArray();
+  QImageReader reader(&buffer, kind);
+  return SizeFromReader(reader);
 }
 
 std::optional<Color> PixelAt(const std::string& path, int x, int y) {

@@ -3,9 +3,12 @@
 // Screens name pictures by path ("Images/doneIcon.png"); each name resolves
 // to an SVG drawn for it, or to a row of the icon table (icon, colour,
 // optional caption and backing shape), never to a grey box.
+#include <QFile>
 #include <QFont>
 #include <QImage>
+#include <QImageReader>
 #include <QSizeF>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,24 @@ std::vector<std::string> TakeMissingPictures();
 // "Poppins-Medium", "Mulish-Regular", "ArchivoBlack-Regular", ...), at a
 // pixel size in canvas units.
 QFont FontFor(const std::string& name, double size);
+
+// A picture file opened once for reading. The two kinds the home sends, JPEG
+// and PNG, are known by their first bytes, whatever the name says, and go to
+// their own reader on the file already open; anything else is read by name,
+// its kind decided by the name and then the content (or by the content
+// alone when asked).
+class PictureFileReader {
+ public:
+  explicit PictureFileReader(const std::string& path, bool kindFromContent = false);
+  QImageReader& reader() { return *reader_; }
+  // "jpeg" or "png" when the first bytes said so, else empty.
+  const QByteArray& kind() const { return kind_; }
+
+ private:
+  QFile file_;
+  QByteArray kind_;
+  std::unique_ptr<QImageReader> reader_;
+};
 
 // Registers the built-in fonts; part of LoadPictureResources.
 void LoadFonts();

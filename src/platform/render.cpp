@@ -1,19 +1,23 @@
 // Painting the display list with QPainter, and the geometry that touches
 // and bounds share with it.
-#include <QDateTime>
-#include <QFileInfo>
+#include <sys/stat.h>
+
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QThreadPool>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <latch>
 #include <map>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/node_internal.h"
 #include "platform/pictures_internal.h"
@@ -104,8 +108,8 @@ QImage Tinted(QImage image, const std::optional<Color>& tint) {
 // A file read once is kept while it stays as it was: a picture downloaded
 // again under the same name (a cached picture that changed) is read afresh.
 struct CachedFile {
-  QDateTime modified;
-  qint64 size = -1;
+  timespec modified{};
+  long long size = -1;
   QImage image;
 };
 
@@ -114,20 +118,42 @@ std::map<std::string, CachedFile>& FileCache() {
   return cache;
 }
 
+std::string FileKey(const std::string& path, int pw, int ph) {
+  return path + "@" + std::to_string(pw) + "x" + std::to_string(ph);
+}
+
+// What a file was when it was read: its own times, not a date in the local
+// time zone (converting one costs more than the look-up it guards).
+CachedFile StampOf(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return {};
+  return {info.st_mtim, static_cast<long long>(info.st_size), {}};
+}
+
+const QImage* KeptFile(const std::string& key, const CachedFile& stamp) {
+  auto& cache = FileCache();
+  auto it = cache.find(key);
+  if (it == cache.end() || it->second.modified.tv_sec != stamp.modified.tv_sec ||
+      it->second.modified.tv_nsec != stamp.modified.tv_nsec || it->second.size != stamp.size)
+    return nullptr;
+  return &it->second.image;
+}
+
+void KeepFile(std::string key, CachedFile stamp, QImage image) {
+  auto& cache = FileCache();
+  if (cache.size() > 64) cache.clear();
+  stamp.image = std::move(image);
+  cache[std::move(key)] = std::move(stamp);
+}
+
 // A file's picture no larger than pw by ph. A JPEG larger than that is
 // decoded at a fraction of its size (the decoder skips the detail that would
 // be scaled away), which costs a sixteenth of the work for a portrait of 240
 // pixels shown at 60; other kinds are decoded whole and scaled smoothly.
-QImage LoadFile(const std::string& path, int pw, int ph) {
-  auto& cache = FileCache();
-  QString file = QString::fromStdString(path);
-  QFileInfo info(file);
-  QDateTime modified = info.lastModified();
-  qint64 size = info.exists() ? info.size() : -1;
-  std::string key = path + "@" + std::to_string(pw) + "x" + std::to_string(ph);
-  auto it = cache.find(key);
-  if (it != cache.end() && it->second.modified == modified && it->second.size == size) return it->second.image;
-  QImageReader reader(file);
+// Touches nothing shared, so pictures may be decoded side by side.
+QImage DecodeFile(const std::string& path, int pw, int ph) {
+  PictureFileReader file(path);
+  QImageReader& reader = file.reader();
   QSize full = reader.size();
   bool larger = full.isValid() && (full.width() > pw || full.height() > ph);
   if (larger && reader.format() == "jpeg" && reader.supportsOption(QImageIOHandler::ScaledSize))
@@ -135,8 +161,15 @@ QImage LoadFile(const std::string& path, int pw, int ph) {
   QImage image = reader.read();
   if (!image.isNull() && (image.width() > pw || image.height() > ph))
     image = image.scaled(pw, ph, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  if (cache.size() > 64) cache.clear();
-  cache[key] = {modified, size, image};
+  return image;
+}
+
+QImage LoadFile(const std::string& path, int pw, int ph) {
+  std::string key = FileKey(path, pw, ph);
+  CachedFile stamp = StampOf(path);
+  if (const QImage* kept = KeptFile(key, stamp)) return *kept;
+  QImage image = DecodeFile(path, pw, ph);
+  KeepFile(std::move(key), stamp, image);
   return image;
 }
 
@@ -355,6 +388,85 @@ void PaintMasked(QPainter& p, Node& n, double opacity) {
   p.restore();
 }
 
+// The device pixels that a node's picture is drawn at.
+QSize DevicePixels(const Node& n, const QTransform& t) {
+  double scale = DeviceScale(t);
+  return {std::max(1, int(std::ceil(n.w * scale))), std::max(1, int(std::ceil(n.h * scale)))};
+}
+
+struct PendingFile {
+  Node* node;
+  QSize pixels;
+  std::string key;
+  CachedFile stamp;
+};
+
+// The picture files that the frame will draw and that are not decoded yet,
+// found the way PaintNode goes through the tree.
+void FindPendingFiles(Node& n, const QTransform& t, std::vector<PendingFile>& found) {
+  if (!n.visible || n.alpha <= 0 || !n.mask.empty()) return;
+  if (n.IsGroup()) {
+    std::optional<QRectF> outside = paintable;
+    if (n.kind == NodeKind::Container && paintable)
+      paintable = paintable->intersected(t.mapRect(QRectF(-n.w / 2, -n.h / 2, n.w, n.h)).adjusted(-1, -1, 1, 1));
+    for (const auto& c : n.children) FindPendingFiles(*c, c->LocalTransform() * t, found);
+    paintable = outside;
+    return;
+  }
+  if (n.kind != NodeKind::ImageFile || MaySkip(n, t)) return;
+  QSize pixels = DevicePixels(n, t);
+  if (n.cacheW == pixels.width() && n.cacheH == pixels.height() && !n.cache.isNull()) return;
+  std::string key = FileKey(n.picture, pixels.width(), pixels.height());
+  CachedFile stamp = StampOf(n.picture);
+  if (KeptFile(key, stamp)) return;
+  found.push_back({&n, pixels, std::move(key), stamp});
+}
+
+// A frame that shows many pictures not read yet (a board of sixty portraits
+// the first time it opens) has them decoded side by side on the pool's
+// threads before it paints, instead of one after another while painting.
+bool pictureFilesMade = false;
+
+void DecodePendingFiles(const Node& root, const QTransform& t) {
+  if (!pictureFilesMade) return;
+  pictureFilesMade = false;
+  std::vector<PendingFile> pending;
+  FindPendingFiles(const_cast<Node&>(root), t, pending);
+  if (pending.size() < 2) return;
+  // Each picture once, however many nodes show it at that size.
+  struct Work {
+    std::string path;
+    QSize pixels;
+    QImage image;
+  };
+  std::map<std::string, Work> work;
+  for (const auto& f : pending) work.emplace(f.key, Work{f.node->picture, f.pixels, {}});
+  std::vector<Work*> queue;
+  for (auto& [key, w] : work) queue.push_back(&w);
+  QThreadPool* pool = QThreadPool::globalInstance();
+  int helpers = std::clamp(static_cast<int>(queue.size()) - 1, 0, std::max(0, pool->maxThreadCount() - 1));
+  std::atomic<size_t> next{0};
+  auto drain = [&] {
+    for (size_t i = next++; i < queue.size(); i = next++)
+      queue[i]->image = DecodeFile(queue[i]->path, queue[i]->pixels.width(), queue[i]->pixels.height());
+  };
+  std::latch finished(helpers);
+  for (int i = 0; i < helpers; ++i)
+    pool->start([&] {
+      drain();
+      finished.count_down();
+    });
+  drain();
+  finished.wait();
+  for (auto& f : pending) {
+    const QImage& image = work.at(f.key).image;
+    if (!KeptFile(f.key, f.stamp)) KeepFile(f.key, f.stamp, image);
+    f.node->cache = Tinted(image, f.node->tint);
+    f.node->cacheW = f.pixels.width();
+    f.node->cacheH = f.pixels.height();
+  }
+}
+
 }  // namespace
 
 QRectF LocalBox(const Node& n) {
@@ -371,26 +483,79 @@ QRectF LocalBox(const Node& n) {
   return QRectF(-pad, -pad, n.w + 2 * pad, n.h + 2 * pad);
 }
 
-void MeasureTextNode(Node& n) {
-  QFont font = FontFor(n.text.font, n.text.size);
-  QFontMetricsF metrics(font);
-  QString text = QString::fromStdString(NormaliseBreaks(n.text.text));
-  int flags = QAlign(n.text.align) | Qt::AlignTop;
-  if (n.text.width > 0) {
-    QRectF r = metrics.boundingRect(QRectF(0, 0, n.text.width, 100000), flags | Qt::TextWordWrap, text);
-    n.w = n.text.width;
-    n.h = n.text.height > 0 ? n.text.height : std::max(r.height(), metrics.height());
-  } else {
-    QRectF r = metrics.boundingRect(QRectF(0, 0, 100000, 100000), flags, text);
-    n.w = text.isEmpty() ? 0 : r.width();
-    n.h = n.text.height > 0 ? n.text.height : std::max(r.height(), metrics.height());
+namespace {
+
+// What laying a text out gives: the box of its lines and the font's line
+// height. The same words in the same face, size, alignment and width come
+// back to the same box, and screens ask for the same ones over and over (a
+// caption on every row, a label set again at every step of a progress
+// bar), so short texts are laid out once and their boxes kept.
+struct TextBox {
+  double width = 0, height = 0, lineHeight = 0;
+};
+
+struct TextKey {
+  std::string font;
+  int pixels = 0;
+  int flags = 0;
+  double width = 0;
+  std::string text;
+  bool operator==(const TextKey&) const = default;
+};
+
+struct TextKeyHash {
+  size_t operator()(const TextKey& k) const {
+    size_t h = std::hash<std::string>()(k.text);
+    auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    mix(std::hash<std::string>()(k.font));
+    mix(std::hash<int>()(k.pixels));
+    mix(std::hash<int>()(k.flags));
+    mix(std::hash<double>()(k.width));
+    return h;
   }
+};
+
+TextBox LayOut(const TextOptions& options, int flags) {
+  QFont font = FontFor(options.font, options.size);
+  QFontMetricsF metrics(font);
+  QString text = QString::fromStdString(NormaliseBreaks(options.text));
+  QRectF r = options.width > 0
+                 ? metrics.boundingRect(QRectF(0, 0, options.width, 100000), flags | Qt::TextWordWrap, text)
+                 : metrics.boundingRect(QRectF(0, 0, 100000, 100000), flags, text);
+  return {text.isEmpty() ? 0 : r.width(), r.height(), metrics.height()};
+}
+
+TextBox MeasuredBox(const TextOptions& options, int flags) {
+  // Long texts (notes, descriptions) seldom come twice and would make the
+  // table large; they are laid out each time.
+  constexpr size_t kLongestKept = 160, kMostKept = 4096;
+  if (options.text.size() > kLongestKept) return LayOut(options, flags);
+  static std::unordered_map<TextKey, TextBox, TextKeyHash> kept;
+  TextKey key{options.font, static_cast<int>(std::lround(options.size)), flags, options.width > 0 ? options.width : 0,
+              options.text};
+  if (auto it = kept.find(key); it != kept.end()) return it->second;
+  TextBox box = LayOut(options, flags);
+  if (kept.size() >= kMostKept) kept.clear();
+  kept.emplace(std::move(key), box);
+  return box;
+}
+
+}  // namespace
+
+void MeasureTextNode(Node& n) {
+  int flags = QAlign(n.text.align) | Qt::AlignTop;
+  TextBox box = MeasuredBox(n.text, flags);
+  n.w = n.text.width > 0 ? n.text.width : box.width;
+  n.h = n.text.height > 0 ? n.text.height : std::max(box.height, box.lineHeight);
   n.cacheW = -1;
 }
+
+void NotePictureFileNode() { pictureFilesMade = true; }
 
 void PaintTree(QPainter& p, const Node& root, const QRectF& deviceArea) {
   paintedItems = 0;
   paintable = deviceArea;
+  DecodePendingFiles(root, p.transform());
   PaintNode(p, root, 1.0);
   paintable.reset();
 }
@@ -409,9 +574,16 @@ void PaintNode(QPainter& p, const Node& constNode, double opacity) {
   if (!n.IsGroup() && MaySkip(n, p.transform())) return;
   p.setOpacity(alpha);
   if (n.IsGroup()) {
-    p.save();
+    // Only a container clips. What a plain group's children change of the
+    // painter, beyond its transform and opacity, each of them sets for
+    // itself before it draws (a text its font and pen, a shape its brush),
+    // so those two alone are put back after them: a long list has hundreds
+    // of groups, and saving and restoring the painter's whole state for each
+    // is paid at every frame, also for the rows scrolled out of view.
+    const bool clips = n.kind == NodeKind::Container;
+    if (clips) p.save();
     std::optional<QRectF> outside = paintable;
-    if (n.kind == NodeKind::Container) {
+    if (clips) {
       QRectF box(-n.w / 2, -n.h / 2, n.w, n.h);
       p.setClipRect(box, Qt::IntersectClip);
       if (paintable) paintable = paintable->intersected(p.transform().mapRect(box).adjusted(-1, -1, 1, 1));
@@ -422,7 +594,12 @@ void PaintNode(QPainter& p, const Node& constNode, double opacity) {
       PaintNode(p, *c, alpha);
     }
     paintable = outside;
-    p.restore();
+    if (clips) {
+      p.restore();
+    } else {
+      p.setTransform(base);
+      p.setOpacity(alpha);
+    }
     return;
   }
   PaintContent(p, n);

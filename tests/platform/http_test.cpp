@@ -49,6 +49,15 @@ std::string Pattern(size_t size) {
   return text;
 }
 
+// A picture of one pixel; what follows its end does not change it.
+std::string HttpTestPng() {
+  return std::string(
+      "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01\x08\x06"
+      "\x00\x00\x00\x1f\x15\xc4\x89\x00\x00\x00\x0d\x49\x44\x41\x54\x78\xda\x63\x64\x60\xf8\x5f\x0f\x00\x02\x87"
+      "\x01\x80\xeb\x47\xba\x92\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+      70);
+}
+
 class HttpTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -347,29 +356,45 @@ TEST_F(HttpTest, DownloadReportsProgressAndLandsWholeInItsFile) {
 
 // A picture fetched afresh that is the one already kept leaves that file in
 // place (its age now counting from the download); a new one replaces it.
+// The same for a picture's download, whether small (kept in memory until it
+// is judged) or large.
 TEST_F(HttpTest, AFreshDownloadOfTheSamePictureKeepsTheFileAndANewOneReplacesIt) {
-  std::string served = Pattern(40 * 1024);
-  TestServer server([&](const ServedRequest&) { return ServedReply{.body = served}; });
-  fs::path file = dir_ / "resimage8.jpg";
-  { std::ofstream(file, std::ios::binary) << served; }
-  auto old = fs::file_time_type::clock::now() - std::chrono::hours(13);
-  fs::last_write_time(file, old);
-  auto inode = [&] {
-    struct stat st {};
-    ::stat(file.c_str(), &st);
-    return st.st_ino;
-  };
-  auto kept = inode();
-  Received same = Exchange({.url = server.Url("/ShowImage.ashx?ImageID=8"), .downloadFile = file.string()});
-  EXPECT_EQ(same.Last().status, 200);
-  EXPECT_EQ(inode(), kept) << "the kept file stays";
-  EXPECT_GT(fs::last_write_time(file), old + std::chrono::hours(12)) << "and counts as new";
-  EXPECT_EQ(FilesLeft(), std::vector<std::string>{"resimage8.jpg"});
+  const struct {
+    const char* what;
+    std::string served;
+    bool pictureOnly;
+  } cases[] = {{"a download", Pattern(40 * 1024), false},
+               {"a small picture", HttpTestPng() + Pattern(40 * 1024), true},
+               {"a large picture", HttpTestPng() + Pattern(3 << 20), true}};
+  for (const auto& c : cases) {
+    std::string served = c.served;
+    TestServer server([&](const ServedRequest&) { return ServedReply{.body = served}; });
+    fs::path file = dir_ / "resimage8.jpg";
+    { std::ofstream(file, std::ios::binary) << served; }
+    auto old = fs::file_time_type::clock::now() - std::chrono::hours(13);
+    fs::last_write_time(file, old);
+    auto inode = [&] {
+      struct stat st {};
+      ::stat(file.c_str(), &st);
+      return st.st_ino;
+    };
+    auto kept = inode();
+    HttpRequest request{
+        .url = server.Url("/ShowImage.ashx?ImageID=8"), .downloadFile = file.string(), .pictureOnly = c.pictureOnly};
+    Received same = Exchange(request);
+    EXPECT_EQ(same.Last().status, 200) << c.what;
+    EXPECT_EQ(inode(), kept) << c.what << ": the kept file stays";
+    EXPECT_GT(fs::last_write_time(file), old + std::chrono::hours(12)) << c.what << ": and counts as new";
+    EXPECT_EQ(FilesLeft(), std::vector<std::string>{"resimage8.jpg"}) << c.what;
 
-  served[100] = static_cast<char>(served[100] ^ 0x5a);
-  Exchange({.url = server.Url("/ShowImage.ashx?ImageID=8"), .downloadFile = file.string()});
-  EXPECT_TRUE(WholeFile(file) == served);
-  EXPECT_EQ(FilesLeft(), std::vector<std::string>{"resimage8.jpg"});
+    served[served.size() - 100] = static_cast<char>(served[served.size() - 100] ^ 0x5a);
+    Exchange(request);
+    EXPECT_TRUE(WholeFile(file) == served) << c.what;
+    EXPECT_EQ(FilesLeft(), std::vector<std::string>{"resimage8.jpg"}) << c.what;
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)
+        << c.what;
+    fs::remove(file);
+  }
 }
 
 // A download that fails leaves the picture already there as it was, and no
@@ -400,11 +425,7 @@ TEST_F(HttpTest, FailedDownloadLeavesNoFileBehind) {
 // A picture's download is a picture or nothing: a reply that is none takes
 // away what was there under the name, and only a transport failure leaves it.
 TEST_F(HttpTest, APictureDownloadKeepsOnlyAPictureAndOnlyForItsOwner) {
-  const std::string png(
-      "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01\x08\x06"
-      "\x00\x00\x00\x1f\x15\xc4\x89\x00\x00\x00\x0d\x49\x44\x41\x54\x78\xda\x63\x64\x60\xf8\x5f\x0f\x00\x02\x87"
-      "\x01\x80\xeb\x47\xba\x92\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
-      70);
+  const std::string png = HttpTestPng();
   TestServer server([&](const ServedRequest& r) {
     if (r.target == "/page") return ServedReply{.body = "<html><body>Image SUCCESS not found</body></html>"};
     if (r.target == "/missing") return ServedReply{.status = 404, .body = "Not Found"};
