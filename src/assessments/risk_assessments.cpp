@@ -99,7 +99,10 @@ class RiskAssessments final : public careplan::SectionScreen {
                             kinds_ = SummaryRows(rows);
                             if (!kinds_.empty()) DrawField();
                             Loaded();
-                            if (Family) return;
+                            if (Family) {
+                              if (!kinds_.empty()) DrawHint();
+                              return;
+                            }
                             std::optional<OpenedEditor> opened = std::exchange(LastOpenedEditor(), std::nullopt);
                             for (size_t i = 0; opened && i < kinds_.size(); ++i)
                               if (opened->SavedIn(ResidentId(), kinds_[i])) return Choose(i);
@@ -135,7 +138,8 @@ class RiskAssessments final : public careplan::SectionScreen {
   // Until a kind is chosen the page below the field says what to do.
   void DrawHint() {
     std::string text = "Choose a risk assessment above to read the one on file";
-    text += core::Is(State().SeniorFlag, 1) ? ", or to record a new one with the add button beside it." : ".";
+    text +=
+        !Family && core::Is(State().SeniorFlag, 1) ? ", or to record a new one with the add button beside it." : ".";
     hint_ = platform::NewText({.text = text,
                                .width = kSheetWidth - 40,
                                .font = "Arial",

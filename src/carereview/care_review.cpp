@@ -61,7 +61,7 @@ class OlderCareReview final : public SectionPage {
     v.Insert(panel);
     v.Insert(Caption("Level of Need", kLeft + 12, kPanelTop + 18, 17));
     v.Insert(Caption("Previous", kPreviousX - 30, kPanelTop + 58, 14));
-    v.Insert(Caption("Now", kNowX - 16, kPanelTop + 58, 14).SetTextColor(theme::kWarning));
+    v.Insert(Caption("Now", kNowX - 16, kPanelTop + 58, 14).SetTextColor(theme::kNavy));
     std::optional<int> previous = LevelOfNeed(row.previousLVN), now = LevelOfNeed(row.levelNeed);
     for (int level = 1; level <= 5; ++level) {
       double y = kPanelTop + 58 + level * kRowHeight;

@@ -96,6 +96,11 @@ void OverlayScreen::CloseTapped() {
                      });
 }
 
+void OverlayScreen::StandAsideForDialog() {
+  cover_.SetVisible(false);
+  window_.SetVisible(false);
+}
+
 void OverlayScreen::Close() { CloseWith(options_.closeEffect, options_.closeMs); }
 
 void OverlayScreen::CloseWith(platform::Effect effect, double ms) {

@@ -113,6 +113,12 @@ class OverlayScreen : public Screen {
   // The middle of the title row, where the title and the close button stand.
   double TitleMiddle() const;
 
+  // For an overlay whose work is one kit dialog of its own (a list picker
+  // with its own window and cover): the frame's window and cover step
+  // aside while it shows, so that the page is dimmed once and one window
+  // stands over it.
+  void StandAsideForDialog();
+
   void Close();
   // The same, leaving with another effect than the options' (an overlay
   // whose close button fades it out, but whose done work slides it away).

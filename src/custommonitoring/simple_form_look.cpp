@@ -17,8 +17,9 @@ using platform::DisplayObject;
 
 // A caption of a response: the blue of the kit's choices.
 constexpr platform::Color kResponseInk = theme::kAccent;
-// The red frame of a chosen response.
-constexpr platform::Color kChosenFrame = platform::Color::Rgb(200, 16, 46);
+// The frame of a chosen response: navy, as the designer's preview of the
+// form marks it (red would read as a wrong answer).
+constexpr platform::Color kChosenFrame = theme::kNavy;
 constexpr double kQuestionSize = 16, kCaptionSize = 15, kTileSize = 13;
 constexpr double kRowMin = 60, kTileWidth = 80, kTilePitch = 100;
 
@@ -27,7 +28,7 @@ double TextHeight(const std::string& text, double width, double size, const std:
   return platform::MeasureText({.text = text, .width = width, .font = font, .size = size}).y;
 }
 
-// The red frame, 4 wide and 5 outside the box of (cx, cy, w, h).
+// The frame, 4 wide and 5 outside the box of (cx, cy, w, h).
 DisplayObject Mark(double cx, double cy, double w, double h) {
   DisplayObject frame = platform::NewRect(cx, cy, w + 14, h + 14);
   frame.SetFill(platform::Color::Clear()).SetStroke(kChosenFrame, 4);

@@ -3,7 +3,7 @@
 // scrolling area: headings, question texts in their column, and each
 // question's answer field by its kind (a multi-line text, a drop-down, or
 // its responses one under another or side by side, as captions or
-// pictures). A chosen response wears a red frame; the screen shows the
+// pictures). A chosen response wears a navy frame; the screen shows the
 // frames again after every change.
 #include <functional>
 #include <string>
@@ -39,7 +39,7 @@ std::string DropDownName(size_t section, size_t question);
 
 // What was drawn of one question, to show its answer again.
 struct DrawnQuestion {
-  std::vector<platform::DisplayObject> marks;  // the red frame of each response
+  std::vector<platform::DisplayObject> marks;  // the frame of each response
   platform::DisplayObject dropDown;            // a drop-down's group
   double left = 0, y = 0;                      // the drop-down's left edge and centre
   int textEntry = 0;                           // a free text's multi-line entry (from 1)

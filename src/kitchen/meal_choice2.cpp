@@ -20,6 +20,7 @@
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/placed_text.h"
 #include "core/toolkit/table_lists.h"
+#include "core/toolkit/theme.h"
 #include "kitchen/meal_rows.h"
 #include "platform/files.h"
 #include "platform/scene.h"
@@ -40,7 +41,8 @@ constexpr int kPerRow = 7;
 constexpr double kTileWidth = kBoardWidth / kPerRow, kPictureWidth = 100, kPictureHeight = 120;
 constexpr double kTapDelayMs = 200;
 
-constexpr platform::Color kTickedRed = platform::Color::Rgb(200, 16, 46);
+// A ticked tile's frame: navy, as the kit marks what is chosen.
+constexpr platform::Color kTickedInk = core::theme::kNavy;
 constexpr platform::Color kUntickedGrey = platform::Color::Rgb(160, 160, 160);
 
 // A resident the home lists for the date and meal type.
@@ -206,7 +208,7 @@ class MealChoice2 final : public Screen {
     const MealResidentRow& r = residents_[at];
     double middle = 12 + kPictureHeight / 2;
     DisplayObject frame = platform::NewRect(x, middle, kPictureWidth + 6, kPictureHeight + 6);
-    frame.SetFill(platform::colors::kWhite).SetStroke(r.ticked ? kTickedRed : kUntickedGrey, 3);
+    frame.SetFill(platform::colors::kWhite).SetStroke(r.ticked ? kTickedInk : kUntickedGrey, 3);
     // The frame takes the touch, so a tile without its picture can be ticked.
     frame.OnTouch([this, at](const platform::TouchEvent& e) { return TileTouched(at, e); });
     g.Insert(frame);

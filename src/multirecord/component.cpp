@@ -8,6 +8,7 @@
 #include "core/toolkit/labels.h"
 #include "core/toolkit/modal_frame.h"
 #include "core/toolkit/rounded_buttons.h"
+#include "core/toolkit/scroll_cue.h"
 #include "core/toolkit/sliced_frames.h"
 #include "core/toolkit/theme.h"
 #include "multirecord/batch_save.h"
@@ -288,8 +289,7 @@ void MultiRecordComponent::UpdateTasksList() {
                                       .width = kSidebarWidth - 2 * kSidebarInset,
                                       .height = height,
                                       .backgroundColor = std::nullopt,
-                                      .isBounceEnabled = false,
-                                      .hideScrollBar = true});
+                                      .isBounceEnabled = false});
   areas_.content.Insert(areaScroll_.View());
   DisplayObject content = areaScroll_.Content();
   marks_.clear();
@@ -327,6 +327,8 @@ void MultiRecordComponent::UpdateTasksList() {
     y += kItemHeight + kItemGap;
   }
   areaScroll_.SetScrollSize(width, y);
+  // Areas below the panel's foot are found by the kit's cue.
+  core::ShowScrollCue(areaScroll_, platform::colors::kWhite);
   DrawMarks();
 }
 

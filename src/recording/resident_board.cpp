@@ -24,9 +24,9 @@ constexpr double kListRowHeight = 40;
 // The tick box is drawn 44 units square; rows of 40 take it smaller.
 constexpr double kBoxSize = 34;
 constexpr double kTapWaitMs = 200;
-// A ticked tile is framed in red over a pale red backing, its name in the
-// same red.
-constexpr Color kTickRed = Color::Rgb(200, 16, 46), kTickedBack = Color::Rgb(254, 242, 242);
+// A ticked tile is framed in navy over the kit's pale chosen ground, its
+// name in the same navy (red would say that something is wrong).
+constexpr Color kTickInk = theme::kNavy, kTickedBack = theme::kChosen;
 
 DisplayObject Line(const std::string& text, double x, double y, double width, double size, const char* font,
                    Color color) {
@@ -159,7 +159,7 @@ void ResidentBoard::DrawTileRow(const platform::TableRow& row) {
     back.SetFill(r.ticked ? kTickedBack : platform::colors::kWhite);
     tile.Insert(back);
     DisplayObject frame = platform::NewRect(x, pictureY, look.pictureWidth + 8, look.pictureHeight + 8);
-    frame.SetFill(theme::kMist).SetStroke(r.ticked ? kTickRed : theme::kLine, r.ticked ? 4 : 1);
+    frame.SetFill(theme::kMist).SetStroke(r.ticked ? kTickInk : theme::kLine, r.ticked ? 4 : 1);
     tile.Insert(frame);
     std::string picture = i < pictures_.size() ? pictures_[i] : "";
     DisplayObject photo = picture.empty() ? DisplayObject() : platform::NewImageFile(picture);
@@ -180,7 +180,7 @@ void ResidentBoard::DrawTileRow(const platform::TableRow& row) {
       tile.Insert(check);
     }
     double textY = pictureY + look.pictureHeight / 2 + 18;
-    tile.Insert(Line(r.DisplayName, x, textY, tileWidth - 14, 14, "Arial-Bold", r.ticked ? kTickRed : theme::kInk));
+    tile.Insert(Line(r.DisplayName, x, textY, tileWidth - 14, 14, "Arial-Bold", r.ticked ? kTickInk : theme::kInk));
     if (r.OtherSite()) tile.Insert(Line(r.SiteName, x, textY + 18, tileWidth - 14, 12, "Arial", theme::kSoftInk));
     // The touch passes on to the list, so that a finger can still scroll
     // it; the tap counts only when the list has not moved meanwhile.

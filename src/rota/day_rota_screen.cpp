@@ -18,6 +18,7 @@
 #include "core/toolkit/header.h"
 #include "core/toolkit/placed_text.h"
 #include "core/toolkit/rounded_buttons.h"
+#include "core/toolkit/theme.h"
 #include "platform/stage.h"
 #include "platform/widget_scroll.h"
 #include "rota/day_rota.h"
@@ -49,7 +50,9 @@ const DayRotaKind kAdjustments{.admin = true,
                                .band = "Images/blankStrapLineLarge.png",
                                .offersCover = false};
 
-constexpr Color kHeadingFill = Color::Rgb(200, 99, 104);
+// The column heading is navy, as every table's heading is: red on a rota
+// says that a shift is uncovered.
+constexpr Color kHeadingFill = theme::kNavy;
 constexpr Color kGroupFill = Color::Rgb(32, 76, 130);
 constexpr Color kLine = Color::Rgb(212, 212, 212);
 constexpr Color kBoxBorder = Color::Rgb(166, 166, 166);

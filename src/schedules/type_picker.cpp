@@ -43,6 +43,7 @@ class TypePicker final : public OverlayScreen {
   }
 
   void Choose(const ChoiceList& types) {
+    StandAsideForDialog();
     ShowModalListView({.owner = guard(),
                        .list = types,
                        .selectionListener =

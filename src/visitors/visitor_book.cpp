@@ -11,6 +11,7 @@
 // sign-in. Between the touch that starts a change and the end of the new
 // stage's fade-in, HaltNav is up and the stage's controls do nothing; only
 // Reset acts then.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -280,8 +281,10 @@ class VisitorBook final : public core::Screen {
                                     }});
     content_.Insert(scroll_.View());
     for (size_t i = 0; i < visitors_.size(); ++i) {
-      size_t row = i / 3, column = i % 3;
-      double x = kMiddle + (static_cast<double>(column) - 1) * 300;
+      // Three tiles a row; a last row of fewer stands in the middle, under
+      // the heading, as a lone name does at a quiet door.
+      size_t row = i / 3, inRow = std::min<size_t>(3, visitors_.size() - row * 3);
+      double x = kMiddle + (static_cast<double>(i % 3) - static_cast<double>(inRow - 1) / 2) * 300;
       double y = static_cast<double>(row) * 170 + 10 + kTileHeight / 2;
       DisplayObject tile = Tile(Chosen().picture, visitors_[i].shownName, x, y);
       if (in) {

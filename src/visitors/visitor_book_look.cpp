@@ -1,8 +1,6 @@
 #include "visitors/visitor_book_look.h"
 
 #include <algorithm>
-#include <cmath>
-#include <vector>
 
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
@@ -60,41 +58,30 @@ DisplayObject OrDivider(double x, double y) {
 
 namespace {
 
-// The visit types' pictures are drawn on a rounded backing whose corners
-// take 0.18 of the shorter side (the icon table's "rounded" shape).
-constexpr double kTileCornerRadius = 0.18 * std::min(kTileWidth, kTileHeight);
-
-// The outline of a strip w by h, centred on (0, 0), whose lower corners are
-// rounded by `radius` (at most the strip's height).
-std::vector<platform::Point> FootStrip(double w, double h, double radius) {
-  constexpr int kSteps = 8;  // a quarter circle in eight straight pieces
-  radius = std::min(radius, h);
-  const double pi = std::acos(-1.0);
-  std::vector<platform::Point> outline = {{-w / 2, -h / 2}, {w / 2, -h / 2}};
-  for (int i = 0; i <= kSteps; ++i) {  // the right corner, from its side to the foot
-    double a = pi / 2 * i / kSteps;
-    outline.push_back({w / 2 - radius + radius * std::cos(a), h / 2 - radius + radius * std::sin(a)});
-  }
-  for (int i = 0; i <= kSteps; ++i) {  // the left corner, from the foot to its side
-    double a = pi / 2 + pi / 2 * i / kSteps;
-    outline.push_back({-w / 2 + radius + radius * std::cos(a), h / 2 - radius + radius * std::sin(a)});
-  }
-  return outline;
-}
+// The name's plate along the tile's foot, and the picture above it: drawn
+// that high, the picture's icon (0.6 of its shorter side, in the middle)
+// stands clear of the plate, which would otherwise hide its lower part.
+constexpr double kPlateHeight = 40, kPictureHeight = kTileHeight - kPlateHeight;
+// The pictures' backing rounds its corners by 0.18 of the shorter side (the
+// icon table's "rounded" shape); the plate's corners follow them.
+constexpr double kCornerRadius = 0.18 * std::min(kTileWidth, kPictureHeight);
+constexpr platform::Color kPlate = platform::Color::Rgb(15, 23, 42);
 
 }  // namespace
 
 DisplayObject Tile(const std::string& picture, const std::string& name, double x, double y) {
   DisplayObject tile = platform::NewGroup();
-  tile.Insert(platform::NewImage(picture, kTileWidth, kTileHeight));
-  // The name on a dark strip along the picture's foot, so that it reads on
-  // any picture. The strip's lower corners follow the picture's rounded
-  // ones, or they would stand out past them as grey triangles.
-  DisplayObject strip = platform::NewPolygon(0, kTileHeight / 2 - 20, FootStrip(kTileWidth, 40, kTileCornerRadius));
-  strip.SetFill(platform::Color::Rgb(15, 23, 42, 200));
-  tile.Insert(strip);
+  // The name on a dark plate, so that it reads whatever the picture; the
+  // plate is the tile's whole shape, so its colour also shows in the small
+  // corners where the picture's rounding meets it.
+  DisplayObject plate = platform::NewRoundedRect(0, 0, kTileWidth, kTileHeight, kCornerRadius);
+  plate.SetFill(kPlate);
+  tile.Insert(plate);
+  DisplayObject shown = platform::NewImage(picture, kTileWidth, kPictureHeight);
+  shown.SetPosition(0, (kPictureHeight - kTileHeight) / 2);
+  tile.Insert(shown);
   tile.Insert(core::PlacedText(name, {.x = 0,
-                                      .y = kTileHeight / 2 - 20,
+                                      .y = kTileHeight / 2 - kPlateHeight / 2,
                                       .size = 18,
                                       .font = "Arial-Bold",
                                       .color = platform::colors::kWhite,

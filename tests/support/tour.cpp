@@ -31,6 +31,10 @@ const TourRow* FindTourRow(const std::string& scene) {
 }
 
 void OpenTourRow(Driver& driver, const TourRow& row) {
+  // Each row starts from a fresh session, as a test does: what a row before
+  // it set (a relative's family code, another home's site) would otherwise
+  // change what this one shows.
+  core::State() = core::SessionState();
   driver.Reset();
   core::PushBackEntry("splash", nullptr);
   if (row.prepare) row.prepare(driver);

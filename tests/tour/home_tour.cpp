@@ -1,7 +1,9 @@
 // Tour rows of the home screen, the task screens and the service status
 // dashboards.
 #include "core/state/session.h"
+#include "demo/home.h"
 #include "platform/value.h"
+#include "tests/support/driver.h"
 #include "tests/support/tour.h"
 
 namespace driver {
@@ -30,6 +32,18 @@ void Senior(Driver&) {
   s.StaffStatus = 2;
 }
 
+// The senior, with Edith's fluids task as the home words it now (how much
+// she has drunk since 7 am, by the clock).
+std::string& PostponedFluidsTask() {
+  static std::string task;
+  return task;
+}
+void SeniorWithFluidsTask(Driver& driver) {
+  Senior(driver);
+  auto rows = driver.Home()->Query("SELECT Area || ': ' || Task FROM CareTaskShown WHERE TaskID = 4");
+  PostponedFluidsTask() = rows.empty() ? std::string() : rows[0][0];
+}
+
 TourRegistrar rows({
     {.scene = "home2", .prepare = Carer},
     {.scene = "taskList", .prepare = Carer},
@@ -40,15 +54,15 @@ TourRegistrar rows({
            return MakeParams({{"taskid", 7301}});
          }},
     {.scene = "postponeTask",
-     .prepare = Senior,
+     .prepare = SeniorWithFluidsTask,
      .params =
          [] {
-           platform::List row{platform::Value("2"), platform::Value("Edith Carr"),
-                              platform::Value("Fluids: 650 of 1500 ml taken so far today")};
+           const std::string& task = PostponedFluidsTask();
+           platform::List row{platform::Value("2"), platform::Value("Edith Carr"), platform::Value(task)};
            return MakeParams({{"param1", "6101"},
                               {"param2", "FL"},
                               {"moitoringClientID", "6101"},
-                              {"postponeDaysAvailable", "2çEdith CarrçFluids: 650 of 1500 ml taken so far todayçÆ"},
+                              {"postponeDaysAvailable", "2çEdith Carrç" + task + "çÆ"},
                               {"data", platform::List{platform::Value(row)}}});
          },
      .overlayOver = "HomeScreen"},

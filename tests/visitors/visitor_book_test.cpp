@@ -236,6 +236,14 @@ TEST_F(VisitorBook, SigningOutHandsTheVisitorToTheSurveyTheirKindIsAsked) {
   StandIn survey("surveyHome");
   OpenKiosk();
   SignOutAs("vbookFamily.png");
+  // Her tile, the only one, stands in the middle under the heading.
+  bool seen = false;
+  for (const auto& t : Drive().Texts()) {
+    if (t.text != "Susan Carr") continue;
+    seen = true;
+    EXPECT_NEAR(t.x + t.w / 2, 512, 1);
+  }
+  EXPECT_TRUE(seen);
   ASSERT_TRUE(Drive().Tap("Susan Carr"));
   EXPECT_EQ(Home().RequestsFor("vBook_SignOutVisitor").back().Param(1), "1");
   ASSERT_TRUE(survey.WasOpened());
