@@ -151,6 +151,9 @@ constexpr std::array kAllowed{
     Allowed{"GetCRSections", {Slot{"Param1", Holds::kReviewOfResident}}},
     Allowed{"GetCRReferences", {Slot{"Param1", Holds::kReviewOfResident}}},
     Allowed{"GetCRDocReferences", {Slot{"Param1", Holds::kReviewOfResident}}},
+    // The residents of a kind that the care review's information offers:
+    // the resident's row alone, and none when the resident is not of it.
+    Allowed{"GetMonResidents2_Guids", {Slot{"Param2", Holds::kAccount}}, {.column = 1, .pipeRows = true}},
     Allowed{"GetCareReviewSectionList2", {P1}},
     Allowed{"GetCareReviewSectionInfo", {P1}},
     Allowed{"LogCareReviewAccess_ClientID", {P1, Slot{"Param2", Holds::kAccount}}},

@@ -56,8 +56,10 @@ DEMO_AREA(link_offline) {
         {}, kDataSet);
   });
 
+  // The home's care service groups in use, the same that its residents and
+  // staff are kept in.
   Command("GetAvailableCareServicesGroups", [](Request&, Db& db) {
-    return db.Reply("SELECT GRPID, ServiceDescription FROM AvailableServiceGroup ORDER BY GRPID", {}, kDataSet);
+    return db.Reply("SELECT CSGID, Name FROM CareServiceGroup WHERE Active = 1 ORDER BY CSGID", {}, kDataSet);
   });
 
   // Param1 an assessment; empty for every assessment (the offline copy).

@@ -67,9 +67,10 @@ DEMO_AREA(medication) {
             Text("p.Evidence") + ", COALESCE(p.EndedBy, ''), " + Staff("p.EndedBy") +
             ", COALESCE(strftime('%d/%m/%Y', p.EndedOn), ''), " + Text("p.EndReason") +
             ", p.HasGPEndSig, p.TreatAsCream, p.MultiDispense, p.EndedTime, " + Text("p.EndEvidence") +
-            ", p.EndGP, p.Stock, 0, p.MDSBlister, " + Text("p.DrugLocation") +
+            ", p.EndGP, p.Stock, 0, p.MDSBlister, " + Text("k.DrugLocation") +
             ", p.SelfAdmin, p.ProfileID "
             "FROM Prescription p JOIN Resident c ON c.ClientID = p.ClientID "
+            "JOIN PrescriptionPlace k ON k.PrescriptionID = p.PrescriptionID "
             "WHERE p.PrescriptionID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*'",
         {r.Param(1)}, kDataSet);
   });

@@ -1,7 +1,8 @@
 // A resident's personal details, and a pre-admission assessment's, as the
 // care plan reads and changes them: the record, the lists it offers, and
 // one save a group of fields, each with its assessment twin. A resident's
-// change lands in ResidentDetails, an assessment's in PreAssessment.
+// change lands in ResidentDetails (the room in the resident's file), an
+// assessment's in PreAssessment.
 #include <string>
 
 #include "demo/commands.h"
@@ -71,13 +72,17 @@ DEMO_AREA(personal_details) {
                     {r.Param(1)}, kDataSet);
   });
 
+  // The room and its wing are the resident's file's, which every screen
+  // that names a room reads; the rest lands in ResidentDetails.
   Save("PersonalDetails_CoreUpdate", [](Request& r, Db& db) -> std::string {
     if (!OpenDetails(r, db)) return kNoSuchResident;
+    db.Exec(
+        "UPDATE Resident SET RoomSuffix = ?2, RoomNumber = ?3, RoomSuffix2 = ?4 WHERE ClientID = CAST(?1 AS INTEGER)",
+        {r.Field("ClientID"), r.Field("RoomSuffix"), NoneAsEmpty(r.Field("txtRoom")), r.Field("txtRoomSuffix2")});
     return Done(db.Exec(R"(
       UPDATE ResidentDetails SET TypeID = ?2, Gender = ?3, Title = ?4, Forename = ?5, Forename2 = ?6, Surname = ?7,
-        PreferKnownAs = ?8, MaritalStatus = ?9, DOA = ?10, DOB = ?11, RoomSuffix = ?12, RoomNumber = ?13,
-        RoomSuffix2 = ?14, KeyworkerGender = ?15, KeyWorkerID = ?16, ReligionPref = ?17, AfterDeath = ?18,
-        Nationality = ?19, AllocationGroupID = ?20
+        PreferKnownAs = ?8, MaritalStatus = ?9, DOA = ?10, DOB = ?11, KeyworkerGender = ?15, KeyWorkerID = ?16,
+        ReligionPref = ?17, AfterDeath = ?18, Nationality = ?19, AllocationGroupID = ?20
       WHERE ClientID = CAST(?1 AS INTEGER))",
                         {r.Field("ClientID"),
                          r.Field("txtType"),

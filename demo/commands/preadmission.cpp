@@ -32,7 +32,8 @@ DEMO_AREA(preadmission) {
     if (IsoDate(r.Field("Dob")).empty()) return "ERROR: the date of birth is not a date";
     if (r.Field("Forename").empty() || r.Field("Surname").empty()) return "ERROR: a name is missing";
     if (r.Field("KeyContact").empty() || r.Field("ContactNum").empty()) return "ERROR: the contact is missing";
-    if (db.Value("SELECT 1 FROM AvailableServiceGroup WHERE GRPID = CAST(?1 AS INTEGER)", {r.Field("CSG")}).empty())
+    if (db.Value("SELECT 1 FROM CareServiceGroup WHERE CSGID = CAST(?1 AS INTEGER) AND Active = 1", {r.Field("CSG")})
+            .empty())
       return "ERROR: no such care service group";
     std::string id = db.Value("SELECT COALESCE(MAX(CAST(AssessmentID AS INTEGER)), 0) + 1 FROM PreAssessment");
     db.Exec(R"(

@@ -64,6 +64,7 @@ using Query = std::function<Rows(Db&, const std::vector<std::string>&)>;
 const std::string kResident = "r.Forename || ' ' || r.Surname";
 const std::string kCurrent = R"(
   FROM Prescription p JOIN Resident r ON r.ClientID = p.ClientID JOIN Medicine m ON m.MedicineID = p.MedicineID
+  JOIN PrescriptionPlace k ON k.PrescriptionID = p.PrescriptionID
   WHERE p.Status <> 'Historic' AND r.Status = 1)";
 
 // Each report's rows, in the columns of its table on screen.
@@ -73,7 +74,7 @@ const std::map<std::string, Query>& Reports() {
        [](Db& db, const std::vector<std::string>& v) {
          return db.Query("SELECT " + kResident +
                              ", m.Name, strftime('%d/%m/%Y', p.StartDate), COALESCE(strftime('%d/%m/%Y', p.EndDate), "
-                             "''), p.Stock, p.DrugLocation" +
+                             "''), p.Stock, k.DrugLocation" +
                              kCurrent +
                              " AND (?1 = '0' OR p.ClientID = CAST(?1 AS INTEGER)) ORDER BY r.Surname, m.Name",
                          {v[0]});
@@ -131,7 +132,7 @@ const std::map<std::string, Query>& Reports() {
       {"9",
        [](Db& db, const std::vector<std::string>& v) {
          return db.Query("SELECT m.Name, SUM(p.Stock)" + kCurrent +
-                             " AND (?1 = 'All' OR p.DrugLocation = ?1) GROUP BY m.MedicineID ORDER BY m.Name",
+                             " AND (?1 = 'All' OR k.DrugLocation = ?1) GROUP BY m.MedicineID ORDER BY m.Name",
                          {v[1]});
        }},
       {"1010",
@@ -181,7 +182,7 @@ const FileLayout& LayoutOf(const std::string& id) {
 // The filters in words, for the head of a file.
 std::string FiltersInWords(Db& db, const std::string& id, const std::vector<std::string>& values) {
   Rows filters =
-      db.Query("SELECT Prompt, IsHidden, ListDetails FROM ReportFilterDef WHERE ReportID = ?1 ORDER BY Position", {id});
+      db.Query("SELECT Prompt, IsHidden, ListDetails FROM ReportFilterRow WHERE ReportID = ?1 ORDER BY Position", {id});
   std::string words;
   for (size_t i = 0; i < filters.size(); ++i) {
     if (filters[i][1] != "0") continue;
@@ -223,7 +224,7 @@ DEMO_AREA(report_runs) {
   // Param1 the report, Param2 the staff member: its filters in order.
   Command("Report_GetReportFilterLists", [](Request& r, Db& db) {
     return ReplyOf(
-        db.Query("SELECT Name, Prompt, Type, IsHidden, DefaultValue, ListDetails FROM ReportFilterDef "
+        db.Query("SELECT Name, Prompt, Type, IsHidden, DefaultValue, ListDetails FROM ReportFilterRow "
                  "WHERE ReportID = ?1 ORDER BY Position",
                  {r.Param(1)}));
   });

@@ -145,7 +145,11 @@ DEMO_AREA(review_info) {
   // Param1 the resident, Param2 the staff member, Param3 the domain, Param4
   // the device, Param5 the system.
   Command("LogCareReviewAccess_ClientID", [](Request& r, Db& db) -> std::string {
-    if (db.Value("SELECT Active FROM Staff WHERE StaffID = CAST(?1 AS INTEGER)", {r.Param(2)}) != "1")
+    // A member of staff, or a relative's account reading the review of
+    // their resident from the summary.
+    if (db.Value("SELECT COALESCE((SELECT Active FROM Staff WHERE StaffID = CAST(?1 AS INTEGER)), "
+                 "(SELECT Active FROM RelativeAccount WHERE AccountID = CAST(?1 AS INTEGER)))",
+                 {r.Param(2)}) != "1")
       return "User Not Active";
     db.Exec(R"(INSERT INTO ReviewInfoAccess (ClientID, StaffID, SectionID, Device, SystemCode, At)
                VALUES (CAST(?1 AS INTEGER), CAST(?2 AS INTEGER), CAST(?3 AS INTEGER), ?4, ?5,

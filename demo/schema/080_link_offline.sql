@@ -103,17 +103,6 @@ INSERT INTO PreAssessmentEnquiry (EnquiryID, ContactName, ContactNumber, Notes, 
   (22, 'Dr Farah''s practice', '01632 960011', 'Referral for a short stay after a hip operation.', 'Nora', 'Lindqvist'),
   (23, 'Ruth Adeyemi', '07700 900193', 'Wants to visit with her mother before deciding.', 'Comfort', 'Adeyemi');
 
-CREATE TABLE AvailableServiceGroup (
-  GRPID INTEGER PRIMARY KEY,
-  ServiceDescription TEXT NOT NULL
-);
-
-INSERT INTO AvailableServiceGroup (GRPID, ServiceDescription) VALUES
-  (1, 'Residential Care'),
-  (2, 'Nursing Care'),
-  (3, 'Dementia Care'),
-  (4, 'Respite Stay');
-
 -- The data sets an area of work needs offline, in order. Params and
 -- Columns are ","-separated.
 CREATE TABLE OfflineSyncSet (

@@ -28,7 +28,7 @@ CREATE TABLE Location (
   Name TEXT NOT NULL
 );
 
-INSERT INTO Location (LocationID, Name) VALUES (1, 'Bramble Wing'), (2, 'Willow Wing'), (3, 'Kitchen');
+INSERT INTO Location (LocationID, Name) VALUES (1, 'Rowan Wing'), (2, 'Willow Wing'), (3, 'Kitchen');
 
 CREATE TABLE StaffLocation (
   StaffID INTEGER NOT NULL REFERENCES Staff (StaffID),
@@ -127,7 +127,7 @@ INSERT INTO Statement (Name, Text) VALUES
 -- Messages to staff (the table is the messages' own, 130_messages.sql), read
 -- before signing in or out at the face terminal.
 INSERT INTO StaffMessage (MessageID, StaffID, Text, Type, FromName, Attachment, ProcID, PKIndex, SentOn) VALUES
-  (3101, 101, 'The fire doors on Bramble Wing are being serviced on Thursday morning. Please keep the corridor clear ' ||
+  (3101, 101, 'The fire doors on Rowan Wing are being serviced on Thursday morning. Please keep the corridor clear ' ||
               'and use the Willow Wing stairs until noon.', 'For Information', 'Helen Marsh', '', 0, 0,
    date('now', 'localtime', '-2 days')),
   (3102, 101, 'The evacuation plan has changed: residents on the first floor now gather at the garden room. Please ' ||

@@ -3,7 +3,8 @@
 -- Resident; the rest is made up for each resident from their id, so that a
 -- home made larger for measuring has believable details too. A change saved
 -- from the care plan lands in ResidentDetails, where a value that is not
--- NULL wins over the made-up one.
+-- NULL wins over the made-up one; a change of room goes to Resident itself,
+-- which every screen that names a room reads.
 
 -- The lists the personal details offer: list name, value and text.
 CREATE TABLE ClientLookup (
@@ -79,7 +80,7 @@ INSERT INTO CustomFieldCaption (FieldNo, Caption) VALUES
 CREATE TABLE ResidentDetails (
   ClientID INTEGER PRIMARY KEY REFERENCES Resident (ClientID),
   TypeID TEXT, Title TEXT, Gender TEXT, Forename TEXT, Forename2 TEXT, Surname TEXT, PreferKnownAs TEXT,
-  MaritalStatus TEXT, DOA TEXT, DOB TEXT, RoomSuffix TEXT, RoomNumber TEXT, RoomSuffix2 TEXT,
+  MaritalStatus TEXT, DOA TEXT, DOB TEXT,
   Allergies TEXT, SpecialDeitary TEXT, ReligionPref TEXT, AfterDeath TEXT, KeyworkerGender TEXT,
   DSContactID TEXT, GPContactID TEXT, HDContactID TEXT, FDContactID TEXT, Nationality TEXT, AllocationGroupID TEXT,
   Height TEXT, EyeColour TEXT, HairColour TEXT, Build TEXT, HairLength TEXT, EyeWear TEXT, HearingAid TEXT,
@@ -115,8 +116,7 @@ WITH Merged AS (
                                    WHEN 2 THEN 'Widowed' ELSE 'Single' END) AS MaritalStatus,
          COALESCE(d.DOA, strftime('%d/%m/%Y', r.AdmittedOn)) AS DOA,
          COALESCE(d.DOB, strftime('%d/%m/%Y', r.BornOn)) AS DOB,
-         COALESCE(d.RoomSuffix, r.RoomSuffix) AS RoomSuffix, COALESCE(d.RoomNumber, r.RoomNumber) AS RoomNumber,
-         COALESCE(d.RoomSuffix2, r.RoomSuffix2) AS RoomSuffix2,
+         r.RoomSuffix, r.RoomNumber, r.RoomSuffix2,
          COALESCE(d.Allergies, CASE r.ClientID % 5 WHEN 0 THEN 'Penicillin' WHEN 1 THEN 'None known'
                                WHEN 2 THEN 'Nuts' WHEN 3 THEN 'None known' ELSE 'Latex' END) AS Allergies,
          COALESCE(d.SpecialDeitary, CASE r.ClientID % 4 WHEN 0 THEN 'Diabetic diet' WHEN 1 THEN 'None'

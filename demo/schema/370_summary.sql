@@ -6,9 +6,9 @@ INSERT INTO SiteSetting (Name, Value) VALUES ('CarePlan_HideIncidents', '0');
 
 -- Every resident the home has known keeps a care plan, not only the first
 -- few: the summary is where each of them opens.
-INSERT INTO CarePlanResident (ClientID, Name, KnownAs, BornOn, Active, Sex, PictureGUID, Room, NHSNumber)
+INSERT INTO CarePlanResident (ClientID, Name, KnownAs, BornOn, Active, Sex, PictureGUID, NHSNumber)
 SELECT r.ClientID, c.Name, r.KnownAs, r.BornOn, CASE WHEN r.Status = 0 THEN 0 ELSE 1 END, r.Sex, r.ClientGUID,
-       CASE WHEN r.Status = 0 THEN 'Discharged' ELSE c.Room END, r.NHSNumber
+       r.NHSNumber
 FROM Resident r JOIN ResidentCard c ON c.ClientID = r.ClientID
 WHERE r.ClientID NOT IN (SELECT ClientID FROM CarePlanResident);
 

@@ -3,13 +3,15 @@
 -- there and the carers' details), and the pre-admission assessments'
 -- primary carer, allocation group and the date of their picture.
 
--- Leonard Whitcombe is cared for at home: his references are his own
--- house's, and his carers let themselves in by the key safe.
-INSERT INTO ResidentDetails (ClientID, TypeID, RoomSuffix, RoomNumber, RoomSuffix2, PreviousAddress1,
-                             PreviousAddress2, PreviousAddress3, PreviousAddress4, PreviousPostCode, DOMKeySafe,
-                             DOMNumber, DOMMobile, DOMEmail) VALUES
-  (29, '4', 'Fenbury Round', 'FEN-14', 'Annexe', '14 Larkspur Row', 'Fenbury', '', 'Ashford', 'FB2 7LW', '4172',
-   '01632 960418', '07700 900662', 'whitcombe.family@example.org');
+-- Leonard Whitcombe is cared for at home: his file's references (the room
+-- columns) are his own house's on the Fenbury round, and his carers let
+-- themselves in by the key safe.
+UPDATE Resident SET ResidentType = '4', RoomSuffix = 'Fenbury Round', RoomNumber = 'FEN-14', RoomSuffix2 = 'Annexe'
+WHERE ClientID = 29;
+INSERT INTO ResidentDetails (ClientID, PreviousAddress1, PreviousAddress2, PreviousAddress3, PreviousAddress4,
+                             PreviousPostCode, DOMKeySafe, DOMNumber, DOMMobile, DOMEmail) VALUES
+  (29, '14 Larkspur Row', 'Fenbury', '', 'Ashford', 'FB2 7LW', '4172', '01632 960418', '07700 900662',
+   'whitcombe.family@example.org');
 
 UPDATE PreAssessment SET KeyWorkerID = '104',
   KeyWorker = COALESCE((SELECT Name FROM Staff WHERE StaffID = 104), ''),

@@ -60,13 +60,13 @@ CREATE TABLE ReportFilterDef (
   IsHidden INTEGER NOT NULL DEFAULT 0,
   DefaultValue TEXT NOT NULL,
   ListDetails TEXT NOT NULL DEFAULT '',  -- value»text, items between ¿
+  ListOf TEXT NOT NULL DEFAULT '',       -- 'Residents' or 'Places': a list read when it is asked for
   PRIMARY KEY (ReportID, Position)
 );
 
-INSERT INTO ReportFilterDef (ReportID, Position, Name, Prompt, Type, IsHidden, DefaultValue, ListDetails)
-SELECT '3', 1, 'ClientID', 'Resident:', 'List', 0, '0',
-       '0»All Residents¿' || group_concat(ClientID || '»' || Forename || ' ' || Surname, '¿')
-FROM (SELECT ClientID, Forename, Surname FROM Resident WHERE Status = 1 ORDER BY Surname, Forename);
+INSERT INTO ReportFilterDef (ReportID, Position, Name, Prompt, Type, IsHidden, DefaultValue, ListDetails, ListOf)
+VALUES ('3', 1, 'ClientID', 'Resident:', 'List', 0, '0', '0»All Residents', 'Residents'),
+  ('9', 2, 'Location', 'Kept in:', 'List', 0, 'All', 'All»Everywhere', 'Places');
 
 INSERT INTO ReportFilterDef (ReportID, Position, Name, Prompt, Type, IsHidden, DefaultValue, ListDetails) VALUES
   ('3', 2, 'SiteID', 'Site', 'List', 1, '1', ''),
@@ -80,16 +80,27 @@ INSERT INTO ReportFilterDef (ReportID, Position, Name, Prompt, Type, IsHidden, D
   ('8', 1, 'MedicineType', 'Medication Type:', 'List', 0, 'All',
    'All»All Types¿Tablet»Tablets¿Capsule»Capsules¿Liquid»Liquids¿Cream»Creams¿Inhaler»Inhalers¿Patch»Patches'),
   ('9', 1, 'SiteID', 'Site', 'List', 1, '1', ''),
-  ('9', 2, 'Location', 'Kept in:', 'List', 0, 'All', ''),
   ('7', 1, 'Days', 'Period:', 'List', 0, '7', '1»Today¿7»Last 7 Days¿28»Last 28 Days'),
   ('7', 2, 'Name', 'Name contains:', 'FreeEntry', 0, '', ''),
   ('1010', 1, 'Category', 'Category:', 'List', 0, 'All',
    'All»All Staff¿Care»Care Staff¿Nursing»Nurses¿Management»Management¿Support»Support Staff');
 
-UPDATE ReportFilterDef SET ListDetails = 'All»Everywhere¿' || (
-  SELECT group_concat(DrugLocation || '»' || DrugLocation, '¿')
-  FROM (SELECT DISTINCT DrugLocation FROM Prescription WHERE Status <> 'Historic' ORDER BY DrugLocation))
-WHERE ReportID = '9' AND Position = 2;
+-- The filters as the reports screen is sent them: a list of the residents
+-- living here or of the places their medicines are kept in follows its
+-- fixed first choice, read from the records as they are now.
+CREATE VIEW ReportFilterRow AS
+SELECT f.ReportID, f.Position, f.Name, f.Prompt, f.Type, f.IsHidden, f.DefaultValue,
+       f.ListDetails || COALESCE(CASE f.ListOf
+         WHEN 'Residents' THEN (
+           SELECT '¿' || group_concat(ClientID || '»' || Forename || ' ' || Surname, '¿')
+           FROM (SELECT ClientID, Forename, Surname FROM Resident WHERE Status = 1 ORDER BY Surname, Forename))
+         WHEN 'Places' THEN (
+           SELECT '¿' || group_concat(DrugLocation || '»' || DrugLocation, '¿')
+           FROM (SELECT DISTINCT k.DrugLocation FROM Prescription p
+                 JOIN PrescriptionPlace k ON k.PrescriptionID = p.PrescriptionID
+                 JOIN Resident r ON r.ClientID = p.ClientID
+                 WHERE p.Status <> 'Historic' AND r.Status = 1 ORDER BY k.DrugLocation)) END, '') AS ListDetails
+FROM ReportFilterDef f;
 
 -- What the office keeps of each member of staff beyond their sign-in.
 -- National insurance numbers use the prefix that is never issued.

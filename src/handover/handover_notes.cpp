@@ -1,12 +1,20 @@
 #include "handover/handover_notes.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/link/pictures.h"
 #include "platform/http.h"
 #include "platform/value.h"
 
 namespace handover {
+namespace {
+
+constexpr std::string_view kPartSeparator = "»";
+
+}  // namespace
 
 bool HandoverNoteRow::RedFlagged() const {
   auto flag = platform::ParseNumber(RedFlag);
@@ -15,42 +23,56 @@ bool HandoverNoteRow::RedFlagged() const {
 
 std::vector<std::string> HandoverNoteRow::Parts() const {
   std::vector<std::string> parts;
+  const std::string_view detail = NoteDetail;
   size_t from = 0;
-  for (size_t at = NoteDetail.find("»"); at != std::string::npos; at = NoteDetail.find("»", from)) {
-    parts.push_back(NoteDetail.substr(from, at - from));
-    from = at + std::string("»").size();
+  for (size_t at = detail.find(kPartSeparator); at != std::string_view::npos; at = detail.find(kPartSeparator, from)) {
+    parts.emplace_back(detail.substr(from, at - from));
+    from = at + kPartSeparator.size();
   }
-  parts.push_back(NoteDetail.substr(from));
+  parts.emplace_back(detail.substr(from));
   return parts;
 }
 
-std::string HandoverNoteRow::RowText() const {
-  if (!Structured()) return NoteDetail;
+std::string PartsText(const std::vector<std::string>& parts) {
   std::string text;
-  bool first = true;
-  for (const auto& part : Parts()) {
-    if (!first) text += "\n\n";
-    text += part;
-    first = false;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) text += "\n\n";
+    text += parts[i];
   }
   return text;
 }
 
+std::string HandoverNoteRow::RowText() const { return Structured() ? PartsText(Parts()) : NoteDetail; }
+
+// The rows are cut as core::split cuts them (a last row counts only when it
+// is not empty) and a missing field reads as empty, as core::Row has it; but
+// each field is taken from the reply in place, with no copy of every row and
+// field on the way.
 std::vector<HandoverNoteRow> HandoverNotes(std::string_view reply) {
   std::vector<HandoverNoteRow> notes;
-  std::string text = core::DecodeReply(reply);
-  for (const auto& line : core::split(text, core::kRowSeparator)) {
-    core::Row f(core::split(line, core::kColumnSeparator));
-    notes.push_back({.DateTime = f[1],
-                     .NoteDetail = f[2],
-                     .EnteredBy = f[3],
-                     .EnteredWhen = f[4],
-                     .RedFlag = f[5],
-                     .HasImage = f[6],
-                     .NoteID = f[7],
-                     .ClientName = f[8],
-                     .OrderID = f[9],
-                     .Role = f[10]});
+  const std::string text = core::DecodeReply(reply);
+  const std::string_view all = text, rowSeparator = core::kRowSeparator, fieldSeparator = core::kColumnSeparator;
+  size_t rows = 1;
+  for (size_t at = all.find(rowSeparator); at != std::string_view::npos; at = all.find(rowSeparator, at + 1)) ++rows;
+  notes.reserve(rows);
+  for (size_t start = 0; start < all.size();) {
+    size_t end = all.find(rowSeparator, start);
+    if (end == std::string_view::npos) end = all.size();
+    const std::string_view line = all.substr(start, end - start);
+    start = end + rowSeparator.size();
+    HandoverNoteRow& n = notes.emplace_back();
+    std::string* fields[] = {&n.DateTime, &n.NoteDetail, &n.EnteredBy,  &n.EnteredWhen, &n.RedFlag,
+                             &n.HasImage, &n.NoteID,     &n.ClientName, &n.OrderID,     &n.Role};
+    size_t from = 0;
+    for (std::string* field : fields) {
+      size_t at = line.find(fieldSeparator, from);
+      if (at == std::string_view::npos) {
+        field->assign(line.substr(from));
+        break;
+      }
+      field->assign(line.substr(from, at - from));
+      from = at + fieldSeparator.size();
+    }
   }
   return notes;
 }

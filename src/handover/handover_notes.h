@@ -29,6 +29,10 @@ struct HandoverNoteRow {
   std::vector<std::string> Parts() const;
 };
 
+// A structured note's parts as its row shows them, a blank line between
+// each.
+std::string PartsText(const std::vector<std::string>& parts);
+
 // A note reply: decoded as every data set is, rows "Æ", fields "ç". An
 // empty reply is no notes.
 std::vector<HandoverNoteRow> HandoverNotes(std::string_view reply);

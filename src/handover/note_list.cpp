@@ -37,16 +37,22 @@ void NoteList::Show(std::vector<HandoverNoteRow> notes) {
   for (const auto& n : notes_) {
     core::NoteItem item{.id = n.NoteID,
                         .dateTime = n.DateTime,
-                        .text = n.RowText(),
                         .enteredBy = n.EnteredBy,
                         .enteredWhen = n.EnteredWhen,
                         .residentName = n.ClientName,
                         .redFlagged = n.RedFlagged(),
                         .media = n.HasPicture() ? core::NoteItem::Media::Picture
                                  : n.HasVideo() ? core::NoteItem::Media::Video
-                                                : core::NoteItem::Media::None,
-                        .detailText = n.NoteDetail};
-    if (n.Structured()) item.parts = n.Parts();
+                                                : core::NoteItem::Media::None};
+    // A structured note is cut into its parts once, for its row and its
+    // detail; a plain one's detail is its text.
+    if (n.Structured()) {
+      item.parts = n.Parts();
+      item.text = PartsText(item.parts);
+    } else {
+      item.text = n.NoteDetail;
+      item.detailText = n.NoteDetail;
+    }
     items.push_back(std::move(item));
   }
   list_.Show(std::move(items), true);

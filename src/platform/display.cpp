@@ -1,9 +1,13 @@
 #include "platform/display.h"
 
+#include <sys/stat.h>
+
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 #include "platform/image_part.h"
 #include "platform/node_internal.h"
@@ -12,15 +16,22 @@
 namespace platform {
 
 QTransform Node::LocalTransform() const {
+  // The anchor's shift within the node; a container's children sit about
+  // its centre.
+  double ax = 0, ay = 0;
+  if (kind == NodeKind::Container) {
+    ax = -anchorX * w + w / 2, ay = -anchorY * h + h / 2;
+  } else if (kind != NodeKind::Group && kind != NodeKind::Line) {
+    ax = -anchorX * w, ay = -anchorY * h;
+  }
+  // Unturned, as nearly every node is: the same matrix as the steps below
+  // give, made at once (every frame asks it of every node).
+  if (rotation == 0) return QTransform(xScale, 0, 0, yScale, x + xScale * ax, y + yScale * ay);
   QTransform t;
   t.translate(x, y);
   t.rotate(rotation);
   t.scale(xScale, yScale);
-  if (kind == NodeKind::Container) {
-    t.translate(-anchorX * w + w / 2, -anchorY * h + h / 2);
-  } else if (kind != NodeKind::Group && kind != NodeKind::Line) {
-    t.translate(-anchorX * w, -anchorY * h);
-  }
+  t.translate(ax, ay);
   return t;
 }
 
@@ -452,16 +463,47 @@ DisplayObject NewImagePart(const std::string& picture, double fullW, double full
   return image;
 }
 
+namespace {
+
+// A picture file's size: its header gives it, and only a format that keeps
+// it elsewhere is decoded for it. The sizes read are kept by file, so that a
+// list showing the same portraits at every open reads each header once; a
+// file written again (renamed over, or changed in place) differs in its
+// inode, length or times of change, and is read afresh.
+QSize FileImageSize(const std::string& path) {
+  struct Known {
+    struct stat file;
+    QSize size;
+  };
+  static auto* known = new std::unordered_map<std::string, Known>;
+  struct stat file {};
+  bool found = ::stat(path.c_str(), &file) == 0;
+  auto same = [&](const struct stat& k) {
+    return k.st_dev == file.st_dev && k.st_ino == file.st_ino && k.st_size == file.st_size &&
+           k.st_mtim.tv_sec == file.st_mtim.tv_sec && k.st_mtim.tv_nsec == file.st_mtim.tv_nsec &&
+           k.st_ctim.tv_sec == file.st_ctim.tv_sec && k.st_ctim.tv_nsec == file.st_ctim.tv_nsec;
+  };
+  if (found)
+    if (auto it = known->find(path); it != known->end() && same(it->second.file)) return it->second.size;
+  internal::PictureFileReader reader(path);
+  QSize size = reader.reader().size();
+  if (!size.isValid()) size = QImage(QString::fromStdString(path)).size();
+  if (found) {
+    // A bound on what a long day of pictures can hold.
+    if (known->size() >= 4096) known->clear();
+    (*known)[path] = {file, size};
+  }
+  return size;
+}
+
+}  // namespace
+
 DisplayObject NewImageFile(const std::string& path, double w, double h) {
   auto n = std::make_shared<Node>(NodeKind::ImageFile);
   internal::NotePictureFileNode();
   n->picture = path;
   if (w <= 0 || h <= 0) {
-    // The file's header gives its size; only a format that keeps it
-    // elsewhere is decoded for it.
-    internal::PictureFileReader file(path);
-    QSize size = file.reader().size();
-    if (!size.isValid()) size = QImage(QString::fromStdString(path)).size();
+    QSize size = FileImageSize(path);
     double nw = size.isValid() ? size.width() : 0, nh = size.isValid() ? size.height() : 0;
     if (w <= 0 && h <= 0) {
       w = nw, h = nh;

@@ -574,9 +574,16 @@ void PaintNode(QPainter& p, const Node& constNode, double opacity) {
   if (!n.IsGroup() && MaySkip(n, p.transform())) return;
   p.setOpacity(alpha);
   if (n.IsGroup()) {
-    p.save();
+    // Only a container clips. What a plain group's children change of the
+    // painter, beyond its transform and opacity, each of them sets for
+    // itself before it draws (a text its font and pen, a shape its brush),
+    // so those two alone are put back after them: a long list has hundreds
+    // of groups, and saving and restoring the painter's whole state for each
+    // is paid at every frame, also for the rows scrolled out of view.
+    const bool clips = n.kind == NodeKind::Container;
+    if (clips) p.save();
     std::optional<QRectF> outside = paintable;
-    if (n.kind == NodeKind::Container) {
+    if (clips) {
       QRectF box(-n.w / 2, -n.h / 2, n.w, n.h);
       p.setClipRect(box, Qt::IntersectClip);
       if (paintable) paintable = paintable->intersected(p.transform().mapRect(box).adjusted(-1, -1, 1, 1));
@@ -587,7 +594,12 @@ void PaintNode(QPainter& p, const Node& constNode, double opacity) {
       PaintNode(p, *c, alpha);
     }
     paintable = outside;
-    p.restore();
+    if (clips) {
+      p.restore();
+    } else {
+      p.setTransform(base);
+      p.setOpacity(alpha);
+    }
     return;
   }
   PaintContent(p, n);

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QTouchEvent>
 #include <QWheelEvent>
 #include <QWidget>
@@ -203,14 +204,23 @@ class StageView : public QWidget {
     setMouseTracking(false);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(320, 240);
+    // Every pixel is painted at each frame, so the window's own background
+    // is not filled first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
   }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     auto start = std::chrono::steady_clock::now();
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
-    PaintCanvas(p, CanvasToWindow(width(), height()));
+    const QTransform canvas = CanvasToWindow(width(), height());
+    // Black where the canvas does not cover whole pixels (the bars beside
+    // or above it, and its edges); the canvas fills the rest itself.
+    const QRectF device = canvas.mapRect(QRectF(0, 0, kCanvasWidth, kCanvasHeight));
+    const QRect covered(QPoint(int(std::ceil(device.left())), int(std::ceil(device.top()))),
+                        QPoint(int(std::floor(device.right())) - 1, int(std::floor(device.bottom())) - 1));
+    for (const QRect& bar : QRegion(rect()).subtracted(QRegion(covered))) p.fillRect(bar, Qt::black);
+    PaintCanvas(p, canvas);
     St().dirty = false;
     St().lastPaintMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     St().paintingMs += St().lastPaintMs;
@@ -429,10 +439,14 @@ void DispatchTouch(TouchPhase phase, int id, double x, double y) {
   if (phase == TouchPhase::Moved && std::hypot(x - finger.xStart, y - finger.yStart) > 12) finger.tapEligible = false;
   if (phase == TouchPhase::Cancelled) finger.tapEligible = false;
 
-  auto hits = HitTest(x, y);
+  auto focus = finger.focus.lock();
+  // What lies under the finger. A finger that a listener holds needs it only
+  // where it comes down and where it lifts (for a tap), not at each move.
+  std::vector<DisplayObject> hits;
+  if (!focus || phase == TouchPhase::Began || phase == TouchPhase::Ended) hits = HitTest(x, y);
   // Hits from this place on lie beneath the listener that took the touch.
   size_t covered = hits.size();
-  if (auto focus = finger.focus.lock()) {
+  if (focus) {
     Deliver(focus, e);
   } else {
     for (size_t i = 0; i < hits.size(); ++i) {

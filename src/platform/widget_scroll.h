@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/display.h"
 #include "platform/value.h"
@@ -157,6 +158,10 @@ class TableView {
   bool Exists() const;
 
   void InsertRow(const TableRowOptions& row);
+  // Inserts the rows in turn as InsertRow does, measuring the view and
+  // building the rows on show once at the end: a long list filled at once
+  // pays for that once rather than at every row.
+  void InsertRows(const std::vector<TableRowOptions>& rows);
   void DeleteAllRows();
   // Builds the rows on show again.
   void ReloadData();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "platform/node_internal.h"
 #include "platform/widget_kinetics_internal.h"
@@ -231,6 +232,20 @@ void TableView::InsertRow(const TableRowOptions& row) {
   t->rows.push_back({row, t->total, {}, {}});
   t->rows.back().o.height = std::max(0.0, row.height);
   t->total += t->rows.back().o.height;
+  c->SetScrollSize(t->o.width, t->total);
+  t->Update();
+}
+
+void TableView::InsertRows(const std::vector<TableRowOptions>& rows) {
+  auto t = impl_.lock();
+  auto c = t ? t->core.lock() : nullptr;
+  if (!c || rows.empty()) return;
+  t->rows.reserve(t->rows.size() + rows.size());
+  for (const auto& row : rows) {
+    t->rows.push_back({row, t->total, {}, {}});
+    t->rows.back().o.height = std::max(0.0, row.height);
+    t->total += t->rows.back().o.height;
+  }
   c->SetScrollSize(t->o.width, t->total);
   t->Update();
 }

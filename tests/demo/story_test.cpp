@@ -4,6 +4,7 @@
 // clock, whatever the hour the home is made at.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <string_view>
@@ -23,7 +24,7 @@ class OneStory : public DemoHomeTest {
   demo::Home& home() { return *drive_->Home(); }
   std::string Sql(const std::string& sql) { return home().Query(sql).at(0).at(0); }
 
-  static void SeniorCarer(int clientId) {
+  static void SeniorCarer(int clientId, const std::string& name = "Edith Carr") {
     auto& s = core::State();
     s.StaffIndex = 102;
     s.StaffName = "Daniel Okafor";
@@ -32,7 +33,7 @@ class OneStory : public DemoHomeTest {
     s.StaffGuid = "b4e6f802-3c5d-4e7f-9012-3456789abc02";
     s.UsingMed = 1;
     s.ClientID = clientId;
-    s.ClientName = "Edith Carr";
+    s.ClientName = name;
   }
 
   // Every drawn text that holds `part`.
@@ -41,6 +42,33 @@ class OneStory : public DemoHomeTest {
     for (const Seen& t : drive_->Texts())
       if (t.text.find(part) != std::string::npos) found.push_back(t.text);
     return found;
+  }
+
+  // The "Current Medication" report on screen, as the manager runs it for
+  // one resident: chosen by name in the resident filter's list.
+  void RunCurrentMedicationFor(const std::string& name) {
+    core::State().StaffIndex = 104;
+    core::State().StaffName = "Helen Marsh";
+    drive_->Open("reports");
+    ASSERT_EQ(drive_->OverlayName(), "reportOverlay");
+    ASSERT_TRUE(drive_->Tap("Current Medication"));
+    ASSERT_TRUE(drive_->Tap("FurtherOptions.png"));
+    drive_->TapAt(800, 238);
+    // The list's row, in the picker over the table that shows the name
+    // too, scrolled to it.
+    double pickerRow = 0;
+    for (int i = 0; i < 10 && pickerRow == 0; ++i) {
+      for (const Seen& t : drive_->Texts())
+        if (t.text == name && t.x > 180 && t.x < 260 && t.y > 190 && t.y < 600) pickerRow = t.y + t.h / 2;
+      if (pickerRow == 0) {
+        drive_->Drag(500, 560, 500, 330);
+        drive_->Wait(1500);
+      }
+    }
+    ASSERT_GT(pickerRow, 0) << name << " in the resident filter's list";
+    drive_->TapAt(400, pickerRow);
+    ASSERT_TRUE(drive_->Tap("Reload Report"));
+    ASSERT_TRUE(drive_->Sees("Report Name: Current Medication"));
   }
 };
 
@@ -157,20 +185,7 @@ TEST_F(OneStory, EdithsMedicinesAreOneSetOnBothProfilesTheChartAndTheReport) {
   // The report, as the manager runs it for Edith alone.
   drive_->StartTest();
   SeniorCarer(7);
-  core::State().StaffIndex = 104;
-  core::State().StaffName = "Helen Marsh";
-  drive_->Open("reports");
-  ASSERT_EQ(drive_->OverlayName(), "reportOverlay");
-  ASSERT_TRUE(drive_->Tap("Current Medication"));
-  ASSERT_TRUE(drive_->Tap("FurtherOptions.png"));
-  drive_->TapAt(800, 238);
-  double pickerRow = 0;
-  for (const Seen& t : drive_->Texts())
-    if (t.text == "Edith Carr" && t.x > 180 && t.x < 260) pickerRow = t.y + t.h / 2;
-  ASSERT_GT(pickerRow, 0);
-  drive_->TapAt(400, pickerRow);
-  ASSERT_TRUE(drive_->Tap("Reload Report"));
-  ASSERT_TRUE(drive_->Sees("Report Name: Current Medication"));
+  ASSERT_NO_FATAL_FAILURE(RunCurrentMedicationFor("Edith Carr"));
   lists.emplace_back("report", listed(500));
 
   // One answer: every list the same set, with her controlled drugs on it.
@@ -180,6 +195,76 @@ TEST_F(OneStory, EdithsMedicinesAreOneSetOnBothProfilesTheChartAndTheReport) {
                                       "p.MedicineID WHERE p.ClientID = 7 AND p.Status <> 'Historic' AND "
                                       "(m.MedicineType = 'Controlled Drug' OR p.SecondSig = 1)"))
     EXPECT_TRUE(lists[0].second.count(row.at(0))) << row.at(0);
+}
+
+// A resident's room, wing and the trolley of that wing read the same on
+// every screen that shows them: the summary, the list of residents, the
+// personal details, a prescription opened from the chart, and the "Current
+// Medication" report. One resident on each wing, and then one of them moved
+// to the other wing in the resident's file alone: every screen follows.
+TEST_F(OneStory, EachResidentsWingRoomAndTrolleyReadTheSameOnEveryScreen) {
+  struct Resident {
+    int id;
+    std::string name;
+    std::string move;  // what changes in the resident's file first
+  };
+  auto check = [&](const Resident& r) {
+    SCOPED_TRACE(r.name + " " + r.move);
+    auto fresh = [&] {
+      drive_->StartTest();
+      SeniorCarer(r.id, r.name);
+      if (!r.move.empty()) home().Query(r.move);
+    };
+    fresh();
+    const auto file = home().Query(
+        "SELECT Room, (SELECT RoomSuffix FROM Resident WHERE ClientID = ?1) FROM "
+        "ResidentCard WHERE ClientID = ?1",
+        {std::to_string(r.id)});
+    const std::string room = file.at(0).at(0), wing = file.at(0).at(1), trolley = "Medication trolley, " + wing;
+    // Every trolley named on screen is that of the resident's wing.
+    auto onlyHerTrolley = [&](const std::string& where) {
+      std::vector<std::string> trolleys = TextsWith("trolley");
+      EXPECT_FALSE(trolleys.empty()) << where;
+      for (const std::string& t : trolleys) EXPECT_EQ(t, trolley) << where;
+    };
+
+    drive_->Open("carePlan_Summary");
+    EXPECT_TRUE(drive_->Sees(room)) << "the summary";
+    for (const std::string& t : TextsWith("Room ")) EXPECT_EQ(t, room) << "the summary";
+
+    // The list of residents names the room beside the name.
+    fresh();
+    drive_->Open("carePlan");
+    for (int i = 0; i < 10 && !drive_->Sees(r.name); ++i) drive_->Drag(830, 600, 830, 300);
+    double nameY = -1;
+    for (const Seen& t : drive_->Texts())
+      if (t.text == r.name) nameY = t.y;
+    ASSERT_GE(nameY, 0) << r.name << " in the list of residents";
+    bool roomBeside = false;
+    for (const Seen& t : drive_->Texts()) roomBeside |= t.text == room && std::abs(t.y - nameY) < 40;
+    EXPECT_TRUE(roomBeside) << room << " beside the name";
+
+    fresh();
+    drive_->Open("carePlan_personalDetails");
+    EXPECT_TRUE(drive_->Sees(wing)) << "the personal details";
+
+    // The chart's first prescription, opened by its icon, is kept on the
+    // trolley.
+    fresh();
+    drive_->Open("carePlan_Emar");
+    ASSERT_TRUE(drive_->Tap("EMarInfo.png"));
+    ASSERT_EQ(drive_->OverlayName(), "prescriptionView");
+    onlyHerTrolley("the prescription");
+
+    fresh();
+    ASSERT_NO_FATAL_FAILURE(RunCurrentMedicationFor(r.name));
+    onlyHerTrolley("the report");
+  };
+  ASSERT_EQ(Sql("SELECT RoomSuffix FROM Resident WHERE ClientID = 19"), "Rowan Wing");
+  ASSERT_EQ(Sql("SELECT RoomSuffix FROM Resident WHERE ClientID = 15"), "Willow Wing");
+  check({19, "Arthur Bellamy", ""});
+  check({15, "Ivy Marchetti", ""});
+  check({19, "Arthur Bellamy", "UPDATE Resident SET RoomSuffix = 'Willow Wing', RoomNumber = '3' WHERE ClientID = 19"});
 }
 
 // Every other resident's medicines in force are one set too: the simple

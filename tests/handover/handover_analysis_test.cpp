@@ -125,15 +125,15 @@ TEST_F(HandoverAnalysis, FluidByGroupAndPeriodThenByStaff) {
   Open("handoverFluid");
   ASSERT_EQ(drive_->Scene(), "handoverFluid");
   // The device's group is labelled by its name alone, and asked for.
-  EXPECT_TRUE(drive_->Sees("Dementia Care"));
-  EXPECT_FALSE(drive_->Sees("CSG: Dementia Care"));
+  EXPECT_TRUE(drive_->Sees("Memory Care"));
+  EXPECT_FALSE(drive_->Sees("CSG: Memory Care"));
   EXPECT_EQ(Params("GetHandoverFluid2", 3), (std::vector<std::string>{"8", "101", "3"}));
   EXPECT_FALSE(core::State().HaltNav.Truthy());
 
   ASSERT_TRUE(drive_->Tap("Last 48 Hours: "));
   EXPECT_EQ(Params("GetHandoverFluid2", 3)[0], "48");
   // The chooser: the first entry is every resident.
-  ASSERT_TRUE(drive_->Tap("Dementia Care"));
+  ASSERT_TRUE(drive_->Tap("Memory Care"));
   ASSERT_TRUE(drive_->Sees("Filter by Care Service Group..."));
   for (const auto& t : drive_->Texts())
     if (t.text == "All Active Residents") drive_->TapAt(745, t.y + t.h / 2);
@@ -200,18 +200,18 @@ TEST_F(HandoverAnalysis, TheHandoverChoosesItsGroupWithTheSameChooser) {
   core::State().CSGID = 2;
   Open("handover");
   EXPECT_EQ(Params("GetHandoverNotes2", 4)[3], "2");
-  ASSERT_TRUE(drive_->Tap("Nursing Care"));
+  ASSERT_TRUE(drive_->Tap("Nursing"));
   ASSERT_TRUE(drive_->Sees("Available Care Service Groups"));
   // The close picture applies nothing.
   ASSERT_TRUE(drive_->Tap("closeWindow.png"));
   EXPECT_FALSE(drive_->Sees("Available Care Service Groups"));
-  ASSERT_TRUE(drive_->Tap("Nursing Care"));
+  ASSERT_TRUE(drive_->Tap("Nursing"));
   for (const auto& t : drive_->Texts())
-    if (t.text == "Respite Stay") drive_->TapAt(745, t.y + t.h / 2);
+    if (t.text == "Residential") drive_->TapAt(745, t.y + t.h / 2);
   ASSERT_TRUE(drive_->Tap("Continue..."));
-  EXPECT_EQ(Params("AllResidents3", 2), (std::vector<std::string>{"101", "4"}));
-  EXPECT_EQ(Params("GetHandoverNotes2", 4)[3], "4");
-  EXPECT_TRUE(drive_->Sees("CSG: Respite Stay"));
+  EXPECT_EQ(Params("AllResidents3", 2), (std::vector<std::string>{"101", "1"}));
+  EXPECT_EQ(Params("GetHandoverNotes2", 4)[3], "1");
+  EXPECT_TRUE(drive_->Sees("CSG: Residential"));
   EXPECT_FALSE(core::State().HaltNav.Truthy());
 }
 

@@ -21,6 +21,22 @@ TEST(HandoverRules, NotesRolesViewsAndVideos) {
   EXPECT_EQ(notes[1].Role, "");
   EXPECT_EQ(notes[1].RowText(), "Plain");
   EXPECT_TRUE(HandoverNotes("").empty());
+  // Rows and fields are cut as every data set is: empty rows in the middle
+  // count, a last one does not, a missing field is empty and one too many
+  // is left; the reply's escapes are undone first.
+  for (std::string reply : {"Æ", "aÆ", "ÆÆb", "açbçÆçç", "1ç2ç3ç4ç5ç6ç7ç8ç9ç10ç11Æ", "açx%25yç&amp;Æb", "ççç"}) {
+    std::vector<std::string> lines = core::split(core::DecodeReply(reply), core::kRowSeparator);
+    auto cut = HandoverNotes(reply);
+    ASSERT_EQ(cut.size(), lines.size()) << reply;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      core::Row f(core::split(lines[i], core::kColumnSeparator));
+      const auto& n = cut[i];
+      EXPECT_EQ((std::vector<std::string>{n.DateTime, n.NoteDetail, n.EnteredBy, n.EnteredWhen, n.RedFlag, n.HasImage,
+                                          n.NoteID, n.ClientName, n.OrderID, n.Role}),
+                (std::vector<std::string>{f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10]}))
+          << reply;
+    }
+  }
 
   // Only a role ticked itself passes, not one whose caption holds it.
   notes[1].Role = "Carer";

@@ -41,7 +41,7 @@ TEST_F(UserHome, TheCarerSignsInAndFindsHerPanesTilesAndMessages) {
   EXPECT_TRUE(d().Sees("Hairdresser in the salon"));
   EXPECT_TRUE(SeesStarting("Resident Tasks at "));
   EXPECT_TRUE(d().Sees("Walter Fenn - Personal Care: Morning wash, shave and help to dress"));
-  EXPECT_TRUE(d().Sees("CSG Group:\nResidential Care"));
+  EXPECT_TRUE(d().Sees("CSG Group:\nResidential"));
   EXPECT_TRUE(d().Sees("2")) << "two unread messages";
   EXPECT_FALSE(State().HaltNav.Truthy());
   EXPECT_EQ(State().LoadStarting.Number(), 0);
@@ -207,8 +207,8 @@ TEST_F(UserHome, AnAdministratorSwitchesTheDevicesGroupForTheRun) {
   State().AdminFlag = 1;
   State().CSGID = 1;
   OpenFromSplash("home2");
-  ASSERT_TRUE(d().Sees("CSG Group:\nResidential Care"));
-  d().Tap("CSG Group:\nResidential Care");
+  ASSERT_TRUE(d().Sees("CSG Group:\nResidential"));
+  d().Tap("CSG Group:\nResidential");
   ASSERT_TRUE(d().Sees("Select a value from the below list:"));
   ASSERT_TRUE(d().Sees("All Residents"));
   home().ClearRequests();

@@ -106,7 +106,7 @@ TEST_F(ReportsTest, AReportOnScreenThenAsFilesHoldsTheSameRows) {
   ASSERT_TRUE(drive_->Tap("Reload Report"));
   EXPECT_EQ(RunParams(), "7ç1ç0ç");
   auto rows = drive_->Home()->Query(
-      "SELECT m.Name, p.Stock, p.DrugLocation FROM Prescription p JOIN Medicine m ON m.MedicineID = p.MedicineID "
+      "SELECT m.Name, p.Stock FROM Prescription p JOIN Medicine m ON m.MedicineID = p.MedicineID "
       "WHERE p.ClientID = 7 AND p.Status <> 'Historic' ORDER BY m.Name");
   ASSERT_GT(rows.size(), 4u);
   for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(drive_->Sees(rows[i][0])) << rows[i][0];  // the rows on show

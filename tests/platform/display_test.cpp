@@ -349,7 +349,16 @@ TEST_F(DisplayList, APictureFileFillsTheBoxItIsShownInAndIsReadAgainOnceChanged)
            std::abs(seen->b - colour.b) < 0.1;
   };
   const Color red = Color::Rgb(220, 0, 0), blue = Color::Rgb(0, 0, 220);
+  // Its own size, as its header gives it: read again as well once changed.
+  auto naturalWidth = [&] {
+    DisplayObject natural = NewImageFile(picture);
+    double width = natural.Width();
+    natural.Remove();
+    return width;
+  };
   write(red, 240);
+  EXPECT_EQ(naturalWidth(), 240);
+  EXPECT_EQ(naturalWidth(), 240);
   DisplayObject first = NewImageFile(picture, 100, 120);
   first.SetPosition(300, 200);
   ASSERT_TRUE(Screenshot(shot));
@@ -362,6 +371,7 @@ TEST_F(DisplayList, APictureFileFillsTheBoxItIsShownInAndIsReadAgainOnceChanged)
   EXPECT_FALSE(looksLike(box.xMax + 3, (box.yMin + box.yMax) / 2, red));
 
   write(blue, 200);
+  EXPECT_EQ(naturalWidth(), 200);
   DisplayObject second = NewImageFile(picture, 100, 120);
   second.SetPosition(600, 200);
   ASSERT_TRUE(Screenshot(shot));

@@ -172,6 +172,29 @@ TEST_F(ScrollWidgets, ATableViewBuildsOnlyTheRowsOnShow) {
   EXPECT_EQ(table.BuiltRowCount(), 0);
 }
 
+TEST_F(ScrollWidgets, RowsInsertedAtOnceAreTheRowsInsertedOneByOne) {
+  // Rows of mixed heights, a category among them, into two tables alike.
+  std::vector<TableRowOptions> rows;
+  for (int i = 0; i < 300; ++i) rows.push_back({.height = i % 7 == 0 ? 90.0 : 40.0, .isCategory = i == 3});
+  auto make = [](std::vector<int>& rendered) {
+    return TableView({.width = 300, .height = 400, .onRowRender = [&rendered](const TableRow& row) {
+                        rendered.push_back(row.index);
+                      }});
+  };
+  std::vector<int> oneByOne, atOnce;
+  TableView first = make(oneByOne), second = make(atOnce);
+  for (const auto& row : rows) first.InsertRow(row);
+  second.InsertRows(rows);
+  second.InsertRows({});
+  EXPECT_EQ(second.RowCount(), 300);
+  EXPECT_EQ(atOnce, oneByOne);
+  EXPECT_TRUE(second.Scroller().MoreBelow());
+  for (TableView* table : {&first, &second}) table->Scroller().ScrollTo(ScrollEdge::Bottom, 0);
+  EXPECT_DOUBLE_EQ(second.Scroller().ContentPosition().y, first.Scroller().ContentPosition().y);
+  EXPECT_EQ(second.BuiltRowCount(), first.BuiltRowCount());
+  EXPECT_EQ(atOnce, oneByOne);
+}
+
 TEST_F(ScrollWidgets, ACategoryRowStaysAtTheTopOfItsSectionUntilTheNextPushesItOut) {
   // Three sections of a 40-high category row and twenty 30-high rows, in a
   // view 100 from the canvas top.

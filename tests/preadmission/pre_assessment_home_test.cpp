@@ -137,7 +137,7 @@ TEST_F(AssessmentsHome, AnAssessmentAddedFromAnEnquiryIsPostedFieldForField) {
   EXPECT_TRUE(d().Sees("04/07/1950"));
   Continue();
   EXPECT_EQ(Alert(), "No CSG");
-  Choose(kRightX, kRows[0], "Respite Stay");
+  Choose(kRightX, kRows[0], "Nursing");
   // Typed details holding "&" and "=" reach the home as typed.
   ASSERT_TRUE(d().Tap("EditButtonSmall.png"));
   platform::FocusedTextField().SetText("");
@@ -148,7 +148,7 @@ TEST_F(AssessmentsHome, AnAssessmentAddedFromAnEnquiryIsPostedFieldForField) {
   EXPECT_EQ(Alert(), "");
   EXPECT_EQ(Body("AddNewPreAssessmentClient"),
             std::string(kLeading) +
-                "Type=2&Title=Mr&Forename=Arthur&Surname=Whitaker&Sex=M&Dob=04%2f07%2f1950&StaffIndex=102&CSG=4&"
+                "Type=2&Title=Mr&Forename=Arthur&Surname=Whitaker&Sex=M&Dob=04%2f07%2f1950&StaffIndex=102&CSG=2&"
                 "KeyContact=Paul%20Whitaker&ContactNum=07700%20900552&"
                 "Notes=Son%20%26%20daughter%2din%2dlaw%20visit%3b%20key%20safe%20code%3d4172&EnquiryID=21");
   // The form has gone and the lists have come again, with the new assessment
@@ -172,7 +172,7 @@ TEST_F(AssessmentsHome, AnAssessmentAddedFromAnEnquiryIsPostedFieldForField) {
   // what was entered.
   ASSERT_TRUE(d().Tap("Add New"));
   EXPECT_FALSE(d().Sees("04/07/1950"));
-  EXPECT_FALSE(d().Sees("Respite Stay"));
+  EXPECT_FALSE(d().Sees("Nursing"));
   Choose(kLeftX, kRows[0], "Day Care");
   d().TapAt(20, 400);
   EXPECT_FALSE(d().Sees("Continue..."));
@@ -189,7 +189,7 @@ TEST_F(AssessmentsHome, ARefusedSaveKeepsTheFormAndItsEntries) {
   Choose(kLeftX, kRows[4], "Female");
   d().TapAt(kLeftX, kRows[5]);
   ASSERT_TRUE(d().Tap("10"));
-  Choose(kRightX, kRows[0], "Dementia Care");
+  Choose(kRightX, kRows[0], "Memory Care");
   home().Script("AddNewPreAssessmentClient", {.text = "ERROR: database timeout", .times = 1});
   Continue();
   EXPECT_EQ(Alert(), "unknown Error");
@@ -346,7 +346,7 @@ TEST_F(AssessmentsHome, AnEnquiryIsAssessedCostedAndAdmitted) {
   Choose(kLeftX, kRows[4], "Female");
   d().TapAt(kLeftX, kRows[5]);
   ASSERT_TRUE(d().Tap("21"));
-  Choose(kRightX, kRows[0], "Residential Care");
+  Choose(kRightX, kRows[0], "Residential");
   Continue();
   ASSERT_TRUE(d().Sees("Nora Lindqvist"));
 

@@ -5,6 +5,7 @@
 // answered for the account's resident alone.
 #include <httplib.h>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -272,16 +273,61 @@ TEST_F(RelativesGate, ARelativesDeviceIsAnsweredForItsResidentAloneWhateverItSen
   EXPECT_NE(demo::Unescape(Send(card, staff, {})).find("Walter"), std::string::npos);
 }
 
+// The care review's information, opened from her summary's "More Info",
+// asks for the residents of a kind: the home answers her resident's row
+// alone, and only while her resident is of that kind (the care service
+// group asked for); the overlay then names her resident, or nobody.
+TEST_F(RelativesGate, TheCareReviewsResidentsOfAKindAreHersAloneAndOnlyWhenSheIsOfIt) {
+  SignInAtThePad();
+  // The rows of the reply to the request as the overlay sent it, with
+  // `group` as the care service group asked for.
+  auto rows = [](const demo::Request& sent, const std::string& group) {
+    demo::Fields query = sent.query;
+    for (auto& [key, value] : query)
+      if (key == "Param3") value = group;
+    std::vector<std::string> found;
+    for (const std::string& row : demo::Split(demo::Unescape(Send(sent, query, sent.form)), "|"))
+      if (!row.empty()) found.push_back(row.substr(0, row.find("¬")));
+    return found;
+  };
+  // The resident's name where the overlay fixes it, at the head of its row.
+  auto fixedName = [] {
+    for (const auto& t : Drive().Texts())
+      if (t.x > 140 && t.x < 160 && std::abs(t.y + t.h / 2 - 105) < 8) return t.text;
+    return std::string();
+  };
+  for (const char* group : {"-1", "1", "2"}) {
+    SCOPED_TRACE(std::string("the device's care service group ") + group);
+    core::State().CSGID = group;
+    OpenFresh("carePlan_Summary");
+    Home().ClearRequests();
+    ASSERT_TRUE(Drive().Tap("More Info"));
+    ASSERT_EQ(Drive().OverlayName(), "careReviewInfo");
+    EXPECT_FALSE(core::ShownDialog()) << "no refusal";
+    std::vector<demo::Request> sent = Home().RequestsFor("GetMonResidents2_Guids");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Param(3), group);
+    // Edith is in the first group, Residential.
+    const bool hers = std::string(group) != "2";
+    EXPECT_EQ(rows(sent[0], group), hers ? std::vector<std::string>{"7"} : std::vector<std::string>{});
+    EXPECT_EQ(fixedName(), hers ? "Edith Carr" : "");
+    if (!hers) {
+      // The resident's drop-down stays, and offers nobody else.
+      Drive().TapAt(471, 105);
+      for (const auto& r : Home().Query("SELECT Forename || ' ' || Surname FROM Resident WHERE ClientID <> 7"))
+        EXPECT_FALSE(Drive().Sees(r[0])) << r[0];
+    }
+    core::ClearDialogs();
+  }
+  // Moved to the second group, she is of it.
+  Home().Query("UPDATE Resident SET CSGID = 2 WHERE ClientID = 7");
+  EXPECT_EQ(rows(Home().RequestsFor("GetMonResidents2_Guids").at(0), "2"), std::vector<std::string>{"7"});
+}
+
 // Where a relative writes, because the portal lets them: a memory and a
 // care note (the dashboard's "Record Memory Box" and "Add Care Note"), a
 // message to the staff, and the relatives' survey.
 const std::set<std::string> kGrantedWriting = {"memoryBox", "generalNote", "newMessage", "surveyHome2", "surveyRun"};
-
-// What her screens lead to whose requests the home does not answer a
-// relative yet (each refused with "INVALID ACCESS"): the care review's
-// list of residents of a kind. The list only shrinks: a request on it that
-// her screens no longer send fails the test until it is taken off.
-const std::set<std::string> kNotAnsweredYet = {"GetMonResidents2_Guids"};
 
 // A request by its command, and a setting asked for by its name too.
 std::string Label(const demo::Request& r) {
@@ -305,7 +351,6 @@ TEST_F(RelativesGate, EverySceneOfTheTourOnARelativesDeviceIsHerResidentsAloneAn
   Home().Query("UPDATE PortalConfig SET Enabled = 0 WHERE FamilyCode = ?1 AND Area = 'Edit Care Plan'", {kSusansCode});
   Others others(Home());
   std::map<std::string, demo::Request> byCommand;
-  std::set<std::string> notYetSeen;
   // What a screen shows and sent since the last look; `hers` when it is
   // one that her device reaches, whose edits the portal decides.
   auto look = [&](const std::string& where, bool hers) {
@@ -317,10 +362,6 @@ TEST_F(RelativesGate, EverySceneOfTheTourOnARelativesDeviceIsHerResidentsAloneAn
       EXPECT_EQ(others.AskedFor(r), "") << r.command << where;
       // Her screens ask only what the home answers a relative.
       if (!hers) continue;
-      if (kNotAnsweredYet.contains(Label(r))) {
-        notYetSeen.insert(Label(r));
-        continue;
-      }
       EXPECT_TRUE(demo::AnswersRelatives(r.command)) << Label(r) << where;
       if (demo::AnswersRelatives(r.command)) byCommand.emplace(Label(r), r);
     }
@@ -375,8 +416,9 @@ TEST_F(RelativesGate, EverySceneOfTheTourOnARelativesDeviceIsHerResidentsAloneAn
       "that name another resident\n",
       hers.size(), tried.size(), passedOver.size());
   EXPECT_GT(tried.size(), driver::TourRows().size() * 9 / 10);
-  for (const std::string& label : kNotAnsweredYet)
-    EXPECT_TRUE(notYetSeen.contains(label)) << label << " is no longer asked: take it off the list";
+  // The care review's information that her summary opens asks for the
+  // residents of a kind, which the home answers with hers alone.
+  EXPECT_TRUE(byCommand.contains("GetMonResidents2_Guids"));
   ExpectEachAnsweredForEdithAlone(byCommand);
 }
 

@@ -73,7 +73,7 @@ TEST_F(OlderTerminal, SomeoneAtWorkIsLetInWithoutAFaceAndGetsTheirLocation) {
   EXPECT_EQ(Count("twSaveImage.aspx"), 0u);
   EXPECT_EQ(home().RequestsFor("GetAssignedLocations")[0].Param(1), "102");
   EXPECT_EQ(s().StaffName.Text(), "Daniel Okafor");
-  EXPECT_EQ(s().LocationName.Text(), "Bramble Wing");
+  EXPECT_EQ(s().LocationName.Text(), "Rowan Wing");
   EXPECT_EQ(s().StaffGuid.Text(), "kept") << "this terminal never sets the GUID";
   EXPECT_EQ(s().LocationList.AsList().size(), 2u);
   EXPECT_TRUE(Attempted("twAdvert"));

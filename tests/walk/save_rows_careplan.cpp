@@ -555,7 +555,7 @@ std::vector<SaveRow> CarePlanRows() {
              Choose(d, 373, 482, "Male");
              d.TapAt(373, 538);
              ASSERT_TRUE(d.Tap("14"));
-             Choose(d, 827, 258, "Respite Stay");
+             Choose(d, 827, 258, "Nursing");
            },
        .save = Taps({"Continue..."}),
        .command = "AddNewPreAssessmentClient",

@@ -1,6 +1,7 @@
 #include "core/toolkit/note_list.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/state/session.h"
 #include "core/toolkit/bands.h"
@@ -182,10 +183,12 @@ void NoteList::Show(std::vector<NoteItem> notes, bool captionWhenEmpty) {
   Clear();
   notes_ = std::move(notes);
   const NoteListLook& look = options_.look;
+  std::vector<platform::TableRowOptions> rows;
+  rows.reserve(notes_.size() + 1);
   if (look.panels) {
     for (const auto& n : notes_)
-      table_.InsertRow({.height = PanelHeight(n), .rowColor = theme::kBand, .rowOverColor = theme::kBand});
-    return;
+      rows.push_back({.height = PanelHeight(n), .rowColor = theme::kBand, .rowOverColor = theme::kBand});
+    return table_.InsertRows(rows);
   }
   if (notes_.empty() && !captionWhenEmpty) return;
   if (options_.wholeRows) {
@@ -200,8 +203,9 @@ void NoteList::Show(std::vector<NoteItem> notes, bool captionWhenEmpty) {
     bool trim = !notes_.empty() && options_.height - height < look.plainHeight;
     MakeTable(trim ? height : options_.height);
   }
-  table_.InsertRow({.height = look.captionHeight, .isCategory = options_.pinCaption, .rowColor = look.captionGround});
-  for (const auto& n : notes_) table_.InsertRow({.height = RowHeight(n)});
+  rows.push_back({.height = look.captionHeight, .isCategory = options_.pinCaption, .rowColor = look.captionGround});
+  for (const auto& n : notes_) rows.push_back({.height = RowHeight(n)});
+  table_.InsertRows(rows);
 }
 
 void NoteList::DrawCaption(DisplayObject group) const {

@@ -18,10 +18,13 @@ const std::string& Empty() {
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   if (from.empty()) return;
+  // Most replies hold none of what is replaced: they are left uncopied.
+  size_t at = text.find(from);
+  if (at == std::string::npos) return;
   std::string out;
   out.reserve(text.size());
-  size_t start = 0, at = 0;
-  while ((at = text.find(from, start)) != std::string::npos) {
+  size_t start = 0;
+  for (; at != std::string::npos; at = text.find(from, start)) {
     out.append(text, start, at - start);
     out.append(to);
     start = at + from.size();
