@@ -10,6 +10,10 @@
 #include <cstdlib>
 #include <memory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/app_internal.h"
 
 namespace platform {
@@ -41,6 +45,14 @@ std::string WithoutAddressQueries(const std::string& text) {
 void InitApp(int& argc, char** argv, const AppOptions& options) {
   if (A().app) return;
   A().options = options;
+#ifdef __GLIBC__
+  // Blocks of 128 KB and more (decoded pictures, long replies) are mapped for
+  // themselves and given back once freed. Left to itself the allocator raises
+  // that bound to the largest block freed, then keeps such blocks in the heap
+  // of the thread that made them: pictures decoded on the pool's threads and
+  // freed on the main one left those heaps larger each hour.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   if (options.headless) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   qInstallMessageHandler(WriteQtMessage);
   // The web view's engine, loaded later as a plug-in, draws through a GL
