@@ -1,10 +1,14 @@
-// The client's memory on the home screen, and what 1,000 changes of screen
-// add to it. The client runs as tendwick-drive against a demo home in a
-// process of its own, so the home's database is not counted.
+// The client's memory on the home screen, what 1,000 changes of screen add
+// to it, and what a working day adds. The client runs as tendwick-drive
+// against a demo home in a process of its own, so that the home's database
+// and its threads' memory are not counted.
 #include <cstdio>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "bench/figures.h"
 #include "bench/processes.h"
@@ -23,20 +27,34 @@ std::string Mb(long kb) {
   return text;
 }
 
+// A demo home of 60 residents and 500 notes in a process of its own; its
+// HTTP port, or 0 when it did not start.
+int StartDemoHome(Child& demo) {
+  auto ready = demo.WaitFor("READY ", 60000);
+  int port = 0;
+  if (!ready || std::sscanf(ready->c_str(), "READY http=%d", &port) != 1) return 0;
+  return port;
+}
+
+ChildOptions DemoHome(const Programs& programs, const TempFolder& home) {
+  return {.argv = {programs.demo, "--data", home.path(), "--residents", "60", "--notes", "500"}, .writeInput = true};
+}
+
+ChildOptions DriverOf(const Programs& programs, int port, const TempFolder& client) {
+  return {.argv = {programs.drive, "--server", "127.0.0.1:" + std::to_string(port), "--data", client.path()},
+          .env = {"QT_QPA_PLATFORM=offscreen"},
+          .writeInput = true,
+          .dropErrors = true};
+}
+
 }  // namespace
 
 void MeasureMemory(const Programs& programs) {
   TempFolder home, client;
-  Child demo(
-      {.argv = {programs.demo, "--data", home.path(), "--residents", "60", "--notes", "500"}, .writeInput = true});
-  auto ready = demo.WaitFor("READY ", 60000);
-  int port = 0;
-  if (!ready || std::sscanf(ready->c_str(), "READY http=%d", &port) != 1)
-    return Report({.work = "Memory on the home screen", .verdict = "the demo home did not start"});
-  Child drive({.argv = {programs.drive, "--server", "127.0.0.1:" + std::to_string(port), "--data", client.path()},
-               .env = {"QT_QPA_PLATFORM=offscreen"},
-               .writeInput = true,
-               .dropErrors = true});
+  Child demo(DemoHome(programs, home));
+  int port = StartDemoHome(demo);
+  if (!port) return Report({.work = "Memory on the home screen", .verdict = "the demo home did not start"});
+  Child drive(DriverOf(programs, port, client));
   std::string lastScene;
   auto send = [&](const nlohmann::json& command) {
     drive.WriteLine(command.dump());
@@ -89,39 +107,58 @@ void MeasureMemory(const Programs& programs) {
 
 void MeasureWorkingDay(const Programs& programs) {
   // Every row of the tour in turn, as a carer moves through the areas of a
-  // day, on one client with its own demo home (the rows that prepare the
-  // home need it in the same process, so the home's memory is counted
-  // too: the growth is the client's and the home's together).
-  std::vector<std::string> rows;
+  // day, on one client against a demo home in a process of its own. The few
+  // rows that prepare the demo home itself (its settings, its scripted
+  // answers) need it in the driver's process: the driver refuses them here,
+  // and they are named.
+  const std::string work =
+      "Memory growth over a working day (5,000 changes of screen over every tour row, with pictures)";
+  std::vector<std::string> tour;
   for (const auto& row : driver::TourRows())
-    if (row.scene.rfind("test.", 0) != 0) rows.push_back(row.scene);
-  if (rows.empty()) return Report({.work = "Memory over a working day", .verdict = "the tour has no rows"});
-  TempFolder client;
-  Child drive({.argv = {programs.drive, "--data", client.path()},
-               .env = {"QT_QPA_PLATFORM=offscreen"},
-               .writeInput = true,
-               .dropErrors = true});
+    if (row.scene.rfind("test.", 0) != 0) tour.push_back(row.scene);
+  if (tour.empty()) return Report({.work = work, .verdict = "the tour has no rows"});
+  TempFolder home, client;
+  Child demo(DemoHome(programs, home));
+  int port = StartDemoHome(demo);
+  if (!port) return Report({.work = work, .verdict = "the demo home did not start"});
+  Child drive(DriverOf(programs, port, client));
   int failed = 0;
-  auto open = [&](const std::string& scene) {
+  // The answer's error, "" for a row opened well, or nothing when the
+  // driver stopped.
+  auto open = [&](const std::string& scene) -> std::optional<std::string> {
     drive.WriteLine(nlohmann::json::array({"tour", scene}).dump());
     auto line = drive.ReadLine(60000);
-    auto answer = line ? nlohmann::json::parse(*line, nullptr, false) : nlohmann::json();
-    if (!answer.is_object() || !answer.value("ok", false)) ++failed;
-    return line.has_value();
+    if (!line) return std::nullopt;
+    auto answer = nlohmann::json::parse(*line, nullptr, false);
+    if (!answer.is_object()) return "not an answer";
+    return answer.value("ok", false) ? "" : answer.value("error", "not opened");
   };
   // One round of every row first: what is kept on purpose (fonts, drawn
   // pictures, the picture cache) is in before the count starts.
-  for (const auto& scene : rows)
-    if (!open(scene)) return Report({.work = "Memory over a working day", .verdict = "the driver stopped at " + scene});
+  std::vector<std::string> rows;
+  std::string refused;
+  for (const auto& scene : tour) {
+    auto error = open(scene);
+    if (!error) return Report({.work = work, .verdict = "the driver stopped at " + scene});
+    if (error->find("another process") != std::string::npos)
+      refused += " " + scene;
+    else
+      rows.push_back(scene);
+  }
+  if (rows.empty()) return Report({.work = work, .verdict = "no tour row opens against a demo home of its own"});
   long warm = drive.RssKb();
-  for (int i = 0; i < kWorkingDayChanges; ++i)
-    if (!open(rows[i % rows.size()]))
-      return Report({.work = "Memory over a working day", .verdict = "the driver stopped at " + rows[i % rows.size()]});
+  for (int i = 0; i < kWorkingDayChanges; ++i) {
+    const std::string& scene = rows[i % rows.size()];
+    auto error = open(scene);
+    if (!error) return Report({.work = work, .verdict = "the driver stopped at " + scene});
+    if (!error->empty()) ++failed;
+  }
   long after = drive.RssKb();
-  std::fprintf(stderr, "working day: %zu tour rows, %d opens not answered ok\n", rows.size(), failed);
-  Report({.work = "Memory growth over a working day (5,000 changes of screen over every tour row, with pictures)",
+  std::fprintf(stderr, "working day: %zu tour rows, %d opens not answered ok; rows that prepare the home itself:%s\n",
+               rows.size(), failed, refused.c_str());
+  Report({.work = work,
           .measured = Mb(after - warm) + " (" + Mb(warm) + " after a round of " + std::to_string(rows.size()) +
-                      " rows, then " + Mb(after) + "; client and its demo home)",
+                      " rows, then " + Mb(after) + "; the client alone)",
           .goal = "under 10 MB",
           .verdict = Verdict(after - warm < 10 * 1024)});
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QRegularExpression>
 #include <QTimer>
@@ -68,6 +69,11 @@ void ProcessEvents(int maxWaitMs) {
   } else {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
   }
+  // This stands in for the application's loop where none runs (the driver,
+  // the tests, the benchmarks), and Qt deletes what was handed to
+  // deleteLater outside any loop only once a loop runs: the native inputs
+  // of every screen closed would be kept. Deleted here, as the loop would.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 bool IsHeadless() { return A().options.headless; }

@@ -86,6 +86,8 @@ bool OpenInBrowser(const std::string& url) {
 
 void OnSystemEvent(const Guard& owner, std::function<void(const std::string& event)> listener) {
   WatchApplication();
+  // Those of ended owners go as the list grows: the system's events are rare.
+  std::erase_if(D().listeners, [](const auto& l) { return !Alive(l.first); });
   if (listener) D().listeners.emplace_back(owner, std::move(listener));
 }
 

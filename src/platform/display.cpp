@@ -460,6 +460,7 @@ DisplayObject NewImagePart(const std::string& picture, double fullW, double full
   DisplayObject image = NewImage(picture, w, h);
   if (auto n = image.node())
     n->part = Node::PicturePart{.fullW = fullW, .fullH = fullH, .x = x, .y = y, .w = regionW, .h = regionH};
+  internal::NoteSlowPictureNode();
   return image;
 }
 
@@ -500,7 +501,7 @@ QSize FileImageSize(const std::string& path) {
 
 DisplayObject NewImageFile(const std::string& path, double w, double h) {
   auto n = std::make_shared<Node>(NodeKind::ImageFile);
-  internal::NotePictureFileNode();
+  internal::NoteSlowPictureNode();
   n->picture = path;
   if (w <= 0 || h <= 0) {
     QSize size = FileImageSize(path);

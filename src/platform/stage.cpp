@@ -369,6 +369,7 @@ QRect CanvasToWidget(const QRectF& canvas) {
   return CanvasToWindow(St().widget->width(), St().widget->height()).mapRect(canvas).toAlignedRect();
 }
 void OnStageGeometry(const Guard& owner, std::function<void()> listener) {
+  std::erase_if(St().geometryListeners, [](const auto& l) { return !Alive(l.first); });
   St().geometryListeners.emplace_back(owner, std::move(listener));
 }
 void AfterAppInit(const AppOptions& options) {
@@ -486,7 +487,17 @@ void DispatchTouch(TouchPhase phase, int id, double x, double y) {
   if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) St().fingers.erase(id);
 }
 
+namespace {
+// The lists drop the listeners of ended owners as they grow, not only when
+// they are told: a tablet may see no key or wheel all day, and each listener
+// left would keep what it holds and its owner's memory.
+void ForgetEnded(std::vector<Listener>& listeners) {
+  std::erase_if(listeners, [](const Listener& l) { return !Alive(l.owner); });
+}
+}  // namespace
+
 void AddKeyListener(const Guard& owner, KeyListener listener) {
+  ForgetEnded(St().keyListeners);
   St().keyListeners.push_back({owner, std::move(listener), nullptr});
 }
 
@@ -504,6 +515,7 @@ void DispatchKey(const std::string& key, bool down) {
 }
 
 void AddWheelListener(const Guard& owner, WheelListener listener) {
+  ForgetEnded(St().wheelListeners);
   St().wheelListeners.push_back({owner, nullptr, std::move(listener)});
 }
 

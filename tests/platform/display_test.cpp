@@ -2,13 +2,17 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <utility>
 
 #include "platform/app.h"
+#include "platform/device.h"
 #include "platform/frames.h"
 #include "platform/inspect.h"
 #include "platform/lifetime.h"
 #include "platform/picture_file.h"
+#include "platform/stage.h"
 #include "tests/platform/fixture.h"
 
 namespace platform {
@@ -28,6 +32,36 @@ TEST_F(DisplayList, RemovedObjectsAreHarmlessHandles) {
   EXPECT_FALSE(group.Child(3).Exists());
   group.Insert(rect);  // inserting a removed object does nothing
   EXPECT_EQ(group.NumChildren(), 0);
+}
+
+// A screen's listeners of keys, the wheel and the system's events hold what
+// they capture; once the screen has gone they must be let go, though a tablet
+// may see no key, wheel or event all day.
+TEST_F(DisplayList, ListenersOfAnEndedOwnerAreLetGoThoughNothingIsHeard) {
+  using Add = std::function<void(const Guard&, std::shared_ptr<int>)>;
+  const std::pair<const char*, Add> lists[] = {
+      {"keys",
+       [](const Guard& g, std::shared_ptr<int> held) {
+         AddKeyListener(g, [held](const std::string&, bool) { return false; });
+       }},
+      {"wheel",
+       [](const Guard& g, std::shared_ptr<int> held) {
+         AddWheelListener(g, [held](double, double, double, double) { return false; });
+       }},
+      {"system events",
+       [](const Guard& g, std::shared_ptr<int> held) { OnSystemEvent(g, [held](const std::string&) {}); }},
+  };
+  Lifetime stays;
+  for (const auto& [name, add] : lists) {
+    SCOPED_TRACE(name);
+    DisplayObject screen = NewGroup();
+    auto held = std::make_shared<int>(0);
+    std::weak_ptr<int> watched = held;
+    add(screen.guard(), std::move(held));
+    screen.Remove();
+    for (int i = 0; i < 3; ++i) add(stays.guard(), std::make_shared<int>(i));
+    EXPECT_TRUE(watched.expired());
+  }
 }
 
 TEST_F(DisplayList, BoundsFollowAnchorsScalesAndGroups) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "core/config.h"
@@ -236,6 +237,11 @@ Driver::~Driver() {
     std::error_code ec;
     std::filesystem::remove_all(dataRoot_, ec);
   }
+}
+
+demo::Home* Driver::Home() const {
+  if (!home_) throw std::logic_error("the demo home runs in another process (--server): this needs its own");
+  return home_.get();
 }
 
 void Driver::Pair() {
@@ -524,6 +530,13 @@ Json Driver::Run(const Json& command) {
       if (name == "tour") {
         const TourRow* row = FindTourRow(scene);
         if (!row) return Answer(false, "the tour has no row for " + scene, ms());
+        // As the tour's own tests open a row: the answers that the row before
+        // scripted are forgotten, and so are the requests the demo home kept
+        // (nothing here reads them, and a long run would keep every one).
+        if (home_) {
+          home_->ClearScripts();
+          home_->ClearRequests();
+        }
         OpenTourRow(*this, *row);
       }
       return Answer(true, "", ms());

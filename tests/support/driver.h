@@ -74,8 +74,10 @@ class Driver {
   // What the client put on the clipboard, in order.
   std::vector<std::string> Copied() const { return copied_; }
 
-  // The demo home the client talks to; null with --server.
-  demo::Home* Home() const { return home_.get(); }
+  // The demo home the client talks to. With --server it runs elsewhere and
+  // asking for it throws, so that a tour row that prepares the home is
+  // refused rather than opened half prepared.
+  demo::Home* Home() const;
   std::string DataRoot() const { return dataRoot_; }
 
   // The calendar that the client and the demo home read. Every test starts

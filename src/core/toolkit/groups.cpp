@@ -97,6 +97,8 @@ platform::DisplayObject FindObject(const platform::DisplayObject& group, const s
 std::string printTable(const platform::Value& value) { return Dumper().Dump(value); }
 
 void AddRestartStep(const platform::Guard& owner, std::function<void()> step) {
+  // Steps of ended owners go as the list grows, not only at a restart.
+  std::erase_if(Steps(), [](const RestartStep& s) { return !platform::Alive(s.owner); });
   Steps().push_back({owner, std::move(step)});
 }
 
