@@ -170,8 +170,6 @@ std::string DNRCode::Caption() const {
   return "Not Applicable";
 }
 
-std::string DNRCode::BadgeText() const { return code == "3" ? "See Notes" : Caption(); }
-
 ClientListRow ClientListRow::From(const core::Row& row) { return {row[1], row[2], row[3]}; }
 
 ActiveStaffRow ActiveStaffRow::From(const core::Row& row) { return {row[1], row[2]}; }

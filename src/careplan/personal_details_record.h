@@ -80,8 +80,6 @@ struct DNRCode {
   static DNRCode Of(std::string_view stored);
   // "Not Applicable", "Always Resuscitate", "Do Not Resuscitate", "See Treatment Notes".
   std::string Caption() const;
-  // The badge's words: "See Notes" for "3".
-  std::string BadgeText() const;
 };
 
 // One row of GetClientLookupLists or GetClientContactLists.

@@ -68,7 +68,6 @@ class TasksCard {
   // After the monitoring was asked for again: the Monitoring Areas tab is
   // built anew, the chosen tab stays.
   void ShowAreas(std::vector<MonitoringArea> areas);
-  bool ShowsTasks() const { return tasksTab_; }
 
  private:
   void DrawTitles();

@@ -84,7 +84,6 @@ class AnalysisScreen : public Screen {
   virtual void Reload() = 0;
 
   const AnalysisShape& Frame() const { return shape_; }
-  bool OptionsOpen() const { return panel_.IsOpen(); }
   // Fades the panel out and slides the content back; `done` runs then.
   void CloseOptions(std::function<void()> done = nullptr) { panel_.Close(std::move(done)); }
   // Takes the panel away at once, its fields too.

@@ -11,6 +11,7 @@
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/scroll_cue.h"
+#include "core/toolkit/scrolling_lines.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
 
@@ -197,26 +198,9 @@ DisplayObject Sheet::PictureFrame(const std::string& caption, double width, doub
 
 double AddWrappedLines(DisplayObject group, const std::string& text, double width, const std::string& font, double size,
                        platform::Color colour) {
-  auto measure = [&](const std::string& t) { return platform::MeasureText({.text = t, .font = font, .size = size}); };
-  double lineHeight = std::ceil(measure("Ag").y);
-  std::vector<std::string> lines;
-  for (const std::string& paragraph : core::split(text + "\n", "\n")) {
-    std::string line;
-    for (const std::string& word : core::split(paragraph + " ", " ")) {
-      std::string longer = line;
-      if (!longer.empty()) longer += " ";
-      longer += word;
-      if (!line.empty() && measure(longer).x > width) {
-        lines.push_back(line);
-        line = word;
-      } else {
-        line = longer;
-      }
-    }
-    lines.push_back(line);
-  }
+  double lineHeight = std::ceil(platform::MeasureText({.text = "Ag", .font = font, .size = size}).y);
   double y = 0;
-  for (const std::string& line : lines) {
+  for (const std::string& line : core::WrapLines(text, width, size, font)) {
     if (!line.empty()) {
       DisplayObject t = platform::NewText({.text = line, .font = font, .size = size, .color = colour});
       core::ResizeLabelForMaxWidth(t, width);

@@ -38,20 +38,6 @@ constexpr OverlayWindow kWindow = kStandardOverlayWindow;
 constexpr double kLeft = kWindow.left + 40, kFieldX = kWindow.left + 230, kFieldWidth = 570;
 constexpr double kButtonsY = kWindow.top + kWindow.height - 50;
 
-DisplayObject Button(const std::string& caption, double x, std::function<void()> act) {
-  return WideButton({.text = caption,
-                     .listener = OnRelease([act = std::move(act)] {
-                       if (!State().NetworkCallOn.Truthy() && !State().HaltNav.Truthy()) act();
-                     }),
-                     .id = caption,
-                     .x = x,
-                     .y = kButtonsY,
-                     .fontSize = 17,
-                     .width = 220,
-                     .height = 48,
-                     .fitCaption = true});
-}
-
 DisplayObject Caption(const std::string& text, double y) {
   return PlacedText(text, {.x = kLeft, .y = y, .size = 17, .font = "Arial-Bold", .anchorY = 0.5});
 }
@@ -152,8 +138,9 @@ class SupervisionActionOverlay final : public SupervisionOverlay {
     view_.Insert(Boxed(action_[6], top + 350));
     view_.Insert(Caption("Target Date:", top + 404));
     view_.Insert(Boxed(action_[7], top + 404));
-    if (!readOnly_) view_.Insert(Button("Update Action", kWindow.left + kWindow.width - 160, [this] { Update(); }));
-    view_.Insert(Button("View Guidance", kWindow.left + 160, [this] { Guidance(); }));
+    if (!readOnly_)
+      view_.Insert(FormButton("Update Action", kWindow.left + kWindow.width - 160, kButtonsY, [this] { Update(); }));
+    view_.Insert(FormButton("View Guidance", kWindow.left + 160, kButtonsY, [this] { Guidance(); }));
     FormBuilt();
   }
 
@@ -172,8 +159,9 @@ class SupervisionActionOverlay final : public SupervisionOverlay {
                                       .colourMode = 1,
                                       .height = 40,
                                       .redBox = 2}));
-    view_.Insert(Button("View Attachment", kWindow.left + kWindow.width - 160, [this] { Attachment(); }));
-    view_.Insert(Button("Back to Action", kWindow.left + 160, [this] { BuildForm(); }));
+    view_.Insert(
+        FormButton("View Attachment", kWindow.left + kWindow.width - 160, kButtonsY, [this] { Attachment(); }));
+    view_.Insert(FormButton("Back to Action", kWindow.left + 160, kButtonsY, [this] { BuildForm(); }));
   }
 
   void Update() {
@@ -304,7 +292,7 @@ class RaiseSupervisionAction final : public SupervisionOverlay {
                                   .fontSize = 16}));
     Body().Insert(Caption("Target Date:", top + 366));
     DrawDate();
-    Body().Insert(Button("Raise Action", kWindow.left + kWindow.width - 160, [this] { Raise(); }));
+    Body().Insert(FormButton("Raise Action", kWindow.left + kWindow.width - 160, kButtonsY, [this] { Raise(); }));
     FormBuilt();
   }
 
@@ -448,7 +436,7 @@ class SupervisionLog final : public SupervisionOverlay {
         {.x = kLeft, .y = top + 448, .width = kWindow.width - 80, .height = 110, .id = "supLogComment"});
     Body().Insert(edit.group);
     comment_ = edit.number;
-    Body().Insert(Button("Save", kWindow.left + kWindow.width - 160, [this] { Save(); }));
+    Body().Insert(FormButton("Save", kWindow.left + kWindow.width - 160, kButtonsY, [this] { Save(); }));
   }
 
   void ShowLog(const Rows& rows) {

@@ -2,6 +2,7 @@
 
 #include "core/link/server_link.h"
 #include "core/state/session.h"
+#include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/replies.h"
 #include "platform/http.h"
 
@@ -34,5 +35,20 @@ void SupervisionOverlay::PostExact(const std::string& command, const std::string
 }
 
 std::string SupervisionOverlay::Escaped(const std::string& value) { return platform::EscapeForServer(value); }
+
+platform::DisplayObject SupervisionOverlay::FormButton(const std::string& caption, double x, double y,
+                                                       std::function<void()> act) {
+  return core::WideButton({.text = caption,
+                           .listener = core::OnRelease([act = std::move(act)] {
+                             if (!core::State().NetworkCallOn.Truthy() && !core::State().HaltNav.Truthy()) act();
+                           }),
+                           .id = caption,
+                           .x = x,
+                           .y = y,
+                           .fontSize = 17,
+                           .width = 220,
+                           .height = 48,
+                           .fitCaption = true});
+}
 
 }  // namespace staff

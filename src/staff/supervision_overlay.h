@@ -35,6 +35,9 @@ class SupervisionOverlay : public core::OverlayScreen {
   void PostExact(const std::string& command, const std::string& body, std::function<void()> done,
                  std::function<void(const std::string& reply)> other = nullptr);
   static std::string Escaped(const std::string& value);
+  // The overlays' wide button, centred on (x, y); it acts once released,
+  // when no request runs and navigation is free.
+  static platform::DisplayObject FormButton(const std::string& caption, double x, double y, std::function<void()> act);
 
  private:
   void Opening(const platform::Params& params) final;

@@ -31,20 +31,6 @@ using platform::DisplayObject;
 constexpr OverlayWindow kWindow = kStandardOverlayWindow;
 constexpr double kLeft = kWindow.left + 40, kWidth = kWindow.width - 80;
 
-DisplayObject Button(const std::string& caption, double x, double y, std::function<void()> act) {
-  return WideButton({.text = caption,
-                     .listener = OnRelease([act = std::move(act)] {
-                       if (!State().NetworkCallOn.Truthy() && !State().HaltNav.Truthy()) act();
-                     }),
-                     .id = caption,
-                     .x = x,
-                     .y = y,
-                     .fontSize = 17,
-                     .width = 220,
-                     .height = 48,
-                     .fitCaption = true});
-}
-
 class SupervisionQuestionOverlay final : public SupervisionOverlay {
  public:
   SupervisionQuestionOverlay() : SupervisionOverlay({.title = "Question"}) {}
@@ -91,7 +77,8 @@ class SupervisionQuestionOverlay final : public SupervisionOverlay {
       view_.Insert(PlacedText("Please view the answer below:-", {.x = kLeft, .y = answerTop, .size = 17}));
       view_.Insert(
           ScrollingLines(q[3], {.left = kLeft, .top = answerTop + 30, .width = kWidth, .height = 150, .size = 17}));
-      view_.Insert(Button("Next Question", kWindow.CentreX(), kWindow.top + kWindow.height - 56, [this] { Next(); }));
+      view_.Insert(
+          FormButton("Next Question", kWindow.CentreX(), kWindow.top + kWindow.height - 56, [this] { Next(); }));
       return FormBuilt();
     }
     const AnswerType& type = AnswerTypeFor(type_);
@@ -137,8 +124,8 @@ class SupervisionQuestionOverlay final : public SupervisionOverlay {
         break;
     }
     const double buttons = kWindow.top + kWindow.height - 56;
-    view_.Insert(Button("Raise Action", kWindow.left + 160, buttons, [this] { RaiseAction(); }));
-    view_.Insert(Button("Answer Question", kWindow.left + kWindow.width - 160, buttons, [this] { Answer(); }));
+    view_.Insert(FormButton("Raise Action", kWindow.left + 160, buttons, [this] { RaiseAction(); }));
+    view_.Insert(FormButton("Answer Question", kWindow.left + kWindow.width - 160, buttons, [this] { Answer(); }));
     FormBuilt();
   }
 
@@ -299,8 +286,8 @@ class AddSupervisionQuestion final : public SupervisionOverlay {
               .id = kNumber,
               .group = Body(),
               .type = "number"});
-    Body().Insert(Button("Add Question", kWindow.left + kWindow.width - 160, kWindow.top + kWindow.height - 56,
-                         [this] { Add(); }));
+    Body().Insert(FormButton("Add Question", kWindow.left + kWindow.width - 160, kWindow.top + kWindow.height - 56,
+                             [this] { Add(); }));
     FormBuilt();
   }
 
@@ -320,7 +307,7 @@ class AddSupervisionQuestion final : public SupervisionOverlay {
         PlacedText("Answer Text:", {.x = kLeft, .y = top + 14, .size = 17, .font = "Arial-Bold", .anchorY = 0.5}));
     CoolEdit_Destroy(kEntry);
     CoolEdit({.x = kLeft + 220, .y = top + 7, .width = 300, .fontSize = 17, .id = kEntry, .group = optionsArea_});
-    optionsArea_.Insert(Button("Add Entry", kLeft + 650, top + 22, [this] { AddEntry(); }));
+    optionsArea_.Insert(FormButton("Add Entry", kLeft + 650, top + 22, [this] { AddEntry(); }));
     DrawOptions();
   }
 

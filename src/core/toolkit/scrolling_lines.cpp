@@ -10,7 +10,7 @@ namespace core {
 
 using platform::DisplayObject;
 
-std::vector<std::string> WrapLines(const std::string& text, double width, double size) {
+std::vector<std::string> WrapLines(const std::string& text, double width, double size, const std::string& font) {
   std::vector<std::string> lines;
   for (const std::string& paragraph : core::split(text + "\n", "\n")) {
     std::string line;
@@ -18,7 +18,7 @@ std::vector<std::string> WrapLines(const std::string& text, double width, double
       std::string longer = line;
       if (!longer.empty()) longer += " ";
       longer += word;
-      if (!line.empty() && platform::MeasureText({.text = longer, .size = size}).x > width) {
+      if (!line.empty() && platform::MeasureText({.text = longer, .font = font, .size = size}).x > width) {
         lines.push_back(line);
         line = word;
       } else {

@@ -10,9 +10,10 @@
 
 namespace core {
 
-// The text broken into lines that fit `width` at `size`; a line break of
-// the text starts a new line.
-std::vector<std::string> WrapLines(const std::string& text, double width, double size);
+// The text broken into lines that fit `width` at `size` in `font`; a line
+// break of the text starts a new line.
+std::vector<std::string> WrapLines(const std::string& text, double width, double size,
+                                   const std::string& font = "Arial");
 
 struct ScrollingLinesOptions {
   double left = 0, top = 0, width = 300, height = 100;  // the box is as high as the whole lines that fit
