@@ -13,7 +13,7 @@ namespace {
 constexpr double kBandY = 100, kOptionsY = 150;
 // The options button (110 units wide) ends where the band's frame does,
 // 926 units wide about the canvas's middle.
-constexpr double kBandRight = 512 + 926 / 2, kOptionsX = kBandRight - 110 / 2;
+constexpr double kBandRight = 512 + 926 / 2.0, kOptionsX = kBandRight - 110 / 2.0;
 // The panel's two buttons: their centres from the panel's right edge and
 // from its foot.
 constexpr double kReloadFromRight = 124, kCancelLeftOfReload = 220, kButtonsFromFoot = 34;

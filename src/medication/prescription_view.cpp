@@ -85,11 +85,11 @@ class PrescriptionView final : public OverlayScreen {
     sheet.Line({Value("Start Date:", p.StartDate), {.caption = "Status:", .value = p.Status, .boxWidth = 150}});
     std::vector<SheetItem> start = {Value("Start Time:", p.StartTime)};
     if (p.Ending() && admin) start.push_back(CancelButton());
-    sheet.Line(std::move(start));
+    sheet.Line(start);
     sheet.Line({Value("End Date:", p.EndDate)});
     std::vector<SheetItem> schedule = {Value("Schedule Type:", p.ScheduleType)};
     if (p.HasSchedule()) schedule.push_back(ViewMore([this] { OpenList(PanelKind::Schedule); }));
-    sheet.Line(std::move(schedule));
+    sheet.Line(schedule);
     sheet.TextBox("Prescription Text:", p.PrescriptionDetail);
     if (p.HasPrescriptionImage == "1")
       sheet.Line({{}, PictureButton("btnDisplayPhoto.png", [this] {
@@ -100,13 +100,13 @@ class PrescriptionView final : public OverlayScreen {
     std::vector<SheetItem> bodyMap = {Tick("Body Map:", p.BodyMap)};
     if (p.HasBodyMap()) bodyMap.push_back(ViewMore([this] { HandBack(-ReadNumber<double>(id_).value_or(0), 1); }));
     bodyMap.push_back(Tick("Self Administer:", p.SelfAdmin));
-    sheet.Line(std::move(bodyMap));
+    sheet.Line(bodyMap);
     sheet.Line({Tick("Second Sig:", p.SecondSig), Tick("Multi Dispense:", p.AllowMultiDispense),
                 Tick("Treat as Cream:", p.TreatAsCream)});
     std::vector<SheetItem> food = {Tick("With Food:", p.AdminFood), Tick("Without Food:", p.AdminEmpty)};
     if (p.IsCream())
       food.push_back(ViewMore([this] { HandBack(-ReadNumber<double>(record_.ProfileID).value_or(0), 0); }));
-    sheet.Line(std::move(food));
+    sheet.Line(food);
 
     sheet.Heading("Prescription Entered By");
     sheet.Line({Value("Entered By:", p.EnteredByName), Value("Entered Date:", p.EnteredDate)});
@@ -130,7 +130,7 @@ class PrescriptionView final : public OverlayScreen {
       sheet.Heading("End Details");
       std::vector<SheetItem> ended = {Value("Ended By:", p.EndedByName)};
       if (p.Ending() && admin) ended.push_back(CancelButton());
-      sheet.Line(std::move(ended));
+      sheet.Line(ended);
       sheet.Line({Value("End Date:", p.EndedDate), Value("End Time:", p.EndedTime)});
       sheet.TextBox("End Reason:", p.EndReason);
       sheet.Line({Value("End Evidence:", p.EndEvidence)});

@@ -205,16 +205,16 @@ class AllocationBuilder final : public Screen {
     }
   }
 
-  void ResidentTouched(size_t i, DisplayObject picture) {
+  void ResidentTouched(size_t i, const DisplayObject& picture) {
     if (window_ != Window::None || State().NetworkCallOn.Truthy()) return;
     window_ = Window::Resident;
     windowFor_ = i;
     Frame(residentTiles_[i], true);
     cover_ = CoverOver(0, 3);
-    Fly(std::move(picture), kResidentWindowX, [this] { OpenResidentWindow(); });
+    Fly(picture, kResidentWindowX, [this] { OpenResidentWindow(); });
   }
 
-  void StaffTouched(size_t i, DisplayObject picture) {
+  void StaffTouched(size_t i, const DisplayObject& picture) {
     if (State().NetworkCallOn.Truthy()) return;
     if (window_ == Window::Resident) {
       Frame(staffTiles_[i], true);
@@ -229,7 +229,7 @@ class AllocationBuilder final : public Screen {
     windowFor_ = i;
     Frame(staffTiles_[i], true);
     cover_ = CoverOver(3, 4);
-    Fly(std::move(picture), kStaffWindowX, [this] { OpenStaffWindow(); });
+    Fly(picture, kStaffWindowX, [this] { OpenStaffWindow(); });
   }
 
   // A half-clear cover over panels [from, to) that swallows their touches.

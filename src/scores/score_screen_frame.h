@@ -76,6 +76,7 @@ class ScoreScreenFrame : public core::Screen {
   // By default: the check, the question, the post.
   virtual void SaveRequested();
   // Adds to the bottom bar, between the clear button and the save button.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): overrides insert into the bar, which takes a handle
   virtual void DecorateBottomBar(platform::DisplayObject bar) { (void)bar; }
 
   // The information panel: the server's description and the weights, with

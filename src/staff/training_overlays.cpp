@@ -88,8 +88,8 @@ class TrainingOverlay : public OverlayScreen {
                               .fitCaption = true}));
   }
 
-  void ButtonRight(const std::string& caption, std::function<void()> act) {
-    Button(kTrainingWindow.left + kTrainingWindow.width - 140, caption, std::move(act));
+  void ButtonRight(const std::string& caption, const std::function<void()>& act) {
+    Button(kTrainingWindow.left + kTrainingWindow.width - 140, caption, act);
   }
 
   // Asks, posts and, on "Completed", tells the list to read itself again.

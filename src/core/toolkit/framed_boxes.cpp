@@ -37,7 +37,7 @@ DisplayObject Pair(const DisplayObject& box, const DisplayObject& text) {
   return group;
 }
 
-DisplayObject SimpleBoxed(const BoxedLabelOptions& o, double height, DisplayObject text, Color border) {
+DisplayObject SimpleBoxed(const BoxedLabelOptions& o, double height, const DisplayObject& text, Color border) {
   DisplayObject box = WhiteBox(o.x, o.y, o.width, height, border);
   bool fromCentre = o.alignment.NumberOr(0) == 2;
   PlaceLeft(text, fromCentre ? o.x + o.width / 2 : o.x + 5, o.y);
