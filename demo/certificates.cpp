@@ -22,7 +22,7 @@ namespace demo::internal {
 
 namespace {
 
-constexpr long kDaySeconds = 24 * 60 * 60;
+constexpr long kDaySeconds = 24L * 60 * 60;
 constexpr int kAuthorityDays = 3650;
 constexpr int kServerDays = 825;
 // Certificates that would expire sooner than this are made anew.

@@ -84,8 +84,8 @@ void AddResident(Db& db, int clientId, size_t i) {
                           ResidentType, CSGID, RoomNumber, RoomSuffix, RoomSuffix2, NHSNumber, DNR, LeftOn, EndReason)
     VALUES (?1, ?2, 1, ?3, ?4, ?3, ?5, date('now', 'localtime', '-' || ?6 || ' days'),
             date('now', 'localtime', '-' || ?7 || ' days'), 1, '1', ?8, ?9, ?10, '', ?11, ?12, NULL, ''))",
-      {clientId, GuidOf(clientId, 1), forename, surname, woman ? "Female" : "Male", 365 * 76 + (i * 397) % (365 * 22),
-       30 + (i * 131) % 2000, 1 + i % 3, std::to_string(100 + i), kWings[i % kWings.size()], nhs, i % 6 == 0 ? 1 : 0});
+      {clientId, GuidOf(clientId, 1), forename, surname, woman ? "Female" : "Male", 365 * 76 + (n * 397) % (365 * 22),
+       30 + (n * 131) % 2000, 1 + n % 3, std::to_string(100 + i), kWings[i % kWings.size()], nhs, i % 6 == 0 ? 1 : 0});
   // A portrait of one of the seeded residents of the same sex.
   db.Exec(R"(
     INSERT INTO Portrait (ClientID, Bytes)
@@ -132,7 +132,7 @@ void AddCareOf(Db& db, int firstId) {
 }
 
 void AddNote(Db& db, int i, const std::string& clientId) {
-  const NoteKind& kind = kNotes[(i * 3) % kNotes.size()];
+  const NoteKind& kind = kNotes[static_cast<size_t>(i) * 3 % kNotes.size()];
   // Within the last seven and a half hours, so that the handover's first
   // view (the last eight) holds every note: a busy shift of a large home.
   int minutesAgo = 5 + (i * 173) % 445;
@@ -163,7 +163,8 @@ void FillHome(Db& db, const FillOptions& options) {
     int notes = std::stoi(db.Value("SELECT COUNT(*) FROM HandoverNote"));
     if (options.notes > notes) {
       Rows residents = db.Query("SELECT ClientID FROM Resident WHERE Status IN (1, 2) ORDER BY ClientID");
-      for (int i = notes; i < options.notes; ++i) AddNote(db, i, residents[(i * 7) % residents.size()][0]);
+      for (int i = notes; i < options.notes; ++i)
+        AddNote(db, i, residents[static_cast<size_t>(i) * 7 % residents.size()][0]);
     }
     db.Exec("COMMIT");
   } catch (...) {

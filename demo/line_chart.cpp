@@ -48,9 +48,10 @@ constexpr int kDot = 2, kGlyphWidth = 6 * kDot, kGlyphHeight = 7 * kDot;
 
 class Canvas {
  public:
-  Canvas(int w, int h) : w_(w), h_(h), px_(static_cast<size_t>(w * h)) {}
+  Canvas(int w, int h) : w_(w), h_(h), px_(static_cast<size_t>(w) * static_cast<size_t>(h)) {}
   void Dot(int x, int y, Rgb c) {
-    if (x >= 0 && y >= 0 && x < w_ && y < h_) px_[static_cast<size_t>(y * w_ + x)] = c;
+    if (x >= 0 && y >= 0 && x < w_ && y < h_)
+      px_[static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x)] = c;
   }
   void Box(int x, int y, int w, int h, Rgb c) {
     for (int j = 0; j < h; ++j)
@@ -116,7 +117,7 @@ std::string EncodePng(int w, int h, const std::vector<Rgb>& px) {
   for (int y = 0; y < h; ++y) {
     raw += '\0';
     for (int x = 0; x < w; ++x) {
-      const Rgb& c = px[static_cast<size_t>(y * w + x)];
+      const Rgb& c = px[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
       raw += static_cast<char>(c.r);
       raw += static_cast<char>(c.g);
       raw += static_cast<char>(c.b);
@@ -235,11 +236,12 @@ std::string DrawLineChart(const Request& r) {
   size_t points = labels.size();
   for (const auto& s : series) points = std::max(points, s.size());
   auto xAt = [&](size_t i) {
-    return points < 2 ? (left + right) / 2.0 : left + 10 + (right - left - 20) * i / (points - 1.0);
+    return points < 2 ? (left + right) / 2.0
+                      : left + 10 + (right - left - 20) * static_cast<double>(i) / (static_cast<double>(points) - 1.0);
   };
   // Every label that fits, from the first.
   size_t every = 1;
-  while (points > 0 && (points / every) * (6 * kGlyphWidth) > static_cast<size_t>(right - left)) ++every;
+  while (points > 0 && (points / every) * (size_t{6} * kGlyphWidth) > static_cast<size_t>(right - left)) ++every;
   for (size_t i = 0; i < labels.size(); i += every) {
     int x = static_cast<int>(xAt(i)) - static_cast<int>(labels[i].size()) * kGlyphWidth / 2;
     canvas.Line(xAt(i), bottom, xAt(i), bottom + 5, ink);

@@ -160,7 +160,9 @@ std::string StoredZip(const std::vector<std::pair<std::string, std::string>>& fi
     Put16(common, static_cast<uint32_t>(name.size()));
     Put16(common, 0);  // extra
     Put32(zip, 0x04034b50);
-    zip += common + name + data;
+    zip += common;
+    zip += name;
+    zip += data;
     Put32(central, 0x02014b50);
     Put16(central, 20);  // made by
     central += common;

@@ -121,6 +121,7 @@ void Prune(SQLite::Database& db) {
       std::string gone = column == "ClientID" ? "GoneResident" : column == "StaffID" ? "GoneStaff" : "";
       if (gone.empty()) continue;
       // Table and column names come from the schema itself, never from a request.
+      // NOLINTNEXTLINE(performance-inefficient-string-concatenation): one statement a table, once at the start
       db.exec("DELETE FROM \"" + table + "\" WHERE \"" + column + "\" IN (SELECT " + column + " FROM temp." + gone +
               ")");
     }

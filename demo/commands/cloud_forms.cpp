@@ -125,6 +125,7 @@ std::string Questions(Db& db, const std::string& form) {
       } else {
         std::string type = kind.starts_with("Multi") ? "checkbox" : "radio";
         for (const Row& r : responses)
+          // NOLINTNEXTLINE(performance-inefficient-string-concatenation): a few short lines of a page, clearer as one
           html += "<label><input type=\"" + type + "\" name=\"" + name + "\" value=\"" + r[0] + "\"> " +
                   HtmlText(r[1]) + "</label>";
       }

@@ -25,12 +25,15 @@ std::string EscapedPipeRows(Rows rows) {
 // result, several joined by ", ", and the day's score from the food summary.
 std::string MealCells(const std::string& client, const std::string& day) {
   std::string cells;
+  // Seven short pieces of one query, clearer each as one expression.
+  // NOLINTBEGIN(performance-inefficient-string-concatenation)
   for (int position = 1; position <= 7; ++position)
     cells +=
         ", COALESCE((SELECT group_concat(COALESCE(mr.Short, f.Result), ', ') FROM FoodIntake f "
         "LEFT JOIN MealType mt ON mt.Name = f.MealType LEFT JOIN MealResult mr ON mr.Text = f.Result "
         "WHERE f.ClientID = " +
         client + " AND f.MealDate = " + day + " AND COALESCE(mt.Position, 7) = " + std::to_string(position) + "), '')";
+  // NOLINTEND(performance-inefficient-string-concatenation)
   cells += ", COALESCE((SELECT CAST(s.Score AS TEXT) FROM FoodSummary s WHERE s.ClientID = " + client +
            " AND s.MealDate = " + day + "), '0')";
   return cells;

@@ -290,6 +290,7 @@ DEMO_AREA(kitchen) {
                         .date = date,
                         .time = typeName,
                         .area = "Menu Choice",
+                        // NOLINTNEXTLINE(performance-inefficient-string-concatenation): one note a save
                         .text = "Chose " + names + " for " + typeName + "." + (extra.empty() ? "" : "\r\n" + extra)});
     }
     return "SaveOK";

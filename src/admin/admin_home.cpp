@@ -188,7 +188,7 @@ class AdminHome final : public Screen {
                                                            return true;
                                                          },
                                                      .id = quick[i].text,
-                                                     .x = 122 + 195.0 * i,
+                                                     .x = 122 + 195.0 * static_cast<double>(i),
                                                      .y = 718}));
     }
     platform::TransitionTo(layer_, {.alpha = 1, .time = 350, .onComplete = [this] { StartPanels(); }});
@@ -251,7 +251,7 @@ class AdminHome final : public Screen {
     const std::array<std::string, 5> captions = {"Sign In / Out Status", "Allocation Status",
                                                  State().ResidentNoun.Text() + " Tasks", "Other Tasks", "Alert Tasks"};
     for (size_t i = 0; i < captions.size(); ++i) {
-      double x = kStatus.left + 47 + 94 * i, y = kStatus.top + 86;
+      double x = kStatus.left + 47 + 94.0 * static_cast<double>(i), y = kStatus.top + 86;
       if (const char* picture = StatusPicture(statusRows_[i + 1][2])) {
         DisplayObject icon = platform::NewImage(std::string("Images/") + picture);
         icon.SetPosition(x, y);

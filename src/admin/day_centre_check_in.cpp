@@ -8,6 +8,7 @@
 // choice until the old panel has gone navigation is held, and a second
 // choice in that time is ignored.
 #include <string>
+#include <utility>
 
 #include "core/screen.h"
 #include "core/toolkit/bands.h"
@@ -67,7 +68,7 @@ class DayCentreCheckIn final : public Screen {
       controls_.Insert(t);
       if (!onTap) return;
       t.SetTouchSize(44);
-      t.OnTouch([onTap](const platform::TouchEvent& e) {
+      t.OnTouch([onTap = std::move(onTap)](const platform::TouchEvent& e) {
         if (e.phase == platform::TouchPhase::Ended) onTap();
         return true;
       });

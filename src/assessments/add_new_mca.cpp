@@ -6,6 +6,7 @@
 // do nothing, so nothing it gathers leaves the device.
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <utility>
 
 #include "assessments/capacity_look.h"
 #include "assessments/capacity_requests.h"
@@ -186,7 +187,7 @@ class AddNewMCA final : public core::EditorScreen {
   }
 
   static void AddText(DisplayObject parent, const std::string& id, double x, double y, double width) {
-    look::FramedText(parent, id, x, y, width, 52);
+    look::FramedText(std::move(parent), id, x, y, width, 52);
   }
 
   // Building and taking away the questions as the answers call for them.
@@ -254,7 +255,7 @@ class AddNewMCA final : public core::EditorScreen {
     stageTwo_.Insert(
         look::Caption("Stage 2 - Assessment - Can the resident make the decision under review?", 14, 10, 15, true));
     for (size_t q = 0; q < 4; ++q) {
-      double top = 36 + q * kStageTwoQuestion;
+      double top = 36 + static_cast<double>(q) * kStageTwoQuestion;
       stageTwo_.Insert(Wrapped(kStageTwo[q].text, top));
       stageRows_[q] = look::RadioRow({.choices = {{"Yes: ", kYes}, {"No: ", kNo}},
                                       .start = kYes,

@@ -7,6 +7,7 @@
 // note for the next care review and the review information are at hand.
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "assessments/capacity_look.h"
 #include "assessments/capacity_requests.h"
@@ -239,7 +240,7 @@ class MentalCapacityAssessment final : public core::EditorScreen {
   }
 
   void AddText(DisplayObject parent, int text, double x, double y, double width) {
-    texts_[static_cast<size_t>(text)] = look::FramedText(parent, "", x, y, width);
+    texts_[static_cast<size_t>(text)] = look::FramedText(std::move(parent), "", x, y, width);
   }
 
   // The questions shown follow the answers, and the conclusion follows the

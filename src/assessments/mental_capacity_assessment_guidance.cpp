@@ -19,6 +19,9 @@ constexpr double kLeft = 112, kTop = 140, kWidth = 800, kHeight = 545, kTextWidt
 
 // Each section: its heading and its paragraphs (numbered and bulleted items
 // are paragraphs of their own).
+// Long paragraphs are written over several lines, which reads to clang-tidy as
+// a missing comma.
+// NOLINTBEGIN(bugprone-suspicious-missing-comma)
 const std::vector<std::pair<std::string, std::vector<std::string>>>& Sections() {
   static const std::vector<std::pair<std::string, std::vector<std::string>>> sections = {
       {"Five key principles of the Mental Capacity Act",
@@ -82,6 +85,7 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& Sections() 
   };
   return sections;
 }
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 class Guidance final : public core::OverlayScreen {
  public:

@@ -2,6 +2,7 @@
 // and a weight description, and sixteen written areas under their
 // categories. The post carries the descriptions as they read.
 #include <string>
+#include <utility>
 
 #include "assessments/risk_editor_frame.h"
 #include "assessments/risk_look.h"
@@ -38,7 +39,7 @@ class MHEdit final : public RiskEditor {
       form.Insert(core::SuperDropDown({.width = 200,
                                        .left = x + 80,
                                        .y = top + 22,
-                                       .list = list,
+                                       .list = std::move(list),
                                        .name = name,
                                        .fontSize = 16,
                                        .boxHeight = 44,
@@ -93,8 +94,9 @@ class MHEdit final : public RiskEditor {
         const auto& rows = Rows();
         std::string category = row <= rows.size() ? rows[row - 1][1] : "";
         std::string label = row <= rows.size() ? rows[row - 1][2] : "";
-        core::ShowSimpleAlert("Information Missing",
-                              "Please enter information for the following area: " + category + "-" + label);
+        std::string area = category + "-";
+        area += label;
+        core::ShowSimpleAlert("Information Missing", "Please enter information for the following area: " + area);
         return false;
       }
     return true;

@@ -49,7 +49,7 @@ class PeepsEdit final : public RiskEditor {
     SingleLine(form, "Awareness of Fire Evacuation:", kAwareness, field(2, 3), top + 90, 560);
     constexpr double kColumnWidth = 240, kColumnStep = 300, kAreaHeight = 190;
     for (size_t i = 0; i < 3; ++i) {
-      double x = 26 + i * kColumnStep;
+      double x = 26 + static_cast<double>(i) * kColumnStep;
       SheetText(form, field(i + 3, 2), x, top + 140, 15, true, kColumnWidth);
       EditableTextBox(form, field(i + 3, 3), x, top + 180, kColumnWidth, kAreaHeight);
     }

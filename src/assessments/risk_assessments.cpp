@@ -161,7 +161,8 @@ class RiskAssessments final : public careplan::SectionScreen {
                                  .verticalScrollDisabled = height >= kListRow * kinds_.size(),
                                  .backgroundColor = platform::colors::kWhite});
     for (size_t i = 0; i < kinds_.size(); ++i) {
-      DisplayObject row = platform::NewRect(kFieldWidth / 2, kListRow * i + kListRow / 2, kFieldWidth, kListRow);
+      DisplayObject row =
+          platform::NewRect(kFieldWidth / 2, kListRow * static_cast<double>(i) + kListRow / 2, kFieldWidth, kListRow);
       row.SetFill(i % 2 ? core::theme::kPage : platform::colors::kWhite);
       row.SetStroke(core::theme::kLine, 1);
       row.OnTouch([this, i](const TouchEvent& e) {
@@ -172,7 +173,7 @@ class RiskAssessments final : public careplan::SectionScreen {
       DisplayObject text =
           platform::NewText({.text = kinds_[i].riskDetail, .font = "Arial", .size = 16, .color = core::theme::kInk});
       core::ResizeLabelForMaxWidth(text, kFieldWidth - 20);
-      text.SetAnchor(0, 0.5).SetPosition(10, kListRow * i + kListRow / 2);
+      text.SetAnchor(0, 0.5).SetPosition(10, kListRow * static_cast<double>(i) + kListRow / 2);
       scroll.Content().Insert(text);
     }
     list_ = scroll.View();

@@ -51,7 +51,7 @@ void LevelPicture(DisplayObject parent, int level, bool lit, double x, double y)
 
 // The layouts, one a kind; each gives the height drawn.
 
-double ManualHandling(DisplayObject p, const RiskAssessmentSummaryRow& s,
+double ManualHandling(const DisplayObject& p, const RiskAssessmentSummaryRow& s,
                       const std::vector<RiskAssessmentDetailRow>& rows) {
   CentredLine(p, CompletedBy(s), 0);
   SheetText(p, "Height: ", kLeft, 40, 15, true);
@@ -90,7 +90,8 @@ double ManualHandling(DisplayObject p, const RiskAssessmentSummaryRow& s,
   return y + (column > 0 ? kCell : 0);
 }
 
-double General(DisplayObject p, const RiskAssessmentSummaryRow& s, const std::vector<RiskAssessmentDetailRow>& rows) {
+double General(const DisplayObject& p, const RiskAssessmentSummaryRow& s,
+               const std::vector<RiskAssessmentDetailRow>& rows) {
   CentredLine(p, CompletedBy(s), 0);
   CentredLine(p, "Overall General Risk Assessment Result : " + (rows.empty() ? "" : rows[0][4]), 28);
   double y = 70;
@@ -131,7 +132,8 @@ double Medication(DisplayObject p, const RiskAssessmentSummaryRow& s,
   return y;
 }
 
-double Burns(DisplayObject p, const RiskAssessmentSummaryRow& s, const std::vector<RiskAssessmentDetailRow>& rows) {
+double Burns(const DisplayObject& p, const RiskAssessmentSummaryRow& s,
+             const std::vector<RiskAssessmentDetailRow>& rows) {
   CentredLine(p, CompletedBy(s), 0);
   CentredLine(p, "Overall Risk Assessment Result : " + (rows.empty() ? "" : rows[0][5]), 28);
   Underlined(p, "Severity", 290, 64, 15);
@@ -149,7 +151,8 @@ double Burns(DisplayObject p, const RiskAssessmentSummaryRow& s, const std::vect
   return y;
 }
 
-double Peeps(DisplayObject p, const RiskAssessmentSummaryRow& s, const std::vector<RiskAssessmentDetailRow>& rows) {
+double Peeps(const DisplayObject& p, const RiskAssessmentSummaryRow& s,
+             const std::vector<RiskAssessmentDetailRow>& rows) {
   auto field = [&](size_t row, size_t n) -> std::string { return row < rows.size() ? rows[row][n] : ""; };
   CentredLine(p, CompletedBy(s), 0);
   SheetText(p, "Fire Zone:", kLeft, 44, 15, true);
@@ -157,22 +160,23 @@ double Peeps(DisplayObject p, const RiskAssessmentSummaryRow& s, const std::vect
   SheetText(p, "Awareness of Fire Evacuation:", kLeft, 92, 15, true);
   BoxedAnswer(p, field(1, 3), 270, 84, 500);
   for (size_t i = 0; i < 3; ++i) {
-    double x = kLeft + i * 295;
+    double x = kLeft + static_cast<double>(i) * 295;
     SheetText(p, field(i + 2, 2), x, 140, 14, true, 250);
     FreeTextBox(p, field(i + 2, 3), x, 180, 250, 200);
   }
   return 390;
 }
 
-double Falls(DisplayObject p, const RiskAssessmentSummaryRow& s, const std::vector<RiskAssessmentDetailRow>& rows,
-             bool totalOfEvery) {
+double Falls(const DisplayObject& p, const RiskAssessmentSummaryRow& s,
+             const std::vector<RiskAssessmentDetailRow>& rows, bool totalOfEvery) {
   CentredLine(p, CompletedBy(s), 0);
   FallsSheet sheet(
       p, 28, {.items = FallsItems(rows), .storedBand = rows.empty() ? "" : rows[0][6], .totalOfEvery = totalOfEvery});
   return sheet.Bottom();
 }
 
-double BedRail(DisplayObject p, const RiskAssessmentSummaryRow& s, const std::vector<RiskAssessmentDetailRow>& rows) {
+double BedRail(const DisplayObject& p, const RiskAssessmentSummaryRow& s,
+               const std::vector<RiskAssessmentDetailRow>& rows) {
   CentredLine(p, CompletedBy(s), 0);
   BedRailAnswers answers{};
   for (size_t i = 0; i < kBedRailQuestions && i < rows.size(); ++i) answers[i] = rows[i].Choice(2);
@@ -184,7 +188,7 @@ double BedRail(DisplayObject p, const RiskAssessmentSummaryRow& s, const std::ve
 }
 
 // A home's own kind: its name, who completed it, then its lines.
-double HomeDefinedLayout(DisplayObject p, const RiskAssessmentSummaryRow& s,
+double HomeDefinedLayout(const DisplayObject& p, const RiskAssessmentSummaryRow& s,
                          const std::vector<RiskAssessmentDetailRow>& rows) {
   CentredLine(p, "Risk Assessment Name: " + s.riskDetail, 0);
   CentredLine(p, CompletedBy(s), 28);
@@ -229,7 +233,7 @@ void FreeTextBox(DisplayObject parent, const std::string& text, double x, double
 }
 
 void EditableTextBox(DisplayObject parent, const std::string& text, double x, double y, double width, double height,
-                     std::function<void(int number)> onEdited) {
+                     const std::function<void(int number)>& onEdited) {
   DisplayObject box = platform::NewRect(x + width / 2 + 2, y + height / 2, width + 16, height + 12);
   box.SetFill(platform::colors::kWhite);
   box.SetStroke(kFrameGrey, 1);
@@ -258,7 +262,7 @@ void GreyBar(DisplayObject parent, const std::string& text, double y) {
 
 ChoiceButtons::ChoiceButtons(DisplayObject parent, Options o) : chosen_(o.chosen) {
   for (size_t i = 0; i < o.choices.size(); ++i) {
-    double x = o.x + i * o.spacing;
+    double x = o.x + static_cast<double>(i) * o.spacing;
     DisplayObject box = platform::NewRoundedRect(x, o.y, o.width, o.height, 8);
     box.SetStroke(kFrameGrey, 1);
     DisplayObject caption = platform::NewText({.text = o.choices[i].caption, .font = "Arial", .size = 12});
@@ -358,7 +362,7 @@ void FallsSheet::ShowTotals() {
 
 // The bed rail questions.
 
-BedRailSheet::BedRailSheet(DisplayObject p, double top, Options o) {
+BedRailSheet::BedRailSheet(const DisplayObject& p, double top, Options o) {
   double y = top;
   for (size_t i = 0; i < o.questions.size(); ++i) {
     const BedRailQuestion& q = o.questions[i];
@@ -455,7 +459,7 @@ HomeDefinedSheet::HomeDefinedSheet(DisplayObject p, double top, Options o) {
   bottom_ = y;
 }
 
-double DrawRiskLayout(DisplayObject parent, const RiskAssessmentSummaryRow& summary,
+double DrawRiskLayout(const DisplayObject& parent, const RiskAssessmentSummaryRow& summary,
                       const std::vector<RiskAssessmentDetailRow>& rows, RiskLayoutOptions options) {
   if (rows.empty()) return 0;
   switch (summary.TypeId()) {

@@ -63,7 +63,7 @@ void FreeTextBox(platform::DisplayObject parent, const std::string& text, double
 // the multi-line edit registry, framed like FreeTextBox; `onEdited` hears
 // the entry's number after each "OK".
 void EditableTextBox(platform::DisplayObject parent, const std::string& text, double x, double y, double width,
-                     double height, std::function<void(int number)> onEdited = {});
+                     double height, const std::function<void(int number)>& onEdited = {});
 // The frame a drop-down field stands in: left edge, centre height, size.
 void FieldFrame(platform::DisplayObject parent, double left, double middle, double width, double height);
 // A heading on a grey bar across the sheet.
@@ -112,7 +112,7 @@ class BedRailSheet {
     BedRailAnswers answers{};
     std::function<void(size_t question, int answer)> onAnswer;
   };
-  BedRailSheet(platform::DisplayObject parent, double top, Options options);
+  BedRailSheet(const platform::DisplayObject& parent, double top, Options options);
   double Bottom() const { return bottom_; }
   void Answer(size_t question, int answer);
 
@@ -149,7 +149,7 @@ struct RiskLayoutOptions {
 };
 // The read-only layout of an assessment, drawn by its kind from the top of
 // `parent`; gives the height drawn (0 for a kind without a layout).
-double DrawRiskLayout(platform::DisplayObject parent, const RiskAssessmentSummaryRow& summary,
+double DrawRiskLayout(const platform::DisplayObject& parent, const RiskAssessmentSummaryRow& summary,
                       const std::vector<RiskAssessmentDetailRow>& rows, RiskLayoutOptions options = {});
 
 }  // namespace assessments

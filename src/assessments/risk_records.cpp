@@ -126,8 +126,14 @@ std::vector<Choice> ChoicesOf(GenericRiskLineType type) {
 std::string GenericRiskDetailRecord(const std::vector<RiskAssessmentDetailRow>& lines) {
   static const std::string kField = "\u00BF", kRecord = "\u00BB";
   std::string list;
-  for (const auto& line : lines)
-    list += "0" + kField + line[5] + kField + line[2] + kField + line[3] + kField + line[1] + kRecord;
+  for (const auto& line : lines) {
+    list += "0";
+    for (size_t n : {5, 2, 3, 1}) {
+      list += kField;
+      list += line[n];
+    }
+    list += kRecord;
+  }
   return list;
 }
 

@@ -4,6 +4,7 @@
 // the line types of the kinds a home defines itself, the five-step risk
 // choice, and the kinds offered for a new assessment. Replies are cut once,
 // here, into these rows.
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,7 +67,7 @@ std::optional<RiskAssessmentSummaryRow> FirstOfKind(const std::vector<RiskAssess
 
 // One row of GetRiskAssessment(2): seven texts whose meaning the kind gives.
 struct RiskAssessmentDetailRow {
-  std::string field[8];  // field[1] to field[7]; field[0] unused
+  std::array<std::string, 8> field;  // field[1] to field[7]; field[0] unused
 
   static RiskAssessmentDetailRow From(const core::Row& row);
   const std::string& operator[](size_t n) const { return n < 8 ? field[n] : field[0]; }

@@ -6,6 +6,8 @@ namespace assessments {
 
 std::vector<FallsItem> FallsItems(const std::vector<RiskAssessmentDetailRow>& rows) {
   std::vector<FallsItem> items;
+  items.reserve(rows.size());
+
   for (const auto& row : rows) {
     items.push_back({.category = row[1],
                      .question = row[2],

@@ -86,7 +86,7 @@ class RiskSelect final : public core::Screen {
   // Every row stays drawn, so a row scrolled back into view shows its
   // kind's mark as it is.
   void DrawList() {
-    const double height = kHeadingHeight + kRowHeight * kinds_.size();
+    const double height = kHeadingHeight + kRowHeight * static_cast<double>(kinds_.size());
     platform::ScrollView list({.left = kListLeft,
                                .top = kListTop,
                                .width = kListWidth,
@@ -103,7 +103,7 @@ class RiskSelect final : public core::Screen {
         {.x = 20, .y = kHeadingHeight / 2, .font = "Arial-Bold", .color = theme::kInkOnDark, .anchorY = 0.5}));
     ticks_.clear();
     for (size_t i = 0; i < kinds_.size(); ++i) {
-      double top = kHeadingHeight + kRowHeight * i, middle = top + kRowHeight / 2;
+      double top = kHeadingHeight + kRowHeight * static_cast<double>(i), middle = top + kRowHeight / 2;
       DisplayObject ground = platform::NewRect(kListWidth / 2, middle, kListWidth, kRowHeight);
       ground.SetFill(platform::colors::kWhite).SetStroke(theme::kListLine, 1);
       content.Insert(ground);

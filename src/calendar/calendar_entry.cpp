@@ -162,12 +162,13 @@ class CalendarEntry final : public OverlayScreen {
     ClosePicker();
     typeList_ = platform::NewGroup();
     double top = kTypeY + 24;
-    DisplayObject back = platform::NewRect(kFieldX + kTypeWidth / 2, top + kTypeRow * types_.size() / 2, kTypeWidth,
-                                           kTypeRow * types_.size());
+    DisplayObject back =
+        platform::NewRect(kFieldX + kTypeWidth / 2, top + kTypeRow * static_cast<double>(types_.size()) / 2, kTypeWidth,
+                          kTypeRow * static_cast<double>(types_.size()));
     back.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 1);
     typeList_.Insert(back);
     for (size_t i = 0; i < types_.size(); ++i) {
-      double y = top + kTypeRow * i + kTypeRow / 2;
+      double y = top + kTypeRow * static_cast<double>(i) + kTypeRow / 2;
       DisplayObject row = platform::NewRect(kFieldX + kTypeWidth / 2, y, kTypeWidth - 2, kTypeRow - 2);
       row.SetFill(i % 2 ? theme::kMist : platform::colors::kWhite);
       EventType type = types_[i];

@@ -81,10 +81,10 @@ class MonthCalendar final : public Screen {
     std::vector<std::string> parameters = {std::to_string(month_.month), std::to_string(month_.year)};
     if (readOnly_) parameters.push_back(s.FFCode.Text());
     FetchText(readOnly_ ? "GetCalendarByMonthFF" : "GetCalendarByMonth", std::move(parameters),
-              [this](const std::string& reply) { Show(reply); });
+              [this](const std::string& reply) { ShowMonth(reply); });
   }
 
-  void Show(const std::string& reply) {
+  void ShowMonth(const std::string& reply) {
     rows_ = CalendarRowsFromReply(reply);
     items_ = LayOutMonth(rows_);
     double offset = TodayOffset(rows_, items_);

@@ -64,7 +64,8 @@ class DocumentLibrary final : public SectionScreen {
                                   .bottomPadding = 10});
     Content().Insert(list_.View());
     for (size_t i = 0; i < documents_.size(); ++i) {
-      DisplayObject row = DocumentListRow(documents_[i], i * kDocumentRowHeight, [this, i] { Open(i); });
+      DisplayObject row =
+          DocumentListRow(documents_[i], static_cast<double>(i) * kDocumentRowHeight, [this, i] { Open(i); });
       list_.Content().Insert(row);
     }
   }

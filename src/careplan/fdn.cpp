@@ -110,7 +110,7 @@ class FoodDrinkNutrition final : public SectionScreen {
     c.Insert(FdnBox(n.MenuReason, kFdnInset, y + 316, kFdnPageWidth - 2 * kFdnInset, 64));
     y += 394 + 12;
 
-    double history = 62 + kHistoryRow * (choices.size() + 1) + 12;
+    double history = 62 + kHistoryRow * static_cast<double>(choices.size() + 1) + 12;
     c.Insert(FdnGroup(State().ResidentNoun.Text() + " Meal Choice History (Last 250)", y, history));
     double rowY = y + 46;
     DisplayObject heading =

@@ -150,7 +150,7 @@ class KeyContactsSection final : public SectionScreen {
 
   void AddCard(size_t i) {
     const KeyContactRow& c = contacts_[i];
-    double top = i * (kCardHeight + kCardGap), midY = top + kCardHeight / 2;
+    double top = static_cast<double>(i) * (kCardHeight + kCardGap), midY = top + kCardHeight / 2;
     DisplayObject card = platform::NewGroup();
     DisplayObject frame = platform::NewRoundedRect(10 + kCardWidth / 2, midY, kCardWidth, kCardHeight, 30);
     card.Insert(frame);

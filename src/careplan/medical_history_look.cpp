@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/toolkit/groups.h"
 #include "core/toolkit/labels.h"
@@ -31,7 +32,7 @@ void HistoryTable::Make(DisplayObject parent, const std::vector<MedicalHistoryRo
   double rowsArea = std::max(1.0, std::floor((o.height - kHeadingHeight - 2) / kRowHeight)) * kRowHeight;
   HistoryTableOptions fitted = o;
   fitted.height = kHeadingHeight + rowsArea + 2;
-  Build(parent, entries, fitted);
+  Build(std::move(parent), entries, fitted);
 }
 
 void HistoryTable::Build(DisplayObject parent, const std::vector<MedicalHistoryRow>& entries,
@@ -76,7 +77,7 @@ void HistoryTable::Build(DisplayObject parent, const std::vector<MedicalHistoryR
   parent.Insert(list_.View());
   for (size_t i = 0; i < entries.size(); ++i) {
     const MedicalHistoryRow& e = entries[i];
-    double top = i * kRowHeight, mid = top + kRowHeight / 2;
+    double top = static_cast<double>(i) * kRowHeight, mid = top + kRowHeight / 2;
     DisplayObject row = platform::NewGroup();
     DisplayObject back = platform::NewRect(o.width / 2, mid, o.width - 2, kRowHeight);
     back.SetFill(platform::colors::kWhite);

@@ -1,5 +1,7 @@
 #include "careplan/note_list.h"
 
+#include <utility>
+
 #include "careplan/note_pictures.h"
 
 namespace careplan {
@@ -8,7 +10,7 @@ void NoteList::Make(platform::DisplayObject parent, NoteListOptions options) {
   notes_.clear();
   core::NoteListLook look;
   look.panels = options.panels;
-  list_.Make(parent,
+  list_.Make(std::move(parent),
              {.left = options.left,
               .top = options.top,
               .width = options.width,

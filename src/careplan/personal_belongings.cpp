@@ -120,7 +120,7 @@ class PersonalBelongings final : public SectionScreen {
 
   void AddRow(size_t i) {
     const Belonging& b = belongings_[i];
-    double top = i * kRowHeight, mid = top + kRowHeight / 2;
+    double top = static_cast<double>(i) * kRowHeight, mid = top + kRowHeight / 2;
     DisplayObject row = platform::NewGroup();
     DisplayObject back = platform::NewRect(kTableWidth / 2, mid, kTableWidth - 2, kRowHeight);
     back.SetFill(platform::colors::kWhite);

@@ -37,7 +37,7 @@ class FurtherInfoTab final : public SubScene {
     int count = std::min(r.CustomFieldCount(), kMostFields);
     for (int i = 1; i <= count; ++i) {
       size_t column = (i - 1) % 2;
-      double x = column * (columnWidth + kColumnGap), y = bottom[column];
+      double x = static_cast<double>(column) * (columnWidth + kColumnGap), y = bottom[column];
       std::string caption = r.Caption(i);
       platform::DisplayObject label =
           platform::NewText({.text = caption, .font = "Arial-Bold", .size = 16, .color = core::theme::kInk});

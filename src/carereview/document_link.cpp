@@ -95,7 +95,7 @@ class DocumentLink final : public core::OverlayScreen {
     list_.Content().RemoveChildren();
     for (size_t i = 0; i < documents_.size(); ++i) {
       const caremanagers::DocumentRow& doc = documents_[i];
-      const double top = i * kRowHeight;
+      const double top = static_cast<double>(i) * kRowHeight;
       DisplayObject row = platform::NewGroup();
       DisplayObject back = platform::NewRect(kListWidth / 2, top + kRowHeight / 2, kListWidth, kRowHeight - 8);
       back.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
@@ -152,7 +152,7 @@ class DocumentLink final : public core::OverlayScreen {
   void Link(size_t i) {
     if (State().NetworkCallOn.Truthy() || i >= documents_.size()) return;
     core::MakeSaveCall(guard(),
-                       [this](const core::NetworkResponseEvent& e) {
+                       [](const core::NetworkResponseEvent& e) {
                          if (e.isError) return (void)core::ReplyIsUsable(e);
                          if (e.response.empty()) {
                            State().RecordsChanged = kLinked;

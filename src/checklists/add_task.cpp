@@ -255,7 +255,8 @@ class AddChecklistTask final : public core::OverlayScreen {
     if (!e.isError && e.phase == "progress") {
       if (e.bytesEstimated <= 0) return;
       char text[32];
-      std::snprintf(text, sizeof text, "%.2f%%", 100.0 * e.bytesTransferred / e.bytesEstimated);
+      std::snprintf(text, sizeof text, "%.2f%%",
+                    100.0 * static_cast<double>(e.bytesTransferred) / static_cast<double>(e.bytesEstimated));
       slot.status.SetText(text);
       return;
     }

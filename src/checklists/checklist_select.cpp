@@ -136,7 +136,8 @@ class ChecklistSelect final : public Screen {
     // The window ends where a checklist ends, so that the list opens on whole rows.
     std::vector<double> bottoms;
     for (size_t i = 0; i < runs_.size(); ++i)
-      bottoms.push_back((i + 1) * (kHeaderRow + (historic_ ? kDetailRow : 0)) + i * kGap);
+      bottoms.push_back(static_cast<double>(i + 1) * (kHeaderRow + (historic_ ? kDetailRow : 0)) +
+                        static_cast<double>(i) * kGap);
     list_ = platform::ScrollView({.left = kListLeft,
                                   .top = kListTop,
                                   .width = kListWidth,

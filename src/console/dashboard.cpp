@@ -168,7 +168,7 @@ class Dashboard final : public Screen {
   }
 
   double ColumnWidth() const { return (kAreaWidth - kLabelWidth) / static_cast<double>(kSitesAPage); }
-  double ColumnX(size_t column) const { return kLabelWidth + column * ColumnWidth(); }
+  double ColumnX(size_t column) const { return kLabelWidth + static_cast<double>(column) * ColumnWidth(); }
 
   void DrawPage() {
     area_.View().Remove();

@@ -153,7 +153,7 @@ class MultiSiteBoard final : public Screen {
                                   .backgroundColor = platform::colors::kWhite});
     View().Insert(list_.View());
     for (size_t i = 0; i < sites_.size(); ++i) {
-      double y = i * kRowHeight;
+      double y = static_cast<double>(i) * kRowHeight;
       DisplayObject row = platform::NewRect(0, y, kListWidth, kRowHeight);
       row.SetAnchor(0, 0).SetPosition(0, y);
       row.SetFill(i % 2 ? theme::kPage : platform::colors::kWhite);
@@ -209,7 +209,7 @@ class MultiSiteBoard final : public Screen {
     for (size_t i = 0; i < sites_.size(); ++i) {
       if (summary.guid.empty() || sites_[i].guid != summary.guid || !lines_[i]) continue;
       lines_[i].RemoveChildren();
-      double y = i * kRowHeight + kRowHeight / 2;
+      double y = static_cast<double>(i) * kRowHeight + kRowHeight / 2;
       const std::pair<const std::string*, double> cells[] = {{&summary.signIn, kSignInX},
                                                              {&summary.allocation, kAllocationX},
                                                              {&summary.residentTasks, kResTasksX},

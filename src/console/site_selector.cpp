@@ -92,7 +92,7 @@ class SiteSelector final : public Screen {
                                   .backgroundColor = theme::kPage});
     View().Insert(list_.View());
     for (size_t i = 0; i < sites_.size(); ++i) {
-      double y = i * kRowHeight;
+      double y = static_cast<double>(i) * kRowHeight;
       DisplayObject row = platform::NewRect(0, y, kListWidth, kRowHeight - 8);
       row.SetAnchor(0, 0).SetPosition(0, y);
       row.SetFill(platform::colors::kWhite);

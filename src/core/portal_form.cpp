@@ -87,7 +87,9 @@ void PortalForm::LoadFrom(size_t next) {
 
 void PortalForm::Change(PortalChange change) {
   if (Busy()) return;
-  auto send = [this, change] {
+  // The question is read before the change moves into what posts it.
+  const std::string title = change.questionTitle, text = change.questionText;
+  auto send = [this, change = std::move(change)] {
     portal::PortalCall(
         guard(), change.command, change.pairs,
         [this, change](const std::string& reply) {
@@ -103,8 +105,8 @@ void PortalForm::Change(PortalChange change) {
         },
         {}, change.verdict == PortalVerdict::Answered);
   };
-  if (change.questionTitle.empty()) return send();
-  NativeReplaceQuestion(guard(), change.questionTitle, change.questionText, [send](const DialogAnswer& a) {
+  if (title.empty()) return send();
+  NativeReplaceQuestion(guard(), title, text, [send](const DialogAnswer& a) {
     if (a.index == 1) send();
   });
 }

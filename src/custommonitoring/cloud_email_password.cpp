@@ -116,7 +116,7 @@ class CloudEmailPassword final : public core::OverlayScreen {
 
   void Button(const std::string& text, double y, std::function<void()> act) {
     page_.Insert(core::WideButton4({.text = text,
-                                    .listener = OnRelease([this, act = std::move(act)] {
+                                    .listener = OnRelease([act = std::move(act)] {
                                       if (!State().NetworkCallOn.Truthy() && !core::ShownDialog()) act();
                                     }),
                                     .id = text,

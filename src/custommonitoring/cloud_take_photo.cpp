@@ -125,7 +125,9 @@ class CloudTakePhoto final : public core::OverlayScreen {
 
   void Heard(const core::NetworkResponseEvent& e) {
     if (!e.isError && e.phase == "progress") {
-      double share = e.bytesEstimated > 0 ? static_cast<double>(e.bytesTransferred) / e.bytesEstimated * 100 : 0;
+      double share = e.bytesEstimated > 0
+                         ? static_cast<double>(e.bytesTransferred) / static_cast<double>(e.bytesEstimated) * 100
+                         : 0;
       status_.SetText("Loading..." + core::format_num(share) + "%");
       return;
     }

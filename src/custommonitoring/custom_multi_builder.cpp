@@ -113,7 +113,7 @@ void MultiCommentBuilder::DrawSwitchList(int part, double top, double height) {
        .top = top + 18,
        .width = width,
        .height = height,
-       .onRowRender = [this, &p, &on, width, part](const platform::TableRow& row) {
+       .onRowRender = [&p, &on, width, part](const platform::TableRow& row) {
          size_t i = static_cast<size_t>(row.index - 1);
          if (i >= p.items.size()) return;
          DisplayObject group(row.group);

@@ -5,6 +5,7 @@
 // items with a yes/no switch each. "Continue..." hands the four choices on
 // as texts; the home makes the comment of them. Every opening starts
 // afresh: nothing chosen, every switch at no.
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,7 +26,7 @@ struct BuilderChoices {
 };
 
 struct MultiCommentBuilderOptions {
-  BuilderPart parts[4];
+  std::array<BuilderPart, 4> parts;
   // Whether a touch may act now (no request running).
   std::function<bool()> mayAct;
   std::function<void(const BuilderChoices&)> onContinue;

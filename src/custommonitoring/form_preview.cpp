@@ -239,7 +239,7 @@ class FormPreview final : public core::Screen, public PreviewHost {
   void NoteLabel(size_t number, const ElementParams& params) {
     const std::string& special = params.Text("Special");
     if (special == "None") return;
-    auto add = [number](auto& list, auto item) {
+    auto add = [](auto& list, auto item) {
       for (const auto& had : list)
         if (had == item) return;
       list.push_back(item);

@@ -339,14 +339,15 @@ struct Builder {
                                           .Bold = bold,
                                           .color = ink}));
       std::string position = std::to_string(i);
-      platform::Switch radio = core::CreateRadioButton({.left = vertical ? x + width - 38 : x,
-                                                        .top = vertical ? y - 7 : y + 30,
-                                                        .id = name + "|" + position,
-                                                        .initState = i == chosen,
-                                                        .onSwitch = [host, name, position](const core::SwitchEvent& e) {
-                                                          if (e.isOn)
-                                                            host->UpdateValue(name, position, ValueChange::Set);
-                                                        }});
+      platform::Switch radio =
+          core::CreateRadioButton({.left = vertical ? x + width - 38 : x,
+                                   .top = vertical ? y - 7 : y + 30,
+                                   // NOLINTNEXTLINE(performance-inefficient-string-concatenation): one name a button
+                                   .id = name + "|" + position,
+                                   .initState = i == chosen,
+                                   .onSwitch = [host, name, position](const core::SwitchEvent& e) {
+                                     if (e.isOn) host->UpdateValue(name, position, ValueChange::Set);
+                                   }});
       radio.View().SetTouchSize(core::theme::kTouchTarget);
       choices.Insert(radio.View());
       (vertical ? y : x) += spacing;
@@ -390,7 +391,9 @@ struct Builder {
 };
 
 // Marks are drawn in the section's group, where the touch lands on it.
-platform::Point InSection(DisplayObject section, const TouchEvent& e) { return section.ContentToLocal(e.x, e.y); }
+platform::Point InSection(const DisplayObject& section, const TouchEvent& e) {
+  return section.ContentToLocal(e.x, e.y);
+}
 
 void Builder::ShowPicture(PreviewHost& host, size_t number, DisplayObject section, const ElementParams& params,
                           platform::Point at, double width, double height, const std::string& path) {
@@ -440,7 +443,7 @@ void Builder::ShowPicture(PreviewHost& host, size_t number, DisplayObject sectio
   double cellWidth = width / mask.columns, cellHeight = height / mask.rows;
   for (int c = 0; c < mask.columns; ++c)
     for (int r = 0; r < mask.rows; ++r) {
-      std::string value = mask.Cell(c, r);
+      const std::string& value = mask.Cell(c, r);
       DisplayObject cell =
           platform::NewRect(at.x + (c + 0.5) * cellWidth, at.y + (r + 0.5) * cellHeight, cellWidth, cellHeight);
       cell.SetAlpha(0).SetHitTestable(true);

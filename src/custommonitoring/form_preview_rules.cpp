@@ -198,8 +198,9 @@ std::optional<ValueChange> SelectListTouch(const std::optional<std::string>& val
 }
 
 const std::string& ValuesMask::Cell(int column, int row) const {
-  size_t at = static_cast<size_t>(column * rows + row);
-  return column >= 0 && row >= 0 && row < rows && at < cells.size() ? cells[at] : kNothing;
+  if (column < 0 || row < 0 || row >= rows) return kNothing;
+  size_t at = static_cast<size_t>(column) * static_cast<size_t>(rows) + static_cast<size_t>(row);
+  return at < cells.size() ? cells[at] : kNothing;
 }
 
 ValuesMask ReadValuesMask(const std::string& mask) {

@@ -3,6 +3,8 @@
 // schedule, and activating, deactivating, deleting or designing a type.
 // The administration menu opens from the tab at the left edge.
 #include <string>
+#include <utility>
+
 #include <vector>
 
 #include "admin/admin_menu_host.h"
@@ -130,7 +132,7 @@ class MonitoringManager final : public EditorScreen {
   void OpenType(size_t index, DisplayObject ground) {
     if (index >= rows_.size()) return;
     if (highlighted_.Exists()) highlighted_.SetFill(platform::colors::kWhite);
-    highlighted_ = ground;
+    highlighted_ = std::move(ground);
     highlighted_.SetFill(platform::Color::Rgb(0xDC, 0xE6, 0xF2));
     chosen_ = static_cast<int>(index);
     typeId_ = rows_[index].id;

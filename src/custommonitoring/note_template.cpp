@@ -86,9 +86,10 @@ class NoteTemplateBuilder final : public OverlayScreen {
     body.Insert(Heading("Regarding " + State().ResidentPlural.Text(), left, y + 26));
     const auto& resident = ResidentPlaceholders();
     for (size_t i = 0; i < resident.size(); ++i) {
-      double x = left + kButtonWidth / 2 + static_cast<double>(i % 6) * (kButtonWidth + 8);
+      size_t row = i / 6, column = i % 6;
+      double x = left + kButtonWidth / 2 + static_cast<double>(column) * (kButtonWidth + 8);
       body.Insert(
-          TokenButton(resident[i].caption, x, y + 62 + static_cast<double>(i / 6) * 52, PlaceholderToken(resident[i])));
+          TokenButton(resident[i].caption, x, y + 62 + static_cast<double>(row) * 52, PlaceholderToken(resident[i])));
     }
     y += 162;
     body.Insert(Heading("Regarding the Current User", left, y));
@@ -136,7 +137,7 @@ class NoteTemplateBuilder final : public OverlayScreen {
 
   DisplayObject ActButton(const std::string& text, double x, double y, std::function<void()> act) {
     return WideButton2({.text = text,
-                        .listener = OnRelease([this, act = std::move(act)] {
+                        .listener = OnRelease([act = std::move(act)] {
                           if (!State().NetworkCallOn.Truthy()) act();
                         }),
                         .x = x,

@@ -139,7 +139,7 @@ class SimpleForm final : public core::Screen {
   // Sends a load; a refused reply (failed, "User Not Active", a web page)
   // has had its alert, and stops the waiting unless `onRefused` says how
   // the loading goes on.
-  void Load(const std::string& command, std::vector<std::string> parameters, core::DataSetOptions shape,
+  void Load(const std::string& command, std::vector<std::string> parameters, const core::DataSetOptions& shape,
             std::function<void(const core::Rows&)> onRows, std::function<void()> onRefused = nullptr) {
     core::MakeNetworkCall(
         guard(),

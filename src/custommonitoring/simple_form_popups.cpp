@@ -36,7 +36,7 @@ core::PopupPanel DraftsWindow(const DraftsWindowOptions& o) {
   p.body.Insert(list.View());
   for (size_t i = 0; i < o.drafts.size(); ++i) {
     const DraftRow draft = o.drafts[i];
-    double y = i * kDraftRow;
+    double y = static_cast<double>(i) * kDraftRow;
     DisplayObject row = platform::NewRect(width / 2, y + kDraftRow / 2, width, kDraftRow - 2);
     row.SetFill(i % 2 ? theme::kMist : platform::colors::kWhite);
     row.OnTouch([choose = o.choose, draft](const platform::TouchEvent& e) {

@@ -80,9 +80,9 @@ void VideoTrial::Start() {
                               auto s = weak.lock();
                               if (!s) return;
                               if (!u.isError && u.phase == "progress") {
-                                double share = u.bytesEstimated > 0
-                                                   ? static_cast<double>(u.bytesTransferred) / u.bytesEstimated * 100
-                                                   : 0;
+                                double share = u.bytesEstimated > 0 ? static_cast<double>(u.bytesTransferred) /
+                                                                          static_cast<double>(u.bytesEstimated) * 100
+                                                                    : 0;
                                 s->status.SetText("Loading..." + core::format_num(share) + "%");
                                 return;
                               }

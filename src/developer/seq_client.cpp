@@ -63,12 +63,12 @@ void Log(const std::string& message, LogLevel level) {
   if (url.empty()) return;
   if (P().waiting.size() >= kMostWaiting) return;
   std::string body = LogEventJson(platform::CalendarMs(), message, level);
-  P().waiting.push_back(
-      {.method = "POST",
-       .url = url,
-       .headers = {{"Content-Type", "application/json"}, {"Content-Length", std::to_string(body.size())}},
-       .body = std::move(body),
-       .timeoutMs = kPostTimeoutMs});
+  std::string length = std::to_string(body.size());
+  P().waiting.push_back({.method = "POST",
+                         .url = url,
+                         .headers = {{"Content-Type", "application/json"}, {"Content-Length", length}},
+                         .body = std::move(body),
+                         .timeoutMs = kPostTimeoutMs});
   SendNext();
 }
 

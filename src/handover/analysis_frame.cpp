@@ -1,5 +1,7 @@
 #include "handover/analysis_frame.h"
 
+#include <utility>
+
 #include "core/navigation/section_maps.h"
 #include "core/state/session.h"
 #include "core/toolkit/bands.h"
@@ -51,7 +53,7 @@ void CloseViewsDropDown() {
 }
 
 void CentreChooser::Make(DisplayObject parent, platform::Guard owner, CentreChooserOptions options) {
-  parent_ = parent;
+  parent_ = std::move(parent);
   owner_ = std::move(owner);
   options_ = std::move(options);
   label_ = platform::NewGroup();

@@ -254,7 +254,7 @@ class HandoverNote final : public core::Screen {
                                .scrollHeight = kRowHeight * static_cast<double>(listed_.size()),
                                .horizontalScrollDisabled = true});
     list_.Insert(view.View());
-    for (size_t n = 1; n <= listed_.size(); ++n) BuildRow(view.Content(), n, (n - 1) * kRowHeight);
+    for (size_t n = 1; n <= listed_.size(); ++n) BuildRow(view.Content(), n, static_cast<double>(n - 1) * kRowHeight);
     rowFields_ = listed_.size();
   }
 

@@ -7,7 +7,7 @@ namespace handover {
 std::vector<NoteFilterGroup> NoteFilterGroups(const core::Rows& rows) {
   std::vector<NoteFilterGroup> groups;
   for (const auto& row : rows) {
-    std::string mode = row[3];
+    const std::string& mode = row[3];
     std::string suffix = mode == "1" ? " (Exclude)" : mode == "0" ? " (Include)" : "";
     groups.push_back({row[1], row[2], row[2] + suffix});
   }

@@ -1,5 +1,7 @@
 #include "handover/note_list.h"
 
+#include <utility>
+
 #include "careplan/note_pictures.h"
 
 namespace handover {
@@ -27,7 +29,7 @@ void NoteList::Make(platform::DisplayObject parent, NoteListOptions options) {
     for (const auto& n : notes_)
       if (n.NoteID == note.id) return careplan::FlaggedNotePicture(guard, n.NoteID, n.RedFlag, std::move(done));
   };
-  list_.Make(parent, std::move(kit));
+  list_.Make(std::move(parent), std::move(kit));
 }
 
 void NoteList::Show(std::vector<HandoverNoteRow> notes) {

@@ -42,7 +42,7 @@ const std::vector<Swatch>& FillColour() {
 }
 
 platform::DisplayObject ShowPalette(platform::DisplayObject parent, const std::vector<Swatch>& cells,
-                                    std::function<void(const Swatch&)> chosen) {
+                                    const std::function<void(const Swatch&)>& chosen) {
   DisplayObject layer = platform::NewGroup();
   layer.Insert(DimCover(0.5, [layer]() mutable { layer.Remove(); }));
   DisplayObject panel = platform::NewGroup();

@@ -23,7 +23,7 @@ const std::vector<Swatch>& FillColour();
 // row, 48 units apart across and 38 down; it fades in over 350 ms. Choosing
 // a cell removes the panel and calls `chosen`. The panel goes into `parent`.
 platform::DisplayObject ShowPalette(platform::DisplayObject parent, const std::vector<Swatch>& cells,
-                                    std::function<void(const Swatch&)> chosen);
+                                    const std::function<void(const Swatch&)>& chosen);
 
 // A swatch as the tools show it: a 50 by 30 box of the colour with a white
 // outline on the blank tool picture, or "btnNoColour.png" for no colour.

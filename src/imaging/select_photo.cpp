@@ -89,7 +89,7 @@ DisplayObject CreateSelectPhotoComponent(DisplayObject sceneGroup, double width,
   double content = width - 32;
   // The stack is centred 8 units above the middle: the file choice (96),
   // the separator (24) and two buttons (48 each), 10 apart.
-  double top = -8 - (96 + 24 + 48 + 48 + 30) / 2;
+  double top = -8 - (96 + 24 + 48 + 48 + 30) / 2.0;
   platform::Guard owner = card->group.guard();
   DisplayObject fileArea = platform::NewRect(0, top + 48, width, 96 + 20);
   fileArea.SetFill(platform::colors::kWhite.WithAlpha(0.01f));

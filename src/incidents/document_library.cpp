@@ -111,8 +111,8 @@ class DocumentLibrary final : public core::Screen {
                                  .backgroundColor = std::nullopt});
     list_.Insert(scroll.View());
     for (size_t i = 0; i < documents_.size(); ++i)
-      scroll.Content().Insert(
-          careplan::DocumentListRow(documents_[i], i * careplan::kDocumentRowHeight, [this, i] { Open(i); }));
+      scroll.Content().Insert(careplan::DocumentListRow(
+          documents_[i], static_cast<double>(i) * careplan::kDocumentRowHeight, [this, i] { Open(i); }));
   }
 
   void Open(size_t i) {

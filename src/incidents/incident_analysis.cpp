@@ -531,14 +531,14 @@ class IncidentAnalysis final : public core::AnalysisScreen {
 
   DisplayObject PanelList(DisplayObject panel, const char* name, const core::ChoiceList& list,
                           const std::string& current, double left, double y, double width,
-                          std::function<void(const core::ChoiceRow&)> chosen) {
+                          const std::function<void(const core::ChoiceRow&)>& chosen) {
     DisplayObject field = core::SuperDropDown({.width = width,
                                                .left = left,
                                                .y = y,
                                                .list = list,
                                                .name = name,
                                                .selectFunction =
-                                                   [this, name, list, chosen](const std::string&, double, double) {
+                                                   [name, list, chosen](const std::string&, double, double) {
                                                      std::string value = core::GetListValue(name, "").Text();
                                                      for (const auto& row : list)
                                                        if (row[0].Text() == value) return chosen(row);

@@ -1,5 +1,7 @@
 #include "incidents/incident_form_parts.h"
 
+#include <utility>
+
 #include "core/state/session.h"
 #include "core/toolkit/cooledit.h"
 #include "core/toolkit/switches.h"
@@ -31,7 +33,7 @@ platform::DisplayObject ListField(const std::string& name, const core::ChoiceLis
 
 void ListWithOther::Make(platform::DisplayObject parent, ListWithOtherOptions options) {
   options_ = std::move(options);
-  parent_ = parent;
+  parent_ = std::move(parent);
   platform::DisplayObject field =
       ListField(options_.name, options_.list, options_.left, options_.y, options_.width, [this] { Chosen(); });
   if (options_.preset) {
@@ -82,7 +84,7 @@ void ListWithOther::Clear() {
 
 void PersonChooser::Make(platform::DisplayObject parent, PersonChooserOptions options) {
   options_ = std::move(options);
-  parent_ = parent;
+  parent_ = std::move(parent);
   platform::DisplayObject radios = platform::NewGroup();
   parent_.Insert(radios);
   double x = 30;

@@ -351,11 +351,11 @@ class RecordIncident final : public core::Screen {
       std::string involves = c.involves;
       if (c.chooser.Kind() == Person::Staff && !c.chooser.Chosen())
         return Fault{c.scrollTo, "No Staff Member Selected",
-                     "You have selected " + involves + (c.scrollTo == 450 ? " staff member" : " staff member") +
-                         ", but you have not selected a member of staff."};
+                     "You have selected " + involves + " staff member, but you have not selected a member of staff."};
       if (c.chooser.Kind() == Person::Resident && !c.chooser.Chosen())
         return Fault{
             c.scrollTo, "No " + noun + " Selected",
+            // NOLINTNEXTLINE(performance-inefficient-string-concatenation): one message, then the check ends
             "You have selected " + involves + " resident, but you have not selected a " + nounL + " from the list."};
       if (c.chooser.Kind() == Person::Other && c.chooser.OtherText().size() <= 5)
         return Fault{c.scrollTo, "No Other Member Entered",

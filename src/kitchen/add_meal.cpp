@@ -168,8 +168,8 @@ class AddMeal final : public OverlayScreen {
   void BuildForm() {
     OverlayWindow in = Inside();
     double y = in.top + 40;
-    std::vector<double> listRows;
-    for (int i = 0; i < 4; ++i) listRows.push_back(y + kLineStep * i);
+    std::vector<double> listRows(4);
+    for (size_t i = 0; i < listRows.size(); ++i) listRows[i] = y + kLineStep * static_cast<double>(i);
 
     // The grid of the four-week cycle, right of the lists.
     double gridLeft = in.left + 610, gridTop = in.top + 20;
@@ -186,7 +186,7 @@ class AddMeal final : public OverlayScreen {
       Body().Insert(PlacedText("Week " + std::to_string(week) + ":",
                                {.x = gridLeft - 96, .y = rowY, .size = 15, .font = "Arial-Bold", .anchorY = 0.5}));
       for (int day = 1; day <= 7; ++day) {
-        size_t n = static_cast<size_t>(day + 7 * (week - 1));
+        size_t n = static_cast<size_t>(week - 1) * 7 + static_cast<size_t>(day);
         grid_[n - 1].box =
             TickBox(gridLeft + kCellStep * (day - 1), rowY, "Dy" + std::to_string(n), [this, n](bool on) {
               grid_[n - 1].on = on;

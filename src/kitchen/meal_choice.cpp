@@ -134,7 +134,7 @@ class MealChoice final : public OverlayScreen {
 
   std::string runDate_, clientId_, mealTypeId_;
   std::vector<MenuChoiceRow> meals_;
-  std::vector<char> ticks_;
+  std::vector<bool> ticks_;
   platform::TableView list_;
 };
 

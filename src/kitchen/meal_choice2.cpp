@@ -196,7 +196,7 @@ class MealChoice2 final : public Screen {
 
   void DrawTiles(const platform::TableRow& row) {
     for (int p = 0; p < kPerRow; ++p) {
-      size_t at = static_cast<size_t>((row.index - 1) * kPerRow + p);
+      size_t at = static_cast<size_t>(row.index - 1) * kPerRow + static_cast<size_t>(p);
       if (at >= residents_.size()) return;
       DrawTile(DisplayObject(row.group), at, kTileWidth * (p + 0.5));
     }

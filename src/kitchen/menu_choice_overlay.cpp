@@ -140,7 +140,7 @@ class MenuChoiceOverlay final : public OverlayScreen {
 
   std::string clientIds_, mealType_, date_;
   std::vector<MenuChoiceRow> meals_;
-  std::vector<char> ticked_;
+  std::vector<bool> ticked_;
   std::vector<size_t> order_;
   int extraInfo_ = 0;
   double choicesLeft_ = 0;

@@ -238,7 +238,7 @@ class MenuView2 final : public Screen {
   DayStepper days_{guard(), 1000, [this](const CivilDate& day) { Load(day); },
                    [this](const CivilDate& day) { date_.SetText(day.Format("%A, %d %B %Y")); }};
   std::vector<MenuChoiceRow> meals_;
-  std::vector<char> marks_;
+  std::vector<bool> marks_;
   std::vector<ResidentChoice> choice_;
   RowOrTick taps_{guard()};
   platform::TableView list_;

@@ -34,6 +34,7 @@ class ViewMenuChoice final : public OverlayScreen {
     FetchText("GetResidentsMealChoice", {clientId_, mealType_, date_}, [this](const std::string& reply) {
       std::vector<ResidentChoice> choices = ResidentChoices(KitchenRows(reply));
       std::vector<std::string> names;
+      names.reserve(choices.size());
       for (const ResidentChoice& c : choices) names.push_back(c.mealName);
       platform::DisplayObject box = platform::NewGroup();
       Body().Insert(box);

@@ -73,18 +73,20 @@ void ChoiceBox::Open() {
     return true;
   }}));
   double width = std::max(options_.width, 320.0);
-  double height = std::min(kRowHeight * options_.choices.size(), 480.0);
+  double height = std::min(kRowHeight * static_cast<double>(options_.choices.size()), 480.0);
   double left = 512 - width / 2, top = 384 - height / 2;
   list_.Insert(look::Panel(512, 384, width + 16, height + 16));
   platform::ScrollView scroller(
       {.left = left, .top = top, .width = width, .height = height, .horizontalScrollDisabled = true});
   list_.Insert(scroller.View());
   for (size_t i = 0; i < options_.choices.size(); ++i) {
-    DisplayObject row = platform::NewRect(width / 2, kRowHeight * i + kRowHeight / 2, width, kRowHeight);
+    DisplayObject row =
+        platform::NewRect(width / 2, kRowHeight * static_cast<double>(i) + kRowHeight / 2, width, kRowHeight);
     row.SetFill(i == options_.chosen ? theme::kChosen : platform::colors::kWhite);
     scroller.Content().Insert(row);
     scroller.Content().Insert(
-        look::Text(options_.choices[i].text, {.x = 14, .y = kRowHeight * i + 12, .width = width - 28, .size = 17}));
+        look::Text(options_.choices[i].text,
+                   {.x = 14, .y = kRowHeight * static_cast<double>(i) + 12, .width = width - 28, .size = 17}));
     row.OnTap([this, i](const TouchEvent&) {
       Choose(i);
       return true;

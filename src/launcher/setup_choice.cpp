@@ -79,7 +79,7 @@ class SetupChoice final : public Screen {
     options_ = platform::NewGroup();
     View().Insert(options_);
     for (size_t i = 0; i < kOptions.size(); ++i) {
-      double top = kOptionsTop + 70 * i;
+      double top = kOptionsTop + 70 * static_cast<double>(i);
       platform::Switch radio({.left = 60,
                               .top = top,
                               .width = 36,

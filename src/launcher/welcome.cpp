@@ -64,7 +64,7 @@ class Welcome final : public Screen {
     group();  // a pause in the sequence
     for (size_t i = 0; i < kSteps.size(); ++i) {
       DisplayObject g = group();
-      double top = 320 + 140 * i;
+      double top = 320 + 140 * static_cast<double>(i);
       DisplayObject panel = look::Panel(512, top + 60, 904, 120);
       g.Insert(panel);
       g.Insert(StandardImage({.name = kSteps[i].picture, .x = 130, .y = top + 60}));
@@ -85,7 +85,7 @@ class Welcome final : public Screen {
       bool last = i + 1 == groups_.size();
       platform::TransitionTo(groups_[i], {.alpha = 1,
                                           .time = kFade,
-                                          .delay = kFade * i,
+                                          .delay = kFade * static_cast<double>(i),
                                           .onComplete = last ? std::function<void()>([this] { reacting_ = true; })
                                                              : std::function<void()>()});
     }

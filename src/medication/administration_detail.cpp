@@ -2,6 +2,8 @@
 // prescribed, when it was due, who gave it, when and how much, its status
 // and second signature, its result and comments; the medicine's details
 // with its picture slide in beside it.
+#include <utility>
+
 #include "careplan/replies.h"
 #include "core/overlay_screen.h"
 #include "core/state/session.h"
@@ -97,7 +99,7 @@ class AdministrationDetail final : public OverlayScreen {
   // overlay slides is ignored.
   void OpenMedicine() {
     panels_.Open(PanelKind::MedicineDetails, [this](DisplayObject body) {
-      FillMedicineDetails(body, medicine_, row_.MedicineID);
+      FillMedicineDetails(std::move(body), medicine_, row_.MedicineID);
       panels_.Stand();
     });
   }

@@ -269,7 +269,7 @@ class AmendMedication final : public OverlayScreen {
   }
 
   void DropDown(const std::string& caption, const std::string& name, const ChoiceList& list, const std::string& start,
-                std::function<void()> chosen = nullptr, double width = kFieldWidth) {
+                const std::function<void()>& chosen = nullptr, double width = kFieldWidth) {
     Caption(caption);
     // The field draws no edge of its own on a white ground.
     DisplayObject frame = platform::NewRoundedRect(kFieldLeft + width / 2, y_, width + 4, theme::kTouchTarget + 4, 8);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
@@ -52,7 +53,7 @@ void ReadOnlyPrn(DisplayObject row, const std::string& prn, double x, double cen
 
 void TypeLine(DisplayObject row, const std::string& type, double x, double y, double width) {
   bool controlled = type == kControlledDrug;
-  Pair(row, "Medication Type:", type, x, y, width, controlled ? "Arial-Bold" : "Arial",
+  Pair(std::move(row), "Medication Type:", type, x, y, width, controlled ? "Arial-Bold" : "Arial",
        controlled ? kControlledDrugRed : theme::kInk);
 }
 

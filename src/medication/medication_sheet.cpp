@@ -74,7 +74,7 @@ void Sheet::Heading(const std::string& text, std::function<void()> viewMore) {
   y_ += kLineHeight;
 }
 
-void Sheet::Line(std::vector<SheetItem> items) {
+void Sheet::Line(const std::vector<SheetItem>& items) {
   if (items.empty()) return;
   starts_.push_back(y_);
   double share = (width_ - 16) / static_cast<double>(items.size());
@@ -203,7 +203,9 @@ double AddWrappedLines(DisplayObject group, const std::string& text, double widt
   for (const std::string& paragraph : core::split(text + "\n", "\n")) {
     std::string line;
     for (const std::string& word : core::split(paragraph + " ", " ")) {
-      std::string longer = line.empty() ? word : line + " " + word;
+      std::string longer = line;
+      if (!longer.empty()) longer += " ";
+      longer += word;
       if (!line.empty() && measure(longer).x > width) {
         lines.push_back(line);
         line = word;

@@ -55,7 +55,7 @@ class Sheet {
   void Heading(const std::string& text, std::function<void()> viewMore = nullptr);
   // Items side by side on one line, each given an equal share of the width
   // unless there is one.
-  void Line(std::vector<SheetItem> items);
+  void Line(const std::vector<SheetItem>& items);
   // A caption over a text that scrolls in a framed box of the size given.
   void TextBox(const std::string& caption, const std::string& text, double width = 350, double height = 50);
   // A framed box of the size given, for a picture that may come later.

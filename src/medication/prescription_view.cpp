@@ -5,6 +5,8 @@
 // details, the schedule, the stock history, the photograph and the GP's
 // signatures slide in beside it; the body map and the cream information are
 // asked of the screen beneath, which reads what the view hands back.
+#include <utility>
+
 #include "careplan/replies.h"
 #include "core/overlay_screen.h"
 #include "core/state/session.h"
@@ -178,13 +180,13 @@ class PrescriptionView final : public OverlayScreen {
 
   void OpenMedicine() {
     panels_.Open(PanelKind::MedicineDetails, [this](DisplayObject body) {
-      FillMedicineDetails(body, medicine_, record_.MedicineID);
+      FillMedicineDetails(std::move(body), medicine_, record_.MedicineID);
       panels_.Stand();
     });
   }
 
   void OpenList(PanelKind kind) {
-    panels_.Open(kind, [this, kind](DisplayObject body) {
+    panels_.Open(kind, [this, kind](const DisplayObject& body) {
       const char* command = kind == PanelKind::Schedule ? "LoadSchedule" : "LoadStock";
       MakeNetworkCall(body.guard(),
                       [this, kind, body](const NetworkResponseEvent& e) {
@@ -203,7 +205,7 @@ class PrescriptionView final : public OverlayScreen {
 
   void OpenPicture(PanelKind kind, const PictureRequest& request) {
     panels_.Open(kind, [this, request](DisplayObject body) {
-      FillPicture(body, request);
+      FillPicture(std::move(body), request);
       panels_.Stand();
     });
   }

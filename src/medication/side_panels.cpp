@@ -1,5 +1,7 @@
 #include "medication/side_panels.h"
 
+#include <utility>
+
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
@@ -140,12 +142,13 @@ void SidePanels::Close(int slot) {
 
 void SidePanels::Slide(double x, std::function<void()> then) {
   platform::CancelTransitions(view_);
-  platform::TransitionTo(view_, {.x = x, .time = kSlideMs, .easing = platform::Easing::InOutExpo, .onComplete = then});
+  platform::TransitionTo(
+      view_, {.x = x, .time = kSlideMs, .easing = platform::Easing::InOutExpo, .onComplete = std::move(then)});
 }
 
 void FillMedicineDetails(DisplayObject body, const MedicineRecord& m, const std::string& medicineId) {
   const PanelShape& shape = ShapeOf(PanelKind::MedicineDetails);
-  Sheet sheet(body, 12, kTitleBand + 8, shape.width - 24, shape.height - kTitleBand - 20);
+  Sheet sheet(std::move(body), 12, kTitleBand + 8, shape.width - 24, shape.height - kTitleBand - 20);
   sheet.Line({{.caption = "Medication Name:", .value = m.medicineName, .emphasis = true}});
   sheet.Line({Value("Medication Type:", m.MedicineType)});
   sheet.Line({Value("Strength:", m.Strength)});
@@ -166,17 +169,21 @@ void FillMedicineDetails(DisplayObject body, const MedicineRecord& m, const std:
 
 void FillSchedule(DisplayObject body, const std::vector<PrescriptionScheduleRow>& rows) {
   std::vector<std::vector<std::string>> texts;
+  texts.reserve(rows.size());
+
   for (const PrescriptionScheduleRow& r : rows)
     texts.push_back(
         {r.AdminDate + "  " + r.TargetTime, TargetDose(r.TargetDoseMin, r.TargetDoseMax), AdministrationRecord(r)});
-  FillList(body, kScheduleColumns, std::move(texts));
+  FillList(std::move(body), kScheduleColumns, std::move(texts));
 }
 
 void FillStock(DisplayObject body, const std::vector<PrescriptionStockRow>& rows) {
   std::vector<std::vector<std::string>> texts;
+  texts.reserve(rows.size());
+
   for (const PrescriptionStockRow& r : rows)
     texts.push_back({r.UpdatedWhen, r.StockAction, StockChange(r.StockAmount), r.RunningTotal, r.UpdatedBy});
-  FillList(body, kStockColumns, std::move(texts));
+  FillList(std::move(body), kStockColumns, std::move(texts));
 }
 
 void FillPicture(DisplayObject body, const core::PictureRequest& request) {

@@ -8,6 +8,11 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+
+#include <utility>
+
+#include <utility>
 
 #include "core/link/pictures.h"
 #include "core/toolkit/replies.h"
@@ -31,7 +36,7 @@ const PanelShape& ShapeOf(PanelKind kind);
 class SidePanels {
  public:
   // `view` is the overlay's own group, which slides.
-  explicit SidePanels(platform::DisplayObject view = {}) : view_(view) {}
+  explicit SidePanels(platform::DisplayObject view = {}) : view_(std::move(std::move(std::move(view)))) {}
 
   // Set while a panel is being opened.
   bool Opening() const { return opening_; }

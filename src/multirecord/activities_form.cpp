@@ -56,6 +56,8 @@ class Activities final : public CareForm {
                                  .selectionListener =
                                      [this](const std::vector<core::ListRowParams>& ticked) {
                                        std::vector<std::string> texts;
+                                       texts.reserve(ticked.size());
+
                                        for (const auto& row : ticked) texts.push_back(row.text.Text());
                                        choices_.Tick(std::move(texts));
                                      },

@@ -43,7 +43,7 @@ class MultiRecordComponent {
   bool Built() const { return context_ != nullptr; }
 
   // A record whose form has posted joins the list as a card.
-  void AddRecord(std::shared_ptr<PendingRecord> record);
+  void AddRecord(const std::shared_ptr<PendingRecord>& record);
   // Drops the pending record and shows the detail panel's default again.
   void ClearCurrentTask();
   // Runs `onContinue` at once when nothing is pending, else after asking.

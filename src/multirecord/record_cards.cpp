@@ -93,7 +93,7 @@ void MultiRecordComponent::BuildRecordsSidebar() {
        .label = "Submit"});
   records_.content.Insert(submit_->View());
   MakeTab(records_, "Record Items", theme::kTealInk,
-          platform::kCanvasWidth - kSidebarWidth - kTabThickness / 2 + kTabOverlap, kHeaderHeight + 30 + 150 / 2);
+          platform::kCanvasWidth - kSidebarWidth - kTabThickness / 2 + kTabOverlap, kHeaderHeight + 30 + 150 / 2.0);
   UpdateCaptions();
 }
 
@@ -264,7 +264,7 @@ void MultiRecordComponent::LayoutCards(double time) {
   cardScroll_.SetScrollSize(CardWidth(), std::max(1.0, static_cast<double>(cards_.size()) * kCardStep));
 }
 
-void MultiRecordComponent::AddRecord(std::shared_ptr<PendingRecord> record) {
+void MultiRecordComponent::AddRecord(const std::shared_ptr<PendingRecord>& record) {
   if (!context_ || !record) return;
   auto& list = context_->records;
   if (std::find(list.begin(), list.end(), record) == list.end()) list.push_back(record);

@@ -152,8 +152,9 @@ class AlertSignoff final : public Screen {
     View().Insert(
         launcher::look::Text("Sign Off Status", {.x = kStaffLeft, .y = 122, .size = 20, .font = "Poppins-SemiBold"}));
     double top = 160;
-    View().Insert(launcher::look::Panel(kStaffLeft + kStaffWidth / 2, top + (kStaffRow * (staff_.size() + 1)) / 2,
-                                        kStaffWidth, kStaffRow * (staff_.size() + 1)));
+    View().Insert(launcher::look::Panel(kStaffLeft + kStaffWidth / 2,
+                                        top + (kStaffRow * static_cast<double>(staff_.size() + 1)) / 2, kStaffWidth,
+                                        kStaffRow * static_cast<double>(staff_.size() + 1)));
     View().Insert(launcher::look::Text("Staff who have been assigned this Alert", {.x = kStaffLeft + 14,
                                                                                    .y = top + 14,
                                                                                    .width = kStaffWidth - 28,
@@ -161,7 +162,7 @@ class AlertSignoff final : public Screen {
                                                                                    .font = "Poppins-Medium",
                                                                                    .color = theme::kSoftInk}));
     for (size_t i = 0; i < staff_.size(); ++i) {
-      double y = top + kStaffRow * (i + 1);
+      double y = top + kStaffRow * static_cast<double>(i + 1);
       View().Insert(platform::NewLine({{kStaffLeft + 8, y}, {kStaffLeft + kStaffWidth - 8, y}}, theme::kLine, 1));
       View().Insert(launcher::look::Text(staff_[i].StaffName,
                                          {.x = kStaffLeft + 14, .y = y + 14, .width = kStaffWidth - 80, .size = 16}));

@@ -9,7 +9,8 @@ struct Color {
   float r = 0, g = 0, b = 0, a = 1;
 
   static constexpr Color Rgb(int r, int g, int b, int a = 255) {
-    return Color{r / 255.f, g / 255.f, b / 255.f, a / 255.f};
+    return Color{static_cast<float>(r) / 255.f, static_cast<float>(g) / 255.f, static_cast<float>(b) / 255.f,
+                 static_cast<float>(a) / 255.f};
   }
   // "RRGGBB" or "AARRGGBB", with or without a leading "#"; nullopt when the
   // text is not such a colour.

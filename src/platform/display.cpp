@@ -70,7 +70,7 @@ bool IsAncestor(const std::shared_ptr<Node>& maybe, const std::shared_ptr<Node>&
 
 }  // namespace
 
-DisplayObject::DisplayObject(std::shared_ptr<Node> node) : node_(node) {}
+DisplayObject::DisplayObject(const std::shared_ptr<Node>& node) : node_(node) {}
 
 bool DisplayObject::Exists() const {
   auto n = node_.lock();
@@ -274,9 +274,9 @@ int DisplayObject::Frame() const { TW_READ(n->frame, 0); }
 int DisplayObject::FrameCount() const { TW_READ(n->sheet ? n->sheet->Count() : 0, 0); }
 std::string DisplayObject::Picture() const { TW_READ(n->picture, std::string()); }
 
-DisplayObject& DisplayObject::Insert(DisplayObject child) { return Insert(NumChildren(), std::move(child)); }
+DisplayObject& DisplayObject::Insert(const DisplayObject& child) { return Insert(NumChildren(), child); }
 
-DisplayObject& DisplayObject::Insert(int index, DisplayObject child) {
+DisplayObject& DisplayObject::Insert(int index, const DisplayObject& child) {
   auto n = node_.lock();
   auto c = child.node();
   if (!n || !c || !n->IsGroup() || IsAncestor(c, n) || !child.Exists()) return *this;
@@ -460,6 +460,7 @@ DisplayObject NewImagePart(const std::string& picture, double fullW, double full
   DisplayObject image = NewImage(picture, w, h);
   if (auto n = image.node())
     n->part = Node::PicturePart{.fullW = fullW, .fullH = fullH, .x = x, .y = y, .w = regionW, .h = regionH};
+  internal::NoteSlowPictureNode();
   return image;
 }
 
@@ -500,7 +501,7 @@ QSize FileImageSize(const std::string& path) {
 
 DisplayObject NewImageFile(const std::string& path, double w, double h) {
   auto n = std::make_shared<Node>(NodeKind::ImageFile);
-  internal::NotePictureFileNode();
+  internal::NoteSlowPictureNode();
   n->picture = path;
   if (w <= 0 || h <= 0) {
     QSize size = FileImageSize(path);

@@ -145,8 +145,8 @@ class DisplayObject {
   std::string Picture() const;
 
   // Groups: ordered children, last drawn on top.
-  DisplayObject& Insert(DisplayObject child);
-  DisplayObject& Insert(int index, DisplayObject child);  // 0-based index
+  DisplayObject& Insert(const DisplayObject& child);
+  DisplayObject& Insert(int index, const DisplayObject& child);  // 0-based index
   int NumChildren() const;
   DisplayObject Child(int index) const;  // empty handle when out of range
   DisplayObject Parent() const;
@@ -175,7 +175,7 @@ class DisplayObject {
   bool Capture(const std::string& path, int quality = 90) const;
 
   // For the platform's own use.
-  explicit DisplayObject(std::shared_ptr<Node> node);
+  explicit DisplayObject(const std::shared_ptr<Node>& node);
   std::shared_ptr<Node> node() const { return node_.lock(); }
 
  private:

@@ -25,7 +25,7 @@ constexpr QFileDevice::Permissions kOwnerFolder = kOwnerFile | QFileDevice::ExeO
 // characters, beside NAME: hidden, and never a name the client reads.
 constexpr const char* kPendingTag = ".tw-new-";
 constexpr size_t kPendingRandom = 6;
-constexpr size_t kWritePiece = 64 * 1024;
+constexpr size_t kWritePiece = size_t{64} * 1024;
 
 struct FilesState {
   std::string root;          // empty: the platform's usual per-user places

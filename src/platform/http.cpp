@@ -396,7 +396,9 @@ std::string Prepare(Transfer& t) {
       continue;
     }
     hasExpect = hasExpect || strcasecmp(name.c_str(), "Expect") == 0;
-    t.headers = C().slist_append(t.headers, (name + ": " + value).c_str());
+    std::string line = name + ": ";
+    line += value;
+    t.headers = C().slist_append(t.headers, line.c_str());
   }
   // Servers seldom answer "100 Continue"; waiting for it only delays a post.
   if (!hasExpect) t.headers = C().slist_append(t.headers, "Expect:");

@@ -86,9 +86,10 @@ void PaintNode(class QPainter& painter, const Node& node, double opacity);
 // Paints the whole display list into deviceArea (device pixels), leaving
 // out what lies wholly outside it or outside the containers that clip it.
 void PaintTree(class QPainter& painter, const Node& root, const QRectF& deviceArea);
-// A picture file node was made: the next PaintTree looks for the files that it
-// will draw and decodes them side by side first.
-void NotePictureFileNode();
+// A picture file or a part of a drawn picture was put in a node: the next
+// PaintTree looks for those that it will draw and makes them side by side
+// first.
+void NoteSlowPictureNode();
 // Shapes, texts and pictures drawn by the last PaintTree.
 int PaintedItems();
 // True when (x, y) in canvas units lies on the node's own shape.

@@ -305,6 +305,29 @@ QSizeF PictureNaturalSize(const std::string& name) {
   return {};
 }
 
+namespace {
+
+constexpr QPainter::RenderHints kPictureHints =
+    QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing;
+
+QImage Blank(int w, int h) {
+  QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+// A w by h window onto the drawing laid into `full`.
+QImage Rendered(QSvgRenderer& renderer, int w, int h, const QRectF& full) {
+  QImage image = Blank(w, h);
+  QPainter p(&image);
+  p.setRenderHints(kPictureHints);
+  p.translate(full.topLeft());
+  renderer.render(&p, QRectF(0, 0, full.width(), full.height()));
+  return image;
+}
+
+}  // namespace
+
 QImage RenderPicture(const std::string& name, int w, int h) { return RenderPicture(name, w, h, QRectF(0, 0, w, h)); }
 
 QImage RenderPicture(const std::string& name, int w, int h, const QRectF& full) {
@@ -325,17 +348,25 @@ QImage RenderPicture(const std::string& name, int w, int h, const QRectF& full) 
     return {};
   }
   if (w <= 0 || h <= 0) return {};
-  QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
+  if (!row) return Rendered(*renderer, w, h, full);
+  QImage image = Blank(w, h);
   QPainter p(&image);
-  p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+  p.setRenderHints(kPictureHints);
   p.translate(full.topLeft());
-  if (row) {
-    PaintIconRow(p, *row, *renderer, full.width(), full.height());
-  } else {
-    renderer->render(&p, QRectF(0, 0, full.width(), full.height()));
-  }
+  PaintIconRow(p, *row, *renderer, full.width(), full.height());
   return image;
+}
+
+QByteArray DrawnSvg(const std::string& name) {
+  LoadPictureResources();
+  auto it = P().drawn.find(Key(name));
+  return it == P().drawn.end() ? QByteArray() : SvgFor(it->second, nullptr);
+}
+
+QImage RenderSvg(const QByteArray& svg, int w, int h, const QRectF& full) {
+  QSvgRenderer renderer(svg);
+  if (!renderer.isValid() || w <= 0 || h <= 0) return {};
+  return Rendered(renderer, w, h, full);
 }
 
 std::vector<std::string> AllPictureNames() {

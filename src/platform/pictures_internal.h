@@ -29,6 +29,12 @@ QImage RenderPicture(const std::string& name, int w, int h);
 // pixels; its corner may lie outside the window): only the window's pixels
 // are rasterised.
 QImage RenderPicture(const std::string& name, int w, int h, const QRectF& full);
+// The SVG of a picture drawn from a file of its own; empty for an icon row, a
+// generated picture or a name that does not resolve.
+QByteArray DrawnSvg(const std::string& name);
+// Renders an SVG as RenderPicture renders a drawn picture, with a renderer of
+// its own, so that any thread may call it.
+QImage RenderSvg(const QByteArray& svg, int w, int h, const QRectF& full);
 // Every name the pipeline resolves, as a screen would give it (the tour
 // checks screens against it): drawn pictures as "Images/<path>.png", icon
 // rows as the table names them.

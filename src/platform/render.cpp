@@ -8,12 +8,15 @@
 #include <QPainterPath>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QThread>
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <latch>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -179,7 +182,7 @@ QImage LoadFile(const std::string& path, int pw, int ph) {
 // pixels in all; a picture that is not drawn is rendered each time, so that
 // it is reported wherever it is asked for.
 QImage DrawnPicture(const std::string& name, int pw, int ph) {
-  constexpr qint64 kMostPixels = 300 * 300, kAllPixels = 8'000'000;
+  constexpr qint64 kMostPixels = qint64{300} * 300, kAllPixels = 8'000'000;
   static std::map<std::tuple<std::string, int, int>, QImage> cache;
   static qint64 pixels = 0;
   auto key = std::make_tuple(name, pw, ph);
@@ -331,7 +334,7 @@ void PaintContent(QPainter& p, Node& n) {
       p.setPen(Q(n.text.color));
       // The same flags as MeasureTextNode, so that the lines painted are
       // the lines measured.
-      int flags = QAlign(n.text.align) | Qt::AlignTop | (n.text.width > 0 ? Qt::TextWordWrap : 0);
+      int flags = static_cast<int>(QAlign(n.text.align) | Qt::AlignTop | (n.text.width > 0 ? Qt::TextWordWrap : 0));
       p.save();
       p.setClipRect(QRectF(0, 0, n.w, n.h).adjusted(-2, -2, 2, 2), Qt::IntersectClip);
       p.drawText(QRectF(0, 0, std::max(n.w, 1.0), std::max(n.h, 1.0)), flags,
@@ -394,61 +397,121 @@ QSize DevicePixels(const Node& n, const QTransform& t) {
   return {std::max(1, int(std::ceil(n.w * scale))), std::max(1, int(std::ceil(n.h * scale)))};
 }
 
-struct PendingFile {
+// A picture that the next frame draws and that is not made yet: a file to
+// decode, or a large part of a drawn picture to render.
+struct PendingPicture {
   Node* node;
   QSize pixels;
-  std::string key;
+  std::string key;  // a file's, for its cache; empty for a drawn part
   CachedFile stamp;
+  QRectF full;  // a drawn part: the whole picture, in the part's pixels
 };
 
-// The picture files that the frame will draw and that are not decoded yet,
-// found the way PaintNode goes through the tree.
-void FindPendingFiles(Node& n, const QTransform& t, std::vector<PendingFile>& found) {
-  if (!n.visible || n.alpha <= 0 || !n.mask.empty()) return;
+// A drawn picture's part at least this large (in device pixels) is rendered
+// beside the others; smaller ones (the nine pieces of a framed box) cost
+// less than handing them over.
+constexpr int kLargePart = 256 * 256;
+
+// The pictures that the frame will draw and that are not made yet, found the
+// way PaintNode goes through the tree; also those that are still wholly
+// faded out (an overlay that fades in shows them a moment later).
+void FindPendingPictures(Node& n, const QTransform& t, std::vector<PendingPicture>& found) {
+  if (!n.visible || !n.mask.empty()) return;
   if (n.IsGroup()) {
     std::optional<QRectF> outside = paintable;
     if (n.kind == NodeKind::Container && paintable)
       paintable = paintable->intersected(t.mapRect(QRectF(-n.w / 2, -n.h / 2, n.w, n.h)).adjusted(-1, -1, 1, 1));
-    for (const auto& c : n.children) FindPendingFiles(*c, c->LocalTransform() * t, found);
+    for (const auto& c : n.children) FindPendingPictures(*c, c->LocalTransform() * t, found);
     paintable = outside;
     return;
   }
-  if (n.kind != NodeKind::ImageFile || MaySkip(n, t)) return;
+  bool part = n.kind == NodeKind::Image && n.part && n.part->w > 0 && n.part->h > 0;
+  if ((n.kind != NodeKind::ImageFile && !part) || MaySkip(n, t)) return;
   QSize pixels = DevicePixels(n, t);
   if (n.cacheW == pixels.width() && n.cacheH == pixels.height() && !n.cache.isNull()) return;
+  if (part) {
+    if (pixels.width() * pixels.height() < kLargePart) return;
+    double sx = pixels.width() / n.part->w, sy = pixels.height() / n.part->h;
+    found.push_back(
+        {&n, pixels, {}, {}, QRectF(-n.part->x * sx, -n.part->y * sy, n.part->fullW * sx, n.part->fullH * sy)});
+    return;
+  }
   std::string key = FileKey(n.picture, pixels.width(), pixels.height());
   CachedFile stamp = StampOf(n.picture);
   if (KeptFile(key, stamp)) return;
-  found.push_back({&n, pixels, std::move(key), stamp});
+  found.push_back({&n, pixels, std::move(key), stamp, {}});
 }
 
-// A frame that shows many pictures not read yet (a board of sixty portraits
-// the first time it opens) has them decoded side by side on the pool's
-// threads before it paints, instead of one after another while painting.
-bool pictureFilesMade = false;
+// A frame that shows many pictures not made yet (a board of sixty portraits
+// the first time it opens, a tall page of text) has them decoded or rendered
+// side by side on the pool's threads before it paints, instead
+// of one after another while painting.
+bool picturesMade = false;
 
-void DecodePendingFiles(const Node& root, const QTransform& t) {
-  if (!pictureFilesMade) return;
-  pictureFilesMade = false;
-  std::vector<PendingFile> pending;
-  FindPendingFiles(const_cast<Node&>(root), t, pending);
-  if (pending.size() < 2) return;
-  // Each picture once, however many nodes show it at that size.
+// A few threads of their own: every thread that makes pictures keeps an
+// arena of the allocator, whose freed memory stays with the process, so the
+// pool is small (a frame of sixty portraits is shared four ways).
+QThreadPool* PicturePool() {
+  static QThreadPool* pool = [] {
+    auto* p = new QThreadPool;
+    p->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 3));
+    return p;
+  }();
+  return pool;
+}
+
+void MakePendingPictures(const Node& root, const QTransform& t) {
+  if (!picturesMade) return;
+  picturesMade = false;
+  std::vector<PendingPicture> pending;
+  FindPendingPictures(const_cast<Node&>(root), t, pending);
+  if (pending.empty()) return;
+  // Each file once, however many nodes show it at that size; a drawn part
+  // is rendered from its SVG with a renderer of its own (a renderer is not
+  // to be shared between threads), and only a drawn picture's plain SVG is.
   struct Work {
-    std::string path;
-    QSize pixels;
+    std::function<QImage()> make;
     QImage image;
   };
-  std::map<std::string, Work> work;
-  for (const auto& f : pending) work.emplace(f.key, Work{f.node->picture, f.pixels, {}});
+  QThreadPool* pool = PicturePool();
+  const int threads = pool->maxThreadCount() + 1;  // the loop works too
+  std::map<std::string, Work> files;
+  std::map<std::string, QByteArray> svgs;
+  // A part is rendered in bands of rows, each a window of its own onto the
+  // drawing, so that one tall part alone is shared out too.
+  std::vector<std::vector<Work>> parts(pending.size());
   std::vector<Work*> queue;
-  for (auto& [key, w] : work) queue.push_back(&w);
-  QThreadPool* pool = QThreadPool::globalInstance();
-  int helpers = std::clamp(static_cast<int>(queue.size()) - 1, 0, std::max(0, pool->maxThreadCount() - 1));
+  for (size_t i = 0; i < pending.size(); ++i) {
+    PendingPicture& f = pending[i];
+    if (!f.key.empty()) {
+      auto [it, added] = files.try_emplace(f.key);
+      if (added) {
+        it->second.make = [path = f.node->picture, size = f.pixels] {
+          return DecodeFile(path, size.width(), size.height());
+        };
+        queue.push_back(&it->second);
+      }
+      continue;
+    }
+    auto svg = svgs.find(f.node->picture);
+    if (svg == svgs.end()) svg = svgs.emplace(f.node->picture, DrawnSvg(f.node->picture)).first;
+    if (svg->second.isEmpty()) continue;  // painted as it is drawn
+    int bands = std::clamp(f.pixels.width() * f.pixels.height() / kLargePart, 1, std::min(threads, 8));
+    int rows = (f.pixels.height() + bands - 1) / bands;
+    parts[i].resize(static_cast<size_t>(bands));
+    for (int b = 0; b < bands; ++b) {
+      int top = b * rows, height = std::min(rows, f.pixels.height() - top);
+      parts[i][b].make = [svg = svg->second, width = f.pixels.width(), height, full = f.full.translated(0, -top)] {
+        return RenderSvg(svg, width, height, full);
+      };
+    }
+    for (auto& band : parts[i]) queue.push_back(&band);
+  }
+  if (queue.size() < 2) return;
+  int helpers = std::clamp(static_cast<int>(queue.size()) - 1, 0, pool->maxThreadCount());
   std::atomic<size_t> next{0};
   auto drain = [&] {
-    for (size_t i = next++; i < queue.size(); i = next++)
-      queue[i]->image = DecodeFile(queue[i]->path, queue[i]->pixels.width(), queue[i]->pixels.height());
+    for (size_t i = next++; i < queue.size(); i = next++) queue[i]->image = queue[i]->make();
   };
   std::latch finished(helpers);
   for (int i = 0; i < helpers; ++i)
@@ -458,10 +521,31 @@ void DecodePendingFiles(const Node& root, const QTransform& t) {
     });
   drain();
   finished.wait();
-  for (auto& f : pending) {
-    const QImage& image = work.at(f.key).image;
-    if (!KeptFile(f.key, f.stamp)) KeepFile(f.key, f.stamp, image);
-    f.node->cache = Tinted(image, f.node->tint);
+  for (size_t i = 0; i < pending.size(); ++i) {
+    PendingPicture& f = pending[i];
+    const QImage* image = nullptr;
+    if (!f.key.empty()) {
+      image = &files.at(f.key).image;
+      if (!KeptFile(f.key, f.stamp)) KeepFile(f.key, f.stamp, *image);
+    } else if (!parts[i].empty()) {
+      QImage whole = parts[i][0].image;
+      if (parts[i].size() > 1) {
+        whole = QImage(f.pixels, QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::transparent);
+        QPainter p(&whole);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        int top = 0;
+        for (const auto& band : parts[i]) {
+          p.drawImage(0, top, band.image);
+          top += band.image.height();
+        }
+      }
+      parts[i].front().image = whole;
+      image = &parts[i].front().image;
+    } else {
+      continue;
+    }
+    f.node->cache = Tinted(*image, f.node->tint);
     f.node->cacheW = f.pixels.width();
     f.node->cacheH = f.pixels.height();
   }
@@ -543,19 +627,19 @@ TextBox MeasuredBox(const TextOptions& options, int flags) {
 }  // namespace
 
 void MeasureTextNode(Node& n) {
-  int flags = QAlign(n.text.align) | Qt::AlignTop;
+  int flags = static_cast<int>(QAlign(n.text.align) | Qt::AlignTop);
   TextBox box = MeasuredBox(n.text, flags);
   n.w = n.text.width > 0 ? n.text.width : box.width;
   n.h = n.text.height > 0 ? n.text.height : std::max(box.height, box.lineHeight);
   n.cacheW = -1;
 }
 
-void NotePictureFileNode() { pictureFilesMade = true; }
+void NoteSlowPictureNode() { picturesMade = true; }
 
 void PaintTree(QPainter& p, const Node& root, const QRectF& deviceArea) {
   paintedItems = 0;
   paintable = deviceArea;
-  DecodePendingFiles(root, p.transform());
+  MakePendingPictures(root, p.transform());
   PaintNode(p, root, 1.0);
   paintable.reset();
 }

@@ -176,7 +176,7 @@ PickerWheel::PickerWheel(const PickerWheelOptions& options) {
     for (size_t i = 0; i < col.labels.size(); ++i) {
       DisplayObject label =
           NewText({.text = col.labels[i], .font = options.font, .size = options.fontSize, .color = options.rowColor});
-      label.SetAnchor(ax, 0.5).SetPosition(lx, (i + 0.5) * p.rowH);
+      label.SetAnchor(ax, 0.5).SetPosition(lx, (static_cast<double>(i) + 0.5) * p.rowH);
       c.group.Insert(label);
       c.labels.push_back(label);
     }

@@ -212,7 +212,7 @@ class TextImpl : public std::enable_shared_from_this<TextImpl> {
   // Replaces the native text; cursor -1 puts it after the last character.
   void SetNative(const QString& value, int cursor) {
     setting = true;
-    if (cursor < 0) cursor = value.size();
+    if (cursor < 0) cursor = static_cast<int>(value.size());
     if (line) {
       line->setText(value);
       line->setCursorPosition(cursor);

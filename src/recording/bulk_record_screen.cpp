@@ -203,21 +203,22 @@ void BulkRecordScreen::BuildDateChoice() {
   dateField_.Insert(caption);
   core::ChoiceList rows;
   for (const auto& d : dates_) rows.push_back({d.DateValue, d.DisplayValue});
-  DisplayObject field = core::SuperDropDown({.width = shape_.dateWidth,
-                                             .left = shape_.dateLeft,
-                                             .y = kStage1Y,
-                                             .list = rows,
-                                             .name = kDateField,
-                                             .selectFunction =
-                                                 [this](const std::string&, double, double) {
-                                                   auto chosen = core::GetListIndex(kDateField).Number();
-                                                   if (!chosen || *chosen < 1 || *chosen > dates_.size()) return;
-                                                   date_ = static_cast<size_t>(*chosen) - 1;
-                                                   if (shape_.reloadOnDate) FetchResidents();
-                                                 },
-                                             .fontSize = 15,
-                                             .boxHeight = 30,
-                                             .modalTitle = Worded(shape_.dateCaption)});
+  DisplayObject field =
+      core::SuperDropDown({.width = shape_.dateWidth,
+                           .left = shape_.dateLeft,
+                           .y = kStage1Y,
+                           .list = rows,
+                           .name = kDateField,
+                           .selectFunction =
+                               [this](const std::string&, double, double) {
+                                 auto chosen = core::GetListIndex(kDateField).Number();
+                                 if (!chosen || *chosen < 1 || *chosen > static_cast<double>(dates_.size())) return;
+                                 date_ = static_cast<size_t>(*chosen) - 1;
+                                 if (shape_.reloadOnDate) FetchResidents();
+                               },
+                           .fontSize = 15,
+                           .boxHeight = 30,
+                           .modalTitle = Worded(shape_.dateCaption)});
   field.Insert(core::SetListValue({.name = kDateField,
                                    .value = dates_[index].DateValue,
                                    .text = dates_[index].DisplayValue,

@@ -7,6 +7,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include <utility>
+
+#include <utility>
+
 #include <vector>
 
 #include "recording/resident_record_screen.h"
@@ -32,7 +38,8 @@ struct FluidLayout {
 
 class FluidIntakeScreen : public ResidentRecordScreen {
  public:
-  FluidIntakeScreen(RecordShape shape, FluidLayout layout) : ResidentRecordScreen(std::move(shape)), layout_(layout) {}
+  FluidIntakeScreen(RecordShape shape, FluidLayout layout)
+      : ResidentRecordScreen(std::move(shape)), layout_(std::move(std::move(std::move(layout)))) {}
 
  protected:
   // The beaker or the glass, drawn on the left.

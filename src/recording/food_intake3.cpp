@@ -133,7 +133,7 @@ class FoodIntake3 final : public core::Screen {
       }
     table_ = core::CreateListView({.left = kTableLeft,
                                    .top = kTableTop,
-                                   .width = kNameWidth + kMealHeadings.size() * kMealWidth,
+                                   .width = kNameWidth + static_cast<double>(kMealHeadings.size()) * kMealWidth,
                                    .height = kTableHeight,
                                    .onRowRender = [this](const platform::TableRow& row) { DrawResident(row); },
                                    .onRowTouch = [this](const platform::RowTouchEvent& e) { OnRowTouch(e); }});

@@ -30,8 +30,8 @@ struct ButtonListRow {
 };
 
 // The two windows, centred on the canvas.
-constexpr OverlayWindow kGuidance{.left = 512 - 560 / 2, .top = 384 - 360 / 2, .width = 560, .height = 360};
-constexpr OverlayWindow kChooser{.left = 512 - 520 / 2, .top = 384 - 640 / 2, .width = 520, .height = 640};
+constexpr OverlayWindow kGuidance{.left = 512 - 560 / 2.0, .top = 384 - 360 / 2.0, .width = 560, .height = 360};
+constexpr OverlayWindow kChooser{.left = 512 - 520 / 2.0, .top = 384 - 640 / 2.0, .width = 520, .height = 640};
 
 class ButtonChooser final : public OverlayScreen {
  public:

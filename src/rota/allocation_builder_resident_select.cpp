@@ -10,6 +10,8 @@
 // come counts as ended all the same, and its tile shows a placeholder that
 // takes touches as a picture does.
 #include <string>
+#include <utility>
+
 #include <vector>
 
 #include "core/screen.h"
@@ -135,8 +137,8 @@ class AllocationBuilder final : public Screen {
     }
     PlaceResidents();
     for (size_t i = 0; i < staff_.size(); ++i)
-      staffTiles_.push_back(
-          AddTile(3, staff_[i].picture, staff_[i].StaffName, [this, i](DisplayObject pic) { StaffTouched(i, pic); }));
+      staffTiles_.push_back(AddTile(3, staff_[i].picture, staff_[i].StaffName,
+                                    [this, i](const DisplayObject& pic) { StaffTouched(i, pic); }));
     panels_[3].Remeasure();
     Ready();
   }
@@ -159,7 +161,7 @@ class AllocationBuilder final : public Screen {
       int p = PanelOf(residents_[i].AllocatedNumber);
       residentPanel_.push_back(p);
       residentTiles_.push_back(AddTile(p, residents_[i].picture, residents_[i].ClientName,
-                                       [this, i](DisplayObject pic) { ResidentTouched(i, pic); }));
+                                       [this, i](const DisplayObject& pic) { ResidentTouched(i, pic); }));
     }
     for (int p = 0; p < 3; ++p) panels_[p].Remeasure();
   }
@@ -167,11 +169,12 @@ class AllocationBuilder final : public Screen {
   // A tile at the panel's next place: its ground, the picture (or the
   // placeholder) in a thin frame, which takes the touches, and the name.
   DisplayObject AddTile(int p, const std::string& picturePath, const std::string& name,
-                        std::function<void(DisplayObject)> touched) {
+                        const std::function<void(DisplayObject)>& touched) {
     int n = filled_[p]++;
     int across = p == 3 ? 3 : 5;
+    int row = n / across, column = n % across;
     DisplayObject tile = platform::NewGroup();
-    tile.SetPosition(kPitchX / 2 + kPitchX * (n % across), kPitchY / 2 + kPitchY * (n / across));
+    tile.SetPosition(kPitchX / 2 + kPitchX * column, kPitchY / 2 + kPitchY * row);
     tile.Insert(platform::NewImage("Images/tile.png", 84, 100));
     DisplayObject frame = platform::NewRect(0, -18, kPicture + 4, kPicture + 4);
     frame.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
@@ -195,7 +198,7 @@ class AllocationBuilder final : public Screen {
     return tile;
   }
 
-  static void Frame(DisplayObject tile, bool chosen) {
+  static void Frame(const DisplayObject& tile, bool chosen) {
     for (int c = 0; c < tile.NumChildren(); ++c) {
       DisplayObject child = tile.Child(c);
       if (child.Name() == "frame") child.SetStroke(chosen ? kChosen : theme::kLine, chosen ? 4 : 1);
@@ -208,7 +211,7 @@ class AllocationBuilder final : public Screen {
     windowFor_ = i;
     Frame(residentTiles_[i], true);
     cover_ = CoverOver(0, 3);
-    Fly(picture, kResidentWindowX, [this] { OpenResidentWindow(); });
+    Fly(std::move(picture), kResidentWindowX, [this] { OpenResidentWindow(); });
   }
 
   void StaffTouched(size_t i, DisplayObject picture) {
@@ -226,7 +229,7 @@ class AllocationBuilder final : public Screen {
     windowFor_ = i;
     Frame(staffTiles_[i], true);
     cover_ = CoverOver(3, 4);
-    Fly(picture, kStaffWindowX, [this] { OpenStaffWindow(); });
+    Fly(std::move(picture), kStaffWindowX, [this] { OpenStaffWindow(); });
   }
 
   // A half-clear cover over panels [from, to) that swallows their touches.
@@ -246,7 +249,7 @@ class AllocationBuilder final : public Screen {
 
   // A copy of the picture, from where it shows, grows on its way to the
   // window's top; the window opens under it when it lands.
-  void Fly(DisplayObject picture, double windowX, std::function<void()> landed) {
+  void Fly(const DisplayObject& picture, double windowX, std::function<void()> landed) {
     platform::Bounds at = picture.ContentBounds();
     std::string file = picture.Picture();
     flying_ = file.starts_with("Images/") ? platform::NewImage(file, kPicture, kPicture)
@@ -352,7 +355,7 @@ class AllocationBuilder final : public Screen {
     list_.Remeasure();
   }
 
-  void TakeOff(size_t k, DisplayObject row) {
+  void TakeOff(size_t k, const DisplayObject& row) {
     AllocationResidentRow& r = residents_[windowFor_];
     if (k >= r.AllocatedStaff.size()) return;
     r.AllocatedStaff.erase(r.AllocatedStaff.begin() + static_cast<long>(k));

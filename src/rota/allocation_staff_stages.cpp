@@ -49,7 +49,6 @@ constexpr double kAllLeft = 70, kAllTop = 200, kAllWidth = 500, kAllHeight = 400
 constexpr double kWorkLeft = 670, kWorkTop = 200, kWorkWidth = 300, kWorkHeight = 400;
 constexpr double kTasksLeft = 70, kTasksTop = 210, kTasksWidth = 400, kTasksHeight = 400;
 constexpr platform::Color kPanelGround = platform::Color::Rgb(236, 240, 244);
-constexpr platform::Color kLifted = platform::Color::Rgb(3, 101, 162);
 
 // A tile's place: the panel's content and the centre there.
 struct Place {
@@ -140,12 +139,12 @@ class StaffStage : public Screen {
   // Where tile n starts: its All Staff cell, or on stage 3 the place of slot n.
   Place Home(int n) const {
     if (!kind_.allStaff) return SlotPlace(n);
-    int i = n - 1;
-    return {.working = false, .x = kCell / 2 + kCell * (i % 5), .y = kCell / 2 + kCell * (i / 5)};
+    int row = (n - 1) / 5, column = (n - 1) % 5;
+    return {.working = false, .x = kCell / 2 + kCell * column, .y = kCell / 2 + kCell * row};
   }
   static Place SlotPlace(int slot) {
-    int i = slot - 1;
-    return {.working = true, .x = kCell / 2 + kCell * (i % 3), .y = kCell / 2 + kCell * (i / 3)};
+    int row = (slot - 1) / 3, column = (slot - 1) % 3;
+    return {.working = true, .x = kCell / 2 + kCell * column, .y = kCell / 2 + kCell * row};
   }
 
   void Put(int n, const Place& place) {

@@ -137,7 +137,7 @@ class BookHoliday final : public OverlayScreen {
                                      }});
   }
 
-  void Button(const std::string& caption, double y, std::function<void()> act) {
+  void Button(const std::string& caption, double y, const std::function<void()>& act) {
     auto button = NewStandardButton({.x = 512,
                                      .y = y,
                                      .width = 200,

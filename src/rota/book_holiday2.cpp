@@ -53,7 +53,7 @@ class BookHoliday2 final : public OverlayScreen {
     stage1_ = platform::NewGroup();
     stage2_ = platform::NewGroup();
     stage3_ = platform::NewGroup();
-    for (auto g : {stage1_, stage2_, stage3_}) Body().Insert(g);
+    for (const auto& g : {stage1_, stage2_, stage3_}) Body().Insert(g);
   }
 
   void Show(platform::Phase phase) override {
@@ -97,7 +97,7 @@ class BookHoliday2 final : public OverlayScreen {
                                   .anchorY = 0.5}));
   }
 
-  void Button(DisplayObject into, const std::string& caption, double x, double y, std::function<void()> act) {
+  void Button(DisplayObject into, const std::string& caption, double x, double y, const std::function<void()>& act) {
     auto button = NewStandardButton({.x = x,
                                      .y = y,
                                      .width = 170,

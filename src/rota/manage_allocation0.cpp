@@ -150,7 +150,7 @@ class ManageAllocation0 final : public Screen {
   void Scan() {
     if (State().NetworkCallOn.Truthy()) return;
     State().CameraLoaded = 1;
-    platform::ScanQrCode(guard(), [this](bool ok, const std::string& text) {
+    platform::ScanQrCode(guard(), [](bool ok, const std::string& text) {
       State().CameraLoaded = platform::Value();
       if (!ok || text.empty()) return;
       if (!IsHomesCode(text, State().QRCodePrefix.Text())) {

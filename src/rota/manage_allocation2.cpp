@@ -119,7 +119,7 @@ class ManageAllocation2 final : public Screen {
     return panel;
   }
 
-  void Button(const std::string& caption, double y, std::function<void()> act) {
+  void Button(const std::string& caption, double y, const std::function<void()>& act) {
     auto button = NewStandardButton({.x = kButtonsX,
                                      .y = y,
                                      .width = 96,
@@ -296,7 +296,8 @@ class ManageAllocation2 final : public Screen {
       size_t k = shown_ids_[n];
       const AllocationResident& p = people_[k];
       DisplayObject tile = platform::NewGroup();
-      tile.SetPosition(kResCell / 2 + kResCell * static_cast<double>(n % 4), 70 + 140 * static_cast<double>(n / 4));
+      size_t row = n / 4, column = n % 4;
+      tile.SetPosition(kResCell / 2 + kResCell * static_cast<double>(column), 70 + 140 * static_cast<double>(row));
       DisplayObject ground = platform::NewRoundedRect(0, 0, kResCell - 6, 130, 8);
       ground.SetFill(platform::colors::kWhite)
           .SetStroke(p.selected ? theme::kWarning : theme::kLine, p.selected ? 4 : 1);
@@ -333,7 +334,8 @@ class ManageAllocation2 final : public Screen {
     for (size_t n = 0; n < staff_.size(); ++n) {
       const AllocationStaff& member = staff_[n];
       DisplayObject tile = StaffTile(member.id);
-      tile.SetPosition(kStaffCell / 2 + kStaffCell * static_cast<double>(n % 3), 60 + 110 * static_cast<double>(n / 3));
+      size_t row = n / 3, column = n % 3;
+      tile.SetPosition(kStaffCell / 2 + kStaffCell * static_cast<double>(column), 60 + 110 * static_cast<double>(row));
       DisplayObject hit = platform::NewRect(0, 0, kStaffCell - 6, 104);
       hit.SetFill(member.selected ? Color::Rgb(22, 163, 74, 102) : Color::Clear());
       hit.SetHitTestable(true);
@@ -366,11 +368,11 @@ class ManageAllocation2 final : public Screen {
     tile.Insert(text);
   }
 
-  void InfoIcon(DisplayObject tile, double x, double y, std::function<void()> open) {
+  void InfoIcon(DisplayObject tile, double x, double y, const std::function<void()>& open) {
     DisplayObject icon = platform::NewImage("Images/allocationInfo.png", 28, 28);
     icon.SetPosition(x, y);
     icon.SetTouchSize(platform::kLeastTouchTarget);
-    icon.OnTap([this, open](const platform::TouchEvent&) {
+    icon.OnTap([open](const platform::TouchEvent&) {
       if (!State().NetworkCallOn.Truthy() && !State().HaltNav.Truthy()) open();
       return true;
     });

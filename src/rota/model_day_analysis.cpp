@@ -69,7 +69,7 @@ class ModelDayAnalysis final : public PortalForm {
     Arrow("->", kWindow.Right() - 70, [this] { Step(shown_.Next()); });
   }
 
-  void Arrow(const std::string& caption, double x, std::function<void()> act) {
+  void Arrow(const std::string& caption, double x, const std::function<void()>& act) {
     auto button = NewStandardButton({.x = x,
                                      .y = kWindow.top + 130,
                                      .width = 64,

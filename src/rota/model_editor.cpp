@@ -145,11 +145,11 @@ class ModelEditor final : public Screen {
     });
   }
 
-  void PictureButton(const std::string& picture, double x, std::function<void()> act) {
+  void PictureButton(const std::string& picture, double x, const std::function<void()>& act) {
     DisplayObject button = platform::NewImage(picture, 220, 56);
     button.SetPosition(x, kButtonsY);
     button.SetName(picture);
-    button.OnTouch(OnRelease([this, act] {
+    button.OnTouch(OnRelease([act] {
       if (!Blocked()) act();
     }));
     View().Insert(button);

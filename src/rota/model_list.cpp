@@ -67,7 +67,7 @@ class ModelList final : public Screen {
     Load();
   }
 
-  void Button(const std::string& caption, double x, std::function<void()> act) {
+  void Button(const std::string& caption, double x, const std::function<void()>& act) {
     auto button = NewStandardButton({.x = x,
                                      .y = kButtonsY,
                                      .width = 210,

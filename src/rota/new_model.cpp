@@ -73,6 +73,8 @@ class NewModel final : public PortalForm {
     const std::vector<Pick>& picks = t == kLiveRota ? liveRotas_ : models_;
     caption_ = Caption(2, t == kLiveRota ? "Live Rota's:" : "Model List:");
     std::vector<std::string> names;
+    names.reserve(picks.size());
+
     for (const Pick& p : picks) names.push_back(p.shown);
     box_ = &DropField(2, names, [this, &picks](size_t i) {
       chosen_ = picks[i];

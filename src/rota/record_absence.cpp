@@ -99,6 +99,8 @@ class RecordAbsence final : public PortalForm {
 
   static std::vector<std::string> Names(const std::vector<Named>& rows) {
     std::vector<std::string> names;
+    names.reserve(rows.size());
+
     for (const auto& r : rows) names.push_back(r.name);
     return names;
   }
@@ -149,7 +151,7 @@ class RecordAbsence final : public PortalForm {
   }
 
   // A boxed date that opens the wheel as the finger lands.
-  DisplayObject DateField(int row, const std::string& date, std::function<void()> touched) {
+  DisplayObject DateField(int row, const std::string& date, const std::function<void()>& touched) {
     DisplayObject box = platform::NewRoundedRect(FieldX() + kDateWidth / 2, RowY(row), kDateWidth, 44, 6);
     box.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
     box.OnTouch([touched](const platform::TouchEvent& e) {

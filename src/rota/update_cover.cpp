@@ -72,6 +72,8 @@ class UpdateCover final : public PortalForm {
 
   static std::vector<std::string> Names(const std::vector<Named>& rows) {
     std::vector<std::string> names;
+    names.reserve(rows.size());
+
     for (const auto& r : rows) names.push_back(r.name);
     return names;
   }

@@ -21,7 +21,7 @@ platform::DisplayObject RowText(const std::string& text, double y, bool bold) {
 }  // namespace
 
 void AreaList::Make(platform::DisplayObject parent, double left, double top, double width, double height,
-                    std::string heading, std::function<bool()> mayTap) {
+                    const std::string& heading, std::function<bool()> mayTap) {
   width_ = width;
   height_ = height;
   mayTap_ = std::move(mayTap);

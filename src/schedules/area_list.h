@@ -17,8 +17,8 @@ namespace schedules {
 class AreaList {
  public:
   // Draws the frame and the heading into `parent`, its top left at (left, top).
-  void Make(platform::DisplayObject parent, double left, double top, double width, double height, std::string heading,
-            std::function<bool()> mayTap);
+  void Make(platform::DisplayObject parent, double left, double top, double width, double height,
+            const std::string& heading, std::function<bool()> mayTap);
   // The rows: the area's id and what it is. Forgets the chosen one.
   void Fill(const core::ChoiceList& areas);
   // The chosen area's id; none until a row is tapped.

@@ -65,7 +65,7 @@ std::string ChartFileName(const std::string& type, long long seconds) {
 }
 
 void DownloadChart(const platform::Guard& owner, const LineChart& chart,
-                   std::function<void(const std::string& path)> done) {
+                   const std::function<void(const std::string& path)>& done) {
   std::string url = LineChartUrl(chart, core::GetConfig().chartHost);
   std::string type = LineChartType(chart);
   platform::After(owner, 250, [owner, url, type, done] {

@@ -37,6 +37,6 @@ std::string ChartFileName(const std::string& type, long long seconds);
 // back the file's full path, or "" when there is no host, the download
 // failed or the reply was no picture. The owner's going drops the answer.
 void DownloadChart(const platform::Guard& owner, const LineChart& chart,
-                   std::function<void(const std::string& path)> done);
+                   const std::function<void(const std::string& path)>& done);
 
 }  // namespace schedules

@@ -285,13 +285,13 @@ class MonitoringAnalysis final : public AnalysisScreen {
   // The picture comes later than the tables, or never: both free the screen.
   void Chart(const AnalysisChart& chart, const std::string& reply) {
     std::vector<std::string> fields = split(reply, kRowSeparator);
-    if (fields.size() < static_cast<size_t>(2 + chart.series)) {
+    if (fields.size() < 2 + static_cast<size_t>(chart.series)) {
       chartState_ = ChartState::Failed;
       Notice("There are not enough entries to draw a chart yet.", chartTop_ + kChartHeight / 2);
       return;
     }
     std::string data = "t:";
-    for (int i = 0; i < chart.series; ++i) data += (i ? "|" : "") + fields[static_cast<size_t>(2 + i)];
+    for (int i = 0; i < chart.series; ++i) data += (i ? "|" : "") + fields[2 + static_cast<size_t>(i)];
     LineChart request{.width = static_cast<int>(kChartWidth),
                       .height = static_cast<int>(kChartHeight),
                       .titleFontSize = "16",

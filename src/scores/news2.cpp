@@ -97,11 +97,11 @@ class News2 final : public Screen {
   // The options in rows of up to five (two when they are long, and the six
   // and seven of a block split evenly), each a radio button and its text.
   void Options(DisplayObject content, int& row, const std::vector<std::string>& texts, int chosen,
-               std::function<void(int)> pressed) {
+               const std::function<void(int)>& pressed) {
     size_t perRow = texts.size() <= 5 ? texts.size() : (texts.size() + 1) / 2;
     for (const auto& t : texts)
       if (t.size() > 60) perRow = 2;
-    double cell = kFormWidth / perRow;
+    double cell = kFormWidth / static_cast<double>(perRow);
     DisplayObject radios = platform::NewGroup();
     content.Insert(radios);
     for (size_t k = 0; k < texts.size(); ++k) {

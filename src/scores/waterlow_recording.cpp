@@ -145,7 +145,7 @@ class WaterlowRecording final : public ScoreScreenFrame {
     DisplayObject buttons = platform::NewGroup();
     content.Insert(buttons);
     for (size_t i = 0; i < g.options.size(); ++i) {
-      double rowY = y + kRow * (i + 1);
+      double rowY = y + kRow * static_cast<double>(i + 1);
       DisplayObject text = core::PlacedText(
           g.options[i].text, {.x = left + 20, .y = rowY + kRow / 2, .size = 14, .color = kInk, .anchorY = 0.5});
       ResizeLabelForMaxWidth(text, kColumn - 90);

@@ -188,6 +188,8 @@ class StaffMenu final : public StaffHub {
 
   std::vector<MenuButton> Section(const std::vector<BoxOption>& options) {
     std::vector<MenuButton> buttons;
+    buttons.reserve(options.size());
+
     for (const BoxOption& option : options)
       buttons.push_back({option.caption, std::string("Images/newImages/") + option.icon,
                          [this, open = option.open] { open(*this); }, option.shown(settings_)});

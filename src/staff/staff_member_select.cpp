@@ -94,8 +94,9 @@ class StaffMemberSelect final : public Screen {
   void Tile(size_t i) {
     const StaffListRow& m = members_[i];
     const bool chosen = i == chosen_;
-    const double x = kTileWidth / 2 + kTileWidth * static_cast<double>(i % kPerRow);
-    const double y = 10 + kPictureSide / 2 + kTileHeight * static_cast<double>(i / kPerRow);
+    const size_t row = i / kPerRow, column = i % kPerRow;
+    const double x = kTileWidth / 2 + kTileWidth * static_cast<double>(column);
+    const double y = 10 + kPictureSide / 2 + kTileHeight * static_cast<double>(row);
     DisplayObject c = grid_.Content();
     DisplayObject frame = platform::NewRoundedRect(x, y + 18, kTileWidth - 12, kTileHeight - 10, 8);
     frame.SetFill(platform::colors::kWhite).SetStroke(chosen ? theme::kWarning : theme::kLine, chosen ? 4 : 1);

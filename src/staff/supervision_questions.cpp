@@ -330,8 +330,9 @@ class AddSupervisionQuestion final : public SupervisionOverlay {
     optionsArea_.Insert(optionList_);
     const double top = Inside().top + 410;
     for (size_t i = 0; i < options_.size(); ++i) {
-      const double y = top + 22 + 36.0 * static_cast<double>(i % 3);
-      const double x = kLeft + 260.0 * static_cast<double>(i / 3);
+      const size_t row = i % 3, column = i / 3;
+      const double y = top + 22 + 36.0 * static_cast<double>(row);
+      const double x = kLeft + 260.0 * static_cast<double>(column);
       optionList_.Insert(PlacedText(options_[i], {.x = x + 40, .y = y, .size = 16, .maxWidth = 200, .anchorY = 0.5}));
       DisplayObject remove = platform::NewImage("Images/Urgent.png", 28, 28);
       remove.SetPosition(x + 14, y).SetTouchSize(44);

@@ -71,7 +71,7 @@ class TrainingOverlay : public OverlayScreen {
     Body().Insert(PlacedText(text, {.x = kLabelX, .y = RowY(row), .size = 17, .font = "Arial-Bold", .anchorY = 0.5}));
   }
 
-  void Button(double x, const std::string& caption, std::function<void()> act) {
+  void Button(double x, const std::string& caption, const std::function<void()>& act) {
     Body().Insert(WideButton({.text = caption,
                               .listener =
                                   [act](const platform::TouchEvent& e) {

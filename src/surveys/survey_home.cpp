@@ -11,6 +11,8 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
+
 #include <vector>
 
 #include "core/navigation/navigation.h"
@@ -42,7 +44,9 @@ constexpr double kFacePlayMs = 1500;
 
 void Release() { core::State().HaltNav = Value(); }
 
-void OpenRunner(platform::Params params) { core::LoadScreen("surveyRun", {.effect = "flip", .params = params}); }
+void OpenRunner(platform::Params params) {
+  core::LoadScreen("surveyRun", {.effect = "flip", .params = std::move(params)});
+}
 
 // A whole number of milliseconds drawn evenly from [from, to].
 double RandomDelay(int from, int to) {

@@ -8,14 +8,14 @@ namespace surveys {
 
 using platform::DisplayObject;
 
-DisplayObject VisitorBookTopRow(std::function<void()> touched) {
+DisplayObject VisitorBookTopRow(const std::function<void()>& touched) {
   DisplayObject row = platform::NewImage("Images/vbookTopRow.png", platform::kCanvasWidth, 90);
   row.SetPosition(platform::kCanvasWidth / 2, 45);
   if (touched) core::AddTouchTapHandler(row, [touched](const platform::TouchEvent&) { touched(); });
   return row;
 }
 
-DisplayObject ExitButton(std::function<void()> exit) {
+DisplayObject ExitButton(const std::function<void()>& exit) {
   DisplayObject group = platform::NewGroup();
   DisplayObject box = platform::NewRoundedRect(0, 0, 120, 50, 10);
   box.SetFill(platform::Color::Rgb(71, 85, 105, 220));

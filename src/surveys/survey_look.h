@@ -8,7 +8,7 @@
 
 namespace surveys {
 
-platform::DisplayObject VisitorBookTopRow(std::function<void()> touched = nullptr);
-platform::DisplayObject ExitButton(std::function<void()> exit);
+platform::DisplayObject VisitorBookTopRow(const std::function<void()>& touched = nullptr);
+platform::DisplayObject ExitButton(const std::function<void()>& exit);
 
 }  // namespace surveys

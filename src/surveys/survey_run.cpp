@@ -373,13 +373,13 @@ class SurveyRun final : public core::Screen {
       row.Insert(back);
       row.Insert(core::PlacedText(
           rows[i], {.x = 12, .y = 22, .size = 16, .color = theme::kInk, .maxWidth = 850, .anchorY = 0.5}));
-      row.SetY(i * 44.0);
+      row.SetY(static_cast<double>(i) * 44.0);
       core::AddTouchTapHandler(back, [this, i](const platform::TouchEvent&) {
         Comment("Your Feedback Comment: ", i == 0 ? "" : quotes_[i - 1]);
       });
       list.Content().Insert(row);
     }
-    list.SetScrollSize(0, rows.size() * 44.0);
+    list.SetScrollSize(0, static_cast<double>(rows.size()) * 44.0);
     box_.Insert(list.View());
     page_.Insert(box_);
   }

@@ -1,5 +1,7 @@
 #include "visitors/residents_panel.h"
 
+#include <utility>
+
 #include "core/link/server_link.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
@@ -24,7 +26,7 @@ constexpr double kSlideMs = 600;
 }  // namespace
 
 ResidentsPanel::ResidentsPanel(DisplayObject group, Place place, std::vector<ResidentVisited>& residents)
-    : group_(group), place_(place), residents_(residents) {
+    : group_(std::move(group)), place_(place), residents_(residents) {
   auto& s = core::State();
   double x = place.x, y = place.y;
   double roomX = x + place.width * 0.55, initialsWidth = place.width * 0.5, roomWidth = place.width * 0.45;
@@ -120,15 +122,15 @@ void ResidentsPanel::DrawList() {
     DisplayObject line = platform::NewRect(width / 2, kRowHeight - 0.5, width, 1);
     line.SetFill(theme::kListLine);
     row.Insert(line);
-    row.SetY(i * kRowHeight);
+    row.SetY(static_cast<double>(i) * kRowHeight);
     back.SetTouchSize(theme::kTouchTarget);
     core::AddTouchTapHandler(back, [this, i, row](const platform::TouchEvent&) { RemoveRow(i, row); });
     content.Insert(row);
   }
-  list_.SetScrollSize(0, residents_.size() * kRowHeight);
+  list_.SetScrollSize(0, static_cast<double>(residents_.size()) * kRowHeight);
 }
 
-void ResidentsPanel::RemoveRow(size_t index, DisplayObject row) {
+void ResidentsPanel::RemoveRow(size_t index, const DisplayObject& row) {
   if (removing_ || index >= residents_.size()) return;
   // The resident leaves the list at once; the row slides away, and the rows
   // below move up once it has gone.

@@ -31,7 +31,7 @@ class ResidentsPanel {
  private:
   void Lookup();
   void DrawList();
-  void RemoveRow(size_t index, platform::DisplayObject row);
+  void RemoveRow(size_t index, const platform::DisplayObject& row);
 
   platform::DisplayObject group_;
   Place place_;

@@ -70,7 +70,7 @@ class VisitorBook final : public core::Screen {
     NewContent();
     // The way off the kiosk is drawn before any reply is judged: a refused
     // account leaves "Staff Access" working.
-    content_.Insert(CornerButton("Staff Access", [this] { StaffAccess(); }));
+    content_.Insert(CornerButton("Staff Access", [] { StaffAccess(); }));
     platform::AddKeyListener(guard(), [this](const std::string& key, bool down) {
       if (down || !keypad_ || core::State().OverlayShow.Truthy() || core::CoolEditInputBoxOpen()) return false;
       if (auto digit = core::DigitOfKey(key)) keypad_->Press(*digit);
@@ -156,7 +156,7 @@ class VisitorBook final : public core::Screen {
         break;
     }
     if (stage_ == 1) {
-      content_.Insert(CornerButton("Staff Access", [this] { StaffAccess(); }));
+      content_.Insert(CornerButton("Staff Access", [] { StaffAccess(); }));
     } else {
       content_.Insert(CornerButton("Reset", [this] { Reset(); }));
     }
@@ -217,7 +217,8 @@ class VisitorBook final : public core::Screen {
     for (size_t i = 0; i < types_.size(); ++i) {
       const VisitType& type = types_[i];
       if (!type.Offered()) continue;
-      double x = kMiddle + (static_cast<double>(i % 3) - 1) * 300, top = static_cast<double>(i / 3) * 215;
+      size_t row = i / 3, column = i % 3;
+      double x = kMiddle + (static_cast<double>(column) - 1) * 300, top = static_cast<double>(row) * 215;
       scroll_.Content().Insert(core::PlacedText(type.name, {.x = x,
                                                             .y = top + 10,
                                                             .size = 20,
@@ -279,8 +280,9 @@ class VisitorBook final : public core::Screen {
                                     }});
     content_.Insert(scroll_.View());
     for (size_t i = 0; i < visitors_.size(); ++i) {
-      double x = kMiddle + (static_cast<double>(i % 3) - 1) * 300;
-      double y = static_cast<double>(i / 3) * 170 + 10 + kTileHeight / 2;
+      size_t row = i / 3, column = i % 3;
+      double x = kMiddle + (static_cast<double>(column) - 1) * 300;
+      double y = static_cast<double>(row) * 170 + 10 + kTileHeight / 2;
       DisplayObject tile = Tile(Chosen().picture, visitors_[i].shownName, x, y);
       if (in) {
         tile.OnTouch([this, i](const platform::TouchEvent& e) {
@@ -293,14 +295,15 @@ class VisitorBook final : public core::Screen {
       }
       scroll_.Content().Insert(tile);
     }
-    scroll_.SetScrollSize(0, static_cast<double>((visitors_.size() + 2) / 3) * 170 + 10);
+    size_t rows = (visitors_.size() + 2) / 3;
+    scroll_.SetScrollSize(0, static_cast<double>(rows) * 170 + 10);
     if (in) RegisterHere([this] { ShortForm(true); });
   }
 
   void RegisterHere(std::function<void()> open) {
     content_.Insert(OrDivider(kMiddle, 625));
     content_.Insert(core::LargeButton({.text = "Register Here",
-                                       .listener = core::OnRelease([this, open = std::move(open)] {
+                                       .listener = core::OnRelease([open = std::move(open)] {
                                          if (!Halted()) open();
                                        }),
                                        .x = kMiddle,
@@ -330,7 +333,7 @@ class VisitorBook final : public core::Screen {
 
   void Send(const std::string& caption, double x, double y, std::function<void()> send) {
     content_.Insert(core::LargeButton({.text = caption,
-                                       .listener = core::OnRelease([this, send = std::move(send)] {
+                                       .listener = core::OnRelease([send = std::move(send)] {
                                          if (!Halted()) send();
                                        }),
                                        .x = x,

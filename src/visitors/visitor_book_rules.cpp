@@ -10,7 +10,7 @@ namespace visitors {
 VisitType VisitType::From(const core::Row& row) {
   // The picture is one of those the client carries; a name the server made
   // up (a path, an address) offers nothing.
-  std::string picture = row[4];
+  const std::string& picture = row[4];
   bool bare = !picture.empty() && core::IsSafeServerName(picture);
   return {.id = row[1], .name = row[2], .picture = bare ? "Images/" + picture : ""};
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/navigation/navigation.h"
 #include "core/toolkit/alerts.h"
 #include "tests/platform/fixture.h"
@@ -62,6 +64,25 @@ TEST_F(Header, TheLeaveCheckComesBackWhenAnOverlayEnds) {
   CheckAndDoNavigation({.phase = platform::TouchPhase::Ended}, [&] { left = true; });
   EXPECT_EQ(asked, 1);
   EXPECT_FALSE(left);
+}
+
+TEST_F(Header, ALeaveCheckEndsWithItsHeader) {
+  // A screen's check holds the screen; once its header has gone with it, a
+  // way back drawn by a screen without the standard header must not call it.
+  auto asked = std::make_shared<int>(0);
+  {
+    platform::DisplayObject header = CreateStandardHeader(
+        {.buttonSet = 1, .staffName = "Sam Carer", .leaveCheck = [asked](std::function<void()>) { ++*asked; }});
+    bool left = false;
+    CheckAndDoNavigation({.phase = platform::TouchPhase::Ended}, [&] { left = true; });
+    EXPECT_EQ(*asked, 1);
+    EXPECT_FALSE(left);
+    header.Remove();  // as its screen's view goes when the screen ends
+  }
+  bool left = false;
+  CheckAndDoNavigation({.phase = platform::TouchPhase::Ended}, [&] { left = true; });
+  EXPECT_EQ(*asked, 1);
+  EXPECT_TRUE(left);
 }
 
 TEST_F(Header, NavigationWaitsForRequestsOverlaysAndLoads) {

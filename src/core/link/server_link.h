@@ -60,7 +60,7 @@ void MakeSaveCall(const platform::Guard& owner, NetworkCallback callback, const 
                   std::vector<std::string> parameters = {});
 // The most query that an address may carry (what follows its "?"); a field
 // of a reply put into the next address can be far longer.
-inline constexpr size_t kMaxQueryBytes = 8 * 1024;
+inline constexpr size_t kMaxQueryBytes = size_t{8} * 1024;
 // `postData`: the screen's "key=value" pairs joined by "&", values already
 // escaped by the screen.
 void PostNetworkData(const platform::Guard& owner, NetworkCallback callback, const std::string& postData,

@@ -168,7 +168,7 @@ class OfflineOverlay final : public OverlayScreen {
     list_.Content().RemoveChildren();
     double width = kRight - kLeft - 2;
     for (size_t i = 0; i < rows_.size(); ++i) {
-      double y = i * kRowHeight + kRowHeight / 2;
+      double y = static_cast<double>(i) * kRowHeight + kRowHeight / 2;
       DisplayObject name =
           platform::NewText({.text = rows_[i].name, .font = "Arial", .size = 16, .color = theme::kInk});
       name.SetAnchor(0, 0.5).SetPosition(15, y);

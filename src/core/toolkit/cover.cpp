@@ -56,7 +56,7 @@ platform::DisplayObject FadeScreen(const FadeOptions& o) {
   return group;
 }
 
-std::vector<platform::DisplayObject> FadeScreensWithin(platform::DisplayObject group) {
+std::vector<platform::DisplayObject> FadeScreensWithin(const platform::DisplayObject& group) {
   ForgetRemovedCovers();
   std::vector<platform::DisplayObject> within;
   if (!group.Exists()) return within;

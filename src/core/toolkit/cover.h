@@ -23,7 +23,7 @@ platform::DisplayObject FadeScreen(const FadeOptions& options = {});
 // The fade covers on show inside `group` (at any depth), latest last: an
 // overlay that lays its own cover hides its opener's meanwhile, so that the
 // page beneath is dimmed once.
-std::vector<platform::DisplayObject> FadeScreensWithin(platform::DisplayObject group);
+std::vector<platform::DisplayObject> FadeScreensWithin(const platform::DisplayObject& group);
 
 // The panel that a dialog's controls stand in, laid on its cover: white,
 // rounded, outlined and lifted by a soft shadow, centred on (x, y). It

@@ -30,10 +30,10 @@ DisplayObject WhiteBox(double left, double centreY, double w, double h, Color bo
 // The text's left edge at x, centred on y.
 void PlaceLeft(DisplayObject text, double x, double y) { text.SetPosition(x + text.Width() / 2, y); }
 
-DisplayObject Pair(DisplayObject box, DisplayObject text) {
+DisplayObject Pair(const DisplayObject& box, const DisplayObject& text) {
   DisplayObject group = platform::NewGroup();
-  group.Insert(std::move(box));
-  group.Insert(std::move(text));
+  group.Insert(box);
+  group.Insert(text);
   return group;
 }
 
@@ -41,7 +41,7 @@ DisplayObject SimpleBoxed(const BoxedLabelOptions& o, double height, DisplayObje
   DisplayObject box = WhiteBox(o.x, o.y, o.width, height, border);
   bool fromCentre = o.alignment.NumberOr(0) == 2;
   PlaceLeft(text, fromCentre ? o.x + o.width / 2 : o.x + 5, o.y);
-  return Pair(box, std::move(text));
+  return Pair(box, text);
 }
 
 }  // namespace

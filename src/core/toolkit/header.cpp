@@ -69,9 +69,17 @@ std::vector<Button> ButtonsFor(std::optional<int> code) {
   }
 }
 
+// A screen's check before leaving, kept with the guard of the header that
+// it came with: once that header has gone with its screen, the check (which
+// may hold the screen) is never called.
+struct OwnedLeaveCheck {
+  LeaveCheck check;
+  platform::Guard owner;
+};
+
 struct HeaderState {
-  LeaveCheck leaveCheck;
-  std::vector<LeaveCheck> beneathOverlays;
+  OwnedLeaveCheck leaveCheck;
+  std::vector<OwnedLeaveCheck> beneathOverlays;
   DisplayObject clock;
   platform::TimerHandle clockTimer;
   platform::Lifetime life;
@@ -144,8 +152,9 @@ void HeaderButtonAction(const std::string& id) {
 
 bool CheckAndDoNavigation(const TouchEvent& event, std::function<void()> action) {
   if (event.phase != TouchPhase::Ended || NavigationBlocked()) return true;
-  if (H().leaveCheck) {
-    H().leaveCheck(std::move(action));
+  if (H().leaveCheck.check && platform::Alive(H().leaveCheck.owner)) {
+    auto check = H().leaveCheck.check;
+    check(std::move(action));
   } else {
     action();
   }
@@ -153,8 +162,8 @@ bool CheckAndDoNavigation(const TouchEvent& event, std::function<void()> action)
 }
 
 DisplayObject CreateStandardHeader(const HeaderOptions& o) {
-  H().leaveCheck = o.leaveCheck;
   DisplayObject header = platform::NewGroup();
+  H().leaveCheck = {o.leaveCheck, header.guard()};
   bool titled = !o.staffName.empty() || !o.heading.empty();
   DisplayObject banner = platform::NewImage(titled ? "Images/banner2.png" : "Images/banner2full.png");
   banner.SetAnchor(0, 0).SetPosition(0, 0);

@@ -3,6 +3,7 @@
 // (never touched, since it holds nothing) carries the object and goes with
 // the view.
 #include <memory>
+#include <utility>
 
 #include "platform/display.h"
 
@@ -10,7 +11,7 @@ namespace core {
 
 inline void KeepAliveWith(platform::DisplayObject view, std::shared_ptr<void> object) {
   platform::DisplayObject holder = platform::NewGroup();
-  holder.OnTouch([object](const platform::TouchEvent&) { return false; });
+  holder.OnTouch([object = std::move(object)](const platform::TouchEvent&) { return false; });
   view.Insert(holder);
 }
 

@@ -110,7 +110,7 @@ void DrawMenuHeading(DisplayObject group, MenuSectionLook look, const std::strin
   group.Insert(platform::NewLine({{x + 230, y}, {x + 606, y}}, theme::kLine, 2));
 }
 
-void LargeButtonMenuView::Build(DisplayObject view, const LargeButtonMenu& menu) {
+void LargeButtonMenuView::Build(const DisplayObject& view, const LargeButtonMenu& menu) {
   Remove();
   title_ = FadingPart(view, kTitleFadeMs, 0);
   parts_.push_back(title_);
@@ -140,8 +140,9 @@ void LargeButtonMenuView::Build(DisplayObject view, const LargeButtonMenu& menu)
     for (size_t i = 0; i < section.options.size(); ++i) {
       const MenuButton& option = section.options[i];
       if (!option.shown) continue;
-      double x = p.firstX + p.columnStep * static_cast<double>(i % 3);
-      double y = section.top + p.rowStep * static_cast<double>(i / 3);
+      size_t row = i / 3, column = i % 3;
+      double x = p.firstX + p.columnStep * static_cast<double>(column);
+      double y = section.top + p.rowStep * static_cast<double>(row);
       part.Insert(ActsOnEnd(OptionButton(option, menu.look, x, y), option.act, menu.optionsWaitForOverlay));
     }
   }

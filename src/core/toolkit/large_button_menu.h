@@ -77,7 +77,7 @@ struct LargeButtonMenu {
 // The drawn menu: its parts, each a group of the view.
 class LargeButtonMenuView {
  public:
-  void Build(platform::DisplayObject view, const LargeButtonMenu& menu);
+  void Build(const platform::DisplayObject& view, const LargeButtonMenu& menu);
   // The title's part, for what fades in with it (the staff menu's documents).
   platform::DisplayObject TitlePart() const { return title_; }
   // Stops the parts' transitions and removes them.

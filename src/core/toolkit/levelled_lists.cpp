@@ -43,7 +43,7 @@ void LevelledLists::Make(const platform::Guard& owner, LevelledListsOptions opti
   });
 }
 
-void LevelledLists::Follow(platform::TableView follower, double& setTo, double y) {
+void LevelledLists::Follow(const platform::TableView& follower, double& setTo, double y) {
   setTo = std::min(0.0, y);
   follower.Scroller().ScrollToPosition({.y = setTo, .time = 0});
 }

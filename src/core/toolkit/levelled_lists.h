@@ -46,7 +46,7 @@ class LevelledLists {
   platform::ScrollView Sideways() const { return sideways_; }
 
  private:
-  void Follow(platform::TableView follower, double& setTo, double y);
+  void Follow(const platform::TableView& follower, double& setTo, double y);
 
   LevelledListsOptions options_;
   platform::TableView names_, grid_;

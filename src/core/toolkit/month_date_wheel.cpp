@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/keep.h"
@@ -47,7 +48,7 @@ std::vector<std::string> Days() {
 
 // The white panel outlined in red that keeps the touches missing its wheel,
 // and its "OK" beneath; `wheel` goes between the two.
-void DrawPanel(platform::DisplayObject group, double x, double y, double width, platform::DisplayObject wheel,
+void DrawPanel(platform::DisplayObject group, double x, double y, double width, const platform::DisplayObject& wheel,
                std::function<void()> ok) {
   platform::DisplayObject frame = platform::NewRect(x, y + 30, width, kFrameHeight);
   frame.SetFill(platform::colors::kWhite).SetStroke(kFrameRed, 1);

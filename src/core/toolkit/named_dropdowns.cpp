@@ -66,7 +66,7 @@ DisplayObject Caption(const std::string& text, double left, double y, double siz
   return caption;
 }
 
-DisplayObject ComboBox(const ComboBoxOptions& o, double iconShift, DisplayObject caption) {
+DisplayObject ComboBox(const ComboBoxOptions& o, double iconShift, const DisplayObject& caption) {
   DisplayObject group = platform::NewGroup();
   DisplayObject box = platform::NewRect(o.left + o.width / 2, o.y, o.width, 26);
   box.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 1);
@@ -74,7 +74,7 @@ DisplayObject ComboBox(const ComboBoxOptions& o, double iconShift, DisplayObject
   if (o.listener) box.OnTouch(o.listener);
   group.Insert(box);
   group.Insert(Icon(o.left + o.width + iconShift, o.y));
-  if (caption) group.Insert(std::move(caption));
+  if (caption) group.Insert(caption);
   return group;
 }
 

@@ -1,6 +1,7 @@
 #include "core/toolkit/native_text_fields.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <set>
 
@@ -119,8 +120,9 @@ std::string FilterEdit(std::string_view before, std::string_view after, const Ch
   std::vector<std::string> allowed = Utf8Characters(filter.allowed);
   std::set<std::string> set(allowed.begin(), allowed.end());
   size_t insertEnd = now.size() - suffix;
-  bool point = filter.onePoint && (std::count(now.begin(), now.begin() + prefix, ".") > 0 ||
-                                   std::count(now.begin() + insertEnd, now.end(), ".") > 0);
+  bool point =
+      filter.onePoint && (std::count(now.begin(), now.begin() + static_cast<std::ptrdiff_t>(prefix), ".") > 0 ||
+                          std::count(now.begin() + static_cast<std::ptrdiff_t>(insertEnd), now.end(), ".") > 0);
   std::string out;
   for (size_t i = 0; i < now.size(); ++i) {
     const std::string& c = now[i];

@@ -5,6 +5,7 @@
 // at any size from one small picture.
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/display.h"
 
@@ -26,7 +27,7 @@ struct NineSliceProperties {
 class SlicedImage {
  public:
   SlicedImage() = default;
-  explicit SlicedImage(platform::DisplayObject view) : view_(view) {}
+  explicit SlicedImage(platform::DisplayObject view) : view_(std::move(view)) {}
   platform::DisplayObject View() const { return view_; }
   // Tints all nine pieces alike, as one picture is tinted.
   void SetFillColor(platform::Color color) const;

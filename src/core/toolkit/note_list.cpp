@@ -1,6 +1,7 @@
 #include "core/toolkit/note_list.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "core/state/session.h"
@@ -121,7 +122,7 @@ void NoteList::Make(DisplayObject parent, NoteListOptions options) {
   slots_.clear();
   notes_.clear();
   options_ = std::move(options);
-  parent_ = parent;
+  parent_ = std::move(parent);
   MakeTable(options_.height);
 }
 

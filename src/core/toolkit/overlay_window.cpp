@@ -1,5 +1,7 @@
 #include "core/toolkit/overlay_window.h"
 
+#include <utility>
+
 #include "core/toolkit/cover.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
@@ -14,7 +16,7 @@ double OverlayTitleMiddle(const OverlayWindowLook& look) {
 }
 
 void FitOverlayTitle(platform::DisplayObject title, const OverlayWindowLook& look) {
-  ResizeLabelForMaxWidth(title, look.window.width - 2 * kOverlayCloseInset - kOverlayCloseSize);
+  ResizeLabelForMaxWidth(std::move(title), look.window.width - 2 * kOverlayCloseInset - kOverlayCloseSize);
 }
 
 platform::DisplayObject DrawOverlayWindow(platform::DisplayObject into, const OverlayWindowLook& look) {

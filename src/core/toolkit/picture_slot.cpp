@@ -1,6 +1,7 @@
 #include "core/toolkit/picture_slot.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "core/link/pictures.h"
@@ -207,7 +208,7 @@ bool PictureSlot::Show(const std::string& path, Holds holds) {
 void PictureSlot::ShowContent(DisplayObject content, Holds holds) {
   holds_ = holds;
   content_.Remove();
-  content_ = content;
+  content_ = std::move(content);
   content_.SetPosition(options_.left + options_.width / 2, options_.top + options_.height / 2);
   parent_.Insert(content_);
 }

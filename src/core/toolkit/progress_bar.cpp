@@ -10,7 +10,7 @@ namespace {
 constexpr double kHeight = 14;
 }
 
-ProgressBar::ProgressBar(double x, double y, double width) : width_(width) {
+ProgressBar::ProgressBar(double x, double y, double width) {
   view_ = platform::NewGroup();
   platform::DisplayObject track = platform::NewRoundedRect(0, 0, width, kHeight, kHeight / 2);
   track.SetFill(theme::kBand).SetStroke(theme::kFrame, 1);

@@ -16,7 +16,7 @@ class ProgressBar {
 
  private:
   platform::DisplayObject view_, fill_;
-  double width_ = 0, share_ = 0;
+  double share_ = 0;
 };
 
 }  // namespace core

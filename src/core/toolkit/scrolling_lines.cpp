@@ -15,7 +15,9 @@ std::vector<std::string> WrapLines(const std::string& text, double width, double
   for (const std::string& paragraph : core::split(text + "\n", "\n")) {
     std::string line;
     for (const std::string& word : core::split(paragraph + " ", " ")) {
-      std::string longer = line.empty() ? word : line + " " + word;
+      std::string longer = line;
+      if (!longer.empty()) longer += " ";
+      longer += word;
       if (!line.empty() && platform::MeasureText({.text = longer, .size = size}).x > width) {
         lines.push_back(line);
         line = word;

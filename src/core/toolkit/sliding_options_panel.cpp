@@ -1,5 +1,7 @@
 #include "core/toolkit/sliding_options_panel.h"
 
+#include <utility>
+
 #include "core/toolkit/theme.h"
 #include "platform/transition.h"
 
@@ -37,11 +39,12 @@ void SlidingOptionsPanel::Close(std::function<void()> done) {
   double restY = restY_, slideMs = options_.slideMs;
   auto clear = options_.clearFields;
   panel_ = platform::DisplayObject();
-  platform::TransitionTo(panel, {.alpha = 0, .time = options_.fadeMs, .onComplete = [=]() mutable {
-                                   if (clear) clear();
-                                   panel.Remove();
-                                   platform::TransitionTo(content, {.y = restY, .time = slideMs, .onComplete = done});
-                                 }});
+  platform::TransitionTo(panel,
+                         {.alpha = 0, .time = options_.fadeMs, .onComplete = [=, done = std::move(done)]() mutable {
+                            if (clear) clear();
+                            panel.Remove();
+                            platform::TransitionTo(content, {.y = restY, .time = slideMs, .onComplete = done});
+                          }});
 }
 
 void SlidingOptionsPanel::RemoveNow() {

@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     QElapsedTimer timer;
     timer.start();
     view.repaint();
-    times.push_back(timer.nsecsElapsed() / 1e6);
+    times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
   }
   if (times.empty()) return 0;
   std::sort(times.begin(), times.end());
