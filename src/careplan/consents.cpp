@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "careplan/consents_rules.h"
+#include "careplan/mca_expiry.h"
 #include "careplan/section_frame.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
@@ -162,7 +163,7 @@ class Consents final : public SectionScreen {
     if (!reply_ || State().OverlayShow.Truthy()) return;
     std::string name = KindName(kind_);
     if (ActiveCount(*reply_, kind_) == 0) return core::ShowSimpleAlert(name, "There are no active " + name + ".");
-    ShowOwnOverlay("CarePlan_ViewMCAs_Expire_Overlay", "fromRight", platform::MakeParams({{"ScreenType", name}}));
+    ShowOwnOverlay(kExpiryOverlay, "fromRight", ExpiryParams(name));
   }
 
   std::optional<ConsentsAndCapacity> reply_;

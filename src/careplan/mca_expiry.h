@@ -11,11 +11,10 @@ namespace careplan {
 
 inline constexpr const char* kExpiryOverlay = "CarePlan_ViewMCAs_Expire_Overlay";
 
-// `screenType` is "Consents" or "MCAs", the list on show; `residentName` is
-// the name of the opener's resident card, which is the resident ClientID
-// names (the shared ClientName may be another's after a switch).
-inline platform::Params ExpiryParams(const std::string& screenType, const std::string& residentName) {
-  return platform::MakeParams({{"ScreenType", screenType}, {"ResidentName", residentName}});
+// `screenType` is "Consents" or "MCAs", the list on show. The resident is
+// the chosen one: the overlay lists ClientID's items and names ClientName.
+inline platform::Params ExpiryParams(const std::string& screenType) {
+  return platform::MakeParams({{"ScreenType", screenType}});
 }
 
 }  // namespace careplan

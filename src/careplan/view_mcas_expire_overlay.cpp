@@ -72,7 +72,6 @@ class ExpireOverlay final : public core::OverlayScreen {
  private:
   void Opening(const platform::Params& params) override {
     screenType_ = platform::Field(params, "ScreenType").Text();
-    residentName_ = platform::Field(params, "ResidentName").Text();
     SetTitle("Expire Active " + screenType_);
   }
 
@@ -112,8 +111,10 @@ class ExpireOverlay final : public core::OverlayScreen {
   }
 
   void Draw() {
-    DisplayObject name = platform::NewText(
-        {.text = "Service User:  " + residentName_, .font = "Arial-Bold", .size = 18, .color = theme::kNavy});
+    DisplayObject name = platform::NewText({.text = "Service User:  " + State().ClientName.Text(),
+                                            .font = "Arial-Bold",
+                                            .size = 18,
+                                            .color = theme::kNavy});
     core::ResizeLabelForMaxWidth(name, kWidth);
     name.SetAnchor(0, 0.5).SetPosition(kLeft, kNameY);
     Body().Insert(name);
@@ -243,7 +244,7 @@ class ExpireOverlay final : public core::OverlayScreen {
     reasonEntry_ = 0;
   }
 
-  std::string screenType_, residentName_;
+  std::string screenType_;
   std::vector<ExpiryCandidate> items_;
   std::optional<int> selected_;
   platform::TableView list_;

@@ -1,5 +1,6 @@
-// Expiring a resident's active consent or capacity assessment: the resident
-// named is the opener's, the choice and the question before the post, the
+// Expiring a resident's active consent or capacity assessment, opened from
+// the consents and capacity section: the resident named is the one chosen,
+// the choice and the question before the post, the
 // exact JSON that is posted whatever the reason holds, what the opener is
 // told, and every refused or malformed reply.
 #include <gtest/gtest.h>
@@ -25,48 +26,47 @@ using driver::Driver;
 
 constexpr const char* kLeading = "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau&";
 
-// The screen the overlay is opened over: it notes the result it is handed.
-struct Opener : platform::Scene {
-  static inline int seen = -1;
-  void Show(platform::Phase) override { State().HaltNav = platform::Value(); }
-  void OverlayEnded(const std::string&) override {
-    State().OverlayShow = false;
-    seen = static_cast<int>(State().RecordsChanged.NumberOr(0));
-  }
-};
-
 class Expiry : public DemoHomeTest {
  protected:
   void SetUp() override {
     DemoHomeTest::SetUp();
-    platform::RegisterScene("test.expiryOpener", [] { return std::make_unique<Opener>(); });
     auto& s = State();
     s.StaffIndex = 102;
     s.StaffName = "Daniel Okafor";
     s.SeniorFlag = 1;
+    // Edith Carr, chosen on the care plan's resident list.
     s.ClientID = 7;
-    // Left from a resident chosen earlier: never the one to name.
-    s.ClientName = "Walter Fenn";
-    Opener::seen = -1;
+    s.ClientName = "Edith Carr";
   }
   void TearDown() override {
     core::ClearDialogs();
     core::DestroyMultiLineEdits();
     home().ClearScripts();
-    platform::UnregisterScene("test.expiryOpener");
   }
   Driver& d() { return *drive_; }
   demo::Home& home() { return *drive_->Home(); }
+  // As a senior opens it: from the consents and capacity section, over the
+  // list on show.
   void OpenOver(const std::string& type) {
-    d().Open("test.expiryOpener");
-    State().RecordsChanged = 0;
-    d().Overlay(kExpiryOverlay, ExpiryParams(type, "Edith Carr"));
+    d().Open("carePlan_ViewMCAs");
+    if (type == "MCAs") {
+      ASSERT_TRUE(d().Tap("Mental Capacity Assessments:"));
+    }
+    ASSERT_TRUE(d().Tap("Expire Active"));
   }
+  // How often the section beneath has read its lists: it reads them again
+  // when it is told that an item was expired.
+  size_t SectionReads() { return home().RequestsFor("CarePlan_GetCapacityAndConsents").size(); }
   bool Open() const { return drive_->OverlayName() == kExpiryOverlay; }
+  // Taps the text drawn last of those that begin so: the overlay's, over the
+  // section's own list of the same records.
   void TapStarting(const std::string& start) {
-    for (const auto& t : d().Texts())
-      if (t.text.starts_with(start)) return d().TapAt(t.x + t.w / 2, t.y + t.h / 2);
-    ADD_FAILURE() << "nothing begins " << start;
+    const driver::Seen* last = nullptr;
+    auto texts = d().Texts();
+    for (const auto& t : texts)
+      if (t.text.starts_with(start)) last = &t;
+    if (!last) return ADD_FAILURE() << "nothing begins " << start;
+    d().TapAt(last->x + last->w / 2, last->y + last->h / 2);
   }
   void Reason(const std::string& text) {
     ASSERT_TRUE(d().Tap("EditButtonSmall.png"));
@@ -83,7 +83,6 @@ TEST_F(Expiry, AConsentIsExpiredWithTheReasonAsTypedAndIsGoneWhenTheListIsReadAg
   ASSERT_TRUE(Open());
   EXPECT_TRUE(d().Sees("Expire Active Consents"));
   EXPECT_TRUE(d().Sees("Service User:  Edith Carr"));
-  EXPECT_FALSE(d().Sees("Service User:  Walter Fenn"));
   auto asked = home().RequestsFor("CarePlan_GetActiveCapacityAndConsentsOnly");
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].Param(1), "7");
@@ -98,6 +97,7 @@ TEST_F(Expiry, AConsentIsExpiredWithTheReasonAsTypedAndIsGoneWhenTheListIsReadAg
   ASSERT_TRUE(d().Tap("Expire Consents"));
   ASSERT_TRUE(d().Sees("Consents"));
   TapStarting("Are you sure you would like to expire Flu vaccination this winter");
+  size_t reads = SectionReads();
   ASSERT_TRUE(d().Tap("Expire Item"));
 
   auto sent = home().RequestsFor("ExpireMCAorConsent");
@@ -110,10 +110,10 @@ TEST_F(Expiry, AConsentIsExpiredWithTheReasonAsTypedAndIsGoneWhenTheListIsReadAg
   EXPECT_EQ(kept[0][0], "102");
   EXPECT_EQ(kept[0][1], reason);
 
-  // Told, closed, and the opener asked to reload.
+  // Told, closed, and the section reads its lists again.
   EXPECT_TRUE(d().Sees("Item has been expired successfully!"));
   EXPECT_FALSE(Open());
-  EXPECT_EQ(Opener::seen, 3);
+  EXPECT_GT(SectionReads(), reads);
   ASSERT_TRUE(d().Tap("OK"));
   OpenOver("Consents");
   EXPECT_TRUE(d().Sees("Service User:  Edith Carr"));
@@ -180,13 +180,14 @@ TEST_F(Expiry, AListThatCannotBeReadIsToldAndTheOverlayCloses) {
     home().ClearScripts();
     home().Script("CarePlan_GetActiveCapacityAndConsentsOnly", {.text = c.reply});
     OpenOver("Consents");
+    size_t reads = SectionReads();
     EXPECT_FALSE(Open());
     EXPECT_TRUE(d().Sees(c.title));
     bool told = false;
     for (const auto& t : d().Texts()) told = told || t.text.starts_with(c.text);
     EXPECT_TRUE(told) << c.text;
     ASSERT_TRUE(d().Tap("OK"));
-    EXPECT_NE(Opener::seen, 3);
+    EXPECT_EQ(SectionReads(), reads) << "nothing was expired";
     EXPECT_FALSE(State().HaltNav.Truthy());
   }
 }
@@ -225,10 +226,11 @@ TEST_F(Expiry, ARefusedExpiryIsToldAndKeepsTheChoiceAndTheReason) {
                               "AND Detail LIKE 'Photographs%'")[0][0] +
                  ")?"));
     ASSERT_TRUE(d().Tap("Cancel"));
-    // Closed by its icon: no result for the opener.
+    // Closed by its icon: no result for the section.
+    size_t reads = SectionReads();
     ASSERT_TRUE(d().Tap("closeWindow.png"));
     EXPECT_FALSE(Open());
-    EXPECT_EQ(Opener::seen, 0);
+    EXPECT_EQ(SectionReads(), reads);
   }
 }
 

@@ -15,6 +15,7 @@ void SeniorCarer(Driver&) {
   s.SeniorFlag = 1;
   s.BasicCareFlag = 1;
   s.ClientID = 7;
+  s.ClientName = "Edith Carr";
   s.cplanIndex = 10;
 }
 
@@ -27,12 +28,12 @@ TourRegistrar rows({
     {.scene = "carePlan_LifeHistoryEdit", .prepare = SeniorCarer},
     // Her GP visits, one long enough to scroll, and the routine ones.
     {.scene = "carePlan_MedicalVisits", .prepare = SeniorCarer},
-    // Her active consents, offered for expiry. The consents and capacity
-    // section that opens it is not built yet, so another section stands in.
+    // Her active consents, offered for expiry from her consents and
+    // capacity.
     {.scene = careplan::kExpiryOverlay,
      .prepare = SeniorCarer,
-     .params = [] { return careplan::ExpiryParams("Consents", "Edith Carr"); },
-     .overlayOver = "carePlan_MedicalVisits"},
+     .overlayOver = "carePlan_ViewMCAs",
+     .reach = [](Driver& d) { d.Tap("Expire Active"); }},
 });
 
 }  // namespace

@@ -118,7 +118,7 @@ std::vector<SaveRow> CarePlanRows() {
        .notice = "Item has been expired successfully!",
        .filedQuery = "SELECT COUNT(*) FROM CarePlanConsent WHERE ExpiredOn IS NOT NULL",
        // Closed over the screen it was opened over.
-       .looksSaved = LeavesOn("carePlan_MedicalVisits")},
+       .looksSaved = LeavesOn("carePlan_ViewMCAs")},
       // Last of all: its saved row closes an issue that rows above show.
       {.scene = "reviewHealthIssue_close",
        .fill = [](Driver& d) { Comment(d, "Faded and gone, healed well", 1); },
