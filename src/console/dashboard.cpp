@@ -45,6 +45,8 @@ constexpr platform::Color kNotSetInk = theme::kWarning;
 class Dashboard final : public Screen {
   void Create(const Params&) override {
     RemovePrevious();
+    auto& s = State();
+    business_ = {s.SiteCode, s.GUID, s.PinLength, s.SiteGUID};
     View().Insert(CreateStandardHeader({.buttonSet = 13, .staffName = State().StaffName.Text(), .hideBack = true}));
     DisplayObject band = platform::NewRect(0, kBandTop, 1024, kBandHeight);
     band.SetAnchor(0, 0).SetPosition(0, kBandTop);
@@ -354,23 +356,20 @@ class Dashboard final : public Screen {
   void SignIn(const std::string& pin, const std::string& password) {
     PostNetworkData(
         guard(),
-        [](const NetworkResponseEvent& e) {
+        [this](const NetworkResponseEvent& e) {
           auto& s = State();
           s.NetworkCallOn = LinkRequestsInFlight() > 0;
-          if (e.isError) return;
-          if (e.response.find("FAILED!!!") != std::string::npos) {
+          if (e.isError) return BackToTheBusiness();
+          // Only a reply that names a member of staff by their id signs
+          // anyone in. Any other (a refusal, an empty reply, a refused
+          // account, an error page) leads to the site's administrator pad,
+          // where the administrator signs in by hand.
+          signin::ReplyFields reply(e.response, kColumnSeparator);
+          if (e.response.find("FAILED!!!") != std::string::npos || signin::Judge(reply) != signin::Verdict::Accepted) {
             ShowSimpleAlert("Invalid Login Details", "The information you entered is invalid.  Please try again.");
             std::string pad = Is(s.PinLength, 4) ? "adminLogin" : Is(s.PinLength, 6) ? "adminLogin6" : "";
-            if (!pad.empty())
-              LoadScreen(pad, {.effect = "slideLeft", .params = platform::MakeParams({{"Console", 1}})});
-            return;
-          }
-          // Only a reply that names a member of staff by their id signs
-          // anyone in: an empty reply, a refused account or an error page
-          // leaves the dashboard with its alert.
-          signin::ReplyFields reply(e.response, kColumnSeparator);
-          if (signin::Verdict verdict = signin::Judge(reply); verdict != signin::Verdict::Accepted) {
-            signin::ShowRefusal(verdict);
+            if (pad.empty()) return BackToTheBusiness();
+            LoadScreen(pad, {.effect = "slideLeft", .params = platform::MakeParams({{"Console", 1}})});
             return;
           }
           signin::FillSignedInStaff(signin::StaffSource::AdminLogin, reply);
@@ -379,6 +378,21 @@ class Dashboard final : public Screen {
         "PinNumber=" + pin + "&AP=" + platform::EscapeForServer(password), "AdminLogin");
   }
 
+  // The console stays: it is pointed at the organisation again, so that
+  // its lists and the next site it loads are asked for under the business
+  // code, not under the site that was being loaded.
+  void BackToTheBusiness() {
+    auto& s = State();
+    s.SiteCode = business_.siteCode;
+    s.GUID = business_.guid;
+    s.PinLength = business_.pinLength;
+    s.SiteGUID = business_.siteGuid;
+  }
+
+  // The organisation's identity, as the dashboard was opened with it.
+  struct Identity {
+    platform::Value siteCode, guid, pinLength, siteGuid;
+  } business_;
   bool started_ = false;
   DisplayObject title_, mark_, paging_, cover_;
   platform::ScrollView area_;

@@ -282,7 +282,7 @@ TEST_F(Console, ALoadedHomeSignsTheAdministratorInThereWithTheKeptSignIn) {
 
 TEST_F(Console, OnlyAStaffIdSignsInAndARefusalGoesToTheSitesPad) {
   OwnConsole();
-  StandIn adminMenu("adminMenu"), adminLogin6("adminLogin6"), login6("login6");
+  StandIn adminMenu("adminMenu"), adminLogin("adminLogin"), adminLogin6("adminLogin6"), login6("login6");
   // Without the kept sign-in, a six-digit home opens its six-digit pad.
   Drive().Open("consoleDashboardNew");
   ASSERT_TRUE(Drive().Tap("Millbrook View"));
@@ -291,9 +291,11 @@ TEST_F(Console, OnlyAStaffIdSignsInAndARefusalGoesToTheSitesPad) {
   EXPECT_EQ(State().PinLength.NumberOr(0), 6);
   EXPECT_EQ(State().SiteGUID.Text(), kMillbrookGuid);
 
+  // Whatever the reply that names nobody, Fernhill Court's own pad takes
+  // over, as after a refusal.
   StoreAutoLogin("9051", "Marsh!Admin24");
-  for (const std::string& reply : {std::string(""), std::string("User Not Active"), std::string("<html>error</html>"),
-                                   std::string("Helen MarshçHelen Marshç1ç1")}) {
+  for (const std::string& reply : {std::string("FAILED!!!"), std::string(""), std::string("User Not Active"),
+                                   std::string("<html>error</html>"), std::string("Helen MarshçHelen Marshç1ç1")}) {
     SCOPED_TRACE(reply);
     Drive().Pair();
     State().SiteCode = kBusiness;
@@ -303,10 +305,40 @@ TEST_F(Console, OnlyAStaffIdSignsInAndARefusalGoesToTheSitesPad) {
     ASSERT_TRUE(Drive().Tap("Fernhill Court"));
     ASSERT_TRUE(Drive().Tap("Load Site..."));
     EXPECT_FALSE(adminMenu.WasOpened());
-    EXPECT_EQ(Drive().Scene(), "consoleDashboardNew");
+    EXPECT_TRUE(SeesAlert("Invalid Login Details", "The information you entered is invalid.  Please try again."));
+    ASSERT_EQ(Drive().Scene(), "adminLogin");
+    EXPECT_EQ(adminLogin.Param("Console").NumberOr(0), 1);
     EXPECT_EQ(State().StaffIndex.NumberOr(0), 0);
+    EXPECT_EQ(State().SiteGUID.Text(), kFernhillGuid) << "the pad signs in at the home";
     ClearDialogs();
   }
+
+  // A home whose PINs are of no length the console knows has no pad: the
+  // console stays, pointed at the organisation again, and loads homes.
+  Home().Query("UPDATE OrganisationSite SET PinLength = 5 WHERE Name = 'Fernhill Court'");
+  Drive().Pair();
+  State().SiteCode = kBusiness;
+  State().GUID = kBusiness;
+  Drive().Open("consoleDashboardNew");
+  Home().Script("AdminLogin", {.text = "User Not Active", .times = 1});
+  ASSERT_TRUE(Drive().Tap("Fernhill Court"));
+  ASSERT_TRUE(Drive().Tap("Load Site..."));
+  EXPECT_TRUE(SeesAlert("Invalid Login Details"));
+  ClearDialogs();
+  ASSERT_EQ(Drive().Scene(), "consoleDashboardNew");
+  EXPECT_EQ(State().SiteCode.Text(), kBusiness);
+  EXPECT_EQ(State().GUID.Text(), kBusiness);
+  EXPECT_EQ(State().SiteGUID.Text(), "");
+  Home().ClearRequests();
+  ASSERT_TRUE(Drive().Tap("Refresh.png"));
+  ASSERT_FALSE(Home().RequestsFor("GetSiteList").empty());
+  EXPECT_EQ(Home().RequestsFor("GetSiteList").back().Site(), kBusiness);
+  EXPECT_TRUE(Drive().Sees("Millbrook View")) << "the organisation's homes, read again";
+  ASSERT_TRUE(Drive().Tap("Millbrook View"));
+  EXPECT_EQ(Home().RequestsFor("GetSiteDetails").back().Param(1), kBusiness);
+  ASSERT_TRUE(Drive().Tap("Load Site..."));
+  EXPECT_EQ(Home().RequestsFor("AdminLogin").back().Site(), kMillbrookGuid);
+  ClearDialogs();
   // Millbrook View's PINs have six digits: Helen's four are refused there.
   Drive().Pair();
   State().SiteCode = kBusiness;
