@@ -423,8 +423,10 @@ class SurveyRun final : public core::Screen {
             QuestionPage();
             return;
           }
-          core::ShowSimpleAlert("Thank you for your feedback!", "Your survey has been saved and stored.");
+          // The start screen clears the dialogs it finds: the thanks come
+          // after it, and stay over it until the person touches them.
           Leave(kiosk_);
+          core::ShowSimpleAlert("Thank you for your feedback!", "Your survey has been saved and stored.");
         },
         AnswerBody(a), "Survey_SaveQuestion");
   }

@@ -57,7 +57,6 @@ TEST(SurveyScale, ATouchScoresTheNearestFaceAndATieTheLowerOne) {
 }
 
 TEST_F(Survey, AVisitorSigningOutAnswersEveryQuestionAndIsThanked) {
-  StandIn splash("splash");
   OpenFresh("vBookLogActivity");
   Drive().Tap("vbook_SignOut2.png");
   Drive().Tap("vbookFamily.png");
@@ -113,9 +112,13 @@ TEST_F(Survey, AVisitorSigningOutAnswersEveryQuestionAndIsThanked) {
   EXPECT_NE(Answer(2).find("QuestionID=13&Score=0&"), std::string::npos);
   EXPECT_NE(Answer(2).find("&Comment=&"), std::string::npos);
   EXPECT_NE(Answer(2).find("&LastQuestion=1&Skipped=1&"), std::string::npos);
-  EXPECT_TRUE(SeesAlert("Thank you for your feedback!", "Your survey has been saved and stored."));
-  EXPECT_TRUE(splash.WasOpened());
   EXPECT_EQ(Home().Query("SELECT COUNT(*) FROM SurveyAnswer WHERE LookupIndex = '1'")[0][0], "3");
+  // The thanks stand over the start screen until the visitor touches them.
+  EXPECT_EQ(Drive().Scene(), "splash");
+  Drive().Wait(5000);
+  EXPECT_TRUE(SeesAlert("Thank you for your feedback!", "Your survey has been saved and stored."));
+  ASSERT_TRUE(Drive().Tap("OK"));
+  EXPECT_FALSE(SeesAlert("Thank you for your feedback!"));
 }
 
 TEST_F(Survey, AResidentsSurveySkipsTheNamesAndASingleQuestionIsSubmitted) {
