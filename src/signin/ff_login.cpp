@@ -44,10 +44,26 @@ class FamilyLogin final : public core::Screen {
     auto& s = State();
     s.HaltNav = 1;
     if (core::Is(s.UserLocalIPAddress, 1)) return AskAccount(kLocalSetupSiteCode);
+    LookUpHome();
+  }
+
+  void LookUpHome() {
+    retry_.Remove();
+    State().HaltNav = 1;
     core::ConfigIPAddress(guard(), [this](const core::NetworkResponseEvent& e) {
       auto& s = State();
       s.NetworkCallOn = false;
-      if (e.isError || core::DirectoryField(e.response, 1) == "FAILED") {
+      if (e.isError) {
+        // The directory could not be reached, which says nothing of the
+        // code: it is kept, and the lookup can be tried again from here.
+        s.HaltNav = platform::Value();
+        core::ShowSimpleAlert("Network Connection Error",
+                              "There seems to be a problem connecting to Tendwick.  Check your internet connection.");
+        retry_ = core::TextButton("Try Again", 512, 384, 240, [this] { LookUpHome(); });
+        View().Insert(retry_);
+        return;
+      }
+      if (core::DirectoryField(e.response, 1) == "FAILED") {
         s.HaltNav = platform::Value();
         core::ShowSimpleAlert("Invalid Code", "We cannot find the code you have entered in our systems.");
         core::LoadScreen("setup", {.effect = "slideLeft"});
@@ -137,6 +153,7 @@ class FamilyLogin final : public core::Screen {
 
   bool entered_ = false;
   std::unique_ptr<core::Keypad> keypad_;
+  platform::DisplayObject retry_;
 };
 
 platform::SceneRegistrar<FamilyLogin> registrar("ffLogin");

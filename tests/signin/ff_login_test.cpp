@@ -154,6 +154,26 @@ TEST_F(RelativesDevice, AnInactiveAccountNeverShowsThePad) {
   }
 }
 
+TEST_F(RelativesDevice, ADirectoryOutOfReachKeepsTheCodeAndIsAskedAgain) {
+  home().Script("directme.aspx", {.drop = true, .times = 1});
+  s().FFCode = kSusansCode;
+  s().SiteGUID = "";
+  s().UseSSL = "s";
+  s().UserLocalIPAddress = 0;
+  d().Open("ffLogin");
+  EXPECT_TRUE(d().Sees("There seems to be a problem connecting to Tendwick.  Check your internet connection."));
+  EXPECT_FALSE(d().Sees("We cannot find the code you have entered in our systems."));
+  EXPECT_EQ(d().Scene(), "ffLogin") << "not sent to set-up";
+  EXPECT_EQ(s().FFCode.Text(), kSusansCode);
+  EXPECT_EQ(s().SiteCode.Text(), kSusansCode);
+  EXPECT_FALSE(s().HaltNav.Truthy()) << "the cog leads to set-up";
+  CloseAlerts();
+  ASSERT_TRUE(d().Tap("Try Again"));
+  EXPECT_EQ(home().RequestsFor("directme.aspx").back().Field("UserCode"), kSusansCode);
+  EXPECT_TRUE(d().Sees("Enter Friends & Family PIN"));
+  EXPECT_FALSE(d().Sees("Try Again"));
+}
+
 TEST_F(RelativesDevice, ThePinChangeRestartsOnAFifthDigitAndSendsTheFamilyCode) {
   StandIn splash("splash");
   Open("ffChangePin", platform::MakeParams({{"FFCode", kSusansCode}}));
