@@ -252,12 +252,18 @@ class RaiseSupervisionAction final : public SupervisionOverlay {
               .group = Body(),
               .type = "text"});
     Body().Insert(Caption("Detail:", top + 56));
-    MultilineEdit detail =
-        MultilineLabelEdit({.x = kFieldX, .y = top + 96, .width = kFieldWidth, .height = 100, .id = "supRaiseDetail"});
+    // Each editor names its own field: the record beneath has captions of
+    // its own beside the same places.
+    MultilineEdit detail = MultilineLabelEdit(
+        {.x = kFieldX, .y = top + 96, .width = kFieldWidth, .height = 100, .id = "supRaiseDetail", .title = "Detail"});
     Body().Insert(detail.group);
     Body().Insert(Caption("Guidance:", top + 176));
-    MultilineEdit guidance = MultilineLabelEdit(
-        {.x = kFieldX, .y = top + 216, .width = kFieldWidth, .height = 100, .id = "supRaiseGuidance"});
+    MultilineEdit guidance = MultilineLabelEdit({.x = kFieldX,
+                                                 .y = top + 216,
+                                                 .width = kFieldWidth,
+                                                 .height = 100,
+                                                 .id = "supRaiseGuidance",
+                                                 .title = "Guidance"});
     Body().Insert(guidance.group);
     edits_ = {detail.number, guidance.number};
     Body().Insert(Caption("Action For:", top + 306));

@@ -316,6 +316,27 @@ TEST_F(Supervisions, AnActionIsRaisedFromAQuestionThenUpdated) {
   EXPECT_EQ(Stored("SELECT Status FROM SupervisionAction WHERE ActionID = " + id), "In Progress");
 }
 
+TEST_F(Supervisions, TheRaisesLongTextEditorsAreTitledByTheirOwnFields) {
+  OpenRecord(301);
+  Drive().Tap("How have your shifts gone since we last met?");
+  Drive().Tap("Raise Action");
+  ASSERT_EQ(Drive().OverlayName(), "supervisionsRaiseAction");
+  auto shown = [](const std::string& text) {
+    for (const auto& t : Drive().Texts())
+      if (t.text == text) return true;
+    return false;
+  };
+  // The record beneath shows the employee's comment beside the same place.
+  for (const auto& [y, title] : {std::pair{231.0, "Detail"}, std::pair{351.0, "Guidance"}}) {
+    SCOPED_TRACE(title);
+    Drive().TapAt(882, y);
+    ASSERT_TRUE(MultiLineEditorBox().Exists());
+    EXPECT_TRUE(shown(title));
+    EXPECT_FALSE(shown("Employee Comment"));
+    CloseMultiLineEditor();
+  }
+}
+
 TEST_F(Supervisions, TheRaiseRefusesDatesTheHomeRefuses) {
   OpenRecord(301);
   Drive().Tap("How have your shifts gone since we last met?");

@@ -57,7 +57,7 @@ struct Entry {
   platform::ScrollView Group;
   double Width = 0, FontSize = 0;
   SaveListener saveListener;
-  std::string id;
+  std::string id, title;
   platform::TextBox TextBox;
 };
 
@@ -117,7 +117,7 @@ void OpenEditor(const std::weak_ptr<Entry>& weak) {
   CloseMultiLineEditor();
   DisplayObject editor = platform::NewGroup();
   R().editor = editor;
-  std::string caption = FieldCaption(entry->Area.ContentBounds());
+  std::string caption = entry->title.empty() ? FieldCaption(entry->Area.ContentBounds()) : entry->title;
   editor.Insert(FadeScreen());
   // One panel at the top of the cover holds the box and, to its right, the
   // two buttons at the places they have always had.
@@ -203,6 +203,7 @@ MultilineEdit MultilineLabelEdit(const MultilineEditOptions& o) {
   entry->FontSize = o.fontSize;
   entry->saveListener = o.saveListener;
   entry->id = o.id;
+  entry->title = o.title;
   R().entries.push_back(entry);
   int number = static_cast<int>(R().entries.size());
 

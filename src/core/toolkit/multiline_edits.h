@@ -24,6 +24,8 @@ struct MultilineEditOptions {
   SaveListener saveListener;
   std::string id;
   double boxWidth = 1;  // the frame's border, on a white background
+  // The editor's caption; empty: the caption the page shows for the area.
+  std::string title;
 };
 
 struct MultilineEdit {
