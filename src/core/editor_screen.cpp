@@ -34,12 +34,13 @@ void EditorScreen::Create(const platform::Params& params) {
     ground.SetFill(*options_.ground);
     View().Insert(ground);
   }
-  View().Insert(CreateStandardHeader(
-      {.buttonSet = options_.headerButtons, .staffName = State().StaffName.Text(), .hideBack = options_.hideBack}));
+  if (options_.standardHeader)
+    View().Insert(CreateStandardHeader(
+        {.buttonSet = options_.headerButtons, .staffName = State().StaffName.Text(), .hideBack = options_.hideBack}));
 
   const EditorBand& b = options_.band;
   band_ = platform::NewGroup();
-  band_.Insert(StandardDisplayBox({.color = b.color}));
+  if (options_.standardHeader) band_.Insert(StandardDisplayBox({.color = b.color}));
   if (!b.badge.empty())
     band_.Insert(StandardImage(
         {.name = b.badge, .x = kBadgeX, .y = kEditorBandY, .width = b.badgeWidth, .height = b.badgeHeight}));

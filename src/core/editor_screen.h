@@ -99,6 +99,10 @@ struct EditorLoad {
 struct EditorOptions {
   // The header's buttons (HeaderButtonSet); none: "Get Help" alone.
   std::optional<int> headerButtons = 1;
+  // False for a screen in the kit's card layout: no standard header and no
+  // band are drawn (the screen draws its card and title in DrawStill), and
+  // the foot's buttons are the way off.
+  bool standardHeader = true;
   // The header without its back arrow, for a screen left only by its own
   // foot button (which asks before unsaved work is lost).
   bool hideBack = false;

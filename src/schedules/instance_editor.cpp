@@ -2,12 +2,18 @@
 // ("AddNew"), changed or ended ("Update"). Two generations of one screen,
 // told apart by a table:
 //
-// | scene                    | title                                   | switching kind     | shift posted  | end key
-// | empty day or hour | health issue at first |
-// |--------------------------|-----------------------------------------|--------------------|---------------|-----------------|-------------------|-----------------------|
-// | `manageMonitoringSetup`  | "Add/Update Monitoring: " type " - Client Name: " name | resets to defaults | loaded
-// unless chosen | ActualEndDAte | "0" | none | | `manageMonitoringSetup2` | "Add Monitoring: " type " - " name      |
-// keeps each kind's  | the chosen item | ActualEndDate | left out          | the default's (field 7) |
+//   `manageMonitoringSetup`: the standard header and band, "Add/Update
+//   Monitoring: " type " - Client Name: " name, a start date row; switching
+//   kind resets to the defaults; the shift posted is the loaded one unless
+//   chosen; the end key is ActualEndDAte; an empty day or hour posts "0";
+//   no health issue at first; both reasons carry the one reason typed.
+//
+//   `manageMonitoringSetup2`: the kit's layout, a centred card under a
+//   dimmed cover while the reads run, its band holding the resident's round
+//   picture and "Add Monitoring: " type " - " name; no header, no start date;
+//   each kind keeps its choices; the chosen shift item is posted; the end key
+//   is ActualEndDate; an empty day or hour is left out; the default's health
+//   issue (field 7) at first; the reason is the start reason alone.
 //
 // Both open on "Ongoing" and post `Ongoing` 1, `HealthIssueID` 0 and empty
 // reasons for an update that does not end: a loaded time limit is not read
@@ -19,14 +25,20 @@
 
 #include "core/editor_screen.h"
 #include "core/link/builders.h"
+#include "core/link/pictures.h"
 #include "core/navigation/navigation.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/cover.h"
 #include "core/toolkit/field_dropdowns.h"
+#include "core/toolkit/images.h"
+#include "core/toolkit/labels.h"
 #include "core/toolkit/radio_row.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/schedule_editor.h"
+#include "core/toolkit/sliced_frames.h"
 #include "core/toolkit/text_box.h"
 #include "core/toolkit/theme.h"
+#include "platform/files.h"
 #include "platform/scene.h"
 #include "schedules/schedule_rows.h"
 
@@ -47,6 +59,14 @@ constexpr Generation kFirst{"manageMonitoringSetup", false, "Limit to a set No D
 constexpr Generation kSecond{"manageMonitoringSetup2", true, "Limit to set No days", "ActualEndDate"};
 
 constexpr double kFormWidth = 900, kLabelSize = 16;
+// The kit's card: centred on the canvas, its band across its top holding the
+// resident's picture and the title, the form beneath and its two buttons at
+// its foot.
+constexpr double kCardLeft = 40, kCardTop = 14, kCardWidth = 944, kCardHeight = 740;
+constexpr double kCardInset = 20, kCardBandTop = kCardTop + 18, kCardBandHeight = 84, kPictureSize = 64;
+constexpr double kCardFormLeft = kCardLeft + kCardInset, kCardFormTop = kCardBandTop + kCardBandHeight + 8;
+constexpr double kCardFormWidth = kCardWidth - 2 * kCardInset, kCardFootY = kCardTop + kCardHeight - 50;
+constexpr double kCardFormHeight = kCardFootY - 34 - kCardFormTop;
 enum Duration { kOngoing = 0, kLimited = 1, kEnding = 2 };
 
 DisplayObject Label(DisplayObject parent, const std::string& text, double x, double y, bool bold = true) {
@@ -60,8 +80,11 @@ DisplayObject Label(DisplayObject parent, const std::string& text, double x, dou
 class InstanceEditor final : public EditorScreen {
  public:
   explicit InstanceEditor(const Generation& generation)
-      : EditorScreen({.form = EditorForm{.left = 50, .top = 142, .width = 924, .height = 530},
-                      .foot = {{"Cancel", EditorStep::Cancel}, {"Start Monitoring", EditorStep::Save}}}),
+      : EditorScreen(
+            generation.kitLayout
+                ? CardOptions()
+                : EditorOptions{.form = EditorForm{.left = 50, .top = 142, .width = 924, .height = 530},
+                                .foot = {{"Cancel", EditorStep::Cancel}, {"Start Monitoring", EditorStep::Save}}}),
         gen_(generation) {}
 
  private:
@@ -75,7 +98,8 @@ class InstanceEditor final : public EditorScreen {
     // nothing to load, nothing to save.
     valid_ = (adding_ || action == "Update") && IsId(typeOrInstance_) && (!adding_ || IsId(pid_));
     Options().foot[1].caption = adding_ ? "Start Monitoring" : "Update Monitoring";
-    Options().band.title = adding_ ? "Add Monitoring: " : "Update Monitoring: ";
+    // The kit layout's title stands in its card's band, drawn with the form.
+    if (!gen_.kitLayout) Options().band.title = adding_ ? "Add Monitoring: " : "Update Monitoring: ";
     if (!valid_) return;
     auto& loads = Options().loads;
     if (adding_)
@@ -103,8 +127,64 @@ class InstanceEditor final : public EditorScreen {
                          }});
   }
 
-  // The kit layout shows nothing but its cover until the reads are in: after
-  // a refused one it steps back, the alert standing over the screen beneath.
+  static EditorOptions CardOptions() {
+    return {.standardHeader = false,
+            .ground = theme::kPageGrey,
+            .form = EditorForm{.left = kCardFormLeft,
+                               .top = kCardFormTop,
+                               .width = kCardFormWidth,
+                               .height = kCardFormHeight,
+                               .ground = platform::colors::kWhite},
+            .foot = {{"Cancel", EditorStep::Cancel, {}, kCardFormLeft + 90}, {"Start Monitoring", EditorStep::Save}},
+            .footBar = {.y = kCardFootY,
+                        .height = 64,
+                        .color = platform::colors::kWhite.WithAlpha(0),
+                        .rightMargin = 1024 - kCardFormLeft - kCardFormWidth}};
+  }
+
+  // The kit layout shows nothing but its dimmed cover while the reads run;
+  // the card stands beneath it, hidden until it can be used.
+  void DrawStill() override {
+    if (!gen_.kitLayout) return;
+    card_ = platform::NewGroup();
+    DisplayObject frame = roundedContentBox::Create(kCardWidth, kCardHeight).View();
+    frame.SetPosition(kCardLeft + kCardWidth / 2, kCardTop + kCardHeight / 2);
+    card_.Insert(frame);
+    DisplayObject band = platform::NewRoundedRect(kCardLeft + kCardWidth / 2, kCardBandTop + kCardBandHeight / 2,
+                                                  kCardWidth - 2 * kCardInset, kCardBandHeight, theme::kRadius);
+    band.SetFill(theme::kFamilyBand);
+    card_.Insert(band);
+    // The picture the care plan cached for the resident; none when it is not there.
+    std::string picture = PictureCacheName({.type = "Resident", .id = pid_});
+    titleLeft_ = kCardFormLeft + 20;
+    if (!picture.empty() && platform::FileExists(picture, platform::Folder::Temporary)) {
+      DisplayObject round = NewRoundProfilePicture(picture, kPictureSize);
+      round.SetPosition(kCardFormLeft + 20 + kPictureSize / 2, kCardBandTop + kCardBandHeight / 2);
+      card_.Insert(round);
+      titleLeft_ += kPictureSize + 20;
+    }
+    View().Insert(1, card_);
+    for (DisplayObject part : {card_, Band(), Page(), Foot()}) part.SetVisible(false);
+    cover_ = FadeScreen();
+    View().Insert(cover_);
+  }
+
+  // The card in place of the cover, once it can be used or left.
+  void ShowCard() {
+    if (!gen_.kitLayout) return;
+    for (DisplayObject part : {card_, Band(), Page(), Foot()}) part.SetVisible(true);
+    cover_.Remove();
+  }
+
+  void CardTitle(const std::string& text) {
+    DisplayObject title = platform::NewText({.text = text, .font = "Arial-Bold", .size = 20, .color = theme::kNavy});
+    ResizeLabelForMaxWidth(title, kCardFormLeft + kCardFormWidth - 20 - titleLeft_);
+    title.SetAnchor(0, 0.5).SetPosition(titleLeft_, kCardBandTop + kCardBandHeight / 2);
+    card_.Insert(title);
+  }
+
+  // After a refused read there is no card to show: the kit layout steps
+  // back, the alert standing over the screen beneath.
   void LoadRefused() override {
     if (gen_.kitLayout) GoBack();
   }
@@ -113,6 +193,8 @@ class InstanceEditor final : public EditorScreen {
     std::optional<ScheduleRow> row = FirstScheduleRow(reply);
     if (!row) {
       ShowSimpleAlert("Monitoring Not Found", "This monitoring could not be found. Please go back and try again.");
+      // The card, empty, with its Cancel to leave by.
+      ShowCard();
       return false;
     }
     row_ = *row;
@@ -123,17 +205,24 @@ class InstanceEditor final : public EditorScreen {
 
   void DrawForm() override {
     DisplayObject form = Form();
+    ShowCard();
     if (!valid_) {
       Label(form, "No monitoring was chosen to set up.", 20, 30);
       return;
     }
-    SetTitle(std::string(adding_ || gen_.kitLayout ? "Add Monitoring: " : "Update Monitoring: ") + row_.description +
-             (gen_.kitLayout ? " - " : " - Client Name: ") + name_);
+    if (gen_.kitLayout) {
+      CardTitle("Add Monitoring: " + row_.description + " - " + name_);
+    } else {
+      SetTitle(std::string(adding_ ? "Add Monitoring: " : "Update Monitoring: ") + row_.description +
+               " - Client Name: " + name_);
+    }
     double y = 20;
-    Label(form, "Start Date: ", 20, y);
-    Label(form, row_.startDate, 140, y, false);
-    y += 36;
-    Label(form, "Reason for starting this monitoring", 20, y);
+    if (!gen_.kitLayout) {
+      Label(form, "Start Date: ", 20, y);
+      Label(form, row_.startDate, 140, y, false);
+      y += 36;
+    }
+    Label(form, gen_.kitLayout ? "Reasons for Starting Monitoring:" : "Reason for starting this monitoring", 20, y);
     y += 16;
     if (adding_) {
       reason_ = Box(form, 20, y, "Reasons for Starting Monitoring:");
@@ -167,7 +256,7 @@ class InstanceEditor final : public EditorScreen {
       Label(form, row_.healthIssue, 240, y, false);
     }
     y += 40;
-    Label(form, "Duration: ", 20, y);
+    Label(form, gen_.kitLayout ? "Duration" : "Duration: ", 20, y);
     std::vector<std::string> durations = {"Ongoing", gen_.limitCaption};
     if (!adding_) durations.push_back("End Monitoring");
     duration_.Make(form, {.captions = durations, .left = 110, .centreY = y, .onPress = [this](size_t i) {
@@ -218,6 +307,8 @@ class InstanceEditor final : public EditorScreen {
         {.kindSwitch = gen_.kitLayout ? KindSwitch::KeepChoices : KindSwitch::ResetToDefaults,
          .shiftPost = gen_.kitLayout ? ShiftPost::ChosenItem : ShiftPost::LoadedUnlessChosen,
          .frequencyCaption = gen_.kitLayout ? "Define Frequency Monitoring" : "Define frequency of monitoring: ",
+         .shiftCaption =
+             gen_.kitLayout ? "Define time when monitoring takes place" : "Define time when monitoring takes place: ",
          .left = 20,
          .top = scheduleTop_,
          .width = kFormWidth,
@@ -233,7 +324,8 @@ class InstanceEditor final : public EditorScreen {
   }
 
   void Resize(double scheduleHeight) {
-    FormArea().SetScrollSize(924, scheduleTop_ + durationHeight_ + scheduleHeight + 40);
+    FormArea().SetScrollSize(gen_.kitLayout ? kCardFormWidth : 924,
+                             scheduleTop_ + durationHeight_ + scheduleHeight + 40);
   }
 
   bool Check() override {
@@ -277,7 +369,8 @@ class InstanceEditor final : public EditorScreen {
         .Append("TargetEndDate", durationChoice_ == kLimited && limit_ ? limit_->value.Text() : "")
         .Append("Ongoing", durationChoice_ == kOngoing ? "1" : "0")
         .Append(gen_.endKey, "")
-        .Append("EndReason", reason)
+        // The kit layout posts the reason typed as the start reason alone.
+        .Append("EndReason", gen_.kitLayout ? "" : reason)
         .Append("EndStaffID", s.StaffIndex.Text())
         .Append("HealthIssueID", adding_ && issue_ && !issue_->value.Text().empty() ? issue_->value.Text() : "0")
         .Append("LastUpdatedBy", s.StaffIndex.Text())
@@ -311,6 +404,8 @@ class InstanceEditor final : public EditorScreen {
   double scheduleTop_ = 0, durationHeight_ = 0;
   DisplayObject scheduleGroup_;
   ScheduleEditor schedule_;
+  DisplayObject card_, cover_;
+  double titleLeft_ = 0;
 };
 
 struct Registrar {

@@ -52,7 +52,10 @@ TEST_F(FromTheSummary, AMonitoringIsStartedThenAllArePausedAndResumed) {
   ASSERT_TRUE(d().Tap("Continue"));
   ASSERT_EQ(d().Scene(), "manageMonitoringSetup2");
   EXPECT_TRUE(d().Sees("Add Monitoring: Catheter Output - Edith Carr"));
-  Type(370, 246, "Catheter fitted at the hospital");
+  bool picture = false;
+  for (const auto& p : d().Pictures()) picture = picture || p.text.find("resimage7.jpg") != std::string::npos;
+  EXPECT_TRUE(picture) << "the card's band shows the picture her care plan keeps";
+  Type(370, 192, "Catheter fitted at the hospital");
   ASSERT_TRUE(d().Tap("Start Monitoring"));
   ASSERT_TRUE(d().Tap("Yes"));
   ASSERT_EQ(d().Scene(), "carePlan_Summary");

@@ -18,6 +18,9 @@ namespace {
 
 using core::State;
 
+// The kit layout's reason box, on its card.
+constexpr double kKitReasonY = 192;
+
 class InstanceEditor : public driver::DemoHomeTest {
  protected:
   void SetUp() override {
@@ -112,6 +115,30 @@ TEST_F(InstanceEditor, StartingFromATypesDefaultPostsTheWholeSchedule) {
   EXPECT_EQ(kept[0][1], "New catheter fitted");
 }
 
+TEST_F(InstanceEditor, TheKitLayoutIsACardThatPostsTheReasonAsTheStartReasonAlone) {
+  Open("manageMonitoringSetup2", "AddNew", 111);
+  ASSERT_TRUE(d().Sees("Add Monitoring: Catheter Output - Edith Carr"));
+  EXPECT_FALSE(d().Sees("Get Help")) << "the card stands without the standard header";
+  EXPECT_FALSE(d().Sees("Start Date: "));
+  EXPECT_FALSE(d().Sees(Today()));
+  EXPECT_TRUE(d().Sees("Reasons for Starting Monitoring:"));
+  Reason("New catheter fitted", kKitReasonY);
+  Save();
+  EXPECT_EQ(Posted(),
+            "Action=1&MCID=111&MonitoringTypeID=111&ClientID=7&FreqDays=1&FreqHours=4&TargetShift=3"
+            "&StartTime=&EndTime=&FrequencyNarrative=&StartDate=" +
+                Escaped(Today()) +
+                "&StartReason=New%20catheter%20fitted&StartStaffIndex=102&TargetEndDate=&Ongoing=1"
+                "&ActualEndDate=&EndReason=&EndStaffID=102&HealthIssueID=0"
+                "&LastUpdatedBy=102&StartTimes=&EndTimes=&Frequency=2");
+  EXPECT_TRUE(Shows("Records Saved")) << Shown();
+  EXPECT_EQ(d().Scene(), "carePlan_Summary");
+  EXPECT_EQ(home().Query(R"(
+    SELECT s.StartReason FROM MonitoringSchedule s JOIN MonitoringInstance i ON i.MCID = s.MCID
+    WHERE i.ClientID = 7 AND i.Code = 'CO' AND s.EndDate IS NULL)"),
+            (std::vector<std::vector<std::string>>{{"New catheter fitted"}}));
+}
+
 TEST_F(InstanceEditor, AnInstanceIsChangedOrEndedWithAReason) {
   // Edith's weight: every 14 days, limited to 28; it opens on "Ongoing".
   Open("manageMonitoringSetup", "Update", 3007);
@@ -188,7 +215,7 @@ TEST_F(InstanceEditor, TheGenerationsDifferInKindSwitchShiftAndEndKey) {
     // Air mattress checks every 10 days: no row of the list, kept and shown.
     Open(c.scene, "AddNew", 112, 33);
     EXPECT_TRUE(d().Sees("10 Days"));
-    Reason("New mattress delivered");
+    Reason("New mattress delivered", kit ? kKitReasonY : 246);
     Save();
     EXPECT_NE(Posted().find(std::string("&FreqDays=10&FreqHours=0&") + c.shift + "&"), std::string::npos) << Posted();
     EXPECT_NE(Posted().find(std::string("&") + c.endKey + "&"), std::string::npos) << Posted();
@@ -216,6 +243,16 @@ TEST_F(InstanceEditor, ARefusedReadOrNoParametersLeaveAScreenThatCanBeLeft) {
   ASSERT_TRUE(d().Tap("OK"));
   EXPECT_EQ(d().Scene(), "carePlan_Summary");
   EXPECT_FALSE(State().HaltNav.Truthy());
+  // A type the home does not know: the card, empty, is left by its Cancel.
+  home().Script("GetMonDefaults", {.text = "", .times = 1});
+  Open("manageMonitoringSetup2", "AddNew", 111);
+  EXPECT_TRUE(d().Sees("Monitoring Not Found"));
+  ASSERT_TRUE(d().Tap("OK"));
+  EXPECT_FALSE(d().Sees("Define Frequency Monitoring"));
+  Save();
+  EXPECT_TRUE(Posted().empty());
+  ASSERT_TRUE(d().Tap("Cancel"));
+  EXPECT_EQ(d().Scene(), "carePlan_Summary");
 
   // The allocation's staff screen opens it with a staff choice alone.
   home().ClearRequests();

@@ -54,7 +54,8 @@ TourRegistrar rows({
            return platform::MakeParams(
                {{"pid", 7}, {"monTypeID", 111}, {"action", "AddNew"}, {"ClientName", "Edith Carr"}});
          }},
-    // Her observations, twice a day at set times, in the kit's layout.
+    // Her catheter output in the kit's layout (the picture in its band is
+    // the one her care plan keeps, not fetched here).
     {.scene = "manageMonitoringSetup2",
      .prepare = Senior,
      .params =

@@ -14,7 +14,7 @@ std::vector<SaveRow> MonitoringRows() {
        .filedQuery = "SELECT COUNT(*) FROM MonitoringSchedule WHERE StartReason = 'New catheter fitted'",
        .restore = kNoCatheterMonitoring},
       {.scene = "manageMonitoringSetup2",
-       .fill = [](Driver& d) { KitText(d, 370, 246, "New catheter fitted"); },
+       .fill = [](Driver& d) { KitText(d, 370, 192, "New catheter fitted"); },
        .save = Taps({"Start Monitoring", "Yes"}),
        .command = "ManageMonitoring",
        .filedQuery = "SELECT COUNT(*) FROM MonitoringSchedule WHERE StartReason = 'New catheter fitted'",
