@@ -207,6 +207,11 @@ struct Home::State {
 
   void Listen(httplib::Server& server, bool secure) {
     server.new_task_queue = [] { return new internal::ConnectionPool; };
+    // Each reply goes out as it is written. Left to wait for the client's
+    // acknowledgement of what went before (the handshake's last words, or
+    // the reply's own headers), it waited for the client's delayed
+    // acknowledgement: some 40 ms on every request.
+    server.set_tcp_nodelay(true);
     // Reuse of an address in TIME_WAIT only: a shared port would split the
     // requests between two homes.
     server.set_socket_options([this, secure](socket_t sock) {

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "platform/curl_library_internal.h"
+#include "platform/frame_trace_internal.h"
 #include "platform/loop.h"
 #include "platform/loop_internal.h"
 #include "platform/picture_file.h"
@@ -234,10 +235,34 @@ HttpEvent Outcome(Transfer& t, CURLcode result) {
   return event;
 }
 
+// A request as the frame trace names it: its page and command, never its
+// parameters.
+std::string TracedName(const Transfer& t) {
+  const std::string& url = t.request.url;
+  size_t host = url.find("://");
+  size_t path = url.find('/', host == std::string::npos ? 0 : host + 3);
+  std::string name = t.request.method + " " + url.substr(path, url.find('?', path) - path);
+  if (size_t command = url.find("Command="); command != std::string::npos)
+    name += " " + url.substr(command + 8, url.find('&', command) - command - 8);
+  return "#" + std::to_string(t.id) + " " + name;
+}
+
+void TraceFinished(const Transfer& t) {
+  curl_off_t total = 0, connect = 0, tls = 0, first = 0;
+  C().easy_getinfo(t.easy, CURLINFO_TOTAL_TIME_T, &total);
+  C().easy_getinfo(t.easy, CURLINFO_CONNECT_TIME_T, &connect);
+  C().easy_getinfo(t.easy, CURLINFO_APPCONNECT_TIME_T, &tls);
+  C().easy_getinfo(t.easy, CURLINFO_STARTTRANSFER_TIME_T, &first);
+  internal::TraceHttp(TracedName(t) + " done: connected " + std::to_string(connect / 1000) + " ms, TLS " +
+                      std::to_string(tls / 1000) + " ms, first byte " + std::to_string(first / 1000) + " ms, all " +
+                      std::to_string(total / 1000) + " ms");
+}
+
 void Finish(RequestId id, CURLcode result) {
   if (std::shared_ptr<Transfer> t = Find(id); t && t->request.progress) TellProgress(id);
   std::shared_ptr<Transfer> t = Find(id);
   if (!t) return;
+  if (internal::FrameTraceOn() && t->easy) TraceFinished(*t);
   HttpEvent event = Outcome(*t, result);
   S().transfers.erase(id);
   t->Release();
@@ -475,6 +500,7 @@ RequestId SendHttp(const Guard& owner, HttpRequest request, std::function<void(c
   if (t->request.timeoutMs > 0)
     t->deadline = internal::Housekeeping(
         S().lifetime.guard(), t->request.timeoutMs, [id] { Fail(id, kTimedOut, true); }, 1);
+  if (internal::FrameTraceOn()) internal::TraceHttp(TracedName(*t) + " sent");
   C().multi_add_handle(S().multi, t->easy);
   return id;
 }

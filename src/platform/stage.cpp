@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/app_internal.h"
+#include "platform/frame_trace_internal.h"
 #include "platform/frames.h"
 #include "platform/loop.h"
 #include "platform/loop_internal.h"
@@ -225,6 +226,7 @@ class StageView : public QWidget {
     St().lastPaintMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     St().paintingMs += St().lastPaintMs;
     St().lastFrameItems = internal::PaintedItems();
+    if (internal::FrameTraceOn()) internal::TraceFrame(this, St().lastFrameItems, St().lastPaintMs);
     if (St().framesPainted++ == 0 && std::getenv("TENDWICK_FIRST_FRAME")) {
       // A scene that fades in draws nothing in its first frame: count what
       // it holds instead.
@@ -246,6 +248,7 @@ class StageView : public QWidget {
   void mousePressEvent(QMouseEvent* e) override {
     if (e->source() != Qt::MouseEventNotSynthesized) return;
     auto c = ToCanvas(e->position());
+    if (internal::FrameTraceOn()) internal::TraceTouch(true, c.x(), c.y());
     DispatchTouch(TouchPhase::Began, 0, c.x(), c.y());
   }
   void mouseMoveEvent(QMouseEvent* e) override {
@@ -256,6 +259,7 @@ class StageView : public QWidget {
   void mouseReleaseEvent(QMouseEvent* e) override {
     if (e->source() != Qt::MouseEventNotSynthesized) return;
     auto c = ToCanvas(e->position());
+    if (internal::FrameTraceOn()) internal::TraceTouch(false, c.x(), c.y());
     DispatchTouch(TouchPhase::Ended, 0, c.x(), c.y());
   }
   bool event(QEvent* e) override {
