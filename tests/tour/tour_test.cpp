@@ -184,6 +184,12 @@ const std::set<std::string>& HiddenRowsYet() {
   static const std::set<std::string> scenes = {};
   return scenes;
 }
+// Texts cut short or run under a control (tests/support/touch_checks.h).
+const std::set<std::string>& CutTextsYet() {
+  // The relatives' calendar cuts its details to a length, not to its column.
+  static const std::set<std::string> scenes = {"FandFDashboard"};
+  return scenes;
+}
 
 // Targets that are small on purpose, by what the check names them: their
 // drawn places are fixed and packed closer than 44 units, so a larger
@@ -249,8 +255,12 @@ TEST_F(Tour, EveryRegisteredSceneOpensCleanly) {
     std::erase_if(small, SmallOnPurpose);
     std::vector<std::string> hidden = UnmarkedHiddenTexts(InTopLayer);
     std::vector<std::string> hiddenRows = UnmarkedHiddenRows(InTopLayer);
+    std::vector<std::string> cut = CutTexts(InTopLayer);
     const std::pair<const std::set<std::string>*, const std::vector<std::string>*> rules[] = {
-        {&SmallTargetsYet(), &small}, {&HiddenTextYet(), &hidden}, {&HiddenRowsYet(), &hiddenRows}};
+        {&SmallTargetsYet(), &small},
+        {&HiddenTextYet(), &hidden},
+        {&HiddenRowsYet(), &hiddenRows},
+        {&CutTextsYet(), &cut}};
     for (const auto& [yet, found] : rules) {
       bool listed = yet->count(scene) > 0;
       if (listed && found->empty() && !only) ADD_FAILURE() << scene << " keeps to the rule now: take it off the list";
