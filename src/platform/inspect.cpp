@@ -151,6 +151,8 @@ std::vector<ScrollArea> ScrollAreas() {
       area.hiddenBelow = std::max(0.0, core->content.ContentBounds().yMax - area.shown.yMax);
     area.barShown = core->BarShown();
     area.moreBelow = core->MoreBelow();
+    area.moreRight = core->MoreRight();
+    area.sideBarShown = core->SideBarShown();
     area.list = core->extension != nullptr;
     std::vector<TouchTarget> inside;
     for (const auto& c : core->content.node()->children) Targets(c, 1.0, area.shown, inside);

@@ -52,6 +52,8 @@ struct ScrollArea {
   // The view can still scroll down: some of its content, built or not (a
   // list builds only the rows near the view), lies out of sight below.
   bool moreBelow = false;
+  // Likewise to the right, and whether the bar along its foot is on show.
+  bool moreRight = false, sideBarShown = false;
 };
 std::vector<ScrollArea> ScrollAreas();
 

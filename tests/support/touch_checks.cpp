@@ -138,6 +138,24 @@ std::vector<std::string> UnmarkedHiddenRows(const std::function<bool(platform::D
   return found;
 }
 
+std::vector<std::string> UnmarkedHiddenRight(const std::function<bool(platform::DisplayObject)>& counts) {
+  std::vector<std::string> found;
+  const auto items = platform::VisibleItems();
+  for (const auto& area : platform::ScrollAreas()) {
+    if (!counts(area.view) || !area.moreRight || area.sideBarShown) continue;
+    std::string first;
+    for (const auto& item : items)
+      if (item.kind == platform::VisibleItem::Kind::Text && Within(item.object, area.view)) {
+        first = " (\"" + item.text + "\"...)";
+        break;
+      }
+    char place[64];
+    std::snprintf(place, sizeof place, "(%.0f, %.0f)", area.shown.xMin, area.shown.yMin);
+    found.push_back("a view at " + std::string(place) + first + " goes on to its right with no sign of it");
+  }
+  return found;
+}
+
 bool ScrollCueFadeShown() {
   for (const auto& area : platform::ScrollAreas())
     for (int i = 0; i < area.view.NumChildren(); ++i)

@@ -30,6 +30,10 @@ std::vector<std::string> UnmarkedHiddenTexts(const std::function<bool(platform::
 // sign of it: a person who does not know to drag it never finds them.
 std::vector<std::string> UnmarkedHiddenRows(const std::function<bool(platform::DisplayObject)>& counts);
 
+// Every view on show (of those that `counts` keeps) that scrolls sideways
+// with content out of sight to its right and no bar along its foot.
+std::vector<std::string> UnmarkedHiddenRight(const std::function<bool(platform::DisplayObject)>& counts);
+
 // Every text on show (of those that `counts` keeps) that a control drawn
 // after it lies over (a button, a tab, a box that takes touches and does
 // not hold the text), and every text whose lines need more room than its

@@ -184,6 +184,10 @@ const std::set<std::string>& HiddenRowsYet() {
   static const std::set<std::string> scenes = {};
   return scenes;
 }
+const std::set<std::string>& HiddenRightYet() {
+  static const std::set<std::string> scenes = {};
+  return scenes;
+}
 // Texts cut short or run under a control (tests/support/touch_checks.h).
 const std::set<std::string>& CutTextsYet() {
   // The relatives' calendar cuts its details to a length, not to its column.
@@ -256,10 +260,12 @@ TEST_F(Tour, EveryRegisteredSceneOpensCleanly) {
     std::vector<std::string> hidden = UnmarkedHiddenTexts(InTopLayer);
     std::vector<std::string> hiddenRows = UnmarkedHiddenRows(InTopLayer);
     std::vector<std::string> cut = CutTexts(InTopLayer);
+    std::vector<std::string> hiddenRight = UnmarkedHiddenRight(InTopLayer);
     const std::pair<const std::set<std::string>*, const std::vector<std::string>*> rules[] = {
         {&SmallTargetsYet(), &small},
         {&HiddenTextYet(), &hidden},
         {&HiddenRowsYet(), &hiddenRows},
+        {&HiddenRightYet(), &hiddenRight},
         {&CutTextsYet(), &cut}};
     for (const auto& [yet, found] : rules) {
       bool listed = yet->count(scene) > 0;
