@@ -333,6 +333,7 @@ class HandoverNote final : public core::Screen {
                                          .width = 370,
                                          .height = 60,
                                          .fontSize = 13,
+                                         .title = "Handover Note for " + entry.name,
                                          .saveListener =
                                              [this](int number, const std::string&) {
                                                size_t k = static_cast<size_t>(number);

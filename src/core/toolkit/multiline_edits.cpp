@@ -58,6 +58,7 @@ struct Entry {
   double Width = 0, FontSize = 0;
   SaveListener saveListener;
   std::string id;
+  std::string title;  // the editor's; empty: guessed from the page
   platform::TextBox TextBox;
 };
 
@@ -117,7 +118,7 @@ void OpenEditor(const std::weak_ptr<Entry>& weak) {
   CloseMultiLineEditor();
   DisplayObject editor = platform::NewGroup();
   R().editor = editor;
-  std::string caption = FieldCaption(entry->Area.ContentBounds());
+  std::string caption = entry->title.empty() ? FieldCaption(entry->Area.ContentBounds()) : entry->title;
   editor.Insert(FadeScreen());
   // One panel at the top of the cover holds the box and, to its right, the
   // two buttons at the places they have always had.
@@ -173,6 +174,7 @@ void OpenEditor(const std::weak_ptr<Entry>& weak) {
 
 MultilineEdit MultilineLabelEdit(const MultilineEditOptions& o) {
   auto entry = std::make_shared<Entry>();
+  entry->title = o.title;
   DisplayObject group = platform::NewGroup();
   double boxW = o.width + 10, boxH = o.height + 10;
   if (OnWhiteBackground()) {

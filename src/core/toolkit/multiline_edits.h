@@ -21,6 +21,10 @@ struct MultilineEditOptions {
   double width = 400, height = 150;
   double fontSize = 16;
   std::optional<platform::Color> color;  // black when absent
+  // The editor's title: what the box holds, as its caption on the page
+  // names it. Without one the editor guesses it from the caption beside or
+  // above the box.
+  std::string title;
   SaveListener saveListener;
   std::string id;
   double boxWidth = 1;  // the frame's border, on a white background
