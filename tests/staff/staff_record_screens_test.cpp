@@ -95,8 +95,20 @@ TEST_F(StaffRecordScreensTest, ThePickerGroupsByTheFirstFormerMemberAndOpensTheV
 }
 
 TEST_F(StaffRecordScreensTest, TheViewShowsTheRecordReadOnlyAndJudgesTheLeaver) {
+  // A member without a photo shows the silhouette, as the staff picker does;
+  // one with a photo shows it in its place.
+  auto silhouette = [] {
+    for (const auto& p : Drive().Pictures())
+      if (p.text == "Images/blankImage3.png") return true;
+    return false;
+  };
+  State().ViewStaffIndex = 101;
+  OpenFresh("staffRecordAdminView");
+  ASSERT_TRUE(Drive().Sees("Staff Record for: Amy Holt"));
+  EXPECT_TRUE(silhouette());
   State().ViewStaffIndex = 102;
   OpenFresh("staffRecordAdminView");
+  EXPECT_FALSE(silhouette());
   EXPECT_TRUE(Drive().Sees("Staff Record for: Daniel Okafor"));
   EXPECT_TRUE(Drive().Sees("3 Mill Lane"));
   EXPECT_TRUE(Drive().Sees(kMaskedPin));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,8 +13,10 @@
 
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/theme.h"
 #include "demo/home.h"
 #include "platform/inspect.h"
+#include "platform/picture_file.h"
 #include "platform/pictures.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
@@ -274,6 +277,25 @@ TEST_F(Tour, EveryRegisteredSceneOpensCleanly) {
         for (const std::string& problem : *found) ADD_FAILURE() << problem;
     }
     if (shots) drive_->Shot(std::string(shots) + "/" + scene + ".png");
+  }
+}
+
+// The kitchen's meal screens and the picture screens stand on the record
+// families' band, as the tour opens them.
+TEST_F(Tour, TheMealAndPictureScreensShareTheFamilyBand) {
+  for (const char* scene : {"mealType", "mealType2", "menuView", "menuView2", "staffPicture", "residentPicture"}) {
+    SCOPED_TRACE(scene);
+    const TourRow* row = FindTourRow(scene);
+    ASSERT_NE(row, nullptr);
+    OpenTourRow(*drive_, *row);
+    std::string shot = drive_->DataRoot() + "/band.png";
+    ASSERT_TRUE(drive_->Shot(shot));
+    // Inside the band, left of any title.
+    auto c = platform::PixelAt(shot, 58, 100);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(platform::Color::Rgb(static_cast<int>(std::lround(c->r * 255)), static_cast<int>(std::lround(c->g * 255)),
+                                   static_cast<int>(std::lround(c->b * 255))),
+              core::theme::kFamilyBand);
   }
 }
 
