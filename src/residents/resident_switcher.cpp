@@ -11,8 +11,8 @@
 #include "core/toolkit/table_lists.h"
 #include "core/toolkit/theme.h"
 #include "platform/loop.h"
-#include "platform/stage.h"
 #include "platform/scene.h"
+#include "platform/stage.h"
 
 namespace theme = core::theme;
 
