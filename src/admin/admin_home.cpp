@@ -261,8 +261,15 @@ class AdminHome final : public Screen {
         });
         panels_.Insert(icon);
       }
-      panels_.Insert(Label(captions[i], x - 45, kStatus.top + 128, 90, "Poppins-Regular", 11, theme::kSoftInk,
-                           platform::Align::Center));
+      // A caption too long for one line takes two, whole.
+      DisplayObject caption = platform::NewText({.text = captions[i],
+                                                 .width = 90,
+                                                 .font = "Poppins-Regular",
+                                                 .size = 11,
+                                                 .align = platform::Align::Center,
+                                                 .color = theme::kSoftInk});
+      caption.SetAnchor(0, 0).SetPosition(x - 45, kStatus.top + 124);
+      panels_.Insert(caption);
     }
   }
 

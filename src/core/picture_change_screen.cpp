@@ -40,12 +40,12 @@ void PictureChangeScreen::Create(const platform::Params& params) {
   safe_ = IsSafeServerId(id_);
   Opening(params);
   View().Insert(CreateStandardHeader({.buttonSet = shape_.headerButtons, .staffName = State().StaffName.Text()}));
-  View().Insert(StandardDisplayBox());
+  View().Insert(StandardDisplayBox({.color = theme::kFamilyBand}));
   DisplayObject title =
       platform::NewText({.text = "Change Picture of " + platform::Field(params, shape_.nameParam).Text(),
                          .font = "Arial-Bold",
                          .size = 20,
-                         .color = platform::colors::kWhite});
+                         .color = theme::kNavy});
   title.SetPosition(512, 110);
   ResizeLabelForMaxWidth(title, 880);
   View().Insert(title);

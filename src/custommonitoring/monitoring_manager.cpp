@@ -155,6 +155,8 @@ class MonitoringManager final : public EditorScreen {
   }
 
   void DrawPanel() {
+    // Drawn again after a save, the record stays where the user had it.
+    const double at = FormArea().ContentPosition().y;
     ClosePanel(false);
     auto& s = State();
     panel_ = platform::NewGroup();
@@ -213,6 +215,7 @@ class MonitoringManager final : public EditorScreen {
     Button("Close Record", 780, y + 10, [this] { ClosePanel(true); });
     Form().Insert(panel_);
     FormArea().SetScrollSize(kWidth, top + 410);
+    FormArea().ScrollToPosition({.y = at, .time = 0});
     s.HaltNav = false;
   }
 

@@ -330,7 +330,9 @@ class Handover final : public core::Screen {
                     .type = "date"});
     window_.Insert(core::PlacedText("Search Phrase:", {.x = 140, .y = 360, .font = "Arial-Bold", .anchorY = 0.5}));
     window_.Insert(
-        core::MultilineLabelEdit({.text = criteria_.phrase, .x = 140, .y = 470, .width = 740, .height = 160}).group);
+        core::MultilineLabelEdit(
+            {.text = criteria_.phrase, .x = 140, .y = 470, .width = 740, .height = 160, .title = "Search Phrase"})
+            .group);
     window_.Insert(core::WideButton4(
         {.text = "Search...", .listener = OnRelease([this] { Search(); }), .id = "runSearch", .x = 800, .y = 640}));
   }

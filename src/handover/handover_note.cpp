@@ -338,7 +338,8 @@ class HandoverNote final : public core::Screen {
                                                size_t k = static_cast<size_t>(number);
                                                if (k >= 1 && k <= listed_.size())
                                                  store_[listed_[k - 1]].text = core::GetMultiLineText(number);
-                                             }})
+                                             },
+                                         .title = "Handover Note for " + entry.name})
                    .group);
     if (n > 1) {
       DisplayObject copy = platform::NewImage("Images/copyIcon.png", 56, 56);

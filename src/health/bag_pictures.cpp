@@ -2,6 +2,7 @@
 // from 0 (empty) to 13 (full), drawn to the touch bands of the output
 // screen: the picture is 260 by 580 units, centred where the screen puts
 // it, so that the urine of level n reaches the top of that level's band.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,6 +21,36 @@ constexpr double kBodyTop = 390 - kTop, kBodyBottom = 748 - kTop;
 constexpr double kBodyLeft = kBandX - kBandWidth / 2 - kLeft, kBodyWidth = kBandWidth;
 
 std::string Num(double v) { return std::to_string(std::lround(v)); }
+std::string Exact(double v) { return std::to_string(std::lround(v * 10) / 10.0).substr(0, 8); }
+
+constexpr double kInnerRadius = 24;
+constexpr double kInnerLeft = kBodyLeft + 2, kInnerRight = kBodyLeft + kBodyWidth - 2, kInnerTop = kBodyTop + 2,
+                 kInnerBottom = kBodyBottom - 2;
+
+// How far in from the bag's sides its rounded top corners are at height y.
+double CornerInset(double y) {
+  constexpr double r = kInnerRadius;
+  if (y >= kInnerTop + r) return 0;
+  double dy = kInnerTop + r - std::max(y, kInnerTop);
+  return r - std::sqrt(r * r - dy * dy);
+}
+
+// The urine from `top` down, as the inside of the bag's rounded outline
+// holds it: the outline drawn itself, since a clip path is not drawn by
+// every renderer (one paints it as a black box).
+std::string UrinePath(double top) {
+  constexpr double r = kInnerRadius, x0 = kInnerLeft, x1 = kInnerRight, y0 = kInnerTop, y1 = kInnerBottom;
+  top = std::max(top, y0);
+  const double dx = CornerInset(top);
+  auto point = [](double x, double y) { return Exact(x) + " " + Exact(y); };
+  const std::string arc = " A" + Exact(r) + " " + Exact(r) + " 0 0 1 ";
+  // Along the surface, down the right side, across the foot, up the left.
+  std::string d = "M" + point(x0 + dx, top) + " L" + point(x1 - dx, top);
+  if (top < y0 + r) d += arc + point(x1, y0 + r);
+  d += " L" + point(x1, y1 - r) + arc + point(x1 - r, y1) + " L" + point(x0 + r, y1) + arc + point(x0, y1 - r);
+  if (top < y0 + r) d += " L" + point(x0, y0 + r) + arc + point(x0 + dx, top);
+  return d + " Z";
+}
 
 std::optional<std::string> BagSvg(const std::string& name) {
   if (!name.starts_with("level") || !name.ends_with("beaker2")) return std::nullopt;
@@ -46,11 +77,9 @@ std::optional<std::string> BagSvg(const std::string& name) {
          Num(kBodyBottom - kBodyTop) + "\" rx=\"26\" fill=\"#F8FAFC\" stroke=\"#475569\" stroke-width=\"4\"/>";
   if (level > 0) {
     double top = kLevelOneY - kLevelStep * (level - 1) - kLevelBand / 2 - kTop;
-    svg += "<clipPath id=\"b\"><rect x=\"" + Num(kBodyLeft + 2) + "\" y=\"" + Num(kBodyTop + 2) + "\" width=\"" +
-           Num(kBodyWidth - 4) + "\" height=\"" + Num(kBodyBottom - kBodyTop - 4) + "\" rx=\"24\"/></clipPath>";
-    svg += "<rect clip-path=\"url(#b)\" x=\"" + Num(kBodyLeft) + "\" y=\"" + Num(top) + "\" width=\"" +
-           Num(kBodyWidth) + "\" height=\"" + Num(kBodyBottom - top) + "\" fill=\"#EAC54F\" fill-opacity=\"0.85\"/>";
-    svg += "<line x1=\"" + Num(kBodyLeft + 4) + "\" y1=\"" + Num(top) + "\" x2=\"" + Num(kBodyLeft + kBodyWidth - 4) +
+    svg += "<path d=\"" + UrinePath(top) + "\" fill=\"#EAC54F\" fill-opacity=\"0.85\"/>";
+    double inset = CornerInset(top) + 2;
+    svg += "<line x1=\"" + Exact(kInnerLeft + inset) + "\" y1=\"" + Num(top) + "\" x2=\"" + Exact(kInnerRight - inset) +
            "\" y2=\"" + Num(top) + "\" stroke=\"#B7791F\" stroke-width=\"2\"/>";
   }
   for (int n = 1; n <= kFullLevel; ++n) {

@@ -35,7 +35,8 @@ class CloseHealthIssue final : public core::OverlayScreen {
     // The panel is white whatever lies beneath it, so the box is framed
     // here as comment boxes are on a white screen.
     Body().Insert(core::CreateBox2({.x = 162, .y = 370, .width = 710, .height = 310, .strokeWidth = 1}));
-    core::MultilineEdit box = core::MultilineLabelEdit({.x = 162, .y = 370, .width = 700, .height = 300});
+    core::MultilineEdit box = core::MultilineLabelEdit(
+        {.x = 162, .y = 370, .width = 700, .height = 300, .title = "Health Issue Closure Comment"});
     comment_ = box.number;
     Body().Insert(box.group);
     Body().Insert(core::WideButton4({.text = "Close Health Issue",

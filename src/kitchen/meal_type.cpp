@@ -61,15 +61,10 @@ class MealTypePicker final : public Screen {
     resident_ = id.IsEmpty() ? "-1" : id.Text();
     name_ = platform::Field(params, "ClientName").Text();
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
-    View().Insert(StandardDisplayBox());
-    View().Insert(PlacedText(name_.empty() ? "Select a Meal Type" : "Select a Meal Type for " + name_,
-                             {.x = 70,
-                              .y = 110,
-                              .size = 20,
-                              .font = "Arial-Bold",
-                              .color = platform::colors::kWhite,
-                              .maxWidth = 880,
-                              .anchorY = 0.5}));
+    View().Insert(StandardDisplayBox({.color = theme::kFamilyBand}));
+    View().Insert(PlacedText(
+        name_.empty() ? "Select a Meal Type" : "Select a Meal Type for " + name_,
+        {.x = 70, .y = 110, .size = 20, .font = "Arial-Bold", .color = theme::kNavy, .maxWidth = 880, .anchorY = 0.5}));
     View().Insert(PlacedText("Please select a meal type:", {.x = kListLeft, .y = 170, .size = 18, .anchorY = 0.5}));
     list_ = CreateListView({.left = kListLeft,
                             .top = kListTop,

@@ -58,17 +58,12 @@ class MenuView final : public Screen {
   void Create(const platform::Params&) override {
     RemovePrevious();
     View().Insert(CreateStandardHeader({.buttonSet = 8, .staffName = State().StaffName.Text()}));
-    View().Insert(StandardDisplayBox());
+    View().Insert(StandardDisplayBox({.color = theme::kFamilyBand}));
     View().Insert(PlacedText(
-        "Daily Menu",
-        {.x = 70, .y = 110, .size = 20, .font = "Arial-Bold", .color = platform::colors::kWhite, .anchorY = 0.5}));
-    week_ = PlacedText("", {.x = 954,
-                            .y = 110,
-                            .size = 18,
-                            .font = "Arial-Bold",
-                            .color = platform::colors::kWhite,
-                            .anchorX = 1,
-                            .anchorY = 0.5});
+        "Daily Menu", {.x = 70, .y = 110, .size = 20, .font = "Arial-Bold", .color = theme::kNavy, .anchorY = 0.5}));
+    week_ = PlacedText(
+        "",
+        {.x = 954, .y = 110, .size = 18, .font = "Arial-Bold", .color = theme::kNavy, .anchorX = 1, .anchorY = 0.5});
     View().Insert(week_);
     View().Insert(SmallButton({.text = "<-", .listener = OnRelease([this] { Step(-1); }), .x = 90, .y = 160}));
     View().Insert(SmallButton({.text = "->", .listener = OnRelease([this] { Step(1); }), .x = 510, .y = 160}));

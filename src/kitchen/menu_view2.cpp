@@ -41,14 +41,10 @@ class MenuView2 final : public Screen {
     mealTypeId_ = platform::Field(params, "MealTypeID").Text();
     mealTypeName_ = platform::Field(params, "MealTypeName").Text();
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
-    View().Insert(StandardDisplayBox());
-    View().Insert(PlacedText("Select " + mealTypeName_ + " for " + name_, {.x = 70,
-                                                                           .y = 110,
-                                                                           .size = 20,
-                                                                           .font = "Arial-Bold",
-                                                                           .color = platform::colors::kWhite,
-                                                                           .maxWidth = 880,
-                                                                           .anchorY = 0.5}));
+    View().Insert(StandardDisplayBox({.color = theme::kFamilyBand}));
+    View().Insert(PlacedText(
+        "Select " + mealTypeName_ + " for " + name_,
+        {.x = 70, .y = 110, .size = 20, .font = "Arial-Bold", .color = theme::kNavy, .maxWidth = 880, .anchorY = 0.5}));
     View().Insert(SmallButton({.text = "<-", .listener = OnRelease([this] { Step(-1); }), .x = 120, .y = 160}));
     View().Insert(SmallButton({.text = "->", .listener = OnRelease([this] { Step(1); }), .x = 540, .y = 160}));
     date_ = PlacedText("", {.x = 330, .y = 160, .size = 18, .font = "Arial-Bold", .anchorX = 0.5, .anchorY = 0.5});

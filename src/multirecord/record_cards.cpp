@@ -60,7 +60,8 @@ void MultiRecordComponent::BuildRecordsSidebar() {
   records_.content.Insert(rule);
   DisplayObject heading =
       platform::NewText({.text = "Recorded Items", .font = "Poppins-Bold", .size = 20, .color = theme::kKitInk});
-  heading.SetAnchor(0, 0.5).SetPosition(kSidebarInset, 54 + 22);
+  // Clear of the tab, which overlaps the sidebar's left edge at this height.
+  heading.SetAnchor(0, 0.5).SetPosition(kTabOverlap + kSidebarInset, 54 + 22);
   records_.content.Insert(heading);
 
   double listHeight = SidebarHeight() - kListTop - kSubmitHeight - 3 * kSidebarInset;

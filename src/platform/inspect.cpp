@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <variant>
 
 #include "platform/node_internal.h"
 #include "platform/stage.h"
@@ -50,6 +51,11 @@ void Walk(const std::shared_ptr<Node>& n, double opacity, const Bounds& clip, st
   const double slack = 1.5;
   item.clipped = full.xMin < clip.xMin - slack || full.yMin < clip.yMin - slack || full.xMax > clip.xMax + slack ||
                  full.yMax > clip.yMax + slack;
+  if (isText && n->text.height > 0) {
+    TextOptions grown = n->text;
+    grown.height = 0;
+    item.cutShort = MeasureText(grown).y > n->text.height + slack;
+  }
   out.push_back(std::move(item));
 }
 
@@ -61,22 +67,39 @@ Bounds Union(const std::optional<Bounds>& a, const Bounds& b) {
 // The shapes beneath a node that hit-testing finds (those on show, or
 // hidden and still hit-testable): whole in `full`, cut to the containers
 // in `shown`.
+// Whether a shape, text or picture, drawn at `alpha`, hides what lies
+// beneath it: a veil that lets it show through (a choice dimmed on
+// purpose) or a clear hit area does not.
+bool Hides(const Node& n, double alpha) {
+  constexpr double kSeeThrough = 0.75;
+  if (alpha < kSeeThrough) return false;
+  if (n.kind == NodeKind::Text) return !n.text.text.empty() && n.text.color.a * alpha >= kSeeThrough;
+  if (n.kind == NodeKind::Image || n.kind == NodeKind::ImageFile || n.kind == NodeKind::Sprite) return true;
+  bool filled =
+      n.fill && (!std::holds_alternative<Color>(*n.fill) || std::get<Color>(*n.fill).a * alpha >= kSeeThrough);
+  bool stroked = n.stroke && n.stroke->a * alpha >= kSeeThrough && n.strokeWidth > 0;
+  return filled || stroked;
+}
+
 void HitBoxes(const std::shared_ptr<Node>& n, double opacity, const Bounds& clip, std::optional<Bounds>& full,
-              std::optional<Bounds>& shown) {
+              std::optional<Bounds>& shown, std::optional<Bounds>* drawn = nullptr) {
   double alpha = opacity * n->alpha;
   bool visible = n->visible && alpha > 0;
   if (!visible && !n->hitTestable) return;
   if (n->IsGroup()) {
     Bounds inner = clip;
     if (n->kind == NodeKind::Container) inner = Intersect(clip, DisplayObject(n).ContentBounds());
-    for (const auto& c : n->children) HitBoxes(c, visible ? alpha : 1, inner, full, shown);
+    for (const auto& c : n->children) HitBoxes(c, visible ? alpha : 1, inner, full, shown, visible ? drawn : nullptr);
     return;
   }
   Bounds b = DisplayObject(n).ContentBounds();
   if (b.xMax <= b.xMin || b.yMax <= b.yMin) return;
   full = Union(full, b);
   Bounds cut = Intersect(b, clip);
-  if (cut.xMax > cut.xMin && cut.yMax > cut.yMin) shown = Union(shown, cut);
+  if (cut.xMax > cut.xMin && cut.yMax > cut.yMin) {
+    shown = Union(shown, cut);
+    if (drawn && visible && Hides(*n, alpha)) *drawn = Union(*drawn, cut);
+  }
 }
 
 void Targets(const std::shared_ptr<Node>& n, double opacity, const Bounds& clip, std::vector<TouchTarget>& out) {
@@ -84,10 +107,10 @@ void Targets(const std::shared_ptr<Node>& n, double opacity, const Bounds& clip,
   bool visible = n->visible && alpha > 0.02;
   if (!visible && !n->hitTestable) return;
   if (n->onTap || n->onTouch) {
-    std::optional<Bounds> full, shown;
-    HitBoxes(n, opacity, clip, full, shown);
+    std::optional<Bounds> full, shown, drawn;
+    HitBoxes(n, opacity, clip, full, shown, visible ? &drawn : nullptr);
     if (auto grown = internal::GrownTouchBox(*n); grown && full) full = Union(full, *grown);
-    if (full && shown) out.push_back({DisplayObject(n), *full, *shown, bool(n->onTap)});
+    if (full && shown) out.push_back({DisplayObject(n), *full, *shown, drawn.value_or(Bounds{}), bool(n->onTap)});
   }
   if (!n->IsGroup()) return;
   Bounds inner = clip;
@@ -128,6 +151,8 @@ std::vector<ScrollArea> ScrollAreas() {
       area.hiddenBelow = std::max(0.0, core->content.ContentBounds().yMax - area.shown.yMax);
     area.barShown = core->BarShown();
     area.moreBelow = core->MoreBelow();
+    area.moreRight = core->MoreRight();
+    area.sideBarShown = core->SideBarShown();
     area.list = core->extension != nullptr;
     std::vector<TouchTarget> inside;
     for (const auto& c : core->content.node()->children) Targets(c, 1.0, area.shown, inside);

@@ -17,6 +17,9 @@ struct VisibleItem {
   DisplayObject object;
   // Text whose box reaches past its own clip or the canvas.
   bool clipped = false;
+  // Text given a box of fixed height that its lines need more room than:
+  // the lines below the box's foot are cut off with no sign of them.
+  bool cutShort = false;
 };
 
 std::vector<VisibleItem> VisibleItems();
@@ -28,6 +31,10 @@ std::vector<VisibleItem> VisibleItems();
 struct TouchTarget {
   DisplayObject object;
   Bounds bounds, shown;
+  // What of it is drawn and on show (cut to the containers) and hides what
+  // lies beneath: its shapes, texts and pictures, not a clear hit area nor
+  // a see-through veil; empty (zero size) when nothing of it does.
+  Bounds drawn;
   bool tap = false;  // it has a tap listener (else only a touch listener)
 };
 std::vector<TouchTarget> TouchTargets();
@@ -45,6 +52,8 @@ struct ScrollArea {
   // The view can still scroll down: some of its content, built or not (a
   // list builds only the rows near the view), lies out of sight below.
   bool moreBelow = false;
+  // Likewise to the right, and whether the bar along its foot is on show.
+  bool moreRight = false, sideBarShown = false;
 };
 std::vector<ScrollArea> ScrollAreas();
 

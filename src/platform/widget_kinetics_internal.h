@@ -90,7 +90,10 @@ class ScrollCore : public std::enable_shared_from_this<ScrollCore> {
   void MeasureIfChanged();
   void SetKeepScrollBar(bool keep);
   bool MoreBelow() const { return y_.Position() > y_.Min() + 0.5; }
+  // Content lies right of the view's edge, out of sight.
+  bool MoreRight() const { return x_.Position() > x_.Min() + 0.5; }
   bool BarShown() const;
+  bool SideBarShown() const;
   void AddMovedListener(const Guard& owner, std::function<void(const Point&)> listener);
   // Every scroll core alive, in the order they were made.
   static std::vector<std::shared_ptr<ScrollCore>> Live();
@@ -127,7 +130,9 @@ class ScrollCore : public std::enable_shared_from_this<ScrollCore> {
   void ShowBar(bool show);
 
   ScrollViewOptions options_;
-  DisplayObject background_, bar_;
+  // The bar at the right edge, and the one along the foot for a view that
+  // scrolls sideways.
+  DisplayObject background_, bar_, sideBar_;
   KineticAxis x_, y_;
   TimerHandle frameTimer_;
   int finger_ = -1;

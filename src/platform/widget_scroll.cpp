@@ -60,6 +60,9 @@ std::shared_ptr<ScrollCore> ScrollCore::Make(const ScrollViewOptions& options) {
   c.bar_ = NewRoundedRect(0, 0, kBarWidth, 20, kBarWidth / 2);
   c.bar_.SetAnchor(0, 0).SetFill(Color::Rgb(0, 0, 0, 110)).SetAlpha(0);
   frame.Insert(c.bar_);
+  c.sideBar_ = NewRoundedRect(0, 0, 20, kBarWidth, kBarWidth / 2);
+  c.sideBar_.SetAnchor(0, 0).SetFill(Color::Rgb(0, 0, 0, 110)).SetAlpha(0);
+  frame.Insert(c.sideBar_);
 
   // The listener owns the core: both end with the container. A box of a
   // line or two is still a finger's height to drag.
@@ -133,6 +136,13 @@ void ScrollCore::PlaceBar() {
     double t = std::clamp((y_.Max() - y_.Position()) / span, 0.0, 1.0);
     bar_.SetSize(kBarWidth, barH).SetPosition(options_.width - kBarWidth - 2, t * (h - barH));
   }
+  double across = x_.Max() - x_.Min();
+  if (across > 0 && !options_.hideScrollBar) {
+    double w = options_.width;
+    double barW = std::clamp(w * w / (w + across), 20.0, w);
+    double t = std::clamp((x_.Max() - x_.Position()) / across, 0.0, 1.0);
+    sideBar_.SetSize(barW, kBarWidth).SetPosition(t * (w - barW), options_.height - kBarWidth - 2);
+  }
 }
 
 void ScrollCore::Apply() {
@@ -192,6 +202,7 @@ void ScrollCore::SetKeepScrollBar(bool keep) {
 }
 
 bool ScrollCore::BarShown() const { return bar_.IsVisible() && bar_.Alpha() > 0.02; }
+bool ScrollCore::SideBarShown() const { return sideBar_.IsVisible() && sideBar_.Alpha() > 0.02; }
 
 void ScrollCore::AddMovedListener(const Guard& owner, std::function<void(const Point&)> listener) {
   movedListeners_.emplace_back(owner, std::move(listener));
@@ -207,6 +218,9 @@ std::vector<std::shared_ptr<ScrollCore>> ScrollCore::Live() {
 void ScrollCore::ShowBar(bool show) {
   bool scrollable = y_.Max() > y_.Min() && !options_.hideScrollBar;
   bar_.SetAlpha((show || options_.keepScrollBar) && scrollable ? 1 : 0);
+  // A view that scrolls sideways says so along its foot, as the other bar does.
+  bool sideways = x_.Max() > x_.Min() && !options_.hideScrollBar;
+  sideBar_.SetAlpha((show || options_.keepScrollBar) && sideways ? 1 : 0);
 }
 
 void ScrollCore::Emit(ScrollPhase phase, std::optional<ScrollEdge> limit) {

@@ -12,6 +12,7 @@
 #include "core/toolkit/theme.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
+#include "platform/stage.h"
 
 namespace theme = core::theme;
 
@@ -32,6 +33,13 @@ void ResidentSwitcher::Create(const Params&) {
   // While the panel is open the home's own site and staff ask for the list.
   StoreExternalSiteUser();
   if (CoolEdit_GetHandle(kSearchField)) CoolEdit_Destroy(kSearchField);
+  // The header beneath does nothing while an overlay is open, so it is
+  // dimmed and its touches are taken until the panel closes.
+  DisplayObject header =
+      platform::NewRect(platform::kCanvasWidth / 2, kPanelTop / 2, platform::kCanvasWidth, kPanelTop);
+  header.SetFill(platform::colors::kWhite.WithAlpha(0.6));
+  header.OnTouch([](const platform::TouchEvent&) { return true; });
+  View().Insert(header);
   BuildPanel();
 }
 

@@ -35,7 +35,7 @@ using platform::DisplayObject;
 
 constexpr const char* kStaffField = "txtStaff";
 constexpr const char* kHoursField = "txtHours";
-constexpr double kLabelX = 130, kFieldX = 340, kButtonX = 730;
+constexpr double kLabelX = 130, kFieldX = 340, kNoteX = kFieldX + 140, kButtonX = 730, kButtonWidth = 170;
 constexpr double kStage1 = 150, kStage2 = 420, kStage3 = 536;
 
 class BookHoliday2 final : public OverlayScreen {
@@ -100,7 +100,7 @@ class BookHoliday2 final : public OverlayScreen {
   void Button(DisplayObject into, const std::string& caption, double x, double y, const std::function<void()>& act) {
     auto button = NewStandardButton({.x = x,
                                      .y = y,
-                                     .width = 170,
+                                     .width = kButtonWidth,
                                      .height = 48,
                                      .onClickListener =
                                          [act](const platform::TouchEvent&) {
@@ -221,7 +221,7 @@ class BookHoliday2 final : public OverlayScreen {
     if (method.editable) {
       CoolEdit({.startText = "0",
                 .x = kFieldX + 20,
-                .y = y - 15,
+                .y = y,
                 .width = 100,
                 .id = kHoursField,
                 .group = stage2_,
@@ -229,10 +229,14 @@ class BookHoliday2 final : public OverlayScreen {
     } else {
       stage2_.Insert(FramedValue(method.hours, y));
     }
+    // The note wraps in the room between the hours and the buttons' column.
     if (!method.note.empty())
-      stage2_.Insert(PlacedText(
-          method.note,
-          {.x = kFieldX + 140, .y = y, .size = 14, .color = theme::kSoftInk, .maxWidth = 230, .anchorY = 0.5}));
+      stage2_.Insert(PlacedText(method.note, {.x = kNoteX,
+                                              .y = y,
+                                              .size = 14,
+                                              .color = theme::kSoftInk,
+                                              .width = kButtonX - kButtonWidth / 2 - 12 - kNoteX,
+                                              .anchorY = 0.5}));
     Button(stage2_, "Run Check", kButtonX, y, [this] { RunCheck(); });
   }
 

@@ -114,14 +114,9 @@ class DayRota : public Screen {
                                  .onRowRender = [this](const platform::TableRow& row) { DrawRow(row); },
                                  .onRowTouch = [this](const platform::RowTouchEvent& e) { Touched(e); }});
     View().Insert(list_.View());
-    hint_ =
-        PlacedText("You can try to cover a shift by touching a red highlighted row.", {.x = 512,
-                                                                                       .y = 728,
-                                                                                       .size = 17,
-                                                                                       .font = "Arial-Bold",
-                                                                                       .color = Color::Rgb(237, 28, 36),
-                                                                                       .anchorX = 0.5,
-                                                                                       .anchorY = 0.5});
+    hint_ = PlacedText(
+        "You can try to cover a shift by touching a red highlighted row.",
+        {.x = 512, .y = 728, .size = 17, .font = "Arial-Bold", .color = theme::kInk, .anchorX = 0.5, .anchorY = 0.5});
     hint_.SetVisible(false);
     View().Insert(hint_);
 

@@ -323,9 +323,11 @@ class InstanceEditor final : public EditorScreen {
     Resize(schedule_.Height());
   }
 
+  // A choice that grows the form brings its foot, the shift row, into sight.
   void Resize(double scheduleHeight) {
     FormArea().SetScrollSize(gen_.kitLayout ? kCardFormWidth : 924,
                              scheduleTop_ + durationHeight_ + scheduleHeight + 40);
+    if (!gen_.kitLayout && Built() && FormArea().MoreBelow()) FormArea().ScrollTo(platform::ScrollEdge::Bottom, 300);
   }
 
   bool Check() override {

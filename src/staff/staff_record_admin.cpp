@@ -333,10 +333,15 @@ class StaffRecordView final : public Screen {
     DisplayObject frame = platform::NewRect(kPhotoX, kPhotoY, kPhotoSide + 4, kPhotoSide + 4);
     frame.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
     record_.Insert(frame);
+    // The silhouette, as the staff picker shows it, until a photo comes.
+    DisplayObject none = platform::NewImage("Images/blankImage3.png", kPhotoSide, kPhotoSide);
+    none.SetPosition(kPhotoX, kPhotoY);
+    record_.Insert(none);
     std::string id = id_;
     DownloadPicture(guard(), {.type = "Staff", .id = id, .siteCode = true, .fresh = true},
-                    [this, id](bool completed, const std::string& path) {
+                    [this, id, none](bool completed, const std::string& path) mutable {
                       if (!completed || id != id_ || !platform::ReadPath(path)) return;
+                      none.Remove();
                       DisplayObject picture = platform::NewImageFile(path, kPhotoSide, kPhotoSide);
                       picture.SetPosition(kPhotoX, kPhotoY);
                       record_.Insert(picture);

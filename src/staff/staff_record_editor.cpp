@@ -48,7 +48,8 @@ constexpr const char* kRoles = "txtRoleList";
 constexpr const char* kCategoryPrompt = "Enter a Category...";
 constexpr const char* kRolePrompt = "Enter a Role...";
 constexpr double kCaptionX = 10, kFieldX = 180, kLine = 46;
-constexpr double kRightCaptionX = 530, kRightFieldX = 690, kRightFieldWidth = 250;
+// The right-hand column ends 24 units short of the page's edge, clear of its scroll bar.
+constexpr double kRightCaptionX = 520, kRightFieldX = 670, kRightFieldWidth = 250;
 // The picture stands right of the category and role, its button beside it.
 constexpr double kPhotoX = 860, kPhotoSide = 120, kPhotoButtonX = 640;
 

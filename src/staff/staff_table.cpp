@@ -17,6 +17,22 @@ using platform::DisplayObject;
 
 constexpr double kHeadingHeight = 44, kCellPad = 12, kIconSize = 36;
 
+// A cell whose first line's value is bold, the lines standing where the
+// plain cell's would: the first line's caption and value side by side,
+// the other lines under them.
+void DrawBoldFirstValue(DisplayObject into, const std::string& cell, double left, double middle, double width) {
+  const size_t lineEnd = cell.find('\n'), colon = cell.find(": ") + 2;
+  const std::string caption = cell.substr(0, colon), value = cell.substr(colon, lineEnd - colon);
+  const std::string rest = lineEnd == std::string::npos ? "" : cell.substr(lineEnd + 1);
+  const double whole = platform::MeasureText({.text = cell, .width = width, .size = 16}).y;
+  const double line = platform::MeasureText({.text = caption, .size = 16}).y;
+  const double top = middle - whole / 2;
+  DisplayObject lead = core::PlacedText(caption, {.x = left, .y = top, .size = 16});
+  into.Insert(lead);
+  into.Insert(core::PlacedText(value, {.x = left + lead.Width(), .y = top, .size = 16, .font = "Arial-Bold"}));
+  if (!rest.empty()) into.Insert(core::PlacedText(rest, {.x = left, .y = top + line, .size = 16, .width = width}));
+}
+
 }  // namespace
 
 void StaffTable::Show(DisplayObject parent, const StaffTableOptions& o, const std::vector<TableRow>& rows) {
@@ -68,6 +84,8 @@ void StaffTable::Show(DisplayObject parent, const StaffTableOptions& o, const st
           icon.SetPosition(x + column.width / 2, middle);
           inside.Insert(icon);
         }
+      } else if (column.boldFirstValue && cell.find(": ") < cell.find('\n')) {
+        DrawBoldFirstValue(inside, cell, x + kCellPad, middle, column.width - 2 * kCellPad);
       } else {
         inside.Insert(core::PlacedText(cell, {.x = x + kCellPad,
                                               .y = middle,

@@ -18,6 +18,9 @@ struct TableColumn {
   double width = 200;
   bool picture = false;  // the cells name a picture, drawn 36 by 36
   bool alert = false;    // the cells are a warning, in bold red
+  // The value of a cell's first line, after its caption and ": ", is bold
+  // (the name that a row stands for).
+  bool boldFirstValue = false;
 };
 
 // One record's cells, one a column; a text may hold line breaks.

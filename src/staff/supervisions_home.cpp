@@ -209,7 +209,7 @@ class SupervisionsHome final : public Screen {
     searchShown_ = true;
     CoolEdit_Destroy(kSearchField);
     CoolEdit(
-        {.x = 560, .y = 156, .width = 260, .fontSize = 17, .id = kSearchField, .group = View(), .type = "restrict"});
+        {.x = 560, .y = 172, .width = 260, .fontSize = 17, .id = kSearchField, .group = View(), .type = "restrict"});
     View().Insert(WideButton({.text = "Search",
                               .listener = OnRelease([this] { Search(); }),
                               .id = "search",
@@ -242,7 +242,9 @@ class SupervisionsHome final : public Screen {
     table_.Show(View(),
                 {.top = kListTop,
                  .height = kListBottom - kListTop,
-                 .columns = {{"Supervision Detail:", 640}, {"", 160, false, true}, {"Status:", 144, true}},
+                 .columns = {{"Supervision Detail:", 640, false, false, !historic_},
+                             {"", 160, false, true},
+                             {"Status:", 144, true}},
                  .rowHeight = historic_ ? 84.0 : 124.0,
                  .onTap = [this](size_t row) { Open(row); }},
                 cells);

@@ -13,6 +13,7 @@
 #include "demo/home.h"
 #include "tests/support/driver.h"
 #include "tests/support/suite.h"
+#include "tests/support/touch_checks.h"
 
 namespace custommonitoring {
 namespace {
@@ -265,6 +266,13 @@ TEST_F(TypeSchedule, SavedFromTheRecordItRedrawsTheRecordAndNotTheList) {
   EXPECT_TRUE(d().Sees("Every hour, on the night shift."));
   EXPECT_TRUE(d().Sees("No Tolerance"));
   size_t lists = home().RequestsFor("GetMonitoringAdminList").size();
+  auto closeAt = [] {
+    for (const auto& t : d().Texts())
+      if (t.text == "Close Record") return t.y;
+    return -1.0;
+  };
+  double closeBefore = closeAt();
+  ASSERT_GT(closeBefore, 0);
   ASSERT_TRUE(d().Tap("Modify..."));
   ASSERT_EQ(d().OverlayName(), "frequencyOverlay");
   EXPECT_TRUE(d().Sees("Set the Monitoring Frequency"));
@@ -285,6 +293,9 @@ TEST_F(TypeSchedule, SavedFromTheRecordItRedrawsTheRecordAndNotTheList) {
   EXPECT_EQ(home().RequestsFor("GetMonitoringAdminList").size(), lists);
   EXPECT_TRUE(d().Sees("Every day, on the night shift."));
   EXPECT_TRUE(d().Sees("Cannot Postpone"));
+  // The record is drawn again where it stood, its buttons clear of the foot.
+  EXPECT_NEAR(closeAt(), closeBefore, 1);
+  EXPECT_EQ(driver::CutTexts([](platform::DisplayObject) { return true; }), std::vector<std::string>{});
 
   // Closed without a save, nothing is asked again.
   ASSERT_TRUE(d().Tap("Modify..."));

@@ -60,6 +60,12 @@ class HandoverNote : public recording::RecordingTest {
 };
 
 TEST_F(HandoverNote, ANoteForThreeResidentsWithARedFlagIsOnePostReadBackInTheHandover) {
+  // Each resident's editor is titled with whose note it is.
+  for (const auto& [n, name] : {std::pair{2, "Stanley Achebe"}, std::pair{1, "Norman Abernethy"}}) {
+    ASSERT_TRUE(drive_->Tap("EditButtonSmall.png", n));
+    EXPECT_TRUE(drive_->Sees(std::string("Handover Note for ") + name));
+    ASSERT_TRUE(drive_->Tap("Cancel"));
+  }
   TypeComment("Quiet morning & ate well", 1);
   ASSERT_TRUE(drive_->Tap("copyIcon.png", 1));  // the second row takes the first row's note
   ASSERT_TRUE(drive_->Tap("copyIcon.png", 2));  // and the third the second's

@@ -89,6 +89,15 @@ TEST_F(Handover, ASearchThenAViewReturnsToTheLastEightHours) {
   OpenHandover();
   drive_->TapAt(800, 147);
   ASSERT_TRUE(drive_->Sees("Search Care Notes..."));
+  // The phrase's editor is titled by its own field, whatever note lies
+  // beneath the window.
+  std::optional<driver::Seen> edit;
+  for (const auto& p : drive_->Pictures())
+    if (p.text.ends_with("EditButtonSmall.png")) edit = p;
+  ASSERT_TRUE(edit);
+  drive_->TapAt(edit->x + edit->w / 2, edit->y + edit->h / 2);
+  EXPECT_TRUE(drive_->Sees("Search Phrase"));
+  ASSERT_TRUE(drive_->Tap("Cancel"));
   ASSERT_TRUE(drive_->Tap("Search..."));
   auto search = drive_->Home()->RequestsFor("GetHandoverNotesSearch");
   ASSERT_EQ(search.size(), 1u);

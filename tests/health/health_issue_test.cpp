@@ -128,6 +128,9 @@ TEST_F(HealthIssue, MarkedReviewedInTheSamePlaceAndClosed) {
   Open("reviewHealthIssue", platform::MakeParams({{"ClientID", id}}));
   drive_->Tap("Close Health Issue");
   ASSERT_EQ(drive_->OverlayName(), "reviewHealthIssue_close");
+  ASSERT_TRUE(drive_->Tap("EditButtonSmall.png", 1));
+  EXPECT_TRUE(drive_->Sees("Health Issue Closure Comment")) << "the editor names its own field";
+  ASSERT_TRUE(drive_->Tap("Cancel"));
   TypeComment("Too short", 1);
   drive_->Tap("Close Health Issue");
   CloseAlert("Comment Too Short");

@@ -4,6 +4,7 @@
 
 #include "core/toolkit/cooledit.h"
 #include "health/urine_chart.h"
+#include "platform/picture_file.h"
 #include "tests/health/health_fixture.h"
 
 namespace health {
@@ -33,6 +34,41 @@ TEST(UrineChart, MillilitresAreRoundedHalfUpWithThousandsCommas) {
   EXPECT_EQ(UrineColourCode(1), 0);
   EXPECT_EQ(UrineColourCode(2), 9759472);
   EXPECT_EQ(UrineColourCode(9), 1056576);
+}
+
+// The bag as a carer sees it: clear above the urine, the urine inside the
+// bag's rounded outline, at the lowest, a middle and the highest level.
+TEST(UrineBag, TheBagIsClearAboveTheUrineAndTheUrineKeepsInsideItsOutline) {
+  platform::DisplayObject stage = platform::NewGroup();
+  // In the picture's own units: the body spans x 18 to 248 and y 220 to 578,
+  // and level n's urine reaches up to y 525 - 25 (n - 1).
+  auto urine = [](const platform::Color& c) { return c.a > 0.5 && c.b < 0.55 && c.r > 0.7; };
+  auto clear = [](const platform::Color& c) { return c.a > 0.5 && c.r > 0.85 && c.g > 0.85 && c.b > 0.85; };
+  for (int level : {1, 7, 13}) {
+    SCOPED_TRACE(level);
+    platform::DisplayObject bag = platform::NewImage("Images/level" + std::to_string(level) + "beaker2.png");
+    bag.SetAnchor(0, 0).SetPosition(0, 0);
+    stage.Insert(bag);
+    std::string file = ::testing::TempDir() + "/bag" + std::to_string(level) + ".png";
+    ASSERT_TRUE(bag.Capture(file));
+    auto at = [&](int x, int y) { return platform::PixelAt(file, x, y).value_or(platform::Color{}); };
+    double top = 525 - 25.0 * (level - 1);
+    if (level < 13) {
+      EXPECT_TRUE(clear(at(133, static_cast<int>(top) - 20))) << "just above the urine";
+      EXPECT_TRUE(clear(at(60, 240))) << "near the bag's top";
+    }
+    EXPECT_TRUE(urine(at(133, static_cast<int>(top) + 12))) << "just below its top";
+    EXPECT_TRUE(urine(at(133, 560)));
+    // Just inside the corners of the bag's box, outside its rounded outline.
+    for (int x : {20, 246}) {
+      EXPECT_FALSE(urine(at(x, 576))) << x;
+      if (level == 13) {
+        EXPECT_FALSE(urine(at(x, 223))) << x;
+      }
+    }
+    bag.Remove();
+  }
+  stage.Remove();
 }
 
 constexpr double kBandX = 315, kSwatchX = 780, kColourY = 350, kChartX = 760, kChartTop = 242, kChartStep = 44;

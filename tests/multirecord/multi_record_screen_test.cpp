@@ -15,6 +15,7 @@
 #include "platform/loop.h"
 #include "platform/scene.h"
 #include "tests/recording/fixture.h"
+#include "tests/support/touch_checks.h"
 
 namespace multirecord {
 namespace {
@@ -156,6 +157,8 @@ TEST_F(MultiRecordScreen, ACardSwipedLeftCanBeDeleted) {
   AddRecord();
   OpenRecordItems();
   ASSERT_TRUE(drive_->Sees("150ml"));
+  // The sidebar's heading stands clear of its tab.
+  EXPECT_EQ(driver::CutTexts([](platform::DisplayObject) { return true; }), std::vector<std::string>{});
   drive_->Drag(950, 200, 850, 200);
   ASSERT_TRUE(drive_->Tap("Delete"));
   drive_->Wait(1000);

@@ -270,6 +270,31 @@ TEST_F(ScrollWidgets, AKeptBarShowsOnceTheContentIsMeasured) {
   EXPECT_EQ(moves.size(), heard) << "the listener ended with its owner";
 }
 
+// A view that scrolls sideways keeps a bar along its foot while content lies
+// out of sight to its right, as a view that scrolls down keeps one at its
+// side; one whose content fits has neither.
+TEST_F(ScrollWidgets, ASidewaysViewKeepsABarAlongItsFootWhileMoreLiesRight) {
+  ScrollView wide(
+      {.left = 0, .top = 0, .width = 200, .height = 100, .scrollWidth = 500, .verticalScrollDisabled = true});
+  wide.Content().Insert(NewRect(250, 50, 500, 100));
+  ScrollView fits({.left = 0, .top = 200, .width = 200, .height = 100});
+  fits.Content().Insert(NewRect(100, 50, 200, 100));
+  auto area = [](const ScrollView& v) {
+    for (const auto& a : ScrollAreas())
+      if (a.view == v.View()) return a;
+    return ScrollArea{};
+  };
+  wide.Remeasure();
+  fits.Remeasure();
+  EXPECT_TRUE(area(wide).moreRight);
+  EXPECT_TRUE(area(wide).sideBarShown);
+  EXPECT_FALSE(area(wide).barShown);
+  EXPECT_FALSE(area(fits).sideBarShown);
+  wide.ScrollTo(ScrollEdge::Right, 0);
+  EXPECT_FALSE(area(wide).moreRight);
+  EXPECT_TRUE(area(wide).sideBarShown) << "the bar stays, at its right end";
+}
+
 // A view measures what it holds again before each frame is painted, with no
 // word from its owner: filled after it was made, it shows its bar in the
 // first frame; emptied again, the bar goes and content left above the top

@@ -11,6 +11,7 @@
 #include "core/toolkit/multiline_edits.h"
 #include "platform/files.h"
 #include "platform/http.h"
+#include "platform/picture_file.h"
 
 namespace residents {
 using namespace core;
@@ -274,6 +275,35 @@ TEST_F(ResidentPickers, TheSwitcherChoosesAVisitorAndItsSideTabPutsBackWhatWasBe
   Drive().Overlay("residentSelectOverlay");
   Drive().Tap("Active");
   EXPECT_TRUE(Drive().Sees("Rose Abernathy"));
+}
+
+// The header's buttons do nothing while the switcher is open, and so they
+// look it: dimmed until the panel closes.
+TEST_F(ResidentPickers, TheHeaderLooksInactiveWhileTheSwitcherIsOpen) {
+  Drive().Open("carePlan");
+  Drive().Wait(600);
+  ASSERT_EQ(Drive().OverlayName(), "residentSelectOverlay");
+  // How light the Finish button's ground is, left of its caption.
+  auto lightness = [] {
+    std::string shot = Drive().DataRoot() + "/header.png";
+    EXPECT_TRUE(Drive().Shot(shot));
+    for (const auto& t : Drive().Texts())
+      if (t.text == "Finish") {
+        auto c = platform::PixelAt(shot, static_cast<int>(t.x - 8), static_cast<int>(t.y + t.h / 2));
+        return c ? (c->r + c->g + c->b) / 3 : -1.0;
+      }
+    ADD_FAILURE() << "no Finish";
+    return -1.0;
+  };
+  double open = lightness();
+  Drive().Tap("Finish");
+  EXPECT_EQ(Drive().OverlayName(), "residentSelectOverlay");
+  EXPECT_EQ(Drive().Scene(), "carePlan");
+  ASSERT_TRUE(Drive().Tap("Available Residents"));
+  Drive().Wait(600);
+  ASSERT_EQ(Drive().OverlayName(), "");
+  double closed = lightness();
+  EXPECT_GT(open, closed + 0.25) << open << " against " << closed;
 }
 
 TEST_F(ResidentPickers, TheOlderSwitcherListsUnderHeadingsAndItsGridSwitchForgetsTheOtherSite) {

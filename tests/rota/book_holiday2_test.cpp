@@ -3,8 +3,10 @@
 // member of staff and for an administrator who books for another and may
 // force it through.
 #include "core/toolkit/day_stepper.h"
+#include "platform/scene.h"
 #include "tests/launcher/fixture.h"
 #include "tests/support/first_team.h"
+#include "tests/support/touch_checks.h"
 
 namespace rota {
 using namespace core;
@@ -106,6 +108,7 @@ TEST_F(BookHoliday2Test, TheHomesFirstStepDecidesTheHoursStage) {
   } cases[] = {
       {"Failed;The dates overlap;more", "The dates overlap", ""},
       {"Completed;ManagerDefined;0;37.5", "Manager to enter hours:", "Holiday Booked"},
+      {"Completed;UserDefined;0;37.5", "Advisory amount: 37.5 hours", "Zero Hours"},
       {"Completed;Rostered;10;37.5", "Manager to enter hours:", "Zero Hours"},
       {"Completed;PerContractedHours;0;21.4", "Based on Contracted Hours", "Holiday Booked"},
       {"Sorry", "There is an error trying to process your request.", ""},
@@ -118,6 +121,13 @@ TEST_F(BookHoliday2Test, TheHomesFirstStepDecidesTheHoursStage) {
     Home().Script("ProcessHoliday", {.text = "Holiday Booked"});
     Drive().Tap("Next Step");
     EXPECT_TRUE(Drive().Sees(c.sees));
+    // The hours' note and every caption stand whole, clear of the buttons.
+    EXPECT_EQ(driver::CutTexts([](platform::DisplayObject o) {
+                for (auto p = o; p; p = p.Parent())
+                  if (platform::CurrentOverlay() && p == platform::CurrentOverlay()->View()) return true;
+                return false;
+              }),
+              std::vector<std::string>{});
     if (!c.processAlert.empty()) {
       Drive().Tap("Run Check");
       EXPECT_TRUE(Drive().Sees("Holiday Looks OK based on Company Rules"));

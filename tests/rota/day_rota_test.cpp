@@ -5,6 +5,7 @@
 
 #include "core/toolkit/day_stepper.h"
 
+#include "platform/picture_file.h"
 #include "tests/launcher/fixture.h"
 
 namespace rota {
@@ -81,6 +82,27 @@ TEST_F(DayRotaTest, CoverOfferedFromARowIsBookedAndTheDayIsFetchedAgain) {
   EXPECT_EQ(Home().Query("SELECT CoverStatus, CoverStaffID FROM Absence WHERE AbsenceID = 7005")[0],
             (std::vector<std::string>{"2", "104"}));
   EXPECT_TRUE(Drive().Sees("Helen Marsh")) << "the cover now works the shift";
+}
+
+// Red marks the rows that need cover; the hint that points to them is read
+// as ordinary text.
+TEST_F(DayRotaTest, TheHintToCoverARedRowIsNotRedItself) {
+  OpenDay("absences", 1);
+  std::optional<driver::Seen> hint;
+  for (const auto& t : Drive().Texts())
+    if (t.text == "You can try to cover a shift by touching a red highlighted row.") hint = t;
+  ASSERT_TRUE(hint);
+  std::string picture = Drive().DataRoot() + "/hint.png";
+  ASSERT_TRUE(hint->object.Capture(picture));
+  auto size = platform::PictureFileSize(picture);
+  ASSERT_TRUE(size);
+  double reddest = -1;
+  for (int x = 0; x < size->width; x += 2)
+    for (int y = 0; y < size->height; ++y)
+      if (auto c = platform::PixelAt(picture, x, y); c && c->a > 0.5 && c->r + c->g + c->b < 2.2)
+        reddest = std::max<double>(reddest, c->r - c->g);
+  EXPECT_GE(reddest, -0.5) << "the hint's letters were found";
+  EXPECT_LT(reddest, 0.25);
 }
 
 TEST_F(DayRotaTest, TheHomesRefusalsAreShownInItsWordsAndAWebPageIsNoCode) {

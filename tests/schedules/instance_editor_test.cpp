@@ -139,6 +139,26 @@ TEST_F(InstanceEditor, TheKitLayoutIsACardThatPostsTheReasonAsTheStartReasonAlon
             (std::vector<std::vector<std::string>>{{"New catheter fitted"}}));
 }
 
+// However long a choice makes the form, the shift row that follows it is on
+// show, the form scrolled as far as it needs.
+TEST_F(InstanceEditor, AChoiceThatGrowsTheFormKeepsTheShiftRowInSight) {
+  auto shiftShown = [] {
+    for (const auto& t : d().Texts())
+      if (t.text == "For 24 Hour Period" && t.y + t.h < 688) return true;
+    return false;
+  };
+  for (const auto& [action, id] : {std::pair{"AddNew", 111}, std::pair{"Update", 3007}}) {
+    SCOPED_TRACE(action);
+    Open("manageMonitoringSetup", action, id);
+    EXPECT_TRUE(shiftShown()) << "as it opens";
+    for (const char* choice : {"By Time(s)", "Limit to a set No Days", "In Days", "End Monitoring"}) {
+      if (!d().Tap(choice)) continue;  // ending is offered on an update only
+      d().Wait(400);
+      EXPECT_TRUE(shiftShown()) << choice;
+    }
+  }
+}
+
 TEST_F(InstanceEditor, AnInstanceIsChangedOrEndedWithAReason) {
   // Edith's weight: every 14 days, limited to 28; it opens on "Ongoing".
   Open("manageMonitoringSetup", "Update", 3007);
@@ -166,7 +186,12 @@ TEST_F(InstanceEditor, AnInstanceIsChangedOrEndedWithAReason) {
   Save("Update Monitoring");
   EXPECT_TRUE(d().Sees("End Reason Missing"));
   ASSERT_TRUE(d().Tap("OK"));
-  Reason("Weight is steady again", 432);
+  // The box under its caption, wherever the form has scrolled to.
+  double caption = 0;
+  for (const auto& t : d().Texts())
+    if (t.text == "Reason for ending this monitoring:") caption = t.y + t.h;
+  ASSERT_GT(caption, 0);
+  Reason("Weight is steady again", caption + 36);
   Save("Update Monitoring");
   EXPECT_NE(Posted().find("Action=3&MCID=3007&"), std::string::npos) << Posted();
   EXPECT_NE(Posted().find("&TargetEndDate=&Ongoing=0&ActualEndDAte=&EndReason=Weight%20is%20steady%20again&"),

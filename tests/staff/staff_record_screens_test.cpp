@@ -2,6 +2,7 @@
 // record read-only with its leaver, and the editor with its checks, its
 // whole-record save and the reactivation.
 #include "core/link/server_link.h"
+#include "platform/inspect.h"
 #include "staff/staff_record.h"
 #include "tests/launcher/fixture.h"
 #include "tests/support/touch_checks.h"
@@ -94,8 +95,20 @@ TEST_F(StaffRecordScreensTest, ThePickerGroupsByTheFirstFormerMemberAndOpensTheV
 }
 
 TEST_F(StaffRecordScreensTest, TheViewShowsTheRecordReadOnlyAndJudgesTheLeaver) {
+  // A member without a photo shows the silhouette, as the staff picker does;
+  // one with a photo shows it in its place.
+  auto silhouette = [] {
+    for (const auto& p : Drive().Pictures())
+      if (p.text == "Images/blankImage3.png") return true;
+    return false;
+  };
+  State().ViewStaffIndex = 101;
+  OpenFresh("staffRecordAdminView");
+  ASSERT_TRUE(Drive().Sees("Staff Record for: Amy Holt"));
+  EXPECT_TRUE(silhouette());
   State().ViewStaffIndex = 102;
   OpenFresh("staffRecordAdminView");
+  EXPECT_FALSE(silhouette());
   EXPECT_TRUE(Drive().Sees("Staff Record for: Daniel Okafor"));
   EXPECT_TRUE(Drive().Sees("3 Mill Lane"));
   EXPECT_TRUE(Drive().Sees(kMaskedPin));
@@ -218,6 +231,17 @@ TEST_F(StaffRecordScreensTest, AnExistingMembersPermissionsLeaverAndReactivation
   // The permissions lie below the first page, which says so at its foot.
   EXPECT_FALSE(Drive().Sees("Security"));
   EXPECT_TRUE(driver::ScrollCueFadeShown());
+  // Every field and button stands clear of the page's scroll bar.
+  for (const auto& area : platform::ScrollAreas()) {
+    if (!area.barShown) continue;
+    for (const auto& target : platform::TouchTargets()) {
+      const platform::Bounds& b = target.drawn;
+      bool inside = false;
+      for (auto p = target.object; p && !inside; p = p.Parent()) inside = p == area.view;
+      if (!inside || b.Width() <= 0 || b.Width() > 600) continue;
+      EXPECT_LE(b.xMax, area.shown.xMax - 10) << "a target at (" << b.xMin << ", " << b.yMin << ")";
+    }
+  }
   for (int i = 0; i < 3; ++i) Drive().Drag(500, 650, 500, 250);
   Drive().Wait(1500);
   EXPECT_TRUE(Drive().Sees("Security"));

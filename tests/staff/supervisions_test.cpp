@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/link/server_link.h"
+#include "core/toolkit/cooledit.h"
 #include "core/toolkit/dates.h"
 #include "core/toolkit/multiline_edits.h"
 #include "tests/launcher/fixture.h"
@@ -99,7 +100,7 @@ TEST_F(Supervisions, APasswordIsCreatedOnTheFirstVisitAndAskedForAfterARestart) 
   EXPECT_EQ(State().SupervisionPassword.Text(), "Beech 2026!");
   EXPECT_EQ(Count("SupervisionsCheckPassword"), 0u) << "a created password is not checked again";
   EXPECT_TRUE(Drive().Sees("Supervisions Home - Current Supervisions"));
-  TapStarting("Employee: Priya Nair");
+  Drive().Tap("Priya Nair");
   EXPECT_EQ(Drive().Scene(), "supervisionsMain");
   EXPECT_TRUE(Drive().Sees("Supervision - Agency Induction Check - Priya Nair"));
 
@@ -132,6 +133,19 @@ TEST_F(Supervisions, ThePasswordIsChangedFromTheListAndTheListsSwitchAndSearch) 
   OpenFresh("supervisionsHome");
   ASSERT_TRUE(Drive().Sees("Supervisions Home - Current Supervisions"));
   EXPECT_TRUE(Drive().Sees("New Activity!"));
+  // Each row leads with the employee's name in bold, and the search box
+  // stands level with its button.
+  std::optional<driver::Seen> name, search;
+  for (const auto& t : Drive().Texts()) {
+    if (t.text == "Marta Kowalczyk") name = t;
+    if (t.text == "Search") search = t;
+  }
+  ASSERT_TRUE(name && search);
+  EXPECT_NEAR(name->w, platform::MeasureText({.text = "Marta Kowalczyk", .font = "Arial-Bold", .size = 16}).x, 0.5);
+  auto field = CoolEdit_GetHandle("supervisionSearch");
+  ASSERT_TRUE(field);
+  platform::Bounds box = field->object.ContentBounds();
+  EXPECT_NEAR((box.yMin + box.yMax) / 2, search->y + search->h / 2, 2);
   Drive().Tap("Change Password");
   FieldAt(512, 292, "Rowan*2027");
   Drive().Tap("Next");
@@ -142,7 +156,7 @@ TEST_F(Supervisions, ThePasswordIsChangedFromTheListAndTheListsSwitchAndSearch) 
 
   Drive().Tap("Historic");
   EXPECT_TRUE(Drive().Sees("Supervisions Home - Historic Supervisions"));
-  FieldAt(690, 156, "Daniel");
+  FieldAt(690, 172, "Daniel");
   Drive().Tap("Search");
   auto asked = Home().RequestsFor("GetSupervisorHistoricSupervisions");
   ASSERT_EQ(asked.size(), 2u);
@@ -150,7 +164,7 @@ TEST_F(Supervisions, ThePasswordIsChangedFromTheListAndTheListsSwitchAndSearch) 
   EXPECT_TRUE(Drive().Sees("Current")) << "the search keeps the mode";
   Drive().Tap("Current");
   EXPECT_EQ(Home().RequestsFor("GetSupervisorCurrentSupervisions").back().Param(2), "") << "the whole list";
-  TapStarting("Employee: Marta Kowalczyk");
+  Drive().Tap("Marta Kowalczyk");
   EXPECT_TRUE(Drive().Sees("Supervision - Kitchen Supervision - Marta Kowalczyk"));
 }
 
@@ -416,7 +430,7 @@ TEST_F(Supervisions, SaveProgressSendsBothCommentsAndCompletionWaitsForWhatIsOut
 // comment is saved first, and the completion waits for that save.
 TEST_F(Supervisions, MarkCompletedSavesAnEditedEmployeeCommentFirst) {
   OpenFresh("supervisionsHome");
-  TapStarting("Employee: Marta Kowalczyk");
+  Drive().Tap("Marta Kowalczyk");
   ASSERT_EQ(Drive().Scene(), "supervisionsMain");
   EditAt(kCommentEditX, kEmployeeEditY, "Happy with the new menu rota; more prep time please.");
   Home().Script("SaveSupervisionMobile", {.text = "FAILED", .times = 1});

@@ -1,5 +1,6 @@
 #include "tests/support/touch_checks.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace driver {
@@ -22,7 +23,59 @@ std::string Described(platform::DisplayObject target, const std::vector<platform
   return picture.empty() ? "an unmarked target" : picture;
 }
 
+// The chain of groups from the stage's root down to the object.
+std::vector<platform::DisplayObject> Ancestry(platform::DisplayObject object) {
+  std::vector<platform::DisplayObject> chain;
+  for (auto p = object; p; p = p.Parent()) chain.insert(chain.begin(), p);
+  return chain;
+}
+
+// Whether `later` is painted after `earlier` (and neither holds the other).
+bool PaintedAfter(platform::DisplayObject later, platform::DisplayObject earlier) {
+  auto a = Ancestry(later), b = Ancestry(earlier);
+  size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  if (i == 0 || i >= a.size() || i >= b.size()) return false;
+  platform::DisplayObject parent = a[i - 1];
+  for (int c = 0; c < parent.NumChildren(); ++c) {
+    if (parent.Child(c) == a[i]) return false;
+    if (parent.Child(c) == b[i]) return true;
+  }
+  return false;
+}
+
+double Overlap(double aMin, double aMax, double bMin, double bMax) {
+  return std::min(aMax, bMax) - std::max(aMin, bMin);
+}
+
 }  // namespace
+
+std::vector<std::string> CutTexts(const std::function<bool(platform::DisplayObject)>& counts) {
+  std::vector<std::string> found;
+  const auto items = platform::VisibleItems();
+  std::vector<platform::TouchTarget> controls;
+  // A cover or a blocker over much of the page is no control beside a text.
+  constexpr double kLargestControl = platform::kCanvasWidth * platform::kCanvasHeight / 8;
+  for (const auto& t : platform::TouchTargets())
+    if (counts(t.object) && t.drawn.Width() > 0 && t.drawn.Width() * t.drawn.Height() < kLargestControl)
+      controls.push_back(t);
+  for (const auto& item : items) {
+    if (item.kind != platform::VisibleItem::Kind::Text || !counts(item.object)) continue;
+    if (item.cutShort) {
+      found.push_back("the text \"" + item.text + "\" needs more lines than its box shows");
+      continue;
+    }
+    const auto& b = item.bounds;
+    for (const auto& control : controls) {
+      const auto& c = control.drawn;
+      if (Overlap(b.xMin, b.xMax, c.xMin, c.xMax) <= 3 || Overlap(b.yMin, b.yMax, c.yMin, c.yMax) <= 3) continue;
+      if (WithinGroup(item.object, control.object) || !PaintedAfter(control.object, item.object)) continue;
+      found.push_back("the text \"" + item.text + "\" runs under " + Described(control.object, items));
+      break;
+    }
+  }
+  return found;
+}
 
 std::vector<std::string> SmallTargets(const std::function<bool(platform::DisplayObject)>& counts) {
   std::vector<std::string> found;
@@ -81,6 +134,24 @@ std::vector<std::string> UnmarkedHiddenRows(const std::function<bool(platform::D
     std::snprintf(place, sizeof place, "(%.0f, %.0f)", area.shown.xMin, area.shown.yMin);
     found.push_back(std::string(area.list ? "a list" : "a page") + " at " + place + first +
                     " goes on below its foot with no sign of it");
+  }
+  return found;
+}
+
+std::vector<std::string> UnmarkedHiddenRight(const std::function<bool(platform::DisplayObject)>& counts) {
+  std::vector<std::string> found;
+  const auto items = platform::VisibleItems();
+  for (const auto& area : platform::ScrollAreas()) {
+    if (!counts(area.view) || !area.moreRight || area.sideBarShown) continue;
+    std::string first;
+    for (const auto& item : items)
+      if (item.kind == platform::VisibleItem::Kind::Text && Within(item.object, area.view)) {
+        first = " (\"" + item.text + "\"...)";
+        break;
+      }
+    char place[64];
+    std::snprintf(place, sizeof place, "(%.0f, %.0f)", area.shown.xMin, area.shown.yMin);
+    found.push_back("a view at " + std::string(place) + first + " goes on to its right with no sign of it");
   }
   return found;
 }

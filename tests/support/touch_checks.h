@@ -30,6 +30,16 @@ std::vector<std::string> UnmarkedHiddenTexts(const std::function<bool(platform::
 // sign of it: a person who does not know to drag it never finds them.
 std::vector<std::string> UnmarkedHiddenRows(const std::function<bool(platform::DisplayObject)>& counts);
 
+// Every view on show (of those that `counts` keeps) that scrolls sideways
+// with content out of sight to its right and no bar along its foot.
+std::vector<std::string> UnmarkedHiddenRight(const std::function<bool(platform::DisplayObject)>& counts);
+
+// Every text on show (of those that `counts` keeps) that a control drawn
+// after it lies over (a button, a tab, a box that takes touches and does
+// not hold the text), and every text whose lines need more room than its
+// box of fixed height gives: either is cut with no sign of more.
+std::vector<std::string> CutTexts(const std::function<bool(platform::DisplayObject)>& counts);
+
 // Whether some scroll view on show fades at its foot, the kit's sign that
 // more lies below (core/toolkit/scroll_cue.h).
 bool ScrollCueFadeShown();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,8 +13,10 @@
 
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/theme.h"
 #include "demo/home.h"
 #include "platform/inspect.h"
+#include "platform/picture_file.h"
 #include "platform/pictures.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
@@ -184,6 +187,16 @@ const std::set<std::string>& HiddenRowsYet() {
   static const std::set<std::string> scenes = {};
   return scenes;
 }
+const std::set<std::string>& HiddenRightYet() {
+  static const std::set<std::string> scenes = {};
+  return scenes;
+}
+// Texts cut short or run under a control (tests/support/touch_checks.h).
+const std::set<std::string>& CutTextsYet() {
+  // The relatives' calendar cuts its details to a length, not to its column.
+  static const std::set<std::string> scenes = {"FandFDashboard"};
+  return scenes;
+}
 
 // Targets that are small on purpose, by what the check names them: their
 // drawn places are fixed and packed closer than 44 units, so a larger
@@ -249,8 +262,14 @@ TEST_F(Tour, EveryRegisteredSceneOpensCleanly) {
     std::erase_if(small, SmallOnPurpose);
     std::vector<std::string> hidden = UnmarkedHiddenTexts(InTopLayer);
     std::vector<std::string> hiddenRows = UnmarkedHiddenRows(InTopLayer);
+    std::vector<std::string> cut = CutTexts(InTopLayer);
+    std::vector<std::string> hiddenRight = UnmarkedHiddenRight(InTopLayer);
     const std::pair<const std::set<std::string>*, const std::vector<std::string>*> rules[] = {
-        {&SmallTargetsYet(), &small}, {&HiddenTextYet(), &hidden}, {&HiddenRowsYet(), &hiddenRows}};
+        {&SmallTargetsYet(), &small},
+        {&HiddenTextYet(), &hidden},
+        {&HiddenRowsYet(), &hiddenRows},
+        {&HiddenRightYet(), &hiddenRight},
+        {&CutTextsYet(), &cut}};
     for (const auto& [yet, found] : rules) {
       bool listed = yet->count(scene) > 0;
       if (listed && found->empty() && !only) ADD_FAILURE() << scene << " keeps to the rule now: take it off the list";
@@ -258,6 +277,25 @@ TEST_F(Tour, EveryRegisteredSceneOpensCleanly) {
         for (const std::string& problem : *found) ADD_FAILURE() << problem;
     }
     if (shots) drive_->Shot(std::string(shots) + "/" + scene + ".png");
+  }
+}
+
+// The kitchen's meal screens and the picture screens stand on the record
+// families' band, as the tour opens them.
+TEST_F(Tour, TheMealAndPictureScreensShareTheFamilyBand) {
+  for (const char* scene : {"mealType", "mealType2", "menuView", "menuView2", "staffPicture", "residentPicture"}) {
+    SCOPED_TRACE(scene);
+    const TourRow* row = FindTourRow(scene);
+    ASSERT_NE(row, nullptr);
+    OpenTourRow(*drive_, *row);
+    std::string shot = drive_->DataRoot() + "/band.png";
+    ASSERT_TRUE(drive_->Shot(shot));
+    // Inside the band, left of any title.
+    auto c = platform::PixelAt(shot, 58, 100);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(platform::Color::Rgb(static_cast<int>(std::lround(c->r * 255)), static_cast<int>(std::lround(c->g * 255)),
+                                   static_cast<int>(std::lround(c->b * 255))),
+              core::theme::kFamilyBand);
   }
 }
 

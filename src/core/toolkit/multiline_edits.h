@@ -24,7 +24,9 @@ struct MultilineEditOptions {
   SaveListener saveListener;
   std::string id;
   double boxWidth = 1;  // the frame's border, on a white background
-  // The editor's caption; empty: the caption the page shows for the area.
+  // The editor's title: what the box holds, as its caption on the page
+  // names it. Without one the editor guesses it from the caption beside or
+  // above the box.
   std::string title;
 };
 
