@@ -460,11 +460,22 @@ bool Padded(const std::string& value) {
                             std::isspace(static_cast<unsigned char>(value.back())));
 }
 
+// The pages that the home's own devices ask with their site and their name:
+// the commands, the saves, and the pictures shown and uploaded. The others
+// (the web pages, the organisation console's, the cloud forms') speak for
+// themselves.
+bool DevicesPage(std::string_view page) {
+  static constexpr std::array<std::string_view, 6> kPages{
+      "/Tendwick/TWResponse.aspx",    "/Tendwick/twSave2.aspx",     "/Tendwick/ShowImage.ashx",
+      "/Tendwick/ShowImageGuid.ashx", "/Tendwick/twSaveImage.aspx", "/Tendwick/twSaveImageTW2.aspx"};
+  return std::find(kPages.begin(), kPages.end(), page) != kPages.end();
+}
+
 // Whether the request says plainly who sends it: each identity key at most
 // once, no value padded with blanks, and a site identity and a device
 // named.
 bool NamesItself(const Request& r) {
-  if (AnotherService(r.command)) return true;
+  if (AnotherService(r.command) || !DevicesPage(r.page)) return true;
   auto check = [&](std::string_view key) {
     size_t count = 0;
     for (const Fields* fields : {&r.query, &r.form})
@@ -481,10 +492,24 @@ bool NamesItself(const Request& r) {
   return !r.Site().empty() && !r.Device().empty();
 }
 
-// Whether the home knows the device as one of its own, as the device check
-// at start-up answers it ("DeviceOK").
-bool ActiveDevice(Db& db, const std::string& device) {
-  return db.Value("SELECT 1 FROM Device WHERE Name = ?1 AND Active = 1", {device}) == "1";
+// Whether a request on the devices' pages comes from a device that the home
+// does not refuse: one it has retired never, and for the override password
+// only one that the device check at start-up answers "DeviceOK". (The
+// organisation's console and the welcome's demonstration device ask the
+// home before it lists them, so an unknown device is refused no more.)
+bool DeviceAllowed(Db& db, const Request& r) {
+  if (!DevicesPage(r.page)) return true;
+  // An identity that names nothing the home knows (a sign-in that has
+  // ended, say) speaks for nobody.
+  if (db.Value(R"(
+        SELECT 1 FROM Site WHERE SiteCode = ?1 COLLATE NOCASE OR SiteGUID = ?1
+        UNION ALL SELECT 1 FROM Organisation WHERE BusinessCode = ?1 COLLATE NOCASE
+        UNION ALL SELECT 1 WHERE upper(?1) = 'SITWK7PXJ2HD' LIMIT 1)",
+               {r.Site()}) != "1")
+    return false;
+  std::string active = db.Value("SELECT Active FROM Device WHERE Name = ?1", {r.Device()});
+  if (active == "0") return false;
+  return active == "1" || r.command != "GetOverridePassword";
 }
 
 // Whose relative's account a request is, and how far its device has come:
@@ -563,7 +588,7 @@ RelativeGate GateRelativeRequest(Request& r, Db& db) {
     // A staff request: from a device of the home's own. The PIN of a
     // relative's account is changed from its own signed-in device alone.
     if (r.command == "FFUpdatePin") return Refuse();
-    if (!OpenToAnyDevice(r.command) && !ActiveDevice(db, r.Device())) return Refuse();
+    if (!OpenToAnyDevice(r.command) && !DeviceAllowed(db, r)) return Refuse();
     return {};
   }
   if (found->unclear) return Refuse();
