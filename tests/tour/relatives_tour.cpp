@@ -21,10 +21,12 @@ void RelativesDevice(Driver&) {
 
 // As the relatives' sign-in leaves it: the account, the resident, the
 // identity the home gave the device, and no staff right; and the home
-// knows the device as signed in.
+// knows the device as signed in. It has the name every relative's device
+// has, so that the staff devices of the rows after it stay staff devices.
 void SignedInRelative(Driver& d) {
   auto& s = core::State();
-  if (d.Home()) KnowSignedInRelative(*d.Home(), kSusansSignedInIdentity, 9001, s.TabletName.Text());
+  s.TabletName = "Device1";
+  if (d.Home()) KnowSignedInRelative(*d.Home(), kSusansSignedInIdentity, 9001, "Device1");
   s.FFCode = "FFHOLLY00007";
   s.SiteGUID = kSusansSignedInIdentity;
   s.StaffIndex = 9001;
