@@ -10,7 +10,11 @@ function(tw_area name)
   # The headers that nearly every screen reads, parsed once for all areas,
   # which compile with the same flags.
   if(NOT TARGET tw_area_headers)
-    file(WRITE ${CMAKE_BINARY_DIR}/area_headers.cpp "")
+    # Written once: a file written again at every configure would be
+    # compiled again at every build.
+    if(NOT EXISTS ${CMAKE_BINARY_DIR}/area_headers.cpp)
+      file(WRITE ${CMAKE_BINARY_DIR}/area_headers.cpp "")
+    endif()
     add_library(tw_area_headers OBJECT ${CMAKE_BINARY_DIR}/area_headers.cpp)
     target_link_libraries(tw_area_headers PUBLIC tw_core)
     target_precompile_headers(tw_area_headers PRIVATE <algorithm> <functional> <map> <memory> <optional> <string>

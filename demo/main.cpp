@@ -93,6 +93,12 @@ int main(int argc, char** argv) {
       std::printf("STAFF role=%s pin=%s fob=%s name=%s (%s)\n", person[0].c_str(), person[1].c_str(), person[2].c_str(),
                   person[3].c_str(), person[4].c_str());
     }
+    // The supervisors' own passwords, which open their supervisions.
+    for (const demo::Row& supervisor :
+         home.Query("SELECT s.Name, p.Password FROM SupervisionPassword p JOIN Staff s ON s.StaffID = p.StaffID "
+                    "WHERE s.Active = 1 ORDER BY p.StaffID")) {
+      std::printf("SUPERVISIONS password=%s name=%s\n", supervisor[1].c_str(), supervisor[0].c_str());
+    }
     // The relatives' accounts that a family code signs in to.
     for (const demo::Row& relative :
          home.Query("SELECT a.FamilyCode, a.Pin, a.Forename || ' ' || a.Surname, r.Forename || ' ' || r.Surname "

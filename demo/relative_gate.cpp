@@ -1,6 +1,8 @@
 #include "demo/relative_gate.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -22,7 +24,8 @@ namespace {
 // resident's. A picture (ImageType
 // and ImageID) must show the resident: their own
 // picture or body map, one of their notes' or of their health issues'; a
-// setting asked for must be one that the relatives' screens read.
+// setting asked for must be one that the relatives' screens read. A
+// picture uploaded is one for a note, and filed as the account's.
 enum class Holds {
   kResident,
   kAccount,
@@ -38,7 +41,8 @@ enum class Holds {
   kResidentList,
   kNoteRecord,
   kPictureOfResident,
-  kSettingShown
+  kSettingShown,
+  kNoteUpload
 };
 
 struct Slot {
@@ -55,6 +59,21 @@ struct ResidentList {
   std::string_view only{};
 };
 
+// How far a device has come with its sign-in: it has named the account
+// only (its family code, or an identity the home has handed it and no PIN
+// has followed), it has given the right PIN and must change it, or it has
+// signed in.
+enum class Stage { kNamed, kPinChange, kSignedIn };
+
+// The rows of the family code's configuration of which one, switched on,
+// lets a command be answered: "View Care Plan" rows by the navigator's
+// caption or the section menu's number, and "Dashboard Element" rows.
+struct Grant {
+  std::array<std::string_view, 2> captions{};
+  std::array<int, 3> sections{};
+  std::array<std::string_view, 2> elements{};
+};
+
 struct Allowed {
   std::string_view command;
   std::array<Slot, 3> slots{};
@@ -67,6 +86,37 @@ struct Allowed {
 constexpr Slot P1{"Param1"}, P2{"Param2"}, P3{"Param3"};
 constexpr Slot kCode1{"Param1", Holds::kFamilyCode};
 constexpr Slot kMonitoring1{"Param1", Holds::kMonitoringOfResident};
+
+// The parts of the portal, as the configuration names them; the numbers
+// are the care plan's section numbers.
+constexpr Grant kPersonalDetails{{"Personal Details"}, {1}};
+constexpr Grant kLifeHistory{{"Life History", "About Me"}, {2, 53}};
+constexpr Grant kKeyContacts{{"Key Contacts"}, {3}};
+constexpr Grant kDocuments{{"Linked Documents"}, {4}};
+constexpr Grant kCareReview{{"Care Review"}, {5}};
+constexpr Grant kReviewInfo{{"Care Review", " Summary"}, {5, 10}};
+constexpr Grant kRisk{{"Risk Assessments"}, {6}};
+constexpr Grant kIncidents{{"Incident Analysis", "Risk Assessments"}, {14, 6}};
+constexpr Grant kMedication{{"Medication Profile", "Electronic MAR"}, {7, 20, 21}};
+constexpr Grant kVisits{{"Medical Visits"}, {8}};
+// Every note, or the activity notes alone; a note's details and pictures
+// serve both, and the dashboard's lists of notes.
+constexpr Grant kAllNotes{{"Care Notes"}, {9}, {"14 Days of Notes"}};
+constexpr Grant kActivityNotes{
+    {"Care Notes", "Care Notes - Activity Only"}, {9}, {"14 Days of Notes", "Display 14 Days Activity Notes"}};
+constexpr Grant kSummary{{" Summary"}, {10}};
+constexpr Grant kMemories{{"Memory Box Items"}, {11}, {"Record Memory Box"}};
+constexpr Grant kFood{{"Food, Drink and Nutrition"}, {12}};
+constexpr Grant kMonitoring{{"Monitoring Analysis", " Summary"}, {13, 10}};
+constexpr Grant kHealthIssues{{"Health Issues"}, {22}};
+constexpr Grant kMedicalHistory{{"Medical History"}, {25}};
+constexpr Grant kFees{{}, {}, {"Fees Account Detail"}};
+constexpr Grant kAllowance{{}, {}, {"Personal Allowance Detail"}};
+constexpr Grant kCalendar{{}, {}, {"Display Calendar Events"}};
+constexpr Grant kMessages{{}, {}, {"Display Messages"}};
+constexpr Grant kSurvey{{}, {}, {"Take A Survey"}};
+constexpr Grant kCareNote{{}, {}, {"Add Care Note"}};
+constexpr Grant kMemoryBox{{}, {}, {"Record Memory Box"}};
 
 // The commands of the relatives' screens and of the staff screens that a
 // relative's device opens.
@@ -99,6 +149,7 @@ constexpr std::array kAllowed{
     Allowed{"GetShortcutNotes"},
     Allowed{"HealthIssues", {P1}},
     Allowed{"AddResidentNoteJSON", {Slot{"", Holds::kNoteRecord}}},
+    Allowed{"twSaveImage.aspx", {Slot{"ImageType", Holds::kNoteUpload}, Slot{"StaffIndex", Holds::kAccount}}},
     // The care plan's sections, read.
     Allowed{"LogCarePlanAccess", {Slot{"Param1", Holds::kAccount}, P2}},
     Allowed{"GetCarePlan_Client", {P1}},
@@ -195,6 +246,100 @@ constexpr std::array kAllowed{
     Allowed{"SaveAboutMe", {Slot{"txtClientID"}, Slot{"txtStaffID", Holds::kAccount}}, {}, "About Me"},
 };
 
+// The commands that serve one part of the portal, and the part. The others
+// serve every part the home grants (the resident's card, the access log,
+// the catalogue of medicines), or are the sign-in's own.
+struct Serves {
+  std::string_view command;
+  Grant grant;
+};
+
+constexpr std::array kServes{
+    Serves{"GetFeesAccountStatement", kFees},
+    Serves{"GetPersonalAllowanceStatement", kAllowance},
+    Serves{"GetNoteVideoURL", kActivityNotes},
+    Serves{"GetCalendarByMonthFF", kCalendar},
+    Serves{"GetMessages", kMessages},
+    Serves{"MarkMessagesRead", kMessages},
+    Serves{"OpenedAttachment", kMessages},
+    Serves{"GetMessageGroups", kMessages},
+    Serves{"GetStaffByMessageGroup", kMessages},
+    Serves{"CreateStaffMessage3", kMessages},
+    Serves{"SaveMemory", kMemoryBox},
+    Serves{"AddResidentNoteJSON", kCareNote},
+    Serves{"twSaveImage.aspx", kCareNote},
+    Serves{"GetCarePlan_PersonalDetails", kPersonalDetails},
+    Serves{"GetCarePlan_GetKeyContacts", kKeyContacts},
+    Serves{"GetCarePlan_Notes", kAllNotes},
+    Serves{"GetCarePlan_NotesFF", kAllNotes},
+    Serves{"GetCarePlan_NotesAC", kActivityNotes},
+    Serves{"GetNoteDetails", kActivityNotes},
+    Serves{"GetHandoverImages", kActivityNotes},
+    Serves{"GetCarePlan_RiskAssessments", kRisk},
+    Serves{"GetRiskAssessment", kRisk},
+    Serves{"GetIncidentLists_v2", kIncidents},
+    Serves{"IncidentSummaryData", kIncidents},
+    Serves{"GetMedicationProfile", kMedication},
+    Serves{"GetMedicationProfileMeds", kMedication},
+    Serves{"GetEmar", kMedication},
+    Serves{"LoadPrescription", kMedication},
+    Serves{"GetAdministrationDetail", kMedication},
+    Serves{"GetPreviousPatchInfo", kMedication},
+    Serves{"GetCreamInfo", kMedication},
+    Serves{"GetCreamApplicationRecord", kMedication},
+    Serves{"GetCarePlan_MedicalVisits", kVisits},
+    Serves{"GetDocumentList", kDocuments},
+    Serves{"GetCarePlan_LatestCareReview", kCareReview},
+    Serves{"GetCareReviewDetail", kCareReview},
+    Serves{"LogCareReviewAccess_CareReviewID", kCareReview},
+    Serves{"GetCRSections", kReviewInfo},
+    Serves{"GetCRReferences", kReviewInfo},
+    Serves{"GetCRDocReferences", kReviewInfo},
+    Serves{"GetCareReviewSectionList2", kReviewInfo},
+    Serves{"GetCareReviewSectionInfo", kReviewInfo},
+    Serves{"LogCareReviewAccess_ClientID", kReviewInfo},
+    Serves{"GetMonResidents2_Guids", kReviewInfo},
+    Serves{"GetResidentSummary", kSummary},
+    Serves{"GetResidentFacts", kSummary},
+    Serves{"GetResidentTaskList2", kSummary},
+    Serves{"GetClientManageMonitoring", kMonitoring},
+    Serves{"GetCarePlan_MonitoringList", kMonitoring},
+    Serves{"GetMonDetailsExtra", kMonitoring},
+    Serves{"GetCarePlanMemories", kMemories},
+    Serves{"GetCarePlanMemory", kMemories},
+    Serves{"GetCarePlanMemoryReactions", kMemories},
+    Serves{"GetClientNutrition", kFood},
+    Serves{"GetMealChoices", kFood},
+    Serves{"HealthIssueNote", kHealthIssues},
+    Serves{"GetHealthIssueIDs", kHealthIssues},
+    Serves{"GetMedicalDiagnoses", kMedicalHistory},
+    Serves{"GetMedicalHistory", kMedicalHistory},
+    Serves{"GetCarePlan_LifeHistory", kLifeHistory},
+    Serves{"GetLifehistorySections", kLifeHistory},
+    Serves{"GetLifehistoryQuestions", kLifeHistory},
+    Serves{"GetLifehistoryResponse", kLifeHistory},
+    Serves{"GetAboutMeSections", kLifeHistory},
+    Serves{"GetAboutMeQuestions", kLifeHistory},
+    Serves{"GetAboutMeResponse", kLifeHistory},
+    Serves{"SaveLifeHistory", kLifeHistory},
+    Serves{"SaveAboutMe", kLifeHistory},
+    Serves{"GetFFSurvey", kSurvey},
+    Serves{"GetServiceUserSurvey", kSurvey},
+    Serves{"Survey_GetQuestions", kSurvey},
+    Serves{"Survey_SaveQuestion", kSurvey},
+};
+
+// The part a command serves; none for the others.
+const Grant* PartOf(std::string_view command) {
+  for (const Serves& s : kServes)
+    if (s.command == command) return &s.grant;
+  // The monitoring's analyses and charts, by the shape of their names.
+  if (command.starts_with("Get") &&
+      (command.ends_with("Analysis") || command.ends_with("Chart") || command.ends_with("Detail")))
+    return &kMonitoring;
+  return nullptr;
+}
+
 const Allowed* Find(std::string_view command) {
   for (const Allowed& a : kAllowed)
     if (a.command == command) return &a;
@@ -260,12 +405,25 @@ bool NamesOnly(const std::string& list, const std::string& resident) {
   return true;
 }
 
+// A picture that the note may carry: none, or one that her device uploaded
+// for a note while signed in to her account.
+bool OwnPicture(Db& db, const nlohmann::json& image, const std::string& account, const std::string& device) {
+  if (image.is_number_integer() && image.get<long long>() == 0) return true;
+  if (!image.is_string()) return false;
+  return db.Value(R"(
+    SELECT 1 FROM Picture WHERE PictureID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*' AND ?1 <> ''
+      AND ImageType = 'Note' AND StaffIndex = ?2 AND DeviceName = ?3 COLLATE NOCASE)",
+                  {image.get<std::string>(), account, device}) == "1";
+}
+
 // The note's record with the account as its writer, when every resident
-// it names is the account's; nothing otherwise.
-std::optional<std::string> OwnNoteRecord(const std::string& body, const std::string& resident,
-                                         const std::string& accountGuid) {
+// it names is the account's and its picture is her own; nothing otherwise.
+std::optional<std::string> OwnNoteRecord(Db& db, const std::string& body, const std::string& resident,
+                                         const std::string& accountGuid, const std::string& account,
+                                         const std::string& device) {
   nlohmann::json record = nlohmann::json::parse(body, nullptr, false);
   if (!record.is_object() || !record.contains("SiteSave")) return std::nullopt;
+  if (record.contains("ImageID1") && !OwnPicture(db, record["ImageID1"], account, device)) return std::nullopt;
   nlohmann::json runs = record["SiteSave"];
   if (runs.is_object()) runs = nlohmann::json::array({runs});
   if (!runs.is_array() || runs.empty()) return std::nullopt;
@@ -279,72 +437,211 @@ std::optional<std::string> OwnNoteRecord(const std::string& body, const std::str
   return record.dump();
 }
 
-// Whose relative's account a request is: the account whose identity it
-// carries, or whose family code it sends in its place; otherwise, when it
-// comes from a device that has signed in to a relative's account, that
-// account whatever site it names (the home's own site code, say). A device
-// name that several accounts have signed in on cannot be told apart by such
-// a request, which then answers for none of them. No rows: a staff request.
-Rows AccountOf(const Request& r, Db& db) {
-  constexpr const char* kColumns = "SELECT AccountID, ClientID, FamilyCode, Active, AccountGUID FROM RelativeAccount ";
-  std::string site = r.Site();
-  if (!site.empty()) {
-    Rows own = db.Query(std::string(kColumns) + "WHERE Identity = ?1 OR FamilyCode = ?1", {site});
-    if (!own.empty()) return own;
-  }
-  std::string device = r.Device();
-  if (device.empty()) return {};
-  Rows paired = db.Query(
-      std::string(kColumns) + "WHERE AccountID IN (SELECT AccountID FROM RelativeDevice WHERE DeviceName = ?1)",
-      {device});
-  if (paired.size() > 1) return {{"", "", "", "", ""}};
-  return paired;
+// The keys that carry a request's site identity and its device.
+constexpr std::array<std::string_view, 5> kSiteKeys{"UCode", "SiteCode", "SysID", "UserCode", "IDCode"};
+constexpr std::array<std::string_view, 3> kDeviceKeys{"DevCode", "TabletName", "DeviceName"};
+
+// Other services than the home's server, whose requests name no device:
+// the site directory (which knows nothing of the home's records) and the
+// media service's video upload.
+bool AnotherService(std::string_view command) { return command == "directme.aspx" || command == "twSaveVideo.aspx"; }
+
+// Asked before a device is known to the home: the checks and the
+// registration of a device, and the relatives' sign-in.
+bool OpenToAnyDevice(std::string_view command) {
+  static constexpr std::array<std::string_view, 8> kOpen{
+      "directme.aspx", "twSaveVideo.aspx", "CheckMobileVersion",  "CheckDeviceEnabled",
+      "VerifyUser",    "RegisterDevice2",  "GetFFAccountDetails", "FFLogin"};
+  return std::find(kOpen.begin(), kOpen.end(), command) != kOpen.end();
 }
+
+bool Padded(const std::string& value) {
+  return !value.empty() && (std::isspace(static_cast<unsigned char>(value.front())) ||
+                            std::isspace(static_cast<unsigned char>(value.back())));
+}
+
+// The pages that the home's own devices ask with their site and their name:
+// the commands, the saves, and the pictures shown and uploaded. The others
+// (the web pages, the organisation console's, the cloud forms') speak for
+// themselves.
+bool DevicesPage(std::string_view page) {
+  static constexpr std::array<std::string_view, 6> kPages{
+      "/Tendwick/TWResponse.aspx",    "/Tendwick/twSave2.aspx",     "/Tendwick/ShowImage.ashx",
+      "/Tendwick/ShowImageGuid.ashx", "/Tendwick/twSaveImage.aspx", "/Tendwick/twSaveImageTW2.aspx"};
+  return std::find(kPages.begin(), kPages.end(), page) != kPages.end();
+}
+
+// Whether the request says plainly who sends it: each identity key at most
+// once, no value padded with blanks, and a site identity and a device
+// named.
+bool NamesItself(const Request& r) {
+  if (AnotherService(r.command) || !DevicesPage(r.page)) return true;
+  auto check = [&](std::string_view key) {
+    size_t count = 0;
+    for (const Fields* fields : {&r.query, &r.form})
+      for (const auto& [name, value] : *fields)
+        if (name == key) {
+          if (++count > 1 || Padded(value)) return false;
+        }
+    return true;
+  };
+  for (std::string_view key : kSiteKeys)
+    if (!check(key)) return false;
+  for (std::string_view key : kDeviceKeys)
+    if (!check(key)) return false;
+  return !r.Site().empty() && !r.Device().empty();
+}
+
+// Whether a request on the devices' pages comes from a device that the home
+// does not refuse: one it has retired never, and for the override password
+// only one that the device check at start-up answers "DeviceOK". (The
+// organisation's console and the welcome's demonstration device ask the
+// home before it lists them, so an unknown device is refused no more.)
+bool DeviceAllowed(Db& db, const Request& r) {
+  if (!DevicesPage(r.page)) return true;
+  // An identity that names nothing the home knows (a sign-in that has
+  // ended, say) speaks for nobody.
+  if (db.Value(R"(
+        SELECT 1 FROM Site WHERE SiteCode = ?1 COLLATE NOCASE OR SiteGUID = ?1
+        UNION ALL SELECT 1 FROM Organisation WHERE BusinessCode = ?1 COLLATE NOCASE
+        UNION ALL SELECT 1 WHERE upper(?1) = 'SITWK7PXJ2HD' LIMIT 1)",
+               {r.Site()}) != "1")
+    return false;
+  std::string active = db.Value("SELECT Active FROM Device WHERE Name = ?1", {r.Device()});
+  if (active == "0") return false;
+  return active == "1" || r.command != "GetOverridePassword";
+}
+
+// Whose relative's account a request is, and how far its device has come:
+// the account whose family code it carries as its site identity, or whose
+// sign-in handed it the identity it carries (from the device that was
+// handed it); otherwise, when it comes from a device signed in to a
+// relative's account, that account whatever site it names (the home's own
+// site code, say). A device name that several accounts are signed in on
+// cannot be told apart by such a request, which then answers for none of
+// them. No account: a staff request.
+struct Found {
+  Row account;  // AccountID, ClientID, FamilyCode, Active, AccountGUID
+  Stage stage = Stage::kNamed;
+  bool unclear = false;
+};
+
+std::optional<Found> AccountOf(const Request& r, Db& db) {
+  constexpr const char* kColumns = "SELECT a.AccountID, a.ClientID, a.FamilyCode, a.Active, a.AccountGUID";
+  std::string site = r.Site(), device = r.Device();
+  Rows named = db.Query(std::string(kColumns) + " FROM RelativeAccount a WHERE a.FamilyCode = ?1", {site});
+  if (!named.empty()) return Found{.account = named[0]};
+  Rows handed = db.Query(std::string(kColumns) +
+                             ", s.State, s.DeviceName = ?2 FROM RelativeSignIn s "
+                             "JOIN RelativeAccount a ON a.AccountID = s.AccountID WHERE s.Identity = ?1",
+                         {site, device});
+  if (!handed.empty()) {
+    Row& h = handed[0];
+    Stage stage = h[6] != "1"           ? Stage::kNamed
+                  : h[5] == "SignedIn"  ? Stage::kSignedIn
+                  : h[5] == "PinChange" ? Stage::kPinChange
+                                        : Stage::kNamed;
+    h.resize(5);
+    return Found{.account = h, .stage = stage};
+  }
+  if (device.empty()) return std::nullopt;
+  Rows signedIn = db.Query(std::string(kColumns) +
+                               " FROM RelativeAccount a WHERE a.AccountID IN (SELECT AccountID FROM RelativeSignIn "
+                               "WHERE DeviceName = ?1 AND State = 'SignedIn')",
+                           {device});
+  if (signedIn.size() > 1) return Found{.unclear = true};
+  if (signedIn.empty()) return std::nullopt;
+  return Found{.account = signedIn[0], .stage = Stage::kSignedIn};
+}
+
+// How far a device must have come for a command.
+Stage Needs(std::string_view command) {
+  if (command == "directme.aspx" || command == "GetFFAccountDetails" || command == "FFLogin") return Stage::kNamed;
+  if (command == "FFUpdatePin") return Stage::kPinChange;
+  return Stage::kSignedIn;
+}
+
+// Whether a row of the family code's configuration that grants the part is
+// switched on.
+bool Granted(Db& db, const std::string& code, const Grant& grant) {
+  auto text = [](std::string_view t) { return std::string(t); };
+  // Unused places hold "" and 0, which no switched-on row of a part has.
+  return db.Value(R"(
+    SELECT 1 FROM PortalConfig WHERE FamilyCode = ?1 AND Enabled = 1
+      AND ((Area = 'View Care Plan' AND (Detail IN (?2, ?3) AND Detail <> '' OR Section IN (?4, ?5, ?6) AND Section > 0))
+           OR (Area = 'Dashboard Element' AND Detail IN (?7, ?8) AND Detail <> ''))
+    LIMIT 1)",
+                  {code, text(grant.captions[0]), text(grant.captions[1]), grant.sections[0], grant.sections[1],
+                   grant.sections[2], text(grant.elements[0]), text(grant.elements[1])}) == "1";
+}
+
+constexpr const char* kRefused = "INVALID ACCESS";
+
+RelativeGate Refuse(std::string body = kRefused) { return {.refusal = Reply{.body = std::move(body)}}; }
 
 }  // namespace
 
 RelativeGate GateRelativeRequest(Request& r, Db& db) {
-  Rows account = AccountOf(r, db);
-  if (account.empty()) return {};
-  if (account[0][0].empty()) return {.refusal = Reply{.body = "INVALID ACCESS"}};
-  if (account[0][3] != "1") {
+  if (!NamesItself(r)) return Refuse();
+  std::optional<Found> found = AccountOf(r, db);
+  if (!found) {
+    // A staff request: from a device of the home's own. The PIN of a
+    // relative's account is changed from its own signed-in device alone.
+    if (r.command == "FFUpdatePin") return Refuse();
+    if (!OpenToAnyDevice(r.command) && !DeviceAllowed(db, r)) return Refuse();
+    return {};
+  }
+  if (found->unclear) return Refuse();
+  const Row& account = found->account;
+  if (account[3] != "1") {
     // The directory and the account's details answer a closed account
     // themselves, so that the device can say the account is closed.
     if (r.command == "directme.aspx" || r.command == "GetFFAccountDetails") return {};
-    return {.refusal = Reply{.body = "User Not Active"}};
+    return Refuse("User Not Active");
   }
   const Allowed* allowed = Find(r.command);
-  if (!allowed) return {.refusal = Reply{.body = "INVALID ACCESS"}};
-  const std::string &id = account[0][0], &resident = account[0][1], &code = account[0][2];
+  if (!allowed) return Refuse();
+  // Until the right PIN, the device is told nothing of the account.
+  if (found->stage < Needs(r.command)) return Refuse();
+  const std::string &id = account[0], &resident = account[1], &code = account[2];
+  if (const Grant* part = PartOf(r.command); part && !Granted(db, code, *part)) return Refuse();
+  if (r.command == "GetFFDashboardData") {
+    // The element asked for must be one that the home shows her.
+    std::string detail = r.Param(4);
+    Grant element{.elements = {detail}};
+    if (detail.empty() || !Granted(db, code, element)) return Refuse();
+  }
   if (!allowed->edit.empty()) {
     std::string on = db.Value(R"(
       SELECT Enabled FROM PortalConfig WHERE FamilyCode = ?1 AND Area = 'Edit Care Plan' AND Detail = ?2
       ORDER BY RowID DESC LIMIT 1)",
                               {code, allowed->edit});
-    if (on != "1") return {.refusal = Reply{.body = "INVALID ACCESS"}};
+    if (on != "1") return Refuse();
   }
   for (const Slot& slot : allowed->slots) {
     if (slot.key.empty() && slot.holds != Holds::kNoteRecord) continue;
     if (slot.holds == Holds::kPictureOfResident) {
-      if (!PictureOfResident(db, r.Value(slot.key), r.Value("ImageID"), resident))
-        return {.refusal = Reply{.body = "INVALID ACCESS"}};
+      if (!PictureOfResident(db, r.Value(slot.key), r.Value("ImageID"), resident)) return Refuse();
+      continue;
+    }
+    if (slot.holds == Holds::kNoteUpload) {
+      if (r.Value(slot.key) != "Note") return Refuse();
       continue;
     }
     if (slot.holds == Holds::kSettingShown) {
       // Whether incidents are left out of the care plan, and whether a
       // finished care review may be changed.
       std::string setting = r.Value(slot.key);
-      if (setting != "CarePlan_HideIncidents" && setting != "CRModify")
-        return {.refusal = Reply{.body = "INVALID ACCESS"}};
+      if (setting != "CarePlan_HideIncidents" && setting != "CRModify") return Refuse();
       continue;
     }
     if (slot.holds == Holds::kResidentList) {
-      if (!NamesOnly(r.Value(slot.key), resident)) return {.refusal = Reply{.body = "INVALID ACCESS"}};
+      if (!NamesOnly(r.Value(slot.key), resident)) return Refuse();
       continue;
     }
     if (slot.holds == Holds::kNoteRecord) {
-      std::optional<std::string> own = OwnNoteRecord(r.Field(slot.key), resident, account[0][4]);
-      if (!own) return {.refusal = Reply{.body = "INVALID ACCESS"}};
+      std::optional<std::string> own = OwnNoteRecord(db, r.Field(slot.key), resident, account[4], id, r.Device());
+      if (!own) return Refuse();
       Put(r.form, slot.key, *own);
       continue;
     }
@@ -352,16 +649,15 @@ RelativeGate GateRelativeRequest(Request& r, Db& db) {
       std::string owner = db.Value(
           "SELECT ClientID FROM MemoryBox WHERE MemoryID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*' AND ?1 <> ''",
           {r.Value(slot.key)});
-      if (owner != resident) return {.refusal = Reply{.body = "INVALID ACCESS"}};
+      if (owner != resident) return Refuse();
       continue;
     }
     if (slot.holds == Holds::kNoteOfResident) {
-      if (!PictureOfResident(db, "Note", r.Value(slot.key), resident))
-        return {.refusal = Reply{.body = "INVALID ACCESS"}};
+      if (!PictureOfResident(db, "Note", r.Value(slot.key), resident)) return Refuse();
       continue;
     }
     if (const char* owner = OwnerOf(slot.holds)) {
-      if (db.Value(owner, {r.Value(slot.key)}) != resident) return {.refusal = Reply{.body = "INVALID ACCESS"}};
+      if (db.Value(owner, {r.Value(slot.key)}) != resident) return Refuse();
       continue;
     }
     if (slot.holds == Holds::kRiskOfResident) {
@@ -371,14 +667,14 @@ RelativeGate GateRelativeRequest(Request& r, Db& db) {
           "SELECT ClientID FROM RiskAssessment WHERE RiskID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*' "
           "AND ?1 <> ''",
           {value});
-      if (owner != resident) return {.refusal = Reply{.body = "INVALID ACCESS"}};
+      if (owner != resident) return Refuse();
       continue;
     }
     if (slot.holds == Holds::kReviewOfResident) {
       std::string value = r.Value(slot.key);
       std::string owner = db.Value(
           "SELECT OwnerID FROM CareReview WHERE ReviewID = CAST(?1 AS INTEGER) AND OwnerKind = 'Resident'", {value});
-      if (owner != resident) return {.refusal = Reply{.body = "INVALID ACCESS"}};
+      if (owner != resident) return Refuse();
       continue;
     }
     const std::string& value = slot.holds == Holds::kResident ? resident : slot.holds == Holds::kAccount ? id : code;

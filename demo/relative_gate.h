@@ -1,9 +1,16 @@
 #pragma once
-// A relative's device reads one resident's record and nothing else. At
-// sign-in its account gives the device an identity of its own, which every
-// later request carries as its site identity; a request that carries it (or
-// the family code in its place) is answered for the account's resident
-// alone, whatever it names. The home also knows the device by its name once
+// A relative's device reads one resident's record and nothing else, and
+// only once it has signed in. Asking for the account's details hands the
+// device an identity of its own, which every later request carries as its
+// site identity; until the right PIN follows under it (and again once the
+// device asks for the account's details anew, or the home restarts), the
+// device is answered the sign-in alone, or with a PIN to change, the PIN
+// change too. A signed-in request is answered for the account's resident
+// alone, whatever it names, and only for the parts of the portal that the
+// family code's configuration switches on. A request that does not say
+// plainly who sends it (an identity key twice, a value padded with blanks,
+// no site or no device), or a staff request from a device that the home does
+// not know as active, is refused. The home also knows the device by its name once
 // it has signed in: a request from it that names another site (the home's
 // own code, which the device holds too) is the account's all the same. Only the
 // commands of the relatives' screens are answered: each names where it

@@ -25,9 +25,9 @@ std::string DashboardNotes(Db& db, const std::string& row, const std::string& cl
                   {row, client, activitiesOnly ? 1 : 0}, kDataSet);
 }
 
-// The home's public entries of the next 28 days, and those that name the
-// resident, each with its day's label.
-std::string DashboardCalendar(Db& db, const std::string& row, const std::string& client) {
+// The entries of the next 28 days that the home shows to families (those
+// of its own calendar, never a member of staff's), each with its day's label.
+std::string DashboardCalendar(Db& db, const std::string& row) {
   return db.Reply(R"(
     SELECT ?1, e.EntryID, e.Title, e.Detail,
            CASE date(e.StartsAt)
@@ -38,12 +38,11 @@ std::string DashboardCalendar(Db& db, const std::string& row, const std::string&
                     WHEN '3' THEN 'Wednesday' WHEN '4' THEN 'Thursday' WHEN '5' THEN 'Friday'
                     ELSE 'Saturday' END || ' ' || strftime('%d/%m/%Y', e.StartsAt)
            END
-    FROM CalendarEntry e, Resident r
-    WHERE r.ClientID = CAST(?2 AS INTEGER)
-      AND (e.StaffID IS NULL OR instr(e.Detail, r.Forename || ' ' || r.Surname) > 0)
+    FROM CalendarEntry e
+    WHERE e.Kind = 0
       AND date(e.StartsAt) BETWEEN date('now', 'localtime') AND date('now', 'localtime', '+27 days')
     ORDER BY e.StartsAt)",
-                  {row, client}, kDataSet);
+                  {row}, kDataSet);
 }
 
 // The relative's unread messages, newest first.
@@ -76,60 +75,130 @@ std::string Statement(Request& r, Db& db, const char* account, bool unreconciled
                   {r.Param(1), account, unreconciledOnly ? 1 : 0}, kDataSet);
 }
 
+// Wrong PINs in a row that shut a code's sign-in.
+constexpr int kWrongPinsAllowed = 5;
+
+// The refusal while a code's sign-in is shut, until the time given.
+std::string LockedOut(const std::string& until) {
+  return "InvalidPin;Too many wrong PINs: signing in with this code is refused for 20 minutes, until " + until + ".";
+}
+
+// Four digits, the first not 0, and no digit beside an equal one.
+bool AcceptablePin(const std::string& pin) {
+  if (pin.size() != 4 || pin[0] == '0') return false;
+  for (size_t i = 0; i < pin.size(); ++i) {
+    if (pin[i] < '0' || pin[i] > '9') return false;
+    if (i > 0 && pin[i] == pin[i - 1]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 DEMO_AREA(relatives) {
   // Param1 the home's site code (or the one of devices set up with a typed
-  // address, which the demo home answers too); the account is the one whose family code
-  // (or, once signed in, whose identity) the device sends as its site
-  // identity. Fields: account id, resident,
-  // forename, surname, the eight section levels, "Yes" while active, and
-  // the identity the device uses from now on.
+  // address, which the demo home answers too); the account is the one whose
+  // family code (or, coming back to the sign-in, whose identity) the device
+  // sends as its site identity. Fields: account id, resident, forename,
+  // surname, the eight section levels, "Yes" while active, and the identity
+  // the device uses from now on: a new one, which the right PIN signs in.
+  // Asking begins the device's sign-in again, so whatever sign-in of this
+  // account it had ends here: the sign-in screen asks at every start, after
+  // "Finish" too.
   Command("GetFFAccountDetails", [](Request& r, Db& db) -> std::string {
     Rows rows = db.Query(R"(
       SELECT a.AccountID, a.ClientID, a.Forename, a.Surname, a.Levels,
-             CASE WHEN a.Active = 1 THEN 'Yes' ELSE 'No' END, a.Identity
+             CASE WHEN a.Active = 1 THEN 'Yes' ELSE 'No' END
       FROM RelativeAccount a
-      WHERE (a.FamilyCode = ?1 OR a.Identity = ?1)
+      WHERE (a.FamilyCode = ?1 OR a.AccountID IN (SELECT AccountID FROM RelativeSignIn WHERE Identity = ?1))
         AND (?2 IN (SELECT SiteCode FROM Site) OR ?2 = 'SITWK7PXJ2HD'))",
                          {r.Site(), r.Param(1)});
     if (rows.empty()) return "User Not Active";
     const Row& a = rows[0];
+    std::string identity;
+    if (a[5] == "Yes") {
+      db.Exec("DELETE FROM RelativeSignIn WHERE AccountID = ?1 AND DeviceName = ?2", {a[0], r.Device()});
+      identity = db.Value(R"(
+        SELECT lower(substr(h, 1, 8) || '-' || substr(h, 9, 4) || '-' || substr(h, 13, 4) || '-' || substr(h, 17, 4)
+                     || '-' || substr(h, 21))
+        FROM (SELECT hex(randomblob(16)) AS h))");
+      db.Exec(R"(
+        INSERT INTO RelativeSignIn (Identity, AccountID, DeviceName, State, StartedAt)
+        VALUES (?1, ?2, ?3, 'Pending', datetime('now', 'localtime')))",
+              {identity, a[0], r.Device()});
+    }
     std::vector<std::string> fields{a[0], a[1], EscapedText(a[2]), EscapedText(a[3])};
     for (const std::string& level : Split(a[4], ",")) fields.push_back(level);
     fields.push_back(a[5]);
-    fields.push_back(a[6]);
+    fields.push_back(identity);
     return Join(fields, sep::kColumn);
   });
 
-  // Param1 the family code, Param2 the PIN.
+  // Param1 the family code, Param2 the PIN, from the device that its
+  // identity was handed to. Five wrong PINs in a row shut the code's
+  // sign-in for twenty minutes; the refusal holds "InvalidPin", which the
+  // device reads as a failed sign-in, and says why.
   Command("FFLogin", [](Request& r, Db& db) -> std::string {
+    Rows account = db.Query(R"(
+      SELECT AccountID, COALESCE(strftime('%H:%M', LockedUntil), '')
+      FROM RelativeAccount WHERE FamilyCode = ?1 AND Active = 1)",
+                            {r.Param(1)});
+    if (account.empty()) return "InvalidPin";
+    if (!db.Value("SELECT 1 FROM RelativeAccount WHERE AccountID = ?1 AND LockedUntil > datetime('now', 'localtime')",
+                  {account[0][0]})
+             .empty())
+      return LockedOut(account[0][1]);
     Rows rows = db.Query(R"(
       SELECT a.AccountID, a.Forename || ' ' || a.Surname, a.ClientID, c.Forename || ' ' || c.Surname, a.AccountGUID,
              a.Pin = ?2, c.Status, a.MustChangePin
-      FROM RelativeAccount a JOIN Resident c ON c.ClientID = a.ClientID
-      WHERE a.FamilyCode = ?1 AND a.Active = 1 AND a.Identity = ?3)",
-                         {r.Param(1), r.Param(2), r.Site()});
-    if (rows.empty() || rows[0][5] != "1") return "InvalidPin";
+      FROM RelativeSignIn s JOIN RelativeAccount a ON a.AccountID = s.AccountID
+           JOIN Resident c ON c.ClientID = a.ClientID
+      WHERE a.AccountID = ?1 AND s.Identity = ?3 AND s.DeviceName = ?4)",
+                         {account[0][0], r.Param(2), r.Site(), r.Device()});
+    // Without the identity it was handed the device gives no PIN at all.
+    if (rows.empty()) return "InvalidPin";
     const Row& a = rows[0];
+    if (a[5] != "1") {
+      db.Exec(R"(
+        UPDATE RelativeAccount SET WrongPins = WrongPins + 1,
+          LockedUntil = CASE WHEN WrongPins + 1 >= ?2 THEN datetime('now', 'localtime', '+20 minutes') END
+        WHERE AccountID = ?1)",
+              {a[0], kWrongPinsAllowed});
+      std::string until = db.Value(
+          "SELECT COALESCE(strftime('%H:%M', LockedUntil), '') FROM RelativeAccount WHERE AccountID = ?1", {a[0]});
+      if (!until.empty()) {
+        db.Exec("UPDATE RelativeAccount SET WrongPins = 0 WHERE AccountID = ?1", {a[0]});
+        return LockedOut(until);
+      }
+      return "InvalidPin";
+    }
+    db.Exec("UPDATE RelativeAccount SET WrongPins = 0, LockedUntil = NULL WHERE AccountID = ?1", {a[0]});
     if (a[6] != "1") return "ClientDeactive";
-    if (a[7] == "1") return "PinChange";
-    // From now on the home knows the device as the account's.
-    db.Exec(R"(
-      INSERT INTO RelativeDevice (DeviceName, AccountID, SignedInAt) VALUES (?1, ?2, datetime('now', 'localtime'))
-      ON CONFLICT (DeviceName, AccountID) DO UPDATE SET SignedInAt = excluded.SignedInAt)",
-            {r.Device(), a[0]});
+    if (a[7] == "1") {
+      // The right PIN, but a new one must be chosen before anything else.
+      db.Exec("UPDATE RelativeSignIn SET State = 'PinChange' WHERE Identity = ?1", {r.Site()});
+      return "PinChange";
+    }
+    db.Exec("UPDATE RelativeSignIn SET State = 'SignedIn' WHERE Identity = ?1", {r.Site()});
     return Join({"SignedIn", a[0], a[1], a[2], a[3], a[4]}, sep::kField);
   });
 
-  // Param1 the family code, Param2 the new PIN; field 2 is "1" when the
-  // PIN is the one the account has.
+  // Param1 the family code, Param2 the new PIN, from a device signed in to
+  // the account (or told to change its PIN). The PIN keeps the rules that
+  // the device checks before it sends one; field 2 is "1" when it is the
+  // PIN the account has. A changed PIN signs every device of the account
+  // out: the device signs in again with it.
   Command("FFUpdatePin", [](Request& r, Db& db) -> std::string {
+    std::string pin = r.Param(2);
     std::string same =
-        db.Value("SELECT Pin = ?2 FROM RelativeAccount WHERE FamilyCode = ?1 AND Active = 1", {r.Param(1), r.Param(2)});
+        db.Value("SELECT Pin = ?2 FROM RelativeAccount WHERE FamilyCode = ?1 AND Active = 1", {r.Param(1), pin});
     if (same.empty()) return "FAILED;0";
     if (same == "1") return "FAILED;1";
-    db.Exec("UPDATE RelativeAccount SET Pin = ?2, MustChangePin = 0 WHERE FamilyCode = ?1", {r.Param(1), r.Param(2)});
+    if (!AcceptablePin(pin)) return "FAILED;0";
+    db.Exec("UPDATE RelativeAccount SET Pin = ?2, MustChangePin = 0 WHERE FamilyCode = ?1", {r.Param(1), pin});
+    db.Exec(
+        "DELETE FROM RelativeSignIn WHERE AccountID IN (SELECT AccountID FROM RelativeAccount WHERE FamilyCode = ?1)",
+        {r.Param(1)});
     return "Completed";
   });
 
@@ -146,7 +215,7 @@ DEMO_AREA(relatives) {
     if (detail == "14 Days of Notes") return DashboardNotes(db, row, client, false);
     if (detail == "Display 14 Days Activity Notes") return DashboardNotes(db, row, client, true);
     std::string list;
-    if (detail == "Display Calendar Events") list = DashboardCalendar(db, row, client);
+    if (detail == "Display Calendar Events") list = DashboardCalendar(db, row);
     if (detail == "Display Messages") list = DashboardMessages(db, row, account[0][0]);
     return list.empty() ? Join(Rows{{row}}, kDataSet) : list;
   });

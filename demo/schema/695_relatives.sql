@@ -4,9 +4,8 @@
 -- home and the relatives.
 
 -- A relative's account. The eight levels are those of the relatives' care
--- plan sections, in order, joined by ",". Identity is the site identity
--- the account's device is given at sign-in: every later request carries
--- it, so that the home answers that device for the linked resident alone.
+-- plan sections, in order, joined by ",". Wrong PINs in a row are counted
+-- against the code; the fifth shuts its sign-in until LockedUntil.
 CREATE TABLE RelativeAccount (
   AccountID INTEGER PRIMARY KEY,
   FamilyCode TEXT NOT NULL UNIQUE COLLATE NOCASE,
@@ -18,31 +17,35 @@ CREATE TABLE RelativeAccount (
   Pin TEXT NOT NULL,
   MustChangePin INTEGER NOT NULL DEFAULT 0,
   AccountGUID TEXT NOT NULL,
-  Identity TEXT NOT NULL UNIQUE
+  WrongPins INTEGER NOT NULL DEFAULT 0,
+  LockedUntil TEXT
 );
 
--- The devices that have signed in to a relative's account, by the name
--- they send. A relative's device also holds the home's site code, which
--- some of its requests carry in place of its identity; the home knows the
--- device by its name all the same and answers it for the account's resident
--- alone.
-CREATE TABLE RelativeDevice (
-  DeviceName TEXT NOT NULL COLLATE NOCASE,
+-- A device's sign-in to a relative's account. Asking for the account's
+-- details begins one: the device is handed a new identity of its own,
+-- which every later request of it carries as its site identity, and any
+-- earlier sign-in of that device to the account ends. The right PIN signs
+-- it in (State 'SignedIn'), or lets it change its PIN alone ('PinChange');
+-- until then ('Pending') the home answers it nothing of the account. The
+-- device's name is kept too: some of its requests (pictures, uploads) carry
+-- the home's site code in place of its identity, and the home knows it by
+-- its name then. The table starts empty with the home, so a restart of the
+-- home signs every device out.
+CREATE TABLE RelativeSignIn (
+  Identity TEXT PRIMARY KEY,
   AccountID INTEGER NOT NULL REFERENCES RelativeAccount (AccountID),
-  SignedInAt TEXT NOT NULL,
-  PRIMARY KEY (DeviceName, AccountID)
+  DeviceName TEXT NOT NULL COLLATE NOCASE,
+  State TEXT NOT NULL DEFAULT 'Pending',
+  StartedAt TEXT NOT NULL
 );
 
 -- Account ids stand apart from the staff's, so that a relative's id never
 -- names a member of staff.
 INSERT INTO RelativeAccount (AccountID, FamilyCode, ClientID, Forename, Surname, Levels, Active, Pin, MustChangePin,
-                             AccountGUID, Identity) VALUES
-  (9001, 'FFHOLLY00007', 7, 'Susan', 'Carr', '1,2,1,1,1,1,1,2', 1, '2580', 0,
-   'c0a8f1e2-7d44-4b1a-9e63-5a2b8c9d0e71', 'f7a1d9c3-2b64-4e08-8c5d-91e0a3b4c6d2'),
-  (9002, 'FFHOLLY00012', 12, 'Martin', 'Fenn', '1,1,1,0,0,1,1,3', 1, '1357', 0,
-   'd1b9e2f3-8e55-4c2b-af74-6b3c9d0e1f82', 'a8b2e0d4-3c75-4f19-9d6e-02f1b4c5d7e3'),
-  (9003, 'FFHOLLY00010', 10, 'Ruth', 'Whitlow', '1,1,1,1,1,1,1,1', 0, '4826', 0,
-   'e2c0f3a4-9f66-4d3c-b085-7c4d0e1f2a93', 'b9c3f1e5-4d86-4a2a-8e7f-13a2c5d6e8f4');
+                             AccountGUID) VALUES
+  (9001, 'FFHOLLY00007', 7, 'Susan', 'Carr', '1,2,1,1,1,1,1,2', 1, '2580', 0, 'c0a8f1e2-7d44-4b1a-9e63-5a2b8c9d0e71'),
+  (9002, 'FFHOLLY00012', 12, 'Martin', 'Fenn', '1,1,1,0,0,1,1,3', 1, '1357', 0, 'd1b9e2f3-8e55-4c2b-af74-6b3c9d0e1f82'),
+  (9003, 'FFHOLLY00010', 10, 'Ruth', 'Whitlow', '1,1,1,1,1,1,1,1', 0, '4826', 0, 'e2c0f3a4-9f66-4d3c-b085-7c4d0e1f2a93');
 
 -- Susan Carr reads her mother's balances, notes, calendar and messages and
 -- may add to the life history; Martin Fenn sees the fees account, activity
@@ -65,7 +68,7 @@ INSERT INTO PortalConfig (FamilyCode, Area, Detail, Enabled, NeedsData, Section)
   ('FFHOLLY00007', 'View Care Plan', 'Key Contacts', 1, 0, 3),
   ('FFHOLLY00007', 'View Care Plan', 'Care Notes', 1, 0, 9),
   ('FFHOLLY00007', 'View Care Plan', 'Memory Box Items', 1, 0, 11),
-  ('FFHOLLY00007', 'View Care Plan', 'Medical Visits', 1, 0, 7),
+  ('FFHOLLY00007', 'View Care Plan', 'Medical Visits', 1, 0, 8),
   ('FFHOLLY00007', 'Edit Care Plan', 'Life History', 1, 0, 0),
   ('FFHOLLY00007', 'Edit Care Plan', 'Personal Details', 0, 0, 0),
   ('FFHOLLY00007', 'Edit Care Plan', 'Key Contacts', 0, 0, 0),
@@ -79,7 +82,7 @@ INSERT INTO PortalConfig (FamilyCode, Area, Detail, Enabled, NeedsData, Section)
   ('FFHOLLY00012', 'Dashboard Element', 'Display Messages', 1, 1, 0),
   ('FFHOLLY00012', 'View Care Plan', 'Life History', 1, 0, 2),
   ('FFHOLLY00012', 'View Care Plan', 'Key Contacts', 1, 0, 3),
-  ('FFHOLLY00012', 'View Care Plan', 'Medical Visits', 1, 0, 7),
+  ('FFHOLLY00012', 'View Care Plan', 'Medical Visits', 1, 0, 8),
   ('FFHOLLY00012', 'Edit Care Plan', 'Life History', 0, 0, 0),
   ('FFHOLLY00010', 'Dashboard Element', '14 Days of Notes', 1, 1, 0);
 

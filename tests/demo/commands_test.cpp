@@ -136,11 +136,13 @@ TEST_F(CommandsTest, UploadedPicturesAreShownAgain) {
   EXPECT_EQ(shown->body, jpeg);
   EXPECT_EQ(shown->get_header_value("Content-Type"), "image/jpeg");
 
-  auto missing = wire.http().Get("/Tendwick/ShowImage.ashx?ImageType=Resident&ImageID=8");
+  auto missing =
+      wire.http().Get("/Tendwick/ShowImage.ashx?UCode=SIT-DEMO&DevCode=Lounge%20Tablet&ImageType=Resident&ImageID=8");
   ASSERT_TRUE(missing);
   EXPECT_EQ(missing->status, 404);
 
-  auto empty = wire.http().Post("/Tendwick/twSaveImage.aspx?ImageType=Note&ImageID=1", "", "image/jpeg");
+  auto empty = wire.http().Post(
+      "/Tendwick/twSaveImage.aspx?SysID=SIT-DEMO&DevCode=Lounge%20Tablet&ImageType=Note&ImageID=1", "", "image/jpeg");
   ASSERT_TRUE(empty);
   EXPECT_EQ(empty->status, 400);
 }
@@ -154,10 +156,11 @@ TEST_F(CommandsTest, FaceCheckJudgesTheSignInPictureOfThePerson) {
     return result ? result->body : "<failed>";
   };
   auto upload = [&](const std::string& type, const std::string& staff) {
-    auto result = wire.http().Post(("/Tendwick/twSaveImage.aspx?ImageType=" + type +
-                                    "&ImageID=" + (type == "StaPic" ? staff : "1") + "&StaffIndex=" + staff)
-                                       .c_str(),
-                                   "jpeg", "image/jpeg");
+    auto result =
+        wire.http().Post(("/Tendwick/twSaveImage.aspx?SysID=SIT-DEMO&DevCode=Lounge%20Tablet&ImageType=" + type +
+                          "&ImageID=" + (type == "StaPic" ? staff : "1") + "&StaffIndex=" + staff)
+                             .c_str(),
+                         "jpeg", "image/jpeg");
     return result ? result->body : "";
   };
   std::string amy = upload("LoginBio", "101");

@@ -77,6 +77,7 @@ TEST_F(CarePlanAsRelative, TheSummarysTasksAndMonitoringAreReadOnly) {
       "SELECT k.Name FROM MonitoringInstance i JOIN MonitoringKind k ON k.Code = i.Code "
       "LEFT JOIN MonitoringSchedule s ON s.MCID = i.MCID WHERE i.ClientID = 7 AND s.EndDate IS NULL "
       "ORDER BY k.Name LIMIT 1")[0][0];
+  Configure({{"View Care Plan", " Summary", "1", "0"}});
   OpenFresh("carePlan_Summary");
   ASSERT_TRUE(Drive().Sees(task));
   Home().ClearRequests();

@@ -17,6 +17,9 @@ class FamilySections : public RelativesTest {
  protected:
   void SetUp() override {
     RelativesTest::SetUp();
+    // The older sections follow the account's levels; the home answers
+    // what its configuration grants, here every part.
+    GrantEveryPart();
     State().FF = platform::List{"1", "2", "1", "1", "1", "1", "1", "2"};
   }
   static bool SeesPicture(const std::string& name) {

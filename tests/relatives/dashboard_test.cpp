@@ -252,19 +252,6 @@ TEST_F(RelativesNavigator, TheIncidentAnalysisIsTheResidentsOwn) {
   EXPECT_FALSE(Drive().Sees("Record Incident"));
 }
 
-// Martin Fenn's device, for his father Walter.
-void SignInAsMartin() {
-  auto& s = core::State();
-  s.FFCode = "FFHOLLY00012";
-  s.SiteGUID = "a8b2e0d4-3c75-4f19-9d6e-02f1b4c5d7e3";
-  s.StoredSiteGUID = s.SiteGUID;
-  s.StaffGuid = "d1b9e2f3-8e55-4c2b-af74-6b3c9d0e1f82";
-  s.StaffIndex = 9002;
-  s.StaffName = "Martin Fenn";
-  s.ClientID = 12;
-  s.ClientName = "Walter Fenn";
-}
-
 TEST_F(RelativesNavigator, TheCarePlanOffersEditingOnlyWhereTheHomeGrantsItAndTheHomeHoldsToThat) {
   struct Case {
     void (*signIn)();
@@ -272,7 +259,7 @@ TEST_F(RelativesNavigator, TheCarePlanOffersEditingOnlyWhereTheHomeGrantsItAndTh
     std::string saved;  // what the home answers the life history's save
   };
   for (const Case& c :
-       {Case{&RelativesTest::SignIn, true, "SUCCESS"}, Case{&SignInAsMartin, false, "INVALID ACCESS"}}) {
+       {Case{&RelativesTest::SignIn, true, "SUCCESS"}, Case{&RelativesTest::SignInAsMartin, false, "INVALID ACCESS"}}) {
     SCOPED_TRACE(c.mayEdit ? "Susan" : "Martin");
     core::ForgetPortalConfig();
     c.signIn();

@@ -6,11 +6,12 @@
 
 #include "core/state/session.h"
 #include "tests/launcher/fixture.h"
+#include "tests/support/relative_sign_in.h"
 
 namespace relatives {
 
 inline constexpr const char* kSusansCode = "FFHOLLY00007";
-inline constexpr const char* kSusansIdentity = "f7a1d9c3-2b64-4e08-8c5d-91e0a3b4c6d2";
+inline constexpr const char* kSusansIdentity = driver::kSusansSignedInIdentity;
 
 // What would let a relative change the record: the staff screens' edit
 // and add controls, which a relative's device offers only where the
@@ -25,9 +26,11 @@ class RelativesTest : public launcher::LauncherTest {
     launcher::LauncherTest::SetUp();
     SignIn();
   }
-  // The session as the relatives' sign-in leaves it.
+  // The session as the relatives' sign-in leaves it, on a device that the
+  // home knows as signed in.
   static void SignIn() {
     auto& s = core::State();
+    driver::KnowSignedInRelative(Home(), kSusansIdentity, 9001, s.TabletName.Text());
     s.FFCode = kSusansCode;
     s.SiteGUID = kSusansIdentity;
     s.StoredSiteGUID = kSusansIdentity;
@@ -40,6 +43,47 @@ class RelativesTest : public launcher::LauncherTest {
     s.AdminFlag = 0;
     s.SeniorFlag = 0;
     s.KitchenFlag = 0;
+  }
+  // Martin Fenn's device, for his father Walter, signed in.
+  static void SignInAsMartin() {
+    auto& s = core::State();
+    driver::KnowSignedInRelative(Home(), "a8b2e0d4-3c75-4f19-9d6e-02f1b4c5d7e3", 9002, s.TabletName.Text());
+    s.FFCode = "FFHOLLY00012";
+    s.SiteGUID = "a8b2e0d4-3c75-4f19-9d6e-02f1b4c5d7e3";
+    s.StoredSiteGUID = s.SiteGUID;
+    s.StaffGuid = "d1b9e2f3-8e55-4c2b-af74-6b3c9d0e1f82";
+    s.StaffIndex = 9002;
+    s.StaffName = "Martin Fenn";
+    s.ClientID = 12;
+    s.ClientName = "Walter Fenn";
+  }
+  // Lets Susan's code see every part of the care plan and of the
+  // dashboard, for tests of what the screens of each part ask.
+  static void GrantEveryPart() {
+    static const std::vector<std::pair<std::string, int>> kSections = {{" Summary", 10},
+                                                                       {"Personal Details", 1},
+                                                                       {"Key Contacts", 3},
+                                                                       {"Care Notes", 9},
+                                                                       {"Care Review", 5},
+                                                                       {"Risk Assessments", 6},
+                                                                       {"Memory Box Items", 11},
+                                                                       {"Food, Drink and Nutrition", 12},
+                                                                       {"Monitoring Analysis", 13},
+                                                                       {"Incident Analysis", 14},
+                                                                       {"Medical History", 25},
+                                                                       {"Medication Profile", 20},
+                                                                       {"Electronic MAR", 21},
+                                                                       {"Health Issues", 22},
+                                                                       {"Medical Visits", 8},
+                                                                       {"Linked Documents", 4},
+                                                                       {"Life History", 2}};
+    for (const auto& [caption, section] : kSections)
+      Home().Query(
+          "INSERT INTO PortalConfig (FamilyCode, Area, Detail, Enabled, NeedsData, Section) "
+          "VALUES (?1, 'View Care Plan', ?2, 1, 0, ?3)",
+          {kSusansCode, caption, section});
+    Home().Query("UPDATE PortalConfig SET Enabled = 1 WHERE FamilyCode = ?1 AND Area = 'Dashboard Element'",
+                 {kSusansCode});
   }
   // Replaces the account's configuration with rows of area, detail,
   // enabled and needs data.

@@ -148,6 +148,12 @@ class Others {
 
 class RelativesGate : public RelativesTest {
  protected:
+  // What every screen of her device asks, with the home granting her every
+  // part of the portal.
+  void SetUp() override {
+    RelativesTest::SetUp();
+    GrantEveryPart();
+  }
   // Signs in at the pad as Susan does, so that the home knows the device.
   static void SignInAtThePad() {
     auto& s = State();
@@ -157,7 +163,9 @@ class RelativesGate : public RelativesTest {
     OpenFresh("ffLogin");
     for (const char* digit : {"2", "5", "8", "0"}) ASSERT_TRUE(Drive().Tap(digit));
     ASSERT_EQ(Drive().Scene(), "FandFDashboard");
-    ASSERT_EQ(s.SiteGUID.Text(), kSusansIdentity);
+    // The home handed the device an identity of its own, now signed in.
+    ASSERT_EQ(Home().Query("SELECT State FROM RelativeSignIn WHERE Identity = ?1", {s.SiteGUID.Text()}),
+              demo::Rows{{"SignedIn"}});
   }
   // The session on Susan's device once she has signed in at the pad, in
   // place of whoever a tour row signed in.
@@ -424,7 +432,7 @@ TEST_F(RelativesGate, EverySceneOfTheTourOnARelativesDeviceIsHerResidentsAloneAn
 
 TEST_F(RelativesGate, ADeviceNameThatTwoAccountsSignedInOnAnswersNeitherWithoutItsIdentity) {
   SignInAtThePad();
-  Home().Query("INSERT INTO RelativeDevice (DeviceName, AccountID, SignedInAt) VALUES ('Lounge Tablet', 9002, '')");
+  driver::KnowSignedInRelative(Home(), "a8b2e0d4-3c75-4f19-9d6e-02f1b4c5d7e3", 9002, "Lounge Tablet");
   Home().ClearRequests();
   OpenFresh("carePlan_KeyContactsFF");
   EXPECT_TRUE(Drive().Sees("Edith Carr - DOB: 19/11/1939 - Status: Active")) << "with its identity it is Susan's";

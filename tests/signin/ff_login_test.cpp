@@ -176,6 +176,11 @@ TEST_F(RelativesDevice, ADirectoryOutOfReachKeepsTheCodeAndIsAskedAgain) {
 
 TEST_F(RelativesDevice, ThePinChangeRestartsOnAFifthDigitAndSendsTheFamilyCode) {
   StandIn splash("splash");
+  // As the sign-in leaves a device told to change its PIN.
+  home().Query("UPDATE RelativeAccount SET MustChangePin = 1 WHERE FamilyCode = 'FFHOLLY00007'");
+  AtThePad();
+  TypePin("2580");
+  CloseAlerts();
   Open("ffChangePin", platform::MakeParams({{"FFCode", kSusansCode}}));
   TypePin("2581");
   TypePin("3");  // starts again

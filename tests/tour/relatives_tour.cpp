@@ -3,6 +3,7 @@
 #include "core/state/session.h"
 #include "platform/value.h"
 #include "tests/support/driver.h"
+#include "tests/support/relative_sign_in.h"
 #include "tests/support/tour.h"
 
 namespace driver {
@@ -19,11 +20,15 @@ void RelativesDevice(Driver&) {
 }
 
 // As the relatives' sign-in leaves it: the account, the resident, the
-// identity the home gave the device, and no staff right.
-void SignedInRelative(Driver&) {
+// identity the home gave the device, and no staff right; and the home
+// knows the device as signed in. It has the name every relative's device
+// has, so that the staff devices of the rows after it stay staff devices.
+void SignedInRelative(Driver& d) {
   auto& s = core::State();
+  s.TabletName = "Device1";
+  if (d.Home()) KnowSignedInRelative(*d.Home(), kSusansSignedInIdentity, 9001, "Device1");
   s.FFCode = "FFHOLLY00007";
-  s.SiteGUID = "f7a1d9c3-2b64-4e08-8c5d-91e0a3b4c6d2";
+  s.SiteGUID = kSusansSignedInIdentity;
   s.StaffIndex = 9001;
   s.StaffName = "Susan Carr";
   s.ClientID = 7;

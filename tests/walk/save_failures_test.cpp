@@ -518,7 +518,8 @@ const std::map<std::string, std::string>& WritesThatFileNoRecord() {
       {"Page /Tendwick/twSaveVideo.aspx", "stores the video sent to a reserved place"},
       {"Report(id)", "queues a report's run, whose file is fetched once made"},
       {"GetCurrentSupervisionDetail", "notes who opened a supervision"},
-      {"FFLogin", "notes which device signed in to a relative's account, so that the home knows it again"},
+      {"FFLogin", "signs in the identity that the account's details handed the device, and counts wrong PINs"},
+      {"GetFFAccountDetails", "begins a device's sign-in to a relative's account, handing it a new identity"},
       {"ResendEmail", "counts the e-mails sent to verify an organisation's address"},
   };
   return writes;

@@ -1,4 +1,6 @@
 // The saves of the messages, the contacts and signing in.
+#include "core/state/session.h"
+#include "tests/support/relative_sign_in.h"
 #include "tests/walk/save_rows.h"
 
 namespace driver::saves {
@@ -72,7 +74,14 @@ std::vector<SaveRow> PeopleRows() {
        .notice = "Pin Updated",
        .filedQuery = "SELECT COUNT(*) FROM Staff WHERE StaffID = 101 AND PIN = '4713'"},
       {.scene = "ffChangePin",
-       .fill = Taps({"4", "7", "1", "3"}),
+       .fill =
+           [](Driver& d) {
+             // As a signed-in device reaches it from the set-up screen.
+             auto& s = core::State();
+             KnowSignedInRelative(*d.Home(), kSusansSignedInIdentity, 9001, s.TabletName.Text());
+             s.SiteGUID = kSusansSignedInIdentity;
+             Taps({"4", "7", "1", "3"})(d);
+           },
        .save = Taps({"Update Pin"}),
        .command = "FFUpdatePin",
        .notice = "Pin Updated",
