@@ -20,6 +20,7 @@ int PortOf(const sockaddr_storage& address) {
   return -1;
 }
 
+// A remote port of -1 matches any peer; a listening socket has none.
 bool Connects(int fd, int localPort, int remotePort) {
   struct stat info {};
   if (fstat(fd, &info) != 0 || !S_ISSOCK(info.st_mode)) return false;
@@ -29,7 +30,7 @@ bool Connects(int fd, int localPort, int remotePort) {
   socklen_t remoteSize = sizeof remote;
   if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localSize) != 0) return false;
   if (getpeername(fd, reinterpret_cast<sockaddr*>(&remote), &remoteSize) != 0) return false;
-  return PortOf(local) == localPort && PortOf(remote) == remotePort;
+  return PortOf(local) == localPort && (remotePort == -1 || PortOf(remote) == remotePort);
 }
 
 }  // namespace
@@ -85,6 +86,16 @@ bool CutConnection(int localPort, int remotePort) {
     }
   }
   return false;
+}
+
+int CutConnectionsTo(int localPort) {
+  int cut = 0;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+    int fd = std::atoi(entry.path().filename().c_str());
+    if (Connects(fd, localPort, -1) && ::shutdown(fd, SHUT_RDWR) == 0) ++cut;
+  }
+  return cut;
 }
 
 void IgnoreBrokenPipes() {

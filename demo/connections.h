@@ -42,6 +42,11 @@ class ConnectionPool : public httplib::TaskQueue {
 // connection end without a reply. False when no such connection is found.
 bool CutConnection(int localPort, int remotePort);
 
+// Closes, in both directions, every connection of this process that was
+// accepted on the local port, so that a thread waiting on a kept connection
+// for its next request ends at once. The number closed.
+int CutConnectionsTo(int localPort);
+
 // Blocks SIGPIPE for the calling thread.
 void IgnoreBrokenPipes();
 

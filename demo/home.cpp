@@ -32,6 +32,7 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr int kListenBacklog = 256;
+constexpr size_t kKeptRequests = 1000;
 constexpr const char* kEveryCommand = "*";
 // How often a held answer looks at the clock again.
 constexpr auto kClockPoll = std::chrono::milliseconds(1);
@@ -207,10 +208,13 @@ struct Home::State {
 
   void Listen(httplib::Server& server, bool secure) {
     server.new_task_queue = [] { return new internal::ConnectionPool; };
-    // Each reply goes out as it is written. Left to wait for the client's
-    // acknowledgement of what went before (the handshake's last words, or
-    // the reply's own headers), it waited for the client's delayed
-    // acknowledgement: some 40 ms on every request.
+    // A client keeps a few connections for its pictures and sends a board's
+    // sixty requests over them: the library's default closes a connection
+    // after its fifth request.
+    server.set_keep_alive_max_count(kKeptRequests);
+    // An answer is written as its head and then its body: on a kept
+    // connection, waiting to send the body until the head is acknowledged
+    // would wait for the client's delayed acknowledgement, 40 ms an answer.
     server.set_tcp_nodelay(true);
     // Reuse of an address in TIME_WAIT only: a shared port would split the
     // requests between two homes.
@@ -315,6 +319,10 @@ void Home::Stop() {
   s.stopping = true;
   s.http->stop();
   s.https->stop();
+  // A thread that waits on a kept connection for its next request would hold
+  // the stop up until the connection's idle time ran out.
+  internal::CutConnectionsTo(s.httpPort);
+  internal::CutConnectionsTo(s.httpsPort);
   s.httpThread.join();
   s.httpsThread.join();
   s.http.reset();

@@ -1,8 +1,11 @@
 // The handover: every note that records and notes have filed, newest
 // first, narrowed by time, red flag, a search, the care service group and
 // a note filtering group; and the address of a note's video.
+#include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "demo/care_notes.h"
@@ -11,14 +14,15 @@
 namespace demo {
 namespace {
 
-// The ten fields of a handover note over n (HandoverNote), c (Resident),
-// s (Writer) and v (NoteVideo). A record's note is a heading (its kind) and
-// a body; a note written by hand is plain. The client unescapes the reply,
-// so a "%" in a note is sent escaped.
+// The fields of a handover note over n (HandoverNote), c (Resident), s
+// (Writer) and v (NoteVideo), its two dates as stored: NoteRows writes them
+// as the reply's ten. A record's note is a heading (its kind) and a body; a
+// note written by hand is plain. The client unescapes the reply, so a "%" in
+// a note is sent escaped.
 constexpr const char* kNoteRows = R"(
-  SELECT strftime('%d/%m/%Y ', n.EventDate) || n.EventTime,
+  SELECT n.EventDate, n.EventTime,
          replace(CASE WHEN n.Area = 'Note' THEN n.NoteText ELSE n.Area || '»' || n.NoteText END, '%', '%25'),
-         COALESCE(s.Name, ''), strftime('%d/%m/%Y %H:%M', n.EnteredAt),
+         COALESCE(s.Name, ''), n.EnteredAt,
          CASE WHEN n.RedFlagDays > 0
                AND date(n.EnteredAt, '+' || n.RedFlagDays || ' days') >= date('now', 'localtime') THEN 1 ELSE 0 END,
          CASE WHEN n.PictureID IS NOT NULL THEN 'Has Image!' WHEN v.NoteID IS NOT NULL THEN 'Has Video!' ELSE '' END,
@@ -28,7 +32,71 @@ constexpr const char* kNoteRows = R"(
        LEFT JOIN NoteVideo v ON v.NoteID = n.NoteID
   WHERE (?1 = '' OR CAST(?1 AS INTEGER) = -1 OR c.CSGID = CAST(?1 AS INTEGER)))";
 
+// Walks the index on EnteredAt backwards (the note's id is the index's last
+// column), so that the notes need no sorting.
 constexpr const char* kNewestFirst = " ORDER BY n.EnteredAt DESC, n.NoteID DESC";
+
+bool DateDigits(std::string_view text, size_t from, size_t count) {
+  for (size_t i = from; i < from + count; ++i)
+    if (text[i] < '0' || text[i] > '9') return false;
+  return true;
+}
+
+int DateNumber(std::string_view text, size_t from, size_t count) {
+  int value = 0;
+  for (size_t i = from; i < from + count; ++i) value = value * 10 + (text[i] - '0');
+  return value;
+}
+
+// "yyyy-mm-dd" and then "" or " HH:MM" or " HH:MM:SS", a day that its month
+// has and a time of the day, written "dd/mm/yyyy", then " HH:MM" when
+// `withTime`: what SQLite's strftime writes for it. Nothing for any other
+// text, which SQLite reads in ways of its own (a day past the month's end
+// runs on into the next month).
+std::optional<std::string> PlainUkDate(std::string_view iso, bool withTime) {
+  if (iso.size() != 10 && iso.size() != 16 && iso.size() != 19) return std::nullopt;
+  if (!DateDigits(iso, 0, 4) || iso[4] != '-' || !DateDigits(iso, 5, 2) || iso[7] != '-' || !DateDigits(iso, 8, 2))
+    return std::nullopt;
+  std::chrono::year_month_day day{std::chrono::year(DateNumber(iso, 0, 4)),
+                                  std::chrono::month(static_cast<unsigned>(DateNumber(iso, 5, 2))),
+                                  std::chrono::day(static_cast<unsigned>(DateNumber(iso, 8, 2)))};
+  if (!day.ok()) return std::nullopt;
+  std::string out;
+  out.reserve(16);
+  out.append(iso.substr(8, 2)).append("/").append(iso.substr(5, 2)).append("/").append(iso.substr(0, 4));
+  if (iso.size() == 10) {
+    if (withTime) out += " 00:00";
+    return out;
+  }
+  if (iso[10] != ' ' || !DateDigits(iso, 11, 2) || iso[13] != ':' || !DateDigits(iso, 14, 2) ||
+      DateNumber(iso, 11, 2) > 23 || DateNumber(iso, 14, 2) > 59)
+    return std::nullopt;
+  if (iso.size() == 19 && (iso[16] != ':' || !DateDigits(iso, 17, 2) || DateNumber(iso, 17, 2) > 59))
+    return std::nullopt;
+  if (withTime) out.append(" ").append(iso.substr(11, 5));
+  return out;
+}
+
+// The day (and time) as strftime writes it in `format`; "" where SQLite
+// reads no date. The common shape is written here: a reply of thousands of
+// notes spent a third of its query on formatting them.
+std::string UkDate(Db& db, const std::string& value, bool withTime) {
+  if (std::optional<std::string> plain = PlainUkDate(value, withTime)) return *plain;
+  return db.Value(withTime ? "SELECT strftime('%d/%m/%Y %H:%M', ?1)" : "SELECT strftime('%d/%m/%Y', ?1)", {value});
+}
+
+// The reply of the notes that `sql` (kNoteRows and its narrowing) finds: the
+// day of the care and its time as one field, and when the note was filed.
+std::string NoteRows(Db& db, const std::string& sql, Args args) {
+  Rows rows = db.Query(sql, args);
+  for (Row& row : rows) {
+    std::string day = UkDate(db, row[0], false);
+    row[0] = day.empty() ? "" : day + " " + row[1];
+    row.erase(row.begin() + 1);
+    row[3] = UkDate(db, row[3], true);
+  }
+  return Join(rows, kDataSet);
+}
 
 }  // namespace
 
@@ -48,15 +116,20 @@ DEMO_AREA(handover) {
   // last that many hours), Param2 the note filtering group (0 for every
   // note), Param3 StaffIndex, Param4 the care service group.
   Command("GetHandoverNotes2", [](Request& r, Db& db) {
-    return db.Reply(std::string(kNoteRows) + R"(
-      AND CASE WHEN CAST(?2 AS INTEGER) = 0
-               THEN n.RedFlagDays > 0 AND date(n.EnteredAt, '+' || n.RedFlagDays || ' days') >= date('now', 'localtime')
-               ELSE n.EnteredAt >= datetime('now', 'localtime', '-' || CAST(?2 AS INTEGER) || ' hours') END
+    // The two filters are two queries, so that the last hours' notes are a
+    // range of the index on EnteredAt.
+    bool redFlagged = db.Value("SELECT CAST(?1 AS INTEGER) = 0", {r.Param(1)}) == "1";
+    std::string when =
+        redFlagged
+            ? "AND n.RedFlagDays > 0 AND date(n.EnteredAt, '+' || n.RedFlagDays || ' days') >= date('now', 'localtime')"
+            : "AND n.EnteredAt >= datetime('now', 'localtime', '-' || CAST(?2 AS INTEGER) || ' hours')";
+    return NoteRows(db, std::string(kNoteRows) + R"(
+      )" + when + R"(
       AND (?3 = '0' OR EXISTS (
             SELECT 1 FROM NoteFilterGroup g WHERE g.GroupID = CAST(?3 AS INTEGER) AND ?3 NOT GLOB '*[^0-9]*'
               AND (g.Mode = '1') <> (n.Area IN (SELECT a.Area FROM NoteFilterArea a WHERE a.GroupID = g.GroupID))))
     )" + kNewestFirst,
-                    {r.Param(4), r.Param(1), r.Param(2)}, kDataSet);
+                    {r.Param(4), r.Param(1), r.Param(2)});
   });
 
   // Param1 the client id (-1 for all), the first and last day (dd/mm/yyyy)
@@ -74,12 +147,13 @@ DEMO_AREA(handover) {
     } catch (const std::invalid_argument&) {
       return "";
     }
-    return db.Reply(std::string(kNoteRows) + R"(
+    return NoteRows(db,
+                    std::string(kNoteRows) + R"(
       AND (CAST(?2 AS INTEGER) = -1 OR n.ClientID = CAST(?2 AS INTEGER))
       AND n.EventDate BETWEEN ?3 AND ?4
       AND (?5 = '' OR instr(lower(n.NoteText), lower(?5)) > 0))" +
                         kNewestFirst,
-                    {r.Param(3), parts[0], from, to, phrase}, kDataSet);
+                    {r.Param(3), parts[0], from, to, phrase});
   });
 
   Command("GetNoteFilteringGroups", [](Request&, Db& db) {

@@ -7,6 +7,11 @@
 -- monitoring ids well clear of the others.
 INSERT INTO RecordingKind (Code, Area, Base) VALUES ('GN', 'Note', 90000);
 
+-- The handover lists the notes newest first, those of the last hours or all
+-- of them: walked along this index backwards (the note's id is its last
+-- column), they need no sorting, and the last hours are a range of it.
+CREATE INDEX HandoverNoteByEntry ON HandoverNote (EnteredAt);
+
 -- A note's video, uploaded by the picture overlay before the note.
 CREATE TABLE NoteVideo (
   NoteID INTEGER PRIMARY KEY REFERENCES HandoverNote (NoteID),

@@ -35,6 +35,8 @@ const CurlLibrary* OpenCurl() {
     find(c->multi_remove_handle, "curl_multi_remove_handle");
     find(c->multi_setopt, "curl_multi_setopt");
     find(c->multi_socket_action, "curl_multi_socket_action");
+    find(c->share_init, "curl_share_init");
+    find(c->share_setopt, "curl_share_setopt");
     find(c->slist_append, "curl_slist_append");
     find(c->slist_free_all, "curl_slist_free_all");
     if (all) return c;

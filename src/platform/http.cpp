@@ -33,12 +33,15 @@ constexpr const char* kNoLibrary = "The network library (libcurl) cannot be load
 // Used when the library reports no folder of system certificates.
 constexpr const char* kFallbackCaPath = "/etc/ssl/certs";
 
+struct Lane;
+
 struct Transfer {
   RequestId id = 0;
   HttpRequest request;
   Guard owner;
   std::function<void(const HttpEvent&)> callback;
   CURL* easy = nullptr;
+  Lane* lane = nullptr;  // where the handle was added
   curl_slist* headers = nullptr;
   curl_mime* mime = nullptr;
   FILE* upload = nullptr;
@@ -59,14 +62,35 @@ struct Transfer {
   void Release();
 };
 
-struct HttpState {
+// One multi handle of the library, with its own timer on real time.
+struct Lane {
   CURLM* multi = nullptr;
-  QObject* anchor = nullptr;    // parent and context of the loop objects below
-  QTimer* curlTimer = nullptr;  // the library's own timer, on real time
-  // Notifiers per descriptor, kept for the descriptor's reuse and disabled
-  // while the library has no interest in it: deleting one inside its own
-  // signal would be unsafe.
-  std::map<curl_socket_t, std::pair<QSocketNotifier*, QSocketNotifier*>> sockets;
+  QTimer* timer = nullptr;
+};
+
+// A descriptor's notifiers, kept for the descriptor's reuse and disabled
+// while the library has no interest in it (deleting one inside its own
+// signal would be unsafe), and the lane that last named it.
+struct Watch {
+  QSocketNotifier* reader = nullptr;
+  QSocketNotifier* writer = nullptr;
+  Lane* lane = nullptr;
+};
+
+// The most connections that picture downloads keep open to one host, and
+// use side by side; a board's further pictures wait for one of them.
+constexpr long kPictureConnections = 6;
+
+struct HttpState {
+  // Every request but a picture's download, each on a connection of its own.
+  Lane fresh;
+  // Picture downloads, over the few connections they keep.
+  Lane pictures;
+  // The TLS sessions and name lookups that every request shares, so that a
+  // fresh connection to a host seen before resumes its session.
+  CURLSH* share = nullptr;
+  QObject* anchor = nullptr;  // parent and context of the loop objects below
+  std::map<curl_socket_t, Watch> sockets;
   std::map<RequestId, std::shared_ptr<Transfer>> transfers;
   RequestId nextId = 1;
   Lifetime lifetime;
@@ -85,7 +109,8 @@ const internal::CurlLibrary& C() { return *internal::OpenCurl(); }
 
 void Transfer::Release() {
   if (easy) {
-    C().multi_remove_handle(S().multi, easy);
+    if (lane) C().multi_remove_handle(lane->multi, easy);
+    lane = nullptr;
     C().easy_cleanup(easy);
     easy = nullptr;
   }
@@ -273,12 +298,14 @@ void Finish(RequestId id, CURLcode result) {
 // start and cancel requests, which the library forbids from its callbacks.
 void DeliverWhatCurlFinished() {
   std::vector<std::pair<RequestId, CURLcode>> finished;
-  int left = 0;
-  while (CURLMsg* message = C().multi_info_read(S().multi, &left)) {
-    if (message->msg != CURLMSG_DONE) continue;
-    char* owner = nullptr;
-    C().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
-    if (owner) finished.emplace_back(reinterpret_cast<Transfer*>(owner)->id, message->data.result);
+  for (Lane* lane : {&S().fresh, &S().pictures}) {
+    int left = 0;
+    while (CURLMsg* message = C().multi_info_read(lane->multi, &left)) {
+      if (message->msg != CURLMSG_DONE) continue;
+      char* owner = nullptr;
+      C().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
+      if (owner) finished.emplace_back(reinterpret_cast<Transfer*>(owner)->id, message->data.result);
+    }
   }
   std::vector<RequestId> reporting;
   for (const auto& [id, t] : S().transfers)
@@ -287,34 +314,42 @@ void DeliverWhatCurlFinished() {
   for (auto [id, result] : finished) Finish(id, result);
 }
 
-void SocketAction(curl_socket_t socket, int flags) {
+void SocketAction(Lane& lane, curl_socket_t socket, int flags) {
   int running = 0;
-  C().multi_socket_action(S().multi, socket, flags, &running);
+  C().multi_socket_action(lane.multi, socket, flags, &running);
   DeliverWhatCurlFinished();
 }
 
-int OnCurlSocket(CURL*, curl_socket_t socket, int what, void*, void*) {
-  auto& [reader, writer] = S().sockets[socket];
-  if (!reader) {
-    reader = new QSocketNotifier(socket, QSocketNotifier::Read, S().anchor);
-    writer = new QSocketNotifier(socket, QSocketNotifier::Write, S().anchor);
-    QObject::connect(reader, &QSocketNotifier::activated, S().anchor,
-                     [socket] { SocketAction(socket, CURL_CSELECT_IN); });
-    QObject::connect(writer, &QSocketNotifier::activated, S().anchor,
-                     [socket] { SocketAction(socket, CURL_CSELECT_OUT); });
+// A descriptor's event, for the lane that last named it.
+void SocketReady(curl_socket_t socket, int flags) {
+  auto it = S().sockets.find(socket);
+  if (it != S().sockets.end() && it->second.lane) SocketAction(*it->second.lane, socket, flags);
+}
+
+int OnCurlSocket(CURL*, curl_socket_t socket, int what, void* lane, void*) {
+  Watch& watch = S().sockets[socket];
+  watch.lane = static_cast<Lane*>(lane);
+  if (!watch.reader) {
+    watch.reader = new QSocketNotifier(socket, QSocketNotifier::Read, S().anchor);
+    watch.writer = new QSocketNotifier(socket, QSocketNotifier::Write, S().anchor);
+    QObject::connect(watch.reader, &QSocketNotifier::activated, S().anchor,
+                     [socket] { SocketReady(socket, CURL_CSELECT_IN); });
+    QObject::connect(watch.writer, &QSocketNotifier::activated, S().anchor,
+                     [socket] { SocketReady(socket, CURL_CSELECT_OUT); });
   }
-  reader->setEnabled(what == CURL_POLL_IN || what == CURL_POLL_INOUT);
-  writer->setEnabled(what == CURL_POLL_OUT || what == CURL_POLL_INOUT);
+  watch.reader->setEnabled(what == CURL_POLL_IN || what == CURL_POLL_INOUT);
+  watch.writer->setEnabled(what == CURL_POLL_OUT || what == CURL_POLL_INOUT);
   return 0;
 }
 
 // The library's timer runs on real time even when the platform clock is
 // virtual: connecting and sending must go on while virtual time stands still.
-int OnCurlTimer(CURLM*, long ms, void*) {
+int OnCurlTimer(CURLM*, long ms, void* lane) {
+  QTimer* timer = static_cast<Lane*>(lane)->timer;
   if (ms < 0)
-    S().curlTimer->stop();
+    timer->stop();
   else
-    S().curlTimer->start(static_cast<int>(ms));
+    timer->start(static_cast<int>(ms));
   return 0;
 }
 
@@ -343,19 +378,32 @@ int OnProgress(void* user, curl_off_t downTotal, curl_off_t downNow, curl_off_t 
 }
 
 // False when the library cannot be opened: every request then fails.
+void StartLane(Lane& lane) {
+  lane.multi = C().multi_init();
+  C().multi_setopt(lane.multi, CURLMOPT_SOCKETFUNCTION, OnCurlSocket);
+  C().multi_setopt(lane.multi, CURLMOPT_SOCKETDATA, &lane);
+  C().multi_setopt(lane.multi, CURLMOPT_TIMERFUNCTION, OnCurlTimer);
+  C().multi_setopt(lane.multi, CURLMOPT_TIMERDATA, &lane);
+  lane.timer = new QTimer(S().anchor);
+  lane.timer->setSingleShot(true);
+  lane.timer->setTimerType(Qt::PreciseTimer);
+  QObject::connect(lane.timer, &QTimer::timeout, S().anchor, [&lane] { SocketAction(lane, CURL_SOCKET_TIMEOUT, 0); });
+}
+
 bool EnsureStarted() {
   HttpState& s = S();
-  if (s.multi) return true;
+  if (s.fresh.multi) return true;
   if (!s.anchor) s.anchor = new QObject;
   if (!internal::OpenCurl()) return false;
   C().global_init(CURL_GLOBAL_DEFAULT);
-  s.multi = C().multi_init();
-  C().multi_setopt(s.multi, CURLMOPT_SOCKETFUNCTION, OnCurlSocket);
-  C().multi_setopt(s.multi, CURLMOPT_TIMERFUNCTION, OnCurlTimer);
-  s.curlTimer = new QTimer(s.anchor);
-  s.curlTimer->setSingleShot(true);
-  s.curlTimer->setTimerType(Qt::PreciseTimer);
-  QObject::connect(s.curlTimer, &QTimer::timeout, s.anchor, [] { SocketAction(CURL_SOCKET_TIMEOUT, 0); });
+  StartLane(s.fresh);
+  StartLane(s.pictures);
+  C().multi_setopt(s.pictures.multi, CURLMOPT_MAX_HOST_CONNECTIONS, kPictureConnections);
+  C().multi_setopt(s.pictures.multi, CURLMOPT_MAXCONNECTS, kPictureConnections);
+  // One thread uses the share, so it needs no locks.
+  s.share = C().share_init();
+  C().share_setopt(s.share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+  C().share_setopt(s.share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
   CURL* probe = C().easy_init();
   char* caPath = nullptr;
   if (probe) C().easy_getinfo(probe, CURLINFO_CAPATH, &caPath);
@@ -370,6 +418,11 @@ bool IsHttpAddress(const std::string& url) {
   std::string scheme = url.substr(0, end);
   return strcasecmp(scheme.c_str(), "http") == 0 || strcasecmp(scheme.c_str(), "https") == 0;
 }
+
+// A picture's download, which alone may use a kept connection: the library
+// sends a request again by itself when a kept connection turns out closed
+// before any reply, which a picture's GET bears and a post must never meet.
+bool IsPictureDownload(const HttpRequest& r) { return r.pictureOnly && r.method == "GET" && !r.downloadFile.empty(); }
 
 bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
 
@@ -398,10 +451,16 @@ std::string Prepare(Transfer& t) {
   C().easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   C().easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
   C().easy_setopt(e, CURLOPT_PATH_AS_IS, 1L);
-  // A request on a reused connection that turns out dead is sent again by the
-  // library without a word; a post sent twice is a record filed twice.
-  C().easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
-  C().easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
+  C().easy_setopt(e, CURLOPT_SHARE, S().share);
+  if (IsPictureDownload(r)) {
+    t.lane = &S().pictures;
+  } else {
+    // A request on a reused connection that turns out dead is sent again by
+    // the library without a word; a post sent twice is a record filed twice.
+    C().easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
+    C().easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
+    t.lane = &S().fresh;
+  }
   C().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
   C().easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   C().easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -501,7 +560,7 @@ RequestId SendHttp(const Guard& owner, HttpRequest request, std::function<void(c
     t->deadline = internal::Housekeeping(
         S().lifetime.guard(), t->request.timeoutMs, [id] { Fail(id, kTimedOut, true); }, 1);
   if (internal::FrameTraceOn()) internal::TraceHttp(TracedName(*t) + " sent");
-  C().multi_add_handle(S().multi, t->easy);
+  C().multi_add_handle(t->lane->multi, t->easy);
   return id;
 }
 

@@ -1,8 +1,13 @@
 #pragma once
 // HTTP and HTTPS requests on the event loop. Certificates are verified, the
 // address is sent exactly as written (no rewriting of %2e or %2f), only
-// http and https are spoken, and nothing is ever sent again behind the
-// caller's back: every request goes out on a fresh connection.
+// http and https are spoken, and no command, save or upload is ever sent
+// again behind the caller's back: each goes out on a fresh connection of its
+// own. Picture downloads alone (a GET with downloadFile and pictureOnly) keep
+// a few connections open to each host and take turns on them; the library
+// sends such a GET once more, on a fresh connection, when the kept one turns
+// out to have been closed before any reply. Every request shares the TLS
+// sessions, so a fresh connection to a host seen before resumes its session.
 #include <cstdint>
 #include <functional>
 #include <string>

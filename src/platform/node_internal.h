@@ -13,6 +13,10 @@
 
 namespace platform {
 
+namespace internal {
+struct LaidText;
+}  // namespace internal
+
 enum class NodeKind { Group, Container, Rect, RoundedRect, Circle, Line, Polygon, Image, ImageFile, Text, Sprite };
 
 struct ImageSheet::Impl {
@@ -45,6 +49,8 @@ class Node : public std::enable_shared_from_this<Node> {
   std::string mask;
 
   TextOptions text;
+  // The text's lines, laid out when it was measured or first painted.
+  std::shared_ptr<internal::LaidText> laid;
   std::string picture;  // picture name, or a path for ImageFile
   // A part of the picture only: the picture taken as fullW by fullH, of
   // which the region (x, y, w, h) fills the node.

@@ -295,6 +295,113 @@ bool MaySkip(const Node& n, const QTransform& t) {
   return !box.intersects(*paintable);
 }
 
+// The line width at which a text that does not wrap is laid out, as
+// QPainter::drawText takes it: no line breaks but its own.
+constexpr double kUnbroken = 0x01000000;
+
+}  // namespace
+
+// A text laid out as QPainter::drawText lays it out: its line ends made line
+// separators and its tabs spaces, each line set on a whole pixel below the
+// one before (with the font's leading between them), left-aligned in the
+// layout and moved by its alignment as it is drawn. Made once a text and
+// width, when the text is measured (or first painted), so that painting it
+// again lays nothing out; the same pixels as drawText's (a test holds the
+// two together).
+struct LaidText {
+  QTextLayout layout;
+  double lineWidth = 0;
+  // The box of all its lines, and the font's line height.
+  double width = 0, height = 0, lineHeight = 0;
+  // Each line's natural width, and the height of the text down to its foot.
+  std::vector<double> widths, bottoms;
+};
+
+namespace {
+
+// A text that drawText writes otherwise: one of several length variants
+// (parted by U+009C), whose shortest that fits is drawn.
+bool HasLengthVariants(const std::string& text) { return text.find("\xc2\x9c") != std::string::npos; }
+
+std::shared_ptr<LaidText> LayOutText(const TextOptions& options, double lineWidth) {
+  QFont font = FontFor(options.font, options.size);
+  QFontMetricsF metrics(font);
+  QString text = QString::fromStdString(NormaliseBreaks(options.text));
+  for (QChar& c : text) {
+    if (c == u'\n')
+      c = QChar::LineSeparator;
+    else if (c == u'\t' || c == u'\r')
+      c = u' ';
+  }
+  auto laid = std::make_shared<LaidText>();
+  laid->lineWidth = lineWidth;
+  laid->lineHeight = metrics.height();
+  if (text.isEmpty()) {
+    laid->height = metrics.height();
+    return laid;
+  }
+  QTextLayout& layout = laid->layout;
+  layout.setText(text);
+  layout.setFont(font);
+  QTextOption option;
+  option.setTextDirection(Qt::LeftToRight);
+  option.setAlignment(Qt::AlignLeft);
+  layout.setTextOption(option);
+  layout.setCacheEnabled(true);
+  double leading = metrics.leading();
+  double height = -leading;
+  layout.beginLayout();
+  for (;;) {
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) break;
+    line.setLineWidth(lineWidth);
+    height = std::ceil(height + leading);
+    line.setPosition(QPointF(0, height));
+    height += line.ascent() + line.descent();
+    laid->widths.push_back(line.naturalTextWidth());
+    laid->bottoms.push_back(height);
+    laid->width = std::max(laid->width, line.naturalTextWidth());
+  }
+  layout.endLayout();
+  laid->height = height;
+  return laid;
+}
+
+// The line width at which a text node is laid out for painting in its box.
+double PaintedLineWidth(const Node& n) { return n.text.width > 0 ? std::max(n.w, 1.0) : kUnbroken; }
+
+// Paints a text node in the box (0, 0, w, h), as drawText would with the
+// node's alignment, from the top, wrapping when the text has a width.
+void PaintText(QPainter& p, Node& n) {
+  QFont font = FontFor(n.text.font, n.text.size);
+  p.setFont(font);
+  QRectF box(0, 0, std::max(n.w, 1.0), std::max(n.h, 1.0));
+  Qt::Alignment align = QAlign(n.text.align);
+  if (HasLengthVariants(n.text.text) || p.layoutDirection() != Qt::LeftToRight) {
+    int flags = static_cast<int>(align | Qt::AlignTop | (n.text.width > 0 ? Qt::TextWordWrap : 0));
+    p.drawText(box, flags, QString::fromStdString(NormaliseBreaks(n.text.text)));
+    return;
+  }
+  if (!n.laid || n.laid->lineWidth != PaintedLineWidth(n)) n.laid = LayOutText(n.text, PaintedLineWidth(n));
+  const LaidText& laid = *n.laid;
+  // drawText lays out no further than the line that reaches the box's foot.
+  size_t lines = 0;
+  double width = 0, height = 0;
+  while (lines < laid.bottoms.size()) {
+    width = std::max(width, laid.widths[lines]);
+    height = laid.bottoms[lines++];
+    if (height >= box.height()) break;
+  }
+  auto offset = [&](double w) {
+    return align & Qt::AlignRight ? box.width() - w : align & Qt::AlignHCenter ? (box.width() - w) / 2 : 0.0;
+  };
+  if (!box.contains(QRectF(offset(width), 0, width, height))) p.setClipRect(box, Qt::IntersectClip);
+  for (size_t i = 0; i < lines; ++i) {
+    QTextLine line = laid.layout.lineAt(static_cast<int>(i));
+    line.draw(&p, QPointF(offset(line.horizontalAdvance()), 0));
+  }
+}
+
 void PaintContent(QPainter& p, Node& n) {
   ++paintedItems;
   switch (n.kind) {
@@ -329,16 +436,10 @@ void PaintContent(QPainter& p, Node& n) {
     }
     case NodeKind::Text: {
       if (n.text.text.empty()) break;
-      QFont font = FontFor(n.text.font, n.text.size);
-      p.setFont(font);
       p.setPen(Q(n.text.color));
-      // The same flags as MeasureTextNode, so that the lines painted are
-      // the lines measured.
-      int flags = static_cast<int>(QAlign(n.text.align) | Qt::AlignTop | (n.text.width > 0 ? Qt::TextWordWrap : 0));
       p.save();
       p.setClipRect(QRectF(0, 0, n.w, n.h).adjusted(-2, -2, 2, 2), Qt::IntersectClip);
-      p.drawText(QRectF(0, 0, std::max(n.w, 1.0), std::max(n.h, 1.0)), flags,
-                 QString::fromStdString(NormaliseBreaks(n.text.text)));
+      PaintText(p, n);
       p.restore();
       break;
     }
@@ -609,16 +710,27 @@ TextBox LayOut(const TextOptions& options, int flags) {
   return {text.isEmpty() ? 0 : r.width(), r.height(), metrics.height()};
 }
 
-TextBox MeasuredBox(const TextOptions& options, int flags) {
+// Lays a text node out, keeping the lines for its paint; one of several
+// length variants is measured as drawText measures it.
+TextBox LayOutNode(Node& n, int flags) {
+  const TextOptions& options = n.text;
+  if (HasLengthVariants(options.text)) return LayOut(options, flags);
+  n.laid = LayOutText(options, options.width > 0 ? options.width : kUnbroken);
+  return {options.text.empty() ? 0 : n.laid->width, n.laid->height, n.laid->lineHeight};
+}
+
+TextBox MeasuredBox(Node& n, int flags) {
   // Long texts (notes, descriptions) seldom come twice and would make the
-  // table large; they are laid out each time.
+  // table large; they are laid out each time, and the lines kept for the
+  // paint. A short text found here is laid out when first painted.
+  const TextOptions& options = n.text;
   constexpr size_t kLongestKept = 160, kMostKept = 4096;
-  if (options.text.size() > kLongestKept) return LayOut(options, flags);
+  if (options.text.size() > kLongestKept) return LayOutNode(n, flags);
   static std::unordered_map<TextKey, TextBox, TextKeyHash> kept;
   TextKey key{options.font, static_cast<int>(std::lround(options.size)), flags, options.width > 0 ? options.width : 0,
               options.text};
   if (auto it = kept.find(key); it != kept.end()) return it->second;
-  TextBox box = LayOut(options, flags);
+  TextBox box = LayOutNode(n, flags);
   if (kept.size() >= kMostKept) kept.clear();
   kept.emplace(std::move(key), box);
   return box;
@@ -628,7 +740,8 @@ TextBox MeasuredBox(const TextOptions& options, int flags) {
 
 void MeasureTextNode(Node& n) {
   int flags = static_cast<int>(QAlign(n.text.align) | Qt::AlignTop);
-  TextBox box = MeasuredBox(n.text, flags);
+  n.laid.reset();
+  TextBox box = MeasuredBox(n, flags);
   n.w = n.text.width > 0 ? n.text.width : box.width;
   n.h = n.text.height > 0 ? n.text.height : std::max(box.height, box.lineHeight);
   n.cacheW = -1;

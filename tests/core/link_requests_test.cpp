@@ -312,6 +312,32 @@ TEST_F(LinkRequests, ADownloadedPictureIsTheOwnersAloneAndAReplyThatIsNoPictureI
   EXPECT_FALSE(leftover) << "a download that was not kept leaves nothing behind";
 }
 
+// The pictures of a board come over connections kept from the last ones.
+// When the home has dropped the kept one, the picture is asked for once
+// more on a fresh connection; a home that drops that too gives no picture.
+TEST_F(LinkRequests, APictureWhoseKeptConnectionTheHomeDroppedIsAskedForAgainOnAFreshOne) {
+  auto fetch = [&](const std::string& id) {
+    std::string got = "unset";
+    CachedPicture(owner_.guard(), {.type = "Resident", .id = id, .siteCode = true, .fresh = true},
+                  [&](const std::string& p) { got = p; });
+    drive_->Settle();
+    return got;
+  };
+  ASSERT_FALSE(fetch("7").empty());
+  drive_->Home()->ClearRequests();
+  drive_->Home()->Script("ShowImage.ashx", {.drop = true, .times = 1});
+  std::string picture = fetch("12");
+  ASSERT_FALSE(picture.empty());
+  EXPECT_TRUE(platform::FileExists("resimage12.jpg", platform::Folder::Temporary));
+  EXPECT_EQ(drive_->Home()->RequestsFor("ShowImage.ashx").size(), 2u);
+
+  drive_->Home()->ClearRequests();
+  drive_->Home()->Script("ShowImage.ashx", {.drop = true});
+  EXPECT_EQ(fetch("15"), "");
+  EXPECT_EQ(drive_->Home()->RequestsFor("ShowImage.ashx").size(), 2u) << "once on the kept connection, once afresh";
+  EXPECT_TRUE(drive_->Home()->UnknownCommands().empty());
+}
+
 TEST_F(LinkRequests, APortalCommandKnowsTheSiteByItsGuidAndLeavesTheGuardToTheScreen) {
   State().GUID = "4b7d-9a3c";
   State().WorkingOffline = 1;

@@ -197,7 +197,9 @@ TEST_F(IssuePictures, AReviewWaitsForAStoredPictureThatIsOnItsWay) {
 TEST_F(IssuePictures, APictureThatNeverCameHoldsTheReviewUntilItIsRemoved) {
   StorePicture("305");
   drive_->Home()->Script("ShowImage.ashx", {.times = 1});
-  drive_->Home()->Script("ShowImage.ashx", {.drop = true, .times = 3});
+  // Every later picture is dropped: one dropped on a kept connection is asked
+  // for once more on a fresh one, so the drops are not counted.
+  drive_->Home()->Script("ShowImage.ashx", {.drop = true});
   core::State().ClientID = 16;
   Open("reviewHealthIssue", platform::MakeParams({{"ClientID", 305}}));
   ASSERT_TRUE(drive_->Sees("Picture not loaded"));

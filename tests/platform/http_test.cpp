@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -395,6 +396,66 @@ TEST_F(HttpTest, AFreshDownloadOfTheSamePictureKeepsTheFileAndANewOneReplacesIt)
         << c.what;
     fs::remove(file);
   }
+}
+
+// Picture downloads take turns on a connection that they keep; every other
+// request, a command or a save, opens a connection of its own and closes it,
+// and never takes the pictures' one.
+TEST_F(HttpTest, PicturesShareAKeptConnectionAndEveryOtherRequestGoesFresh) {
+  const std::string png = HttpTestPng();
+  TestServer server([&](const ServedRequest& r) {
+    return r.target.starts_with("/ShowImage") ? ServedReply{.body = png} : ServedReply{.body = "OK"};
+  });
+  auto picture = [&](int id) {
+    return Exchange({.url = server.Url("/ShowImage.ashx?ImageID=" + std::to_string(id)),
+                     .downloadFile = (dir_ / ("resimage" + std::to_string(id) + ".jpg")).string(),
+                     .pictureOnly = true});
+  };
+  picture(1);
+  Exchange({.url = server.Url("/Tendwick/TWResponse.aspx?Command=GetResidents")});
+  Exchange({.method = "POST", .url = server.Url("/Tendwick/twSave2.aspx"), .body = "a=1"});
+  picture(2);
+  Exchange({.url = server.Url("/Tendwick/TWResponse.aspx?Command=GetStaff")});
+  picture(3);
+  EXPECT_EQ(WholeFile(dir_ / "resimage3.jpg"), png);
+
+  std::vector<ServedRequest> seen = server.Requests();
+  ASSERT_EQ(seen.size(), 6u);
+  std::vector<int> connections;
+  for (const auto& r : seen) connections.push_back(r.connection);
+  EXPECT_EQ(connections, (std::vector<int>{1, 2, 3, 1, 4, 1}));
+}
+
+// A kept connection that the server has dropped is opened afresh: the
+// picture's request goes again on a new connection, once, and a second drop
+// is a failure like any other.
+TEST_F(HttpTest, APictureWhoseKeptConnectionWasDroppedIsAskedForOnceMoreOnAFreshOne) {
+  const std::string png = HttpTestPng();
+  std::atomic<int> drops{0};
+  TestServer server([&](const ServedRequest& r) {
+    if (r.target.ends_with("drop") && drops-- > 0) return ServedReply{.drop = true};
+    return ServedReply{.body = png};
+  });
+  auto picture = [&](const std::string& target) {
+    return Exchange(
+        {.url = server.Url(target), .downloadFile = (dir_ / "resimage4.jpg").string(), .pictureOnly = true});
+  };
+  picture("/keep");
+  drops = 1;
+  EXPECT_EQ(picture("/drop").Last().status, 200);
+  EXPECT_EQ(WholeFile(dir_ / "resimage4.jpg"), png);
+  drops = 2;
+  Received failed = picture("/drop");
+  EXPECT_TRUE(failed.Last().isError);
+  EXPECT_EQ(WholeFile(dir_ / "resimage4.jpg"), png) << "a transport failure leaves the picture kept";
+
+  std::vector<ServedRequest> seen = server.Requests();
+  ASSERT_EQ(seen.size(), 5u);
+  EXPECT_EQ(seen[1].connection, seen[0].connection) << "the kept connection was used";
+  EXPECT_NE(seen[2].connection, seen[1].connection) << "and opened afresh once dropped";
+  EXPECT_EQ(seen[3].connection, seen[2].connection);
+  EXPECT_NE(seen[4].connection, seen[3].connection);
+  EXPECT_EQ(server.Connections(), 3);
 }
 
 // A download that fails leaves the picture already there as it was, and no

@@ -10,7 +10,7 @@
 namespace recording {
 namespace {
 
-constexpr double kBoxX = 450, kAirMattressTypeY = 236, kIssueY = 292, kAirMattressSettingX = 100,
+constexpr double kBoxX = 450, kAirMattressTypeY = 236, kMattressIssueY = 292, kAirMattressSettingX = 100,
                  kAirMattressSettingY = 456, kCommentY = 616;
 
 class AirMattress : public RecordingTest {
@@ -56,8 +56,8 @@ TEST_F(AirMattress, ACheckStartsAtTheLatestWeightAndIsSavedFieldForField) {
   drive_->TapAt(kBoxX, kAirMattressTypeY);
   ASSERT_TRUE(drive_->Tap("Low Air Loss"));
   EXPECT_FALSE(drive_->Sees("Hybrid (Foam & Air)")) << "the list closes on a choice";
-  drive_->TapAt(kBoxX, kIssueY);
-  drive_->TapAt(kBoxX, kIssueY);  // a second tap closes it, choosing nothing
+  drive_->TapAt(kBoxX, kMattressIssueY);
+  drive_->TapAt(kBoxX, kMattressIssueY);  // a second tap closes it, choosing nothing
   EXPECT_FALSE(drive_->Sees("Fall in dining room, bruised hip (since " + Today(9) + ")"));
   drive_->Tap("Save Changes");
   CloseAlert("No Mattress Setting Entered");

@@ -293,6 +293,12 @@ void Driver::StartTest() {
   platform::SetDataRoot(dataRoot_);
   platform::SetHttpObserver(nullptr);
   platform::SetUncaughtFailureListener(nullptr);
+  // A request that a test before this one left going (a screen's load with
+  // no server to answer, failed and sent once more after its test ended)
+  // ends here, before this test watches the requests or opens a screen. A
+  // held answer that only the clock lets go is not waited for long.
+  auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+  while (platform::HttpInFlight() > 0 && std::chrono::steady_clock::now() < limit) platform::ProcessEvents(2);
   platform::SetWriteObserver(nullptr);
   core::SetConfig(StartingConfig());
   browser_ = true;
