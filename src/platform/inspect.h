@@ -17,6 +17,9 @@ struct VisibleItem {
   DisplayObject object;
   // Text whose box reaches past its own clip or the canvas.
   bool clipped = false;
+  // A cover drawn after it lies over the middle of what shows of it: a
+  // dialog's, an alert's or an overlay's, which keeps a finger off it.
+  bool covered = false;
 };
 
 std::vector<VisibleItem> VisibleItems();
