@@ -455,13 +455,13 @@ void Driver::Overlay(const std::string& scene, platform::Params params) {
   Done();
 }
 
-std::optional<Seen> Driver::Find(const std::string& wanted, int nth, bool reachable) const {
+std::optional<Seen> Driver::Find(const std::string& wanted, int nth) const {
   std::string target = Trim(wanted);
   std::vector<Seen> matches;
   for (auto& t : VisibleTexts())
-    if (Trim(t.text) == target && !(reachable && t.covered)) matches.push_back(t);
+    if (Trim(t.text) == target) matches.push_back(t);
   for (auto& p : VisiblePictures())
-    if ((p.text == target || BaseName(p.text) == target) && !(reachable && p.covered)) matches.push_back(p);
+    if (p.text == target || BaseName(p.text) == target) matches.push_back(p);
   std::stable_sort(matches.begin(), matches.end(), [](const Seen& a, const Seen& b) {
     if (std::abs(a.y - b.y) > 4) return a.y < b.y;
     return a.x < b.x;
@@ -471,8 +471,8 @@ std::optional<Seen> Driver::Find(const std::string& wanted, int nth, bool reacha
 }
 
 bool Driver::Tap(const std::string& text, int nth) {
-  auto seen = Find(text, nth, true);
-  if (!seen) return false;
+  auto seen = Find(text, nth);
+  if (!seen || seen->covered) return false;
   TapAt(seen->x + seen->w / 2, seen->y + seen->h / 2);
   return true;
 }
@@ -489,8 +489,8 @@ void Driver::TapAt(double x, double y) {
 }
 
 bool Driver::TapAndWatch(const std::string& text, double ms) {
-  auto seen = Find(text, 1, true);
-  if (!seen) return false;
+  auto seen = Find(text, 1);
+  if (!seen || seen->covered) return false;
   double x = seen->x + seen->w / 2, y = seen->y + seen->h / 2;
   platform::DispatchTouch(platform::TouchPhase::Began, 1, x, y);
   platform::AdvanceClock(60);
@@ -767,7 +767,8 @@ Json Driver::Run(const Json& command) {
       std::string wanted = arg(1);
       if (Tap(wanted, nth)) return Answer(true, "", ms());
       bool seen = Find(wanted, nth).has_value();
-      return refuse(seen ? wanted + " lies under a cover (a dialog, an alert or an overlay): it cannot be tapped"
+      return refuse(seen ? "match " + std::to_string(nth) + " of " + wanted +
+                               " lies under a cover (a dialog's, an alert's or an overlay's): it cannot be tapped"
                          : "nothing visible matches " + wanted);
     }
     if (name == "tapAt") {

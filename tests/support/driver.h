@@ -65,8 +65,9 @@ class Driver {
   // transitions have settled (see SetSettling).
   void Open(const std::string& scene, platform::Params params = nullptr);
   void Overlay(const std::string& scene, platform::Params params = nullptr);
-  // Taps the nth match that a finger can reach: one under a cover is seen
-  // (Sees) but not tapped.
+  // Taps the nth match on show, counted top to bottom and left to right;
+  // false when there is none, or when it lies under a cover (it is seen,
+  // as Sees tells, but a finger would only reach the cover).
   bool Tap(const std::string& textOrPicture, int nth = 1);
   void TapAt(double x, double y);
   void Drag(double x1, double y1, double x2, double y2);
@@ -151,8 +152,7 @@ class Driver {
   void WaitExactly(double ms);
   void Press(double x, double y);
   std::string Turn(const platform::PickerWheel& wheel, int column, const std::string& value);
-  // The nth match, counted among those a finger can reach when `reachable`.
-  std::optional<Seen> Find(const std::string& text, int nth, bool reachable = false) const;
+  std::optional<Seen> Find(const std::string& text, int nth) const;
 
   DriverOptions options_;
   core::Config config_;
