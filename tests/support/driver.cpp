@@ -471,7 +471,14 @@ std::optional<Seen> Driver::Find(const std::string& wanted, int nth) const {
 }
 
 bool Driver::Tap(const std::string& text, int nth) {
-  auto seen = Find(text, nth);
+  std::optional<Seen> seen;
+  if (nth > 0) {
+    seen = Find(text, nth);
+  } else {
+    // The first match that a finger can reach.
+    for (int n = 1; (seen = Find(text, n)) && seen->covered; ++n) {
+    }
+  }
   if (!seen || seen->covered) return false;
   TapAt(seen->x + seen->w / 2, seen->y + seen->h / 2);
   return true;
@@ -489,8 +496,10 @@ void Driver::TapAt(double x, double y) {
 }
 
 bool Driver::TapAndWatch(const std::string& text, double ms) {
-  auto seen = Find(text, 1);
-  if (!seen || seen->covered) return false;
+  std::optional<Seen> seen;
+  for (int n = 1; (seen = Find(text, n)) && seen->covered; ++n) {
+  }
+  if (!seen) return false;
   double x = seen->x + seen->w / 2, y = seen->y + seen->h / 2;
   platform::DispatchTouch(platform::TouchPhase::Began, 1, x, y);
   platform::AdvanceClock(60);
@@ -763,13 +772,13 @@ Json Driver::Run(const Json& command) {
     }
     if (name == "tap") {
       if (!arg(1).is_string()) return refuse("tap takes a text or a picture name");
-      int nth = arg(2).is_number() ? arg(2).get<int>() : 1;
+      if (arg(2).is_number() && arg(2).get<int>() < 1) return refuse("tap counts the matches from 1");
+      int nth = arg(2).is_number() ? arg(2).get<int>() : 0;
       std::string wanted = arg(1);
       if (Tap(wanted, nth)) return Answer(true, "", ms());
-      bool seen = Find(wanted, nth).has_value();
-      return refuse(seen ? "match " + std::to_string(nth) + " of " + wanted +
-                               " lies under a cover (a dialog's, an alert's or an overlay's): it cannot be tapped"
-                         : "nothing visible matches " + wanted);
+      if (!Find(wanted, std::max(1, nth))) return refuse("nothing visible matches " + wanted);
+      std::string which = nth > 0 ? "match " + std::to_string(nth) + " of " + wanted : "every match of " + wanted;
+      return refuse(which + " lies under a cover (a dialog's, an alert's or an overlay's): it cannot be tapped");
     }
     if (name == "tapAt") {
       if (!arg(1).is_number() || !arg(2).is_number()) return refuse("tapAt takes x and y");

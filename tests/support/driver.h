@@ -65,10 +65,11 @@ class Driver {
   // transitions have settled (see SetSettling).
   void Open(const std::string& scene, platform::Params params = nullptr);
   void Overlay(const std::string& scene, platform::Params params = nullptr);
-  // Taps the nth match on show, counted top to bottom and left to right;
-  // false when there is none, or when it lies under a cover (it is seen,
-  // as Sees tells, but a finger would only reach the cover).
-  bool Tap(const std::string& textOrPicture, int nth = 1);
+  // Taps the nth match on show, counted top to bottom and left to right,
+  // or without n the first match that a finger can reach. False when there
+  // is none, or when the nth lies under a cover (it is seen, as Sees tells,
+  // but a finger would only reach the cover).
+  bool Tap(const std::string& textOrPicture, int nth = 0);
   void TapAt(double x, double y);
   void Drag(double x1, double y1, double x2, double y2);
   bool Type(const std::string& text);

@@ -342,6 +342,18 @@ TEST_F(TendwickDrive, WhatIsCoveredIsListedSoAndNotTappedWhatIsClippedIsNotListe
   Run({"tap", "OK"});
   EXPECT_TRUE(Run({"tap", "Press me"})["ok"]);
   EXPECT_EQ(Page().presses, 1);
+
+  // Without n, the first match that a finger can reach; with n, the nth on
+  // show, covered ones counted.
+  std::vector<int> answers;
+  platform::Lifetime owner;
+  core::ShowSimpleQuestion(owner.guard(), "Sure?", "Press it again?",
+                           [&](const core::DialogAnswer& a) { answers.push_back(a.button); }, {"Press me", "No"});
+  drive_->Settle();
+  EXPECT_FALSE(Run({"tap", "Press me", 1})["ok"]) << "the page's, under the question";
+  EXPECT_TRUE(Run({"tap", "Press me"})["ok"]);
+  EXPECT_EQ(answers, std::vector<int>{1});
+  EXPECT_EQ(Page().presses, 1);
 }
 
 // Its own driver, with a configuration file.
