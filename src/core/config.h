@@ -64,6 +64,10 @@ struct Config {
 };
 
 const Config& GetConfig();
+// Reads a configuration file over `config`: each key that the file holds
+// replaces its value. False, and `config` as it was, when the file cannot be
+// read or is not a JSON object.
+bool ReadConfigFile(const std::string& path, Config& config);
 // Reads the file named by TENDWICK_CONFIG (when set) and applies it: the
 // data folder from TENDWICK_DATA, the extra certificate authority.
 void LoadConfig();

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "platform/node_internal.h"
+#include "platform/scene.h"
 #include "platform/stage.h"
 #include "platform/widget_kinetics_internal.h"
 
@@ -131,6 +132,40 @@ bool OnShow(const DisplayObject& object) {
   return false;
 }
 
+// What shows of a node: its box cut to the containers above it.
+Bounds ShownPart(const DisplayObject& object) {
+  Bounds shown = object.ContentBounds();
+  for (DisplayObject up = object.Parent(); up.Exists(); up = up.Parent())
+    if (up.IsContainer()) shown = Intersect(shown, up.ContentBounds());
+  return shown;
+}
+
+// Marks what the covers on show lie over: a dialog's, an alert's or an
+// overlay's, each over what was drawn before it.
+void MarkCovered(std::vector<VisibleItem>& items) {
+  std::vector<std::pair<std::shared_ptr<Node>, Bounds>> covers;
+  auto add = [&](const std::shared_ptr<Node>& cover) {
+    if (!cover || !OnShow(DisplayObject(cover))) return;
+    Bounds b = ShownPart(DisplayObject(cover));
+    if (b.xMax > b.xMin && b.yMax > b.yMin) covers.emplace_back(cover, b);
+  };
+  for (const auto& weak : internal::InputCovers()) add(weak.lock());
+  add(OverlayCover().node());
+  if (covers.empty()) return;
+  for (auto& item : items) {
+    auto node = item.object.node();
+    if (!node) continue;
+    double x = (item.bounds.xMin + item.bounds.xMax) / 2, y = (item.bounds.yMin + item.bounds.yMax) / 2;
+    for (const auto& [cover, b] : covers) {
+      if (x < b.xMin || x > b.xMax || y < b.yMin || y > b.yMax) continue;
+      if (internal::DrawnAfter(*cover, *node)) {
+        item.covered = true;
+        break;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<TouchTarget> TouchTargets() {
@@ -166,6 +201,7 @@ std::vector<VisibleItem> VisibleItems() {
   std::vector<VisibleItem> out;
   Walk(internal::RootNode(), 1.0, Bounds{0, 0, kCanvasWidth, kCanvasHeight}, out);
   for (auto& inspector : Inspectors()) inspector(out);
+  MarkCovered(out);
   return out;
 }
 

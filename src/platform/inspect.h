@@ -20,6 +20,9 @@ struct VisibleItem {
   // Text given a box of fixed height that its lines need more room than:
   // the lines below the box's foot are cut off with no sign of them.
   bool cutShort = false;
+  // A cover drawn after it lies over the middle of what shows of it: a
+  // dialog's, an alert's or an overlay's, which keeps a finger off it.
+  bool covered = false;
 };
 
 std::vector<VisibleItem> VisibleItems();

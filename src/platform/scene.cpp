@@ -432,6 +432,7 @@ void SetOverlayEndedHook(std::function<void(const std::string&)> hook) { M().ove
 
 std::string OverlayName() { return M().overlayName; }
 Scene* CurrentOverlay() { return M().overlay.get(); }
+DisplayObject OverlayCover() { return M().overlay ? M().overlayBlocker : DisplayObject(); }
 
 void DispatchSceneEvent(const std::string& name, const Params& params) {
   Scene* s = CurrentScene();

@@ -115,6 +115,9 @@ void HideOverlay(Effect effect = Effect::Fade, double time = 250);
 void SetOverlayEndedHook(std::function<void(const std::string& overlay)> hook);
 std::string OverlayName();
 Scene* CurrentOverlay();
+// The clear cover laid between an overlay and the page beneath it, which
+// takes the touches meant for that page; empty while no overlay shows.
+DisplayObject OverlayCover();
 
 // Dispatches a named event to the current scene.
 void DispatchSceneEvent(const std::string& name, const Params& params = nullptr);

@@ -130,10 +130,18 @@ struct PickerImpl : std::enable_shared_from_this<PickerImpl> {
   }
 };
 
+std::vector<std::weak_ptr<PickerImpl>>& Wheels() {
+  static auto* wheels = new std::vector<std::weak_ptr<PickerImpl>>;
+  return *wheels;
+}
+
 }  // namespace internal
 
 PickerWheel::PickerWheel(const PickerWheelOptions& options) {
   auto impl = std::make_shared<internal::PickerImpl>();
+  auto& wheels = internal::Wheels();
+  std::erase_if(wheels, [](const auto& w) { return w.expired(); });
+  wheels.push_back(impl);
   auto& p = *impl;
   p.o = options;
   p.o.visibleRows = std::max(1, options.visibleRows);
@@ -225,6 +233,36 @@ void PickerWheel::SelectValue(int column, int index, double time) {
 int PickerWheel::ColumnCount() const {
   auto p = impl_.lock();
   return p ? static_cast<int>(p->columns.size()) : 0;
+}
+
+PickerPlace PickerWheel::Place() const {
+  PickerPlace place;
+  auto p = impl_.lock();
+  if (!p) return place;
+  auto n = p->frame.node();
+  if (!n) return place;
+  QTransform t = n->CanvasTransform();
+  for (const auto& c : p->columns) {
+    QRectF strip = t.mapRect(QRectF(c.x, 0, c.width, p->height));
+    place.columns.push_back({strip.left(), strip.top(), strip.right(), strip.bottom()});
+    place.labels.push_back(c.o.labels);
+  }
+  QPointF top = t.map(QPointF(0, p->height / 2 - p->rowH / 2)), bottom = t.map(QPointF(0, p->height / 2 + p->rowH / 2));
+  place.bandY = (top.y() + bottom.y()) / 2;
+  place.rowHeight = bottom.y() - top.y();
+  return place;
+}
+
+bool PickerWheel::Turning() const {
+  auto p = impl_.lock();
+  return p && std::any_of(p->columns.begin(), p->columns.end(), [](const auto& c) { return c.axis.Moving(); });
+}
+
+std::vector<PickerWheel> PickerWheels() {
+  std::vector<PickerWheel> out;
+  for (const auto& weak : internal::Wheels())
+    if (!weak.expired()) out.emplace_back(weak);
+  return out;
 }
 
 }  // namespace platform

@@ -38,6 +38,14 @@ struct PickerWheelOptions {
   Color bandColor = Color::Rgb(3, 42, 68, 20);
 };
 
+// Where a wheel lies on the canvas, for turning it with a finger: each
+// column's strip and labels, the middle of the band and a row's height.
+struct PickerPlace {
+  std::vector<Bounds> columns;
+  std::vector<std::vector<std::string>> labels;
+  double bandY = 0, rowHeight = 0;
+};
+
 struct PickerValue {
   int index = 0;  // from 1; 0 for a column without labels
   std::string value;
@@ -56,9 +64,17 @@ class PickerWheel {
   // Turns a column (from 0) to a row (from 1, brought into range).
   void SelectValue(int column, int index, double time = 0);
   int ColumnCount() const;
+  PickerPlace Place() const;
+  // Whether a column still spins or turns to a row.
+  bool Turning() const;
+
+  explicit PickerWheel(std::weak_ptr<internal::PickerImpl> impl) : impl_(std::move(impl)) {}
 
  private:
   std::weak_ptr<internal::PickerImpl> impl_;
 };
+
+// Every wheel that exists, the oldest first.
+std::vector<PickerWheel> PickerWheels();
 
 }  // namespace platform

@@ -2,8 +2,10 @@
 // the tap listener of its view, so it ends with the view; the native widget
 // is hidden at once and deleted on the loop, since its own signal may be
 // what removed it.
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -572,7 +574,18 @@ struct FieldInspector {
         }
         if (shown.empty()) shown = t->o.placeholder;
         if (shown.empty()) continue;
-        out.push_back({VisibleItem::Kind::Field, shown, t->view.ContentBounds(), t->view, false});
+        // Only what shows of it: a field scrolled out of its view is not
+        // on show, and one half out gives the half that shows.
+        Bounds area = t->view.ContentBounds();
+        if (!t->Placed(t->hit.ContentBounds())) continue;
+        for (DisplayObject p = t->view.Parent(); p.Exists(); p = p.Parent()) {
+          if (!p.IsContainer()) continue;
+          Bounds clip = p.ContentBounds();
+          area = {std::max(area.xMin, clip.xMin), std::max(area.yMin, clip.yMin), std::min(area.xMax, clip.xMax),
+                  std::min(area.yMax, clip.yMax)};
+        }
+        if (area.xMax <= area.xMin || area.yMax <= area.yMin) continue;
+        out.push_back({VisibleItem::Kind::Field, shown, area, t->view, false});
       }
     });
   }
@@ -584,6 +597,54 @@ bool TypeIntoFocusedField(const std::string& text) {
   if (!focused.Exists()) return false;
   focused.Type(text);
   return true;
+}
+
+namespace {
+
+// The native widget of the input that holds the keyboard, if any.
+QWidget* FocusedWidget() {
+  auto t = internal::S().focused.lock();
+  return t && t->Alive() ? t->Widget() : nullptr;
+}
+
+void SendKey(QWidget* to, Qt::Key key, const QString& text) {
+  QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(to, &down);
+  QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(to, &up);
+}
+
+}  // namespace
+
+bool ClearFocusedField() {
+  QWidget* w = FocusedWidget();
+  if (!w) return false;
+  if (auto* line = qobject_cast<QLineEdit*>(w))
+    line->selectAll();
+  else if (auto* box = qobject_cast<QPlainTextEdit*>(w))
+    box->selectAll();
+  SendKey(w, Qt::Key_Backspace, QString(QChar(8)));
+  return true;
+}
+
+bool PressKey(const std::string& key) {
+  static const struct {
+    const char* name;
+    Qt::Key key;
+    char text;
+  } kKeys[] = {{"Backspace", Qt::Key_Backspace, 8},
+               {"Enter", Qt::Key_Return, '\r'},
+               {"Tab", Qt::Key_Tab, '\t'},
+               {"Back", Qt::Key_Back, 0}};
+  for (const auto& k : kKeys) {
+    if (key != k.name) continue;
+    QWidget* to = FocusedWidget();
+    if (!to) to = internal::StageWidget();
+    if (!to) return false;
+    SendKey(to, k.key, k.text ? QString(QChar(k.text)) : QString());
+    return true;
+  }
+  return false;
 }
 
 }  // namespace platform

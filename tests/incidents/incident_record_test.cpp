@@ -35,7 +35,12 @@ TEST_F(IncidentRecordTest, AnAdministratorExcludesAnIncidentAndIncludesItAgain) 
   EXPECT_TRUE(drive_->Sees("Walter tripped on the corridor rug; skin tear to the right shin, dressed."));
   ASSERT_TRUE(drive_->Tap("Exclude"));
   ASSERT_TRUE(drive_->Sees("Exclude Incident?"));
-  ASSERT_TRUE(drive_->Tap("No"));
+  // The question's "No" is the last on show: the record's own answers,
+  // under the question's cover, read "No" too.
+  int no = 0;
+  for (const auto& t : drive_->Texts()) no += t.text == "No";
+  ASSERT_TRUE(drive_->Tap("No", no));
+  EXPECT_FALSE(drive_->Sees("Exclude Incident?"));
   EXPECT_TRUE(Posts("ExcludeIncident").empty());
   ASSERT_TRUE(drive_->Tap("Exclude"));
   ASSERT_TRUE(drive_->Tap("Yes"));

@@ -481,7 +481,9 @@ TEST_F(Supervisions, AddQuestionRefusesTheListSeparatorsAndCanAlwaysBeClosed) {
   for (const std::string text : {"Shifts | rota", "Shifts ¬ rota", "Shifts ç rota"}) {
     SCOPED_TRACE(text);
     EditAt(862, 161, text);
-    Drive().Tap("Add Question", 2);
+    // The window's button, below its title and the record's own button
+    // (which lies under the window's cover).
+    ASSERT_TRUE(Drive().Tap("Add Question", 3));
     EXPECT_TRUE(Drive().Sees("An invalid character was found in the Question field, please review."));
     CloseAlert();
   }
@@ -497,7 +499,7 @@ TEST_F(Supervisions, AddQuestionRefusesTheListSeparatorsAndCanAlwaysBeClosed) {
     FieldAt(502, 502, option);
     Drive().Tap("Add Entry");
   }
-  Drive().Tap("Add Question", 2);
+  ASSERT_TRUE(Drive().Tap("Add Question", 3));
   EXPECT_EQ(Sent("RaiseSupervisionQuestion"),
             "QuestionNumber=8&SupervisionID=301&QuestionText=Which%20shift%20suits%20you%3f&QuestionFor=Supervisor&"
             "MustAnswer=1&QuestionType=4&QuestionExtra=Early%2cLate%2c%20or%20nights&StaffIndex=104");

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <istream>
 #include <map>
 #include <optional>
+#include <regex>
 #include <stdexcept>
 #include <vector>
 
@@ -31,6 +35,7 @@
 #include "platform/stage.h"
 #include "platform/transition.h"
 #include "platform/web_view.h"
+#include "platform/widget_picker.h"
 #include "platform/widget_text.h"
 #include "tests/support/speech_double.h"
 #include "tests/support/tour.h"
@@ -129,10 +134,17 @@ std::vector<Seen> Collect(platform::VisibleItem::Kind kind) {
     bool wanted = kind == platform::VisibleItem::Kind::Text ? item.kind != platform::VisibleItem::Kind::Picture
                                                             : item.kind == platform::VisibleItem::Kind::Picture;
     if (!wanted) continue;
-    out.push_back(
-        {item.text, item.bounds.xMin, item.bounds.yMin, item.bounds.Width(), item.bounds.Height(), item.object});
+    out.push_back({item.text, item.bounds.xMin, item.bounds.yMin, item.bounds.Width(), item.bounds.Height(),
+                   item.object, item.covered});
   }
   return out;
+}
+
+// Whether `object` lies in `group` (or is it).
+bool HeldIn(platform::DisplayObject object, const platform::DisplayObject& group) {
+  for (; object.Exists(); object = object.Parent())
+    if (object == group) return true;
+  return false;
 }
 
 }  // namespace
@@ -152,7 +164,38 @@ void Driver::SetCalendar(int year, int month, int day, int hour, int minute, int
   platform::PinCalendar(platform::LocalInstantMs(year, month, day, hour, minute, second), &platform::NowMs);
 }
 
-Driver::Driver(DriverOptions options) : options_(std::move(options)) {
+std::string Driver::SetCalendar(const std::string& instant) {
+  static const std::regex form(R"((\d{4})-(\d{2})-(\d{2}) (\d{2}):(\d{2})(?::(\d{2}))?)");
+  std::smatch m;
+  const std::string wanted = "give the local date and time as YYYY-MM-DD HH:MM or YYYY-MM-DD HH:MM:SS";
+  if (!std::regex_match(instant, m, form)) return "a malformed instant \"" + instant + "\": " + wanted;
+  int year = std::stoi(m[1]), month = std::stoi(m[2]), day = std::stoi(m[3]);
+  int hour = std::stoi(m[4]), minute = std::stoi(m[5]), second = m[6].matched ? std::stoi(m[6]) : 0;
+  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  int days = month >= 1 && month <= 12 ? kDays[month - 1] + (month == 2 && leap) : 0;
+  if (year < 1971 || day < 1 || day > days || hour > 23 || minute > 59 || second > 59)
+    return "a malformed instant \"" + instant + "\": no such date or time of day";
+  int64_t ms = platform::LocalInstantMs(year, month, day, hour, minute, second);
+  // A time that the local clock skips (the hour that the clocks go forward)
+  // would come back as another.
+  std::tm back = platform::LocalTimeOf(static_cast<std::time_t>(ms / 1000));
+  if (back.tm_hour != hour || back.tm_min != minute || back.tm_mday != day)
+    return "the instant \"" + instant + "\" never shows on the local clock (the clocks go forward over it)";
+  platform::PinCalendar(ms, &platform::NowMs);
+  return "";
+}
+
+std::string Driver::CalendarText() {
+  std::tm now = platform::LocalCalendar();
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &now);
+  return text;
+}
+
+Driver::Driver(DriverOptions options) : options_(std::move(options)), config_(StartingConfig()) {
+  if (!options_.config.empty() && !core::ReadConfigFile(options_.config, config_))
+    throw std::runtime_error("the configuration file " + options_.config + " cannot be read or is not a JSON object");
   platform::UseVirtualClock();
   // Before the demo home makes its data, whose dates follow the calendar.
   platform::PinCalendar(StartingInstantMs(), &platform::NowMs);
@@ -171,6 +214,9 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)) {
     platform::SetExtraCaFile(home_->CaFile());
     home_->KeepCopy();
   }
+  // The client trusts the one authority that its configuration names: the
+  // tester's servers', when the file names one.
+  if (!config_.caFile.empty()) platform::SetExtraCaFile(config_.caFile);
   StartTest();
 }
 
@@ -300,8 +346,9 @@ void Driver::StartTest() {
   auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
   while (platform::HttpInFlight() > 0 && std::chrono::steady_clock::now() < limit) platform::ProcessEvents(2);
   platform::SetWriteObserver(nullptr);
-  core::SetConfig(StartingConfig());
+  core::SetConfig(config_);
   browser_ = true;
+  settling_ = true;
   InstallStandIns();
   Queue() = {};
   opened_.clear();
@@ -386,14 +433,32 @@ void Driver::SettleHeld() {
   }
 }
 
+void Driver::Done() {
+  if (settling_)
+    Settle();
+  else
+    Frame();
+}
+
+void Driver::Frame() {
+  // What is due now runs; the frame it leaves is painted.
+  platform::ProcessEvents(0);
+  if (platform::NeedsRepaint()) platform::PaintNow();
+}
+
+void Driver::SetSettling(bool settle) {
+  settling_ = settle;
+  if (settle) Settle();
+}
+
 void Driver::Open(const std::string& scene, platform::Params params) {
   core::LoadScreen(scene, {.params = std::move(params)});
-  Settle();
+  Done();
 }
 
 void Driver::Overlay(const std::string& scene, platform::Params params) {
   core::OverlayShow(scene, "fade", std::move(params));
-  Settle();
+  Done();
 }
 
 std::optional<Seen> Driver::Find(const std::string& wanted, int nth) const {
@@ -412,21 +477,34 @@ std::optional<Seen> Driver::Find(const std::string& wanted, int nth) const {
 }
 
 bool Driver::Tap(const std::string& text, int nth) {
-  auto seen = Find(text, nth);
-  if (!seen) return false;
+  std::optional<Seen> seen;
+  if (nth > 0) {
+    seen = Find(text, nth);
+  } else {
+    // The first match that a finger can reach.
+    for (int n = 1; (seen = Find(text, n)) && seen->covered; ++n) {
+    }
+  }
+  if (!seen || seen->covered) return false;
   TapAt(seen->x + seen->w / 2, seen->y + seen->h / 2);
   return true;
 }
 
-void Driver::TapAt(double x, double y) {
+void Driver::Press(double x, double y) {
   platform::DispatchTouch(platform::TouchPhase::Began, 1, x, y);
   platform::AdvanceClock(60);
   platform::DispatchTouch(platform::TouchPhase::Ended, 1, x, y);
-  Settle();
+}
+
+void Driver::TapAt(double x, double y) {
+  Press(x, y);
+  Done();
 }
 
 bool Driver::TapAndWatch(const std::string& text, double ms) {
-  auto seen = Find(text, 1);
+  std::optional<Seen> seen;
+  for (int n = 1; (seen = Find(text, n)) && seen->covered; ++n) {
+  }
   if (!seen) return false;
   double x = seen->x + seen->w / 2, y = seen->y + seen->h / 2;
   platform::DispatchTouch(platform::TouchPhase::Began, 1, x, y);
@@ -450,16 +528,116 @@ void Driver::Drag(double x1, double y1, double x2, double y2) {
   }
   platform::AdvanceClock(16);
   platform::DispatchTouch(platform::TouchPhase::Ended, 1, x2, y2);
-  Settle();
+  Done();
 }
 
 bool Driver::Type(const std::string& text) {
   bool ok = platform::TypeIntoFocusedField(text);
-  Settle();
+  Done();
   return ok;
 }
 
+bool Driver::Clear() {
+  bool ok = platform::ClearFocusedField();
+  Done();
+  return ok;
+}
+
+bool Driver::Key(const std::string& key) {
+  bool ok = platform::PressKey(key);
+  Done();
+  return ok;
+}
+
+std::string Driver::TurnWheel(int column, const std::string& value) {
+  std::vector<platform::PickerWheel> wheels = platform::PickerWheels();
+  std::vector<Seen> texts = VisibleTexts();
+  // The wheel on show is the newest whose rows a finger can reach.
+  for (auto it = wheels.rbegin(); it != wheels.rend(); ++it) {
+    if (!it->Exists()) continue;
+    platform::DisplayObject view = it->View();
+    bool open =
+        std::any_of(texts.begin(), texts.end(), [&](const Seen& t) { return !t.covered && HeldIn(t.object, view); });
+    if (open) return Turn(*it, column, value);
+  }
+  return "no wheel picker is open";
+}
+
+std::string Driver::TurnWheel(const std::string& caption, const std::string& value) {
+  std::vector<platform::PickerWheel> wheels = platform::PickerWheels();
+  std::vector<Seen> texts = VisibleTexts();
+  for (auto it = wheels.rbegin(); it != wheels.rend(); ++it) {
+    if (!it->Exists()) continue;
+    platform::DisplayObject view = it->View();
+    bool open =
+        std::any_of(texts.begin(), texts.end(), [&](const Seen& t) { return !t.covered && HeldIn(t.object, view); });
+    if (!open) continue;
+    // A caption is a text of its own just above a column, over its middle.
+    platform::PickerPlace place = it->Place();
+    std::string wanted = Trim(caption);
+    for (size_t c = 0; c < place.columns.size(); ++c) {
+      const platform::Bounds& strip = place.columns[c];
+      for (const Seen& t : texts) {
+        double middle = t.x + t.w / 2, foot = t.y + t.h;
+        if (t.covered || HeldIn(t.object, view) || Trim(t.text) != wanted) continue;
+        if (middle >= strip.xMin && middle <= strip.xMax && foot <= strip.yMin + 4 && foot >= strip.yMin - 60)
+          return Turn(*it, static_cast<int>(c) + 1, value);
+      }
+    }
+    return "the open wheel has no column captioned \"" + caption + "\"";
+  }
+  return "no wheel picker is open";
+}
+
+std::string Driver::Turn(const platform::PickerWheel& wheel, int column, const std::string& value) {
+  platform::PickerPlace place = wheel.Place();
+  int columns = static_cast<int>(place.columns.size());
+  if (column < 1 || column > columns)
+    return "the open wheel has " + std::to_string(columns) + " columns, counted from 1: there is no column " +
+           std::to_string(column);
+  const std::vector<std::string>& labels = place.labels[column - 1];
+  std::vector<int> rows;
+  for (size_t i = 0; i < labels.size(); ++i)
+    if (Trim(labels[i]) == Trim(value)) rows.push_back(static_cast<int>(i) + 1);
+  if (rows.empty()) {
+    std::string shown;
+    for (size_t i = 0; i < labels.size() && i < 12; ++i) shown += (i ? ", " : "") + labels[i];
+    if (labels.size() > 12) shown += ", ...";
+    return "column " + std::to_string(column) + " of the open wheel has no row \"" + value + "\" (it shows " + shown +
+           ")";
+  }
+  const platform::Bounds& strip = place.columns[column - 1];
+  double x = (strip.xMin + strip.xMax) / 2;
+  // A tap on a row that shows turns that row to the band: as far as the
+  // rows that show above and below it reach.
+  int reach = std::max(1, static_cast<int>(std::floor(strip.Height() / place.rowHeight / 2)));
+  for (size_t taps = 0; taps <= labels.size() + 2; ++taps) {
+    int at = wheel.Values()[column - 1].index;
+    int target =
+        *std::min_element(rows.begin(), rows.end(), [&](int a, int b) { return std::abs(a - at) < std::abs(b - at); });
+    if (at == target) {
+      Done();
+      return "";
+    }
+    int step = std::clamp(target - at, -reach, reach);
+    Press(x, place.bandY + step * place.rowHeight);
+    // The column comes to rest, in the time that it takes.
+    for (int frame = 0; frame < 90 && wheel.Turning(); ++frame) {
+      platform::AdvanceClock(1000.0 / 30);
+      platform::ProcessEvents(0);
+    }
+    if (!wheel.Exists()) return "the wheel closed while it was turned";
+    if (wheel.Values()[column - 1].index == at) {
+      Done();
+      return "column " + std::to_string(column) + " of the open wheel did not turn: something lies over it";
+    }
+  }
+  Done();
+  return "column " + std::to_string(column) + " of the open wheel did not come to \"" + value + "\"";
+}
+
 void Driver::Wait(double ms) {
+  if (!settling_) return WaitExactly(ms);
   // A second at a time, and a request that a timer sent on the way is
   // answered before the clock moves on, as it would be in real time: one
   // long jump would run the request's time-out before its reply could come.
@@ -469,6 +647,28 @@ void Driver::Wait(double ms) {
     if (platform::HttpInFlight() > 0) Settle();
   }
   Settle();
+}
+
+void Driver::WaitExactly(double ms) {
+  double target = platform::NowMs() + std::max(0.0, ms);
+  // How long, in real time, a reply may take that the server sends at once.
+  std::chrono::milliseconds patience(10000);
+  while (platform::NowMs() < target) {
+    platform::AdvanceClock(std::min(1000.0 / 30, target - platform::NowMs()));
+    platform::ProcessEvents(0);
+    // A reply that comes at once is in before the clock moves on, as it would
+    // be in real time; one that the demo home holds back (a late reply)
+    // comes when the clock reaches it.
+    auto waiting = [&] {
+      if (!home_) return platform::HttpInFlight() > 0;
+      std::optional<double> due = home_->NextHeldDue();
+      return platform::HttpInFlight() > home_->HeldReplies() || (due && *due <= platform::NowMs());
+    };
+    auto start = Clock::now();
+    while (waiting() && Clock::now() - start < patience) platform::ProcessEvents(2);
+    patience -= std::min(patience, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start));
+  }
+  Frame();
 }
 
 bool Driver::Shot(const std::string& path) { return platform::Screenshot(path); }
@@ -488,9 +688,10 @@ Json Driver::Answer(bool ok, const std::string& error, double ms) {
   a["ms"] = ms;
   a["opened"] = opened_;
   Json texts = Json::array(), pictures = Json::array();
-  for (const auto& t : Texts()) texts.push_back({{"text", t.text}, {"x", t.x}, {"y", t.y}, {"w", t.w}, {"h", t.h}});
+  for (const auto& t : Texts())
+    texts.push_back({{"text", t.text}, {"x", t.x}, {"y", t.y}, {"w", t.w}, {"h", t.h}, {"covered", t.covered}});
   for (const auto& p : Pictures())
-    pictures.push_back({{"name", p.text}, {"x", p.x}, {"y", p.y}, {"w", p.w}, {"h", p.h}});
+    pictures.push_back({{"name", p.text}, {"x", p.x}, {"y", p.y}, {"w", p.w}, {"h", p.h}, {"covered", p.covered}});
   a["texts"] = texts;
   a["pictures"] = pictures;
   return a;
@@ -503,6 +704,8 @@ Json Driver::Run(const Json& command) {
     return Answer(false, "a command is a JSON array whose first item is its name", ms());
   std::string name = command[0];
   auto arg = [&](size_t i) { return i < command.size() ? command[i] : Json(); };
+  auto refuse = [&](const std::string& error) { return Answer(false, error, ms()); };
+  auto answer = [&](bool ok, const std::string& error) { return Answer(ok, ok ? "" : error, ms()); };
   try {
     if (name == "scenes") {
       Json a = Answer(true, "", ms());
@@ -512,30 +715,47 @@ Json Driver::Run(const Json& command) {
     if (name == "set") {
       // One copy of the fields: begin and end must come from the same object.
       const Json fields = arg(1);
-      if (!fields.is_object()) return Answer(false, "set takes an object of fields", ms());
+      if (!fields.is_object()) return refuse("set takes an object of fields");
       for (auto it = fields.begin(); it != fields.end(); ++it) {
         Value* field = core::State().Find(it.key());
-        if (!field) return Answer(false, "no shared-state field is called " + it.key(), ms());
+        if (!field) return refuse("no shared-state field is called " + it.key());
         *field = FromJson(it.value());
       }
       return Answer(true, "", ms());
     }
     if (name == "get") {
+      if (arg(1) == "calendar") {
+        Json a = Answer(true, "", ms());
+        a["value"] = CalendarText();
+        return a;
+      }
       Value* field = core::State().Find(arg(1).is_string() ? arg(1).get<std::string>() : "");
-      if (!field) return Answer(false, "no such shared-state field", ms());
+      if (!field) return refuse("no such shared-state field");
       Json a = Answer(true, "", ms());
       a["value"] = ToJson(*field);
       return a;
     }
+    if (name == "calendar") {
+      if (!arg(1).is_string()) return refuse("calendar takes a local instant, \"YYYY-MM-DD HH:MM[:SS]\"");
+      std::string error = SetCalendar(arg(1).get<std::string>());
+      Json a = Answer(error.empty(), error, ms());
+      a["value"] = CalendarText();
+      return a;
+    }
+    if (name == "settle") {
+      if (!arg(1).is_boolean()) return refuse("settle takes true or false");
+      SetSettling(arg(1).get<bool>());
+      return Answer(true, "", ms());
+    }
     if (name == "open" || name == "overlay" || name == "tour") {
-      if (!arg(1).is_string()) return Answer(false, name + " takes a scene name", ms());
+      if (!arg(1).is_string()) return refuse(name + " takes a scene name");
       std::string scene = arg(1);
-      if (!platform::IsSceneRegistered(scene)) return Answer(false, "no scene is registered as " + scene, ms());
+      if (!platform::IsSceneRegistered(scene)) return refuse("no scene is registered as " + scene);
       if (name == "open") Open(scene, ParamsFrom(arg(2)));
       if (name == "overlay") Overlay(scene, ParamsFrom(arg(2)));
       if (name == "tour") {
         const TourRow* row = FindTourRow(scene);
-        if (!row) return Answer(false, "the tour has no row for " + scene, ms());
+        if (!row) return refuse("the tour has no row for " + scene);
         // As the tour's own tests open a row: the answers that the row before
         // scripted are forgotten, and so are the requests the demo home kept
         // (nothing here reads them, and a long run would keep every one).
@@ -543,33 +763,65 @@ Json Driver::Run(const Json& command) {
           home_->ClearScripts();
           home_->ClearRequests();
         }
-        OpenTourRow(*this, *row);
+        // A row opens its scene as the tour does, settled whatever the mode.
+        bool settling = settling_;
+        settling_ = true;
+        try {
+          OpenTourRow(*this, *row);
+        } catch (...) {
+          settling_ = settling;
+          throw;
+        }
+        settling_ = settling;
       }
       return Answer(true, "", ms());
     }
     if (name == "tap") {
-      if (!arg(1).is_string()) return Answer(false, "tap takes a text or a picture name", ms());
-      int nth = arg(2).is_number() ? arg(2).get<int>() : 1;
-      bool found = Tap(arg(1), nth);
-      return Answer(found, found ? "" : "nothing visible matches " + arg(1).get<std::string>(), ms());
+      if (!arg(1).is_string()) return refuse("tap takes a text or a picture name");
+      if (arg(2).is_number() && arg(2).get<int>() < 1) return refuse("tap counts the matches from 1");
+      int nth = arg(2).is_number() ? arg(2).get<int>() : 0;
+      std::string wanted = arg(1);
+      if (Tap(wanted, nth)) return Answer(true, "", ms());
+      if (!Find(wanted, std::max(1, nth))) return refuse("nothing visible matches " + wanted);
+      std::string which = nth > 0 ? "match " + std::to_string(nth) + " of " + wanted : "every match of " + wanted;
+      return refuse(which + " lies under a cover (a dialog's, an alert's or an overlay's): it cannot be tapped");
     }
-    if (name == "tapAt" && arg(1).is_number() && arg(2).is_number()) {
+    if (name == "tapAt") {
+      if (!arg(1).is_number() || !arg(2).is_number()) return refuse("tapAt takes x and y");
       TapAt(arg(1), arg(2));
       return Answer(true, "", ms());
     }
-    if (name == "drag" && arg(4).is_number()) {
+    if (name == "drag") {
+      for (size_t i = 1; i <= 4; ++i)
+        if (!arg(i).is_number()) return refuse("drag takes x1, y1, x2 and y2");
       Drag(arg(1), arg(2), arg(3), arg(4));
       return Answer(true, "", ms());
     }
-    if (name == "type" && arg(1).is_string()) {
-      bool ok = Type(arg(1));
-      return Answer(ok, ok ? "" : "no text field has the focus", ms());
+    if (name == "type") {
+      if (!arg(1).is_string()) return refuse("type takes a text");
+      return answer(Type(arg(1)), "no text field has the focus");
     }
-    if (name == "wait" && arg(1).is_number()) {
+    if (name == "clear") return answer(Clear(), "clear: no text field has the focus (tap one first)");
+    if (name == "key") {
+      bool known =
+          arg(1).is_string() && (arg(1) == "Backspace" || arg(1) == "Enter" || arg(1) == "Back" || arg(1) == "Tab");
+      if (!known) return refuse("key takes \"Backspace\", \"Enter\", \"Back\" or \"Tab\"");
+      return answer(Key(arg(1)), "the key could not be pressed: no window");
+    }
+    if (name == "wheel") {
+      if (!(arg(1).is_number_integer() || arg(1).is_string()) || !arg(2).is_string())
+        return refuse("wheel takes a column (from 1, or its caption) and the value to turn it to");
+      std::string error =
+          arg(1).is_string() ? TurnWheel(arg(1).get<std::string>(), arg(2)) : TurnWheel(arg(1).get<int>(), arg(2));
+      return answer(error.empty(), error);
+    }
+    if (name == "wait") {
+      if (!arg(1).is_number()) return refuse("wait takes milliseconds");
       Wait(arg(1));
       return Answer(true, "", ms());
     }
-    if (name == "scan" && arg(1).is_string()) {
+    if (name == "scan") {
+      if (!arg(1).is_string()) return refuse("scan takes the text that the scanner yields");
       Queue().scans.push_back(arg(1).get<std::string>());
       return Answer(true, "", ms());
     }
@@ -578,16 +830,19 @@ Json Driver::Run(const Json& command) {
       return Answer(true, "", ms());
     }
     // The page of the web view asks for an address.
-    if (name == "web" && arg(1).is_string()) {
+    if (name == "web") {
+      if (!arg(1).is_string()) return refuse("web takes an address");
       bool ok = platform::RequestInWebView(arg(1));
-      Settle();
-      return Answer(ok, ok ? "" : "no web view is open", ms());
+      Done();
+      return answer(ok, "no web view is open");
     }
-    if (name == "photo" && arg(1).is_string()) {
+    if (name == "photo") {
+      if (!arg(1).is_string()) return refuse("photo takes a picture file");
       Queue().photos.push_back(arg(1));
       return Answer(true, "", ms());
     }
-    if (name == "video" && arg(1).is_string()) {
+    if (name == "video") {
+      if (!arg(1).is_string()) return refuse("video takes a video file and, optionally, its seconds");
       std::error_code ec;
       auto size = std::filesystem::file_size(arg(1).get<std::string>(), ec);
       Queue().videos.push_back({.ok = !ec,
@@ -596,14 +851,33 @@ Json Driver::Run(const Json& command) {
                                 .sizeBytes = ec ? 0 : static_cast<int64_t>(size)});
       return Answer(true, "", ms());
     }
-    if (name == "shot" && arg(1).is_string()) {
-      Settle();
+    if (name == "shot") {
+      if (!arg(1).is_string()) return refuse("shot takes the picture file to write");
+      Done();
       bool ok = Shot(arg(1));
-      return Answer(ok, ok ? "" : "the screenshot could not be written", ms());
+      return answer(ok, "the screenshot could not be written");
     }
-    return Answer(false, "unknown command or arguments: " + command.dump(), ms());
+    return refuse("unknown command: " + name);
   } catch (const std::exception& e) {
     return Answer(false, e.what(), ms());
+  }
+}
+
+Json Driver::RunLine(const std::string& line) {
+  Json command;
+  try {
+    command = Json::parse(line);
+  } catch (const std::exception& e) {
+    return Answer(false, std::string("the line is not JSON: ") + e.what(), 0);
+  }
+  return Run(command);
+}
+
+void Serve(Driver& drive, std::istream& in, const std::function<void(const std::string&)>& answer) {
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    answer(drive.RunLine(line).dump(-1, ' ', false, Json::error_handler_t::replace));
   }
 }
 

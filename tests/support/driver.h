@@ -3,15 +3,19 @@
 // person does: it finds things by their visible text or picture and sends
 // real touches through hit-testing, so a covered button cannot be tapped. It
 // stands in for the camera, the scanner, the browser and the keyring.
+#include <functional>
+#include <iosfwd>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/config.h"
 #include "demo/fill.h"
 #include "platform/display.h"
 #include "platform/value.h"
+#include "platform/widget_picker.h"
 
 namespace demo {
 class Home;
@@ -28,12 +32,20 @@ struct DriverOptions {
   std::string data;
   // A fresh demo home made larger than its seed.
   demo::FillOptions fill;
+  // The client's configuration file, read as the client reads it, over the
+  // configuration that the process started with; empty: that alone. A file
+  // that cannot be read, or is not a JSON object, is refused (the driver
+  // throws) rather than left for the defaults.
+  std::string config;
 };
 
 struct Seen {
-  std::string text;  // a text's content, or a picture's name
-  double x = 0, y = 0, w = 0, h = 0;
+  std::string text;                   // a text's content, or a picture's name
+  double x = 0, y = 0, w = 0, h = 0;  // what shows of it, on the canvas
   platform::DisplayObject object;
+  // A dialog's, an alert's or an overlay's cover lies over it: it can be
+  // read through the dim, not touched.
+  bool covered = false;
 };
 
 class Driver {
@@ -45,15 +57,42 @@ class Driver {
 
   // One command as tendwick-drive takes it; the answer as it gives it.
   Json Run(const Json& command);
+  // One line of tendwick-drive's input (a JSON array), answered; a line
+  // that is not JSON gets an answer that says so.
+  Json RunLine(const std::string& line);
 
   // The same, for tests written in C++. Each waits until requests and
-  // transitions have settled.
+  // transitions have settled (see SetSettling).
   void Open(const std::string& scene, platform::Params params = nullptr);
   void Overlay(const std::string& scene, platform::Params params = nullptr);
-  bool Tap(const std::string& textOrPicture, int nth = 1);
+  // Taps the nth match on show, counted top to bottom and left to right,
+  // or without n the first match that a finger can reach. False when there
+  // is none, or when the nth lies under a cover (it is seen, as Sees tells,
+  // but a finger would only reach the cover).
+  bool Tap(const std::string& textOrPicture, int nth = 0);
   void TapAt(double x, double y);
   void Drag(double x1, double y1, double x2, double y2);
   bool Type(const std::string& text);
+  // Empties the field that has the focus, as the user selects and deletes
+  // what it holds; false when no field has it.
+  bool Clear();
+  // Presses "Backspace", "Enter", "Tab" or "Back"; false for another name.
+  bool Key(const std::string& key);
+  // Turns a column of the wheel picker on show (the topmost one that a
+  // finger can reach) to the row that reads `value`, by tapping the rows
+  // next to the band as the user does. The column is counted from 1, or
+  // named by the caption shown just above it. Empty when turned, else what
+  // stopped it.
+  std::string TurnWheel(int column, const std::string& value);
+  std::string TurnWheel(const std::string& caption, const std::string& value);
+  // Settling on (the start of every test): each action waits for requests
+  // and transitions and runs the timers due within five seconds, and Wait
+  // moves the clock on in seconds with each request answered on the way.
+  // Off: an action ends on the next painted frame, leaving later timers,
+  // transitions and requests in flight for later, and Wait moves the clock
+  // exactly that far, in frames. Turning it on settles at once.
+  void SetSettling(bool settle);
+  bool Settling() const { return settling_; }
   void Wait(double ms);
   // Taps, then watches the screen for `ms` of the clock and stops there,
   // without waiting for it to settle: a screen that moves on by itself (a
@@ -86,6 +125,11 @@ class Driver {
   // (the demo home's data keep the dates they were made with).
   static int64_t StartingInstantMs();
   static void SetCalendar(int year, int month, int day, int hour, int minute, int second = 0);
+  // The same from "YYYY-MM-DD HH:MM" or "YYYY-MM-DD HH:MM:SS"; empty when
+  // set, else what is wrong with the text.
+  static std::string SetCalendar(const std::string& instant);
+  // The calendar now, as "YYYY-MM-DD HH:MM:SS" local.
+  static std::string CalendarText();
 
   // Makes the client a paired device of the demo home, nobody signed in.
   void Pair();
@@ -103,9 +147,17 @@ class Driver {
   Json Answer(bool ok, const std::string& error, double ms);
   void InstallStandIns();
   void SettleHeld();
+  // After an action: settles, or paints the next frame (SetSettling).
+  void Done();
+  void Frame();
+  void WaitExactly(double ms);
+  void Press(double x, double y);
+  std::string Turn(const platform::PickerWheel& wheel, int column, const std::string& value);
   std::optional<Seen> Find(const std::string& text, int nth) const;
 
   DriverOptions options_;
+  core::Config config_;
+  bool settling_ = true;
   std::unique_ptr<demo::Home> home_;
   std::string dataRoot_;
   bool ownsData_ = false;
@@ -121,5 +173,10 @@ void KeepStartingScenes();
 // The visible texts and pictures under a group, as the user sees them.
 std::vector<Seen> VisibleTexts();
 std::vector<Seen> VisiblePictures();
+
+// tendwick-drive's loop: each line of `in` run as a command, its answer
+// handed to `answer` as one line of JSON (without the line's end); blank
+// lines are skipped.
+void Serve(Driver& drive, std::istream& in, const std::function<void(const std::string&)>& answer);
 
 }  // namespace driver
