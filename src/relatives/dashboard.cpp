@@ -15,6 +15,7 @@
 #include "core/link/pictures.h"
 #include "core/link/server_link.h"
 #include "core/navigation/navigation.h"
+#include "core/relatives.h"
 #include "core/screen.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
@@ -106,15 +107,12 @@ class Dashboard final : public Screen {
     loading_ = true;
     cover_ = LoadingCover(0, kPageTop, 1024, 768 - kPageTop);
     View().Insert(cover_);
-    MakeNetworkCall(guard(),
-                    [this](const NetworkResponseEvent& e) {
-                      State().NetworkCallOn = false;
-                      Rows rows;
-                      if (!LoadDataSet(e, rows)) return Stopped();
-                      config_ = DashboardConfig(rows);
-                      FetchNext();
-                    },
-                    "GetFFConfig", {State().FFCode.Text()});
+    FetchPortalConfig(guard(), {.read =
+                                    [this](const PortalConfig& config) {
+                                      config_ = DashboardConfig(config);
+                                      FetchNext();
+                                    },
+                                .failed = [this] { Stopped(); }});
   }
 
   void Destroy() override {
@@ -139,7 +137,7 @@ class Dashboard final : public Screen {
   void FetchNext() {
     std::optional<size_t> next = config_.NextToFetch();
     if (!next) return Draw();
-    const ConfigRow& row = config_.Row(*next);
+    const PortalConfigRow& row = config_.Row(*next);
     size_t asked = *next;
     MakeNetworkCall(guard(),
                     [this, asked](const NetworkResponseEvent& e) {
@@ -149,7 +147,7 @@ class Dashboard final : public Screen {
                       TakeDashboardData(rows, asked, config_, store_);
                       FetchNext();
                     },
-                    "GetFFDashboardData", {State().FFCode.Text(), std::to_string(asked), row.area, row.detail});
+                    "GetFFDashboardData", {State().FFCode.Text(), std::to_string(asked), row.area, row.caption});
   }
 
   // The page.
