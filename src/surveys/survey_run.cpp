@@ -409,11 +409,8 @@ class SurveyRun final : public core::Screen {
         guard(),
         [this](const core::NetworkResponseEvent& e) {
           Release();
+          // A page of markup holds no "SUCCESS" and meets the save's own alert.
           if (!core::ReplyArrived(e)) return;
-          if (core::IsAccountRefused(e.response)) {
-            core::ShowAccountNotActive();
-            return;
-          }
           if (!core::SaysSuccess(e.response, "SUCCESS")) {
             core::ShowSimpleAlert("unknown Error",
                                   "There was an unknown error saving your record.  Please contact support.");

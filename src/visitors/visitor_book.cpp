@@ -61,10 +61,6 @@ bool Halted() { return core::State().HaltNav.Truthy(); }
 void Halt() { core::State().HaltNav = 1; }
 void Release() { core::State().HaltNav = Value(); }
 
-const char* kAccountText =
-    "Your account is not active.  Please check with your administrator with regards access through the Tendwick "
-    "Portal.";
-
 class VisitorBook final : public core::Screen {
   void Create(const core::Params&) override {
     RemovePrevious();
@@ -520,9 +516,6 @@ class VisitorBook final : public core::Screen {
           Release();
           if (!core::ReplyArrived(e)) return;
           switch (ReadSignIn(e.response)) {
-            case SignInAnswer::AccountRefused:
-              core::ShowSimpleAlert("Account Not Active", kAccountText);
-              break;
             case SignInAnswer::SignedIn:
               Reset();
               core::ShowSimpleAlert("Thank You", "Please can you remember to sign out, thank you.");
