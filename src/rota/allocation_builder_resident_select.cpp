@@ -52,9 +52,9 @@ struct PanelPlace {
 // Panels 1 to 3 down the left, the staff panel on the right.
 constexpr PanelPlace kPanels[4] = {{30, 176, 480, 160}, {30, 366, 480, 160}, {30, 556, 480, 160}, {600, 176, 300, 400}};
 constexpr double kPitchX = 90, kPitchY = 105, kPicture = 60;
-constexpr Color kPanelGround = Color::Rgb(226, 232, 240);
-constexpr Color kChosen = Color::Rgb(22, 163, 74);
-constexpr Color kCover = Color::Rgb(15, 23, 42, 110);
+constexpr Color kPanelGround = core::theme::kBand;
+constexpr Color kChosen = core::theme::kAllocated;
+constexpr Color kCover = core::theme::kAllocatedElsewhere;
 // The windows: over the resident panels for a resident, over the staff
 // panel for a member of staff.
 constexpr double kWindowWidth = 460, kWindowHeight = 560, kWindowTop = 190;
@@ -310,7 +310,7 @@ class AllocationBuilder final : public Screen {
                                   .width = kWindowWidth - 60,
                                   .height = 220,
                                   .horizontalScrollDisabled = true,
-                                  .backgroundColor = Color::Rgb(248, 250, 252),
+                                  .backgroundColor = core::theme::kPage,
                                   .isBounceEnabled = false});
     windowGroup_.Insert(list_.View());
     windowGroup_.Insert(
@@ -371,7 +371,7 @@ class AllocationBuilder final : public Screen {
     Line("Role:", s.StaffRole, kStaffWindowX, kWindowTop + 200);
     Line(State().ResidentPlural.Text() + " Allocated:", "", kStaffWindowX, kWindowTop + 235);
     DisplayObject box = platform::NewRect(kStaffWindowX, kWindowTop + 365, kWindowWidth - 60, 220);
-    box.SetFill(Color::Rgb(248, 250, 252)).SetStroke(theme::kLine, 1);
+    box.SetFill(core::theme::kPage).SetStroke(theme::kLine, 1);
     windowGroup_.Insert(box);
   }
 
