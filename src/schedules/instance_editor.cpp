@@ -2,12 +2,16 @@
 // ("AddNew"), changed or ended ("Update"). Two generations of one screen,
 // told apart by a table:
 //
-// | scene                    | title                                   | switching kind     | shift posted  | end key
-// | empty day or hour | health issue at first |
-// |--------------------------|-----------------------------------------|--------------------|---------------|-----------------|-------------------|-----------------------|
-// | `manageMonitoringSetup`  | "Add/Update Monitoring: " type " - Client Name: " name | resets to defaults | loaded
-// unless chosen | ActualEndDAte | "0" | none | | `manageMonitoringSetup2` | "Add Monitoring: " type " - " name      |
-// keeps each kind's  | the chosen item | ActualEndDate | left out          | the default's (field 7) |
+// clang-format off
+//   point                  manageMonitoringSetup              manageMonitoringSetup2
+//   title                  "Add/Update Monitoring: " type     "Add Monitoring: " type " - " name
+//                          " - Client Name: " name
+//   switching kind         resets to defaults                 keeps each kind's
+//   shift posted           loaded unless chosen               the chosen item
+//   end key                ActualEndDAte                      ActualEndDate
+//   empty day or hour      "0"                                left out
+//   health issue at first  none                               the default's (field 7)
+// clang-format on
 //
 // Both open on "Ongoing" and post `Ongoing` 1, `HealthIssueID` 0 and empty
 // reasons for an update that does not end: a loaded time limit is not read
