@@ -11,6 +11,11 @@
 // sign-in. Between the touch that starts a change and the end of the new
 // stage's fade-in, HaltNav is up and the stage's controls do nothing; only
 // Reset acts then.
+//
+// It stays built by hand rather than on a frame of the kit: it is one scene
+// for the whole visit at the front door, its stages replacing one another in
+// place with no header, no back stack and no save-and-step-back between
+// them, which is no shape that a frame draws.
 #include <algorithm>
 #include <functional>
 #include <memory>
