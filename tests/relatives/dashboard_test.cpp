@@ -85,7 +85,10 @@ TEST(PortalConfig, OnlyExactlyOneIsOn) {
   DashboardConfig dashboard(config);
   EXPECT_FALSE(dashboard.On("Take A Survey"));
   EXPECT_EQ(dashboard.NextToFetch(), std::nullopt) << "a row at 1.5 is not fetched";
-  EXPECT_EQ(FirstViewableArea(config)->scene, std::string("carePlan_Notes")) << "Key Contacts at 2 is off";
+  const CarePlanArea* area = FirstViewableArea(
+      core::PortalConfig(RowsOf({{"View Care Plan", "Key Contacts", "2"}, {"View Care Plan", "Life History", "1"}})));
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(std::string(area->scene), "carePlan_LifeHistory") << "Key Contacts at 2 is off";
 }
 
 TEST(DashboardCalendar, TheRelativesListSaysSoForAnEmptyTodayAndCutsAfterFortyCharacters) {
