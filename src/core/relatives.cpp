@@ -3,6 +3,11 @@
 #include "core/state/session.h"
 
 namespace core {
+namespace {
+
+constexpr const char* kPortalConfigCommand = "GetFFConfig";
+
+}  // namespace
 
 bool RelativesMode() { return !State().FFCode.Text().empty(); }
 
@@ -47,7 +52,17 @@ void FetchPortalConfig(const platform::Guard& owner, PortalConfigUse use) {
                     }
                     if (use.read) use.read(PortalConfig(rows));
                   },
-                  "GetFFConfig", {State().FFCode.Text()});
+                  kPortalConfigCommand, {State().FFCode.Text()});
+}
+
+LoadStep PortalConfigLoad(std::function<void(const PortalConfig&)> read) {
+  return {.command = kPortalConfigCommand,
+          .parameters = [] { return std::vector<std::string>{State().FFCode.Text()}; },
+          .readRows =
+              [read = std::move(read)](const Rows& rows) {
+                read(PortalConfig(rows));
+                return true;
+              }};
 }
 
 }  // namespace core

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/link/server_link.h"
+#include "core/ordered_load.h"
 #include "core/toolkit/replies.h"
 #include "platform/lifetime.h"
 
@@ -70,5 +71,8 @@ struct PortalConfigUse {
 // (GetFFConfig) and hands it to `use`. Called on each entry of a screen
 // that needs it; it keeps nothing.
 void FetchPortalConfig(const platform::Guard& owner, PortalConfigUse use);
+// The same request as a step of a screen's ordered load (Screen::LoadInOrder),
+// for a screen that loads more after it.
+LoadStep PortalConfigLoad(std::function<void(const PortalConfig&)> read);
 
 }  // namespace core
