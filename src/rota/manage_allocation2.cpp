@@ -4,6 +4,11 @@
 // drawer on the left lists the allocation groups; "Unassigned" shows only
 // the residents without a link. The links live on this screen alone: they
 // are never sent, and leaving the screen drops them.
+//
+// It stays built by hand: it edits no record (nothing is checked, asked or
+// posted, so the editor frame's save has nothing to do), shows no window
+// over a page and no analysis, and its drawer and two grids of tiles are a
+// shape that no other screen shares.
 #include <cstdio>
 #include <string>
 #include <vector>
