@@ -73,26 +73,38 @@ class AllocationBuilder final : public Screen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || shown_) return;
     shown_ = true;
-    State().HaltNav = true;
     std::string staff = State().StaffIndex.Text();
-    Fetch("GetAllocationResidents", {staff, kHandover},
-          [this, staff](const Rows& rows) {
-            residents_.clear();
-            for (const Row& r : rows)
-              residents_.push_back({.ClientID = r[1],
-                                    .ClientName = r[2],
-                                    .AllocatedNumber = ReadNumber<long long>(r[3]),
-                                    .group = r[4],
-                                    .AllocatedStaff = split(r[5], ";")});
-            Fetch("GetAllocationStaff", {staff, kHandover},
-                  [this](const Rows& rows) {
-                    staff_.clear();
-                    for (const Row& r : rows) staff_.push_back({r[1], r[2], r[3], r[4], r[5]});
-                    LoadPictures();
-                  },
-                  {.ready = false});
-          },
-          {.ready = false});
+    // The residents and the staff in turn, then their pictures; the screen
+    // is freed once it is built from them.
+    LoadInOrder({.steps = {{.command = "GetAllocationResidents",
+                            .parameters =
+                                [staff] {
+                                  return std::vector<std::string>{staff, kHandover};
+                                },
+                            .readRows =
+                                [this](const Rows& rows) {
+                                  residents_.clear();
+                                  for (const Row& r : rows)
+                                    residents_.push_back({.ClientID = r[1],
+                                                          .ClientName = r[2],
+                                                          .AllocatedNumber = ReadNumber<long long>(r[3]),
+                                                          .group = r[4],
+                                                          .AllocatedStaff = split(r[5], ";")});
+                                  return true;
+                                }},
+                           {.command = "GetAllocationStaff",
+                            .parameters =
+                                [staff] {
+                                  return std::vector<std::string>{staff, kHandover};
+                                },
+                            .readRows =
+                                [this](const Rows& rows) {
+                                  staff_.clear();
+                                  for (const Row& r : rows) staff_.push_back({r[1], r[2], r[3], r[4], r[5]});
+                                  return true;
+                                }}},
+                 .done = [this] { LoadPictures(); },
+                 .holdAfterDone = true});
   }
 
   void Destroy() override { SuperDDRemoveListBox(); }

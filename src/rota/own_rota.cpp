@@ -40,14 +40,25 @@ class OwnRota final : public Screen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || shown_) return;
     shown_ = true;
-    State().HaltNav = true;
-    Fetch("GetSystemSetting", {"CoverRota_Span"},
-          [this](const Rows& values) {
-            weeks_ = WeeksToShow(values[1][1], kMostWeeks);
-            Fetch("GenerateStaffRotaView", {State().StaffIndex.Text(), std::to_string(weeks_), "0"},
-                  [this](const Rows& rows) { Build(rows); });
-          },
-          {.ready = false});
+    // How many weeks the home shows, then the rota for them.
+    LoadInOrder(
+        {.steps = {{.command = "GetSystemSetting",
+                    .parameters = [] { return std::vector<std::string>{"CoverRota_Span"}; },
+                    .readRows =
+                        [this](const Rows& values) {
+                          weeks_ = WeeksToShow(values[1][1], kMostWeeks);
+                          return true;
+                        }},
+                   {.command = "GenerateStaffRotaView",
+                    .parameters =
+                        [this] {
+                          return std::vector<std::string>{State().StaffIndex.Text(), std::to_string(weeks_), "0"};
+                        },
+                    .readRows =
+                        [this](const Rows& rows) {
+                          Build(rows);
+                          return true;
+                        }}}});
   }
 
   void Build(const Rows& reply) {
