@@ -108,11 +108,18 @@ class AdminHome final : public Screen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
     if (!allowed_) return SendToSignIn();
-    auto& s = State();
-    s.HaltNav = 1;
     finished_ = false;
-    s.cplanIndex = 1;
-    Load("GetMedAdminHome", {}, {.rowSeparator = "~"}, [this](const Rows& rows) { DrawFixedPart(rows); });
+    State().cplanIndex = 1;
+    // The panels load once the fixed part has faded in (StartPanels).
+    LoadInOrder({.steps = {{.command = "GetMedAdminHome",
+                            .readRows =
+                                [this](const Rows& rows) {
+                                  DrawFixedPart(rows);
+                                  return true;
+                                },
+                            .shape = {.rowSeparator = "~"}}},
+                 .refused = [this] { Finish(); },
+                 .holdAfterDone = true});
   }
 
   void OverlayEnded(const std::string&) override {
@@ -128,27 +135,16 @@ class AdminHome final : public Screen {
     LoadScreen(fourDigits ? "adminLogin" : "adminLogin6", {.effect = "slideLeft"});
   }
 
-  // Sends one command of the loading sequence. A refused reply ends the
-  // sequence and leaves the header and the menu tab usable.
-  void Load(const std::string& command, std::vector<std::string> parameters, DataSetOptions shape,
-            std::function<void(const Rows&)> next) {
-    MakeNetworkCall(
-        guard(),
-        [this, shape = std::move(shape), next = std::move(next)](const NetworkResponseEvent& e) {
-          State().NetworkCallOn = false;
-          Rows rows;
-          if (!LoadDataSet(e, rows, shape)) return Finish();
-          next(rows);
-        },
-        command, std::move(parameters));
-  }
-
-  void LoadNext(const std::string& caption, const std::string& command, Rows& into, std::function<void()> next) {
-    status_.SetText(caption);
-    Load(command, {State().StaffIndex.Text()}, {}, [&into, next = std::move(next)](const Rows& rows) {
-      into = rows;
-      next();
-    });
+  // One panel's list, with the status line that says it is on its way.
+  LoadStep PanelLoad(const std::string& caption, const std::string& command, Rows& into) {
+    return {.command = command,
+            .parameters = [] { return std::vector<std::string>{State().StaffIndex.Text()}; },
+            .readRows =
+                [&into](const Rows& rows) {
+                  into = rows;
+                  return true;
+                },
+            .announce = [this, caption] { status_.SetText(caption); }};
   }
 
   void Finish() {
@@ -224,15 +220,16 @@ class AdminHome final : public Screen {
     panels_ = platform::NewGroup();
     panels_.SetAlpha(0);
     View().Insert(panels_);
-    LoadNext("Getting Service Status...", "HomeStatusSummary", statusRows_, [this] {
-      LoadNext("Getting Calendar...", "GetCalendarTwoWeeks", calendarRows_, [this] {
-        LoadNext("Getting Rota & Cover...", "GetCoverOverview", coverRows_, [this] {
-          LoadNext("Getting Incident Data...", "GetIncidentData30Days", incidentRows_, [this] {
-            LoadNext("Getting Your Messages...", "GetRecentMessages", messageRows_, [this] { BuildPanels(); });
-          });
-        });
-      });
-    });
+    // A refused reply ends the loading and leaves the header and the menu
+    // tab usable.
+    LoadInOrder({.steps = {PanelLoad("Getting Service Status...", "HomeStatusSummary", statusRows_),
+                           PanelLoad("Getting Calendar...", "GetCalendarTwoWeeks", calendarRows_),
+                           PanelLoad("Getting Rota & Cover...", "GetCoverOverview", coverRows_),
+                           PanelLoad("Getting Incident Data...", "GetIncidentData30Days", incidentRows_),
+                           PanelLoad("Getting Your Messages...", "GetRecentMessages", messageRows_)},
+                 .done = [this] { BuildPanels(); },
+                 .refused = [this] { Finish(); },
+                 .holdAfterDone = true});
   }
 
   void BuildPanels() {

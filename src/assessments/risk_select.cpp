@@ -20,6 +20,7 @@
 #include "core/toolkit/placed_text.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
+#include "core/toolkit/tick_list.h"
 #include "platform/scene.h"
 #include "platform/widget_scroll.h"
 
@@ -75,7 +76,6 @@ class RiskSelect final : public core::Screen {
                           [this](const core::Rows& rows) {
                             kinds_.clear();
                             for (const core::Row& row : rows) kinds_.push_back(RiskAssessmentKindRow::From(row));
-                            chosen_.assign(kinds_.size(), false);
                             DrawList();
                             Ready();
                           },
@@ -83,69 +83,28 @@ class RiskSelect final : public core::Screen {
   }
 
   // The heading row, then a row for each kind with its round one-of mark at the right.
-  // Every row stays drawn, so a row scrolled back into view shows its
-  // kind's mark as it is.
   void DrawList() {
-    const double height = kHeadingHeight + kRowHeight * static_cast<double>(kinds_.size());
-    platform::ScrollView list({.left = kListLeft,
-                               .top = kListTop,
-                               .width = kListWidth,
-                               .height = std::min(kListHeight, height),
-                               .horizontalScrollDisabled = true,
-                               .verticalScrollDisabled = height <= kListHeight,
-                               .backgroundColor = platform::colors::kWhite});
-    DisplayObject content = list.Content();
-    DisplayObject heading = platform::NewRect(kListWidth / 2, kHeadingHeight / 2, kListWidth, kHeadingHeight);
-    heading.SetFill(theme::kListHeading);
-    content.Insert(heading);
-    content.Insert(core::PlacedText(
-        "Risk Assessment",
-        {.x = 20, .y = kHeadingHeight / 2, .font = "Arial-Bold", .color = theme::kInkOnDark, .anchorY = 0.5}));
-    ticks_.clear();
-    for (size_t i = 0; i < kinds_.size(); ++i) {
-      double top = kHeadingHeight + kRowHeight * static_cast<double>(i), middle = top + kRowHeight / 2;
-      DisplayObject ground = platform::NewRect(kListWidth / 2, middle, kListWidth, kRowHeight);
-      ground.SetFill(platform::colors::kWhite).SetStroke(theme::kListLine, 1);
-      content.Insert(ground);
-      // The row's tap area leaves the mark to the mark; a drag over the rows
-      // scrolls the list.
-      const double tapWidth = kTickColumn - 10;
-      DisplayObject row = platform::NewRect(tapWidth / 2, middle, tapWidth, kRowHeight);
-      row.SetFill(platform::Color::Clear()).SetHitTestable(true);
-      core::AddTouchTapHandler(row,
-                               [this, i](const platform::TouchEvent&) {
-                                 if (!State().NetworkCallOn.Truthy()) Choose(i, true);
-                               },
-                               {.scrollTarget = list, .verticalScroll = true});
-      content.Insert(row);
-      content.Insert(core::PlacedText(kinds_[i].description,
-                                      {.x = 20, .y = middle, .size = 17, .font = "Arial-Bold", .anchorY = 0.5}));
-      ticks_.push_back(
-          core::CreateOneOfButton({.left = kTickColumn,
-                                   .top = middle - 22,
-                                   .id = "kind" + std::to_string(i + 1),
-                                   .initState = false,
-                                   .onSwitch = [this, i](const core::SwitchEvent& e) { Choose(i, e.isOn); }}));
-      content.Insert(ticks_.back().View());
-    }
-    View().Insert(list.View());
-  }
-
-  // Choosing a kind clears every other mark; a mark pressed off leaves none
-  // chosen.
-  void Choose(size_t kind, bool on) {
-    if (State().NetworkCallOn.Truthy()) on = chosen_[kind];
-    for (size_t i = 0; i < chosen_.size(); ++i) {
-      chosen_[i] = i == kind && on;
-      ticks_[i].SetState(chosen_[i]);
-    }
+    std::vector<std::string> captions;
+    for (const RiskAssessmentKindRow& kind : kinds_) captions.push_back(kind.description);
+    list_ = core::SingleChoiceTickList({.left = kListLeft,
+                                        .top = kListTop,
+                                        .width = kListWidth,
+                                        .maxHeight = kListHeight,
+                                        .headingHeight = kHeadingHeight,
+                                        .rowHeight = kRowHeight,
+                                        .tickColumn = kTickColumn,
+                                        .heading = "Risk Assessment",
+                                        .captions = captions,
+                                        .idPrefix = "kind",
+                                        .boldCaptions = true,
+                                        .roundMarks = true});
+    View().Insert(list_.View());
   }
 
   void Continue() {
     if (State().NetworkCallOn.Truthy()) return;
-    for (size_t i = 0; i < kinds_.size(); ++i) {
-      if (!chosen_[i]) continue;
-      const RiskAssessmentKindRow& kind = kinds_[i];
+    if (std::optional<size_t> chosen = list_.Chosen()) {
+      const RiskAssessmentKindRow& kind = kinds_[*chosen];
       core::LoadScreen("residentSelectImages2", {.effect = "slideLeft",
                                                  .params = platform::MakeParams({{"MonType", kind.riskType},
                                                                                  {"MonDescription", kind.description},
@@ -156,8 +115,7 @@ class RiskSelect final : public core::Screen {
   }
 
   std::vector<RiskAssessmentKindRow> kinds_;
-  std::vector<bool> chosen_;
-  std::vector<platform::Switch> ticks_;
+  core::SingleChoiceTickList list_;
 };
 
 platform::SceneRegistrar<RiskSelect> registrar("riskSelect");

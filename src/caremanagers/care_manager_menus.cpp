@@ -10,6 +10,7 @@
 
 #include "caremanagers/staff_menu_access.h"
 #include "core/config.h"
+#include "core/large_button_menu_screen.h"
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/header.h"
@@ -77,23 +78,8 @@ void OpenFeedback() {
 
 // On the kit's large-button menu (core/toolkit/large_button_menu.h, whose
 // header holds the table of what tells it from the other two).
-class CareManagerMenu final : public Screen {
-  void Create(const Params&) override {
-    RemovePrevious();
-    View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
-  }
-
-  void Show(platform::Phase phase) override {
-    if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
-    menu_.Build(View(), Menu());
-    // The options answer while they still fade in.
-    Ready();
-  }
-
-  void Destroy() override { menu_.Remove(); }
-
-  static LargeButtonMenu Menu() {
+class CareManagerMenu final : public LargeButtonMenuScreen {
+  LargeButtonMenu Menu() override {
     auto& s = State();
     LargeButtonMenu menu{.titlePicture = "Images/careManagement.png", .title = "Care Managers Menu"};
     menu.large.push_back({"Staff Menu", "Images/newImages/staffMenu.png", [] { OpenStaffMenu(); }});
@@ -107,8 +93,6 @@ class CareManagerMenu final : public Screen {
     menu.sections.push_back(std::move(options));
     return menu;
   }
-
-  LargeButtonMenuView menu_;
 };
 
 class OlderCareManagerMenu final : public Screen {

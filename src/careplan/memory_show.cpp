@@ -93,12 +93,12 @@ class MemoryShow final : public core::OverlayScreen {
     State().HaltNav = 1;
     if (!core::RelativesMode()) return Request();
     // A relative records reactions only where the portal lets them edit.
-    core::WithPortalConfig(guard(), {.read =
-                                         [this](const core::PortalConfig& config) {
-                                           mayRecord_ = config.Setting("Edit Care Plan", kPortalCaption) == 1;
-                                           Request();
-                                         },
-                                     .failed = [] { Ready(); }});
+    core::FetchPortalConfig(guard(), {.read =
+                                          [this](const core::PortalConfig& config) {
+                                            mayRecord_ = config.On("Edit Care Plan", kPortalCaption);
+                                            Request();
+                                          },
+                                      .failed = [] { Ready(); }});
   }
 
   void Request() {

@@ -68,12 +68,12 @@ class CareNotes final : public SectionScreen {
     if (Family) return LoadFamilyNotes();
     if (!command_.empty()) return LoadCard();
     // A relative's configuration decides which notes they read.
-    core::WithPortalConfig(guard(), {.read =
-                                         [this](const core::PortalConfig& config) {
-                                           command_ = CareNotesCommand(&config);
-                                           LoadCard();
-                                         },
-                                     .failed = [this] { Loaded(); }});
+    core::FetchPortalConfig(guard(), {.read =
+                                          [this](const core::PortalConfig& config) {
+                                            command_ = CareNotesCommand(&config);
+                                            LoadCard();
+                                          },
+                                      .failed = [this] { Loaded(); }});
   }
 
   void LoadCard() {

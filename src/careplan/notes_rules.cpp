@@ -21,7 +21,7 @@ std::vector<CarePlanNoteRow> CarePlanNotes(const core::Rows& rows) {
 }
 
 std::string CareNotesCommand(const core::PortalConfig* portalConfig) {
-  if (!portalConfig || portalConfig->Setting("View Care Plan", "Care Notes") == 1) return "GetCarePlan_Notes";
+  if (!portalConfig || portalConfig->On("View Care Plan", "Care Notes")) return "GetCarePlan_Notes";
   return "GetCarePlan_NotesAC";
 }
 

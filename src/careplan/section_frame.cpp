@@ -208,22 +208,22 @@ void SectionScreen::Enter() {
   };
   if (!RelativesMode() || shape_.portalCaption.empty()) return load();
   // A relative's rights come first: they decide which controls are drawn.
-  core::WithPortalConfig(
+  core::FetchPortalConfig(
       guard(), {.read =
                     [this, load](const core::PortalConfig& config) {
-                      portalEdit_ = config.Setting("Edit Care Plan", shape_.portalCaption);
+                      portalEdit_ = config.On("Edit Care Plan", shape_.portalCaption);
                       load();
                     },
                 .failed =
                     [this, load] {
-                      portalEdit_ = 0;
+                      portalEdit_ = false;
                       load();
                     },
                 .intercept =
                     [this, load](const core::NetworkResponseEvent& e) {
                       if (!shape_.portalRefusalLeaves || e.isError || !core::IsAccountRefused(e.response)) return false;
                       State().NetworkCallOn = false;
-                      portalEdit_ = 0;
+                      portalEdit_ = false;
                       core::ShowSimpleAlert(guard(), "Error",
                                             "There was an error loading data. Please try again or contact support",
                                             [](const core::DialogAnswer&) { core::GoBack(); });

@@ -178,7 +178,7 @@ class SectionScreen : public core::Screen {
 
   // Whether the relatives' configuration lets this section be edited (on a
   // staff device: true; the section applies its own staff rule besides).
-  bool PortalAllowsEditing() const { return !RelativesMode() || portalEdit_ == 1; }
+  bool PortalAllowsEditing() const { return !RelativesMode() || portalEdit_; }
   // Whether the user may edit an active resident's section as staff: a
   // senior or an administrator, and the resident not historic.
   bool StaffMayEdit() const;
@@ -217,7 +217,7 @@ class SectionScreen : public core::Screen {
   platform::DisplayObject content_, cover_, tabs_;
   core::ClientHeaderRow card_;
   bool hasCard_ = false;
-  int portalEdit_ = 0;
+  bool portalEdit_ = false;
 };
 
 // The resident line: the name, " - DOB: ", the date of birth, and unless

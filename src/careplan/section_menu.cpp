@@ -167,7 +167,7 @@ std::vector<CarePlanMenuRow> FamilyMenuRows(const platform::List& levels) {
 std::vector<CarePlanMenuRow> RelativesMenuRows(const core::PortalConfig& config) {
   std::vector<CarePlanMenuRow> rows;
   for (const core::PortalConfigRow& r : config.Entries())
-    if (r.area == "View Care Plan" && r.enabled == 1 && r.section > 0)
+    if (r.area == "View Care Plan" && r.on && r.section > 0)
       rows.push_back({static_cast<int>(r.section), r.caption, ""});
   return rows;
 }
@@ -212,9 +212,9 @@ class SectionMenu final : public core::Screen {
     if (Look.assessment) return Fill(AssessmentMenuRows());
     if (Look.family) return Fill(FamilyMenuRows(State().FF.AsList()));
     if (!core::RelativesMode()) return Fill(StaffMenuRows(Look.older));
-    core::WithPortalConfig(guard(),
-                           {.read = [this](const core::PortalConfig& config) { Fill(RelativesMenuRows(config)); },
-                            .failed = [this] { Fill({}); }});
+    core::FetchPortalConfig(guard(),
+                            {.read = [this](const core::PortalConfig& config) { Fill(RelativesMenuRows(config)); },
+                             .failed = [this] { Fill({}); }});
   }
 
   static bool CloseWithoutChoice(const TouchEvent& e) {

@@ -162,9 +162,9 @@ class Summary final : public SectionScreen {
       });
     };
     if (!RelativesMode()) return fetch(CareNotesCommand(nullptr));
-    core::WithPortalConfig(guard(),
-                           {.read = [fetch](const core::PortalConfig& config) { fetch(CareNotesCommand(&config)); },
-                            .failed = [this] { Loaded(); }});
+    core::FetchPortalConfig(guard(),
+                            {.read = [fetch](const core::PortalConfig& config) { fetch(CareNotesCommand(&config)); },
+                             .failed = [this] { Loaded(); }});
   }
 
   void FetchHideIncidents() {

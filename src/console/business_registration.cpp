@@ -48,20 +48,9 @@ class BusinessRegistration final : public Screen {
     if (phase != platform::Phase::Did || asked_) return;
     asked_ = true;
     State().HaltNav = 1;
-    FetchText("GetSystemSetting", {"Auto Register Devices"},
+    FetchText("GetSystemSetting", {launcher::kAutoRegisterSetting},
               [this](const std::string& value) {
-                if (platform::ParseNumber(value) != 1.0) return BuildForm();
-                State().HaltNav = 1;
-                // The device list is asked for as the server expects; nothing of
-                // it is read, and the form follows whatever it holds.
-                MakeNetworkCall(
-                    guard(),
-                    [this](const NetworkResponseEvent& e) {
-                      Rows rows;
-                      LoadDataSet(e, rows);
-                      BuildForm();
-                    },
-                    "GetDeviceStatus");
+                launcher::AfterAutoRegisterSetting(guard(), value, [this] { BuildForm(); });
               },
               {.ready = false});
   }

@@ -10,6 +10,7 @@
 // again from what was loaded. Only a reply whose first field is a staff id
 // signs anyone in, and a server value names a picture only as a bare file
 // name of the client's own pictures.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,13 +88,13 @@ class Dashboard final : public Screen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || started_) return;
     started_ = true;
-    State().HaltNav = 1;
-    Fetch("GetBusinessDetails", {},
-          [this](const Rows& rows) {
-            ShowTitle(rows[1][2]);
-            LoadSites();
-          },
-          {.ready = false});
+    LoadInOrder({.steps = {{.command = "GetBusinessDetails",
+                            .readRows =
+                                [this](const Rows& rows) {
+                                  ShowTitle(rows[1][2]);
+                                  return true;
+                                }}},
+                 .done = [this] { LoadSites(); }});
   }
 
   void Destroy() override {
@@ -125,49 +126,48 @@ class Dashboard final : public Screen {
                                                       .anchorY = 0.5}));
   }
 
-  // Steps 2 to 5 of the loading: the site list, then each site's figures.
+  // The rest of the loading, also on each reload: the site list, then each
+  // site's figures. A refused site keeps its column as it was, and the next
+  // one follows.
   void LoadSites() {
-    auto& s = State();
-    s.HaltNav = 1;
     area_.View().Remove();
     area_ = platform::ScrollView();
     paging_.RemoveChildren();
     View().Insert(DisplayLoading());
     DisplayLoadingStatus("Loading Site Data...");
-    Fetch("GetSiteList", {},
-          [this](const Rows& rows) {
-            sites_ = ReadSiteRows(rows);
-            matrix_.Resize(sites_.size());
-            page_ = FirstPage(sites_.size());
-            LoadFigures(0);
-          },
-          {.shape = {.rowSeparator = "|", .columnSeparator = ";"}, .ready = false});
+    LoadInOrder({.steps = {{.command = "GetSiteList",
+                            .readRows =
+                                [this](const Rows& rows) {
+                                  sites_ = ReadSiteRows(rows);
+                                  matrix_.Resize(sites_.size());
+                                  page_ = FirstPage(sites_.size());
+                                  next_ = 0;
+                                  return true;
+                                },
+                            .shape = {.rowSeparator = "|", .columnSeparator = ";"}}},
+                 .next = [this] { return NextFigures(); },
+                 .done =
+                     [this] {
+                       ClearLoading();
+                       DrawPage();
+                     }});
   }
 
-  void LoadFigures(size_t site) {
-    if (site >= sites_.size()) return Built();
-    State().HaltNav = 1;
-    DisplayLoadingStatus("Loading Site Data: " + sites_[site].name);
-    MakeNetworkCall(guard(),
-                    [this, site](const NetworkResponseEvent& e) {
-                      Rows rows;
-                      // A refused site keeps its column as it was; the next one follows.
-                      if (LoadDataSet(e, rows)) matrix_.Take(site, rows);
-                      LoadFigures(site + 1);
-                    },
-                    "GetConsoleSiteData", {sites_[site].code});
+  std::optional<LoadStep> NextFigures() {
+    if (next_ >= sites_.size()) return std::nullopt;
+    size_t site = next_++;
+    return LoadStep{.command = "GetConsoleSiteData",
+                    .parameters = [this, site] { return std::vector<std::string>{sites_[site].code}; },
+                    .readRows =
+                        [this, site](const Rows& rows) {
+                          matrix_.Take(site, rows);
+                          return true;
+                        },
+                    .announce = [this, site] { DisplayLoadingStatus("Loading Site Data: " + sites_[site].name); },
+                    .passOver = true};
   }
 
-  void Built() {
-    ClearLoading();
-    DrawPage();
-    Ready();
-  }
-
-  void Reload() {
-    State().HaltNav = 1;
-    LoadSites();
-  }
+  void Reload() { LoadSites(); }
 
   double ColumnWidth() const { return (kAreaWidth - kLabelWidth) / static_cast<double>(kSitesAPage); }
   double ColumnX(size_t column) const { return kLabelWidth + static_cast<double>(column) * ColumnWidth(); }
@@ -394,6 +394,7 @@ class Dashboard final : public Screen {
     platform::Value siteCode, guid, pinLength, siteGuid;
   } business_;
   bool started_ = false;
+  size_t next_ = 0;  // the site whose figures are fetched next
   DisplayObject title_, mark_, paging_, cover_;
   platform::ScrollView area_;
   std::vector<ConsoleSiteRow> sites_;

@@ -118,6 +118,9 @@ class MultiSiteBoard final : public Screen {
             s.HaltNav = platform::Value();
             return;
           }
+          // Besides the one judgement, the portal refuses an organisation it
+          // no longer knows with "Failed: Invalid": the account alert, and
+          // the device starts again.
           if (e.response.find("Failed: Invalid") != std::string::npos) {
             s.HaltNav = platform::Value();
             ShowAccountNotActive();

@@ -17,10 +17,6 @@ namespace {
 
 constexpr double kEditorBandY = 110, kBadgeX = 845;
 
-// A reply the loading cannot go on from, with its alert (a failed request,
-// a refused account, a web page).
-bool Refused(const NetworkResponseEvent& e) { return !ReplyIsUsable(e); }
-
 }  // namespace
 
 // Drawing the frame.
@@ -106,41 +102,29 @@ void EditorScreen::Show(platform::Phase phase) {
   // The form is loaded once, whatever is shown over it and taken away.
   if (phase != platform::Phase::Did || loading_) return;
   loading_ = true;
-  State().HaltNav = 1;
-  Load(0);
+  Load();
 }
 
-void EditorScreen::Load(size_t index) {
-  if (index >= options_.loads.size()) {
-    DrawForm();
-    built_ = true;
-    // A form longer than its area says that more of it lies below.
-    if (options_.form && options_.form->scrolls) ShowScrollCue(scroll_, options_.form->ground);
-    if (options_.fadeInMs > 0) {
-      page_.SetAlpha(0).SetVisible(true);
-      platform::TransitionTo(page_, {.alpha = 1, .time = options_.fadeInMs});
-    }
-    return Stop();
+void EditorScreen::Load() {
+  // The loads are read from the options as they go, since a read may take
+  // the later ones away.
+  LoadInOrder({.next = [this, index = size_t{0}]() mutable -> std::optional<LoadStep> {
+                 if (index >= options_.loads.size()) return std::nullopt;
+                 return options_.loads[index++];
+               },
+               .done = [this] { FormLoaded(); },
+               .refused = [this] { LoadRefused(); }});
+}
+
+void EditorScreen::FormLoaded() {
+  DrawForm();
+  built_ = true;
+  // A form longer than its area says that more of it lies below.
+  if (options_.form && options_.form->scrolls) ShowScrollCue(scroll_, options_.form->ground);
+  if (options_.fadeInMs > 0) {
+    page_.SetAlpha(0).SetVisible(true);
+    platform::TransitionTo(page_, {.alpha = 1, .time = options_.fadeInMs});
   }
-  const EditorLoad& load = options_.loads[index];
-  MakeNetworkCall(
-      guard(),
-      [this, index](const NetworkResponseEvent& e) {
-        State().NetworkCallOn = false;
-        const auto& read = options_.loads[index].read;
-        if (Refused(e)) {
-          Stop();
-          return LoadRefused();
-        }
-        if (read && !read(e.response)) return Stop();
-        Load(index + 1);
-      },
-      load.command, load.parameters ? load.parameters() : std::vector<std::string>{});
-}
-
-void EditorScreen::Stop() {
-  State().NetworkCallOn = false;
-  Ready();
 }
 
 // The foot's steps.
@@ -204,8 +188,7 @@ void EditorScreen::Reload() {
     scroll_.ScrollTo(platform::ScrollEdge::Top, 0);
   }
   if (options_.fadeInMs > 0) page_.SetVisible(false);
-  State().HaltNav = 1;
-  Load(0);
+  Load();
 }
 
 void EditorScreen::Destroy() {

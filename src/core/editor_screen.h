@@ -86,15 +86,9 @@ struct EditorButton {
   platform::TouchPhase actsOn = platform::TouchPhase::Ended;
 };
 
-// One request of the loading; its parameters are asked for when it is sent,
-// so that they may follow from the reply before.
-struct EditorLoad {
-  std::string command;
-  std::function<std::vector<std::string>()> parameters;
-  // Reads the reply's text; false stops the loading (after its own alert).
-  // None: the reply need only come.
-  std::function<bool(const std::string& reply)> read;
-};
+// One request of the loading, run by the screen base's ordered load; a
+// read may take later loads out of the options while the loading runs.
+using EditorLoad = LoadStep;
 
 struct EditorOptions {
   // The header's buttons (HeaderButtonSet); none: "Get Help" alone.
@@ -173,8 +167,8 @@ class EditorScreen : public Screen {
   void Show(platform::Phase phase) final;
   void Destroy() final;
 
-  void Load(size_t index);
-  void Stop();
+  void Load();
+  void FormLoaded();
   void Post();
   void TakeFormAway();
 

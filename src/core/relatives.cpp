@@ -1,18 +1,27 @@
 #include "core/relatives.h"
 
-#include <cmath>
-#include <memory>
-
 #include "core/state/session.h"
 
 namespace core {
+namespace {
+
+constexpr const char* kPortalConfigCommand = "GetFFConfig";
+
+}  // namespace
 
 bool RelativesMode() { return !State().FFCode.Text().empty(); }
 
+bool PortalSwitchOn(std::string_view text) { return ReadNumber<double>(text) == 1.0; }
+
 PortalConfigRow PortalConfigRow::From(const Row& row) {
   std::optional<double> section = row.MaybeNumber(6);
-  return {
-      .area = row[1], .caption = row[2], .enabled = row.Number(3), .section = section && *section > 0 ? *section : 0};
+  std::optional<double> loaded = row.MaybeNumber(5);
+  return {.area = row[1],
+          .caption = row[2],
+          .on = PortalSwitchOn(row[3]),
+          .needsData = PortalSwitchOn(row[4]),
+          .loaded = loaded && *loaded != 0,
+          .section = section && *section > 0 ? *section : 0};
 }
 
 double FamilyLevel(int section) {
@@ -25,36 +34,35 @@ PortalConfig::PortalConfig(const Rows& rows) {
   for (const Row& row : rows) rows_.push_back(PortalConfigRow::From(row));
 }
 
-int PortalConfig::Setting(std::string_view area, std::string_view caption) const {
-  int setting = 0;
+bool PortalConfig::On(std::string_view area, std::string_view caption) const {
+  bool on = false;
   for (const PortalConfigRow& r : rows_)
-    if (r.area == area && r.caption == caption)
-      // A value beyond an int's range is no setting the home gives: nothing granted.
-      setting = std::abs(r.enabled) < 1e9 ? static_cast<int>(r.enabled) : 0;
-  return setting;
+    if (r.area == area && r.caption == caption) on = r.on;
+  return on;
 }
 
-void WithPortalConfig(const platform::Guard& owner, PortalConfigUse use) {
-  std::string code = State().FFCode.Text();
-  if (auto kept = State().portalConfig; kept && kept->code == code) {
-    if (use.read) use.read(kept->config);
-    return;
-  }
+void FetchPortalConfig(const platform::Guard& owner, PortalConfigUse use) {
   MakeNetworkCall(owner,
-                  [use = std::move(use), code](const NetworkResponseEvent& e) {
+                  [use = std::move(use)](const NetworkResponseEvent& e) {
                     if (use.intercept && use.intercept(e)) return;
                     Rows rows;
                     if (!LoadDataSet(e, rows)) {
                       if (use.failed) use.failed();
                       return;
                     }
-                    auto kept = std::make_shared<const KeptPortalConfig>(KeptPortalConfig{code, PortalConfig(rows)});
-                    State().portalConfig = kept;
-                    if (use.read) use.read(kept->config);
+                    if (use.read) use.read(PortalConfig(rows));
                   },
-                  "GetFFConfig", {code});
+                  kPortalConfigCommand, {State().FFCode.Text()});
 }
 
-void ForgetPortalConfig() { State().portalConfig.reset(); }
+LoadStep PortalConfigLoad(std::function<void(const PortalConfig&)> read) {
+  return {.command = kPortalConfigCommand,
+          .parameters = [] { return std::vector<std::string>{State().FFCode.Text()}; },
+          .readRows =
+              [read = std::move(read)](const Rows& rows) {
+                read(PortalConfig(rows));
+                return true;
+              }};
+}
 
 }  // namespace core

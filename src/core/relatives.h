@@ -3,15 +3,18 @@
 // code reads one resident's record through the portal's configuration:
 // which sections they view, which they may edit, which notes they read. It
 // records nothing else. Whether the device is in that mode is one question,
-// RelativesMode(); the configuration is read from the home once, kept in
-// the session for the family code it was read for, and read through
-// PortalConfig.
+// RelativesMode(). The configuration is asked of the home by every screen
+// that needs it, each time it is entered (FetchPortalConfig), so that a
+// right the home withdraws is gone at the next screen; nothing of it is
+// kept between screens. PortalConfig is its one reading.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/link/server_link.h"
+#include "core/ordered_load.h"
 #include "core/toolkit/replies.h"
 #include "platform/lifetime.h"
 
@@ -23,12 +26,18 @@ bool RelativesMode();
 // the sign-in kept it in FF; 0 for a level missing or not a number.
 double FamilyLevel(int section);
 
+// A switch of the configuration is on only when it reads exactly 1: "1.5",
+// "2", "0", "" and words are off.
+bool PortalSwitchOn(std::string_view text);
+
 // One row of the portal's configuration, named.
 struct PortalConfigRow {
-  std::string area;     // "View Care Plan", "Edit Care Plan", ...
-  std::string caption;  // the section's caption in the portal
-  double enabled = 0;   // 1 when the relative may
-  double section = 0;   // the care plan section number; 0 when none or no number
+  std::string area;        // "Dashboard Element", "View Care Plan" or "Edit Care Plan"
+  std::string caption;     // the element or section; compared exactly, leading blanks included
+  bool on = false;         // the relative may
+  bool needsData = false;  // the dashboard fetches the row's data before it is drawn
+  bool loaded = false;     // sent as loaded (anything but 0): never fetched
+  double section = 0;      // the care plan section number; 0 when none or no number
 
   static PortalConfigRow From(const Row& row);
 };
@@ -38,36 +47,32 @@ class PortalConfig {
   PortalConfig() = default;
   explicit PortalConfig(const Rows& rows);
 
-  // The setting of `area` for `caption`: the enabled field of the last row
-  // that names both, and 0 when none does.
-  int Setting(std::string_view area, std::string_view caption) const;
+  // Whether `area` is on for `caption`: the last row that names both
+  // decides, and none is off.
+  bool On(std::string_view area, std::string_view caption) const;
   const std::vector<PortalConfigRow>& Entries() const { return rows_; }
 
  private:
   std::vector<PortalConfigRow> rows_;
 };
 
-// The configuration as the session keeps it.
-struct KeptPortalConfig {
-  std::string code;  // the family code it was read for
-  PortalConfig config;
-};
-
 struct PortalConfigUse {
-  // The configuration, kept or just read.
+  // The configuration just read.
   std::function<void(const PortalConfig&)> read;
   // A read that failed, once its alert (a refused account, a failed load)
-  // is up. Nothing is kept, so the next screen asks again.
+  // is up.
   std::function<void()> failed;
-  // Sees a reply before it is judged; true takes it over, and nothing is
-  // kept or called.
+  // Sees a reply before it is judged; true takes it over, and nothing
+  // else is called.
   std::function<bool(const NetworkResponseEvent&)> intercept;
 };
 
-// Hands the portal's configuration to `use`: the kept one at once, or else
-// read with GetFFConfig for the family code, kept, and then handed over.
-void WithPortalConfig(const platform::Guard& owner, PortalConfigUse use);
-// Drops the kept configuration, so that it is read again when next asked.
-void ForgetPortalConfig();
+// Asks the home for the portal's configuration of the device's family code
+// (GetFFConfig) and hands it to `use`. Called on each entry of a screen
+// that needs it; it keeps nothing.
+void FetchPortalConfig(const platform::Guard& owner, PortalConfigUse use);
+// The same request as a step of a screen's ordered load (Screen::LoadInOrder),
+// for a screen that loads more after it.
+LoadStep PortalConfigLoad(std::function<void(const PortalConfig&)> read);
 
 }  // namespace core

@@ -45,6 +45,49 @@ void Screen::FetchText(const std::string& command, std::vector<std::string> para
       command, std::move(parameters));
 }
 
+void Screen::LoadInOrder(OrderedLoad load) {
+  State().HaltNav = 1;
+  loads_.Renew();
+  SendStep(std::make_shared<const OrderedLoad>(std::move(load)), 0);
+}
+
+void Screen::SendStep(const std::shared_ptr<const OrderedLoad>& run, size_t index) {
+  std::optional<LoadStep> step;
+  if (index < run->steps.size()) {
+    step = run->steps[index];
+  } else if (run->next) {
+    step = run->next();
+  }
+  if (!step) {
+    platform::Guard current = loads_.guard();
+    if (run->done) run->done();
+    // A `done` that began another load leaves the screen held for it.
+    if (!run->holdAfterDone && platform::Alive(current)) Ready();
+    return;
+  }
+  if (step->announce) step->announce();
+  std::vector<std::string> parameters = step->parameters ? step->parameters() : std::vector<std::string>{};
+  std::string command = step->command;
+  MakeNetworkCall(
+      loads_.guard(),
+      [this, scene = guard(), run, index, step = std::move(*step)](const NetworkResponseEvent& e) {
+        if (!platform::Alive(scene)) return;
+        State().NetworkCallOn = false;
+        Rows rows;
+        bool usable = step.readRows ? LoadDataSet(e, rows, step.shape) : ReplyIsUsable(e);
+        if (!usable) {
+          if (step.passOver) return SendStep(run, index + 1);
+          Ready();
+          if (run->refused) run->refused();
+          return;
+        }
+        bool goOn = step.readRows ? step.readRows(rows) : !step.read || step.read(e.response);
+        if (!goOn) return Ready();
+        SendStep(run, index + 1);
+      },
+      command, std::move(parameters));
+}
+
 void Screen::ConfirmAndSave(SaveOptions options) {
   if (options.questionTitle.empty()) {
     Post(std::move(options));

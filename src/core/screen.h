@@ -1,17 +1,21 @@
 #pragma once
 // The base of every screen. A screen reads like a description of itself:
 // it builds its view, fetches its lists with Fetch, saves with
-// ConfirmAndSave, and shows cached pictures with Picture. Every request and
-// timer it starts ends with it; the save itself never does.
+// ConfirmAndSave, and shows cached pictures with Picture. What it must have
+// before it can draw, one request after another, it loads with LoadInOrder.
+// Every request and timer it starts ends with it; the save itself never does.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/link/pictures.h"
 #include "core/link/server_link.h"
+#include "core/ordered_load.h"
 #include "core/state/session.h"
 #include "core/toolkit/replies.h"
+#include "platform/lifetime.h"
 #include "platform/scene.h"
 
 namespace core {
@@ -62,6 +66,13 @@ class Screen : public platform::Scene {
   // The same for replies that are read as plain text.
   void FetchText(const std::string& command, std::vector<std::string> parameters,
                  std::function<void(const std::string& reply)> onReply, FetchOptions options = {});
+  // Sends the requests of `load` one after another with navigation held,
+  // each reply judged (ReplyIsUsable) before it is read. A refused reply
+  // shows its alert and stops the loading, and so does a read that gives
+  // false; either way the screen is freed. After the last reply `done`
+  // runs and the screen is freed, unless it holds on. A new load drops
+  // what is left of the one before, so that no stale reply is read.
+  void LoadInOrder(OrderedLoad load);
   // Asks, posts and judges the reply by its success words.
   void ConfirmAndSave(SaveOptions options);
   // Shows a picture from the cache (downloading it first when needed).
@@ -74,6 +85,9 @@ class Screen : public platform::Scene {
 
  private:
   void Post(SaveOptions options);
+  void SendStep(const std::shared_ptr<const OrderedLoad>& run, size_t index);
+
+  platform::Lifetime loads_;  // the requests of the current ordered load
 };
 
 }  // namespace core

@@ -193,17 +193,15 @@ class CloudFormHost final : public core::Screen {
   // The photo overlay closed without a photo: the page's task is cancelled,
   // and the form goes on whatever the answer.
   void CancelPhotoTask() {
-    core::MakeSaveCall(guard(),
-                       [this](const core::NetworkResponseEvent& e) {
-                         if (!e.isError) {
-                           if (core::IsAccountRefused(e.response))
-                             core::ShowAccountNotActive();
-                           else if (e.response.find("ERROR") != std::string::npos || core::IsWebPage(e.response))
-                             core::ShowSimpleAlert("Cancel Failed", "The Task Cancellation has failed.");
-                         }
-                         ShowFormAgain();
-                       },
-                       "TW2_Cancel_Task", {photoTask_});
+    core::MakeSaveCall(
+        guard(),
+        [this](const core::NetworkResponseEvent& e) {
+          // A page of markup is no word that the task was cancelled.
+          if (core::ReplyArrived(e) && (e.response.find("ERROR") != std::string::npos || core::IsWebPage(e.response)))
+            core::ShowSimpleAlert("Cancel Failed", "The Task Cancellation has failed.");
+          ShowFormAgain();
+        },
+        "TW2_Cancel_Task", {photoTask_});
   }
 
   CloudFormParams form_;

@@ -134,14 +134,10 @@ class CloudTakePhoto final : public core::OverlayScreen {
     if (!e.isError && e.phase != "ended") return;
     sending_ = false;
     State().NetworkCallOn = false;
-    if (e.isError) {
+    // A page of markup is no picture id, and meets the alert below.
+    if (!core::ReplyArrived(e)) {
       status_.SetText("");
-      return core::ShowSimpleAlert("Network Connection Error",
-                                   "There seems to be a problem connecting to Tendwick.  Please try again.");
-    }
-    if (core::IsAccountRefused(e.response)) {
-      status_.SetText("");
-      return core::ShowAccountNotActive();
+      return;
     }
     if (!IsPictureId(e.response)) {
       // The form's task has no photo unless the home says which it stored.

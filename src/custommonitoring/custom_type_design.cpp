@@ -150,4 +150,17 @@ std::optional<std::string> NewTypeId(const std::string& reply) {
 
 std::string NameForCheck(const std::string& name) { return name.substr(0, 20); }
 
+core::ScheduleEditorOptions DefaultScheduleOptions() {
+  return {.days = core::ScheduleDayList({31, 45}),
+          .hours = core::ScheduleHoursList(20),
+          .postponeAndThreshold = true,
+          .kindSwitch = core::KindSwitch::FromStart,
+          .offList = core::OffListValue::Blank,
+          .shiftAboveThreeIsDay = false,
+          .frequencyCaption = "Default frequency of monitoring: ",
+          .shiftCaption = "Default time when monitoring takes place: ",
+          .noWindowsTitle = "No Custom Times",
+          .noWindowsText = "You have selected to monitoring based on time, but have not entered any custom times."};
+}
+
 }  // namespace custommonitoring

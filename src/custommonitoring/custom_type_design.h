@@ -10,6 +10,7 @@
 
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/schedule_editor.h"
 
 namespace custommonitoring {
 
@@ -90,5 +91,10 @@ std::optional<std::string> NewTypeId(const std::string& reply);
 
 // The name check and the sample button take the name's first 20 characters.
 std::string NameForCheck(const std::string& name);
+
+// How a kind's default schedule is edited, in the designer's third step and
+// in the frequency overlay alike: the choices and captions. Each places it
+// and adds its own hooks.
+core::ScheduleEditorOptions DefaultScheduleOptions();
 
 }  // namespace custommonitoring

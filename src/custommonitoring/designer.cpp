@@ -398,28 +398,17 @@ class Designer final : public EditorScreen {
     step3_.Insert(StepBar("Step 3 - Default Frequency", kFormWidth));
     step3Top_ = top;
     schedule_ = std::make_unique<ScheduleEditor>();
-    schedule_->Make(
-        step3_, start,
-        {.days = ScheduleDayList({31, 45}),
-         .hours = ScheduleHoursList(20),
-         .postponeAndThreshold = true,
-         .kindSwitch = KindSwitch::FromStart,
-         .offList = OffListValue::Blank,
-         .shiftAboveThreeIsDay = false,
-         .frequencyCaption = "Default frequency of monitoring: ",
-         .shiftCaption = "Default time when monitoring takes place: ",
-         .noWindowsTitle = "No Custom Times",
-         .noWindowsText = "You have selected to monitoring based on time, but have not entered any custom times.",
-         .left = 20,
-         .top = StepBarHeight() + 16,
-         .width = kFormWidth - 40,
-         .mayAct = [this] { return MayAct(); },
-         .onResize =
-             [this](double height) {
-               FormArea().SetScrollSize(kFormWidth, step3Top_ + StepBarHeight() + 16 + height + 20);
-             },
-         .onChange = [this] { Changed(); },
-         .pickerParent = step3_});
+    ScheduleEditorOptions options = DefaultScheduleOptions();
+    options.left = 20;
+    options.top = StepBarHeight() + 16;
+    options.width = kFormWidth - 40;
+    options.mayAct = [this] { return MayAct(); };
+    options.onResize = [this](double height) {
+      FormArea().SetScrollSize(kFormWidth, step3Top_ + StepBarHeight() + 16 + height + 20);
+    };
+    options.onChange = [this] { Changed(); };
+    options.pickerParent = step3_;
+    schedule_->Make(step3_, start, options);
   }
 
   // Change tracking and the button bar.

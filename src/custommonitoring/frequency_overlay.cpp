@@ -10,6 +10,7 @@
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/schedule_editor.h"
 #include "core/toolkit/theme.h"
+#include "custommonitoring/custom_type_design.h"
 #include "platform/scene.h"
 
 namespace custommonitoring {
@@ -39,23 +40,13 @@ class FrequencyOverlay final : public OverlayScreen {
   void DrawStill() override {
     OverlayWindow in = Inside();
     platform::DisplayObject body = Body();
-    editor_.Make(
-        body, start_,
-        {.days = ScheduleDayList({31, 45}),
-         .hours = ScheduleHoursList(20),
-         .postponeAndThreshold = true,
-         .kindSwitch = KindSwitch::FromStart,
-         .offList = OffListValue::Blank,
-         .shiftAboveThreeIsDay = false,
-         .frequencyCaption = "Default frequency of monitoring: ",
-         .shiftCaption = "Default time when monitoring takes place: ",
-         .noWindowsTitle = "No Custom Times",
-         .noWindowsText = "You have selected to monitoring based on time, but have not entered any custom times.",
-         .left = in.left + 24,
-         .top = in.top + 10,
-         .width = in.width - 48,
-         .mayAct = [] { return !State().NetworkCallOn.Truthy(); },
-         .pickerParent = body});
+    ScheduleEditorOptions options = DefaultScheduleOptions();
+    options.left = in.left + 24;
+    options.top = in.top + 10;
+    options.width = in.width - 48;
+    options.mayAct = [] { return !State().NetworkCallOn.Truthy(); };
+    options.pickerParent = body;
+    editor_.Make(body, start_, options);
     body.Insert(WideButton({.text = "Save Changes",
                             .listener = OnRelease([this] { SaveChanges(); }),
                             .x = in.CentreX(),

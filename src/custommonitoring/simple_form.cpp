@@ -4,12 +4,16 @@
 // as a draft to be continued. Live, it records for a resident and steps
 // back; tried out, it loads afresh after each save.
 //
-// The loading runs in steps (header; drafts; dates, health issues, earlier
-// answers one after another; then every section's questions and every
-// picture at once), and a check every 250 ms draws the form once everything
-// has come. A reply that is refused, empty or cut short stops the waiting
-// with its alert; the header still leads away.
+// The loading runs in steps (the header and the drafts; then dates, health
+// issues and earlier answers one after another, each an ordered load of the
+// screen base; then every section's questions and every picture at once),
+// and the form is drawn as soon as the last part has come. A reply that is
+// refused, empty or cut short stops the loading with its alert; the header
+// still leads away. The form stays built by hand, not on the editor frame:
+// the drafts window can stop its loading for a choice, its sections and
+// pictures load side by side, and its foot follows from the header.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +44,7 @@
 #include "custommonitoring/simple_form_rules.h"
 #include "platform/files.h"
 #include "platform/http.h"
+#include "platform/lifetime.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
@@ -90,7 +95,7 @@ class SimpleForm final : public core::Screen {
   }
 
   void Destroy() override {
-    platform::Cancel(timer_);
+    form_.End();
     ClearFields();
   }
 
@@ -106,9 +111,10 @@ class SimpleForm final : public core::Screen {
     StartLoading();
   }
 
+  // Loads the form afresh: whatever the last loading still awaits (its
+  // sections, its pictures) is dropped with its lifetime.
   void StartLoading() {
-    ++generation_;
-    State().HaltNav = platform::Value();
+    form_.Renew();
     ClearFields();
     page_.RemoveChildren();
     header_ = {};
@@ -118,39 +124,51 @@ class SimpleForm final : public core::Screen {
     issues_.clear();
     lastData_.clear();
     draftHeader_ = "0";
-    datesDone_ = issuesDone_ = previousDone_ = sectionsSent_ = built_ = false;
+    previousDone_ = built_ = false;
     cover_.Remove();
     cover_ = core::LoadingCover(0, kHeaderFoot, platform::kCanvasWidth, platform::kCanvasHeight - kHeaderFoot);
     View().Insert(cover_);
-    platform::Cancel(timer_);
-    timer_ = platform::After(
-        guard(), 250, [this] { WaitForLoad(); }, 0);
-    int generation = generation_;
-    Load("GetCustomSimpleMonitoringData", {custId_, State().StaffIndex.Text(), clientId_}, {},
-         [this, generation](const core::Rows& rows) {
-           if (generation != generation_) return;
-           if (rows.empty() || rows[1].size() < 3) return NotLoaded();
-           header_ = FormHeader::From(rows[1]);
-           if (header_.savesAsDraft) return OfferDrafts();
-           NextSteps();
-         });
+    waiting_ = true;
+    // The header, then the drafts for a form that saves them.
+    LoadInOrder({.steps = {{.command = "GetCustomSimpleMonitoringData",
+                            .parameters =
+                                [this] {
+                                  return std::vector<std::string>{custId_, StaffIndex(), clientId_};
+                                },
+                            .readRows = [this](const core::Rows& rows) { return ReadHeader(rows); }}},
+                 .next = [this] { return DraftsLoad(); },
+                 .done = [this] { drafts_.empty() ? LoadLists() : OfferDrafts(); },
+                 .refused = [this] { StopWaiting(); }});
   }
 
-  // Sends a load; a refused reply (failed, "User Not Active", a web page)
-  // has had its alert, and stops the waiting unless `onRefused` says how
-  // the loading goes on.
-  void Load(const std::string& command, std::vector<std::string> parameters, const core::DataSetOptions& shape,
-            std::function<void(const core::Rows&)> onRows, std::function<void()> onRefused = nullptr) {
-    core::MakeNetworkCall(
-        guard(),
-        [this, shape, onRows = std::move(onRows),
-         onRefused = std::move(onRefused)](const core::NetworkResponseEvent& e) {
-          State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
-          core::Rows rows;
-          if (!core::LoadDataSet(e, rows, shape)) return onRefused ? onRefused() : StopWaiting();
-          onRows(rows);
-        },
-        command, std::move(parameters));
+  static std::string StaffIndex() { return State().StaffIndex.Text(); }
+
+  bool ReadHeader(const core::Rows& rows) {
+    if (rows.empty() || rows[1].size() < 3) {
+      NotLoaded();
+      return false;
+    }
+    header_ = FormHeader::From(rows[1]);
+    drafts_.clear();
+    draftsAsked_ = false;
+    return true;
+  }
+
+  std::optional<core::LoadStep> DraftsLoad() {
+    if (!header_.savesAsDraft || draftsAsked_) return std::nullopt;
+    draftsAsked_ = true;
+    return core::LoadStep{.command = "GetCustomMonitoringDrafts",
+                          .parameters =
+                              [this] {
+                                return std::vector<std::string>{custId_, clientId_, StaffIndex()};
+                              },
+                          .readRows =
+                              [this](const core::Rows& rows) {
+                                for (const core::Row& r : rows)
+                                  if (!r[1].empty())
+                                    drafts_.push_back({.headerId = r[1], .staff = r[3], .savedOn = r[4]});
+                                return true;
+                              }};
   }
 
   void NotLoaded() {
@@ -160,119 +178,122 @@ class SimpleForm final : public core::Screen {
 
   // The form can never be drawn: the cover goes, and the header leads away.
   void StopWaiting() {
-    platform::Cancel(timer_);
+    waiting_ = false;
     cover_.Remove();
     State().HaltNav = platform::Value();
   }
 
   void OfferDrafts() {
-    int generation = generation_;
-    Load("GetCustomMonitoringDrafts", {custId_, clientId_, State().StaffIndex.Text()}, {},
-         [this, generation](const core::Rows& rows) {
-           if (generation != generation_) return;
-           std::vector<DraftRow> drafts;
-           for (const core::Row& r : rows)
-             if (!r[1].empty()) drafts.push_back({.headerId = r[1], .staff = r[3], .savedOn = r[4]});
-           if (drafts.empty()) return NextSteps();
-           popup_.Remove();
-           popup_ = DraftsWindow({.drafts = drafts,
-                                  .choose = [this](const DraftRow& d) { ContinueDraft(d); },
-                                  .newEntry =
-                                      [this] {
-                                        popup_.Remove();
-                                        draftHeader_ = "0";
-                                        NextSteps();
-                                      },
-                                  .close =
-                                      [this] {
-                                        if (State().NetworkCallOn.Truthy()) return;
-                                        popup_.Remove();
-                                        State().OverlayShow = false;
-                                        core::GoBack();
-                                      }})
-                        .group;
-           View().Insert(popup_);
-         });
+    popup_.Remove();
+    popup_ = DraftsWindow({.drafts = drafts_,
+                           .choose = [this](const DraftRow& d) { ContinueDraft(d); },
+                           .newEntry =
+                               [this] {
+                                 popup_.Remove();
+                                 draftHeader_ = "0";
+                                 LoadLists();
+                               },
+                           .close =
+                               [this] {
+                                 if (State().NetworkCallOn.Truthy()) return;
+                                 popup_.Remove();
+                                 State().OverlayShow = false;
+                                 core::GoBack();
+                               }})
+                 .group;
+    View().Insert(popup_);
   }
 
+  // A refused draft leaves the window up for another choice.
   void ContinueDraft(const DraftRow& draft) {
     if (State().NetworkCallOn.Truthy()) return;
-    int generation = generation_;
-    Load(
-        "GetCustomSimplePreviousData2", {custId_, clientId_, draft.headerId}, {},
-        [this, generation, draft](const core::Rows& rows) {
-          if (generation != generation_) return;
-          draftHeader_ = draft.headerId;
-          lastData_ = ReadSavedAnswers(rows);
-          header_.loadPreviousData = true;
-          previousDone_ = true;
-          popup_.Remove();
-          NextSteps();
-        },
-        [] {});  // refused: the window stays for another choice
+    LoadInOrder({.steps = {{.command = "GetCustomSimplePreviousData2",
+                            .parameters =
+                                [this, id = draft.headerId] {
+                                  return std::vector<std::string>{custId_, clientId_, id};
+                                },
+                            .readRows =
+                                [this, id = draft.headerId](const core::Rows& rows) {
+                                  draftHeader_ = id;
+                                  lastData_ = ReadSavedAnswers(rows);
+                                  header_.loadPreviousData = true;
+                                  previousDone_ = true;
+                                  popup_.Remove();
+                                  return true;
+                                }}},
+                 .done = [this] { LoadLists(); }});
   }
 
-  // The next list the header asks for, then the bands and sections.
-  void NextSteps() {
-    int generation = generation_;
-    if (!datesDone_ && header_.includeDateTime) {
-      return Load("BathDates", {}, {.rowSeparator = "|", .columnSeparator = "¬"},
-                  [this, generation](const core::Rows& rows) {
-                    if (generation != generation_) return;
-                    for (const core::Row& r : rows)
-                      if (!r[1].empty()) dates_.push_back({r[1], r[2].empty() ? r[1] : r[2]});
-                    datesDone_ = true;
-                    NextSteps();
-                  });
-    }
-    datesDone_ = true;
-    if (!issuesDone_ && header_.includeHealthIssue) {
-      return Load("HealthIssues", {clientId_, "XX"}, {.rowSeparator = "|", .columnSeparator = "¬"},
-                  [this, generation](const core::Rows& rows) {
-                    if (generation != generation_) return;
-                    for (const core::Row& r : rows)
-                      if (!r[1].empty()) issues_.push_back({r[1], r[2]});
-                    issuesDone_ = true;
-                    NextSteps();
-                  });
-    }
-    issuesDone_ = true;
-    if (!previousDone_ && header_.loadPreviousData) {
-      return Load(
-          "GetCustomSimplePreviousData", {custId_, clientId_}, {},
-          [this, generation](const core::Rows& rows) {
-            if (generation != generation_) return;
-            lastData_ = ReadSavedAnswers(rows);
-            previousDone_ = true;
-            NextSteps();
-          },
-          [this, generation] {  // drawn without them, with its defaults
-            if (generation != generation_) return;
-            previousDone_ = true;
-            NextSteps();
-          });
-    }
+  // The lists the header asks for, one after another, then the sections.
+  void LoadLists() {
+    std::vector<core::LoadStep> steps;
+    const core::DataSetOptions pipes{.rowSeparator = "|", .columnSeparator = "¬"};
+    if (header_.includeDateTime)
+      steps.push_back({.command = "BathDates",
+                       .readRows =
+                           [this](const core::Rows& rows) {
+                             for (const core::Row& r : rows)
+                               if (!r[1].empty()) dates_.push_back({r[1], r[2].empty() ? r[1] : r[2]});
+                             return true;
+                           },
+                       .shape = pipes});
+    if (header_.includeHealthIssue)
+      steps.push_back({.command = "HealthIssues",
+                       .parameters =
+                           [this] {
+                             return std::vector<std::string>{clientId_, "XX"};
+                           },
+                       .readRows =
+                           [this](const core::Rows& rows) {
+                             for (const core::Row& r : rows)
+                               if (!r[1].empty()) issues_.push_back({r[1], r[2]});
+                             return true;
+                           },
+                       .shape = pipes});
+    // Refused, the form is drawn without them, with its defaults.
+    if (!previousDone_ && header_.loadPreviousData)
+      steps.push_back({.command = "GetCustomSimplePreviousData",
+                       .parameters =
+                           [this] {
+                             return std::vector<std::string>{custId_, clientId_};
+                           },
+                       .readRows =
+                           [this](const core::Rows& rows) {
+                             lastData_ = ReadSavedAnswers(rows);
+                             return true;
+                           },
+                       .passOver = true});
+    LoadInOrder({.steps = std::move(steps), .done = [this] { LoadSections(); }, .refused = [this] { StopWaiting(); }});
+  }
+
+  // Every section's questions and every picture at once; the form is drawn
+  // as soon as the last of them has come.
+  void LoadSections() {
     previousDone_ = true;
-    if (sectionsSent_) return;
-    sectionsSent_ = true;
     bands_ = ReadBands(header_.bands);
     for (size_t b = 0; b < bands_.size(); ++b)
       if (bands_[b].IsPicture()) {
         bands_[b].ended = false;
         std::string id = bands_[b].id;
-        core::DownloadPicture(guard(), {.type = "ScoreMappingImage", .id = id},
-                              [this, generation, b, id](bool completed, const std::string&) {
-                                if (generation != generation_ || b >= bands_.size() || bands_[b].id != id) return;
+        core::DownloadPicture(form_.guard(), {.type = "ScoreMappingImage", .id = id},
+                              [this, b, id](bool completed, const std::string&) {
+                                if (b >= bands_.size() || bands_[b].id != id) return;
                                 bands_[b].ended = true;
                                 bands_[b].file = Kept(completed, BandPictureName(id));
-                                WaitForLoad();
+                                DrawWhenLoaded();
                               });
       }
     sections_ = ReadSections(header_.sections);
     for (const Section& s : sections_)
-      Load("GetCustomSimpleMonitoring_QuestionData2", {s.id, clientId_, State().StaffIndex.Text()}, {},
-           [this, generation](const core::Rows& rows) { SectionArrived(generation, rows); });
-    WaitForLoad();  // a form without sections
+      core::MakeNetworkCall(form_.guard(),
+                            [this](const core::NetworkResponseEvent& e) {
+                              State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
+                              core::Rows rows;
+                              if (!core::LoadDataSet(e, rows)) return StopWaiting();
+                              SectionArrived(rows);
+                            },
+                            "GetCustomSimpleMonitoring_QuestionData2", {s.id, clientId_, StaffIndex()});
+    DrawWhenLoaded();  // a form without sections
   }
 
   // A picture that could not be fetched still ends: a placeholder stands in.
@@ -282,44 +303,42 @@ class SimpleForm final : public core::Screen {
                : "";
   }
 
-  void SectionArrived(int generation, const core::Rows& rows) {
+  void SectionArrived(const core::Rows& rows) {
     if (rows.empty() || rows[1][2].empty()) return NotLoaded();
-    if (generation != generation_) return;  // a reply of a load since replaced
     auto id = core::ReadNumber<double>(rows[1][2]);
     for (size_t s = 0; s < sections_.size(); ++s) {
       Section& section = sections_[s];
       if (!id || core::ReadNumber<double>(section.id) != id) continue;
       section.questions = ReadQuestions(rows);
       section.loaded = true;
-      platform::Soon(guard(), [this] { WaitForLoad(); });
+      platform::Soon(form_.guard(), [this] { DrawWhenLoaded(); });
       for (size_t q = 0; q < section.questions.size(); ++q)
         for (size_t r = 0; r < section.questions[q].responses.size(); ++r) {
           Response& response = section.questions[q].responses[r];
           if (response.ended) continue;
           std::string responseId = response.id;
-          core::DownloadPicture(guard(),
+          core::DownloadPicture(form_.guard(),
                                 {.type = "SingleCustomMonitoring",
                                  .id = responseId,
                                  .fileName = ResponsePictureName(s + 1, q + 1, r + 1)},
-                                [this, generation, s, q, r, responseId](bool completed, const std::string&) {
-                                  if (generation != generation_ || s >= sections_.size()) return;
+                                [this, s, q, r, responseId](bool completed, const std::string&) {
+                                  if (s >= sections_.size()) return;
                                   auto& questions = sections_[s].questions;
                                   if (q >= questions.size() || r >= questions[q].responses.size()) return;
                                   Response& owner = questions[q].responses[r];
                                   if (owner.id != responseId) return;
                                   owner.ended = true;
                                   owner.file = Kept(completed, ResponsePictureName(s + 1, q + 1, r + 1));
-                                  WaitForLoad();
+                                  DrawWhenLoaded();
                                 });
         }
       return;
     }
   }
 
-  // The 250 ms check, also run as each part arrives, so that the form shows
-  // as soon as the last has come.
-  void WaitForLoad() {
-    if (built_ || !timer_.Valid() || !sectionsSent_ || !datesDone_ || !issuesDone_ || !previousDone_) return;
+  // Run as each part arrives: the form shows as soon as the last has come.
+  void DrawWhenLoaded() {
+    if (built_ || !waiting_) return;
     for (const Section& s : sections_) {
       if (!s.loaded) return;
       for (const Question& q : s.questions)
@@ -328,7 +347,7 @@ class SimpleForm final : public core::Screen {
     }
     for (const Band& b : bands_)
       if (!b.ended) return;
-    platform::Cancel(timer_);
+    waiting_ = false;
     cover_.Remove();
     DrawForm();
   }
@@ -731,15 +750,16 @@ class SimpleForm final : public core::Screen {
 
   std::string custId_, clientId_, mcid_ = "0";
   bool tryIt_ = false, started_ = false;
-  int generation_ = 0;
+  // The loading's requests and pictures, renewed with each load of the form.
+  platform::Lifetime form_;
   FormHeader header_;
   std::vector<Section> sections_;
   std::vector<Band> bands_;
   std::vector<std::pair<std::string, std::string>> dates_, issues_;
   std::vector<SavedAnswer> lastData_;
   std::string draftHeader_ = "0";
-  bool datesDone_ = false, issuesDone_ = false, previousDone_ = false, sectionsSent_ = false, built_ = false;
-  platform::TimerHandle timer_;
+  std::vector<DraftRow> drafts_;
+  bool draftsAsked_ = false, previousDone_ = false, waiting_ = false, built_ = false;
   DisplayObject page_, cover_, popup_, dim_, foot_, score_;
   std::unique_ptr<core::TimeField> time_;
   DrawnForm drawn_;

@@ -13,6 +13,7 @@
 // field's, and refuses a day that the month lacks.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,28 +90,46 @@ class AddMeal final : public OverlayScreen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
-    FetchText("NewMenuList", {},
-              [this](const std::string& reply) {
-                menuRows_ = KitchenRows(reply);
-                for (const Row& r : menuRows_)
-                  if (SameId(r[1], menu_.id)) menu_.name = r[2];
-                FetchText("GetMealTypes", {},
-                          [this](const std::string& types) {
-                            typeRows_ = KitchenRows(types);
-                            FetchText("GetMeals", {"1"}, [this](const std::string& meals) {
-                              meals_ = MealRows(KitchenRows(meals));
-                              BuildForm();
-                              if (Existing())
-                                FetchText("GetMealAllocation", {pkIndex_, checkdate_, tmp_},
-                                          [this](const std::string& row) { Fill(KitchenRows(row)); });
-                              else
-                                Fill({});
-                            });
-                          },
-                          {.ready = false});
-              },
-              {.ready = false});
+    allocationAsked_ = false;
+    // The menus, the meal types and the meals in turn; then the form, and for
+    // a meal already allocated its allocation.
+    LoadInOrder({.steps = {{.command = "NewMenuList",
+                            .read =
+                                [this](const std::string& reply) {
+                                  menuRows_ = KitchenRows(reply);
+                                  for (const Row& r : menuRows_)
+                                    if (SameId(r[1], menu_.id)) menu_.name = r[2];
+                                  return true;
+                                }},
+                           {.command = "GetMealTypes",
+                            .read =
+                                [this](const std::string& types) {
+                                  typeRows_ = KitchenRows(types);
+                                  return true;
+                                }},
+                           {.command = "GetMeals",
+                            .parameters = [] { return std::vector<std::string>{"1"}; },
+                            .read =
+                                [this](const std::string& meals) {
+                                  meals_ = MealRows(KitchenRows(meals));
+                                  BuildForm();
+                                  if (!Existing()) Fill({});
+                                  return true;
+                                }}},
+                 .next = [this]() -> std::optional<LoadStep> {
+                   if (!Existing() || allocationAsked_) return std::nullopt;
+                   allocationAsked_ = true;
+                   return LoadStep{.command = "GetMealAllocation",
+                                   .parameters =
+                                       [this] {
+                                         return std::vector<std::string>{pkIndex_, checkdate_, tmp_};
+                                       },
+                                   .read =
+                                       [this](const std::string& row) {
+                                         Fill(KitchenRows(row));
+                                         return true;
+                                       }};
+                 }});
   }
 
   void Left() override {
@@ -404,6 +423,7 @@ class AddMeal final : public OverlayScreen {
   }
 
   std::string pkIndex_ = "0", checkdate_, runDate_, tmp_ = "0", quantity_ = kNoLimit;
+  bool allocationAsked_ = false;  // the allocation of a meal already allocated has been asked for
   Choice menu_, filter_, meal_, placeType_;
   Rows menuRows_, typeRows_;
   std::vector<MealRow> meals_;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/config.h"
+#include "core/large_button_menu_screen.h"
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/alerts.h"
@@ -89,23 +90,8 @@ class KitchenOptions final : public Screen {
 
 // On the kit's large-button menu (core/toolkit/large_button_menu.h, whose
 // header holds the table of what tells it from the other two).
-class KitchenManagement final : public Screen {
-  void Create(const platform::Params&) override {
-    RemovePrevious();
-    View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
-  }
-
-  void Show(platform::Phase phase) override {
-    if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
-    menu_.Build(View(), Menu());
-    // The buttons answer while they still come in.
-    Ready();
-  }
-
-  void Destroy() override { menu_.Remove(); }
-
-  static LargeButtonMenu Menu() {
+class KitchenManagement final : public LargeButtonMenuScreen {
+  LargeButtonMenu Menu() override {
     auto& s = State();
     LargeButtonMenu menu{.titlePicture = "Images/newImages/kitchenManagement.png",
                          .title = "Kitchen Management",
@@ -123,8 +109,6 @@ class KitchenManagement final : public Screen {
     menu.sections.push_back(std::move(options));
     return menu;
   }
-
-  LargeButtonMenuView menu_;
 };
 
 platform::SceneRegistrar<KitchenOptions> registrar("kitchenMenu");

@@ -166,10 +166,10 @@ class MealView final : public OverlayScreen {
   void Uploaded(const NetworkResponseEvent& e) {
     if (!e.isError && (e.phase == "began" || e.phase == "progress")) return;
     State().NetworkCallOn = false;
-    if (e.isError)
-      return ShowSimpleAlert("Network Connection Error",
-                             "There seems to be a problem connecting to Tendwick.  Please try again.");
-    if (IsAccountRefused(e.response)) return ShowAccountNotActive();
+    // Any reply but a failure or a refused account shows the photo just
+    // taken, which is the meal's picture whatever the upload's words say; so
+    // a page of markup is not judged here.
+    if (!ReplyArrived(e)) return;
     DisplayObject frame = platform::NewRect(kPictureX, kPictureY, 304, 204);
     frame.SetFill(theme::kMist).SetStroke(theme::kLine, 2);
     picture_.Insert(frame);

@@ -140,20 +140,9 @@ class ExistingRegistrationName final : public Screen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || form_) return;
     State().HaltNav = 1;
-    FetchText("GetSystemSetting", {"Auto Register Devices"}, [this](const std::string& value) {
+    FetchText("GetSystemSetting", {kAutoRegisterSetting}, [this](const std::string& value) {
       autoRegister_ = value;
-      if (platform::ParseNumber(value) != 1.0) return BuildForm();
-      State().HaltNav = 1;
-      // The device list is asked for as the server expects; the form
-      // follows whatever it holds.
-      MakeNetworkCall(
-          guard(),
-          [this](const NetworkResponseEvent& e) {
-            Rows rows;
-            LoadDataSet(e, rows);
-            BuildForm();
-          },
-          "GetDeviceStatus");
+      AfterAutoRegisterSetting(guard(), value, [this] { BuildForm(); });
     });
   }
 

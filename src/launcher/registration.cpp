@@ -219,4 +219,17 @@ void RegistrationFlow::Register(std::function<void(RegisterOutcome, const std::s
       RegisterDeviceBody(), "RegisterDevice2");
 }
 
+void AfterAutoRegisterSetting(const platform::Guard& owner, const std::string& value, std::function<void()> next) {
+  if (platform::ParseNumber(value) != 1.0) return next();
+  core::State().HaltNav = 1;
+  core::MakeNetworkCall(
+      owner,
+      [next = std::move(next)](const core::NetworkResponseEvent& e) {
+        core::Rows rows;
+        core::LoadDataSet(e, rows);
+        next();
+      },
+      "GetDeviceStatus");
+}
+
 }  // namespace launcher

@@ -111,4 +111,12 @@ class RegistrationFlow {
   Handlers handlers_;
 };
 
+// Whether the home registers devices by itself is its system setting
+// "Auto Register Devices", which the registration screens ask for first.
+inline constexpr const char* kAutoRegisterSetting = "Auto Register Devices";
+// Given that setting's value: when it is on (exactly 1), the device list is
+// asked for as the server expects, nothing of it is read, and `next` runs
+// once it has answered, whatever it holds; when it is off, `next` at once.
+void AfterAutoRegisterSetting(const platform::Guard& owner, const std::string& value, std::function<void()> next);
+
 }  // namespace launcher

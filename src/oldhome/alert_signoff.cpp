@@ -76,20 +76,28 @@ class AlertSignoff final : public Screen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || loaded_) return;
     loaded_ = true;
-    State().HaltNav = 1;
-    // Each reply releases the guard first, so that a refused one leaves the
-    // header and "Cancel" working; the second read takes it up again.
-    FetchText("GetAlertDetails", {alertId_}, [this](const std::string& reply) {
-      Rows rows = AlertRows(reply);
-      if (rows.empty() || rows[1][1].empty()) return NoSuchAlert();
-      detail_ = AlertDetailRow::From(rows[1]);
-      State().HaltNav = 1;
-      FetchText("GetAlertDetailsSignOffList", {alertId_}, [this](const std::string& list) {
-        staff_.clear();
-        for (const Row& r : AlertRows(list)) staff_.push_back(AlertSignOffRow::From(r));
-        Draw();
-      });
-    });
+    // A refused reply leaves the header and "Cancel" working.
+    LoadInOrder({.steps = {{.command = "GetAlertDetails",
+                            .parameters = [this] { return std::vector<std::string>{alertId_}; },
+                            .read =
+                                [this](const std::string& reply) {
+                                  Rows rows = AlertRows(reply);
+                                  if (rows.empty() || rows[1][1].empty()) {
+                                    NoSuchAlert();
+                                    return false;
+                                  }
+                                  detail_ = AlertDetailRow::From(rows[1]);
+                                  return true;
+                                }},
+                           {.command = "GetAlertDetailsSignOffList",
+                            .parameters = [this] { return std::vector<std::string>{alertId_}; },
+                            .read =
+                                [this](const std::string& list) {
+                                  staff_.clear();
+                                  for (const Row& r : AlertRows(list)) staff_.push_back(AlertSignOffRow::From(r));
+                                  return true;
+                                }}},
+                 .done = [this] { Draw(); }});
   }
 
   void NoSuchAlert() {

@@ -15,6 +15,7 @@
 #include "core/link/pictures.h"
 #include "core/link/server_link.h"
 #include "core/navigation/navigation.h"
+#include "core/relatives.h"
 #include "core/screen.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
@@ -106,15 +107,11 @@ class Dashboard final : public Screen {
     loading_ = true;
     cover_ = LoadingCover(0, kPageTop, 1024, 768 - kPageTop);
     View().Insert(cover_);
-    MakeNetworkCall(guard(),
-                    [this](const NetworkResponseEvent& e) {
-                      State().NetworkCallOn = false;
-                      Rows rows;
-                      if (!LoadDataSet(e, rows)) return Stopped();
-                      config_ = DashboardConfig(rows);
-                      FetchNext();
-                    },
-                    "GetFFConfig", {State().FFCode.Text()});
+    LoadInOrder({.steps = {PortalConfigLoad([this](const PortalConfig& config) { config_ = DashboardConfig(config); })},
+                 .next = [this] { return NextData(); },
+                 .done = [this] { Draw(); },
+                 .refused = [this] { cover_.Remove(); },
+                 .holdAfterDone = true});
   }
 
   void Destroy() override {
@@ -129,27 +126,23 @@ class Dashboard final : public Screen {
     notes_.OverlayEnded();
   }
 
-  // Loading stopped on a refused or unreadable reply: its alert is up, and
-  // the header is left to leave by.
-  void Stopped() {
-    cover_.Remove();
-    State().HaltNav = platform::Value();
-  }
-
-  void FetchNext() {
+  // The data of the next switched-on row that needs it; a refused reply
+  // stops the loading with its alert, and the header is left to leave by.
+  std::optional<LoadStep> NextData() {
     std::optional<size_t> next = config_.NextToFetch();
-    if (!next) return Draw();
-    const ConfigRow& row = config_.Row(*next);
+    if (!next) return std::nullopt;
+    const PortalConfigRow& row = config_.Row(*next);
     size_t asked = *next;
-    MakeNetworkCall(guard(),
-                    [this, asked](const NetworkResponseEvent& e) {
-                      State().NetworkCallOn = false;
-                      Rows rows;
-                      if (!LoadDataSet(e, rows)) return Stopped();
-                      TakeDashboardData(rows, asked, config_, store_);
-                      FetchNext();
-                    },
-                    "GetFFDashboardData", {State().FFCode.Text(), std::to_string(asked), row.area, row.detail});
+    return LoadStep{.command = "GetFFDashboardData",
+                    .parameters =
+                        [asked, area = row.area, caption = row.caption] {
+                          return std::vector<std::string>{State().FFCode.Text(), std::to_string(asked), area, caption};
+                        },
+                    .readRows =
+                        [this, asked](const Rows& rows) {
+                          TakeDashboardData(rows, asked, config_, store_);
+                          return true;
+                        }};
   }
 
   // The page.

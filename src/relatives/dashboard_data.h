@@ -8,37 +8,30 @@
 #include <string>
 #include <vector>
 
+#include "core/relatives.h"
 #include "core/toolkit/replies.h"
 
 namespace relatives {
 
-// One row of GetFFConfig.
-struct ConfigRow {
-  std::string area;    // "Dashboard Element", "View Care Plan" or "Edit Care Plan"
-  std::string detail;  // compared exactly, leading blanks included
-  std::string enabled, needsData;
-  bool loaded = false;  // its data has arrived (or it was sent as loaded)
-  static ConfigRow From(const core::Row& row);
-};
-
+// The family code's configuration (core::PortalConfig, the one reading of
+// it) and which of its rows have had their data.
 class DashboardConfig {
  public:
   DashboardConfig() = default;
-  explicit DashboardConfig(const core::Rows& rows);
+  explicit DashboardConfig(core::PortalConfig config);
 
-  // The enabled value of the last row naming both; 0 when none does, and
-  // when the value is not a number.
-  int Check(const std::string& area, const std::string& detail) const;
-  bool On(const std::string& detail) const { return Check("Dashboard Element", detail) == 1; }
+  bool On(const std::string& detail) const { return config_.On("Dashboard Element", detail); }
   // The number (from 1) of the first switched-on row that needs data and
   // has none yet.
   std::optional<size_t> NextToFetch() const;
-  const ConfigRow& Row(size_t number) const { return rows_.at(number - 1); }
-  size_t size() const { return rows_.size(); }
-  void MarkLoaded(size_t number) { rows_.at(number - 1).loaded = true; }
+  const core::PortalConfigRow& Row(size_t number) const { return config_.Entries().at(number - 1); }
+  size_t size() const { return loaded_.size(); }
+  void MarkLoaded(size_t number) { loaded_.at(number - 1) = true; }
+  const core::PortalConfig& Config() const { return config_; }
 
  private:
-  std::vector<ConfigRow> rows_;
+  core::PortalConfig config_;
+  std::vector<bool> loaded_;
 };
 
 struct DashboardNote {

@@ -13,6 +13,7 @@
 
 #include "core/link/server_link.h"
 #include "core/navigation/navigation.h"
+#include "core/relatives.h"
 #include "core/screen.h"
 #include "core/state/session.h"
 #include "core/toolkit/replies.h"
@@ -49,23 +50,21 @@ class Navigator final : public Screen {
     bool steppedBackByItself = last.any && last.inputs == platform::UserInputCount();
     last.any = false;
     if (steppedBackByItself) return OpenHome();
-    MakeNetworkCall(guard(),
-                    [](const NetworkResponseEvent& e) {
-                      State().NetworkCallOn = false;
-                      Rows rows;
-                      // A refused account has its alert; the dashboard is the way on.
-                      if (!LoadDataSet(e, rows)) return OpenHome();
-                      const CarePlanArea* area = FirstViewableArea(DashboardConfig(rows));
-                      if (!area) return OpenHome();
-                      auto& s = State();
-                      s.HaltNav = platform::Value();
-                      LoadOptions options{.effect = "slideLeft", .skipPush = area->skipPush};
-                      if (area->incidentParams)
-                        options.params = platform::MakeParams({{"Origin", 2}, {"ResidentID", s.ClientID}});
-                      Last() = {.any = true, .inputs = platform::UserInputCount()};
-                      LoadScreen(area->scene, options);
-                    },
-                    "GetFFConfig", {State().FFCode.Text()});
+    // A refused account has its alert; the dashboard is the way on.
+    FetchPortalConfig(guard(),
+                      {.read =
+                           [](const PortalConfig& config) {
+                             const CarePlanArea* area = FirstViewableArea(config);
+                             if (!area) return OpenHome();
+                             auto& s = State();
+                             s.HaltNav = platform::Value();
+                             LoadOptions options{.effect = "slideLeft", .skipPush = area->skipPush};
+                             if (area->incidentParams)
+                               options.params = platform::MakeParams({{"Origin", 2}, {"ResidentID", s.ClientID}});
+                             Last() = {.any = true, .inputs = platform::UserInputCount()};
+                             LoadScreen(area->scene, options);
+                           },
+                       .failed = [] { OpenHome(); }});
   }
 
   bool entered_ = false;

@@ -26,13 +26,11 @@ constexpr CarePlanArea kAreas[] = {
 
 }  // namespace
 
-const CarePlanArea* FirstViewableArea(const DashboardConfig& config) {
-  for (size_t n = 1; n <= config.size(); ++n) {
-    const ConfigRow& row = config.Row(n);
-    if (row.area != "View Care Plan" || row.detail == "  View Care Plan") continue;
-    if (core::ReadNumber<double>(row.enabled) != 1.0) continue;
+const CarePlanArea* FirstViewableArea(const core::PortalConfig& config) {
+  for (const core::PortalConfigRow& row : config.Entries()) {
+    if (row.area != "View Care Plan" || row.caption == "  View Care Plan" || !row.on) continue;
     for (const CarePlanArea& area : kAreas)
-      if (row.detail == area.caption) return &area;
+      if (row.caption == area.caption) return &area;
     return nullptr;
   }
   return nullptr;

@@ -2,7 +2,7 @@
 // Which care plan area the navigator opens on a relative's device: the
 // first "View Care Plan" row of the family code's configuration that is
 // switched on and names an area of the care plan.
-#include "relatives/dashboard_data.h"
+#include "core/relatives.h"
 
 namespace relatives {
 
@@ -15,6 +15,6 @@ struct CarePlanArea {
 };
 
 // None when the first switched-on row names no area, or no row is on.
-const CarePlanArea* FirstViewableArea(const DashboardConfig& config);
+const CarePlanArea* FirstViewableArea(const core::PortalConfig& config);
 
 }  // namespace relatives

@@ -4,6 +4,7 @@
 // ten sections. An upload or a save that fails takes the wait cover away
 // and leaves the form as it was, to be tried again.
 #include <cstdio>
+#include <functional>
 
 #include "core/link/builders.h"
 #include "core/link/uploads.h"
@@ -72,28 +73,28 @@ class BulkPictureLoad final : public Screen {
                               .y = 110}));
   }
 
+  // The residents, the shortcut notes and the activities in turn, then the
+  // sections.
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
-    Fetch("AllResidents2", {State().StaffIndex.Text()},
-          [this](const Rows& rows) {
-            residents_ = rows;
-            State().HaltNav = 1;
-            Fetch("GetShortcutNotes", {},
-                  [this](const Rows& notes) {
-                    notes_ = notes;
-                    State().HaltNav = 1;
-                    Fetch("MonComments", {"Activity"},
-                          [this](const Rows& activities) {
-                            activities_ = activities;
-                            BuildSections();
-                            Ready();
-                          },
-                          {.shape = {.rowSeparator = "|", .columnSeparator = "¬"}});
-                  },
-                  {.shape = {.rowSeparator = "|", .columnSeparator = "¬"}});
-          },
-          {.shape = {.rowSeparator = "|", .columnSeparator = "¬"}});
+    const core::DataSetOptions pipes{.rowSeparator = "|", .columnSeparator = "¬"};
+    LoadInOrder({.steps = {{.command = "AllResidents2",
+                            .parameters = [] { return std::vector<std::string>{State().StaffIndex.Text()}; },
+                            .readRows = Into(residents_),
+                            .shape = pipes},
+                           {.command = "GetShortcutNotes", .readRows = Into(notes_), .shape = pipes},
+                           {.command = "MonComments",
+                            .parameters = [] { return std::vector<std::string>{"Activity"}; },
+                            .readRows = Into(activities_),
+                            .shape = pipes}},
+                 .done = [this] { BuildSections(); }});
+  }
+
+  static std::function<bool(const Rows&)> Into(Rows& rows) {
+    return [&rows](const Rows& reply) {
+      rows = reply;
+      return true;
+    };
   }
 
   void Destroy() override {

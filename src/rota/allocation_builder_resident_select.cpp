@@ -52,9 +52,9 @@ struct PanelPlace {
 // Panels 1 to 3 down the left, the staff panel on the right.
 constexpr PanelPlace kPanels[4] = {{30, 176, 480, 160}, {30, 366, 480, 160}, {30, 556, 480, 160}, {600, 176, 300, 400}};
 constexpr double kPitchX = 90, kPitchY = 105, kPicture = 60;
-constexpr Color kPanelGround = Color::Rgb(226, 232, 240);
-constexpr Color kChosen = Color::Rgb(22, 163, 74);
-constexpr Color kCover = Color::Rgb(15, 23, 42, 110);
+constexpr Color kPanelGround = core::theme::kBand;
+constexpr Color kChosen = core::theme::kAllocated;
+constexpr Color kCover = core::theme::kAllocatedElsewhere;
 // The windows: over the resident panels for a resident, over the staff
 // panel for a member of staff.
 constexpr double kWindowWidth = 460, kWindowHeight = 560, kWindowTop = 190;
@@ -73,26 +73,38 @@ class AllocationBuilder final : public Screen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || shown_) return;
     shown_ = true;
-    State().HaltNav = true;
     std::string staff = State().StaffIndex.Text();
-    Fetch("GetAllocationResidents", {staff, kHandover},
-          [this, staff](const Rows& rows) {
-            residents_.clear();
-            for (const Row& r : rows)
-              residents_.push_back({.ClientID = r[1],
-                                    .ClientName = r[2],
-                                    .AllocatedNumber = ReadNumber<long long>(r[3]),
-                                    .group = r[4],
-                                    .AllocatedStaff = split(r[5], ";")});
-            Fetch("GetAllocationStaff", {staff, kHandover},
-                  [this](const Rows& rows) {
-                    staff_.clear();
-                    for (const Row& r : rows) staff_.push_back({r[1], r[2], r[3], r[4], r[5]});
-                    LoadPictures();
-                  },
-                  {.ready = false});
-          },
-          {.ready = false});
+    // The residents and the staff in turn, then their pictures; the screen
+    // is freed once it is built from them.
+    LoadInOrder({.steps = {{.command = "GetAllocationResidents",
+                            .parameters =
+                                [staff] {
+                                  return std::vector<std::string>{staff, kHandover};
+                                },
+                            .readRows =
+                                [this](const Rows& rows) {
+                                  residents_.clear();
+                                  for (const Row& r : rows)
+                                    residents_.push_back({.ClientID = r[1],
+                                                          .ClientName = r[2],
+                                                          .AllocatedNumber = ReadNumber<long long>(r[3]),
+                                                          .group = r[4],
+                                                          .AllocatedStaff = split(r[5], ";")});
+                                  return true;
+                                }},
+                           {.command = "GetAllocationStaff",
+                            .parameters =
+                                [staff] {
+                                  return std::vector<std::string>{staff, kHandover};
+                                },
+                            .readRows =
+                                [this](const Rows& rows) {
+                                  staff_.clear();
+                                  for (const Row& r : rows) staff_.push_back({r[1], r[2], r[3], r[4], r[5]});
+                                  return true;
+                                }}},
+                 .done = [this] { LoadPictures(); },
+                 .holdAfterDone = true});
   }
 
   void Destroy() override { SuperDDRemoveListBox(); }
@@ -310,7 +322,7 @@ class AllocationBuilder final : public Screen {
                                   .width = kWindowWidth - 60,
                                   .height = 220,
                                   .horizontalScrollDisabled = true,
-                                  .backgroundColor = Color::Rgb(248, 250, 252),
+                                  .backgroundColor = core::theme::kPage,
                                   .isBounceEnabled = false});
     windowGroup_.Insert(list_.View());
     windowGroup_.Insert(
@@ -371,7 +383,7 @@ class AllocationBuilder final : public Screen {
     Line("Role:", s.StaffRole, kStaffWindowX, kWindowTop + 200);
     Line(State().ResidentPlural.Text() + " Allocated:", "", kStaffWindowX, kWindowTop + 235);
     DisplayObject box = platform::NewRect(kStaffWindowX, kWindowTop + 365, kWindowWidth - 60, 220);
-    box.SetFill(Color::Rgb(248, 250, 252)).SetStroke(theme::kLine, 1);
+    box.SetFill(core::theme::kPage).SetStroke(theme::kLine, 1);
     windowGroup_.Insert(box);
   }
 

@@ -48,7 +48,7 @@ constexpr double kCell = 100;
 constexpr double kAllLeft = 70, kAllTop = 200, kAllWidth = 500, kAllHeight = 400;
 constexpr double kWorkLeft = 670, kWorkTop = 200, kWorkWidth = 300, kWorkHeight = 400;
 constexpr double kTasksLeft = 70, kTasksTop = 210, kTasksWidth = 400, kTasksHeight = 400;
-constexpr platform::Color kPanelGround = platform::Color::Rgb(236, 240, 244);
+constexpr platform::Color kPanelGround = core::theme::kAllocationPanel;
 
 // A tile's place: the panel's content and the centre there.
 struct Place {

@@ -22,6 +22,7 @@
 #include "core/toolkit/scrolling_lines.h"
 #include "core/toolkit/theme.h"
 #include "rota/holiday_rules.h"
+#include "rota/holiday_staff.h"
 
 namespace rota {
 using namespace core;
@@ -38,7 +39,7 @@ class BookHoliday final : public OverlayScreen {
   BookHoliday() : OverlayScreen({.title = "Request a Holiday", .window = kSmallOverlayWindow}) {}
 
  private:
-  bool Admin() const { return State().AdminFlag.Number() == 1; }
+  static bool Admin() { return BooksForOthers(); }
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || opened_) return;
@@ -73,19 +74,17 @@ class BookHoliday final : public OverlayScreen {
     end_ = CivilDate::Today().AddDays(7).Format("%d/%m/%Y");
     Label("Staff Member:", 175);
     if (Admin()) {
-      Body().Insert(SuperDropDown({.width = 340,
-                                   .left = kFieldX - 20,
-                                   .y = 175,
-                                   .list = staff_,
-                                   .name = kStaffField,
-                                   .selectFunction =
-                                       [this](const std::string&, double, double) {
-                                         person_ = GetListValue(kStaffField).Text();
-                                         ClearResult();
-                                       },
-                                   .fontSize = 16,
-                                   .boxHeight = 44,
-                                   .modalTitle = "Staff Member"}));
+      Body().Insert(HolidayStaffDropDown({.left = kFieldX - 20,
+                                          .y = 175,
+                                          .width = 340,
+                                          .boxHeight = 44,
+                                          .staff = staff_,
+                                          .name = kStaffField,
+                                          .modalTitle = "Staff Member",
+                                          .chosen = [this](const std::string& id) {
+                                            person_ = id;
+                                            ClearResult();
+                                          }}));
     } else {
       Body().Insert(PlacedText(State().StaffName.Text(),
                                {.x = kFieldX, .y = 175, .size = 17, .font = "Arial-Bold", .anchorY = 0.5}));

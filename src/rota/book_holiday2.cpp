@@ -26,6 +26,7 @@
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
 #include "rota/holiday_rules.h"
+#include "rota/holiday_staff.h"
 
 namespace rota {
 using namespace core;
@@ -43,7 +44,7 @@ class BookHoliday2 final : public OverlayScreen {
   BookHoliday2() : OverlayScreen({.title = "Book a Holiday..."}) {}
 
  private:
-  bool Admin() const { return State().AdminFlag.Number() == 1; }
+  static bool Admin() { return BooksForOthers(); }
 
   void DrawStill() override {
     DisplayObject icon = platform::NewImage("Images/holidayIcon.png");
@@ -120,20 +121,17 @@ class BookHoliday2 final : public OverlayScreen {
       Label(stage1_, "Select Staff Member:", kLabelX, y, true);
       ChoiceList list;
       for (const auto& [id, name] : staff_) list.push_back(platform::List{id, name});
-      ClearListValue(kStaffField);
-      stage1_.Insert(SuperDropDown({.width = 300,
-                                    .left = kFieldX,
-                                    .y = y,
-                                    .list = list,
-                                    .name = kStaffField,
-                                    .selectFunction =
-                                        [this](const std::string&, double, double) {
-                                          person_ = GetListValue(kStaffField).Text();
-                                          RemoveStage2();
-                                        },
-                                    .fontSize = 16,
-                                    .boxHeight = 40,
-                                    .modalTitle = "Select Staff Member"}));
+      stage1_.Insert(HolidayStaffDropDown({.left = kFieldX,
+                                           .y = y,
+                                           .width = 300,
+                                           .boxHeight = 40,
+                                           .staff = list,
+                                           .name = kStaffField,
+                                           .modalTitle = "Select Staff Member",
+                                           .chosen = [this](const std::string& id) {
+                                             person_ = id;
+                                             RemoveStage2();
+                                           }}));
     } else {
       Label(stage1_, "Hello " + State().StaffName.Text(), kLabelX, y, true);
       stage1_.Insert(

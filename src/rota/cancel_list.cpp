@@ -88,8 +88,8 @@ class CancelList : public OverlayScreen {
       for (ListedRecord& record : ListedRecords(reply)) records_.push_back(std::move(record));
       table_.InsertRow({.height = kRowHeight, .isCategory = true, .rowColor = theme::kNavy});
       for (size_t i = 0; i < records_.size(); ++i)
-        table_.InsertRow({.height = RowHeight(records_[i]),
-                          .rowColor = i % 2 ? Color::Rgb(242, 245, 248) : platform::colors::kWhite});
+        table_.InsertRow(
+            {.height = RowHeight(records_[i]), .rowColor = i % 2 ? theme::kAbsenceStripe : platform::colors::kWhite});
       State().HaltNav = false;
     });
   }

@@ -2,17 +2,19 @@
 
 #include <algorithm>
 
+#include "core/toolkit/theme.h"
+
 namespace rota {
 namespace {
 
 using platform::Color;
 
-constexpr Color kWhite = Color::Rgb(255, 255, 255);
-constexpr Color kDarkGrey = Color::Rgb(61, 61, 61);
-constexpr Color kYellow = Color::Rgb(255, 242, 0);
-constexpr Color kRed = Color::Rgb(237, 28, 36);
-constexpr Color kMagenta = Color::Rgb(242, 81, 240);
-constexpr Color kGreen = Color::Rgb(43, 181, 16);
+constexpr Color kWhite = platform::colors::kWhite;
+constexpr Color kDarkGrey = core::theme::kCaptionInk;
+constexpr Color kYellow = core::theme::kCoverWanted;
+constexpr Color kRed = core::theme::kCoverAbsent;
+constexpr Color kMagenta = core::theme::kCoverUnconfirmed;
+constexpr Color kGreen = core::theme::kCoverDone;
 
 int Channel(const core::Row& row, size_t n) { return static_cast<int>(std::clamp<long long>(row.Int(n, 0), 0, 255)); }
 

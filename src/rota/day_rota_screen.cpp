@@ -53,10 +53,10 @@ const DayRotaKind kAdjustments{.admin = true,
 // The column heading is navy, as every table's heading is: red on a rota
 // says that a shift is uncovered.
 constexpr Color kHeadingFill = theme::kNavy;
-constexpr Color kGroupFill = Color::Rgb(32, 76, 130);
-constexpr Color kLine = Color::Rgb(212, 212, 212);
-constexpr Color kBoxBorder = Color::Rgb(166, 166, 166);
-constexpr Color kDarkGrey = Color::Rgb(61, 61, 61);
+constexpr Color kGroupFill = core::theme::kGridHeading;
+constexpr Color kLine = core::theme::kListLine;
+constexpr Color kBoxBorder = core::theme::kBoxLine;
+constexpr Color kDarkGrey = core::theme::kCaptionInk;
 
 constexpr double kListLeft = 32, kListTop = 200, kListWidth = 960, kListHeight = 480, kRowHeight = 44;
 constexpr double kDateY = 170;

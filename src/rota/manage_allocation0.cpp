@@ -53,15 +53,23 @@ class ManageAllocation0 final : public Screen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || shown_) return;
     shown_ = true;
-    FetchText("CheckQRCode", {kAreaCode},
-              [this](const std::string& reply) {
-                auto answer = ReadNumber<double>(reply);
-                qrMode_ = answer && *answer == 1;
-                tapsSelect_ = answer.has_value();
-                if (qrMode_) ShowQrMode();
-                Fetch("GetAllocationShifts", {"0"}, [this](const Rows& rows) { Build(rows); }, {.ready = false});
-              },
-              {.ready = false});
+    LoadInOrder({.steps = {{.command = "CheckQRCode",
+                            .parameters = [] { return std::vector<std::string>{kAreaCode}; },
+                            .read =
+                                [this](const std::string& reply) {
+                                  auto answer = ReadNumber<double>(reply);
+                                  qrMode_ = answer && *answer == 1;
+                                  tapsSelect_ = answer.has_value();
+                                  if (qrMode_) ShowQrMode();
+                                  return true;
+                                }},
+                           {.command = "GetAllocationShifts",
+                            .parameters = [] { return std::vector<std::string>{"0"}; },
+                            .readRows =
+                                [this](const Rows& rows) {
+                                  Build(rows);
+                                  return true;
+                                }}}});
   }
 
   void ShowQrMode() {

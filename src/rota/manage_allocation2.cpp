@@ -4,6 +4,11 @@
 // drawer on the left lists the allocation groups; "Unassigned" shows only
 // the residents without a link. The links live on this screen alone: they
 // are never sent, and leaving the screen drops them.
+//
+// It stays built by hand: it edits no record (nothing is checked, asked or
+// posted, so the editor frame's save has nothing to do), shows no window
+// over a page and no analysis, and its drawer and two grids of tiles are a
+// shape that no other screen shares.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -56,12 +61,12 @@ constexpr double kResLeft = 14, kResTop = 196, kResWidth = 604, kResHeight = 470
 constexpr double kStaffLeft = 724, kStaffTop = 196, kStaffWidth = 288, kStaffHeight = 470, kStaffCell = 96;
 constexpr double kDrawerWidth = 202, kGroupRow = 44;
 constexpr double kButtonsX = 671;
-constexpr Color kPanelGround = Color::Rgb(236, 240, 244);
+constexpr Color kPanelGround = core::theme::kAllocationPanel;
 // The two groups every list starts with, in the home's own colours.
 constexpr const char* kAllColour = "2336501";
 constexpr const char* kUnassignedColour = "1363701";
 // A group whose colour is no number is drawn light grey under black text.
-constexpr Color kNoColour = Color::Rgb(209, 210, 212);
+constexpr Color kNoColour = core::theme::kUncolouredGroup;
 
 class ManageAllocation2 final : public Screen {
   void Create(const Params& params) override {
@@ -337,7 +342,7 @@ class ManageAllocation2 final : public Screen {
       size_t row = n / 3, column = n % 3;
       tile.SetPosition(kStaffCell / 2 + kStaffCell * static_cast<double>(column), 60 + 110 * static_cast<double>(row));
       DisplayObject hit = platform::NewRect(0, 0, kStaffCell - 6, 104);
-      hit.SetFill(member.selected ? Color::Rgb(22, 163, 74, 102) : Color::Clear());
+      hit.SetFill(member.selected ? core::theme::kAllocatedWash : Color::Clear());
       hit.SetHitTestable(true);
       hit.OnTap([this, n](const platform::TouchEvent&) {
         staff_[n].selected = !staff_[n].selected;

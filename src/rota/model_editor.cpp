@@ -30,9 +30,9 @@ namespace {
 using platform::Color;
 using platform::DisplayObject;
 
-constexpr Color kHeadingFill = Color::Rgb(32, 76, 130);
-constexpr Color kLightGrey = Color::Rgb(242, 242, 242);
-constexpr Color kCellLine = Color::Rgb(190, 198, 208);
+constexpr Color kHeadingFill = core::theme::kGridHeading;
+constexpr Color kLightGrey = core::theme::kGridStripe;
+constexpr Color kCellLine = core::theme::kGridCellLine;
 // The lists start right of the administration menu's tab (44 wide), which
 // would otherwise lie over the staff names; the names' column gives up that
 // width, so that six days still show whole.

@@ -25,9 +25,9 @@ namespace {
 using platform::Color;
 using platform::DisplayObject;
 
-constexpr Color kHeadingFill = Color::Rgb(32, 76, 130);
-constexpr Color kLightGrey = Color::Rgb(242, 242, 242);
-constexpr Color kChosenFill = Color::Rgb(200, 221, 240);
+constexpr Color kHeadingFill = core::theme::kGridHeading;
+constexpr Color kLightGrey = core::theme::kGridStripe;
+constexpr Color kChosenFill = core::theme::kGridChosenRow;
 constexpr double kListLeft = 112, kListTop = 170, kListWidth = 800, kListHeight = 470, kRowHeight = 48;
 constexpr double kButtonsY = 700;
 

@@ -27,8 +27,8 @@ using platform::DisplayObject;
 constexpr int kMostWeeks = 12;
 constexpr double kListLeft = 50, kListTop = 236, kListWidth = 924, kListHeight = 516, kRowHeight = 56;
 constexpr double kDateX = 16, kShiftX = 300, kNameX = 640;
-constexpr Color kLightBlue = Color::Rgb(96, 160, 214);
-constexpr Color kNoteRed = Color::Rgb(200, 30, 40);
+constexpr Color kLightBlue = core::theme::kOwnRotaBand;
+constexpr Color kNoteRed = core::theme::kShiftNoteInk;
 
 class OwnRota final : public Screen {
   void Create(const Params&) override {
@@ -40,14 +40,25 @@ class OwnRota final : public Screen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || shown_) return;
     shown_ = true;
-    State().HaltNav = true;
-    Fetch("GetSystemSetting", {"CoverRota_Span"},
-          [this](const Rows& values) {
-            weeks_ = WeeksToShow(values[1][1], kMostWeeks);
-            Fetch("GenerateStaffRotaView", {State().StaffIndex.Text(), std::to_string(weeks_), "0"},
-                  [this](const Rows& rows) { Build(rows); });
-          },
-          {.ready = false});
+    // How many weeks the home shows, then the rota for them.
+    LoadInOrder(
+        {.steps = {{.command = "GetSystemSetting",
+                    .parameters = [] { return std::vector<std::string>{"CoverRota_Span"}; },
+                    .readRows =
+                        [this](const Rows& values) {
+                          weeks_ = WeeksToShow(values[1][1], kMostWeeks);
+                          return true;
+                        }},
+                   {.command = "GenerateStaffRotaView",
+                    .parameters =
+                        [this] {
+                          return std::vector<std::string>{State().StaffIndex.Text(), std::to_string(weeks_), "0"};
+                        },
+                    .readRows =
+                        [this](const Rows& rows) {
+                          Build(rows);
+                          return true;
+                        }}}});
   }
 
   void Build(const Rows& reply) {
@@ -74,7 +85,8 @@ class OwnRota final : public Screen {
     View().Insert(list_.View());
     list_.InsertRow({.height = 44, .isCategory = true, .rowColor = theme::kNavy});
     for (size_t i = 0; i < days_.size(); ++i)
-      list_.InsertRow({.height = kRowHeight, .rowColor = i % 2 ? Color::Rgb(240, 244, 248) : platform::colors::kWhite});
+      list_.InsertRow(
+          {.height = kRowHeight, .rowColor = i % 2 ? core::theme::kOwnRotaStripe : platform::colors::kWhite});
     State().HaltNav = false;
   }
 

@@ -139,7 +139,7 @@ class RecordAbsence final : public PortalForm {
     // over its edge (the area is 10 wider and higher than its text).
     DisplayObject outline = platform::NewRoundedRect(FieldX() + (kDescriptionWidth + 10) / 2, RowY(4),
                                                      kDescriptionWidth + 10, kDescriptionHeight + 10, 6);
-    outline.SetFill(platform::Color::Rgb(255, 255, 255, 0)).SetStroke(theme::kLine, 1);
+    outline.SetFill(theme::kClearWhite).SetStroke(theme::kLine, 1);
     outline.SetHitTestable(false);
     Body().Insert(outline);
     Caption(5, "Doctors Note?:");

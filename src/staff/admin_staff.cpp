@@ -170,19 +170,27 @@ class AdminStaff final : public Screen {
     Load();
   }
 
+  // The list, then whether its PINs are hidden; drawn once both have come.
   void Load() {
-    State().HaltNav = 1;
-    FetchText("GetStaffList2", {std::to_string(activeHistoric_), searchText_}, [this](const std::string& reply) {
-      staff_.clear();
-      for (const Row& r : StaffRows(reply)) staff_.push_back(StaffAdminRow::From(r));
-      State().HaltNav = 1;
-      FetchText("GetSystemSetting", {"MobileHideStaffPINS"},
-                [this](const std::string& setting) {
-                  hidePins_ = ReadNumber<double>(setting);
-                  DrawList();
-                },
-                {.shape = {}, .ready = true});
-    });
+    LoadInOrder({.steps = {{.command = "GetStaffList2",
+                            .parameters =
+                                [this] {
+                                  return std::vector<std::string>{std::to_string(activeHistoric_), searchText_};
+                                },
+                            .read =
+                                [this](const std::string& reply) {
+                                  staff_.clear();
+                                  for (const Row& r : StaffRows(reply)) staff_.push_back(StaffAdminRow::From(r));
+                                  return true;
+                                }},
+                           {.command = "GetSystemSetting",
+                            .parameters = [] { return std::vector<std::string>{"MobileHideStaffPINS"}; },
+                            .read =
+                                [this](const std::string& setting) {
+                                  hidePins_ = ReadNumber<double>(setting);
+                                  return true;
+                                }}},
+                 .done = [this] { DrawList(); }});
   }
 
   static Rows StaffRows(const std::string& reply) {

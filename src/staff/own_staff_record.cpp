@@ -69,12 +69,23 @@ class OwnStaffRecord final : public Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
-    FetchText("StaffConsentStatus", {kConsent, State().StaffIndex.Text()}, [this](const std::string& reply) {
-      consent_ = nlohmann::json::parse(reply, nullptr, false);
-      State().HaltNav = 1;
-      FetchText("GetStaffRecord", {id_}, [this](const std::string& record) { Draw(StaffDetails::FromReply(record)); });
-    });
+    LoadInOrder({.steps = {{.command = "StaffConsentStatus",
+                            .parameters =
+                                [] {
+                                  return std::vector<std::string>{kConsent, State().StaffIndex.Text()};
+                                },
+                            .read =
+                                [this](const std::string& reply) {
+                                  consent_ = nlohmann::json::parse(reply, nullptr, false);
+                                  return true;
+                                }},
+                           {.command = "GetStaffRecord",
+                            .parameters = [this] { return std::vector<std::string>{id_}; },
+                            .read =
+                                [this](const std::string& record) {
+                                  Draw(StaffDetails::FromReply(record));
+                                  return true;
+                                }}}});
   }
 
   void Draw(const StaffDetails& d) {

@@ -19,6 +19,7 @@
 // A document's address reaches the browser only as http or https; one
 // without a scheme is taken as https.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,23 +71,29 @@ class StaffHub : public Screen {
     DrawFixed();
   }
 
+  // The settings, then the important documents, and what a hub loads after
+  // them, in turn; each part is drawn as its reply comes.
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
-    FetchText("GetSystemSetting", {"COVID_Check_On;Supervision_Apps"},
-              [this](const std::string& reply) {
-                std::vector<std::string> values = split(reply, kRowSeparator);
-                settings_.covidCheck = values.size() >= 1 && ReadNumber<double>(values[0]) == 1.0;
-                settings_.supervisions = values.size() >= 2 && OffersSupervisions(values[1]);
-                SettingsCame();
-                State().HaltNav = 1;
-                FetchText("GetImportantDocs", {}, [this](const std::string& docs) {
-                  documents_.clear();
-                  for (const Row& row : ReadHubRows(docs)) documents_.push_back(ImportantDocumentRow::From(row));
-                  DocumentsCame();
-                });
-              },
-              {.ready = false});
+    std::vector<LoadStep> steps = {
+        {.command = "GetSystemSetting",
+         .parameters = [] { return std::vector<std::string>{"COVID_Check_On;Supervision_Apps"}; },
+         .read =
+             [this](const std::string& reply) {
+               std::vector<std::string> values = split(reply, kRowSeparator);
+               settings_.covidCheck = values.size() >= 1 && ReadNumber<double>(values[0]) == 1.0;
+               settings_.supervisions = values.size() >= 2 && OffersSupervisions(values[1]);
+               SettingsCame();
+               return true;
+             }},
+        {.command = "GetImportantDocs", .read = [this](const std::string& docs) {
+           documents_.clear();
+           for (const Row& row : ReadHubRows(docs)) documents_.push_back(ImportantDocumentRow::From(row));
+           DocumentsCame();
+           return true;
+         }}};
+    if (std::optional<LoadStep> last = LastLoad()) steps.push_back(std::move(*last));
+    LoadInOrder({.steps = std::move(steps)});
   }
 
   void OverlayEnded(const std::string&) override {
@@ -97,6 +104,8 @@ class StaffHub : public Screen {
   virtual void DrawFixed() {}
   virtual void SettingsCame() {}
   virtual void DocumentsCame() = 0;
+  // A request that follows the documents; none: the hub has all it needs.
+  virtual std::optional<LoadStep> LastLoad() { return std::nullopt; }
 
  public:
   // Over a dimmed hub; the dimming goes when the overlay ends (or fails to open).
@@ -157,7 +166,6 @@ class StaffMenu final : public StaffHub {
   void DocumentsCame() override {
     menu_.Build(View(), Menu());
     BuildDocuments(menu_.TitlePart());
-    Ready();
   }
 
   void Destroy() override { menu_.Remove(); }
@@ -319,15 +327,21 @@ class OlderStaffHub final : public StaffHub {
       y += 4;
     }
     Tile("checklistButton.png", kMiddleX, y + kTileStep / 2 - 4, [] { Open("checklistSelect", OwnChecklists()); });
-    State().HaltNav = 1;
-    FetchText("GetShortcutCheckLists", {}, [this](const std::string& reply) {
-      shortcuts_ = ReadHubRows(reply);  // read, and offered nowhere
-      Tile("referScheme.png", kRightX, kTileTop, [] { Open("referral"); });
-      double y = kTileTop;
-      if (Senior()) Tile("careManagementOptions.png", kRightX, y += kTileStep + 40, [] { Open("careManagerMenu"); });
-      if (Kitchen())
-        Tile("kitchenOptions.png", kRightX, y += (y == kTileTop ? kTileStep + 40 : 172), [] { Open("kitchenMenu"); });
-    });
+  }
+
+  std::optional<LoadStep> LastLoad() override {
+    return LoadStep{.command = "GetShortcutCheckLists", .read = [this](const std::string& reply) {
+                      shortcuts_ = ReadHubRows(reply);  // read, and offered nowhere
+                      Tile("referScheme.png", kRightX, kTileTop, [] { Open("referral"); });
+                      double y = kTileTop;
+                      if (Senior())
+                        Tile("careManagementOptions.png", kRightX, y += kTileStep + 40,
+                             [] { Open("careManagerMenu"); });
+                      if (Kitchen())
+                        Tile("kitchenOptions.png", kRightX, y += (y == kTileTop ? kTileStep + 40 : 172),
+                             [] { Open("kitchenMenu"); });
+                      return true;
+                    }};
   }
 
   Rows shortcuts_;

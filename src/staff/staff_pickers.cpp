@@ -27,6 +27,7 @@
 #include "core/toolkit/switches.h"
 #include "core/toolkit/table_lists.h"
 #include "core/toolkit/theme.h"
+#include "core/toolkit/tick_list.h"
 #include "platform/scene.h"
 #include "platform/widget_scroll.h"
 #include "staff/staff_list.h"
@@ -142,69 +143,35 @@ class FullStaffList final : public Screen {
     State().HaltNav = 1;
     FetchText("GetStaffList", {StaffListParam(StaffListUse::Picker)}, [this](const std::string& reply) {
       rows_ = ReadStaffList(reply, StaffListUse::Picker);
-      chosen_.assign(rows_.size(), false);
       DrawList();
     });
   }
 
   void Destroy() override { list_.View().Remove(); }
 
-  // Every row stays drawn, so a row scrolled back into view shows its tick.
+  // One tick box a name; ticking one unticks every other.
   void DrawList() {
     list_.View().Remove();
-    const double height = kHeadingHeight + kRowHeight * static_cast<double>(rows_.size());
-    list_ = platform::ScrollView({.left = kListLeft,
+    std::vector<std::string> names;
+    for (const StaffListRow& member : rows_) names.push_back(member.StaffName);
+    list_ = SingleChoiceTickList({.left = kListLeft,
                                   .top = kListTop,
                                   .width = kListWidth,
-                                  .height = std::min(kListHeight, height),
-                                  .horizontalScrollDisabled = true,
-                                  .verticalScrollDisabled = height <= kListHeight,
-                                  .backgroundColor = platform::colors::kWhite});
-    DisplayObject content = list_.Content();
-    DisplayObject heading = platform::NewRect(kListWidth / 2, kHeadingHeight / 2, kListWidth, kHeadingHeight);
-    heading.SetFill(theme::kListHeading);
-    content.Insert(heading);
-    content.Insert(PlacedText(
-        "Staff Member",
-        {.x = 20, .y = kHeadingHeight / 2, .font = "Arial-Bold", .color = theme::kInkOnDark, .anchorY = 0.5}));
-    ticks_.clear();
-    for (size_t i = 0; i < rows_.size(); ++i) {
-      double top = kHeadingHeight + kRowHeight * static_cast<double>(i), middle = top + kRowHeight / 2;
-      DisplayObject ground = platform::NewRect(kListWidth / 2, middle, kListWidth, kRowHeight);
-      ground.SetFill(platform::colors::kWhite).SetStroke(theme::kListLine, 1);
-      content.Insert(ground);
-      const double tapWidth = kTickColumn - 10;
-      DisplayObject row = platform::NewRect(tapWidth / 2, middle, tapWidth, kRowHeight);
-      row.SetFill(platform::Color::Clear()).SetHitTestable(true);
-      AddTouchTapHandler(row, [this, i](const platform::TouchEvent&) { Choose(i, true); },
-                         {.scrollTarget = list_, .verticalScroll = true});
-      content.Insert(row);
-      content.Insert(PlacedText(rows_[i].StaffName, {.x = 20, .y = middle, .size = 17, .anchorY = 0.5}));
-      ticks_.push_back(CreateYesNoButton({.left = kTickColumn,
-                                          .top = middle - 22,
-                                          .id = "staff" + std::to_string(i + 1),
-                                          .initState = false,
-                                          .onSwitch = [this, i](const SwitchEvent& e) { Choose(i, e.isOn); }}));
-      content.Insert(ticks_.back().View());
-    }
+                                  .maxHeight = kListHeight,
+                                  .headingHeight = kHeadingHeight,
+                                  .rowHeight = kRowHeight,
+                                  .tickColumn = kTickColumn,
+                                  .heading = "Staff Member",
+                                  .captions = names,
+                                  .idPrefix = "staff"});
     View().Insert(list_.View());
-  }
-
-  // Ticking a member unticks every other; a box pressed off leaves none.
-  void Choose(size_t member, bool on) {
-    if (State().NetworkCallOn.Truthy()) on = chosen_[member];
-    for (size_t i = 0; i < chosen_.size(); ++i) {
-      chosen_[i] = i == member && on;
-      ticks_[i].SetState(chosen_[i]);
-    }
   }
 
   void Continue() {
     if (State().NetworkCallOn.Truthy()) return;
-    auto ticked = std::find(chosen_.begin(), chosen_.end(), true);
-    if (ticked == chosen_.end())
-      return ShowSimpleAlert("No Staff Member Selected", "You must select at least one staff member.");
-    const StaffListRow& member = rows_[static_cast<size_t>(ticked - chosen_.begin())];
+    std::optional<size_t> ticked = list_.Chosen();
+    if (!ticked) return ShowSimpleAlert("No Staff Member Selected", "You must select at least one staff member.");
+    const StaffListRow& member = rows_[*ticked];
     if (monType_ != "StaPic") return;
     // Straight to the picture, with no way back to this list.
     LoadScreen("staffPicture",
@@ -216,9 +183,7 @@ class FullStaffList final : public Screen {
 
   std::string monType_;
   std::vector<StaffListRow> rows_;
-  std::vector<bool> chosen_;
-  std::vector<platform::Switch> ticks_;
-  platform::ScrollView list_;
+  SingleChoiceTickList list_;
 };
 
 platform::SceneRegistrar<StaffListOverlay> overlay("StaffList");

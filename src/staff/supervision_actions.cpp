@@ -77,15 +77,21 @@ class SupervisionActionOverlay final : public SupervisionOverlay {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || asked_) return;
     asked_ = true;
-    State().HaltNav = 1;
-    Fetch("GetSupervisionAction", {actionId_}, [this](const Rows& rows) {
-      action_ = rows[1];
-      State().HaltNav = 1;
-      Fetch("GetActionStatuses", {"Supervisor"}, [this](const Rows& rows) {
-        statuses_ = StatusChoices(rows);
-        BuildForm();
-      });
-    });
+    LoadInOrder({.steps = {{.command = "GetSupervisionAction",
+                            .parameters = [this] { return std::vector<std::string>{actionId_}; },
+                            .readRows =
+                                [this](const Rows& rows) {
+                                  action_ = rows[1];
+                                  return true;
+                                }},
+                           {.command = "GetActionStatuses",
+                            .parameters = [] { return std::vector<std::string>{"Supervisor"}; },
+                            .readRows =
+                                [this](const Rows& rows) {
+                                  statuses_ = StatusChoices(rows);
+                                  return true;
+                                }}},
+                 .done = [this] { BuildForm(); }});
   }
 
   void ClearView() {

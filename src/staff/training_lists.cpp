@@ -16,6 +16,12 @@
 // An editor that saved hands back RecordsChanged 1, and the list is read
 // again (the matrix with the filters as they stand); closed without a save
 // it sends nothing.
+//
+// The lists are built by hand rather than on the analysis frame: they stand
+// under the records' light band with a centred heading and the tabs, and the
+// matrix's filters stay in a row over the list rather than in a panel that
+// slides it down, so the frame's navy band and options panel would change
+// the page carers know. Their loads run in order on the screen base.
 #include <string>
 #include <vector>
 
@@ -127,21 +133,28 @@ class TrainingList : public Screen {
                         }});
   }
 
+  // The matrix reads the staff and the courses for its filters first, then
+  // the list under them; the other lists read the list alone.
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || asked_) return;
     asked_ = true;
-    State().HaltNav = 1;
     if (shape_.kind != Kind::Matrix) return Load();
-    FetchText("GetStaffList", {StaffListParam(StaffListUse::TrainingMatrix)}, [this](const std::string& reply) {
-      State().HaltNav = 1;
-      staffRows_ = ReadStaffList(reply, StaffListUse::TrainingMatrix);
-      Fetch("GetTrainingList", {}, [this](const Rows& rows) {
-        State().HaltNav = 1;
-        courses_ = ReadRows<TrainingCourseRow>(rows);
-        DrawFilters();
-        Load();
-      });
-    });
+    LoadInOrder(
+        {.steps = {{.command = "GetStaffList",
+                    .parameters = [] { return std::vector<std::string>{StaffListParam(StaffListUse::TrainingMatrix)}; },
+                    .read =
+                        [this](const std::string& reply) {
+                          staffRows_ = ReadStaffList(reply, StaffListUse::TrainingMatrix);
+                          return true;
+                        }},
+                   {.command = "GetTrainingList",
+                    .readRows =
+                        [this](const Rows& rows) {
+                          courses_ = ReadRows<TrainingCourseRow>(rows);
+                          DrawFilters();
+                          return true;
+                        }},
+                   ListLoad()}});
   }
 
   void DrawFilters() {
@@ -185,26 +198,28 @@ class TrainingList : public Screen {
                                  .height = 56}));
   }
 
-  // The screen's command with its parameters as they stand.
-  void Load() {
-    std::string command = "ViewTrainingMatrix";
-    std::vector<std::string> params;
-    switch (shape_.kind) {
-      case Kind::Matrix:
-        for (const char* f : kFilters) params.push_back(GetListValue(f, -1).Text());
-        break;
-      case Kind::Personal:
-        params = {State().StaffIndex.Text(), "-1", "-1", "2"};
-        break;
-      case Kind::Courses:
-        command = "GetTrainingList";
-        break;
-      case Kind::Mandatory:
-        command = "GetTrainingMandatory";
-        break;
-    }
-    Fetch(command, params, [this](const Rows& rows) { Draw(rows); });
+  // The screen's list, with its parameters as they stand when it is sent.
+  LoadStep ListLoad() {
+    std::string command = shape_.kind == Kind::Courses     ? "GetTrainingList"
+                          : shape_.kind == Kind::Mandatory ? "GetTrainingMandatory"
+                                                           : "ViewTrainingMatrix";
+    return {.command = command,
+            .parameters =
+                [this] {
+                  std::vector<std::string> params;
+                  if (shape_.kind == Kind::Matrix)
+                    for (const char* f : kFilters) params.push_back(GetListValue(f, -1).Text());
+                  if (shape_.kind == Kind::Personal) params = {State().StaffIndex.Text(), "-1", "-1", "2"};
+                  return params;
+                },
+            .readRows =
+                [this](const Rows& rows) {
+                  Draw(rows);
+                  return true;
+                }};
   }
+
+  void Load() { LoadInOrder({.steps = {ListLoad()}}); }
 
   void Draw(const Rows& rows) {
     std::vector<TableRow> cells;

@@ -7,6 +7,11 @@
 // From the visitor book and the survey kiosk (Source "vBook") the page
 // wears the visitor book's top row and an Exit; from a resident's survey it
 // has the standard header.
+//
+// It stays built by hand rather than on the editor frame: a page is a
+// question and its faces over the whole canvas, with no band and no foot
+// bar, and every answer is posted as its page is left instead of once at a
+// Save, so the editor's load, check, confirm and step back do not fit it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -409,11 +414,8 @@ class SurveyRun final : public core::Screen {
         guard(),
         [this](const core::NetworkResponseEvent& e) {
           Release();
+          // A page of markup holds no "SUCCESS" and meets the save's own alert.
           if (!core::ReplyArrived(e)) return;
-          if (core::IsAccountRefused(e.response)) {
-            core::ShowAccountNotActive();
-            return;
-          }
           if (!core::SaysSuccess(e.response, "SUCCESS")) {
             core::ShowSimpleAlert("unknown Error",
                                   "There was an unknown error saving your record.  Please contact support.");

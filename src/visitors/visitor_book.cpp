@@ -11,6 +11,11 @@
 // sign-in. Between the touch that starts a change and the end of the new
 // stage's fade-in, HaltNav is up and the stage's controls do nothing; only
 // Reset acts then.
+//
+// It stays built by hand rather than on a frame of the kit: it is one scene
+// for the whole visit at the front door, its stages replacing one another in
+// place with no header, no back stack and no save-and-step-back between
+// them, which is no shape that a frame draws.
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -60,10 +65,6 @@ enum class Direction { In, Out };
 bool Halted() { return core::State().HaltNav.Truthy(); }
 void Halt() { core::State().HaltNav = 1; }
 void Release() { core::State().HaltNav = Value(); }
-
-const char* kAccountText =
-    "Your account is not active.  Please check with your administrator with regards access through the Tendwick "
-    "Portal.";
 
 class VisitorBook final : public core::Screen {
   void Create(const core::Params&) override {
@@ -520,9 +521,6 @@ class VisitorBook final : public core::Screen {
           Release();
           if (!core::ReplyArrived(e)) return;
           switch (ReadSignIn(e.response)) {
-            case SignInAnswer::AccountRefused:
-              core::ShowSimpleAlert("Account Not Active", kAccountText);
-              break;
             case SignInAnswer::SignedIn:
               Reset();
               core::ShowSimpleAlert("Thank You", "Please can you remember to sign out, thank you.");

@@ -89,7 +89,6 @@ std::optional<Refusal> CheckNames(const std::string& firstName, const std::strin
 }
 
 SignInAnswer ReadSignIn(const std::string& reply) {
-  if (core::IsAccountRefused(reply)) return SignInAnswer::AccountRefused;
   if (core::SaysSuccess(reply, "SUCCESS")) return SignInAnswer::SignedIn;
   if (reply.find("PIN ISSUE") != std::string::npos) return SignInAnswer::PinTaken;
   return SignInAnswer::Failed;

@@ -56,7 +56,9 @@ struct Refusal {
 };
 std::optional<Refusal> CheckNames(const std::string& firstName, const std::string& surname);
 
-enum class SignInAnswer { AccountRefused, SignedIn, PinTaken, Failed };
+// Read once ReplyArrived has judged the reply (a refused account has had its
+// alert); a page of markup holds no "SUCCESS" and is a failure.
+enum class SignInAnswer { SignedIn, PinTaken, Failed };
 SignInAnswer ReadSignIn(const std::string& reply);
 
 // The answer to vBook_SignOutVisitor: nullopt for a failure; otherwise the

@@ -10,6 +10,7 @@
 #include "demo/home.h"
 #include "tests/launcher/fixture.h"
 #include "tests/support/driver.h"
+#include "tests/support/page.h"
 
 namespace assessments {
 namespace {
@@ -34,11 +35,7 @@ class RiskViewer : public ::testing::Test {
     d.TapAt(500, 166);
     ASSERT_TRUE(d.Tap(kind)) << kind;
   }
-  bool SeesPicture(const std::string& name) const {
-    for (const auto& p : d.Pictures())
-      if (p.text.find(name) != std::string::npos) return true;
-    return false;
-  }
+  bool SeesPicture(const std::string& name) const { return driver::SeesPicture(d, name); }
   driver::Driver d;
   demo::Home& home() { return *d.Home(); }
 };

@@ -11,6 +11,7 @@
 #include "demo/home.h"
 #include "platform/scene.h"
 #include "tests/support/driver.h"
+#include "tests/support/page.h"
 
 namespace assessments {
 namespace {
@@ -36,11 +37,7 @@ class TreatmentEscalation : public ::testing::Test {
     if (detail) fields[18] = detail;
     return platform::MakeParams({{"clientID", 12}, {"data", platform::List{platform::Value(fields)}}});
   }
-  bool SeesPicture(const std::string& name) const {
-    for (const auto& p : d.Pictures())
-      if (p.text.find(name) != std::string::npos) return true;
-    return false;
-  }
+  bool SeesPicture(const std::string& name) const { return driver::SeesPicture(d, name); }
   driver::Driver d;
   demo::Home& home() { return *d.Home(); }
 };

@@ -161,7 +161,6 @@ TEST_F(Nutrition, TheEditButtonFollowsTheRightsAndOnlyASeniorOrAGrantedRelativeG
     if (!c.ffConfig.empty()) {
       s.FFCode = "FF-CARR-7";
       home().Script("GetFFConfig", {.text = c.ffConfig});
-      core::ForgetPortalConfig();
     }
     d().Open("carePlan_FDN");
     ASSERT_TRUE(d().Sees("Likes & Dislikes"));

@@ -19,6 +19,7 @@
 #include "platform/scene.h"
 #include "tests/support/driver.h"
 #include "tests/support/home_dates.h"
+#include "tests/support/page.h"
 
 namespace careplan {
 namespace {
@@ -101,11 +102,7 @@ class HealthRecords : public ::testing::Test {
     core::LoadScreen(scene, {.emptyScene = true});
     d.Settle();
   }
-  bool SeesPicture(const std::string& part) const {
-    for (const auto& p : d.Pictures())
-      if (p.text.find(part) != std::string::npos) return true;
-    return false;
-  }
+  bool SeesPicture(const std::string& name) const { return driver::SeesPicture(d, name); }
   std::vector<demo::Request> Downloads(const std::string& type) {
     std::vector<demo::Request> found;
     for (const auto& r : home().Requests())

@@ -146,7 +146,6 @@ TEST_F(KeyContactsAndEditor, EditingIsOfferedBySeniorityStatusAndThePortal) {
     home().Query("UPDATE CarePlanResident SET Active = ?1 WHERE ClientID = 15", {c.status});
     if (!c.ffCode.empty()) {
       home().Script("GetFFConfig", {.text = c.ffConfig});
-      core::ForgetPortalConfig();
     }
     Open();
     EXPECT_EQ(d().Sees("Edit Contact"), c.offered);
@@ -166,7 +165,6 @@ TEST_F(KeyContactsAndEditor, ARelativesRefusedConfigurationGivesTheLoadingErrorA
   d().Settle();
   State().FFCode = "FF-CARR-7";
   home().Script("GetFFConfig", {.text = "User Not Active"});
-  core::ForgetPortalConfig();
   Open();
   EXPECT_TRUE(d().Sees("There was an error loading data. Please try again or contact support"));
   EXPECT_FALSE(d().Sees("Account Not Active"));

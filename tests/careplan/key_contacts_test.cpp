@@ -188,7 +188,6 @@ TEST_F(KeyContacts, TheEditControlFollowsTheStaffFlagsAndTheResidentsStatusOrARe
     s.SeniorFlag = c.senior;
     s.AdminFlag = c.admin;
     s.FFCode = c.familyCode;
-    core::ForgetPortalConfig();
     home().ClearRequests();
     Open();
     EXPECT_EQ(d.Sees("Edit"), c.edit);
@@ -200,7 +199,6 @@ TEST_F(KeyContacts, TheEditControlFollowsTheStaffFlagsAndTheResidentsStatusOrARe
   }
   // Turning the last row off takes the control away.
   home().Query("UPDATE PortalConfig SET Enabled = 0 WHERE FamilyCode = 'FF-FENN-12' AND Area = 'Edit Care Plan'");
-  core::ForgetPortalConfig();  // the device reads the configuration again
   Open();
   EXPECT_FALSE(d.Sees("Edit"));
 }

@@ -9,6 +9,7 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/multiline_edits.h"
 #include "demo/home.h"
+#include "tests/support/page.h"
 #include "tests/support/suite.h"
 
 namespace careplan {
@@ -36,11 +37,7 @@ class MedicalVisits : public DemoHomeTest {
   }
   Driver& d() { return *drive_; }
   demo::Home& home() { return *drive_->Home(); }
-  bool SeesPicture(const std::string& name) {
-    for (const auto& p : d().Pictures())
-      if (p.text.find(name) != std::string::npos) return true;
-    return false;
-  }
+  bool SeesPicture(const std::string& name) { return driver::SeesPicture(d(), name); }
 };
 
 TEST_F(MedicalVisits, AVisitRecordedFromTheListShowsThereWhenTheFormStepsBack) {

@@ -250,7 +250,6 @@ TEST_F(CareNotes, ARelativeReadsTheNotesTheirConfigurationAllowsAndHasNoPhotoWal
 
   home().Script("GetFFConfig", {.text = "View Care PlançCare Notes - Activity Onlyç1ç0ç0ç9", .times = 1});
 
-  core::ForgetPortalConfig();
   Open("carePlan_Notes");
   EXPECT_EQ(Params("GetCarePlan_NotesAC", 2), (std::vector<std::string>{"7", "7"}));
   EXPECT_TRUE(
@@ -260,7 +259,6 @@ TEST_F(CareNotes, ARelativeReadsTheNotesTheirConfigurationAllowsAndHasNoPhotoWal
 
   home().Script("GetFFConfig", {.text = "User Not Active", .times = 1});
 
-  core::ForgetPortalConfig();
   size_t cards = home().RequestsFor("GetCarePlan_Client").size();
   Open("carePlan_Notes");
   EXPECT_TRUE(d.Sees("Account Not Active"));

@@ -145,7 +145,6 @@ TEST_F(PersonalEditor, EditingIsOfferedBySeniorityStatusPortalSettingsOrAssessme
     if (!c.status.empty()) home().Query("UPDATE Resident SET Status = ?1 WHERE ClientID = 7", {c.status});
     if (!c.ffConfig.empty()) {
       home().Script("GetFFConfig", {.text = c.ffConfig});
-      core::ForgetPortalConfig();
     }
     Open();
     ASSERT_TRUE(d().Sees("Personal"));

@@ -175,7 +175,6 @@ TEST_F(OlderPersonalDetails, TheEditControlFollowsTheRightsStatusPortalAndMode) 
     if (!c.status.empty()) home().Query("UPDATE Resident SET Status = ?1 WHERE ClientID = 7", {c.status});
     if (!c.ffCode.empty()) {
       home().Script("GetFFConfig", {.text = c.ffConfig});
-      core::ForgetPortalConfig();
     }
     d().Open("carePlan_personalDetails");
     ASSERT_TRUE(d().Sees("Core Details"));

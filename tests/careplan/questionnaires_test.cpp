@@ -14,6 +14,7 @@
 #include "demo/home.h"
 #include "platform/http.h"
 #include "tests/support/home_dates.h"
+#include "tests/support/page.h"
 #include "tests/support/suite.h"
 
 namespace careplan {
@@ -92,11 +93,7 @@ class Questionnaires : public DemoHomeTest {
     ASSERT_TRUE(d().Sees("Are you sure the information entered is correct?"));
     ASSERT_TRUE(d().Tap("Yes"));
   }
-  bool SeesPicture(const std::string& name) const {
-    for (const auto& p : d().Pictures())
-      if (p.text.find(name) != std::string::npos) return true;
-    return false;
-  }
+  bool SeesPicture(const std::string& name) const { return driver::SeesPicture(d(), name); }
   const Driver& d() const { return *drive_; }
   // Drags the page up until the text shows, as a person scrolls to it.
   bool ScrollsTo(const std::string& text) {

@@ -88,7 +88,6 @@ TEST_F(RecordSections, BelongingsAreListedAndChosenButNeverChanged) {
   home().Query(
       "INSERT INTO PortalConfig (FamilyCode, Area, Detail, Enabled, NeedsData, Section) "
       "VALUES ('FF-CARR-7', 'Edit Care Plan', 'Personal Belongings', 1, 0, 0)");
-  core::ForgetPortalConfig();  // the device reads the configuration again
   home().ClearRequests();
   FromMenu("Personal Belongings");
   auto asked = home().RequestsFor("GetPersonalBelongings");

@@ -168,18 +168,23 @@ TEST_F(SectionFrame, ARelativeEditsOnlyWhatTheLastRowOfTheirConfigurationAllows)
   EXPECT_EQ(home().RequestsFor("GetFFConfig")[0].Param(1), "FF-CARR-7");
   EXPECT_TRUE(d.Sees("Read only")) << "the later row switches editing off";
   Open();
-  EXPECT_EQ(home().RequestsFor("GetFFConfig").size(), 1u) << "the configuration is read once and kept";
+  EXPECT_EQ(home().RequestsFor("GetFFConfig").size(), 2u) << "the configuration is read on every entry";
   EXPECT_TRUE(d.Sees("Read only"));
 
   home().Script("GetFFConfig", {.text = "Edit Care PlançPersonal Detailsç1ç0ç0ç0", .times = 1});
-  core::ForgetPortalConfig();
   Open();
   EXPECT_TRUE(d.Sees("Edit Details"));
+  // The home withdraws the right: it is gone at the next entry.
+  Open();
+  EXPECT_TRUE(d.Sees("Read only"));
+  home().Script("GetFFConfig", {.text = "Edit Care PlançPersonal Detailsç1.5ç0ç0ç0", .times = 1});
+  Open();
+  EXPECT_TRUE(d.Sees("Read only")) << "only exactly 1 is on";
 
   State().FFCode = "";
   Open();
   EXPECT_TRUE(d.Sees("Edit Details")) << "staff devices read no configuration";
-  EXPECT_EQ(home().RequestsFor("GetFFConfig").size(), 2u);
+  EXPECT_EQ(home().RequestsFor("GetFFConfig").size(), 5u);
 }
 
 // A configuration that could not be read is not kept: the next screen asks

@@ -109,8 +109,8 @@ TEST_F(SectionMenu, ARelativesMenuIsTheConfigurationsOpenSectionsInItsOrder) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0], (CarePlanMenuRow{3, "Key Contacts", ""}));
   EXPECT_EQ(rows[1], (CarePlanMenuRow{10, "", ""}));
-  EXPECT_EQ(core::PortalConfig(config).Setting("Edit Care Plan", "About Me"), 1);
-  EXPECT_EQ(core::PortalConfig(config).Setting("Edit Care Plan", "Life History"), 0);
+  EXPECT_TRUE(core::PortalConfig(config).On("Edit Care Plan", "About Me"));
+  EXPECT_FALSE(core::PortalConfig(config).On("Edit Care Plan", "Life History"));
 }
 
 TEST_F(SectionMenu, TheMenuShowsTheSectionBeingShownAndScrollsToTheRest) {
@@ -181,7 +181,6 @@ TEST_F(SectionMenu, ARelativeSeesTheSectionsTheirConfigurationOpensInItsOrder) {
                                               "Memory Box Items", "Food, Drink and Nutrition", "Life History"}));
   EXPECT_FALSE(d.Sees("Essentials")) << "no headings for a relative";
   home().Script("GetFFConfig", {.text = "View Care PlançCare Notesç1ç0ç0çnotes"});
-  core::ForgetPortalConfig();
   platform::HideOverlay(platform::Effect::None, 0);
   d.Settle();
   d.Overlay("carePlanOverlay");

@@ -432,7 +432,6 @@ TEST_F(Summary, ARelativeReadsTheNotesTheirConfigurationAllows) {
   EXPECT_TRUE(home().RequestsFor("GetCarePlan_NotesAC").empty());
   EXPECT_FALSE(d.Sees("Available Residents")) << "no switcher for a relative";
   home().Script("GetFFConfig", {.text = "View Care PlançCare Notesç0ç0ç0ç9çÆ", .times = 1});
-  core::ForgetPortalConfig();
   Open();
   EXPECT_EQ(Params("GetCarePlan_NotesAC", 2), (std::vector<std::string>{"7", "3"}));
 }

@@ -12,6 +12,7 @@
 #include "demo/home.h"
 #include "platform/scene.h"
 #include "tests/support/driver.h"
+#include "tests/support/page.h"
 #include "tests/support/suite.h"
 
 namespace driver {
@@ -43,12 +44,6 @@ Fields LastPost(Driver& d, const std::string& command) {
 }
 
 // The page's own button of a caption that the header shows too.
-bool TapLast(Driver& d, const std::string& text) {
-  int count = 0;
-  for (const Seen& t : d.Texts()) count += t.text == text;
-  return count > 0 && d.Tap(text, count);
-}
-
 // A text that begins so, tapped where it stands.
 bool TapStarting(Driver& d, const std::string& start) {
   for (const Seen& t : d.Texts())

@@ -182,5 +182,90 @@ TEST_F(EditorFrame, ASaveLeadsToTheNamedSceneAndTheFootStandsFromTheRight) {
   EXPECT_EQ(d().Scene(), "test.next");
 }
 
+// The screen base's ordered load, under the frame's loads, through a screen
+// that logs what it reads: the staff list's refusal is passed over, the
+// sites follow from the resident's reply, and a load begun again drops the
+// late reply of the one before.
+struct LoggingLoader : Screen {
+  void Create(const platform::Params&) override { RemovePrevious(); }
+  void Start(const std::string& tag) {
+    log.clear();
+    LoadInOrder({.steps = {{.command = "GetCarePlan_Client",
+                            .parameters = [] { return std::vector<std::string>{"7"}; },
+                            .read =
+                                [this, tag](const std::string&) {
+                                  log.push_back(tag + " resident");
+                                  sites = 2;
+                                  return true;
+                                }},
+                           {.command = "GetActiveStaffList",
+                            .readRows =
+                                [this](const Rows&) {
+                                  log.push_back("staff");
+                                  return true;
+                                },
+                            .passOver = true}},
+                 .next = [this]() -> std::optional<LoadStep> {
+                   if (sites == 0) return std::nullopt;
+                   std::string n = std::to_string(sites--);
+                   return LoadStep{.command = "GetSiteList", .read = [this, n](const std::string&) {
+                                     log.push_back("site " + n);
+                                     return true;
+                                   }};
+                 },
+                 .done = [this] { log.push_back("done"); },
+                 .refused = [this] { log.push_back("refused"); }});
+  }
+  std::vector<std::string> log;
+  int sites = 0;
+};
+
+LoggingLoader* shownLoader = nullptr;
+
+class OrderedLoadTest : public EditorFrame {
+ protected:
+  void SetUp() override {
+    EditorFrame::SetUp();
+    platform::RegisterScene("test.loader", [] {
+      auto screen = std::make_unique<LoggingLoader>();
+      shownLoader = screen.get();
+      return screen;
+    });
+    d().Open("test.loader");
+    ASSERT_NE(shownLoader, nullptr);
+  }
+  void TearDown() override {
+    platform::UnregisterScene("test.loader");
+    shownLoader = nullptr;
+    EditorFrame::TearDown();
+  }
+};
+
+TEST_F(OrderedLoadTest, StepsFollowFromRepliesARefusalStopsOrIsPassedOverAndANewLoadDropsTheOld) {
+  using Log = std::vector<std::string>;
+  home().Script("GetActiveStaffList", {.text = "<html><body>Server Error</body></html>", .times = 1});
+  shownLoader->Start("first");
+  EXPECT_TRUE(State().HaltNav.Truthy()) << "held while it loads";
+  d().Settle();
+  ASSERT_TRUE(d().Sees("Network Connection Error"));
+  ASSERT_TRUE(d().Tap("OK"));
+  EXPECT_EQ(shownLoader->log, (Log{"first resident", "site 2", "site 1", "done"})) << "the staff list passed over";
+  EXPECT_FALSE(State().HaltNav.Truthy());
+
+  home().Script("GetCarePlan_Client", {.text = "User Not Active", .times = 1});
+  shownLoader->Start("refused");
+  d().Settle();
+  ASSERT_TRUE(d().Tap("OK"));
+  EXPECT_EQ(shownLoader->log, (Log{"refused"}));
+  EXPECT_FALSE(State().HaltNav.Truthy());
+
+  home().Script("GetCarePlan_Client", {.text = "Edith", .lateMs = 500, .times = 1});
+  shownLoader->Start("late");
+  shownLoader->Start("again");
+  d().Wait(1000);
+  EXPECT_EQ(shownLoader->log, (Log{"again resident", "staff", "site 2", "site 1", "done"}))
+      << "the late reply of the load begun again is never read";
+}
+
 }  // namespace
 }  // namespace core

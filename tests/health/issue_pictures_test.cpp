@@ -11,6 +11,7 @@
 #include "platform/loop.h"
 #include "platform/scene.h"
 #include "tests/health/health_fixture.h"
+#include "tests/support/page.h"
 
 namespace health {
 namespace {
@@ -94,11 +95,7 @@ class IssuePictures : public HealthTest {
       if (r.url.find("ImageType=" + type + "&") != std::string::npos) ++n;
     return n;
   }
-  bool SeesPicture(const std::string& name) const {
-    for (const auto& p : drive_->Pictures())
-      if (p.text.ends_with(name)) return true;
-    return false;
-  }
+  bool SeesPicture(const std::string& name) const { return driver::SeesPicture(*drive_, name); }
   std::string Sent(const std::string& command, const std::string& key) {
     return drive_->Home()->RequestsFor(command).back().Field(key);
   }

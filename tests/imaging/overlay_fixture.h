@@ -22,6 +22,7 @@
 #include "platform/scene.h"
 #include "platform/stage.h"
 #include "tests/support/driver.h"
+#include "tests/support/page.h"
 
 namespace imaging {
 
@@ -60,11 +61,7 @@ class Overlay : public ::testing::Test {
     if (settle) drive_->Settle();
   }
   void Answer(const std::string& button) { ASSERT_TRUE(drive_->Tap(button)) << button; }
-  bool SeesPicture(const std::string& name) {
-    for (const auto& p : drive_->Pictures())
-      if (p.text.find(name) != std::string::npos) return true;
-    return false;
-  }
+  bool SeesPicture(const std::string& name) { return driver::SeesPicture(*drive_, name); }
   void FillFirstFrame(const std::string& caption) {
     drive_->TapAt(300, 300);
     Answer("btnBookIcon.png");

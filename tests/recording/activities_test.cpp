@@ -12,6 +12,7 @@
 #include "recording/bulk_residents.h"
 #include "recording/comments.h"
 #include "tests/recording/fixture.h"
+#include "tests/support/page.h"
 
 namespace recording {
 namespace {
@@ -85,11 +86,7 @@ class Activities : public RecordingTest {
     if (posts.empty()) return {};
     return ordered_json::parse(platform::Unescape(posts.back().substr(SiteFields().size())));
   }
-  bool SeesPicture(const std::string& name) const {
-    for (const auto& p : drive_->Pictures())
-      if (p.text.ends_with(name)) return true;
-    return false;
-  }
+  bool SeesPicture(const std::string& name) const { return driver::SeesPicture(*drive_, name); }
   std::vector<platform::HttpRequest> Uploads() const {
     std::vector<platform::HttpRequest> got;
     for (const auto& r : sent_)

@@ -11,6 +11,7 @@
 #include "platform/http.h"
 #include "recording/note_rules.h"
 #include "tests/recording/fixture.h"
+#include "tests/support/page.h"
 
 namespace recording {
 namespace {
@@ -118,11 +119,7 @@ class GeneralNote : public RecordingTest {
     if (posts.empty()) return {};
     return ordered_json::parse(platform::Unescape(posts.back().substr(SiteFields().size())));
   }
-  bool SeesPicture(const std::string& name) const {
-    for (const auto& p : drive_->Pictures())
-      if (p.text.ends_with(name)) return true;
-    return false;
-  }
+  bool SeesPicture(const std::string& name) const { return driver::SeesPicture(*drive_, name); }
   std::string LastNote(const std::string& column) const {
     auto rows = drive_->Home()->Query("SELECT " + column + " FROM HandoverNote ORDER BY NoteID DESC LIMIT 1");
     return rows.empty() ? "" : rows[0][0];

@@ -46,7 +46,6 @@ TEST_F(CarePlanAsRelative, EveryAreaIsTheResidentsOwnAnsweredInFullAndOffersNoEd
   ASSERT_FALSE(others.empty());
   for (const Area& a : kAreas) {
     SCOPED_TRACE(a.caption);
-    core::ForgetPortalConfig();
     Configure({{"View Care Plan", a.caption, "1", "0"},
                {"Dashboard Element", "  View Care Plan", "1", "0"},
                {"Edit Care Plan", "Life History", "0", "0"},

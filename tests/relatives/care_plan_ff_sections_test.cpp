@@ -7,6 +7,7 @@
 #include "core/toolkit/multiline_edits.h"
 #include "platform/stage.h"
 #include "tests/relatives/relatives_fixture.h"
+#include "tests/support/page.h"
 
 namespace relatives {
 namespace {
@@ -22,11 +23,7 @@ class FamilySections : public RelativesTest {
     GrantEveryPart();
     State().FF = platform::List{"1", "2", "1", "1", "1", "1", "1", "2"};
   }
-  static bool SeesPicture(const std::string& name) {
-    for (const auto& p : Drive().Pictures())
-      if (p.text.ends_with(name)) return true;
-    return false;
-  }
+  static bool SeesPicture(const std::string& name) { return driver::SeesPicture(Drive(), name); }
   // From the container, by the section's picture in the family's menu.
   static void Reach(const std::string& picture, const std::string& scene) {
     OpenFresh("ffCarePlan");

@@ -4,6 +4,7 @@
 #include "core/toolkit/alerts.h"
 #include "platform/stage.h"
 #include "tests/relatives/relatives_fixture.h"
+#include "tests/support/page.h"
 
 namespace relatives {
 namespace {
@@ -14,11 +15,7 @@ class FamilyCarePlan : public RelativesTest {
     RelativesTest::SetUp();
     core::State().FF = platform::List{"1", "2", "1", "1", "1", "1", "1", "2"};
   }
-  static bool SeesPicture(const std::string& name) {
-    for (const auto& p : Drive().Pictures())
-      if (p.text.ends_with(name)) return true;
-    return false;
-  }
+  static bool SeesPicture(const std::string& name) { return driver::SeesPicture(Drive(), name); }
   static void OpenMenu() {
     ASSERT_TRUE(Drive().Tap(core::State().CareNoun.Text() + " Plan Options"));
     ASSERT_EQ(Drive().OverlayName(), "carePlanOverlayFF");

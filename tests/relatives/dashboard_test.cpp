@@ -7,7 +7,9 @@
 #include "core/toolkit/alerts.h"
 #include "platform/lifetime.h"
 #include "relatives/dashboard_data.h"
+#include "relatives/navigator_rules.h"
 #include "tests/relatives/relatives_fixture.h"
+#include "tests/support/page.h"
 
 namespace relatives {
 namespace {
@@ -19,18 +21,19 @@ core::Rows RowsOf(std::vector<std::vector<std::string>> rows) {
 }
 
 TEST(DashboardConfig, TheLastRowDecidesAndDetailsCompareExactly) {
-  DashboardConfig config(RowsOf({
+  DashboardConfig dashboard(core::PortalConfig(RowsOf({
       {"Dashboard Element", "Take A Survey", "1", "0", "0"},
       {"Dashboard Element", "Take A Survey", "0", "0", "0"},
       {"View Care Plan", " Summary", "1", "0", "0"},
       {"Dashboard Element", "Fees Account Balance", "1", "1", "0"},
       {"Dashboard Element", "14 Days of Notes", "yes", "1", "0"},
       {"Edit Care Plan", "Life History", "1", "1", "1"},
-  }));
-  EXPECT_EQ(config.Check("Dashboard Element", "Take A Survey"), 0);
-  EXPECT_EQ(config.Check("View Care Plan", " Summary"), 1);
-  EXPECT_EQ(config.Check("View Care Plan", "Summary"), 0);
-  EXPECT_EQ(config.Check("Dashboard Element", "14 Days of Notes"), 0) << "not a number";
+  })));
+  DashboardConfig& config = dashboard;
+  EXPECT_FALSE(config.On("Take A Survey"));
+  EXPECT_TRUE(config.Config().On("View Care Plan", " Summary"));
+  EXPECT_FALSE(config.Config().On("View Care Plan", "Summary"));
+  EXPECT_FALSE(config.On("14 Days of Notes")) << "not a number";
   // Row 4 needs data; row 5 is not on; row 6 came loaded.
   EXPECT_EQ(config.NextToFetch(), 4u);
   config.MarkLoaded(4);
@@ -38,8 +41,8 @@ TEST(DashboardConfig, TheLastRowDecidesAndDetailsCompareExactly) {
 }
 
 TEST(DashboardConfig, AReplyThatNamesNoRowStillEndsTheRowAsked) {
-  DashboardConfig config(RowsOf({{"Dashboard Element", "Display Messages", "1", "1", "0"},
-                                 {"Dashboard Element", "Display Calendar Events", "1", "1", "0"}}));
+  DashboardConfig config(core::PortalConfig(RowsOf({{"Dashboard Element", "Display Messages", "1", "1", "0"},
+                                                    {"Dashboard Element", "Display Calendar Events", "1", "1", "0"}})));
   DashboardStore store;
   for (const core::Rows& reply : {core::Rows{}, RowsOf({{"9", "x"}}), RowsOf({{"first", "x"}})}) {
     DashboardConfig c = config;
@@ -63,14 +66,29 @@ TEST(DashboardConfig, AReplyThatNamesNoRowStillEndsTheRowAsked) {
   EXPECT_EQ(store.calendar[1][2], "Fire drill");
 }
 
-TEST(PortalConfig, AnEnabledValueBeyondAnIntsRangeGrantsNothing) {
+// Only exactly 1 switches a row on, for the dashboard, the navigator and the
+// care plan's edit buttons alike.
+TEST(PortalConfig, OnlyExactlyOneIsOn) {
+  for (const char* on : {"1", " 1", "1.0"}) EXPECT_TRUE(core::PortalSwitchOn(on)) << on;
+  for (const char* off : {"1.5", "0", "", "2", "-1", "yes", "0999999999999999", "-1e300", "0.9999"})
+    EXPECT_FALSE(core::PortalSwitchOn(off)) << off;
   core::PortalConfig config(RowsOf({{"View Care Plan", "Care Notes", "1"},
                                     {"Edit Care Plan", "Memory Box", "1"},
-                                    {"Edit Care Plan", "Memory Box", "0999999999999999"},
-                                    {"Edit Care Plan", "Life History", "-1e300"}}));
-  EXPECT_EQ(config.Setting("View Care Plan", "Care Notes"), 1);
-  EXPECT_EQ(config.Setting("Edit Care Plan", "Memory Box"), 0) << "the last row decides";
-  EXPECT_EQ(config.Setting("Edit Care Plan", "Life History"), 0);
+                                    {"Edit Care Plan", "Memory Box", "0"},
+                                    {"Edit Care Plan", "Life History", "1.5"},
+                                    {"Dashboard Element", "Take A Survey", "1.5", "1"},
+                                    {"View Care Plan", "Key Contacts", "2", "0", "0", "3"}}));
+  EXPECT_TRUE(config.On("View Care Plan", "Care Notes"));
+  EXPECT_FALSE(config.On("Edit Care Plan", "Memory Box")) << "the last row decides";
+  EXPECT_FALSE(config.On("Edit Care Plan", "Life History"));
+  EXPECT_FALSE(config.On("Edit Care Plan", "Key Contacts")) << "no row";
+  DashboardConfig dashboard(config);
+  EXPECT_FALSE(dashboard.On("Take A Survey"));
+  EXPECT_EQ(dashboard.NextToFetch(), std::nullopt) << "a row at 1.5 is not fetched";
+  const CarePlanArea* area = FirstViewableArea(
+      core::PortalConfig(RowsOf({{"View Care Plan", "Key Contacts", "2"}, {"View Care Plan", "Life History", "1"}})));
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(std::string(area->scene), "carePlan_LifeHistory") << "Key Contacts at 2 is off";
 }
 
 TEST(DashboardCalendar, TheRelativesListSaysSoForAnEmptyTodayAndCutsAfterFortyCharacters) {
@@ -125,6 +143,19 @@ TEST_F(Dashboard, OnlyWhatIsSwitchedOnIsDrawnAndATileWithoutItsDetailOpensNothin
   Drive().Tap("Current Balance");
   EXPECT_EQ(Drive().OverlayName(), "");
   EXPECT_EQ(Count("GetFeesAccountStatement"), 0u);
+}
+
+// Nothing of the configuration is kept between entries: a switch the home
+// turns off is gone the next time the dashboard is entered.
+TEST_F(Dashboard, EachEntryReadsTheConfigurationAfresh) {
+  Drive().Open("FandFDashboard");
+  EXPECT_TRUE(Drive().Sees("ffTakeASurvey.png"));
+  Home().Query("UPDATE PortalConfig SET Enabled = '1.5' WHERE FamilyCode = ?1 AND Detail = 'Take A Survey'",
+               {kSusansCode});
+  OpenFresh("FandFDashboard");
+  EXPECT_EQ(Count("GetFFConfig"), 2u);
+  EXPECT_FALSE(Drive().Sees("ffTakeASurvey.png"));
+  EXPECT_TRUE(Drive().Sees("ffAddMemory.png"));
 }
 
 TEST_F(Dashboard, TheSurveyButtonStartsTheRelativesSurveyForTheResident) {
@@ -198,11 +229,7 @@ TEST_F(Dashboard, TheFeesStatementListsWhatIsNotReconciled) {
 
 class RelativesNavigator : public RelativesTest {
  protected:
-  static bool SeesPicture(const std::string& name) {
-    for (const auto& p : Drive().Pictures())
-      if (p.text.find(name) != std::string::npos) return true;
-    return false;
-  }
+  static bool SeesPicture(const std::string& name) { return driver::SeesPicture(Drive(), name); }
 };
 
 TEST_F(RelativesNavigator, TheFirstEnabledAreaDecidesAndAnUnknownCaptionLeadsHome) {
@@ -261,7 +288,6 @@ TEST_F(RelativesNavigator, TheCarePlanOffersEditingOnlyWhereTheHomeGrantsItAndTh
   for (const Case& c :
        {Case{&RelativesTest::SignIn, true, "SUCCESS"}, Case{&RelativesTest::SignInAsMartin, false, "INVALID ACCESS"}}) {
     SCOPED_TRACE(c.mayEdit ? "Susan" : "Martin");
-    core::ForgetPortalConfig();
     c.signIn();
     OpenFresh("FandFDashboard");
     ASSERT_TRUE(Drive().Tap("ffViewCarePlan.png"));

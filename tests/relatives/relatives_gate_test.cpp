@@ -232,7 +232,6 @@ TEST_F(RelativesGate, ARelativesDeviceIsAnsweredForItsResidentAloneWhateverItSen
   SignInAtThePad();
   Home().ClearRequests();
   for (const std::string& scene : kRelativesScenes) {
-    core::ForgetPortalConfig();
     OpenFresh(scene);
     core::ClearDialogs();
   }
@@ -412,7 +411,6 @@ TEST_F(RelativesGate, EverySceneOfTheTourOnARelativesDeviceIsHerResidentsAloneAn
       if (row.prepare) row.prepare(d);
       OnSusansDevice();
     };
-    core::ForgetPortalConfig();
     Home().ClearRequests();
     driver::OpenTourRow(Drive(), asSusan);
     tried.push_back(row.scene);

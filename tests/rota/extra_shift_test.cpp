@@ -4,6 +4,7 @@
 #include "core/toolkit/day_stepper.h"
 #include "tests/launcher/fixture.h"
 #include "tests/support/first_team.h"
+#include "tests/support/page.h"
 
 namespace rota {
 using namespace core;
@@ -22,11 +23,7 @@ class ExtraShiftTest : public launcher::LauncherTest {
     Drive().Overlay("addShift");
     ASSERT_TRUE(Drive().Sees("Shift Details:"));
   }
-  static void TapBoxBeside(const std::string& caption) {
-    for (const auto& t : Drive().Texts())
-      if (t.text == caption) return Drive().TapAt(520, t.y + t.h / 2);
-    FAIL() << "no " << caption;
-  }
+  static void TapBoxBeside(const std::string& caption) { driver::TapFieldBeside(Drive(), caption, 520); }
 };
 
 TEST_F(ExtraShiftTest, ACustomRangeIsAddedWithNoCoverAndNoGroup) {

@@ -2,6 +2,7 @@
 // kept level with the grid, the pause before a week is read, and the
 // overlays it opens from a cell, a name, a heading and its buttons.
 #include "tests/launcher/fixture.h"
+#include "tests/support/page.h"
 
 namespace rota {
 using namespace core;
@@ -31,13 +32,7 @@ class ModelEditorTest : public launcher::LauncherTest {
     return std::nullopt;
   }
   // The last text of its words drawn: the form's own over the grid's.
-  static void TapLast(const std::string& text) {
-    std::optional<driver::Seen> last;
-    for (const auto& t : Drive().Texts())
-      if (t.text == text) last = t;
-    ASSERT_TRUE(last) << text;
-    Drive().TapAt(last->x + last->w / 2, last->y + last->h / 2);
-  }
+  static void TapLast(const std::string& text) { EXPECT_TRUE(driver::TapLast(Drive(), text)) << text; }
   // The text whose box holds the point.
   static std::string TextAt(double x, double y) {
     for (const auto& t : Drive().Texts())

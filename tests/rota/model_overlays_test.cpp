@@ -4,6 +4,7 @@
 // to be read again.
 #include "tests/launcher/fixture.h"
 #include "tests/support/first_team.h"
+#include "tests/support/page.h"
 
 namespace rota {
 using namespace core;
@@ -28,11 +29,7 @@ class ModelOverlaysTest : public launcher::LauncherTest {
     return rows.empty() ? "(no row)" : rows[0][0];
   }
   // The caption-less box of a form's row: a tap inside its left half.
-  static void TapBoxBeside(const std::string& caption) {
-    for (const auto& t : Drive().Texts())
-      if (t.text == caption) return Drive().TapAt(520, t.y + t.h / 2);
-    FAIL() << "no " << caption;
-  }
+  static void TapBoxBeside(const std::string& caption) { driver::TapFieldBeside(Drive(), caption, 520); }
 };
 
 TEST_F(ModelOverlaysTest, ARowIsAddedForTheLastMemberPickedAndOnlyOnceOneIsPicked) {

@@ -3,6 +3,7 @@
 // cycle stepped across the weeks, asked for after a pause).
 #include "tests/launcher/fixture.h"
 #include "tests/support/first_team.h"
+#include "tests/support/page.h"
 
 namespace rota {
 using namespace core;
@@ -37,11 +38,7 @@ class ModelRowAndDayTest : public launcher::LauncherTest {
         platform::MakeParams(
             {{"ModelName", "Nights & Weekends"}, {"RotaWeek", week}, {"WeekDay", day}, {"WeekDays", days}}));
   }
-  static void TapBoxBeside(const std::string& caption) {
-    for (const auto& t : Drive().Texts())
-      if (t.text == caption) return Drive().TapAt(520, t.y + t.h / 2);
-    FAIL() << "no " << caption;
-  }
+  static void TapBoxBeside(const std::string& caption) { driver::TapFieldBeside(Drive(), caption, 520); }
   // The display number's box, right of its caption.
   static void TapNumberBox() {
     for (const auto& t : Drive().Texts())

@@ -9,6 +9,7 @@
 #include "core/toolkit/multiline_edits.h"
 #include "tests/launcher/fixture.h"
 #include "tests/support/first_team.h"
+#include "tests/support/page.h"
 
 namespace rota {
 using namespace core;
@@ -29,13 +30,8 @@ class RecordAbsenceTest : public launcher::LauncherTest {
     ASSERT_EQ(Drive().OverlayName(), "recordAbsence");
     ASSERT_TRUE(Drive().Sees("Doctors Note?:"));
   }
-  static double MiddleY(const std::string& text) {
-    for (const auto& t : Drive().Texts())
-      if (t.text == text) return t.y + t.h / 2;
-    ADD_FAILURE() << "no " << text;
-    return -1000;
-  }
-  static void TapBoxBeside(const std::string& caption) { Drive().TapAt(520, MiddleY(caption)); }
+  static double MiddleY(const std::string& text) { return driver::MiddleY(Drive(), text); }
+  static void TapBoxBeside(const std::string& caption) { driver::TapFieldBeside(Drive(), caption, 520); }
   // The tick box on a caption's line.
   static void TapTickBeside(const std::string& caption) {
     double y = MiddleY(caption);

@@ -6,6 +6,7 @@
 #include "core/toolkit/day_stepper.h"
 #include "tests/launcher/fixture.h"
 #include "tests/support/first_team.h"
+#include "tests/support/page.h"
 
 namespace rota {
 using namespace core;
@@ -20,22 +21,11 @@ class ShowWalkTest : public launcher::LauncherTest {
     State().CompanyName = "Hollybrook House";
     State().AdminFlag = 1;
   }
-  static void TapLast(const std::string& text) {
-    std::optional<driver::Seen> last;
-    for (const auto& t : Drive().Texts())
-      if (t.text == text) last = t;
-    ASSERT_TRUE(last) << text;
-    Drive().TapAt(last->x + last->w / 2, last->y + last->h / 2);
-  }
-  static void TapBoxBeside(const std::string& caption) {
-    for (const auto& t : Drive().Texts())
-      if (t.text == caption) return Drive().TapAt(520, t.y + t.h / 2);
-    FAIL() << "no " << caption;
-  }
+  static void TapLast(const std::string& text) { EXPECT_TRUE(driver::TapLast(Drive(), text)) << text; }
+  static void TapBoxBeside(const std::string& caption) { driver::TapFieldBeside(Drive(), caption, 520); }
   static double MiddleY(const std::string& text) {
-    for (const auto& t : Drive().Texts())
-      if (t.text == text) return t.y + t.h / 2;
-    return -1000;
+    std::optional<driver::Seen> t = driver::FindText(Drive(), text);
+    return t ? t->y + t->h / 2 : -1000;
   }
 };
 

@@ -9,6 +9,7 @@
 #include "core/toolkit/day_stepper.h"
 #include "tests/launcher/fixture.h"
 #include "tests/support/first_team.h"
+#include "tests/support/page.h"
 
 namespace rota {
 using namespace core;
@@ -43,13 +44,8 @@ class UpdateCoverTest : public launcher::LauncherTest {
     Drive().Overlay("updateCover", platform::MakeParams({{"absenceID", id}}));
     ASSERT_TRUE(Drive().Sees("Person Absent:"));
   }
-  static double MiddleY(const std::string& text, int nth = 1) {
-    for (const auto& t : Drive().Texts())
-      if (t.text == text && --nth == 0) return t.y + t.h / 2;
-    ADD_FAILURE() << "no " << text;
-    return -1000;
-  }
-  static void TapBoxBeside(const std::string& caption) { Drive().TapAt(560, MiddleY(caption)); }
+  static double MiddleY(const std::string& text, int nth = 1) { return driver::MiddleY(Drive(), text, nth); }
+  static void TapBoxBeside(const std::string& caption) { driver::TapFieldBeside(Drive(), caption, 560); }
   static void TapTickBeside(const std::string& caption) {
     double y = MiddleY(caption);
     for (const auto& p : Drive().Pictures())
@@ -61,14 +57,7 @@ class UpdateCoverTest : public launcher::LauncherTest {
     ADD_FAILURE() << "no tick box beside " << caption;
   }
   // The last of a text on show: a list's row over the day's rota beneath.
-  static bool TapLast(const std::string& text) {
-    std::optional<driver::Seen> last;
-    for (const auto& t : Drive().Texts())
-      if (t.text == text) last = t;
-    if (!last) return false;
-    Drive().TapAt(last->x + last->w / 2, last->y + last->h / 2);
-    return true;
-  }
+  static bool TapLast(const std::string& text) { return driver::TapLast(Drive(), text); }
   static bool ListOpen() {
     for (const auto& p : Drive().Pictures())
       if (p.text == "Images/listTop.png") return true;

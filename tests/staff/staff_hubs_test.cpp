@@ -1,6 +1,7 @@
 // The staff hubs: what each person is offered, where each option leads, and
 // how an important document is opened.
 #include "tests/launcher/fixture.h"
+#include "tests/support/page.h"
 
 namespace staff {
 using namespace core;
@@ -23,9 +24,7 @@ class StaffHubs : public launcher::LauncherTest {
     Home().Query("UPDATE SiteSetting SET Value = ?1 WHERE Name = ?2", {value, name});
   }
   static bool SeesPicture(const std::string& name) {
-    for (const auto& p : Drive().Pictures())
-      if (p.text == name) return true;
-    return false;
+    return driver::SeesPicture(Drive(), name, driver::PictureMatch::Whole);
   }
   // The large buttons of the staff menu, top to bottom.
   static std::vector<std::string> LargeButtons() {

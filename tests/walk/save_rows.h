@@ -34,6 +34,7 @@
 #include "platform/widget_text.h"
 #include "tests/support/driver.h"
 #include "tests/support/first_team.h"
+#include "tests/support/page.h"
 #include "tests/support/suite.h"
 #include "tests/support/tour.h"
 
@@ -294,16 +295,6 @@ inline std::function<void(Driver&)> EditReviewText(const std::string& edit, int 
 // Closed on the page it was opened over (the error screen closes it too).
 inline bool ReviewOverlayClosed(const Driver& d) {
   return d.OverlayName().empty() && (d.Scene() == "careReviewBegin" || d.Scene() == "careReview2");
-}
-
-// The last text of its words drawn: a form's own, over a page that shows
-// the same words beneath it.
-inline void TapLast(Driver& d, const std::string& text) {
-  Seen last;
-  for (const Seen& t : d.Texts())
-    if (t.text == text) last = t;
-  ASSERT_FALSE(last.text.empty()) << "no \"" << text << "\" in" << Shown(d);
-  d.TapAt(last.x + last.w / 2, last.y + last.h / 2);
 }
 
 // The question's Yes, over a page that shows answers of its own.

@@ -223,7 +223,7 @@ std::vector<SaveRow> DayRows() {
              for (const auto& t : d.Texts())
                if (t.text == "New Shift:") d.TapAt(520, t.y + t.h / 2);
              // The list's row, not the week's nights beneath the form.
-             TapLast(d, "Night 21:00 - 07:30");
+             EXPECT_TRUE(TapLast(d, "Night 21:00 - 07:30")) << Shown(d);
            },
        .save = Taps({"Update Value"}),
        .command = "UpdateRotaModelShift",

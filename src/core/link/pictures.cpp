@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/link/server_link.h"
+#include "core/relatives.h"
 #include "core/state/session.h"
 #include "platform/files.h"
 #include "platform/http.h"
@@ -91,7 +92,7 @@ std::string PictureDownloadUrl(const PictureRequest& r) {
   // A site GUID that a list gave for its resident came from the server. A
   // relative's device asks with the identity its account gave it, never
   // with the home's site code, which the home answers for staff.
-  bool relatives = !s.FFCode.Text().empty();
+  bool relatives = RelativesMode();
   std::string site = !r.siteGuid.empty() || r.siteGuidAlways ? platform::EscapeForServer(r.siteGuid)
                      : r.siteCode && !relatives              ? s.SiteCode.Text()
                                                              : s.SiteIdentity();

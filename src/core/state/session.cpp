@@ -23,7 +23,6 @@ void SessionState::InitVariables() {
 #undef TW_FIELD
   BackStructure.clear();
   Params = std::make_shared<platform::Table>();
-  portalConfig.reset();
 }
 
 Value* SessionState::Find(const std::string& name) {

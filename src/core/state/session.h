@@ -27,9 +27,6 @@ struct BackEntry {
 
 // What the core needs of a multi-record context: while one exists, posts
 // are stored in its pending record instead of being sent.
-// The relatives' portal configuration as read from the home (core/relatives.h).
-struct KeptPortalConfig;
-
 class PendingRecordSink {
  public:
   virtual ~PendingRecordSink() = default;
@@ -86,8 +83,6 @@ struct SessionState {
   std::vector<BackEntry> BackStructure;
   platform::Params Params = std::make_shared<platform::Table>();
   std::shared_ptr<PendingRecordSink> multiRecordContext;
-  // Read once for the device's family code; InitVariables drops it.
-  std::shared_ptr<const KeptPortalConfig> portalConfig;
 
   // Gives every field its default, but for the kept ones.
   void InitVariables();

@@ -129,6 +129,41 @@ inline constexpr Color kKitOutline = Color::Rgb(0xC7, 0xC9, 0xD9);
 inline constexpr Color kKitBoxFill = Color::Rgb(0xF5, 0xF6, 0xF8);
 inline constexpr Color kKitSeparator = Color::Rgb(0xEA, 0xEA, 0xF1);
 
+// --- The rota and its allocations -------------------------------------
+
+// The heading row of the rota's grids (models, the day's groups).
+inline constexpr Color kGridHeading = Color::Rgb(32, 76, 130);
+// Every other row of a rota grid, and the line between its cells.
+inline constexpr Color kGridStripe = Color::Rgb(242, 242, 242);
+inline constexpr Color kGridCellLine = Color::Rgb(190, 198, 208);
+// The model chosen in the list of rota models.
+inline constexpr Color kGridChosenRow = Color::Rgb(200, 221, 240);
+// Every other row of a member's own rota, and of the list of absences.
+inline constexpr Color kOwnRotaStripe = Color::Rgb(240, 244, 248);
+inline constexpr Color kAbsenceStripe = Color::Rgb(242, 245, 248);
+// The band of a member's own rota, and its shift's note.
+inline constexpr Color kOwnRotaBand = Color::Rgb(96, 160, 214);
+inline constexpr Color kShiftNoteInk = Color::Rgb(200, 30, 40);
+// The panel beside an allocation's page.
+inline constexpr Color kAllocationPanel = Color::Rgb(236, 240, 244);
+// A resident or member chosen for an allocation: the frame, and the wash
+// laid over a chosen member.
+inline constexpr Color kAllocated = Color::Rgb(22, 163, 74);
+inline constexpr Color kAllocatedWash = Color::Rgb(22, 163, 74, 102);
+// The cover over a resident already allocated elsewhere.
+inline constexpr Color kAllocatedElsewhere = Color::Rgb(15, 23, 42, 110);
+// A care group that the home gives no colour of its own.
+inline constexpr Color kUncolouredGroup = Color::Rgb(209, 210, 212);
+// The day rota's cover states: a shift that wants cover (and one whose cover
+// is unconfirmed), an absence, a shift covered; and the red of a shift
+// wanting cover's text and of an absent member's name.
+inline constexpr Color kCoverWanted = Color::Rgb(255, 242, 0);
+inline constexpr Color kCoverUnconfirmed = Color::Rgb(242, 81, 240);
+inline constexpr Color kCoverAbsent = Color::Rgb(237, 28, 36);
+inline constexpr Color kCoverDone = Color::Rgb(43, 181, 16);
+// A frame drawn with no fill that still takes touches.
+inline constexpr Color kClearWhite = Color::Rgb(255, 255, 255, 0);
+
 // --- Spacing (canvas units) --------------------------------------------
 
 // The least height and width of anything a finger must hit.
