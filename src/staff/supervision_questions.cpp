@@ -120,7 +120,7 @@ class SupervisionQuestionOverlay final : public SupervisionOverlay {
                                                  .width = kWidth,
                                                  .height = 170,
                                                  .id = type.name,
-                                                 .title = type.prompt});
+                                                 .title = "Question " + q[1]});
         view_.Insert(memo.group);
         memo_ = memo.number;
         break;
