@@ -132,7 +132,7 @@ class AddNewMCA final : public core::EditorScreen {
     page.Insert(look::Caption("Select broad decision area:", 30, 160, 16, true));
     page.Insert(look::DropDown({.name = kAreaName, .list = areas_, .left = 330, .y = 160, .width = 420}));
     page.Insert(look::Caption("Detail about decision under review:", 30, 222, 16, true));
-    AddText(page, "DecisionUnderReview", 330, 222, 430);
+    AddText(page, "DecisionUnderReview", "Detail about decision under review", 330, 222, 430);
     // Not wired to anything, as the form stands.
     page.Insert(look::Button("View Guidence", 900, 160, [] {}));
 
@@ -151,7 +151,7 @@ class AddNewMCA final : public core::EditorScreen {
                         .onChoose = [this](int code) { Impairment(code); }});
     content.Insert(impairment_.View());
     content.Insert(look::Caption("Details:", 14, 180, 15, true));
-    AddText(content, "impairmentDetails", 90, 180, kTextWidth - 80);
+    AddText(content, "impairmentDetails", "Details", 90, 180, kTextWidth - 80);
 
     conclusion_ = platform::NewGroup();
     page.Insert(conclusion_);
@@ -175,7 +175,7 @@ class AddNewMCA final : public core::EditorScreen {
                                        .startText = ReviewPeriodCaption(period_),
                                        .onChoose = [this] { picked_ = core::GetListValue(kPeriodName).Text(); }}));
     conclusion_.Insert(look::Caption("Best Interest Decision / Next Steps:", 645, 508, 15));
-    AddText(conclusion_, "bestDecisionTxt", 645, 580, 330);
+    AddText(conclusion_, "bestDecisionTxt", "Best Interest Decision / Next Steps", 645, 580, 330);
     Arrange();
   }
 
@@ -186,8 +186,9 @@ class AddNewMCA final : public core::EditorScreen {
     return label;
   }
 
-  static void AddText(DisplayObject parent, const std::string& id, double x, double y, double width) {
-    look::FramedText(std::move(parent), id, x, y, width, 52);
+  static void AddText(DisplayObject parent, const std::string& id, const std::string& title, double x, double y,
+                      double width) {
+    look::FramedText(std::move(parent), id, title, x, y, width, 52);
   }
 
   // Building and taking away the questions as the answers call for them.
@@ -228,7 +229,7 @@ class AddNewMCA final : public core::EditorScreen {
         {.choices = {{"Not appopriate to delay: ", 3}}, .left = 14, .y = 154, .onChoose = [this](int) { Delay(3); }});
     delay_.Insert(notAppropriate_.View());
     delay_.Insert(look::Caption("Details:", 14, 214, 15, true));
-    AddText(delay_, "delayDecisionDetails", 90, 214, kTextWidth - 80);
+    AddText(delay_, "delayDecisionDetails", "Details", 90, 214, kTextWidth - 80);
     Arrange();
   }
 
@@ -265,7 +266,7 @@ class AddNewMCA final : public core::EditorScreen {
                                       .onChoose = [this, q](int code) { StageTwo(q, code); }});
       stageTwo_.Insert(stageRows_[q].View());
       stageTwo_.Insert(look::Caption("Details:", 14, top + 120, 15, true));
-      AddText(stageTwo_, kStageTwo[q].field, 90, top + 120, kTextWidth - 80);
+      AddText(stageTwo_, kStageTwo[q].field, "Details", 90, top + 120, kTextWidth - 80);
     }
     Arrange();
   }

@@ -38,7 +38,7 @@ class BedRailEdit final : public RiskEditor {
                               .onAnswer = [this](size_t q, int answer) { Answer(q, answer); }});
     double y = sheet_->Bottom();
     GreyBar(form, kBedRailDecisionTitle, y);
-    EditableTextBox(form, rows.size() > 12 ? rows[12][3] : "", 97, y + 50, 730, 110);
+    EditableTextBox(form, rows.size() > 12 ? rows[12][3] : "", 97, y + 50, 730, 110, kBedRailDecisionTitle);
     return y + 180;
   }
 

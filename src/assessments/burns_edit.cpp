@@ -63,7 +63,7 @@ class BurnsEdit final : public RiskEditor {
       };
       dropDown(Severity(i), kSeverityX, rows[i].Number(2));
       dropDown(Probability(i), kProbabilityX, rows[i].Number(3));
-      EditableTextBox(form, rows[i][4], kControlX, y + 4, 300, 52);
+      EditableTextBox(form, rows[i][4], kControlX, y + 4, 300, 52, "Control: " + rows[i][1]);
       y += std::max(80.0, label.Height() + 30);
     }
     return y;

@@ -111,9 +111,10 @@ void SetDropDown(DisplayObject dropDown, const DropDownOptions& o, const std::st
       core::SetListValue({.name = o.name, .value = value, .text = text, .x = o.left, .y = o.y, .fontSize = 15}));
 }
 
-int FramedText(DisplayObject parent, const std::string& id, double x, double y, double width, double height) {
+int FramedText(DisplayObject parent, const std::string& id, const std::string& title, double x, double y, double width,
+               double height) {
   core::MultilineEdit edit = core::MultilineLabelEdit(
-      {.text = "", .x = x, .y = y, .width = width, .height = height, .fontSize = 15, .id = id});
+      {.text = "", .x = x, .y = y, .width = width, .height = height, .fontSize = 15, .id = id, .title = title});
   parent.Insert(edit.group);
   DisplayObject frame = platform::NewRoundedRect(x + width / 2, y, width + 12, height + 10, 6);
   frame.SetFill(platform::Color::Clear()).SetStroke(theme::kFrame, 1);

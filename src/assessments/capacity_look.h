@@ -67,9 +67,10 @@ void SetDropDown(platform::DisplayObject dropDown, const DropDownOptions& option
 
 // A text of the multi-line registry (left edge x, centre y) with a frame
 // round it, which the entry does not draw on a white page; gives the
-// entry's number.
-int FramedText(platform::DisplayObject parent, const std::string& id, double x, double y, double width,
-               double height = 60);
+// entry's number. `title` is the caption the page shows for it, which its
+// editor repeats.
+int FramedText(platform::DisplayObject parent, const std::string& id, const std::string& title, double x, double y,
+               double width, double height = 60);
 
 // The rows of the conclusions and of the periods.
 core::ChoiceList OutcomeChoices();

@@ -42,7 +42,7 @@ class GeneralEdit final : public RiskEditor {
       if (!rows[i][3].empty()) {
         // Only the first comment is posted, so only the first can be changed.
         if (!commentShown) {
-          EditableTextBox(form, rows[i][3], 300, y + 46, 500, 80);
+          EditableTextBox(form, rows[i][3], 300, y + 46, 500, 80, rows[i][1]);
           commentShown = true;
         } else {
           FreeTextBox(form, rows[i][3], 294, y + 40, 512, 92);

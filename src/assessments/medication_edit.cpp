@@ -47,7 +47,7 @@ class MedicationEdit final : public RiskEditor {
       y += std::max(54.0, area.Height() + 16);
     }
     SheetText(form, "Concluding Comments", 20, y + 6, 16, true);
-    EditableTextBox(form, rows.empty() ? "" : rows.back()[2], 26, y + 46, 700, 120);
+    EditableTextBox(form, rows.empty() ? "" : rows.back()[2], 26, y + 46, 700, 120, "Concluding Comments");
     return y + 180;
   }
 

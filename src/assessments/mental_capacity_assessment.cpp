@@ -178,7 +178,7 @@ class MentalCapacityAssessment final : public core::EditorScreen {
     page.Insert(area_);
     page.Insert(look::Button("View Guidance", kNotesX, 162, [this] { OpenOwn("MentalCapacityAssessment_guidance"); }));
     page.Insert(look::Caption("Detail about decision\nunder review:", 30, 238, 16, true));
-    AddText(page, kDecision, kFieldLeft, 238, 520);
+    AddText(page, kDecision, "Detail about decision under review", kFieldLeft, 238, 520);
     page.Insert(look::Button("Get Example Notes", kNotesX, 238, [this] { ExampleNotes(kDecision); }));
 
     DisplayObject content = Form();
@@ -208,7 +208,7 @@ class MentalCapacityAssessment final : public core::EditorScreen {
                                .onChoose = [this, number](int code) { Answered(number, code); }});
     block.Insert(rows_[q].View());
     block.Insert(look::Caption("Details:", 20, top + 150, 15, true));
-    AddText(block, question.text, 110, top + 150, 620);
+    AddText(block, question.text, "Details", 110, top + 150, 620);
     block.Insert(
         look::Button("Get Example Notes", 860, top + 150, [this, text = question.text] { ExampleNotes(text); }));
     blocks_[q] = block;
@@ -234,13 +234,13 @@ class MentalCapacityAssessment final : public core::EditorScreen {
                                        .startValue = period_,
                                        .startText = ReviewPeriodCaption(period_)}));
     conclusion_.Insert(look::Caption("Any Follow Up Actions To\nTake (Optional)", 20, 196, 15));
-    AddText(conclusion_, kActions, 220, 196, 520);
+    AddText(conclusion_, kActions, "Any Follow Up Actions To Take (Optional)", 220, 196, 520);
     conclusion_.Insert(look::Button("Get Example Notes", 860, 196, [this] { ExampleNotes(kActions); }));
     return conclusion_;
   }
 
-  void AddText(DisplayObject parent, int text, double x, double y, double width) {
-    texts_[static_cast<size_t>(text)] = look::FramedText(std::move(parent), "", x, y, width);
+  void AddText(DisplayObject parent, int text, const std::string& title, double x, double y, double width) {
+    texts_[static_cast<size_t>(text)] = look::FramedText(std::move(parent), "", title, x, y, width);
   }
 
   // The questions shown follow the answers, and the conclusion follows the

@@ -71,7 +71,7 @@ class MHEdit final : public RiskEditor {
       }
       double x = 26 + column * (kBoxWidth + 60);
       SheetText(form, field(row, 2), x, y, 14, true, kBoxWidth);
-      EditableTextBox(form, field(row, 3), x, y + 26, kBoxWidth, kBoxHeight);
+      EditableTextBox(form, field(row, 3), x, y + 26, kBoxWidth, kBoxHeight, field(row, 2));
       if (++column == perLine) {
         column = 0;
         y += kCell;

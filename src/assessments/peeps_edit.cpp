@@ -51,7 +51,7 @@ class PeepsEdit final : public RiskEditor {
     for (size_t i = 0; i < 3; ++i) {
       double x = 26 + static_cast<double>(i) * kColumnStep;
       SheetText(form, field(i + 3, 2), x, top + 140, 15, true, kColumnWidth);
-      EditableTextBox(form, field(i + 3, 3), x, top + 180, kColumnWidth, kAreaHeight);
+      EditableTextBox(form, field(i + 3, 3), x, top + 180, kColumnWidth, kAreaHeight, field(i + 3, 2));
     }
     return top + 180 + kAreaHeight + 20;
   }

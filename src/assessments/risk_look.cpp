@@ -233,17 +233,21 @@ void FreeTextBox(DisplayObject parent, const std::string& text, double x, double
 }
 
 void EditableTextBox(DisplayObject parent, const std::string& text, double x, double y, double width, double height,
-                     const std::function<void(int number)>& onEdited) {
+                     const std::string& title, const std::function<void(int number)>& onEdited) {
   DisplayObject box = platform::NewRect(x + width / 2 + 2, y + height / 2, width + 16, height + 12);
   box.SetFill(platform::colors::kWhite);
   box.SetStroke(kFrameGrey, 1);
   parent.Insert(box);
   core::SaveListener listener;
   if (onEdited) listener = [onEdited](int number, const std::string&) { onEdited(number); };
-  parent.Insert(
-      core::MultilineLabelEdit(
-          {.text = text, .x = x, .y = y + height / 2, .width = width, .height = height, .saveListener = listener})
-          .group);
+  parent.Insert(core::MultilineLabelEdit({.text = text,
+                                          .x = x,
+                                          .y = y + height / 2,
+                                          .width = width,
+                                          .height = height,
+                                          .saveListener = listener,
+                                          .title = title})
+                    .group);
 }
 
 void FieldFrame(DisplayObject parent, double left, double middle, double width, double height) {
@@ -392,13 +396,17 @@ HomeDefinedSheet::HomeDefinedSheet(DisplayObject p, double top, Options o) {
   constexpr double kQuestionX = 30, kChoicesX = 290, kAnswerX = 690, kWideAnswerX = 490;
   constexpr double kBox = 204, kWideBox = 404, kFullBox = 834;
   const bool live = static_cast<bool>(o.onChoice);
+  std::string heading;  // the last heading drawn
   // A text of the line: framed read-only, or open for editing where the
   // editor lets the user change it, in the same outer frame.
   auto text = [&](size_t line, size_t field, double x, double y, double width, double height, bool editable,
                   double frame = 1, Color color = kAnswerInk) {
     const std::string& shown = o.lines[line][field];
     if (!live || !editable) return FreeTextBox(p, shown, x, y, width, height, frame, color);
-    EditableTextBox(p, shown, x + 6, y + 6, width - 16, height - 12,
+    // An answer is named by its question; a text that is itself the line
+    // by the heading it stands under.
+    std::string title = field == 3 ? o.lines[line][1] : heading;
+    EditableTextBox(p, shown, x + 6, y + 6, width - 16, height - 12, title,
                     [line, field, onText = o.onText](int entry) { onText(line, field, entry); });
   };
   double y = top;
@@ -437,6 +445,7 @@ HomeDefinedSheet::HomeDefinedSheet(DisplayObject p, double top, Options o) {
       case T::Heading:
       case T::SubHeading: {
         double at = HasChoices(before) ? y - 30 : y;
+        heading = row[1];
         Underlined(p, row[1], type == T::Heading ? kQuestionX - 10 : kQuestionX + 20, at + 20,
                    type == T::Heading ? 17 : 15);
         break;

@@ -61,9 +61,10 @@ void FreeTextBox(platform::DisplayObject parent, const std::string& text, double
                  double height, double frame = 1, platform::Color color = kAnswerInk);
 // A free text that its "Edit" button opens for editing: the next entry of
 // the multi-line edit registry, framed like FreeTextBox; `onEdited` hears
-// the entry's number after each "OK".
+// the entry's number after each "OK". `title` names the text in its editor,
+// as the sheet's caption for it does.
 void EditableTextBox(platform::DisplayObject parent, const std::string& text, double x, double y, double width,
-                     double height, const std::function<void(int number)>& onEdited = {});
+                     double height, const std::string& title, const std::function<void(int number)>& onEdited = {});
 // The frame a drop-down field stands in: left edge, centre height, size.
 void FieldFrame(platform::DisplayObject parent, double left, double middle, double width, double height);
 // A heading on a grey bar across the sheet.

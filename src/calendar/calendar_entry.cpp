@@ -82,8 +82,13 @@ class CalendarEntry final : public OverlayScreen {
     DisplayObject frame = platform::NewRoundedRect(kLabelX + 365, kDescriptionY, 730, 120, 6);
     frame.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 2);
     Body().Insert(frame);
-    MultilineEdit description = MultilineLabelEdit(
-        {.text = draft_.description, .x = kLabelX, .y = kDescriptionY, .width = 720, .height = 110, .fontSize = 16});
+    MultilineEdit description = MultilineLabelEdit({.text = draft_.description,
+                                                    .x = kLabelX,
+                                                    .y = kDescriptionY,
+                                                    .width = 720,
+                                                    .height = 110,
+                                                    .fontSize = 16,
+                                                    .title = "Event Description"});
     descriptionNumber_ = description.number;
     Body().Insert(description.group);
 

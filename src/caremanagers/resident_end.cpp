@@ -172,8 +172,13 @@ class ResidentEnd final : public Screen {
     double left = kFieldLeft - 200, middle = top + 30 + 110;
     // The text area's own box is 10 larger than its text, from its left edge.
     View().Insert(form::FieldFrame(left, middle, 690, 230));
-    MultilineEdit edit =
-        MultilineLabelEdit({.text = "", .x = left, .y = middle, .width = 680, .height = 220, .fontSize = 16});
+    MultilineEdit edit = MultilineLabelEdit({.text = "",
+                                             .x = left,
+                                             .y = middle,
+                                             .width = 680,
+                                             .height = 220,
+                                             .fontSize = 16,
+                                             .title = Worded(Kind.reasonCaption)});
     View().Insert(edit.group);
     reason_ = edit.number;
   }

@@ -60,12 +60,14 @@ class FoodDrinkNutritionEditor final : public SectionScreen {
     c.Insert(FdnGroup("Likes & Dislikes", y, 186));
     c.Insert(FdnCaption("Food and Drink you Like:", kFdnInset, y + 58, "Images/thumbUp.png"));
     c.Insert(FdnCaption("Food and Drink you Dislike:", 2 * kFdnInset + kHalf, y + 58, "Images/thumbDown.png"));
-    c.Insert(Edit(n.FoodLikes, kFdnInset + 5, y + 128, kHalf - 10, 80, "FoodLikes"));
-    c.Insert(Edit(n.FoodDislikes, 2 * kFdnInset + kHalf + 5, y + 128, kHalf - 10, 80, "FoodDislikes"));
+    c.Insert(Edit(n.FoodLikes, kFdnInset + 5, y + 128, kHalf - 10, 80, "FoodLikes", "Food and Drink you Like"));
+    c.Insert(Edit(n.FoodDislikes, 2 * kFdnInset + kHalf + 5, y + 128, kHalf - 10, 80, "FoodDislikes",
+                  "Food and Drink you Dislike"));
     y += 186 + 10;
     c.Insert(FdnGroup("Health & Food Issues", y, 162));
     c.Insert(FdnCaption("Any Health Issues Relating to Food (Allergies etc):", kFdnInset, y + 58));
-    c.Insert(Edit(n.HealthConcerns, kFdnInset + 5, y + 108, kFullWidth - 10, 60, "HealthConcerns"));
+    c.Insert(Edit(n.HealthConcerns, kFdnInset + 5, y + 108, kFullWidth - 10, 60, "HealthConcerns",
+                  "Any Health Issues Relating to Food (Allergies etc)"));
     y += 162 + 10;
     c.Insert(FdnGroup("Menu & Choice", y, 210));
     c.Insert(FdnCaption("How are meal choices made:", kFdnInset, y + 62));
@@ -93,7 +95,7 @@ class FoodDrinkNutritionEditor final : public SectionScreen {
                    kFdnPageWidth - kFdnInset - kChoiceLeft + 8, 48));
     c.Insert(choice);
     c.Insert(FdnCaption("Reason for this approach:", kFdnInset, y + 104));
-    c.Insert(Edit(n.Reason, kFdnInset + 5, y + 160, kFullWidth - 10, 60, "Reason"));
+    c.Insert(Edit(n.Reason, kFdnInset + 5, y + 160, kFullWidth - 10, 60, "Reason", "Reason for this approach"));
 
     DisplayObject bar = platform::NewRect(512, (kBarTop + 768) / 2, 1024, 768 - kBarTop);
     bar.SetFill(theme::kBand);
@@ -115,13 +117,14 @@ class FoodDrinkNutritionEditor final : public SectionScreen {
     return frame;
   }
 
-  static DisplayObject Edit(const std::string& text, double x, double y, double w, double h, const char* id) {
+  static DisplayObject Edit(const std::string& text, double x, double y, double w, double h, const char* id,
+                            const char* title) {
     DisplayObject group = platform::NewGroup();
     // The edit box spans x to x + w + 10.
     group.Insert(Frame(x + w / 2 + 5, y, w + 18, h + 18));
-    group.Insert(
-        core::MultilineLabelEdit({.text = text, .x = x, .y = y, .width = w, .height = h, .fontSize = 15, .id = id})
-            .group);
+    group.Insert(core::MultilineLabelEdit(
+                     {.text = text, .x = x, .y = y, .width = w, .height = h, .fontSize = 15, .id = id, .title = title})
+                     .group);
     return group;
   }
 

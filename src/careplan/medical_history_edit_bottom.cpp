@@ -100,8 +100,13 @@ class HistoryEditor final : public OverlayScreen {
               .group = form_,
               .type = "date"});
     form_.Insert(Caption("Description:", kFieldLeft - 12, kDetailsY - 38));
-    MultilineEdit details = MultilineLabelEdit(
-        {.text = shown.details, .x = kFieldLeft, .y = kDetailsY, .width = 600, .height = 100, .fontSize = 15});
+    MultilineEdit details = MultilineLabelEdit({.text = shown.details,
+                                                .x = kFieldLeft,
+                                                .y = kDetailsY,
+                                                .width = 600,
+                                                .height = 100,
+                                                .fontSize = 15,
+                                                .title = "Description"});
     details_ = details.number;
     form_.Insert(details.group);
     form_.Insert(FieldFrame(kFieldLeft, kDetailsY, 600, 100));

@@ -35,7 +35,8 @@ class DiagnosesEditor final : public OverlayScreen {
                                               .y = kFieldTop + kFieldHeight / 2,
                                               .width = kFieldWidth,
                                               .height = kFieldHeight,
-                                              .fontSize = 17});
+                                              .fontSize = 17,
+                                              .title = "Current Medical Diagnosis"});
     field_ = field.number;
     // The field draws no frame of its own.
     DisplayObject frame = platform::NewRoundedRect(kFieldLeft + kFieldWidth / 2, kFieldTop + kFieldHeight / 2,

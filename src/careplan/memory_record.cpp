@@ -110,8 +110,12 @@ class MemoryRecord final : public core::Screen {
                       .onMoreOptions = [this, n] { MoreOptions(n); },
                       .fitPictures = true,
                       .mayAct = mayAct});
-    core::MultilineEdit description =
-        core::MultilineLabelEdit({.x = kChooserLeft, .y = 530, .width = kChooserWidth, .height = 130, .fontSize = 16});
+    core::MultilineEdit description = core::MultilineLabelEdit({.x = kChooserLeft,
+                                                                .y = 530,
+                                                                .width = kChooserWidth,
+                                                                .height = 130,
+                                                                .fontSize = 16,
+                                                                .title = "Describe this memory?"});
     descriptionField_ = description.number;
     form_.Insert(description.group);
     form_.Insert(

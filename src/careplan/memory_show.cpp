@@ -246,7 +246,8 @@ class MemoryShow final : public core::OverlayScreen {
                                            .width = kCommentWidth,
                                            .height = kCommentHeight,
                                            .fontSize = 15,
-                                           .id = "MemoryComment"})
+                                           .id = "MemoryComment",
+                                           .title = "Further Comment?"})
                      .group);
     form_.Insert(core::PlacedText("Hide this memory:", {.x = 700, .y = 628, .font = "Arial-Bold", .anchorY = 0.5}));
     platform::Switch toggle =

@@ -263,7 +263,8 @@ class QuestionnaireEditor : public SectionScreen {
                                            .width = kBoxWidth,
                                            .height = kBoxHeight,
                                            .fontSize = 16,
-                                           .id = "response"})
+                                           .id = "response",
+                                           .title = "Question " + question_->Display})
                      .group);
   }
 

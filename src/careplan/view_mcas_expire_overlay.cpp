@@ -147,8 +147,13 @@ class ExpireOverlay final : public core::OverlayScreen {
     DisplayObject box = platform::NewRoundedRect(kLeft + kWidth / 2, kReasonY, kWidth + 2, kReasonHeight + 12, 6);
     box.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 1);
     Body().Insert(box);
-    core::MultilineEdit reason = core::MultilineLabelEdit(
-        {.text = "", .x = kLeft, .y = kReasonY, .width = kWidth - 10, .height = kReasonHeight, .id = kReasonId});
+    core::MultilineEdit reason = core::MultilineLabelEdit({.text = "",
+                                                           .x = kLeft,
+                                                           .y = kReasonY,
+                                                           .width = kWidth - 10,
+                                                           .height = kReasonHeight,
+                                                           .id = kReasonId,
+                                                           .title = "Reason"});
     reasonEntry_ = reason.number;
     Body().Insert(reason.group);
 

@@ -60,19 +60,24 @@ void ReviewInfoOverlay::OpenForm() {
 
   DisplayObject body = NewBody();
   const double left = shape_.left, width = shape_.right - shape_.left - 10, box = shape_.boxHeight;
-  auto edit = [&](const std::string& text, double top, double height) {
+  auto edit = [&](const std::string& text, double top, double height, const std::string& title) {
     // The toolkit's box is white: an outline shows it on the white window.
     DisplayObject frame = platform::NewRoundedRect(left + width / 2 + 5, top + height / 2, width + 14, height + 14, 8);
     frame.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 1.5);
     body.Insert(frame);
-    core::MultilineEdit e = core::MultilineLabelEdit(
-        {.text = text, .x = left, .y = top + height / 2, .width = width, .height = height, .fontSize = 16});
+    core::MultilineEdit e = core::MultilineLabelEdit({.text = text,
+                                                      .x = left,
+                                                      .y = top + height / 2,
+                                                      .width = width,
+                                                      .height = height,
+                                                      .fontSize = 16,
+                                                      .title = title});
     body.Insert(e.group);
     return e.number;
   };
   double y = shape_.top + 16;
   if (!info_->HasLevel()) {
-    presentEntry_ = edit(info_->CarePlan, y, 2 * box + 70);
+    presentEntry_ = edit(info_->CarePlan, y, 2 * box + 70, section);
   } else {
     LevelLine(body, y);
     body.Insert(Caption("New Level of Need:", left + 480, y));
@@ -93,10 +98,10 @@ void ReviewInfoOverlay::OpenForm() {
                                     .fontSize = 15}));
     y += 34;
     body.Insert(Caption("Description of Present Situation:", left, y));
-    presentEntry_ = edit(info_->CarePlan, y + 20, box - 4);
+    presentEntry_ = edit(info_->CarePlan, y + 20, box - 4, "Description of Present Situation");
     y += 16 + box + 26;
     body.Insert(Caption("Proposed Support Action Plan:", left, y));
-    actionsEntry_ = edit(info_->ActionPlan, y + 20, box - 4);
+    actionsEntry_ = edit(info_->ActionPlan, y + 20, box - 4, "Proposed Support Action Plan");
   }
   const double buttonY = shape_.bottom - 28;
   auto button = [&](const std::string& text, const std::string& id, double x, std::function<void()> act) {

@@ -227,7 +227,8 @@ class ChecklistInstance final : public Screen {
                                                        if (auto index = core::ReadNumber<size_t>(which))
                                                          Entered(*index, GetMultiLineText(number));
                                                      },
-                                                 .id = id});
+                                                 .id = id,
+                                                 .title = task.EntryCaption()});
         content.Insert(edit.group);
       }
     }

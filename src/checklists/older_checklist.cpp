@@ -234,8 +234,13 @@ class OlderChecklist final : public Screen {
           task.fieldTitle,
           {.x = kDataX, .y = top + 10, .width = 290, .size = 14, .font = "Poppins-Medium", .color = theme::kSoftInk}));
       c.Insert(FieldFrame(kDataX, top + 80, 290, 70));
-      MultilineEdit edit = MultilineLabelEdit(
-          {.text = task.value, .x = kDataX, .y = top + 80, .width = 280, .height = 60, .fontSize = 14});
+      MultilineEdit edit = MultilineLabelEdit({.text = task.value,
+                                               .x = kDataX,
+                                               .y = top + 80,
+                                               .width = 280,
+                                               .height = 60,
+                                               .fontSize = 14,
+                                               .title = task.fieldTitle});
       c.Insert(edit.group);
     }
     return top + height;

@@ -401,7 +401,8 @@ class CustomMulti final : public core::Screen {
                                                             .y = kCommentTop + (760 - kCommentTop) / 2,
                                                             .width = kCommentWidth,
                                                             .height = 760 - kCommentTop,
-                                                            .fontSize = 14});
+                                                            .fontSize = 14,
+                                                            .title = "Comment"});
       commentField_ = field.number;
       content_.Insert(field.group);
       if (type_.commentType == "Comment Builder")

@@ -201,7 +201,8 @@ class Designer final : public EditorScreen {
                                           record_.description = GetMultiLineTextById(kDescriptionEdit);
                                           Changed();
                                         },
-                                    .id = kDescriptionEdit})
+                                    .id = kDescriptionEdit,
+                                    .title = "Description"})
                     .group);
 
     y = 424;

@@ -166,7 +166,8 @@ void DesignerOptionsStep::DrawCommentBlock() {
                                                          .height = 130,
                                                          .fontSize = 15,
                                                          .saveListener = [this](int, const std::string&) { Changed(); },
-                                                         .id = kTemplateEdit});
+                                                         .id = kTemplateEdit,
+                                                         .title = "Templated Note Response"});
     block_.Insert(edit.group);
     templateEdit_ = edit.number;
     y += 168;

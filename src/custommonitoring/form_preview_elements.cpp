@@ -115,6 +115,17 @@ struct Builder {
     return button;
   }
 
+  // A home's form names a field by the label that its designer lists before
+  // it in the section; "" when none comes first.
+  std::string OwnLabel() const {
+    const FormElement* label = nullptr;
+    for (const FormElement& e : b.section.elements) {
+      if (&e == &b.element) break;
+      if (e.objectType == "Label") label = &e;
+    }
+    return label ? label->params.Text("Content") : "";
+  }
+
   DisplayObject TextEntry() const {
     PreviewHost* host = &b.host;
     std::string name = Name();
@@ -148,7 +159,8 @@ struct Builder {
                                       [host, name](int, const std::string&) {
                                         host->UpdateValue(name, core::GetMultiLineTextById(name), ValueChange::Set);
                                       },
-                                  .id = name});
+                                  .id = name,
+                                  .title = OwnLabel()});
     b.entry.multiLineField = true;
     return edit.group;
   }

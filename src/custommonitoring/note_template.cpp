@@ -77,7 +77,8 @@ class NoteTemplateBuilder final : public OverlayScreen {
          .height = 90,
          .fontSize = 15,
          .saveListener = [this](int, const std::string&) { text_ = GetMultiLineTextById(kTemplateField); },
-         .id = kTemplateField});
+         .id = kTemplateField,
+         .title = "Create Your Template"});
     body.Insert(edit.group);
     templateEdit_ = edit.number;
 
@@ -221,8 +222,13 @@ class NoteTemplateBuilder final : public OverlayScreen {
     body.Insert(PlacedText("Display the below text:", {.x = left, .y = y, .size = 16, .anchorY = 0.5}));
     body.Insert(PlacedText("(Note: you can use placeholders in this text as well!)",
                            {.x = left, .y = y + 24, .size = 14, .color = theme::kSoftInk, .anchorY = 0.5}));
-    MultilineEdit output = MultilineLabelEdit(
-        {.x = left, .y = y + 110, .width = dialog_.width - 60, .height = 120, .fontSize = 15, .id = kIfOutputField});
+    MultilineEdit output = MultilineLabelEdit({.x = left,
+                                               .y = y + 110,
+                                               .width = dialog_.width - 60,
+                                               .height = 120,
+                                               .fontSize = 15,
+                                               .id = kIfOutputField,
+                                               .title = "Display the below text"});
     body.Insert(output.group);
     ifOutput_ = output.number;
     body.Insert(WideButton({.text = "Continue",

@@ -199,16 +199,16 @@ DrawnForm DrawSections(DisplayObject content, const std::vector<Section>& sectio
       auto choose = [hooks, s, q](size_t r) { hooks.choose(s, q, r); };
       if (question.answerType == kFreeText) {
         answerHeight = std::max(40.0, textHeight);
-        core::MultilineEdit edit =
-            core::MultilineLabelEdit({.text = question.freeText,
-                                      .x = c.answerLeft,
-                                      .y = y + answerHeight / 2,
-                                      .width = c.answerWidth,
-                                      .height = answerHeight,
-                                      .fontSize = 15,
-                                      .saveListener = [hooks, s, q](int number, const std::string&) {
-                                        hooks.text(s, q, core::GetMultiLineText(number));
-                                      }});
+        core::MultilineEdit edit = core::MultilineLabelEdit(
+            {.text = question.freeText,
+             .x = c.answerLeft,
+             .y = y + answerHeight / 2,
+             .width = c.answerWidth,
+             .height = answerHeight,
+             .fontSize = 15,
+             .saveListener = [hooks, s, q](int number,
+                                           const std::string&) { hooks.text(s, q, core::GetMultiLineText(number)); },
+             .title = text});
         content.Insert(edit.group);
         d.textEntry = edit.number;
       } else if (question.answerType == kDropDown) {

@@ -115,12 +115,20 @@ void HealthIssueScreen::BuildForm(const IssueFormContent& content) {
         {.name = kReview, .value = content.review, .text = shown, .x = field, .y = 248, .fontSize = 15}));
 
   form_.Insert(core::PlacedText("Description of Issue:", {.x = x, .y = 280, .font = "Arial-Bold", .anchorY = 0.5}));
-  core::MultilineEdit description = core::MultilineLabelEdit(
-      {.text = content.description, .x = x, .y = 332, .width = content.columnWidth, .height = 76});
+  core::MultilineEdit description = core::MultilineLabelEdit({.text = content.description,
+                                                              .x = x,
+                                                              .y = 332,
+                                                              .width = content.columnWidth,
+                                                              .height = 76,
+                                                              .title = "Description of Issue"});
   form_.Insert(description.group);
   form_.Insert(core::PlacedText("Initial Treatment Plan:", {.x = x, .y = 386, .font = "Arial-Bold", .anchorY = 0.5}));
-  core::MultilineEdit treatment = core::MultilineLabelEdit(
-      {.text = content.treatment, .x = x, .y = 436, .width = content.columnWidth, .height = 76});
+  core::MultilineEdit treatment = core::MultilineLabelEdit({.text = content.treatment,
+                                                            .x = x,
+                                                            .y = 436,
+                                                            .width = content.columnWidth,
+                                                            .height = 76,
+                                                            .title = "Initial Treatment Plan"});
   form_.Insert(treatment.group);
 
   DisplayObject map = content.mapIsFile ? platform::NewImageFile(content.mapPath, content.map.width, content.map.height)

@@ -94,7 +94,7 @@ class PainRecord final : public recording::ResidentRecordScreen {
     form.Caption("=", kRightX + 150, 270, {.size = 20});
     ShowTotal();
     form.Caption("Additional Comments (Optional):", kRightX, 330);
-    form.TextBoxAt({.x = kRightX, .top = 350, .width = 344, .height = 300});
+    form.TextBoxAt({.x = kRightX, .top = 350, .width = 344, .height = 300}, "Additional Comments (Optional)");
 
     form.DropDownAt(kIssue, recording::Choices(form.Issues()),
                     {.x = 276, .y = kFooterY, .width = 330, .caption = "Associate with Health Issue:"});

@@ -113,9 +113,11 @@ class ProfessionalVisit : public recording::ResidentRecordScreen {
     form.RedFlagAt(
         {.x = kActionX, .y = kIssueY, .width = kTextWidth, .caption = "Red Flag Record:", .captionAbove = true});
     form.Caption("Reason for Visit:", 40, kTextsTop - 20);
-    reason_ = form.TextBoxAt({.x = 40, .top = kTextsTop, .width = kTextWidth, .height = kTextsHeight});
+    reason_ =
+        form.TextBoxAt({.x = 40, .top = kTextsTop, .width = kTextWidth, .height = kTextsHeight}, "Reason for Visit");
     form.Caption("Any Resultant Action:", kActionX, kTextsTop - 20);
-    action_ = form.TextBoxAt({.x = kActionX, .top = kTextsTop, .width = kTextWidth, .height = kTextsHeight});
+    action_ = form.TextBoxAt({.x = kActionX, .top = kTextsTop, .width = kTextWidth, .height = kTextsHeight},
+                             "Any Resultant Action");
   }
 
   std::optional<Alert> Check() const override {

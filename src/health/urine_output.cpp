@@ -111,7 +111,7 @@ class UrineOutput final : public recording::ResidentRecordScreen {
     form.Caption("Associate with a Health Issue (Optional):", x, 442);
     form.DropDownAt(kIssue, recording::Choices(form.Issues()), {.x = x, .y = 476, .width = kPanelWidth - 40});
     form.Caption("Comment (Optional)", x, 516);
-    form.TextBoxAt({.x = x, .top = 532, .width = kPanelWidth - 40, .height = 150});
+    form.TextBoxAt({.x = x, .top = 532, .width = kPanelWidth - 40, .height = 150}, "Comment (Optional)");
     form.SaveButton(kPanelLeft + kPanelWidth - 80, 720, true);
   }
 

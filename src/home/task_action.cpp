@@ -157,7 +157,8 @@ class TaskAction final : public Screen {
       std::string need = task_.RequireResponse == "Yes" ? " (Required):" : " (Optional):";
       Caption(task_.ResponsePrompt + need, 500);
       View().Insert(Card({.left = kLabelX - 10, .top = 522, .width = 592, .height = 116}, theme::kMist));
-      MultilineEdit box = MultilineLabelEdit({.x = kLabelX, .y = 580, .width = 560, .height = 96, .fontSize = 15});
+      MultilineEdit box = MultilineLabelEdit(
+          {.x = kLabelX, .y = 580, .width = 560, .height = 96, .fontSize = 15, .title = task_.ResponsePrompt + need});
       responseBox_ = box.number;
       View().Insert(box.group);
     }

@@ -251,8 +251,8 @@ class IncidentRecord final : public core::OverlayScreen {
     DisplayObject ground = platform::NewRect(x + width / 2, kPanelTop + 400, width, 120);
     ground.SetFill(theme::kMist).SetStroke(theme::kLine, 1);
     log_.Insert(ground);
-    core::MultilineEdit entry =
-        core::MultilineLabelEdit({.x = x, .y = kPanelTop + 400, .width = width - 10, .height = 110, .fontSize = 14});
+    core::MultilineEdit entry = core::MultilineLabelEdit(
+        {.x = x, .y = kPanelTop + 400, .width = width - 10, .height = 110, .fontSize = 14, .title = "Add Entry"});
     entryNumber_ = entry.number;
     log_.Insert(entry.group);
     if (!core::RelativesMode())

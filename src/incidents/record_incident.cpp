@@ -277,7 +277,9 @@ class RecordIncident final : public core::Screen {
          {"Describe what happened:", "Provide any recommendations to avoid similar incidents in the future (Optional):",
           "Initial Employer Notes (these can be added to later if required) (Optional):"}) {
       Caption(f, caption, kLeft, y, kFull);
-      f.Insert(core::MultilineLabelEdit({.x = kLeft, .y = y + 66, .width = 700, .height = 80, .fontSize = 13}).group);
+      f.Insert(core::MultilineLabelEdit(
+                   {.x = kLeft, .y = y + 66, .width = 700, .height = 80, .fontSize = 13, .title = caption})
+                   .group);
       y += 136;
     }
     Caption(f, "Mark any follow up or completed actions:", kLeft, y, kFull);

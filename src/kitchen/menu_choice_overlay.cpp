@@ -73,8 +73,13 @@ class MenuChoiceOverlay final : public OverlayScreen {
         PlacedText("Extra Information:", {.x = right, .y = in.top + 300, .size = 17, .font = "Arial-Bold"});
     Body().Insert(extra);
     Body().Insert(platform::NewLine({{right, in.top + 322}, {right + extra.Width(), in.top + 322}}, theme::kInk, 1.5));
-    MultilineEdit box = MultilineLabelEdit(
-        {.x = right, .y = in.top + 412, .width = 250, .height = 140, .fontSize = 13, .id = "extraInfo"});
+    MultilineEdit box = MultilineLabelEdit({.x = right,
+                                            .y = in.top + 412,
+                                            .width = 250,
+                                            .height = 140,
+                                            .fontSize = 13,
+                                            .id = "extraInfo",
+                                            .title = "Extra Information"});
     Body().Insert(box.group);
     extraInfo_ = box.number;
     Body().Insert(WideButton(

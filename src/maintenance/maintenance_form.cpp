@@ -45,8 +45,13 @@ void MaintenanceForm::LocationRow(const std::string& text, double y) {
 
 double MaintenanceForm::LongText(const std::string& caption, const std::string& id, const std::string& text, double y) {
   Caption(caption, y + 14);
-  core::MultilineEdit box = core::MultilineLabelEdit(
-      {.text = text, .x = kFieldLeft, .y = y + kTextHeight / 2, .width = kTextWidth, .height = kTextHeight, .id = id});
+  core::MultilineEdit box = core::MultilineLabelEdit({.text = text,
+                                                      .x = kFieldLeft,
+                                                      .y = y + kTextHeight / 2,
+                                                      .width = kTextWidth,
+                                                      .height = kTextHeight,
+                                                      .id = id,
+                                                      .title = caption});
   Form().Insert(box.group);
   return y + kTextHeight + 5;
 }

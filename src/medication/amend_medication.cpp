@@ -204,7 +204,8 @@ class AmendMedication final : public OverlayScreen {
                                                .y = y_ + 40,
                                                .width = 420,
                                                .height = 110,
-                                               .fontSize = 15});
+                                               .fontSize = 15,
+                                               .title = "Reason"});
     reason_ = reason.number;
     // The multi-line field draws no frame of its own.
     DisplayObject frame = platform::NewRoundedRect(kFieldLeft + 210, y_ + 40, 428, 118, theme::kRadius);

@@ -116,7 +116,8 @@ class Composer final : public OverlayScreen {
                                             .y = kStaffTop + kStaffHeight + 103,
                                             .width = kWidth - 60,
                                             .height = 96,
-                                            .fontSize = 15});
+                                            .fontSize = 15,
+                                            .title = "Your Message"});
     messageBox_ = box.number;
     Body().Insert(box.group);
 

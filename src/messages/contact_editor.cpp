@@ -224,7 +224,8 @@ class ContactEditor final : public Screen {
                                               .y = RowY(5) + 55,
                                               .width = kFieldWidth,
                                               .height = 140,
-                                              .fontSize = 15});
+                                              .fontSize = 15,
+                                              .title = "Notes"});
     notesBox_ = notes.number;
     form_.Insert(notes.group);
     built_ = true;

@@ -111,7 +111,8 @@ void AddAssessmentForm::Open(DisplayObject parent, const Lists& lists, std::func
                                             .width = kFieldWidth[1] - 10,
                                             .height = kNotesHeight,
                                             .fontSize = 15,
-                                            .id = kNotes});
+                                            .id = kNotes,
+                                            .title = "Further Details"});
   form_.Insert(notes.group);
 
   form_.Insert(WideButton4({.text = "Continue...",

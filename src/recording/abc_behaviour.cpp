@@ -77,7 +77,7 @@ class ABCBehaviour final : public ResidentRecordScreen {
   static int Section(RecordForm& form, double x, double y, const std::string& heading, const std::string& question) {
     form.Caption(heading, x, y, {.size = 18});
     form.Caption(question, x, y + 24, {.size = 14, .bold = false, .maxWidth = kColumnWidth});
-    return form.TextBoxAt({.x = x, .top = y + 40, .width = kColumnWidth, .height = kBoxHeight});
+    return form.TextBoxAt({.x = x, .top = y + 40, .width = kColumnWidth, .height = kBoxHeight}, heading);
   }
 
   std::optional<Alert> Check() const override {

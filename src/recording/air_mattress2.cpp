@@ -110,7 +110,7 @@ class AirMattress2 final : public ResidentRecordScreen {
                         .captionAbove = true},
                        "txtHealthIssue");
     form.Caption("Comment (Optional)", kRightField, 426);
-    form.TextBoxAt({.x = kRightField, .top = 442, .width = kRightWidth - 40, .height = 160});
+    form.TextBoxAt({.x = kRightField, .top = 442, .width = kRightWidth - 40, .height = 160}, "Comment (Optional)");
     form.ReviewButtonAt(Resident().RealClientID, kReviewSection, kRightField + 110, 648);
     form.SaveButton(kRightX + kRightWidth - 90, 648, /*onPress=*/true);
   }

@@ -250,7 +250,12 @@ void BulkRecordScreen::BuildCommentStage() {
 }
 
 void BulkRecordScreen::MakeCommentField(double x, double y, double width, double height) {
-  core::MultilineEdit comment = core::MultilineLabelEdit({.x = x, .y = y, .width = width, .height = height});
+  // The editor is named by the comment stage's caption; a stage drawn as a
+  // picture has no words to repeat.
+  const std::string& stage = shape_.stages.size() > 2 ? shape_.stages[2] : std::string();
+  std::string title = stage.empty() || stage.ends_with(".png") ? "Comment" : Worded(stage);
+  core::MultilineEdit comment =
+      core::MultilineLabelEdit({.x = x, .y = y, .width = width, .height = height, .title = title});
   commentField_ = comment.number;
   stage_.Insert(comment.group);
 }

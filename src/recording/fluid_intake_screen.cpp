@@ -102,7 +102,8 @@ void FluidIntakeScreen::BuildForm(RecordForm& form) {
   DisplayObject frame = platform::NewRect(left + width / 2, commentTop + commentHeight / 2, width - 32, commentHeight);
   frame.SetFill(theme::kPage).SetStroke(theme::kLine, 1);
   view.Insert(frame);
-  form.TextBoxAt({.x = left + 16, .top = commentTop, .width = width - 32, .height = commentHeight});
+  form.TextBoxAt({.x = left + 16, .top = commentTop, .width = width - 32, .height = commentHeight},
+                 "Comment (Optional)");
   form.ReviewButtonAt(Resident().RealClientID, kFluidReviewSection, left + 16 + 100, kPanelBottom - 36);
   form.SaveButton(kPanelRight - 16 - 90, kPanelBottom - 36, /*onPress=*/true);
 }

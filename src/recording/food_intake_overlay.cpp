@@ -145,7 +145,8 @@ class FoodIntakeOverlay final : public core::OverlayScreen {
                                                         .y = kDescriptionY,
                                                         .width = kDescriptionWidth,
                                                         .height = kDescriptionHeight,
-                                                        .fontSize = 15});
+                                                        .fontSize = 15,
+                                                        .title = "Meal Description"});
     body.Insert(box.group);
     description_ = box.number;
     slider_ = ResultSlider({.x = kSliderX, .y = kSliderY, .plateX = kPlateX, .onRelease = [this](double value) {

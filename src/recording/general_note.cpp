@@ -397,8 +397,8 @@ class GeneralNote final : public core::Screen {
 
     form_.Insert(Caption(many_ ? "Selected <ResidentPlural>:" : "Selected <ResidentNoun>:", kSelectedX, kBarRow2, 15));
     form_.Insert(Caption("Your Note Text:", kMargin, kNoteCaptionY, 15));
-    core::MultilineEdit note =
-        core::MultilineLabelEdit({.x = kMargin, .y = kNoteY, .width = kBoardWidth - 12, .height = kNoteHeight});
+    core::MultilineEdit note = core::MultilineLabelEdit(
+        {.x = kMargin, .y = kNoteY, .width = kBoardWidth - 12, .height = kNoteHeight, .title = "Your Note Text"});
     noteField_ = note.number;
     form_.Insert(note.group);
 

@@ -123,7 +123,7 @@ class Observations final : public ResidentRecordScreen {
          .rows = rows,
          .fontSize = 12});
     form.Caption("Comment (Optional):", x, 408);
-    form.TextBoxAt({.x = x, .top = 424, .width = 364, .height = 160});
+    form.TextBoxAt({.x = x, .top = 424, .width = 364, .height = 160}, "Comment (Optional)");
     form.RedFlagAt({.x = x, .y = 652, .width = 334, .caption = "Red Flag Record:", .captionAbove = true});
 
     view_.Insert(core::WideButton4({.text = "Flag Note",

@@ -191,13 +191,13 @@ PictureChoice RecordForm::PictureChoiceList(const std::vector<std::string>& pict
 void RecordForm::Comment(const std::string& caption) {
   view_.Insert(CaptionAbove(caption, kRightX, rightY));
   double height = 200;
-  TextBoxAt({.x = kRightX, .top = rightY + 20, .width = kRightWidth, .height = height});
+  TextBoxAt({.x = kRightX, .top = rightY + 20, .width = kRightWidth, .height = height}, caption);
   rightY += 20 + height + 40;
 }
 
-int RecordForm::TextBoxAt(const BoxPlace& at) {
-  core::MultilineEdit edit =
-      core::MultilineLabelEdit({.x = at.x, .y = at.top + at.height / 2, .width = at.width, .height = at.height});
+int RecordForm::TextBoxAt(const BoxPlace& at, const std::string& title) {
+  core::MultilineEdit edit = core::MultilineLabelEdit(
+      {.x = at.x, .y = at.top + at.height / 2, .width = at.width, .height = at.height, .title = title});
   if (comment_ == 0) comment_ = edit.number;
   view_.Insert(edit.group);
   return edit.number;

@@ -123,8 +123,9 @@ class RecordForm {
   void RedFlagAt(const RowPlace& at);
   // A multi-line box edited in the toolkit's editor; its number, counted
   // from 1 in the order the screen makes them, reads it back (TextOf). The
-  // first box is the comment.
-  int TextBoxAt(const BoxPlace& at);
+  // first box is the comment. `title` names it in the editor, as its caption
+  // on the page does.
+  int TextBoxAt(const BoxPlace& at, const std::string& title);
   // The review button centred at (x, y).
   void ReviewButtonAt(const std::string& clientId, int section, double x, double y);
   // A named drop-down of the member's own, with its first choice shown

@@ -183,9 +183,13 @@ class BulkPictureLoad final : public Screen {
       sec.group.Insert(core::PlacedText(
           "Picture Comment:",
           {.x = kFrameX - kFrameW / 2, .y = 310, .font = "Arial-Bold", .color = theme::kNavy, .anchorY = 0.5}));
-      sec.group.Insert(
-          MultilineLabelEdit({.x = kFrameX - kFrameW / 2, .y = 362, .width = kFrameW, .height = 60, .fontSize = 14})
-              .group);
+      sec.group.Insert(MultilineLabelEdit({.x = kFrameX - kFrameW / 2,
+                                           .y = 362,
+                                           .width = kFrameW,
+                                           .height = 60,
+                                           .fontSize = 14,
+                                           .title = "Picture Comment"})
+                           .group);
       sec.group.Insert(StandardImage(
           {.name = "copyIcon.png", .x = 972, .y = 410, .listener = [this, n](const platform::TouchEvent& e) {
              if (e.phase == platform::TouchPhase::Ended && !State().NetworkCallOn.Truthy()) AskCopy(n);

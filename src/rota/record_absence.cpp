@@ -131,8 +131,11 @@ class RecordAbsence final : public PortalForm {
     Caption(3, "End Date:");
     endText_ = DateField(3, end_, [this] { DateTouched(end_, endText_); });
     Caption(4, "Full Description:");
-    MultilineEdit description =
-        MultilineLabelEdit({.x = FieldX(), .y = RowY(4), .width = kDescriptionWidth, .height = kDescriptionHeight});
+    MultilineEdit description = MultilineLabelEdit({.x = FieldX(),
+                                                    .y = RowY(4),
+                                                    .width = kDescriptionWidth,
+                                                    .height = kDescriptionHeight,
+                                                    .title = "Full Description"});
     Body().Insert(description.group);
     description_ = description.number;
     // The area's own border does not show on the white window: an outline

@@ -136,7 +136,8 @@ class SupervisionActionOverlay final : public SupervisionOverlay {
                                                .y = top + 255,
                                                .width = kFieldWidth,
                                                .height = 110,
-                                               .id = "supActionProgress"});
+                                               .id = "supActionProgress",
+                                               .title = "Progress"});
       view_.Insert(edit.group);
       progress_ = edit.number;
     }
@@ -444,8 +445,12 @@ class SupervisionLog final : public SupervisionOverlay {
     if (readOnly_) return;
     Body().Insert(
         PlacedText("Add Comment:", {.x = kLeft, .y = top + 378, .size = 17, .font = "Arial-Bold", .anchorY = 0.5}));
-    MultilineEdit edit = MultilineLabelEdit(
-        {.x = kLeft, .y = top + 448, .width = kWindow.width - 80, .height = 110, .id = "supLogComment"});
+    MultilineEdit edit = MultilineLabelEdit({.x = kLeft,
+                                             .y = top + 448,
+                                             .width = kWindow.width - 80,
+                                             .height = 110,
+                                             .id = "supLogComment",
+                                             .title = "Add Comment"});
     Body().Insert(edit.group);
     comment_ = edit.number;
     Body().Insert(FormButton("Save", kWindow.left + kWindow.width - 160, kButtonsY, [this] { Save(); }));

@@ -114,8 +114,13 @@ class SupervisionQuestionOverlay final : public SupervisionOverlay {
         break;
       }
       case AnswerType::Field::Memo: {
-        MultilineEdit memo = MultilineLabelEdit(
-            {.text = q[3], .x = kLeft, .y = fieldY + 80, .width = kWidth, .height = 170, .id = type.name});
+        MultilineEdit memo = MultilineLabelEdit({.text = q[3],
+                                                 .x = kLeft,
+                                                 .y = fieldY + 80,
+                                                 .width = kWidth,
+                                                 .height = 170,
+                                                 .id = type.name,
+                                                 .title = "Question " + q[1]});
         view_.Insert(memo.group);
         memo_ = memo.number;
         break;
@@ -233,8 +238,8 @@ class AddSupervisionQuestion final : public SupervisionOverlay {
   void BuildForm(const Rows& rows) {
     const double top = Inside().top, fieldX = kLeft + 220;
     Label(top + 20, "Question Text:");
-    MultilineEdit text =
-        MultilineLabelEdit({.text = "", .x = fieldX, .y = top + 60, .width = 520, .height = 100, .id = kText});
+    MultilineEdit text = MultilineLabelEdit(
+        {.text = "", .x = fieldX, .y = top + 60, .width = 520, .height = 100, .id = kText, .title = "Question Text"});
     Body().Insert(text.group);
     text_ = text.number;
     Label(top + 140, "Question For:");

@@ -177,10 +177,14 @@ class SupervisionRecord final : public Screen {
       // What was typed and not saved before an overlay outlives the reload.
       std::string text = c.pending.value_or(c.stored);
       c.pending.reset();
-      view_.Insert(
-          MultilineLabelEdit(
-              {.text = text, .x = kRightX, .y = middle, .width = kRightWidth, .height = kCommentHeight, .id = c.id})
-              .group);
+      view_.Insert(MultilineLabelEdit({.text = text,
+                                       .x = kRightX,
+                                       .y = middle,
+                                       .width = kRightWidth,
+                                       .height = kCommentHeight,
+                                       .id = c.id,
+                                       .title = c.caption})
+                       .group);
     }
   }
 

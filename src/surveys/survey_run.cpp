@@ -350,7 +350,8 @@ class SurveyRun final : public core::Screen {
                                                          .height = 124,
                                                          .fontSize = 18,
                                                          .id = kCommentId,
-                                                         .boxWidth = 2});
+                                                         .boxWidth = 2,
+                                                         .title = caption});
     box_.Insert(edit.group);
     page_.Insert(box_);
     commentOpen_ = true;

@@ -1,8 +1,10 @@
 // The kit's three editors of a text (the one-line box, the multi-line
 // editor and the grey dialog with "Continue") hide the page while they are
-// open, so each says which field it edits by the caption that the page
-// shows beside or above it; and the page's own fields stay drawn under a
+// open, so each says which field it edits: an editor of a long text by the
+// title its box names, a one-line one by the caption that the page shows
+// beside or above the field; and the page's own fields stay drawn under a
 // question's cover.
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "core/toolkit/text_box.h"
 #include "platform/picture_file.h"
 #include "tests/core/kit_fixture.h"
+#include "tests/recording/fixture.h"
 
 namespace core {
 namespace {
@@ -49,7 +52,7 @@ TEST_F(FieldNames, EachEditorNamesTheFieldByTheCaptionBesideOrAboveIt) {
        }},
       {"multi-line editor", 300, 330,
        [] {
-         MultilineLabelEdit({.x = 300, .y = 430, .width = 300, .height = 60});
+         MultilineLabelEdit({.x = 300, .y = 430, .width = 300, .height = 60, .title = "Reason for visit:"});
          ASSERT_TRUE(Drive().Tap("Edit"));
        }},
       {"grey dialog, one line", 300, 360,
@@ -60,7 +63,7 @@ TEST_F(FieldNames, EachEditorNamesTheFieldByTheCaptionBesideOrAboveIt) {
        }},
       {"grey dialog, multi-line", 120, 400,
        [&box] {
-         box = NewMultilineTextBox({.width = 300, .height = 80});
+         box = NewMultilineTextBox({.width = 300, .height = 80, .modal = {.title = "Reason for visit"}});
          box->View().SetPosition(450, 430);
          TapAt(450, 430);
        }},
@@ -102,14 +105,14 @@ TEST_F(FieldNames, ANeighbouringFieldsTextIsNoCaption) {
 TEST_F(FieldNames, AButtonBesideTheFieldIsNoCaption) {
   Caption("Stage 3 - Add or Build Your Comment:", 30, 330);
   StandardButton({.text = "View Care Review", .listener = OnRelease([] {}), .x = 150, .y = 430});
-  MultilineLabelEdit({.x = 300, .y = 430, .width = 300, .height = 60});
-  ASSERT_TRUE(Drive().Tap("Edit"));
+  CoolEdit2({.x = 300, .y = 415, .width = 300, .id = "txtCaptioned", .group = platform::NewGroup()});
+  TapAt(450, 415);
   ASSERT_TRUE(Input().Exists());
   EXPECT_TRUE(Sees("Stage 3 - Add or Build Your Comment")) << "the caption above names the field";
   int label = 0;
   for (const auto& t : Drive().Texts()) label += t.text == "View Care Review";
   EXPECT_EQ(label, 1) << "the button's label is not the editor's caption";
-  CloseMultiLineEditor();
+  CancelCoolEdit();
 }
 
 TEST_F(FieldNames, AFieldWithNoCaptionNearOpensTheEditorAsBefore) {
@@ -152,6 +155,66 @@ TEST_F(FieldNames, TheFieldsOfThePageStayDrawnUnderAQuestionsCover) {
   EXPECT_TRUE(filled.IsOnShow()) << "the native field is back once the cover goes";
   filled.Remove();
   empty.Remove();
+}
+
+// Screens as a carer reaches them, where the caption nearest a multi-line
+// box is another field's or a record's: each editor is titled by its own
+// box, whatever lies closest to it on the page.
+class EditorTitles : public recording::RecordingTest {
+ protected:
+  // The caption line at the top left of the editor's panel; "" for none.
+  std::string EditorTitle() const {
+    for (const auto& t : drive_->Texts())
+      if (std::abs(t.x - 112) < 3 && std::abs(t.y - 24) < 3) return t.text;
+    return "";
+  }
+};
+
+TEST_F(EditorTitles, EachLongTextEditorIsTitledByItsOwnBox) {
+  struct Case {
+    const char* screen;
+    std::function<void()> open;
+    int box;  // which "Edit", counted down the page
+    const char* title;
+  };
+  const Case cases[] = {
+      // The question under each heading stands nearer the box than the
+      // heading that names it.
+      {"ABC chart",
+       [this] {
+         Open("ABCBehaviour", platform::MakeParams({{"ClientID", 16015},
+                                                    {"ClientName", "Ivy Marchetti"},
+                                                    {"ClientSex", "Female"},
+                                                    {"Source", "Normal"},
+                                                    {"RealClientID", 15}}));
+       },
+       2, "2. Behaviour"},
+      // Every resident's note lies under the red flag's caption.
+      {"notes for many residents",
+       [this] {
+         State().HomePage = "handover";
+         Open("handoverNote");
+       },
+       1, "Handover Note for Norman Abernethy"},
+      // The entry box of an incident's log lies beside "Notify Family
+      // Members" and under the log's last line.
+      {"incident log",
+       [this] {
+         State().AdminFlag = 1;
+         Open("IncidentAnalysis", platform::MakeParams({{"Origin", 1}, {"ResidentID", 0}}));
+         drive_->Overlay("IncidentRecord", platform::MakeParams({{"IncidentID", "3301"}}));
+         ASSERT_TRUE(drive_->Tap("View Log"));
+       },
+       1, "Add Entry"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    c.open();
+    ASSERT_TRUE(drive_->Tap("EditButtonSmall.png", c.box));
+    ASSERT_TRUE(MultiLineEditorBox().Exists()) << "the editor is open";
+    EXPECT_EQ(EditorTitle(), c.title);
+    ASSERT_TRUE(drive_->Tap("Cancel"));
+  }
 }
 
 }  // namespace

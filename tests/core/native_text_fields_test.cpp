@@ -136,8 +136,8 @@ TEST_F(TextFields, TheSimpleEditPopupFiltersByType) {
 // An entry's area with its Edit picture sized as drawn, so that a finger
 // can reach it.
 MultilineEdit Area(const std::string& text, double y, SaveListener save = nullptr, const std::string& id = "") {
-  MultilineEdit edit =
-      MultilineLabelEdit({.text = text, .x = 100, .y = y, .width = 400, .height = 100, .saveListener = save, .id = id});
+  MultilineEdit edit = MultilineLabelEdit(
+      {.text = text, .x = 100, .y = y, .width = 400, .height = 100, .saveListener = save, .id = id, .title = ""});
   for (int i = 0; i < edit.group.NumChildren(); ++i) {
     DisplayObject picture = edit.group.Child(i);
     if (picture.NumChildren() == 1 && picture.Child(0).Name() == std::to_string(edit.number))

@@ -114,7 +114,8 @@ void GalleryFields(DisplayObject g) {
                                      .width = 270,
                                      .height = 130,
                                      .fontSize = 15,
-                                     .id = "galleryNotes"})
+                                     .id = "galleryNotes",
+                                     .title = "Notes"})
                .group);
 }
 

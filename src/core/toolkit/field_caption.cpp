@@ -12,6 +12,8 @@ namespace {
 // above it with its lower edge this close to the field's top.
 constexpr double kBesideGap = 320, kAboveGap = 56, kSlack = 6;
 
+}  // namespace
+
 std::string WithoutColon(std::string text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\n' || text.back() == '\r')) text.pop_back();
   if (!text.empty() && text.back() == ':') text.pop_back();
@@ -19,8 +21,6 @@ std::string WithoutColon(std::string text) {
   size_t start = text.find_first_not_of(" \n\r");
   return start == std::string::npos ? std::string() : text.substr(start);
 }
-
-}  // namespace
 
 std::string FieldCaption(const platform::Bounds& field, const std::vector<platform::Bounds>& otherFields) {
   std::optional<platform::VisibleItem> beside, above;

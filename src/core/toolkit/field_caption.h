@@ -16,4 +16,8 @@ namespace core {
 // beside a title, or an address line under the one before it.
 std::string FieldCaption(const platform::Bounds& field, const std::vector<platform::Bounds>& otherFields = {});
 
+// A caption as an editor repeats it: without its closing colon and the
+// blanks round it.
+std::string WithoutColon(std::string text);
+
 }  // namespace core

@@ -2,6 +2,7 @@
 #include "core/toolkit/theme.h"
 
 #include <algorithm>
+#include <cassert>
 #include <memory>
 #include <vector>
 
@@ -51,7 +52,6 @@ constexpr double kPanelHeight = kBoxHeight + 48;
 constexpr double kCaptionTop = 24, kCaptionHeight = 34, kCaptionSize = 18;
 
 struct Entry {
-  DisplayObject Area;  // the framed area on the page, for its caption
   std::vector<DisplayObject> Label;
   std::string LabelText;
   platform::ScrollView Group;
@@ -117,7 +117,8 @@ void OpenEditor(const std::weak_ptr<Entry>& weak) {
   CloseMultiLineEditor();
   DisplayObject editor = platform::NewGroup();
   R().editor = editor;
-  std::string caption = entry->title.empty() ? FieldCaption(entry->Area.ContentBounds()) : entry->title;
+  // The editor hides the page: its caption line says which box it edits.
+  const std::string& caption = entry->title;
   editor.Insert(FadeScreen());
   // One panel at the top of the cover holds the box and, to its right, the
   // two buttons at the places they have always had.
@@ -197,13 +198,15 @@ MultilineEdit MultilineLabelEdit(const MultilineEditOptions& o) {
     entry->Label.push_back(t);
   }
   group.Insert(entry->Group.View());
-  entry->Area = group;
   entry->LabelText = o.text;
   entry->Width = o.width;
   entry->FontSize = o.fontSize;
   entry->saveListener = o.saveListener;
   entry->id = o.id;
-  entry->title = o.title;
+  // A box that names no title is a slip in its screen: a debug build stops
+  // here, a release one opens the editor with no caption line.
+  assert(o.title.has_value() && "a multi-line box names its editor's title");
+  entry->title = WithoutColon(o.title.value_or(""));
   R().entries.push_back(entry);
   int number = static_cast<int>(R().entries.size());
 

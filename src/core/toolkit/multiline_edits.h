@@ -25,9 +25,10 @@ struct MultilineEditOptions {
   std::string id;
   double boxWidth = 1;  // the frame's border, on a white background
   // The editor's title: what the box holds, as its caption on the page
-  // names it. Without one the editor guesses it from the caption beside or
-  // above the box.
-  std::string title;
+  // names it. The editor covers the page, so every box names one; an empty
+  // title shows no caption line. A box that names none is a fault, which a
+  // debug build stops at.
+  std::optional<std::string> title;
 };
 
 struct MultilineEdit {

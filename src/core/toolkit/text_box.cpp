@@ -40,9 +40,10 @@ void TextBoxObject::ClearText() {
 
 void TextBoxObject::OpenInput() {
   ModalInputOptions o = modal;
-  // The dialog hides the page: without a title of its own it names the
-  // field by the caption that the page shows for it.
-  if ((!o.title || o.title->empty()) && o.subtitle.empty()) o.title = FieldCaption(view.ContentBounds());
+  // The dialog hides the page: a one-line box without a title of its own is
+  // named by the caption that the page shows for it. A long text's box names
+  // its own, as the multi-line edits do.
+  if (!multiline && (!o.title || o.title->empty()) && o.subtitle.empty()) o.title = FieldCaption(view.ContentBounds());
   o.startText = enteredText;
   o.allowedChars = std::nullopt;
   o.restrictChars = restrictChars;
