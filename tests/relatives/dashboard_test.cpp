@@ -5,6 +5,7 @@
 #include "core/link/server_link.h"
 #include "core/relatives.h"
 #include "core/toolkit/alerts.h"
+#include "platform/display.h"
 #include "platform/lifetime.h"
 #include "relatives/dashboard_data.h"
 #include "tests/relatives/relatives_fixture.h"
@@ -109,6 +110,26 @@ TEST_F(Dashboard, EveryElementIsFetchedInRowOrderAndThePageDrawnOnce) {
   for (const char* button : {"ffAddMemory.png", "ffTakeASurvey.png", "ffViewCarePlan.png", "ffAddCareNote.png"})
     EXPECT_TRUE(Drive().Sees(button)) << button;
   EXPECT_FALSE(core::State().HaltNav.Truthy());
+}
+
+// A detail cut after forty characters can still be wider than the column:
+// it then wraps, and every calendar detail on show fits its box whole.
+TEST_F(Dashboard, ACutCalendarDetailFitsItsColumnWhole) {
+  Drive().Open("FandFDashboard");
+  auto natural = [](const std::string& text, double width) {
+    platform::DisplayObject probe =
+        platform::NewText({.text = text, .width = width, .font = "Poppins-Regular", .size = 13});
+    double h = probe.Height();
+    probe.Remove();
+    return h;
+  };
+  int cut = 0;
+  for (const auto& t : Drive().Texts()) {
+    if (!t.text.ends_with("...") || t.x < 760) continue;
+    ++cut;
+    EXPECT_GE(t.h + 0.5, natural(t.text, t.w)) << "\"" << t.text << "\" is cut off beyond its \"...\"";
+  }
+  EXPECT_GT(cut, 0) << "the home's calendar holds a detail longer than forty characters";
 }
 
 TEST_F(Dashboard, OnlyWhatIsSwitchedOnIsDrawnAndATileWithoutItsDetailOpensNothing) {
