@@ -5,7 +5,9 @@
 // starts each stretch from a row of the tour, every row in turn in a
 // shuffled order. It fails on an uncaught failure, on the error screen, and
 // on a screen that is left with a guard set, a request running or an alert
-// that cannot be closed; the sanitizers add crashes and leaks.
+// that cannot be closed, and on a stretch in which nothing that the user
+// does (a touch, a drag, typing, the back key) changes what shows: a frozen
+// screen; the sanitizers add crashes and leaks.
 // At its end it says how many of the registered scenes it stood on, and
 // with TW_WALK_MISSED=1 names those it never reached.
 //
@@ -85,6 +87,22 @@ std::string StampMinutesAgo(double minutes) {
   char text[32];
   std::strftime(text, sizeof text, "%m/%d/%Y %H:%M:%S", &local);
   return text;
+}
+
+// What shows, to tell whether a step changed anything.
+std::string WhatShows(const Driver& drive) {
+  std::ostringstream out;
+  out << drive.Scene() << "|" << drive.OverlayName();
+  for (const auto& t : drive.Texts()) out << "|" << t.text << "@" << t.x << "," << t.y;
+  for (const auto& p : drive.Pictures()) out << "|" << p.text << "@" << p.x << "," << p.y;
+  return out.str();
+}
+
+// The steps of the user, as against the world's (sleeps, waits, the network).
+bool ByTheUser(const std::string& step) {
+  for (const char* world : {"asleep", "waited", "the next reply", "nothing to t"})
+    if (step.starts_with(world)) return false;
+  return true;
 }
 
 // Where a signed-out client stands: its start and the sign-in pad.
@@ -377,18 +395,31 @@ TEST_F(RandomWalk, NoStepBreaksTheClient) {
   std::string origin;
   Reach reach;
   long stretchStart = 0;
+  // The user's steps in this stretch, and whether any of them changed what shows.
+  int userSteps = 0;
+  bool userChanged = false;
   for (long step = 0; step < steps; ++step) {
     if (step == 0 || step - stretchStart >= kStretch) {
       if (step > 0) {
+        ASSERT_TRUE(userChanged || userSteps < kStretch * 3 / 4)
+            << Fail(step, "a frozen screen: " + std::to_string(userSteps) +
+                              " touches, drags, keys and typing changed nothing, reached from " + origin);
         std::string left = walker.Leave();
         ASSERT_EQ(left, "") << Fail(step, "a screen that cannot be left, reached from " + origin);
       }
+      userSteps = 0;
+      userChanged = false;
       origin = walker.StartStretch();
       reach.Started(*drive_);
       stretchStart = step;
       log.assign(1, "opened the tour row of " + origin);
     }
+    std::string before = WhatShows(*drive_);
     log.push_back(walker.Step());
+    if (ByTheUser(log.back())) {
+      ++userSteps;
+      userChanged = userChanged || WhatShows(*drive_) != before;
+    }
     reach.Stepped(*drive_);
     if (trace) std::fprintf(stderr, "walk %ld: %s -> %s\n", step, log.back().c_str(), drive_->Scene().c_str());
     if (log.size() > 12) log.erase(log.begin());
