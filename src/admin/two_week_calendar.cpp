@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "core/toolkit/theme.h"
 #include "platform/widget_scroll.h"
@@ -87,11 +88,23 @@ DisplayObject CalendarList(const Rows& rows, const CalendarListOptions& o) {
     details->push_back(line.kind == CalendarLine::Kind::DayHeading || line.detail.empty()
                            ? oneLine
                            : std::max(oneLine, TextHeight(line.detail, textWidth)));
+  std::vector<double> heights;
+  for (size_t i = 0; i < lines->size(); ++i) heights.push_back(kCalendarRowHeight + (*details)[i] - oneLine);
+  // At rest the list ends after the last line that fits whole: a line that
+  // wrapped would otherwise leave part of a line at its foot.
+  double shown = 0;
+  for (double h : heights) {
+    if (shown + h > o.height) break;
+    shown += h;
+  }
+  double total = 0;
+  for (double h : heights) total += h;
+  const double height = total > o.height && shown > 0 ? shown : o.height;
   platform::TableView list({
       .left = o.left,
       .top = o.top,
       .width = o.width,
-      .height = o.height,
+      .height = height,
       .onRowRender =
           [lines, details, textWidth](const platform::TableRow& row) {
             const CalendarLine& line = (*lines)[row.index - 1];
@@ -118,8 +131,7 @@ DisplayObject CalendarList(const Rows& rows, const CalendarListOptions& o) {
   });
   for (size_t i = 0; i < lines->size(); ++i) {
     bool heading = (*lines)[i].kind == CalendarLine::Kind::DayHeading;
-    list.InsertRow({.height = kCalendarRowHeight + (*details)[i] - oneLine,
-                    .rowColor = heading ? theme::kMist : platform::colors::kWhite});
+    list.InsertRow({.height = heights[i], .rowColor = heading ? theme::kMist : platform::colors::kWhite});
   }
   return list.View();
 }

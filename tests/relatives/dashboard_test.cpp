@@ -6,6 +6,7 @@
 #include "core/relatives.h"
 #include "core/toolkit/alerts.h"
 #include "platform/display.h"
+#include "platform/inspect.h"
 #include "platform/lifetime.h"
 #include "relatives/dashboard_data.h"
 #include "tests/relatives/relatives_fixture.h"
@@ -130,6 +131,23 @@ TEST_F(Dashboard, ACutCalendarDetailFitsItsColumnWhole) {
     EXPECT_GE(t.h + 0.5, natural(t.text, t.w)) << "\"" << t.text << "\" is cut off beyond its \"...\"";
   }
   EXPECT_GT(cut, 0) << "the home's calendar holds a detail longer than forty characters";
+
+  // The lines that wrapped leave no part of a line at the list's foot: it
+  // ends on a whole line, shows its bar and scrolls to the rest.
+  for (const auto& item : platform::VisibleItems()) {
+    if (item.bounds.xMin < 760) continue;
+    EXPECT_FALSE(item.clipped) << "\"" << item.text << "\" is cut at the list's foot";
+  }
+  bool bar = false;
+  auto InList = [](const platform::Bounds& b) { return b.xMin >= 760 && b.yMin >= 196 && b.yMax <= 430; };
+  for (const auto& area : platform::ScrollAreas())
+    if (area.list && InList(area.shown)) bar = area.barShown && area.moreBelow;
+  EXPECT_TRUE(bar) << "the calendar goes on below with its bar on show";
+  ASSERT_FALSE(Drive().Sees("Residents' coffee morning"));
+  Drive().Drag(880, 400, 880, 220);
+  Drive().Wait(3000);
+  EXPECT_FALSE(Drive().Sees("Sandra is here from ten until three; Edi...")) << "the list has scrolled";
+  EXPECT_TRUE(Drive().Sees("Summer fair")) << "a later line comes into view";
 }
 
 TEST_F(Dashboard, OnlyWhatIsSwitchedOnIsDrawnAndATileWithoutItsDetailOpensNothing) {
