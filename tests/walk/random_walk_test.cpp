@@ -292,8 +292,11 @@ class Walker {
   // and not a ground that other targets are laid on: the cover over the
   // page beneath an overlay, the overlay's window, a card under its buttons
   // take a touch only so that it goes no further.
+  // A screen on which nothing at all listens can be left by the back key
+  // alone, so every tap on it counts.
   static bool ReachesAListener(double x, double y) {
     std::vector<platform::TouchTarget> targets = platform::TouchTargets();
+    if (targets.empty()) return true;
     auto Inside = [](const platform::Bounds& b, double px, double py) {
       return px >= b.xMin && px <= b.xMax && py >= b.yMin && py <= b.yMax;
     };
