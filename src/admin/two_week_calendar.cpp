@@ -1,6 +1,8 @@
 #include "admin/two_week_calendar.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "core/toolkit/theme.h"
 #include "platform/widget_scroll.h"
@@ -60,25 +62,66 @@ std::vector<CalendarLine> CalendarLines(const Rows& rows, const CalendarLook& lo
   return lines;
 }
 
+namespace {
+
+// A detail that is wider than its row, even cut short, wraps: its row grows
+// by the lines it adds, so that no part of it is cut off unseen.
+constexpr const char* kDetailFont = "Poppins-Regular";
+constexpr double kDetailSize = 13, kDetailTop = 25;
+
+double TextHeight(const std::string& text, double width) {
+  DisplayObject probe = platform::NewText({.text = text, .width = width, .font = kDetailFont, .size = kDetailSize});
+  double height = probe.Height();
+  probe.Remove();
+  return height;
+}
+
+}  // namespace
+
 DisplayObject CalendarList(const Rows& rows, const CalendarListOptions& o) {
   auto lines = std::make_shared<std::vector<CalendarLine>>(CalendarLines(rows, o.look));
-  double width = o.width;
+  double textWidth = o.width - 20;
+  // The detail's box, one line high unless it wraps.
+  const double oneLine = TextHeight("A", textWidth);
+  auto details = std::make_shared<std::vector<double>>();
+  for (const CalendarLine& line : *lines)
+    details->push_back(line.kind == CalendarLine::Kind::DayHeading || line.detail.empty()
+                           ? oneLine
+                           : std::max(oneLine, TextHeight(line.detail, textWidth)));
+  std::vector<double> heights;
+  for (size_t i = 0; i < lines->size(); ++i) heights.push_back(kCalendarRowHeight + (*details)[i] - oneLine);
+  // At rest the list ends after the last line that fits whole: a line that
+  // wrapped would otherwise leave part of a line at its foot.
+  double shown = 0;
+  for (double h : heights) {
+    if (shown + h > o.height) break;
+    shown += h;
+  }
+  double total = 0;
+  for (double h : heights) total += h;
+  const double height = total > o.height && shown > 0 ? shown : o.height;
   platform::TableView list({
       .left = o.left,
       .top = o.top,
       .width = o.width,
-      .height = o.height,
+      .height = height,
       .onRowRender =
-          [lines, width](const platform::TableRow& row) {
+          [lines, details, textWidth](const platform::TableRow& row) {
             const CalendarLine& line = (*lines)[row.index - 1];
             if (line.kind == CalendarLine::Kind::DayHeading) {
-              DisplayObject(row.group).Insert(Line(line.text, 10, 13, width - 20, "Poppins-SemiBold", 15, theme::kInk));
+              DisplayObject(row.group).Insert(Line(line.text, 10, 13, textWidth, "Poppins-SemiBold", 15, theme::kInk));
               return;
             }
             const char* font = line.kind == CalendarLine::Kind::EmptyToday ? "Poppins-SemiBold" : "Poppins-Medium";
-            DisplayObject(row.group).Insert(Line(line.text, 10, 3, width - 20, font, 14, theme::kInk));
-            DisplayObject(row.group).Insert(
-                Line(line.detail, 10, 25, width - 20, "Poppins-Regular", 13, theme::kSoftInk));
+            DisplayObject(row.group).Insert(Line(line.text, 10, 3, textWidth, font, 14, theme::kInk));
+            DisplayObject detail = platform::NewText({.text = line.detail,
+                                                      .width = textWidth,
+                                                      .height = (*details)[row.index - 1],
+                                                      .font = kDetailFont,
+                                                      .size = kDetailSize,
+                                                      .color = theme::kSoftInk});
+            detail.SetAnchor(0, 0).SetPosition(10, kDetailTop);
+            DisplayObject(row.group).Insert(detail);
           },
       .onRowTouch =
           [lines, onRelease = o.onRelease](const platform::RowTouchEvent& e) {
@@ -86,9 +129,9 @@ DisplayObject CalendarList(const Rows& rows, const CalendarListOptions& o) {
             onRelease((*lines)[e.row.index - 1]);
           },
   });
-  for (const CalendarLine& line : *lines) {
-    bool heading = line.kind == CalendarLine::Kind::DayHeading;
-    list.InsertRow({.height = kCalendarRowHeight, .rowColor = heading ? theme::kMist : platform::colors::kWhite});
+  for (size_t i = 0; i < lines->size(); ++i) {
+    bool heading = (*lines)[i].kind == CalendarLine::Kind::DayHeading;
+    list.InsertRow({.height = heights[i], .rowColor = heading ? theme::kMist : platform::colors::kWhite});
   }
   return list.View();
 }

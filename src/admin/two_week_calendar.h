@@ -47,8 +47,9 @@ std::vector<CalendarLine> CalendarLines(const core::Rows& rows, const CalendarLo
 // A detail longer than the look's length shows as its first part, then "...".
 std::string ShortDetail(const std::string& detail, const CalendarLook& look = kHomeCalendar);
 
-// Every line of the list is this high; a list whose height is a whole
-// number of lines never shows half a line at rest.
+// Every line of the list is this high, and a detail that wraps adds the
+// lines it takes; a list never shows part of a line at rest, for its view
+// ends after the last line that fits whole in the height given.
 inline constexpr double kCalendarRowHeight = 48;
 
 struct CalendarListOptions {

@@ -112,7 +112,7 @@ void Screen::Post(SaveOptions o) {
           return;
         }
         if (o.accepted ? !o.accepted(e.response) : !SaysSuccess(e.response, o.successWords)) {
-          ShowSimpleAlert(o.failedTitle, o.failedTextFor ? o.failedTextFor(e.response) : o.failedText);
+          ShowSimpleAlert(o.failedTitle, o.failedTextFor ? o.failedTextFor(QuotedReply(e.response)) : o.failedText);
           if (o.onFailed) o.onFailed();
           return;
         }

@@ -93,9 +93,12 @@ class Analysis : public core::Screen {
     list_.DeleteAllRows();
   }
 
+  // The radio pressed is lit with the period whose rows it asks for; while
+  // a request runs the one already lit stays.
   void ChoosePeriod(size_t i) {
     if (State().GuardUp()) return periods_.Light(chosenPeriod_);
     chosenPeriod_ = i;
+    periods_.Light(i);
     period_ = kFluidPeriods[i].code;
     rows_ = {};
     list_.DeleteAllRows();

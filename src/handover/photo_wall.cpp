@@ -114,6 +114,7 @@ class HandoverPhotoWall final : public core::Screen {
   void ChooseCount(size_t i) {
     if (State().GuardUp()) return counts_.Light(chosen_);
     chosen_ = i;
+    counts_.Light(i);
     count_ = kCounts[i];
     Refetch();
   }

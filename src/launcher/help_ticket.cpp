@@ -82,7 +82,8 @@ class HelpTicket final : public Screen {
             return core::ShowAccountNotActive();
           }
           if (r.find("Failed") != std::string::npos)
-            return ShowSimpleAlert("Registration Failed", "The registration failed with the following reason: " + r);
+            return ShowSimpleAlert("Registration Failed",
+                                   "The registration failed with the following reason: " + QuotedReply(r));
           if (SaysSuccess(r, "COMPLETED")) {
             auto semi = r.find(';');
             std::string reference = semi == std::string::npos ? "" : r.substr(semi + 1);

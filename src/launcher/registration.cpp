@@ -51,6 +51,8 @@ DirectoryAnswer ReadDirectoryAnswer(const std::string& reply) {
 }
 
 VerifyOutcome JudgeVerifyReply(const std::string& reply, BusinessReply business) {
+  // A server's error page verifies nothing, whatever it quotes.
+  if (IsWebPage(reply)) return VerifyOutcome::Failed;
   if (Holds(reply, "Valid Site Code")) return VerifyOutcome::ValidSite;
   if (business == BusinessReply::Opens && Holds(reply, "Business")) return VerifyOutcome::Business;
   if (Holds(reply, "Failed")) return VerifyOutcome::Failed;
@@ -59,6 +61,7 @@ VerifyOutcome JudgeVerifyReply(const std::string& reply, BusinessReply business)
 }
 
 RegisterOutcome JudgeRegisterReply(const std::string& reply) {
+  if (IsWebPage(reply)) return RegisterOutcome::Failed;
   if (SaysSuccess(reply, "Device Registered")) return RegisterOutcome::Registered;
   if (Holds(reply, "Device Name Already Exists")) return RegisterOutcome::NameTaken;
   if (Holds(reply, "One time code is invalid")) return RegisterOutcome::OneTimeCodeInvalid;
@@ -90,8 +93,8 @@ void ShowRegisterRefusal(const platform::Guard& owner, RegisterOutcome outcome, 
                              "Speak to your Administrator.",
                              after);
     case RegisterOutcome::Failed:
-      return ShowSimpleAlert(owner, kErrorRegistering, "The following error occurred during registraion: " + reply,
-                             after);
+      return ShowSimpleAlert(owner, kErrorRegistering,
+                             "The following error occurred during registraion: " + QuotedReply(reply), after);
     case RegisterOutcome::Unknown:
       return ShowSimpleAlert(owner, "Unkown Error", "There was an unkown error.  Please contact support.", after);
   }
@@ -191,7 +194,8 @@ void RegistrationFlow::Verify() {
             if (handlers_.business) handlers_.business();
             return;
           case VerifyOutcome::Failed:
-            return ShowSimpleAlert(kErrorRegistering, "The following error occurred during registraion: " + e.response);
+            return ShowSimpleAlert(kErrorRegistering,
+                                   "The following error occurred during registraion: " + QuotedReply(e.response));
           case VerifyOutcome::Refused:
             return ShowSimpleAlert(kErrorRegistering, "You cannot use a business code with this app.");
           case VerifyOutcome::Unknown:

@@ -12,6 +12,7 @@
 #include "platform/image_part.h"
 #include "platform/node_internal.h"
 #include "platform/pictures_internal.h"
+#include "platform/text_length_internal.h"
 
 namespace platform {
 
@@ -251,7 +252,7 @@ DisplayObject& DisplayObject::ClearMask() { TW_WRITE(n->mask.clear()); }
 std::string DisplayObject::Text() const { TW_READ(n->text.text, std::string()); }
 DisplayObject& DisplayObject::SetText(const std::string& text) {
   TW_WRITE(if (n->kind == NodeKind::Text) {
-    n->text.text = text;
+    n->text.text = internal::WithinTextLength(text);
     internal::MeasureTextNode(*n);
   });
 }
@@ -522,6 +523,7 @@ DisplayObject NewImageFile(const std::string& path, double w, double h) {
 DisplayObject NewText(const TextOptions& options) {
   auto n = std::make_shared<Node>(NodeKind::Text);
   n->text = options;
+  n->text.text = internal::WithinTextLength(options.text);
   n->x = options.x;
   n->y = options.y;
   internal::MeasureTextNode(*n);

@@ -20,6 +20,7 @@
 #include "platform/pictures_internal.h"
 #include "platform/stage.h"
 #include "platform/stage_internal.h"
+#include "platform/text_length_internal.h"
 #include "platform/widget_text.h"
 
 #include "platform/inspect.h"
@@ -182,8 +183,10 @@ class TextImpl : public std::enable_shared_from_this<TextImpl> {
                          .arg(int(c.a * 255))
                          .arg(o.hasBackground ? "white" : "transparent")
                          .arg(o.hasBackground ? "1px solid rgb(166, 166, 166)" : "none"));
-    SetNative(Q(o.text), -1);
-    text = o.text;
+    // What an input holds is cut as a label's text is: typing, pasting or
+    // a reply's field never makes it longer than a person can use.
+    text = WithinTextLength(o.text);
+    SetNative(Q(text), -1);
   }
 
   std::string Filter(const std::string& raw) const {
@@ -206,7 +209,7 @@ class TextImpl : public std::enable_shared_from_this<TextImpl> {
         out = QString::fromStdU32String(chars).toStdString();
       }
     }
-    return out;
+    return WithinTextLength(std::move(out));
   }
 
   QString NativeText() const { return line ? line->text() : box ? box->toPlainText() : QString(); }
@@ -501,8 +504,8 @@ std::string TextInput::Text() const {
 void TextInput::SetText(const std::string& text) {
   auto t = impl_.lock();
   if (!t) return;
-  t->text = text;
-  t->SetNative(QString::fromStdString(text), -1);
+  t->text = internal::WithinTextLength(text);
+  t->SetNative(QString::fromStdString(t->text), -1);
 }
 void TextInput::Type(const std::string& text) {
   if (auto t = impl_.lock(); t && t->Alive()) t->Type(text);

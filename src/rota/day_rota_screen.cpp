@@ -122,7 +122,10 @@ class DayRota : public Screen {
 
     stepper_ = std::make_unique<DayStepper>(
         guard(), kind_.pauseMs, [this](const CivilDate& d) { Load(d); },
-        [this](const CivilDate& d) { date_.SetText(d.Format("%A, %d %B %Y")); });
+        [this](const CivilDate& d) {
+          date_.SetText(d.Format("%A, %d %B %Y"));
+          ClearDay();
+        });
     stepper_->Start(InitialDays(params));
   }
 
@@ -138,10 +141,18 @@ class DayRota : public Screen {
     stepper_->Step(days);
   }
 
-  void Load(const CivilDate& day) {
+  // The rows of the day before go as soon as the date changes: nobody reads
+  // one day's cover under another's date while the new day loads.
+  void ClearDay() {
     list_.DeleteAllRows();
     entries_.clear();
+    rows_.clear();
     hint_.SetVisible(false);
+    if (kind_.admin) week_.SetText("");
+  }
+
+  void Load(const CivilDate& day) {
+    ClearDay();
     auto shown = [this](const std::string& reply) { ShowDay(PortalRows(reply)); };
     if (kind_.admin) {
       portal::PortalCall(guard(), "RotaViewAdmin", {{"runDate", day.Text()}}, shown,

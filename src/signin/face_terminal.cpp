@@ -108,7 +108,10 @@ void FaceTerminal::TakeSettings(const std::string& reply) {
   platform::After(guard(), 10, [this] {
     Ask("GetGDPRStatement", {"General GDPR"}, [this](const std::string& statement) {
       if (AccountRefused(statement)) return;
-      if (kind_.older && !statement.empty()) core::ShowSimpleAlert("Confidentiality Statement", statement);
+      if (core::IsWebPage(statement))
+        core::ShowNetworkAlert();
+      else if (kind_.older && !statement.empty())
+        core::ShowSimpleAlert("Confidentiality Statement", statement);
       BuildPad();
       Ready();
       CheckReleaseNotes();

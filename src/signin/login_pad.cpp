@@ -111,7 +111,12 @@ class LoginPad : public core::Screen {
     platform::After(guard(), 10, [this] {
       Ask("GetGDPRStatement", {"General GDPR"}, [this](const std::string& statement) {
         if (AccountRefused(statement)) return;
-        if (!statement.empty()) core::ShowSimpleAlert("Confidentiality Statement", statement);
+        // A server's error page is no statement: the load failed, and the
+        // pad is drawn as after any reply.
+        if (core::IsWebPage(statement))
+          core::ShowNetworkAlert();
+        else if (!statement.empty())
+          core::ShowSimpleAlert("Confidentiality Statement", statement);
         Draw();
       });
     });

@@ -96,11 +96,12 @@ class MyInduction final : public Screen {
   }
 
   void Loaded(const NetworkResponseEvent& e) {
-    if (!ReplyArrived(e)) return Ready();
+    // A server's error page is a failed load, as a dropped connection is.
+    if (!ReplyIsUsable(e)) return Ready();
     const std::string& reply = e.response;
     if (reply == "ERROR") return Leave("Error", "An unknown error has occurred.");
     if (reply.empty()) return Leave("No Induction", "There is no induction for this staff member.");
-    std::optional<Json> json = IsWebPage(reply) ? std::nullopt : ParseJson(reply);
+    std::optional<Json> json = ParseJson(reply);
     if (!json) return Leave("No Active Induction", "You currently don't have an active induction.");
     // A bare number or an object is no checklist: said so, and the guard let go.
     if (!json->is_array()) return Leave("Error", "An unknown error has occurred.");

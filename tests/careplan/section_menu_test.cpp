@@ -10,6 +10,7 @@
 #include "demo/home.h"
 #include "platform/scene.h"
 #include "tests/support/driver.h"
+#include "tests/support/tour.h"
 
 namespace careplan {
 namespace {
@@ -24,11 +25,18 @@ class SectionMenu : public ::testing::Test {
     State().ClientID = 7;
   }
   // The menu's rows as shown, top to bottom.
+  // The texts along the menu's left, the page beneath it left out.
   std::vector<std::string> Rows() {
     std::vector<std::string> rows;
+    platform::Scene* menu = platform::CurrentOverlay();
     for (const auto& t : d.Texts())
-      if (t.x < 390) rows.push_back(t.text);
+      if (t.x < 390 && menu && Within(t.object, menu->View())) rows.push_back(t.text);
     return rows;
+  }
+  static bool Within(platform::DisplayObject object, const platform::DisplayObject& group) {
+    for (; object; object = object.Parent())
+      if (object == group) return true;
+    return false;
   }
   driver::Driver d;
   demo::Home& home() { return *d.Home(); }
@@ -115,7 +123,7 @@ TEST_F(SectionMenu, ARelativesMenuIsTheConfigurationsOpenSectionsInItsOrder) {
 
 TEST_F(SectionMenu, TheMenuShowsTheSectionBeingShownAndScrollsToTheRest) {
   State().cplanIndex = 10;
-  d.Open("emptyScene");
+  d.Open(driver::kTourBackdrop);
   d.Overlay("carePlanOverlay");
   EXPECT_TRUE(d.Sees("Care Plan Sections"));
   EXPECT_TRUE(d.Sees("arrow_green.png")) << "the summary is marked";
@@ -130,7 +138,7 @@ TEST_F(SectionMenu, TheMenuShowsTheSectionBeingShownAndScrollsToTheRest) {
 }
 
 TEST_F(SectionMenu, AChoiceIsLoggedAndHandedBackOnlyWhenTheHomeAllowsIt) {
-  d.Open("emptyScene");
+  d.Open(driver::kTourBackdrop);
   d.Overlay("carePlanOverlay");
   ASSERT_TRUE(d.Tap("Essentials"));
   EXPECT_TRUE(home().RequestsFor("LogCarePlanAccess").empty()) << "a heading is no choice";
@@ -162,7 +170,7 @@ TEST_F(SectionMenu, AChoiceIsLoggedAndHandedBackOnlyWhenTheHomeAllowsIt) {
 
 TEST_F(SectionMenu, TheDemonstrationSiteOpensAtOnceAndTheOlderLookBehavesTheSame) {
   State().SiteCode = "SITQRVMPLK47";
-  d.Open("emptyScene");
+  d.Open(driver::kTourBackdrop);
   d.Overlay("carePlanOverlay_old");
   EXPECT_TRUE(d.Sees("Care Plan Sections:"));
   for (int i = 0; i < 4; ++i) d.Drag(200, 650, 200, 200);
@@ -175,7 +183,7 @@ TEST_F(SectionMenu, TheDemonstrationSiteOpensAtOnceAndTheOlderLookBehavesTheSame
 
 TEST_F(SectionMenu, ARelativeSeesTheSectionsTheirConfigurationOpensInItsOrder) {
   State().FFCode = "FF-CARR-7";
-  d.Open("emptyScene");
+  d.Open(driver::kTourBackdrop);
   d.Overlay("carePlanOverlay");
   EXPECT_EQ(Rows(), (std::vector<std::string>{" Summary", "Personal Details", "Key Contacts", "Care Notes",
                                               "Memory Box Items", "Food, Drink and Nutrition", "Life History"}));

@@ -166,9 +166,16 @@ TEST_F(OfflineOverlayTest, AnInactiveAccountOrEmptyListSaysSoAndLeavesNothingBlo
     SCOPED_TRACE(reply);
     drive_->Home()->Script("SyncList", {.text = reply, .times = 1});
     Open();
+    // A refused account is said first, and the sync problem follows it in turn.
+    if (std::string(reply) == "User Not Active") {
+      EXPECT_TRUE(drive_->Sees("Account Not Active"));
+      EXPECT_FALSE(drive_->Sees("Offline Sync Problem"));
+      ASSERT_TRUE(drive_->Tap("OK"));
+    }
     EXPECT_TRUE(drive_->Sees("Offline Sync Problem"));
     EXPECT_FALSE(drive_->Sees("Continue..."));
-    drive_->Tap("OK");
+    ASSERT_TRUE(drive_->Tap("OK"));
+    EXPECT_FALSE(core::ShownDialog());
     EXPECT_FALSE(State().HaltNav.Truthy());
     EXPECT_TRUE(Is(State().WorkingOffline, 0));
   }

@@ -2,6 +2,8 @@
 // the chooser, through the driver against the demo home's lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "core/navigation/navigation.h"
@@ -91,6 +93,40 @@ TEST_F(LookupLists, AValueIsAddedRenumberedAndRemoved) {
   EXPECT_EQ(Posted(), "PKIndex=701&Value=&OrderNo=1&Structure=FallLocations");
   EXPECT_FALSE(d().Sees("Bedroom"));
   EXPECT_TRUE(home().Query("SELECT * FROM LookupListValue WHERE PKIndex = 701").empty());
+}
+
+// A reply's field of megabytes is cut where it is drawn and where it is
+// edited: the row, the panel's box and the editor hold a length that a
+// person can read, the start of the value, and the client goes on.
+TEST_F(LookupLists, AValueOfMegabytesIsCutWhereItIsShownAndEdited) {
+  std::string value;
+  while (value.size() < size_t{3} << 20) value += "Corridor by the lift ";
+  home().Script("GetListValues", {.text = "9001ç" + value + "ç1"});
+  OpenLists(1, "FallLocations");
+  constexpr size_t kReadable = 100000;
+  auto longest = [] {
+    size_t most = 0;
+    for (const auto& t : d().Texts()) most = std::max(most, t.text.size());
+    return most;
+  };
+  EXPECT_LT(longest(), kReadable);
+  std::optional<driver::Seen> row;
+  for (const auto& t : d().Texts())
+    if (t.text.starts_with("Corridor by the lift")) row = t;
+  ASSERT_TRUE(row);
+  d().TapAt(row->x + 40, row->y + 10);
+  ASSERT_TRUE(d().Sees("List Item Value:"));
+  EXPECT_LT(longest(), kReadable);
+  d().TapAt(440, 575);
+  platform::TextInput box = platform::FocusedTextField();
+  ASSERT_TRUE(box.Exists());
+  EXPECT_LT(box.Text().size(), kReadable);
+  EXPECT_GT(box.Text().size(), 1000u);
+  EXPECT_TRUE(value.starts_with(box.Text()));
+  // What is pasted is cut in the same way.
+  box.SetText("");
+  ASSERT_TRUE(d().Type(value));
+  EXPECT_LT(platform::FocusedTextField().Text().size(), kReadable);
 }
 
 TEST_F(LookupLists, ANewListIsMadeWithItsFirstValue) {

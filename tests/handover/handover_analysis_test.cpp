@@ -1,6 +1,8 @@
 // The handover's analysis views, photo wall and older notes list through
 // the driver against the demo home, with the rules that tell the views
 // apart and lay out the wall.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "careplan/note_photo_wall_rules.h"
@@ -118,6 +120,16 @@ class HandoverAnalysis : public recording::RecordingTest {
     for (int i = 1; i <= count; ++i) p.push_back(sent.back().Param(i));
     return p;
   }
+  // Which radios of the row are lit, left to right ("01000": the second).
+  std::string LitRadios() const {
+    std::vector<driver::Seen> radios;
+    for (const auto& p : drive_->Pictures())
+      if (p.text.find("OptionSheet") != std::string::npos) radios.push_back(p);
+    std::sort(radios.begin(), radios.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+    std::string lit;
+    for (const auto& r : radios) lit += r.object.Frame() == 2 ? '1' : '0';
+    return lit;
+  }
 };
 
 TEST_F(HandoverAnalysis, FluidByGroupAndPeriodThenByStaff) {
@@ -129,9 +141,11 @@ TEST_F(HandoverAnalysis, FluidByGroupAndPeriodThenByStaff) {
   EXPECT_FALSE(drive_->Sees("CSG: Memory Care"));
   EXPECT_EQ(Params("GetHandoverFluid2", 3), (std::vector<std::string>{"8", "101", "3"}));
   EXPECT_FALSE(core::State().HaltNav.Truthy());
+  EXPECT_EQ(LitRadios(), "10000");
 
   ASSERT_TRUE(drive_->Tap("Last 48 Hours: "));
   EXPECT_EQ(Params("GetHandoverFluid2", 3)[0], "48");
+  EXPECT_EQ(LitRadios(), "00100");
   // The chooser: the first entry is every resident.
   ASSERT_TRUE(drive_->Tap("Memory Care"));
   ASSERT_TRUE(drive_->Sees("Filter by Care Service Group..."));
@@ -153,6 +167,8 @@ TEST_F(HandoverAnalysis, FluidByGroupAndPeriodThenByStaff) {
     EXPECT_TRUE(drive_->Sees(heading)) << heading;
   EXPECT_TRUE(drive_->Sees("Daniel Okafor"));
   EXPECT_FALSE(drive_->Sees("Ivy Marchetti"));
+  // The staff rows stand under their own radio alone.
+  EXPECT_EQ(LitRadios(), "00001");
 }
 
 TEST_F(HandoverAnalysis, MovementsAndWeightsAskForTheGroupAlone) {
@@ -220,8 +236,10 @@ TEST_F(HandoverAnalysis, ThePhotoWallAsksAgainForEachChoiceAndOpensTheViewer) {
   ASSERT_EQ(drive_->Scene(), "handoverPhotoWall");
   EXPECT_EQ(Params("GetHandoverImages2", 5), (std::vector<std::string>{"3", "0", "-1", "101", "-1"}));
   EXPECT_TRUE(drive_->Sees("Edith Carr"));
+  EXPECT_EQ(LitRadios(), "1000");
   ASSERT_TRUE(drive_->Tap("12 Images: "));
   EXPECT_EQ(Params("GetHandoverImages2", 5), (std::vector<std::string>{"12", "0", "-1", "101", "-1"}));
+  EXPECT_EQ(LitRadios(), "0010");
   ASSERT_TRUE(drive_->Tap("Activity Images Only:"));
   drive_->TapAt(530, 100);
   EXPECT_EQ(Params("GetHandoverImages2", 2)[1], "1");

@@ -23,6 +23,7 @@
 #include "platform/stage.h"
 #include "tests/support/driver.h"
 #include "tests/support/page.h"
+#include "tests/support/tour.h"
 
 namespace imaging {
 
@@ -51,10 +52,10 @@ class Overlay : public ::testing::Test {
     platform::ResetScenes();
   }
 
-  // Opens the overlay over a blank screen, as a screen beneath would.
+  // Opens the overlay over the tests' plain page, as a screen beneath would.
   void Open(platform::Params params = platform::MakeParams(), bool settle = true) {
     core::PushBackEntry("splash", nullptr);
-    drive_->Open("emptyScene");
+    drive_->Open(driver::kTourBackdrop);
     State().ReturnVariable = "";
     SetAdvancedImageCloseListener([this] { ++closed_; });
     core::OverlayShow("advancedImage", "fromRight", std::move(params));

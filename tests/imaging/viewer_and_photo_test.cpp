@@ -15,6 +15,7 @@
 #include "platform/scene.h"
 #include "platform/stage.h"
 #include "tests/support/driver.h"
+#include "tests/support/tour.h"
 
 namespace imaging {
 namespace {
@@ -31,7 +32,7 @@ class NotePictures : public ::testing::Test {
   void SetUp() override {
     drive_->StartTest();
     core::PushBackEntry("splash", nullptr);
-    drive_->Open("emptyScene");
+    drive_->Open(driver::kTourBackdrop);
   }
   void TearDown() override {
     platform::SetHttpObserver(nullptr);

@@ -127,6 +127,18 @@ TEST_F(Orders, TheChoiceOverlaySavesTheTickedMealsAndTheOrdersReloadAtOnce) {
   EXPECT_TRUE(
       SeesAlert("Save Menu Choice Error", "There seems to be a problem saving your record: FAILED: database busy"));
   Drive().Tap("OK");
+  // A server's error page is quoted as no answer: none of its words, its
+  // "SUCCESS" least of all, reach the alert.
+  Home().ClearScripts();
+  Home().Script("SaveMenuChoice",
+                {.text = "<!DOCTYPE html><html><body><h1>502 Bad Gateway</h1><p>SUCCESS - the record was saved</p>"
+                         "</body></html>"});
+  Drive().Tap("Save Choice");
+  EXPECT_TRUE(
+      SeesAlert("Save Menu Choice Error", "There seems to be a problem saving your record: the server did not answer"));
+  EXPECT_FALSE(Drive().Sees("SUCCESS - the record was saved"));
+  Drive().Tap("OK");
+  EXPECT_EQ(Drive().OverlayName(), "mealChoice");
   Home().ClearScripts();
   Home().ClearRequests();
   Drive().Tap("Save Choice");

@@ -5,6 +5,8 @@
 #include "core/link/server_link.h"
 #include "core/relatives.h"
 #include "core/toolkit/alerts.h"
+#include "platform/display.h"
+#include "platform/inspect.h"
 #include "platform/lifetime.h"
 #include "relatives/dashboard_data.h"
 #include "relatives/navigator_rules.h"
@@ -127,6 +129,43 @@ TEST_F(Dashboard, EveryElementIsFetchedInRowOrderAndThePageDrawnOnce) {
   for (const char* button : {"ffAddMemory.png", "ffTakeASurvey.png", "ffViewCarePlan.png", "ffAddCareNote.png"})
     EXPECT_TRUE(Drive().Sees(button)) << button;
   EXPECT_FALSE(core::State().HaltNav.Truthy());
+}
+
+// A detail cut after forty characters can still be wider than the column:
+// it then wraps, and every calendar detail on show fits its box whole.
+TEST_F(Dashboard, ACutCalendarDetailFitsItsColumnWhole) {
+  Drive().Open("FandFDashboard");
+  auto natural = [](const std::string& text, double width) {
+    platform::DisplayObject probe =
+        platform::NewText({.text = text, .width = width, .font = "Poppins-Regular", .size = 13});
+    double h = probe.Height();
+    probe.Remove();
+    return h;
+  };
+  int cut = 0;
+  for (const auto& t : Drive().Texts()) {
+    if (!t.text.ends_with("...") || t.x < 760) continue;
+    ++cut;
+    EXPECT_GE(t.h + 0.5, natural(t.text, t.w)) << "\"" << t.text << "\" is cut off beyond its \"...\"";
+  }
+  EXPECT_GT(cut, 0) << "the home's calendar holds a detail longer than forty characters";
+
+  // The lines that wrapped leave no part of a line at the list's foot: it
+  // ends on a whole line, shows its bar and scrolls to the rest.
+  for (const auto& item : platform::VisibleItems()) {
+    if (item.bounds.xMin < 760) continue;
+    EXPECT_FALSE(item.clipped) << "\"" << item.text << "\" is cut at the list's foot";
+  }
+  bool bar = false;
+  auto InList = [](const platform::Bounds& b) { return b.xMin >= 760 && b.yMin >= 196 && b.yMax <= 430; };
+  for (const auto& area : platform::ScrollAreas())
+    if (area.list && InList(area.shown)) bar = area.barShown && area.moreBelow;
+  EXPECT_TRUE(bar) << "the calendar goes on below with its bar on show";
+  ASSERT_FALSE(Drive().Sees("Residents' coffee morning"));
+  Drive().Drag(880, 400, 880, 220);
+  Drive().Wait(3000);
+  EXPECT_FALSE(Drive().Sees("Sandra is here from ten until three; Edi...")) << "the list has scrolled";
+  EXPECT_TRUE(Drive().Sees("Summer fair")) << "a later line comes into view";
 }
 
 TEST_F(Dashboard, OnlyWhatIsSwitchedOnIsDrawnAndATileWithoutItsDetailOpensNothing) {

@@ -133,11 +133,14 @@ TEST_F(DayRotaTest, QuickPressesShowEveryDayAndLoadOnlyTheLast) {
   for (const auto& k : kinds) {
     SCOPED_TRACE(k.scene);
     OpenDay(k.scene, 0);
+    ASSERT_TRUE(Drive().Sees("Member of Staff"));
     Home().ClearRequests();
     for (int i = 1; i <= 3; ++i) {
       QuickTap(794, k.scene == "absences" ? 150 : 176);
       Advance(400);
       EXPECT_TRUE(Drive().Sees(CivilDate::Today().AddDays(i).Format("%A, %d %B %Y")));
+      // No row of another day stands under the new date.
+      EXPECT_FALSE(Drive().Sees("Member of Staff"));
     }
     Advance(k.pause - 400 - 40);
     EXPECT_EQ(Count(k.command), 0u);
@@ -145,6 +148,7 @@ TEST_F(DayRotaTest, QuickPressesShowEveryDayAndLoadOnlyTheLast) {
     ASSERT_EQ(Count(k.command), 1u);
     auto sent = Home().RequestsFor(k.command).back();
     EXPECT_EQ(k.scene == "absences" ? sent.Param(1) : sent.Field("runDate"), Day(3));
+    EXPECT_TRUE(Drive().Sees("Member of Staff")) << "the day's own rows come";
   }
   EXPECT_TRUE(Drive().Sees("Rota Week: 1"));
 }

@@ -1,5 +1,6 @@
 // Wrong PINs lock the sign-in pad and, in the end, wipe the device's set-up.
 #include "core/files/local_files.h"
+#include "core/toolkit/alerts.h"
 #include "platform/stage.h"
 #include "tests/signin/journey.h"
 
@@ -34,8 +35,13 @@ TEST_F(Lockout, FourWrongPinsARestartAndOneMoreLockThePadEvenAcrossAnotherRestar
   Restart();
   ASSERT_EQ(d().Scene(), "login");
   TypePin("0000");
+  // The wrong PIN's alert comes first and the lock's follows it in turn.
+  EXPECT_TRUE(d().Sees("Your pin number is not correct."));
+  EXPECT_FALSE(d().Sees("The device locked due to excessive invalid login attempts."));
+  ASSERT_TRUE(d().Tap("OK"));
   EXPECT_TRUE(d().Sees("The device locked due to excessive invalid login attempts."));
-  CloseAlerts();
+  ASSERT_TRUE(d().Tap("OK"));
+  EXPECT_FALSE(core::ShownDialog());
   EXPECT_TRUE(d().Sees("Locked for 1 minute."));
   // Neither touches nor a keyboard reach the pad.
   d().Tap("1");

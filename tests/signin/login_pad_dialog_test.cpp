@@ -4,6 +4,7 @@
 #include "platform/lifetime.h"
 #include "platform/stage.h"
 #include "tests/signin/journey.h"
+#include "tests/support/tour.h"
 
 namespace signin {
 namespace {
@@ -40,7 +41,9 @@ TEST_F(LoginPadUnderADialog, TheOfflineQuestionAnsweredAfterThePadHasGoneDoesNot
   s().WorkingOffline = 1;
   d().Open("login", SignInParams());
   ASSERT_TRUE(d().Sees("Working Offline"));
-  d().Open("emptyScene");
+  // A plain page of the tests' own: the pass-through alone would lead on to
+  // the start, which clears the dialogs it finds.
+  d().Open(driver::kTourBackdrop);
   ASSERT_TRUE(d().Sees("Override")) << "a dialog stays through a change of screen";
   std::string scene = d().Scene();
   ASSERT_TRUE(d().Tap("Override"));

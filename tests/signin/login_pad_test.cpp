@@ -280,6 +280,16 @@ TEST_F(LoginPad, AnUnknownMethodLeavesOnlyTheWayToTheAdministration) {
   EXPECT_EQ(d().Scene(), "adminLogin");
 }
 
+TEST_F(LoginPad, AnErrorPageIsNoStatementAndThePadIsStillDrawn) {
+  home().Script("GetGDPRStatement", {.text = "<html><head><title>Error</title></head><body>500</body></html>"});
+  d().Open("login", SignInParams());
+  EXPECT_FALSE(d().Sees("Confidentiality Statement"));
+  EXPECT_FALSE(d().Sees("<html><head><title>Error</title></head><body>500</body></html>"));
+  ASSERT_TRUE(d().Sees("Network Connection Error"));
+  ASSERT_TRUE(d().Tap("OK"));
+  EXPECT_TRUE(d().Sees("Enter Your Pin"));
+}
+
 TEST_F(LoginPad, AStartWhoseRepliesAllCameLateStillShowsThePadAndItsStatement) {
   // Over two minutes of waiting on the way: the pad's own timers still run
   // once its replies are in, so the statement is up and can be closed.

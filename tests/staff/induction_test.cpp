@@ -86,8 +86,7 @@ TEST_F(Induction, AReplyThatIsNoChecklistOrNoVerdictLetsNavigationGo) {
   };
   for (const Case& c : {Case{"42", "An unknown error has occurred."}, Case{"ERROR", "An unknown error has occurred."},
                         Case{"", "There is no induction for this staff member."},
-                        Case{"Induction complete", "You currently don't have an active induction."},
-                        Case{"<html><body>502</body></html>", "You currently don't have an active induction."}}) {
+                        Case{"Induction complete", "You currently don't have an active induction."}}) {
     SCOPED_TRACE(c.reply);
     Home().Script("GetInductionData", {.text = c.reply, .times = 1});
     OpenInduction();
@@ -96,6 +95,16 @@ TEST_F(Induction, AReplyThatIsNoChecklistOrNoVerdictLetsNavigationGo) {
     EXPECT_FALSE(State().HaltNav.Truthy());
     EXPECT_EQ(Drive().Scene(), "staffView");
   }
+  // A server's error page is a failed load, not the home's word that there
+  // is no induction: the network alert, and the screen can be left.
+  Home().Script("GetInductionData", {.text = "<html><body>502</body></html>", .times = 1});
+  OpenInduction();
+  EXPECT_TRUE(Drive().Sees("Network Connection Error"));
+  EXPECT_FALSE(Drive().Sees("You currently don't have an active induction."));
+  Drive().Tap("OK");
+  EXPECT_FALSE(State().HaltNav.Truthy());
+  ASSERT_TRUE(Drive().Tap("Home"));
+  EXPECT_NE(Drive().Scene(), "MyInduction") << "the header works";
   for (const std::string reply : {"42", "{\"Result\":\"Pending\"}", "{\"Result\":\"COMPLETED\"", "User Not Active"}) {
     SCOPED_TRACE(reply);
     Home().Script("UpdateInductionData", {.text = reply, .times = 1});

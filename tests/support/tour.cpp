@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "core/navigation/navigation.h"
+#include "core/screen.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
+#include "core/toolkit/header.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
@@ -17,6 +19,20 @@ std::vector<TourRow>& Rows() {
   static std::vector<TourRow> rows;
   return rows;
 }
+
+// What an overlay that no one screen opens is shown over: a page with the
+// standard header alone, so that the walk can still leave once the overlay
+// has closed.
+class Backdrop final : public core::Screen {
+  void Create(const core::Params&) override {
+    RemovePrevious();
+    View().Insert(core::CreateStandardHeader({.buttonSet = 1, .staffName = core::State().StaffName.Text()}));
+  }
+  void Show(platform::Phase phase) override {
+    if (phase == platform::Phase::Did) Ready();
+  }
+};
+platform::SceneRegistrar<Backdrop> backdrop(kTourBackdrop);
 }  // namespace
 
 void AddTourRows(std::vector<TourRow> rows) {

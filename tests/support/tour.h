@@ -9,6 +9,10 @@
 
 namespace driver {
 
+// A plain page with the standard header, for the overlays that are tried
+// over no screen of their own.
+inline constexpr const char* kTourBackdrop = "test.tourBackdrop";
+
 class Driver;
 
 struct TourRow {
@@ -18,7 +22,7 @@ struct TourRow {
   std::function<platform::Params()> params;
   // For an overlay: the screen it is opened over, and that screen's
   // parameters.
-  std::string overlayOver;
+  std::string overlayOver;  // a scene, or kTourBackdrop
   std::function<platform::Params()> overParams;
   // For an overlay that its screen opens: the taps that open it there, as a
   // user opens it, in place of opening it directly.

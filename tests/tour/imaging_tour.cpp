@@ -15,13 +15,13 @@ TourRegistrar rows({
          [] {
            return MakeParams({{"ClientID", 7}});
          },
-     .overlayOver = "emptyScene"},
+     .overlayOver = kTourBackdrop},
     {.scene = "imageViewOverlay",
      .params =
          [] {
            return MakeParams({{"NoteIDs", platform::List{5001, 5002, 5003}}});
          },
-     .overlayOver = "emptyScene"},
+     .overlayOver = kTourBackdrop},
 });
 
 }  // namespace

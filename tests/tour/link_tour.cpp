@@ -32,7 +32,7 @@ TourRegistrar rows({
          [] {
            return MakeParams({{"OfflineScreen", "Pre Assessment"}});
          },
-     .overlayOver = "emptyScene"},
+     .overlayOver = kTourBackdrop},
 });
 
 }  // namespace

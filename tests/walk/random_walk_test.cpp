@@ -5,7 +5,10 @@
 // starts each stretch from a row of the tour, every row in turn in a
 // shuffled order. It fails on an uncaught failure, on the error screen, and
 // on a screen that is left with a guard set, a request running or an alert
-// that cannot be closed; the sanitizers add crashes and leaks.
+// that cannot be closed, and on a stretch in which nothing that the user
+// does (a touch, a drag, typing, the back key) changes what shows though
+// many of those steps could have: a frozen screen; the sanitizers add
+// crashes and leaks.
 // At its end it says how many of the registered scenes it stood on, and
 // with TW_WALK_MISSED=1 names those it never reached.
 //
@@ -87,6 +90,22 @@ std::string StampMinutesAgo(double minutes) {
   return text;
 }
 
+// What shows, to tell whether a step changed anything.
+std::string WhatShows(const Driver& drive) {
+  std::ostringstream out;
+  out << drive.Scene() << "|" << drive.OverlayName();
+  for (const auto& t : drive.Texts()) out << "|" << t.text << "@" << t.x << "," << t.y;
+  for (const auto& p : drive.Pictures()) out << "|" << p.text << "@" << p.x << "," << p.y;
+  return out.str();
+}
+
+// The steps of the user, as against the world's (sleeps, waits, the network).
+bool ByTheUser(const std::string& step) {
+  for (const char* world : {"asleep", "waited", "the next reply", "nothing to t"})
+    if (step.starts_with(world)) return false;
+  return true;
+}
+
 // Where a signed-out client stands: its start and the sign-in pad.
 bool SignedOut(const std::string& scene) { return scene == "splash" || scene == "login"; }
 
@@ -135,8 +154,19 @@ class Walker {
     return row.scene;
   }
 
+  // Whether the last step was one that could have changed what shows: a
+  // tap that reached a listener of its own (see ReachesAListener), typing
+  // into a field, the back key. A tap on a text or picture that nothing
+  // listens for, or on the cover or window of an overlay (which take the
+  // touch and do nothing with it), leaves a live screen as it was, and an
+  // overlay with few buttons takes most of the walk's taps that way; a drag
+  // on a page too short to scroll does nothing either. Such steps are not
+  // counted towards a frozen screen.
+  bool CouldChange() const { return couldChange_; }
+
   // One thing a user or the world does; returns what it was, for the log.
   std::string Step() {
+    couldChange_ = false;
     int roll = Pick(100);
     if (roll < 24) return TapSomething(drive_.Texts());
     if (roll < 38) return TapSomething(drive_.Pictures());
@@ -145,7 +175,7 @@ class Walker {
     if (roll < 52) return TapTarget();
     if (roll < 60) {
       double x = Between(0, kWidth), y = Between(0, kHeight);
-      drive_.TapAt(x, y);
+      TapAt(x, y);
       return "tapAt " + Place(x, y);
     }
     if (roll < 70) {
@@ -157,9 +187,11 @@ class Walker {
     if (roll < 80) {
       const std::string& text = kTyped[static_cast<size_t>(Pick(static_cast<int>(kTyped.size())))];
       bool typed = drive_.Type(text);
+      couldChange_ = typed;
       return std::string(typed ? "typed " : "nothing to type into: ") + Quote(text);
     }
     if (roll < 85) {
+      couldChange_ = true;
       platform::DispatchKey("back", true);
       platform::DispatchKey("back", false);
       drive_.Settle();
@@ -234,7 +266,7 @@ class Walker {
       return "nothing to tap";
     }
     const Seen& s = seen[static_cast<size_t>(Pick(static_cast<int>(seen.size())))];
-    drive_.TapAt(s.x + s.w / 2, s.y + s.h / 2);
+    TapAt(s.x + s.w / 2, s.y + s.h / 2);
     return "tap " + Quote(s.text);
   }
 
@@ -246,8 +278,40 @@ class Walker {
     if (targets.empty()) return TapSomething({});
     const platform::TouchTarget& t = targets[static_cast<size_t>(Pick(static_cast<int>(targets.size())))];
     double x = (t.shown.xMin + t.shown.xMax) / 2, y = (t.shown.yMin + t.shown.yMax) / 2;
-    drive_.TapAt(x, y);
+    TapAt(x, y);
     return "tap the target at " + Place(x, y);
+  }
+
+  // A tap of the user's, noting whether it reached a listener that could act.
+  void TapAt(double x, double y) {
+    couldChange_ = ReachesAListener(x, y);
+    drive_.TapAt(x, y);
+  }
+
+  // Whether the topmost listener under (x, y) is one that may act on a tap,
+  // and not a ground that other targets are laid on: the cover over the
+  // page beneath an overlay, the overlay's window, a card under its buttons
+  // take a touch only so that it goes no further.
+  // A screen on which nothing at all listens can be left by the back key
+  // alone, so every tap on it counts.
+  static bool ReachesAListener(double x, double y) {
+    std::vector<platform::TouchTarget> targets = platform::TouchTargets();
+    if (targets.empty()) return true;
+    auto Inside = [](const platform::Bounds& b, double px, double py) {
+      return px >= b.xMin && px <= b.xMax && py >= b.yMin && py <= b.yMax;
+    };
+    for (auto t = targets.rbegin(); t != targets.rend(); ++t) {
+      const platform::Bounds& b = t->shown;
+      if (!Inside(b, x, y)) continue;
+      for (const platform::TouchTarget& other : targets) {
+        const platform::Bounds& o = other.shown;
+        if (other.object == t->object || o.Width() <= 0 || o.Height() <= 0) continue;
+        if (Inside(b, o.xMin, o.yMin) && Inside(b, o.xMax, o.yMax) && o.Width() * o.Height() < b.Width() * b.Height())
+          return false;
+      }
+      return true;
+    }
+    return false;
   }
 
   // The next request, whatever it is, meets a bad connection once.
@@ -281,6 +345,7 @@ class Walker {
 
   Driver& drive_;
   std::mt19937_64 random_;
+  bool couldChange_ = false;
   std::vector<const TourRow*> starts_, deck_;
 };
 
@@ -377,18 +442,32 @@ TEST_F(RandomWalk, NoStepBreaksTheClient) {
   std::string origin;
   Reach reach;
   long stretchStart = 0;
+  // The steps in this stretch that could have changed what shows (see
+  // Walker::CouldChange), and whether any step of the user's did.
+  int userSteps = 0;
+  bool userChanged = false;
   for (long step = 0; step < steps; ++step) {
     if (step == 0 || step - stretchStart >= kStretch) {
       if (step > 0) {
+        ASSERT_TRUE(userChanged || userSteps < kStretch / 3)
+            << Fail(step, "a frozen screen: " + std::to_string(userSteps) +
+                              " taps on listeners, keys and typing changed nothing, reached from " + origin);
         std::string left = walker.Leave();
         ASSERT_EQ(left, "") << Fail(step, "a screen that cannot be left, reached from " + origin);
       }
+      userSteps = 0;
+      userChanged = false;
       origin = walker.StartStretch();
       reach.Started(*drive_);
       stretchStart = step;
       log.assign(1, "opened the tour row of " + origin);
     }
+    std::string before = WhatShows(*drive_);
     log.push_back(walker.Step());
+    if (walker.CouldChange()) ++userSteps;
+    if (ByTheUser(log.back())) {
+      userChanged = userChanged || WhatShows(*drive_) != before;
+    }
     reach.Stepped(*drive_);
     if (trace) std::fprintf(stderr, "walk %ld: %s -> %s\n", step, log.back().c_str(), drive_->Scene().c_str());
     if (log.size() > 12) log.erase(log.begin());

@@ -1,4 +1,6 @@
 // The pass-through screen: lets a screen be opened anew from itself.
+#include "core/developer.h"
+#include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "platform/app.h"
 #include "platform/loop.h"
@@ -17,6 +19,13 @@ class EmptyScene final : public platform::Scene {
     if (phase != platform::Phase::Did) return;
     std::string target = platform::Field(Parameters(), "screenName").Text();
     Params options = platform::Field(Parameters(), "options").AsTable();
+    if (!Opens(target)) {
+      // Nothing to pass on to (a back entry of this screen alone, say): this
+      // screen draws nothing and takes no touch, so it leads home instead.
+      platform::ConsoleLine("Empty scene load without a screen to open: going home");
+      platform::After(guard(), 1, [] { LeadHome(); });
+      return;
+    }
     platform::ConsoleLine("Doing empty scene load. Next scene is " + target);
     platform::After(guard(), 1, [target, options] {
       Value params = platform::Field(options, "params");
@@ -24,6 +33,20 @@ class EmptyScene final : public platform::Scene {
                                    .time = platform::Field(options, "time").NumberOr(50),
                                    .params = params.IsTable() ? params.AsTable() : nullptr});
     });
+  }
+
+  bool Opens(const std::string& target) const {
+    return !target.empty() && target != Name() && platform::IsSceneRegistered(target) && SceneMayOpen(target);
+  }
+
+  // The home page of whoever is signed in; with nobody signed in, the start.
+  static void LeadHome() {
+    auto& s = State();
+    s.HaltNav = Value();
+    std::string home = s.HomePage.Text();
+    bool signedIn = s.StaffIndex.NumberOr(0) > 0;
+    if (!signedIn || home.empty() || home == "emptyScene" || !platform::IsSceneRegistered(home)) home = "splash";
+    LoadScreen(home, {.effect = "fade"});
   }
 };
 

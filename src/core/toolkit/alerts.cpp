@@ -1,6 +1,7 @@
 #include "core/toolkit/alerts.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "core/toolkit/labels.h"
 #include "core/toolkit/theme.h"
@@ -23,9 +24,24 @@ using platform::TouchPhase;
 constexpr Color kCaptionGrey = Color::Rgb(89, 89, 91);
 constexpr double kCentreX = 512, kCentreY = 384, kBoxWidth = 570;
 
+// A dialog that came while another was shown: it waits its turn, so that
+// two messages that arrive together ("Records Saved", then an alert of the
+// screen beneath as it reloads) are both read.
+struct Waiting {
+  std::string title, caption;
+  bool question = false;
+  bool heard = false;     // someone listens for its answer
+  platform::Guard owner;  // a question whose owner has gone is not asked
+  std::function<void()> show;
+};
+
 struct Slot {
   DisplayObject dialog;
   std::string rememberedCaption;
+  // The title and caption of the dialog shown.
+  std::string shownTitle, shownCaption;
+  bool shownIsQuestion = false;
+  std::deque<Waiting> waiting;
 };
 Slot& S() {
   static Slot s;
@@ -37,6 +53,41 @@ bool TakeSlot() {
   S().dialog.Remove();
   S().dialog = DisplayObject();
   return wasShown;
+}
+
+// Keeps a dialog for when the one shown has been answered; false when none
+// is shown, and the dialog is shown at once. One that says what the shown
+// or a waiting dialog says already, with nobody to hear its answer, is not
+// said twice.
+bool Wait(Waiting w) {
+  Slot& s = S();
+  if (!s.dialog.Exists()) return false;
+  bool repeat = w.title == s.shownTitle && w.caption == s.shownCaption;
+  for (const Waiting& other : s.waiting) repeat = repeat || (other.title == w.title && other.caption == w.caption);
+  if (repeat && !w.heard && !w.question) return true;
+  s.waiting.push_back(std::move(w));
+  return true;
+}
+
+// After an answer and its listener: the next waiting dialog, unless the
+// listener has opened one of its own, which comes first.
+void ShowNextWaiting() {
+  Slot& s = S();
+  while (!s.dialog.Exists() && !s.waiting.empty()) {
+    Waiting next = std::move(s.waiting.front());
+    s.waiting.pop_front();
+    if (next.question && !platform::Alive(next.owner)) continue;
+    next.show();
+  }
+}
+
+// Closes `dialog` as its button is released, then tells the listener.
+void Answered(const DisplayObject& dialog, const std::function<void()>& tell) {
+  DisplayObject shown = dialog;
+  shown.Remove();
+  if (S().dialog == dialog) S().dialog = DisplayObject();
+  if (tell) tell();
+  ShowNextWaiting();
 }
 
 // The listener as its owner holds it: dropped once the owner has gone.
@@ -183,6 +234,13 @@ void ShowSimpleAlert(const platform::Guard& owner, const std::string& title, con
   onClose = Owned(owner, std::move(onClose));
   std::string shownTitle = title.empty() ? "Alert!" : title;
   std::string shownCaption = caption.empty() ? "No caption has been defined!" : caption;
+  // An alert that may join the one shown does so; any other waits its turn.
+  bool joins = options.canAppend && S().dialog.Exists() && !S().shownIsQuestion;
+  if (!joins && Wait({.title = shownTitle,
+                      .caption = shownCaption,
+                      .heard = static_cast<bool>(onClose),
+                      .show = [owner, title, caption, onClose] { ShowSimpleAlert(owner, title, caption, onClose); }}))
+    return;
   if (TakeSlot() && options.canAppend) {
     shownCaption = S().rememberedCaption + "\r\n\r\n" + shownCaption;
     shownTitle = "Multiple Messages";
@@ -199,17 +257,30 @@ void ShowSimpleAlert(const platform::Guard& owner, const std::string& title, con
   heading.SetPosition(kCentreX, top + 42);
   dialog.Insert(heading);
   dialog.Insert(DialogButton("OK", kCentreX, bottom - 26 - 25, [dialog, onClose = std::move(onClose)]() mutable {
-    dialog.Remove();
-    if (S().dialog == dialog) S().dialog = DisplayObject();
-    if (onClose) onClose(DialogAnswer{});
+    Answered(dialog, [&] {
+      if (onClose) onClose(DialogAnswer{});
+    });
   }));
   S().rememberedCaption = shownCaption;
+  S().shownTitle = shownTitle;
+  S().shownCaption = shownCaption;
+  S().shownIsQuestion = false;
 }
 
 void ShowSimpleQuestion(const platform::Guard& owner, const std::string& title, const std::string& caption,
                         DialogListener listener, std::vector<std::string> options) {
-  listener = Owned(owner, std::move(listener));
   if (options.empty()) options = {"Yes", "No"};
+  std::string shownTitle = title.empty() ? "Alert!" : title;
+  std::string shownCaption = caption.empty() ? "No caption has been defined!" : caption;
+  if (Wait({.title = shownTitle,
+            .caption = shownCaption,
+            .question = true,
+            .owner = owner,
+            .show = [owner, title, caption, listener, options] {
+              ShowSimpleQuestion(owner, title, caption, listener, options);
+            }}))
+    return;
+  listener = Owned(owner, std::move(listener));
   TakeSlot();
   DisplayObject dialog = NewDialog();
   dialog.Insert(FadeScreen());
@@ -227,11 +298,14 @@ void ShowSimpleQuestion(const platform::Guard& owner, const std::string& title, 
     int number = static_cast<int>(i) + 1;
     dialog.Insert(
         DialogButton(options[i], kCentreX, firstY + 70 * static_cast<double>(i), [dialog, listener, number]() mutable {
-          dialog.Remove();
-          if (S().dialog == dialog) S().dialog = DisplayObject();
-          if (listener) listener(DialogAnswer{.button = number, .index = number});
+          Answered(dialog, [&] {
+            if (listener) listener(DialogAnswer{.button = number, .index = number});
+          });
         }));
   }
+  S().shownTitle = shownTitle;
+  S().shownCaption = shownCaption;
+  S().shownIsQuestion = true;
 }
 
 void NativeReplaceQuestion(const platform::Guard& owner, const std::string& title, const std::string& caption,
@@ -248,7 +322,10 @@ void ShowToast2(const std::string& heading, const std::string& detail) {
   platform::ShowToast(heading + "\n" + detail);
 }
 
-void ClearDialogs() { TakeSlot(); }
+void ClearDialogs() {
+  TakeSlot();
+  S().waiting.clear();
+}
 
 DisplayObject ShownDialog() { return S().dialog.Exists() ? S().dialog : DisplayObject(); }
 

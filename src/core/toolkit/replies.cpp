@@ -200,6 +200,10 @@ bool IsWebPage(std::string_view reply) {
   return false;
 }
 
+std::string QuotedReply(std::string_view reply) {
+  return IsWebPage(reply) ? "the server did not answer" : std::string(reply);
+}
+
 bool SaysSuccess(std::string_view reply, std::string_view word) {
   return !IsWebPage(reply) && StandsUndenied(reply, word);
 }

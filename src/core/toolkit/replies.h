@@ -130,6 +130,10 @@ void ShowNotSavedAlert();
 // never the home's answer but a server's error page, whatever words it
 // quotes.
 bool IsWebPage(std::string_view reply);
+// What an alert may quote of a reply, where it puts the home's own words
+// in front of the user: a web page is no answer of the home's, and none of
+// its markup (nor a "SUCCESS" that it quotes) is shown.
+std::string QuotedReply(std::string_view reply);
 // Whether the reply gives the success word, written as given, as the home's
 // "done": not inside a word that begins "un", "in", "non" or "not" right
 // before it ("UNSUCCESSFUL"), nor after a "not", "no", "never", "cannot" or
