@@ -52,7 +52,7 @@ TEST(WeightRules, TheSecondTypedFieldIsCorrectedOnEachEntry) {
 
 // The wheel's two columns and its rows 38 apart around the band; the unit
 // boxes; the health issue box, whose list opens upwards.
-constexpr double kWholeX = 680, kPartX = 860, kBandY = 410, kRow = 38;
+constexpr double kWholeX = 680, kPartX = 860, kBandY = 410, kWeightRow = 38;
 constexpr double kUnitBoxX = 582, kImperialY = 200, kMetricY = 250, kIssueX = 770, kIssueY = 596;
 constexpr double kWholeFieldX = 695, kPartFieldX = 845, kFieldY = 395;
 
@@ -70,7 +70,7 @@ class Weight : public RecordingTest {
   void Spin(double x, int rows) {
     while (rows > 0) {
       int step = std::min(rows, 2);
-      drive_->TapAt(x, kBandY + kRow * step);
+      drive_->TapAt(x, kBandY + kWeightRow * step);
       drive_->Wait(300);
       rows -= step;
     }
