@@ -84,20 +84,6 @@ INSERT INTO CalendarEntry (StaffID, Title, Detail, StartsAt, Kind, EventTypeID, 
    datetime('now', 'localtime', 'start of day', '-9 days', '+18 hours'), 1, 4, 0,
    datetime('now', 'localtime', 'start of day', '-9 days', '+19 hours'), 104, datetime('now', 'localtime', '-40 days'));
 
--- Shifts that still need cover.
-CREATE TABLE CoverGap (
-  GapID INTEGER PRIMARY KEY,
-  OnDate TEXT NOT NULL,
-  Shift TEXT NOT NULL,
-  Reason TEXT NOT NULL
-);
-
-INSERT INTO CoverGap (OnDate, Shift, Reason) VALUES
-  (date('now', 'localtime', '+1 days'), 'Late', 'Sickness'),
-  (date('now', 'localtime', '+4 days'), 'Night', 'Annual leave'),
-  (date('now', 'localtime', '+4 days'), 'Early', 'Annual leave'),
-  (date('now', 'localtime', '+12 days'), 'Late', 'Training');
-
 -- Messages to the manager, beside those the staff read when they sign in.
 INSERT INTO StaffMessage (StaffID, Text, Type, FromName, SentOn) VALUES
   (104, 'Night staff report Edith was unsettled after 2am; the GP has been asked to review her pain relief.',

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -360,7 +361,6 @@ std::vector<std::string> DatedAhead(demo::Home& home, std::string_view site = ""
                                                 "CalendarEntry.StartsAt",
                                                 "CareTask.DueAt",
                                                 "ChecklistInstance.TargetOn",
-                                                "CoverGap.OnDate",
                                                 "DependencyMatrix.EffectiveFrom",
                                                 "HolidayBooking.EndDate",
                                                 "InductionTask.TargetOn",
@@ -410,6 +410,49 @@ TEST_F(OneStory, NoRecordLiesAheadOfTheClockAtAnyHourOfAnyDay) {
     EXPECT_NE(made.Query("SELECT COUNT(*) FROM Administration WHERE Status = 'Due'").at(0).at(0), "0");
     EXPECT_NE(made.Query("SELECT COUNT(*) FROM Administration WHERE Status = 'Given'").at(0).at(0), "0");
   }
+}
+
+TEST_F(OneStory, TheAdministrationsCoverFiguresCountTheRotasShiftsThatNeedCover) {
+  auto& s = core::State();
+  s.StaffIndex = 104;
+  s.StaffName = "Helen Marsh";
+  s.AdminFlag = 1;
+  drive_->Open("adminMenu");
+  drive_->Wait(3000);
+  // The tiles of the coming days, "Wed 30: 1", from today.
+  std::vector<std::string> tiles;
+  for (const Seen& t : drive_->Texts())
+    if (size_t colon = t.text.rfind(": "); colon != std::string::npos && t.text.size() > colon + 2 &&
+                                           t.text.find_first_not_of("0123456789", colon + 2) == std::string::npos &&
+                                           t.text.find(' ') == 3)
+      tiles.push_back(t.text.substr(colon + 2));
+  ASSERT_GE(tiles.size(), 7u);
+  int needed = 0;
+  for (int day = 0; day < 7; ++day) {
+    SCOPED_TRACE(day);
+    // Each day opened afresh, from another screen.
+    drive_->Open("adminMenu");
+    drive_->Open("absences", platform::MakeParams({{"InitialDate", day}}));
+    drive_->Wait(1600);
+    // A shift drawn red, as needing cover, shows no role beside its worker.
+    std::optional<Seen> role, shift;
+    for (const Seen& t : drive_->Texts()) {
+      if (t.text == "Role") role = t;
+      if (t.text == "Shift") shift = t;
+    }
+    ASSERT_TRUE(role && shift);
+
+    int red = 0;
+    for (const Seen& t : drive_->Texts()) {
+      if (std::abs(t.x - shift->x) > 2 || t.y <= shift->y + 5) continue;
+      bool hasRole = false;
+      for (const Seen& u : drive_->Texts()) hasRole |= std::abs(u.x - role->x) <= 2 && std::abs(u.y - t.y) <= 5;
+      red += !hasRole;
+    }
+    EXPECT_EQ(tiles[day], std::to_string(red));
+    needed += red;
+  }
+  EXPECT_GT(needed, 0) << "the week has shifts that need cover";
 }
 
 }  // namespace
