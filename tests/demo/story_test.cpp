@@ -455,5 +455,34 @@ TEST_F(OneStory, TheAdministrationsCoverFiguresCountTheRotasShiftsThatNeedCover)
   EXPECT_GT(needed, 0) << "the week has shifts that need cover";
 }
 
+TEST_F(OneStory, TheCareServiceGroupsHoldEachResidentOnce) {
+  // Each resident who lives here is in one group, and that group is in use.
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM Resident r WHERE r.Status = 1 AND NOT EXISTS "
+                "(SELECT 1 FROM CareServiceGroup g WHERE g.CSGID = r.CSGID AND g.Active = 1)"),
+            "0");
+  const int living = std::stoi(Sql("SELECT COUNT(*) FROM Resident WHERE Status = 1"));
+  auto& s = core::State();
+  s.StaffIndex = 104;
+  s.StaffName = "Helen Marsh";
+  s.AdminFlag = 1;
+  drive_->Open("adminMenu");
+  drive_->Open("careServices");
+  drive_->Wait(1000);
+  // The groups' figures, as the list shows them, add up to the home.
+  std::optional<Seen> heading;
+  for (const Seen& t : drive_->Texts())
+    if (t.text == "No. Assigned") heading = t;
+  ASSERT_TRUE(heading);
+  int assigned = 0, groups = 0;
+  for (const Seen& t : drive_->Texts())
+    if (t.y > heading->y + 5 && std::abs(t.x - heading->x) <= 2 && !t.text.empty() &&
+        t.text.find_first_not_of("0123456789") == std::string::npos) {
+      assigned += std::stoi(t.text);
+      ++groups;
+    }
+  EXPECT_EQ(groups, std::stoi(Sql("SELECT COUNT(*) FROM CareServiceGroup WHERE Active = 1")));
+  EXPECT_EQ(assigned, living);
+}
+
 }  // namespace
 }  // namespace driver
