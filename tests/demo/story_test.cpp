@@ -484,5 +484,33 @@ TEST_F(OneStory, TheCareServiceGroupsHoldEachResidentOnce) {
   EXPECT_EQ(assigned, living);
 }
 
+TEST_F(OneStory, TodaysTimesAreTimesOfTheWorkingDayAndNeverAheadOfNow) {
+  // Visitors come in the day, and the home writes in its working hours:
+  // whatever the hour the home is made at, none of these is at night, nor
+  // at the minute the home was made, nor still to come.
+  const char* kTimes = R"(
+    SELECT 'visit ' || VisitID || ' ' || SignedInAt FROM Visit
+    WHERE time(SignedInAt) NOT BETWEEN '08:00' AND '19:00'
+       OR SignedInAt > datetime('now', 'localtime') OR SignedOutAt > datetime('now', 'localtime')
+    UNION ALL SELECT 'open visit ' || VisitID || ' of another day' FROM Visit
+    WHERE SignedOutAt IS NULL AND date(SignedInAt) <> date('now', 'localtime')
+    UNION ALL SELECT 'message ' || MessageID || ' ' || SentOn FROM StaffMessage
+    WHERE length(SentOn) > 10 AND time(SentOn) NOT BETWEEN '07:00' AND '19:30' OR SentOn > datetime('now', 'localtime')
+    UNION ALL SELECT 'supervision log ' || LogID || ' ' || LoggedAt FROM SupervisionLog
+    WHERE time(LoggedAt) NOT BETWEEN '08:00' AND '18:00' OR strftime('%H:%M', LoggedAt) = strftime('%H:%M', 'now', 'localtime')
+    UNION ALL SELECT 'meal choice ' || ChoiceID || ' ' || EnteredAt FROM ResidentMenuChoice
+    WHERE time(EnteredAt) NOT BETWEEN '07:00' AND '20:00' OR EnteredAt > datetime('now', 'localtime'))";
+  for (int hour : {2, 7, 14, 23}) {
+    SCOPED_TRACE(hour);
+    Driver::SetCalendar(2026, 12, 30, hour, hour == 7 ? 20 : 7);
+    demo::Home made;
+    for (const auto& row : made.Query(kTimes)) ADD_FAILURE() << row.at(0);
+    // In the afternoon the day's visitors are in.
+    if (hour == 14) {
+      EXPECT_EQ(made.Query("SELECT COUNT(*) FROM Visit WHERE SignedOutAt IS NULL").at(0).at(0), "3");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace driver
