@@ -492,9 +492,35 @@ bool NamesItself(const Request& r) {
   return !r.Site().empty() && !r.Device().empty();
 }
 
+// Whether any device key of the request names a device that the home lists
+// and has retired, however its letters are cased, on any page. A name the
+// home does not list (a new device, the console, the demonstration device)
+// is no retired device.
+bool Retired(Db& db, const Request& r) {
+  for (std::string_view key : kDeviceKeys)
+    for (const Fields* fields : {&r.query, &r.form})
+      for (const auto& [name, value] : *fields)
+        if (name == key && !value.empty() &&
+            db.Value(R"(
+              SELECT 1 FROM Device WHERE Name = ?1 COLLATE NOCASE AND Active = 0
+                AND NOT EXISTS (SELECT 1 FROM Device WHERE Name = ?1 AND Active = 1))",
+                     {value}) == "1")
+          return true;
+  return false;
+}
+
+// What a retired device is still answered: the checks at start-up (the
+// device check tells it that it is not active, and the client then sends it
+// back to the welcome) and a new registration, which a one-time code makes.
+bool AskedOfARetiredDevice(std::string_view command) {
+  static constexpr std::array<std::string_view, 4> kAsked{"CheckMobileVersion", "CheckDeviceEnabled", "VerifyUser",
+                                                          "RegisterDevice2"};
+  return std::find(kAsked.begin(), kAsked.end(), command) != kAsked.end();
+}
+
 // Whether a request on the devices' pages comes from a device that the home
-// does not refuse: one it has retired never, and for the override password
-// only one that the device check at start-up answers "DeviceOK". (The
+// does not refuse: for the override password only one that the device check
+// at start-up answers "DeviceOK". (The
 // organisation's console and the welcome's demonstration device ask the
 // home before it lists them, so an unknown device is refused no more.)
 bool DeviceAllowed(Db& db, const Request& r) {
@@ -507,9 +533,9 @@ bool DeviceAllowed(Db& db, const Request& r) {
         UNION ALL SELECT 1 WHERE upper(?1) = 'SITWK7PXJ2HD' LIMIT 1)",
                {r.Site()}) != "1")
     return false;
-  std::string active = db.Value("SELECT Active FROM Device WHERE Name = ?1", {r.Device()});
-  if (active == "0") return false;
-  return active == "1" || r.command != "GetOverridePassword";
+  // A retired device has been refused already.
+  return r.command != "GetOverridePassword" ||
+         db.Value("SELECT Active FROM Device WHERE Name = ?1", {r.Device()}) == "1";
 }
 
 // Whose relative's account a request is, and how far its device has come:
@@ -583,6 +609,7 @@ RelativeGate Refuse(std::string body = kRefused) { return {.refusal = Reply{.bod
 
 RelativeGate GateRelativeRequest(Request& r, Db& db) {
   if (!NamesItself(r)) return Refuse();
+  if (Retired(db, r) && !AskedOfARetiredDevice(r.command)) return Refuse();
   std::optional<Found> found = AccountOf(r, db);
   if (!found) {
     // A staff request: from a device of the home's own. The PIN of a

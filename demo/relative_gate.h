@@ -9,8 +9,10 @@
 // alone, whatever it names, and only for the parts of the portal that the
 // family code's configuration switches on. A request that does not say
 // plainly who sends it (an identity key twice, a value padded with blanks,
-// no site or no device), or a staff request from a device that the home does
-// not know as active, is refused. The home also knows the device by its name once
+// no site or no device) is refused, and so is every request from a device that
+// the home lists as retired (but the device check, which tells it so, and a new
+// registration); a device the home does not list yet is refused the override
+// password alone. The home also knows the device by its name once
 // it has signed in: a request from it that names another site (the home's
 // own code, which the device holds too) is the account's all the same. Only the
 // commands of the relatives' screens are answered: each names where it

@@ -35,7 +35,8 @@ DEMO_AREA(admin) {
                     {r.Param(1)}, kDataSet);
   });
 
-  // 21 days from today: the day's label and the shifts without cover.
+  // 21 days from today: the day's label and the shifts without cover, the
+  // absences that the rota draws as still needing it.
   Command("GetCoverOverview", [](Request&, Db& db) {
     return db.Reply(R"(
       WITH RECURSIVE Day(n, d) AS (
@@ -44,7 +45,8 @@ DEMO_AREA(admin) {
       SELECT CASE strftime('%w', d)
                WHEN '0' THEN 'Sun' WHEN '1' THEN 'Mon' WHEN '2' THEN 'Tue' WHEN '3' THEN 'Wed'
                WHEN '4' THEN 'Thu' WHEN '5' THEN 'Fri' ELSE 'Sat' END || ' ' || CAST(strftime('%d', d) AS INTEGER),
-             (SELECT COUNT(*) FROM CoverGap g WHERE g.OnDate = Day.d)
+             (SELECT COUNT(*) FROM Absence a JOIN LiveShift s ON s.ShiftID = a.ShiftID
+              WHERE s.OnDate = Day.d AND a.CoverStatus = 1)
       FROM Day ORDER BY n)",
                     {}, kDataSet);
   });

@@ -30,13 +30,13 @@ std::string Deactivate(Db& db, const std::string& group) {
 DEMO_AREA(care_services) {
   // Param1: 0 lists the groups out of use, anything else (the care service
   // group screen's 1, or the staff index that other screens send) the
-  // groups in use. Id, name, number assigned, resident and staff default,
+  // groups in use. Id, name, number assigned (its residents: each belongs to
+  // one group, so the groups add up to the home), resident and staff default,
   // who took it out of use and when, residents, staff, day centre.
   Command("GetCareServicesGroups", [](Request& r, Db& db) {
     return db.Reply(R"(
       SELECT g.CSGID, g.Name,
-             (SELECT COUNT(*) FROM Resident x WHERE x.CSGID = g.CSGID AND x.Status = 1)
-               + (SELECT COUNT(*) FROM StaffCareGroup y WHERE y.CSGID = g.CSGID),
+             (SELECT COUNT(*) FROM Resident x WHERE x.CSGID = g.CSGID AND x.Status = 1),
              CASE g.ResidentDefault WHEN 1 THEN 'Yes' ELSE 'No' END,
              CASE g.StaffDefault WHEN 1 THEN 'Yes' ELSE 'No' END,
              g.DeactivatedBy, COALESCE(strftime('%d/%m/%Y', g.DeactivatedOn), ''),

@@ -20,36 +20,38 @@ CREATE TABLE StaffMessage (
   ReadOn TEXT
 );
 
+-- Sent in the working day: this morning's are yesterday's until the day
+-- comes to them.
 INSERT INTO StaffMessage (MessageID, StaffID, Text, Type, FromName, FromID, SendingID, Attachment, SentOn, ReadOn)
 VALUES
   (3201, 104, 'Walter Fenn''s daughter rang: she is visiting on Sunday afternoon and would like a word about his ' ||
-              'new chair.', 'For Information', 'Daniel Okafor', 102, NULL, '', datetime('now', 'localtime', '-5 hours'),
+              'new chair.', 'For Information', 'Daniel Okafor', 102, NULL, '', datetime(date('now', 'localtime', CASE WHEN time('now', 'localtime') < '09:05' THEN '-1 days' ELSE '+0 days' END) || ' 09:05'),
    NULL),
   (3202, 104, 'The hoist in Rowan Wing is making a grinding noise. I have labelled it out of use until it is looked ' ||
-              'at.', 'Critical', 'Amy Holt', 101, NULL, '', datetime('now', 'localtime', '-40 minutes'), NULL),
+              'at.', 'Critical', 'Amy Holt', 101, NULL, '', datetime(date('now', 'localtime', CASE WHEN time('now', 'localtime') < '13:25' THEN '-1 days' ELSE '+0 days' END) || ' 13:25'), NULL),
   (3203, 104, 'Here is the updated falls risk policy for your sign-off.', 'Reminder', 'Daniel Okafor', 102, NULL,
-   'falls-policy.html', datetime('now', 'localtime', '-1 days', '-2 hours'), NULL),
+   'falls-policy.html', datetime(date('now', 'localtime', '-1 days') || ' 12:05'), NULL),
   (3204, 104, 'Thank you for approving the menu. The new soups start on Monday.', 'For Information',
-   'Marta Kowalczyk', 103, NULL, '', datetime('now', 'localtime', '-4 days'), datetime('now', 'localtime', '-4 days',
-   '+1 hours')),
+   'Marta Kowalczyk', 103, NULL, '', datetime(date('now', 'localtime', '-4 days') || ' 14:05'),
+   datetime(date('now', 'localtime', '-4 days') || ' 15:05')),
   (3205, 101, 'Your Saturday swap is fine: you are on the Sunday early instead.', 'For Information', 'Helen Marsh',
-   104, NULL, '', datetime('now', 'localtime', '-2 days', '+3 hours'), datetime('now', 'localtime', '-2 days',
-   '+5 hours')),
+   104, NULL, '', datetime(date('now', 'localtime', '-2 days') || ' 16:05'),
+   datetime(date('now', 'localtime', '-2 days') || ' 18:05')),
   (3210, 101, 'Infection control: aprons and gloves for all personal care in Willow Wing until further notice.',
-   'Critical', 'Helen Marsh', 104, 3210, '', datetime('now', 'localtime', '-6 days'),
-   datetime('now', 'localtime', '-6 days', '+2 hours')),
+   'Critical', 'Helen Marsh', 104, 3210, '', datetime(date('now', 'localtime', '-6 days') || ' 10:30'),
+   datetime(date('now', 'localtime', '-6 days') || ' 12:30')),
   (3211, 102, 'Infection control: aprons and gloves for all personal care in Willow Wing until further notice.',
-   'Critical', 'Helen Marsh', 104, 3210, '', datetime('now', 'localtime', '-6 days'),
-   datetime('now', 'localtime', '-6 days', '+1 hours')),
+   'Critical', 'Helen Marsh', 104, 3210, '', datetime(date('now', 'localtime', '-6 days') || ' 10:30'),
+   datetime(date('now', 'localtime', '-6 days') || ' 11:30')),
   (3212, 105, 'Infection control: aprons and gloves for all personal care in Willow Wing until further notice.',
-   'Critical', 'Helen Marsh', 104, 3210, '', datetime('now', 'localtime', '-6 days'),
-   datetime('now', 'localtime', '-5 days')),
+   'Critical', 'Helen Marsh', 104, 3210, '', datetime(date('now', 'localtime', '-6 days') || ' 10:30'),
+   datetime(date('now', 'localtime', '-5 days') || ' 08:10')),
   (3213, 102, 'Edith ate all of her lunch and had two cups of tea in the afternoon.', 'For Information',
-   'Amy Holt', 101, NULL, '', datetime('now', 'localtime', '-1 days', '-5 hours'),
-   datetime('now', 'localtime', '-1 days', '-4 hours')),
+   'Amy Holt', 101, NULL, '', datetime(date('now', 'localtime', '-1 days') || ' 15:40'),
+   datetime(date('now', 'localtime', '-1 days') || ' 16:40')),
   (3214, 103, 'The dietitian''s notes for Ivy Marchetti are in the kitchen folder: soft diet, no nuts.',
-   'For Information', 'Helen Marsh', 104, NULL, '', datetime('now', 'localtime', '-3 days'),
-   datetime('now', 'localtime', '-3 days', '+1 hours'));
+   'For Information', 'Helen Marsh', 104, NULL, '', datetime(date('now', 'localtime', '-3 days') || ' 11:15'),
+   datetime(date('now', 'localtime', '-3 days') || ' 12:15'));
 
 -- The groups a message can be sent to. Group 0 stands for all staff and has
 -- no row of its own.

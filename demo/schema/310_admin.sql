@@ -84,28 +84,16 @@ INSERT INTO CalendarEntry (StaffID, Title, Detail, StartsAt, Kind, EventTypeID, 
    datetime('now', 'localtime', 'start of day', '-9 days', '+18 hours'), 1, 4, 0,
    datetime('now', 'localtime', 'start of day', '-9 days', '+19 hours'), 104, datetime('now', 'localtime', '-40 days'));
 
--- Shifts that still need cover.
-CREATE TABLE CoverGap (
-  GapID INTEGER PRIMARY KEY,
-  OnDate TEXT NOT NULL,
-  Shift TEXT NOT NULL,
-  Reason TEXT NOT NULL
-);
-
-INSERT INTO CoverGap (OnDate, Shift, Reason) VALUES
-  (date('now', 'localtime', '+1 days'), 'Late', 'Sickness'),
-  (date('now', 'localtime', '+4 days'), 'Night', 'Annual leave'),
-  (date('now', 'localtime', '+4 days'), 'Early', 'Annual leave'),
-  (date('now', 'localtime', '+12 days'), 'Late', 'Training');
-
--- Messages to the manager, beside those the staff read when they sign in.
+-- Messages to the manager, beside those the staff read when they sign in,
+-- sent in the working day (this morning's, yesterday's until it comes).
 INSERT INTO StaffMessage (StaffID, Text, Type, FromName, SentOn) VALUES
   (104, 'Night staff report Edith was unsettled after 2am; the GP has been asked to review her pain relief.',
-   'For Information', 'Daniel Okafor', datetime('now', 'localtime', '-3 hours')),
+   'For Information', 'Daniel Okafor',
+   datetime(date('now', 'localtime', CASE WHEN time('now', 'localtime') < '07:50' THEN '-1 days' ELSE '+0 days' END) || ' 07:50')),
   (104, 'The new menu for next week is ready for your approval.', 'Reminder', 'Marta Kowalczyk',
-   datetime('now', 'localtime', '-1 days')),
+   datetime(date('now', 'localtime', '-1 days') || ' 16:20')),
   (104, 'Can I swap my Saturday late for the Sunday early?', 'For Information', 'Amy Holt',
-   datetime('now', 'localtime', '-2 days'));
+   datetime(date('now', 'localtime', '-2 days') || ' 11:05'));
 
 -- The administration menu: folders hold options; an option names the
 -- screen it opens ("" for one this device does not offer, "JumpPage" with a

@@ -231,6 +231,7 @@ INSERT INTO SupervisionAction (ActionID, SupervisionID, Category, Detail, Guidan
    date('now', 'localtime', '-380 days'), 'Completed', '', '', '', 0);
 
 -- The running log of each supervision; Access marks the access log's lines.
+-- Each line at the time of day it was written, in office hours.
 CREATE TABLE SupervisionLog (
   LogID INTEGER PRIMARY KEY,
   SupervisionID INTEGER NOT NULL REFERENCES Supervision (SupervisionID),
@@ -239,10 +240,10 @@ CREATE TABLE SupervisionLog (
   Access INTEGER NOT NULL DEFAULT 0
 );
 INSERT INTO SupervisionLog (SupervisionID, LoggedAt, Text, Access) VALUES
-  (301, datetime('now', 'localtime', '-14 days'), 'Supervision created by Helen Marsh.', 0),
-  (301, datetime('now', 'localtime', '-13 days'), 'Opened by Helen Marsh.', 1),
-  (301, datetime('now', 'localtime', '-10 days'), 'Action raised: Book the moving and handling refresher.', 0),
-  (301, datetime('now', 'localtime', '-2 days'), 'Opened by Amy Holt.', 1),
-  (301, datetime('now', 'localtime', '-2 days'), 'Amy Holt: I have asked the office to book the course.', 0),
-  (302, datetime('now', 'localtime', '-3 days'), 'Supervision created by Helen Marsh.', 0),
-  (304, datetime('now', 'localtime', '-370 days'), 'Supervision completed by Helen Marsh.', 0);
+  (301, datetime(date('now', 'localtime', '-14 days') || ' 10:05'), 'Supervision created by Helen Marsh.', 0),
+  (301, datetime(date('now', 'localtime', '-13 days') || ' 09:20'), 'Opened by Helen Marsh.', 1),
+  (301, datetime(date('now', 'localtime', '-10 days') || ' 11:40'), 'Action raised: Book the moving and handling refresher.', 0),
+  (301, datetime(date('now', 'localtime', '-2 days') || ' 15:02'), 'Opened by Amy Holt.', 1),
+  (301, datetime(date('now', 'localtime', '-2 days') || ' 15:09'), 'Amy Holt: I have asked the office to book the course.', 0),
+  (302, datetime(date('now', 'localtime', '-3 days') || ' 13:30'), 'Supervision created by Helen Marsh.', 0),
+  (304, datetime(date('now', 'localtime', '-370 days') || ' 14:45'), 'Supervision completed by Helen Marsh.', 0);

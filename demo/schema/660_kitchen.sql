@@ -99,11 +99,12 @@ SELECT ClientID, 5, 501 FROM Resident WHERE Status = 1 AND ClientID % 4 <> 0;
 
 -- Choices for most residents for today and the three days to come:
 -- breakfast served today, lunch not yet; a few have not chosen, and fewer
--- have chosen the further ahead the day, so the kitchen sees gaps.
+-- have chosen the further ahead the day, so the kitchen sees gaps. The
+-- carers took them yesterday, late in the morning and over lunch.
 INSERT INTO ResidentMenuChoice (ClientID, MealDate, MealTypeID, MealID, ExtraInfo, StaffID, EnteredAt, Served)
 SELECT d.ClientID, date('now', 'localtime', '+' || k.Ahead || ' days'), d.MealTypeID, d.MealID, '',
        CASE d.ClientID % 3 WHEN 0 THEN 101 WHEN 1 THEN 102 ELSE 103 END,
-       datetime('now', 'localtime', '-' || (20 + d.ClientID % 30) || ' hours'),
+       datetime(date('now', 'localtime', '-1 days') || ' 10:00', '+' || (d.ClientID % 12 * 25) || ' minutes'),
        CASE WHEN k.Ahead = 0 AND d.MealTypeID = 1 THEN 1 ELSE 0 END
 FROM MealDefault d JOIN Resident r ON r.ClientID = d.ClientID
 JOIN (SELECT 0 AS Ahead UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3) k

@@ -70,19 +70,33 @@ CREATE TABLE VisitResident (
   PRIMARY KEY (VisitID, Position)
 );
 
--- Who is in the building now: Susan Carr with her mother Edith, the GP and
--- a contractor; and yesterday's visits, signed out.
+-- Who is in the building now: Grace Marchetti with her mother Ivy, the GP
+-- and a contractor, each since a time of the working day; when today has not
+-- come to that time yet, the visit was yesterday's and has ended. And two
+-- visits of yesterday, signed out: Susan Carr's to her mother Edith (so that
+-- she signs in at the kiosk as a returning visitor) and Peter Fenn's.
+WITH Today(VisitID, VisitorID, VisitTypeID, CarReg, At, Minutes) AS (
+  VALUES (1, 3, 1, 'LS70 GMA', '11:20', 70), (2, 4, 2, 'HP66 GPS', '12:35', 25), (3, 7, 3, 'DW68 FIX', '09:40', 150)),
+Placed AS (
+  SELECT *, time('now', 'localtime') < At AS Yesterday,
+         datetime(date('now', 'localtime', CASE WHEN time('now', 'localtime') < At THEN '-1 days' ELSE '+0 days' END)
+                  || ' ' || At) AS SignedInAt
+  FROM Today)
+INSERT INTO Visit (VisitID, VisitorID, VisitTypeID, CarReg, SignedInAt, SignedOutAt)
+SELECT VisitID, VisitorID, VisitTypeID, CarReg, SignedInAt,
+       CASE WHEN Yesterday THEN datetime(SignedInAt, '+' || Minutes || ' minutes') END
+FROM Placed ORDER BY VisitID;
+
 INSERT INTO Visit (VisitID, VisitorID, VisitTypeID, CarReg, SignedInAt, SignedOutAt) VALUES
-  (1, 1, 1, 'YK19 HBD', datetime('now', 'localtime', '-95 minutes'), NULL),
-  (2, 4, 2, 'HP66 GPS', datetime('now', 'localtime', '-40 minutes'), NULL),
-  (3, 7, 3, 'DW68 FIX', datetime('now', 'localtime', '-3 hours'), NULL),
-  (4, 2, 1, '-', datetime('now', 'localtime', '-1 days', '-5 hours'), datetime('now', 'localtime', '-1 days', '-4 hours')),
-  (5, 3, 1, 'LS70 GMA', datetime('now', 'localtime', '-1 days', '-3 hours'), datetime('now', 'localtime', '-1 days', '-2 hours'));
+  (4, 2, 1, '-', datetime(date('now', 'localtime', '-1 days') || ' 14:10'),
+   datetime(date('now', 'localtime', '-1 days') || ' 15:05')),
+  (5, 1, 1, 'YK19 HBD', datetime(date('now', 'localtime', '-1 days') || ' 10:30'),
+   datetime(date('now', 'localtime', '-1 days') || ' 11:45'));
 
 INSERT INTO VisitResident (VisitID, Position, ClientID) VALUES
-  (1, 1, 7),
+  (1, 1, 15),
   (4, 1, 12),
-  (5, 1, 15);
+  (5, 1, 7);
 
 -- The logo the kiosk shows in its circle.
 INSERT INTO Picture (ImageType, ImageID, StaffIndex, FormGuid, CompressionRate, SiteCode, DeviceName, ContentType,

@@ -121,16 +121,17 @@ INSERT INTO ResidentStatementEntry (ClientID, Account, EntryOn, Category, Descri
 
 -- Messages between the home and a relative live with the staff's
 -- (StaffMessage): a relative's copy is kept under the account id, and a
--- relative's message to staff names the account as its sender.
+-- relative's message to staff names the account as its sender. The home
+-- writes in its working hours.
 INSERT INTO StaffMessage (StaffID, Text, Type, FromName, FromID, SentOn, ReadOn) VALUES
   (9001, 'Your mother enjoyed the music afternoon and asked whether you could bring in her photo albums.',
-   'For Information', 'Helen Marsh', 104, datetime('now', 'localtime', '-1 days', '-3 hours'), NULL),
+   'For Information', 'Helen Marsh', 104, datetime(date('now', 'localtime', '-1 days') || ' 15:47'), NULL),
   (9001, 'The chiropodist will call again next month; there is nothing you need to do.', 'For Information',
-   'Helen Marsh', 104, datetime('now', 'localtime', '-6 days'), NULL),
-  (9001, 'Thank you for the flowers.', 'For Information', 'Helen Marsh', 104, datetime('now', 'localtime', '-20 days'),
-   datetime('now', 'localtime', '-19 days')),
+   'Helen Marsh', 104, datetime(date('now', 'localtime', '-6 days') || ' 10:15'), NULL),
+  (9001, 'Thank you for the flowers.', 'For Information', 'Helen Marsh', 104,
+   datetime(date('now', 'localtime', '-20 days') || ' 14:30'), datetime(date('now', 'localtime', '-19 days') || ' 19:10')),
   (9002, 'Walter''s new glasses have arrived and fit well.', 'For Information', 'Helen Marsh', 104,
-   datetime('now', 'localtime', '-2 days'), NULL);
+   datetime(date('now', 'localtime', '-2 days') || ' 11:50'), NULL);
 
 -- Who wrote a note, a memory or a message: a member of staff, or a
 -- relative through the portal (whose account id stands in the staff id).

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -348,6 +349,49 @@ TEST_F(RelativePortal, TheDashboardCalendarHoldsOnlyTheEntriesTheHomeShowsFamili
   // A member of staff's entry that names her mother stays the staff's.
   EXPECT_EQ(calendar.find("Dr Patel"), std::string::npos) << calendar;
   EXPECT_EQ(calendar.find("Fire drill"), std::string::npos) << calendar;
+}
+
+TEST_F(RelativePortal, ADeviceTheHomeHasRetiredIsAnsweredNothingButThatItIsNotActive) {
+  const std::string password = "&Command=GetOverridePassword&Param1=OverridePassword";
+  // However the retired device names itself, on whichever page.
+  for (const char* device :
+       {"DevCode=Old%20Lounge%20Tablet&TabletName=Old%20Lounge%20Tablet", "DevCode=old%20lounge%20TABLET",
+        "TabletName=Old%20Lounge%20Tablet", "DevCode=Lounge%20Tablet&TabletName=Old%20Lounge%20Tablet"}) {
+    SCOPED_TRACE(device);
+    const std::string ask = std::string("/Tendwick/TWResponse.aspx?UCode=SIT-DEMO&") + device;
+    EXPECT_EQ(Get(ask + password), kRefused);
+    EXPECT_EQ(Get(ask + "&Command=GetCarePlan_PersonalDetails&Param1=12"), kRefused);
+    EXPECT_EQ(Get(ask + "&Command=GetFFAccountDetails&Param1=SIT-DEMO"), kRefused);
+    auto portal = Post("/Tendwick/PortalResponse.aspx?Command=GetAbsenceReasons",
+                       std::string("UCode=SIT-DEMO&") + device, "application/x-www-form-urlencoded");
+    ASSERT_TRUE(portal);
+    EXPECT_EQ(portal->body, kRefused);
+    // The device check still answers as it does today (by the device that
+    // DevCode names), so that the client tells the carer and goes back to
+    // the welcome.
+    EXPECT_EQ(Get(ask + "&Command=CheckDeviceEnabled"),
+              std::string_view(device).starts_with("DevCode=Lounge") ? "DeviceOK" : "NotActive");
+  }
+  // A relative signed in on it is refused as well.
+  EXPECT_EQ(Ask(kSusan, "GetFFAccountDetails", {"SIT-DEMO"}, "Old Lounge Tablet"), kRefused);
+  // The devices that keep the rules are answered as before: the home's
+  // own, one it does not list yet (the demonstration device), and a retired
+  // one registered again with a one-time code.
+  EXPECT_NE(Get("/Tendwick/TWResponse.aspx?UCode=SIT-DEMO&DevCode=Lounge%20Tablet" + password).find("Holly-Override"),
+            std::string::npos);
+  auto portal = Post("/Tendwick/PortalResponse.aspx?Command=GetAbsenceReasons", "UCode=SIT-DEMO&DevCode=Device1",
+                     "application/x-www-form-urlencoded");
+  ASSERT_TRUE(portal);
+  EXPECT_NE(portal->body, kRefused);
+  auto registered = Post("/Tendwick/twSave2.aspx?Command=RegisterDevice2",
+                         "SiteCode=SIT-DEMO&DeviceName=Old%20Lounge%20Tablet&SystemCode=TWLau&DeviceID=1&Model=Tab"
+                         "&Platform=Android&OneCode=ONE-DEMO-4821",
+                         "application/x-www-form-urlencoded");
+  ASSERT_TRUE(registered);
+  EXPECT_EQ(registered->body, "Device Registered");
+  EXPECT_EQ(Get("/Tendwick/TWResponse.aspx?UCode=SIT-DEMO&DevCode=Old%20Lounge%20Tablet&Command=CheckDeviceEnabled"),
+            "DeviceOK");
+  EXPECT_NE(Get("/Tendwick/TWResponse.aspx?UCode=SIT-DEMO&DevCode=Old%20Lounge%20Tablet" + password), kRefused);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -360,7 +361,6 @@ std::vector<std::string> DatedAhead(demo::Home& home, std::string_view site = ""
                                                 "CalendarEntry.StartsAt",
                                                 "CareTask.DueAt",
                                                 "ChecklistInstance.TargetOn",
-                                                "CoverGap.OnDate",
                                                 "DependencyMatrix.EffectiveFrom",
                                                 "HolidayBooking.EndDate",
                                                 "InductionTask.TargetOn",
@@ -409,6 +409,106 @@ TEST_F(OneStory, NoRecordLiesAheadOfTheClockAtAnyHourOfAnyDay) {
     // The chart still has doses to come and doses given before now.
     EXPECT_NE(made.Query("SELECT COUNT(*) FROM Administration WHERE Status = 'Due'").at(0).at(0), "0");
     EXPECT_NE(made.Query("SELECT COUNT(*) FROM Administration WHERE Status = 'Given'").at(0).at(0), "0");
+  }
+}
+
+TEST_F(OneStory, TheAdministrationsCoverFiguresCountTheRotasShiftsThatNeedCover) {
+  auto& s = core::State();
+  s.StaffIndex = 104;
+  s.StaffName = "Helen Marsh";
+  s.AdminFlag = 1;
+  drive_->Open("adminMenu");
+  drive_->Wait(3000);
+  // The tiles of the coming days, "Wed 30: 1", from today.
+  std::vector<std::string> tiles;
+  for (const Seen& t : drive_->Texts())
+    if (size_t colon = t.text.rfind(": "); colon != std::string::npos && t.text.size() > colon + 2 &&
+                                           t.text.find_first_not_of("0123456789", colon + 2) == std::string::npos &&
+                                           t.text.find(' ') == 3)
+      tiles.push_back(t.text.substr(colon + 2));
+  ASSERT_GE(tiles.size(), 7u);
+  int needed = 0;
+  for (int day = 0; day < 7; ++day) {
+    SCOPED_TRACE(day);
+    // Each day opened afresh, from another screen.
+    drive_->Open("adminMenu");
+    drive_->Open("absences", platform::MakeParams({{"InitialDate", day}}));
+    drive_->Wait(1600);
+    // A shift drawn red, as needing cover, shows no role beside its worker.
+    std::optional<Seen> role, shift;
+    for (const Seen& t : drive_->Texts()) {
+      if (t.text == "Role") role = t;
+      if (t.text == "Shift") shift = t;
+    }
+    ASSERT_TRUE(role && shift);
+
+    int red = 0;
+    for (const Seen& t : drive_->Texts()) {
+      if (std::abs(t.x - shift->x) > 2 || t.y <= shift->y + 5) continue;
+      bool hasRole = false;
+      for (const Seen& u : drive_->Texts()) hasRole |= std::abs(u.x - role->x) <= 2 && std::abs(u.y - t.y) <= 5;
+      red += !hasRole;
+    }
+    EXPECT_EQ(tiles[day], std::to_string(red));
+    needed += red;
+  }
+  EXPECT_GT(needed, 0) << "the week has shifts that need cover";
+}
+
+TEST_F(OneStory, TheCareServiceGroupsHoldEachResidentOnce) {
+  // Each resident who lives here is in one group, and that group is in use.
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM Resident r WHERE r.Status = 1 AND NOT EXISTS "
+                "(SELECT 1 FROM CareServiceGroup g WHERE g.CSGID = r.CSGID AND g.Active = 1)"),
+            "0");
+  const int living = std::stoi(Sql("SELECT COUNT(*) FROM Resident WHERE Status = 1"));
+  auto& s = core::State();
+  s.StaffIndex = 104;
+  s.StaffName = "Helen Marsh";
+  s.AdminFlag = 1;
+  drive_->Open("adminMenu");
+  drive_->Open("careServices");
+  drive_->Wait(1000);
+  // The groups' figures, as the list shows them, add up to the home.
+  std::optional<Seen> heading;
+  for (const Seen& t : drive_->Texts())
+    if (t.text == "No. Assigned") heading = t;
+  ASSERT_TRUE(heading);
+  int assigned = 0, groups = 0;
+  for (const Seen& t : drive_->Texts())
+    if (t.y > heading->y + 5 && std::abs(t.x - heading->x) <= 2 && !t.text.empty() &&
+        t.text.find_first_not_of("0123456789") == std::string::npos) {
+      assigned += std::stoi(t.text);
+      ++groups;
+    }
+  EXPECT_EQ(groups, std::stoi(Sql("SELECT COUNT(*) FROM CareServiceGroup WHERE Active = 1")));
+  EXPECT_EQ(assigned, living);
+}
+
+TEST_F(OneStory, TodaysTimesAreTimesOfTheWorkingDayAndNeverAheadOfNow) {
+  // Visitors come in the day, and the home writes in its working hours:
+  // whatever the hour the home is made at, none of these is at night, nor
+  // at the minute the home was made, nor still to come.
+  const char* kTimes = R"(
+    SELECT 'visit ' || VisitID || ' ' || SignedInAt FROM Visit
+    WHERE time(SignedInAt) NOT BETWEEN '08:00' AND '19:00'
+       OR SignedInAt > datetime('now', 'localtime') OR SignedOutAt > datetime('now', 'localtime')
+    UNION ALL SELECT 'open visit ' || VisitID || ' of another day' FROM Visit
+    WHERE SignedOutAt IS NULL AND date(SignedInAt) <> date('now', 'localtime')
+    UNION ALL SELECT 'message ' || MessageID || ' ' || SentOn FROM StaffMessage
+    WHERE length(SentOn) > 10 AND time(SentOn) NOT BETWEEN '07:00' AND '19:30' OR SentOn > datetime('now', 'localtime')
+    UNION ALL SELECT 'supervision log ' || LogID || ' ' || LoggedAt FROM SupervisionLog
+    WHERE time(LoggedAt) NOT BETWEEN '08:00' AND '18:00' OR strftime('%H:%M', LoggedAt) = strftime('%H:%M', 'now', 'localtime')
+    UNION ALL SELECT 'meal choice ' || ChoiceID || ' ' || EnteredAt FROM ResidentMenuChoice
+    WHERE time(EnteredAt) NOT BETWEEN '07:00' AND '20:00' OR EnteredAt > datetime('now', 'localtime'))";
+  for (int hour : {2, 7, 14, 23}) {
+    SCOPED_TRACE(hour);
+    Driver::SetCalendar(2026, 12, 30, hour, hour == 7 ? 20 : 7);
+    demo::Home made;
+    for (const auto& row : made.Query(kTimes)) ADD_FAILURE() << row.at(0);
+    // In the afternoon the day's visitors are in.
+    if (hour == 14) {
+      EXPECT_EQ(made.Query("SELECT COUNT(*) FROM Visit WHERE SignedOutAt IS NULL").at(0).at(0), "3");
+    }
   }
 }
 

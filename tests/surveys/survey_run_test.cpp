@@ -60,13 +60,13 @@ TEST_F(Survey, AVisitorSigningOutAnswersEveryQuestionAndIsThanked) {
   OpenFresh("vBookLogActivity");
   Drive().Tap("vbook_SignOut2.png");
   Drive().Tap("vbookFamily.png");
-  ASSERT_TRUE(Drive().Tap("Susan Carr"));
+  ASSERT_TRUE(Drive().Tap("Grace Marchetti"));
   ASSERT_EQ(Drive().Scene(), "surveyHome");
   EXPECT_TRUE(Drive().Sees("Have you got time to answer just 3 questions?"));
   ASSERT_TRUE(Drive().Tap("Yes, no problem!"));
   ASSERT_EQ(Drive().Scene(), "surveyRun");
   EXPECT_EQ(Home().RequestsFor("Survey_GetName").back().Param(2), "1");
-  EXPECT_TRUE(Drive().Sees("Susan") && Drive().Sees("Friend or Relative"));
+  EXPECT_TRUE(Drive().Sees("Grace") && Drive().Sees("Friend or Relative"));
   Drive().Tap("Continue");
   auto asked = Home().RequestsFor("Survey_GetQuestions").back();
   EXPECT_EQ(asked.Param(1), "1");
@@ -85,7 +85,7 @@ TEST_F(Survey, AVisitorSigningOutAnswersEveryQuestionAndIsThanked) {
   Drive().Tap("OK");
   Drive().Tap("Continue");
   EXPECT_EQ(Answer(0),
-            "QuestionID=11&Score=2&FirstName=Susan&Surname=Carr&Position=Friend%20or%20Relative&Comment=Nobody%"
+            "QuestionID=11&Score=2&FirstName=Grace&Surname=Marchetti&Position=Friend%20or%20Relative&Comment=Nobody%"
             "20answered%20the%20door%20bell&anonymouslyOn=0&marketingOn=1&LookupIndex=1&LastQuestion=0&Skipped=0&"
             "StaffID=0");
 

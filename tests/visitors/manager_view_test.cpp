@@ -31,26 +31,26 @@ TEST_F(ManagerView, OnlyAFriendOrRelativesRowNamesWhomTheyVisit) {
               Drive().Sees("Touch to mark visitor as signed out"));
   for (const char* heading : {"Visitor Name", "Visitor Type", "Car Registration", "Sign In Time"})
     EXPECT_TRUE(Drive().Sees(heading)) << heading;
-  EXPECT_TRUE(Drive().Sees("Susan Carr") && Drive().Sees("Visiting: Edith Carr") && Drive().Sees("YK19 HBD"));
+  EXPECT_TRUE(Drive().Sees("Grace Marchetti") && Drive().Sees("Visiting: Ivy Marchetti") && Drive().Sees("LS70 GMA"));
   EXPECT_TRUE(Drive().Sees("Dean Whitaker") && Drive().Sees("Contractor"));
   EXPECT_FALSE(Drive().Sees("Visiting: Walter Fenn"));
-  auto susan = TopOf("Susan Carr"), dean = TopOf("Dean Whitaker"), helen = TopOf("Dr Helen Price");
-  ASSERT_TRUE(susan && dean && helen);
-  // Dean signed in first, then Susan, then the GP; only Susan's row is
+  auto grace = TopOf("Grace Marchetti"), dean = TopOf("Dean Whitaker"), helen = TopOf("Dr Helen Price");
+  ASSERT_TRUE(grace && dean && helen);
+  // Dean signed in first, then Grace, then the GP; only Grace's row is
   // twice as high.
-  EXPECT_NEAR(*susan - *dean, 46, 2);
-  EXPECT_NEAR(*helen - *susan, 86, 2);
+  EXPECT_NEAR(*grace - *dean, 46, 2);
+  EXPECT_NEAR(*helen - *grace, 86, 2);
 }
 
 TEST_F(ManagerView, ATouchSignsTheVisitorOutAndTheListIsReadAgain) {
   OpenFresh("vBookManagerView");
   size_t loads = Count("GetSignedInVisitors");
-  // Susan's kind is asked a survey: the reply names it, and it is a plain
+  // Grace's kind is asked a survey: the reply names it, and it is a plain
   // success here.
-  ASSERT_TRUE(Drive().Tap("Susan Carr"));
+  ASSERT_TRUE(Drive().Tap("Grace Marchetti"));
   EXPECT_EQ(Home().RequestsFor("vBook_SignOutVisitor").back().Param(1), "1");
   EXPECT_EQ(Count("GetSignedInVisitors"), loads + 1);
-  EXPECT_FALSE(Drive().Sees("Susan Carr") || Drive().Sees("Thank You"));
+  EXPECT_FALSE(Drive().Sees("Grace Marchetti") || Drive().Sees("Thank You"));
   EXPECT_TRUE(Drive().Sees("Dean Whitaker"));
 
   Home().Script("vBook_SignOutVisitor", {.text = "Visit not signed in"});

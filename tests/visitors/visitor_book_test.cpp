@@ -123,7 +123,8 @@ TEST_F(VisitorBook, ANewFamilyVisitorRegistersWithAPinAndTheResidentsTheyVisit) 
   EXPECT_TRUE(SeesAlert("Thank You", "Please can you remember to sign out, thank you."));
   Drive().Tap("OK");
   EXPECT_TRUE(OnWelcome());
-  EXPECT_EQ(OpenVisits("Carr"), 2) << "Jo joins Susan, who is still in";
+  EXPECT_EQ(OpenVisits("Carr"), 1);
+  EXPECT_EQ(OpenVisits("Marchetti"), 1) << "Jo joins Grace, who is still in";
 
   // The PIN is Jo's now: another J. C. cannot take it.
   SignInAs("vbookFamily.png");
@@ -169,6 +170,14 @@ TEST_F(VisitorBook, AReturningVisitorSignsInByInitialsAndPin) {
             "VisitType=1&FirstName=Susan&Surname=Carr&CarReg=YK19%20HBD&PinNumber=2468&ServiceUsers=7%3b&"
             "Vaccination=");
   EXPECT_TRUE(SeesAlert("Thank You"));
+  Drive().Tap("OK");
+
+  // Signing out, she finds her one tile: she was not in before.
+  SignOutAs("vbookFamily.png");
+  int tiles = 0;
+  for (const auto& t : Drive().Texts()) tiles += t.text == "Susan Carr";
+  EXPECT_EQ(tiles, 1);
+  EXPECT_TRUE(Drive().Sees("Grace Marchetti"));
 }
 
 TEST_F(VisitorBook, WithoutTheDetailsSettingAMatchedVisitorIsSignedInAtOnceWithWhatTheHomeHolds) {
@@ -239,18 +248,18 @@ TEST_F(VisitorBook, SigningOutHandsTheVisitorToTheSurveyTheirKindIsAsked) {
   // Her tile, the only one, stands in the middle under the heading.
   bool seen = false;
   for (const auto& t : Drive().Texts()) {
-    if (t.text != "Susan Carr") continue;
+    if (t.text != "Grace Marchetti") continue;
     seen = true;
     EXPECT_NEAR(t.x + t.w / 2, 512, 1);
   }
   EXPECT_TRUE(seen);
-  ASSERT_TRUE(Drive().Tap("Susan Carr"));
+  ASSERT_TRUE(Drive().Tap("Grace Marchetti"));
   EXPECT_EQ(Home().RequestsFor("vBook_SignOutVisitor").back().Param(1), "1");
   ASSERT_TRUE(survey.WasOpened());
   EXPECT_EQ(survey.Param("Source").Text(), "vBook");
   EXPECT_EQ(survey.Param("SurveyID").Text(), "1");
   EXPECT_EQ(survey.Param("LookupIndex").Text(), "1");
-  EXPECT_EQ(OpenVisits("Carr"), 0);
+  EXPECT_EQ(OpenVisits("Marchetti"), 0);
 }
 
 TEST_F(VisitorBook, SignOutRepliesThankOrLeaveTheTilesForAnotherTouch) {
