@@ -193,8 +193,8 @@ const std::set<std::string>& HiddenRightYet() {
 }
 // Texts cut short or run under a control (tests/support/touch_checks.h).
 const std::set<std::string>& CutTextsYet() {
-  // The relatives' calendar cuts its details to a length, not to its column.
-  static const std::set<std::string> scenes = {"FandFDashboard"};
+  // Every scene keeps to the rule; a scene that cannot yet is named here.
+  static const std::set<std::string> scenes = {};
   return scenes;
 }
 
