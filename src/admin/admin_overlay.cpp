@@ -1,10 +1,14 @@
 // The administration menu: a tree of options that the server sends folder
 // by folder, and a keyword search over it. A choice closes the menu and is
 // handed to the screen beneath, which opens it.
+//
+// It stands on the overlay frame as a panel down the left edge, the
+// canvas's full height, drawn as its panel picture: the frame's cover dims
+// the page, hides its inputs and takes every touch outside the panel.
 #include <memory>
 
 #include "core/navigation/navigation.h"
-#include "core/screen.h"
+#include "core/overlay_screen.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/scroll_cue.h"
@@ -23,7 +27,6 @@ using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
 
-constexpr double kPanelWidth = 420;
 constexpr double kListLeft = 20, kListTop = 214, kListWidth = 380, kRowHeight = 56, kRows = 9;
 
 // A row of GetAdminMenuItems.
@@ -62,31 +65,23 @@ DisplayObject Caption(const std::string& text, double x, double y, double width,
   return label;
 }
 
-class AdminOverlay final : public Screen {
-  void Create(const Params&) override {
-    // The screen beneath is dimmed and takes no touches while the menu is open.
-    DisplayObject dim = platform::NewRect(512, 384, 1024, 768);
-    dim.SetFill(theme::kScrim.WithAlpha(0.35f));
-    dim.OnTouch([](const TouchEvent&) { return true; });
-    View().Insert(dim);
-    // The panel runs the full height of the screen, so that the list's last
-    // rows lie on it.
-    DisplayObject panel = platform::NewImage("Images/crReviewOverlay.png", kPanelWidth, 768);
-    panel.SetAnchor(0, 0.5).SetPosition(0, 384);
-    View().Insert(panel);
-    DisplayObject close = platform::NewImage("Images/closeWindow.png");
-    close.SetPosition(kPanelWidth - 34, 92);
-    close.OnTouch([](const TouchEvent& e) {
-      if (e.phase == TouchPhase::Ended && !State().NetworkCallOn.Truthy()) Close();
-      return true;
-    });
-    View().Insert(close);
-    View().Insert(Caption("Administration Menu", 20, 92, 300, "Poppins-Bold", 22, theme::kInk, platform::Align::Left));
-    View().Insert(
+class AdminOverlay final : public OverlayScreen {
+ public:
+  AdminOverlay()
+      : OverlayScreen({.title = "Administration Menu",
+                       .window = kSideOverlayWindow,
+                       .picture = "Images/crReviewOverlay.png",
+                       .pictureOnly = true,
+                       .closeEffect = platform::Effect::SlideLeft,
+                       .closeMs = 400}) {}
+
+ private:
+  void DrawStill() override {
+    Body().Insert(
         Caption("Search Menu Options:", 20, 138, 300, "Poppins-Medium", 16, theme::kInk, platform::Align::Left));
     DisplayObject box = platform::NewRoundedRect(170, 182, 300, 40, 6);
     box.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 2);
-    View().Insert(box);
+    Body().Insert(box);
     search_ =
         platform::TextField({.left = 28,
                              .top = 166,
@@ -96,14 +91,14 @@ class AdminOverlay final : public Screen {
                              .hasBackground = false,
                              .allowedCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ",
                              .owner = guard()});
-    View().Insert(search_.View());
+    Body().Insert(search_.View());
     DisplayObject icon = platform::NewImage("Images/searchIcon.png");
     icon.SetPosition(360, 182);
     icon.OnTouch([this](const TouchEvent& e) {
       if (e.phase == TouchPhase::Ended && !State().NetworkCallOn.Truthy()) Search();
       return true;
     });
-    View().Insert(icon);
+    Body().Insert(icon);
   }
 
   void Show(platform::Phase phase) override {
@@ -112,9 +107,7 @@ class AdminOverlay final : public Screen {
     ShowFolder();
   }
 
-  void Destroy() override { search_.Remove(); }
-
-  static void Close() { platform::HideOverlay(platform::Effect::SlideLeft, 400); }
+  void Left() override { search_.Remove(); }
 
   void NewList() {
     list_.View().Remove();
@@ -125,7 +118,7 @@ class AdminOverlay final : public Screen {
                                  .noLines = true,
                                  .onRowRender = [this](const platform::TableRow& row) { Render(row); },
                                  .onRowTouch = [this](const platform::RowTouchEvent& e) { Touched(e); }});
-    View().Insert(list_.View());
+    Body().Insert(list_.View());
   }
 
   void ShowFolder() {
@@ -237,7 +230,7 @@ class AdminOverlay final : public Screen {
     }
   }
 
-  static void Choose(const std::string& screen, const std::string& parameter) {
+  void Choose(const std::string& screen, const std::string& parameter) {
     auto& s = State();
     s.AdminLoadScreen = screen;
     s.AdminLoadParams = parameter;

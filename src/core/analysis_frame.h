@@ -37,21 +37,37 @@
 // its band holds the section button and the resident, its body the list of
 // monitoring, the chosen one's header and its table or chart.
 //
+// The training lists (the home's matrix, a member's own, the courses and
+// the mandatory rules) stand under the records' light band with their
+// heading centred on it; the matrix keeps its filters in a row over the
+// list (DrawFilterRow), each chosen value sent when its refresh picture is
+// touched, and has no options panel.
+//
 // The handover's analysis views (fluid, movements, weights) draw a lighter
 // band with a view drop-down and a group chooser, and have no options; they
 // stand on their own table (handover/analysis_rules.h).
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/screen.h"
+#include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/sliding_options_panel.h"
 #include "platform/display.h"
 
 namespace core {
 
+// The band under the header: the analyses' navy one, or the records' light
+// band (theme::kFamilyBand) that lists of a record family stand under.
+enum class AnalysisBand { Navy, Light };
+
 struct AnalysisShape {
   int headerButtons = 1;  // HeaderButtonSet
   std::string helpContext;
+  AnalysisBand band = AnalysisBand::Navy;
+  // A bold heading centred on the band; empty: none (the screen titles
+  // its content itself).
+  std::string heading;
   std::string bandIcon;  // a picture at the band's left; empty: none
   // The content's left edge and width, which the panel takes too.
   double left = 40, width = 944;
@@ -62,6 +78,21 @@ struct AnalysisShape {
   std::string reloadCaption = "Reload";
   // False: the screen has no further options, and no button for them.
   bool furtherOptions = true;
+};
+
+// One filter of a row over the content: a named drop-down offering
+// `choices`, on the first of them until another is chosen.
+struct AnalysisFilter {
+  std::string name;   // its name in the drop-down registry
+  std::string title;  // the title of its list when it opens
+  double width = 200;
+  ChoiceList choices;
+};
+
+struct AnalysisFilterRow {
+  double y = 206;  // the row's middle
+  double gap = 14;
+  std::vector<AnalysisFilter> filters;
 };
 
 class AnalysisScreen : public Screen {
@@ -88,6 +119,12 @@ class AnalysisScreen : public Screen {
   void CloseOptions(std::function<void()> done = nullptr) { panel_.Close(std::move(done)); }
   // Takes the panel away at once, its fields too.
   void ResetOptions() { panel_.RemoveNow(); }
+  // Draws filters in a row from the content's left edge, each on its first
+  // choice, and after them the refresh picture: a touch on it (on the
+  // touch's start, while no request runs) calls Reload(), which reads the
+  // chosen values (GetListValue); choosing a value sends nothing by itself.
+  // Leaving the screen takes the filters out of the registry.
+  void DrawFilterRow(const AnalysisFilterRow& row);
 
   // The frame's Create and Destroy; a screen that needs its own Destroy
   // calls the frame's from it.
@@ -99,6 +136,7 @@ class AnalysisScreen : public Screen {
 
   AnalysisShape shape_;
   SlidingOptionsPanel panel_;
+  std::vector<std::string> filterNames_;
 };
 
 }  // namespace core

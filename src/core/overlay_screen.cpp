@@ -25,7 +25,8 @@ OverlayWindowLook OverlayScreen::Look() const {
           .title = options_.title,
           .titleSize = options_.titleSize,
           .titleRow = options_.titleRow,
-          .picture = options_.picture};
+          .picture = options_.picture,
+          .pictureOnly = options_.pictureOnly};
 }
 
 OverlayWindow OverlayScreen::ScrollBounds() const {

@@ -6,7 +6,8 @@
 // top right corner. What tells overlays apart is data (OverlayOptions): the
 // window's size and place (a full page, for the picture viewers), the
 // title, whether the body scrolls, how it leaves. The staff records, the rota, the kitchen and the portal open their
-// overlays on it.
+// overlays on it, and the administration menu is a panel down the left edge
+// on it (kSideOverlayWindow, drawn by its panel picture alone).
 //
 // The contract:
 //   - Create calls Opening(), then draws the cover, the window, the title,
@@ -69,8 +70,11 @@ struct OverlayOptions {
   OverlayWindow window;
   double titleSize = 20;
   double titleRow = kOverlayTitleRow;
-  // A window drawn as a picture of its own (OverlayWindowLook::picture).
+  // A window drawn as a picture of its own (OverlayWindowLook::picture),
+  // and whether that picture is the whole window, outline and all
+  // (OverlayWindowLook::pictureOnly: the administration menu's panel).
   std::string picture;
+  bool pictureOnly = false;
   // The body is a scroll view over the window's inside.
   bool scrolls = false;
   platform::Effect closeEffect = platform::Effect::Fade;

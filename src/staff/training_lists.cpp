@@ -17,21 +17,17 @@
 // again (the matrix with the filters as they stand); closed without a save
 // it sends nothing.
 //
-// The lists are built by hand rather than on the analysis frame: they stand
-// under the records' light band with a centred heading and the tabs, and the
-// matrix's filters stay in a row over the list rather than in a panel that
-// slides it down, so the frame's navy band and options panel would change
-// the page carers know. Their loads run in order on the screen base.
+// They stand on the analysis frame with the records' light band, their
+// heading centred on it, and no options panel: the matrix's filters stand
+// in the frame's row over the list, sent by its refresh picture. Their loads
+// run in order on the screen base.
 #include <string>
 #include <vector>
 
+#include "core/analysis_frame.h"
 #include "core/navigation/navigation.h"
-#include "core/screen.h"
 #include "core/state/session.h"
-#include "core/toolkit/bands.h"
 #include "core/toolkit/foot_bar.h"
-#include "core/toolkit/header.h"
-#include "core/toolkit/images.h"
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/placed_text.h"
 #include "core/toolkit/radio_row.h"
@@ -98,25 +94,33 @@ const ListShape& ShapeOf(Kind kind) {
 // The drop-downs of the matrix's filters, by name, in their order.
 constexpr const char* kFilters[] = {"trainingStaffFilter", "trainingCourseFilter", "trainingAlertFilter",
                                     "trainingOrderFilter"};
-constexpr double kFilterY = 206, kFilterWidths[] = {230, 250, 170, 200}, kFilterLeft = 40, kFilterGap = 14;
+constexpr double kFilterY = 206, kFilterWidths[] = {230, 250, 170, 200};
 constexpr double kTabsY = 158, kListLeft = 40, kListWidth = 944, kListBottom = 652;
 
-class TrainingList : public Screen {
+class TrainingList : public AnalysisScreen {
  public:
   explicit TrainingList(Kind kind) : shape_(ShapeOf(kind)) {}
 
  private:
-  void Create(const Params&) override {
-    RemovePrevious();
-    View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
-    View().Insert(StandardDisplayBox({.color = theme::kFamilyBand}));
-    View().Insert(PlacedText(
-        shape_.heading,
-        {.x = 512, .y = 110, .size = 20, .font = "Arial-Bold", .color = theme::kNavy, .anchorX = 0.5, .anchorY = 0.5}));
+  AnalysisShape Shape() const override {
+    return {.headerButtons = 1,
+            .band = AnalysisBand::Light,
+            .heading = shape_.heading,
+            .left = kListLeft,
+            .width = kListWidth,
+            .furtherOptions = false};
+  }
+
+  void BuildBody() override {
     if (shape_.tabs) DrawTabs();
     if (!shape_.addCaption.empty())
       View().Insert(FootBar({.buttons = {{.caption = shape_.addCaption, .act = [this] { OpenEditor(-1); }}}}));
   }
+
+  // No options panel: the matrix's filters stand in a row over the list.
+  DisplayObject OptionsContent() const override { return {}; }
+  void FillOptions(DisplayObject, double, double) override {}
+  void Reload() override { Load(); }
 
   void DrawTabs() {
     size_t own = shape_.kind == Kind::Courses ? 1 : shape_.kind == Kind::Mandatory ? 2 : 0;
@@ -160,42 +164,16 @@ class TrainingList : public Screen {
   void DrawFilters() {
     ChoiceList staff{{-1, "All Staff"}};
     for (const StaffListRow& s : staffRows_) staff.push_back({s.StaffID, s.StaffName});
-    const ChoiceList lists[] = {staff,
-                                ActiveCourseChoices(courses_, {-1, "All Courses"}),
-                                {{-1, "All Alerts"}, {1, "Good"}, {2, "Warning"}, {3, "Urgent"}},
-                                {{1, "Order by Staff"}, {2, "Order by Training"}, {3, "Order by Alert"}}};
-    static const char* kTitles[] = {"Staff", "Training Course", "Alert", "Order"};
-    double left = kFilterLeft;
-    for (size_t i = 0; i < 4; ++i) {
-      ClearListValue(kFilters[i]);
-      View().Insert(SuperDropDown({.width = kFilterWidths[i],
-                                   .left = left,
-                                   .y = kFilterY,
-                                   .list = lists[i],
-                                   .name = kFilters[i],
-                                   .fontSize = 15,
-                                   .boxHeight = 44,
-                                   .modalTitle = kTitles[i]}));
-      View().Insert(SetListValue({.name = kFilters[i],
-                                  .value = lists[i][0][0],
-                                  .text = lists[i][0][1].Text(),
-                                  .x = left,
-                                  .y = kFilterY,
-                                  .fontSize = 15}));
-      left += kFilterWidths[i] + kFilterGap;
-    }
-    View().Insert(StandardImage({.name = "Refresh.png",
-                                 .x = left + 30,
-                                 .y = kFilterY,
-                                 .listener =
-                                     [this](const platform::TouchEvent& e) {
-                                       if (e.phase == platform::TouchPhase::Began && !State().NetworkCallOn.Truthy())
-                                         Load();
-                                       return true;
-                                     },
-                                 .id = "refresh",
-                                 .width = 56,
-                                 .height = 56}));
+    DrawFilterRow(
+        {.y = kFilterY,
+         .filters = {
+             {kFilters[0], "Staff", kFilterWidths[0], staff},
+             {kFilters[1], "Training Course", kFilterWidths[1], ActiveCourseChoices(courses_, {-1, "All Courses"})},
+             {kFilters[2], "Alert", kFilterWidths[2], {{-1, "All Alerts"}, {1, "Good"}, {2, "Warning"}, {3, "Urgent"}}},
+             {kFilters[3],
+              "Order",
+              kFilterWidths[3],
+              {{1, "Order by Staff"}, {2, "Order by Training"}, {3, "Order by Alert"}}}}});
   }
 
   // The screen's list, with its parameters as they stand when it is sent.
@@ -335,9 +313,7 @@ class TrainingList : public Screen {
   }
 
   void Destroy() override {
-    SuperDDRemoveListBox();
-    if (shape_.kind == Kind::Matrix)
-      for (const char* f : kFilters) ClearListValue(f);
+    AnalysisScreen::Destroy();
     table_.Remove();
   }
 

@@ -51,6 +51,26 @@ TEST_F(AdminMenu, AFolderLongerThanTheMenuSaysThatMoreLiesBelow) {
   EXPECT_FALSE(driver::ScrollCueFadeShown());
 }
 
+// The menu is modal: its cover hides the host's fields while it shows and
+// takes a tap outside the panel, the host's header included.
+TEST_F(AdminMenu, ItsCoverHidesTheHostsFieldsAndTakesEveryTapOutsideThePanel) {
+  Drive().Open("JumpPage");
+  platform::TextField beneath({.left = 520, .top = 400, .width = 300, .height = 40, .text = "beneath"});
+  platform::CurrentScene()->View().Insert(beneath.View());
+  ASSERT_TRUE(beneath.IsOnShow());
+  OpenMenu();
+  EXPECT_FALSE(beneath.IsOnShow()) << "the host's field under the menu";
+  Drive().TapAt(820, 30);   // the host's "User Home"
+  Drive().TapAt(670, 420);  // the host's field
+  EXPECT_EQ(Drive().OverlayName(), "adminOverlay");
+  EXPECT_EQ(Drive().Scene(), "JumpPage");
+  EXPECT_FALSE(platform::FocusedTextField().Exists()) << "the host's field took no focus";
+  Drive().Tap("closeWindow.png");
+  EXPECT_EQ(Drive().OverlayName(), "");
+  EXPECT_TRUE(beneath.IsOnShow()) << "shown again once the menu has gone";
+  beneath.Remove();
+}
+
 TEST_F(AdminMenu, AnOptionOpensOnTheHostWithABackEntry) {
   launcher::StandIn settings("systemSettings");
   OpenMenu();

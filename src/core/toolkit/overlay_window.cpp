@@ -22,8 +22,9 @@ void FitOverlayTitle(platform::DisplayObject title, const OverlayWindowLook& loo
 platform::DisplayObject DrawOverlayWindow(platform::DisplayObject into, const OverlayWindowLook& look) {
   const OverlayWindow& w = look.window;
   // The panel takes the touches that miss what stands on it, under a
-  // window picture too.
-  into.Insert(DialogPanel(w.CentreX(), w.top + w.height / 2, w.width, w.height));
+  // window picture too; a picture that is the whole window takes them itself.
+  bool alone = look.pictureOnly && !look.picture.empty();
+  if (!alone) into.Insert(DialogPanel(w.CentreX(), w.top + w.height / 2, w.width, w.height));
   if (look.picture.empty()) {
     platform::DisplayObject rule = platform::NewRect(w.CentreX(), w.top + look.titleRow - 1, w.width - 2, 2);
     rule.SetFill(theme::kLine);
@@ -31,6 +32,10 @@ platform::DisplayObject DrawOverlayWindow(platform::DisplayObject into, const Ov
   } else {
     platform::DisplayObject picture = platform::NewImage(look.picture, w.width, w.height);
     picture.SetPosition(w.CentreX(), w.top + w.height / 2);
+    if (alone) {
+      picture.OnTouch([](const platform::TouchEvent&) { return true; });
+      picture.OnTap([](const platform::TouchEvent&) { return true; });
+    }
     into.Insert(picture);
   }
   platform::DisplayObject title =

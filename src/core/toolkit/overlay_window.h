@@ -19,10 +19,11 @@ struct OverlayWindow {
   double Bottom() const { return top + height; }
   double CentreX() const { return left + width / 2; }
 };
-// The standard window, centred; the small one; a panel down the left side.
+// The standard window, centred; the small one; a panel down the left
+// edge, the canvas's full height, for a menu that slides in from the left.
 inline constexpr OverlayWindow kStandardOverlayWindow{};
 inline constexpr OverlayWindow kSmallOverlayWindow{.left = 192, .top = 59, .width = 640, .height = 650};
-inline constexpr OverlayWindow kSideOverlayWindow{.left = 10, .top = 64, .width = 420, .height = 640};
+inline constexpr OverlayWindow kSideOverlayWindow{.left = 0, .top = 0, .width = 420, .height = 768};
 // The full page, for a picture viewer or a page as large as the screen: a
 // margin of the dimmed page shows round it.
 inline constexpr OverlayWindow kFullPageOverlayWindow{.left = 8, .top = 6, .width = 1008, .height = 756};
@@ -43,6 +44,10 @@ struct OverlayWindowLook {
   // laid over the kit's panel in place of its rule; the title and the close
   // button stand on it as on the panel.
   std::string picture;
+  // The picture is the whole window, its outline too (a panel picture whose
+  // corners are not the kit's): no kit panel stands under it, and the
+  // picture takes the touches that miss what stands on it.
+  bool pictureOnly = false;
 };
 
 // The middle of the title row, where the title and the close button stand.
