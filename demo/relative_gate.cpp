@@ -471,9 +471,17 @@ bool DevicesPage(std::string_view page) {
   return std::find(kPages.begin(), kPages.end(), page) != kPages.end();
 }
 
+// A resident's picture by GUID is asked for in the name of the resident's
+// site GUID, which the home's own residents do not have: the UCode is then
+// empty, and the resident's GUID alone names the picture.
+bool OwnResidentsPicture(const Request& r) {
+  return r.page == "/Tendwick/ShowImageGuid.ashx" && r.Site().empty() &&
+         std::any_of(r.query.begin(), r.query.end(), [](const auto& field) { return field.first == "UCode"; });
+}
+
 // Whether the request says plainly who sends it: each identity key at most
-// once, no value padded with blanks, and a site identity and a device
-// named.
+// once, no value padded with blanks, and a site identity (empty only for a
+// picture of the home's own residents) and a device named.
 bool NamesItself(const Request& r) {
   if (AnotherService(r.command) || !DevicesPage(r.page)) return true;
   auto check = [&](std::string_view key) {
@@ -489,7 +497,7 @@ bool NamesItself(const Request& r) {
     if (!check(key)) return false;
   for (std::string_view key : kDeviceKeys)
     if (!check(key)) return false;
-  return !r.Site().empty() && !r.Device().empty();
+  return (!r.Site().empty() || OwnResidentsPicture(r)) && !r.Device().empty();
 }
 
 // Whether any device key of the request names a device that the home lists
@@ -527,11 +535,11 @@ bool DeviceAllowed(Db& db, const Request& r) {
   if (!DevicesPage(r.page)) return true;
   // An identity that names nothing the home knows (a sign-in that has
   // ended, say) speaks for nobody.
-  if (db.Value(R"(
+  if (!OwnResidentsPicture(r) && db.Value(R"(
         SELECT 1 FROM Site WHERE SiteCode = ?1 COLLATE NOCASE OR SiteGUID = ?1
         UNION ALL SELECT 1 FROM Organisation WHERE BusinessCode = ?1 COLLATE NOCASE
         UNION ALL SELECT 1 WHERE upper(?1) = 'SITWK7PXJ2HD' LIMIT 1)",
-               {r.Site()}) != "1")
+                                          {r.Site()}) != "1")
     return false;
   // A retired device has been refused already.
   return r.command != "GetOverridePassword" ||

@@ -253,6 +253,33 @@ TEST_F(RelativePortal, ARequestThatDoesNotSayPlainlyWhoSendsItIsRefused) {
   EXPECT_EQ(Ask(identity, "GetCarePlan_PersonalDetails", {"7"}, "Device1 "), kRefused);
 }
 
+// The pickers ask for a resident's picture by GUID in the name of the
+// resident's site GUID, which is empty for the home's own residents: that
+// is answered, as long as the device names itself and is not retired.
+TEST_F(RelativePortal, APictureByGuidOfTheHomesOwnResidentIsAnsweredWithAnEmptySite) {
+  const std::string edith =
+      "&SysCode=&ImageType=Resident2&ImageID=5e0b7c1a%2d93d2%2d4f6e%2d8a15%2dc2d4e6f80a17&StaffID=1";
+  const std::string portrait = home().Query("SELECT Bytes FROM Portrait WHERE ClientID = 7").at(0).at(0);
+  struct Case {
+    std::string label, identity;
+    bool answered;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"the home's own resident", "UCode=&DevCode=Lounge%20Tablet", true},
+           {"in the home's name", "UCode=SIT-DEMO&DevCode=Lounge%20Tablet", true},
+           {"no UCode at all", "DevCode=Lounge%20Tablet", false},
+           {"no device", "UCode=", false},
+           {"a device the home has retired", "UCode=&DevCode=Old%20Lounge%20Tablet", false},
+       }) {
+    SCOPED_TRACE(c.label);
+    std::string reply = Get("/Tendwick/ShowImageGuid.ashx?" + c.identity + edith);
+    EXPECT_EQ(reply == portrait, c.answered);
+    if (!c.answered) {
+      EXPECT_EQ(reply, kRefused);
+    }
+  }
+}
+
 TEST_F(RelativePortal, ANoteCarriesOnlyAPictureUploadedFromHerDevice) {
   std::string identity = SignIn(kSusan, "2580");
   const std::string jpeg = std::string("\xff\xd8\xff\xe0", 4) + "a walk in the garden" + "\xff\xd9";

@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/picture_file.h"
+#include "tests/support/page.h"
 
 namespace residents {
 using namespace core;
@@ -221,6 +222,36 @@ TEST_F(ResidentPickers, PicturesByGuidGoInTheNameOfTheSiteGuidEmptyOrNot) {
           << asked->url;
     }
   }
+}
+
+// The home answers a picture by GUID for its own residents, asked in the
+// name of their empty site GUID, and the picker keeps it: every tile shows
+// its portrait, and the next open finds them all on the device.
+TEST_F(ResidentPickers, EveryPortraitIsKeptAndTheNextOpenFetchesNone) {
+  const std::string edith = "5e0b7c1a-93d2-4f6e-8a15-c2d4e6f80a17";
+  for (const auto& file : platform::ListFolder(platform::Folder::Temporary))
+    if (!file.isFolder) platform::RemoveFile(file.name, platform::Folder::Temporary);
+  auto pictureRequests = [this] {
+    return std::count_if(sent_.begin(), sent_.end(), [](const platform::HttpRequest& r) {
+      return r.url.find("ShowImageGuid.ashx?") != std::string::npos;
+    });
+  };
+  sent_.clear();
+  Drive().Open("residentSelectImages2", Picker("BC", "Bowel Movements"));
+  EXPECT_GT(pictureRequests(), 10);
+  for (const auto& r : sent_) {
+    if (r.url.find("ShowImageGuid.ashx?UCode=&") == std::string::npos) continue;
+    std::string id = platform::Unescape(r.url.substr(r.url.find("&ImageID=") + 9));
+    id = id.substr(0, id.find('&'));
+    EXPECT_TRUE(platform::FileExists(id + ".jpg", platform::Folder::Temporary)) << id;
+  }
+  EXPECT_TRUE(driver::SeesPicture(Drive(), edith + ".jpg"));
+  launcher::StandIn host("test.host");
+  Drive().Open("test.host");
+  sent_.clear();
+  Drive().Open("residentSelectImages2", Picker("BC", "Bowel Movements"));
+  EXPECT_EQ(pictureRequests(), 0);
+  EXPECT_TRUE(driver::SeesPicture(Drive(), edith + ".jpg"));
 }
 
 TEST_F(ResidentPickers, AStaffMemberWithoutARecordThereStaysHome) {
