@@ -322,12 +322,13 @@ TEST_F(OrderedLoadTest, PartsLoadSideBySideWithTheScreenFreeAndTheNextStepWaitsF
   EXPECT_EQ(shownLoader->log, (Log{"refused"}));
   EXPECT_FALSE(State().HaltNav.Truthy());
 
-  // A new load drops the parts of the one before.
-  home().Script("GetCarePlan_Client", {.lateMs = 500, .times = 1});
-  shownLoader->StartTogether("late");
-  std::function<void()> lateAnswer = shownLoader->answer;
+  // A new load drops the parts of the one before: the window of the old
+  // one answered late leads nowhere.
+  shownLoader->StartTogether("old");
+  d().Settle();
+  std::function<void()> oldAnswer = shownLoader->answer;
   shownLoader->Start("again");
-  lateAnswer();
+  oldAnswer();
   d().Wait(1000);
   EXPECT_EQ(shownLoader->log, (Log{"again resident", "staff", "site 2", "site 1", "done"}));
 }
