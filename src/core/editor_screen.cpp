@@ -139,17 +139,21 @@ void EditorScreen::Save() {
   if (s.NetworkCallOn.Truthy() || s.HaltNav.Truthy() || posting_) return;
   // Nothing is sent for a form that never stood.
   if (!built_ || !Check()) return;
+  if (!Asks()) return GoAhead();
   ShowSimpleQuestion(guard(), options_.questionTitle, options_.questionText, [this](const DialogAnswer& answer) {
-    if (answer.button != 1) return;
-    if (options_.postDelayMs <= 0) return Post();
-    // Nothing leaves the screen before the post has gone.
-    posting_ = true;
-    State().HaltNav = 1;
-    platform::After(guard(), options_.postDelayMs, [this] {
-      posting_ = false;
-      State().HaltNav = platform::Value();
-      Post();
-    });
+    if (answer.button == 1) GoAhead();
+  });
+}
+
+void EditorScreen::GoAhead() {
+  if (options_.postDelayMs <= 0) return Post();
+  // Nothing leaves the screen before the post has gone.
+  posting_ = true;
+  State().HaltNav = 1;
+  platform::After(guard(), options_.postDelayMs, [this] {
+    posting_ = false;
+    State().HaltNav = platform::Value();
+    Post();
   });
 }
 
@@ -157,7 +161,10 @@ void EditorScreen::Post() {
   std::optional<SaveOptions> save = SaveRequest();
   if (!save) return;
   save->questionTitle.clear();
-  if (options_.afterSaveOpen) {
+  if (options_.afterSaveReply) {
+    save->goBack = false;
+    save->onSaved = options_.afterSaveReply;
+  } else if (options_.afterSaveOpen) {
     save->goBack = false;
     save->onSaved = [open = options_.afterSaveOpen](const std::string&) { open(); };
   } else if (options_.afterSave.empty()) {

@@ -2,25 +2,29 @@
 // The frame of a screen that edits one record: the header, the title band,
 // a form area (scrolling or not), and a foot bar of named buttons; it reads
 // what the form needs, one request after another, checks, asks, posts and
-// steps back. The staff records, the rota, the kitchen, the console and the
-// maintenance forms stand on it as the care plan's editors do.
+// steps back. The staff records, the rota, the kitchen, the console, the
+// maintenance forms and the custom form stand on it as the care plan's
+// editors do.
 //
 // The contract:
 //   - Create calls Opening(), then draws the ground, the header, the band,
 //     the form area and the foot bar, then calls DrawStill(): the screen can
 //     be left (back, Home or a foot button) whatever the replies are.
 //   - Once shown (once a visit), the loads run in order with navigation
-//     held. A reply that failed, is a web page or says "User Not Active"
+//     held; a load of parts (LoadStep::together: requests side by side, a
+//     window that waits for the person's choice) frees it until its parts
+//     have ended. A reply that failed, is a web page or says "User Not Active"
 //     shows its alert and stops the loading; so does a `read` that gives
 //     false. Either way the screen is freed, nothing is drawn into the form
 //     and nothing can be saved; after a refused reply LoadRefused() runs.
 //   - After the last load, DrawForm draws the form once; the page fades in
 //     if asked, the screen is freed and Built() is true.
 //   - Save() (a foot button's step) does nothing while a request is out or
-//     navigation is held; then Check() runs, the question is asked, and on
-//     "Yes" (after postDelayMs) SaveRequest() is posted. A refused save
-//     shows its alert and keeps every entry; a taken one shows its notice
-//     and steps back, or opens `afterSave` by name.
+//     navigation is held; then Check() runs, the question is asked (unless
+//     Asks() says not), and on "Yes" (after postDelayMs) SaveRequest() is
+//     posted. A refused save shows its alert and keeps every entry; a taken
+//     one shows its notice and steps back, or opens `afterSave` by name, or
+//     hands its reply to `afterSaveReply`.
 //   - Cancel() steps back unless a request is out or a post is waiting.
 //   - Reload() takes the form away as leaving does (LeaveForm(), the
 //     drop-downs, the multi-line texts, all that Form() holds) and runs the
@@ -87,7 +91,8 @@ struct EditorButton {
 };
 
 // One request of the loading, run by the screen base's ordered load; a
-// read may take later loads out of the options while the loading runs.
+// read may take later loads out of the options, or add more after it,
+// while the loading runs.
 using EditorLoad = LoadStep;
 
 struct EditorOptions {
@@ -109,9 +114,11 @@ struct EditorOptions {
   FootBarOptions footBar;  // its buttons are `foot`
   std::vector<EditorLoad> loads;
   // After a save: back to the opener, or, when given, this scene by name,
-  // or what afterSaveOpen does (a scene with parameters, say).
+  // or what afterSaveOpen does (a scene with parameters, say), or what
+  // afterSaveReply makes of the save's reply (a note that it names).
   std::string afterSave;
   std::function<void()> afterSaveOpen;
+  std::function<void(const std::string& reply)> afterSaveReply;
   std::string questionTitle = "Continue?", questionText = "Are you sure the information entered is correct?";
   // The post goes this long after "Yes" (ms); Save and Cancel wait for it.
   double postDelayMs = 0;
@@ -133,6 +140,9 @@ class EditorScreen : public Screen {
   virtual void DrawForm() = 0;
   // The checks in order; the first failure shows its alert and gives false.
   virtual bool Check() { return true; }
+  // Whether this save asks the question first (a draft kept as it stands
+  // need not).
+  virtual bool Asks() const { return true; }
   // The save of what the form holds now; none sends nothing.
   virtual std::optional<SaveOptions> SaveRequest() { return std::nullopt; }
   // What the screen must take away besides what the frame does.
@@ -169,6 +179,7 @@ class EditorScreen : public Screen {
 
   void Load();
   void FormLoaded();
+  void GoAhead();
   void Post();
   void TakeFormAway();
 

@@ -66,6 +66,7 @@ void Screen::SendStep(const std::shared_ptr<const OrderedLoad>& run, size_t inde
     return;
   }
   if (step->announce) step->announce();
+  if (step->together) return SendTogether(run, index, *step);
   std::vector<std::string> parameters = step->parameters ? step->parameters() : std::vector<std::string>{};
   std::string command = step->command;
   MakeNetworkCall(
@@ -84,6 +85,71 @@ void Screen::SendStep(const std::shared_ptr<const OrderedLoad>& run, size_t inde
         bool goOn = step.readRows ? step.readRows(rows) : !step.read || step.read(e.response);
         if (!goOn) return Ready();
         SendStep(run, index + 1);
+      },
+      command, std::move(parameters));
+}
+
+void Screen::SendTogether(const std::shared_ptr<const OrderedLoad>& run, size_t index, const LoadStep& step) {
+  auto join = std::make_shared<LoadParts::Join>();
+  join->load = loads_.guard();
+  join->joined = [this, run, index] {
+    State().HaltNav = 1;
+    SendStep(run, index + 1);
+  };
+  join->stop = [this, run](bool refused) {
+    // What is still out of a stopped load is never read.
+    loads_.Renew();
+    Ready();
+    if (refused && run->refused) run->refused();
+  };
+  LoadParts parts(join);
+  // The screen is free while the parts are out; the load holds it again
+  // when they have all ended. The step's own part keeps the parts from
+  // joining before every one of them has begun.
+  Ready();
+  std::function<void()> begun = parts.Begin();
+  step.together(parts);
+  begun();
+}
+
+// The parts of a step that load side by side.
+
+std::function<void()> LoadParts::Begin() const {
+  ++join_->out;
+  return [join = join_, ended = std::make_shared<bool>(false)] {
+    if (*ended) return;
+    *ended = true;
+    if (join->stopped || !platform::Alive(join->load)) return;
+    if (--join->out == 0) join->joined();
+  };
+}
+
+platform::Guard LoadParts::guard() const { return join_->load; }
+
+void LoadParts::Stop(const std::shared_ptr<Join>& join, bool refused) {
+  join->stopped = true;
+  join->stop(refused);
+}
+
+void LoadParts::Send(LoadStep part) const {
+  std::function<void()> end = Begin();
+  std::vector<std::string> parameters = part.parameters ? part.parameters() : std::vector<std::string>{};
+  std::string command = part.command;
+  MakeNetworkCall(
+      join_->load,
+      [join = join_, end, part = std::move(part)](const NetworkResponseEvent& e) {
+        if (join->stopped) return;
+        State().NetworkCallOn = LinkRequestsInFlight() > 0;
+        Rows rows;
+        bool usable = part.readRows ? LoadDataSet(e, rows, part.shape) : ReplyIsUsable(e);
+        if (!usable) {
+          if (part.passOver) return end();
+          return Stop(join, true);
+        }
+        bool goOn = part.readRows ? part.readRows(rows) : !part.read || part.read(e.response);
+        if (!goOn) return Stop(join, false);
+        // Ended only now: the parts that its read began are counted first.
+        end();
       },
       command, std::move(parameters));
 }

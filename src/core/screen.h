@@ -70,8 +70,10 @@ class Screen : public platform::Scene {
   // each reply judged (ReplyIsUsable) before it is read. A refused reply
   // shows its alert and stops the loading, and so does a read that gives
   // false; either way the screen is freed. After the last reply `done`
-  // runs and the screen is freed, unless it holds on. A new load drops
-  // what is left of the one before, so that no stale reply is read.
+  // runs and the screen is freed, unless it holds on. A step of parts
+  // (LoadStep::together) frees the screen until its parts have ended. A
+  // new load drops what is left of the one before, so that no stale reply
+  // is read.
   void LoadInOrder(OrderedLoad load);
   // Asks, posts and judges the reply by its success words.
   void ConfirmAndSave(SaveOptions options);
@@ -86,6 +88,7 @@ class Screen : public platform::Scene {
  private:
   void Post(SaveOptions options);
   void SendStep(const std::shared_ptr<const OrderedLoad>& run, size_t index);
+  void SendTogether(const std::shared_ptr<const OrderedLoad>& run, size_t index, const LoadStep& step);
 
   platform::Lifetime loads_;  // the requests of the current ordered load
 };

@@ -4,32 +4,36 @@
 // as a draft to be continued. Live, it records for a resident and steps
 // back; tried out, it loads afresh after each save.
 //
-// The loading runs in steps (the header and the drafts; then dates, health
-// issues and earlier answers one after another, each an ordered load of the
-// screen base; then every section's questions and every picture at once),
-// and the form is drawn as soon as the last part has come. A reply that is
-// refused, empty or cut short stops the loading with its alert; the header
-// still leads away. The form stays built by hand, not on the editor frame:
-// the drafts window can stop its loading for a choice, its sections and
-// pictures load side by side, and its foot follows from the header.
+// It stands on the editor frame, and its loads follow from the form's
+// header: the drafts, for a form that keeps them; the window that offers
+// them, a load that waits for the person's choice (the screen free
+// meanwhile, so that its close leads back); the dates, health issues and
+// earlier answers one after another; then every section's questions and
+// every picture side by side, and the form is drawn once the last of them
+// has come. A section's part ends when questions land in it, matched by the
+// section that the reply names, so a reply that names no section of the
+// form leaves it waiting. A reply that is refused, empty or cut short stops
+// the loading with its alert; the header still leads away. The band and the
+// foot wait, hidden, under the loading cover, and the foot's buttons follow
+// from the header. A final save is checked and asked as the header says; a
+// draft is posted as it stands. Loading again (the try-it mode's Refresh,
+// and after a save there) is the frame's Reload, which begins a new load:
+// what the load before still awaited is dropped with its lifetime.
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/editor_screen.h"
 #include "core/link/builders.h"
 #include "core/link/pictures.h"
 #include "core/navigation/navigation.h"
-#include "core/screen.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/bands.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/foot_bar.h"
-#include "core/toolkit/header.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/loading_cover.h"
-#include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/placed_text.h"
@@ -44,8 +48,6 @@
 #include "custommonitoring/simple_form_rules.h"
 #include "platform/files.h"
 #include "platform/http.h"
-#include "platform/lifetime.h"
-#include "platform/loop.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
 #include "platform/widget_scroll.h"
@@ -70,33 +72,33 @@ constexpr platform::Color kScoreInk = platform::Color::Rgb(185, 28, 28);
 
 bool Numeric(const std::string& text) { return core::ReadNumber<long long>(text).has_value(); }
 
-class SimpleForm final : public core::Screen {
-  void Create(const platform::Params& params) override {
-    RemovePrevious();
+class SimpleForm final : public core::EditorScreen {
+ public:
+  SimpleForm()
+      : EditorScreen({.band = {.color = theme::kNavy, .titleColor = platform::colors::kWhite},
+                      .afterSaveReply = [this](const std::string& reply) { Saved(reply); },
+                      .questionTitle = "Save Record?",
+                      .dropDowns = {kDateField, kRedFlagField, kIssueField},
+                      .multiLineTexts = true}) {}
+
+ private:
+  void Opening(const platform::Params& params) override {
     custId_ = platform::Field(params, "CustMonitoringID").Text();
     clientId_ = platform::Field(params, "ClientID").Text();
     mcid_ = platform::Field(params, "MCID").Text();
     if (mcid_.empty()) mcid_ = "0";
     tryIt_ = platform::Field(params, "TryItFirst").NumberOr(0) != 0;
-    bool noBack = tryIt_ && platform::Field(params, "NoBack").NumberOr(0) != 0;
-    View().Insert(core::CreateStandardHeader(
-        {.buttonSet = tryIt_ ? 5 : 1, .staffName = State().StaffName.Text(), .hideBack = noBack}));
+    Options().headerButtons = tryIt_ ? 5 : 1;
+    Options().hideBack = tryIt_ && platform::Field(params, "NoBack").NumberOr(0) != 0;
+    Options().loads = {HeaderLoad()};
+  }
+
+  void DrawStill() override {
     if (tryIt_)
       View().Insert(core::StandardButton(
           {.text = "Refresh", .listener = core::OnRelease([this] { Refresh(); }), .x = 940, .y = 30}));
-    page_ = platform::NewGroup();
-    View().Insert(page_);
-  }
-
-  void Show(platform::Phase phase) override {
-    if (phase != platform::Phase::Did || started_) return;
-    started_ = true;
-    StartLoading();
-  }
-
-  void Destroy() override {
-    form_.End();
-    ClearFields();
+    HideFrame();
+    ShowCover();
   }
 
   void OverlayEnded(const std::string&) override {
@@ -108,128 +110,128 @@ class SimpleForm final : public core::Screen {
 
   void Refresh() {
     if (State().NetworkCallOn.Truthy() || State().OverlayShow.Truthy()) return;
-    StartLoading();
+    LoadAgain();
   }
 
-  // Loads the form afresh: whatever the last loading still awaits (its
-  // sections, its pictures) is dropped with its lifetime.
-  void StartLoading() {
-    form_.Renew();
-    ClearFields();
-    page_.RemoveChildren();
-    header_ = {};
-    sections_.clear();
-    bands_.clear();
-    dates_.clear();
-    issues_.clear();
-    lastData_.clear();
-    draftHeader_ = "0";
-    previousDone_ = built_ = false;
+  void LoadAgain() {
+    Reload();
+    ShowCover();
+  }
+
+  void ShowCover() {
     cover_.Remove();
     cover_ = core::LoadingCover(0, kHeaderFoot, platform::kCanvasWidth, platform::kCanvasHeight - kHeaderFoot);
     View().Insert(cover_);
-    waiting_ = true;
-    // The header, then the drafts for a form that saves them.
-    LoadInOrder({.steps = {{.command = "GetCustomSimpleMonitoringData",
-                            .parameters =
-                                [this] {
-                                  return std::vector<std::string>{custId_, StaffIndex(), clientId_};
-                                },
-                            .readRows = [this](const core::Rows& rows) { return ReadHeader(rows); }}},
-                 .next = [this] { return DraftsLoad(); },
-                 .done = [this] { drafts_.empty() ? LoadLists() : OfferDrafts(); },
-                 .refused = [this] { StopWaiting(); }});
+  }
+
+  // The band and the foot show with the form.
+  void HideFrame() {
+    Band().SetVisible(false);
+    Foot().SetVisible(false);
   }
 
   static std::string StaffIndex() { return State().StaffIndex.Text(); }
 
+  core::EditorLoad HeaderLoad() {
+    return {.command = "GetCustomSimpleMonitoringData",
+            .parameters =
+                [this] {
+                  return std::vector<std::string>{custId_, StaffIndex(), clientId_};
+                },
+            .readRows = [this](const core::Rows& rows) { return ReadHeader(rows); }};
+  }
+
+  // The header says what is loaded after it.
   bool ReadHeader(const core::Rows& rows) {
     if (rows.empty() || rows[1].size() < 3) {
       NotLoaded();
       return false;
     }
     header_ = FormHeader::From(rows[1]);
-    drafts_.clear();
-    draftsAsked_ = false;
+    if (header_.savesAsDraft) {
+      Options().loads.push_back(DraftsLoad());
+    } else {
+      LoadListsNext(false);
+    }
     return true;
   }
 
-  std::optional<core::LoadStep> DraftsLoad() {
-    if (!header_.savesAsDraft || draftsAsked_) return std::nullopt;
-    draftsAsked_ = true;
-    return core::LoadStep{.command = "GetCustomMonitoringDrafts",
-                          .parameters =
-                              [this] {
-                                return std::vector<std::string>{custId_, clientId_, StaffIndex()};
-                              },
-                          .readRows =
-                              [this](const core::Rows& rows) {
-                                for (const core::Row& r : rows)
-                                  if (!r[1].empty())
-                                    drafts_.push_back({.headerId = r[1], .staff = r[3], .savedOn = r[4]});
-                                return true;
-                              }};
+  core::EditorLoad DraftsLoad() {
+    return {.command = "GetCustomMonitoringDrafts",
+            .parameters =
+                [this] {
+                  return std::vector<std::string>{custId_, clientId_, StaffIndex()};
+                },
+            .readRows =
+                [this](const core::Rows& rows) {
+                  std::vector<DraftRow> drafts;
+                  for (const core::Row& r : rows)
+                    if (!r[1].empty()) drafts.push_back({.headerId = r[1], .staff = r[3], .savedOn = r[4]});
+                  if (drafts.empty()) {
+                    LoadListsNext(false);
+                  } else {
+                    Options().loads.push_back(
+                        {.together = [this, drafts](const core::LoadParts& parts) { OfferDrafts(drafts, parts); }});
+                  }
+                  return true;
+                }};
   }
 
-  void NotLoaded() {
-    core::ShowSimpleAlert("Form Not Loaded", "This form could not be read from the server.  Please try again later.");
-    StopWaiting();
-  }
-
-  // The form can never be drawn: the cover goes, and the header leads away.
-  void StopWaiting() {
-    waiting_ = false;
-    cover_.Remove();
-    State().HaltNav = platform::Value();
-  }
-
-  void OfferDrafts() {
+  // The form waits for the person's choice: a draft to continue, a new
+  // entry, or the window's close, which leads back.
+  void OfferDrafts(const std::vector<DraftRow>& drafts, const core::LoadParts& parts) {
+    std::function<void()> chosen = parts.Begin();
     popup_.Remove();
-    popup_ = DraftsWindow({.drafts = drafts_,
-                           .choose = [this](const DraftRow& d) { ContinueDraft(d); },
+    popup_ = DraftsWindow({.drafts = drafts,
+                           .choose = [this, parts, chosen](const DraftRow& d) { ContinueDraft(d, parts, chosen); },
                            .newEntry =
-                               [this] {
+                               [this, chosen] {
                                  popup_.Remove();
                                  draftHeader_ = "0";
-                                 LoadLists();
+                                 LoadListsNext(false);
+                                 chosen();
                                },
                            .close =
                                [this] {
                                  if (State().NetworkCallOn.Truthy()) return;
                                  popup_.Remove();
                                  State().OverlayShow = false;
-                                 core::GoBack();
+                                 Cancel();
                                }})
                  .group;
     View().Insert(popup_);
   }
 
   // A refused draft leaves the window up for another choice.
-  void ContinueDraft(const DraftRow& draft) {
+  void ContinueDraft(const DraftRow& draft, const core::LoadParts& parts, const std::function<void()>& chosen) {
     if (State().NetworkCallOn.Truthy()) return;
-    LoadInOrder({.steps = {{.command = "GetCustomSimplePreviousData2",
-                            .parameters =
-                                [this, id = draft.headerId] {
-                                  return std::vector<std::string>{custId_, clientId_, id};
-                                },
-                            .readRows =
-                                [this, id = draft.headerId](const core::Rows& rows) {
-                                  draftHeader_ = id;
-                                  lastData_ = ReadSavedAnswers(rows);
-                                  header_.loadPreviousData = true;
-                                  previousDone_ = true;
-                                  popup_.Remove();
-                                  return true;
-                                }}},
-                 .done = [this] { LoadLists(); }});
+    parts.Send({.command = "GetCustomSimplePreviousData2",
+                .parameters =
+                    [this, id = draft.headerId] {
+                      return std::vector<std::string>{custId_, clientId_, id};
+                    },
+                .readRows =
+                    [this, id = draft.headerId, window = popup_, chosen](const core::Rows& rows) {
+                      // "New Entry" was chosen while the draft's answers were on their way.
+                      if (!window.Exists()) return true;
+                      draftHeader_ = id;
+                      lastData_ = ReadSavedAnswers(rows);
+                      header_.loadPreviousData = true;
+                      popup_.Remove();
+                      LoadListsNext(true);
+                      chosen();
+                      return true;
+                    },
+                .passOver = true});
   }
 
-  // The lists the header asks for, one after another, then the sections.
-  void LoadLists() {
-    std::vector<core::LoadStep> steps;
+  // The lists that the header asks for, one after another, then the
+  // sections; a draft's answers stand in for the earlier ones.
+  void LoadListsNext(bool draftChosen) {
+    std::vector<core::EditorLoad>& loads = Options().loads;
     const core::DataSetOptions pipes{.rowSeparator = "|", .columnSeparator = "¬"};
     if (header_.includeDateTime)
-      steps.push_back({.command = "BathDates",
+      loads.push_back({.command = "BathDates",
                        .readRows =
                            [this](const core::Rows& rows) {
                              for (const core::Row& r : rows)
@@ -238,7 +240,7 @@ class SimpleForm final : public core::Screen {
                            },
                        .shape = pipes});
     if (header_.includeHealthIssue)
-      steps.push_back({.command = "HealthIssues",
+      loads.push_back({.command = "HealthIssues",
                        .parameters =
                            [this] {
                              return std::vector<std::string>{clientId_, "XX"};
@@ -251,8 +253,8 @@ class SimpleForm final : public core::Screen {
                            },
                        .shape = pipes});
     // Refused, the form is drawn without them, with its defaults.
-    if (!previousDone_ && header_.loadPreviousData)
-      steps.push_back({.command = "GetCustomSimplePreviousData",
+    if (!draftChosen && header_.loadPreviousData)
+      loads.push_back({.command = "GetCustomSimplePreviousData",
                        .parameters =
                            [this] {
                              return std::vector<std::string>{custId_, clientId_};
@@ -263,37 +265,38 @@ class SimpleForm final : public core::Screen {
                              return true;
                            },
                        .passOver = true});
-    LoadInOrder({.steps = std::move(steps), .done = [this] { LoadSections(); }, .refused = [this] { StopWaiting(); }});
+    loads.push_back({.together = [this](const core::LoadParts& parts) { LoadSections(parts); }});
   }
 
-  // Every section's questions and every picture at once; the form is drawn
-  // as soon as the last of them has come.
-  void LoadSections() {
-    previousDone_ = true;
+  // Every section's questions and every picture at once, each a part of
+  // the load: a section ends when its questions have landed, a picture
+  // when its download has ended.
+  void LoadSections(const core::LoadParts& parts) {
     bands_ = ReadBands(header_.bands);
     for (size_t b = 0; b < bands_.size(); ++b)
       if (bands_[b].IsPicture()) {
         bands_[b].ended = false;
         std::string id = bands_[b].id;
-        core::DownloadPicture(form_.guard(), {.type = "ScoreMappingImage", .id = id},
-                              [this, b, id](bool completed, const std::string&) {
-                                if (b >= bands_.size() || bands_[b].id != id) return;
-                                bands_[b].ended = true;
-                                bands_[b].file = Kept(completed, BandPictureName(id));
-                                DrawWhenLoaded();
+        core::DownloadPicture(parts.guard(), {.type = "ScoreMappingImage", .id = id},
+                              [this, b, id, ended = parts.Begin()](bool completed, const std::string&) {
+                                if (b < bands_.size()) {
+                                  bands_[b].ended = true;
+                                  bands_[b].file = Kept(completed, BandPictureName(id));
+                                }
+                                ended();
                               });
       }
     sections_ = ReadSections(header_.sections);
-    for (const Section& s : sections_)
-      core::MakeNetworkCall(form_.guard(),
-                            [this](const core::NetworkResponseEvent& e) {
-                              State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
-                              core::Rows rows;
-                              if (!core::LoadDataSet(e, rows)) return StopWaiting();
-                              SectionArrived(rows);
-                            },
-                            "GetCustomSimpleMonitoring_QuestionData2", {s.id, clientId_, StaffIndex()});
-    DrawWhenLoaded();  // a form without sections
+    landed_.clear();
+    for (const Section& s : sections_) {
+      landed_.push_back(parts.Begin());
+      parts.Send({.command = "GetCustomSimpleMonitoring_QuestionData2",
+                  .parameters =
+                      [this, id = s.id] {
+                        return std::vector<std::string>{id, clientId_, StaffIndex()};
+                      },
+                  .readRows = [this, parts](const core::Rows& rows) { return SectionArrived(rows, parts); }});
+    }
   }
 
   // A picture that could not be fetched still ends: a placeholder stands in.
@@ -303,54 +306,49 @@ class SimpleForm final : public core::Screen {
                : "";
   }
 
-  void SectionArrived(const core::Rows& rows) {
-    if (rows.empty() || rows[1][2].empty()) return NotLoaded();
+  // A reply lands in the section that its first row names; one that names
+  // no section of the form is passed by, and the form waits on.
+  bool SectionArrived(const core::Rows& rows, const core::LoadParts& parts) {
+    if (rows.empty() || rows[1][2].empty()) {
+      NotLoaded();
+      return false;
+    }
     auto id = core::ReadNumber<double>(rows[1][2]);
     for (size_t s = 0; s < sections_.size(); ++s) {
       Section& section = sections_[s];
       if (!id || core::ReadNumber<double>(section.id) != id) continue;
       section.questions = ReadQuestions(rows);
       section.loaded = true;
-      platform::Soon(form_.guard(), [this] { DrawWhenLoaded(); });
       for (size_t q = 0; q < section.questions.size(); ++q)
         for (size_t r = 0; r < section.questions[q].responses.size(); ++r) {
-          Response& response = section.questions[q].responses[r];
-          if (response.ended) continue;
-          std::string responseId = response.id;
-          core::DownloadPicture(form_.guard(),
+          if (section.questions[q].responses[r].ended) continue;
+          core::DownloadPicture(parts.guard(),
                                 {.type = "SingleCustomMonitoring",
-                                 .id = responseId,
+                                 .id = section.questions[q].responses[r].id,
                                  .fileName = ResponsePictureName(s + 1, q + 1, r + 1)},
-                                [this, s, q, r, responseId](bool completed, const std::string&) {
-                                  if (s >= sections_.size()) return;
-                                  auto& questions = sections_[s].questions;
-                                  if (q >= questions.size() || r >= questions[q].responses.size()) return;
-                                  Response& owner = questions[q].responses[r];
-                                  if (owner.id != responseId) return;
-                                  owner.ended = true;
-                                  owner.file = Kept(completed, ResponsePictureName(s + 1, q + 1, r + 1));
-                                  DrawWhenLoaded();
+                                [this, s, q, r, ended = parts.Begin()](bool completed, const std::string&) {
+                                  if (s < sections_.size() && q < sections_[s].questions.size() &&
+                                      r < sections_[s].questions[q].responses.size()) {
+                                    Response& owner = sections_[s].questions[q].responses[r];
+                                    owner.ended = true;
+                                    owner.file = Kept(completed, ResponsePictureName(s + 1, q + 1, r + 1));
+                                  }
+                                  ended();
                                 });
         }
-      return;
+      if (s < landed_.size()) landed_[s]();
+      return true;
     }
+    return true;
   }
 
-  // Run as each part arrives: the form shows as soon as the last has come.
-  void DrawWhenLoaded() {
-    if (built_ || !waiting_) return;
-    for (const Section& s : sections_) {
-      if (!s.loaded) return;
-      for (const Question& q : s.questions)
-        for (const Response& r : q.responses)
-          if (!r.ended) return;
-    }
-    for (const Band& b : bands_)
-      if (!b.ended) return;
-    waiting_ = false;
+  void NotLoaded() {
+    core::ShowSimpleAlert("Form Not Loaded", "This form could not be read from the server.  Please try again later.");
     cover_.Remove();
-    DrawForm();
   }
+
+  // The form can never be drawn: the cover goes, and the header leads away.
+  void LoadRefused() override { cover_.Remove(); }
 
   // Drawing.
 
@@ -359,22 +357,20 @@ class SimpleForm final : public core::Screen {
            ((header_.guidanceShow == 0 || header_.guidanceShow == 2) && !header_.description.empty());
   }
 
-  void DrawForm() {
+  void DrawForm() override {
+    cover_.Remove();
     if (header_.loadPreviousData && !lastData_.empty()) {
       PutAnswers(sections_, lastData_);
     } else {
       ApplyDefaults(sections_);
     }
-    page_.Insert(core::StandardDisplayBox({.color = theme::kNavy}));
-    std::string title =
-        header_.name + (header_.isRiskAssessment ? " Risk Assessment for " : " Monitoring for ") + header_.residentName;
-    page_.Insert(core::PlacedText(title, {.x = 64,
-                                          .y = kBandY,
-                                          .size = 19,
-                                          .font = "Arial-Bold",
-                                          .color = platform::colors::kWhite,
-                                          .maxWidth = header_.displayServiceUser ? 780.0 : 880.0,
-                                          .anchorY = 0.5}));
+    Options().band.titleWidth = header_.displayServiceUser ? 780.0 : 880.0;
+    SetTitle(header_.name + (header_.isRiskAssessment ? " Risk Assessment for " : " Monitoring for ") +
+             header_.residentName);
+    Band().SetVisible(true);
+    Foot().SetVisible(true);
+    page_ = platform::NewGroup();
+    Page().Insert(page_);
     double formTop = kInfoTop;
     if (InfoBand()) {
       DrawInfoBand();
@@ -405,16 +401,15 @@ class SimpleForm final : public core::Screen {
     DrawFoot();
     DrawScore();
     if (header_.displayServiceUser && Numeric(clientId_)) {
-      Picture({.type = "Resident", .id = clientId_}, [this](const std::string& path) {
-        if (path.empty() || !page_.Exists()) return;
+      // Under the page's own guard: a form loaded again drops it.
+      core::CachedPicture(page_.guard(), {.type = "Resident", .id = clientId_}, [this](const std::string& path) {
+        if (path.empty()) return;
         DisplayObject picture = platform::NewImageFile(path);
         core::fitImage(picture, 100, 110);
         picture.SetPosition(950, kBandY + 30);
         page_.Insert(picture);
       });
     }
-    built_ = true;
-    Ready();
     if (header_.guidanceShow == 1) ShowGuidance();
   }
 
@@ -481,22 +476,23 @@ class SimpleForm final : public core::Screen {
     }
   }
 
+  // What stands on the frame's foot bar follows from the header.
   void DrawFoot() {
-    DisplayObject foot = core::FootBar({.y = kFootTop + 40});
-    page_.Insert(foot);
+    foot_ = platform::NewGroup();
+    Foot().Insert(foot_);
     core::FootBarOptions bar{.y = kFootTop + 40};
     if (header_.careReviewId > 0)
-      foot.Insert(core::FootBarButton({.caption = "View " + State().CareNoun.Text() + " Review",
-                                       .act = [this] { OpenReview(); },
-                                       .width = 160,
-                                       .fontSize = 14},
-                                      100, bar));
+      foot_.Insert(core::FootBarButton({.caption = "View " + State().CareNoun.Text() + " Review",
+                                        .act = [this] { OpenReview(); },
+                                        .width = 160,
+                                        .fontSize = 14},
+                                       100, bar));
     if (header_.addCrRef)
-      foot.Insert(core::FootBarButton(
+      foot_.Insert(core::FootBarButton(
           {.caption = "CR Reference", .act = [this] { OpenReferences(); }, .width = 120, .fontSize = 14}, 250, bar));
     double y = header_.includeRedFlag && header_.includeHealthIssue ? kFootTop + 20 : kFootTop + 40;
     if (header_.includeRedFlag) {
-      foot.Insert(core::PlacedText("Red Flag Note:", {.x = 322, .y = y, .size = 13, .anchorY = 0.5}));
+      foot_.Insert(core::PlacedText("Red Flag Note:", {.x = 322, .y = y, .size = 13, .anchorY = 0.5}));
       DisplayObject flag = core::SuperDropDown({.width = 138,
                                                 .left = 425,
                                                 .y = y,
@@ -507,32 +503,31 @@ class SimpleForm final : public core::Screen {
                                                 .modalTitle = "Red Flag Note:"});
       flag.Insert(
           core::SetListValue({.name = kRedFlagField, .value = "0", .text = "No", .x = 425, .y = y, .fontSize = 12}));
-      foot.Insert(flag);
+      foot_.Insert(flag);
       y += 40;
     }
     if (header_.includeHealthIssue) {
-      foot.Insert(core::PlacedText("Link Health Issue:", {.x = 322, .y = y, .size = 13, .anchorY = 0.5}));
+      foot_.Insert(core::PlacedText("Link Health Issue:", {.x = 322, .y = y, .size = 13, .anchorY = 0.5}));
       core::ChoiceList issues;
       for (const auto& i : issues_) issues.push_back({i.first, i.second});
-      foot.Insert(core::SuperDropDown({.width = 138,
-                                       .left = 425,
-                                       .y = y,
-                                       .list = issues,
-                                       .name = kIssueField,
-                                       .direction = "up",
-                                       .fontSize = 12,
-                                       .modalTitle = "Link Health Issue:"}));
+      foot_.Insert(core::SuperDropDown({.width = 138,
+                                        .left = 425,
+                                        .y = y,
+                                        .list = issues,
+                                        .name = kIssueField,
+                                        .direction = "up",
+                                        .fontSize = 12,
+                                        .modalTitle = "Link Health Issue:"}));
     }
     if (header_.savesAsDraft) {
-      foot.Insert(core::FootBarButton(
-          {.caption = "Update Progress", .act = [this] { DraftSave(); }, .width = 150, .fontSize = 15}, 820, bar));
-      foot.Insert(core::FootBarButton(
-          {.caption = "Finish", .act = [this] { FinalSave(); }, .width = 100, .fontSize = 15}, 955, bar));
+      foot_.Insert(core::FootBarButton(
+          {.caption = "Update Progress", .act = [this] { SaveAs(true); }, .width = 150, .fontSize = 15}, 820, bar));
+      foot_.Insert(core::FootBarButton(
+          {.caption = "Finish", .act = [this] { SaveAs(false); }, .width = 100, .fontSize = 15}, 955, bar));
     } else {
-      foot.Insert(core::FootBarButton(
-          {.caption = "Save Details", .act = [this] { FinalSave(); }, .width = 160, .fontSize = 15}, 925, bar));
+      foot_.Insert(core::FootBarButton(
+          {.caption = "Save Details", .act = [this] { SaveAs(false); }, .width = 160, .fontSize = 15}, 925, bar));
     }
-    foot_ = foot;
   }
 
   void DrawScore() {
@@ -633,23 +628,26 @@ class SimpleForm final : public core::Screen {
     DrawScore();
   }
 
-  // Saving.
+  // Saving: "Finish" and "Save Details" check the answers and ask as the
+  // header says; "Update Progress" keeps a draft as it stands.
 
-  void FinalSave() {
-    if (!built_ || State().NetworkCallOn.Truthy()) return;
+  void SaveAs(bool draft) {
+    draft_ = draft;
+    Save();
+  }
+
+  bool Check() override {
+    if (draft_) return true;
     if (auto missing = FirstUnanswered(sections_)) {
       core::ShowSimpleAlert("Form Not Completed", UnansweredText(*missing));
-      return;
+      return false;
     }
-    Post(false);
+    return true;
   }
 
-  void DraftSave() {
-    if (!built_ || State().NetworkCallOn.Truthy()) return;
-    Post(true);
-  }
+  bool Asks() const override { return !draft_ && header_.promptToSave; }
 
-  void Post(bool draft) {
+  std::optional<core::SaveOptions> SaveRequest() override {
     std::string date = header_.includeDateTime ? core::GetListValue(kDateField, "").Text() : "";
     std::string time = header_.includeDateTime && time_ ? time_->Text() : "";
     std::string redFlag = header_.includeRedFlag ? core::GetListValue(kRedFlagField, "0").Text() : "-1";
@@ -665,18 +663,13 @@ class SimpleForm final : public core::Screen {
         .AppendRaw("HealthIssueID", issue)
         .AppendRaw("CRRefs", State().RefList.Text())
         .AppendRaw("SaveData", SaveData(sections_))
-        .AppendRaw("TempSave", draft ? "1" : "0")
+        .AppendRaw("TempSave", draft_ ? "1" : "0")
         .AppendRaw("HeaderIndex", draftHeader_);
-    bool ask = !draft && header_.promptToSave;
-    ConfirmAndSave({.questionTitle = ask ? "Save Record?" : "",
-                    .questionText = "Are you sure the information entered is correct?",
-                    .command = "SaveCustomSingleForm2",
-                    .postData = body.postString(),
-                    .savedTitle = "",
-                    .goBack = false,
-                    .onSaved = [this](const std::string& reply) { Saved(reply); },
-                    .failedTitle = "unknown Error",
-                    .failedText = "There was an unknown error saving your record.  Please contact support."});
+    return core::SaveOptions{.command = "SaveCustomSingleForm2",
+                             .postData = body.postString(),
+                             .savedTitle = "",
+                             .failedTitle = "unknown Error",
+                             .failedText = "There was an unknown error saving your record.  Please contact support."};
   }
 
   void Saved(const std::string& reply) {
@@ -730,37 +723,50 @@ class SimpleForm final : public core::Screen {
   }
 
   void Leave() {
-    if (tryIt_) return StartLoading();
+    if (tryIt_) return LoadAgain();
     core::GoBack();
   }
 
-  void ClearFields() {
+  // Everything drawn and loaded goes, for leaving and for loading again;
+  // the loads begin again from the header.
+  void LeaveForm() override {
     popup_.Remove();
     dim_.Remove();
     if (time_) time_->ClosePicker();
     time_.reset();
-    core::DestroyMultiLineEdits();
-    for (const char* name : {kDateField, kRedFlagField, kIssueField}) core::ClearListValue(name);
     for (size_t s = 0; s < sections_.size(); ++s)
       for (size_t q = 0; q < sections_[s].questions.size(); ++q) core::ClearListValue(DropDownName(s, q));
     drawn_ = {};
-    foot_ = DisplayObject();
+    page_.Remove();
+    foot_.Remove();
     score_ = DisplayObject();
+    SetTitle("");
+    HideFrame();
+    header_ = {};
+    sections_.clear();
+    bands_.clear();
+    landed_.clear();
+    dates_.clear();
+    issues_.clear();
+    lastData_.clear();
+    draftHeader_ = "0";
+    draft_ = false;
+    Options().loads = {HeaderLoad()};
   }
 
   std::string custId_, clientId_, mcid_ = "0";
-  bool tryIt_ = false, started_ = false;
-  // The loading's requests and pictures, renewed with each load of the form.
-  platform::Lifetime form_;
+  bool tryIt_ = false;
   FormHeader header_;
   std::vector<Section> sections_;
-  std::vector<Band> bands_;
+  // Each section's part of the load, ended when its questions land.
+  std::vector<std::function<void()>> landed_;
+  std::vector<custommonitoring::Band> bands_;
   std::vector<std::pair<std::string, std::string>> dates_, issues_;
   std::vector<SavedAnswer> lastData_;
   std::string draftHeader_ = "0";
-  std::vector<DraftRow> drafts_;
-  bool draftsAsked_ = false, previousDone_ = false, waiting_ = false, built_ = false;
-  DisplayObject page_, cover_, popup_, dim_, foot_, score_;
+  bool draft_ = false;  // the save under way keeps a draft
+  // The drawn form in the frame's page, and what it stands on the foot bar.
+  DisplayObject page_, foot_, cover_, popup_, dim_, score_;
   std::unique_ptr<core::TimeField> time_;
   DrawnForm drawn_;
 };

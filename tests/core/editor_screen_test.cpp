@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
@@ -184,8 +186,8 @@ TEST_F(EditorFrame, ASaveLeadsToTheNamedSceneAndTheFootStandsFromTheRight) {
 
 // The screen base's ordered load, under the frame's loads, through a screen
 // that logs what it reads: the staff list's refusal is passed over, the
-// sites follow from the resident's reply, and a load begun again drops the
-// late reply of the one before.
+// sites follow from the resident's reply, a load begun again drops the
+// late reply of the one before, and a step of parts waits for every part.
 struct LoggingLoader : Screen {
   void Create(const platform::Params&) override { RemovePrevious(); }
   void Start(const std::string& tag) {
@@ -216,8 +218,31 @@ struct LoggingLoader : Screen {
                  .done = [this] { log.push_back("done"); },
                  .refused = [this] { log.push_back("refused"); }});
   }
+  // Two requests side by side and a part of the test's own (a window that
+  // waits for the person), then the staff list.
+  void StartTogether(const std::string& tag) {
+    log.clear();
+    LoadInOrder({.steps = {{.together =
+                                [this, tag](const LoadParts& parts) {
+                                  answer = parts.Begin();
+                                  for (std::string command : {"GetCarePlan_Client", "GetSiteList"})
+                                    parts.Send({.command = command, .read = [this, tag, command](const std::string&) {
+                                                  log.push_back(tag + " " + command);
+                                                  return true;
+                                                }});
+                                }},
+                           {.command = "GetActiveStaffList",
+                            .readRows =
+                                [this](const Rows&) {
+                                  log.push_back("staff");
+                                  return true;
+                                }}},
+                 .done = [this] { log.push_back("done"); },
+                 .refused = [this] { log.push_back("refused"); }});
+  }
   std::vector<std::string> log;
   int sites = 0;
+  std::function<void()> answer;
 };
 
 LoggingLoader* shownLoader = nullptr;
@@ -265,6 +290,47 @@ TEST_F(OrderedLoadTest, StepsFollowFromRepliesARefusalStopsOrIsPassedOverAndANew
   d().Wait(1000);
   EXPECT_EQ(shownLoader->log, (Log{"again resident", "staff", "site 2", "site 1", "done"}))
       << "the late reply of the load begun again is never read";
+}
+
+TEST_F(OrderedLoadTest, PartsLoadSideBySideWithTheScreenFreeAndTheNextStepWaitsForTheLast) {
+  using Log = std::vector<std::string>;
+  // The two requests' replies may come in either order.
+  auto sorted = [](Log log) {
+    std::sort(log.begin(), log.begin() + std::min<size_t>(2, log.size()));
+    return log;
+  };
+  shownLoader->StartTogether("first");
+  d().Settle();
+  EXPECT_EQ(sorted(shownLoader->log), (Log{"first GetCarePlan_Client", "first GetSiteList"}));
+  EXPECT_FALSE(State().HaltNav.Truthy()) << "free while a part is out";
+  shownLoader->answer();
+  shownLoader->answer();  // a part ends once
+  d().Settle();
+  EXPECT_EQ(sorted(shownLoader->log), (Log{"first GetCarePlan_Client", "first GetSiteList", "staff", "done"}));
+  EXPECT_FALSE(State().HaltNav.Truthy());
+
+  // A refused part stops the loading: its sibling's late reply is not read,
+  // and the end of the part left over leads nowhere.
+  home().Script("GetSiteList", {.text = "User Not Active", .times = 1});
+  home().Script("GetCarePlan_Client", {.lateMs = 500, .times = 1});
+  shownLoader->StartTogether("refused");
+  d().Settle();
+  ASSERT_TRUE(d().Tap("OK"));
+  d().Wait(1000);
+  shownLoader->answer();
+  d().Settle();
+  EXPECT_EQ(shownLoader->log, (Log{"refused"}));
+  EXPECT_FALSE(State().HaltNav.Truthy());
+
+  // A new load drops the parts of the one before: the window of the old
+  // one answered late leads nowhere.
+  shownLoader->StartTogether("old");
+  d().Settle();
+  std::function<void()> oldAnswer = shownLoader->answer;
+  shownLoader->Start("again");
+  oldAnswer();
+  d().Wait(1000);
+  EXPECT_EQ(shownLoader->log, (Log{"again resident", "staff", "site 2", "site 1", "done"}));
 }
 
 }  // namespace

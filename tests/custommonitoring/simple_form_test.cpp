@@ -280,6 +280,19 @@ TEST_F(SimpleForm, AFormThatCannotBeReadStopsWaitingAndCanBeLeft) {
   }
 }
 
+// A section's questions land in the section that their reply names: a
+// reply that names none of the form's leaves it waiting, with the header
+// still the way off.
+TEST_F(SimpleForm, AReplyThatNamesNoSectionOfTheFormKeepsItWaiting) {
+  drive_->Home()->Script("GetCustomSimpleMonitoring_QuestionData2", {.text = "1ç999ç"});
+  OpenForm(31, 18007);
+  EXPECT_FALSE(drive_->Sees("Save Details"));
+  EXPECT_FALSE(drive_->Sees("Oral Health Check Monitoring for Edith Carr"));
+  EXPECT_FALSE(core::State().HaltNav.Truthy());
+  ASSERT_TRUE(drive_->Tap("Home"));
+  EXPECT_NE(drive_->Scene(), "customMonitoringSingle2");
+}
+
 TEST_F(SimpleForm, ANoteThatCannotBeReadAfterASaveStillSaysSavedAndLeaves) {
   OpenForm(31, 18007);
   drive_->Home()->Script("GetNoteDetails", {.text = ""});
