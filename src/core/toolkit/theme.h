@@ -167,7 +167,7 @@ inline constexpr Color kCoverDone = Color::Rgb(43, 181, 16);
 // A frame drawn with no fill that still takes touches.
 inline constexpr Color kClearWhite = Color::Rgb(255, 255, 255, 0);
 
-// --- The toolkit's own parts -----------------------------------------
+// --- The toolkit's own parts -------------------------------------------
 // Colours that one part of the toolkit keeps for itself.
 
 // The older toolkit's fourteen named colours (GetColors), besides those that
@@ -290,7 +290,7 @@ inline constexpr Color kRiskSheetBar = Color::Rgb(215, 218, 222);
 // The pale blue ground of a care review's agreed actions.
 inline constexpr Color kReviewActions = Color::Rgb(0xEE, 0xF4, 0xFB);
 
-// --- Care plans ----------------------------------------------------------
+// --- Care plans --------------------------------------------------------
 
 // The pale teal ground of the section being shown in the section menu.
 inline constexpr Color kSectionShown = Color::Rgb(0xDE, 0xF5, 0xF4);
@@ -308,7 +308,7 @@ inline constexpr Color kContactCardLine = Color::Rgb(226, 232, 240);
 inline constexpr Color kContactBand = Color::Rgb(0x02, 0x36, 0x59);
 inline constexpr Color kContactDelete = Color::Rgb(0xFF, 0x37, 0x43);
 
-// --- Medication ----------------------------------------------------------
+// --- Medication --------------------------------------------------------
 
 // A medicine's name in the colour of its type: a controlled drug, a regular
 // medication, a cream.
@@ -327,7 +327,7 @@ inline constexpr Color kLateDose = Color::Rgb(255, 0, 0);
 // The site of the latest patch on the body map.
 inline constexpr Color kLatestPatchSite = Color::Rgb(220, 38, 38);
 
-// --- Kitchen -------------------------------------------------------------
+// --- Kitchen -----------------------------------------------------------
 
 // An order's row: a resident with no order, and an order not yet served.
 inline constexpr Color kOrderMissing = Color::Rgb(255, 242, 0);
@@ -339,7 +339,7 @@ inline constexpr Color kMenuChangedForDate = Color::Rgb(255, 244, 64);
 // The frame of a resident's tile that is not ticked.
 inline constexpr Color kUntickedTile = Color::Rgb(160, 160, 160);
 
-// --- Checklists ----------------------------------------------------------
+// --- Checklists --------------------------------------------------------
 
 // A task's priority badge: pale green, orange and red grounds with a dark
 // ink of their own hue for the levels below "Urgent" (Medium and High share
@@ -351,7 +351,7 @@ inline constexpr Color kHighPriorityInk = Color::Rgb(67, 20, 7);
 inline constexpr Color kVeryHighPriority = Color::Rgb(252, 165, 165);
 inline constexpr Color kVeryHighPriorityInk = Color::Rgb(69, 10, 10);
 
-// --- Monitoring, incidents, calendar and administration -----------------
+// --- Monitoring, incidents, calendar and administration ----------------
 
 // The grounds of the monitoring schedules' two lists: current on a pale
 // green, ended on a pale grey.
