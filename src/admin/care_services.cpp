@@ -40,8 +40,6 @@ constexpr double kRowHeight = 46, kListWidth = 920, kListLeft = 12;
 constexpr double kPanelGap = 30, kScrollMs = 800;
 constexpr double kAssignRowHeight = 46, kAssignWidth = 400, kAvailableX = 12, kAssignedX = 500;
 constexpr double kSlideMs = 400, kCloseGapMs = 100;
-constexpr platform::Color kHeadingNavy = platform::Color::Rgb(32, 76, 130);
-constexpr platform::Color kChosenRow = platform::Color::Rgb(219, 234, 254);
 
 // A filled box by its top left corner.
 DisplayObject Box(double x, double y, double width, double height, platform::Color color) {
@@ -163,7 +161,7 @@ class CareServices final : public Screen {
                                                                    {"Staff Default", 760}}
                      : std::vector<std::pair<std::string, double>>{
                            {"Group Description", 12}, {"Deactivated By", 420}, {"Deactivated Date", 700}};
-    content.Insert(Box(kListLeft, y, kListWidth, kRowHeight, kHeadingNavy));
+    content.Insert(Box(kListLeft, y, kListWidth, kRowHeight, theme::kGridHeading));
     for (const auto& [text, x] : heads)
       content.Insert(PlacedText(text, {.x = kListLeft + x,
                                        .y = y + kRowHeight / 2,
@@ -178,7 +176,7 @@ class CareServices final : public Screen {
       DisplayObject row = platform::NewGroup();
       row.SetPosition(kListLeft, y);
       bool chosen = chosen_ && chosen_->id == g.id && !creating_;
-      row.Insert(Box(0, 0, kListWidth, kRowHeight, chosen ? kChosenRow : platform::colors::kWhite));
+      row.Insert(Box(0, 0, kListWidth, kRowHeight, chosen ? theme::kChosenCareService : platform::colors::kWhite));
       row.Insert(Box(0, kRowHeight - 1, kListWidth, 1, theme::kLine));
       std::vector<std::string> cells =
           filter_ == 1 ? std::vector<std::string>{g.name, g.assigned, g.residentDefault, g.staffDefault}
@@ -208,7 +206,7 @@ class CareServices final : public Screen {
     assigning_ = false;
     for (size_t i = 0; i < rows_.size(); ++i)
       if (rows_[i].Exists() && rows_[i].NumChildren() > 0)
-        rows_[i].Child(0).SetFill(i == index ? kChosenRow : platform::colors::kWhite);
+        rows_[i].Child(0).SetFill(i == index ? theme::kChosenCareService : platform::colors::kWhite);
     DrawRecord();
     ScrollTo(recordTop_);
   }
@@ -375,7 +373,7 @@ class CareServices final : public Screen {
         "Close Record", 810, y, [this] { CloseAssignment(); }, assign_);
     double top = 120;
     for (auto [text, x] : {std::pair{"Available " + type_, kAvailableX}, std::pair{"Assigned " + type_, kAssignedX}}) {
-      assign_.Insert(Box(x, top, kAssignWidth, kAssignRowHeight, kHeadingNavy));
+      assign_.Insert(Box(x, top, kAssignWidth, kAssignRowHeight, theme::kGridHeading));
       assign_.Insert(PlacedText(text, {.x = x + 12,
                                        .y = top + kAssignRowHeight / 2,
                                        .size = 16,

@@ -25,7 +25,6 @@ constexpr double kFilterY = 170, kFilterLeft = 250, kFilterWidth = 420;
 constexpr double kListLeft = 40, kListTop = 206, kListWidth = 944, kListHeight = 540;
 constexpr double kHeadingHeight = 44, kRowHeight = 44;
 constexpr double kNameX = 16, kSignInX = 400, kSignOutX = 680;
-constexpr platform::Color kHeadingNavy = platform::Color::Rgb(32, 76, 130);
 
 // One sign-in of the report.
 struct SignInRow {
@@ -103,7 +102,7 @@ class SignInSignOut final : public Screen {
       report_.clear();
       for (const Row& r : rows) report_.push_back({r[2], r[3], r[4], r[5], r[6]});
       list_.DeleteAllRows();
-      list_.InsertRow({.height = kHeadingHeight, .isCategory = true, .rowColor = kHeadingNavy});
+      list_.InsertRow({.height = kHeadingHeight, .isCategory = true, .rowColor = theme::kGridHeading});
       for (size_t i = 0; i < report_.size(); ++i) list_.InsertRow({.height = kRowHeight});
     });
   }

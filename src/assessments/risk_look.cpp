@@ -13,9 +13,6 @@ namespace {
 using platform::Color;
 using platform::DisplayObject;
 
-constexpr Color kBlack = Color::Rgb(0, 0, 0);
-constexpr Color kFrameGrey = Color::Rgb(150, 150, 150);
-constexpr Color kBarGrey = Color::Rgb(215, 218, 222);
 constexpr double kLeft = 20;
 
 bool Pressed(const platform::TouchEvent& e) { return e.phase == platform::TouchPhase::Ended; }
@@ -26,7 +23,8 @@ std::string CompletedBy(const RiskAssessmentSummaryRow& s, const char* what = "R
 
 DisplayObject Underlined(DisplayObject parent, const std::string& text, double x, double y, double size) {
   DisplayObject t = SheetText(parent, text, x, y, size, true);
-  if (!text.empty()) parent.Insert(platform::NewLine({{x, y + t.Height()}, {x + t.Width(), y + t.Height()}}, kBlack));
+  if (!text.empty())
+    parent.Insert(platform::NewLine({{x, y + t.Height()}, {x + t.Width(), y + t.Height()}}, platform::colors::kBlack));
   return t;
 }
 
@@ -34,7 +32,7 @@ DisplayObject Underlined(DisplayObject parent, const std::string& text, double x
 void BoxedAnswer(DisplayObject parent, const std::string& text, double x, double y, double width) {
   DisplayObject box = platform::NewRect(x + width / 2, y + 18, width, 36);
   box.SetFill(platform::colors::kWhite);
-  box.SetStroke(kFrameGrey, 1);
+  box.SetStroke(core::theme::kRiskSheetFrame, 1);
   parent.Insert(box);
   DisplayObject t = SheetText(parent, text, x + 8, y + 8, 15, false, 0, kAnswerInk);
   core::ResizeLabelForMaxWidth(t, width - 16);
@@ -209,7 +207,8 @@ DisplayObject SheetText(DisplayObject parent, const std::string& text, double x,
 }
 
 DisplayObject CentredLine(DisplayObject parent, const std::string& text, double y, double size) {
-  DisplayObject t = platform::NewText({.text = text, .font = "Arial-Bold", .size = size, .color = kBlack});
+  DisplayObject t =
+      platform::NewText({.text = text, .font = "Arial-Bold", .size = size, .color = platform::colors::kBlack});
   core::ResizeLabelForMaxWidth(t, kSheetWidth - 40);
   t.SetAnchor(0.5, 0).SetPosition(kSheetWidth / 2, y);
   parent.Insert(t);
@@ -220,7 +219,7 @@ void FreeTextBox(DisplayObject parent, const std::string& text, double x, double
                  double frame, Color color) {
   DisplayObject box = platform::NewRect(x + width / 2, y + height / 2, width, height);
   box.SetFill(platform::colors::kWhite);
-  box.SetStroke(kFrameGrey, frame);
+  box.SetStroke(core::theme::kRiskSheetFrame, frame);
   parent.Insert(box);
   parent.Insert(core::MultilineLabel({.text = text,
                                       .x = x + 4,
@@ -236,7 +235,7 @@ void EditableTextBox(DisplayObject parent, const std::string& text, double x, do
                      const std::string& title, const std::function<void(int number)>& onEdited) {
   DisplayObject box = platform::NewRect(x + width / 2 + 2, y + height / 2, width + 16, height + 12);
   box.SetFill(platform::colors::kWhite);
-  box.SetStroke(kFrameGrey, 1);
+  box.SetStroke(core::theme::kRiskSheetFrame, 1);
   parent.Insert(box);
   core::SaveListener listener;
   if (onEdited) listener = [onEdited](int number, const std::string&) { onEdited(number); };
@@ -253,13 +252,13 @@ void EditableTextBox(DisplayObject parent, const std::string& text, double x, do
 void FieldFrame(DisplayObject parent, double left, double middle, double width, double height) {
   DisplayObject box = platform::NewRect(left + width / 2, middle, width, height);
   box.SetFill(platform::colors::kWhite);
-  box.SetStroke(kFrameGrey, 1);
+  box.SetStroke(core::theme::kRiskSheetFrame, 1);
   parent.Insert(box);
 }
 
 void GreyBar(DisplayObject parent, const std::string& text, double y) {
   DisplayObject bar = platform::NewRect(kSheetWidth / 2, y + 16, kSheetWidth - 40, 32);
-  bar.SetFill(kBarGrey);
+  bar.SetFill(core::theme::kRiskSheetBar);
   parent.Insert(bar);
   SheetText(parent, text, kLeft + 10, y + 7, 16, true);
 }
@@ -268,7 +267,7 @@ ChoiceButtons::ChoiceButtons(DisplayObject parent, Options o) : chosen_(o.chosen
   for (size_t i = 0; i < o.choices.size(); ++i) {
     double x = o.x + static_cast<double>(i) * o.spacing;
     DisplayObject box = platform::NewRoundedRect(x, o.y, o.width, o.height, 8);
-    box.SetStroke(kFrameGrey, 1);
+    box.SetStroke(core::theme::kRiskSheetFrame, 1);
     DisplayObject caption = platform::NewText({.text = o.choices[i].caption, .font = "Arial", .size = 12});
     core::ResizeLabelForMaxWidth(caption, o.width - 6);
     caption.SetPosition(x, o.y);
@@ -293,7 +292,7 @@ void ChoiceButtons::Choose(int value) {
   for (Button& b : buttons_) {
     bool on = b.value == value;
     b.box.SetFill(on ? kChosenChoice : platform::colors::kWhite);
-    b.caption.SetTextColor(on ? platform::colors::kWhite : kBlack);
+    b.caption.SetTextColor(on ? platform::colors::kWhite : platform::colors::kBlack);
   }
 }
 
@@ -418,7 +417,7 @@ HomeDefinedSheet::HomeDefinedSheet(DisplayObject p, double top, Options o) {
       case T::FiveChoices:
       case T::NoYes:
       case T::NoYesNA: {
-        text(i, 1, kQuestionX, y, kBox, 64, false, 1, kBlack);
+        text(i, 1, kQuestionX, y, kBox, 64, false, 1, platform::colors::kBlack);
         ChoiceButtons::Options choices{
             .choices = ChoicesOf(type), .x = kChoicesX + 36, .y = y + 32, .chosen = row.Choice(2)};
         size_t index = choices_.size();
@@ -433,11 +432,11 @@ HomeDefinedSheet::HomeDefinedSheet(DisplayObject p, double top, Options o) {
       }
       case T::WideQuestion:
       case T::WideReadOnlyQuestion:
-        text(i, 1, kQuestionX, y, kWideBox, 64, type == T::WideQuestion, 1, kBlack);
+        text(i, 1, kQuestionX, y, kWideBox, 64, type == T::WideQuestion, 1, platform::colors::kBlack);
         text(i, 3, kWideAnswerX, y, kWideBox, 64, true);
         break;
       case T::FramedText:
-        text(i, 1, kQuestionX, y, kFullBox, 54, false, 3, kBlack);
+        text(i, 1, kQuestionX, y, kFullBox, 54, false, 3, platform::colors::kBlack);
         break;
       case T::BoxedText:
         text(i, 1, kQuestionX, y, kFullBox, 54, true);

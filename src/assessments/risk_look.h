@@ -51,7 +51,7 @@ class ChoiceButtons {
 // A text (`width` wrapped) at its left edge and top.
 platform::DisplayObject SheetText(platform::DisplayObject parent, const std::string& text, double x, double y,
                                   double size = 15, bool bold = false, double width = 0,
-                                  platform::Color color = platform::Color::Rgb(0, 0, 0));
+                                  platform::Color color = platform::colors::kBlack);
 // A centred bold line across the sheet.
 platform::DisplayObject CentredLine(platform::DisplayObject parent, const std::string& text, double y,
                                     double size = 15);

@@ -57,14 +57,11 @@ struct OlderGuide {
   const char* text;
   Color panel;
 };
-constexpr Color kAlwaysGreen = Color::Rgb(0x00, 0xFF, 0x00);
-constexpr Color kDoNotRed = Color::Rgb(0xFF, 0x00, 0x00);
-constexpr Color kNotesBeige = Color::Rgb(0xDD, 0xD9, 0xC3);
 OlderGuide OlderGuideOf(const std::string& dnr) {
-  if (dnr == "1") return {"ALWAYS RESUSCITATE", kAlwaysGreen};
-  if (dnr == "2") return {"DO NOT RESUSCITATE", kDoNotRed};
-  if (dnr == "3") return {"SEE TREATMENT NOTES", kNotesBeige};
-  return {"", kNotesBeige};
+  if (dnr == "1") return {"ALWAYS RESUSCITATE", theme::kResuscitate};
+  if (dnr == "2") return {"DO NOT RESUSCITATE", theme::kDoNotResuscitate};
+  if (dnr == "3") return {"SEE TREATMENT NOTES", theme::kTreatmentInNotes};
+  return {"", theme::kTreatmentInNotes};
 }
 
 struct EscalationShape {

@@ -24,8 +24,6 @@ using platform::DisplayObject;
 
 constexpr double kListLeft = 40, kListTop = 132, kListWidth = 944, kListHeight = 626;
 constexpr double kMonthY = 97;
-// The amber edge round each entry's banner, whatever its own colour.
-constexpr Color kAmber = Color::Rgb(217, 150, 20);
 
 class MonthCalendar final : public Screen {
   void Create(const Params&) override {
@@ -124,7 +122,7 @@ class MonthCalendar final : public Screen {
     double right = editor_ ? kListWidth - 70 : kListWidth - 16;
     DisplayObject banner =
         platform::NewRoundedRect(kListWidth / 2, kEntryHeight / 2, kListWidth - 8, kEntryHeight - 10, 10);
-    banner.SetFill(Color::Rgb(r.red, r.green, r.blue)).SetStroke(kAmber, 2);
+    banner.SetFill(Color::Rgb(r.red, r.green, r.blue)).SetStroke(theme::kCalendarEntryEdge, 2);
     g.Insert(banner);
     g.Insert(launcher::look::Text(r.cDisplay,
                                   {.x = 16, .y = 10, .width = right - 16, .size = 16, .font = "Poppins-SemiBold"}));

@@ -8,6 +8,7 @@
 #include "core/screen.h"
 #include "core/toolkit/bands.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/theme.h"
 #include "platform/loop.h"
 
 namespace careplan {
@@ -15,14 +16,11 @@ namespace {
 
 using core::State;
 
-// The light grey bar under the entry's header.
-constexpr platform::Color kBarGrey = platform::Color::Rgb(0xD1, 0xD2, 0xD4);
-
 class CarePlanEntry final : public core::Screen {
   void Create(const platform::Params&) override {
     RemovePrevious();
     View().Insert(core::CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
-    View().Insert(core::StandardDisplayBox_New({.color = kBarGrey}));
+    View().Insert(core::StandardDisplayBox_New({.color = core::theme::kEntryHeaderBar}));
     View().Insert(core::CarePlanResidentSelect([](const platform::TouchEvent& e) {
       if (e.phase == platform::TouchPhase::Ended && !State().OverlayShow.Truthy()) OpenSwitcher();
       return true;

@@ -36,8 +36,6 @@ using platform::Value;
 
 // The form's box, centred on the canvas, and its columns.
 constexpr double kBoxWidth = 800, kBoxHeight = 650;
-// The card's edge, as the kit's content box draws it.
-constexpr platform::Color kCardLine = platform::Color::Rgb(226, 232, 240);
 constexpr double kBoxLeft = 512 - kBoxWidth / 2, kBoxTop = 384 - kBoxHeight / 2;
 constexpr double kBandHeight = 82, kFootHeight = 60;
 // The band lies along the frame's visible top edge.
@@ -45,9 +43,6 @@ constexpr double kBandTop = kBoxTop - 11;
 constexpr double kLeftWidth = kBoxWidth * 0.55, kRightWidth = kBoxWidth - kLeftWidth - 20;
 constexpr double kRightLeft = kBoxLeft + kLeftWidth + 20, kBodyTop = kBoxTop + kBandHeight + 18;
 constexpr double kFieldHeight = theme::kTouchTarget, kNotesHeight = 158, kButtonWidth = 155;
-// The band's navy and the delete button's red are this form's own.
-constexpr platform::Color kBandNavy = platform::Color::Rgb(0x02, 0x36, 0x59);
-constexpr platform::Color kDeleteRed = platform::Color::Rgb(0xFF, 0x37, 0x43);
 
 std::string Trimmed(const std::string& text) {
   std::string t = ltrim(text);
@@ -128,10 +123,10 @@ class KeyContactEditor final : public Screen {
     // picture would draw that picture stretched many times over for a card
     // of this size, at every opening.
     DisplayObject frame = platform::NewRoundedRect(512, 384, kBoxWidth + 16, kBoxHeight + 16, 18);
-    frame.SetFill(platform::colors::kWhite).SetStroke(kCardLine, 1);
+    frame.SetFill(platform::colors::kWhite).SetStroke(theme::kContactCardLine, 1);
     form_.Insert(frame);
     DisplayObject band = platform::NewRect(512, kBandTop + kBandHeight / 2, kBoxWidth + 62, kBandHeight);
-    band.SetFill(kBandNavy);
+    band.SetFill(theme::kContactBand);
     form_.Insert(band);
     DisplayObject line = platform::NewRect(512, kBandTop + kBandHeight + 2, kBoxWidth + 62, 4);
     line.SetFill(theme::kKitTeal);
@@ -279,7 +274,7 @@ class KeyContactEditor final : public Screen {
                                      .height = theme::kTouchTarget,
                                      .onClickListener = [this](const platform::TouchEvent&) { Delete(); },
                                      .label = "Delete Record",
-                                     .color = kDeleteRed,
+                                     .color = theme::kContactDelete,
                                      .icon = "Images/newImages/delete.png"});
     form_.Insert(remove->View());
     KeepAliveWith(remove->View(), remove);

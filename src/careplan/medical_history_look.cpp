@@ -19,8 +19,6 @@ using platform::DisplayObject;
 constexpr double kHeadingHeight = 36, kRowHeight = 76;
 // The three columns, as fractions of the table's width.
 constexpr double kDateShare = 0.2, kDetailsShare = 0.56;
-// An entry's row while it is being edited.
-constexpr platform::Color kMarked = platform::Color::Rgb(0xE2, 0xE8, 0xF0);
 
 }  // namespace
 
@@ -115,7 +113,8 @@ void HistoryTable::Build(DisplayObject parent, const std::vector<MedicalHistoryR
 }
 
 void HistoryTable::Mark(std::optional<size_t> entry) {
-  for (size_t i = 0; i < rows_.size(); ++i) rows_[i].SetFill(entry && *entry == i ? kMarked : platform::colors::kWhite);
+  for (size_t i = 0; i < rows_.size(); ++i)
+    rows_[i].SetFill(entry && *entry == i ? theme::kHistoryEntryEdited : platform::colors::kWhite);
 }
 
 }  // namespace careplan

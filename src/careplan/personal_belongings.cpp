@@ -32,8 +32,6 @@ constexpr double kHeadingHeight = 30, kRowHeight = 50, kDescriptionLeft = 200, k
 constexpr double kDescriptionHeight = 40, kBandY = 650, kBandHeight = 72;
 // A description longer than this scrolls in its row.
 constexpr size_t kScrollsAfter = 150;
-// A chosen row.
-constexpr platform::Color kChosenRow = platform::Color::Rgb(0xD6, 0xD6, 0xD6);
 
 struct Belonging {
   std::string id, type, description;
@@ -160,7 +158,8 @@ class PersonalBelongings final : public SectionScreen {
   void Choose(size_t i) {
     if (State().GuardUp()) return;
     chosen_ = i;
-    for (size_t k = 0; k < backs_.size(); ++k) backs_[k].SetFill(k == i ? kChosenRow : platform::colors::kWhite);
+    for (size_t k = 0; k < backs_.size(); ++k)
+      backs_[k].SetFill(k == i ? theme::kBelongingChosen : platform::colors::kWhite);
   }
 
   std::vector<Belonging> belongings_;

@@ -4,17 +4,7 @@
 #include "platform/value.h"
 
 namespace careplan {
-namespace {
-
-// The grounds of the treatment escalation box, fixed by the home: a sand
-// ground for no plan or a plan in the notes, green to resuscitate, red not
-// to, and yellow for a code the client does not know.
-constexpr platform::Color kTreatmentSand = platform::Color::Rgb(221, 217, 195);
-constexpr platform::Color kResuscitate = platform::Color::Rgb(0, 255, 0);
-constexpr platform::Color kDoNotResuscitate = platform::Color::Rgb(255, 0, 0);
-constexpr platform::Color kUnknownPlan = platform::Color::Rgb(255, 255, 15);
-
-}  // namespace
+namespace {}  // namespace
 
 std::optional<platform::Color> GroupColour(const std::string& packed) {
   if (packed.empty()) return std::nullopt;
@@ -25,11 +15,11 @@ std::optional<platform::Color> GroupColour(const std::string& packed) {
 }
 
 TreatmentBox TreatmentBoxFor(const std::string& code) {
-  if (code == "0") return {"Not Applicable", kTreatmentSand};
-  if (code == "1") return {"ALWAYS RESUSCITATE", kResuscitate};
-  if (code == "2") return {"DO NOT RESUSCITATE", kDoNotResuscitate};
-  if (code == "3") return {"SEE TREATMENT NOTES", kTreatmentSand};
-  return {"", kUnknownPlan};
+  if (code == "0") return {"Not Applicable", core::theme::kTreatmentInNotes};
+  if (code == "1") return {"ALWAYS RESUSCITATE", core::theme::kResuscitate};
+  if (code == "2") return {"DO NOT RESUSCITATE", core::theme::kDoNotResuscitate};
+  if (code == "3") return {"SEE TREATMENT NOTES", core::theme::kTreatmentInNotes};
+  return {"", core::theme::kUnknownTreatmentPlan};
 }
 
 platform::DisplayObject BoxedHeading(const std::string& text, double x, double y, double width) {

@@ -29,8 +29,6 @@ using platform::Color;
 using platform::DisplayObject;
 using platform::TouchEvent;
 
-// The pale teal ground of the section being shown.
-constexpr Color kShownGround = Color::Rgb(0xDE, 0xF5, 0xF4);
 // The demonstration site logs nothing.
 constexpr const char* kDemonstrationSite = "SITQRVMPLK47";
 
@@ -239,7 +237,8 @@ class SectionMenu final : public core::Screen {
     for (const CarePlanMenuRow& row : rows_) {
       bool heading = row.templateID <= 0;
       // A press shows in the row's caption and arrow, not in its ground.
-      Color ground = !heading && Shown(row) && !Look.framedPanel ? kShownGround : platform::colors::kWhite;
+      Color ground =
+          !heading && Shown(row) && !Look.framedPanel ? core::theme::kSectionShown : platform::colors::kWhite;
       list_.InsertRow(
           {.height = heading ? Look.headingHeight : kRowHeight, .rowColor = ground, .rowOverColor = ground});
     }

@@ -29,8 +29,6 @@ using nlohmann::json;
 using platform::DisplayObject;
 
 constexpr const char* kReasonId = "ExpireReason";
-// The selected row's band, a light grey.
-constexpr platform::Color kSelectedGrey = platform::Color::Rgb(204, 204, 204);
 
 constexpr double kLeft = 130, kWidth = 754, kRowHeight = 50;
 constexpr double kNameY = 160, kListTop = 186, kListHeight = 5 * kRowHeight;
@@ -175,7 +173,7 @@ class ExpireOverlay final : public core::OverlayScreen {
     if (!caption && k >= items_.size()) return;
     if (selected_ == row.index) {
       DisplayObject band = platform::NewRect(kWidth / 2, kRowHeight / 2, kWidth, kRowHeight);
-      band.SetFill(kSelectedGrey);
+      band.SetFill(theme::kChosenToEnd);
       group.Insert(band);
     }
     const char* font = caption ? "Arial-Bold" : "Arial";

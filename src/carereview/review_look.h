@@ -22,7 +22,7 @@ inline constexpr double kButtonY = 726, kButtonWidth = 170, kButtonHeight = 48;
 // A section's name stands on the families' chip, and its actions in a box
 // tinted apart from its present situation.
 inline constexpr platform::Color kSectionChip = core::theme::kChip;
-inline constexpr platform::Color kActionsTint = platform::Color::Rgb(0xEE, 0xF4, 0xFB);
+inline constexpr platform::Color kActionsTint = core::theme::kReviewActions;
 
 // A caption, left edge at x and centre at y, in bold ink.
 platform::DisplayObject Caption(const std::string& text, double x, double y, double size = 16,

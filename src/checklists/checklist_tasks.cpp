@@ -104,9 +104,9 @@ std::string TickTime() { return TodayText() + " " + NowTimeText(); }
 // The badge of a priority: pale green, orange and red grounds with a dark
 // ink of their own hue for the lower levels, the warning red for "Urgent".
 PriorityColours BadgeColours(const std::string& priority) {
-  if (priority == "Low") return {Color::Rgb(187, 247, 208), Color::Rgb(20, 83, 45)};
-  if (priority == "Medium" || priority == "High") return {Color::Rgb(253, 186, 116), Color::Rgb(67, 20, 7)};
-  if (priority == "Very High") return {Color::Rgb(252, 165, 165), Color::Rgb(69, 10, 10)};
+  if (priority == "Low") return {theme::kLowPriority, theme::kLowPriorityInk};
+  if (priority == "Medium" || priority == "High") return {theme::kHighPriority, theme::kHighPriorityInk};
+  if (priority == "Very High") return {theme::kVeryHighPriority, theme::kVeryHighPriorityInk};
   if (priority == "Urgent") return {theme::kWarning, theme::kInkOnDark};
   // A level the screen does not know is shown plainly.
   return {theme::kBand, theme::kInk};

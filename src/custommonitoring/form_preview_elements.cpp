@@ -23,9 +23,6 @@ using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
 
-// The grey of the lines between a select list's rows.
-constexpr platform::Color kRowLine = platform::Color::Rgb(212, 212, 212);
-
 std::string RowValue(const core::ChoiceRow& row) { return row.empty() ? "" : row[0].Text(); }
 std::string RowText(const core::ChoiceRow& row) { return row.size() < 2 ? "" : row[1].Text(); }
 
@@ -287,7 +284,7 @@ struct Builder {
              },
          .noLines = noLines});
     for (size_t i = 0; i < rows.size(); ++i)
-      list.InsertRow({.height = rowHeight, .rowColor = back, .lineColor = kRowLine});
+      list.InsertRow({.height = rowHeight, .rowColor = back, .lineColor = core::theme::kListLine});
     b.entry.list = list;
     group.Insert(list.View());
     return group;

@@ -112,7 +112,7 @@ class MonitoringManager final : public EditorScreen {
     DisplayObject row = platform::NewGroup();
     double top = kListTop + kRowHeight * static_cast<double>(index);
     DisplayObject ground = platform::NewRect(kWidth / 2, top + kRowHeight / 2, kWidth - 40, kRowHeight);
-    ground.SetFill(heading ? theme::kNavy : platform::colors::kWhite).SetStroke(platform::Color::Rgb(0xCB, 0xD5, 0xE1));
+    ground.SetFill(heading ? theme::kNavy : platform::colors::kWhite).SetStroke(theme::kLine);
     row.Insert(ground);
     const double columns[] = {30, 400, 590, 760};
     for (size_t c = 0; c < cells.size() && c < 4; ++c)
@@ -133,7 +133,7 @@ class MonitoringManager final : public EditorScreen {
     if (index >= rows_.size()) return;
     if (highlighted_.Exists()) highlighted_.SetFill(platform::colors::kWhite);
     highlighted_ = std::move(ground);
-    highlighted_.SetFill(platform::Color::Rgb(0xDC, 0xE6, 0xF2));
+    highlighted_.SetFill(theme::kOpenedMonitoringType);
     chosen_ = static_cast<int>(index);
     typeId_ = rows_[index].id;
     // Room for the record below the list, so that the scroll can reach it.

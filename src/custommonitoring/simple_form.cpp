@@ -68,7 +68,7 @@ constexpr double kHeaderFoot = 80, kBandY = 110, kInfoTop = 138, kInfoHeight = 8
 constexpr double kFormLeft = 12;
 constexpr double kScoreLeft = 565, kScoreWidth = 170;
 // The score in red, as the box shows it.
-constexpr platform::Color kScoreInk = platform::Color::Rgb(185, 28, 28);
+constexpr platform::Color kScoreInk = theme::kWarning;
 
 bool Numeric(const std::string& text) { return core::ReadNumber<long long>(text).has_value(); }
 

@@ -15,9 +15,6 @@ namespace theme = core::theme;
 
 namespace imaging {
 
-// A chosen frame of the collage is outlined and numbered in red.
-constexpr Color kSelectionRed = Color::Rgb(255, 0, 0);
-
 void AdvancedImage::InitPictures() { frames_.assign(kFrameCount, Frame{}); }
 
 void AdvancedImage::LoadPictureMode() {
@@ -171,10 +168,10 @@ void AdvancedImage::ImageTouch(int n) {
   for (const auto& frame : frames_) {
     if (!frame.Visible || frame.Selected == 0) continue;
     DisplayObject outline = platform::NewRect(frame.Left, frame.Top, frame.TargetWidth - 3, frame.TargetHeight - 3);
-    outline.SetFill(Color::Clear()).SetStroke(kSelectionRed, 3);
+    outline.SetFill(Color::Clear()).SetStroke(theme::kCollageChosen, 3);
     highlights_.Insert(outline);
     DisplayObject number = platform::NewText(
-        {.text = std::to_string(frame.Selected), .font = "Arial-Bold", .size = 12, .color = kSelectionRed});
+        {.text = std::to_string(frame.Selected), .font = "Arial-Bold", .size = 12, .color = theme::kCollageChosen});
     number.SetAnchor(1, 0).SetPosition(frame.Left + frame.TargetWidth / 2 - 10,
                                        frame.Top - frame.TargetHeight / 2 + 10);
     highlights_.Insert(number);

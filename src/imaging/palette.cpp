@@ -9,9 +9,6 @@ namespace imaging {
 
 using platform::Color;
 
-// The red stroke across the cell that stands for no colour.
-constexpr Color kNoColourStrike = Color::Rgb(220, 0, 0);
-
 const std::vector<Color>& OverlayPalette() {
   static const std::vector<Color> colours = [] {
     static constexpr int rgb[60][3] = {
@@ -63,7 +60,7 @@ platform::DisplayObject ShowPalette(platform::DisplayObject parent, const std::v
       if (chosen) chosen(colour);
     }));
     panel.Insert(cell);
-    if (!colour) panel.Insert(platform::NewLine({{x - 19, y + 14}, {x + 19, y - 14}}, kNoColourStrike, 3));
+    if (!colour) panel.Insert(platform::NewLine({{x - 19, y + 14}, {x + 19, y - 14}}, theme::kNoColourStrike, 3));
   }
   layer.Insert(panel);
   FadeIn(panel);

@@ -11,9 +11,6 @@ namespace theme = core::theme;
 namespace imaging {
 namespace {
 
-// The pale teal of the camera button.
-constexpr Color kCameraFill = Color::Rgb(0xBE, 0xEB, 0xE9);
-
 struct Card {
   DisplayObject group, choice, preview;
   double width = 0, height = 0;
@@ -110,8 +107,8 @@ DisplayObject CreateSelectPhotoComponent(DisplayObject sceneGroup, double width,
       {.text = "or", .font = "Poppins-Regular", .size = 20, .align = platform::Align::Center, .color = theme::kKitInk});
   orText.SetPosition(0, sepY);
   card->choice.Insert(orText);
-  card->choice.Insert(CardButton("Open Camera & Take Photo", content, sepY + 12 + 10 + 24, kCameraFill, theme::kTealInk,
-                                 "Images/newImages/takePhotoSmall.png",
+  card->choice.Insert(CardButton("Open Camera & Take Photo", content, sepY + 12 + 10 + 24, theme::kCameraButton,
+                                 theme::kTealInk, "Images/newImages/takePhotoSmall.png",
                                  [owner, chosen] { CapturePhoto(owner, chosen); }));
   card->choice.Insert(CardButton("More Options", content, sepY + 12 + 10 + 48 + 10 + 24, theme::kTealInk,
                                  platform::colors::kWhite, "",

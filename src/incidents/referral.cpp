@@ -21,7 +21,6 @@ using platform::DisplayObject;
 
 // The programme's own orange, for its call to action; dark enough for text
 // on the page.
-constexpr platform::Color kReferralOrange = platform::Color::Rgb(194, 65, 12);
 
 class Referral final : public core::Screen {
   void Create(const platform::Params&) override {
@@ -54,7 +53,7 @@ class Referral final : public core::Screen {
                                            .width = l.wrapped ? 800.0 : 0.0,
                                            .font = l.bold ? "Arial-Bold" : "Arial",
                                            .size = l.size,
-                                           .color = first ? kReferralOrange : theme::kSoftInk});
+                                           .color = first ? theme::kReferralHeading : theme::kSoftInk});
       t.SetAnchor(0, 0).SetPosition(80, y);
       View().Insert(t);
       y += t.Height() + l.gapAfter;

@@ -13,6 +13,7 @@
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/placed_text.h"
 #include "core/toolkit/table_lists.h"
+#include "core/toolkit/theme.h"
 #include "kitchen/meal_rows.h"
 #include "platform/scene.h"
 #include "platform/widget_text.h"
@@ -26,7 +27,6 @@ using platform::DisplayObject;
 constexpr const char* kNameField = "txtMessageText";
 constexpr const char* kNoType = "<<Please Select >>";
 constexpr double kBarY = 112, kListTop = 150, kListHeight = 480, kHeadingHeight = 40, kRowHeight = 100;
-constexpr platform::Color kInactiveYellow = platform::Color::Rgb(255, 244, 64);
 
 class ManageMeals final : public Screen {
   void Create(const platform::Params&) override {
@@ -122,11 +122,11 @@ class ManageMeals final : public Screen {
         if (!SameId(meals_[i].mealTypeID, current)) {
           current = meals_[i].mealTypeID;
           rowOf_.push_back(-1 - static_cast<int>(i));
-          list_.InsertRow({.height = kHeadingHeight, .rowColor = kHeadingBlue});
+          list_.InsertRow({.height = kHeadingHeight, .rowColor = theme::kGridHeading});
         }
         rowOf_.push_back(static_cast<int>(i));
         list_.InsertRow(
-            {.height = kRowHeight, .rowColor = meals_[i].Active() ? platform::colors::kWhite : kInactiveYellow});
+            {.height = kRowHeight, .rowColor = meals_[i].Active() ? platform::colors::kWhite : theme::kInactiveMeal});
       }
     });
   }

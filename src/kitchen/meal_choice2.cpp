@@ -43,7 +43,6 @@ constexpr double kTapDelayMs = 200;
 
 // A ticked tile's frame: navy, as the kit marks what is chosen.
 constexpr platform::Color kTickedInk = core::theme::kNavy;
-constexpr platform::Color kUntickedGrey = platform::Color::Rgb(160, 160, 160);
 
 // A resident the home lists for the date and meal type.
 struct MealResidentRow {
@@ -208,7 +207,7 @@ class MealChoice2 final : public Screen {
     const MealResidentRow& r = residents_[at];
     double middle = 12 + kPictureHeight / 2;
     DisplayObject frame = platform::NewRect(x, middle, kPictureWidth + 6, kPictureHeight + 6);
-    frame.SetFill(platform::colors::kWhite).SetStroke(r.ticked ? kTickedInk : kUntickedGrey, 3);
+    frame.SetFill(platform::colors::kWhite).SetStroke(r.ticked ? kTickedInk : theme::kUntickedTile, 3);
     // The frame takes the touch, so a tile without its picture can be ticked.
     frame.OnTouch([this, at](const platform::TouchEvent& e) { return TileTouched(at, e); });
     g.Insert(frame);

@@ -40,7 +40,7 @@ std::vector<ResidentChoice> ResidentChoices(const core::Rows& rows) {
 
 void DrawHeading(DisplayObject group, const std::string& name, double width, double height) {
   DisplayObject band = platform::NewRect(width / 2, height / 2, width, height);
-  band.SetFill(kHeadingBlue);
+  band.SetFill(theme::kGridHeading);
   group.Insert(band);
   group.Insert(core::PlacedText(name, {.x = 12,
                                        .y = height / 2,

@@ -44,7 +44,6 @@ struct ResidentChoice {
 std::vector<ResidentChoice> ResidentChoices(const core::Rows& rows);
 
 // A meal type's heading row: its name in white on the kitchen's dark blue.
-inline constexpr platform::Color kHeadingBlue = platform::Color::Rgb(32, 76, 130);
 void DrawHeading(platform::DisplayObject group, const std::string& name, double width, double height);
 
 // The captions "Meal Name:" and "Meal Description:" with their values, the

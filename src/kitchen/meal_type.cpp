@@ -23,6 +23,7 @@
 #include "core/toolkit/placed_text.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/table_lists.h"
+#include "core/toolkit/theme.h"
 #include "kitchen/meal_rows.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
@@ -93,7 +94,7 @@ class MealTypePicker final : public Screen {
       types_.clear();
       for (const Row& r : KitchenRows(reply)) types_.push_back({r[1], r[2], r[3], r[4]});
       list_.DeleteAllRows();
-      list_.InsertRow({.height = kHeadingHeight, .isCategory = true, .rowColor = kHeadingBlue});
+      list_.InsertRow({.height = kHeadingHeight, .isCategory = true, .rowColor = theme::kGridHeading});
       for (size_t i = 0; i < types_.size(); ++i) list_.InsertRow({.height = kRowHeight});
     });
   }

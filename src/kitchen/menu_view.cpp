@@ -19,6 +19,7 @@
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/placed_text.h"
 #include "core/toolkit/table_lists.h"
+#include "core/toolkit/theme.h"
 #include "kitchen/meal_rows.h"
 #include "platform/scene.h"
 
@@ -30,8 +31,6 @@ using platform::DisplayObject;
 
 constexpr double kListLeft = 20, kListTop = 190, kListWidth = 984, kListHeight = 480;
 constexpr double kHeadingHeight = 40, kRowHeight = 100;
-// The ground of a meal changed for the date (excluded, or added for it).
-constexpr platform::Color kExceptionYellow = platform::Color::Rgb(255, 244, 64);
 
 // A menu of the home; "1" marks the default.
 struct MealMenuRow {
@@ -170,11 +169,11 @@ class MenuView final : public Screen {
       for (size_t i = 0; i < entries_.size(); ++i) {
         if (i == 0 || entries_[i].mealType != entries_[i - 1].mealType) {
           rowOf_.push_back(-1 - static_cast<int>(i));
-          list_.InsertRow({.height = kHeadingHeight, .rowColor = kHeadingBlue});
+          list_.InsertRow({.height = kHeadingHeight, .rowColor = theme::kGridHeading});
         }
         rowOf_.push_back(static_cast<int>(i));
-        list_.InsertRow(
-            {.height = kRowHeight, .rowColor = entries_[i].Plain() ? platform::colors::kWhite : kExceptionYellow});
+        list_.InsertRow({.height = kRowHeight,
+                         .rowColor = entries_[i].Plain() ? platform::colors::kWhite : theme::kMenuChangedForDate});
       }
       if (!entries_.empty()) week_.SetText("Rota Week: " + entries_.front().rotaWeek);
       days_.MarkLoaded();

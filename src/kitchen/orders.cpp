@@ -17,6 +17,7 @@
 #include "core/toolkit/placed_text.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/table_lists.h"
+#include "core/toolkit/theme.h"
 #include "kitchen/meal_rows.h"
 #include "platform/loop.h"
 #include "platform/scene.h"
@@ -33,9 +34,6 @@ constexpr double kHeadingHeight = 30, kRowHeight = 60;
 constexpr double kNameX = 12, kChoiceX = 280, kChoiceWidth = 300, kResponsibleX = 600, kServedX = 780, kTickX = 910;
 constexpr int kRefreshSeconds = 60, kAfterOverlaySeconds = 30;
 
-constexpr platform::Color kMissingYellow = platform::Color::Rgb(255, 242, 0);
-constexpr platform::Color kWaitingGreen = platform::Color::Rgb(43, 181, 16);
-
 // One resident's order of one meal type.
 struct OrderRow {
   std::string clientID, clientName, mealTypeID, mealType, mealChoice, responsible, serveStatus;
@@ -43,8 +41,8 @@ struct OrderRow {
 };
 
 platform::Color OrderColour(const OrderRow& o) {
-  if (o.mealChoice == "Missing Order") return kMissingYellow;
-  if (o.serveStatus == "Not Served") return kWaitingGreen;
+  if (o.mealChoice == "Missing Order") return theme::kOrderMissing;
+  if (o.serveStatus == "Not Served") return theme::kOrderNotServed;
   return platform::colors::kWhite;
 }
 
@@ -138,7 +136,7 @@ class Orders final : public Screen {
     }
     for (int at : rowOf_) {
       if (at < 0)
-        list_.InsertRow({.height = kHeadingHeight, .rowColor = kHeadingBlue});
+        list_.InsertRow({.height = kHeadingHeight, .rowColor = theme::kGridHeading});
       else
         list_.InsertRow({.height = kRowHeight, .rowColor = OrderColour(orders_[static_cast<size_t>(at)])});
     }

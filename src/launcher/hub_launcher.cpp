@@ -32,9 +32,6 @@ using platform::DisplayObject;
 
 constexpr double kKeepAliveMs = 300000;
 constexpr double kOpenLinkAfterMs = 1500;
-// The hub's own light blue glow, for its captions and the outline of its
-// code box, and the box's deep blue.
-constexpr Color kGlow = Color::Rgb(125, 211, 252), kCodeBox = Color::Rgb(12, 52, 82);
 
 // How the hub should draw its pages on this platform.
 std::string DisplayMode() {
@@ -159,9 +156,10 @@ class HubLauncher final : public Screen {
   }
 
   DisplayObject TimeBox(const std::string& caption, double y, const std::string& time) {
-    content_.Insert(look::Text(caption, {.x = 80, .y = y, .size = 18, .font = "Poppins-Medium", .color = kGlow}));
+    content_.Insert(
+        look::Text(caption, {.x = 80, .y = y, .size = 18, .font = "Poppins-Medium", .color = theme::kHubGlow}));
     DisplayObject box = platform::NewRoundedRect(230, y + 62, 300, 52, 12);
-    box.SetFill(kCodeBox).SetStroke(kGlow, 2);
+    box.SetFill(theme::kHubCodeBox).SetStroke(theme::kHubGlow, 2);
     content_.Insert(box);
     DisplayObject shown = look::Text(time, {.x = 230,
                                             .y = y + 44,
@@ -183,14 +181,14 @@ class HubLauncher final : public Screen {
     content_.Insert(
         look::Text(State().StaffName.Text(),
                    {.x = 80, .y = 80, .size = 42, .font = "Poppins-Bold", .color = platform::colors::kWhite}));
-    content_.Insert(
-        look::Text("we have lift off!", {.x = 80, .y = 145, .size = 26, .font = "Poppins-Medium", .color = kGlow}));
+    content_.Insert(look::Text("we have lift off!",
+                               {.x = 80, .y = 145, .size = 26, .font = "Poppins-Medium", .color = theme::kHubGlow}));
     content_.Insert(look::Text("Keep this window open and your Tendwick Cloud Session will never expire.",
                                {.x = 80, .y = 195, .width = 440, .size = 18, .color = theme::kSoftInkOnDark}));
     TimeBox("Launch Time (Start Time):", 280, ClockText(0));
     nextBoost_ = TimeBox("Next Boost (Refresh Time):", 400, ClockText(300));
-    content_.Insert(
-        look::Text("Mission Control:", {.x = 80, .y = 530, .size = 18, .font = "Poppins-Medium", .color = kGlow}));
+    content_.Insert(look::Text("Mission Control:",
+                               {.x = 80, .y = 530, .size = 18, .font = "Poppins-Medium", .color = theme::kHubGlow}));
     content_.Insert(look::ActionButton({.text = "Relaunch", .x = 155, .y = 600, .onTap = [this] { Relaunch(); }}));
     content_.Insert(look::ActionButton({.text = "Reset", .x = 325, .y = 600, .onTap = [] {
                                           LoadScreen("splash", {.effect = "slideLeft", .time = 250});

@@ -13,7 +13,6 @@ namespace theme = core::theme;
 using platform::DisplayObject;
 
 // A late dose's text: the chart's own red.
-constexpr platform::Color kLateText = platform::Color::Rgb(255, 0, 0);
 
 DisplayObject Text(const std::string& text, const std::string& font, double size, platform::Color colour) {
   return platform::NewText({.text = text, .font = font, .size = size, .color = colour});
@@ -93,8 +92,8 @@ void DrawMedicineRow(DisplayObject row, const EmarRow& medicine, const std::arra
         Picture(CellPicture(state, i + 1 == kTargetColumn), CellX(i), height / 2, kCellWidth - 3, height - 4);
     row.Insert(cell);
     if (state == CellState::Late || state == CellState::Scheduled) {
-      DisplayObject content =
-          Text(medicine.content[c], "Arial-Bold", 12, state == CellState::Late ? kLateText : platform::colors::kBlack);
+      DisplayObject content = Text(medicine.content[c], "Arial-Bold", 12,
+                                   state == CellState::Late ? theme::kLateDose : platform::colors::kBlack);
       core::ResizeLabelForMaxWidth(content, kCellWidth - 7);
       content.SetPosition(CellX(i), height / 2);
       row.Insert(content);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/toolkit/theme.h"
 #include "platform/clock/calendar_clock.h"
 #include "platform/http.h"
 
@@ -18,14 +19,6 @@ std::string TwoDigits(unsigned n) {
   std::snprintf(buffer, sizeof buffer, "%02u", n % 100);
   return buffer;
 }
-
-// The header colours of the four time groups the home names, and of any
-// other group: the chart's own, fixed for it.
-constexpr platform::Color kMorning = platform::Color::Rgb(113, 140, 73);
-constexpr platform::Color kLunchTime = platform::Color::Rgb(219, 181, 1);
-constexpr platform::Color kEvening = platform::Color::Rgb(191, 28, 49);
-constexpr platform::Color kNight = platform::Color::Rgb(112, 107, 137);
-constexpr platform::Color kOtherGroup = platform::Color::Rgb(150, 150, 150);
 
 }  // namespace
 
@@ -95,11 +88,11 @@ std::string CellPicture(CellState state, bool targetDay) {
 std::string DateCellPicture(bool targetDay) { return targetDay ? "eMar_DTCell_now.png" : "eMar_DTCell.png"; }
 
 platform::Color TimeGroupColour(const std::string& description) {
-  if (description.starts_with("MORNING")) return kMorning;
-  if (description.starts_with("LUNCH T")) return kLunchTime;
-  if (description.starts_with("EVENING")) return kEvening;
-  if (description.starts_with("NIGHT")) return kNight;
-  return kOtherGroup;
+  if (description.starts_with("MORNING")) return core::theme::kMorningGroup;
+  if (description.starts_with("LUNCH T")) return core::theme::kLunchTimeGroup;
+  if (description.starts_with("EVENING")) return core::theme::kEveningGroup;
+  if (description.starts_with("NIGHT")) return core::theme::kNightGroup;
+  return core::theme::kOtherTimeGroup;
 }
 
 EmarRow EmarRow::From(const core::Row& row) {

@@ -54,15 +54,15 @@ void ReadOnlyPrn(DisplayObject row, const std::string& prn, double x, double cen
 void TypeLine(DisplayObject row, const std::string& type, double x, double y, double width) {
   bool controlled = type == kControlledDrug;
   Pair(std::move(row), "Medication Type:", type, x, y, width, controlled ? "Arial-Bold" : "Arial",
-       controlled ? kControlledDrugRed : theme::kInk);
+       controlled ? theme::kControlledDrugName : theme::kInk);
 }
 
 }  // namespace
 
 platform::Color MedicineColour(const std::string& type) {
-  if (type == kControlledDrug) return kControlledDrugRed;
-  if (type == kRegularMedication) return kRegularMedicationBlue;
-  return kCreamGreen;
+  if (type == kControlledDrug) return theme::kControlledDrugName;
+  if (type == kRegularMedication) return theme::kRegularMedicationName;
+  return theme::kCreamName;
 }
 
 void DrawProfileHeading(DisplayObject row, double width, const std::string& text) {

@@ -14,9 +14,6 @@
 namespace medication {
 
 // The medicine's name in the colour of its type.
-inline constexpr platform::Color kControlledDrugRed = platform::Color::Rgb(255, 0, 0);
-inline constexpr platform::Color kRegularMedicationBlue = platform::Color::Rgb(7, 48, 93);
-inline constexpr platform::Color kCreamGreen = platform::Color::Rgb(22, 103, 6);
 platform::Color MedicineColour(const std::string& type);
 
 inline constexpr double kProfileHeadingHeight = 40;

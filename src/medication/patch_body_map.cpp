@@ -26,7 +26,6 @@ struct PreviousPatchRow {
 
 // The number of the latest place is red on its white marker; the earlier
 // ones are white on theirs.
-constexpr platform::Color kLatestRed = platform::Color::Rgb(220, 38, 38);
 
 class PatchBodyMap final : public OverlayScreen {
  public:
@@ -87,7 +86,7 @@ class PatchBodyMap final : public OverlayScreen {
       bool latest = i == 0;
       std::string number = std::to_string(i + 1);
       std::string marker = latest ? "patchMarker1.png" : "patchMarker2.png";
-      platform::Color colour = latest ? kLatestRed : theme::kInkOnDark;
+      platform::Color colour = latest ? theme::kLatestPatchSite : theme::kInkOnDark;
       rows.push_back(
           {.marker = marker, .number = number, .numberColour = colour, .first = p.AdminDate, .second = p.AdminBy});
       // A place that is not a pair of numbers is listed but not drawn.

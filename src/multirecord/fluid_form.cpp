@@ -38,8 +38,6 @@ using core::State;
 using platform::Color;
 using platform::DisplayObject;
 
-// The pale teal tile of the day's totals.
-constexpr Color kTile = Color::Rgb(0xE9, 0xF7, 0xF6);
 constexpr double kRow = 40, kGap = 10, kLabelColumn = 200;
 constexpr const char* kPleaseSelect = "<< Please Select >>";
 
@@ -221,7 +219,7 @@ class Fluid final : public RecordingForm {
 
     // The totals tile.
     DisplayObject tile = platform::NewRoundedRect(left + width / 2, y + 28, width, 56, 10);
-    tile.SetFill(kTile);
+    tile.SetFill(theme::kFluidTotalsTile);
     form_.Insert(tile);
     std::vector<std::pair<std::string, std::string>> parts = {{"Since 7am Today", Millilitres(facts_.amount1)},
                                                               {"Last 24 Hours", Millilitres(facts_.amount2)},

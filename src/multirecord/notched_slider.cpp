@@ -16,8 +16,6 @@ using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
 
-// The water drawn in the beaker.
-constexpr Color kLiquid = Color::Rgb(0x5B, 0xB4, 0xF0);
 constexpr double kBarHeight = 16, kTallMark = 24, kShortMark = 14;
 // Between the bar's lower edge and the marks, and the rider's foot and the
 // bar's upper edge.
@@ -226,7 +224,7 @@ void NotchedSlider::DrawRider(double t) {
                                               {kInsideBottomRight - cx, kInsideBottom - cy},
                                               {topRight - cx, top - cy},
                                               {topLeft - cx, top - cy}});
-  water.SetFill(kLiquid);
+  water.SetFill(theme::kBeakerWater);
   liquid_.Insert(water);
 }
 

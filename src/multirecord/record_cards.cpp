@@ -23,8 +23,6 @@ using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
 
-// The pale red behind a card that is swiped aside to delete it.
-constexpr Color kPaleRed = Color::Rgb(0xFD, 0xE7, 0xEB);
 constexpr double kCardHeight = 64, kCardStep = 74, kSlide = 64, kSwipe = 20, kSwipeWindowMs = 300;
 constexpr double kListTop = 54 + 44, kSubmitHeight = 48;
 
@@ -138,7 +136,7 @@ DisplayObject MultiRecordComponent::MakeCard(const std::shared_ptr<PendingRecord
   card.SetPosition(w / 2, y + kCardHeight / 2);
   DisplayObject remove = platform::NewGroup();
   DisplayObject band = platform::NewRoundedRect(0, 0, w, kCardHeight, 10);
-  band.SetFill(kPaleRed);
+  band.SetFill(theme::kSwipeToDelete);
   remove.Insert(band);
   DisplayObject bin = platform::NewImage("Images/newImages/deleteRecord.png", 24, 24);
   bin.SetPosition(w / 2 - kSlide / 2, -10);

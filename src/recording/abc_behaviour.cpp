@@ -16,10 +16,6 @@ namespace {
 constexpr const char* kLocation = "txtLocation";
 // A text shorter than this many bytes says too little.
 constexpr size_t kEnoughDetail = 5;
-// The pale purple panel under the behaviour's details, to go with the
-// form's purple band.
-constexpr platform::Color kPalePurple = platform::Color::Rgb(233, 228, 242),
-                          kPurpleLine = platform::Color::Rgb(190, 178, 210);
 
 // The four sections: two columns of two.
 constexpr double kLeftX = 40, kRightX = 534, kColumnWidth = 450, kTopY = 160, kBottomY = 420;
@@ -60,7 +56,7 @@ class ABCBehaviour final : public ResidentRecordScreen {
     behaviour_ = Section(form, kRightX, kTopY, "2. Behaviour", "Described the behaviour that occured");
 
     platform::DisplayObject panel = platform::NewRect(kRightX + kColumnWidth / 2, kBottomY + 127, kColumnWidth, 270);
-    panel.SetFill(kPalePurple).SetStroke(kPurpleLine, 1);
+    panel.SetFill(theme::kAbcDetailsPanel).SetStroke(theme::kAbcDetailsLine, 1);
     form.View().Insert(panel);
     double x = kRightX + 16, field = kRightX + 210;
     form.Caption("4. Details", x, kBottomY + 14, {.size = 18});

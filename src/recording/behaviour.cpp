@@ -37,15 +37,6 @@ constexpr std::array<Scale, 6> kScales = {{
     {"Contentness", "Suspicious / Scared", "Trusting / Feels Safe", "CN"},
 }};
 
-// The steps from the top, red through grey to blue.
-constexpr std::array<Color, 10> kStepColours = {
-    Color::Rgb(196, 0, 0),     Color::Rgb(255, 17, 17),   Color::Rgb(255, 83, 83),  Color::Rgb(255, 167, 167),
-    Color::Rgb(235, 235, 235), Color::Rgb(201, 233, 233), Color::Rgb(93, 189, 255), Color::Rgb(25, 162, 255),
-    Color::Rgb(0, 130, 218),   Color::Rgb(0, 114, 188)};
-// The chosen step is marked in yellow, which stands out from every step
-// colour; the top step's red.
-constexpr Color kChosenStep = Color::Rgb(255, 242, 0), kStepRed = Color::Rgb(196, 0, 0);
-
 // Step i (from 1 at the top) scores 11 - i.
 constexpr int ScoreOfStep(int step) { return 11 - step; }
 
@@ -127,7 +118,7 @@ class Behaviour final : public ResidentRecordScreen {
     panel_.Insert(scale);
     for (int step = 1; step <= 10; ++step) {
       DisplayObject band = platform::NewRect(kStepsX + kStepsWidth / 2, StepY(step), kStepsWidth, kStepHeight);
-      band.SetFill(kStepColours[static_cast<size_t>(step - 1)]);
+      band.SetFill(theme::kBehaviourSteps[static_cast<size_t>(step - 1)]);
       band.OnTouch([this, s, step](const TouchEvent& e) {
         if (e.phase == TouchPhase::Ended) Choose(s, step);
         return true;
@@ -143,11 +134,11 @@ class Behaviour final : public ResidentRecordScreen {
     chosen_ = platform::NewGroup();
     panel_.Insert(chosen_);
     DisplayObject band = platform::NewRect(kStepsX + kStepsWidth / 2, StepY(step), kStepsWidth, kStepHeight);
-    band.SetFill(kChosenStep);
+    band.SetFill(theme::kBehaviourChosenStep);
     // The band takes no touch: the step beneath may be chosen again.
     chosen_.Insert(band);
-    if (step == 1) chosen_.Insert(StepText(kScales[s].top, 1, kStepRed));
-    if (step == 10) chosen_.Insert(StepText(kScales[s].bottom, 10, kStepRed));
+    if (step == 1) chosen_.Insert(StepText(kScales[s].top, 1, theme::kBehaviourSteps[0]));
+    if (step == 10) chosen_.Insert(StepText(kScales[s].bottom, 10, theme::kBehaviourSteps[0]));
     scores_[s] = ScoreOfStep(step);
     ShowButton(s, false);
   }

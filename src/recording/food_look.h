@@ -18,7 +18,7 @@
 namespace recording {
 
 // The food screens draw their selected row in this light grey.
-inline constexpr platform::Color kFoodSelected = platform::Color::Rgb(220, 220, 220);
+inline constexpr platform::Color kFoodSelected = core::theme::kFoodChosenRow;
 inline constexpr double kFoodBarTop = 700;
 
 struct FoodColumn {

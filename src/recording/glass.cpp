@@ -25,8 +25,6 @@ constexpr double kLabelX = 450, kLabelY = 430, kLabelSize = 36;
 // Where the amount ends its flight: the total intake row.
 constexpr double kArrivalX = 645, kArrivalY = 325, kArrivalScale = 1.5;
 constexpr double kSettleMs = 500, kFlightMs = 1000;
-// The drawn glass: its liquid's blue and its marks' grey.
-constexpr Color kLiquid = Color::Rgb(96, 170, 226), kTick = Color::Rgb(94, 113, 134);
 
 enum class Tick { Short, Middle, Long };
 struct TickMark {
@@ -75,11 +73,11 @@ void Glass::Make(DisplayObject parent, GlassOptions options) {
   parent.Insert(picture);
   for (const TickMark& t : kTicks) {
     double wall = RightWall(x, t.y) - 3;
-    parent.Insert(platform::NewLine({{wall - TickLength(t.length), t.y}, {wall, t.y}}, kTick, 2));
+    parent.Insert(platform::NewLine({{wall - TickLength(t.length), t.y}, {wall, t.y}}, theme::kGlassMarks, 2));
   }
   const double left = x - kWidth / 2;
   for (const Mark& m : kMarks) {
-    parent.Insert(platform::NewLine({{left - 22, m.y}, {left - 4, m.y}}, kTick, 2));
+    parent.Insert(platform::NewLine({{left - 22, m.y}, {left - 4, m.y}}, theme::kGlassMarks, 2));
     DisplayObject text = platform::NewText({.text = m.text, .font = "Arial", .size = 13, .color = theme::kInk});
     text.SetAnchor(1, 0.5).SetPosition(left - 28, m.y);
     parent.Insert(text);
@@ -122,7 +120,7 @@ void Glass::Draw(double y) {
   double raw = kBottomLine - y;
   if (raw > 0) {
     DisplayObject liquid = platform::NewRect(options_.centreX, kBottomLine - raw / 2, kWidth, raw);
-    liquid.SetFill(kLiquid);
+    liquid.SetFill(theme::kGlassLiquid);
     liquid_.Insert(liquid);
   }
   amount_ = GlassAmount(y);

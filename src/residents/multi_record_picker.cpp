@@ -40,11 +40,6 @@ using platform::DisplayObject;
 constexpr int kPerRow = 4;
 constexpr double kTileW = 236, kTileH = 114, kRowH = 124, kGridLeft = 12, kGridWidth = 1000;
 constexpr double kStripTop = 124, kBoxW = 76, kBoxH = 77, kBoxStep = 70;
-// The circle round a picture is red while the resident has urgent issues and
-// orange while they have outstanding ones; their badges are pale red and
-// pale orange.
-constexpr Color kUrgentRing = Color::Rgb(0xFF, 0x33, 0x3F), kOutstandingRing = Color::Rgb(0xFE, 0xAC, 0x4D);
-constexpr Color kUrgentBadge = Color::Rgb(0xFF, 0xE4, 0xE7), kOutstandingBadge = Color::Rgb(0xFF, 0xF0, 0xE6);
 
 class MultiRecordPicker final : public Screen {
   void Create(const Params&) override {
@@ -294,7 +289,9 @@ class MultiRecordPicker final : public Screen {
     back.SetFill(chosen ? theme::kChosen : platform::colors::kWhite)
         .SetStroke(chosen ? theme::kChosenLine : theme::kKitOutline, chosen ? 3 : 1.5);
     tile.Insert(back);
-    Color ring = r.urgentIssues > 0 ? kUrgentRing : r.outstandingIssues > 0 ? kOutstandingRing : theme::kKitRing;
+    Color ring = r.urgentIssues > 0        ? theme::kUrgentRing
+                 : r.outstandingIssues > 0 ? theme::kOutstandingRing
+                                           : theme::kKitRing;
     DisplayObject circle = platform::NewCircle(-kTileW / 2 + 48, 0, 35);
     circle.SetFill(ring);
     tile.Insert(circle);
@@ -323,7 +320,7 @@ class MultiRecordPicker final : public Screen {
     if (r.urgentIssues > 0 || r.outstandingIssues > 0) {
       bool urgent = r.urgentIssues > 0;
       DisplayObject badge = platform::NewRoundedRect(kTileW / 2 - 30, -kTileH / 2 + 18, 46, 24, 8);
-      badge.SetFill(urgent ? kUrgentBadge : kOutstandingBadge);
+      badge.SetFill(urgent ? theme::kUrgentBadge : theme::kOutstandingBadge);
       tile.Insert(badge);
       DisplayObject icon =
           platform::NewImage(urgent ? "Images/newImages/urgentIssue.png" : "Images/newImages/outstandingIssue.png");

@@ -20,8 +20,6 @@ using platform::Color;
 using platform::DisplayObject;
 
 constexpr double kListTop = 168, kListHeight = 540;
-// The pale teal line between the visiting residents and the rest.
-constexpr Color kLightTeal = Color::Rgb(0xA8, 0xE1, 0xDE);
 
 class TabbedSwitcher final : public ResidentSwitcher {
   void BuildPanel() override {
@@ -120,7 +118,7 @@ class TabbedSwitcher final : public ResidentSwitcher {
     group.Insert(Text(r.RoomAlone, 96, top + 22, 15, "Arial", theme::kSoftInk));
     if (visitor) group.Insert(Text("Visitor: " + r.SiteName, 96, top + 44, 14, "Arial-Bold", theme::kTealInk));
     DisplayObject divider = platform::NewRect(kPanelWidth / 2, row.height - 0.5, kPanelWidth - 24, 1);
-    divider.SetFill(kLightTeal);
+    divider.SetFill(theme::kVisitingDivider);
     group.Insert(divider);
   }
 

@@ -38,9 +38,6 @@ constexpr double kTabWidth = 40, kLeft = 56, kRight = 968;
 constexpr double kScrollTop = 126, kListWidth = 360, kHeaderLeft = kLeft + kListWidth + 20,
                  kHeaderWidth = kRight - kHeaderLeft, kAnalysisTop = 440;
 constexpr double kChartWidth = 680, kChartHeight = 430;
-// The two lists' grounds: current on a pale green, ended on a pale grey.
-constexpr platform::Color kCurrentGround = platform::Color::Rgb(0xE8, 0xF5, 0xE9);
-constexpr platform::Color kHistoricGround = platform::Color::Rgb(0xEC, 0xEF, 0xF1);
 
 DisplayObject Label(DisplayObject parent, const std::string& text, double x, double y, double size, bool bold,
                     double width = 0, platform::Color color = theme::kInk) {
@@ -142,7 +139,7 @@ class MonitoringAnalysis final : public AnalysisScreen {
     tabs_.RemoveChildren();
     bool current = currentFlag_ == 1;
     DisplayObject ground = platform::NewRoundedRect(kLeft + kListWidth / 2, 14 + 200, kListWidth, 400, 10);
-    ground.SetFill(current ? kCurrentGround : kHistoricGround).SetStroke(theme::kLine, 1);
+    ground.SetFill(current ? theme::kCurrentSchedule : theme::kEndedSchedule).SetStroke(theme::kLine, 1);
     tabs_.Insert(ground);
     auto tab = [&](const std::string& caption, double x, bool lit) {
       DisplayObject t = platform::NewRoundedRect(x, 34, kListWidth / 2 - 8, 36, 8);

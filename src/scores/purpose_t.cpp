@@ -21,12 +21,6 @@ namespace {
 using platform::Color;
 using platform::DisplayObject;
 
-constexpr Color kStepBar = Color::Rgb(64, 64, 64);
-constexpr Color kLeadsOn = Color::Rgb(201, 229, 244);
-constexpr Color kRisk = Color::Rgb(255, 244, 95);
-constexpr Color kUlcer = Color::Rgb(251, 215, 215);
-constexpr Color kOutcome = Color::Rgb(101, 190, 69);
-constexpr Color kPathway = Color::Rgb(208, 231, 192);
 constexpr Color kLine = core::theme::kLine;
 constexpr Color kInk = core::theme::kInk;
 
@@ -35,7 +29,9 @@ constexpr double kPanelTop = 56, kRowsTop = 92, kRow = 80, kPanelWidth = 300, kC
 constexpr double kMobilityLeft = 10, kSkinLeft = 350, kOutcomeLeft = 690, kOutcomeWidth = 280;
 constexpr double kFadeMs = 350;
 
-constexpr std::array<Color, 8> kCellColours = {kLeadsOn, kRisk, kRisk, kRisk, kLeadsOn, kUlcer, kRisk, kRisk};
+constexpr std::array<Color, 8> kCellColours = {
+    theme::kScreeningLeadsOn, theme::kScreeningRisk,  theme::kScreeningRisk, theme::kScreeningRisk,
+    theme::kScreeningLeadsOn, theme::kScreeningUlcer, theme::kScreeningRisk, theme::kScreeningRisk};
 
 DisplayObject Words(const std::string& text, double x, double y, const char* font, double size, Color color,
                     double width = 0) {
@@ -62,7 +58,7 @@ class PurposeT final : public ScoreScreenFrame {
     Form().Insert(area.View());
     content_ = area.Content();
     DisplayObject bar = platform::NewRect(kAreaWidth / 2, 20, kAreaWidth, 40);
-    bar.SetFill(kStepBar);
+    bar.SetFill(theme::kScreeningStepBar);
     content_.Insert(bar);
     double x = 14;
     for (auto [text, font] : {std::pair{"Step ", "Arial"}, {"1", "Arial-Bold"}, {" - screening", "Arial"}}) {
@@ -148,7 +144,7 @@ class PurposeT final : public ScoreScreenFrame {
     DisplayObject panel = platform::NewGroup();
     double w = kOutcomeWidth, left = kOutcomeLeft;
     DisplayObject box = platform::NewRoundedRect(left + w / 2, kRowsTop + 80, w, 160, 8);
-    box.SetFill(kOutcome);
+    box.SetFill(theme::kScreeningOutcome);
     panel.Insert(box);
     panel.Insert(Words("No pressure ulcer", left + 16, kRowsTop + 26, "Arial-Bold", 17, platform::colors::kWhite));
     panel.Insert(Words("not currently at risk", left + 16, kRowsTop + 52, "Arial-Bold", 17, platform::colors::kWhite));
@@ -157,7 +153,7 @@ class PurposeT final : public ScoreScreenFrame {
     tick.SetFrame(2).SetPosition(left + w - 44, kRowsTop + 120);
     panel.Insert(tick);
     DisplayObject pathway = platform::NewRoundedRect(left + w / 2, kRowsTop + 210, w, 60, 8);
-    pathway.SetFill(kPathway);
+    pathway.SetFill(theme::kScreeningPathway);
     panel.Insert(pathway);
     panel.Insert(Words("Not currently at risk pathway", left + 16, kRowsTop + 210, "Arial-Bold", 15, kInk));
     panel.Insert(Arrow(left));

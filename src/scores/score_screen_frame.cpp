@@ -24,7 +24,6 @@ using platform::TouchPhase;
 constexpr Color kDarkRed = core::theme::kCrimson;
 constexpr Color kDarkBlue = core::theme::kNavy;
 constexpr Color kFrameGrey = core::theme::kBoxLine;
-constexpr Color kScoreRed = Color::Rgb(200, 16, 46);
 
 // The title band under the header; the save button's right edge.
 constexpr double kTitleY = 83, kTitleHeight = 40, kSaveRight = platform::kCanvasWidth - theme::kMargin;
@@ -71,7 +70,7 @@ DisplayObject ScoreSaveButton(const std::string& caption, std::function<void()> 
 DisplayObject TotalBox(const std::string& total, double x, double y, double w, double h) {
   DisplayObject group = platform::NewGroup();
   DisplayObject box = platform::NewRect(x, y, w, h);
-  box.SetFill(platform::colors::kWhite).SetStroke(kScoreRed, 2);
+  box.SetFill(platform::colors::kWhite).SetStroke(theme::kScoreTotalFrame, 2);
   group.Insert(box);
   if (!total.empty()) {
     DisplayObject figure = platform::NewText({.text = total, .font = "Arial-Bold", .size = 24});

@@ -26,8 +26,7 @@ class FrontCamera final : public core::Screen {
     imageName_ = platform::Field(params, "imageName").Text();
     remaining_ = static_cast<int>(std::max(0.0, platform::Field(params, "CountDown").NumberOr(0)));
     DisplayObject surface = platform::NewRect(512, 384, platform::kCanvasWidth, platform::kCanvasHeight);
-    // The camera's surface is near black, as a viewfinder is.
-    surface.SetFill(platform::Color::Rgb(8, 12, 20));
+    surface.SetFill(theme::kViewfinder);
     surface.OnTouch([](const platform::TouchEvent&) { return true; });
     View().Insert(surface);
     DisplayObject guide = platform::NewImage("Images/signin/cameraGuide.png");

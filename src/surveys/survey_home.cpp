@@ -58,7 +58,7 @@ double RandomDelay(int from, int to) {
 DisplayObject FaceButton(const std::string& caption, int face, std::function<void()> act, double x, double y) {
   DisplayObject group = platform::NewGroup();
   DisplayObject box = platform::NewRoundedRect(0, 0, 380, 110, 18);
-  box.SetFill(platform::Color::Rgb(21, 128, 61));
+  box.SetFill(theme::kSurveyFaceButton);
   group.Insert(box);
   DisplayObject picture = platform::NewImage("Images/faces/Face" + std::to_string(face) + ".png", 80, 80);
   picture.SetPosition(-130, 0);

@@ -2,6 +2,7 @@
 
 #include "core/toolkit/groups.h"
 #include "core/toolkit/placed_text.h"
+#include "core/toolkit/theme.h"
 #include "platform/stage.h"
 
 namespace surveys {
@@ -18,7 +19,7 @@ DisplayObject VisitorBookTopRow(const std::function<void()>& touched) {
 DisplayObject ExitButton(const std::function<void()>& exit) {
   DisplayObject group = platform::NewGroup();
   DisplayObject box = platform::NewRoundedRect(0, 0, 120, 50, 10);
-  box.SetFill(platform::Color::Rgb(71, 85, 105, 220));
+  box.SetFill(core::theme::kKioskHeaderButton);
   group.Insert(box);
   group.Insert(core::PlacedText("Exit", {.x = 0,
                                          .y = 0,

@@ -266,7 +266,7 @@ class SurveyRun final : public core::Screen {
         "Outstanding", {.x = 950, .y = 463, .size = 20, .font = "Arial-Bold", .color = theme::kDone, .anchorX = 1}));
     // Only a touch on the scale scores.
     DisplayObject strip = platform::NewRect(510, 400, 880, 50);
-    strip.SetFill(platform::Color::Rgb(255, 255, 255, 1));
+    strip.SetFill(theme::kScaleTouchStrip);
     core::AddTouchTapHandler(strip, [this](const platform::TouchEvent& e) { Score(e.x); });
     page_.Insert(strip);
     ring_ = DisplayObject();

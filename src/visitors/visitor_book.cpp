@@ -36,6 +36,7 @@
 #include "core/toolkit/pin_pad.h"
 #include "core/toolkit/placed_text.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/theme.h"
 #include "platform/loop.h"
 #include "platform/stage.h"
 #include "platform/transition.h"
@@ -360,7 +361,7 @@ class VisitorBook final : public core::Screen {
                                              .y = 112,
                                              .size = 32,
                                              .font = "Arial-Bold",
-                                             .color = kKioskInk,
+                                             .color = theme::kKioskGreen,
                                              .maxWidth = 900,
                                              .anchorX = 0.5}));
     content_.Insert(
@@ -455,7 +456,7 @@ class VisitorBook final : public core::Screen {
   void FullForm(const VisitorRow* visitor) {
     if (!visitor) residents_.clear();
     DisplayObject panel = platform::NewRoundedRect(256, 384, 472, 728, 12);
-    panel.SetFill(kFormPanel);
+    panel.SetFill(theme::kVisitorFormPanel);
     content_.Insert(panel);
     DisplayObject divider = platform::NewImage("Images/vbookVerticalCol.png", 12, 640);
     divider.SetPosition(kMiddle, 400);

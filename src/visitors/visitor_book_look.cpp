@@ -6,6 +6,7 @@
 #include "core/state/session.h"
 #include "core/toolkit/groups.h"
 #include "core/toolkit/placed_text.h"
+#include "core/toolkit/theme.h"
 #include "platform/stage.h"
 
 namespace visitors {
@@ -28,8 +29,7 @@ DisplayObject CornerButton(const std::string& caption, std::function<void()> act
   constexpr double kWidth = 160, kHeight = 50;
   DisplayObject group = platform::NewGroup();
   DisplayObject box = platform::NewRoundedRect(0, 0, kWidth, kHeight, 10);
-  // Translucent over the header's green, opaque enough for white text.
-  box.SetFill(platform::Color::Rgb(71, 85, 105, 220));
+  box.SetFill(theme::kKioskHeaderButton);
   group.Insert(box);
   group.Insert(core::PlacedText(caption, {.x = 0,
                                           .y = 0,
@@ -65,7 +65,6 @@ constexpr double kPlateHeight = 40, kPictureHeight = kTileHeight - kPlateHeight;
 // The pictures' backing rounds its corners by 0.18 of the shorter side (the
 // icon table's "rounded" shape); the plate's corners follow them.
 constexpr double kCornerRadius = 0.18 * std::min(kTileWidth, kPictureHeight);
-constexpr platform::Color kPlate = platform::Color::Rgb(15, 23, 42);
 
 }  // namespace
 
@@ -75,7 +74,7 @@ DisplayObject Tile(const std::string& picture, const std::string& name, double x
   // plate is the tile's whole shape, so its colour also shows in the small
   // corners where the picture's rounding meets it.
   DisplayObject plate = platform::NewRoundedRect(0, 0, kTileWidth, kTileHeight, kCornerRadius);
-  plate.SetFill(kPlate);
+  plate.SetFill(theme::kVisitPicturePlate);
   tile.Insert(plate);
   DisplayObject shown = platform::NewImage(picture, kTileWidth, kPictureHeight);
   shown.SetPosition(0, (kPictureHeight - kTileHeight) / 2);

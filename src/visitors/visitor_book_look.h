@@ -12,10 +12,6 @@ namespace visitors {
 
 // The size of the typing in the forms' fields.
 inline constexpr double kFieldFont = 20;
-// The dark blue of the left half of the two-column forms, under white text.
-inline constexpr platform::Color kFormPanel = platform::Color::Rgb(17, 45, 78);
-// The kiosk's own green, of its header and top row.
-inline constexpr platform::Color kKioskInk = platform::Color::Rgb(20, 83, 45);
 // The height of the top row picture, which every stage but the welcome has.
 inline constexpr double kTopRowHeight = 90;
 

@@ -64,7 +64,8 @@ DisplayObject DrawWelcome(const platform::Guard& owner, DisplayObject into, Welc
         }
         std::string name = core::trim(e.response);
         stage.Insert(core::PlacedText(
-            "Welcome", {.x = kMiddle, .y = 150, .size = 52, .font = "Arial-Bold", .color = kKioskInk, .anchorX = 0.5}));
+            "Welcome",
+            {.x = kMiddle, .y = 150, .size = 52, .font = "Arial-Bold", .color = theme::kKioskGreen, .anchorX = 0.5}));
         stage.Insert(core::PlacedText(
             "To " + name, {.x = kMiddle, .y = 215, .size = 30, .color = theme::kInk, .maxWidth = 900, .anchorX = 0.5}));
         stage.Insert(core::PlacedText("Visitors please Sign In",

@@ -82,6 +82,10 @@ TEST(Theme, TextReadsAtFourAndAHalfToOneOnItsGrounds) {
       {"white on kit blue", kInkOnDark, kKitBlue},
       {"white on night", kInkOnDark, kNight},
       {"soft ink on night", kSoftInkOnDark, kNight},
+      {"a low priority's badge", kLowPriorityInk, kLowPriority},
+      {"a high priority's badge", kHighPriorityInk, kHighPriority},
+      {"a very high priority's badge", kVeryHighPriorityInk, kVeryHighPriority},
+      {"white on the visitor forms' panel", kInkOnDark, kVisitorFormPanel},
   };
   for (const Pair& p : pairs) EXPECT_GE(Contrast(p.text, p.ground), 4.5) << p.name;
 }

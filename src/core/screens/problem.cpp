@@ -35,11 +35,6 @@ using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
 
-// The error screen's own colours: its dark grey texts, and the light band
-// with a thin dark border behind its buttons.
-constexpr Color kTitleGrey = Color::Rgb(40, 40, 40), kBandFill = Color::Rgb(238, 236, 225),
-                kBandBorder = Color::Rgb(60, 60, 60);
-
 // A parameter table as the report shows it, on one line, with secrets left
 // out.
 std::string ReportedParams(const Params& params) {
@@ -73,13 +68,13 @@ class Problem final : public platform::Scene {
                 "\r\nCurrent Screen: " + screen_ + "\r\n";
 
     View().Insert(CreateStandardHeader({.heading = "Problem with Tendwick", .hideBack = true}));
-    View().Insert(FootBar({.y = 718, .height = 100, .color = kBandFill, .line = kBandBorder}));
+    View().Insert(FootBar({.y = 718, .height = 100, .color = theme::kProblemBand, .line = theme::kProblemBandLine}));
 
     DisplayObject title =
         platform::NewText({.text = httpWork_ ? "Internet Connection Issue" : "Error Occurred with Tendwick",
                            .font = "Arial-Bold",
                            .size = 30,
-                           .color = kTitleGrey});
+                           .color = theme::kProblemText});
     title.SetAnchor(0, 0).SetPosition(330, 130);
     View().Insert(title);
     std::string text =
@@ -91,7 +86,7 @@ class Problem final : public platform::Scene {
                     "below, or ring us on " +
                         GetConfig().supportPhone + ".";
     DisplayObject body =
-        platform::NewText({.text = text, .width = 500, .font = "Arial", .size = 20, .color = kTitleGrey});
+        platform::NewText({.text = text, .width = 500, .font = "Arial", .size = 20, .color = theme::kProblemText});
     body.SetAnchor(0, 0).SetPosition(330, 185);
     View().Insert(body);
 
@@ -162,8 +157,8 @@ class Problem final : public platform::Scene {
     DisplayObject frame = platform::NewRect(0, 0, 360, 360);
     frame.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 2);
     box.Insert(frame);
-    DisplayObject details =
-        platform::NewText({.text = fullText_, .width = 340, .font = "Arial-Bold", .size = 18, .color = kTitleGrey});
+    DisplayObject details = platform::NewText(
+        {.text = fullText_, .width = 340, .font = "Arial-Bold", .size = 18, .color = theme::kProblemText});
     details.SetAnchor(0, 0).SetPosition(-170, -170);
     box.Insert(details);
     View().Insert(box);

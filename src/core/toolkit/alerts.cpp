@@ -20,8 +20,6 @@ using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
 
-// The dialogs' caption: their own dark grey.
-constexpr Color kCaptionGrey = Color::Rgb(89, 89, 91);
 constexpr double kCentreX = 512, kCentreY = 384, kBoxWidth = 570;
 
 // A dialog that came while another was shown: it waits its turn, so that
@@ -247,7 +245,7 @@ void ShowSimpleAlert(const platform::Guard& owner, const std::string& title, con
   }
   DisplayObject dialog = NewDialog();
   dialog.Insert(FadeScreen());
-  DisplayObject text = Label(shownCaption, 510, 16, kCaptionGrey);
+  DisplayObject text = Label(shownCaption, 510, 16, theme::kDialogCaption);
   double height = text.Height() + 180;
   dialog.Insert(Background(height));
   double top = kCentreY - height / 2, bottom = kCentreY + height / 2;
@@ -284,7 +282,8 @@ void ShowSimpleQuestion(const platform::Guard& owner, const std::string& title, 
   TakeSlot();
   DisplayObject dialog = NewDialog();
   dialog.Insert(FadeScreen());
-  DisplayObject text = Label(caption.empty() ? "No caption has been defined!" : caption, 510, 16, kCaptionGrey);
+  DisplayObject text =
+      Label(caption.empty() ? "No caption has been defined!" : caption, 510, 16, theme::kDialogCaption);
   double height = text.Height() + 120 + 70 * static_cast<double>(options.size()) + 10;
   dialog.Insert(Background(height));
   double top = kCentreY - height / 2, bottom = kCentreY + height / 2;

@@ -95,18 +95,18 @@ ToolkitColors GetColors() {
   return {
       .white = platform::colors::kWhite,
       .green = theme::kTeal,
-      .lightGreen = Color::Rgb(44, 211, 44),
+      .lightGreen = theme::kPaletteLightGreen,
       .darkBlue = theme::kNavy,
       .blue = theme::kAccent,
-      .lightBlue = Color::Rgb(113, 170, 195),
-      .grey = Color::Rgb(231, 231, 231),
-      .lightGrey = Color::Rgb(209, 210, 212),
-      .darkGrey = Color::Rgb(89, 89, 91),
+      .lightBlue = theme::kPaletteLightBlue,
+      .grey = theme::kPaletteGrey,
+      .lightGrey = theme::kPaletteLightGrey,
+      .darkGrey = theme::kPaletteDarkGrey,
       .black = platform::colors::kBlack,
-      .red = Color::Rgb(222, 103, 99),
-      .yellow = Color::Rgb(231, 231, 34),
-      .orange = Color::Rgb(255, 125, 0),
-      .blueAccent = Color::Rgb(2, 82, 132),
+      .red = theme::kPaletteRed,
+      .yellow = theme::kPaletteYellow,
+      .orange = theme::kPaletteOrange,
+      .blueAccent = theme::kPaletteBlueAccent,
   };
 }
 

@@ -84,7 +84,7 @@ void Calendar::Cell(int row, int column, int d, int m, int y, bool canMark, bool
     cell.Insert(circle);
   }
   platform::DisplayObject pressed = platform::NewCircle(0, -2, 14);
-  pressed.SetFill(platform::Color{0.9f, 0.9f, 0.9f, 1}).SetVisible(false);
+  pressed.SetFill(theme::kCalendarDayPressed).SetVisible(false);
   cell.Insert(pressed);
   platform::Color color = marked     ? platform::colors::kWhite
                           : ownMonth ? style().textColorDark

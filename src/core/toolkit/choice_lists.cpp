@@ -12,12 +12,7 @@
 namespace theme = core::theme;
 
 namespace core {
-namespace {
-
-// The list view's own grey-blue line between rows.
-constexpr platform::Color kSeparator = platform::Color::Rgb(0xD8, 0xD9, 0xE4);
-
-}  // namespace
+namespace {}  // namespace
 
 bool ListViewObject::IsChosen(int index) const {
   return std::any_of(selection.begin(), selection.end(), [&](const ListRowParams& p) { return p.index == index; });
@@ -84,7 +79,7 @@ void ListViewObject::DrawRow(const platform::TableRow& row) {
     text.SetPosition(left, h / 2);
     group.Insert(text);
   }
-  group.Insert(platform::NewLine({{0, h - 1}, {w, h - 1}}, kSeparator, 1));
+  group.Insert(platform::NewLine({{0, h - 1}, {w, h - 1}}, theme::kChoiceListLine, 1));
 }
 
 void ListViewObject::Tap(int at) {

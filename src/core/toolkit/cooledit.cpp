@@ -70,8 +70,8 @@ void Draw(const std::shared_ptr<CoolEditEntry>& entry) {
   std::string shown = e.StartText;
   if (e.Secure && !shown.empty()) shown = "*******";
   if (e.addSearch && shown.empty()) shown = "Search";
-  DisplayObject text = platform::NewText(
-      {.text = shown, .font = "Mulish-Light.ttf", .size = e.fontsize, .color = Color::Rgb(88, 88, 90)});
+  DisplayObject text =
+      platform::NewText({.text = shown, .font = "Mulish-Light.ttf", .size = e.fontsize, .color = theme::kCoolEditText});
   text.SetPosition(e.xPos + 10 + text.Width() / 2, top + height / 2);
   group.Insert(text);
   std::weak_ptr<CoolEditEntry> weak = entry;

@@ -8,9 +8,6 @@ namespace theme = core::theme;
 namespace core {
 namespace {
 
-// The loading status's light grey, on the dark cover.
-constexpr platform::Color kStatusGrey = platform::Color::Rgb(170, 170, 170);
-
 struct Loading {
   platform::DisplayObject group, status;
 };
@@ -105,7 +102,7 @@ void DisplayLoadingStatus(const std::string& text) {
   if (!L().group.Exists()) return;
   platform::DisplayObject status = platform::NewGroup();
   platform::DisplayObject label =
-      platform::NewText({.text = text, .font = "Arial-Bold", .size = 14, .color = kStatusGrey});
+      platform::NewText({.text = text, .font = "Arial-Bold", .size = 14, .color = theme::kLoadingStatus});
   label.SetAnchor(0, 0.5).SetPosition(442, 484);
   status.Insert(label);
   L().group.Insert(status);

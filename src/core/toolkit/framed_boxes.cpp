@@ -11,10 +11,6 @@ namespace {
 using platform::Color;
 using platform::DisplayObject;
 
-// The boxed label's own colours: the text colours of its modes 2 and 0, the
-// light grey box it draws on a white screen, and its pure red box.
-constexpr Color kModeRose = Color::Rgb(149, 55, 73), kModeOlive = Color::Rgb(74, 69, 42),
-                kBoxOnWhite = Color::Rgb(242, 242, 242), kRedBox = Color::Rgb(255, 0, 0);
 constexpr Color kWhite = platform::colors::kWhite;
 
 DisplayObject Text(const std::string& text, const std::string& font, double size, Color colour) {
@@ -61,7 +57,10 @@ DisplayObject CreateBoxedLabel2(const BoxedLabelOptions& o) {
 DisplayObject CreateBoxedLabelNew(const BoxedLabelOptions& o) {
   double size = (o.fontSize > 0 ? o.fontSize : 16) - (OnAndroid() ? 2 : 0);
   int mode = static_cast<int>(o.colourMode.NumberOr(0));
-  Color colour = mode == 1 ? platform::colors::kBlack : mode == 2 ? kModeRose : mode == 3 ? kWhite : kModeOlive;
+  Color colour = mode == 1   ? platform::colors::kBlack
+                 : mode == 2 ? theme::kBoxedLabelRose
+                 : mode == 3 ? kWhite
+                             : theme::kBoxedLabelOlive;
   DisplayObject text = Text(o.text, o.bold ? "arialbd.ttf" : "arial.ttf", size, colour);
   double h = o.height > 0 ? o.height : text.Height() + 10;
   double centreX = o.centre ? o.x : o.x + o.width / 2;
@@ -69,9 +68,9 @@ DisplayObject CreateBoxedLabelNew(const BoxedLabelOptions& o) {
   bool white = OnWhiteBackground();
   Color fill = kWhite;
   if (o.redBox.IsEmpty()) {
-    fill = white ? kBoxOnWhite : kWhite;
+    fill = white ? theme::kBoxedLabelOnWhite : kWhite;
   } else if (o.redBox.NumberOr(0) == 1) {
-    fill = kRedBox;
+    fill = theme::kBoxedLabelRed;
   }
   box.SetFill(fill);
   if (white) box.SetStroke(theme::kBoxLine, 2);

@@ -23,9 +23,6 @@ using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
 
-// The header's own colours: the staff name's dark blue and the clock's teal.
-constexpr Color kStaffNameInk = Color::Rgb(2, 54, 89), kClockTeal = Color::Rgb(23, 185, 178);
-
 struct Button {
   const char* id;
   const char* caption;
@@ -179,7 +176,7 @@ DisplayObject CreateStandardHeader(const HeaderOptions& o) {
     header.Insert(site);
   }
   if (o.showTime) StartHeadingTime();
-  if (!o.staffName.empty()) header.Insert(BoldLabel(o.staffName, 135, 32, 28, kStaffNameInk));
+  if (!o.staffName.empty()) header.Insert(BoldLabel(o.staffName, 135, 32, 28, theme::kHeaderStaffName));
   if (!o.heading.empty()) header.Insert(BoldLabel(o.heading, 140, 32, 28, theme::kNavy));
   for (const Button& b : ButtonsFor(o.buttonSet)) {
     std::string id = b.id;
@@ -227,7 +224,7 @@ void StartHeadingTime() {
             platform::NewText({.text = "Current Time: ", .font = "Arial-Bold", .size = 28, .color = theme::kAccent});
         caption.SetPosition(442, 35);
         DisplayObject time =
-            platform::NewText({.text = NowTimeText(), .font = "Arial-Bold", .size = 28, .color = kClockTeal});
+            platform::NewText({.text = NowTimeText(), .font = "Arial-Bold", .size = 28, .color = theme::kHeaderClock});
         time.SetPosition(582, 35);
         // The caption keeps a blank's width clear of the time.
         double overlap = caption.ContentBounds().xMax - (time.ContentBounds().xMin - 8);

@@ -16,21 +16,14 @@ struct Resuscitation {
   const char* text;
 };
 
-constexpr platform::Color kGreenLeft = platform::Color::Rgb(0x0F, 0xC7, 0x9B);
-constexpr platform::Color kGreenRight = platform::Color::Rgb(0x3D, 0xAA, 0xC2);
-constexpr platform::Color kRedLeft = platform::Color::Rgb(0xFF, 0x37, 0x43);
-constexpr platform::Color kRedRight = platform::Color::Rgb(0xB8, 0x44, 0x4B);
-constexpr platform::Color kBlueLeft = platform::Color::Rgb(0x99, 0xC0, 0xD9);
-constexpr platform::Color kBlueRight = platform::Color::Rgb(0x6A, 0xB1, 0xDE);
-
 Resuscitation ResuscitationOf(const platform::Value& dnr) {
   // Compared as text, so that a code held as a number reads as it does on
   // the server ("2" and 2 are both "do not resuscitate").
   std::string code = dnr.Text();
-  if (code == "1") return {kGreenLeft, kGreenRight, "Always Resuscitate"};
-  if (code == "2") return {kRedLeft, kRedRight, "Do Not Resuscitate"};
-  if (code == "3") return {kBlueLeft, kBlueRight, "See Notes"};
-  return {kBlueLeft, kBlueRight, "Not Applicable"};
+  if (code == "1") return {theme::kResuscitateBadgeLeft, theme::kResuscitateBadgeRight, "Always Resuscitate"};
+  if (code == "2") return {theme::kDoNotResuscitateBadgeLeft, theme::kDoNotResuscitateBadgeRight, "Do Not Resuscitate"};
+  if (code == "3") return {theme::kOtherPlanBadgeLeft, theme::kOtherPlanBadgeRight, "See Notes"};
+  return {theme::kOtherPlanBadgeLeft, theme::kOtherPlanBadgeRight, "Not Applicable"};
 }
 
 }  // namespace

@@ -16,9 +16,6 @@ namespace {
 using platform::Color;
 using platform::DisplayObject;
 
-// The labels' own defaults: grey for the plain label, grey-brown for the
-// wrapped one.
-constexpr Color kGrey = Color::Rgb(88, 88, 88), kGreyBrown = Color::Rgb(135, 122, 123);
 constexpr Color kWhite = platform::colors::kWhite;
 constexpr double kScreenCentreX = 512;
 
@@ -46,9 +43,10 @@ struct Row {
 const Row& RowOf(LabelMember member) {
   using enum Across;
   static const Row rows[] = {
-      {Face::Fixed, "arial.ttf", 0, kGrey, false, false, Origin, Down::Origin, IdRule::Always, false},
-      {Face::Fixed, "arial.ttf", 0, kGrey, false, false, LeftEdge, Down::Centre, IdRule::Never, false},
-      {Face::Fixed, "arial.ttf", 0, kGreyBrown, true, false, LeftEdge, Down::TopAbove10, IdRule::WithListener, false},
+      {Face::Fixed, "arial.ttf", 0, theme::kLabelInk, false, false, Origin, Down::Origin, IdRule::Always, false},
+      {Face::Fixed, "arial.ttf", 0, theme::kLabelInk, false, false, LeftEdge, Down::Centre, IdRule::Never, false},
+      {Face::Fixed, "arial.ttf", 0, theme::kWrappedLabelInk, true, false, LeftEdge, Down::TopAbove10,
+       IdRule::WithListener, false},
       {Face::Fixed, "arialbd.ttf", 0, kWhite, false, false, ScreenLeftOrCentre, Down::Centre, IdRule::Always, true},
       {Face::Fixed, "ariblk.ttf", 0, kWhite, false, false, ScreenLeftOrCentre, Down::Centre, IdRule::Always, true},
       {Face::Fixed, "arialbd.ttf", 0, kWhite, true, false, LeftOrCentre, Down::Centre, IdRule::Always, false},

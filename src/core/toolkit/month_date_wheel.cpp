@@ -8,14 +8,13 @@
 #include "core/toolkit/keep.h"
 #include "core/toolkit/picker_panels.h"
 #include "core/toolkit/rounded_buttons.h"
+#include "core/toolkit/theme.h"
 #include "platform/stage.h"
 #include "platform/value.h"
 
 namespace core {
 namespace {
 
-constexpr platform::Color kFrameRed = platform::Color::Rgb(255, 0, 0);
-constexpr platform::Color kBackdrop = platform::Color::Rgb(0, 0, 0, 110);
 constexpr int kYearsEitherSide = 5;
 constexpr double kFrameWidth = 360, kFrameHeight = 290;
 
@@ -51,7 +50,7 @@ std::vector<std::string> Days() {
 void DrawPanel(platform::DisplayObject group, double x, double y, double width, const platform::DisplayObject& wheel,
                std::function<void()> ok) {
   platform::DisplayObject frame = platform::NewRect(x, y + 30, width, kFrameHeight);
-  frame.SetFill(platform::colors::kWhite).SetStroke(kFrameRed, 1);
+  frame.SetFill(platform::colors::kWhite).SetStroke(theme::kDatePickerFrame, 1);
   frame.OnTouch([](const platform::TouchEvent&) { return true; });
   frame.OnTap([](const platform::TouchEvent&) { return true; });
   group.Insert(frame);
@@ -101,7 +100,7 @@ std::shared_ptr<MonthDateWheel> OpenMonthDateWheel(const MonthDateWheelOptions& 
   if (o.backdrop) {
     wheel->backdrop_ = platform::NewRect(platform::kCanvasWidth / 2, platform::kCanvasHeight / 2,
                                          platform::kCanvasWidth, platform::kCanvasHeight);
-    wheel->backdrop_.SetFill(kBackdrop);
+    wheel->backdrop_.SetFill(theme::kWheelBackdrop);
     wheel->backdrop_.OnTouch([weak](const platform::TouchEvent& e) {
       if (e.phase == platform::TouchPhase::Ended)
         if (auto w = weak.lock()) w->Close();

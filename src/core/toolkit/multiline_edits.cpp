@@ -29,8 +29,6 @@ using platform::TouchPhase;
 
 // The Edit picture and its caption stand in a column at the area's right
 // edge; the text wraps short of it so that nothing is drawn over the text.
-// The blue of the "Edit" caption under an entry.
-constexpr Color kEditBlue = Color::Rgb(19, 109, 168);
 constexpr double kEditColumn = 30;
 // The one target over the picture (28 across, its centre 10 in from the
 // right edge) and its caption (centred 22 in, under it): 44 by 50, its
@@ -216,7 +214,8 @@ MultilineEdit MultilineLabelEdit(const MultilineEditOptions& o) {
   double areaTop = o.y - o.height / 2, right = o.x + o.width;
   group.Insert(
       StandardImage({.name = "EditButtonSmall.png", .x = right - 10, .y = areaTop + 16, .id = std::to_string(number)}));
-  group.Insert(StandardLabel2({.text = "Edit", .x = right - 22, .y = areaTop + 42, .size = 14, .color = kEditBlue}));
+  group.Insert(
+      StandardLabel2({.text = "Edit", .x = right - 22, .y = areaTop + 42, .size = 14, .color = theme::kEditCaption}));
   DisplayObject target = platform::NewRect(right - kEditTargetInset, areaTop + kEditTargetHeight / 2 + 1,
                                            kEditTargetWidth, kEditTargetHeight);
   target.SetFill(Color::Clear());

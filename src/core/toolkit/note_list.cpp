@@ -11,6 +11,7 @@
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/placed_text.h"
 #include "core/toolkit/scroll_cue.h"
+#include "core/toolkit/theme.h"
 
 namespace core {
 namespace {
@@ -93,7 +94,7 @@ NoteListLook HandoverNoteLook() {
           .detailDateY = 178,
           .detailNoteY = 208,
           .detailEnteredY = 628,
-          .detailInk = Color::Rgb(64, 64, 64),
+          .detailInk = theme::kNoteDetailInk,
           .detailBoxLeft = 185,
           .detailBoxTop = 232,
           .detailBoxWidth = 654,

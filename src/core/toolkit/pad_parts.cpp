@@ -12,9 +12,6 @@ using platform::DisplayObject;
 using platform::TouchEvent;
 using platform::TouchPhase;
 
-// The darker blue lip under a text button's face.
-constexpr Color kButtonLip = Color::Rgb(2, 82, 132);
-
 std::function<bool(const TouchEvent&)> OnEnded(std::function<void()> act) {
   return [act = std::move(act)](const TouchEvent& e) {
     if (e.phase == TouchPhase::Ended && act) act();
@@ -86,7 +83,7 @@ DisplayObject Cog(double x, double y, std::function<void()> onTouch) {
 DisplayObject TextButton(const std::string& caption, double x, double y, double width, std::function<void()> onTouch) {
   DisplayObject button = platform::NewGroup();
   DisplayObject lip = platform::NewRoundedRect(x, y + 2, width, 52, 12);
-  lip.SetFill(kButtonLip);
+  lip.SetFill(theme::kPadButtonLip);
   button.Insert(lip);
   DisplayObject face = platform::NewRoundedRect(x, y, width, 52, 12);
   face.SetFill(theme::kAccent);

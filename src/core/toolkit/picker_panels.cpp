@@ -4,14 +4,13 @@
 
 #include "core/toolkit/dates.h"
 #include "core/toolkit/picture_buttons.h"
+#include "core/toolkit/theme.h"
 #include "platform/stage.h"
 #include "platform/value.h"
 
 namespace core {
 namespace {
 
-// The date picker's frame is outlined in pure red.
-constexpr platform::Color kFrameRed = platform::Color::Rgb(255, 0, 0);
 constexpr int kFirstYear = 2014, kYears = 48;
 
 std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
@@ -33,7 +32,7 @@ PickerPanel Panel(const PickerPlace& place, const std::string& okId, const std::
                   const WheelOptions& wheelOptions) {
   PickerPanel panel{.group = platform::NewGroup(), .wheel = {}};
   platform::DisplayObject frame = platform::NewRect(place.x, place.y + 25, 360, 280);
-  frame.SetFill(platform::colors::kWhite).SetStroke(kFrameRed, 1);
+  frame.SetFill(platform::colors::kWhite).SetStroke(theme::kDatePickerFrame, 1);
   panel.group.Insert(frame);
   PickerListener listener = place.listener;
   auto button = [&](const std::string& text, const std::string& id, double x) {

@@ -25,8 +25,7 @@ struct Style {
 };
 
 const Style& StyleOf(ButtonStyle s) {
-  // The small buttons' labels are their own dark grey.
-  static const Color white = platform::colors::kWhite, darkGrey = Color::Rgb(51, 51, 51), slate = theme::kSoftInk;
+  static const Color white = platform::colors::kWhite, darkGrey = theme::kSmallButtonLabel, slate = theme::kSoftInk;
   static const Style styles[] = {
       {"Images/BigButtonOff.png", "Images/BigButtonOn.png", 290, 69, "Arial-Bold", "Arial-Bold", 22, white, false},
       {"Images/btnDef.png", "Images/btnOver.png", 97, 34, "Arial", "Arial-Bold", 16, white, false},
