@@ -12,10 +12,17 @@ void LargeButtonMenuScreen::Create(const platform::Params&) {
 
 void LargeButtonMenuScreen::Show(platform::Phase phase) {
   if (phase != platform::Phase::Did) return;
+  std::vector<LoadStep> steps = Loads();
+  if (!steps.empty()) return LoadInOrder({.steps = std::move(steps), .done = [this] { Build(); }});
   State().HaltNav = 1;
-  menu_.Build(View(), Menu());
+  Build();
   // The buttons answer while they still come in.
   Ready();
+}
+
+void LargeButtonMenuScreen::Build() {
+  menu_.Build(View(), Menu());
+  Built(menu_);
 }
 
 void LargeButtonMenuScreen::Destroy() { menu_.Remove(); }

@@ -64,7 +64,6 @@ class OwnStaffRecord final : public Screen {
     View().Insert(Banner());
     title_ = platform::NewGroup();
     View().Insert(title_);
-    State().NetworkCallOn = false;
   }
 
   void Show(platform::Phase phase) override {
@@ -227,7 +226,6 @@ class OwnContactEditor final : public EditorScreen {
                        .actsOn = platform::TouchPhase::Began},
                       {.caption = "Save Changes", .step = EditorStep::Save, .actsOn = platform::TouchPhase::Began}},
              .afterSaveOpen = [] {
-               State().NetworkCallOn = false;
                LoadScreen("staffView", {.effect = "slideLeft",
                                         .params = platform::MakeParams({{"StaffIDParam", State().StaffIndex}}),
                                         .skipPush = true});

@@ -40,8 +40,13 @@ class StaffConsents final : public OverlayScreen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || asked_) return;
     asked_ = true;
-    State().HaltNav = 1;
-    FetchText("GetStaffConsent", {consent_}, [this](const std::string& reply) { Draw(reply); });
+    LoadInOrder({.steps = {{.command = "GetStaffConsent",
+                            .parameters = [this] { return std::vector<std::string>{consent_}; },
+                            .read =
+                                [this](const std::string& reply) {
+                                  Draw(reply);
+                                  return true;
+                                }}}});
   }
 
   // A reply that is no object with the two texts shows that the consent

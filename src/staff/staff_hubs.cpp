@@ -19,12 +19,13 @@
 // A document's address reaches the browser only as http or https; one
 // without a scheme is taken as https.
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "caremanagers/opened_document.h"
+#include "core/large_button_menu_screen.h"
 #include "core/navigation/navigation.h"
+#include "core/ordered_load.h"
 #include "core/screen.h"
 #include "core/toolkit/cover.h"
 #include "core/toolkit/header.h"
@@ -63,81 +64,68 @@ struct Settings {
   bool supervisions = false;
 };
 
-class StaffHub : public Screen {
- protected:
-  void Create(const Params&) override {
-    RemovePrevious();
-    View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
-    DrawFixed();
-  }
-
-  // The settings, then the important documents, and what a hub loads after
-  // them, in turn; each part is drawn as its reply comes.
-  void Show(platform::Phase phase) override {
-    if (phase != platform::Phase::Did) return;
-    std::vector<LoadStep> steps = {
-        {.command = "GetSystemSetting",
-         .parameters = [] { return std::vector<std::string>{"COVID_Check_On;Supervision_Apps"}; },
-         .read =
-             [this](const std::string& reply) {
-               std::vector<std::string> values = split(reply, kRowSeparator);
-               settings_.covidCheck = values.size() >= 1 && ReadNumber<double>(values[0]) == 1.0;
-               settings_.supervisions = values.size() >= 2 && OffersSupervisions(values[1]);
-               SettingsCame();
-               return true;
-             }},
-        {.command = "GetImportantDocs", .read = [this](const std::string& docs) {
-           documents_.clear();
-           for (const Row& row : ReadHubRows(docs)) documents_.push_back(ImportantDocumentRow::From(row));
-           DocumentsCame();
-           return true;
-         }}};
-    if (std::optional<LoadStep> last = LastLoad()) steps.push_back(std::move(*last));
-    LoadInOrder({.steps = std::move(steps)});
-  }
-
-  void OverlayEnded(const std::string&) override {
-    fade_.Remove();
-    State().OverlayShow = false;
-  }
-
-  virtual void DrawFixed() {}
-  virtual void SettingsCame() {}
-  virtual void DocumentsCame() = 0;
-  // A request that follows the documents; none: the hub has all it needs.
-  virtual std::optional<LoadStep> LastLoad() { return std::nullopt; }
-
+// What both hubs read and do alike: the two settings and the important
+// documents, read in turn, each told as it comes; the holiday booking over
+// a dimmed hub; a document's question.
+class HubParts {
  public:
+  std::vector<LoadStep> Steps(std::function<void()> settingsCame, std::function<void()> documentsCame) {
+    return {{.command = "GetSystemSetting",
+             .parameters = [] { return std::vector<std::string>{"COVID_Check_On;Supervision_Apps"}; },
+             .read =
+                 [this, settingsCame = std::move(settingsCame)](const std::string& reply) {
+                   std::vector<std::string> values = split(reply, kRowSeparator);
+                   settings.covidCheck = values.size() >= 1 && ReadNumber<double>(values[0]) == 1.0;
+                   settings.supervisions = values.size() >= 2 && OffersSupervisions(values[1]);
+                   if (settingsCame) settingsCame();
+                   return true;
+                 }},
+            {.command = "GetImportantDocs",
+             .read = [this, documentsCame = std::move(documentsCame)](const std::string& docs) {
+               documents.clear();
+               for (const Row& row : ReadHubRows(docs)) documents.push_back(ImportantDocumentRow::From(row));
+               if (documentsCame) documentsCame();
+               return true;
+             }}};
+  }
+
   // Over a dimmed hub; the dimming goes when the overlay ends (or fails to open).
-  void BookHolidays() {
+  void BookHolidays(DisplayObject view) {
     if (State().OverlayShow.Truthy() || State().HaltNav.Truthy()) return;
     fade_ = FadeScreen();
-    View().Insert(fade_);
+    view.Insert(fade_);
     OverlayShow("bookHoliday2", "fade");
     if (!State().OverlayShow.Truthy()) fade_.Remove();
   }
 
- protected:
-  void AskToOpen(const ImportantDocumentRow& document) {
-    if (State().NetworkCallOn.Truthy()) return;
-    caremanagers::OpenLibraryDocument(guard(), {.DocID = document.DocID,
-                                                .DocumentName = document.DocumentName,
-                                                .WebPath = caremanagers::WithBrowserScheme(document.WebPath)});
+  void OverlayEnded() {
+    fade_.Remove();
+    State().OverlayShow = false;
   }
 
- protected:
-  Settings settings_;
-  std::vector<ImportantDocumentRow> documents_;
+  static void AskToOpen(const platform::Guard& guard, const ImportantDocumentRow& document) {
+    if (State().NetworkCallOn.Truthy()) return;
+    caremanagers::OpenLibraryDocument(guard, {.DocID = document.DocID,
+                                              .DocumentName = document.DocumentName,
+                                              .WebPath = caremanagers::WithBrowserScheme(document.WebPath)});
+  }
+
+  Settings settings;
+  std::vector<ImportantDocumentRow> documents;
+
+ private:
   DisplayObject fade_;
 };
 
 // ---- staff2 ----------------------------------------------------------------
 
+class StaffMenu;
+
 struct BoxOption {
   const char* caption;
   const char* icon;  // under Images/newImages/
   std::function<bool(const Settings&)> shown;
-  std::function<void(StaffHub&)> open;
+  std::function<void(StaffMenu&)> open;
 };
 
 bool Always(const Settings&) { return true; }
@@ -159,20 +147,25 @@ DisplayObject OnEnd(DisplayObject object, std::function<void()> act) {
   return object;
 }
 
-// On the kit's large-button menu (core/toolkit/large_button_menu.h, whose
-// header holds the table of what tells it from the other two); the
-// documents stand in the title's part.
-class StaffMenu final : public StaffHub {
-  void DocumentsCame() override {
-    menu_.Build(View(), Menu());
-    BuildDocuments(menu_.TitlePart());
-  }
+// On the kit's large-button menu screen (core/large_button_menu_screen.h;
+// core/toolkit/large_button_menu.h holds the table of what tells it from
+// the other two): built once the settings and the documents have come, the
+// documents standing in the title's part.
+class StaffMenu final : public LargeButtonMenuScreen {
+ public:
+  void BookHolidays() { hub_.BookHolidays(View()); }
 
-  void Destroy() override { menu_.Remove(); }
+ private:
+  std::vector<LoadStep> Loads() override { return hub_.Steps(nullptr, nullptr); }
+
+  void Built(const LargeButtonMenuView& menu) override { BuildDocuments(menu.TitlePart()); }
+
+  void OverlayEnded(const std::string&) override { hub_.OverlayEnded(); }
 
   void BuildDocuments(DisplayObject group) {
+    const std::vector<ImportantDocumentRow>& documents = hub_.documents;
     DrawMenuHeading(group, MenuSectionLook::CaptionBesidePicture, "Important Documents", kRightLeft, 160);
-    for (size_t i = 0; i < documents_.size(); ++i) {
+    for (size_t i = 0; i < documents.size(); ++i) {
       // Two in the first row; the third and every later one in the second.
       size_t row = i < 2 ? 0 : 1, column = i < 2 ? i : i - 2;
       double x = kRightLeft + kDocWidth / 2 + kDocStep * static_cast<double>(column);
@@ -182,7 +175,7 @@ class StaffMenu final : public StaffHub {
       DisplayObject icon = platform::NewImage("Images/newImages/docImage1.png");
       icon.SetPosition(x - kDocWidth / 2 + 26, y);
       button.Insert(icon);
-      button.Insert(platform::NewText({.text = documents_[i].DocumentName,
+      button.Insert(platform::NewText({.text = documents[i].DocumentName,
                                        .x = x + 20,
                                        .y = y,
                                        .width = kDocWidth - 70,
@@ -190,7 +183,7 @@ class StaffMenu final : public StaffHub {
                                        .font = "Poppins-Medium",
                                        .size = 14,
                                        .color = theme::kInk}));
-      group.Insert(OnEnd(button, [this, i] { AskToOpen(documents_[i]); }));
+      group.Insert(OnEnd(button, [this, i] { HubParts::AskToOpen(guard(), hub_.documents[i]); }));
     }
   }
 
@@ -200,30 +193,30 @@ class StaffMenu final : public StaffHub {
 
     for (const BoxOption& option : options)
       buttons.push_back({option.caption, std::string("Images/newImages/") + option.icon,
-                         [this, open = option.open] { open(*this); }, option.shown(settings_)});
+                         [this, open = option.open] { open(*this); }, option.shown(hub_.settings)});
     return buttons;
   }
 
-  LargeButtonMenu Menu() {
+  LargeButtonMenu Menu() override {
     static const std::vector<BoxOption> own = {
-        {"Your Staff Records", "staffImage1.png", Always, [](StaffHub&) { Open("staffView", OwnRecord()); }},
-        {"Your Rota", "rotaImage1.png", Always, [](StaffHub&) { Open("rota_StaffView"); }},
+        {"Your Staff Records", "staffImage1.png", Always, [](StaffMenu&) { Open("staffView", OwnRecord()); }},
+        {"Your Rota", "rotaImage1.png", Always, [](StaffMenu&) { Open("rota_StaffView"); }},
         {"Your Supervisions", "supervisionImage1.png", [](const Settings& s) { return s.supervisions; },
-         [](StaffHub&) { Open("supervisionsHome"); }},
-        {"Your Training Record", "trainingImage1.png", Always, [](StaffHub&) { Open("staffTrainingPersonal"); }},
-        {"Your Messages", "messagesImage1.png", Always, [](StaffHub&) { Open("messages"); }},
-        {"Book Holidays", "holidayImage1.png", Always, [](StaffHub& hub) { hub.BookHolidays(); }},
+         [](StaffMenu&) { Open("supervisionsHome"); }},
+        {"Your Training Record", "trainingImage1.png", Always, [](StaffMenu&) { Open("staffTrainingPersonal"); }},
+        {"Your Messages", "messagesImage1.png", Always, [](StaffMenu&) { Open("messages"); }},
+        {"Book Holidays", "holidayImage1.png", Always, [](StaffMenu& menu) { menu.BookHolidays(); }},
     };
     static const std::vector<BoxOption> tools = {
-        {"Key Contacts", "contactsImage1.png", Always, [](StaffHub&) { Open("contacts"); }},
-        {"Checklists", "checklistImage1.png", Always, [](StaffHub&) { Open("checklistSelect", OwnChecklists()); }},
-        {"Calendar", "calendarImage1.png", Always, [](StaffHub&) { Open("calendar"); }},
-        {"Document Library", "documentImage1.png", Always, [](StaffHub&) { Open("documentLibrary"); }},
+        {"Key Contacts", "contactsImage1.png", Always, [](StaffMenu&) { Open("contacts"); }},
+        {"Checklists", "checklistImage1.png", Always, [](StaffMenu&) { Open("checklistSelect", OwnChecklists()); }},
+        {"Calendar", "calendarImage1.png", Always, [](StaffMenu&) { Open("calendar"); }},
+        {"Document Library", "documentImage1.png", Always, [](StaffMenu&) { Open("documentLibrary"); }},
         {"Manage Visitors", "visitorImage1.png", Always,
-         [](StaffHub&) {
+         [](StaffMenu&) {
            Open("vBookLogActivity", platform::MakeParams({{"StaffLoad", 1}}));
          }},
-        {"Maintenance Issues", "maintenanceImage.png", Always, [](StaffHub&) { Open("maintenanceIssues"); }},
+        {"Maintenance Issues", "maintenanceImage.png", Always, [](StaffMenu&) { Open("maintenanceIssues"); }},
     };
     LargeButtonMenu menu{.titlePicture = "Images/newImages/staffMenu.png",
                          .title = "Staff Menu",
@@ -243,7 +236,7 @@ class StaffMenu final : public StaffHub {
     return menu;
   }
 
-  LargeButtonMenuView menu_;
+  HubParts hub_;
 };
 
 // ---- staff -----------------------------------------------------------------
@@ -251,7 +244,24 @@ class StaffMenu final : public StaffHub {
 constexpr double kLeftX = 160, kMiddleX = 480, kRightX = 800;
 constexpr double kTileTop = 176, kTileStep = 88;
 
-class OlderStaffHub final : public StaffHub {
+class OlderStaffHub final : public Screen {
+  void Create(const Params&) override {
+    RemovePrevious();
+    View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
+    DrawFixed();
+  }
+
+  // The settings, then the important documents, then the checklist
+  // shortcuts, in turn; each part is drawn as its reply comes.
+  void Show(platform::Phase phase) override {
+    if (phase != platform::Phase::Did) return;
+    std::vector<LoadStep> steps = hub_.Steps([this] { SettingsCame(); }, [this] { DocumentsCame(); });
+    steps.push_back(Shortcuts());
+    LoadInOrder({.steps = std::move(steps)});
+  }
+
+  void OverlayEnded(const std::string&) override { hub_.OverlayEnded(); }
+
   DisplayObject Tile(const std::string& picture, double x, double y, std::function<void()> act) {
     DisplayObject tile = platform::NewImage("Images/" + picture);
     tile.SetPosition(x, y);
@@ -259,7 +269,7 @@ class OlderStaffHub final : public StaffHub {
     return tile;
   }
 
-  void DrawFixed() override {
+  void DrawFixed() {
     DisplayObject caption = platform::NewImage("Images/YourOptions.png");
     caption.SetAnchor(0, 0.5).SetPosition(24, 96);
     View().Insert(caption);
@@ -272,7 +282,7 @@ class OlderStaffHub final : public StaffHub {
         {"trainingRecordButton.png", [](OlderStaffHub&) { Open("staffTrainingPersonal"); }},
         {"messageButton.png", [](OlderStaffHub&) { Open("messages"); }},
         {"rotaButton2.png", [](OlderStaffHub&) { Open("rota_StaffView"); }},
-        {"bookHolidayButton.png", [](OlderStaffHub& hub) { hub.BookHolidays(); }},
+        {"bookHolidayButton.png", [](OlderStaffHub& hub) { hub.hub_.BookHolidays(hub.View()); }},
         {"contactButton.png", [](OlderStaffHub&) { Open("contacts"); }},
         {"calButton.png", [](OlderStaffHub&) { Open("calendar"); }},
     };
@@ -286,28 +296,28 @@ class OlderStaffHub final : public StaffHub {
     });
   }
 
-  void SettingsCame() override {
-    if (settings_.supervisions)
+  void SettingsCame() {
+    if (hub_.settings.supervisions)
       Tile("supervisionsButton.png", kMiddleX, kTileTop + kTileStep * 5, [] { Open("supervisionsHome"); });
-    if (settings_.covidCheck)
+    if (hub_.settings.covidCheck)
       Tile("btnCovid.png", kMiddleX, kTileTop + kTileStep * 6, [] { Open("staffMemberSelect"); });
     else
       Tile("maintenance.png", kMiddleX, kTileTop + kTileStep * 6, [] { Open("maintenanceIssues"); });
   }
 
-  void DocumentsCame() override {
+  void DocumentsCame() {
     double y = kTileTop + kTileStep / 2 + 4;
-    if (!documents_.empty()) {
+    if (!hub_.documents.empty()) {
       DisplayObject heading =
           platform::NewText({.text = "Important Documents", .font = "Arial-Bold", .size = 16, .color = theme::kInk});
       heading.SetPosition(kMiddleX, y + 10);
       View().Insert(heading);
       View().Insert(platform::NewLine({{kMiddleX - 86, y + 22}, {kMiddleX + 86, y + 22}}, theme::kInk, 1));
       y += 28;
-      for (size_t i = 0; i < documents_.size(); ++i, y += 40) {
+      for (size_t i = 0; i < hub_.documents.size(); ++i, y += 40) {
         DisplayObject label = platform::NewGroup();
         label.Insert(Box(kMiddleX, y + 18, 250, 34));
-        label.Insert(platform::NewText({.text = documents_[i].DocumentName,
+        label.Insert(platform::NewText({.text = hub_.documents[i].DocumentName,
                                         .x = kMiddleX,
                                         .y = y + 18,
                                         .width = 236,
@@ -319,7 +329,7 @@ class OlderStaffHub final : public StaffHub {
         // This hub asks as soon as the finger is down. The rows stand 40
         // apart: their grown targets meet, and the nearer row takes a touch.
         label.SetTouchSize(theme::kTouchTarget).OnTouch([this, i](const TouchEvent& e) {
-          if (e.phase == TouchPhase::Began) AskToOpen(documents_[i]);
+          if (e.phase == TouchPhase::Began) HubParts::AskToOpen(guard(), hub_.documents[i]);
           return true;
         });
         View().Insert(label);
@@ -329,7 +339,7 @@ class OlderStaffHub final : public StaffHub {
     Tile("checklistButton.png", kMiddleX, y + kTileStep / 2 - 4, [] { Open("checklistSelect", OwnChecklists()); });
   }
 
-  std::optional<LoadStep> LastLoad() override {
+  LoadStep Shortcuts() {
     return LoadStep{.command = "GetShortcutCheckLists", .read = [this](const std::string& reply) {
                       shortcuts_ = ReadHubRows(reply);  // read, and offered nowhere
                       Tile("referScheme.png", kRightX, kTileTop, [] { Open("referral"); });
@@ -344,6 +354,7 @@ class OlderStaffHub final : public StaffHub {
                     }};
   }
 
+  HubParts hub_;
   Rows shortcuts_;
 };
 

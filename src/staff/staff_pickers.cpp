@@ -140,11 +140,14 @@ class FullStaffList final : public Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
-    FetchText("GetStaffList", {StaffListParam(StaffListUse::Picker)}, [this](const std::string& reply) {
-      rows_ = ReadStaffList(reply, StaffListUse::Picker);
-      DrawList();
-    });
+    LoadInOrder({.steps = {{.command = "GetStaffList",
+                            .parameters = [] { return std::vector<std::string>{StaffListParam(StaffListUse::Picker)}; },
+                            .read =
+                                [this](const std::string& reply) {
+                                  rows_ = ReadStaffList(reply, StaffListUse::Picker);
+                                  DrawList();
+                                  return true;
+                                }}}});
   }
 
   void Destroy() override { list_.View().Remove(); }

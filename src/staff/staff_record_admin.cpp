@@ -209,7 +209,6 @@ constexpr double kPhotoX = 860, kPhotoY = 190, kPhotoSide = 180;
 class StaffRecordView final : public Screen {
   void Create(const Params&) override {
     RemovePrevious();
-    State().NetworkCallOn = false;
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
     View().Insert(Band());
     heading_ = platform::NewGroup();
@@ -245,9 +244,14 @@ class StaffRecordView final : public Screen {
   }
 
   void Load() {
-    State().HaltNav = 1;
     id_ = State().ViewStaffIndex.Text();
-    FetchText("GetStaffRecord", {id_}, [this](const std::string& reply) { Draw(StaffDetails::FromReply(reply)); });
+    LoadInOrder({.steps = {{.command = "GetStaffRecord",
+                            .parameters = [this] { return std::vector<std::string>{id_}; },
+                            .read =
+                                [this](const std::string& reply) {
+                                  Draw(StaffDetails::FromReply(reply));
+                                  return true;
+                                }}}});
   }
 
   void Draw(const StaffDetails& d) {

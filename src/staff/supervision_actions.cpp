@@ -241,8 +241,13 @@ class RaiseSupervisionAction final : public SupervisionOverlay {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || asked_) return;
     asked_ = true;
-    State().HaltNav = 1;
-    Fetch("GetActionStatuses", {"Supervisor"}, [this](const Rows& rows) { BuildForm(StatusChoices(rows)); });
+    LoadInOrder({.steps = {{.command = "GetActionStatuses",
+                            .parameters = [] { return std::vector<std::string>{"Supervisor"}; },
+                            .readRows =
+                                [this](const Rows& rows) {
+                                  BuildForm(StatusChoices(rows));
+                                  return true;
+                                }}}});
   }
 
   void BuildForm(const ChoiceList& statuses) {
@@ -426,8 +431,16 @@ class SupervisionLog final : public SupervisionOverlay {
   }
 
   void LoadLog(std::function<void(const Rows&)> then) {
-    State().HaltNav = 1;
-    Fetch("GetSupervisionLog", {supervisionId_, showAll_ ? "1" : "0"}, std::move(then));
+    LoadInOrder({.steps = {{.command = "GetSupervisionLog",
+                            .parameters =
+                                [this] {
+                                  return std::vector<std::string>{supervisionId_, showAll_ ? "1" : "0"};
+                                },
+                            .readRows =
+                                [then = std::move(then)](const Rows& rows) {
+                                  then(rows);
+                                  return true;
+                                }}}});
   }
 
   void BuildView() {
@@ -465,7 +478,6 @@ class SupervisionLog final : public SupervisionOverlay {
         {.left = kLeft, .top = Inside().top + 50, .width = kWindow.width - 80, .height = readOnly_ ? 480.0 : 300.0});
     Body().Insert(log_);
     if (!readOnly_ && comment_) SetMultiLineTextById("supLogComment", "");
-    State().HaltNav = platform::Value();
   }
 
   void Toggle() {

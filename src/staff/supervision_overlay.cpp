@@ -10,14 +10,10 @@ namespace staff {
 
 void SupervisionOverlay::Opening(const platform::Params& params) {
   core::State().ForceRefresh = true;
-  core::State().NetworkCallOn = false;
   Read(params);
 }
 
-void SupervisionOverlay::FormBuilt() {
-  core::State().ForceRefresh = true;
-  core::State().HaltNav = platform::Value();
-}
+void SupervisionOverlay::FormBuilt() { core::State().ForceRefresh = true; }
 
 void SupervisionOverlay::PostExact(const std::string& command, const std::string& body, std::function<void()> done,
                                    std::function<void(const std::string&)> other) {

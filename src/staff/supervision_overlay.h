@@ -28,7 +28,9 @@ class SupervisionOverlay : public core::OverlayScreen {
 
   // Takes the parameters, after the refresh has been asked for.
   virtual void Read(const platform::Params&) {}
-  // The form stands: the record is asked to reload once more.
+  // The form stands: the record is asked to reload once more. Each overlay
+  // reads what it shows with the screen base's ordered load, which holds
+  // navigation and frees it again.
   static void FormBuilt();
   // Posts; `done` runs on exactly "COMPLETED", `other` on any other reply
   // that arrived (with it), and navigation is let go either way.

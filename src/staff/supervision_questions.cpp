@@ -50,9 +50,14 @@ class SupervisionQuestionOverlay final : public SupervisionOverlay {
   }
 
   void LoadQuestion() {
-    State().HaltNav = 1;
     State().ForceRefresh = true;
-    Fetch("GetSupervisionQuestion", {questionId_}, [this](const Rows& rows) { ShowQuestion(rows[1]); });
+    LoadInOrder({.steps = {{.command = "GetSupervisionQuestion",
+                            .parameters = [this] { return std::vector<std::string>{questionId_}; },
+                            .readRows =
+                                [this](const Rows& rows) {
+                                  ShowQuestion(rows[1]);
+                                  return true;
+                                }}}});
   }
 
   void ShowQuestion(const Row& q) {
@@ -226,9 +231,14 @@ class AddSupervisionQuestion final : public SupervisionOverlay {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || asked_) return;
     asked_ = true;
-    State().HaltNav = 1;
     State().ForceRefresh = true;
-    Fetch("GetSupervisionQuestionTypes", {"Both"}, [this](const Rows& rows) { BuildForm(rows); });
+    LoadInOrder({.steps = {{.command = "GetSupervisionQuestionTypes",
+                            .parameters = [] { return std::vector<std::string>{"Both"}; },
+                            .readRows =
+                                [this](const Rows& rows) {
+                                  BuildForm(rows);
+                                  return true;
+                                }}}});
   }
 
   void Label(double y, const std::string& text) {

@@ -52,7 +52,6 @@ class SupervisionRecord final : public Screen {
     View().Insert(StandardDisplayBox({.color = theme::kFamilyBand}));
     supervisionId_ = platform::Field(params, "SupervisionID").Text();
     readOnly_ = platform::Field(params, "Historic").Truthy();
-    State().NetworkCallOn = false;
   }
 
   void Show(platform::Phase phase) override {
@@ -62,13 +61,19 @@ class SupervisionRecord final : public Screen {
   }
 
   void Load() {
-    State().HaltNav = 1;
-    Fetch("GetCurrentSupervisionDetail", {supervisionId_, State().StaffIndex.Text()}, [this](const Rows& rows) {
-      if (rows.empty()) return;
-      record_ = SupervisionDetail::From(rows[1]);
-      if (record_.Status == "Complete") readOnly_ = true;
-      Build();
-    });
+    LoadInOrder({.steps = {{.command = "GetCurrentSupervisionDetail",
+                            .parameters =
+                                [this] {
+                                  return std::vector<std::string>{supervisionId_, State().StaffIndex.Text()};
+                                },
+                            .readRows =
+                                [this](const Rows& rows) {
+                                  if (rows.empty()) return true;
+                                  record_ = SupervisionDetail::From(rows[1]);
+                                  if (record_.Status == "Complete") readOnly_ = true;
+                                  Build();
+                                  return true;
+                                }}}});
   }
 
   void Discard() {

@@ -72,7 +72,9 @@ TEST(DashboardConfig, AReplyThatNamesNoRowStillEndsTheRowAsked) {
 // care plan's edit buttons alike.
 TEST(PortalConfig, OnlyExactlyOneIsOn) {
   for (const char* on : {"1", " 1", "1.0"}) EXPECT_TRUE(core::PortalSwitchOn(on)) << on;
-  for (const char* off : {"1.5", "0", "", "2", "-1", "yes", "0999999999999999", "-1e300", "0.9999"})
+  // 4294967297 is 1 once cut to 32 bits.
+  for (const char* off :
+       {"1.5", "0", "", "2", "-1", "yes", "0999999999999999", "4294967297", "1e300", "-1e300", "0.9999"})
     EXPECT_FALSE(core::PortalSwitchOn(off)) << off;
   core::PortalConfig config(RowsOf({{"View Care Plan", "Care Notes", "1"},
                                     {"Edit Care Plan", "Memory Box", "1"},

@@ -2,6 +2,7 @@
 // staff count, staff given and taken off in a resident's window, the panel
 // changed on closing, and every picture counted, arrived or not.
 #include "tests/launcher/fixture.h"
+#include "tests/support/page.h"
 
 namespace rota {
 using namespace core;
@@ -36,7 +37,7 @@ class AllocationBuilderTest : public launcher::LauncherTest {
   // A tile's picture stands over its name.
   static void TouchPicture(const std::string& name, int panel) {
     for (const auto& t : Drive().Texts())
-      if (t.text == name && PanelAt(t) == panel) return Drive().TapAt(t.x + t.w / 2, t.y - 36);
+      if (t.text == name && PanelAt(t) == panel) return (void)driver::TapPictureAbove(Drive(), t);
     FAIL() << "no tile of " << name;
   }
   static int PanelAt(const driver::Seen& t) {

@@ -5,6 +5,7 @@
 #include "rota/allocation_look.h"
 #include "rota/allocation_rules.h"
 #include "tests/launcher/fixture.h"
+#include "tests/support/page.h"
 
 namespace rota {
 using namespace core;
@@ -47,15 +48,16 @@ TEST_F(AllocationStagesTest, TheLastTickedShiftIsHandedOnAndNoneIsRefused) {
   EXPECT_FALSE(Drive().Sees("QR Scan Required"));
   std::string tomorrow = CivilDate::Today().AddDays(1).Format("%d/%m/%Y");
   ASSERT_TRUE(Drive().Sees("Late 14:00 - 21:30"));
-  // The tick boxes of the second and fifth rows (today's late, tomorrow's late).
-  Drive().TapAt(834, 200 + 44 + 52 + 26);
-  Drive().TapAt(834, 200 + 44 + 4 * 52 + 26);
-  Drive().TapAt(834, 200 + 44 + 4 * 52 + 26);
+  // The tick boxes at the rows' right edge: today's late, then tomorrow's.
+  auto tickLate = [](int nth) { driver::TapOnRow(Drive(), "Late 14:00 - 21:30", -1, nth); };
+  tickLate(1);
+  tickLate(2);
+  tickLate(2);
   Drive().Tap("Continue...");
   EXPECT_TRUE(Drive().Sees("No Shift Selected")) << "unticking the only ticked row leaves none";
   Drive().Tap("OK");
-  Drive().TapAt(834, 200 + 44 + 52 + 26);
-  Drive().TapAt(834, 200 + 44 + 4 * 52 + 26);
+  tickLate(1);
+  tickLate(2);
   Drive().Tap("Continue...");
   ASSERT_TRUE(next.WasOpened());
   EXPECT_EQ(next.Param("date").Text(), tomorrow);
@@ -188,7 +190,7 @@ TEST_F(AllocationGroupsTest, TheResidentOverlayTakesStaffOffAndTheStaffOverlayCh
   // The info icon stands at the tile's top left.
   auto openInfo = [](const std::string& name) {
     for (const auto& t : Drive().Texts())
-      if (rota::TrimmedName(t.text) == name) return Drive().TapAt(t.x + t.w / 2 - 31, t.y - 16 - 49);
+      if (rota::TrimmedName(t.text) == name) return (void)driver::TapPictureOver(Drive(), "allocationInfo", t);
   };
   openInfo("Edith Carr");
   ASSERT_EQ(Drive().OverlayName(), "manageAllocation2_Overlay");
@@ -203,7 +205,7 @@ TEST_F(AllocationGroupsTest, TheResidentOverlayTakesStaffOffAndTheStaffOverlayCh
   EXPECT_EQ(CountBeside(PlaceholderStaffName(2)), "1");
   // The staff overlay's removals stay its own.
   for (const auto& t : Drive().Texts())
-    if (t.text == PlaceholderStaffName(2)) Drive().TapAt(t.x + t.w / 2 - 30, t.y + t.h / 2 - 32 - 46);
+    if (t.text == PlaceholderStaffName(2)) driver::TapPictureOver(Drive(), "allocationInfo", t);
   ASSERT_EQ(Drive().OverlayName(), "manageAllocation2_StaffOverlay");
   EXPECT_TRUE(Drive().Sees("Assigned Residents:"));
   EXPECT_TRUE(Drive().Sees("res2"));

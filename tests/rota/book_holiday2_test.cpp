@@ -6,6 +6,7 @@
 #include "platform/scene.h"
 #include "tests/launcher/fixture.h"
 #include "tests/support/first_team.h"
+#include "tests/support/page.h"
 #include "tests/support/touch_checks.h"
 
 namespace rota {
@@ -76,7 +77,7 @@ TEST_F(BookHoliday2Test, AnAdministratorChoosesTheMemberTypesTheHoursAndForcesTh
   Drive().Tap("Next Step");
   EXPECT_TRUE(Drive().Sees("Select Staff Member")) << "nobody chosen yet";
   Drive().Tap("OK");
-  Drive().TapAt(490, 170);
+  ASSERT_TRUE(driver::TapField(Drive(), "Select Staff Member:"));
   ASSERT_TRUE(Drive().Tap("Daniel Okafor (Senior Carer)"));
   Drive().Tap("Next Step");
   EXPECT_EQ(Home().RequestsFor("Holiday_BookingStep1").back().Param(1), "102");
@@ -85,15 +86,17 @@ TEST_F(BookHoliday2Test, AnAdministratorChoosesTheMemberTypesTheHoursAndForcesTh
   Drive().Tap("Process");
   EXPECT_TRUE(Drive().Sees("Zero Hours")) << "the field still holds 0";
   Drive().Tap("OK");
-  TypeAt(410, 465, "30");
+  ASSERT_TRUE(driver::TapField(Drive(), "Enter the number of hours:"));
+  platform::FocusedTextField().SetText("");
+  Drive().Type("30");
   Drive().Tap("OK");
   Drive().Tap("Run Check");
   EXPECT_EQ(Home().RequestsFor("CheckHoliday2").back().Param(4), "30");
   // Another check puts the override back to no.
   Drive().Tap("As Admin, force the booking to be made.");
-  Drive().TapAt(146, 586);
+  driver::TapTickBefore(Drive(), "As Admin, force the booking to be made.");
   Drive().Tap("Run Check");
-  Drive().TapAt(146, 586);
+  driver::TapTickBefore(Drive(), "As Admin, force the booking to be made.");
   Drive().Tap("Process");
   std::string body = PostBody("ProcessHoliday");
   EXPECT_NE(body.find("&StaffID=102&"), std::string::npos) << body;

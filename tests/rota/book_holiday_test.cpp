@@ -4,6 +4,7 @@
 #include "core/toolkit/day_stepper.h"
 #include "rota/holiday_rules.h"
 #include "tests/launcher/fixture.h"
+#include "tests/support/page.h"
 
 namespace rota {
 using namespace core;
@@ -68,14 +69,14 @@ TEST_F(BookHolidayTest, AnAdministratorChoosesTheMemberAndSendsAFreeTextCheckAsA
   Drive().Tap("Check Holiday");
   EXPECT_TRUE(Drive().Sees("No Staff Member Selected"));
   Drive().Tap("OK");
-  Drive().TapAt(560, 175);
+  ASSERT_TRUE(driver::TapField(Drive(), "Staff Member:"));
   ASSERT_TRUE(Drive().Tap("Amy Holt (Care Assistant)"));
   Drive().Tap("Check Holiday");
   // Her day off in four days' time is booked already: the home says so.
   ASSERT_TRUE(Drive().Sees("Send Request"));
   EXPECT_EQ(Drive().OverlayName(), "bookHoliday");
   // A change of date takes the request away; the wheel's dimming goes with it.
-  Drive().TapAt(500, 300);
+  ASSERT_TRUE(driver::TapField(Drive(), "End Date:"));
   ASSERT_TRUE(Drive().Tap("OK"));
   EXPECT_FALSE(Drive().Sees("Send Request"));
   Drive().Tap("Check Holiday");

@@ -2,6 +2,7 @@
 // home's refusal of a past record keeps the overlay, and a cancellation
 // closes it with ForceRefresh.
 #include "tests/launcher/fixture.h"
+#include "tests/support/page.h"
 
 namespace rota {
 using namespace core;
@@ -16,12 +17,8 @@ class CancelListTest : public launcher::LauncherTest {
     State().ForceRefresh = false;
     Drive().Open("JumpPage", platform::MakeParams({{"paramData1", ""}}));
   }
-  // The tick boxes stand at the table's right edge, a row under the heading.
-  static void TickRow(const std::string& staffName, int nth = 1) {
-    for (const auto& t : Drive().Texts())
-      if (t.text == staffName && --nth == 0) return Drive().TapAt(882, t.y + t.h / 2);
-    FAIL() << "no row of " << staffName;
-  }
+  // The tick box of the nth row of a member, at the table's right edge.
+  static void TickRow(const std::string& staffName, int nth = 1) { driver::TapOnRow(Drive(), staffName, 1, nth); }
 };
 
 TEST_F(CancelListTest, OnlyOneTickedRowIsCancelledWithTheSignedInMember) {

@@ -13,9 +13,6 @@ namespace rota {
 using namespace core;
 namespace {
 
-// The administrators' day's forward arrow.
-constexpr double kForwardX = 794, kForwardY = 176;
-
 class DayRotaClockTest : public launcher::LauncherTest {
  protected:
   void SetUp() override {
@@ -59,7 +56,7 @@ TEST_F(DayRotaClockTest, StepsAcrossBothClockChangesFindEveryDateOnce) {
     dismiss();
     std::vector<std::string> shown, asked;
     for (size_t i = 0; i < c.dates.size(); ++i) {
-      Drive().TapAt(kForwardX, kForwardY);
+      ASSERT_TRUE(Drive().Tap("->"));
       dismiss();
       for (const std::string& d : c.dates) {
         auto date = CivilDate::FromText(d);

@@ -23,7 +23,7 @@ class ExtraShiftTest : public launcher::LauncherTest {
     Drive().Overlay("addShift");
     ASSERT_TRUE(Drive().Sees("Shift Details:"));
   }
-  static void TapBoxBeside(const std::string& caption) { driver::TapFieldBeside(Drive(), caption, 520); }
+  static void TapBoxBeside(const std::string& caption) { driver::TapField(Drive(), caption); }
 };
 
 TEST_F(ExtraShiftTest, ACustomRangeIsAddedWithNoCoverAndNoGroup) {

@@ -84,7 +84,7 @@ TEST_F(ModelEditorTest, QuickStepsReadTheWeekOnceWhenTheyStop) {
   EXPECT_NE(PostBody("GetRotaModel").find("&rn=4&ag=1"), std::string::npos);
 
   // Another group keeps the week and reads it for the group.
-  Drive().TapAt(300, 182);
+  ASSERT_TRUE(driver::TapField(Drive(), "Active Rota Group:"));
   ASSERT_TRUE(Drive().Tap("Kitchen & Management"));
   EXPECT_NE(PostBody("GetRotaModel").find("&rn=4&ag=2"), std::string::npos) << PostBody("GetRotaModel");
   EXPECT_TRUE(Drive().Sees("Marta Kowalczyk"));
@@ -110,20 +110,20 @@ TEST_F(ModelEditorTest, QuickStepsReadTheWeekOnceWhenTheyStop) {
 TEST_F(ModelEditorTest, ACellsNewShiftIsReadBackAndReadOnlyCellsOpenNothing) {
   OpenModel();
   // Amy Holt's Wednesday of week 1.
-  Drive().TapAt(CellX(3), RowY(2));
+  ASSERT_TRUE(driver::TapCell(Drive(), "Amy Holt", "Wednesday"));
   ASSERT_EQ(Drive().OverlayName(), "rotaUpdateValue");
   for (const char* shown : {"Amy Holt", "Wednesday", "Long Day 07:00 - 19:30"}) EXPECT_TRUE(Drive().Sees(shown));
-  for (const auto& t : Drive().Texts())
-    if (t.text == "New Shift:") Drive().TapAt(520, t.y + t.h / 2);
+  driver::TapField(Drive(), "New Shift:");
   TapLast("Night 21:00 - 07:30");
   Drive().Tap("Update Value");
   EXPECT_EQ(Drive().OverlayName(), "");
   EXPECT_FALSE(State().ForceRefresh.Truthy()) << "the editor took the refresh";
   EXPECT_EQ(Count("GetRotaModel"), 2u);
-  EXPECT_EQ(TextAt(CellX(3), RowY(2)), "Night 21:00 - 07:30");
+  EXPECT_EQ(driver::TextInCell(Drive(), "Amy Holt", "Wednesday"), "Night 21:00 - 07:30");
 
   // The totals row is read only: its cells open nothing, its name does.
-  Drive().TapAt(CellX(3), RowY(4));
+  ASSERT_FALSE(driver::TextInCell(Drive(), "Staff on Shift", "Wednesday").empty()) << "the totals row's cell";
+  driver::TapCell(Drive(), "Staff on Shift", "Wednesday");
   EXPECT_EQ(Drive().OverlayName(), "");
   ASSERT_TRUE(Drive().Tap("Staff on Shift"));
   EXPECT_EQ(Drive().OverlayName(), "rotaUpdateStaff");
@@ -132,7 +132,7 @@ TEST_F(ModelEditorTest, ACellsNewShiftIsReadBackAndReadOnlyCellsOpenNothing) {
   EXPECT_EQ(Count("GetRotaModel"), 2u) << "a close hands nothing back";
 
   // A day heading opens the day's analysis for its column.
-  Drive().TapAt(CellX(5), 238);
+  ASSERT_TRUE(Drive().Tap("Friday"));
   EXPECT_EQ(Drive().OverlayName(), "rotaModelDayAnalysis");
   EXPECT_TRUE(Drive().Sees("Friday, Rota Week 1"));
 }
@@ -146,8 +146,7 @@ TEST_F(ModelEditorTest, OnlyAProcessedModelLeadsBackToTheList) {
 
   // Another overlay in between clears the processing mark.
   Drive().Tap("Images/rotaProcessModel.png");
-  for (const auto& t : Drive().Texts())
-    if (t.text == "Select Start Date:") Drive().TapAt(520, t.y + t.h / 2);
+  driver::TapField(Drive(), "Select Start Date:");
   auto monday = Home().Query("SELECT strftime('%d/%m/%Y', date('now', 'localtime', 'weekday 1'))");
   ASSERT_TRUE(Drive().Tap("Monday " + monday[0][0]));
   Drive().Tap("Process Model");

@@ -17,15 +17,11 @@ class ModelListTest : public launcher::LauncherTest {
   }
   // The name field of the new model's form, beside its caption.
   static void TypeModelName(const std::string& name) {
-    for (const auto& t : Drive().Texts())
-      if (t.text == "Your Model Name:") return TypeAt(620, t.y + t.h / 2, name);
-    FAIL() << "no name field";
+    ASSERT_TRUE(driver::TapField(Drive(), "Your Model Name:"));
+    platform::FocusedTextField().SetText("");
+    Drive().Type(name);
   }
-  static void OpenTemplateBox(const std::string& caption) {
-    for (const auto& t : Drive().Texts())
-      if (t.text == caption) return Drive().TapAt(520, t.y + t.h / 2);
-    FAIL() << "no " << caption;
-  }
+  static void OpenTemplateBox(const std::string& caption) { driver::TapField(Drive(), caption); }
 };
 
 TEST_F(ModelListTest, NothingIsOpenedOrRemovedBeforeAModelIsChosen) {

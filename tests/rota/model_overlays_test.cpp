@@ -29,7 +29,7 @@ class ModelOverlaysTest : public launcher::LauncherTest {
     return rows.empty() ? "(no row)" : rows[0][0];
   }
   // The caption-less box of a form's row: a tap inside its left half.
-  static void TapBoxBeside(const std::string& caption) { driver::TapFieldBeside(Drive(), caption, 520); }
+  static void TapBoxBeside(const std::string& caption) { driver::TapField(Drive(), caption); }
 };
 
 TEST_F(ModelOverlaysTest, ARowIsAddedForTheLastMemberPickedAndOnlyOnceOneIsPicked) {

@@ -38,13 +38,9 @@ class ModelRowAndDayTest : public launcher::LauncherTest {
         platform::MakeParams(
             {{"ModelName", "Nights & Weekends"}, {"RotaWeek", week}, {"WeekDay", day}, {"WeekDays", days}}));
   }
-  static void TapBoxBeside(const std::string& caption) { driver::TapFieldBeside(Drive(), caption, 520); }
+  static void TapBoxBeside(const std::string& caption) { driver::TapField(Drive(), caption); }
   // The display number's box, right of its caption.
-  static void TapNumberBox() {
-    for (const auto& t : Drive().Texts())
-      if (t.text == "Rota Display Number:") return Drive().TapAt(427, t.y + t.h / 2);
-    FAIL() << "no number box";
-  }
+  static void TapNumberBox() { driver::TapField(Drive(), "Rota Display Number:"); }
   static std::string Rows(const std::string& sql) {
     auto rows = Home().Query(sql);
     return rows.empty() ? "" : rows[0][0];

@@ -31,15 +31,9 @@ class RecordAbsenceTest : public launcher::LauncherTest {
     ASSERT_TRUE(Drive().Sees("Doctors Note?:"));
   }
   static double MiddleY(const std::string& text) { return driver::MiddleY(Drive(), text); }
-  static void TapBoxBeside(const std::string& caption) { driver::TapFieldBeside(Drive(), caption, 520); }
+  static void TapBoxBeside(const std::string& caption) { driver::TapField(Drive(), caption); }
   // The tick box on a caption's line.
-  static void TapTickBeside(const std::string& caption) {
-    double y = MiddleY(caption);
-    for (const auto& p : Drive().Pictures())
-      if (p.text == "Images/YesNoSheet.png" && std::abs(p.y + p.h / 2 - y) < 12)
-        return Drive().TapAt(p.x + p.w / 2, p.y + p.h / 2);
-    ADD_FAILURE() << "no tick box beside " << caption;
-  }
+  static void TapTickBeside(const std::string& caption) { driver::TapField(Drive(), caption); }
   static void Fill(const std::string& member, const std::string& reason) {
     TapBoxBeside("Staff Member:");
     ASSERT_TRUE(Drive().Tap(member));
@@ -56,7 +50,7 @@ class RecordAbsenceTest : public launcher::LauncherTest {
   // Sets a date field to a day next to the one it shows by tapping that
   // day's row on the wheel, as a finger does, and "OK".
   static void SetDate(const std::string& caption, const CivilDate& day) {
-    Drive().TapAt(560, MiddleY(caption));
+    TapBoxBeside(caption);
     ASSERT_TRUE(Drive().Tap(std::to_string(day.day)));
     Drive().Wait(400);  // the row turns to the band
     ASSERT_TRUE(Drive().Tap("OK"));
@@ -80,10 +74,10 @@ TEST_F(RecordAbsenceTest, AnAbsenceFromTheJumpPageIsRecordedWithEveryFieldEscape
   TapBoxBeside("Reason Code:");
   ASSERT_TRUE(Drive().Tap("Sickness"));
   // While a date wheel is open no list opens; the date field closes it.
-  Drive().TapAt(560, MiddleY("End Date:"));
+  TapBoxBeside("End Date:");
   TapBoxBeside("Staff Member:");
   EXPECT_FALSE(Drive().Sees("Amy Holt (Care Assistant)"));
-  Drive().TapAt(560, MiddleY("End Date:"));
+  TapBoxBeside("End Date:");
   EXPECT_FALSE(Drive().Sees("December"));
   if (first < CivilDate::Today())
     SetDate("Start Date:", first);

@@ -22,7 +22,7 @@ class ShowWalkTest : public launcher::LauncherTest {
     State().AdminFlag = 1;
   }
   static void TapLast(const std::string& text) { EXPECT_TRUE(driver::TapLast(Drive(), text)) << text; }
-  static void TapBoxBeside(const std::string& caption) { driver::TapFieldBeside(Drive(), caption, 520); }
+  static void TapBoxBeside(const std::string& caption) { driver::TapField(Drive(), caption); }
   static double MiddleY(const std::string& text) {
     std::optional<driver::Seen> t = driver::FindText(Drive(), text);
     return t ? t->y + t->h / 2 : -1000;
@@ -37,7 +37,7 @@ TEST_F(ShowWalkTest, AModelsNewShiftReachesTheLiveRotaOnceProcessed) {
   ASSERT_EQ(Drive().Scene(), "rotaModel");
 
   // Amy Holt's Saturday of week 1: an early turned into a night.
-  Drive().TapAt(948, 337);
+  ASSERT_TRUE(driver::TapCell(Drive(), "Amy Holt", "Saturday"));
   ASSERT_EQ(Drive().OverlayName(), "rotaUpdateValue");
   ASSERT_TRUE(Drive().Sees("Saturday"));
   TapBoxBeside("New Shift:");
@@ -134,7 +134,7 @@ TEST_F(ShowWalkTest, AnAbsenceRecordedFromTheJumpPageGetsItsCoverAndIsCancelledF
   ASSERT_TRUE(Drive().Tap("Compassionate Leave"));
   for (const char* caption : {"Start Date:", "End Date:"}) {
     if (day == CivilDate::Today()) break;
-    Drive().TapAt(560, MiddleY(caption));
+    TapBoxBeside(caption);
     ASSERT_TRUE(Drive().Tap(std::to_string(day.day)));
     Drive().Wait(400);  // the row turns to the band
     ASSERT_TRUE(Drive().Tap("OK"));
@@ -173,7 +173,7 @@ TEST_F(ShowWalkTest, AnAbsenceRecordedFromTheJumpPageGetsItsCoverAndIsCancelledF
   // The historic list cancels it.
   Drive().Open("JumpPage", platform::MakeParams({{"paramData1", "HistoricAbsences"}}));
   ASSERT_EQ(Drive().OverlayName(), "absenceList");
-  Drive().TapAt(882, MiddleY("Compassionate Leave"));
+  driver::TapOnRow(Drive(), "Compassionate Leave");
   Drive().Tap("Cancel Absence");
   Drive().Tap("Yes");
   EXPECT_EQ(Drive().OverlayName(), "");

@@ -45,17 +45,9 @@ class UpdateCoverTest : public launcher::LauncherTest {
     ASSERT_TRUE(Drive().Sees("Person Absent:"));
   }
   static double MiddleY(const std::string& text, int nth = 1) { return driver::MiddleY(Drive(), text, nth); }
-  static void TapBoxBeside(const std::string& caption) { driver::TapFieldBeside(Drive(), caption, 560); }
-  static void TapTickBeside(const std::string& caption) {
-    double y = MiddleY(caption);
-    for (const auto& p : Drive().Pictures())
-      if (p.text == "Images/YesNoSheet.png" && std::abs(p.y + p.h / 2 - y) < 12 && p.x > 300) {
-        // The second tick of the line stands right of its caption.
-        if (caption == "Cover Unconfirmed?:" && p.x < Caption(caption).x) continue;
-        return Drive().TapAt(p.x + p.w / 2, p.y + p.h / 2);
-      }
-    ADD_FAILURE() << "no tick box beside " << caption;
-  }
+  static void TapBoxBeside(const std::string& caption) { driver::TapField(Drive(), caption); }
+  // The tick box right of its caption (a line may hold two).
+  static void TapTickBeside(const std::string& caption) { driver::TapField(Drive(), caption); }
   // The last of a text on show: a list's row over the day's rota beneath.
   static bool TapLast(const std::string& text) { return driver::TapLast(Drive(), text); }
   static bool ListOpen() {

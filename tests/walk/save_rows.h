@@ -155,6 +155,17 @@ inline void Enter(Driver& d, double x, double y, const std::string& text) {
   ASSERT_TRUE(d.Tap("OK"));
 }
 
+// Fills a kit text field, found by its label, through the input box that
+// it opens, in place of what it held.
+inline void EnterIn(Driver& d, const std::optional<Seen>& field, const std::string& text) {
+  ASSERT_TRUE(field) << "no field to fill with \"" << text << "\" in" << Shown(d);
+  d.TapAt(field->x + field->w / 2, field->y + field->h / 2);
+  ASSERT_TRUE(platform::FocusedTextField().Exists()) << "no text box for \"" << text << "\"";
+  platform::FocusedTextField().SetText("");
+  ASSERT_TRUE(d.Type(text));
+  ASSERT_TRUE(d.Tap("OK")) << Shown(d);
+}
+
 // Taps the frontmost of the texts that read so (a list over a form that
 // shows the same words, say).
 inline void TapFront(Driver& d, const std::string& text) {

@@ -60,7 +60,7 @@ std::vector<SaveRow> DayRows() {
        .looksSaved = LeavesOn("test.saveOpener")},
       // The front door and the garden gate locked.
       {.scene = "checklistInstance",
-       .fill = [](Driver& d) { TickRowOf(d, "3. Lock the front door and the garden gate", 920); },
+       .fill = [](Driver& d) { TapOnRow(d, "3. Lock the front door and the garden gate", -1); },
        .save = Taps({"Submit"}),
        .command = "SaveCheckList",
        .notice = "task(s) have been submitted successfully!",
@@ -122,8 +122,7 @@ std::vector<SaveRow> DayRows() {
       {.scene = "newRotaModel",
        .fill =
            [](Driver& d) {
-             for (const auto& t : d.Texts())
-               if (t.text == "Your Model Name:") d.TapAt(620, t.y + t.h / 2);
+             ASSERT_TRUE(TapField(d, "Your Model Name:"));
              d.Type("Summer Rota");
            },
        .save = Taps({"Continue"}),
@@ -156,8 +155,7 @@ std::vector<SaveRow> DayRows() {
       {.scene = "processRotaModel",
        .fill =
            [](Driver& d) {
-             for (const auto& t : d.Texts())
-               if (t.text == "Select Start Date:") d.TapAt(520, t.y + t.h / 2);
+             ASSERT_TRUE(TapField(d, "Select Start Date:"));
              for (const auto& t : d.Texts())
                if (t.text.rfind("Monday ", 0) == 0) return d.Tap(t.text), void();
            },
@@ -177,8 +175,7 @@ std::vector<SaveRow> DayRows() {
       {.scene = "addRotaModelRow",
        .fill =
            [](Driver& d) {
-             for (const auto& t : d.Texts())
-               if (t.text == "Select Staff Member:") d.TapAt(520, t.y + t.h / 2);
+             ASSERT_TRUE(TapField(d, "Select Staff Member:"));
              d.Tap("Amy Holt (Care Assistant)");
            },
        .save = Taps({"Add Row"}),
@@ -198,8 +195,7 @@ std::vector<SaveRow> DayRows() {
        .fill =
            [](Driver& d) {
              d.Tap("Replace a Specific Week");
-             for (const auto& t : d.Texts())
-               if (t.text == "Select Week:") d.TapAt(520, t.y + t.h / 2);
+             ASSERT_TRUE(TapField(d, "Select Week:"));
              d.Tap("Rotal Week 4");
            },
        .save = Taps({"Continue", "Yes"}),
@@ -220,8 +216,7 @@ std::vector<SaveRow> DayRows() {
       {.scene = "rotaUpdateValue",
        .fill =
            [](Driver& d) {
-             for (const auto& t : d.Texts())
-               if (t.text == "New Shift:") d.TapAt(520, t.y + t.h / 2);
+             ASSERT_TRUE(TapField(d, "New Shift:"));
              // The list's row, not the week's nights beneath the form.
              EXPECT_TRUE(TapLast(d, "Night 21:00 - 07:30")) << Shown(d);
            },
@@ -241,8 +236,7 @@ std::vector<SaveRow> DayRows() {
       {.scene = "rotaUpdateStaff",
        .fill =
            [](Driver& d) {
-             for (const auto& t : d.Texts())
-               if (t.text == "Change Staff Member:") d.TapAt(520, t.y + t.h / 2);
+             ASSERT_TRUE(TapField(d, "Change Staff Member:"));
              d.Tap("Priya Nair (Agency Care Assistant)");
            },
        .save = Taps({"Update"}),
@@ -292,12 +286,7 @@ std::vector<SaveRow> DayRows() {
                   "'Late 14:00 - 21:30', 'Long Day 07:00 - 19:30', 'Long Day 07:00 - 19:30', "
                   "'Early 07:00 - 14:30', 'Early 07:00 - 14:30', '')"},
       {.scene = "absenceList",
-       .fill =
-           [](Driver& d) {
-             for (const auto& t : d.Texts())
-               if (t.text == "Priya Nair") return d.TapAt(882, t.y + t.h / 2);
-             ADD_FAILURE() << "no row of Priya Nair";
-           },
+       .fill = [](Driver& d) { TapOnRow(d, "Priya Nair"); },
        .save = Taps({"Cancel Absence", "Yes"}),
        .command = "CancelAbsence2",
        .notice = "",
@@ -325,7 +314,7 @@ std::vector<SaveRow> DayRows() {
       {.scene = "bookHoliday",
        .fill =
            [](Driver& d) {
-             d.TapAt(560, 175);
+             ASSERT_TRUE(TapField(d, "Staff Member:"));
              ASSERT_TRUE(d.Tap("Marta Kowalczyk (Kitchen Assistant)"));
            },
        .save = Taps({"Check Holiday"}),
@@ -340,7 +329,7 @@ std::vector<SaveRow> DayRows() {
       {.scene = "bookHoliday",
        .fill =
            [](Driver& d) {
-             d.TapAt(560, 175);
+             ASSERT_TRUE(TapField(d, "Staff Member:"));
              ASSERT_TRUE(d.Tap("Amy Holt (Care Assistant)"));
              ASSERT_TRUE(d.Tap("Check Holiday"));
            },
@@ -355,8 +344,7 @@ std::vector<SaveRow> DayRows() {
        .fill =
            [](Driver& d) {
              for (const char* caption : {"Shift Owner:", "Shift Details:"}) {
-               for (const auto& t : d.Texts())
-                 if (t.text == caption) d.TapAt(520, t.y + t.h / 2);
+               ASSERT_TRUE(TapField(d, caption));
                ASSERT_TRUE(d.Tap(std::string(caption) == "Shift Owner:" ? "Daniel Okafor (Senior Carer)"
                                                                         : "Early 07:00 - 14:30"));
              }
@@ -375,8 +363,7 @@ std::vector<SaveRow> DayRows() {
        .fill =
            [](Driver& d) {
              for (const char* caption : {"Staff Member:", "Reason Code:"}) {
-               for (const auto& t : d.Texts())
-                 if (t.text == caption) d.TapAt(520, t.y + t.h / 2);
+               ASSERT_TRUE(TapField(d, caption));
                ASSERT_TRUE(
                    d.Tap(std::string(caption) == "Staff Member:" ? "Daniel Okafor (Senior Carer)" : "Sickness"));
              }
@@ -393,8 +380,7 @@ std::vector<SaveRow> DayRows() {
       {.scene = "updateCover",
        .fill =
            [](Driver& d) {
-             for (const auto& t : d.Texts())
-               if (t.text == "Covered by:") d.TapAt(520, t.y + t.h / 2);
+             ASSERT_TRUE(TapField(d, "Covered by:"));
              ASSERT_TRUE(d.Tap("Priya Nair (Agency Care Assistant)"));
            },
        .save = Taps({"Update Cover"}),

@@ -44,7 +44,7 @@ std::vector<SaveRow> CareReviewRows() {
                     .fill =
                         [](Driver& d) {
                           ASSERT_TRUE(d.Tap("Change...")) << Shown(d);
-                          d.TapAt(382, 183 + 5 * 40);  // "VERY HIGH:"
+                          ASSERT_TRUE(TapField(d, "VERY HIGH:"));  // the level now
                         },
                     .save = Taps({"Save Changes"}),
                     .command = twin ? "UpdateAssessmentReviewLVN" : "UpdateCareReviewLVN",
@@ -120,17 +120,10 @@ std::vector<SaveRow> CareReviewRows() {
 // Helen Marsh's training administration and supervisions, and Priya Nair's
 // induction signed off by a senior carer's PIN.
 std::vector<SaveRow> StaffRecordRows() {
-  auto field = [](Driver& d, double x, double y, const std::string& text) {
-    d.TapAt(x, y);
-    ASSERT_TRUE(platform::FocusedTextField().Exists()) << "no text box at " << x << ", " << y;
-    platform::FocusedTextField().SetText("");
-    ASSERT_TRUE(d.Type(text));
-    ASSERT_TRUE(d.Tap("OK")) << Shown(d);
-  };
   return {
       // Daniel's address gains the name of his block.
       {.scene = "staffRecordAdminEdit",
-       .fill = [field](Driver& d) { field(d, 370, 402, "Mill Quarter"); },
+       .fill = [](Driver& d) { EnterIn(d, StackedField(d, "Address:", 2), "Mill Quarter"); },
        .save = Taps({"Save Changes", "Yes"}),
        .command = "StaffRecordExtra",
        .notice = "Your staff record has been updated.",
@@ -158,7 +151,7 @@ std::vector<SaveRow> StaffRecordRows() {
        .restore = "UPDATE Staff SET Active = 0 WHERE StaffID = 139"},
       // Helen's address gains the name of her row of cottages.
       {.scene = "staffEdit",
-       .fill = [field](Driver& d) { field(d, 340, 218, "Forge Cottages"); },
+       .fill = [](Driver& d) { EnterIn(d, StackedField(d, "Address:", 2), "Forge Cottages"); },
        .save = Taps({"Save Changes", "Yes"}),
        .command = "StaffRecordSimple",
        .notice = "Your staff record has been updated.",
@@ -168,7 +161,7 @@ std::vector<SaveRow> StaffRecordRows() {
        .fill =
            [](Driver& d) {
              QueuePhoto(d);
-             d.TapAt(512, 400);
+             ASSERT_TRUE(TapField(d, "Touch Image to Change:"));
              ASSERT_TRUE(d.Tap("Load"));
              d.Wait(400);
            },
@@ -197,19 +190,12 @@ std::vector<SaveRow> StaffRecordRows() {
 }
 
 std::vector<SaveRow> StaffTrainingRows() {
-  // A long text through the Edit at its place, in place of what it held.
-  auto edit = [](Driver& d, double x, double y, const std::string& text) {
-    d.TapAt(x, y);
-    ASSERT_TRUE(core::MultiLineEditorBox().Exists()) << "no Edit at " << x << ", " << y;
+  // A long text through the Edit of the box that a label heads, in place
+  // of what it held.
+  auto edit = [](Driver& d, const std::string& label, const std::string& text) {
+    ASSERT_TRUE(TapNearestTo(d, "Edit", label));
+    ASSERT_TRUE(core::MultiLineEditorBox().Exists()) << "no Edit by " << label;
     core::MultiLineEditorBox().SetText("");
-    ASSERT_TRUE(d.Type(text));
-    ASSERT_TRUE(d.Tap("OK")) << Shown(d);
-  };
-  // A field of the kit at its place, through its input box.
-  auto field = [](Driver& d, double x, double y, const std::string& text) {
-    d.TapAt(x, y);
-    ASSERT_TRUE(platform::FocusedTextField().Exists()) << "no text box at " << x << ", " << y;
-    platform::FocusedTextField().SetText("");
     ASSERT_TRUE(d.Type(text));
     ASSERT_TRUE(d.Tap("OK")) << Shown(d);
   };
@@ -223,14 +209,14 @@ std::vector<SaveRow> StaffTrainingRows() {
        .filedIn = "TrainingCompleted"},
       // The dementia workbook is given in the day room.
       {.scene = "amendTrainingCourse",
-       .fill = [field](Driver& d) { field(d, 622, 386, "Day Room"); },
+       .fill = [](Driver& d) { EnterIn(d, FieldOf(d, "Location:"), "Day Room"); },
        .save = Taps({"Update Course", "Yes"}),
        .command = "AmendTrainingCourse",
        .notice = "Your training course has been amended.",
        .filedQuery = "SELECT COUNT(*) FROM TrainingCourse WHERE TrainingID = 8 AND CourseLocation = 'Day Room'"},
       // Care staff renew fire safety every 18 months, then not at all.
       {.scene = "amendMandatoryTraining",
-       .fill = [field](Driver& d) { field(d, 492, 452, "18"); },
+       .fill = [](Driver& d) { EnterIn(d, FieldOf(d, "Renew Period:"), "18"); },
        .save = Taps({"Update Record", "Yes"}),
        .command = "AmendMandatoryCourse",
        .notice = "Matrix configuration updated.",
@@ -252,9 +238,9 @@ std::vector<SaveRow> StaffTrainingRows() {
       // Helen changes her supervisions password.
       {.scene = "supervisionsHome",
        .fill =
-           [field](Driver& d) {
+           [](Driver& d) {
              ASSERT_TRUE(d.Tap("Change Password")) << Shown(d);
-             field(d, 512, 292, "Rowan*2027");
+             EnterIn(d, FieldOf(d, "Please enter your new password:"), "Rowan*2027");
            },
        .save = Taps({"Next"}),
        .command = "SupervisionsUpdatePassword",
@@ -262,7 +248,7 @@ std::vector<SaveRow> StaffTrainingRows() {
        .filedQuery = "SELECT COUNT(*) FROM SupervisionPassword WHERE StaffID = 104 AND Password = 'Rowan*2027'"},
       // Amy's quarterly supervision: her comment saved as the work goes on.
       {.scene = "supervisionsMain",
-       .fill = [edit](Driver& d) { edit(d, 984, 220, "Could I shadow the night senior?"); },
+       .fill = [edit](Driver& d) { edit(d, "Employee Comment:", "Could I shadow the night senior?"); },
        .save = Taps({"Save Progress"}),
        .command = "SaveSupervisionMobile",
        .notice = "",
@@ -289,7 +275,7 @@ std::vector<SaveRow> StaffTrainingRows() {
        .filedQuery = "SELECT COUNT(*) FROM SupervisionQuestion WHERE QuestionID = 404 AND Answer = 'Rowan'",
        .looksSaved = [](const Driver& d) { return d.Sees("Question 5 out of 7"); }},
       {.scene = "supervisionsAddQuestion",
-       .fill = [edit](Driver& d) { edit(d, 862, 161, "Any worries about the new rota?"); },
+       .fill = [edit](Driver& d) { edit(d, "Question Text:", "Any worries about the new rota?"); },
        .save = [](Driver& d) { TapFront(d, "Add Question"); },
        .command = "RaiseSupervisionQuestion",
        .notice = "Question has been added successfully!",
@@ -303,9 +289,9 @@ std::vector<SaveRow> StaffTrainingRows() {
        .filedQuery = "SELECT COUNT(*) FROM SupervisionAction WHERE ActionID = 501 AND Status = 'Completed'"},
       {.scene = "supervisionsRaiseAction",
        .fill =
-           [edit, field](Driver& d) {
-             field(d, 606, 162, "Rota");
-             edit(d, 882, 231, "Swap one weekend a month with Daniel.");
+           [edit](Driver& d) {
+             EnterIn(d, FieldOf(d, "Category:"), "Rota");
+             edit(d, "Detail:", "Swap one weekend a month with Daniel.");
              ASSERT_TRUE(d.Tap("Choose a date")) << Shown(d);
              ASSERT_TRUE(d.Tap("OK")) << Shown(d);
            },
@@ -314,7 +300,7 @@ std::vector<SaveRow> StaffTrainingRows() {
        .notice = "Action has been raised successfully!",
        .filedIn = "SupervisionAction"},
       {.scene = "supervisionsViewLog",
-       .fill = [edit](Driver& d) { edit(d, 882, 560, "Booked for next Tuesday."); },
+       .fill = [edit](Driver& d) { edit(d, "Add Comment:", "Booked for next Tuesday."); },
        .save = Taps({"Save"}),
        .command = "AddSupervisionLogEntry",
        .notice = "",
@@ -370,7 +356,7 @@ std::vector<SaveRow> AdminSettingsRows() {
   auto groupName = [](Driver& d, const std::string& text) {
     for (const auto& t : d.Texts())
       if (t.text == "Service Group Name:") {
-        d.TapAt(t.x + 460, t.y + t.h / 2);
+        ASSERT_TRUE(TapField(d, "Service Group Name:"));
         platform::FocusedTextField().SetText("");
         ASSERT_TRUE(d.Type(text));
         ASSERT_TRUE(d.Tap("Continue"));
@@ -429,7 +415,7 @@ std::vector<SaveRow> AdminSettingsRows() {
        .fill =
            [](Driver& d) {
              for (const auto& t : d.Texts())
-               if (t.text == "Deactive Only: ") d.TapAt(t.x + t.w + 6 + 21, t.y + t.h / 2);
+               if (t.text == "Deactive Only: ") TapField(d, t.text);
              ASSERT_TRUE(d.Tap("Respite Suite"));
              d.Wait(900);
            },
@@ -477,9 +463,10 @@ std::vector<SaveRow> AdminSettingsRows() {
 // The visitor book's sign-ins and sign-out (a visit is filed or closed)
 // and a survey's answer.
 std::vector<SaveRow> VisitorBookRows() {
-  auto field = [](Driver& d, double x, double y, const std::string& text) {
-    d.TapAt(x, y);
-    ASSERT_TRUE(platform::FocusedTextField().Exists()) << "no text box at " << x << ", " << y;
+  // A name typed into the empty field under its caption.
+  auto field = [](Driver& d, const std::string& caption, const std::string& text) {
+    ASSERT_TRUE(TapField(d, caption));
+    ASSERT_TRUE(platform::FocusedTextField().Exists()) << "no text box under " << caption;
     ASSERT_TRUE(d.Type(text));
     ASSERT_TRUE(d.Tap("OK")) << Shown(d);
   };
@@ -489,8 +476,8 @@ std::vector<SaveRow> VisitorBookRows() {
        .fill =
            [field](Driver& d) {
              Taps({"vbook_SignIn2.png", "vbookOther.png"})(d);
-             field(d, 512, 259, "Amal");
-             field(d, 512, 349, "Haddad");
+             field(d, "* First Name:", "Amal");
+             field(d, "* Surname:", "Haddad");
            },
        .save = Taps({"Complete Registration"}),
        .command = "vBook_SignIn_Register3",
@@ -500,8 +487,8 @@ std::vector<SaveRow> VisitorBookRows() {
        .fill =
            [field](Driver& d) {
              Taps({"vbook_SignIn2.png", "vbookFamily.png", "Register Here"})(d);
-             field(d, 256, 174, "Jo");
-             field(d, 256, 264, "Carr");
+             field(d, "* First Name:", "Jo");
+             field(d, "* Surname:", "Carr");
            },
        .save = Taps({"Complete Registration"}),
        .command = "vBook_SignIn_Register4",
@@ -515,6 +502,7 @@ std::vector<SaveRow> VisitorBookRows() {
        .filedQuery = "SELECT COUNT(*) FROM Visit WHERE SignedOutAt IS NOT NULL"},
       // A resident's survey of one question, past its name stage.
       {.scene = "surveyRun",
+       // A point of the drawn scale of faces: its place is the answer.
        .fill = [](Driver& d) { d.TapAt(512, 400); },
        .save = Taps({"Submit"}),
        .command = "Survey_SaveQuestion",
