@@ -12,7 +12,6 @@
 #include "launcher/look.h"
 #include "platform/device.h"
 #include "platform/picture_file.h"
-#include "platform/transition.h"
 
 namespace theme = core::theme;
 
@@ -91,7 +90,7 @@ class Advert final : public Screen {
                                             platform::OpenInBrowser(address_);
                                           }}));
     }
-    platform::TransitionTo(content_, {.alpha = 1, .time = 300});
+    content_.SetAlpha(1);
     Ready();
   }
 

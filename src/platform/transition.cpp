@@ -98,6 +98,7 @@ struct TransitionState {
   uint64_t nextId = 1;
   std::list<Running> running;
   TimerHandle frame;
+  double frameDue = 0;  // platform clock of the frame armed
   Lifetime life;
 };
 
@@ -125,10 +126,38 @@ void Begin(Running& r, Node& n) {
 
 void Frame();
 
+constexpr double kFrameMs = 1000.0 / 30;
+
+// When the next frame is due: a frame's time from now, or sooner where a
+// transition starts or ends before then, so that none ends (and calls its
+// completion, which often opens the next screen or sends the next request)
+// up to a frame after its time.
+double NextFrameDue(double now) {
+  double due = now + kFrameMs;
+  for (const Running& r : T().running) {
+    if (r.paused) continue;
+    double at = now < r.start ? r.start : r.start + r.options.time;
+    due = std::min(due, std::max(at, now));
+  }
+  return due;
+}
+
+void ArmFrame(double due) {
+  Cancel(T().frame);
+  T().frameDue = due;
+  T().frame = internal::Housekeeping(
+      T().life.guard(), due - NowMs(),
+      [] {
+        T().frame = TimerHandle();
+        Frame();
+      },
+      1);
+}
+
 void EnsureFrames() {
-  if (!T().running.empty() && !T().frame.Valid())
-    T().frame = internal::Housekeeping(
-        T().life.guard(), 1000.0 / 30, [] { Frame(); }, 0);
+  if (T().running.empty()) return;
+  double due = NextFrameDue(NowMs());
+  if (!T().frame.Valid() || due < T().frameDue) ArmFrame(due);
 }
 
 void Frame() {
@@ -161,7 +190,10 @@ void Frame() {
       ++it;
     }
   }
-  if (T().running.empty()) Cancel(T().frame);
+  if (T().running.empty())
+    Cancel(T().frame);
+  else
+    ArmFrame(NextFrameDue(NowMs()));
   for (auto& fn : completions) Invoke(fn);
 }
 
@@ -189,6 +221,7 @@ void SetPaused(bool paused, Pred pred) {
       r.start += now - r.pausedAt;
     }
   }
+  EnsureFrames();
 }
 
 }  // namespace

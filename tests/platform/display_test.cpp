@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/app.h"
 #include "platform/device.h"
@@ -271,6 +273,24 @@ TEST_F(DisplayList, TransitionsEaseOnTheVirtualClockAndCanPause) {
   AdvanceClock(600);
   EXPECT_DOUBLE_EQ(rect.X(), 100);
   EXPECT_TRUE(done);
+}
+
+TEST_F(DisplayList, ATransitionEndsAtItsTimeAndNotOnALaterFrame) {
+  // Frames come a thirtieth of a second apart; a 50 ms slide, or one that
+  // waits 10 ms and takes 5, still ends and calls on at its own moment.
+  DisplayObject a = NewRect(0, 0, 10, 10), b = NewRect(0, 0, 10, 10);
+  std::vector<std::string> done;
+  TransitionTo(a, {.x = 100, .time = 50, .onComplete = [&] { done.push_back("a"); }});
+  TransitionTo(b, {.x = 100, .time = 5, .delay = 10, .onComplete = [&] { done.push_back("b"); }});
+  AdvanceClock(9);
+  EXPECT_DOUBLE_EQ(b.X(), 0);
+  AdvanceClock(7);
+  EXPECT_EQ(done, std::vector<std::string>{"b"});
+  AdvanceClock(33);
+  EXPECT_LT(a.X(), 100);
+  AdvanceClock(2);
+  EXPECT_DOUBLE_EQ(a.X(), 100);
+  EXPECT_EQ(done, (std::vector<std::string>{"b", "a"}));
 }
 
 TEST_F(DisplayList, TextIsMeasuredAtOnceAndBreaksOnCrLfAndCrlf) {

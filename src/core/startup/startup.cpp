@@ -245,7 +245,7 @@ void StartupSequence::Route(bool keyringReset) {
   std::string code = Upper(s.SiteCode.Text());
   if (code.rfind("SIT", 0) == 0) {
     if (keyringReset) {
-      LoadScreen("keyringReg", {.effect = "slideLeft", .params = SignInParams(), .time = 800});
+      LoadScreen("keyringReg", {.effect = "slideLeft", .params = SignInParams()});
     } else if (Is(s.AdminSignIn, 0)) {
       std::string home = s.HomePage.Text();
       // The debug launcher comes before the kiosks; off in every product
@@ -262,10 +262,12 @@ void StartupSequence::Route(bool keyringReset) {
         bool four = s.PinLength.IsEmpty() || Is(s.PinLength, 4) || !s.PinLength.Number();
         bool face = !Is(s.FacialSignIn, 0);
         std::string screen = face ? (four ? "loginFace" : "loginFace6New") : (four ? "login" : "login6");
-        LoadScreen(screen, {.effect = "slideLeft", .params = SignInParams(), .time = 800});
+        // The sign-in pads slide in at the navigation's own pace: the start
+        // has kept the user waiting for its requests already.
+        LoadScreen(screen, {.effect = "slideLeft", .params = SignInParams()});
       }
     } else {
-      LoadScreen("autoLogin", {.effect = "slideLeft", .params = SignInParams(), .time = 800});
+      LoadScreen("autoLogin", {.effect = "slideLeft", .params = SignInParams()});
     }
   } else if (code.rfind("BUS", 0) == 0) {
     LoadScreenPassword("verifyEmail", "slideLeft", nullptr, 800);
