@@ -4,6 +4,19 @@
 
 namespace demo {
 
+int DatabaseFlags() { return SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX; }
+
+Columns::Columns(SQLite::Statement& statement) : statement_(statement), count_(statement.getColumnCount()) {}
+
+std::string_view Columns::operator[](int column) const {
+  SQLite::Column value = statement_.getColumn(column);
+  // The bytes first, then their length: for a number, asking for the bytes
+  // writes it as text.
+  const void* bytes = value.getBlob();
+  if (!bytes) return {};
+  return {static_cast<const char*>(bytes), static_cast<size_t>(value.getBytes())};
+}
+
 Db Db::ForSite(std::string_view site) const {
   SQLite::Database* other = sites_ && *sites_ ? (*sites_)(site) : nullptr;
   // The statements kept are this database's alone.
@@ -87,21 +100,21 @@ class Prepared {
 
 }  // namespace
 
-Rows Db::Query(std::string_view sql, Args args) {
+void Db::EachRow(std::string_view sql, Args args, const std::function<void(const Columns&)>& row) {
   Prepared prepared(database_, statements_, sql);
   SQLite::Statement& statement = *prepared;
   BindAll(statement, args);
+  Columns columns(statement);
+  while (statement.executeStep()) row(columns);
+}
+
+Rows Db::Query(std::string_view sql, Args args) {
   Rows rows;
-  while (statement.executeStep()) {
-    Row row;
-    int columns = statement.getColumnCount();
-    row.reserve(columns);
-    for (int i = 0; i < columns; ++i) {
-      SQLite::Column column = statement.getColumn(i);
-      row.push_back(column.isNull() ? std::string() : column.getString());
-    }
-    rows.push_back(std::move(row));
-  }
+  EachRow(sql, args, [&](const Columns& columns) {
+    Row& row = rows.emplace_back();
+    row.reserve(static_cast<size_t>(columns.size()));
+    for (int i = 0; i < columns.size(); ++i) row.emplace_back(columns[i]);
+  });
   return rows;
 }
 
@@ -118,7 +131,21 @@ int Db::Exec(std::string_view sql, Args args) {
   return statement.exec();
 }
 
-std::string Db::Reply(std::string_view sql, Args args, Shape shape) { return Join(Query(sql, args), shape); }
+std::string Db::Reply(std::string_view sql, Args args, Shape shape) {
+  // Written as the rows come, as Join writes them.
+  std::string out;
+  bool first = true;
+  EachRow(sql, args, [&](const Columns& columns) {
+    if (!first && !shape.rowEnds) out += shape.row;
+    first = false;
+    for (int i = 0; i < columns.size(); ++i) {
+      out += columns[i];
+      if (shape.columnEnds || i + 1 < columns.size()) out += shape.column;
+    }
+    if (shape.rowEnds) out += shape.row;
+  });
+  return out;
+}
 
 int64_t Db::LastId() { return database_.getLastInsertRowid(); }
 

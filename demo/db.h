@@ -19,6 +19,25 @@ class Statement;
 
 namespace demo {
 
+// How the home opens each of its databases: in memory, and without SQLite's
+// own lock on the connection, since the home's database lock already lets
+// one request at a time use it (with the lock, every read of a column took
+// and released it once more).
+int DatabaseFlags();
+
+// The columns of the row that a query stands on, as SQLite holds them, each
+// valid until the query moves on (NULL as "", a BLOB as its bytes).
+class Columns {
+ public:
+  explicit Columns(SQLite::Statement& statement);
+  int size() const { return count_; }
+  std::string_view operator[](int column) const;
+
+ private:
+  SQLite::Statement& statement_;
+  int count_;
+};
+
 // One bound value: text, a whole number, a real number, bytes or NULL.
 class Arg {
  public:
@@ -81,6 +100,8 @@ class Db {
 
   // Every row, every column as text (NULL as "", a BLOB as its bytes).
   Rows Query(std::string_view sql, Args args = {});
+  // Calls `row` with every row in turn, copying nothing.
+  void EachRow(std::string_view sql, Args args, const std::function<void(const Columns&)>& row);
   // The first column of the first row; "" when there is no row.
   std::string Value(std::string_view sql, Args args = {});
   // Runs one statement; the number of rows it changed.

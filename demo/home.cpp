@@ -64,7 +64,7 @@ struct Home::State {
 
   // The database is made anew at every run, so that its dates stay relative
   // to today. One request at a time works on it.
-  SQLite::Database database{":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE};
+  SQLite::Database database{":memory:", DatabaseFlags()};
   std::mutex databaseMutex;
   // The copy that RestoreCopy puts back (guarded by databaseMutex).
   std::unique_ptr<SQLite::Database> copy;
@@ -417,12 +417,12 @@ Rows Home::QuerySite(std::string_view site, std::string_view sql, Args args) {
 
 void Home::KeepCopy() {
   std::lock_guard lock(state_->databaseMutex);
-  auto copy = std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  auto copy = std::make_unique<SQLite::Database>(":memory:", DatabaseFlags());
   CopyDatabase(state_->database, *copy);
   state_->copy = std::move(copy);
   state_->sisterCopies.clear();
   for (internal::SisterHome& home : state_->sisters) {
-    auto kept = std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    auto kept = std::make_unique<SQLite::Database>(":memory:", DatabaseFlags());
     CopyDatabase(*home.database, *kept);
     state_->sisterCopies.push_back(std::move(kept));
   }

@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+#include "demo/db.h"
+
 namespace demo::internal {
 namespace {
 
@@ -137,7 +139,7 @@ void Prune(SQLite::Database& db) {
 
 SisterHome Make(SQLite::Database& seeded, const char* own, std::string code, std::string guid, std::string name) {
   SisterHome home{.siteCode = std::move(code), .siteGuid = std::move(guid), .name = std::move(name), .database = {}};
-  home.database = std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  home.database = std::make_unique<SQLite::Database>(":memory:", DatabaseFlags());
   Copy(seeded, *home.database);
   home.database->exec(own);
   home.database->exec(kRename);

@@ -2,7 +2,6 @@
 // first, narrowed by time, red flag, a search, the care service group and
 // a note filtering group; and the address of a note's video.
 #include <chrono>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,19 +14,14 @@ namespace demo {
 namespace {
 
 // The fields of a handover note over n (HandoverNote), c (Resident), s
-// (Writer) and v (NoteVideo), its two dates as stored: NoteRows writes them
-// as the reply's ten. A record's note is a heading (its kind) and a body; a
-// note written by hand is plain. The client unescapes the reply, so a "%" in
-// a note is sent escaped.
+// (Writer) and v (NoteVideo), as stored: NoteRows writes the reply's ten of
+// them.
 constexpr const char* kNoteRows = R"(
-  SELECT n.EventDate, n.EventTime,
-         replace(CASE WHEN n.Area = 'Note' THEN n.NoteText ELSE n.Area || '»' || n.NoteText END, '%', '%25'),
-         COALESCE(s.Name, ''), n.EnteredAt,
+  SELECT n.EventDate, n.EventTime, n.Area, n.NoteText, COALESCE(s.Name, ''), n.EnteredAt,
          CASE WHEN n.RedFlagDays > 0
                AND date(n.EnteredAt, '+' || n.RedFlagDays || ' days') >= date('now', 'localtime') THEN 1 ELSE 0 END,
          CASE WHEN n.PictureID IS NOT NULL THEN 'Has Image!' WHEN v.NoteID IS NOT NULL THEN 'Has Video!' ELSE '' END,
-         n.NoteID, c.Forename || ' ' || c.Surname, CASE WHEN n.Area = 'Note' THEN n.NoteID ELSE -1 END,
-         COALESCE(s.Role, '')
+         n.NoteID, c.Forename, c.Surname, COALESCE(s.Role, '')
   FROM HandoverNote n JOIN Resident c ON c.ClientID = n.ClientID LEFT JOIN Writer s ON s.WriterID = n.StaffID
        LEFT JOIN NoteVideo v ON v.NoteID = n.NoteID
   WHERE (?1 = '' OR CAST(?1 AS INTEGER) = -1 OR c.CSGID = CAST(?1 AS INTEGER)))";
@@ -50,52 +44,86 @@ int DateNumber(std::string_view text, size_t from, size_t count) {
 
 // "yyyy-mm-dd" and then "" or " HH:MM" or " HH:MM:SS", a day that its month
 // has and a time of the day, written "dd/mm/yyyy", then " HH:MM" when
-// `withTime`: what SQLite's strftime writes for it. Nothing for any other
-// text, which SQLite reads in ways of its own (a day past the month's end
-// runs on into the next month).
-std::optional<std::string> PlainUkDate(std::string_view iso, bool withTime) {
-  if (iso.size() != 10 && iso.size() != 16 && iso.size() != 19) return std::nullopt;
+// `withTime`: what SQLite's strftime writes for it. False, and nothing
+// written, for any other text, which SQLite reads in ways of its own (a day
+// past the month's end runs on into the next month).
+bool AppendPlainUkDate(std::string& out, std::string_view iso, bool withTime) {
+  if (iso.size() != 10 && iso.size() != 16 && iso.size() != 19) return false;
   if (!DateDigits(iso, 0, 4) || iso[4] != '-' || !DateDigits(iso, 5, 2) || iso[7] != '-' || !DateDigits(iso, 8, 2))
-    return std::nullopt;
+    return false;
   std::chrono::year_month_day day{std::chrono::year(DateNumber(iso, 0, 4)),
                                   std::chrono::month(static_cast<unsigned>(DateNumber(iso, 5, 2))),
                                   std::chrono::day(static_cast<unsigned>(DateNumber(iso, 8, 2)))};
-  if (!day.ok()) return std::nullopt;
-  std::string out;
-  out.reserve(16);
+  if (!day.ok()) return false;
+  if (iso.size() > 10) {
+    if (iso[10] != ' ' || !DateDigits(iso, 11, 2) || iso[13] != ':' || !DateDigits(iso, 14, 2) ||
+        DateNumber(iso, 11, 2) > 23 || DateNumber(iso, 14, 2) > 59)
+      return false;
+    if (iso.size() == 19 && (iso[16] != ':' || !DateDigits(iso, 17, 2) || DateNumber(iso, 17, 2) > 59)) return false;
+  }
   out.append(iso.substr(8, 2)).append("/").append(iso.substr(5, 2)).append("/").append(iso.substr(0, 4));
-  if (iso.size() == 10) {
-    if (withTime) out += " 00:00";
-    return out;
+  if (withTime) out.append(" ").append(iso.size() == 10 ? "00:00" : iso.substr(11, 5));
+  return true;
+}
+
+// Writes the day (and time) as strftime writes it; nothing where SQLite
+// reads no date. True when something was written. The common shape is
+// written here: a reply of thousands of notes spent a third of its query on
+// formatting them.
+bool AppendUkDate(std::string& out, Db& db, std::string_view value, bool withTime) {
+  if (AppendPlainUkDate(out, value, withTime)) return true;
+  // Asked while the notes' query runs: prepared apart from the statements
+  // kept, so that a full cache, emptied, cannot take that query with it.
+  std::string day = Db(db.raw()).Value(
+      withTime ? "SELECT strftime('%d/%m/%Y %H:%M', ?1)" : "SELECT strftime('%d/%m/%Y', ?1)", {value});
+  out += day;
+  return !day.empty();
+}
+
+// Between a record's kind and its body in the text of its note.
+constexpr std::string_view kHeadingMark = "»";
+
+// Text with every "%" written "%25": the client unescapes the whole reply.
+void AppendEscapingPercent(std::string& out, std::string_view text) {
+  for (size_t at = text.find('%'); at != std::string_view::npos; at = text.find('%')) {
+    out.append(text.substr(0, at)).append("%25");
+    text.remove_prefix(at + 1);
   }
-  if (iso[10] != ' ' || !DateDigits(iso, 11, 2) || iso[13] != ':' || !DateDigits(iso, 14, 2) ||
-      DateNumber(iso, 11, 2) > 23 || DateNumber(iso, 14, 2) > 59)
-    return std::nullopt;
-  if (iso.size() == 19 && (iso[16] != ':' || !DateDigits(iso, 17, 2) || DateNumber(iso, 17, 2) > 59))
-    return std::nullopt;
-  if (withTime) out.append(" ").append(iso.substr(11, 5));
-  return out;
+  out.append(text);
 }
 
-// The day (and time) as strftime writes it in `format`; "" where SQLite
-// reads no date. The common shape is written here: a reply of thousands of
-// notes spent a third of its query on formatting them.
-std::string UkDate(Db& db, const std::string& value, bool withTime) {
-  if (std::optional<std::string> plain = PlainUkDate(value, withTime)) return *plain;
-  return db.Value(withTime ? "SELECT strftime('%d/%m/%Y %H:%M', ?1)" : "SELECT strftime('%d/%m/%Y', ?1)", {value});
-}
-
-// The reply of the notes that `sql` (kNoteRows and its narrowing) finds: the
-// day of the care and its time as one field, and when the note was filed.
+// The reply of the notes that `sql` (kNoteRows and its narrowing) finds,
+// written as the rows come, each field followed by its mark: the day of the
+// care and its time as one field; the note, which for a record is its kind
+// (its heading), "»" and its body, and for a note written by hand its text
+// alone; when it was filed; the resident's name; and the note's id once more
+// for a note written by hand, else -1.
 std::string NoteRows(Db& db, const std::string& sql, Args args) {
-  Rows rows = db.Query(sql, args);
-  for (Row& row : rows) {
-    std::string day = UkDate(db, row[0], false);
-    row[0] = day.empty() ? "" : day + " " + row[1];
-    row.erase(row.begin() + 1);
-    row[3] = UkDate(db, row[3], true);
-  }
-  return Join(rows, kDataSet);
+  std::string out;
+  auto field = [&out](std::string_view text) { out.append(text).append(sep::kColumn); };
+  db.EachRow(sql, args, [&](const Columns& row) {
+    if (AppendUkDate(out, db, row[0], false)) out.append(" ").append(row[1]);
+    out += sep::kColumn;
+    bool byHand = row[2] == "Note";
+    if (!byHand) {
+      AppendEscapingPercent(out, row[2]);
+      out += kHeadingMark;
+    }
+    AppendEscapingPercent(out, row[3]);
+    out += sep::kColumn;
+    field(row[4]);
+    AppendUkDate(out, db, row[5], true);
+    out += sep::kColumn;
+    field(row[6]);
+    field(row[7]);
+    field(row[8]);
+    out.append(row[9]).append(" ");
+    field(row[10]);
+    field(byHand ? row[8] : "-1");
+    field(row[11]);
+    out += sep::kRow;
+  });
+  return out;
 }
 
 }  // namespace
@@ -117,7 +145,10 @@ DEMO_AREA(handover) {
   // note), Param3 StaffIndex, Param4 the care service group.
   Command("GetHandoverNotes2", [](Request& r, Db& db) {
     // The two filters are two queries, so that the last hours' notes are a
-    // range of the index on EnteredAt.
+    // range of the index on EnteredAt. The filtering group's mode and areas
+    // are looked up once for the whole query (asked of each note, its areas
+    // were gathered again for every one), and no group of that number, or a
+    // number that is not one, finds no note.
     bool redFlagged = db.Value("SELECT CAST(?1 AS INTEGER) = 0", {r.Param(1)}) == "1";
     std::string when =
         redFlagged
@@ -125,9 +156,9 @@ DEMO_AREA(handover) {
             : "AND n.EnteredAt >= datetime('now', 'localtime', '-' || CAST(?2 AS INTEGER) || ' hours')";
     return NoteRows(db, std::string(kNoteRows) + R"(
       )" + when + R"(
-      AND (?3 = '0' OR EXISTS (
-            SELECT 1 FROM NoteFilterGroup g WHERE g.GroupID = CAST(?3 AS INTEGER) AND ?3 NOT GLOB '*[^0-9]*'
-              AND (g.Mode = '1') <> (n.Area IN (SELECT a.Area FROM NoteFilterArea a WHERE a.GroupID = g.GroupID))))
+      AND (?3 = '0' OR
+           (n.Area IN (SELECT a.Area FROM NoteFilterArea a WHERE a.GroupID = CAST(?3 AS INTEGER))) <>
+           (SELECT g.Mode = '1' FROM NoteFilterGroup g WHERE g.GroupID = CAST(?3 AS INTEGER) AND ?3 NOT GLOB '*[^0-9]*'))
     )" + kNewestFirst,
                     {r.Param(4), r.Param(1), r.Param(2)});
   });

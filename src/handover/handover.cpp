@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 
 #include "core/link/note_video.h"
 #include "core/link/pictures.h"
@@ -158,7 +159,7 @@ class Handover final : public core::Screen {
   }
 
   void ReadNotes(const std::string& reply) {
-    received_ = HandoverNotes(reply);
+    received_ = std::make_shared<const std::vector<HandoverNoteRow>>(HandoverNotes(reply));
     roles_.clear();
     roleFilter_.clear();
     if (!firstLoad_) return BuildList();
@@ -176,7 +177,12 @@ class Handover final : public core::Screen {
   }
 
   void BuildList() {
-    list_.Show(ByRole(received_, roleFilter_));
+    // With no role ticked the list shows the notes kept here, uncopied.
+    if (roleFilter_.empty()) {
+      list_.Show(received_);
+    } else {
+      list_.Show(ByRole(*received_, roleFilter_));
+    }
     Ready();
     ShowFilters();
   }
@@ -356,7 +362,7 @@ class Handover final : public core::Screen {
   void OpenRoles() {
     if (State().GuardUp()) return;
     if (roles_.empty())
-      for (const auto& role : RolesOf(received_)) roles_.push_back({role, false});
+      for (const auto& role : RolesOf(*received_)) roles_.push_back({role, false});
     OpenWindow("Filter Handover by Role:");
     platform::TableView list(
         {.left = 130,
@@ -433,7 +439,7 @@ class Handover final : public core::Screen {
   CentreChooser chooser_;
   core::ChoiceList residents_;
   SearchCriteria criteria_;
-  std::vector<HandoverNoteRow> received_;
+  std::shared_ptr<const std::vector<HandoverNoteRow>> received_ = std::make_shared<std::vector<HandoverNoteRow>>();
   std::vector<std::pair<std::string, bool>> roles_;
   std::vector<std::string> roleFilter_;
   std::vector<ViewChoice> choices_ = ViewChoices({});

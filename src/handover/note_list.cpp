@@ -18,7 +18,7 @@ void NoteList::Make(platform::DisplayObject parent, NoteListOptions options) {
                             .onVideo = std::move(options.onVideo)};
   if (options.onSelect)
     kit.onSelect = [this, select = std::move(options.onSelect)](size_t k) {
-      if (k < notes_.size()) select(notes_[k]);
+      if (k < notes_->size()) select((*notes_)[k]);
     };
   // The handover keeps the pictures of the search apart from its own: its
   // copies are named by the note's red flag too.
@@ -26,17 +26,21 @@ void NoteList::Make(platform::DisplayObject parent, NoteListOptions options) {
   kit.fetchPicture = [this, flagged](const platform::Guard& guard, const core::NoteItem& note,
                                      std::function<void(const std::string&)> done) {
     if (!flagged) return careplan::NotePicture(guard, note.id, std::move(done));
-    for (const auto& n : notes_)
+    for (const auto& n : *notes_)
       if (n.NoteID == note.id) return careplan::FlaggedNotePicture(guard, n.NoteID, n.RedFlag, std::move(done));
   };
   list_.Make(std::move(parent), std::move(kit));
 }
 
 void NoteList::Show(std::vector<HandoverNoteRow> notes) {
+  Show(std::make_shared<const std::vector<HandoverNoteRow>>(std::move(notes)));
+}
+
+void NoteList::Show(std::shared_ptr<const std::vector<HandoverNoteRow>> notes) {
   notes_ = std::move(notes);
   std::vector<core::NoteItem> items;
-  items.reserve(notes_.size());
-  for (const auto& n : notes_) {
+  items.reserve(notes_->size());
+  for (const auto& n : *notes_) {
     core::NoteItem item{.id = n.NoteID,
                         .dateTime = n.DateTime,
                         .enteredBy = n.EnteredBy,

@@ -8,6 +8,7 @@
 // The note search draws the same rows, lower and with a smaller picture,
 // with a button to choose the note in place of the pop-up.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,11 +43,13 @@ class NoteList {
   void Make(platform::DisplayObject parent, NoteListOptions options);
   // Deletes every row and shows the heading and these notes.
   void Show(std::vector<HandoverNoteRow> notes);
+  // The same, sharing the notes with the screen that keeps them.
+  void Show(std::shared_ptr<const std::vector<HandoverNoteRow>> notes);
   void Clear() { list_.Clear(); }
   void ClosePopUp() { list_.CloseDetail(); }
 
  private:
-  std::vector<HandoverNoteRow> notes_;
+  std::shared_ptr<const std::vector<HandoverNoteRow>> notes_ = std::make_shared<std::vector<HandoverNoteRow>>();
   core::NoteList list_;
 };
 
