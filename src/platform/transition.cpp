@@ -131,13 +131,18 @@ constexpr double kFrameMs = 1000.0 / 30;
 // When the next frame is due: a frame's time from now, or sooner where a
 // transition starts or ends before then, so that none ends (and calls its
 // completion, which often opens the next screen or sends the next request)
-// up to a frame after its time.
+// up to a frame after its time. Never sooner than a millisecond from now:
+// a timer set for the end lands a rounding error short of it, and a frame
+// there would find the transition not quite done and ask again for the same
+// instant, for ever.
+constexpr double kLeastFrameMs = 1;
+
 double NextFrameDue(double now) {
   double due = now + kFrameMs;
   for (const Running& r : T().running) {
     if (r.paused) continue;
     double at = now < r.start ? r.start : r.start + r.options.time;
-    due = std::min(due, std::max(at, now));
+    due = std::min(due, std::max(at, now + kLeastFrameMs));
   }
   return due;
 }
