@@ -34,6 +34,10 @@ struct LoadStep {
   // A refused reply (its alert is up) passes this step over, and the next
   // one follows, instead of stopping the loading.
   bool passOver = false;
+  // A web page is handed to `read` instead of refused, for a reader that
+  // refuses it with an alert of its own (ReplyArrived in place of
+  // ReplyIsUsable).
+  bool pageToRead = false;
   // In place of a command: begins the parts of this step, which load side
   // by side; the next step follows once every part begun has ended. While
   // they are out the screen is free (navigation is not held), so that the

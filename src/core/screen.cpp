@@ -75,7 +75,9 @@ void Screen::SendStep(const std::shared_ptr<const OrderedLoad>& run, size_t inde
         if (!platform::Alive(scene)) return;
         State().NetworkCallOn = false;
         Rows rows;
-        bool usable = step.readRows ? LoadDataSet(e, rows, step.shape) : ReplyIsUsable(e);
+        bool usable = step.readRows     ? LoadDataSet(e, rows, step.shape)
+                      : step.pageToRead ? ReplyArrived(e)
+                                        : ReplyIsUsable(e);
         if (!usable) {
           if (step.passOver) return SendStep(run, index + 1);
           Ready();
@@ -141,7 +143,9 @@ void LoadParts::Send(LoadStep part) const {
         if (join->stopped) return;
         State().NetworkCallOn = LinkRequestsInFlight() > 0;
         Rows rows;
-        bool usable = part.readRows ? LoadDataSet(e, rows, part.shape) : ReplyIsUsable(e);
+        bool usable = part.readRows     ? LoadDataSet(e, rows, part.shape)
+                      : part.pageToRead ? ReplyArrived(e)
+                                        : ReplyIsUsable(e);
         if (!usable) {
           if (part.passOver) return end();
           return Stop(join, true);

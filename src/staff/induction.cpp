@@ -6,6 +6,7 @@
 //
 // The PIN is held only while it is typed, shown only as filled circles, and
 // dropped as soon as its post is built; the link writes no body anywhere.
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -83,22 +84,26 @@ class MyInduction final : public Screen {
     Load();
   }
 
-  void Load() {
-    State().HaltNav = 1;
-    MakeNetworkCall(guard(), [this](const NetworkResponseEvent& e) { Loaded(e); }, "GetInductionData",
-                    {State().StaffIndex.Text()});
+  // The checklist, read in full or refused with an alert that steps back.
+  LoadStep Checklist() {
+    return {.command = "GetInductionData",
+            .parameters = [] { return std::vector<std::string>{State().StaffIndex.Text()}; },
+            .read = [this](const std::string& reply) { return Read(reply); }};
   }
 
-  void Leave(const std::string& title, const std::string& text) {
-    State().HaltNav = platform::Value();
+  void Load() {
+    LoadInOrder({.steps = {Checklist()}, .done = [this] { DrawList(); }});
+  }
+
+  bool Leave(const std::string& title, const std::string& text) {
     platform::Guard g = guard();
     ShowSimpleAlert(g, title, text, [](const DialogAnswer&) { GoBack(); });
+    return false;
   }
 
-  void Loaded(const NetworkResponseEvent& e) {
-    // A server's error page is a failed load, as a dropped connection is.
-    if (!ReplyIsUsable(e)) return Ready();
-    const std::string& reply = e.response;
+  // A server's error page is a failed load, as a dropped connection is: the
+  // ordered load refuses it before it is read.
+  bool Read(const std::string& reply) {
     if (reply == "ERROR") return Leave("Error", "An unknown error has occurred.");
     if (reply.empty()) return Leave("No Induction", "There is no induction for this staff member.");
     std::optional<Json> json = ParseJson(reply);
@@ -112,8 +117,7 @@ class MyInduction final : public Screen {
                         Text(t, "SignOffDesc"), Text(t, "TargetDate"), Text(t, "Status"), Text(t, "LateStatus"),
                         Text(t, "SignOffStep")});
     }
-    DrawList();
-    State().HaltNav = platform::Value();
+    return true;
   }
 
   void DrawList() {
@@ -338,6 +342,9 @@ class MyInduction final : public Screen {
         body, "UpdateInductionData");
   }
 
+  // Whether the induction is still open, then its checklist again when it
+  // is. The answer is JSON, so a web page goes on to be read, and refused as
+  // an answer that says neither.
   void Reload() {
     ClearNetworkCall();
     list_.Remove();
@@ -345,18 +352,28 @@ class MyInduction final : public Screen {
     info_.Remove();
     keypad_.Remove();
     tasks_.clear();
-    State().HaltNav = 1;
-    MakeNetworkCall(guard(),
-                    [this](const NetworkResponseEvent& e) {
-                      if (!ReplyArrived(e)) return Ready();
-                      std::optional<Json> json = IsWebPage(e.response) ? std::nullopt : ParseJson(e.response);
-                      std::string result = json && json->is_object() ? Text(*json, "Result") : "";
-                      if (result == "INCOMPLETE") return Load();
-                      if (result == "COMPLETE")
-                        return Leave("Congratulations", "You have successfully completed your induction!");
-                      Leave("Error", "An error has occurred when checking for active induction.");
-                    },
-                    "HasActiveInduction", {State().StaffIndex.Text()});
+    auto open = std::make_shared<bool>(false);
+    LoadInOrder({.steps = {{.command = "HasActiveInduction",
+                            .parameters = [] { return std::vector<std::string>{State().StaffIndex.Text()}; },
+                            .read =
+                                [this, open](const std::string& reply) {
+                                  std::optional<Json> json = IsWebPage(reply) ? std::nullopt : ParseJson(reply);
+                                  std::string result = json && json->is_object() ? Text(*json, "Result") : "";
+                                  if (result == "INCOMPLETE") {
+                                    *open = true;
+                                    return true;
+                                  }
+                                  if (result == "COMPLETE")
+                                    return Leave("Congratulations", "You have successfully completed your induction!");
+                                  return Leave("Error", "An error has occurred when checking for active induction.");
+                                },
+                            .pageToRead = true}},
+                 .next = [this, open]() -> std::optional<LoadStep> {
+                   if (!*open) return std::nullopt;
+                   *open = false;
+                   return Checklist();
+                 },
+                 .done = [this] { DrawList(); }});
   }
 
   void Destroy() override {

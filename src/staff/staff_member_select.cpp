@@ -1,9 +1,10 @@
 // Picks one current member of staff from picture tiles (staffMemberSelect)
-// and goes on to that member's COVID-19 check. The pictures are fetched
-// first, every missing one at once, behind a progress bar; the grid is
-// drawn once each has come or failed. A tile's picture, touched, chooses
-// that member a moment later, or unchooses them when they were chosen; a
-// finger that moves on it before then scrolls the grid instead.
+// and goes on to that member's COVID-19 check. The screen's ordered load
+// fetches the list, then the pictures, every missing one at once, behind a
+// progress bar; the grid is drawn once each has come or failed. A tile's
+// picture, touched, chooses that member a moment later, or unchooses them
+// when they were chosen; a finger that moves on it before then scrolls the
+// grid instead.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -56,21 +57,25 @@ class StaffMemberSelect final : public Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
-    FetchText("GetStaffList", {StaffListParam(StaffListUse::CurrentMembers)}, [this](const std::string& reply) {
-      members_ = ReadStaffList(reply, StaffListUse::CurrentMembers);
-      chosen_ = members_.size();
-      if (members_.empty()) return;
-      std::vector<PictureRequest> pictures;
-      for (const StaffListRow& m : members_) pictures.push_back(Request(m));
-      State().HaltNav = 1;
-      PreloadPictures(guard(), View(), pictures, {.y = 400, .reuseCached = true},
-                      [this](const std::vector<std::string>&) {
-                        DrawGrid();
-                        State().HaltNav = platform::Value();
-                      });
-      State().HaltNav = platform::Value();
-    });
+    LoadInOrder(
+        {.steps = {{.command = "GetStaffList",
+                    .parameters = [] { return std::vector<std::string>{StaffListParam(StaffListUse::CurrentMembers)}; },
+                    .read =
+                        [this](const std::string& reply) {
+                          members_ = ReadStaffList(reply, StaffListUse::CurrentMembers);
+                          chosen_ = members_.size();
+                          // Nobody to show: there is nothing more to load.
+                          return !members_.empty();
+                        }},
+                   // The screen is free while the pictures come.
+                   {.together =
+                        [this](const LoadParts& parts) {
+                          std::vector<PictureRequest> pictures;
+                          for (const StaffListRow& m : members_) pictures.push_back(Request(m));
+                          PreloadPictures(parts.guard(), View(), pictures, {.y = 400, .reuseCached = true},
+                                          [ended = parts.Begin()](const std::vector<std::string>&) { ended(); });
+                        }}},
+         .done = [this] { DrawGrid(); }});
   }
 
   static PictureRequest Request(const StaffListRow& m) { return {.type = "Staff", .id = m.StaffID, .siteCode = true}; }

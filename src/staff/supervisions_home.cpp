@@ -4,6 +4,12 @@
 // changed. Behind it, the supervisions the signed-in member runs, current or
 // historic, with a search; a row opens its record.
 //
+// The lists load on the screen's ordered load. The password check before
+// them stays a chain of its own: whether the second request goes, and with
+// which password, hangs on the person's answer in the panel, which may be
+// refused and typed again any number of times, or turn into the creation
+// of a password (a save); no fixed list of steps describes that.
+//
 // The password lives in the session only (SupervisionPassword): never
 // shown, never written to a file or a log. It travels as the check
 // command's second parameter, as the home asks, and the link writes no
@@ -21,6 +27,7 @@
 #include "core/toolkit/cover.h"
 #include "core/toolkit/foot_bar.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/nested_replies.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/placed_text.h"
 #include "core/toolkit/replies.h"
@@ -186,23 +193,26 @@ class SupervisionsHome final : public Screen {
     Load(historic_, CoolEdit_GetHandle(kSearchField) ? CoolEdit_GetText(kSearchField) : "");
   }
 
+  // A list on the screen's ordered load. "FAILED" is the home's word that
+  // it has none to give: the list stays as it was, without an alert.
   void Load(bool historic, const std::string& term) {
-    State().HaltNav = 1;
-    MakeNetworkCall(guard(),
-                    [this, historic](const NetworkResponseEvent& e) {
-                      Rows rows;
-                      if (e.response == "FAILED" || !LoadDataSet(e, rows)) {
-                        State().HaltNav = platform::Value();
-                        return;
-                      }
-                      historic_ = historic;
-                      rows_ = rows;
-                      if (!searchShown_) DrawSearch();
-                      DrawList();
-                      State().HaltNav = platform::Value();
-                    },
-                    historic ? "GetSupervisorHistoricSupervisions" : "GetSupervisorCurrentSupervisions",
-                    {State().StaffIndex.Text(), term});
+    LoadInOrder(
+        {.steps = {{.command = historic ? "GetSupervisorHistoricSupervisions" : "GetSupervisorCurrentSupervisions",
+                    .parameters =
+                        [term] {
+                          return std::vector<std::string>{State().StaffIndex.Text(), term};
+                        },
+                    .read =
+                        [this, historic](const std::string& reply) {
+                          if (reply == "FAILED") return false;
+                          historic_ = historic;
+                          rows_ = CutDataSet(reply);
+                          return true;
+                        }}},
+         .done = [this] {
+           if (!searchShown_) DrawSearch();
+           DrawList();
+         }});
   }
 
   void DrawSearch() {
