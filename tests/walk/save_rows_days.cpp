@@ -37,7 +37,7 @@ std::vector<SaveRow> DayRows() {
        .looksSaved = LeavesOn("calendar")},
       // Edith Carr's fluids put off by a day.
       {.scene = "postponeTask",
-       .fill = [](Driver& d) { TapAt(d, 172, 466); },
+       .fill = [](Driver& d) { ASSERT_TRUE(TapTickBefore(d, "2. Postpone this task by")); },
        .save = Taps({"Continue..."}),
        .command = "postponeTask",
        .notice = "",
@@ -69,15 +69,15 @@ std::vector<SaveRow> DayRows() {
       {.scene = "checkList_AddTask",
        .fill =
            [](Driver& d) {
-             d.TapAt(620, 162);
+             ASSERT_TRUE(TapField(d, "Checklist Name:"));
              ASSERT_TRUE(d.Tap("Night Safety Checks"));
              ASSERT_TRUE(d.Tap("Edit"));
              ASSERT_TRUE(d.Type("Check the fridge seal"));
              ASSERT_TRUE(d.Tap("OK"));
-             d.TapAt(520, 348);
+             ASSERT_TRUE(TapField(d, "Task Priority:"));
              ASSERT_TRUE(d.Tap("Medium"));
              QueuePhoto(d);
-             d.TapAt(300, 532);
+             ASSERT_TRUE(TapField(d, "Add Image 1:"));
              ASSERT_TRUE(d.Tap("Take Photo"));
            },
        .save =
