@@ -10,6 +10,7 @@
 #include "health/issue_replies.h"
 #include "platform/value.h"
 #include "tests/health/health_fixture.h"
+#include "tests/support/page.h"
 
 namespace health {
 namespace {
@@ -55,8 +56,8 @@ TEST(BodyMap, AStoredPositionIsPostedAgainAsTheSameNumber) {
 
 class HealthIssue : public HealthTest {
  protected:
-  void TypeHeadline(const std::string& text, double x) {
-    drive_->TapAt(x, 208);
+  void TypeHeadline(const std::string& text) {
+    ASSERT_TRUE(driver::TapField(*drive_, "Short Description:"));
     ASSERT_TRUE(drive_->Type(text));
     ASSERT_TRUE(drive_->Tap("OK"));
   }
@@ -81,7 +82,7 @@ TEST_F(HealthIssue, MarkedReviewedInTheSamePlaceAndClosed) {
   EXPECT_TRUE(drive_->Sees("Once a week")) << "the home's review period";
   drive_->Tap("Save Changes");
   CloseAlert("No Headline Entered");
-  TypeHeadline("Bruise", 445);
+  TypeHeadline("Bruise");
   const std::string description = "Bruise & swelling = 4 cm +\r\nNoticed by Zoë at breakfast";
   TypeComment(description, 1);
   TypeComment("Cold compress, check daily", 2);
@@ -169,10 +170,10 @@ TEST_F(HealthIssue, AScreenOpenedAgainIsForWhomeverItIsOpenedForNow) {
   Open("injury", platform::MakeParams({{"ClientID", 7}, {"ClientName", "Edith Carr"}, {"ClientSex", "Female"}}));
   Open("injury", platform::MakeParams({{"ClientID", 12}, {"ClientName", "Walter Fenn"}, {"ClientSex", "Male"}}));
   EXPECT_TRUE(drive_->Sees("Create New Health Issue for Walter Fenn"));
-  TypeHeadline("Graze on the elbow", 445);
+  TypeHeadline("Graze on the elbow");
   TypeComment("Graze on the left elbow", 1);
   TypeComment("Clean and cover", 2);
-  drive_->TapAt(790, 300);
+  drive_->TapAt(790, 300);  // a mark on the body map: the place is the answer
   ASSERT_TRUE(drive_->Tap("Save Changes"));
   drive_->Tap("Yes");
   drive_->Wait(600);

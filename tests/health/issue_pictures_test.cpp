@@ -16,8 +16,6 @@
 namespace health {
 namespace {
 
-constexpr double kSlotX = 182, kSlotY = 603;
-
 class IssuePictures : public HealthTest {
  protected:
   void OpenNew() {
@@ -31,12 +29,12 @@ class IssuePictures : public HealthTest {
   }
   // What the new issue asks for before it may be saved.
   void FillNew() {
-    drive_->TapAt(445, 208);
+    ASSERT_TRUE(driver::TapField(*drive_, "Short Description:"));
     ASSERT_TRUE(drive_->Type("Bruise"));
     ASSERT_TRUE(drive_->Tap("OK"));
     TypeComment("Bruise on the left shin", 1);
     TypeComment("Check it daily", 2);
-    drive_->TapAt(790, 300);
+    drive_->TapAt(790, 300);  // a mark on the body map: the place is the answer
   }
   void TakePhoto() {
     std::string photo = drive_->DataRoot() + "/shin.jpg";
@@ -45,7 +43,10 @@ class IssuePictures : public HealthTest {
     ASSERT_TRUE(box.Capture(photo));
     box.Remove();
     drive_->Run({"photo", photo});
-    drive_->TapAt(kSlotX, kSlotY);
+    // The first picture's slot, by its caption on the new issue or the review.
+    const char* slot =
+        driver::FindText(*drive_, "Add Image 1 (Optional):") ? "Add Image 1 (Optional):" : "Image 1 (Click to change)";
+    ASSERT_TRUE(driver::TapField(*drive_, slot));
     ASSERT_TRUE(drive_->Tap("Take Photo"));
   }
   // The issue has a stored picture in this slot (any small JPEG of the
@@ -205,7 +206,7 @@ TEST_F(IssuePictures, APictureThatNeverCameHoldsTheReviewUntilItIsRemoved) {
   drive_->Tap("Add Note");
   CloseAlert("Pictures Not Loaded");
   EXPECT_TRUE(Posts("ReviewHealthIssue").empty());
-  drive_->TapAt(kSlotX, kSlotY);
+  ASSERT_TRUE(driver::TapField(*drive_, "Image 1 (Click to change)"));
   ASSERT_TRUE(drive_->Tap("Remove Photo"));
   ASSERT_TRUE(drive_->Tap("Finish Review"));
   ASSERT_TRUE(drive_->Tap("Yes"));

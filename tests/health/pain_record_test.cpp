@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "tests/health/health_fixture.h"
+#include "tests/support/page.h"
 
 namespace health {
 namespace {
 
-constexpr double kLevelX = 495, kFirstLevelY = 174, kLevelStep = 66, kIssueX = 440, kFooterY = 734;
+// The items' captions, top to bottom; each item's drop-down stands on its line.
+const std::vector<std::string> kItems = {
+    "Q1. Vocalisation",       "Q2. Facial Expression",    "Q3. Change in body language",
+    "Q4. Behavioural Change", "Q5. Physiological change", "Q6. Physical changes"};
 
 class Pain : public HealthTest {
  protected:
@@ -20,14 +24,14 @@ class Pain : public HealthTest {
     ASSERT_EQ(drive_->Scene(), "painRecording");
   }
   void Level(int item, const std::string& level) {
-    drive_->TapAt(kLevelX, kFirstLevelY + kLevelStep * item);
+    ASSERT_TRUE(driver::TapField(*drive_, kItems.at(static_cast<size_t>(item))));
     ASSERT_TRUE(TapFront(level)) << level;
   }
   void Levels(const std::vector<std::string>& levels) {
     for (size_t i = 0; i < levels.size(); ++i) Level(static_cast<int>(i), levels[i]);
   }
   void Issue(const std::string& text) {
-    drive_->TapAt(kIssueX, kFooterY);
+    ASSERT_TRUE(driver::TapField(*drive_, "Associate with Health Issue:"));
     ASSERT_TRUE(drive_->Tap(text)) << text;
   }
 };
@@ -46,7 +50,7 @@ TEST_F(Pain, AnAssessmentIsSavedFieldForFieldAndFiledInTheHandover) {
   Levels({"Mild", "Moderate", "Absent", "Mild", "Absent", "Severe"});
   EXPECT_TRUE(drive_->Sees("7"));
   ASSERT_TRUE(drive_->Tap("Acute:"));  // the caption is not the button
-  drive_->TapAt(243, 614);
+  ASSERT_TRUE(driver::TapOnRow(*drive_, "Acute:"));
   const std::string comment = "Winces when moved & grimaces = pain +\r\nZoë's knee";
   TypeComment(comment);
   // A chosen issue, cleared and chosen again, is posted like a first choice.
@@ -90,7 +94,7 @@ TEST_F(Pain, ItemsThenThePainTypeAreAskedForInOrder) {
   drive_->Tap("Save Assessment");
   EXPECT_TRUE(drive_->Sees("Please describe the pain type."));
   drive_->Tap("OK");
-  drive_->TapAt(130, 614);
+  ASSERT_TRUE(driver::TapOnRow(*drive_, "Chronic:"));
   drive_->Tap("Save Assessment");
   drive_->Tap("No");
   EXPECT_TRUE(Posts("PainRecording").empty());
@@ -110,7 +114,7 @@ TEST_F(Pain, AFailedSaveKeepsTheFormForAnotherTry) {
   const std::string before = NoteCount("Pain Assessment");
   Levels({"Severe", "Severe", "Severe", "Severe", "Severe", "Severe"});
   EXPECT_TRUE(drive_->Sees("18"));
-  drive_->TapAt(438, 614);
+  ASSERT_TRUE(driver::TapOnRow(*drive_, "Acute on Chronic:"));
   drive_->Tap("Save Assessment");
   drive_->Tap("Yes");
   CloseAlert("unknown Error");

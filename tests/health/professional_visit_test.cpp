@@ -5,13 +5,10 @@
 
 #include "core/toolkit/multiline_edits.h"
 #include "tests/health/health_fixture.h"
+#include "tests/support/page.h"
 
 namespace health {
 namespace {
-
-// Where the drop-downs and the visitor field stand.
-constexpr double kFieldX = 415, kTypeY = 224, kLocationY = 272, kVisitorX = 500, kVisitorY = 320;
-constexpr double kProfessionalVisitIssueX = 260, kRedFlagX = 760, kIssueY = 392;
 
 class Visit : public HealthTest {
  protected:
@@ -23,19 +20,20 @@ class Visit : public HealthTest {
                                                {"RealClientID", 99}}));
     ASSERT_EQ(drive_->Scene(), "medicalVisit");
   }
-  void Choose(double x, double y, const std::string& text) {
-    drive_->TapAt(x, y);
+  // Opens the drop-down of a label and chooses a row of its list.
+  void Choose(const std::string& label, const std::string& text) {
+    ASSERT_TRUE(driver::TapField(*drive_, label));
     ASSERT_TRUE(TapFront(text)) << text;
   }
   void TypeVisitor(const std::string& text) {
-    drive_->TapAt(kVisitorX, kVisitorY);
+    ASSERT_TRUE(driver::TapField(*drive_, "Visitor Name / Location:"));
     ASSERT_TRUE(drive_->Type(text));
     ASSERT_TRUE(drive_->Tap("OK"));
   }
   // Everything the checks ask for.
   void FillIn() {
-    Choose(kFieldX, kTypeY, "GP Visit");
-    Choose(kFieldX, kLocationY, "In the Home");
+    Choose("Visit Type:", "GP Visit");
+    Choose("Visit Locations:", "In the Home");
     TypeVisitor("Dr Patel");
     TypeComment("Routine review", 1);
     TypeComment("None needed", 2);
@@ -57,12 +55,12 @@ TEST_F(Visit, AVisitIsSavedFieldForFieldAndFiledInTheHandover) {
   EXPECT_EQ(issues[0].Param(1), "7");
   EXPECT_EQ(issues[0].Param(2), "MedVisit");
 
-  Choose(kFieldX, kTypeY, "District Nurse");
-  Choose(kFieldX, kLocationY, "Out of Home");
+  Choose("Visit Type:", "District Nurse");
+  Choose("Visit Locations:", "Out of Home");
   const std::string visitor = "Sister O'Neill + 2 (=3), St Mary's";
   TypeVisitor(visitor);
-  Choose(kProfessionalVisitIssueX, kIssueY, "Urinary tract infection (since " + Today(4) + ")");
-  Choose(kRedFlagX, kIssueY, "Set for 7 Days");
+  Choose("Associate with Health Issue:", "Urinary tract infection (since " + Today(4) + ")");
+  Choose("Red Flag Record:", "Set for 7 Days");
   const std::string reason = "Catheter check & dressing = weekly +\r\nZoë asked for it";
   const std::string action = "Fluids to 1,500 ml; review in 7 days\r\nGP told";
   TypeComment(reason, 1);
@@ -100,10 +98,10 @@ TEST_F(Visit, TheChecksComeInOrderAndCountBytes) {
   drive_->Tap("Save Professional Visit");
   CloseAlert("No Visit Type Selected");
   EXPECT_FALSE(drive_->Sees("OK"));
-  Choose(kFieldX, kTypeY, "GP Visit");
+  Choose("Visit Type:", "GP Visit");
   drive_->Tap("Save Professional Visit");
   CloseAlert("No Visit Location Selected");
-  Choose(kFieldX, kLocationY, "In the Home");
+  Choose("Visit Locations:", "In the Home");
   struct Step {
     const char* refused;  // the alert for what is typed so far
     std::string typed;    // then typed into that field

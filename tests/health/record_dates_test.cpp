@@ -5,14 +5,16 @@
 #include <functional>
 
 #include "tests/health/health_fixture.h"
+#include "tests/support/page.h"
 
 namespace health {
 namespace {
 
 class NoDates : public HealthTest {
  protected:
-  void Choose(double x, double y, const std::string& text) {
-    drive_->TapAt(x, y);
+  // Opens the drop-down of a label and chooses a row of its list.
+  void Choose(const std::string& label, const std::string& text) {
+    ASSERT_TRUE(driver::TapField(*drive_, label));
     ASSERT_TRUE(TapFront(text)) << text;
   }
 };
@@ -27,18 +29,20 @@ TEST_F(NoDates, EachRecordRefusesToSaveWithAnAlert) {
   const std::vector<Case> cases = {
       {"painRecording", platform::MakeParams({{"ClientID", 6007}, {"ClientName", "Edith Carr"}, {"RealClientID", 7}}),
        [this] {
-         for (int item = 0; item < 6; ++item) Choose(495, 174 + 66 * item, "Absent");
-         drive_->TapAt(130, 614);  // chronic pain
+         for (const char* item : {"Q1. Vocalisation", "Q2. Facial Expression", "Q3. Change in body language",
+                                  "Q4. Behavioural Change", "Q5. Physiological change", "Q6. Physical changes"})
+           Choose(item, "Absent");
+         ASSERT_TRUE(driver::TapOnRow(*drive_, "Chronic:"));
          drive_->Tap("Save Assessment");
        },
        "PainRecording"},
       {"output", platform::MakeParams({{"ClientID", 13012}, {"ClientName", "Walter Fenn"}, {"RealClientID", 12}}),
-       [this] { drive_->TapAt(920, 720); }, "SaveFluidOutput"},
+       [this] { ASSERT_TRUE(drive_->Tap("Save Output")); }, "SaveFluidOutput"},
       {"medicalVisit", platform::MakeParams({{"ClientID", 7}, {"ClientName", "Edith Carr"}}),
        [this] {
-         Choose(415, 224, "GP Visit");
-         Choose(415, 272, "In the Home");
-         drive_->TapAt(500, 320);
+         Choose("Visit Type:", "GP Visit");
+         Choose("Visit Locations:", "In the Home");
+         ASSERT_TRUE(driver::TapField(*drive_, "Visitor Name / Location:"));
          ASSERT_TRUE(drive_->Type("Dr Patel"));
          ASSERT_TRUE(drive_->Tap("OK"));
          TypeComment("Routine review", 1);

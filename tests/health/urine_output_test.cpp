@@ -6,6 +6,7 @@
 #include "health/urine_chart.h"
 #include "platform/picture_file.h"
 #include "tests/health/health_fixture.h"
+#include "tests/support/page.h"
 
 namespace health {
 namespace {
@@ -71,7 +72,9 @@ TEST(UrineBag, TheBagIsClearAboveTheUrineAndTheUrineKeepsInsideItsOutline) {
   stage.Remove();
 }
 
-constexpr double kBandX = 315, kSwatchX = 780, kColourY = 350, kChartX = 760, kChartTop = 242, kChartStep = 44;
+// The bag's touch bands and the chart's swatches show no text: the place
+// on them is the level or the colour chosen.
+constexpr double kBandX = 315, kChartX = 760, kChartTop = 242, kChartStep = 44;
 
 class Output : public HealthTest {
  protected:
@@ -85,11 +88,11 @@ class Output : public HealthTest {
   }
   void TouchLevel(int level) { drive_->TapAt(kBandX, 705 - 25 * (level - 1)); }
   void BagSize(const std::string& text) {
-    drive_->TapAt(285, 162);
+    ASSERT_TRUE(driver::TapField(*drive_, "Catheter Bag Size:"));
     ASSERT_TRUE(TapFront(text)) << text;
   }
   void PickColour(int swatch) {
-    drive_->TapAt(kSwatchX, kColourY);
+    ASSERT_TRUE(driver::TapField(*drive_, "Urine Colour:"));
     ASSERT_EQ(drive_->OverlayName(), "urinePickerOverlay");
     drive_->TapAt(kChartX, kChartTop + kChartStep * (swatch - 0.5));
     EXPECT_EQ(drive_->OverlayName(), "");
@@ -101,7 +104,7 @@ TEST_F(Output, StartingValuesSaveAsTheyStand) {
   OpenOutput();
   EXPECT_TRUE(drive_->Sees("Record Urine Output for Walter Fenn"));
   EXPECT_TRUE(drive_->Sees("500ml"));
-  drive_->TapAt(920, 720);
+  ASSERT_TRUE(drive_->Tap("Save Output"));
   ASSERT_TRUE(drive_->Sees("Save Urine Output?"));
   drive_->Tap("Yes");
   auto posts = Posts("SaveFluidOutput");
@@ -131,15 +134,15 @@ TEST_F(Output, LevelsBagSizesColoursAndTheCommentGoOutAsChosen) {
   TouchLevel(13);
   PickColour(1);
   PickColour(8);
-  drive_->TapAt(kSwatchX, kColourY);
-  drive_->TapAt(942, 192);  // closed without a pick: the colour stays
-  drive_->TapAt(780, 398);
+  ASSERT_TRUE(driver::TapField(*drive_, "Urine Colour:"));
+  ASSERT_TRUE(drive_->Tap("closeWindow.png"));  // closed without a pick: the colour stays
+  ASSERT_TRUE(driver::TapField(*drive_, "Catheter Changed:"));
   ASSERT_TRUE(TapFront("Yes"));
-  drive_->TapAt(780, 476);
+  ASSERT_TRUE(driver::TapField(*drive_, "Associate with a Health Issue (Optional):"));
   ASSERT_TRUE(drive_->Tap("Pressure area, sacrum (since " + Today(15) + ")"));
   const std::string comment = "Dark & cloudy = GP told +\r\nRenée informed";
   TypeComment(comment);
-  drive_->TapAt(920, 720);
+  ASSERT_TRUE(drive_->Tap("Save Output"));
   drive_->Tap("Yes");
   auto sent = drive_->Home()->RequestsFor("SaveFluidOutput");
   ASSERT_EQ(sent.size(), 1u);
@@ -169,15 +172,15 @@ TEST_F(Output, AnEmptiedFieldIsRefusedAndAFailedSaveCanBeTriedAgain) {
   OpenOutput();
   // The carer has emptied the field.
   core::CoolEdit_SetText("txtOutput", "");
-  drive_->TapAt(920, 720);
+  ASSERT_TRUE(drive_->Tap("Save Output"));
   CloseAlert("Missing Information");
   TouchLevel(7);
-  drive_->TapAt(920, 720);
+  ASSERT_TRUE(drive_->Tap("Save Output"));
   drive_->Tap("Yes");
   CloseAlert("unknown Error");
   EXPECT_EQ(drive_->Scene(), "output");
   EXPECT_TRUE(drive_->Sees("269"));
-  drive_->TapAt(920, 720);
+  ASSERT_TRUE(drive_->Tap("Save Output"));
   drive_->Tap("Yes");
   auto posts = Posts("SaveFluidOutput");
   ASSERT_EQ(posts.size(), 2u);
