@@ -6,6 +6,7 @@
 // other, which judges the account marker only.
 #include "platform/files.h"
 #include "tests/launcher/fixture.h"
+#include "tests/support/page.h"
 
 namespace core {
 namespace {
@@ -13,7 +14,6 @@ namespace {
 struct PictureScreen {
   const char* scene;
   platform::Params params;
-  double pictureY, saveX;
   // While the current picture is still coming.
   bool holdsNavigation, asksForPhoto;
   // While a new photo waits to be uploaded, "Save This Picture" answers.
@@ -25,10 +25,10 @@ struct PictureScreen {
 
 std::vector<PictureScreen> Screens() {
   return {
-      {"residentPicture", platform::MakeParams({{"ClientID", 7}, {"ClientName", "Edith Carr"}}), 378, 512, true, true,
-       true, false, "UpdateResPicture"},
-      {"staffPicture", platform::MakeParams({{"StaffID", 102}, {"StaffName", "Daniel Okafor"}}), 400, 694, false, false,
-       false, true, "UpdateStaffPicture"},
+      {"residentPicture", platform::MakeParams({{"ClientID", 7}, {"ClientName", "Edith Carr"}}), true, true, true,
+       false, "UpdateResPicture"},
+      {"staffPicture", platform::MakeParams({{"StaffID", 102}, {"StaffName", "Daniel Okafor"}}), false, false, false,
+       true, "UpdateStaffPicture"},
   };
 }
 
@@ -48,6 +48,13 @@ class PictureChangeScreenTest : public launcher::LauncherTest {
     box.Remove();
     Drive().Run({"photo", photo});
   }
+  // A tap that does not wait, on the middle of what a person sees.
+  static void QuickTapOn(const std::optional<driver::Seen>& seen) {
+    ASSERT_TRUE(seen);
+    QuickTap(seen->x + seen->w / 2, seen->y + seen->h / 2);
+  }
+  // The picture, under its hint.
+  static std::optional<driver::Seen> Picture() { return driver::FieldOf(Drive(), "Touch Image to Change:"); }
 };
 
 TEST_F(PictureChangeScreenTest, WhileTheCurrentPictureComesOnlyTheStaffScreenRefusesAPhoto) {
@@ -62,7 +69,7 @@ TEST_F(PictureChangeScreenTest, WhileTheCurrentPictureComesOnlyTheStaffScreenRef
     ASSERT_EQ(Home().HeldReplies(), 1);
     ASSERT_EQ(Drive().Scene(), s.scene);
     EXPECT_EQ(State().HaltNav.Truthy(), s.holdsNavigation);
-    QuickTap(512, s.pictureY);
+    QuickTapOn(Picture());
     EXPECT_EQ(Drive().Sees("Take or Load Photo"), s.asksForPhoto);
     ClearDialogs();
     Home().ClearScripts();
@@ -76,9 +83,9 @@ TEST_F(PictureChangeScreenTest, OnlyTheStaffScreenRefusesItsSaveWhileANewPhotoWa
     SCOPED_TRACE(s.scene);
     OpenFresh(s.scene, s.params);
     QueuePhoto();
-    Drive().TapAt(512, s.pictureY);
+    ASSERT_TRUE(driver::TapField(Drive(), "Touch Image to Change:"));
     ASSERT_TRUE(Drive().TapAndWatch("Load", 100));
-    QuickTap(s.saveX, 712);
+    QuickTapOn(driver::FindText(Drive(), "Save This Picture"));
     EXPECT_EQ(Drive().Sees("No Picture To Save"), s.savesWhileCapturing);
     EXPECT_FALSE(Drive().Sees("Photo not Changed"));
     ClearDialogs();
@@ -93,7 +100,7 @@ TEST_F(PictureChangeScreenTest, AnUploadAnsweredWithAnErrorPageIsTakenByTheStaff
     OpenFresh(s.scene, s.params);
     Home().Script("twSaveImage.aspx", {.text = "<!DOCTYPE html><html><body><h1>Server Error</h1></body></html>"});
     QueuePhoto();
-    Drive().TapAt(512, s.pictureY);
+    ASSERT_TRUE(driver::TapField(Drive(), "Touch Image to Change:"));
     ASSERT_TRUE(Drive().Tap("Load"));
     Drive().Wait(400);
     EXPECT_EQ(Home().RequestsFor("twSaveImage.aspx").size(), ++uploads);

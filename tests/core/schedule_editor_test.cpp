@@ -2,6 +2,7 @@
 
 #include "core/state/session.h"
 #include "tests/core/kit_fixture.h"
+#include "tests/support/page.h"
 
 namespace core {
 namespace {
@@ -19,14 +20,7 @@ class Schedule : public KitTest {
     Drive().Settle();
   }
   // The time field to the right of its caption.
-  static void TapField(const std::string& caption) {
-    for (const auto& t : Drive().Texts())
-      if (t.text == caption) {
-        TapAt(t.x + t.w + 8 + 50, t.y + t.h / 2);
-        return;
-      }
-    ADD_FAILURE() << "no field " << caption;
-  }
+  static void TapField(const std::string& caption) { driver::TapField(Drive(), caption); }
   // Both time fields set from the picker (the wheels open on the time now).
   void AddTheTimeNow() {
     for (const char* f : {"Start Time:", "End Time:"}) {

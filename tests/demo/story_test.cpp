@@ -16,6 +16,7 @@
 #include "demo/home.h"
 #include "platform/widget_text.h"
 #include "tests/support/driver.h"
+#include "tests/support/page.h"
 #include "tests/support/suite.h"
 
 namespace driver {
@@ -55,7 +56,7 @@ class OneStory : public DemoHomeTest {
     ASSERT_EQ(drive_->OverlayName(), "reportOverlay");
     ASSERT_TRUE(drive_->Tap("Current Medication"));
     ASSERT_TRUE(drive_->Tap("FurtherOptions.png"));
-    drive_->TapAt(800, 238);
+    ASSERT_TRUE(TapField(*drive_, "Resident:"));
     // The list's row, in the picker over the table that shows the name
     // too, scrolled to it.
     double pickerRow = 0;
@@ -178,8 +179,7 @@ TEST_F(OneStory, EdithsMedicinesAreOneSetOnBothProfilesTheChartAndTheReport) {
       if (medicines.count(t.text)) chart.insert(t.text);
     ASSERT_TRUE(drive_->Tap("closeWindow.png"));
   }
-  for (const Seen& t : drive_->Texts())
-    if (t.text == "Topical Medication:") drive_->TapAt(t.x + t.w + 6 + 22, t.y + t.h / 2);
+  ASSERT_TRUE(TapOnRow(*drive_, "Topical Medication:"));
   drive_->Wait(1500);
   for (const std::string& n : listed(200)) chart.insert(n);
   lists.emplace_back("chart", chart);

@@ -3,6 +3,7 @@
 // trial, the toolbar trial, the early options page and the debug launcher.
 #include "platform/web_view.h"
 #include "tests/developer/fixture.h"
+#include "tests/support/page.h"
 
 namespace developer {
 namespace {
@@ -70,8 +71,9 @@ TEST_F(DeveloperScreens, TheLinkTrialAsksForThePageAsTheTestIdentityAndShowsOnly
   Drive().Open("TestWeb1");
   // Page description, then the two ids, each under its caption.
   auto type = [](const std::string& caption, const std::string& text) {
-    for (const auto& t : Drive().Texts())
-      if (t.text == caption) TypeAt(t.x + 20, t.y + t.h + 30, text);
+    ASSERT_TRUE(driver::TapField(Drive(), caption));
+    platform::FocusedTextField().SetText("");
+    Drive().Type(text);
     ASSERT_TRUE(Drive().Tap("OK"));
   };
   type("Page Description:", "ab");
