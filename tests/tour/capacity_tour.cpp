@@ -27,7 +27,9 @@ platform::Params Edith() {
 
 // The form with a decision area chosen, as "Get Example Notes" needs one.
 void ChooseArea(Driver& d) {
-  d.TapAt(480, 162);
+  // The drop-down stands just right of its caption, on its line.
+  for (const Seen& t : d.Texts())
+    if (t.text == "Select broad decision area:") d.TapAt(t.x + t.w + 60, t.y + t.h / 2);
   d.Tap("Medication");
 }
 

@@ -81,7 +81,12 @@ TourRegistrar rows({
      .prepare = CareAssistant,
      .overlayOver = "output",
      .overParams = [] { return Resident(13012, "Walter Fenn", "Male", 12); },
-     .reach = [](Driver& d) { d.TapAt(780, 350); }},  // the colour swatch
+     .reach =
+         [](Driver& d) {
+           // The swatch stands just right of its caption, on its line.
+           for (const Seen& t : d.Texts())
+             if (t.text == "Urine Colour:") return d.TapAt(t.x + t.w + 66, t.y + t.h / 2);
+         }},
 });
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -111,23 +112,11 @@ inline std::function<void(Driver&)> Taps(std::vector<std::string> taps) {
   };
 }
 
-inline void TapAt(Driver& d, double x, double y) { d.TapAt(x, y); }
-
 // Types into the nth comment field through its editor.
 inline void Comment(Driver& d, const std::string& text, int field = 1) {
   ASSERT_TRUE(d.Tap("EditButtonSmall.png", field));
   ASSERT_TRUE(d.Type(text));
   ASSERT_TRUE(d.Tap("OK"));
-}
-
-// Turns a wheel's column down by `rows` from its band, two rows a tap.
-inline void Spin(Driver& d, double x, double bandY, double row, int rows) {
-  while (rows > 0) {
-    int step = std::min(rows, 2);
-    d.TapAt(x, bandY + row * step);
-    d.Wait(300);
-    rows -= step;
-  }
 }
 
 // "Save Changes", then the question's "Yes", the last one drawn.
@@ -146,10 +135,17 @@ inline void Choose(Driver& d, double x, double y, const std::string& text) {
   ASSERT_TRUE(d.Tap(text)) << "no \"" << text << "\" to choose in" << Shown(d);
 }
 
-// Fills a text field at a place through its editor.
-inline void Enter(Driver& d, double x, double y, const std::string& text) {
-  d.TapAt(x, y);
-  ASSERT_TRUE(platform::FocusedTextField().Exists());
+// Opens the drop-down of a label and chooses a row of it.
+inline void Choose(Driver& d, std::string_view label, const std::string& text) {
+  ASSERT_TRUE(TapField(d, label));
+  ASSERT_TRUE(d.Tap(text)) << "no \"" << text << "\" to choose in" << Shown(d);
+}
+
+// Fills the text field of a label through its editor, in place of what it
+// held.
+inline void Enter(Driver& d, std::string_view label, const std::string& text) {
+  ASSERT_TRUE(TapField(d, label));
+  ASSERT_TRUE(platform::FocusedTextField().Exists()) << "no text box for \"" << label << "\"";
   platform::FocusedTextField().SetText("");
   ASSERT_TRUE(d.Type(text));
   ASSERT_TRUE(d.Tap("OK"));
@@ -176,21 +172,6 @@ inline void TapFront(Driver& d, const std::string& text) {
   }
   ASSERT_TRUE(front) << "no \"" << text << "\" to tap in" << Shown(d);
   d.TapAt(front->x + front->w / 2, front->y + front->h / 2);
-}
-
-// Taps at a distance from a text's left edge, level with it (a score's
-// radio beside its words).
-inline void TapBeside(Driver& d, const std::string& text, double dx) {
-  for (const auto& t : d.Texts())
-    if (t.text == text) return d.TapAt(t.x + dx, t.y + t.h / 2);
-  ADD_FAILURE() << "no \"" << text << "\" in" << Shown(d);
-}
-
-// Taps the tick box at the right of the row that shows a text.
-inline void TickRowOf(Driver& d, const std::string& text, double x) {
-  for (const auto& t : d.Texts())
-    if (t.text == text) return d.TapAt(x, t.y + t.h / 2);
-  ADD_FAILURE() << "no row " << text;
 }
 
 // A photo for the camera or the library to yield next: a green box.
@@ -221,9 +202,9 @@ inline void TapStarting(Driver& d, const std::string& start) {
   ADD_FAILURE() << "nothing begins \"" << start << "\" in" << Shown(d);
 }
 
-// Types into a field of the admission form at its place.
-inline void Key(Driver& d, double x, double y, const std::string& text) {
-  d.TapAt(x, y);
+// Types into the field of a label, through its editor.
+inline void Key(Driver& d, std::string_view label, const std::string& text) {
+  ASSERT_TRUE(TapField(d, label));
   ASSERT_TRUE(d.Type(text));
   ASSERT_TRUE(d.Tap("OK"));
 }
@@ -253,10 +234,10 @@ inline constexpr const char* kSignedOut = "SELECT COUNT(*) FROM Shift WHERE Sign
 
 // The care plan as it opens for the pre-admission assessment of Margaret
 // O'Neill (assessment 3).
-// Types into a kit text box at a place, through its input box.
-inline void KitText(Driver& d, double x, double y, const std::string& text) {
-  d.TapAt(x, y);
-  ASSERT_TRUE(platform::FocusedTextField().Exists()) << "no text box at " << x << ", " << y;
+// Types into the kit text box of a label, through its input box.
+inline void KitText(Driver& d, std::string_view label, const std::string& text) {
+  ASSERT_TRUE(TapField(d, label));
+  ASSERT_TRUE(platform::FocusedTextField().Exists()) << "no text box for \"" << label << "\"";
   platform::FocusedTextField().SetText("");
   ASSERT_TRUE(d.Type(text));
   ASSERT_TRUE(d.Tap("Continue"));

@@ -210,15 +210,15 @@ std::vector<SaveRow> CarePlanRows() {
       {.scene = "recordIncident",
        .fill =
            [](Driver& d) {
-             for (auto [x, y, entry] :
-                  {std::tuple{500.0, 218.0, "Resident found on the floor"}, std::tuple{260.0, 458.0, "Bedroom"}}) {
-               d.TapAt(x, y);
-               ASSERT_TRUE(d.Tap(entry)) << entry;
-             }
+             Choose(d, "Summary of Incident:", "Resident found on the floor");
+             Choose(d, "Location of Incident:", "Bedroom");
              ASSERT_TRUE(d.Tap("Save Incident"));
              ASSERT_TRUE(d.Tap("OK"));
              d.Wait(1100);
-             d.TapAt(230, 260);  // the resident list, at the top once scrolled
+             // The resident list, under the question's choices.
+             std::optional<Seen> residents = StackedField(d, "Who are you recording this incident for:", 2);
+             ASSERT_TRUE(residents) << Shown(d);
+             d.TapAt(residents->x + residents->w / 2, residents->y + residents->h / 2);
              ASSERT_TRUE(d.Tap("Edith Carr")) << Shown(d);
              ASSERT_TRUE(d.Tap("Save Incident"));
              ASSERT_TRUE(d.Tap("OK"));
@@ -272,7 +272,7 @@ std::vector<SaveRow> CarePlanRows() {
       {.scene = "contact_add2",
        .fill =
            [](Driver& d) {
-             d.TapAt(290, 208);
+             ASSERT_TRUE(d.Tap("Sofia")) << Shown(d);
              ASSERT_TRUE(platform::FocusedTextField().Exists()) << Shown(d);
              platform::FocusedTextField().SetText("");
              ASSERT_TRUE(d.Type("Sophia"));
@@ -298,7 +298,7 @@ std::vector<SaveRow> CarePlanRows() {
            "SELECT COUNT(*) FROM MedicalDiagnoses WHERE ClientID = 7 AND Diagnoses LIKE '%glasses for reading%'",
        .looksSaved = LeavesOn("carePlan_medicalHistory")},
       {.scene = "carePlan_medicalHistoryEditBottom",
-       .fill = [](Driver& d) { Enter(d, 415, 465, "April 2019"); },
+       .fill = [](Driver& d) { Enter(d, "Date Description:", "April 2019"); },
        .save = Taps({"Update"}),
        .command = "SaveMedicalHistory",
        .notice = "",
@@ -318,7 +318,7 @@ std::vector<SaveRow> CarePlanRows() {
        .fill =
            [](Driver& d) {
              ASSERT_TRUE(d.Tap("COVID-19 Checks")) << Shown(d);
-             d.TapAt(822, 610);
+             ASSERT_TRUE(TapField(d, "Filter", 2));  // the panel's switch, under its caption
            },
        .save = Taps({"Update"}),
        .command = "UpdateNoteFilter",
@@ -330,7 +330,7 @@ std::vector<SaveRow> CarePlanRows() {
       {.scene = "noteFiltering_AddGroup",
        .fill =
            [](Driver& d) {
-             Key(d, 440, 160, "Day Shift");
+             Key(d, "Group Name:", "Day Shift");
              ASSERT_TRUE(d.Tap("Bed Changes", 2)) << Shown(d);
            },
        .save = Taps({"Create Filter"}),
@@ -387,10 +387,13 @@ std::vector<SaveRow> CarePlanRows() {
                  if (t.text == text) last = t;
                return last;
              };
+             // The drop-down of the last caption that reads so (the form
+             // over the profile shows the same words).
              auto choose = [&](const std::string& caption, const std::string& choice) {
-               std::optional<Seen> c = front(caption);
-               ASSERT_TRUE(c) << "no " << caption << " in" << Shown(d);
-               d.TapAt(440, c->y + c->h / 2);
+               int count = 0;
+               for (const auto& t : d.Texts()) count += Trimmed(t.text) == caption;
+               ASSERT_GT(count, 0) << "no " << caption << " in" << Shown(d);
+               ASSERT_TRUE(TapField(d, caption, count));
                // The home's medicines are more than the drop-down shows.
                for (int i = 0; i < 12 && !front(choice); ++i) {
                  d.Drag(400, 600, 400, 480);
@@ -501,7 +504,7 @@ std::vector<SaveRow> CarePlanRows() {
       {.scene = "MentalCapacityAssessment",
        .fill =
            [](Driver& d) {
-             Choose(d, 480, 162, "Medication");
+             Choose(d, "Select broad decision area:", "Medication");
              Comment(d, "Whether Edie can manage her own tablets");
            },
        .save =
@@ -530,11 +533,12 @@ std::vector<SaveRow> CarePlanRows() {
       {.scene = "consent1",
        .fill =
            [](Driver& d) {
-             Choose(d, 560, 162, "Room checks at night");
-             d.TapAt(705, 392);
-             d.TapAt(795, 450);
-             Choose(d, 495, 626, "Nodded or gestured agreement");
-             Choose(d, 495, 510, "Member of Staff");
+             Choose(d, "Select Consent Type:", "Room checks at night");
+             // Has the capacity: "Yes"; able to sign: "No", the second radio of its line.
+             ASSERT_TRUE(TapOnRow(d, "Yes:"));
+             ASSERT_TRUE(TapOnRow(d, "Yes:", 2, 2));
+             Choose(d, "Method to Indicate Consent:", "Nodded or gestured agreement");
+             Choose(d, "Witnessed By:", "Member of Staff");
            },
        .save =
            [](Driver& d) {
@@ -549,13 +553,13 @@ std::vector<SaveRow> CarePlanRows() {
        .fill =
            [](Driver& d) {
              ASSERT_TRUE(d.Tap("Add New"));
-             Choose(d, 458, 180, "Paul Whitaker");
-             Choose(d, 373, 258, "Respite Resident");
-             Choose(d, 373, 314, "Mr");
-             Choose(d, 373, 482, "Male");
-             d.TapAt(373, 538);
+             Choose(d, "Use an Enquiry:", "Paul Whitaker");
+             Choose(d, "Type:", "Respite Resident");
+             Choose(d, "Title:", "Mr");
+             Choose(d, "Gender:", "Male");
+             ASSERT_TRUE(TapField(d, "DOB:"));
              ASSERT_TRUE(d.Tap("14"));
-             Choose(d, 827, 258, "Nursing");
+             Choose(d, "CSG:", "Nursing");
            },
        .save = Taps({"Continue..."}),
        .command = "AddNewPreAssessmentClient",
@@ -595,11 +599,7 @@ std::vector<SaveRow> CarePlanRows() {
        .looksSaved = LeavesOn("handover")},
       // The clinical filter group deleted: the default group shows again.
       {.scene = "noteFiltering",
-       .fill =
-           [](Driver& d) {
-             d.TapAt(370, 146);
-             ASSERT_TRUE(d.Tap("Clinical (Include)")) << Shown(d);
-           },
+       .fill = [](Driver& d) { Choose(d, "Filter Group", "Clinical (Include)"); },
        .save = Taps({"crossiconsmall.jpg", "Yes"}),
        .command = "DeleteNoteFilterGroup",
        .notice = "Group has been successfully deleted.",

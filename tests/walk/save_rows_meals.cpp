@@ -49,9 +49,7 @@ std::vector<SaveRow> MealRows() {
              ASSERT_TRUE(d.Tap("<< Please Select >>"));
              ASSERT_TRUE(d.Tap("Lunch"));
              // The description box lies below its caption.
-             for (const auto& t : d.Texts()) {
-               if (t.text == "Meal Description:") d.TapAt(t.x + 100, t.y + t.h + 40);
-             }
+             ASSERT_TRUE(TapField(d, "Meal Description:"));
              ASSERT_TRUE(d.Type("Fish pie and peas"));
              ASSERT_TRUE(d.Tap("Continue"));
            },
@@ -148,7 +146,7 @@ std::vector<SaveRow> MealRows() {
       {.scene = "mealView",
        .fill =
            [](Driver& d) {
-             d.TapAt(440, 175);
+             ASSERT_TRUE(d.Tap("Porridge"));  // the name's field, by the name it holds
              ASSERT_TRUE(platform::FocusedTextField().Exists());
              platform::FocusedTextField().SetText("");
              ASSERT_TRUE(d.Type("Porridge Oats"));
@@ -185,7 +183,7 @@ std::vector<SaveRow> MealRows() {
        .restore = "UPDATE MenuMeal SET Status = 1 WHERE MealID = 101"},
       // The daily menu: the full English added for today alone.
       {.scene = "addMeal",
-       .fill = [](Driver& d) { d.TapAt(852, 497); },
+       .fill = [](Driver& d) { ASSERT_TRUE(TapOnRow(d, "Add meal for this date only:")); },
        .save = Taps({"Apply Changes"}),
        .command = "AmendMealMenu",
        .notice = "",
@@ -200,7 +198,7 @@ std::vector<SaveRow> MealRows() {
       // Edith Carr's breakfast of yesterday, taken off her day: the save
       // leaves one meal fewer, which the query counts up.
       {.scene = "foodIntakeOverview",
-       .fill = [](Driver& d) { d.TapAt(180, 220); },
+       .fill = Taps({"Breakfast"}),  // the row, by its meal (the window's: the page's heading lies under it)
        .save = Taps({"Delete"}),
        .command = "RemoveFoodIntake",
        .notice = "",
@@ -217,14 +215,14 @@ std::vector<SaveRow> MealRows() {
        .fill =
            [](Driver& d) {
              // Two readings, 38.2 and then 37.5, on wheels that start at 37.0.
-             d.TapAt(350, 276);
-             Spin(d, 412, 340, 38, 1);
-             Spin(d, 512, 340, 38, 2);
+             ASSERT_TRUE(TapField(d, "Current Temperature:"));
+             ASSERT_EQ(d.TurnWheel(1, "38"), "");
+             ASSERT_EQ(d.TurnWheel(2, "2"), "");
              ASSERT_TRUE(d.Tap("OK"));
-             d.TapAt(710, 276);
-             Spin(d, 512, 340, 38, 5);
+             ASSERT_TRUE(TapField(d, "Recheck Temperature:"));
+             ASSERT_EQ(d.TurnWheel(2, "5"), "");
              ASSERT_TRUE(d.Tap("OK"));
-             Choose(d, 360, 332, "No");
+             Choose(d, "Any Associated Cough:", "No");
            },
        .save =
            [](Driver& d) {
@@ -248,7 +246,7 @@ std::vector<SaveRow> MealRows() {
       {.scene = "foodIntakeOverlay",
        .fill =
            [](Driver& d) {
-             d.TapAt(575, 195);
+             ASSERT_TRUE(TapField(d, "Meal Type:"));
              TapFront(d, "Breakfast");
            },
        .save = Taps({"Update"}),

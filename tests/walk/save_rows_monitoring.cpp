@@ -8,20 +8,24 @@ std::vector<SaveRow> MonitoringRows() {
       // Edith Carr starts on catheter output, from its default, in both
       // generations of the instance editor.
       {.scene = "manageMonitoringSetup",
-       .fill = [](Driver& d) { KitText(d, 370, 246, "New catheter fitted"); },
+       .fill = [](Driver& d) { KitText(d, "Reason for starting this monitoring", "New catheter fitted"); },
        .save = Taps({"Start Monitoring", "Yes"}),
        .command = "ManageMonitoring",
        .filedQuery = "SELECT COUNT(*) FROM MonitoringSchedule WHERE StartReason = 'New catheter fitted'",
        .restore = kNoCatheterMonitoring},
       {.scene = "manageMonitoringSetup2",
-       .fill = [](Driver& d) { KitText(d, 370, 192, "New catheter fitted"); },
+       .fill = [](Driver& d) { KitText(d, "Reasons for Starting Monitoring:", "New catheter fitted"); },
        .save = Taps({"Start Monitoring", "Yes"}),
        .command = "ManageMonitoring",
        .filedQuery = "SELECT COUNT(*) FROM MonitoringSchedule WHERE StartReason = 'New catheter fitted'",
        .restore = kNoCatheterMonitoring},
       // The home's weight default for new residents, saved as loaded.
       {.scene = "manageMonitoringDefSetup",
-       .fill = [](Driver& d) { KitText(d, 370, 222, "Weight on admission, then every six weeks"); },
+       .fill =
+           [](Driver& d) {
+             KitText(d, "Default Reason for starting monitoring (will be used in residents Care Plan:",
+                     "Weight on admission, then every six weeks");
+           },
        .save = Taps({"Save Default", "Yes"}),
        .command = "ManageMonitoringDefault",
        .filedQuery = "SELECT COUNT(*) FROM SiteDefaultArea WHERE StartReason = 'Weight on admission, then every six "
@@ -62,7 +66,15 @@ std::vector<SaveRow> MonitoringRows() {
            [](Driver& d) {
              d.Wait(1200);
              ASSERT_TRUE(d.Tap("Add Record"));
-             KitText(d, 440, 575, "Ears");
+             // The value's box starts left of its caption's end and reaches up
+             // to its line: it is tapped below the caption, in the box's middle.
+             std::optional<Seen> caption = FindText(d, "List Item Value:");
+             ASSERT_TRUE(caption) << Shown(d);
+             d.TapAt(caption->x + 390, caption->y + caption->h + 20);
+             ASSERT_TRUE(platform::FocusedTextField().Exists()) << Shown(d);
+             platform::FocusedTextField().SetText("");
+             ASSERT_TRUE(d.Type("Ears"));
+             ASSERT_TRUE(d.Tap("Continue"));
            },
        .save = Taps({"Add Record"}),
        .command = "UpdateListValue",
@@ -139,7 +151,7 @@ std::vector<SaveRow> MonitoringRows() {
        .filedQuery = "SELECT 1 - COUNT(*) FROM MonitoringType WHERE TypeID = 50",
        .looksSaved = [](const Driver& d) { return !d.Sees("Delete Record"); }},
       {.scene = "monitoringBulkStartStop",
-       .fill = [](Driver& d) { KitText(d, 512, 460, "Gone to hospital"); },
+       .fill = [](Driver& d) { KitText(d, "Reason for stopping ALL monitoring:", "Gone to hospital"); },
        .save = Taps({"Process...", "Yes"}),
        .command = "BulkStopMonitoring",
        .notice = "",
@@ -149,7 +161,7 @@ std::vector<SaveRow> MonitoringRows() {
                   "WHERE EndReason = 'Gone to hospital'"},
       // And restarted once she is back.
       {.scene = "monitoringBulkStartStop",
-       .fill = [](Driver& d) { KitText(d, 512, 460, "Back from hospital"); },
+       .fill = [](Driver& d) { KitText(d, "Reason for restarting monitoring:", "Back from hospital"); },
        .save = Taps({"Process...", "Yes"}),
        .command = "BulkStartMonitoring",
        .notice = "",

@@ -23,7 +23,8 @@ std::vector<SaveRow> PeopleRows() {
       // Whatever the reply, the inbox reads its list again and shows what
       // the home has marked read: it judges no reply.
       {.scene = "messages",
-       .fill = [](Driver& d) { TapAt(d, 980, 259); },
+       // The newest message's tick, at the end of its text's line.
+       .fill = [](Driver& d) { ASSERT_TRUE(TapOnRow(d, "Message Text:", -1)); },
        .save = Taps({"Mark As Read"}),
        .command = "MarkMessagesRead",
        .notice = "",
@@ -89,10 +90,10 @@ std::vector<SaveRow> PeopleRows() {
       {.scene = "agencyRegister",
        .fill =
            [](Driver& d) {
-             Enter(d, 530, 280, "Ms");
-             Enter(d, 530, 365, "Jo");
-             Enter(d, 530, 450, "Baker");
-             Enter(d, 530, 535, "07700900123");
+             Enter(d, "Title:", "Ms");
+             Enter(d, "Forename:", "Jo");
+             Enter(d, "Surname:", "Baker");
+             Enter(d, "Telephone:", "07700900123");
            },
        .save = Taps({"Continue", "Yes"}),
        .command = "AgencyRegister",

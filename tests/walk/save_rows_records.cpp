@@ -8,7 +8,7 @@ std::vector<SaveRow> RecordingRows() {
       {.scene = "bowel",
        .fill =
            [](Driver& d) {
-             TapAt(d, 300, 240 + 60 * 4);
+             ASSERT_TRUE(d.Tap("Bowel4.png")) << Shown(d);
              Comment(d, "Smooth, no pain");
            },
        .save = Taps({"Save Changes", "Yes"}),
@@ -23,42 +23,39 @@ std::vector<SaveRow> RecordingRows() {
        .save = Taps({"Save"}),
        .command = "SaveABCChart"},
       {.scene = "fluid2",
-       .fill = [](Driver& d) { TapAt(d, 200, 670 - 28 * 4 + 14); },
+       // The beaker's bands show no text: the band touched is the amount.
+       .fill = [](Driver& d) { d.TapAt(200, 670 - 28 * 4 + 14); },
        .save = Taps({"Save Intake", "Yes"}),
        .command = "SaveFluid"},
       {.scene = "weight",
-       .fill =
-           [](Driver& d) {
-             for (int i = 0; i < 2; ++i) {
-               TapAt(d, 680, 410 + 38 * 2);
-               d.Wait(300);
-             }
-           },
+       .fill = [](Driver& d) { ASSERT_EQ(d.TurnWheel(1, "4 Stone"), ""); },
        .save = Taps({"Save Changes", "Yes"}),
        .command = "SaveWeight"},
       {.scene = "fluid",
-       .fill = [](Driver& d) { TapAt(d, 200, 640 - 30 * 4 + 15); },
+       // The beaker's bands show no text: the band touched is the amount.
+       .fill = [](Driver& d) { d.TapAt(200, 640 - 30 * 4 + 15); },
        .save = Taps({"Save Changes", "Yes"}),
        .command = "SaveFluid"},
       {.scene = "fluid3",
        .fill =
            [](Driver& d) {
              d.Drag(330, 600, 330, 470);
-             Choose(d, 790, 395, "Squash (orange & lemon)");
-             Choose(d, 790, 457, "Beaker with spout");
+             Choose(d, "Select Drink Type:", "Squash (orange & lemon)");
+             Choose(d, "Select Delivery Method:", "Beaker with spout");
            },
        .save = Taps({"Save Intake", "Yes"}),
        .command = "SaveFluid2"},
       {.scene = "intensive",
-       .fill = [](Driver& d) { TapAt(d, 62, 206 + 66 * 0.5); },
+       .fill = [](Driver& d) { ASSERT_TRUE(TapTickBefore(d, "Mouth Care")); },
        .save = Taps({"Save Changes", "Yes"}),
        .command = "SaveIntensiveCare2"},
       {.scene = "behaviour",
        .fill =
            [](Driver& d) {
-             for (int scale = 0; scale < 6; ++scale) {
-               d.TapAt(150, 240 + 72 * scale);
-               d.TapAt(451, 264 + 40 * 2.5);
+             for (const char* scale : {"General Mood", "Energy Levels", "Temperament", "Communication",
+                                       "Social Interaction", "Contentness"}) {
+               ASSERT_TRUE(d.Tap(std::string(scale) + " 0")) << Shown(d);
+               d.TapAt(451, 264 + 40 * 2.5);  // the scale's third band, which shows no text
              }
            },
        .save = Taps({"Save Changes", "Yes"}),
@@ -66,8 +63,8 @@ std::vector<SaveRow> RecordingRows() {
       {.scene = "observations",
        .fill =
            [](Driver& d) {
-             d.TapAt(290, 262);
-             Spin(d, 512, 340, 38, 2);
+             ASSERT_TRUE(TapField(d, "Temp:"));
+             ASSERT_EQ(d.TurnWheel(2, "2"), "");
              ASSERT_TRUE(d.Tap("OK"));
            },
        .save = Taps({"Save Observations", "Yes"}),
@@ -75,9 +72,9 @@ std::vector<SaveRow> RecordingRows() {
       {.scene = "airMattress2",
        .fill =
            [](Driver& d) {
-             Choose(d, 250, 266, "Low Air Loss");
-             Enter(d, 140, 346, "72.5");
-             Enter(d, 140, 426, "4");
+             Choose(d, "Air Mattress Type:", "Low Air Loss");
+             Enter(d, "Residents Weight:", "72.5");
+             Enter(d, "Mattress Setting:", "4");
            },
        .save = Taps({"Save Entry", "Yes"}),
        .command = "SaveAirMattress2"},
@@ -117,28 +114,29 @@ std::vector<SaveRow> RecordingRows() {
        .fill =
            [](Driver& d) {
              ASSERT_TRUE(d.Tap("Edith Carr")) << Shown(d);
-             Choose(d, 315, 700, "Lying on left side");
-             Choose(d, 671, 700, "Turned onto back");
+             Choose(d, "Starting Position:", "Lying on left side");
+             Choose(d, "Movement:", "Turned onto back");
            },
        .save = Taps({"Save Changes"}),
        .command = "SaveMovementJson"},
       {.scene = "cream",
        .fill =
            [](Driver& d) {
-             Choose(d, 390, 128, "Yesterday - Day");
-             Choose(d, 480, 701, "Applied, redness noted");
-             TickRowOf(d, "Hydrocortisone 1% cream", 958);
+             Choose(d, "Cream Application Date:", "Yesterday - Day");
+             Choose(d, "Cream Application Comment:", "Applied, redness noted");
+             ASSERT_TRUE(TapOnRow(d, "Hydrocortisone 1% cream", -1));
            },
        .save = Taps({"Save Changes"}),
        .command = "SaveCreams"},
       {.scene = "painRecording",
        .fill =
            [](Driver& d) {
-             for (int item = 0; item < 6; ++item) {
-               d.TapAt(495, 174 + 66 * item);
+             for (const char* item : {"Q1. Vocalisation", "Q2. Facial Expression", "Q3. Change in body language",
+                                      "Q4. Behavioural Change", "Q5. Physiological change", "Q6. Physical changes"}) {
+               ASSERT_TRUE(TapField(d, item));
                TapFront(d, "Mild");
              }
-             d.TapAt(243, 614);
+             ASSERT_TRUE(TapOnRow(d, "Acute:"));
            },
        .save = Taps({"Save Assessment", "Yes"}),
        .command = "PainRecording"},
@@ -146,7 +144,7 @@ std::vector<SaveRow> RecordingRows() {
        .fill = [](Driver&) {},
        .save =
            [](Driver& d) {
-             d.TapAt(920, 720);
+             ASSERT_TRUE(d.Tap("Save Output"));
              ASSERT_TRUE(d.Tap("Yes"));
            },
        .command = "SaveFluidOutput",
@@ -154,11 +152,11 @@ std::vector<SaveRow> RecordingRows() {
       {.scene = "medicalVisit",
        .fill =
            [](Driver& d) {
-             d.TapAt(415, 224);
+             ASSERT_TRUE(TapField(d, "Visit Type:"));
              TapFront(d, "GP Visit");
-             d.TapAt(415, 272);
+             ASSERT_TRUE(TapField(d, "Visit Locations:"));
              TapFront(d, "In the Home");
-             d.TapAt(500, 320);
+             ASSERT_TRUE(TapField(d, "Visitor Name / Location:"));
              ASSERT_TRUE(d.Type("Dr Patel"));
              ASSERT_TRUE(d.Tap("OK"));
              Comment(d, "Routine review", 1);
@@ -173,7 +171,7 @@ std::vector<SaveRow> RecordingRows() {
       {.scene = "injury",
        .fill =
            [](Driver& d) {
-             d.TapAt(445, 208);
+             ASSERT_TRUE(TapField(d, "Short Description:"));
              ASSERT_TRUE(d.Type("Bruise"));
              ASSERT_TRUE(d.Tap("OK"));
              Comment(d, "Bruise on the left shin", 1);
@@ -204,8 +202,8 @@ std::vector<SaveRow> RecordingRows() {
       {.scene = "waterlowRecording",
        .fill =
            [](Driver& d) {
-             TapBeside(d, "Dry", 250);
-             TapBeside(d, "Chairbound", 250);
+             ASSERT_TRUE(TapOnRow(d, "Dry"));
+             ASSERT_TRUE(TapOnRow(d, "Chairbound"));
            },
        .save = Taps({"Save Waterlow", "Yes"}),
        .command = "SaveWaterlow",

@@ -10,17 +10,17 @@ std::vector<SaveRow> ResidentRows() {
       {.scene = "newResident",
        .fill =
            [](Driver& d) {
-             Choose(d, 377, 170, "Full Time Resident");
-             Choose(d, 377, 226, "Mrs");
-             Key(d, 377, 282, "Zoe");
-             Key(d, 377, 338, "Zeller");
-             Choose(d, 377, 394, "Female");
-             for (double x : {377.0, 847.0}) {
-               d.TapAt(x, x < 500 ? 450 : 170);
+             Choose(d, "Type:", "Full Time Resident");
+             Choose(d, "Title:", "Mrs");
+             Key(d, "Forename:", "Zoe");
+             Key(d, "Surname:", "Zeller");
+             Choose(d, "Gender:", "Female");
+             for (const char* date : {"DOB:", "Date of Arrival:"}) {
+               ASSERT_TRUE(TapField(d, date));
                ASSERT_TRUE(d.Tap("15")) << Shown(d);
              }
-             Key(d, 847, 226, "24");
-             Choose(d, 847, 394, "Nursing");
+             Key(d, "Room / Reference:", "24");
+             Choose(d, "Care Service Group:", "Nursing");
            },
        .save =
            [](Driver& d) {
@@ -63,7 +63,7 @@ std::vector<SaveRow> ResidentRows() {
        .fill =
            [](Driver& d) {
              QueuePhoto(d);
-             d.TapAt(512, 378);
+             ASSERT_TRUE(TapField(d, "Touch Image to Change:"));
              ASSERT_TRUE(d.Tap("Load"));
              d.Wait(400);
            },
@@ -249,7 +249,7 @@ std::vector<SaveRow> ResidentRows() {
        .fill =
            [](Driver& d) {
              QueuePhoto(d);
-             d.TapAt(512, 378);
+             ASSERT_TRUE(TapField(d, "Touch Image to Change:"));
              ASSERT_TRUE(d.Tap("Load"));
              d.Wait(400);
            },
@@ -266,7 +266,7 @@ std::vector<SaveRow> ResidentRows() {
              ASSERT_TRUE(d.Tap("blankImage2.png"));
              ASSERT_TRUE(d.Tap("Take Photo"));
              Comment(d, "Baking with the grandchildren");
-             d.TapAt(415, 375);
+             ASSERT_TRUE(TapOnRow(d, "Edith Carr"));
            },
        .save =
            [](Driver& d) {
@@ -290,9 +290,9 @@ std::vector<SaveRow> ResidentRows() {
       {.scene = "airMattress",
        .fill =
            [](Driver& d) {
-             Choose(d, 450, 236, "Low Air Loss");
+             Choose(d, "Air Mattress Type:", "Low Air Loss");
              // A native field: typed into, with no editor to close.
-             d.TapAt(100, 456);
+             ASSERT_TRUE(TapField(d, "Mattress Setting:"));
              ASSERT_TRUE(platform::FocusedTextField().Exists());
              ASSERT_TRUE(d.Type("3"));
            },
