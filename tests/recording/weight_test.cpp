@@ -75,7 +75,7 @@ class Weight : public RecordingTest {
       rows -= step;
     }
   }
-  // Types into the field over its unit's name ("Kilograms", "Grams").
+  // Types into the field over its unit's name ("Kilograms", "Pounds").
   void Type(const std::string& unit, const std::string& text) {
     std::optional<driver::Seen> label = driver::FindText(*drive_, unit), field;
     ASSERT_TRUE(label) << unit;
@@ -166,15 +166,15 @@ TEST_F(Weight, TheUnitInForceStaysWhenItsBoxIsPressedAgain) {
   Spin(kPartX, 13);
   Refused();  // 0 stone 13 pounds
   ASSERT_TRUE(drive_->Tap("Accurate"));
-  Type("Grams", "20");
+  Type("Pounds", "20");
   EXPECT_TRUE(drive_->Sees("13"));
-  Type("Kilograms", "11");
-  Type("Grams", "3");
+  Type("Stone", "11");
+  Type("Pounds", "3");
   ASSERT_TRUE(drive_->Tap("Selector"));
   EXPECT_TRUE(drive_->Sees("0 Stone"));  // the wheel again, at its first rows
   ASSERT_TRUE(drive_->Tap("Accurate"));
-  Type("Kilograms", "11");
-  Type("Grams", "3");
+  Type("Stone", "11");
+  Type("Pounds", "3");
   SaveAndConfirm();
   EXPECT_EQ(drive_->Home()->RequestsFor("SaveWeight").at(0).Field("Weight1"), "71.21400209");
 }
