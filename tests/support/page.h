@@ -327,4 +327,16 @@ inline std::optional<Seen> FindPicture(const Driver& d, std::string_view name, i
   return found[nth - 1];
 }
 
+// The tick box just left of its caption, on its line, without a tap: for a
+// test that touches it by hand to watch what happens between frames.
+inline std::optional<Seen> TickBoxBefore(const Driver& d, std::string_view caption) {
+  std::optional<Seen> text = FindText(d, caption), tick;
+  if (!text) return tick;
+  const double middle = text->y + text->h / 2;
+  for (const Seen& box : page_detail::Touchables())
+    if (box.x + box.w <= text->x + 2 && box.y <= middle && box.y + box.h >= middle && (!tick || box.x > tick->x))
+      tick = box;
+  return tick;
+}
+
 }  // namespace driver
