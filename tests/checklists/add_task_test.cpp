@@ -2,6 +2,7 @@
 // task is created, and a failed upload or save that can be tried again.
 #include "platform/files.h"
 #include "tests/launcher/fixture.h"
+#include "tests/support/page.h"
 
 namespace checklists {
 using namespace core;
@@ -27,7 +28,7 @@ class AddTask : public launcher::LauncherTest {
   }
   static void Fill(const std::string& checklist, const std::string& description, const std::string& priority) {
     if (!checklist.empty()) {
-      Drive().TapAt(620, 162);
+      ASSERT_TRUE(driver::TapField(Drive(), "Checklist Name:"));
       ASSERT_TRUE(Drive().Tap(checklist));
     }
     if (!description.empty()) {
@@ -36,13 +37,13 @@ class AddTask : public launcher::LauncherTest {
       ASSERT_TRUE(Drive().Tap("OK"));
     }
     if (!priority.empty()) {
-      Drive().TapAt(520, 348);
+      ASSERT_TRUE(driver::TapField(Drive(), "Task Priority:"));
       ASSERT_TRUE(Drive().Tap(priority));
     }
   }
   void AddPhoto(int slot) {
     Drive().Run({"photo", photo_});
-    Drive().TapAt(slot == 1 ? 300 : 625, 532);
+    ASSERT_TRUE(driver::TapField(Drive(), "Add Image " + std::to_string(slot) + ":"));
   }
   std::string photo_;
 };
@@ -61,7 +62,7 @@ TEST_F(AddTask, ChecksRunInOrderAndOnlyChecklistsThatTakeTasksAreOffered) {
   Drive().Tap("Add Task");
   EXPECT_TRUE(SeesAlert("No Checklist Selected", "You have not selected a Checklist."));
   Drive().Tap("OK");
-  Drive().TapAt(620, 162);
+  ASSERT_TRUE(driver::TapField(Drive(), "Checklist Name:"));
   EXPECT_TRUE(Drive().Sees("Night Safety Checks"));
   Drive().Tap("Night Safety Checks");
   Drive().Tap("Add Task");
@@ -81,7 +82,7 @@ TEST_F(AddTask, ChecksRunInOrderAndOnlyChecklistsThatTakeTasksAreOffered) {
   State().StaffIndex = 101;
   platform::ResetScenes();
   OpenOverlay();
-  Drive().TapAt(620, 162);
+  ASSERT_TRUE(driver::TapField(Drive(), "Checklist Name:"));
   EXPECT_FALSE(Drive().Sees("Night Safety Checks"));
   EXPECT_TRUE(Drive().Tap("modalClose.png"));
 }
@@ -161,7 +162,7 @@ TEST_F(AddTask, APhotoCanBeTakenAwayAgain) {
   ASSERT_TRUE(Drive().Sees("Please Select"));
   Drive().Tap("Take Photo");
   EXPECT_EQ(State().CameraLoaded.Truthy(), false);
-  Drive().TapAt(300, 532);
+  ASSERT_TRUE(driver::TapField(Drive(), "Add Image 1:"));
   EXPECT_TRUE(SeesAlert("Remove Photo?", "Are you sure you want to remove this photo?"));
   Drive().Tap("Remove Photo");
   int placeholders = 0;

@@ -1,6 +1,7 @@
 // The older checklist screen: the same six sample tasks whatever is chosen,
 // its switches, and sign-offs sent under the sample tasks' ids.
 #include "tests/launcher/fixture.h"
+#include "tests/support/page.h"
 
 namespace checklists {
 using namespace core;
@@ -32,7 +33,7 @@ TEST_F(OlderChecklist, EveryChecklistShowsTheSampleTasksAndSignOffsUseTheirIds) 
   EXPECT_TRUE(Drive().Sees("Existing Text"));
 
   // Choosing a checklist asks for its tasks; the table stays the same.
-  Drive().TapAt(590, 136);
+  ASSERT_TRUE(driver::TapField(Drive(), "Select a Checklist to View Tasks:"));
   ASSERT_TRUE(Drive().Tap("Weekly Room Check"));
   EXPECT_EQ(Home().RequestsFor("GetChecklistInstance").back().Param(1), "5");
   EXPECT_TRUE(Drive().Sees("Mop the floors"));
@@ -43,9 +44,9 @@ TEST_F(OlderChecklist, EveryChecklistShowsTheSampleTasksAndSignOffsUseTheirIds) 
   EXPECT_EQ(Count("GetChecklistInstance"), 3u) << "a sign-off refreshes the tasks";
 
   // The switches: all the checklists the person may view, then the tasks done.
-  Drive().TapAt(410, 190);
+  ASSERT_TRUE(driver::TapField(Drive(), "Show Only Checklists I Must Complete:"));
   EXPECT_EQ(Home().RequestsFor("GetChecklistNames").back().Param(3), "0");
-  Drive().TapAt(740, 190);
+  ASSERT_TRUE(driver::TapField(Drive(), "Show Completed Tasks:"));
   EXPECT_EQ(Home().RequestsFor("GetChecklistInstance").back().Param(6), "1");
   EXPECT_TRUE(Drive().Sees("Completed by"));
   EXPECT_FALSE(Drive().Sees("Sign Off Task"));

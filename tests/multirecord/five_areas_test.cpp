@@ -9,6 +9,7 @@
 
 #include "platform/http.h"
 #include "tests/multirecord/form_fixture.h"
+#include "tests/support/page.h"
 
 namespace multirecord {
 namespace {
@@ -29,8 +30,7 @@ class FiveAreas : public FormTest {
     ASSERT_TRUE(drive_->Sees("Add Record")) << area;
   }
   void ChooseShortcut(const std::string& title) {
-    for (const auto& t : drive_->Texts())
-      if (t.text == "Shortcut Note:") drive_->TapAt(t.x + 100, t.y + t.h + 24);
+    ASSERT_TRUE(driver::TapField(*drive_, "Shortcut Note:"));
     ASSERT_TRUE(drive_->Tap(title));
   }
   // Queues a picture for the camera stand-in and takes it.

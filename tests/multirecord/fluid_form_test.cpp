@@ -39,7 +39,9 @@ TEST_F(FluidAlone, ASavedDrinkIsPostedFieldForFieldAndMovesTheTotals) {
   EXPECT_TRUE(drive_->Sees("530ml")) << "the last 24 hours";
   EXPECT_TRUE(drive_->Sees("A Holt"));
   EXPECT_FALSE(drive_->Sees("Use Thickener:"));
-  // The right end of the bar is the most the slider gives.
+  // The right end of the bar is the most the slider gives: where the bar is
+  // touched is the amount, so the place is the point. The touch on the bare
+  // banner first is one on nothing that listens.
   drive_->TapAt(1000, 0);
   for (const auto& t : drive_->Texts())
     if (t.text == "75ml") drive_->TapAt(960, t.y - 50);

@@ -9,6 +9,7 @@
 #include "platform/loop.h"
 #include "platform/stage.h"
 #include "tests/multirecord/form_fixture.h"
+#include "tests/support/page.h"
 
 namespace multirecord {
 namespace {
@@ -23,8 +24,7 @@ class FoodForm : public FormTest {
     ASSERT_TRUE(drive_->Tap(row)) << row;
   }
   void Describe(const std::string& text) {
-    for (const auto& t : drive_->Texts())
-      if (t.text == "Meal Description:") drive_->TapAt(t.x + 100, t.y + t.h + 40);
+    ASSERT_TRUE(driver::TapField(*drive_, "Meal Description:"));
     ASSERT_TRUE(drive_->Type(text));
     ASSERT_TRUE(drive_->Tap("Continue"));
   }
@@ -215,8 +215,7 @@ TEST_F(FoodForm, InsideTheMealIsHeldWithItsTypeAndDayThenSavedInTheBatch) {
   EXPECT_EQ(drive_->Home()->RequestsFor("MealTypeList").size(), 1u);
   ASSERT_TRUE(drive_->Tap("Small Amount"));
   // The description's editor names the resident.
-  for (const auto& t : drive_->Texts())
-    if (t.text == "Meal Description:") drive_->TapAt(t.x + 100, t.y + t.h + 40);
+  ASSERT_TRUE(driver::TapField(*drive_, "Meal Description:"));
   EXPECT_TRUE(drive_->Sees("Edith Carr - Food Intake"));
   ASSERT_TRUE(drive_->Type(kAwkward));
   ASSERT_TRUE(drive_->Tap("Continue"));

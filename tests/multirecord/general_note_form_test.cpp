@@ -7,6 +7,7 @@
 
 #include "platform/http.h"
 #include "tests/multirecord/form_fixture.h"
+#include "tests/support/page.h"
 
 namespace multirecord {
 namespace {
@@ -19,8 +20,7 @@ class GeneralNoteForm : public FormTest {
     return ordered_json::parse(platform::Unescape(body.substr(SiteFields().size())));
   }
   void ChooseShortcut(const std::string& title) {
-    for (const auto& t : drive_->Texts())
-      if (t.text == "Shortcut Note:") drive_->TapAt(t.x + 100, t.y + t.h + 24);
+    ASSERT_TRUE(driver::TapField(*drive_, "Shortcut Note:"));
     ASSERT_TRUE(drive_->Tap(title));
   }
 };

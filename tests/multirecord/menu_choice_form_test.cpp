@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/http.h"
 #include "tests/multirecord/form_fixture.h"
+#include "tests/support/page.h"
 
 namespace multirecord {
 namespace {
@@ -36,8 +37,7 @@ TEST_F(MenuChoiceForm, TicksInOrderAreHeldForTheResidentAndANewMealTypeClearsThe
   drive_->Tap("Cottage Pie");
   drive_->Tap("Roast Chicken");
   // The box below its caption.
-  for (const auto& t : drive_->Texts())
-    if (t.text == "Additional Information:") drive_->TapAt(t.x + 100, t.y + t.h + 50);
+  ASSERT_TRUE(driver::TapField(*drive_, "Additional Information:"));
   ASSERT_TRUE(drive_->Type("No gravy & extra peas"));
   ASSERT_TRUE(drive_->Tap("Continue"));
   AddRecord();

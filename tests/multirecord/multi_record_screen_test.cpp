@@ -15,6 +15,7 @@
 #include "platform/loop.h"
 #include "platform/scene.h"
 #include "tests/recording/fixture.h"
+#include "tests/support/page.h"
 #include "tests/support/touch_checks.h"
 
 namespace multirecord {
@@ -46,8 +47,7 @@ class MultiRecordScreen : public recording::RecordingTest {
     ASSERT_TRUE(drive_->Tap("<< Please Select >>", 1));
     ASSERT_TRUE(drive_->Tap("Cup"));
     if (withComment) {
-      for (const auto& t : drive_->Texts())
-        if (t.text == "Comment:") drive_->TapAt(737, t.y + t.h / 2 + 26);
+      ASSERT_TRUE(driver::TapField(*drive_, "Comment:"));
       ASSERT_TRUE(drive_->Type(kComment));
       ASSERT_TRUE(drive_->Tap("Continue"));
     }

@@ -12,7 +12,6 @@ namespace {
 // The boxes' edit pictures as they stand on the screen, in reading order:
 // "1. Antecedent Events", "2. Behaviour", "3. Consequence Events".
 constexpr int kAntecedent = 1, kBehaviour = 2, kConsequence = 3;
-constexpr double kIssueX = 750, kIssueY = 604, kLocationX = 750, kLocationY = 658;
 
 class ABCBehaviour : public RecordingTest {
  protected:
@@ -41,9 +40,9 @@ TEST_F(ABCBehaviour, AnEpisodeIsSavedFieldForFieldWithoutAQuestion) {
 
   const std::string antecedent = "Tea was late & the lounge loud = upset +\r\nZoë's visit cancelled";
   Fill(antecedent, "Shouted at Renée, threw a cup", "Walked with her to the garden, settled");
-  drive_->TapAt(kIssueX, kIssueY);
+  ASSERT_TRUE(driver::TapField(*drive_, "Tag with a Health Issue:"));
   ASSERT_TRUE(drive_->Tap("Unsettled at night (since " + Today(12) + ")"));
-  drive_->TapAt(kLocationX, kLocationY);
+  ASSERT_TRUE(driver::TapField(*drive_, "Location:"));
   ASSERT_TRUE(drive_->Tap("Lounge & Dining Room"));
   std::string time = ShownTime();
   ASSERT_EQ(time.size(), 5u);

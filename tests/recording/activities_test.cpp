@@ -20,8 +20,6 @@ namespace {
 using nlohmann::ordered_json;
 
 constexpr const char* kEdithsGuid = "5e0b7c1a-93d2-4f6e-8a15-c2d4e6f80a17";
-// The search field, and the close icon of the picture overlay.
-constexpr double kSearchX = 170, kSearchY = 216, kOverlayCloseX = 984, kOverlayCloseY = 36;
 
 TEST(ActivityComment, TheSentenceFollowsTheResponseInAnyCase) {
   const CommentWording wording = ActivityWording("resident");
@@ -59,7 +57,7 @@ class Activities : public RecordingTest {
     ASSERT_EQ(drive_->Scene(), "activities");
   }
   void SearchFor(const std::string& text) {
-    drive_->TapAt(kSearchX, kSearchY);
+    ASSERT_TRUE(driver::TapField(*drive_, "Search:"));
     ASSERT_TRUE(drive_->Type(text));
     ASSERT_TRUE(drive_->Tap("OK"));
     ASSERT_TRUE(drive_->Tap("Search..."));
@@ -78,7 +76,7 @@ class Activities : public RecordingTest {
     ASSERT_TRUE(drive_->Tap("More Options", slot));
     ASSERT_EQ(drive_->OverlayName(), "advancedImage");
     core::State().ReturnVariable = result;
-    drive_->TapAt(kOverlayCloseX, kOverlayCloseY);
+    ASSERT_TRUE(drive_->Tap("closeWindow.png"));
     ASSERT_EQ(drive_->OverlayName(), "");
   }
   ordered_json LastRecord() const {
@@ -134,7 +132,7 @@ TEST_F(Activities, APhotoAndAVideoGoWithTheRecordOnceThePhotoIsUp) {
   EXPECT_TRUE(SeesPicture("loadedVideo.png"));
 
   drive_->Tap("Build...");
-  drive_->TapAt(400, 232);
+  ASSERT_TRUE(driver::TapField(*drive_, "Select Residents response:"));
   ASSERT_TRUE(drive_->Tap("Refused"));
   ASSERT_TRUE(drive_->Tap("Garden walk"));
   drive_->Tap("Continue...");

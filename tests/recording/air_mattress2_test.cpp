@@ -10,8 +10,6 @@
 namespace recording {
 namespace {
 
-constexpr double kTypeX = 250, kTypeY = 266, kWeightX = 140, kWeightY = 346, kSettingX = 140, kSettingY = 426;
-
 class AirMattress2 : public RecordingTest {
  protected:
   void OpenCheck() {
@@ -23,7 +21,7 @@ class AirMattress2 : public RecordingTest {
     ASSERT_EQ(drive_->Scene(), "airMattress2");
   }
   void ChooseType(const std::string& type) {
-    drive_->TapAt(kTypeX, kTypeY);
+    ASSERT_TRUE(driver::TapField(*drive_, "Air Mattress Type:"));
     ASSERT_TRUE(drive_->Tap(type));
   }
   // Types a new type into the popup and answers it.
@@ -33,8 +31,8 @@ class AirMattress2 : public RecordingTest {
     drive_->Type(typed);
     ASSERT_TRUE(drive_->Tap(answer));
   }
-  void Fill(double x, double y, const std::string& text) {
-    drive_->TapAt(x, y);
+  void Fill(const std::string& label, const std::string& text) {
+    ASSERT_TRUE(driver::TapField(*drive_, label));
     ASSERT_TRUE(platform::FocusedTextField().Exists());
     platform::FocusedTextField().SetText("");
     drive_->Type(text);
@@ -62,8 +60,8 @@ TEST_F(AirMattress2, ACheckWithATypedInTypeIsSavedFieldForField) {
 
   NewType("Deep Cell", "OK");
   EXPECT_TRUE(drive_->Sees("Deep Cell"));
-  Fill(kWeightX, kWeightY, "72.5");
-  Fill(kSettingX, kSettingY, "4");
+  Fill("Residents Weight:", "72.5");
+  Fill("Mattress Setting:", "4");
   const std::string comment = "Pump hums & cell 3 soft = reported +\r\nGarçon";
   TypeComment(comment);
   std::string time = ShownTime();
@@ -102,11 +100,11 @@ TEST_F(AirMattress2, TheChecksComeInTheirOrderAndNothingIsSentUntilTheyPass) {
   ExpectRefusal("No Mattress Type", "You must select a mattress type.");
   ChooseType("Low Air Loss");
   ExpectRefusal("No Resident Weight Entered", "You must ensure that there is a resident weight recorded.");
-  Fill(kWeightX, kWeightY, ".");
+  Fill("Residents Weight:", ".");
   ExpectRefusal("No Mattress Setting Entered", "You must enter a mattress setting in order to save this record.");
-  Fill(kSettingX, kSettingY, "3");
+  Fill("Mattress Setting:", "3");
   ExpectRefusal("No Resident Weight Entered", "You must enter a valid residents weight - numbers only.");
-  Fill(kWeightX, kWeightY, "68");
+  Fill("Residents Weight:", "68");
   drive_->Tap("Save Entry");
   drive_->Tap("No");
   EXPECT_TRUE(Posts("SaveAirMattress2").empty());

@@ -10,17 +10,14 @@
 namespace recording {
 namespace {
 
-constexpr double kBoxX = 450, kAirMattressTypeY = 236, kMattressIssueY = 292, kAirMattressSettingX = 100,
-                 kAirMattressSettingY = 456, kCommentY = 616;
-
 class AirMattress : public RecordingTest {
  protected:
   void OpenCheck() {
     Open("airMattress", platform::MakeParams({{"ClientID", 12012}, {"ClientName", "Walter Fenn"}}));
     ASSERT_EQ(drive_->Scene(), "airMattress");
   }
-  void TypeInto(double x, double y, const std::string& text) {
-    drive_->TapAt(x, y);
+  void TypeInto(const std::string& label, const std::string& text) {
+    ASSERT_TRUE(driver::TapField(*drive_, label));
     ASSERT_TRUE(platform::FocusedTextField().Exists());
     drive_->Type(text);
   }
@@ -53,21 +50,22 @@ TEST_F(AirMattress, ACheckStartsAtTheLatestWeightAndIsSavedFieldForField) {
 
   drive_->Tap("Save Changes");
   CloseAlert("No Mattress Type");
-  drive_->TapAt(kBoxX, kAirMattressTypeY);
+  ASSERT_TRUE(driver::TapField(*drive_, "Air Mattress Type:"));
   ASSERT_TRUE(drive_->Tap("Low Air Loss"));
   EXPECT_FALSE(drive_->Sees("Hybrid (Foam & Air)")) << "the list closes on a choice";
-  drive_->TapAt(kBoxX, kMattressIssueY);
-  drive_->TapAt(kBoxX, kMattressIssueY);  // a second tap closes it, choosing nothing
+  ASSERT_TRUE(driver::TapField(*drive_, "Associate with Health Issue:"));
+  // A second tap closes it, choosing nothing.
+  ASSERT_TRUE(driver::TapField(*drive_, "Associate with Health Issue:"));
   EXPECT_FALSE(drive_->Sees("Fall in dining room, bruised hip (since " + Today(9) + ")"));
   drive_->Tap("Save Changes");
   CloseAlert("No Mattress Setting Entered");
-  TypeInto(kAirMattressSettingX, kAirMattressSettingY, "0");
+  TypeInto("Mattress Setting:", "0");
   drive_->Tap("Save Changes");
   EXPECT_TRUE(drive_->Sees("You must enter a valid mattress setting - numbers only."));
   CloseAlert("No Mattress Setting Entered");
-  TypeInto(kAirMattressSettingX, kAirMattressSettingY, "3");  // "03"
+  TypeInto("Mattress Setting:", "3");  // "03"
   const std::string comment = "Checked & fine = ok +\r\nsigné";
-  TypeInto(kAirMattressSettingX, kCommentY, comment);
+  TypeInto("Comment (Optional):", comment);
   drive_->Tap("Save Changes");
   ASSERT_TRUE(drive_->Sees("Are you sure the air mattress record is correct?"));
   drive_->Tap("Yes");

@@ -14,24 +14,15 @@ namespace {
 
 using nlohmann::ordered_json;
 
-constexpr double kDateBoxX = 600, kDateBoxY = 128, kResponseX = 400, kResponseY = 232;
-
 class Bath : public RecordingTest {
  protected:
   void OpenBath() {
     Open("bath");
     ASSERT_EQ(drive_->Scene(), "bath");
   }
-  // The date list's rows, from 0, under the date box.
-  void ChooseDateRow(int n) {
-    drive_->TapAt(kDateBoxX, kDateBoxY);
-    drive_->TapAt(kDateBoxX, kDateBoxY + 14 + 30 * n + 15);
-  }
-  void SwitchOn(const std::string& action) {
-    for (const auto& t : drive_->Texts())
-      if (t.text == action) return drive_->TapAt(760, t.y + t.h / 2);
-    ADD_FAILURE() << "no action " << action;
-  }
+  // The date list's rows, from 0 (today), under the date box.
+  void ChooseDateRow(int n) { ChooseDay("Bath or Shower Date:", n); }
+  void SwitchOn(const std::string& action) { ASSERT_TRUE(driver::TapOnRow(*drive_, action)) << action; }
 };
 
 TEST_F(Bath, TheRecordCarriesTheDateAloneAndEachResidentGetsANote) {
@@ -48,7 +39,7 @@ TEST_F(Bath, TheRecordCarriesTheDateAloneAndEachResidentGetsANote) {
   // with a capital for a response that needed nothing.
   drive_->Tap("Build...");
   EXPECT_TRUE(drive_->Sees("Select residents response:"));
-  drive_->TapAt(kResponseX, kResponseY);
+  ASSERT_TRUE(driver::TapField(*drive_, "Select residents response:"));
   ASSERT_TRUE(drive_->Tap("Not Required - bathed before a family outing"));
   SwitchOn("Hair washed");
   drive_->Tap("Continue...");

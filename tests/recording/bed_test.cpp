@@ -8,8 +8,6 @@
 namespace recording {
 namespace {
 
-constexpr double kBedDateBoxX = 660, kBedDateBoxY = 128;
-
 class Bed : public RecordingTest {
  protected:
   void OpenBed() {
@@ -74,8 +72,7 @@ TEST_F(Bed, OnlyAReplyThatSaysItFailedIsAFailure) {
 TEST_F(Bed, AnotherDateBringsItsOwnListWithNobodyTicked) {
   OpenBed();
   ASSERT_TRUE(drive_->Tap("Walter Fenn"));
-  drive_->TapAt(kBedDateBoxX, kBedDateBoxY);
-  drive_->TapAt(kBedDateBoxX, kBedDateBoxY + 14 + 30 * 2 + 15);
+  ChooseDay("Bed Change Date:", 2);
   auto lists = drive_->Home()->RequestsFor("BedResidents3");
   ASSERT_EQ(lists.size(), 2u);
   EXPECT_EQ(lists[1].Param(1), Today(2));

@@ -11,7 +11,8 @@ namespace {
 
 constexpr const char* kHeadings[] = {"General Mood",  "Energy Levels",      "Temperament",
                                      "Communication", "Social Interaction", "Contentness"};
-constexpr double kButtonX = 150, kButtonTop = 240, kButtonGap = 72;
+// The steps of a scale's list, 1 at the top: a step scores by its place,
+// so the place is the point.
 constexpr double kStepX = 451, kStepsTop = 264, kStepHeight = 40;
 
 // Stands in for the multi-record context: keeps what a post would have sent.
@@ -42,7 +43,12 @@ class Behaviour : public RecordingTest {
   }
   // Opens scale s (from 0) and taps step i (1 at the top, 10 at the bottom).
   void Score(int s, int step) {
-    drive_->TapAt(kButtonX, kButtonTop + kButtonGap * s);
+    // A scale's button shows its heading and its score.
+    std::optional<driver::Seen> button;
+    for (const auto& t : drive_->Texts())
+      if (!button && t.text.starts_with(std::string(kHeadings[s]) + " ")) button = t;
+    ASSERT_TRUE(button) << kHeadings[s];
+    ASSERT_TRUE(drive_->Tap(button->text));
     drive_->TapAt(kStepX, kStepsTop + kStepHeight * (step - 0.5));
   }
   void ScoreAll(int step) {

@@ -10,8 +10,6 @@ namespace recording {
 namespace {
 
 // Where the stool rows' tick boxes and the drop-downs stand.
-constexpr double kTickX = 570, kFirstRowY = 240, kRowHeight = 60;
-constexpr double kHealthIssueX = 800, kTopRowY = 170, kRedFlagX = 700, kRedFlagY = 505;
 
 class Bowel : public RecordingTest {
  protected:
@@ -24,8 +22,14 @@ class Bowel : public RecordingTest {
     ASSERT_EQ(drive_->Scene(), "bowel");
   }
   // Taps the row of a stool type (0 is no movement).
-  void TapRow(int type) { drive_->TapAt(300, kFirstRowY + kRowHeight * type); }
-  void TapTickBox(int type) { drive_->TapAt(kTickX, kFirstRowY + kRowHeight * type); }
+  // Each row shows its type in a picture; its tick box stands right of it.
+  void TapRow(int type) { ASSERT_TRUE(drive_->Tap(RowPicture(type))); }
+  void TapTickBox(int type) {
+    std::optional<driver::Seen> row = driver::FindPicture(*drive_, RowPicture(type));
+    ASSERT_TRUE(row) << "no row of type " << type;
+    ASSERT_TRUE(driver::TapRightOf(*drive_, *row));
+  }
+  static std::string RowPicture(int type) { return "Bowel" + std::to_string(type) + ".png"; }
   std::string Body(const std::string& fields) const { return SiteFields() + fields; }
   std::string Notes(const std::string& text) {
     return drive_->Home()->Query("SELECT COUNT(*) FROM HandoverNote WHERE NoteText = ?1", {text}).at(0).at(0);
@@ -62,9 +66,9 @@ TEST_F(Bowel, AMovementIsSavedFieldForFieldAndFiledInTheHandover) {
   TapTickBox(5);  // one type at a time
   const std::string comment = "Loose & urgent = 2 pads +\r\nZoë's café crème";
   TypeComment(comment);
-  drive_->TapAt(kHealthIssueX, kTopRowY);
+  ASSERT_TRUE(driver::TapField(*drive_, "Associate with Health Issue:"));
   ASSERT_TRUE(drive_->Tap("Urinary tract infection (since " + Today(4) + ")"));
-  drive_->TapAt(kRedFlagX, kRedFlagY);
+  ASSERT_TRUE(driver::TapField(*drive_, "Red Flag Record:"));
   drive_->Drag(512, 560, 512, 200);  // the longest periods lie further down
   ASSERT_TRUE(drive_->Tap("Set for 3 Months"));
   std::string time;

@@ -66,9 +66,9 @@ TEST_F(BulkScreens, AnIdOnRowsOfTwoSitesTicksNobody) {
     Open(s.scene);
     ASSERT_EQ(drive_->Scene(), s.scene);
     if (std::string(s.scene) == "movement") {
-      drive_->TapAt(315, 700);
+      ASSERT_TRUE(driver::TapField(*drive_, "Starting Position:"));
       ASSERT_TRUE(drive_->Tap("Lying on back"));
-      drive_->TapAt(671, 700);
+      ASSERT_TRUE(driver::TapField(*drive_, "Movement:"));
       ASSERT_TRUE(drive_->Tap("Turned onto back"));
     } else {
       TypeComment("Joined in");

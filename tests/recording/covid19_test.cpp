@@ -9,9 +9,10 @@
 namespace recording {
 namespace {
 
-// The readings' boxes, the cough drop-down and the wheel: its columns (whole
-// degrees, tenths) and its rows, 38 units apart around the band.
-constexpr double kFirstX = 350, kFirstY = 276, kSecondX = 710, kSecondY = 276, kCoughX = 360, kCoughY = 332;
+// The readings' labels, and the wheel: its columns (whole degrees, tenths)
+// and its rows, 38 units apart around the band. A row touched so far from
+// the band turns the column so many steps: the place is the point.
+constexpr const char *kFirst = "Current Temperature:", *kSecond = "Recheck Temperature:";
 constexpr double kWholeX = 412, kTenthsX = 512, kBandY = 340, kRow = 38;
 
 class Covid19 : public RecordingTest {
@@ -33,16 +34,16 @@ class Covid19 : public RecordingTest {
       rows -= step;
     }
   }
-  // Picks a reading in the box at (x, y); the wheel starts at 37.0.
-  void Read(double x, double y, const std::string& reading) {
-    drive_->TapAt(x, y);
+  // Picks a reading in the box of a label; the wheel starts at 37.0.
+  void Read(const std::string& label, const std::string& reading) {
+    ASSERT_TRUE(driver::TapField(*drive_, label));
     int whole = std::stoi(reading.substr(0, reading.find('.'))), tenths = reading.back() - '0';
     Spin(kWholeX, whole - 37);
     Spin(kTenthsX, tenths);
     ASSERT_TRUE(drive_->Tap("OK"));
   }
   void Cough(const std::string& answer) {
-    drive_->TapAt(kCoughX, kCoughY);
+    ASSERT_TRUE(driver::TapField(*drive_, "Any Associated Cough:"));
     ASSERT_TRUE(drive_->Tap(answer));
   }
   void Save() {
@@ -65,23 +66,23 @@ constexpr const char* kCoughAndHigh =
 TEST_F(Covid19, AHighFirstReadingAsksForASecondAndTheAdviceFollowsTheAnswers) {
   OpenForEdith();
   EXPECT_TRUE(drive_->Sees("Record COVID 19 Record for Edith Carr"));
-  Read(kFirstX, kFirstY, "37.7");
+  Read(kFirst, "37.7");
   EXPECT_FALSE(drive_->Sees("Recheck Temperature:"));
   EXPECT_TRUE(Advice("No symptoms. Carry on with care as planned."));
-  Read(kFirstX, kFirstY, "37.8");
+  Read(kFirst, "37.8");
   EXPECT_TRUE(drive_->Sees("Recheck Temperature:"));
   drive_->Tap("Save Record");
   EXPECT_TRUE(drive_->Sees("You must record a second temperature."));
   CloseAlert("No Temperature Recorded");
 
-  Read(kFirstX, kFirstY, "38.2");
-  Read(kSecondX, kSecondY, "37.5");
+  Read(kFirst, "38.2");
+  Read(kSecond, "37.5");
   EXPECT_TRUE(Advice(kSettled));
   // A cough answer given after the readings changes the advice at once.
   Cough("Yes");
   EXPECT_TRUE(Advice(kCoughAndHigh));
   EXPECT_FALSE(Advice(kSettled));
-  Read(kSecondX, kSecondY, "38.0");
+  Read(kSecond, "38.0");
   EXPECT_TRUE(Advice("High temperature twice with a cough: isolate now, call the GP or 111 and test today."));
 
   Save();
@@ -113,10 +114,10 @@ TEST_F(Covid19, AnsweringWithoutAReadingLeavesNoAdviceAndTheChecksComeInOrder) {
   drive_->Tap("Save Record");
   EXPECT_TRUE(drive_->Sees("You must record at the temperature."));
   CloseAlert("No Temperature Recorded");
-  Read(kFirstX, kFirstY, "38.2");
-  Read(kSecondX, kSecondY, "37.5");
+  Read(kFirst, "38.2");
+  Read(kSecond, "37.5");
   // A first reading below 37.8 takes the recheck away and forgets it.
-  Read(kFirstX, kFirstY, "36.9");
+  Read(kFirst, "36.9");
   EXPECT_FALSE(drive_->Sees("Recheck Temperature:"));
   Save();
   auto sent = drive_->Home()->RequestsFor("RecordCovid");
@@ -134,7 +135,7 @@ TEST_F(Covid19, AMemberOfStaffIsCheckedUnderTheirOwnIndexWithTheStaffAdvice) {
                                         {"UserType", "StaffMember"},
                                         {"StaffIndex", 102}}));
   EXPECT_TRUE(drive_->Sees("Record COVID 19 Record for Daniel Okafor"));
-  Read(kFirstX, kFirstY, "36.6");
+  Read(kFirst, "36.6");
   Cough("Yes");
   EXPECT_TRUE(Advice("New cough: do not start your shift. Go home, take a test and tell the manager."));
   Save();

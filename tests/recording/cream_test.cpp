@@ -12,8 +12,7 @@
 namespace recording {
 namespace {
 
-// The date drop-down, the comment drop-down, and the overlay's close icon.
-constexpr double kDateX = 390, kDateY = 128, kCommentX = 480, kCommentY = 701, kCloseX = 887, kCloseY = 100;
+constexpr const char *kDate = "Cream Application Date:", *kComment = "Cream Application Comment:";
 
 class Cream : public RecordingTest {
  protected:
@@ -21,27 +20,23 @@ class Cream : public RecordingTest {
     Open("cream");
     ASSERT_EQ(drive_->Scene(), "cream");
   }
-  void Choose(double x, double y, const std::string& text) {
-    drive_->TapAt(x, y);
+  void Choose(const std::string& label, const std::string& text) {
+    ASSERT_TRUE(driver::TapField(*drive_, label));
     ASSERT_TRUE(drive_->Tap(text)) << text;
   }
-  // The tick box of the row that shows this cream for this resident.
-  void Tick(const std::string& cream, int nth = 1) {
-    int seen = 0;
-    for (const auto& t : drive_->Texts())
-      if (t.text == cream && ++seen == nth) return drive_->TapAt(958, t.y + t.h / 2);
-    ADD_FAILURE() << "no row " << cream;
-  }
+  // The tick box, at the table's right edge, of the nth row that shows this
+  // cream.
+  void Tick(const std::string& cream, int nth = 1) { ASSERT_TRUE(driver::TapOnRow(*drive_, cream, -1, nth)); }
 };
 
 TEST_F(Cream, TheApplicationIsPostedAsAFormAndTheListComesAgain) {
   OpenCream();
-  Choose(kDateX, kDateY, "Yesterday - Day");
+  Choose(kDate, "Yesterday - Day");
   auto lists = drive_->Home()->RequestsFor("CreamResidents3");
   ASSERT_EQ(lists.size(), 2u);
   EXPECT_EQ(std::vector<std::string>({lists[1].Param(1), lists[1].Param(2), lists[1].Param(3), lists[1].Param(4)}),
             std::vector<std::string>({Today(1), "Day", "101", "-1"}));
-  Choose(kCommentX, kCommentY, "Applied, redness noted");
+  Choose(kComment, "Applied, redness noted");
   // Walter Fenn's was applied then: not listed.
   Tick("Dimeticone barrier cream", 2);  // Beatrice Lindqvist's
   Tick("Hydrocortisone 1% cream");      // Margaret Ashworth's
@@ -73,7 +68,7 @@ TEST_F(Cream, TheApplicationIsPostedAsAFormAndTheListComesAgain) {
 TEST_F(Cream, NobodyIsTickedInAdvanceAndTheScreenStays) {
   core::State().ClientID = 7;
   OpenCream();
-  Choose(kCommentX, kCommentY, "Applied as prescribed");
+  Choose(kComment, "Applied as prescribed");
   drive_->Tap("Save Changes");
   CloseAlert("No Residents Selected");
   Tick("Zinc and castor oil cream");
@@ -93,7 +88,7 @@ TEST_F(Cream, ThePartOfTheDayGoesAsTheHomeSentIt) {
     SCOPED_TRACE(c.when);
     drive_->Home()->Script("PersonalDates", {.text = Today() + "¬" + c.when + "¬Today - Early", .times = 1});
     OpenCream();
-    Choose(kCommentX, kCommentY, "Applied as prescribed");
+    Choose(kComment, "Applied as prescribed");
     Tick("Aqueous cream");
     drive_->Tap("Save Changes");
     auto posts = Posts("SaveCreams");
@@ -155,11 +150,11 @@ TEST_F(Cream, TheInformationShowsTheCreamAndWhereItGoes) {
   EXPECT_NEAR(marks[0].x + marks[0].w / 2, 995 / 21.1688 + 445, 1);
   EXPECT_NEAR(marks[0].y + marks[0].h / 2, 1620 / 21.923 + 459, 1);
   EXPECT_FALSE(core::State().HaltNav.Truthy());
-  drive_->TapAt(kCloseX, kCloseY);
+  ASSERT_TRUE(drive_->Tap("closeWindow.png"));
   EXPECT_EQ(drive_->OverlayName(), "");
   // The dimming cover went with it: the rows answer again.
   Tick("Aqueous cream");
-  Choose(kCommentX, kCommentY, "Applied as prescribed");
+  Choose(kComment, "Applied as prescribed");
   drive_->Tap("Save Changes");
   EXPECT_EQ(Posts("SaveCreams").size(), 1u);
 }
@@ -170,7 +165,7 @@ TEST_F(Cream, ARefusedInformationCanBeClosed) {
   ASSERT_TRUE(drive_->Tap("rowInfo.png", 1));
   CloseAlert("Account Not Active");
   EXPECT_FALSE(core::State().HaltNav.Truthy());
-  drive_->TapAt(kCloseX, kCloseY);
+  ASSERT_TRUE(drive_->Tap("closeWindow.png"));
   EXPECT_EQ(drive_->OverlayName(), "");
 }
 

@@ -4,6 +4,7 @@
 // on these screens.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "demo/home.h"
 #include "platform/http.h"
 #include "platform/scene.h"
+#include "tests/support/page.h"
 #include "tests/support/suite.h"
 
 namespace recording {
@@ -82,6 +84,18 @@ class RecordingTest : public driver::DemoHomeTest {
     for (const auto& t : drive_->Texts())
       if (t.text.size() == 9 && t.text.substr(0, 2) == "  " && t.text[4] == ':') return t.text.substr(2, 5);
     return "";
+  }
+  // Opens the date box of a label and taps the day so many days back in its
+  // list: the last text on show that ends with that day's date, as the box
+  // may show the same day above the list.
+  void ChooseDay(const std::string& label, int daysBack) {
+    ASSERT_TRUE(driver::TapField(*drive_, label));
+    const std::string date = " " + Today(daysBack);
+    std::optional<driver::Seen> row;
+    for (const auto& t : drive_->Texts())
+      if (t.text.ends_with(date)) row = t;
+    ASSERT_TRUE(row) << "no day" << date;
+    drive_->TapAt(row->x + row->w / 2, row->y + row->h / 2);
   }
   std::string SiteFields() const {
     return "SiteCode=" + core::State().SiteIdentity() + "&DeviceName=Lounge%20Tablet&SystemCode=TWLau&";

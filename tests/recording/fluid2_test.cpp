@@ -10,9 +10,9 @@ namespace recording {
 namespace {
 
 // The beaker's bands: ten of 28 units over it, the lowest ending at 670, a
-// band of 60 below and one of 100 above.
+// band of 60 below and one of 100 above. Where the beaker is touched is
+// the amount.
 constexpr double kBeakerX = 200, kBeakerBottom = 670, kBand = 28;
-constexpr double kIssueX = 800, kIssueY = 370;
 
 class Fluid2 : public FluidTest {
  protected:
@@ -34,7 +34,7 @@ TEST_F(Fluid2, ADrinkMarkedOnTheBeakerIsSavedFieldForFieldAndRaisesTheTotals) {
   EXPECT_TRUE(drive_->Sees("150"));
   const std::string comment = "Sipped slowly & finished = good +\r\nZoë's café crème";
   TypeComment(comment);
-  drive_->TapAt(kIssueX, kIssueY);
+  ASSERT_TRUE(driver::TapField(*drive_, "Associate with a Health Issue (Optional):"));
   ASSERT_TRUE(drive_->Tap("Urinary tract infection (since " + Today(4) + ")"));
   std::string time = ShownTime();
   SaveAndConfirm();

@@ -13,7 +13,7 @@ namespace recording {
 namespace {
 
 constexpr double kGlassX = 330;
-constexpr double kDrinkX = 790, kDrinkY = 395, kDeliveryY = 457;
+constexpr const char *kDrink = "Select Drink Type:", *kDelivery = "Select Delivery Method:";
 
 TEST(GlassAmount, OneUnitOfHeightIsOneMillilitreFromTheBottomLine) {
   struct Case {
@@ -35,8 +35,8 @@ class Fluid3 : public FluidTest {
       }
     ADD_FAILURE() << "no " << text;
   }
-  void Choose(double y, const std::string& text) {
-    drive_->TapAt(kDrinkX, y);
+  void Choose(const std::string& label, const std::string& text) {
+    ASSERT_TRUE(driver::TapField(*drive_, label));
     ASSERT_TRUE(drive_->Tap(text));
   }
 };
@@ -53,8 +53,8 @@ TEST_F(Fluid3, ADrinkDraggedOnTheGlassIsSavedWithWhatAndHow) {
 
   drive_->Drag(kGlassX, 600, kGlassX, 470);
   EXPECT_TRUE(drive_->Sees("150"));  // in the field, once the amount has flown there
-  Choose(kDrinkY, "Squash (orange & lemon)");
-  Choose(kDeliveryY, "Beaker with spout");
+  Choose(kDrink, "Squash (orange & lemon)");
+  Choose(kDelivery, "Beaker with spout");
   const std::string comment = "Held the beaker & drank = well +\r\nZoë's café crème";
   TypeComment(comment);
   std::string time = ShownTime();
@@ -119,15 +119,13 @@ TEST_F(Fluid3, ARefusedDrinkListLeavesThePlaceholderAndTheFormComes) {
   CloseAlert("Account Not Active");
   EXPECT_FALSE(core::State().HaltNav.Truthy());
   EXPECT_TRUE(drive_->Sees("Save Intake"));
-  drive_->TapAt(kDrinkX, kDrinkY);
+  ASSERT_TRUE(driver::TapField(*drive_, kDrink));
   EXPECT_FALSE(drive_->Sees("Tea"));
   EXPECT_TRUE(drive_->Sees("Select Drink Type"));  // the list, with the placeholder alone
-  for (const auto& t : drive_->Texts())
-    if (t.text == "<< Please Select >>" && std::abs(t.y + t.h / 2 - kDrinkY) > 20 &&
-        std::abs(t.y + t.h / 2 - kDeliveryY) > 20)
-      drive_->TapAt(t.x + t.w / 2, t.y + t.h / 2);
+  // The list's placeholder: the boxes' own lie under the list's cover.
+  ASSERT_TRUE(drive_->Tap("<< Please Select >>"));
   EXPECT_FALSE(drive_->Sees("Select Drink Type"));
-  Choose(kDeliveryY, "Straw");  // the second list came
+  Choose(kDelivery, "Straw");  // the second list came
 }
 
 }  // namespace

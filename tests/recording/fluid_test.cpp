@@ -11,8 +11,8 @@
 namespace recording {
 namespace {
 
+// The beaker's bands, one a level: where it is touched is the amount.
 constexpr double kFluidBeakerX = 200, kFluidBeakerBottom = 640, kFluidBand = 30;
-constexpr double kBoxX = 800, kFluidDateY = 180, kFluidIssueY = 236, kFluidCommentX = 730, kFluidCommentY = 520;
 
 class Fluid : public FluidTest {
  protected:
@@ -32,12 +32,12 @@ TEST_F(Fluid, ADrinkOnTheBeakerIsSavedFieldForFieldAndTheRecordMenuOpens) {
   drive_->TapAt(kFluidBeakerX, kFluidBeakerBottom - kFluidBand * 4 + kFluidBand / 2);  // level 4
 
   const std::string comment = "Tea & toast = fine +\r\nZoë's café crème";
-  drive_->TapAt(kFluidCommentX, kFluidCommentY);
+  ASSERT_TRUE(driver::TapField(*drive_, "Comment (Optional):"));
   ASSERT_TRUE(platform::FocusedTextField().Exists());
   drive_->Type(comment);
   platform::ClearKeyboardFocus();
   // The issue list hides the comment box while it is open; the text stays.
-  drive_->TapAt(kBoxX, kFluidIssueY);
+  ASSERT_TRUE(driver::TapField(*drive_, "Associate with Health Issue:"));
   ASSERT_TRUE(drive_->Tap("Constipation (since " + Today(9) + ")"));
   std::string time = BoxTime();
   ASSERT_EQ(time.size(), 5u);

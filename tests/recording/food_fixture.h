@@ -1,18 +1,21 @@
 #pragma once
-// What the food intake tests share: where the entry overlay's fields and
-// slider stand, and the meals the demo home keeps.
+// What the food intake tests share: the entry overlay's fields by their
+// labels, where its slider stands, and the meals the demo home keeps.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/recording/fixture.h"
 #include "tests/support/driver.h"
+#include "tests/support/page.h"
 
 namespace recording {
 
 class FoodTest : public RecordingTest {
  protected:
-  // The entry overlay's drop-downs (their centre height) and slider.
-  static constexpr double kFieldX = 575, kResidentY = 150, kMealTypeY = 195, kResultY = 352;
+  // The entry overlay's drop-downs, by their labels, and its slider: where
+  // the slider is let go is the amount eaten.
+  static constexpr const char *kResident = "Resident:", *kMealType = "Meal Type:", *kResult = "Meal Result:";
   static constexpr double kSliderX = 330, kSliderBottom = 585, kSliderLength = 150;
 
   // Opens the screen of every resident's day, as the navigator does for
@@ -22,9 +25,9 @@ class FoodTest : public RecordingTest {
     ASSERT_EQ(drive_->Scene(), "foodIntake3");
   }
   // Opens a drop-down's list; what was shown before, to tell its rows by.
-  std::vector<driver::Seen> OpenList(double y) {
+  std::vector<driver::Seen> OpenList(const std::string& label) {
     std::vector<driver::Seen> before = drive_->Texts();
-    drive_->TapAt(kFieldX, y);
+    EXPECT_TRUE(driver::TapField(*drive_, label));
     return before;
   }
   // Taps a row of the list that opened: a text that was not shown before.
@@ -39,7 +42,7 @@ class FoodTest : public RecordingTest {
     }
     ADD_FAILURE() << "no list row " << row;
   }
-  void Choose(double y, const std::string& row) { TapListRow(row, OpenList(y)); }
+  void Choose(const std::string& label, const std::string& row) { TapListRow(row, OpenList(label)); }
   double SliderY(double value) const { return kSliderBottom - kSliderLength * value / 100; }
   // Drags the slider's handle from where it rests to a value and lets go.
   void SlideTo(double from, double to) { drive_->Drag(kSliderX, SliderY(from), kSliderX, SliderY(to)); }
@@ -48,9 +51,15 @@ class FoodTest : public RecordingTest {
       if (p.text == "Images/foodIntake_" + std::to_string(position) + ".png") return true;
     return false;
   }
+  // What the result's drop-down shows.
   std::string ResultShown() const {
-    for (const auto& t : drive_->Texts())
-      if (t.y > kResultY - 15 && t.y < kResultY + 5 && t.x > 370 && t.x < 500) return t.text;
+    std::optional<driver::Seen> field = driver::FieldOf(*drive_, kResult);
+    if (!field) return "";
+    for (const auto& t : drive_->Texts()) {
+      const double middle = t.y + t.h / 2;
+      if (middle > field->y && middle < field->y + field->h && t.x >= field->x && t.x < field->x + field->w)
+        return t.text;
+    }
     return "";
   }
   // The meals of a resident (client id) on a day (dd/mm/yyyy) as the home

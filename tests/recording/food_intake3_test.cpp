@@ -9,17 +9,12 @@
 namespace recording {
 namespace {
 
-// Where the rows of the matrix start, and the day drop-down.
-constexpr double kFirstRowY = 245, kRowHeight = 40, kFoodIntake3DateX = 260, kFoodIntake3DateY = 160;
-
 class FoodDay : public FoodTest {
  protected:
-  // The row of a resident in today's matrix, from 0.
-  double RowY(int row) const { return kFirstRowY + row * kRowHeight; }
   std::string LastMatrixDay() const { return drive_->Home()->RequestsFor("GetFoodIntakeMatrix2").back().Param(1); }
   size_t MatrixLoads() const { return drive_->Home()->RequestsFor("GetFoodIntakeMatrix2").size(); }
   void PickDay(int daysBack) {
-    drive_->TapAt(kFoodIntake3DateX, kFoodIntake3DateY);
+    ASSERT_TRUE(driver::TapField(*drive_, "Date:"));
     std::string text = drive_->Home()
                            ->Query(
                                "SELECT strftime('%d', d) || ' ' || CASE strftime('%m', d) WHEN '01' THEN 'January' "
@@ -49,7 +44,7 @@ TEST_F(FoodDay, TheNavigatorsResidentIsSelectedAndAddRecordOpensTheEntryForThemT
   EXPECT_TRUE(drive_->Sees("Add/Edit Food Intake - " + Today()));
   EXPECT_TRUE(drive_->Sees("Edith Carr"));
   // Every listed resident can be chosen there.
-  Choose(kResidentY, "Norman Abernethy");
+  Choose(kResident, "Norman Abernethy");
   EXPECT_EQ(core::GetListValue("ClientList").Text(), "8031");
 }
 
@@ -62,7 +57,7 @@ TEST_F(FoodDay, WithoutAResidentNothingIsSelectedUntilARowIsTapped) {
   EXPECT_EQ(drive_->OverlayName(), "");
   EXPECT_FALSE(core::State().HaltNav.Truthy());
 
-  drive_->TapAt(150, RowY(1));  // Stanley Achebe
+  ASSERT_TRUE(drive_->Tap("Stanley Achebe"));
   drive_->Tap("View Details");
   ASSERT_EQ(drive_->OverlayName(), "foodIntakeOverview");
   EXPECT_TRUE(drive_->Sees("View Meal Choice for Stanley Achebe - " + Today()));
@@ -70,7 +65,7 @@ TEST_F(FoodDay, WithoutAResidentNothingIsSelectedUntilARowIsTapped) {
 
 TEST_F(FoodDay, AnotherDayIsAskedForAfterAPauseAndTheSelectionStartsAgain) {
   OpenAllResidents();
-  drive_->TapAt(150, RowY(1));
+  ASSERT_TRUE(drive_->Tap("Stanley Achebe"));
   PickDay(3);
   EXPECT_EQ(LastMatrixDay(), Today(3));
   // Back to the navigator's resident: the entry opens for Edith on that day.
@@ -87,7 +82,7 @@ TEST_F(FoodDay, ClosingTheEntryReloadsOnlyAfterASave) {
   EXPECT_EQ(MatrixLoads(), 1u);
 
   drive_->Tap("Add Record");
-  Choose(kMealTypeY, "Dinner");
+  Choose(kMealType, "Dinner");
   drive_->Tap("Update");
   drive_->Tap("Yes");
   drive_->Tap("Close");
@@ -107,7 +102,7 @@ TEST_F(FoodDay, DeletingInTheOverviewThenAddingReloadsWhenTheEntryCloses) {
   drive_->Tap("Delete");  // nothing highlighted: nothing happens
   EXPECT_TRUE(drive_->Home()->RequestsFor("RemoveFoodIntake").empty());
 
-  drive_->TapAt(180, 220);  // the first meal, breakfast
+  ASSERT_TRUE(drive_->Tap("Breakfast"));  // the first meal; the matrix's heading lies under the cover
   drive_->Tap("Delete");
   auto removed = drive_->Home()->RequestsFor("RemoveFoodIntake");
   ASSERT_EQ(removed.size(), 1u);
@@ -142,7 +137,7 @@ TEST_F(FoodDay, RefusedOrEmptyRepliesLeaveAScreenThatCanBeLeft) {
     OpenAllResidents();
     if (std::string(c.command) == "RemoveFoodIntake") {
       drive_->Tap("View Details");
-      drive_->TapAt(180, 220);
+      ASSERT_TRUE(drive_->Tap("Breakfast"));
       drive_->Tap("Delete");
       CloseAlert(c.alert);
       EXPECT_EQ(drive_->OverlayName(), "foodIntakeOverview");

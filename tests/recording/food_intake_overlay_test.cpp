@@ -29,7 +29,7 @@ TEST_F(FoodEntry, AMealIsSavedFieldForFieldAndCanBeUsedAgainForAnotherResident) 
   EXPECT_TRUE(ShowsPlate(5));
 
   // Her menu choice for lunch fills the description in.
-  Choose(kMealTypeY, "Lunch");
+  Choose(kMealType, "Lunch");
   auto choice = drive_->Home()->RequestsFor("GetMealChoice");
   ASSERT_EQ(choice.size(), 1u);
   EXPECT_EQ(choice[0].Param(1), "8007");
@@ -61,7 +61,7 @@ TEST_F(FoodEntry, AMealIsSavedFieldForFieldAndCanBeUsedAgainForAnotherResident) 
   ASSERT_TRUE(drive_->Sees("Use Meal Again"));
   drive_->Tap("Yes");
   EXPECT_EQ(drive_->OverlayName(), "foodIntakeOverlay");
-  Choose(kResidentY, "Arthur Bellamy");
+  Choose(kResident, "Arthur Bellamy");
   drive_->Tap("Update");
   ASSERT_EQ(Posts("AddFoodIntake").size(), 2u);
   EXPECT_EQ(drive_->Home()->RequestsFor("AddFoodIntake").at(1).Field("MCID"), "8019");
@@ -88,7 +88,7 @@ TEST_F(FoodEntry, TheSliderSettlesOnTheNearestOfSixPositionsAndTheListMovesIt) {
   }
   // The third result row moves the slider to 40: a drag from there starts
   // where the handle now is.
-  Choose(kResultY, "A quarter eaten");
+  Choose(kResult, "A quarter eaten");
   EXPECT_TRUE(ShowsPlate(2));
   SlideTo(40, 62);
   EXPECT_EQ(ResultShown(), "Half eaten");
@@ -102,7 +102,7 @@ TEST_F(FoodEntry, ChecksComeBeforeAnyPostAndAnEmptyMenuChoiceClearsTheDescriptio
   ASSERT_TRUE(drive_->Type("Soup"));
   ASSERT_TRUE(drive_->Tap("OK"));
   // No menu choice for supper: what was typed goes.
-  Choose(kMealTypeY, "Supper");
+  Choose(kMealType, "Supper");
   EXPECT_EQ(Description(), "");
   ASSERT_TRUE(drive_->Tap("EditButtonSmall.png"));
   ASSERT_TRUE(drive_->Type("Soup"));  // four letters
@@ -122,7 +122,7 @@ TEST_F(FoodEntry, AShortResultListLeavesTheTopPositionsWithoutAResult) {
   drive_->Home()->Script("MealResultList", {.text = "11¬None eaten|14¬Half eaten|16¬All eaten"});
   OpenEntry();
   EXPECT_EQ(ResultShown(), "");
-  Choose(kMealTypeY, "Breakfast");
+  Choose(kMealType, "Breakfast");
   drive_->Tap("Update");
   CloseAlert("No Meal Result Selected");
   SlideTo(100, 20);  // the second row
@@ -133,7 +133,7 @@ TEST_F(FoodEntry, AShortResultListLeavesTheTopPositionsWithoutAResult) {
 TEST_F(FoodEntry, AFailedSaveKeepsTheEntryForAnotherTry) {
   drive_->Home()->Script("AddFoodIntake", {.text = "ERROR: try later", .times = 1});
   OpenEntry();
-  Choose(kMealTypeY, "Breakfast");
+  Choose(kMealType, "Breakfast");
   EXPECT_EQ(Description(), "Porridge with honey, tea");
   drive_->Tap("Update");
   CloseAlert("unknown Error");

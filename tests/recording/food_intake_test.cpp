@@ -9,10 +9,6 @@
 namespace recording {
 namespace {
 
-// The matrix's rows and tick boxes, and the day's rows and tick boxes.
-constexpr double kDayRowY = 240, kDayRowHeight = 40, kDayTickX = 872;
-constexpr double kMealRowY = 230, kMealRowHeight = 80, kMealTickX = 892;
-
 class FoodWeek : public FoodTest {
  protected:
   void OpenWeek() {
@@ -46,7 +42,7 @@ TEST_F(FoodWeek, TheFirstDayIsTickedAndContinueOpensTheTickedDay) {
   // Back, a tap on another day, and that day opens.
   ASSERT_TRUE(drive_->Tap("backIcon.png"));
   ASSERT_EQ(drive_->Scene(), "foodIntake");
-  drive_->TapAt(400, kDayRowY + 2 * kDayRowHeight);
+  ASSERT_TRUE(drive_->Tap(Today(2)));
   drive_->Tap("Continue >>");
   EXPECT_EQ(DayShown(), Today(2));
   EXPECT_TRUE(drive_->Sees("Beef stew, dumplings"));
@@ -54,13 +50,13 @@ TEST_F(FoodWeek, TheFirstDayIsTickedAndContinueOpensTheTickedDay) {
 
 TEST_F(FoodWeek, UntickingTheOnlyTickedDayLeavesNoneToOpen) {
   OpenWeek();
-  drive_->TapAt(kDayTickX, kDayRowY);
+  ASSERT_TRUE(driver::TapOnRow(*drive_, Today(), -1));  // the day's tick box, at the row's end
   drive_->Tap("Continue >>");
   CloseAlert("No Date Selected");
   EXPECT_EQ(drive_->Scene(), "foodIntake");
   // A box turned on ticks its day alone.
-  drive_->TapAt(kDayTickX, kDayRowY + kDayRowHeight);
-  drive_->TapAt(kDayTickX, kDayRowY + 3 * kDayRowHeight);
+  ASSERT_TRUE(driver::TapOnRow(*drive_, Today(1), -1));
+  ASSERT_TRUE(driver::TapOnRow(*drive_, Today(3), -1));
   drive_->Tap("Continue >>");
   EXPECT_EQ(DayShown(), Today(3));
 }
@@ -70,10 +66,10 @@ TEST_F(FoodWeek, AddingOnADayReloadsItWhenTheEntryCloses) {
   drive_->Tap("Add Record");
   ASSERT_EQ(drive_->OverlayName(), "foodIntakeOverlay");
   EXPECT_TRUE(drive_->Sees("Edith Carr"));
-  auto before = OpenList(kResidentY);  // she is the only one to choose
+  auto before = OpenList(kResident);  // she is the only one to choose
   EXPECT_FALSE(drive_->Sees("Walter Fenn"));
   TapListRow("Edith Carr", before);
-  Choose(kMealTypeY, "Lunch");
+  Choose(kMealType, "Lunch");
   drive_->Tap("Update");
   drive_->Tap("No");
   drive_->Tap("Close");
@@ -90,7 +86,7 @@ TEST_F(FoodWeek, RemovingAMealAsksFirstAndTakesItsNoteAway) {
   OpenDay(1);
   drive_->Tap("Remove Record");
   CloseAlert("No Record Selected");
-  drive_->TapAt(kMealTickX, kMealRowY + kMealRowHeight);  // lunch
+  ASSERT_TRUE(driver::TapOnRow(*drive_, "Lunch", -1));  // the meal's tick box, at the row's end
   drive_->Tap("Remove Record");
   ASSERT_TRUE(drive_->Sees("Remove Food Entry Record?"));
   drive_->Tap("No");
@@ -112,13 +108,13 @@ TEST_F(FoodWeek, ARemovedMealsNoteLeavesTheHandover) {
   // A meal recorded here files a note; removing the meal removes the note.
   OpenDay(0);
   drive_->Tap("Add Record");
-  Choose(kMealTypeY, "Breakfast");
+  Choose(kMealType, "Breakfast");
   drive_->Tap("Update");
   drive_->Tap("Yes");
   drive_->Tap("Close");
   const std::string note = "Breakfast: Porridge with honey, tea\r\nAll eaten.";
   ASSERT_EQ(NotesOf(note), "1");
-  drive_->TapAt(kMealTickX, kMealRowY + kMealRowHeight);  // the second breakfast, newest
+  ASSERT_TRUE(driver::TapOnRow(*drive_, "Breakfast", -1, 2));  // the second breakfast, newest
   drive_->Tap("Remove Record");
   drive_->Tap("Yes");
   EXPECT_EQ(NotesOf(note), "0");
@@ -144,7 +140,7 @@ TEST_F(FoodWeek, RefusedRepliesLeaveTheHeaderWorking) {
       CloseAlert("No Date Selected");
     } else if (std::string(c.command) == "RemoveFoodIntake") {
       OpenDay(1);
-      drive_->TapAt(kMealTickX, kMealRowY);
+      ASSERT_TRUE(driver::TapOnRow(*drive_, "Breakfast", -1));
       drive_->Tap("Remove Record");
       drive_->Tap("Yes");
       CloseAlert(c.alert);

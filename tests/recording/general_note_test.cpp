@@ -19,7 +19,6 @@ namespace {
 using nlohmann::ordered_json;
 
 constexpr const char* kEdithsGuid = "5e0b7c1a-93d2-4f6e-8a15-c2d4e6f80a17";
-constexpr double kOverlayCloseX = 984, kOverlayCloseY = 36, kSearchX = 290, kSearchY = 122;
 
 BulkResidentRow Row(std::string id, std::string guid, std::string site, std::string status, bool ticked = false,
                     std::string shortName = "") {
@@ -95,7 +94,7 @@ class GeneralNote : public RecordingTest {
   }
   void TakePhoto() {
     QueuePhoto();
-    drive_->TapAt(730, 460);
+    ASSERT_TRUE(drive_->Tap("blankImage2.png"));  // the empty photo box
     ASSERT_TRUE(drive_->Tap("Take Photo"));
   }
   // What the picture overlay hands back when it is closed.
@@ -103,7 +102,7 @@ class GeneralNote : public RecordingTest {
     ASSERT_TRUE(drive_->Tap("moreOptions2.png"));
     ASSERT_EQ(drive_->OverlayName(), "advancedImage");
     core::State().ReturnVariable = result;
-    drive_->TapAt(kOverlayCloseX, kOverlayCloseY);
+    ASSERT_TRUE(drive_->Tap("closeWindow.png"));
     ASSERT_EQ(drive_->OverlayName(), "");
   }
   // The question's answer, not the red flag's "No" beneath it.
@@ -143,7 +142,7 @@ TEST_F(GeneralNote, OpenedForAResidentFilesHerNoteAsTypedAndStartsAnother) {
   auto issue = drive_->Home()->Query(
       "SELECT HealthIssueID, Title || ' (since ' || strftime('%d/%m/%Y', OpenedOn) || ')' FROM HealthIssue "
       "WHERE Title LIKE 'Urinary%'")[0];
-  drive_->TapAt(720, 652);
+  ASSERT_TRUE(driver::TapField(*drive_, "Tag with Health Issue:"));
   ASSERT_TRUE(drive_->Tap(issue[1]));
   core::State().RefList = "3,7,";
   ASSERT_TRUE(drive_->Tap("Add This Note"));
@@ -290,7 +289,7 @@ TEST_F(GeneralNote, ARelativeSeesTheirResidentAloneAndNoHandover) {
 
 TEST_F(GeneralNote, ASearchGoesToTheHomeInLowerCaseAndKeepsTheTicked) {
   OpenForEdith();
-  drive_->TapAt(kSearchX, kSearchY);
+  ASSERT_TRUE(driver::TapField(*drive_, "Select a Resident(s):"));
   ASSERT_TRUE(drive_->Type("FENN"));
   ASSERT_TRUE(drive_->Tap("OK"));
   ASSERT_TRUE(drive_->Tap("Search..."));
@@ -301,7 +300,7 @@ TEST_F(GeneralNote, ASearchGoesToTheHomeInLowerCaseAndKeepsTheTicked) {
   EXPECT_TRUE(drive_->Sees("Clear Search"));
 
   drive_->Home()->Script("AllResidents4_Guids", {.text = "", .times = 1});
-  drive_->TapAt(kSearchX, kSearchY);
+  ASSERT_TRUE(driver::TapField(*drive_, "Select a Resident(s):"));
   ASSERT_TRUE(drive_->Type("zzz"));
   ASSERT_TRUE(drive_->Tap("OK"));
   ASSERT_TRUE(drive_->Tap("Search..."));

@@ -9,7 +9,8 @@
 namespace recording {
 namespace {
 
-constexpr double kTickX = 62, kTicksTop = 206, kTickRow = 66;
+constexpr const char* kChecks[] = {"Mouth Care",   "Fluid Offered",     "Pad Changed",
+                                   "Body Creamed", "Assisted Movement", "Environment Checked (Bed Rails, Bed Height)"};
 
 class Intensive : public RecordingTest {
  protected:
@@ -24,7 +25,8 @@ class Intensive : public RecordingTest {
     drive_->Open("intensive", Margaret());
     ASSERT_EQ(drive_->Scene(), "intensive");
   }
-  void Tick(int check) { drive_->TapAt(kTickX, kTicksTop + kTickRow * (check - 0.5)); }
+  // The tick box before the nth check's name (from 1).
+  void Tick(int check) { ASSERT_TRUE(driver::TapTickBefore(*drive_, kChecks[check - 1])); }
 };
 
 TEST_F(Intensive, ChecksOneAndSixAreSavedFieldForFieldWithTheSixthAfterTheComment) {

@@ -14,9 +14,9 @@ namespace {
 
 using nlohmann::ordered_json;
 
-// The drop-downs, by position: the date's on the first stage, the two of
+// The drop-downs by their labels: the date's on the first stage, the two of
 // the bottom band.
-constexpr double kDateX = 590, kDateY = 128, kPositionX = 315, kMovementX = 671, kBandY = 700;
+constexpr const char *kDate = "Date of Check:", *kPosition = "Starting Position:", *kMovement = "Movement:";
 
 class Movement : public RecordingTest {
  protected:
@@ -24,8 +24,8 @@ class Movement : public RecordingTest {
     Open("movement");
     ASSERT_EQ(drive_->Scene(), "movement");
   }
-  void Choose(double x, double y, const std::string& text) {
-    drive_->TapAt(x, y);
+  void Choose(const std::string& label, const std::string& text) {
+    ASSERT_TRUE(driver::TapField(*drive_, label));
     ASSERT_TRUE(drive_->Tap(text)) << text;
   }
   std::string ShownTime() const {
@@ -48,11 +48,11 @@ TEST_F(Movement, ACheckIsSavedWithItsTimeAndBothChoices) {
 
   // Another date changes only what the save sends: no new list, ticks kept.
   drive_->Tap("Edith Carr");
-  Choose(kDateX, kDateY, "Yesterday " + Today(1));
+  Choose(kDate, "Yesterday " + Today(1));
   EXPECT_EQ(drive_->Home()->RequestsFor("MovementResidents3_Guid").size(), 1u);
   drive_->Tap("Thomas Greaves");
-  Choose(kPositionX, kBandY, "Lying on left side");
-  Choose(kMovementX, kBandY, "Turned onto back");
+  Choose(kPosition, "Lying on left side");
+  Choose(kMovement, "Turned onto back");
   drive_->Tap("Save Changes");
 
   ordered_json record = {
@@ -84,10 +84,10 @@ TEST_F(Movement, BothChoicesAndSomebodyAreNeeded) {
   OpenMovement();
   drive_->Tap("Save Changes");
   CloseAlert("No Residents Position");
-  Choose(kPositionX, kBandY, "Sitting in armchair");
+  Choose(kPosition, "Sitting in armchair");
   drive_->Tap("Save Changes");
   CloseAlert("No Movement Plan");
-  Choose(kMovementX, kBandY, "Hoisted to armchair");
+  Choose(kMovement, "Hoisted to armchair");
   drive_->Tap("Save Changes");
   EXPECT_TRUE(drive_->Sees("You must select at least one resident to record movement against."));
   CloseAlert("No Residents Selected");
@@ -97,8 +97,8 @@ TEST_F(Movement, BothChoicesAndSomebodyAreNeeded) {
 TEST_F(Movement, OpenedForOneResidentTicksThemAndGoesBack) {
   core::State().ClientID = 12;
   OpenMovement();
-  Choose(kPositionX, kBandY, "Lying on back");
-  Choose(kMovementX, kBandY, "Turned to right side");
+  Choose(kPosition, "Lying on back");
+  Choose(kMovement, "Turned to right side");
   drive_->Tap("Save Changes");
   EXPECT_EQ(LastRecord()["SiteSave"][1]["SaveString"], "22012,");
   EXPECT_EQ(drive_->Scene(), "test.opener");

@@ -10,9 +10,11 @@ namespace recording {
 namespace {
 
 enum Box { kTemp, kPulse, kResp, kSystolic, kDiastolic, kSugar, kOxygen };
-constexpr double kRowY[] = {262, 306, 350, 438, 478, 530, 574};
-constexpr double kBoxX = 290;
-// The wheel's columns, and its rows 38 units apart around the band.
+constexpr const char* kLabel[] = {
+    "Temp:", "Pulse:", "Respiration:", "Systolic:", "Diastolic:", "Blood Sugar:", "Oxygen Saturation:"};
+// The wheel's columns, and its rows 38 units apart around the band: the
+// wheel turns by how far from its band a row is touched, so the place is
+// the point.
 constexpr double kFirstX = 412, kMiddleX = 512, kObservationsBandY = 340, kRow = 38;
 
 class Observations : public RecordingTest {
@@ -36,7 +38,7 @@ class Observations : public RecordingTest {
   // Opens a value's wheel, turns its columns from where it starts, and
   // takes the value.
   void Pick(Box box, int first, int middle = 0) {
-    drive_->TapAt(kBoxX, kRowY[box]);
+    ASSERT_TRUE(driver::TapField(*drive_, kLabel[box]));
     Spin(kFirstX, first);
     Spin(kMiddleX, middle);
     ASSERT_TRUE(drive_->Tap("OK"));

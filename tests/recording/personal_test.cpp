@@ -14,9 +14,6 @@ namespace {
 
 using nlohmann::ordered_json;
 
-// The date box and the response drop-down of the builder, by position.
-constexpr double kDateBoxX = 600, kDateBoxY = 128, kResponseX = 400, kResponseY = 232;
-
 class Personal : public RecordingTest {
  protected:
   void OpenPersonal() {
@@ -24,7 +21,7 @@ class Personal : public RecordingTest {
     ASSERT_EQ(drive_->Scene(), "personal");
   }
   void ChooseDate(const std::string& shown) {
-    drive_->TapAt(kDateBoxX, kDateBoxY);
+    ASSERT_TRUE(driver::TapField(*drive_, "Personal Care Date:"));
     ASSERT_TRUE(drive_->Tap(shown)) << shown;
   }
   std::string Comment() const { return core::GetMultiLineText(1); }
@@ -38,17 +35,10 @@ class Personal : public RecordingTest {
   std::string NotesSaying(const std::string& text) {
     return drive_->Home()->Query("SELECT COUNT(*) FROM HandoverNote WHERE NoteText = ?1", {text}).at(0).at(0);
   }
-  void TapTickBoxOf(const std::string& name) {
-    for (const auto& t : drive_->Texts())
-      if (t.text == name) return drive_->TapAt(962, t.y + t.h / 2);
-    ADD_FAILURE() << "no row " << name;
-  }
+  // The tick box at the table's right edge of a resident's row.
+  void TapTickBoxOf(const std::string& name) { ASSERT_TRUE(driver::TapOnRow(*drive_, name, -1)) << name; }
   // Switches an action of the comment builder to Yes.
-  void SwitchOn(const std::string& action) {
-    for (const auto& t : drive_->Texts())
-      if (t.text == action) return drive_->TapAt(760, t.y + t.h / 2);
-    ADD_FAILURE() << "no action " << action;
-  }
+  void SwitchOn(const std::string& action) { ASSERT_TRUE(driver::TapOnRow(*drive_, action)) << action; }
 };
 
 TEST_F(Personal, CareForThreeResidentsOfTwoSitesIsSavedAsOneRecord) {
@@ -116,7 +106,7 @@ TEST_F(Personal, TheBuilderAddsItsSentencesToTheComment) {
   drive_->Tap("Continue...");
   CloseAlert("No Response Selected");
 
-  drive_->TapAt(kResponseX, kResponseY);
+  ASSERT_TRUE(driver::TapField(*drive_, "Select residents response:"));
   ASSERT_TRUE(drive_->Tap("Accepted some care with encouragement"));
   SwitchOn("Full wash");
   SwitchOn("Washed & dressed");
@@ -125,7 +115,7 @@ TEST_F(Personal, TheBuilderAddsItsSentencesToTheComment) {
 
   // Every opening starts afresh: a refusal with no action done.
   drive_->Tap("Build...");
-  drive_->TapAt(kResponseX, kResponseY);
+  ASSERT_TRUE(driver::TapField(*drive_, "Select residents response:"));
   ASSERT_TRUE(drive_->Tap("Refused personal care"));
   drive_->Tap("Continue...");
   EXPECT_EQ(Comment(),
@@ -184,7 +174,7 @@ TEST_F(Personal, WithPreciseTimesTheRecordCarriesThePickedTime) {
   };
   driver::Seen field = shownTime();
   ASSERT_EQ(field.text.size(), 5u) << "a time field";
-  drive_->TapAt(field.x + field.w / 2, field.y + field.h / 2);
+  ASSERT_TRUE(driver::TapField(*drive_, "Time:"));
   ASSERT_TRUE(drive_->Tap("OK"));
   std::string picked = shownTime().text;
   ASSERT_EQ(picked.size(), 5u);

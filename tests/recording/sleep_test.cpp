@@ -10,8 +10,6 @@
 namespace recording {
 namespace {
 
-constexpr double kSleepDateBoxX = 600, kSleepDateBoxY = 128, kTimeX = 930;
-
 class Sleep : public RecordingTest {
  protected:
   void OpenSleep() {
@@ -35,8 +33,7 @@ TEST_F(Sleep, TheCheckIsPostedAsAFormAndTheListComesAgain) {
   const std::string comment = "Settled & asleep = 2 checks +1\nMrs Ó'Brien: naïve café";
   TypeComment(comment);
   // Another date changes what is sent, and nothing else.
-  drive_->TapAt(kSleepDateBoxX, kSleepDateBoxY);
-  drive_->TapAt(kSleepDateBoxX, kSleepDateBoxY + 14 + 30 + 15);
+  ChooseDay("Date of Check:", 1);
   EXPECT_EQ(drive_->Home()->RequestsFor("SleepResidents3").size(), 1u);
   EXPECT_EQ(core::GetMultiLineText(1), comment);
   drive_->Tap("Save Changes");
@@ -67,14 +64,18 @@ TEST_F(Sleep, TheCheckIsPostedAsAFormAndTheListComesAgain) {
 TEST_F(Sleep, TheTimeFieldOpensAndClosesTheWheel) {
   OpenSleep();
   std::string time = ShownTime();
-  drive_->TapAt(kTimeX, kSleepDateBoxY);
+  // Found before the wheel opens over the form: the same field closes it.
+  std::optional<driver::Seen> field = driver::FieldOf(*drive_, "Time of Check:");
+  ASSERT_TRUE(field);
+  auto tapTime = [&] { drive_->TapAt(field->x + field->w / 2, field->y + field->h / 2); };
+  tapTime();
   EXPECT_TRUE(drive_->Sees("OK"));
   EXPECT_FALSE(drive_->Sees("Cancel"));
-  drive_->TapAt(kTimeX, kSleepDateBoxY);
+  tapTime();
   EXPECT_FALSE(drive_->Sees("OK"));
   EXPECT_EQ(ShownTime(), time);
   // The wheel opens on the field's time, so "OK" keeps it.
-  drive_->TapAt(kTimeX, kSleepDateBoxY);
+  tapTime();
   ASSERT_TRUE(drive_->Tap("OK"));
   EXPECT_EQ(ShownTime(), time);
 }

@@ -50,11 +50,11 @@ TEST(WeightRules, TheSecondTypedFieldIsCorrectedOnEachEntry) {
   EXPECT_FALSE(WholePartIsZero("1"));
 }
 
-// The wheel's two columns and its rows 38 apart around the band; the unit
-// boxes; the health issue box, whose list opens upwards.
+// The wheel's two columns and its rows 38 apart around the band: a row
+// touched so far below the band turns its column so many steps, so the
+// place is the point.
 constexpr double kWholeX = 680, kPartX = 860, kBandY = 410, kWeightRow = 38;
-constexpr double kUnitBoxX = 582, kImperialY = 200, kMetricY = 250, kIssueX = 770, kIssueY = 596;
-constexpr double kWholeFieldX = 695, kPartFieldX = 845, kFieldY = 395;
+constexpr const char *kImperial = "Stone & Pounds (Imperial):", *kMetric = "Kilograms & Grams (Metric):";
 
 class Weight : public RecordingTest {
  protected:
@@ -75,8 +75,16 @@ class Weight : public RecordingTest {
       rows -= step;
     }
   }
-  void Type(double x, const std::string& text) {
-    drive_->TapAt(x, kFieldY);
+  // Types into the field over its unit's name ("Kilograms", "Pounds").
+  void Type(const std::string& unit, const std::string& text) {
+    std::optional<driver::Seen> label = driver::FindText(*drive_, unit), field;
+    ASSERT_TRUE(label) << unit;
+    for (const auto& box : driver::page_detail::Touchables())
+      if (box.x < label->x + label->w && box.x + box.w > label->x && box.y + box.h <= label->y + 2 &&
+          box.y + box.h > label->y - 40 && (!field || box.y > field->y))
+        field = box;
+    ASSERT_TRUE(field) << "no field over " << unit;
+    drive_->TapAt(field->x + field->w / 2, field->y + field->h / 2);
     ASSERT_TRUE(platform::FocusedTextField().Exists());
     platform::FocusedTextField().SetText("");
     drive_->Type(text);
@@ -108,7 +116,7 @@ TEST_F(Weight, TenStoneSevenOnTheWheelIsPostedInKilogramsAndListedNextTime) {
   Refused();  // 0 stone
   Spin(kWholeX, 10);
   Spin(kPartX, 7);
-  drive_->TapAt(kIssueX, kIssueY);
+  ASSERT_TRUE(driver::TapField(*drive_, "Associate with Health Issue:"));
   ASSERT_TRUE(drive_->Tap("Constipation (since " + Today(9) + ")"));
   EXPECT_TRUE(drive_->Sees("Constipation (since " + Today(9) + ")"));
   SaveAndConfirm();
@@ -131,19 +139,19 @@ TEST_F(Weight, TenStoneSevenOnTheWheelIsPostedInKilogramsAndListedNextTime) {
 
 TEST_F(Weight, TypedKilogramsAreCorrectedAndAnEmptyWholePartIsNoWeight) {
   OpenForEdith();
-  drive_->TapAt(kUnitBoxX, kMetricY);
+  ASSERT_TRUE(driver::TapTickBefore(*drive_, kMetric));
   EXPECT_TRUE(drive_->Sees("0 Kilogram"));
   ASSERT_TRUE(drive_->Tap("Accurate"));
   EXPECT_TRUE(drive_->Sees("Kilograms"));
   EXPECT_TRUE(drive_->Sees("Grams"));
-  Type(kPartFieldX, "5");
+  Type("Grams", "5");
   EXPECT_TRUE(drive_->Sees("005"));
-  Type(kWholeFieldX, "");
+  Type("Kilograms", "");
   Refused();  // nothing typed is no weight either
-  Type(kWholeFieldX, "70");
-  Type(kPartFieldX, "1500");
+  Type("Kilograms", "70");
+  Type("Grams", "1500");
   EXPECT_TRUE(drive_->Sees("999"));
-  Type(kPartFieldX, "50");
+  Type("Grams", "50");
   SaveAndConfirm();
   auto sent = drive_->Home()->RequestsFor("SaveWeight");
   ASSERT_EQ(sent.size(), 1u);
@@ -153,20 +161,20 @@ TEST_F(Weight, TypedKilogramsAreCorrectedAndAnEmptyWholePartIsNoWeight) {
 
 TEST_F(Weight, TheUnitInForceStaysWhenItsBoxIsPressedAgain) {
   OpenForEdith();
-  drive_->TapAt(kUnitBoxX, kImperialY);  // already on
+  ASSERT_TRUE(driver::TapTickBefore(*drive_, kImperial));  // already on
   EXPECT_TRUE(drive_->Sees("0 Stone"));
   Spin(kPartX, 13);
   Refused();  // 0 stone 13 pounds
   ASSERT_TRUE(drive_->Tap("Accurate"));
-  Type(kPartFieldX, "20");
+  Type("Pounds", "20");
   EXPECT_TRUE(drive_->Sees("13"));
-  Type(kWholeFieldX, "11");
-  Type(kPartFieldX, "3");
+  Type("Stone", "11");
+  Type("Pounds", "3");
   ASSERT_TRUE(drive_->Tap("Selector"));
   EXPECT_TRUE(drive_->Sees("0 Stone"));  // the wheel again, at its first rows
   ASSERT_TRUE(drive_->Tap("Accurate"));
-  Type(kWholeFieldX, "11");
-  Type(kPartFieldX, "3");
+  Type("Stone", "11");
+  Type("Pounds", "3");
   SaveAndConfirm();
   EXPECT_EQ(drive_->Home()->RequestsFor("SaveWeight").at(0).Field("Weight1"), "71.21400209");
 }

@@ -16,11 +16,7 @@ class Wellbeing : public RecordingTest {
     Open("wellbeing");
     ASSERT_EQ(drive_->Scene(), "wellbeing");
   }
-  void SwitchOn(const std::string& comment) {
-    for (const auto& t : drive_->Texts())
-      if (t.text == comment) return drive_->TapAt(760, t.y + t.h / 2);
-    ADD_FAILURE() << "no comment " << comment;
-  }
+  void SwitchOn(const std::string& comment) { ASSERT_TRUE(driver::TapOnRow(*drive_, comment)) << comment; }
   std::string Comment() const { return core::GetMultiLineText(1); }
 };
 

@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/picture_file.h"
 #include "tests/recordmenus/menus_fixture.h"
+#include "tests/support/page.h"
 
 namespace recordmenus {
 using namespace core;
@@ -63,6 +64,14 @@ class RecordMenu : public MenusTest {
         return true;
       }
     return false;
+  }
+
+  // Taps the blank picture of an empty slot: the first or the last of them
+  // in reading order.
+  static bool TapEmptySlot(bool last) {
+    int count = 0;
+    while (driver::FindPicture(Drive(), "/ButtonBlank.png", count + 1)) ++count;
+    return count > 0 && Drive().Tap("ButtonBlank.png", last ? count : 1);
   }
 
   static int PicturesNamed(const std::string& name) {
@@ -156,11 +165,12 @@ TEST_F(RecordMenu, TheCareWordDecidesWhetherTheCarePlanGridIsOffered) {
   State().CareNoun = "Support";
   OpenMenu();
   EXPECT_EQ(PicturesNamed("smallSwitch.png"), 0);
+  // Where the tile stands when it is offered: nothing on show to find it by.
   Drive().TapAt(970, 100);
   EXPECT_FALSE(grid.WasOpened()) << "the hidden tile cannot be touched";
   State().CareNoun = "Care";
   OpenMenu();
-  Drive().TapAt(970, 100);
+  ASSERT_TRUE(Drive().Tap("smallSwitch.png"));
   EXPECT_TRUE(grid.WasOpened());
 }
 
@@ -194,7 +204,7 @@ TEST_F(RecordMenu, TheEditorRemovesAndChoosesButtonsAndSavesTheWholeLayout) {
 
   // The empty last slot of the third column takes a button that already
   // stands in another slot.
-  Drive().TapAt(860, 580);
+  ASSERT_TRUE(TapEmptySlot(true));
   ASSERT_EQ(Drive().OverlayName(), "screenModificationOverlay");
   ASSERT_EQ(Count("GetButtonList"), 1u);
   EXPECT_EQ(Home().RequestsFor("GetButtonList")[0].Param(1), "Record Care Plan Information");
@@ -224,10 +234,10 @@ TEST_F(RecordMenu, TheEditorRemovesAndChoosesButtonsAndSavesTheWholeLayout) {
 
 TEST_F(RecordMenu, TheChooserCanAlwaysBeLeftAndSendsNothingWithoutAChoice) {
   OpenEditor();
-  Drive().TapAt(860, 580);
+  ASSERT_TRUE(TapEmptySlot(true));
   ASSERT_TRUE(Drive().Tap("Continue..."));
   EXPECT_EQ(Drive().OverlayName(), "");
-  Drive().TapAt(860, 580);
+  ASSERT_TRUE(TapEmptySlot(true));
   ASSERT_TRUE(Drive().Tap("closeWindow.png"));
   EXPECT_EQ(Drive().OverlayName(), "");
   EXPECT_EQ(Count("GetButtonDetail"), 0u);
@@ -235,7 +245,7 @@ TEST_F(RecordMenu, TheChooserCanAlwaysBeLeftAndSendsNothingWithoutAChoice) {
 
   // A refused list still leaves the close icon.
   Home().Script("GetButtonList", {.text = "User Not Active", .times = 1});
-  Drive().TapAt(860, 580);
+  ASSERT_TRUE(TapEmptySlot(true));
   EXPECT_TRUE(SeesAlert("Account Not Active"));
   Drive().Tap("OK");
   ASSERT_TRUE(Drive().Tap("closeWindow.png"));
@@ -273,13 +283,13 @@ TEST_F(RecordMenu, ARefusedSaveKeepsTheChangesForAnotherTry) {
 TEST_F(RecordMenu, AChosenCustomButtonShowsItsOwnPictureOnceItHasCome) {
   OpenEditor();
   ASSERT_TRUE(Drive().Tap("Night Checks"));
-  Drive().TapAt(860, 340);
+  ASSERT_TRUE(TapEmptySlot(false));  // where the night checks stood
   // The chooser shows each custom form with its own picture.
   platform::Point row = CentreOf("Hearing Aids");
   ASSERT_GT(row.x, 0);
   EXPECT_GT(PicturesNamed("custButRow"), 0);
   Home().ClearRequests();
-  Drive().TapAt(row.x, row.y);
+  ASSERT_TRUE(Drive().Tap("Hearing Aids"));
   EXPECT_EQ(Home().RequestsFor("GetButtonDetail").at(0).Param(1), "303");
   EXPECT_EQ(Home().RequestsFor("ShowImage.ashx").at(0).Query("ImageID"), "303");
   EXPECT_EQ(PicturesNamed("custBut14.jpg"), 1);
@@ -295,9 +305,8 @@ TEST_F(RecordMenu, AChosenCustomButtonShowsItsOwnPictureOnceItHasCome) {
   // Without its picture the tile takes the stock icon and nothing waits.
   Drive().Tap("Hearing Aids");
   Home().Script("ShowImage.ashx", {.text = ""});
-  Drive().TapAt(860, 340);
-  row = CentreOf("Hearing Aids");
-  Drive().TapAt(row.x, row.y);
+  ASSERT_TRUE(TapEmptySlot(false));
+  ASSERT_TRUE(Drive().Tap("Hearing Aids"));
   EXPECT_TRUE(Drive().Sees("Hearing Aids"));
   EXPECT_EQ(PicturesNamed("custBut14.jpg"), 0);
   EXPECT_FALSE(State().NetworkCallOn.Truthy()) << "navigation is not held";

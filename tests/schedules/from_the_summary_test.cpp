@@ -10,6 +10,7 @@
 #include "demo/home.h"
 #include "platform/widget_text.h"
 #include "tests/support/driver.h"
+#include "tests/support/page.h"
 #include "tests/support/suite.h"
 
 namespace schedules {
@@ -32,8 +33,9 @@ class FromTheSummary : public driver::DemoHomeTest {
   }
   static driver::Driver& d() { return *drive_; }
   static demo::Home& home() { return *drive_->Home(); }
-  static void Type(double x, double y, const std::string& text) {
-    d().TapAt(x, y);
+  // Types into the box under a label.
+  static void Type(const std::string& label, const std::string& text) {
+    ASSERT_TRUE(driver::TapField(d(), label));
     ASSERT_TRUE(platform::FocusedTextField().Exists());
     platform::FocusedTextField().SetText("");
     ASSERT_TRUE(d().Type(text));
@@ -55,7 +57,7 @@ TEST_F(FromTheSummary, AMonitoringIsStartedThenAllArePausedAndResumed) {
   bool picture = false;
   for (const auto& p : d().Pictures()) picture = picture || p.text.find("resimage7.jpg") != std::string::npos;
   EXPECT_TRUE(picture) << "the card's band shows the picture her care plan keeps";
-  Type(370, 192, "Catheter fitted at the hospital");
+  Type("Reasons for Starting Monitoring:", "Catheter fitted at the hospital");
   ASSERT_TRUE(d().Tap("Start Monitoring"));
   ASSERT_TRUE(d().Tap("Yes"));
   ASSERT_EQ(d().Scene(), "carePlan_Summary");
@@ -67,7 +69,7 @@ TEST_F(FromTheSummary, AMonitoringIsStartedThenAllArePausedAndResumed) {
 
   ASSERT_TRUE(d().Tap("Pause"));
   ASSERT_EQ(d().OverlayName(), "monitoringBulkStartStop");
-  Type(512, 460, "Gone to hospital for a few days");
+  Type("Reason for stopping ALL monitoring:", "Gone to hospital for a few days");
   ASSERT_TRUE(d().Tap("Process..."));
   ASSERT_TRUE(d().Tap("Yes"));
   ASSERT_TRUE(d().Tap("OK"));
@@ -78,7 +80,7 @@ TEST_F(FromTheSummary, AMonitoringIsStartedThenAllArePausedAndResumed) {
   ASSERT_TRUE(d().Tap("Start Monitoring"));
   ASSERT_EQ(d().OverlayName(), "monitoringBulkStartStop");
   EXPECT_TRUE(d().Sees("Restart Monitoring for Edith Carr"));
-  Type(512, 460, "Back from hospital");
+  Type("Reason for restarting monitoring:", "Back from hospital");
   ASSERT_TRUE(d().Tap("Process..."));
   ASSERT_TRUE(d().Tap("Yes"));
   ASSERT_TRUE(d().Tap("OK"));

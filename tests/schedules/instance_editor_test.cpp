@@ -11,6 +11,7 @@
 #include "demo/home.h"
 #include "platform/widget_text.h"
 #include "tests/support/driver.h"
+#include "tests/support/page.h"
 #include "tests/support/suite.h"
 
 namespace schedules {
@@ -18,8 +19,8 @@ namespace {
 
 using core::State;
 
-// The kit layout's reason box, on its card.
-constexpr double kKitReasonY = 192;
+// The label of the kit layout's reason box, on its card.
+constexpr const char* kKitReason = "Reasons for Starting Monitoring:";
 
 class InstanceEditor : public driver::DemoHomeTest {
  protected:
@@ -45,9 +46,12 @@ class InstanceEditor : public driver::DemoHomeTest {
                           {{"pid", client}, {"monTypeID", id}, {"action", action}, {"ClientName", "Edith Carr"}})});
     d().Settle();
   }
-  // The reason box of the form (the first, or the end reason's under the duration).
-  void Reason(const std::string& text, double y = 246) {
-    d().TapAt(370, y);
+  // The reason box of the form, under its label: the starting reason's of
+  // either layout unless another label is named (the end reason's under
+  // the duration).
+  void Reason(const std::string& text, std::string label = "") {
+    if (label.empty()) label = driver::FindText(d(), kKitReason) ? kKitReason : "Reason for starting this monitoring";
+    ASSERT_TRUE(driver::TapField(d(), label));
     ASSERT_TRUE(platform::FocusedTextField().Exists());
     platform::FocusedTextField().SetText("");
     ASSERT_TRUE(d().Type(text));
@@ -122,7 +126,7 @@ TEST_F(InstanceEditor, TheKitLayoutIsACardThatPostsTheReasonAsTheStartReasonAlon
   EXPECT_FALSE(d().Sees("Start Date: "));
   EXPECT_FALSE(d().Sees(Today()));
   EXPECT_TRUE(d().Sees("Reasons for Starting Monitoring:"));
-  Reason("New catheter fitted", kKitReasonY);
+  Reason("New catheter fitted");
   Save();
   EXPECT_EQ(Posted(),
             "Action=1&MCID=111&MonitoringTypeID=111&ClientID=7&FreqDays=1&FreqHours=4&TargetShift=3"
@@ -187,11 +191,7 @@ TEST_F(InstanceEditor, AnInstanceIsChangedOrEndedWithAReason) {
   EXPECT_TRUE(d().Sees("End Reason Missing"));
   ASSERT_TRUE(d().Tap("OK"));
   // The box under its caption, wherever the form has scrolled to.
-  double caption = 0;
-  for (const auto& t : d().Texts())
-    if (t.text == "Reason for ending this monitoring:") caption = t.y + t.h;
-  ASSERT_GT(caption, 0);
-  Reason("Weight is steady again", caption + 36);
+  Reason("Weight is steady again", "Reason for ending this monitoring:");
   Save("Update Monitoring");
   EXPECT_NE(Posted().find("Action=3&MCID=3007&"), std::string::npos) << Posted();
   EXPECT_NE(Posted().find("&TargetEndDate=&Ongoing=0&ActualEndDAte=&EndReason=Weight%20is%20steady%20again&"),
@@ -240,7 +240,7 @@ TEST_F(InstanceEditor, TheGenerationsDifferInKindSwitchShiftAndEndKey) {
     // Air mattress checks every 10 days: no row of the list, kept and shown.
     Open(c.scene, "AddNew", 112, 33);
     EXPECT_TRUE(d().Sees("10 Days"));
-    Reason("New mattress delivered", kit ? kKitReasonY : 246);
+    Reason("New mattress delivered");
     Save();
     EXPECT_NE(Posted().find(std::string("&FreqDays=10&FreqHours=0&") + c.shift + "&"), std::string::npos) << Posted();
     EXPECT_NE(Posted().find(std::string("&") + c.endKey + "&"), std::string::npos) << Posted();

@@ -223,7 +223,7 @@ TEST_F(MonitoringAnalysis, AnotherResidentKeepsTheListShownAndARelativeSearchesN
   // device it neither lists nor searches.
   auto search = [] {
     d().Overlay("residentSelectOverlay");
-    d().TapAt(832, 92);
+    d().Tap("Search");  // the search box, by what it shows while empty
     d().Type("Carr");
     d().Tap("OK");
     d().Settle();

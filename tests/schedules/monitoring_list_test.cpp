@@ -9,6 +9,7 @@
 #include "demo/home.h"
 #include "platform/widget_text.h"
 #include "tests/support/driver.h"
+#include "tests/support/page.h"
 #include "tests/support/suite.h"
 
 namespace schedules {
@@ -44,8 +45,10 @@ class MonitoringList : public driver::DemoHomeTest {
       SELECT COUNT(*) FROM MonitoringInstance i JOIN MonitoringSchedule s ON s.MCID = i.MCID
       WHERE i.ClientID = 7 AND s.EndDate IS NULL)")[0][0]);
   }
+  // The reason box of the stop or the restart, under its label.
   void Reason(const std::string& text) {
-    d().TapAt(512, 460);
+    const char* stop = "Reason for stopping ALL monitoring:";
+    ASSERT_TRUE(driver::TapField(d(), driver::FindText(d(), stop) ? stop : "Reason for restarting monitoring:"));
     ASSERT_TRUE(platform::FocusedTextField().Exists());
     platform::FocusedTextField().SetText("");
     ASSERT_TRUE(d().Type(text));

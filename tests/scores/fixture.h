@@ -18,6 +18,7 @@
 #include "platform/scene.h"
 #include "platform/stage.h"
 #include "tests/support/driver.h"
+#include "tests/support/page.h"
 
 namespace scores {
 
@@ -74,19 +75,6 @@ class ScoreScreenTest : public ::testing::Test {
     for (const auto& t : Drive().Texts())
       if (t.text.rfind(prefix, 0) == 0) return t;
     return std::nullopt;
-  }
-  static std::optional<driver::Seen> TextNamed(const std::string& text) {
-    for (const auto& t : Drive().Texts())
-      if (t.text == text) return t;
-    return std::nullopt;
-  }
-  // Taps a point a given distance to the right of (or left of) a text's
-  // left edge, level with its middle: where the control of its row is.
-  static bool TapBeside(const std::string& text, double dx) {
-    auto t = TextNamed(text);
-    if (!t) return false;
-    Drive().TapAt(t->x + dx, t->y + t->h / 2);
-    return true;
   }
   // Answers the question on show.
   static void Answer(const std::string& button) { ASSERT_TRUE(Drive().Tap(button)) << "no " << button; }

@@ -6,8 +6,6 @@ namespace scores {
 using namespace core;
 namespace {
 
-constexpr double kIssueBoxX = 386, kIssueBoxY = 734;  // the bottom bar's drop-down box
-
 class MustRecording : public ScoreScreenTest {
  protected:
   // Scripts Edith's BMI row.
@@ -19,7 +17,7 @@ class MustRecording : public ScoreScreenTest {
     return false;
   }
   static void ChooseIssue(const std::string& startsWith) {
-    Drive().TapAt(kIssueBoxX, kIssueBoxY);
+    ASSERT_TRUE(driver::TapField(Drive(), "Associate with Health Issue:"));
     auto row = TextStarting(startsWith);
     ASSERT_TRUE(row) << "no issue " << startsWith;
     Drive().TapAt(row->x + 5, row->y + row->h / 2);
@@ -124,7 +122,7 @@ TEST_F(MustRecording, ARefusedSaveKeepsTheFormAndTheSameRecordCanBeSentAgain) {
   Drive().Tap("No Illness / Is Eating");
   // At total 1 the food chart choice starts off.
   ChooseIssue("Pressure area, left heel");
-  Drive().TapAt(586, kIssueBoxY);  // the clear button
+  ASSERT_TRUE(Drive().Tap("clearButton.png"));
   EXPECT_FALSE(TextStarting("Pressure area"));
 
   Drive().Tap("Save MUST");

@@ -6,14 +6,10 @@ namespace scores {
 using namespace core;
 namespace {
 
-// An option's radio button stands 28 units left of its text.
-constexpr double kRadio = -28;
-// The intensive care switch in the score panel.
-constexpr double kSwitchX = 898, kSwitchY = 632;
-
 class News2 : public ScoreScreenTest {
  protected:
-  static void Choose(const std::string& option) { ASSERT_TRUE(TapBeside(option, kRadio)) << option; }
+  // An option's radio button stands just left of its text.
+  static void Choose(const std::string& option) { ASSERT_TRUE(driver::TapTickBefore(Drive(), option)) << option; }
   // Moves the form up by `by` units (down when negative), within the form.
   static void Scroll(double by) {
     double from = by > 0 ? 480 : 150;
@@ -62,7 +58,7 @@ TEST_F(News2, TheBandAndItsSwitchFollowEveryChoice) {
   Scroll(240);
   Choose("35.0°C (95°F) or less");
   EXPECT_TRUE(Drive().Sees("Medium risk"));
-  Drive().TapAt(kSwitchX, kSwitchY);
+  ASSERT_TRUE(driver::TapField(Drive(), "Start Intensive Care?"));  // the switch under its question
   // A choice works the total out again and sets the switch back on.
   Choose("36.1-38.0°C (96.9-100.4°F)");
   Choose("35.0°C (95°F) or less");

@@ -9,15 +9,19 @@ namespace scores {
 using namespace core;
 namespace {
 
-// The ticks stand in the first column of each panel, one row of 80 each.
-constexpr double kMobilityTick = 60, kSkinTick = 400, kFirstRow = 242, kRow = 80;
+// The rows of the two panels, each with its tick box before its text.
+constexpr const char* kMobility[] = {"Walks independently with or without walking aids",
+                                     "Needs the help of another person to walk"};
+constexpr const char* kSkin[] = {"Normal skin", "Current PU category 1 or above?", "Reported history of previous PU?"};
 
 class PurposeT : public ScoreScreenTest {
  protected:
-  static void Tick(double x, int row) { Drive().TapAt(x, kFirstRow + kRow * (row - 1)); }
+  static void Tick(const char* row) { ASSERT_TRUE(driver::TapTickBefore(Drive(), row)); }
   // A tap that does not wait for what it starts to settle.
-  static void QuickTick(double x, int row) {
-    double y = kFirstRow + kRow * (row - 1);
+  static void QuickTick(const char* row) {
+    std::optional<driver::Seen> tick = driver::TickBoxBefore(Drive(), row);
+    ASSERT_TRUE(tick) << row;
+    const double x = tick->x + tick->w / 2, y = tick->y + tick->h / 2;
     platform::DispatchTouch(platform::TouchPhase::Began, 1, x, y);
     platform::AdvanceClock(60);
     platform::DispatchTouch(platform::TouchPhase::Ended, 1, x, y);
@@ -31,26 +35,26 @@ TEST_F(PurposeT, TheOutcomeShowsOnlyWhileTheResidentWalksAndHasNormalSkin) {
   EXPECT_FALSE(Drive().Sees("Skin Status"));
   EXPECT_FALSE(State().HaltNav.Truthy());
 
-  Tick(kMobilityTick, 1);
+  Tick(kMobility[0]);
   EXPECT_TRUE(Drive().Sees("Normal skin"));
-  Tick(kSkinTick, 3);  // a history of ulcers
-  Tick(kSkinTick, 1);  // normal skin takes it back
+  Tick(kSkin[2]);  // a history of ulcers
+  Tick(kSkin[0]);  // normal skin takes it back
   EXPECT_TRUE(Drive().Sees("No pressure ulcer"));
   EXPECT_TRUE(Drive().Sees("Not currently at risk pathway"));
 
   // A current ulcer: the outcome goes, and comes back when it is untaken.
-  Tick(kSkinTick, 2);
+  Tick(kSkin[1]);
   EXPECT_FALSE(Drive().Sees("No pressure ulcer"));
-  Tick(kSkinTick, 2);
+  Tick(kSkin[1]);
   EXPECT_TRUE(Drive().Sees("No pressure ulcer"));
 
   // Needing help to walk: item 1 goes and both panels with it.
-  Tick(kMobilityTick, 2);
+  Tick(kMobility[1]);
   EXPECT_FALSE(Drive().Sees("Normal skin"));
   EXPECT_FALSE(Drive().Sees("No pressure ulcer"));
 
   // And once more: the skin panel comes back empty.
-  Tick(kMobilityTick, 1);
+  Tick(kMobility[0]);
   EXPECT_TRUE(Drive().Sees("Normal skin"));
   EXPECT_FALSE(Drive().Sees("No pressure ulcer"));
 }
@@ -58,12 +62,12 @@ TEST_F(PurposeT, TheOutcomeShowsOnlyWhileTheResidentWalksAndHasNormalSkin) {
 TEST_F(PurposeT, NavigationWaitsForAFadeOnlyAndTheScreeningIsNeverPosted) {
   OpenFor("purposeT", 4007);
   // A tick that moves a panel holds navigation until its fade has ended.
-  QuickTick(kMobilityTick, 1);
+  QuickTick(kMobility[0]);
   EXPECT_TRUE(State().HaltNav.Truthy());
   Drive().Settle();
   EXPECT_FALSE(State().HaltNav.Truthy());
   // One that moves none leaves it free at once.
-  QuickTick(kSkinTick, 2);
+  QuickTick(kSkin[1]);
   EXPECT_FALSE(State().HaltNav.Truthy());
 
   Drive().Tap("Save PURPOSE T");

@@ -6,13 +6,10 @@ namespace scores {
 using namespace core;
 namespace {
 
-// An option's control stands 250 units right of its text's left edge; a
-// special risk's clear button 244 right of its heading's.
-constexpr double kControl = 250, kClear = 244;
-
 class WaterlowRecording : public ScoreScreenTest {
  protected:
-  static void Choose(const std::string& option) { ASSERT_TRUE(TapBeside(option, kControl)) << option; }
+  // An option's control stands right of its text, on its line.
+  static void Choose(const std::string& option) { ASSERT_TRUE(driver::TapOnRow(Drive(), option)) << option; }
   // Scrolls the options panel up and lets it come to rest.
   static void ScrollUp(double by) {
     Drive().Drag(512, 560, 512, 560 - by);
@@ -44,7 +41,7 @@ TEST_F(WaterlowRecording, AFilledFormIsSavedWithPositionsFlagsAndTheTotal) {
   EXPECT_EQ(Total(), "26");
   Choose("On Table > 6Hr");
   EXPECT_EQ(Total(), "34");
-  ASSERT_TRUE(TapBeside("Major Surgery or Trauma", kClear));
+  ASSERT_TRUE(driver::TapOnRow(Drive(), "Major Surgery or Trauma"));  // the special risk's clear button
   EXPECT_EQ(Total(), "26");
   Choose("Cytotoxics");
   EXPECT_EQ(Total(), "30");

@@ -297,4 +297,46 @@ inline bool TapCell(Driver& d, std::string_view rowText, std::string_view column
   return true;
 }
 
+// What takes a touch right of a thing on show (a text or a picture, as
+// Texts or Pictures gave it), on its line: the tick box at the end of a
+// row whose name is drawn in a picture. Taps the nth of them from the left
+// (from 1), or from the right with -1; a test fails without it.
+inline bool TapRightOf(Driver& d, const Seen& thing, int nth = 1) {
+  std::vector<Seen> on;
+  const double middle = thing.y + thing.h / 2, right = thing.x + thing.w;
+  for (const Seen& box : page_detail::Touchables())
+    if (box.x >= right - 2 && box.y <= middle && box.y + box.h >= middle) on.push_back(box);
+  std::stable_sort(on.begin(), on.end(), [](const Seen& a, const Seen& b) { return a.x < b.x; });
+  if (nth < 0) nth += static_cast<int>(on.size()) + 1;
+  if (nth < 1 || nth > static_cast<int>(on.size())) {
+    ADD_FAILURE() << "nothing to touch right of \"" << thing.text << "\"";
+    return false;
+  }
+  d.TapAt(on[nth - 1].x + on[nth - 1].w / 2, on[nth - 1].y + on[nth - 1].h / 2);
+  return true;
+}
+
+// The nth picture on show (from 1, in reading order) whose name ends so.
+inline std::optional<Seen> FindPicture(const Driver& d, std::string_view name, int nth = 1) {
+  std::vector<Seen> found;
+  for (const Seen& p : d.Pictures())
+    if (p.text.ends_with(name)) found.push_back(p);
+  std::stable_sort(found.begin(), found.end(),
+                   [](const Seen& a, const Seen& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+  if (nth < 1 || nth > static_cast<int>(found.size())) return std::nullopt;
+  return found[nth - 1];
+}
+
+// The tick box just left of its caption, on its line, without a tap: for a
+// test that touches it by hand to watch what happens between frames.
+inline std::optional<Seen> TickBoxBefore(const Driver& d, std::string_view caption) {
+  std::optional<Seen> text = FindText(d, caption), tick;
+  if (!text) return tick;
+  const double middle = text->y + text->h / 2;
+  for (const Seen& box : page_detail::Touchables())
+    if (box.x + box.w <= text->x + 2 && box.y <= middle && box.y + box.h >= middle && (!tick || box.x > tick->x))
+      tick = box;
+  return tick;
+}
+
 }  // namespace driver
