@@ -22,6 +22,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "platform/file_stamp_internal.h"
 #include "platform/node_internal.h"
 #include "platform/pictures_internal.h"
 
@@ -111,8 +112,7 @@ QImage Tinted(QImage image, const std::optional<Color>& tint) {
 // A file read once is kept while it stays as it was: a picture downloaded
 // again under the same name (a cached picture that changed) is read afresh.
 struct CachedFile {
-  timespec modified{};
-  long long size = -1;
+  FileStamp stamp;
   QImage image;
 };
 
@@ -127,26 +127,22 @@ std::string FileKey(const std::string& path, int pw, int ph) {
 
 // What a file was when it was read: its own times, not a date in the local
 // time zone (converting one costs more than the look-up it guards).
-CachedFile StampOf(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return {};
-  return {info.st_mtim, static_cast<long long>(info.st_size), {}};
-}
+FileStamp StampOf(const std::string& path) { return StampOfFile(path); }
 
-const QImage* KeptFile(const std::string& key, const CachedFile& stamp) {
+// A picture fetched again with the same bytes is only made new, and its
+// decoded picture still serves (a memory's photos, fetched at every open).
+const QImage* KeptFile(const std::string& path, const std::string& key, const FileStamp& stamp) {
   auto& cache = FileCache();
   auto it = cache.find(key);
-  if (it == cache.end() || it->second.modified.tv_sec != stamp.modified.tv_sec ||
-      it->second.modified.tv_nsec != stamp.modified.tv_nsec || it->second.size != stamp.size)
-    return nullptr;
+  if (it == cache.end() || !SameContent(path, it->second.stamp, stamp)) return nullptr;
+  it->second.stamp = stamp;
   return &it->second.image;
 }
 
-void KeepFile(std::string key, CachedFile stamp, QImage image) {
+void KeepFile(std::string key, FileStamp stamp, QImage image) {
   auto& cache = FileCache();
   if (cache.size() > 64) cache.clear();
-  stamp.image = std::move(image);
-  cache[std::move(key)] = std::move(stamp);
+  cache[std::move(key)] = {stamp, std::move(image)};
 }
 
 // A file's picture no larger than pw by ph. A JPEG larger than that is
@@ -169,8 +165,8 @@ QImage DecodeFile(const std::string& path, int pw, int ph) {
 
 QImage LoadFile(const std::string& path, int pw, int ph) {
   std::string key = FileKey(path, pw, ph);
-  CachedFile stamp = StampOf(path);
-  if (const QImage* kept = KeptFile(key, stamp)) return *kept;
+  FileStamp stamp = StampOf(path);
+  if (const QImage* kept = KeptFile(path, key, stamp)) return *kept;
   QImage image = DecodeFile(path, pw, ph);
   KeepFile(std::move(key), stamp, image);
   return image;
@@ -504,7 +500,7 @@ struct PendingPicture {
   Node* node;
   QSize pixels;
   std::string key;  // a file's, for its cache; empty for a drawn part
-  CachedFile stamp;
+  FileStamp stamp;
   QRectF full;  // a drawn part: the whole picture, in the part's pixels
 };
 
@@ -538,8 +534,8 @@ void FindPendingPictures(Node& n, const QTransform& t, std::vector<PendingPictur
     return;
   }
   std::string key = FileKey(n.picture, pixels.width(), pixels.height());
-  CachedFile stamp = StampOf(n.picture);
-  if (KeptFile(key, stamp)) return;
+  FileStamp stamp = StampOf(n.picture);
+  if (KeptFile(n.picture, key, stamp)) return;
   found.push_back({&n, pixels, std::move(key), stamp, {}});
 }
 
@@ -627,7 +623,7 @@ void MakePendingPictures(const Node& root, const QTransform& t) {
     const QImage* image = nullptr;
     if (!f.key.empty()) {
       image = &files.at(f.key).image;
-      if (!KeptFile(f.key, f.stamp)) KeepFile(f.key, f.stamp, *image);
+      if (!KeptFile(f.node->picture, f.key, f.stamp)) KeepFile(f.key, f.stamp, *image);
     } else if (!parts[i].empty()) {
       QImage whole = parts[i][0].image;
       if (parts[i].size() > 1) {
