@@ -291,6 +291,84 @@ bool MaySkip(const Node& n, const QTransform& t) {
   return !box.intersects(*paintable);
 }
 
+// Opaque shapes that cover much of the frame (an overlay's window, a page's
+// ground) hide what was painted before them beneath: every pixel of their
+// inside is set by them alone, whatever lay there. What lies wholly inside
+// one and comes before it in the frame is not painted (the screen beneath an
+// overlay). Each is the part of a shape that it covers whole, one device
+// pixel in from any edge that antialiasing softens or a clip cuts.
+struct Occluder {
+  const Node* node;
+  QRectF inside;
+  bool passed = false;  // painted: what comes after it lies above it
+};
+std::vector<Occluder> occluders;
+
+constexpr double kLeastOccluder = 40000;  // device pixels
+constexpr size_t kMostOccluders = 16;
+constexpr int kOccluderDepth = 10;  // overlays' windows lie near the root
+
+void AddOccluder(const Node& n, QRectF inside, const std::optional<QRectF>& clip) {
+  if (clip) inside = inside.intersected(*clip);
+  inside = QRectF(QPointF(std::ceil(inside.left()) + 1, std::ceil(inside.top()) + 1),
+                  QPointF(std::floor(inside.right()) - 1, std::floor(inside.bottom()) - 1));
+  if (inside.width() <= 0 || inside.height() <= 0 || inside.width() * inside.height() < kLeastOccluder) return;
+  if (occluders.size() < kMostOccluders) occluders.push_back({&n, inside});
+}
+
+void FindOccluders(const Node& n, const QTransform& t, double opacity, std::optional<QRectF> clip, int depth) {
+  if (!n.visible || !n.mask.empty()) return;
+  double alpha = opacity * n.alpha;
+  if (alpha <= 0) return;
+  if (n.IsGroup()) {
+    if (depth >= kOccluderDepth) return;
+    if (n.kind == NodeKind::Container) {
+      // A clip's edge may cut a pixel either way: counted from a pixel in.
+      QRectF box = t.mapRect(QRectF(-n.w / 2, -n.h / 2, n.w, n.h)).adjusted(1, 1, -1, -1);
+      clip = clip ? clip->intersected(box) : box;
+      if (t.type() > QTransform::TxScale) return;
+    }
+    for (const auto& c : n.children) FindOccluders(*c, c->LocalTransform() * t, alpha, clip, depth + 1);
+    return;
+  }
+  if (alpha < 1 || (n.kind != NodeKind::Rect && n.kind != NodeKind::RoundedRect) || !n.fill) return;
+  const auto* colour = std::get_if<Color>(&*n.fill);
+  if (!colour || colour->a < 1 || t.type() > QTransform::TxScale) return;
+  double r = n.kind == NodeKind::RoundedRect ? std::min({n.radius, n.w / 2, n.h / 2}) : 0;
+  if (r <= 0) return AddOccluder(n, t.mapRect(QRectF(0, 0, n.w, n.h)), clip);
+  // A rounded box covers whole the two bands that its corners leave.
+  AddOccluder(n, t.mapRect(QRectF(0, r, n.w, n.h - 2 * r)), clip);
+  AddOccluder(n, t.mapRect(QRectF(r, 0, n.w - 2 * r, n.h)), clip);
+}
+
+// Whether a node about to be painted lies wholly under an opaque shape that
+// is painted after it. Reaching an occluder passes it.
+bool Hidden(const Node& n, const QTransform& t) {
+  if (occluders.empty() || !paintable) return false;
+  for (auto& o : occluders)
+    if (o.node == &n) o.passed = true;
+  double pad;
+  switch (n.kind) {
+    case NodeKind::Text:
+      pad = 2;
+      break;
+    case NodeKind::Rect:
+    case NodeKind::RoundedRect:
+    case NodeKind::Circle:
+    case NodeKind::Image:
+    case NodeKind::ImageFile:
+    case NodeKind::Sprite:
+      pad = 0;
+      break;
+    default:
+      return false;
+  }
+  QRectF box = t.mapRect(LocalBox(n).adjusted(-pad, -pad, pad, pad)).adjusted(-1, -1, 1, 1);
+  for (const auto& o : occluders)
+    if (!o.passed && o.inside.contains(box)) return true;
+  return false;
+}
+
 // The line width at which a text that does not wrap is laid out, as
 // QPainter::drawText takes it: no line breaks but its own.
 constexpr double kUnbroken = 0x01000000;
@@ -748,9 +826,12 @@ void NoteSlowPictureNode() { picturesMade = true; }
 void PaintTree(QPainter& p, const Node& root, const QRectF& deviceArea) {
   paintedItems = 0;
   paintable = deviceArea;
+  occluders.clear();
+  FindOccluders(root, p.transform(), 1.0, deviceArea, 0);
   MakePendingPictures(root, p.transform());
   PaintNode(p, root, 1.0);
   paintable.reset();
+  occluders.clear();
 }
 
 int PaintedItems() { return paintedItems; }
@@ -764,7 +845,7 @@ void PaintNode(QPainter& p, const Node& constNode, double opacity) {
     PaintMasked(p, n, alpha);
     return;
   }
-  if (!n.IsGroup() && MaySkip(n, p.transform())) return;
+  if (!n.IsGroup() && (Hidden(n, p.transform()) || MaySkip(n, p.transform()))) return;
   p.setOpacity(alpha);
   if (n.IsGroup()) {
     // Only a container clips. What a plain group's children change of the
