@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/file_stamp_internal.h"
 #include "platform/image_part.h"
 #include "platform/node_internal.h"
 #include "platform/pictures_internal.h"
@@ -471,22 +472,21 @@ namespace {
 // it elsewhere is decoded for it. The sizes read are kept by file, so that a
 // list showing the same portraits at every open reads each header once; a
 // file written again (renamed over, or changed in place) differs in its
-// inode, length or times of change, and is read afresh.
+// inode, length or times of change, and is read afresh, but one only made new
+// by a download of the same bytes is not.
 QSize FileImageSize(const std::string& path) {
   struct Known {
-    struct stat file;
+    internal::FileStamp file;
     QSize size;
   };
   static auto* known = new std::unordered_map<std::string, Known>;
-  struct stat file {};
-  bool found = ::stat(path.c_str(), &file) == 0;
-  auto same = [&](const struct stat& k) {
-    return k.st_dev == file.st_dev && k.st_ino == file.st_ino && k.st_size == file.st_size &&
-           k.st_mtim.tv_sec == file.st_mtim.tv_sec && k.st_mtim.tv_nsec == file.st_mtim.tv_nsec &&
-           k.st_ctim.tv_sec == file.st_ctim.tv_sec && k.st_ctim.tv_nsec == file.st_ctim.tv_nsec;
-  };
+  internal::FileStamp file = internal::StampOfFile(path);
+  bool found = file.size >= 0;
   if (found)
-    if (auto it = known->find(path); it != known->end() && same(it->second.file)) return it->second.size;
+    if (auto it = known->find(path); it != known->end() && internal::SameContent(path, it->second.file, file)) {
+      it->second.file = file;
+      return it->second.size;
+    }
   internal::PictureFileReader reader(path);
   QSize size = reader.reader().size();
   if (!size.isValid()) size = QImage(QString::fromStdString(path)).size();

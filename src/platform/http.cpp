@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "platform/curl_library_internal.h"
+#include "platform/file_stamp_internal.h"
 #include "platform/frame_trace_internal.h"
 #include "platform/loop.h"
 #include "platform/loop_internal.h"
@@ -250,7 +251,7 @@ HttpEvent Outcome(Transfer& t, CURLcode result) {
     // aside file goes (Release). Renaming over it would make the file
     // system write the new copy out at once and drop the old one, the
     // dearest step of a screen that fetches sixty pictures.
-    ::utimensat(AT_FDCWD, t.request.downloadFile.c_str(), nullptr, 0);
+    internal::TouchUnchangedFile(t.request.downloadFile);
     return event;
   }
   if (t.inMemory) written = WriteAside(t);

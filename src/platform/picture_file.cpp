@@ -1,16 +1,78 @@
 #include "platform/picture_file.h"
 
+#include <fcntl.h>
+
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <unordered_map>
 
+#include "platform/file_stamp_internal.h"
 #include "platform/pictures_internal.h"
 
 namespace platform {
 
 namespace internal {
+
+bool FileStamp::operator==(const FileStamp& o) const {
+  return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+         modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
+         changed.tv_nsec == o.changed.tv_nsec;
+}
+
+FileStamp StampOfFile(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return {};
+  return {info.st_dev, info.st_ino, static_cast<long long>(info.st_size), info.st_mtim, info.st_ctim};
+}
+
+namespace {
+
+bool NotAfter(const timespec& a, const timespec& b) {
+  return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec <= b.tv_nsec);
+}
+
+// The files made new with their bytes unchanged, each with the stamp that
+// began the run of such touches and the stamp of the last one. A change of
+// any other kind breaks the run: the next touch starts a new one.
+struct UnchangedRun {
+  FileStamp first, last;
+};
+
+std::unordered_map<std::string, UnchangedRun>& UnchangedRuns() {
+  static auto* runs = new std::unordered_map<std::string, UnchangedRun>;
+  return *runs;
+}
+
+}  // namespace
+
+void TouchUnchangedFile(const std::string& path) {
+  FileStamp before = StampOfFile(path);
+  ::utimensat(AT_FDCWD, path.c_str(), nullptr, 0);
+  FileStamp after = StampOfFile(path);
+  if (before.size < 0 || after.size < 0) return;
+  auto& runs = UnchangedRuns();
+  if (runs.size() >= 4096) runs.clear();  // a bound; what it forgets is only read again
+  auto [it, added] = runs.try_emplace(path, UnchangedRun{before, after});
+  if (!added) {
+    if (!(it->second.last == before)) it->second.first = before;
+    it->second.last = after;
+  }
+}
+
+bool SameContent(const std::string& path, const FileStamp& read, const FileStamp& now) {
+  if (read == now) return true;
+  if (read.size < 0 || now.size < 0) return false;
+  auto& runs = UnchangedRuns();
+  auto it = runs.find(path);
+  if (it == runs.end() || !(it->second.last == now)) return false;
+  // Touches keep the file where it is, and only move its times forward.
+  const FileStamp& first = it->second.first;
+  return read.device == now.device && read.inode == now.inode && read.size == now.size &&
+         NotAfter(first.modified, read.modified) && NotAfter(first.changed, read.changed) &&
+         NotAfter(read.modified, now.modified) && NotAfter(read.changed, now.changed);
+}
 
 PictureFileReader::PictureFileReader(const std::string& path, bool kindFromContent)
     : file_(QString::fromStdString(path)) {

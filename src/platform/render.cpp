@@ -22,6 +22,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "platform/file_stamp_internal.h"
 #include "platform/node_internal.h"
 #include "platform/pictures_internal.h"
 
@@ -111,8 +112,7 @@ QImage Tinted(QImage image, const std::optional<Color>& tint) {
 // A file read once is kept while it stays as it was: a picture downloaded
 // again under the same name (a cached picture that changed) is read afresh.
 struct CachedFile {
-  timespec modified{};
-  long long size = -1;
+  FileStamp stamp;
   QImage image;
 };
 
@@ -127,26 +127,22 @@ std::string FileKey(const std::string& path, int pw, int ph) {
 
 // What a file was when it was read: its own times, not a date in the local
 // time zone (converting one costs more than the look-up it guards).
-CachedFile StampOf(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return {};
-  return {info.st_mtim, static_cast<long long>(info.st_size), {}};
-}
+FileStamp StampOf(const std::string& path) { return StampOfFile(path); }
 
-const QImage* KeptFile(const std::string& key, const CachedFile& stamp) {
+// A picture fetched again with the same bytes is only made new, and its
+// decoded picture still serves (a memory's photos, fetched at every open).
+const QImage* KeptFile(const std::string& path, const std::string& key, const FileStamp& stamp) {
   auto& cache = FileCache();
   auto it = cache.find(key);
-  if (it == cache.end() || it->second.modified.tv_sec != stamp.modified.tv_sec ||
-      it->second.modified.tv_nsec != stamp.modified.tv_nsec || it->second.size != stamp.size)
-    return nullptr;
+  if (it == cache.end() || !SameContent(path, it->second.stamp, stamp)) return nullptr;
+  it->second.stamp = stamp;
   return &it->second.image;
 }
 
-void KeepFile(std::string key, CachedFile stamp, QImage image) {
+void KeepFile(std::string key, FileStamp stamp, QImage image) {
   auto& cache = FileCache();
   if (cache.size() > 64) cache.clear();
-  stamp.image = std::move(image);
-  cache[std::move(key)] = std::move(stamp);
+  cache[std::move(key)] = {stamp, std::move(image)};
 }
 
 // A file's picture no larger than pw by ph. A JPEG larger than that is
@@ -169,8 +165,8 @@ QImage DecodeFile(const std::string& path, int pw, int ph) {
 
 QImage LoadFile(const std::string& path, int pw, int ph) {
   std::string key = FileKey(path, pw, ph);
-  CachedFile stamp = StampOf(path);
-  if (const QImage* kept = KeptFile(key, stamp)) return *kept;
+  FileStamp stamp = StampOf(path);
+  if (const QImage* kept = KeptFile(path, key, stamp)) return *kept;
   QImage image = DecodeFile(path, pw, ph);
   KeepFile(std::move(key), stamp, image);
   return image;
@@ -293,6 +289,84 @@ bool MaySkip(const Node& n, const QTransform& t) {
   // One device pixel more for the edge that antialiasing softens.
   QRectF box = t.mapRect(LocalBox(n).adjusted(-pad, -pad, pad, pad)).adjusted(-1, -1, 1, 1);
   return !box.intersects(*paintable);
+}
+
+// Opaque shapes that cover much of the frame (an overlay's window, a page's
+// ground) hide what was painted before them beneath: every pixel of their
+// inside is set by them alone, whatever lay there. What lies wholly inside
+// one and comes before it in the frame is not painted (the screen beneath an
+// overlay). Each is the part of a shape that it covers whole, one device
+// pixel in from any edge that antialiasing softens or a clip cuts.
+struct Occluder {
+  const Node* node;
+  QRectF inside;
+  bool passed = false;  // painted: what comes after it lies above it
+};
+std::vector<Occluder> occluders;
+
+constexpr double kLeastOccluder = 40000;  // device pixels
+constexpr size_t kMostOccluders = 16;
+constexpr int kOccluderDepth = 10;  // overlays' windows lie near the root
+
+void AddOccluder(const Node& n, QRectF inside, const std::optional<QRectF>& clip) {
+  if (clip) inside = inside.intersected(*clip);
+  inside = QRectF(QPointF(std::ceil(inside.left()) + 1, std::ceil(inside.top()) + 1),
+                  QPointF(std::floor(inside.right()) - 1, std::floor(inside.bottom()) - 1));
+  if (inside.width() <= 0 || inside.height() <= 0 || inside.width() * inside.height() < kLeastOccluder) return;
+  if (occluders.size() < kMostOccluders) occluders.push_back({&n, inside});
+}
+
+void FindOccluders(const Node& n, const QTransform& t, double opacity, std::optional<QRectF> clip, int depth) {
+  if (!n.visible || !n.mask.empty()) return;
+  double alpha = opacity * n.alpha;
+  if (alpha <= 0) return;
+  if (n.IsGroup()) {
+    if (depth >= kOccluderDepth) return;
+    if (n.kind == NodeKind::Container) {
+      // A clip's edge may cut a pixel either way: counted from a pixel in.
+      QRectF box = t.mapRect(QRectF(-n.w / 2, -n.h / 2, n.w, n.h)).adjusted(1, 1, -1, -1);
+      clip = clip ? clip->intersected(box) : box;
+      if (t.type() > QTransform::TxScale) return;
+    }
+    for (const auto& c : n.children) FindOccluders(*c, c->LocalTransform() * t, alpha, clip, depth + 1);
+    return;
+  }
+  if (alpha < 1 || (n.kind != NodeKind::Rect && n.kind != NodeKind::RoundedRect) || !n.fill) return;
+  const auto* colour = std::get_if<Color>(&*n.fill);
+  if (!colour || colour->a < 1 || t.type() > QTransform::TxScale) return;
+  double r = n.kind == NodeKind::RoundedRect ? std::min({n.radius, n.w / 2, n.h / 2}) : 0;
+  if (r <= 0) return AddOccluder(n, t.mapRect(QRectF(0, 0, n.w, n.h)), clip);
+  // A rounded box covers whole the two bands that its corners leave.
+  AddOccluder(n, t.mapRect(QRectF(0, r, n.w, n.h - 2 * r)), clip);
+  AddOccluder(n, t.mapRect(QRectF(r, 0, n.w - 2 * r, n.h)), clip);
+}
+
+// Whether a node about to be painted lies wholly under an opaque shape that
+// is painted after it. Reaching an occluder passes it.
+bool Hidden(const Node& n, const QTransform& t) {
+  if (occluders.empty() || !paintable) return false;
+  for (auto& o : occluders)
+    if (o.node == &n) o.passed = true;
+  double pad;
+  switch (n.kind) {
+    case NodeKind::Text:
+      pad = 2;
+      break;
+    case NodeKind::Rect:
+    case NodeKind::RoundedRect:
+    case NodeKind::Circle:
+    case NodeKind::Image:
+    case NodeKind::ImageFile:
+    case NodeKind::Sprite:
+      pad = 0;
+      break;
+    default:
+      return false;
+  }
+  QRectF box = t.mapRect(LocalBox(n).adjusted(-pad, -pad, pad, pad)).adjusted(-1, -1, 1, 1);
+  for (const auto& o : occluders)
+    if (!o.passed && o.inside.contains(box)) return true;
+  return false;
 }
 
 // The line width at which a text that does not wrap is laid out, as
@@ -504,7 +578,7 @@ struct PendingPicture {
   Node* node;
   QSize pixels;
   std::string key;  // a file's, for its cache; empty for a drawn part
-  CachedFile stamp;
+  FileStamp stamp;
   QRectF full;  // a drawn part: the whole picture, in the part's pixels
 };
 
@@ -538,8 +612,8 @@ void FindPendingPictures(Node& n, const QTransform& t, std::vector<PendingPictur
     return;
   }
   std::string key = FileKey(n.picture, pixels.width(), pixels.height());
-  CachedFile stamp = StampOf(n.picture);
-  if (KeptFile(key, stamp)) return;
+  FileStamp stamp = StampOf(n.picture);
+  if (KeptFile(n.picture, key, stamp)) return;
   found.push_back({&n, pixels, std::move(key), stamp, {}});
 }
 
@@ -627,7 +701,7 @@ void MakePendingPictures(const Node& root, const QTransform& t) {
     const QImage* image = nullptr;
     if (!f.key.empty()) {
       image = &files.at(f.key).image;
-      if (!KeptFile(f.key, f.stamp)) KeepFile(f.key, f.stamp, *image);
+      if (!KeptFile(f.node->picture, f.key, f.stamp)) KeepFile(f.key, f.stamp, *image);
     } else if (!parts[i].empty()) {
       QImage whole = parts[i][0].image;
       if (parts[i].size() > 1) {
@@ -752,9 +826,12 @@ void NoteSlowPictureNode() { picturesMade = true; }
 void PaintTree(QPainter& p, const Node& root, const QRectF& deviceArea) {
   paintedItems = 0;
   paintable = deviceArea;
+  occluders.clear();
+  FindOccluders(root, p.transform(), 1.0, deviceArea, 0);
   MakePendingPictures(root, p.transform());
   PaintNode(p, root, 1.0);
   paintable.reset();
+  occluders.clear();
 }
 
 int PaintedItems() { return paintedItems; }
@@ -768,7 +845,7 @@ void PaintNode(QPainter& p, const Node& constNode, double opacity) {
     PaintMasked(p, n, alpha);
     return;
   }
-  if (!n.IsGroup() && MaySkip(n, p.transform())) return;
+  if (!n.IsGroup() && (Hidden(n, p.transform()) || MaySkip(n, p.transform()))) return;
   p.setOpacity(alpha);
   if (n.IsGroup()) {
     // Only a container clips. What a plain group's children change of the

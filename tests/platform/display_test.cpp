@@ -470,3 +470,54 @@ TEST_F(DisplayList, AFrameDrawsWhatReachesIntoViewAndSkipsTheRest) {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+// What an opaque box painted later covers whole is not painted, and only
+// that: a shape reaching past its edge, one above it, one under a box that
+// lets light through (its own alpha or its group's) or under its rounded
+// corner, is drawn and shows as it did.
+TEST_F(DisplayList, AnOpaqueBoxHidesOnlyWhatItCoversWholeBeneathIt) {
+  const Color red = Color::Rgb(255, 0, 0), white = Color::Rgb(255, 255, 255);
+  struct Case {
+    const char* what;
+    double x, y;  // the small red square's centre; the box spans 212-812 by 184-584
+    bool above = false;
+    double boxAlpha = 1, groupAlpha = 1, radius = 0;
+    bool hidden = false;
+  } cases[] = {
+      {"wholly inside, beneath", 400, 300, false, 1, 1, 0, true},
+      {"reaching past its left edge", 214, 300},
+      {"painted above it", 400, 300, true},
+      {"under a box of alpha 0.9", 400, 300, false, 0.9},
+      {"under a box in a group of alpha 0.5", 400, 300, false, 1, 0.5},
+      {"under its rounded corner", 222, 194, false, 1, 1, 40},
+      {"inside the rounded box, clear of its corners", 400, 300, false, 1, 1, 40, true},
+  };
+  std::string path = (std::filesystem::temp_directory_path() / "tw_paint_hidden_test.png").string();
+  ProcessEvents();  // the window shows before it paints
+  for (const auto& c : cases) {
+    DisplayObject group = NewGroup();
+    DisplayObject square = NewRect(c.x, c.y, 20, 20);
+    square.SetFill(red);
+    DisplayObject box = c.radius > 0 ? NewRoundedRect(512, 384, 600, 400, c.radius) : NewRect(512, 384, 600, 400);
+    box.SetFill(white).SetAlpha(c.boxAlpha);
+    group.SetAlpha(c.groupAlpha);
+    if (!c.above) group.Insert(square);
+    group.Insert(box);
+    if (c.above) group.Insert(square);
+    PaintNow();
+    EXPECT_EQ(LastFrameItems(), c.hidden ? 1 : 2) << c.what;
+    ASSERT_TRUE(Screenshot(path));
+    std::optional<Color> seen = PixelAt(path, static_cast<int>(c.x) - 8, static_cast<int>(c.y) - 8);
+    ASSERT_TRUE(seen) << c.what;
+    EXPECT_EQ(seen->r == 1 && seen->g == 1 && seen->b == 1, c.hidden) << c.what;
+    if (!c.hidden) {
+      EXPECT_GT(seen->r - seen->g, 0.05) << c.what << ": the red shows";
+    }
+    group.Remove();
+  }
+  std::filesystem::remove(path);
+}
+
+}  // namespace platform

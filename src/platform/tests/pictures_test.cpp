@@ -6,10 +6,14 @@
 #include <QRawFont>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
 
+#include "platform/file_stamp_internal.h"
 #include "platform/pictures.h"
 #include "platform/pictures_internal.h"
 
@@ -192,6 +196,51 @@ TEST(Fonts, EveryScreenFontNameIsABuiltInFace) {
     EXPECT_EQ(face.pixelSize(), 18);
     EXPECT_TRUE(loaded.contains(c.family));
   }
+}
+
+// A kept picture that a download brought again is only made new, and the
+// caches of decoded pictures and sizes still take it as what they read, at
+// any touch of the run; a change of its bytes in place, or another file put
+// in its place, is read afresh, and so is a stamp from before such a change.
+TEST(PictureFiles, OnlyAFileMadeNewWithItsBytesUnchangedStaysWhatACacheRead) {
+  namespace fs = std::filesystem;
+  const fs::path file = fs::temp_directory_path() / "tw_stamp_test.jpg";
+  auto write = [&](const char* bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::in | std::ios::out) << bytes;
+  };
+  auto stamp = [&] { return StampOfFile(file.string()); };
+  // Times apart that the file system's coarse clock could not blur.
+  auto setBack = [&](int hours) {
+    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(hours));
+  };
+  fs::remove(file);
+  std::ofstream(file, std::ios::binary) << "portrait A";
+  setBack(2);
+  const FileStamp read = stamp();
+  EXPECT_TRUE(SameContent(file.string(), read, stamp())) << "untouched";
+  TouchUnchangedFile(file.string());
+  const FileStamp once = stamp();
+  EXPECT_FALSE(once == read);
+  EXPECT_TRUE(SameContent(file.string(), read, once)) << "made new once";
+  TouchUnchangedFile(file.string());
+  EXPECT_TRUE(SameContent(file.string(), read, stamp())) << "made new twice, read before both";
+  EXPECT_TRUE(SameContent(file.string(), once, stamp())) << "made new twice, read between";
+
+  write("portrait B");
+  setBack(1);
+  const FileStamp changed = stamp();
+  EXPECT_FALSE(SameContent(file.string(), read, changed)) << "changed in place";
+  TouchUnchangedFile(file.string());
+  EXPECT_FALSE(SameContent(file.string(), read, stamp())) << "read before the change, made new after it";
+  EXPECT_TRUE(SameContent(file.string(), changed, stamp())) << "read after the change";
+
+  const FileStamp last = stamp();
+  const fs::path other = fs::temp_directory_path() / "tw_stamp_test_other.jpg";
+  std::ofstream(other, std::ios::binary) << "portrait C";
+  fs::rename(other, file);
+  EXPECT_FALSE(SameContent(file.string(), last, stamp())) << "another file put in its place";
+  fs::remove(file);
+  EXPECT_FALSE(SameContent(file.string(), last, stamp())) << "gone";
 }
 
 }  // namespace
