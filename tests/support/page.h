@@ -297,4 +297,21 @@ inline bool TapCell(Driver& d, std::string_view rowText, std::string_view column
   return true;
 }
 
+// A tick box or radio button by one caption of several that read alike,
+// the one a test has found (the "No" under a given question, say): the
+// box just left of that text, on its line. A test fails without it.
+inline bool TapTickBefore(Driver& d, const Seen& caption) {
+  const double middle = caption.y + caption.h / 2;
+  std::optional<Seen> tick;
+  for (const Seen& box : page_detail::Touchables())
+    if (box.x + box.w <= caption.x + 2 && box.y <= middle && box.y + box.h >= middle && (!tick || box.x > tick->x))
+      tick = box;
+  if (!tick) {
+    ADD_FAILURE() << "no tick box before \"" << caption.text << "\"";
+    return false;
+  }
+  d.TapAt(tick->x + tick->w / 2, tick->y + tick->h / 2);
+  return true;
+}
+
 }  // namespace driver
