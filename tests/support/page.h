@@ -314,4 +314,36 @@ inline bool TapTickBefore(Driver& d, const Seen& caption) {
   return true;
 }
 
+// Taps the largest picture on show that no cover lies over: the photo that
+// a photo screen stands on, whatever its file is called. A test fails
+// without it.
+inline bool TapLargestPicture(Driver& d) {
+  std::optional<Seen> best;
+  for (const Seen& p : d.Pictures())
+    if (!p.covered && (!best || p.w * p.h > best->w * best->h)) best = p;
+  if (!best) {
+    ADD_FAILURE() << "no picture on show";
+    return false;
+  }
+  d.TapAt(best->x + best->w / 2, best->y + best->h / 2);
+  return true;
+}
+
+// Taps the field right of a label whose box meets the label's line though
+// its middle lies lower: a tall box whose top stands level with the label.
+// The nearest such; a test fails without it.
+inline bool TapBoxRightOf(Driver& d, std::string_view label) {
+  std::optional<Seen> text = FindText(d, label), box;
+  if (text)
+    for (const Seen& b : page_detail::Touchables())
+      if (b.x >= text->x + text->w - 2 && b.y <= text->y + text->h && b.y + b.h >= text->y && (!box || b.x < box->x))
+        box = b;
+  if (!box) {
+    ADD_FAILURE() << "no box right of \"" << label << "\"" << page_detail::Around(d, label);
+    return false;
+  }
+  d.TapAt(box->x + box->w / 2, box->y + box->h / 2);
+  return true;
+}
+
 }  // namespace driver
