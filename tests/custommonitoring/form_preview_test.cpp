@@ -233,7 +233,8 @@ TEST_F(FormPreview, TheBodyMapCountsItsMarksWhichStayAcrossPages) {
   auto caption = Text("Areas marked:");
   ASSERT_TRUE(caption);
   // The body map stands at 20 across, 30 below the area's top, 300 by 380;
-  // its mask is two columns of four areas worth one each.
+  // its mask is two columns of four areas worth one each. Where a touch
+  // lands on the map is the answer.
   double left = 12 + 20, top = caption->y;
   drive_->TapAt(left + 75, top + 60);
   drive_->TapAt(left + 225, top + 300);

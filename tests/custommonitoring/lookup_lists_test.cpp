@@ -35,7 +35,7 @@ class LookupLists : public driver::DemoHomeTest {
     d().Wait(1200);
     d().Settle();
   }
-  // Types into the kit's input box that a tap at (x, y) opens.
+  // Types into the kit's input box right of a label, in place of what it held.
   void Enter(const std::string& label, const std::string& text) {
     ASSERT_TRUE(driver::TapBoxRightOf(d(), label)) << label;
     ASSERT_TRUE(platform::FocusedTextField().Exists());
