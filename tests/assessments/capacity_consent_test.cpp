@@ -5,8 +5,6 @@
 // and an empty pad leave behind.
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
@@ -15,14 +13,17 @@
 #include "platform/files.h"
 #include "platform/widget_text.h"
 #include "tests/support/driver.h"
+#include "tests/support/page.h"
 
 namespace assessments {
 namespace {
 
 using core::State;
 
-// Where the answers stand on the screen.
-constexpr double kYesX = 705, kNoX = 795, kCapacityY = 392, kSignY = 450;
+// The two questions that the page asks by its answers' radio buttons, Yes
+// first and No second on the question's line.
+constexpr const char* kCapacity = "Has the resident the mental capacity to provide this consent?:";
+constexpr const char* kCanSign = "Is the resident able to sign for this consent?:-";
 
 class Consents : public ::testing::Test {
  protected:
@@ -42,15 +43,16 @@ class Consents : public ::testing::Test {
     d.Open("consent1", platform::MakeParams({{"ClientID", 7}, {"ClientName", "Edith Carr"}, {"ClientSex", "Female"}}));
     ASSERT_EQ(d.Scene(), "consent1");
   }
-  void Choose(double x, double y, const std::string& row) {
-    d.TapAt(x, y);
+  void Choose(const std::string& label, const std::string& row) {
+    ASSERT_TRUE(driver::TapField(d, label)) << label;
     ASSERT_TRUE(d.Tap(row)) << row;
   }
-  void Type(const std::string& kind) { Choose(560, 162, kind); }
-  void Witness(const std::string& who) { Choose(495, 510, who); }
+  void Type(const std::string& kind) { Choose("Select Consent Type:", kind); }
+  void Witness(const std::string& who) { Choose("Witnessed By:", who); }
+  void Answer(const std::string& question, bool yes) { driver::TapOnRow(d, question, yes ? 1 : 2); }
   // Signs on the pad and saves the signature.
   void Sign() {
-    d.TapAt(kYesX, kSignY);
+    Answer(kCanSign, true);
     ASSERT_EQ(d.OverlayName(), "consent");
     d.Drag(300, 430, 620, 470);
     ASSERT_TRUE(d.Tap("Save Signature"));
@@ -58,11 +60,7 @@ class Consents : public ::testing::Test {
     ASSERT_EQ(d.OverlayName(), "");
   }
   void AnswerYes() {
-    std::optional<driver::Seen> yes;
-    for (const auto& t : d.Texts())
-      if (t.text == "Yes") yes = t;
-    ASSERT_TRUE(yes);
-    d.TapAt(yes->x + yes->w / 2, yes->y + yes->h / 2);
+    ASSERT_TRUE(d.Tap("Yes"));
     d.Wait(800);
   }
   std::string Posted() {
@@ -79,7 +77,7 @@ TEST_F(Consents, ASignedConsentAfterACareReviewIsUploadedPostedAndLandsOnTheHome
   OpenFrom("careReviewEnd");
   Type("Photographs");
   EXPECT_TRUE(d.Sees("365 Days"));
-  d.TapAt(kYesX, kCapacityY);
+  Answer(kCapacity, true);
   ASSERT_TRUE(d.Sees("Is the resident able to sign for this consent?:-"));
   Sign();
   EXPECT_TRUE(Signature());
@@ -120,7 +118,7 @@ TEST_F(Consents, AnotherKindTakesAwayTheSignatureAndTheQuestionsThatHungOnIt) {
   EXPECT_TRUE(d.Sees(hint)) << "the empty page says what to do";
   Type("Photographs");
   EXPECT_FALSE(d.Sees(hint));
-  d.TapAt(kYesX, kCapacityY);
+  Answer(kCapacity, true);
   Sign();
   ASSERT_TRUE(d.Sees("Save Consent"));
   Type("Flu vaccination");
@@ -129,11 +127,11 @@ TEST_F(Consents, AnotherKindTakesAwayTheSignatureAndTheQuestionsThatHungOnIt) {
   EXPECT_FALSE(d.Sees("Save Consent"));
   EXPECT_FALSE(d.Sees("Is the resident able to sign for this consent?:-"));
   // The capacity question is asked afresh, and signing is asked again.
-  d.TapAt(kYesX, kCapacityY);
+  Answer(kCapacity, true);
   ASSERT_TRUE(d.Sees("Is the resident able to sign for this consent?:-"));
   EXPECT_FALSE(d.Sees("Save Consent"));
   // No capacity: no consent can be saved.
-  d.TapAt(kNoX, kCapacityY);
+  Answer(kCapacity, false);
   EXPECT_FALSE(d.Sees("Is the resident able to sign for this consent?:-"));
   EXPECT_FALSE(d.Sees("Save Consent"));
   bool warned = false;
@@ -144,8 +142,8 @@ TEST_F(Consents, AnotherKindTakesAwayTheSignatureAndTheQuestionsThatHungOnIt) {
 TEST_F(Consents, AnEmptyPadStoresNoSignature) {
   OpenFrom("residentSelect");
   Type("Bed rails");
-  d.TapAt(kYesX, kCapacityY);
-  d.TapAt(kYesX, kSignY);
+  Answer(kCapacity, true);
+  Answer(kCanSign, true);
   ASSERT_EQ(d.OverlayName(), "consent");
   EXPECT_TRUE(
       d.Sees("I agree to bed rails being used on my bed at night to keep me from falling, as set out in my "
@@ -169,22 +167,22 @@ TEST_F(Consents, AnEmptyPadStoresNoSignature) {
 TEST_F(Consents, AConsentShownAnotherWayIsCheckedPostedWithItsMethodAndStepsBack) {
   OpenFrom("residentSelect");
   Type("Room checks at night");
-  d.TapAt(kYesX, kCapacityY);
-  d.TapAt(kNoX, kSignY);
-  Choose(495, 626, "Nodded or gestured agreement");
+  Answer(kCapacity, true);
+  Answer(kCanSign, false);
+  Choose("Method to Indicate Consent:", "Nodded or gestured agreement");
   home().ClearRequests();
   ASSERT_TRUE(d.Tap("Save Consent"));
   EXPECT_TRUE(d.Sees("You must select a witness type.")) << "the type before the name";
   ASSERT_TRUE(d.Tap("OK"));
   Witness("Family Member");
   EXPECT_EQ(core::CoolEdit_GetText("consentWitnessName"), "");
-  d.TapAt(495, 563);
+  ASSERT_TRUE(driver::TapField(d, "Witness Name:"));
   ASSERT_TRUE(d.Type("Al"));
   ASSERT_TRUE(d.Tap("OK"));
   ASSERT_TRUE(d.Tap("Save Consent"));
   EXPECT_TRUE(d.Sees("You must enter a witness name."));
   ASSERT_TRUE(d.Tap("OK"));
-  d.TapAt(495, 563);
+  ASSERT_TRUE(driver::TapField(d, "Witness Name:"));
   ASSERT_TRUE(d.Type("ice Carr-Smith"));
   ASSERT_TRUE(d.Tap("OK"));
   // A refusal keeps every answer for another try.

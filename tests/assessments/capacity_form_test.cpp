@@ -14,6 +14,7 @@
 #include "platform/scene.h"
 #include "platform/widget_text.h"
 #include "tests/support/driver.h"
+#include "tests/support/page.h"
 
 namespace assessments {
 namespace {
@@ -49,8 +50,8 @@ class CapacityForms : public ::testing::Test {
     d.Open("MentalCapacityAssessment", platform::MakeParams({{"ClientID", 7}, {"ClientName", "Edith Carr"}}));
     ASSERT_EQ(d.Scene(), "MentalCapacityAssessment");
   }
-  void Choose(double x, double y, const std::string& row) {
-    d.TapAt(x, y);
+  void Choose(const std::string& label, const std::string& row) {
+    ASSERT_TRUE(driver::TapField(d, label)) << label;
     ASSERT_TRUE(d.Tap(row)) << row;
   }
   // Types into the nth text on show through its editor.
@@ -84,7 +85,7 @@ class CapacityForms : public ::testing::Test {
     for (const auto& seen : d.Texts())
       if (seen.text == caption && seen.y > below && (!t || seen.y < t->y)) t = seen;
     ASSERT_TRUE(t) << caption;
-    d.TapAt(t->x - 23, t->y + t->h / 2);
+    driver::TapTickBefore(d, *t);
   }
   // Types into the text of the question that begins so.
   void WriteUnder(const std::string& question, const std::string& text) {
@@ -113,14 +114,8 @@ class CapacityForms : public ::testing::Test {
     }
     ADD_FAILURE() << "never on show: " << text;
   }
-  // The last "Yes" drawn: the question's, over the form's own.
-  void AnswerYes() {
-    std::optional<driver::Seen> yes;
-    for (const auto& t : d.Texts())
-      if (t.text == "Yes") yes = t;
-    ASSERT_TRUE(yes);
-    d.TapAt(yes->x + yes->w / 2, yes->y + yes->h / 2);
-  }
+  // The question's "Yes": the form's own lie under its cover.
+  void AnswerYes() { ASSERT_TRUE(d.Tap("Yes")); }
   void Save() {
     ASSERT_TRUE(d.Tap("Save Assessment"));
     ASSERT_TRUE(d.Sees("Save Mental Capacity Asssessment?"));
@@ -149,7 +144,7 @@ class CapacityForms : public ::testing::Test {
 TEST_F(CapacityForms, ATwoStageAssessmentWithAFlagNoteIsKeptThroughARefusalAndFiled) {
   platform::RegisterScene("crRef", [] { return std::make_unique<FlagNoteStandIn>(); });
   OpenForm();
-  Choose(480, 162, "Medication");
+  Choose("Select broad decision area:", "Medication");
   Write(1, "Whether Edie can keep & take her own tablets");
   Radio("Permanent\nimpairment");
   Radio("Not appropriate\nto delay", "Can the decision be delayed");
@@ -186,7 +181,7 @@ TEST_F(CapacityForms, HiddenQuestionsGoAtTheirResetAnswersWithTheirTextsAndAPick
   home().Query("UPDATE SiteSetting SET Value = '30' WHERE Name = 'MentalHealth_ReviewPeriod'");
   OpenForm();
   EXPECT_FALSE(d.Sees("30 Days")) << "no such period: no caption";
-  Choose(480, 162, "Finances and property");
+  Choose("Select broad decision area:", "Finances and property");
   Write(1, "Paying her fees");
   Radio("Temporary\nimpairment");
   Radio("Not likely to\nregain capacity", "Can the decision be delayed");
@@ -201,9 +196,7 @@ TEST_F(CapacityForms, HiddenQuestionsGoAtTheirResetAnswersWithTheirTextsAndAPick
   ScrollTo("When will this assessment expire?");
   EXPECT_TRUE(d.Sees("Decision Delayed"));
   // A conclusion picked by hand after the last answer is sent as picked.
-  std::optional<driver::Seen> outcome = Text("Decision Delayed");
-  ASSERT_TRUE(outcome);
-  Choose(outcome->x + 100, outcome->y + outcome->h / 2, "Has Capacity");
+  Choose("Has the Resident the Mental Capacity for this decision?", "Has Capacity");
 
   home().ClearRequests();
   Save();
@@ -226,7 +219,7 @@ TEST_F(CapacityForms, NoDecisionAreaOrDetailAndNoExampleNotesWithoutAnAreaPostNo
   ASSERT_TRUE(d.Tap("Save Assessment"));
   EXPECT_TRUE(d.Sees("You must select a decision area for this Mental Capacity Assessment"));
   ASSERT_TRUE(d.Tap("OK"));
-  Choose(480, 162, "Medication");
+  Choose("Select broad decision area:", "Medication");
   ASSERT_TRUE(d.Tap("Save Assessment"));
   EXPECT_TRUE(d.Sees("You must provide details about the resident decision under review."));
   ASSERT_TRUE(d.Tap("OK"));
@@ -251,7 +244,7 @@ TEST_F(CapacityForms, ExpiredAssessmentsAreRenewedAndLetExpireFromTheHomesTaskRo
   ASSERT_EQ(d.OverlayName(), "MentalCapacity");
   EXPECT_TRUE(d.Sees("Whether Walt can manage his own bank account and pay his fees."));
   EXPECT_TRUE(d.Sees("28 Days")) << "the home's period";
-  Choose(530, 500, "14 Days");
+  Choose("2. Renew the review for", "14 Days");
   home().ClearRequests();
   ASSERT_TRUE(d.Tap("Continue..."));
   auto sent = home().RequestsFor("acknowledgeMentalCapacity");

@@ -9,6 +9,7 @@
 #include "core/toolkit/multiline_edits.h"
 #include "demo/home.h"
 #include "tests/support/driver.h"
+#include "tests/support/page.h"
 
 namespace assessments {
 namespace {
@@ -40,7 +41,7 @@ class NewerCapacityForm : public ::testing::Test {
           (!at || t.y < at->y))
         at = t;
     ASSERT_TRUE(at) << caption;
-    d.TapAt(at->x - 23, at->y + at->h / 2);
+    driver::TapTickBefore(d, *at);
   }
   driver::Driver d;
 };

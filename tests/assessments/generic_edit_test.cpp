@@ -5,7 +5,6 @@
 // viewer once the editor has stepped back.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "core/navigation/navigation.h"
@@ -15,6 +14,7 @@
 #include "demo/home.h"
 #include "platform/widget_text.h"
 #include "tests/support/driver.h"
+#include "tests/support/page.h"
 
 namespace assessments {
 namespace {
@@ -38,15 +38,9 @@ class GenericEditor : public ::testing::Test {
                      {.params = platform::MakeParams({{"ClientID", client}, {"Source", "CarePlan"}, {"Type", type}})});
     d.Settle();
   }
-  // The question's Yes stands over the form, whose own Yes buttons come
-  // first on the page.
-  void Answer(const std::string& button) {
-    std::optional<driver::Seen> last;
-    for (const auto& t : d.Texts())
-      if (t.text == button) last = t;
-    ASSERT_TRUE(last) << button;
-    d.TapAt(last->x + last->w / 2, last->y + last->h / 2);
-  }
+  // The question's answer: the form's own Yes buttons lie under its cover,
+  // out of a finger's reach.
+  void Answer(const std::string& button) { ASSERT_TRUE(d.Tap(button)) << button; }
   void Save() {
     ASSERT_TRUE(d.Tap("Save Changes"));
     Answer("Yes");
@@ -114,7 +108,7 @@ TEST_F(GenericEditor, ChoicesAndTypedTextsAreFiledAndShownWithTypedSeparatorsMad
   ASSERT_EQ(d.Scene(), "carePlan_riskAssessments");
 
   // The new assessment is the one the viewer shows.
-  d.TapAt(500, 166);
+  ASSERT_TRUE(driver::TapField(d, "Select Risk Assessment:"));
   ASSERT_TRUE(d.Tap("Smoking Safety"));
   EXPECT_TRUE(d.Sees("Risk Assessment Name: Smoking Safety"));
   EXPECT_TRUE(d.Sees("Only with a carer > nearby?"));

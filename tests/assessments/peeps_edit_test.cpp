@@ -4,7 +4,6 @@
 // resident that finds its fields made afresh.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "core/navigation/navigation.h"
@@ -13,6 +12,7 @@
 #include "demo/home.h"
 #include "platform/widget_text.h"
 #include "tests/support/driver.h"
+#include "tests/support/page.h"
 
 namespace assessments {
 namespace {
@@ -34,13 +34,8 @@ class PeepsEditor : public ::testing::Test {
                      {.params = platform::MakeParams({{"ClientID", client}, {"Source", "CarePlan"}, {"Type", 34}})});
     d.Settle();
   }
-  void Answer(const std::string& button) {
-    std::optional<driver::Seen> last;
-    for (const auto& t : d.Texts())
-      if (t.text == button) last = t;
-    ASSERT_TRUE(last) << button;
-    d.TapAt(last->x + last->w / 2, last->y + last->h / 2);
-  }
+  // The question's answer, over the form's own buttons of the same text.
+  void Answer(const std::string& button) { ASSERT_TRUE(d.Tap(button)) << button; }
   std::string Posted() {
     auto sent = home().RequestsFor("PEEPS_Risk_Assessment");
     if (sent.empty()) return "";

@@ -32,7 +32,7 @@ class RiskViewer : public ::testing::Test {
     d.Settle();
   }
   void Choose(const std::string& kind) {
-    d.TapAt(500, 166);
+    ASSERT_TRUE(driver::TapField(d, "Select Risk Assessment:"));
     ASSERT_TRUE(d.Tap(kind)) << kind;
   }
   bool SeesPicture(const std::string& name) const { return driver::SeesPicture(d, name); }

@@ -5,14 +5,13 @@
 // on show once the editor has stepped back.
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "demo/home.h"
 #include "platform/widget_text.h"
 #include "tests/support/driver.h"
+#include "tests/support/page.h"
 
 namespace assessments {
 namespace {
@@ -33,7 +32,7 @@ class RiskEditors : public ::testing::Test {
   void OpenEditor(const std::string& kind) {
     core::LoadScreen("carePlan_riskAssessments", {.emptyScene = true});
     d.Settle();
-    d.TapAt(500, 166);
+    ASSERT_TRUE(driver::TapField(d, "Select Risk Assessment:"));
     ASSERT_TRUE(d.Tap(kind));
     // A kind with nothing on file says so first.
     if (core::ShownDialog()) {
@@ -42,16 +41,9 @@ class RiskEditors : public ::testing::Test {
     ASSERT_TRUE(d.Tap("addRecord.png"));
     ASSERT_NE(d.Scene(), "carePlan_riskAssessments");
   }
-  // The question's answer stands over the form, whose own Yes and No come
-  // first on the page.
-  bool Answer(const std::string& button) {
-    std::optional<driver::Seen> last;
-    for (const auto& t : d.Texts())
-      if (t.text == button) last = t;
-    if (!last) return false;
-    d.TapAt(last->x + last->w / 2, last->y + last->h / 2);
-    return true;
-  }
+  // The question's answer: the form's own Yes and No lie under its cover,
+  // out of a finger's reach.
+  bool Answer(const std::string& button) { return d.Tap(button); }
   void Save() {
     ASSERT_TRUE(d.Tap("Save Changes"));
     ASSERT_TRUE(Answer("Yes"));
@@ -75,11 +67,7 @@ class RiskEditors : public ::testing::Test {
     return n;
   }
   // Taps the tick box on the line of an item.
-  void Tick(const std::string& item) {
-    for (const auto& t : d.Texts())
-      if (t.text == item) return d.TapAt(712, t.y + 8);
-    FAIL() << "no item " << item;
-  }
+  void Tick(const std::string& item) { driver::TapOnRow(d, item); }
   driver::Driver d;
   demo::Home& home() { return *d.Home(); }
 };

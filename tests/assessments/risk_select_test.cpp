@@ -4,6 +4,7 @@
 // to, and a refused list that leaves a screen that can be left.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "core/navigation/navigation.h"
@@ -12,6 +13,7 @@
 #include "demo/home.h"
 #include "tests/launcher/fixture.h"
 #include "tests/support/driver.h"
+#include "tests/support/page.h"
 
 namespace assessments {
 namespace {
@@ -29,17 +31,13 @@ class KindPicker : public ::testing::Test {
     s.ResidentNounL = "resident";
     d.Open("test.menu");
   }
-  // The tick box on a kind's row.
-  void TapBox(const std::string& kind) {
-    for (const auto& t : d.Texts())
-      if (t.text == kind) return d.TapAt(932, t.y + t.h / 2);
-    FAIL() << "no row for " << kind;
-  }
-  // A resident's tile in the picture picker lies above the name.
+  // The tick box at the right end of a kind's row.
+  void TapBox(const std::string& kind) { driver::TapOnRow(d, kind, -1); }
+  // A resident's tile in the picture picker: the portrait over the name.
   void TapTile(const std::string& name) {
-    for (const auto& t : d.Texts())
-      if (t.text == name) return d.TapAt(t.x + t.w / 2, t.y - 60);
-    FAIL() << "no tile for " << name;
+    std::optional<driver::Seen> t = driver::FindText(d, name);
+    ASSERT_TRUE(t) << "no tile for " << name;
+    driver::TapPictureAbove(d, *t);
   }
   launcher::StandIn menu{"test.menu"};
   driver::Driver d;

@@ -20,6 +20,7 @@
 #include "platform/web_view.h"
 #include "tests/launcher/fixture.h"
 #include "tests/support/driver.h"
+#include "tests/support/page.h"
 #include "tests/support/suite.h"
 
 namespace custommonitoring {
@@ -173,9 +174,12 @@ class CloudForms : public driver::DemoHomeTest {
     return views.empty() ? "" : views.back().url;
   }
   bool Web(const std::string& url) { return d().Run({"web", url})["ok"].get<bool>(); }
-  // Types into the overlay's field through its input box.
+  // Types into the overlay's field, under whichever prompt it shows,
+  // through its input box.
   void TypeInField(const std::string& text) {
-    d().TapAt(512, 425);
+    const char* prompt =
+        driver::FindText(d(), "Enter your email address:") ? "Enter your email address:" : "Enter your cloud password:";
+    ASSERT_TRUE(driver::TapField(d(), prompt));
     ASSERT_TRUE(d().Type(text));
     ASSERT_TRUE(d().Tap("OK"));
   }

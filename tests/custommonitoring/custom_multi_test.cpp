@@ -10,6 +10,7 @@
 #include "platform/display.h"
 #include "platform/http.h"
 #include "tests/recording/fixture.h"
+#include "tests/support/page.h"
 
 namespace custommonitoring {
 namespace {
@@ -78,11 +79,7 @@ class CustomMulti : public recording::RecordingTest {
     ADD_FAILURE() << "no resident " << name;
   }
   // The builder's switch on the row of an item.
-  void SwitchOn(const std::string& item) {
-    for (const auto& t : drive_->Texts())
-      if (t.text == item) return drive_->TapAt(764, t.y + t.h / 2);
-    ADD_FAILURE() << "no item " << item;
-  }
+  void SwitchOn(const std::string& item) { driver::TapOnRow(*drive_, item); }
   void QueuePhoto(const std::string& name) {
     std::string photo = drive_->DataRoot() + "/" + name;
     platform::DisplayObject box = platform::NewRect(80, 60, 160, 120);
@@ -147,7 +144,7 @@ TEST_F(CustomMulti, TheClassPostsEachPhotoInItsOwnSlotAndAFailedUploadGivesTheSa
   Tick("Ivy Marchetti");
   TypeComment("Ivy led the arm circles.");
   QueuePhoto("class.jpg");
-  drive_->TapAt(850, 184 + 165 + 8 + 80);  // the second slot
+  ASSERT_TRUE(drive_->Tap("blankImage5.png", 2));  // the second photo slot, empty
   ASSERT_TRUE(drive_->Tap("Take Photo"));
   drive_->Home()->Script("twSaveImage.aspx", {.text = "Error", .times = 1});
   ASSERT_TRUE(drive_->Tap("Save Changes"));

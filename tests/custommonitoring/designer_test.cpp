@@ -14,6 +14,7 @@
 #include "platform/display.h"
 #include "platform/widget_text.h"
 #include "tests/support/driver.h"
+#include "tests/support/page.h"
 #include "tests/support/suite.h"
 
 namespace custommonitoring {
@@ -106,7 +107,7 @@ class Designer : public driver::DemoHomeTest {
     return rows.empty() ? "" : rows[0][0];
   }
   void TypeName(const std::string& name) {
-    d().TapAt(490, 221);
+    ASSERT_TRUE(driver::TapField(d(), "Unique Name:"));
     platform::FocusedTextField().SetText("");
     ASSERT_TRUE(d().Type(name));
     ASSERT_TRUE(d().Tap("OK"));

@@ -13,6 +13,7 @@
 #include "platform/widget_text.h"
 #include "tests/launcher/fixture.h"
 #include "tests/support/driver.h"
+#include "tests/support/page.h"
 #include "tests/support/suite.h"
 
 namespace custommonitoring {
@@ -82,7 +83,7 @@ TEST_F(FormDrafts, FiltersApplyOnlyWhenAskedAndADraftOpensWhereItWasLeft) {
   ASSERT_TRUE(d().Tap("clearButton2.png"));
   EXPECT_TRUE(d().Sees("Oral Health Check"));
   EXPECT_TRUE(d().Sees("(Show All)"));
-  d().TapAt(580, 236);
+  ASSERT_TRUE(driver::TapField(d(), "Search:"));
   ASSERT_TRUE(platform::FocusedTextField().Exists());
   ASSERT_TRUE(d().Type("smith"));
   ASSERT_TRUE(d().Tap("update.png"));

@@ -13,6 +13,7 @@
 #include "custommonitoring/form_preview_rules.h"
 #include "platform/http.h"
 #include "tests/recording/fixture.h"
+#include "tests/support/page.h"
 
 namespace custommonitoring {
 namespace {
@@ -143,18 +144,10 @@ class FormPreview : public recording::RecordingTest {
         best = t.x - caption->x, found = t.text;
     return found;
   }
-  // A radio button stands 30 below its option's text.
-  void ChooseOption(const std::string& text) {
-    auto t = Text(text);
-    ASSERT_TRUE(t) << text;
-    drive_->TapAt(t->x + 15, t->y + 45);
-  }
-  // A yes/no switch stands at 400 across, on its question's line.
-  void FlipSwitchBeside(const std::string& question) {
-    auto t = Text(question);
-    ASSERT_TRUE(t) << question;
-    drive_->TapAt(415, t->y + 12);
-  }
+  // A radio button stands under its option's text.
+  void ChooseOption(const std::string& text) { ASSERT_TRUE(driver::TapField(*drive_, text)) << text; }
+  // A yes/no switch stands on its question's line.
+  void FlipSwitchBeside(const std::string& question) { ASSERT_TRUE(driver::TapField(*drive_, question)) << question; }
   int Markers() const {
     int n = 0;
     for (const auto& p : drive_->Pictures())
@@ -240,7 +233,8 @@ TEST_F(FormPreview, TheBodyMapCountsItsMarksWhichStayAcrossPages) {
   auto caption = Text("Areas marked:");
   ASSERT_TRUE(caption);
   // The body map stands at 20 across, 30 below the area's top, 300 by 380;
-  // its mask is two columns of four areas worth one each.
+  // its mask is two columns of four areas worth one each. Where a touch
+  // lands on the map is the answer.
   double left = 12 + 20, top = caption->y;
   drive_->TapAt(left + 75, top + 60);
   drive_->TapAt(left + 225, top + 300);
@@ -283,7 +277,8 @@ TEST_F(FormPreview, AnImpossibleDateIsRefusedAndAPickedOneShown) {
   OpenForm(7);
   ASSERT_TRUE(drive_->Tap("Date: 31/01/2027"));
   // The picker's wheels turn a row a tap, 38 apart around the band at 550:
-  // the month one row on makes 31/02/2027.
+  // the month one row on makes 31/02/2027. The place of a row next to the
+  // band is the answer.
   auto turn = [this](double x, int rows) {
     drive_->TapAt(x, 550 + 38 * rows);
     drive_->Wait(300);

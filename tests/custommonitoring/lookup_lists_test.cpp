@@ -11,6 +11,7 @@
 #include "demo/home.h"
 #include "platform/widget_text.h"
 #include "tests/support/driver.h"
+#include "tests/support/page.h"
 #include "tests/support/suite.h"
 
 namespace custommonitoring {
@@ -34,9 +35,9 @@ class LookupLists : public driver::DemoHomeTest {
     d().Wait(1200);
     d().Settle();
   }
-  // Types into the kit's input box that a tap at (x, y) opens.
-  void Enter(double x, double y, const std::string& text) {
-    d().TapAt(x, y);
+  // Types into the kit's input box right of a label, in place of what it held.
+  void Enter(const std::string& label, const std::string& text) {
+    ASSERT_TRUE(driver::TapBoxRightOf(d(), label)) << label;
     ASSERT_TRUE(platform::FocusedTextField().Exists());
     platform::FocusedTextField().SetText("");
     ASSERT_TRUE(d().Type(text));
@@ -60,15 +61,15 @@ TEST_F(LookupLists, AValueIsAddedRenumberedAndRemoved) {
   EXPECT_TRUE(d().Sees("No List Selected"));
   ASSERT_TRUE(d().Tap("OK"));
 
-  d().TapAt(380, 170);
+  ASSERT_TRUE(driver::TapField(d(), "Select a List:"));
   ASSERT_TRUE(d().Tap("Fall Locations"));
   d().Settle();
   EXPECT_EQ(home().RequestsFor("GetListValues").back().Param(1), "FallLocations");
   EXPECT_TRUE(d().Sees("Corridor"));
 
   ASSERT_TRUE(d().Tap("Add Record"));
-  Enter(440, 575, "Lift & stairs");
-  Enter(845, 545, "7");
+  Enter("List Item Value:", "Lift & stairs");
+  Enter("Order No:", "7");
   ASSERT_TRUE(d().Tap("Add Record"));
   d().Settle();
   EXPECT_EQ(Posted(), "PKIndex=0&Value=Lift%20%26%20stairs&OrderNo=7&Structure=FallLocations");
@@ -78,7 +79,7 @@ TEST_F(LookupLists, AValueIsAddedRenumberedAndRemoved) {
   size_t reads = home().RequestsFor("GetListValues").size();
   ASSERT_TRUE(d().Tap("Garden"));
   EXPECT_TRUE(d().Sees("To remove a record, delete the text and select Update."));
-  Enter(845, 545, "9");
+  Enter("Order No:", "9");
   ASSERT_TRUE(d().Tap("Update"));
   d().Settle();
   EXPECT_EQ(Posted(), "PKIndex=706&Value=Garden&OrderNo=9&Structure=FallLocations");
@@ -87,7 +88,7 @@ TEST_F(LookupLists, AValueIsAddedRenumberedAndRemoved) {
 
   // An emptied text removes the value.
   ASSERT_TRUE(d().Tap("Bedroom"));
-  Enter(440, 575, "");
+  Enter("List Item Value:", "");
   ASSERT_TRUE(d().Tap("Update"));
   d().Settle();
   EXPECT_EQ(Posted(), "PKIndex=701&Value=&OrderNo=1&Structure=FallLocations");
@@ -117,7 +118,7 @@ TEST_F(LookupLists, AValueOfMegabytesIsCutWhereItIsShownAndEdited) {
   d().TapAt(row->x + 40, row->y + 10);
   ASSERT_TRUE(d().Sees("List Item Value:"));
   EXPECT_LT(longest(), kReadable);
-  d().TapAt(440, 575);
+  ASSERT_TRUE(driver::TapBoxRightOf(d(), "List Item Value:"));
   platform::TextInput box = platform::FocusedTextField();
   ASSERT_TRUE(box.Exists());
   EXPECT_LT(box.Text().size(), kReadable);
@@ -137,11 +138,11 @@ TEST_F(LookupLists, ANewListIsMadeWithItsFirstValue) {
   ASSERT_TRUE(d().Tap("Add New List"));
   EXPECT_TRUE(d().Sees("No List Name Entered"));
   ASSERT_TRUE(d().Tap("OK"));
-  Enter(330, 545, "Drinks Offered");
+  Enter("List Name:", "Drinks Offered");
   ASSERT_TRUE(d().Tap("Add New List"));
   EXPECT_TRUE(d().Sees("No Text Entered"));
   ASSERT_TRUE(d().Tap("OK"));
-  Enter(440, 619, "Tea");
+  Enter("List Item Value:", "Tea");
   ASSERT_TRUE(d().Tap("Add New List"));
   d().Settle();
   EXPECT_EQ(Posted(), "PKIndex=0&Value=Tea&OrderNo=0&Structure=Drinks%20Offered");
@@ -162,7 +163,7 @@ TEST_F(LookupLists, RefusalsAlertAndKeepWhatWasTyped) {
   OpenLists(1, "SkinAreas");
   EXPECT_TRUE(d().Sees("Sacrum")) << "the list named is shown and read";
   ASSERT_TRUE(d().Tap("Add Record"));
-  Enter(440, 575, "Ears");
+  Enter("List Item Value:", "Ears");
   home().Script("UpdateListValue", {.text = "FAILED", .times = 1});
   ASSERT_TRUE(d().Tap("Add Record"));
   d().Settle();

@@ -11,6 +11,7 @@
 #include "custommonitoring/note_template_rules.h"
 #include "demo/home.h"
 #include "tests/support/driver.h"
+#include "tests/support/page.h"
 #include "tests/support/suite.h"
 
 namespace custommonitoring {
@@ -67,12 +68,8 @@ class NoteTemplate : public driver::DemoHomeTest {
     d().Settle();
     ASSERT_EQ(d().OverlayName(), "templateBuilder");
   }
-  // Taps a point to the right of a text that shows.
-  static void TapRightOf(const std::string& text, double dx) {
-    for (const auto& t : d().Texts())
-      if (t.text == text) return d().TapAt(t.x + t.w + dx, t.y + t.h / 2);
-    ADD_FAILURE() << "no " << text;
-  }
+  // Taps the box just right of a text that shows.
+  static void TapRightOf(const std::string& text) { driver::TapOnRow(d(), text); }
   static std::string Template() { return core::GetMultiLineTextById("txtBuilderTemplate"); }
 };
 
@@ -105,9 +102,9 @@ TEST_F(NoteTemplate, ButtonsAndDialogsBuildTheTemplateAndSaveHandsItBack) {
   ASSERT_TRUE(d().Tap("Continue"));
   EXPECT_EQ(Template(), "Born [DOB] [Mental H. GP] [SFull Name] {List2}");
   ASSERT_TRUE(d().Tap("[IF...]"));
-  TapRightOf("IF", 60);
+  TapRightOf("IF");
   ASSERT_TRUE(d().Tap("List 2"));
-  TapRightOf("=", 100);
+  TapRightOf("=");
   ASSERT_TRUE(d().Type("Yes, please!"));
   ASSERT_TRUE(d().Tap("OK"));
   // The output's editor: the "Edit" drawn last.
@@ -145,7 +142,7 @@ TEST_F(NoteTemplate, TheTestShowsTheHomesFillingAndRefusalsAlert) {
   ASSERT_TRUE(d().Tap("OK"));
   EXPECT_TRUE(home().RequestsFor("TestNoteTemplate").empty());
 
-  d().TapAt(425, 547);
+  ASSERT_TRUE(driver::TapField(d(), "Select Resident:"));
   ASSERT_TRUE(d().Tap("Edith Carr"));
   ASSERT_TRUE(d().Tap("Test..."));
   d().Settle();

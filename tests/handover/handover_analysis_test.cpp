@@ -8,6 +8,7 @@
 #include "careplan/note_photo_wall_rules.h"
 #include "handover/analysis_rules.h"
 #include "tests/recording/fixture.h"
+#include "tests/support/page.h"
 
 namespace handover {
 namespace {
@@ -149,8 +150,7 @@ TEST_F(HandoverAnalysis, FluidByGroupAndPeriodThenByStaff) {
   // The chooser: the first entry is every resident.
   ASSERT_TRUE(drive_->Tap("Memory Care"));
   ASSERT_TRUE(drive_->Sees("Filter by Care Service Group..."));
-  for (const auto& t : drive_->Texts())
-    if (t.text == "All Active Residents") drive_->TapAt(745, t.y + t.h / 2);
+  driver::TapOnRow(*drive_, "All Active Residents", -1);
   ASSERT_TRUE(drive_->Tap("Continue..."));
   EXPECT_EQ(Params("GetHandoverFluid2", 3), (std::vector<std::string>{"48", "101", "-1"}));
   EXPECT_TRUE(drive_->Sees("All Active Residents"));
@@ -193,20 +193,21 @@ TEST_F(HandoverAnalysis, MovementsAndWeightsAskForTheGroupAlone) {
 }
 
 TEST_F(HandoverAnalysis, TheViewsLeadToEachOtherAndBackToTheHandover) {
+  // Each view's drop-down shows the view on show.
   Open("handoverWeight");
-  drive_->TapAt(855, 100);
+  ASSERT_TRUE(drive_->Tap("Weight Analysis"));
   ASSERT_TRUE(drive_->Tap("Movements"));
   EXPECT_EQ(drive_->Scene(), "handoverMovement");
-  drive_->TapAt(855, 100);
+  ASSERT_TRUE(drive_->Tap("Movements"));
   ASSERT_TRUE(drive_->Tap("Pictures Only"));
   EXPECT_EQ(drive_->Scene(), "handoverPhotoWall");
-  drive_->TapAt(855, 100);
+  ASSERT_TRUE(drive_->Tap("Pictures Only"));
   ASSERT_TRUE(drive_->Tap("Default"));
   EXPECT_EQ(drive_->Scene(), "handover");
   // And from the handover's own views to each analysis.
   for (auto [view, scene] : {std::pair{"Fluid Intake", "handoverFluid"}, {"Weight Analysis", "handoverWeight"}}) {
     Open("handover");
-    drive_->TapAt(815, 100);
+    ASSERT_TRUE(driver::TapField(*drive_, "Set Views:"));
     ASSERT_TRUE(drive_->Tap(view));
     EXPECT_EQ(drive_->Scene(), scene);
   }
@@ -222,8 +223,7 @@ TEST_F(HandoverAnalysis, TheHandoverChoosesItsGroupWithTheSameChooser) {
   ASSERT_TRUE(drive_->Tap("closeWindow.png"));
   EXPECT_FALSE(drive_->Sees("Available Care Service Groups"));
   ASSERT_TRUE(drive_->Tap("Nursing"));
-  for (const auto& t : drive_->Texts())
-    if (t.text == "Residential") drive_->TapAt(745, t.y + t.h / 2);
+  driver::TapOnRow(*drive_, "Residential", -1);
   ASSERT_TRUE(drive_->Tap("Continue..."));
   EXPECT_EQ(Params("AllResidents3", 2), (std::vector<std::string>{"101", "1"}));
   EXPECT_EQ(Params("GetHandoverNotes2", 4)[3], "1");
@@ -241,7 +241,7 @@ TEST_F(HandoverAnalysis, ThePhotoWallAsksAgainForEachChoiceAndOpensTheViewer) {
   EXPECT_EQ(Params("GetHandoverImages2", 5), (std::vector<std::string>{"12", "0", "-1", "101", "-1"}));
   EXPECT_EQ(LitRadios(), "0010");
   ASSERT_TRUE(drive_->Tap("Activity Images Only:"));
-  drive_->TapAt(530, 100);
+  driver::TapField(*drive_, "Activity Images Only:");
   EXPECT_EQ(Params("GetHandoverImages2", 2)[1], "1");
   // Only activity notes' pictures are shown.
   int shown = 0;
@@ -253,7 +253,7 @@ TEST_F(HandoverAnalysis, ThePhotoWallAsksAgainForEachChoiceAndOpensTheViewer) {
     ++shown;
   }
   EXPECT_GT(shown, 0);
-  drive_->TapAt(530, 100);
+  driver::TapField(*drive_, "Activity Images Only:");
   EXPECT_EQ(Params("GetHandoverImages2", 2)[1], "0");
 
   auto first = drive_->Home()->Query(

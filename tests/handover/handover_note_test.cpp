@@ -6,6 +6,7 @@
 #include "handover/many_notes_rules.h"
 #include "platform/http.h"
 #include "tests/recording/fixture.h"
+#include "tests/support/page.h"
 
 namespace handover {
 namespace {
@@ -99,7 +100,7 @@ TEST_F(HandoverNote, ANoteForThreeResidentsWithARedFlagIsOnePostReadBackInTheHan
 
 TEST_F(HandoverNote, ANarrowedListIsNeverSavedAndTextsSurviveTheFilter) {
   TypeComment("Walked to the garden", 1);
-  drive_->TapAt(640, 148);
+  ASSERT_TRUE(driver::TapField(*drive_, "Search By Resident:"));
   ASSERT_TRUE(drive_->Type("achebe"));
   ASSERT_TRUE(drive_->Tap("OK"));
   ASSERT_TRUE(drive_->Tap("Apply Filter"));
@@ -113,10 +114,10 @@ TEST_F(HandoverNote, ANarrowedListIsNeverSavedAndTextsSurviveTheFilter) {
   EXPECT_TRUE(Posts("CreateHandoverNote").empty());
   ASSERT_TRUE(drive_->Tap("Add Handover Note"));
   EXPECT_TRUE(drive_->Sees("Everything Correct?"));
-  drive_->TapAt(512, 470);  // the question's "No", over the red flags' "No"
+  ASSERT_TRUE(drive_->Tap("No"));  // the question's: the red flags' "No" lies under its cover
   EXPECT_FALSE(core::ShownDialog());
 
-  drive_->TapAt(640, 148);
+  ASSERT_TRUE(driver::TapField(*drive_, "Search By Resident:"));
   ASSERT_TRUE(drive_->Type("nobody"));
   ASSERT_TRUE(drive_->Tap("OK"));
   ASSERT_TRUE(drive_->Tap("Apply Filter"));

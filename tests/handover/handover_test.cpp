@@ -6,6 +6,7 @@
 #include "handover/handover_notes.h"
 #include "platform/http.h"
 #include "tests/recording/fixture.h"
+#include "tests/support/page.h"
 
 namespace handover {
 namespace {
@@ -64,7 +65,7 @@ class Handover : public recording::RecordingTest {
     return {r.back().Param(1), r.back().Param(2), r.back().Param(3), r.back().Param(4)};
   }
   void ChooseView(const std::string& view) {
-    drive_->TapAt(815, 100);
+    ASSERT_TRUE(driver::TapField(*drive_, "Set Views:"));
     ASSERT_TRUE(drive_->Tap(view));
   }
 };
@@ -87,7 +88,7 @@ TEST_F(Handover, OpensOnTheLastEightHoursAndShowsWhatWasRecorded) {
 
 TEST_F(Handover, ASearchThenAViewReturnsToTheLastEightHours) {
   OpenHandover();
-  drive_->TapAt(800, 147);
+  ASSERT_TRUE(driver::TapField(*drive_, "Search:"));
   ASSERT_TRUE(drive_->Sees("Search Care Notes..."));
   // The phrase's editor is titled by its own field, whatever note lies
   // beneath the window.

@@ -8,6 +8,7 @@
 #include "platform/http.h"
 #include "platform/widget_text.h"
 #include "tests/recording/fixture.h"
+#include "tests/support/page.h"
 
 namespace handover {
 namespace {
@@ -47,11 +48,15 @@ class NoteFiltering : public recording::RecordingTest {
     Open("noteFiltering", platform::MakeParams({{"Origin", 1}, {"ListName", ""}}));
     ASSERT_EQ(drive_->Scene(), "noteFiltering");
   }
-  // Taps the row of a filter in the overlay's list (right of the screen's).
-  void TapInOverlay(const std::string& text) {
-    for (const auto& t : drive_->Texts())
-      if (t.text == text && t.x > 120 && t.x < 300) return drive_->TapAt(t.x + 5, t.y + t.h / 2);
-    ADD_FAILURE() << "no " << text;
+  // Taps the row of a filter in the overlay's list: the screen's rows of
+  // the same names lie under its cover.
+  void TapInOverlay(const std::string& text) { EXPECT_TRUE(drive_->Tap(text)) << "no " << text; }
+  // Taps the field of the editing row under the list, by the last label
+  // that reads so: the list's column headings read the same.
+  void TapEditField(const std::string& label) {
+    int last = 0;
+    for (const auto& t : drive_->Texts()) last += driver::Trimmed(t.text) == label;
+    ASSERT_TRUE(driver::TapField(*drive_, label, last));
   }
   std::string Body(const std::string& command) const {
     auto posts = Posts(command);
@@ -70,14 +75,14 @@ TEST_F(NoteFiltering, AGroupIsCreatedFilledAndRemoved) {
   // Without a name nothing is sent.
   ASSERT_TRUE(drive_->Tap("Create Filter"));
   CloseAlert("No Filter Group Name");
-  drive_->TapAt(440, 160);
+  ASSERT_TRUE(driver::TapField(*drive_, "Group Name:"));
   ASSERT_TRUE(drive_->Type("Nights + Weekends"));
   ASSERT_TRUE(drive_->Tap("OK"));
   TapInOverlay("Fluid Intake");
   TapInOverlay("Bowel Movements");
   TapInOverlay("Fluid Intake");  // and off again
   TapInOverlay("Food Intake");
-  drive_->TapAt(590, 604);
+  ASSERT_TRUE(driver::TapField(*drive_, "Set if this is an include or exclude list:"));
   ASSERT_TRUE(drive_->Tap("Exclude"));
   ASSERT_TRUE(drive_->Tap("Create Filter"));
   EXPECT_EQ(Body("CreateNoteFilterGroup"), "&FilterGroupName=" + platform::EscapeForServer("Nights + Weekends") +
@@ -91,13 +96,13 @@ TEST_F(NoteFiltering, AGroupIsCreatedFilledAndRemoved) {
   EXPECT_EQ(drive_->Home()->RequestsFor("GetNoteFilters").back().Param(1), "1");
 
   // Filled: the new group chosen, one of the system's filters switched on.
-  drive_->TapAt(370, 146);
+  ASSERT_TRUE(driver::TapField(*drive_, "Filter Group"));
   ASSERT_TRUE(drive_->Tap("Nights + Weekends (Exclude)"));
   EXPECT_EQ(drive_->Home()->RequestsFor("GetNoteFilters").back().Param(1), group);
   ASSERT_TRUE(drive_->Tap("COVID-19 Checks"));
   EXPECT_TRUE(drive_->Sees("This is a system default and can only be toggled on/off"));
   EXPECT_FALSE(drive_->Sees("Delete"));
-  drive_->TapAt(822, 610);
+  TapEditField("Filter");  // the filter's switch
   ASSERT_TRUE(drive_->Tap("Update"));
   EXPECT_EQ(Body("UpdateNoteFilter"),
             "&FilterGroup=" + group + "&FilterIndex=5&FilterName=" + platform::EscapeForServer("COVID-19 Checks") +
@@ -122,13 +127,13 @@ TEST_F(NoteFiltering, ASiteFilterIsAddedAndRefusalsSaySo) {
   ASSERT_TRUE(drive_->Tap("Add New Filter"));
   ASSERT_TRUE(drive_->Tap("Add Filter"));
   CloseAlert("No Filter Name");
-  drive_->TapAt(240, 586);
+  TapEditField("Filter Name");
   ASSERT_TRUE(drive_->Type("Falls"));
   ASSERT_TRUE(drive_->Tap("OK"));
   ASSERT_TRUE(drive_->Tap("Add Filter"));
   CloseAlert("No Filter Code");
   EXPECT_TRUE(Posts("UpdateNoteFilter").empty());
-  drive_->TapAt(570, 586);
+  TapEditField("Filter Code");
   ASSERT_TRUE(drive_->Type("Fall*"));
   ASSERT_TRUE(drive_->Tap("OK"));
   ASSERT_TRUE(drive_->Tap("Add Filter"));
@@ -139,9 +144,9 @@ TEST_F(NoteFiltering, ASiteFilterIsAddedAndRefusalsSaySo) {
   // The default group is never deleted, whether shown at opening or chosen.
   ASSERT_TRUE(drive_->Tap("crossiconsmall.jpg"));
   CloseAlert("Error");
-  drive_->TapAt(370, 146);
+  ASSERT_TRUE(driver::TapField(*drive_, "Filter Group"));
   ASSERT_TRUE(drive_->Tap("Clinical (Include)"));
-  drive_->TapAt(370, 146);
+  ASSERT_TRUE(driver::TapField(*drive_, "Filter Group"));
   ASSERT_TRUE(drive_->Tap("Default (Exclude)"));
   ASSERT_TRUE(drive_->Tap("crossiconsmall.jpg"));
   ASSERT_TRUE(drive_->Sees("You cannot delete the default filtering group!"));
@@ -149,7 +154,7 @@ TEST_F(NoteFiltering, ASiteFilterIsAddedAndRefusalsSaySo) {
   EXPECT_TRUE(drive_->Home()->RequestsFor("DeleteNoteFilterGroup").empty());
 
   // A refused deletion or creation is told, not passed over.
-  drive_->TapAt(370, 146);
+  ASSERT_TRUE(driver::TapField(*drive_, "Filter Group"));
   ASSERT_TRUE(drive_->Tap("Clinical (Include)"));
   drive_->Home()->Script("DeleteNoteFilterGroup", {.text = "FAILED"});
   ASSERT_TRUE(drive_->Tap("crossiconsmall.jpg"));
@@ -158,7 +163,7 @@ TEST_F(NoteFiltering, ASiteFilterIsAddedAndRefusalsSaySo) {
   EXPECT_EQ(Q("SELECT COUNT(*) FROM NoteFilterGroup WHERE GroupID = 4"), "1");
   drive_->Home()->Script("CreateNoteFilterGroup", {.text = "FAILED"});
   ASSERT_TRUE(drive_->Tap("Add Filter Group"));
-  drive_->TapAt(440, 160);
+  ASSERT_TRUE(driver::TapField(*drive_, "Group Name:"));
   ASSERT_TRUE(drive_->Type("Days"));
   ASSERT_TRUE(drive_->Tap("OK"));
   ASSERT_TRUE(drive_->Tap("Create Filter"));
@@ -173,7 +178,7 @@ TEST_F(NoteFiltering, ASiteFilterIsRenamedInPlaceAndDeletedByAnEmptyName) {
   ASSERT_TRUE(drive_->Tap("Checks of any kind"));
   ASSERT_TRUE(drive_->Sees("Delete"));
   size_t fetches = drive_->Home()->RequestsFor("GetNoteFilters").size();
-  drive_->TapAt(240, 586);
+  TapEditField("Filter Name");
   platform::FocusedTextField().SetText("");
   ASSERT_TRUE(drive_->Type("Any check"));
   ASSERT_TRUE(drive_->Tap("OK"));
@@ -256,7 +261,7 @@ TEST_F(NoteSearch, APhraseNarrowsAndAVideoOpensOnlyAtAWebAddress) {
       "'%Settled and asleep'")[0][0];
   drive_->Home()->Query("INSERT INTO NoteVideo (NoteID, VideoID) VALUES (?1, 56)", {sleep});
   OpenSearch();
-  drive_->TapAt(745, 158);
+  ASSERT_TRUE(driver::TapField(*drive_, "Search Phrase:"));
   ASSERT_TRUE(drive_->Type("asleep"));
   ASSERT_TRUE(drive_->Tap("OK"));
   ASSERT_TRUE(drive_->Tap("Search..."));

@@ -6,6 +6,7 @@
 #include "core/toolkit/native_text_fields.h"
 #include "platform/widget_text.h"
 #include "tests/recording/fixture.h"
+#include "tests/support/page.h"
 
 namespace incidents {
 namespace {
@@ -16,21 +17,25 @@ class DocumentLibraryTest : public recording::RecordingTest {
     Open("documentLibrary");
     ASSERT_EQ(drive_->Scene(), "documentLibrary");
   }
-  // Taps the "View" picture of the row that shows a document's name.
+  // Taps the "View" picture of the row that shows a document's name: the
+  // one level with the name's line.
   void View(const std::string& name) {
-    for (const auto& t : drive_->Texts())
-      if (t.text == name) return drive_->TapAt(866 + 52, t.y + t.h / 2 + 34);
-    ADD_FAILURE() << "no document " << name;
+    std::optional<driver::Seen> t = driver::FindText(*drive_, name);
+    ASSERT_TRUE(t) << "no document " << name;
+    for (const auto& p : drive_->Pictures())
+      if (p.text.ends_with("viewDoc.png") && p.y <= t->y + t->h && p.y + p.h >= t->y)
+        return drive_->TapAt(p.x + p.w / 2, p.y + p.h / 2);
+    ADD_FAILURE() << "no View beside " << name;
   }
   void TypePassword(const std::string& password) {
-    drive_->TapAt(512, 320);  // the password field
+    ASSERT_TRUE(driver::TapField(*drive_, "Please enter password to view:"));
     ASSERT_TRUE(platform::FocusedTextField().Exists());
     ASSERT_TRUE(drive_->Type(password));
     ASSERT_TRUE(drive_->Tap("OK"));
   }
   // The documents whose name or description holds the phrase.
   void Search(const std::string& phrase) {
-    drive_->TapAt(720, 152);
+    ASSERT_TRUE(driver::TapField(*drive_, "Search Phrase:"));
     ASSERT_TRUE(drive_->Type(phrase));
     ASSERT_TRUE(drive_->Tap("OK"));
     ASSERT_TRUE(drive_->Tap("Refresh.png"));
@@ -58,7 +63,7 @@ TEST_F(DocumentLibraryTest, ADocumentOpensOnceTheHomeHasLoggedIt) {
 
 TEST_F(DocumentLibraryTest, ACategoryAndPhraseApplyOnlyOnRefresh) {
   OpenLibrary();
-  drive_->TapAt(330, 152);
+  ASSERT_TRUE(driver::TapField(*drive_, "Filter by Category:"));
   ASSERT_TRUE(drive_->Tap("Health & Safety"));
   EXPECT_TRUE(drive_->Sees("Falls Policy")) << "nothing changes before the refresh";
   ASSERT_TRUE(drive_->Tap("Refresh.png"));

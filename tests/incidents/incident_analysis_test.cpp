@@ -6,6 +6,7 @@
 #include "incidents/incident_analysis_rules.h"
 #include "platform/http.h"
 #include "tests/recording/fixture.h"
+#include "tests/support/page.h"
 
 namespace incidents {
 namespace {
@@ -42,11 +43,7 @@ class IncidentAnalysisTest : public recording::RecordingTest {
   }
   std::string FirstOfThisMonth() const { return "01" + Today().substr(2); }
   // Taps the switch or radio button just left of its caption.
-  void Beside(const std::string& caption, double dx = -24) {
-    for (const auto& t : drive_->Texts())
-      if (t.text == caption) return drive_->TapAt(t.x + dx, t.y + t.h / 2);
-    ADD_FAILURE() << "no " << caption;
-  }
+  void Beside(const std::string& caption) { driver::TapTickBefore(*drive_, caption); }
   int Counted(const std::string& sql) const { return std::stoi(drive_->Home()->Query(sql).at(0).at(0)); }
 };
 
@@ -65,9 +62,9 @@ TEST_F(IncidentAnalysisTest, TheHomesIncidentsThisMonthAreCountedByPerson) {
 
   // The total is the person table's, whatever the others hold.
   drive_->Home()->Script("IncidentSummaryData", {.text = "ByWhoçEdith Carrç2ÆByWhoçWalter Fennç3ÆByWhereçBedroomç9Æ"});
-  Beside("Staff Only", -30);  // a narrowed view asks nothing until a person is chosen
+  Beside("Staff Only");  // a narrowed view asks nothing until a person is chosen
   EXPECT_TRUE(drive_->Sees(" All Staff"));
-  Beside("All Types", -30);
+  Beside("All Types");
   EXPECT_TRUE(drive_->Sees("Total Number of Incidents: 5"));
   EXPECT_TRUE(drive_->Sees("No Incidents on File"));  // the tables without rows
 }
@@ -75,7 +72,7 @@ TEST_F(IncidentAnalysisTest, TheHomesIncidentsThisMonthAreCountedByPerson) {
 TEST_F(IncidentAnalysisTest, ANarrowedViewAsksForItsPersonAndACancelledFilterWaitsForTheNextLoad) {
   OpenAnalysis();
   size_t asked = drive_->Home()->RequestsFor("IncidentSummaryData").size();
-  Beside("Staff Only", -30);
+  Beside("Staff Only");
   EXPECT_EQ(drive_->Home()->RequestsFor("IncidentSummaryData").size(), asked);
   ASSERT_TRUE(drive_->Tap(" All Staff"));
   ASSERT_TRUE(drive_->Tap("Daniel Okafor"));
@@ -84,7 +81,7 @@ TEST_F(IncidentAnalysisTest, ANarrowedViewAsksForItsPersonAndACancelledFilterWai
 
   ASSERT_TRUE(drive_->Tap("FurtherOptions.png"));
   ASSERT_TRUE(drive_->Sees("Further Filter Options:"));
-  drive_->TapAt(340, 316);  // the incident type
+  ASSERT_TRUE(driver::TapField(*drive_, "Incident Type:"));
   ASSERT_TRUE(drive_->Tap("Medication error"));
   asked = drive_->Home()->RequestsFor("IncidentSummaryData").size();
   ASSERT_TRUE(drive_->Tap("Cancel"));
@@ -99,7 +96,7 @@ TEST_F(IncidentAnalysisTest, ANarrowedViewAsksForItsPersonAndACancelledFilterWai
 TEST_F(IncidentAnalysisTest, StartingAgainBringsTheButtonsBackWithTheFilter) {
   core::State().AdminFlag = 1;
   OpenAnalysis();
-  Beside("Residents Only", -30);
+  Beside("Residents Only");
   ASSERT_TRUE(drive_->Sees(" All Residents"));
   // An exclusion in the record makes the analysis start again.
   Beside(":Detailed View");
@@ -111,7 +108,7 @@ TEST_F(IncidentAnalysisTest, StartingAgainBringsTheButtonsBackWithTheFilter) {
   EXPECT_EQ(LastParams("IncidentSummaryData")[0], "0");
   EXPECT_FALSE(drive_->Sees(" All Residents")) << "the person list goes with its filter";
   // "Residents Only" is off again, so choosing it narrows the view once more.
-  Beside("Residents Only", -30);
+  Beside("Residents Only");
   EXPECT_TRUE(drive_->Sees(" All Residents"));
 }
 
@@ -185,23 +182,26 @@ TEST_F(IncidentAnalysisTest, ANewIncidentIsCountedListedOpenedAndLogged) {
   ASSERT_TRUE(drive_->Sees("Total Number of Incidents: " + before));
   ASSERT_TRUE(drive_->Tap("Record Incident"));
   ASSERT_EQ(drive_->Scene(), "recordIncident");
-  auto choose = [&](double x, double y, const std::string& entry) {
-    drive_->TapAt(x, y);
+  // A drop-down by its caption, or by the line of fields under it.
+  auto choose = [&](const std::string& caption, const std::string& entry, int line = 1) {
+    std::optional<driver::Seen> field = driver::StackedField(*drive_, caption, line);
+    ASSERT_TRUE(field) << caption;
+    drive_->TapAt(field->x + field->w / 2, field->y + field->h / 2);
     ASSERT_TRUE(drive_->Tap(entry)) << entry;
   };
-  choose(500, 218, "Resident fell while walking");
-  choose(750, 338, "Skin tear");
-  choose(260, 458, "Corridor");
+  choose("Summary of Incident:", "Resident fell while walking");
+  choose("Any Injury?:", "Skin tear");
+  choose("Location of Incident:", "Corridor");
   ASSERT_TRUE(drive_->Tap("Save Incident"));
   CloseAlert("No Resident Selected");
   drive_->Wait(1100);
-  choose(230, 250, "Walter Fenn");
+  choose("Who are you recording this incident for:", "Walter Fenn", 2);  // under its radios
   ASSERT_TRUE(drive_->Tap("Save Incident"));
   CloseAlert("No Description Entered");
   drive_->Wait(1100);
   TypeComment("Walter caught his foot on the corridor rug and fell.", 1);
-  drive_->TapAt(463, 1425 - 900 + 120);  // contact emergency services, the first column
-  drive_->TapAt(953, 1425 - 900 + 120);  // the 30 minute wellbeing check
+  driver::TapOnRow(*drive_, "Contact emergency services:");
+  driver::TapOnRow(*drive_, "Place resident on 30 minute Wellbeing check:");
   ASSERT_TRUE(drive_->Tap("Save Incident"));
   ASSERT_TRUE(drive_->Tap("Yes"));
   CloseAlert("Incident Has Saved");

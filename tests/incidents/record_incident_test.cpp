@@ -4,6 +4,7 @@
 #include "incidents/incident_lists.h"
 #include "platform/http.h"
 #include "tests/recording/fixture.h"
+#include "tests/support/page.h"
 
 namespace incidents {
 namespace {
@@ -29,6 +30,9 @@ TEST(IncidentListsRules, ListsFollowUpsAndTheLock) {
     EXPECT_EQ(AllFollowUpsOffered(reply), all) << reply;
 }
 
+constexpr const char* kSummary = "Summary of Incident:";
+constexpr const char* kFor = "Who are you recording this incident for:";
+
 class RecordIncident : public recording::RecordingTest {
  protected:
   void SetUp() override {
@@ -38,17 +42,21 @@ class RecordIncident : public recording::RecordingTest {
   }
   // Taps the radio button before the nth caption of that text.
   void Radio(const std::string& caption, int nth = 1) {
-    for (const auto& t : drive_->Texts())
-      if (t.text == caption && --nth == 0) return drive_->TapAt(t.x - 27, t.y + t.h / 2);
-    ADD_FAILURE() << "no radio " << caption;
+    std::optional<driver::Seen> t = driver::FindText(*drive_, caption, nth);
+    ASSERT_TRUE(t) << "no radio " << caption;
+    driver::TapTickBefore(*drive_, *t);
   }
-  void Choose(double x, double y, const std::string& entry) {
-    drive_->TapAt(x, y);
+  // A drop-down by its caption, or by the line of fields under it (a
+  // person's drop-down under the row of radios that asks who).
+  void TapStacked(const std::string& caption, int line) {
+    std::optional<driver::Seen> field = driver::StackedField(*drive_, caption, line);
+    ASSERT_TRUE(field) << caption;
+    drive_->TapAt(field->x + field->w / 2, field->y + field->h / 2);
+  }
+  void Choose(const std::string& caption, const std::string& entry, int line = 1) {
+    TapStacked(caption, line);
     ASSERT_TRUE(drive_->Tap(entry)) << entry;
   }
-  // The screen's place of a point of the form, once a check has scrolled
-  // the form to that offset.
-  static double At(double formY, double offset) { return formY - offset + 120; }
   std::string BodyAfterPrefix(const std::string& body) const { return body.substr(body.find("&IncidentTypeID=") + 1); }
   // Closes a check's alert and waits for the form to scroll to its place.
   void CloseCheck(const std::string& title) {
@@ -57,9 +65,9 @@ class RecordIncident : public recording::RecordingTest {
   }
   // The first step filled, as every save needs it.
   void FillHeadlines() {
-    Choose(500, 218, "Resident found on the floor");
-    Choose(750, 338, "Bruise");
-    Choose(260, 458, "Bedroom");
+    Choose(kSummary, "Resident found on the floor");
+    Choose("Any Injury?:", "Bruise");
+    Choose("Location of Incident:", "Bedroom");
   }
 };
 
@@ -70,17 +78,17 @@ TEST_F(RecordIncident, AResidentsFallWithAWitnessAnInjuryAndTwoActionsIsOnePost)
   FillHeadlines();
   ASSERT_TRUE(drive_->Tap("Save Incident"));
   CloseCheck("No Resident Selected");
-  Choose(230, At(580, 450), "Edith Carr");
+  Choose(kFor, "Edith Carr", 2);
   Radio("Staff Member", 2);
-  Choose(230, At(730, 450), "Daniel Okafor");
+  Choose("Was anyone else involved in this incident:", "Daniel Okafor", 2);
   int amys = 0;  // the header's and the witness's, who starts at the signed-in carer
   for (const auto& t : drive_->Texts()) amys += t.text == "Amy Holt";
   EXPECT_EQ(amys, 2);
   ASSERT_TRUE(drive_->Tap("Save Incident"));
   CloseCheck("No Description Entered");
   TypeComment("Found on the bedroom floor at 6am, bruise on the left hip.", 1);
-  drive_->TapAt(463, At(1425, 900));  // contact emergency services
-  drive_->TapAt(953, At(1425, 900));  // the 30 minute wellbeing check
+  driver::TapOnRow(*drive_, "Contact emergency services:");
+  driver::TapOnRow(*drive_, "Place resident on 30 minute Wellbeing check:");
   ASSERT_TRUE(drive_->Tap("Save Incident"));
   ASSERT_TRUE(drive_->Sees("Are you sure you have entered all of your information correctly?"));
   ASSERT_TRUE(drive_->Tap("Yes"));
@@ -149,18 +157,18 @@ TEST_F(RecordIncident, RefusedSavesKeepTheFormAndAnyNumberIsSaved) {
 }
 
 TEST_F(RecordIncident, OtherBoxesAndChecksInOrder) {
-  Choose(500, 218, "Other");
-  drive_->TapAt(500, 258);  // the summary's box
+  Choose(kSummary, "Other");
+  TapStacked(kSummary, 2);  // the summary's box, under its drop-down
   ASSERT_TRUE(drive_->Type("Fall"));
   ASSERT_TRUE(drive_->Tap("OK"));
   ASSERT_TRUE(drive_->Tap("Save Incident"));
   EXPECT_TRUE(drive_->Sees("You have to enter a summary for this incident which is greater than 5 characters long."));
   CloseCheck("No Summary of Incident");
   // Chosen again, the box keeps its text; another entry takes it away.
-  drive_->TapAt(500, 218);
+  TapStacked(kSummary, 1);
   ASSERT_TRUE(drive_->Tap("Other", 2));  // the list's, below the field's own
   EXPECT_TRUE(drive_->Sees("Fall"));
-  Choose(500, 218, "Resident fell while walking");
+  Choose(kSummary, "Resident fell while walking");
   EXPECT_FALSE(drive_->Sees("Fall"));
   ASSERT_TRUE(drive_->Tap("Save Incident"));
   CloseAlert("No Location Recorded");
@@ -170,15 +178,14 @@ TEST_F(RecordIncident, ARaisedHealthIssueLeadsToTheNewHealthIssueForTheResident)
   FillHeadlines();
   ASSERT_TRUE(drive_->Tap("Save Incident"));
   CloseCheck("No Resident Selected");
-  Choose(230, At(580, 450), "Edith Carr");
+  Choose(kFor, "Edith Carr", 2);
   ASSERT_TRUE(drive_->Tap("Save Incident"));
   CloseCheck("No Description Entered");
   TypeComment("Found on the bedroom floor at 6am.", 1);
   drive_->Drag(500, 600, 500, 100);
   drive_->Wait(1500);
   ASSERT_TRUE(drive_->Sees("Raise a Health Issue:"));
-  for (const auto& t : drive_->Texts())
-    if (t.text == "Raise a Health Issue:") drive_->TapAt(953, t.y + t.h / 2);
+  driver::TapOnRow(*drive_, "Raise a Health Issue:");
   ASSERT_TRUE(drive_->Tap("Save Incident"));
   ASSERT_TRUE(drive_->Tap("Yes"));
   EXPECT_NE(Posts("RecordIncident2").back().find("&ActionHealthIssue=1&"), std::string::npos);

@@ -8,6 +8,7 @@
 #include "core/toolkit/named_dropdowns.h"
 #include "incidents/report_rules.h"
 #include "tests/recording/fixture.h"
+#include "tests/support/page.h"
 
 namespace incidents {
 namespace {
@@ -96,13 +97,13 @@ TEST_F(ReportsTest, AReportOnScreenThenAsFilesHoldsTheSameRows) {
   // Edith's medication only; "Cancel" keeps the choice for what comes next.
   ASSERT_TRUE(drive_->Tap("FurtherOptions.png"));
   ASSERT_TRUE(drive_->Sees("Report Descripton:"));
-  drive_->TapAt(800, 238);
+  ASSERT_TRUE(driver::TapField(*drive_, "Resident:"));
   // The list's row, in the picker over the table that shows the name too.
-  double pickerRow = 0;
+  std::optional<driver::Seen> pickerRow;
   for (const auto& t : drive_->Texts())
-    if (t.text == "Edith Carr" && t.x > 180 && t.x < 260) pickerRow = t.y + t.h / 2;
-  ASSERT_GT(pickerRow, 0);
-  drive_->TapAt(400, pickerRow);
+    if (t.text == "Edith Carr" && t.x > 180 && t.x < 260) pickerRow = t;
+  ASSERT_TRUE(pickerRow);
+  drive_->TapAt(pickerRow->x + pickerRow->w / 2, pickerRow->y + pickerRow->h / 2);
   ASSERT_TRUE(drive_->Tap("Reload Report"));
   EXPECT_EQ(RunParams(), "7ç1ç0ç");
   auto rows = drive_->Home()->Query(

@@ -4,19 +4,23 @@
 #include "core/link/pictures.h"
 #include "platform/files.h"
 #include "tests/kitchen/kitchen_fixture.h"
+#include "tests/support/page.h"
 
 namespace kitchen {
 using namespace core;
 namespace {
-
-// A row of an open drop list under a box whose centre is at y.
-double DropRow(double boxY, int row) { return boxY + 14 + 44 * (row - 0.5); }
 
 class MealLibrary : public KitchenTest {
  protected:
   static void OpenLibrary() {
     OpenFresh("manageMeals");
     Drive().Wait(300);
+  }
+  // Types into the field of a label, in place of what it held.
+  static void TypeBy(const std::string& label, const std::string& text) {
+    ASSERT_TRUE(driver::TapField(Drive(), label)) << label;
+    platform::FocusedTextField().SetText("");
+    Drive().Type(text);
   }
   // A photo for the camera to yield next.
   static void QueuePhoto() {
@@ -43,11 +47,11 @@ TEST_F(MealLibrary, ListsEveryMealByTypeAndNarrowsOnlyWhenTheFilterIsApplied) {
   EXPECT_TRUE(Drive().Sees("Breakfast") && Drive().Sees("Porridge"));
   EXPECT_TRUE(Drive().Sees("<<Please Select >>"));
 
-  Drive().TapAt(230, 112);
-  Drive().TapAt(230, DropRow(112, 2));  // Lunch
+  ASSERT_TRUE(driver::TapField(Drive(), "Meal Type:"));
+  ASSERT_TRUE(Drive().Tap("Lunch"));  // the drop-down's row
   EXPECT_TRUE(Drive().Sees("Lunch"));
   EXPECT_EQ(Home().RequestsFor("GetMealList").size(), 1u) << "a chosen type waits for Apply Filter";
-  Drive().TapAt(580, 112);
+  ASSERT_TRUE(driver::TapField(Drive(), "Meal Name:"));
   Drive().Type("Liver");
   Drive().Tap("OK");
   Drive().Tap("Apply Filter");
@@ -72,17 +76,18 @@ TEST_F(MealLibrary, TheEditorChecksNameDescriptionAndTypeInThatOrderAndSavesANew
     std::function<void()> enter;
     const char* refusal;
   };
-  for (const Step& step : {Step{[] {}, "No Meal Name Entered"},
-                           Step{[] { TypeAt(520, 175, "Shepherd's Pie & peas"); }, "No Meal Description Entered"},
-                           Step{[] { TypeAt(520, 271, "Lamb = mince, 100% British"); }, "No Meal Type Selected"}}) {
+  for (const Step& step :
+       {Step{[] {}, "No Meal Name Entered"},
+        Step{[] { TypeBy("Meal Name:", "Shepherd's Pie & peas"); }, "No Meal Description Entered"},
+        Step{[] { TypeBy("Meal Description:", "Lamb = mince, 100% British"); }, "No Meal Type Selected"}}) {
     step.enter();
     Drive().Tap("Save Changes");
     EXPECT_TRUE(SeesAlert(step.refusal)) << step.refusal;
     Drive().Tap("OK");
   }
   EXPECT_TRUE(Home().RequestsFor("SaveMealDetails").empty());
-  Drive().TapAt(400, 375);
-  Drive().TapAt(400, DropRow(375, 2));  // Lunch
+  ASSERT_TRUE(driver::TapField(Drive(), "Suggested Meal Type:"));
+  ASSERT_TRUE(Drive().Tap("Lunch"));  // the drop-down's row
   Drive().Tap("Save Changes");
   EXPECT_EQ(Fields("SaveMealDetails", "MealID"),
             "MealID=0&MealName=" + platform::EscapeForServer("Shepherd's Pie & peas") +

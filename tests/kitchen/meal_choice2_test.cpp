@@ -3,7 +3,12 @@
 // saved for several residents in the order the meals were ticked, one
 // resident's choice shown; and the walk from the care side's board to the
 // kitchen's orders and back to a choice that is served.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "tests/kitchen/kitchen_fixture.h"
+#include "tests/support/page.h"
 
 namespace kitchen {
 using namespace core;
@@ -23,8 +28,18 @@ class MealBoard : public KitchenTest {
     OpenFresh("mealChoice2");
     Drive().Wait(500);
   }
+  // The resident's picture at that place on the board, counted from the
+  // left along its first row.
   static void TapTile(int place) {
-    Drive().TapAt(TileX(place), kTileY);
+    std::vector<driver::Seen> tiles;
+    for (const auto& p : Drive().Pictures())
+      if (!p.covered && p.text.find("/resimage") != std::string::npos) tiles.push_back(p);
+    std::stable_sort(tiles.begin(), tiles.end(), [](const driver::Seen& a, const driver::Seen& b) {
+      return std::abs(a.y - b.y) > 4 ? a.y < b.y : a.x < b.x;
+    });
+    ASSERT_GE(tiles.size(), static_cast<size_t>(place)) << "no tile at " << place;
+    const driver::Seen& tile = tiles[place - 1];
+    Drive().TapAt(tile.x + tile.w / 2, tile.y + tile.h / 2);
     Drive().Wait(300);
   }
 };
@@ -194,19 +209,11 @@ TEST_F(MealBoard, ThreeChoicesReachTheKitchenAndOnceServedCannotBeChanged) {
   Drive().Tap("Images/YesNoSheet.png", 1);  // served meals hidden: what is left to serve
   Drive().Wait(1200);
   for (const std::string& name : names) {
-    const driver::Seen* row = nullptr;
-    auto texts = Drive().Texts();
-    for (const auto& t : texts)
-      if (t.text == name) row = &t;
-    ASSERT_NE(row, nullptr) << name << " is among the orders";
-    bool ticked = false;
-    for (const auto& p : Drive().Pictures())
-      if (p.text == "Images/YesNoSheet.png" && p.x > 900 && std::abs(p.y + p.h / 2 - (row->y + row->h / 2)) < 20) {
-        Drive().TapAt(p.x + p.w / 2, p.y + p.h / 2);
-        ticked = true;
-        break;
-      }
-    ASSERT_TRUE(ticked) << name;
+    int rows = 0;
+    for (const auto& t : Drive().Texts()) rows += t.text == name;
+    ASSERT_GT(rows, 0) << name << " is among the orders";
+    // The tick box at the right end of the last row of the name.
+    ASSERT_TRUE(driver::TapOnRow(Drive(), name, -1, rows)) << name;
   }
   Drive().Tap("Toggle Served");
   for (const std::string& name : names) EXPECT_FALSE(Drive().Sees(name)) << name << " is served now";

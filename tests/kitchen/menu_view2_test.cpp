@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tests/kitchen/kitchen_fixture.h"
+#include "tests/support/page.h"
 
 namespace kitchen {
 using namespace core;
@@ -171,15 +172,12 @@ class MealChoiceTask : public KitchenTest {
   static bool TickOrder(const std::string& name, const std::string& choice) {
     for (int scrolls = 0; scrolls < 80; ++scrolls) {
       auto texts = Drive().Texts();
+      int nth = 0;
       for (const auto& n : texts) {
         if (n.text != name) continue;
+        ++nth;
         for (const auto& c : texts)
-          if (c.text == choice && std::abs(c.y - n.y) < 20)
-            for (const auto& p : Drive().Pictures())
-              if (p.text == "Images/YesNoSheet.png" && p.x > 900 && std::abs(p.y + p.h / 2 - (n.y + n.h / 2)) < 20) {
-                Drive().TapAt(p.x + p.w / 2, p.y + p.h / 2);
-                return true;
-              }
+          if (c.text == choice && std::abs(c.y - n.y) < 20) return driver::TapOnRow(Drive(), name, -1, nth);
       }
       ScrollOrders();
     }

@@ -5,19 +5,26 @@
 #include <string>
 
 #include "tests/kitchen/kitchen_fixture.h"
+#include "tests/support/page.h"
 
 namespace kitchen {
 using namespace core;
 namespace {
 
-// Where the placement overlay's controls stand.
-constexpr double kBoxX = 370, kMenuY = 175, kFilterY = 237, kMealY = 299, kTypeY = 361;
-constexpr double kTempX = 362, kTempY = 435, kFieldX = 367, kDateY = 497, kQtyY = 559;
+// Where the placement overlay's controls stand, for reading what they show.
+constexpr double kMealY = 299;
+constexpr double kTempX = 362, kTempY = 435;
 constexpr double kDateOnlyX = 852, kExcludeY = 435, kAddY = 497;
 double CellX(int day) { return 642 + 50.0 * (day - 1); }  // 1 = Sunday
 double WeekY(int week) { return 202 + 54.0 * (week - 1); }
 
 constexpr const char* kNone = "<< Please Select >>";
+// The labels of the placement overlay's fields.
+constexpr const char* kMeal = "Select Meal:";
+constexpr const char* kQty = "QTY of Meals Available:";
+constexpr const char* kDate = "Date of Temporary Change:";
+constexpr const char* kAddOnly = "Add meal for this date only:";
+constexpr const char* kExcludeOnly = "Exclude meal for this date only:";
 
 std::string NoDays() {
   std::string days;
@@ -53,12 +60,14 @@ class DailyMenu : public KitchenTest {
     Drive().Wait(400);
     return true;
   }
-  // Opens a drop-down of the placement overlay and chooses a row by name.
-  static void Choose(double boxY, const std::string& name) {
-    Drive().TapAt(kBoxX, boxY);
+  // Opens a drop-down of the placement overlay by its label and chooses a
+  // row by name.
+  static void Choose(const std::string& label, const std::string& name) {
+    ASSERT_TRUE(driver::TapField(Drive(), label)) << label;
     ASSERT_TRUE(TapIn(name, 230, 520)) << name;
   }
-  static void Tick(double x, double y) { Drive().TapAt(x, y); }
+  // The days' grid: a week's row by its label, a day's column by its heading.
+  static void TickDay(const std::string& week, const std::string& day) { driver::TapCell(Drive(), week, day); }
   // Whether the tick box at (x, y) shows ticked.
   static bool Ticked(double x, double y) {
     for (const auto& p : Drive().Pictures())
@@ -141,7 +150,7 @@ TEST_F(DailyMenu, AnotherMenuGoesBackToTodayAndARefusedListLeavesAWayOff) {
   OpenMenu();
   Drive().Tap("->");
   Drive().Wait(1200);
-  Drive().TapAt(800, 160);
+  ASSERT_TRUE(driver::TapField(Drive(), "Menu:"));
   ASSERT_TRUE(TapIn("Soft Diet Menu", 680, 1010));
   EXPECT_TRUE(Drive().Sees(LongDay(0)));
   Drive().Wait(1200);
@@ -163,7 +172,7 @@ TEST_F(DailyMenu, AnotherMenuGoesBackToTodayAndARefusedListLeavesAWayOff) {
 
 TEST_F(DailyMenu, ANewPlacementPostsItsDaysAndTheMenuReloadsAtOnce) {
   OpenMenu();
-  Drive().TapAt(800, 160);
+  ASSERT_TRUE(driver::TapField(Drive(), "Menu:"));
   ASSERT_TRUE(TapIn("Soft Diet Menu", 680, 1010));
   Drive().Wait(1200);
   Drive().Tap("Amend Menu");
@@ -178,17 +187,17 @@ TEST_F(DailyMenu, ANewPlacementPostsItsDaysAndTheMenuReloadsAtOnce) {
   Drive().Tap("OK");
 
   // A filter narrows the meals and clears the one chosen.
-  Choose(kMealY, "Porridge");
-  Choose(kFilterY, "Dinner");
+  Choose(kMeal, "Porridge");
+  Choose("Filter by Meal Type:", "Dinner");
   EXPECT_TRUE(InBox(kNone, kMealY)) << "the meal chosen is cleared";
-  Drive().TapAt(kBoxX, kMealY);
+  ASSERT_TRUE(driver::TapField(Drive(), kMeal));
   EXPECT_FALSE(TapIn("Roast Chicken", 230, 520)) << "only dinners are offered";
   ASSERT_TRUE(TapIn("Ham Sandwiches", 230, 520));
   EXPECT_EQ(Home().RequestsFor("GetMealAllocation2").back().Param(2), "502");
   EXPECT_EQ(Home().RequestsFor("GetMealAllocation2").back().Param(3), "2");
 
-  Tick(CellX(2), WeekY(2));
-  Tick(CellX(7), WeekY(4));
+  TickDay("Week 2:", "Mon");
+  TickDay("Week 4:", "Sat");
   Home().ClearRequests();
   Drive().Tap("Apply Changes");
   std::string days = NoDays();
@@ -211,11 +220,11 @@ TEST_F(DailyMenu, AQuantityOnTheWheelIsAChangeOfTheDayAloneAndTheMenuShowsIt) {
   EXPECT_TRUE(Ticked(CellX(1), WeekY(1)));
 
   // The date field's touch while the quantity wheel is open only closes it.
-  Drive().TapAt(kFieldX, kQtyY);
+  ASSERT_TRUE(driver::TapField(Drive(), kQty));
   EXPECT_TRUE(Drive().Sees("No Limit"));
-  Drive().TapAt(kFieldX, kDateY);
+  ASSERT_TRUE(driver::TapField(Drive(), kDate));
   EXPECT_FALSE(Drive().Sees("December")) << "no date wheel yet";
-  Drive().TapAt(kFieldX, kQtyY);
+  ASSERT_TRUE(driver::TapField(Drive(), kQty));
   for (const char* n : {"2", "4", "6", "8", "10", "12"}) ASSERT_TRUE(TurnTo(n, 600, 860)) << n;
   Drive().Tap("OK");
   EXPECT_TRUE(Ticked(kTempX, kTempY));
@@ -230,7 +239,7 @@ TEST_F(DailyMenu, AQuantityOnTheWheelIsAChangeOfTheDayAloneAndTheMenuShowsIt) {
 
   // "No Limit" goes as -1.
   Drive().Tap("Full English");
-  Drive().TapAt(kFieldX, kQtyY);
+  ASSERT_TRUE(driver::TapField(Drive(), kQty));
   Drive().Tap("OK");
   Drive().Tap("Apply Changes");
   EXPECT_NE(Body().find("&q=-1&"), std::string::npos) << Body();
@@ -242,12 +251,12 @@ TEST_F(DailyMenu, AMealChosenAfterAnExcludedOneIsNotPostedAsExcluded) {
   Drive().Wait(1200);
   Drive().Tap("Amend Menu");
   // Tomorrow the fish is off the menu.
-  Choose(kMealY, "Fish in Parsley Sauce");
+  Choose(kMeal, "Fish in Parsley Sauce");
   EXPECT_TRUE(Ticked(kDateOnlyX, kExcludeY));
   // A box the user ticked stays across a choice; one a row ticked does not.
-  Tick(kDateOnlyX, kAddY);
+  ASSERT_TRUE(driver::TapField(Drive(), kAddOnly));
   EXPECT_TRUE(Ticked(kTempX, kTempY));
-  Choose(kMealY, "Cottage Pie");
+  Choose(kMeal, "Cottage Pie");
   EXPECT_FALSE(Ticked(kDateOnlyX, kExcludeY));
   EXPECT_TRUE(Ticked(kDateOnlyX, kAddY));
   Drive().Tap("Apply Changes");
@@ -259,8 +268,8 @@ TEST_F(DailyMenu, AMealChosenAfterAnExcludedOneIsNotPostedAsExcluded) {
   Drive().Tap("Porridge");
   ASSERT_EQ(Drive().OverlayName(), "addMeal");
   for (int press = 0; press < 2; ++press) {
-    Tick(CellX(3), WeekY(1));
-    Tick(kDateOnlyX, kExcludeY);
+    TickDay("Week 1:", "Tue");
+    ASSERT_TRUE(driver::TapField(Drive(), kExcludeOnly));
     EXPECT_FALSE(Ticked(CellX(3), WeekY(1))) << press;
     EXPECT_TRUE(Ticked(kTempX, kTempY)) << press;
   }
@@ -270,7 +279,7 @@ TEST_F(DailyMenu, TheDateWheelReachesTheYearShownAndRefusesADayTheMonthLacks) {
   driver::Driver::SetCalendar(2031, 3, 31, 10, 0);
   OpenMenu();
   Drive().Tap("Amend Menu");
-  Drive().TapAt(kFieldX, kDateY);
+  ASSERT_TRUE(driver::TapField(Drive(), kDate));
   ASSERT_TRUE(TurnTo("February", 600, 860));
   Drive().Tap("OK");
   EXPECT_TRUE(SeesAlert("Date Invalid"));
@@ -280,7 +289,7 @@ TEST_F(DailyMenu, TheDateWheelReachesTheYearShownAndRefusesADayTheMonthLacks) {
   Drive().Tap("OK");
   EXPECT_TRUE(Drive().Sees("28/02/2031"));
   EXPECT_TRUE(Ticked(kTempX, kTempY));
-  Choose(kMealY, "Porridge");
+  Choose(kMeal, "Porridge");
   ASSERT_FALSE(Home().RequestsFor("GetMealAllocation2").empty());
   EXPECT_EQ(Home().RequestsFor("GetMealAllocation2").back().Param(1), "28/02/2031");
 }
@@ -289,7 +298,7 @@ TEST_F(DailyMenu, ARefusedSaveKeepsTheFormAndEditMealOpensTheMeal) {
   OpenMenu();
   Drive().Tap("Porridge");
   Home().Script("AmendMealMenu", {.text = "Menu locked"});
-  Tick(kDateOnlyX, kAddY);
+  ASSERT_TRUE(driver::TapField(Drive(), kAddOnly));
   Drive().Tap("Apply Changes");
   EXPECT_TRUE(SeesAlert("Save Error", "There seems to be a problem saving your record: Menu locked"));
   Drive().Tap("OK");

@@ -3,6 +3,7 @@
 #include "core/link/server_link.h"
 #include "staff/staff_record.h"
 #include "tests/launcher/fixture.h"
+#include "tests/support/page.h"
 
 namespace staff {
 using namespace core;
@@ -81,27 +82,31 @@ TEST_F(OwnStaffRecordTest, TheContactEditorChecksSavesAndReturnsToTheOwnRecord) 
   ASSERT_EQ(Drive().Scene(), "staffEdit");
   for (const auto& entry : State().BackStructure) EXPECT_NE(entry.ScreenName, "staffEdit");
   EXPECT_TRUE(Drive().Sees("Edit Staff Record for: Amy Holt"));
-  // Rows 46 apart from (40 + 200, 142 + 30): address line 1, then post code at row 5.
-  auto row = [](int n) { return 142 + 30 + 46.0 * n; };
-  TypeAt(300, row(0), "14 L");
+  // Types into the field of a label (the address's first line), in place of what it held.
+  auto typeBy = [](const std::string& label, const std::string& text) {
+    ASSERT_TRUE(driver::TapField(Drive(), label));
+    platform::FocusedTextField().SetText("");
+    Drive().Type(text);
+  };
+  typeBy("Address:", "14 L");
   Drive().Tap("OK");
   Drive().Tap("Save Changes");
   EXPECT_TRUE(SeesAlert("Missing Information", "Please enter address line 1."));
   Drive().Tap("OK");
-  TypeAt(300, row(0), "14 La");
+  typeBy("Address:", "14 La");
   Drive().Tap("OK");
-  TypeAt(300, row(5), "HB47");  // exactly 4
+  typeBy("Post Code:", "HB47");  // exactly 4
   Drive().Tap("OK");
-  TypeAt(300, row(6), "07a70@0");  // letters and marks are not taken
+  typeBy("Primary Tel No:", "07a70@0");  // letters and marks are not taken
   Drive().Tap("OK");
   // Amy copies her messages to e-mail: an empty address is refused.
-  TypeAt(300, row(9), "");
+  typeBy("Email Address:", "");
   Drive().Tap("OK");
   Drive().Tap("Save Changes");
   EXPECT_TRUE(
       SeesAlert("Missing Information", "Please enter an email address or deselect the copy message to email option."));
   Drive().Tap("OK");
-  Drive().TapAt(560 + 40 + 22, row(10));
+  ASSERT_TRUE(driver::TapField(Drive(), "Send a copy any messages I receive to my Email Account?:"));
   Drive().Tap("Save Changes");
   ASSERT_TRUE(Drive().Tap("Yes"));
   EXPECT_EQ(Sent("StaffRecordSimple"),

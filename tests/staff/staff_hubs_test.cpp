@@ -161,7 +161,8 @@ TEST_F(StaffHubs, AFingerBetweenTwoDocumentsReachesTheNearerOne) {
   auto first = centre("Fire Safety"), second = centre("Food Hygiene");
   ASSERT_TRUE(first && second);
   ASSERT_NEAR(second->second - first->second, 40, 0.5);
-  // Past the first row's box (17 below its centre) and the second's (17 above its own).
+  // Past the first row's box (17 below its centre) and the second's (17 above
+  // its own): the place of the finger is the point.
   const double x = first->first, gapTop = first->second + 19, gapFoot = second->second - 19;
   Drive().TapAt(x, gapTop);
   EXPECT_TRUE(Drive().Sees("Do you want to try and view the document Fire Safety?"));

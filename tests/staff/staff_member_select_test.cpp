@@ -2,6 +2,7 @@
 // pictures fetched once, and one chosen member handed to the COVID-19 check.
 #include "platform/files.h"
 #include "tests/launcher/fixture.h"
+#include "tests/support/page.h"
 
 namespace staff {
 using namespace core;
@@ -73,20 +74,19 @@ TEST_F(StaffMemberSelectTest, OneChosenMemberGoesOnAndTouchedAgainIsUnchosen) {
   OpenFresh("staffMemberSelect");
   ASSERT_TRUE(Drive().Sees("Daniel Okafor"));
   EXPECT_FALSE(Drive().Sees("Colin Dade")) << "a member who has left";
-  double y = YOf("Daniel Okafor");
-  double x = 0;
-  for (const auto& t : Drive().Texts())
-    if (t.text == "Daniel Okafor") x = t.x + t.w / 2;
-  Drive().TapAt(x, y - 80);
+  // Her picture over her name.
+  std::optional<driver::Seen> name = driver::FindText(Drive(), "Daniel Okafor");
+  ASSERT_TRUE(name);
+  driver::TapPictureAbove(Drive(), *name);
   Drive().Wait(300);
   EXPECT_TRUE(Ticked());
-  Drive().TapAt(x, y - 80);
+  driver::TapPictureAbove(Drive(), *name);
   Drive().Wait(300);
   EXPECT_FALSE(Ticked());
   ASSERT_TRUE(Drive().Tap("Images/btnContinue.png"));
   EXPECT_TRUE(SeesAlert("No Staff Selected", "You must select a staff member to continue."));
   Drive().Tap("OK");
-  Drive().TapAt(x, y - 80);
+  driver::TapPictureAbove(Drive(), *name);
   Drive().Wait(300);
   ASSERT_TRUE(Drive().Tap("Images/btnContinue.png"));
   ASSERT_TRUE(check.WasOpened());

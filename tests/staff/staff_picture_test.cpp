@@ -3,6 +3,7 @@
 #include "core/link/server_link.h"
 #include "platform/files.h"
 #include "tests/launcher/fixture.h"
+#include "tests/support/page.h"
 
 namespace staff {
 using namespace core;
@@ -26,7 +27,7 @@ class StaffPictureTest : public launcher::LauncherTest {
   }
   static void NewPhoto(const std::string& how, int green) {
     QueuePhoto(green);
-    Drive().TapAt(512, 400);
+    driver::TapLargestPicture(Drive());
     ASSERT_TRUE(Drive().Tap(how));
     Drive().Wait(400);
   }
@@ -57,7 +58,7 @@ TEST_F(StaffPictureTest, EveryPhotoIsUploadedAndOneSaveDropsTheCachedFace) {
   EXPECT_EQ(Count("UpdateStaffPicture"), 0u);
 
   // Cancelling the question takes nothing.
-  Drive().TapAt(512, 400);
+  driver::TapLargestPicture(Drive());
   ASSERT_TRUE(Drive().Tap("Cancel", 1));
   NewPhoto("Take Photo", 160);
   NewPhoto("Load", 90);

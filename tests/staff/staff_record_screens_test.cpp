@@ -5,16 +5,12 @@
 #include "platform/inspect.h"
 #include "staff/staff_record.h"
 #include "tests/launcher/fixture.h"
+#include "tests/support/page.h"
 #include "tests/support/touch_checks.h"
 
 namespace staff {
 using namespace core;
 namespace {
-
-// The editor's form begins at (40, 142); its rows are 46 apart, the
-// left column's fields at 180 and the right column's at 690.
-constexpr double kLeft = 40 + 180 + 20, kRight = 40 + 690 + 20;
-double Row(int n, bool pinLine) { return 142 + 30 + 46.0 * (n + (pinLine ? 1 : 0)); }
 
 class StaffRecordScreensTest : public launcher::LauncherTest {
  protected:
@@ -47,6 +43,16 @@ class StaffRecordScreensTest : public launcher::LauncherTest {
   static void ExpectNoPinShown() {
     for (const auto& pin : Pins())
       for (const auto& t : Drive().Texts()) EXPECT_EQ(t.text.find(pin), std::string::npos) << t.text;
+  }
+  // Types into the field of a label, or into the nth of the fields on its
+  // line (the name's title, forename and surname), in place of what it held.
+  static void TypeBy(const std::string& label, const std::string& text, int nthOnRow = 0) {
+    if (nthOnRow > 0)
+      ASSERT_TRUE(driver::TapOnRow(Drive(), label, nthOnRow));
+    else
+      ASSERT_TRUE(driver::TapField(Drive(), label));
+    platform::FocusedTextField().SetText("");
+    Drive().Type(text);
   }
   static double YOf(const std::string& text) {
     for (const auto& t : Drive().Texts())
@@ -165,39 +171,39 @@ TEST_F(StaffRecordScreensTest, ANewMemberIsSavedWithTheDefaultsAndTheChecksOfEac
     EXPECT_TRUE(SeesAlert(alert)) << alert;
     Drive().Tap("OK");
   };
-  TypeAt(kLeft + 90, Row(0, false), "Jo");
+  TypeBy("Name:", "Jo", 2);  // the forename
   Drive().Tap("OK");
   refused("Please enter a first name.");
-  TypeAt(kLeft + 90, Row(0, false), "Joy");
+  TypeBy("Name:", "Joy", 2);
   Drive().Tap("OK");
   // A cancelled entry leaves the prompt row chosen: no category.
-  Drive().TapAt(kLeft + 100, Row(1, false));
+  ASSERT_TRUE(driver::TapField(Drive(), "Category:"));
   ASSERT_TRUE(Drive().Tap("Enter a Category..."));
   Drive().Tap("Cancel");
   refused("Please select or enter a staff category.");
-  Drive().TapAt(kLeft + 100, Row(1, false));
+  ASSERT_TRUE(driver::TapField(Drive(), "Category:"));
   Drive().Tap("Enter a Category...");
   Drive().Type("Bank Staff");
   Drive().Tap("OK");
-  Drive().TapAt(kLeft + 100, Row(2, false));
+  ASSERT_TRUE(driver::TapField(Drive(), "Role:"));
   Drive().Tap("Care Assistant");
-  TypeAt(kLeft, Row(3, false), "Flat 1");
+  TypeBy("Address:", "Flat 1");
   Drive().Tap("OK");
-  TypeAt(kLeft, Row(8, false), "HB1 3");
+  TypeBy("Post Code:", "HB1 3");
   Drive().Tap("OK");
-  TypeAt(kRight, Row(9, false), "QQ12345");  // 7 characters
+  TypeBy("NI Number:", "QQ12345");  // 7 characters
   Drive().Tap("OK");
   refused("Please enter a valid NI Number.  If you do not know it then please leave it blank.");
-  TypeAt(kRight, Row(9, false), "");
+  TypeBy("NI Number:", "");
   Drive().Tap("OK");
-  TypeAt(kRight, Row(3, false), "07700-900999");  // the hyphen is not taken
+  TypeBy("Primary Tel No:", "07700-900999");  // the hyphen is not taken
   Drive().Tap("OK");
-  TypeAt(kRight, Row(7, false), "01/9/1990");
+  TypeBy("Date of Birth:", "01/9/1990");
   Drive().Tap("OK");
   refused("Missing or Invalid Date of Birth");
-  TypeAt(kRight, Row(7, false), "01/09/1990");
+  TypeBy("Date of Birth:", "01/09/1990");
   Drive().Tap("OK");
-  TypeAt(kRight, Row(8, false), "04/01/2027");
+  TypeBy("Start Date:", "04/01/2027");
   Drive().Tap("OK");
   save();
   ASSERT_TRUE(Drive().Tap("Yes"));
@@ -245,11 +251,7 @@ TEST_F(StaffRecordScreensTest, AnExistingMembersPermissionsLeaverAndReactivation
   for (int i = 0; i < 3; ++i) Drive().Drag(500, 650, 500, 250);
   Drive().Wait(1500);
   EXPECT_TRUE(Drive().Sees("Security"));
-  auto flip = [](const std::string& caption) {
-    double y = YOf(caption);
-    ASSERT_GT(y, 0) << caption;
-    Drive().TapAt(40 + 10 + 22, y);
-  };
+  auto flip = [](const std::string& caption) { ASSERT_TRUE(driver::TapTickBefore(Drive(), caption)); };
   flip("Advanced Editing");
   flip("Basic Editing");
   Drive().Tap("Save Changes");

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "staff/staff_record.h"
 #include "tests/launcher/fixture.h"
+#include "tests/support/page.h"
 
 namespace staff {
 using namespace core;
@@ -20,15 +21,19 @@ class StaffRecordsWalk : public launcher::LauncherTest {
     State().StaffName = "Helen Marsh";
     State().AdminFlag = 1;
   }
-  // The new member's form: rows 46 apart from 142 + 30, the left column's
-  // fields at 40 + 180, the right column's at 40 + 690.
-  static double Row(int n) { return 142 + 30 + 46.0 * n; }
-  static void Field(double x, int row, const std::string& text) {
-    TypeAt(x, Row(row), text);
+  // Types into the field of a label, or into the nth of the fields on its
+  // line (the name's title, forename and surname), in place of what it held.
+  static void Field(const std::string& label, const std::string& text, int nthOnRow = 0) {
+    if (nthOnRow > 0)
+      ASSERT_TRUE(driver::TapOnRow(Drive(), label, nthOnRow));
+    else
+      ASSERT_TRUE(driver::TapField(Drive(), label));
+    platform::FocusedTextField().SetText("");
+    Drive().Type(text);
     ASSERT_TRUE(Drive().Tap("OK"));
   }
-  static void Choose(int row, const std::string& text) {
-    Drive().TapAt(300, Row(row));
+  static void Choose(const std::string& label, const std::string& text) {
+    ASSERT_TRUE(driver::TapField(Drive(), label));
     ASSERT_TRUE(Drive().Tap(text)) << text;
   }
   static void CloseAlerts() {
@@ -56,16 +61,16 @@ TEST_F(StaffRecordsWalk, ANewMemberIsAddedPicturedLeavesAndComesBack) {
   OpenFresh("staffRecordAdmin");
   ASSERT_TRUE(Drive().Tap("Images/addStaffMember.png"));
   ASSERT_EQ(Drive().Scene(), "staffRecordAdminEdit");
-  Field(40 + 180 + 40, 0, "Ms");
-  Field(40 + 270 + 60, 0, "Rosa");
-  Field(40 + 480 + 60, 0, "Quinn");
-  Choose(1, "Care Staff");
-  Choose(2, "Care Assistant");
-  Field(300, 3, "12 Larch Close");
-  Field(300, 8, "HB4 7QS");
-  Field(780, 3, "07700900777");
-  Field(780, 7, "21/03/1999");
-  Field(780, 8, "04/01/2027");
+  Field("Name:", "Ms", 1);
+  Field("Name:", "Rosa", 2);
+  Field("Name:", "Quinn", 3);
+  Choose("Category:", "Care Staff");
+  Choose("Role:", "Care Assistant");
+  Field("Address:", "12 Larch Close");
+  Field("Post Code:", "HB4 7QS");
+  Field("Primary Tel No:", "07700900777");
+  Field("Date of Birth:", "21/03/1999");
+  Field("Start Date:", "04/01/2027");
   ASSERT_TRUE(Drive().Tap("Save Changes"));
   ASSERT_TRUE(Drive().Tap("Yes"));
   auto added = Home().Query("SELECT StaffID, Active FROM Staff WHERE Name = 'Rosa Quinn'");
@@ -88,7 +93,7 @@ TEST_F(StaffRecordsWalk, ANewMemberIsAddedPicturedLeavesAndComesBack) {
   ASSERT_TRUE(Drive().Tap("Change..."));
   ASSERT_EQ(Drive().Scene(), "staffPicture");
   QueuePhoto();
-  Drive().TapAt(512, 400);
+  driver::TapLargestPicture(Drive());
   ASSERT_TRUE(Drive().Tap("Load"));
   Drive().Wait(400);
   ASSERT_TRUE(Drive().Tap("Save This Picture"));
@@ -129,21 +134,19 @@ TEST_F(StaffRecordsWalk, ANewMemberIsAddedPicturedLeavesAndComesBack) {
   ASSERT_TRUE(Drive().Tap("logo.png"));
   ASSERT_EQ(Drive().Scene(), "adminLogin");
   Keys("9051");
-  Drive().TapAt(730, 338);
+  ASSERT_TRUE(driver::TapField(Drive(), "Enter your Administration Password:"));
   Drive().Type("Marsh!Admin24");
   Drive().Tap("OK");
   Drive().Tap("Continue...");
   ASSERT_EQ(Drive().Scene(), "adminMenu");
   ASSERT_EQ(State().StaffName.Text(), "Helen Marsh");
   OpenFresh("adminStaff");
-  TypeAt(360, 223, "Quinn");  // the search box
-  Drive().Tap("OK");
+  Field("Search Text:", "Quinn");
   ASSERT_TRUE(Drive().Tap("Images/Refresh.png"));
   EXPECT_TRUE(Drive().Sees("Rosa Quinn"));
   OpenFresh("signinSignOut");
   EXPECT_TRUE(Drive().Sees("Rosa Quinn")) << "the latest sign-in heads the report";
-  for (const auto& t : Drive().Texts())
-    if (t.text == "Filter by Staff Name:") Drive().TapAt(460, t.y + t.h / 2);
+  ASSERT_TRUE(driver::TapField(Drive(), "Filter by Staff Name:"));
   ASSERT_TRUE(Drive().Tap("Rosa Quinn", 2)) << "her name in the filter's list";
   Drive().Wait(400);
   ASSERT_EQ(Home().RequestsFor("SignInSignOutReport").back().Param(1), id);

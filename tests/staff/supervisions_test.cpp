@@ -8,6 +8,7 @@
 #include "core/toolkit/dates.h"
 #include "core/toolkit/multiline_edits.h"
 #include "tests/launcher/fixture.h"
+#include "tests/support/page.h"
 
 namespace staff {
 using namespace core;
@@ -40,21 +41,30 @@ class Supervisions : public launcher::LauncherTest {
       if (t.text.starts_with(start)) return Drive().TapAt(t.x + t.w / 2, t.y + t.h / 2);
     ADD_FAILURE() << "nothing begins \"" << start << "\"";
   }
-  // A long text through the Edit at its place, in place of what it held.
-  static void EditAt(double x, double y, const std::string& text) {
-    Drive().TapAt(x, y);
-    ASSERT_TRUE(MultiLineEditorBox().Exists()) << "no Edit at " << x << ", " << y;
+  // A long text through the Edit of the box that a label heads or leads,
+  // in place of what it held.
+  static void EditBy(const std::string& label, const std::string& text) {
+    ASSERT_TRUE(driver::TapNearestTo(Drive(), "Edit", label));
+    ASSERT_TRUE(MultiLineEditorBox().Exists()) << "no Edit by " << label;
     MultiLineEditorBox().SetText("");
     Drive().Type(text);
     Drive().Tap("OK");
   }
-  // A field of the kit at its place, through its input box.
-  static void FieldAt(double x, double y, const std::string& text) {
-    Drive().TapAt(x, y);
-    ASSERT_TRUE(platform::FocusedTextField().Exists()) << "no text box at " << x << ", " << y;
+  // A field of the kit by its label, through its input box.
+  static void FieldBy(const std::string& label, const std::string& text) {
+    ASSERT_TRUE(driver::TapField(Drive(), label));
+    ASSERT_TRUE(platform::FocusedTextField().Exists()) << "no text box by " << label;
     platform::FocusedTextField().SetText("");
     Drive().Type(text);
     Drive().Tap("OK");
+  }
+  // The password panel's field, under whichever prompt it shows.
+  static void Password(const std::string& text) {
+    for (const char* prompt :
+         {"Please enter your password to access Supervisions:", "Please create a password to begin using supervisions:",
+          "Please enter your new password:"})
+      if (driver::FindText(Drive(), prompt)) return FieldBy(prompt, text);
+    ADD_FAILURE() << "no password prompt";
   }
   static std::string Stored(const std::string& query) { return Home().Query(query).at(0).at(0); }
   // A short notice, which stands on the stage above every scene.
@@ -72,7 +82,8 @@ class Supervisions : public launcher::LauncherTest {
 };
 
 // The record's comment fields: the employee's above the supervisor's.
-constexpr double kCommentEditX = 984, kEmployeeEditY = 220, kSupervisorEditY = 440;
+constexpr const char* kEmployeeComment = "Employee Comment:";
+constexpr const char* kSupervisorComment = "Supervisor Comment:";
 
 TEST_F(Supervisions, APasswordIsCreatedOnTheFirstVisitAndAskedForAfterARestart) {
   SignIn(102, "Daniel Okafor");
@@ -88,13 +99,13 @@ TEST_F(Supervisions, APasswordIsCreatedOnTheFirstVisitAndAskedForAfterARestart) 
        {Refused{"", "Please enter a password"}, Refused{"Beech", "Passwords need to be above 6 characters!"},
         Refused{std::string(21, 'b'), "Passwords cannot exceed 20 characters!"},
         Refused{" Beech2026", "Passwords cannot begin with a space!"}}) {
-    FieldAt(512, 292, r.typed);
+    Password(r.typed);
     Drive().Tap("Create");
     EXPECT_TRUE(Drive().Sees(r.text)) << "'" << r.typed << "'";
     CloseAlert();
   }
   EXPECT_EQ(Count("SupervisionsUpdatePassword"), 0u);
-  FieldAt(512, 292, "Beech 2026!");
+  Password("Beech 2026!");
   Drive().Tap("Create");
   EXPECT_EQ(Sent("SupervisionsUpdatePassword"), "StaffID=102&OldPass=&NewPass=Beech%202026%21");
   EXPECT_EQ(State().SupervisionPassword.Text(), "Beech 2026!");
@@ -110,11 +121,11 @@ TEST_F(Supervisions, APasswordIsCreatedOnTheFirstVisitAndAskedForAfterARestart) 
   State().SupervisionPassword = "";
   OpenFresh("supervisionsHome");
   ASSERT_TRUE(Drive().Sees("Please enter your password to access Supervisions:"));
-  FieldAt(512, 292, "Beech 2025!");
+  Password("Beech 2025!");
   Drive().Tap("Enter");
   EXPECT_TRUE(Drive().Sees("Password Incorrect, try again."));
   CloseAlert();
-  FieldAt(512, 292, "Beech 2026!");
+  Password("Beech 2026!");
   Drive().Tap("Enter");
   EXPECT_EQ(Home().RequestsFor("SupervisionsCheckPassword").back().Param(2), "Beech 2026!");
   EXPECT_TRUE(Drive().Sees("Supervisions Home - Current Supervisions"));
@@ -147,7 +158,7 @@ TEST_F(Supervisions, ThePasswordIsChangedFromTheListAndTheListsSwitchAndSearch) 
   platform::Bounds box = field->object.ContentBounds();
   EXPECT_NEAR((box.yMin + box.yMax) / 2, search->y + search->h / 2, 2);
   Drive().Tap("Change Password");
-  FieldAt(512, 292, "Rowan*2027");
+  Password("Rowan*2027");
   Drive().Tap("Next");
   EXPECT_EQ(Sent("SupervisionsUpdatePassword"), "StaffID=104&OldPass=Willow%2a2026&NewPass=Rowan%2a2027");
   EXPECT_TRUE(Drive().Sees("Password Updated Successfully!"));
@@ -156,7 +167,12 @@ TEST_F(Supervisions, ThePasswordIsChangedFromTheListAndTheListsSwitchAndSearch) 
 
   Drive().Tap("Historic");
   EXPECT_TRUE(Drive().Sees("Supervisions Home - Historic Supervisions"));
-  FieldAt(690, 172, "Daniel");
+  // The search box, just left of its button.
+  driver::TapTickBefore(Drive(), "Search");
+  ASSERT_TRUE(platform::FocusedTextField().Exists());
+  platform::FocusedTextField().SetText("");
+  Drive().Type("Daniel");
+  Drive().Tap("OK");
   Drive().Tap("Search");
   auto asked = Home().RequestsFor("GetSupervisorHistoricSupervisions");
   ASSERT_EQ(asked.size(), 2u);
@@ -175,11 +191,11 @@ TEST_F(Supervisions, ThePasswordStaysOffTheConsoleTheDiskAndTheErrorScreen) {
   testing::internal::CaptureStderr();
   State().SupervisionPassword = "";
   OpenFresh("supervisionsHome");
-  FieldAt(512, 292, "Willow*2026");
+  Password("Willow*2026");
   EXPECT_FALSE(Drive().Sees("Willow*2026")) << "shown masked";
   Drive().Tap("Enter");
   Drive().Tap("Change Password");
-  FieldAt(512, 292, "Rowan*2027");
+  Password("Rowan*2027");
   Drive().Tap("Next");
   CloseAlert();
   const size_t changes = Count("SupervisionsUpdatePassword");
@@ -187,7 +203,7 @@ TEST_F(Supervisions, ThePasswordStaysOffTheConsoleTheDiskAndTheErrorScreen) {
   SignIn(104, "Helen Marsh");
   OpenFresh("supervisionsHome");
   Home().Script("SupervisionsCheckPassword", {.drop = true, .times = 2});
-  FieldAt(512, 292, "Rowan*2027");
+  Password("Rowan*2027");
   Drive().Tap("Enter");
   Drive().Wait(1000);
   const std::string scene = Drive().Scene();
@@ -238,14 +254,14 @@ TEST_F(Supervisions, EachAnswerTypeIsAnsweredInItsOwnFieldAndSavedBeforeTheNext)
     std::string stored;
   };
   const std::vector<Answer> answers = {
-      {401, "Please answer below:-", [] { FieldAt(512, 375, "Busy weekends, good team"); },
+      {401, "Please answer below:-", [] { FieldBy("Please answer below:-", "Busy weekends, good team"); },
        "Busy%20weekends%2c%20good%20team", "Busy weekends, good team"},
       {402, "Please select a score below:-", choose("Please select an option", "4"), "4", "4"},
       {403, "Please select a score below:-", choose("Please select an option", "10", true), "10", "10"},
       {404, "Please select an option below:-", choose("Please select an option", "Rowan"), "Rowan", "Rowan"},
       {405, "Please select an option below:-", choose("No", "Yes"), "Yes", "Yes"},
       {406, "Please select an option below:-", choose("Please select an option", "N/A"), "N%2fA", "N/A"},
-      {407, "Please answer below:-", [] { EditAt(882, 386, "Training & rota = 2 + 2"); },
+      {407, "Please answer below:-", [] { EditBy("Please answer below:-", "Training & rota = 2 + 2"); },
        "Training%20%26%20rota%20%3d%202%20%2b%202", "Training & rota = 2 + 2"},
   };
   for (size_t i = 0; i < answers.size(); ++i) {
@@ -295,9 +311,9 @@ TEST_F(Supervisions, AnActionIsRaisedFromAQuestionThenUpdated) {
   Drive().Tap("Raise Action");
   EXPECT_TRUE(Drive().Sees("Please specifiy a Category!"));
   CloseAlert();
-  FieldAt(606, 162, "Rota");
-  EditAt(882, 231, "Swap one weekend a month & rest after nights");
-  EditAt(882, 351, "Ask the office first.");
+  FieldBy("Category:", "Rota");
+  EditBy("Detail:", "Swap one weekend a month & rest after nights");
+  EditBy("Guidance:", "Ask the office first.");
   Drive().Tap("Employee");
   Drive().Tap("Supervisor");
   Drive().Tap("Choose a date");
@@ -341,9 +357,9 @@ TEST_F(Supervisions, TheRaisesLongTextEditorsAreTitledByTheirOwnFields) {
     return false;
   };
   // The record beneath shows the employee's comment beside the same place.
-  for (const auto& [y, title] : {std::pair{231.0, "Detail"}, std::pair{351.0, "Guidance"}}) {
+  for (const std::string title : {"Detail", "Guidance"}) {
     SCOPED_TRACE(title);
-    Drive().TapAt(882, y);
+    ASSERT_TRUE(driver::TapNearestTo(Drive(), "Edit", title + ":"));
     ASSERT_TRUE(MultiLineEditorBox().Exists());
     EXPECT_TRUE(shown(title));
     EXPECT_FALSE(shown("Employee Comment"));
@@ -355,8 +371,8 @@ TEST_F(Supervisions, TheRaiseRefusesDatesTheHomeRefuses) {
   OpenRecord(301);
   Drive().Tap("How have your shifts gone since we last met?");
   Drive().Tap("Raise Action");
-  FieldAt(606, 162, "Rota");
-  EditAt(882, 231, "Swap one weekend a month");
+  FieldBy("Category:", "Rota");
+  EditBy("Detail:", "Swap one weekend a month");
   Drive().Tap("Choose a date");
   Drive().Tap("OK");
   struct Case {
@@ -391,12 +407,12 @@ TEST_F(Supervisions, TheLogIsReadWithAndWithoutTheAccessLogAndCommentedOn) {
   EXPECT_EQ(Home().RequestsFor("GetSupervisionLog").back().Param(2), "0");
   EXPECT_NE(logText().find("Supervision created by Helen Marsh."), std::string::npos);
   EXPECT_EQ(logText().find("Opened by Amy Holt."), std::string::npos) << "the access log is hidden";
-  EditAt(882, 560, "Not yet saved");
-  Drive().TapAt(853, 157);  // the access log's switch
+  EditBy("Add Comment:", "Not yet saved");
+  ASSERT_TRUE(driver::TapField(Drive(), "Show Access Log:"));
   EXPECT_EQ(Home().RequestsFor("GetSupervisionLog").back().Param(2), "1");
   EXPECT_NE(logText().find("Opened by Amy Holt."), std::string::npos);
   EXPECT_EQ(logText().find("Not yet saved"), std::string::npos) << "the switch empties the comment";
-  EditAt(882, 560, "Booked & paid = 2+2");
+  EditBy("Add Comment:", "Booked & paid = 2+2");
   Drive().Tap("Save");
   EXPECT_EQ(Sent("AddSupervisionLogEntry"),
             "SupervisionID=301&CommentFieldText=Booked%20%26%20paid%20%3d%202%2b2&StaffIndex=104");
@@ -408,7 +424,7 @@ TEST_F(Supervisions, TheLogIsReadWithAndWithoutTheAccessLogAndCommentedOn) {
 
 TEST_F(Supervisions, SaveProgressSendsBothCommentsAndCompletionWaitsForWhatIsOutstanding) {
   OpenRecord(301);
-  EditAt(kCommentEditX, kSupervisorEditY, "Refresher booked.");
+  EditBy(kSupervisorComment, "Refresher booked.");
   Drive().Tap("Save Progress");
   EXPECT_EQ(Sent("SaveSupervisionMobile"),
             "SupervisionID=301&Comments=I%20would%20like%20more%20shifts%20on%20Willow%20unit%2e&SaveType=Both&"
@@ -432,7 +448,7 @@ TEST_F(Supervisions, MarkCompletedSavesAnEditedEmployeeCommentFirst) {
   OpenFresh("supervisionsHome");
   Drive().Tap("Marta Kowalczyk");
   ASSERT_EQ(Drive().Scene(), "supervisionsMain");
-  EditAt(kCommentEditX, kEmployeeEditY, "Happy with the new menu rota; more prep time please.");
+  EditBy(kEmployeeComment, "Happy with the new menu rota; more prep time please.");
   Home().Script("SaveSupervisionMobile", {.text = "FAILED", .times = 1});
   Drive().Tap("Mark Completed");
   EXPECT_EQ(Count("SaveSupervision"), 0u) << "not completed while the comment is unsaved";
@@ -456,7 +472,7 @@ TEST_F(Supervisions, MarkCompletedSavesAnEditedEmployeeCommentFirst) {
 // comments and not saved outlives that.
 TEST_F(Supervisions, UnsavedCommentsOutliveTheReloadAfterAnOverlay) {
   OpenRecord(301);
-  EditAt(kCommentEditX, kEmployeeEditY, "Typed, not saved");
+  EditBy(kEmployeeComment, "Typed, not saved");
   for (const std::string open : {"View Log", "Training", "Add Question"}) {
     SCOPED_TRACE(open);
     const size_t reads = Count("GetCurrentSupervisionDetail");
@@ -480,7 +496,7 @@ TEST_F(Supervisions, AddQuestionRefusesTheListSeparatorsAndCanAlwaysBeClosed) {
   ASSERT_EQ(Drive().OverlayName(), "supervisionsAddQuestion");
   for (const std::string text : {"Shifts | rota", "Shifts ¬ rota", "Shifts ç rota"}) {
     SCOPED_TRACE(text);
-    EditAt(862, 161, text);
+    EditBy("Question Text:", text);
     // The window's button, below its title and the record's own button
     // (which lies under the window's cover).
     ASSERT_TRUE(Drive().Tap("Add Question", 3));
@@ -489,14 +505,14 @@ TEST_F(Supervisions, AddQuestionRefusesTheListSeparatorsAndCanAlwaysBeClosed) {
   }
   EXPECT_EQ(Count("RaiseSupervisionQuestion"), 0u);
   // A custom list of two options, for the supervisor, that must be answered.
-  EditAt(862, 161, "Which shift suits you?");
+  EditBy("Question Text:", "Which shift suits you?");
   Drive().Tap("Staff");
   Drive().Tap("Supervisor");
   Drive().Tap("Free Text");
   Drive().Tap("Custom List");
-  Drive().TapAt(374, 387);  // the mandatory box
+  ASSERT_TRUE(driver::TapField(Drive(), "Mark as Mandatory:"));
   for (const std::string option : {"Early", "Late, or nights"}) {
-    FieldAt(502, 502, option);
+    FieldBy("Answer Text:", option);
     Drive().Tap("Add Entry");
   }
   ASSERT_TRUE(Drive().Tap("Add Question", 3));

@@ -6,6 +6,7 @@
 #include "core/link/server_link.h"
 #include "core/toolkit/dates.h"
 #include "tests/launcher/fixture.h"
+#include "tests/support/page.h"
 
 namespace staff {
 using namespace core;
@@ -63,9 +64,9 @@ class Training : public launcher::LauncherTest {
     ASSERT_TRUE(front) << "no " << text;
     Drive().TapAt(front->x + front->w / 2, front->y + front->h / 2);
   }
-  static void FieldAt(double x, double y, const std::string& text) {
-    Drive().TapAt(x, y);
-    ASSERT_TRUE(platform::FocusedTextField().Exists()) << "no text box at " << x << ", " << y;
+  static void FieldBy(const std::string& label, const std::string& text) {
+    ASSERT_TRUE(driver::TapField(Drive(), label));
+    ASSERT_TRUE(platform::FocusedTextField().Exists()) << "no text box by " << label;
     platform::FocusedTextField().SetText("");
     Drive().Type(text);
     Drive().Tap("OK");
@@ -138,7 +139,7 @@ TEST_F(Training, ACourseIsEditedAndAnotherAdded) {
   OpenFresh("trainingCourses");
   Drive().Tap("Dementia Care Foundations");
   ASSERT_EQ(Drive().OverlayName(), "amendTrainingCourse");
-  Drive().TapAt(454, 458);  // "Is Active?"
+  ASSERT_TRUE(driver::TapField(Drive(), "Is Active?:"));
   Drive().Tap("Update Course");
   Drive().Tap("Yes");
   EXPECT_EQ(Sent("AmendTrainingCourse"),
@@ -151,12 +152,12 @@ TEST_F(Training, ACourseIsEditedAndAnotherAdded) {
   Drive().Tap("Add Course");
   ASSERT_EQ(Drive().OverlayName(), "amendTrainingCourse");
   EXPECT_FALSE(Drive().Sees("Is Active?:")) << "a new course is active";
-  FieldAt(622, 254, "Oral");
+  FieldBy("Training Course:", "Oral");
   Drive().Tap("Add Course");  // the window's, above the foot's
   EXPECT_TRUE(Drive().Sees("Please enter a course name."));
   Drive().Tap("OK");
-  FieldAt(622, 254, "Oral Health Care");
-  FieldAt(622, 320, "E-Learning");
+  FieldBy("Training Course:", "Oral Health Care");
+  FieldBy("Course Type:", "E-Learning");
   Drive().Tap("Add Course");  // the window's, above the foot's
   Drive().Tap("Yes");
   EXPECT_EQ(Sent("AmendTrainingCourse"),
@@ -172,7 +173,7 @@ TEST_F(Training, AMandatoryRuleIsEditedThenRemoved) {
   Drive().Tap("Care Staff");
   ASSERT_EQ(Drive().OverlayName(), "amendMandatoryTraining");
   EXPECT_EQ(Home().RequestsFor("GetMandatoryIndexes").back().Param(1), "Staff Category");
-  FieldAt(492, 452, "18");
+  FieldBy("Renew Period:", "18");
   Drive().Tap("Update Record");
   Drive().Tap("Yes");
   EXPECT_EQ(Sent("AmendMandatoryCourse"), "pkIndex=1&txtTrainingCourse=1&StaffArea=Staff%20Category&Index=2&Months=18");
@@ -181,7 +182,7 @@ TEST_F(Training, AMandatoryRuleIsEditedThenRemoved) {
   EXPECT_TRUE(Drive().Sees("18 months"));
 
   Drive().Tap("Care Staff");
-  Drive().TapAt(622, 326);  // the staff area
+  ASSERT_TRUE(driver::TapField(Drive(), "Staff Area:"));
   TapFront("Staff Role");
   EXPECT_EQ(Home().RequestsFor("GetMandatoryIndexes").back().Param(1), "Staff Role");
   Drive().Tap("Update Record");

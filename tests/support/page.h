@@ -182,23 +182,45 @@ inline bool TapField(Driver& d, std::string_view label, int nth = 1) {
   return true;
 }
 
-// Taps the tick box just left of its caption, on its line; a test fails
-// without it.
-inline bool TapTickBefore(Driver& d, std::string_view caption) {
-  std::optional<Seen> text = FindText(d, caption);
+// The tick box just left of a caption found on show, on its line.
+inline std::optional<Seen> TickBoxBefore(const Seen& caption) {
+  const double middle = caption.y + caption.h / 2;
   std::optional<Seen> tick;
-  if (text) {
-    const double middle = text->y + text->h / 2;
-    for (const Seen& box : page_detail::Touchables())
-      if (box.x + box.w <= text->x + 2 && box.y <= middle && box.y + box.h >= middle && (!tick || box.x > tick->x))
-        tick = box;
-  }
+  for (const Seen& box : page_detail::Touchables())
+    if (box.x + box.w <= caption.x + 2 && box.y <= middle && box.y + box.h >= middle && (!tick || box.x > tick->x))
+      tick = box;
+  return tick;
+}
+
+// The tick box just left of its caption, on its line, without a tap: for a
+// test that touches it by hand to watch what happens between frames.
+inline std::optional<Seen> TickBoxBefore(const Driver& d, std::string_view caption) {
+  std::optional<Seen> text = FindText(d, caption);
+  return text ? TickBoxBefore(*text) : std::nullopt;
+}
+
+// Taps the tick box just left of a caption found on show: one of several
+// captions that read alike (the "No" under a given question, say). A test
+// fails without it.
+inline bool TapTickBefore(Driver& d, const Seen& caption) {
+  std::optional<Seen> tick = TickBoxBefore(caption);
   if (!tick) {
-    ADD_FAILURE() << "no tick box before \"" << caption << "\"";
+    ADD_FAILURE() << "no tick box before \"" << caption.text << "\"";
     return false;
   }
   d.TapAt(tick->x + tick->w / 2, tick->y + tick->h / 2);
   return true;
+}
+
+// Taps the tick box just left of its caption, on its line; a test fails
+// without it.
+inline bool TapTickBefore(Driver& d, std::string_view caption) {
+  std::optional<Seen> text = FindText(d, caption);
+  if (!text) {
+    ADD_FAILURE() << "no tick box before \"" << caption << "\"";
+    return false;
+  }
+  return TapTickBefore(d, *text);
 }
 
 // Taps the nth thing that takes a touch right of a row's text, on its
@@ -327,16 +349,36 @@ inline std::optional<Seen> FindPicture(const Driver& d, std::string_view name, i
   return found[nth - 1];
 }
 
-// The tick box just left of its caption, on its line, without a tap: for a
-// test that touches it by hand to watch what happens between frames.
-inline std::optional<Seen> TickBoxBefore(const Driver& d, std::string_view caption) {
-  std::optional<Seen> text = FindText(d, caption), tick;
-  if (!text) return tick;
-  const double middle = text->y + text->h / 2;
-  for (const Seen& box : page_detail::Touchables())
-    if (box.x + box.w <= text->x + 2 && box.y <= middle && box.y + box.h >= middle && (!tick || box.x > tick->x))
-      tick = box;
-  return tick;
+// Taps the largest picture on show that no cover lies over: the photo that
+// a photo screen stands on, whatever its file is called. A test fails
+// without it.
+inline bool TapLargestPicture(Driver& d) {
+  std::optional<Seen> best;
+  for (const Seen& p : d.Pictures())
+    if (!p.covered && (!best || p.w * p.h > best->w * best->h)) best = p;
+  if (!best) {
+    ADD_FAILURE() << "no picture on show";
+    return false;
+  }
+  d.TapAt(best->x + best->w / 2, best->y + best->h / 2);
+  return true;
+}
+
+// Taps the field right of a label whose box meets the label's line though
+// its middle lies lower: a tall box whose top stands level with the label.
+// The nearest such; a test fails without it.
+inline bool TapBoxRightOf(Driver& d, std::string_view label) {
+  std::optional<Seen> text = FindText(d, label), box;
+  if (text)
+    for (const Seen& b : page_detail::Touchables())
+      if (b.x >= text->x + text->w - 2 && b.y <= text->y + text->h && b.y + b.h >= text->y && (!box || b.x < box->x))
+        box = b;
+  if (!box) {
+    ADD_FAILURE() << "no box right of \"" << label << "\"" << page_detail::Around(d, label);
+    return false;
+  }
+  d.TapAt(box->x + box->w / 2, box->y + box->h / 2);
+  return true;
 }
 
 }  // namespace driver
