@@ -5,6 +5,35 @@
 #include "careplan/note_pictures.h"
 
 namespace handover {
+namespace {
+
+core::NoteItem::Media MediaOf(const HandoverNoteRow& n) {
+  return n.HasPicture() ? core::NoteItem::Media::Picture
+         : n.HasVideo() ? core::NoteItem::Media::Video
+                        : core::NoteItem::Media::None;
+}
+
+core::NoteItem ItemOf(const HandoverNoteRow& n) {
+  core::NoteItem item{.id = n.NoteID,
+                      .dateTime = n.DateTime,
+                      .enteredBy = n.EnteredBy,
+                      .enteredWhen = n.EnteredWhen,
+                      .residentName = n.ClientName,
+                      .redFlagged = n.RedFlagged(),
+                      .media = MediaOf(n)};
+  // A structured note is cut into its parts once, for its row and its
+  // detail; a plain one's detail is its text.
+  if (n.Structured()) {
+    item.parts = n.Parts();
+    item.text = PartsText(item.parts);
+  } else {
+    item.text = n.NoteDetail;
+    item.detailText = n.NoteDetail;
+  }
+  return item;
+}
+
+}  // namespace
 
 void NoteList::Make(platform::DisplayObject parent, NoteListOptions options) {
   core::NoteListOptions kit{.left = options.left,
@@ -38,30 +67,13 @@ void NoteList::Show(std::vector<HandoverNoteRow> notes) {
 
 void NoteList::Show(std::shared_ptr<const std::vector<HandoverNoteRow>> notes) {
   notes_ = std::move(notes);
-  std::vector<core::NoteItem> items;
-  items.reserve(notes_->size());
-  for (const auto& n : *notes_) {
-    core::NoteItem item{.id = n.NoteID,
-                        .dateTime = n.DateTime,
-                        .enteredBy = n.EnteredBy,
-                        .enteredWhen = n.EnteredWhen,
-                        .residentName = n.ClientName,
-                        .redFlagged = n.RedFlagged(),
-                        .media = n.HasPicture() ? core::NoteItem::Media::Picture
-                                 : n.HasVideo() ? core::NoteItem::Media::Video
-                                                : core::NoteItem::Media::None};
-    // A structured note is cut into its parts once, for its row and its
-    // detail; a plain one's detail is its text.
-    if (n.Structured()) {
-      item.parts = n.Parts();
-      item.text = PartsText(item.parts);
-    } else {
-      item.text = n.NoteDetail;
-      item.detailText = n.NoteDetail;
-    }
-    items.push_back(std::move(item));
-  }
-  list_.Show(std::move(items), true);
+  // Each row's note is made when the row is drawn: a handover of thousands
+  // of notes makes the few on show at its open, not a copy of every one.
+  auto shown = notes_;
+  list_.ShowFrom(core::NoteSource{.count = shown->size(),
+                                  .media = [shown](size_t k) { return MediaOf((*shown)[k]); },
+                                  .note = [shown](size_t k) { return ItemOf((*shown)[k]); }},
+                 true);
 }
 
 }  // namespace handover
