@@ -7,7 +7,10 @@
 namespace handover {
 namespace {
 
-core::NoteItem::Media MediaOf(const HandoverNoteRow& n) {
+// What a note shows beside its text, by its HasImage field.
+core::NoteItem::Media MediaOf(std::string_view hasImage) {
+  HandoverNoteRow n;
+  n.HasImage = hasImage;
   return n.HasPicture() ? core::NoteItem::Media::Picture
          : n.HasVideo() ? core::NoteItem::Media::Video
                         : core::NoteItem::Media::None;
@@ -20,7 +23,7 @@ core::NoteItem ItemOf(const HandoverNoteRow& n) {
                       .enteredWhen = n.EnteredWhen,
                       .residentName = n.ClientName,
                       .redFlagged = n.RedFlagged(),
-                      .media = MediaOf(n)};
+                      .media = MediaOf(n.HasImage)};
   // A structured note is cut into its parts once, for its row and its
   // detail; a plain one's detail is its text.
   if (n.Structured()) {
@@ -47,7 +50,7 @@ void NoteList::Make(platform::DisplayObject parent, NoteListOptions options) {
                             .onVideo = std::move(options.onVideo)};
   if (options.onSelect)
     kit.onSelect = [this, select = std::move(options.onSelect)](size_t k) {
-      if (k < notes_->size()) select((*notes_)[k]);
+      if (k < notes_->size()) select(notes_->Row(k));
     };
   // The handover keeps the pictures of the search apart from its own: its
   // copies are named by the note's red flag too.
@@ -55,24 +58,24 @@ void NoteList::Make(platform::DisplayObject parent, NoteListOptions options) {
   kit.fetchPicture = [this, flagged](const platform::Guard& guard, const core::NoteItem& note,
                                      std::function<void(const std::string&)> done) {
     if (!flagged) return careplan::NotePicture(guard, note.id, std::move(done));
-    for (const auto& n : *notes_)
-      if (n.NoteID == note.id) return careplan::FlaggedNotePicture(guard, n.NoteID, n.RedFlag, std::move(done));
+    for (size_t k = 0; k < notes_->size(); ++k)
+      if (notes_->Field(k, NoteReply::kNoteId) == note.id)
+        return careplan::FlaggedNotePicture(guard, note.id, std::string(notes_->Field(k, NoteReply::kRedFlag)),
+                                            std::move(done));
   };
   list_.Make(std::move(parent), std::move(kit));
 }
 
-void NoteList::Show(std::vector<HandoverNoteRow> notes) {
-  Show(std::make_shared<const std::vector<HandoverNoteRow>>(std::move(notes)));
-}
+void NoteList::Show(NoteReply notes) { Show(std::make_shared<const NoteReply>(std::move(notes))); }
 
-void NoteList::Show(std::shared_ptr<const std::vector<HandoverNoteRow>> notes) {
+void NoteList::Show(std::shared_ptr<const NoteReply> notes) {
   notes_ = std::move(notes);
-  // Each row's note is made when the row is drawn: a handover of thousands
-  // of notes makes the few on show at its open, not a copy of every one.
+  // Each row's note is cut from the reply and made when the row is drawn: a
+  // handover of thousands of notes makes the few on show at its open.
   auto shown = notes_;
   list_.ShowFrom(core::NoteSource{.count = shown->size(),
-                                  .media = [shown](size_t k) { return MediaOf((*shown)[k]); },
-                                  .note = [shown](size_t k) { return ItemOf((*shown)[k]); }},
+                                  .media = [shown](size_t k) { return MediaOf(shown->Field(k, NoteReply::kHasImage)); },
+                                  .note = [shown](size_t k) { return ItemOf(shown->Row(k)); }},
                  true);
 }
 
