@@ -48,7 +48,7 @@ TEST(HandoverRules, NotesRolesViewsAndVideos) {
   EXPECT_EQ(ByRole(notes, {}).size(), 2u);
   EXPECT_EQ(RolesOf(notes), (std::vector<std::string>{"Senior Carer", "Carer"}));
   // The kept reply filters alike, and its rows are the cut ones.
-  NoteReply kept("d1çAçAmyçe1ç1ççç12çEdithç-1çSenior CarerÆd2çBçBoçe2ç0ççç13çWalterç9çCarerÆd3çCçCyÆ");
+  NoteReply kept("d1çAçAmyçe1ç1çç12çEdithç-1çSenior CarerÆd2çBçBoçe2ç0çç13çWalterç9çCarerÆd3çCçCyÆ");
   EXPECT_EQ(kept.Roles(), (std::vector<std::string>{"Senior Carer", "Carer", ""}));
   NoteReply carers = kept.ByRole({"Carer", ""});
   ASSERT_EQ(carers.size(), 2u);
