@@ -2,14 +2,14 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <vector>
+
 namespace demo {
 
 int DatabaseFlags() { return SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX; }
 
-Columns::Columns(SQLite::Statement& statement) : statement_(statement), count_(statement.getColumnCount()) {}
-
 std::string_view Columns::operator[](int column) const {
-  SQLite::Column value = statement_.getColumn(column);
+  const SQLite::Column& value = columns_[column];
   // The bytes first, then their length: for a number, asking for the bytes
   // writes it as text.
   const void* bytes = value.getBlob();
@@ -104,8 +104,15 @@ void Db::EachRow(std::string_view sql, Args args, const std::function<void(const
   Prepared prepared(database_, statements_, sql);
   SQLite::Statement& statement = *prepared;
   BindAll(statement, args);
-  Columns columns(statement);
-  while (statement.executeStep()) row(columns);
+  // Each column is asked of the statement once, on the first row, rather
+  // than for every field: a column handed out holds the statement's shared
+  // handle, taken and let go each time.
+  std::vector<SQLite::Column> handed;
+  while (statement.executeStep()) {
+    if (handed.empty())
+      for (int i = 0; i < statement.getColumnCount(); ++i) handed.push_back(statement.getColumn(i));
+    row(Columns(handed.data(), static_cast<int>(handed.size())));
+  }
 }
 
 Rows Db::Query(std::string_view sql, Args args) {

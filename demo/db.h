@@ -13,6 +13,7 @@
 #include "demo/reply.h"
 
 namespace SQLite {
+class Column;
 class Database;
 class Statement;
 }  // namespace SQLite
@@ -26,15 +27,16 @@ namespace demo {
 int DatabaseFlags();
 
 // The columns of the row that a query stands on, as SQLite holds them, each
-// valid until the query moves on (NULL as "", a BLOB as its bytes).
+// valid until the query moves on (NULL as "", a BLOB as its bytes). Made
+// once a query, over the columns that its statement hands out.
 class Columns {
  public:
-  explicit Columns(SQLite::Statement& statement);
+  Columns(const SQLite::Column* columns, int count) : columns_(columns), count_(count) {}
   int size() const { return count_; }
   std::string_view operator[](int column) const;
 
  private:
-  SQLite::Statement& statement_;
+  const SQLite::Column* columns_;
   int count_;
 };
 

@@ -203,7 +203,10 @@ struct Home::State {
     if (!outcome.unknown.empty()) Note(unknown, outcome.unknown);
     if (!outcome.error.empty()) Note(errors, outcome.error);
     response.status = outcome.reply.status;
-    response.set_content(outcome.reply.body, outcome.reply.contentType);
+    // The body handed over, not copied (set_content copies it): a handover
+    // of thousands of notes is most of a megabyte.
+    response.body = std::move(outcome.reply.body);
+    response.set_header("Content-Type", outcome.reply.contentType);
   }
 
   void Listen(httplib::Server& server, bool secure) {

@@ -1,6 +1,7 @@
 // The handover: every note that records and notes have filed, newest
 // first, narrowed by time, red flag, a search, the care service group and
 // a note filtering group; and the address of a note's video.
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 #include <string>
@@ -99,7 +100,12 @@ void AppendEscapingPercent(std::string& out, std::string_view text) {
 // alone; when it was filed; the resident's name; and the note's id once more
 // for a note written by hand, else -1.
 std::string NoteRows(Db& db, const std::string& sql, Args args) {
+  // Written into one buffer as long as the last reply and an eighth, so
+  // that a reply of thousands of notes is not copied again at each doubling.
+  static std::atomic<size_t> lastLength{0};
   std::string out;
+  size_t last = lastLength.load(std::memory_order_relaxed);
+  out.reserve(last + last / 8);
   auto field = [&out](std::string_view text) { out.append(text).append(sep::kColumn); };
   db.EachRow(sql, args, [&](const Columns& row) {
     if (AppendUkDate(out, db, row[0], false)) out.append(" ").append(row[1]);
@@ -123,6 +129,7 @@ std::string NoteRows(Db& db, const std::string& sql, Args args) {
     field(row[11]);
     out += sep::kRow;
   });
+  lastLength.store(out.size(), std::memory_order_relaxed);
   return out;
 }
 

@@ -159,7 +159,7 @@ class Handover final : public core::Screen {
   }
 
   void ReadNotes(const std::string& reply) {
-    received_ = std::make_shared<const std::vector<HandoverNoteRow>>(HandoverNotes(reply));
+    received_ = std::make_shared<const NoteReply>(reply);
     roles_.clear();
     roleFilter_.clear();
     if (!firstLoad_) return BuildList();
@@ -181,7 +181,7 @@ class Handover final : public core::Screen {
     if (roleFilter_.empty()) {
       list_.Show(received_);
     } else {
-      list_.Show(ByRole(*received_, roleFilter_));
+      list_.Show(received_->ByRole(roleFilter_));
     }
     Ready();
     ShowFilters();
@@ -362,7 +362,7 @@ class Handover final : public core::Screen {
   void OpenRoles() {
     if (State().GuardUp()) return;
     if (roles_.empty())
-      for (const auto& role : RolesOf(*received_)) roles_.push_back({role, false});
+      for (const auto& role : received_->Roles()) roles_.push_back({role, false});
     OpenWindow("Filter Handover by Role:");
     platform::TableView list(
         {.left = 130,
@@ -439,7 +439,7 @@ class Handover final : public core::Screen {
   CentreChooser chooser_;
   core::ChoiceList residents_;
   SearchCriteria criteria_;
-  std::shared_ptr<const std::vector<HandoverNoteRow>> received_ = std::make_shared<std::vector<HandoverNoteRow>>();
+  std::shared_ptr<const NoteReply> received_ = std::make_shared<NoteReply>();
   std::vector<std::pair<std::string, bool>> roles_;
   std::vector<std::string> roleFilter_;
   std::vector<ViewChoice> choices_ = ViewChoices({});

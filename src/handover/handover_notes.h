@@ -2,6 +2,7 @@
 // The rules of the handover reader, apart from drawing it: the note rows of
 // its replies, the role filter, the choices of "Set Views", the search text
 // it sends and the checks on what a note's video reply names.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,32 @@ std::string PartsText(const std::vector<std::string>& parts);
 // A note reply: decoded as every data set is, rows "Æ", fields "ç". An
 // empty reply is no notes.
 std::vector<HandoverNoteRow> HandoverNotes(std::string_view reply);
+
+// The same reply decoded once and kept whole: a row is cut into its fields
+// only when it is asked for, so that a handover of thousands of notes cuts
+// the few that it shows. Rows and fields are those of HandoverNotes.
+class NoteReply {
+ public:
+  NoteReply() = default;
+  explicit NoteReply(std::string_view reply);
+  size_t size() const { return lines_.size(); }
+  HandoverNoteRow Row(size_t row) const;
+  // One field of a row, counted from 0 in the order of HandoverNoteRow; ""
+  // where the row ends before it.
+  std::string_view Field(size_t row, size_t field) const;
+  std::vector<HandoverNoteRow> Rows() const;
+  // The rows whose role is one of the ticked (all when none is ticked), in
+  // their order, and the distinct roles in order of first appearance: as
+  // ByRole and RolesOf have them.
+  NoteReply ByRole(const std::vector<std::string>& ticked) const;
+  std::vector<std::string> Roles() const;
+
+  static constexpr size_t kRedFlag = 4, kHasImage = 5, kNoteId = 6, kRole = 9;
+
+ private:
+  std::shared_ptr<const std::string> text_;
+  std::vector<std::string_view> lines_;
+};
 
 // The distinct roles of the notes, in order of first appearance.
 std::vector<std::string> RolesOf(const std::vector<HandoverNoteRow>& notes);

@@ -5,6 +5,38 @@
 #include "careplan/note_pictures.h"
 
 namespace handover {
+namespace {
+
+// What a note shows beside its text, by its HasImage field.
+core::NoteItem::Media MediaOf(std::string_view hasImage) {
+  HandoverNoteRow n;
+  n.HasImage = hasImage;
+  return n.HasPicture() ? core::NoteItem::Media::Picture
+         : n.HasVideo() ? core::NoteItem::Media::Video
+                        : core::NoteItem::Media::None;
+}
+
+core::NoteItem ItemOf(const HandoverNoteRow& n) {
+  core::NoteItem item{.id = n.NoteID,
+                      .dateTime = n.DateTime,
+                      .enteredBy = n.EnteredBy,
+                      .enteredWhen = n.EnteredWhen,
+                      .residentName = n.ClientName,
+                      .redFlagged = n.RedFlagged(),
+                      .media = MediaOf(n.HasImage)};
+  // A structured note is cut into its parts once, for its row and its
+  // detail; a plain one's detail is its text.
+  if (n.Structured()) {
+    item.parts = n.Parts();
+    item.text = PartsText(item.parts);
+  } else {
+    item.text = n.NoteDetail;
+    item.detailText = n.NoteDetail;
+  }
+  return item;
+}
+
+}  // namespace
 
 void NoteList::Make(platform::DisplayObject parent, NoteListOptions options) {
   core::NoteListOptions kit{.left = options.left,
@@ -18,7 +50,7 @@ void NoteList::Make(platform::DisplayObject parent, NoteListOptions options) {
                             .onVideo = std::move(options.onVideo)};
   if (options.onSelect)
     kit.onSelect = [this, select = std::move(options.onSelect)](size_t k) {
-      if (k < notes_->size()) select((*notes_)[k]);
+      if (k < notes_->size()) select(notes_->Row(k));
     };
   // The handover keeps the pictures of the search apart from its own: its
   // copies are named by the note's red flag too.
@@ -26,42 +58,25 @@ void NoteList::Make(platform::DisplayObject parent, NoteListOptions options) {
   kit.fetchPicture = [this, flagged](const platform::Guard& guard, const core::NoteItem& note,
                                      std::function<void(const std::string&)> done) {
     if (!flagged) return careplan::NotePicture(guard, note.id, std::move(done));
-    for (const auto& n : *notes_)
-      if (n.NoteID == note.id) return careplan::FlaggedNotePicture(guard, n.NoteID, n.RedFlag, std::move(done));
+    for (size_t k = 0; k < notes_->size(); ++k)
+      if (notes_->Field(k, NoteReply::kNoteId) == note.id)
+        return careplan::FlaggedNotePicture(guard, note.id, std::string(notes_->Field(k, NoteReply::kRedFlag)),
+                                            std::move(done));
   };
   list_.Make(std::move(parent), std::move(kit));
 }
 
-void NoteList::Show(std::vector<HandoverNoteRow> notes) {
-  Show(std::make_shared<const std::vector<HandoverNoteRow>>(std::move(notes)));
-}
+void NoteList::Show(NoteReply notes) { Show(std::make_shared<const NoteReply>(std::move(notes))); }
 
-void NoteList::Show(std::shared_ptr<const std::vector<HandoverNoteRow>> notes) {
+void NoteList::Show(std::shared_ptr<const NoteReply> notes) {
   notes_ = std::move(notes);
-  std::vector<core::NoteItem> items;
-  items.reserve(notes_->size());
-  for (const auto& n : *notes_) {
-    core::NoteItem item{.id = n.NoteID,
-                        .dateTime = n.DateTime,
-                        .enteredBy = n.EnteredBy,
-                        .enteredWhen = n.EnteredWhen,
-                        .residentName = n.ClientName,
-                        .redFlagged = n.RedFlagged(),
-                        .media = n.HasPicture() ? core::NoteItem::Media::Picture
-                                 : n.HasVideo() ? core::NoteItem::Media::Video
-                                                : core::NoteItem::Media::None};
-    // A structured note is cut into its parts once, for its row and its
-    // detail; a plain one's detail is its text.
-    if (n.Structured()) {
-      item.parts = n.Parts();
-      item.text = PartsText(item.parts);
-    } else {
-      item.text = n.NoteDetail;
-      item.detailText = n.NoteDetail;
-    }
-    items.push_back(std::move(item));
-  }
-  list_.Show(std::move(items), true);
+  // Each row's note is cut from the reply and made when the row is drawn: a
+  // handover of thousands of notes makes the few on show at its open.
+  auto shown = notes_;
+  list_.ShowFrom(core::NoteSource{.count = shown->size(),
+                                  .media = [shown](size_t k) { return MediaOf(shown->Field(k, NoteReply::kHasImage)); },
+                                  .note = [shown](size_t k) { return ItemOf(shown->Row(k)); }},
+                 true);
 }
 
 }  // namespace handover

@@ -42,14 +42,14 @@ class NoteList {
 
   void Make(platform::DisplayObject parent, NoteListOptions options);
   // Deletes every row and shows the heading and these notes.
-  void Show(std::vector<HandoverNoteRow> notes);
+  void Show(NoteReply notes);
   // The same, sharing the notes with the screen that keeps them.
-  void Show(std::shared_ptr<const std::vector<HandoverNoteRow>> notes);
+  void Show(std::shared_ptr<const NoteReply> notes);
   void Clear() { list_.Clear(); }
   void ClosePopUp() { list_.CloseDetail(); }
 
  private:
-  std::shared_ptr<const std::vector<HandoverNoteRow>> notes_ = std::make_shared<std::vector<HandoverNoteRow>>();
+  std::shared_ptr<const NoteReply> notes_ = std::make_shared<NoteReply>();
   core::NoteList list_;
 };
 

@@ -117,7 +117,7 @@ class NoteSearch final : public core::OverlayScreen {
                             .phrase = core::CoolEdit_GetText(kPhraseField)};
     State().HaltNav = 1;
     FetchText("GetHandoverNotesSearch", {SearchText(criteria), State().StaffIndex.Text(), "-1"},
-              [this](const std::string& reply) { list_.Show(HandoverNotes(reply)); });
+              [this](const std::string& reply) { list_.Show(NoteReply(reply)); });
   }
 
   // An empty reply is the home's word that the note is linked.

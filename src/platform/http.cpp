@@ -9,6 +9,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -166,6 +167,8 @@ void TellProgress(RequestId id) {
 // A picture no larger than this is downloaded into memory; a larger one goes
 // on into its aside file.
 constexpr size_t kPictureInMemory = 1 << 20;
+// The most room kept for a body before its bytes come.
+constexpr size_t kReplyReservedAtMost = 16 << 20;
 
 // Opens the aside file of a download, readable by the owner alone from the
 // start, as every file of the client is; a leftover of that name is narrowed
@@ -366,6 +369,14 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
     if (!whole) return 0;
   }
   if (t->download) return std::fwrite(data, 1, bytes, t->download);
+  if (t->body.empty()) {
+    // Room for the whole body at once where the reply names its length: a
+    // reply of most of a megabyte, grown a piece at a time, was copied again
+    // at each doubling. A length past the bound is not taken on trust.
+    curl_off_t length = -1;
+    C().easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    if (length > 0) t->body.reserve(std::min(static_cast<size_t>(length), kReplyReservedAtMost));
+  }
   t->body.append(data, bytes);
   return bytes;
 }

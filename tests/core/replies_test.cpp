@@ -108,6 +108,9 @@ TEST(Replies, EntitiesThenPercentEscapesAreDecodedInOrder) {
   std::vector<std::string> got;
   for (const auto& r : rows) got.push_back(r[1]);
   EXPECT_EQ(got, (std::vector<std::string>{"a&b", "x&y", ">", "examp;le", "c\rd", "1+1=2", "%26amp;"}));
+  // A reply with no "&" has its escapes undone alone; an entity that they
+  // make stays as it came.
+  EXPECT_EQ(DecodeReply("1+1%3d2|%26amp;|%2|x%"), "1+1=2|&amp;|%2|x%");
 }
 
 TEST(Replies, FailuresAndInactiveAccountsAlertAndKeepTheRows) {

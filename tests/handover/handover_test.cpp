@@ -36,6 +36,10 @@ TEST(HandoverRules, NotesRolesViewsAndVideos) {
                                           n.NoteID, n.ClientName, n.OrderID, n.Role}),
                 (std::vector<std::string>{f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10]}))
           << reply;
+      // The kept reply hands out the same fields, one at a time.
+      NoteReply kept(reply);
+      ASSERT_EQ(kept.size(), lines.size()) << reply;
+      for (size_t field = 0; field < 10; ++field) EXPECT_EQ(kept.Field(i, field), f[field + 1]) << reply;
     }
   }
 
@@ -44,6 +48,15 @@ TEST(HandoverRules, NotesRolesViewsAndVideos) {
   EXPECT_EQ(ByRole(notes, {"Carer"}).size(), 1u);
   EXPECT_EQ(ByRole(notes, {}).size(), 2u);
   EXPECT_EQ(RolesOf(notes), (std::vector<std::string>{"Senior Carer", "Carer"}));
+  // The kept reply filters alike, and its rows are the cut ones.
+  NoteReply kept("d1çAçAmyçe1ç1çç12çEdithç-1çSenior CarerÆd2çBçBoçe2ç0çç13çWalterç9çCarerÆd3çCçCyÆ");
+  EXPECT_EQ(kept.Roles(), (std::vector<std::string>{"Senior Carer", "Carer", ""}));
+  NoteReply carers = kept.ByRole({"Carer", ""});
+  ASSERT_EQ(carers.size(), 2u);
+  EXPECT_EQ(carers.Row(0).NoteDetail, "B");
+  EXPECT_EQ(carers.Row(1).EnteredBy, "Cy");
+  EXPECT_EQ(kept.ByRole({}).size(), 3u);
+  EXPECT_EQ(kept.Row(1).Key(), "13_0");
 
   auto views = ViewChoices(core::Rows(
       {core::Row({"1", "Default", "1"}), core::Row({"4", "Clinical", "0"}), core::Row({"6", "Daily Living", "0"})}));

@@ -1,6 +1,7 @@
 #include "core/toolkit/note_list.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -121,7 +122,7 @@ void NoteList::Make(DisplayObject parent, NoteListOptions options) {
   CloseDetail();
   downloads_.Renew();
   slots_.clear();
-  notes_.clear();
+  notes_ = {};
   options_ = std::move(options);
   parent_ = std::move(parent);
   MakeTable(options_.height);
@@ -155,16 +156,16 @@ void NoteList::RowTouched(const platform::RowTouchEvent& e) {
   pictureTouched_ = false;
   if (options_.look.panels || options_.readOnly || options_.onSelect) return;
   size_t k = static_cast<size_t>(e.row.index - 2);
-  if (e.row.index < 2 || k >= notes_.size() || picture || State().OverlayShow.Truthy()) return;
-  OpenDetail(notes_[k]);
+  if (e.row.index < 2 || k >= notes_.count || picture || State().OverlayShow.Truthy()) return;
+  OpenDetail(notes_.note(k));
 }
 
-bool NoteList::HasMedia(const NoteItem& n) const {
-  return n.media == NoteItem::Media::Picture || (n.media == NoteItem::Media::Video && !options_.readOnly);
+bool NoteList::HasMedia(NoteItem::Media media) const {
+  return media == NoteItem::Media::Picture || (media == NoteItem::Media::Video && !options_.readOnly);
 }
 
-double NoteList::RowHeight(const NoteItem& n) const {
-  return HasMedia(n) ? options_.look.mediaHeight : options_.look.plainHeight;
+double NoteList::RowHeight(NoteItem::Media media) const {
+  return HasMedia(media) ? options_.look.mediaHeight : options_.look.plainHeight;
 }
 
 double NoteList::AuthorX() const {
@@ -177,36 +178,45 @@ bool NoteList::Covered() const { return !options_.inOverlay && State().OverlaySh
 void NoteList::Clear() {
   downloads_.Renew();
   slots_.clear();
-  notes_.clear();
+  notes_ = {};
   table_.DeleteAllRows();
 }
 
 void NoteList::Show(std::vector<NoteItem> notes, bool captionWhenEmpty) {
+  auto kept = std::make_shared<const std::vector<NoteItem>>(std::move(notes));
+  ShowFrom(NoteSource{.count = kept->size(),
+                      .media = [kept](size_t k) { return (*kept)[k].media; },
+                      .note = [kept](size_t k) { return (*kept)[k]; }},
+           captionWhenEmpty);
+}
+
+void NoteList::ShowFrom(NoteSource notes, bool captionWhenEmpty) {
   Clear();
   notes_ = std::move(notes);
   const NoteListLook& look = options_.look;
   std::vector<platform::TableRowOptions> rows;
-  rows.reserve(notes_.size() + 1);
+  rows.reserve(notes_.count + 1);
   if (look.panels) {
-    for (const auto& n : notes_)
-      rows.push_back({.height = PanelHeight(n), .rowColor = theme::kBand, .rowOverColor = theme::kBand});
+    for (size_t k = 0; k < notes_.count; ++k)
+      rows.push_back({.height = PanelHeight(notes_.note(k)), .rowColor = theme::kBand, .rowOverColor = theme::kBand});
     return table_.InsertRows(rows);
   }
-  if (notes_.empty() && !captionWhenEmpty) return;
+  if (notes_.count == 0 && !captionWhenEmpty) return;
   if (options_.wholeRows) {
     // As high as the rows that fit whole, so that the first view of the
     // list cuts no row at its foot; a gap at the foot larger than a plain
     // row would look emptier than a row cut short.
     double height = look.captionHeight;
-    for (const auto& n : notes_) {
-      if (height + RowHeight(n) > options_.height) break;
-      height += RowHeight(n);
+    for (size_t k = 0; k < notes_.count; ++k) {
+      double row = RowHeight(notes_.media(k));
+      if (height + row > options_.height) break;
+      height += row;
     }
-    bool trim = !notes_.empty() && options_.height - height < look.plainHeight;
+    bool trim = notes_.count > 0 && options_.height - height < look.plainHeight;
     MakeTable(trim ? height : options_.height);
   }
   rows.push_back({.height = look.captionHeight, .isCategory = options_.pinCaption, .rowColor = look.captionGround});
-  for (const auto& n : notes_) rows.push_back({.height = RowHeight(n)});
+  for (size_t k = 0; k < notes_.count; ++k) rows.push_back({.height = RowHeight(notes_.media(k))});
   table_.InsertRows(rows);
 }
 
@@ -230,13 +240,13 @@ void NoteList::DrawRow(const platform::TableRow& row) {
   const NoteListLook& look = options_.look;
   if (look.panels) {
     size_t k = static_cast<size_t>(row.index - 1);
-    if (k < notes_.size()) DrawPanel(group, notes_[k]);
+    if (k < notes_.count) DrawPanel(group, notes_.note(k));
     return;
   }
   if (row.index == 1) return DrawCaption(group);
   size_t k = static_cast<size_t>(row.index - 2);
-  if (k >= notes_.size()) return;
-  const NoteItem& n = notes_[k];
+  if (k >= notes_.count) return;
+  const NoteItem n = notes_.note(k);
   Color ink = n.redFlagged ? theme::kRedFlag : theme::kInk;
   const double authorX = AuthorX();
   if (n.residentName.empty()) {
@@ -254,7 +264,7 @@ void NoteList::DrawRow(const platform::TableRow& row) {
         n.dateTime,
         {.x = look.timeX, .y = look.timeUnderName, .size = look.timeSize, .color = ink, .maxWidth = look.timeWidth}));
   }
-  bool media = HasMedia(n);
+  bool media = HasMedia(n.media);
   // The picture's frame: beside the text box, or just left of the author.
   double placeLeft = look.pictureBesideText ? look.textX + look.mediaTextWidth + look.columnGap
                                             : authorX - look.columnGap - look.placeWidth;
@@ -274,7 +284,7 @@ void NoteList::DrawRow(const platform::TableRow& row) {
   if (options_.onSelect) {
     group.Insert(WideButton4({.text = "Select Note >>",
                               .listener = OnRelease([this, k] {
-                                if (k < notes_.size()) options_.onSelect(k);
+                                if (k < notes_.count) options_.onSelect(k);
                               }),
                               .id = "select" + n.id,
                               .x = authorX + 66,

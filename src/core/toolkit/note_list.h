@@ -48,6 +48,16 @@ struct NoteItem {
   std::string detailText;
 };
 
+// The notes of a list, each made only when its row is drawn or its detail
+// opened, so that a list of thousands makes a handful at its open: how many
+// there are, what each shows beside its text (which sets its row's height)
+// and each note whole.
+struct NoteSource {
+  size_t count = 0;
+  std::function<NoteItem::Media(size_t index)> media;
+  std::function<NoteItem(size_t index)> note;
+};
+
 // The numbers and inks of one look; see the table above.
 struct NoteListLook {
   double captionHeight = 45, plainHeight = 80, mediaHeight = 240;
@@ -140,19 +150,21 @@ class NoteList {
   // Replaces the rows: the caption row and one row a note, or nothing at all
   // for no notes when `captionWhenEmpty` is false.
   void Show(std::vector<NoteItem> notes, bool captionWhenEmpty = false);
+  // The same, the notes made as their rows are drawn.
+  void ShowFrom(NoteSource notes, bool captionWhenEmpty = false);
   void Clear();
   void CloseDetail();
   // The overlay that a picture opened has ended: the touch that opened it
   // never reached its row, so the next touch of a row is a row's own.
   void OverlayEnded() { pictureTouched_ = false; }
   bool DetailOpen() const { return detail_.Exists(); }
-  size_t size() const { return notes_.size(); }
+  size_t size() const { return notes_.count; }
 
  private:
   void MakeTable(double height);
   void RowTouched(const platform::RowTouchEvent& e);
-  double RowHeight(const NoteItem& note) const;
-  bool HasMedia(const NoteItem& note) const;
+  double RowHeight(NoteItem::Media media) const;
+  bool HasMedia(NoteItem::Media media) const;
   double AuthorX() const;
   void DrawRow(const platform::TableRow& row);
   void DrawCaption(platform::DisplayObject group) const;
@@ -167,7 +179,7 @@ class NoteList {
   NoteListOptions options_;
   platform::DisplayObject parent_, detail_;
   platform::TableView table_;
-  std::vector<NoteItem> notes_;
+  NoteSource notes_;
   // The picture slot of each note whose row is drawn, with the size its
   // picture is fitted to; a slot whose row has gone no longer exists.
   struct Slot {

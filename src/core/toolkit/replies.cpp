@@ -125,6 +125,9 @@ std::string trim(std::string_view text) {
 }
 
 std::string DecodeReply(std::string_view text) {
+  // Every entity replaced begins with "&": a reply without one goes to the
+  // unescaping as it stands, not copied first.
+  if (text.find('&') == std::string_view::npos) return platform::Unescape(text);
   std::string s(text);
   ReplaceAll(s, "&#x0D;", "\r");
   ReplaceAll(s, "&amp;", "&");
