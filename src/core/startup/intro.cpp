@@ -7,6 +7,7 @@
 #include "core/startup/intro_frames.h"
 #include "core/toolkit/picture_buttons.h"
 #include "platform/clock/calendar_clock.h"
+#include "platform/one_picture.h"
 #include "platform/transition.h"
 
 namespace core {
@@ -138,6 +139,10 @@ void Intro::LaunchStrand() {
 void Intro::Freeze() {
   for (auto& t : repeating_) platform::Cancel(t);
   repeating_.clear();
+  // The smoke builds no further: while the start's requests run, it sinks on
+  // as one picture, not as up to eighty-eight drawn over each other at every
+  // frame (which kept each request waiting behind a frame of 13 to 22 ms).
+  if (smokeShown_ > 0) platform::PaintAsOnePicture(smokes_);
 }
 
 }  // namespace core
