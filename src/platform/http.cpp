@@ -402,7 +402,6 @@ bool EnsureStarted() {
   if (s.fresh.multi) return true;
   if (!s.anchor) s.anchor = new QObject;
   if (!internal::OpenCurl()) return false;
-  C().global_init(CURL_GLOBAL_DEFAULT);
   StartLane(s.fresh);
   StartLane(s.pictures);
   C().multi_setopt(s.pictures.multi, CURLMOPT_MAX_HOST_CONNECTIONS, kPictureConnections);

@@ -106,6 +106,11 @@ void Intro::LaunchStrand() {
       g, 20,
       [this] {
         if (smokeShown_ < static_cast<int>(smokeFrames_.size())) smokeFrames_[smokeShown_++].SetVisible(true);
+        // The smoke has stopped building: it sinks on as one picture, not as
+        // eighty-eight drawn over each other at every frame (which kept each
+        // of the start's requests, once Continue is tapped, waiting behind a
+        // frame of 13 to 22 ms). The picture is made now, not at the tap.
+        if (smokeShown_ == static_cast<int>(smokeFrames_.size())) platform::PaintAsOnePicture(smokes_);
       },
       88));
   platform::After(g, 300, [this, g] {
@@ -139,10 +144,6 @@ void Intro::LaunchStrand() {
 void Intro::Freeze() {
   for (auto& t : repeating_) platform::Cancel(t);
   repeating_.clear();
-  // The smoke builds no further: while the start's requests run, it sinks on
-  // as one picture, not as up to eighty-eight drawn over each other at every
-  // frame (which kept each request waiting behind a frame of 13 to 22 ms).
-  if (smokeShown_ > 0) platform::PaintAsOnePicture(smokes_);
 }
 
 }  // namespace core
