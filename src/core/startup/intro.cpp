@@ -20,6 +20,9 @@ std::string Frame(const char* kind, int n) {
   std::snprintf(name, sizeof name, "Images/%s/%s_%05d.png", kind, kind, n);
   return name;
 }
+
+// How long after Continue smoke that stopped building becomes one picture.
+constexpr double kSmokeSettlesMs = 400;
 }  // namespace
 
 std::string RocketFrameName(int n) { return Frame("Rocket", n); }
@@ -144,6 +147,15 @@ void Intro::LaunchStrand() {
 void Intro::Freeze() {
   for (auto& t : repeating_) platform::Cancel(t);
   repeating_.clear();
+}
+
+void Intro::SettleSmoke() {
+  // Stopped before it had built up: what smoke there is becomes one picture
+  // a little later, in the wait before a start's directory lookup (making it
+  // costs a frame twice as long as any other); a start that asks at once has
+  // left the splash by then.
+  if (smokeShown_ > 0 && smokeShown_ < static_cast<int>(smokeFrames_.size()))
+    platform::After(smokes_.guard(), kSmokeSettlesMs, [this] { platform::PaintAsOnePicture(smokes_); });
 }
 
 }  // namespace core
