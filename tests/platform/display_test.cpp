@@ -524,6 +524,7 @@ TEST_F(DisplayList, AGroupPaintedAsOnePictureShowsWhatItsChildrenShow) {
     whole.SetPosition(c.x, c.y).SetAlpha(c.alpha);
     ASSERT_TRUE(Screenshot(path, c.width, c.height));
     EXPECT_EQ(FileBytes(path), expected) << c.what;
+    PaintNow();  // back at the window's scale, the picture is made again
     PaintNow();
     EXPECT_EQ(LastFrameItems(), c.alpha < 1 ? itemsOneByOne : itemsOneByOne - 2) << c.what;
     whole.Remove();
