@@ -1,5 +1,6 @@
 #include <dlfcn.h>
 
+#include <thread>
 #include <type_traits>
 
 #include "platform/curl_library_internal.h"
@@ -39,11 +40,25 @@ const CurlLibrary* OpenCurl() {
     find(c->share_setopt, "curl_share_setopt");
     find(c->slist_append, "curl_slist_append");
     find(c->slist_free_all, "curl_slist_free_all");
-    if (all) return c;
-    delete c;
-    return nullptr;
+    if (!all) {
+      delete c;
+      return nullptr;
+    }
+    c->global_init(CURL_GLOBAL_DEFAULT);
+    return c;
   }();
   return library;
+}
+
+void OpenCurlAside() {
+  // Joined at the end, should the program end while the library loads.
+  static struct Opener {
+    std::thread thread{[] { OpenCurl(); }};
+    Opener() = default;
+    Opener(const Opener&) = delete;
+    Opener& operator=(const Opener&) = delete;
+    ~Opener() { thread.join(); }
+  } opener;
 }
 
 }  // namespace platform::internal

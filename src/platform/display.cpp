@@ -12,6 +12,7 @@
 #include "platform/file_stamp_internal.h"
 #include "platform/image_part.h"
 #include "platform/node_internal.h"
+#include "platform/one_picture.h"
 #include "platform/pictures_internal.h"
 #include "platform/text_length_internal.h"
 
@@ -344,6 +345,13 @@ void DisplayObject::RemoveChildren() {
 }
 
 bool DisplayObject::IsContainer() const { TW_READ(n->kind == NodeKind::Container, false); }
+void PaintAsOnePicture(const DisplayObject& group) {
+  if (auto n = group.node(); n && n->kind == NodeKind::Group) {
+    n->paintedWhole = true;
+    n->whole = QImage();
+    n->Changed();
+  }
+}
 
 DisplayObject& DisplayObject::OnTouch(std::function<bool(const TouchEvent&)> l) { TW_WRITE(n->onTouch = std::move(l)); }
 DisplayObject& DisplayObject::OnTap(std::function<bool(const TouchEvent&)> l) { TW_WRITE(n->onTap = std::move(l)); }

@@ -34,6 +34,13 @@ constexpr const char* kTimedOut = "Timed out";
 constexpr const char* kNoLibrary = "The network library (libcurl) cannot be loaded";
 // Used when the library reports no folder of system certificates.
 constexpr const char* kFallbackCaPath = "/etc/ssl/certs";
+// The groups a TLS handshake may agree its key in, the cheapest first: the
+// client sends its share for the first, which a server that allows it takes
+// at once, and a server that allows only a later one asks for that one. A
+// system may list the same groups with the dearest first (P-384's exchange
+// costs several times X25519's, on both sides, at every fresh connection of
+// every command).
+constexpr const char* kKeyExchangeGroups = "X25519:P-256:P-384:P-521";
 
 struct Lane;
 
@@ -407,7 +414,6 @@ bool EnsureStarted() {
   if (s.fresh.multi) return true;
   if (!s.anchor) s.anchor = new QObject;
   if (!internal::OpenCurl()) return false;
-  C().global_init(CURL_GLOBAL_DEFAULT);
   StartLane(s.fresh);
   StartLane(s.pictures);
   C().multi_setopt(s.pictures.multi, CURLMOPT_MAX_HOST_CONNECTIONS, kPictureConnections);
@@ -476,6 +482,7 @@ std::string Prepare(Transfer& t) {
   C().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
   C().easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   C().easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  C().easy_setopt(e, CURLOPT_SSL_EC_CURVES, kKeyExchangeGroups);
   if (!S().extraCa.empty()) {
     // The extra file replaces the default bundle; the system's folder of
     // certificates keeps the system's trust beside it.

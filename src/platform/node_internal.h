@@ -2,6 +2,7 @@
 // The display list's nodes. Groups own their children; handles hold weak
 // references, so a removed object simply stops existing for them.
 #include <QImage>
+#include <QRectF>
 #include <QTransform>
 #include <functional>
 #include <memory>
@@ -68,6 +69,12 @@ class Node : public std::enable_shared_from_this<Node> {
   // Rendered picture, kept while the pixel size stays the same.
   QImage cache;
   int cacheW = -1, cacheH = -1;
+  // A group painted as one picture: the picture, the box it covers in the
+  // group's coordinates, and the device scale it was painted at.
+  bool paintedWhole = false;
+  QImage whole;
+  QRectF wholeBox;
+  double wholeScaleX = 0, wholeScaleY = 0;
 
   bool IsGroup() const { return kind == NodeKind::Group || kind == NodeKind::Container; }
   // Transform from this node's drawing box to its parent's coordinates.

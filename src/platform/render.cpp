@@ -823,6 +823,65 @@ void MeasureTextNode(Node& n) {
 
 void NoteSlowPictureNode() { picturesMade = true; }
 
+namespace {
+
+// The box, in the coordinates that `t` maps into, of all that a node and
+// what it holds draw while shown.
+QRectF DrawnBox(const Node& n, const QTransform& t) {
+  if (!n.visible) return {};
+  if (n.IsGroup()) {
+    QRectF box;
+    for (const auto& c : n.children) box |= DrawnBox(*c, c->LocalTransform() * t);
+    return n.kind == NodeKind::Container ? box & t.mapRect(LocalBox(n)) : box;
+  }
+  const double pad = n.kind == NodeKind::Text ? 2 : 0;  // a text may reach past its box
+  return t.mapRect(LocalBox(n).adjusted(-pad, -pad, pad, pad));
+}
+
+// A group painted as one picture: what it holds is painted once, at the
+// device's scale, into a picture in the group's own coordinates whose
+// corner lies on a whole device pixel, and that picture is drawn at every
+// frame in the group's place, as a picture of the same pixels would be.
+void PaintWhole(QPainter& p, Node& n, double alpha) {
+  const QTransform t = p.transform();
+  const double sx = std::hypot(t.m11(), t.m12()), sy = std::hypot(t.m21(), t.m22());
+  if (sx <= 0 || sy <= 0) return;
+  if (n.whole.isNull() || n.wholeScaleX != sx || n.wholeScaleY != sy) {
+    n.whole = QImage();
+    n.wholeScaleX = sx;
+    n.wholeScaleY = sy;
+    QRectF box;
+    for (const auto& c : n.children) box |= DrawnBox(*c, c->LocalTransform());
+    if (box.isEmpty()) return;
+    // One device pixel more about it, for the edges that antialiasing softens.
+    const double left = std::floor(box.left() * sx) - 1, top = std::floor(box.top() * sy) - 1;
+    const int width = static_cast<int>(std::ceil(box.right() * sx) - left) + 1;
+    const int height = static_cast<int>(std::ceil(box.bottom() * sy) - top) + 1;
+    QImage layer(width, height, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+      QPainter lp(&layer);
+      lp.setRenderHints(p.renderHints());
+      const QTransform base(sx, 0, 0, sy, -left, -top);
+      std::optional<QRectF> outside = paintable;
+      paintable.reset();
+      for (const auto& c : n.children) {
+        lp.setTransform(c->LocalTransform() * base);
+        PaintNode(lp, *c, 1.0);
+      }
+      paintable = outside;
+    }
+    n.whole = std::move(layer);
+    n.wholeBox = QRectF(left / sx, top / sy, width / sx, height / sy);
+  }
+  if (n.whole.isNull()) return;
+  ++paintedItems;
+  p.setOpacity(alpha);
+  p.drawImage(n.wholeBox, n.whole);
+}
+
+}  // namespace
+
 void PaintTree(QPainter& p, const Node& root, const QRectF& deviceArea) {
   paintedItems = 0;
   paintable = deviceArea;
@@ -847,6 +906,13 @@ void PaintNode(QPainter& p, const Node& constNode, double opacity) {
   }
   if (!n.IsGroup() && (Hidden(n, p.transform()) || MaySkip(n, p.transform()))) return;
   p.setOpacity(alpha);
+  // Children drawn one by one over what lies beneath blend otherwise than
+  // their picture drawn faded, so a faded group paints them one by one.
+  if (n.paintedWhole && alpha >= 1) {
+    PaintWhole(p, n, alpha);
+    p.setOpacity(alpha);
+    return;
+  }
   if (n.IsGroup()) {
     // Only a container clips. What a plain group's children change of the
     // painter, beyond its transform and opacity, each of them sets for

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/app_internal.h"
+#include "platform/curl_library_internal.h"
 #include "platform/frame_trace_internal.h"
 #include "platform/frames.h"
 #include "platform/loop.h"
@@ -227,13 +228,16 @@ class StageView : public QWidget {
     St().paintingMs += St().lastPaintMs;
     St().lastFrameItems = internal::PaintedItems();
     if (internal::FrameTraceOn()) internal::TraceFrame(this, St().lastFrameItems, St().lastPaintMs);
-    if (St().framesPainted++ == 0 && std::getenv("TENDWICK_FIRST_FRAME")) {
-      // A scene that fades in draws nothing in its first frame: count what
-      // it holds instead.
-      std::fprintf(stderr, "first frame: %d items\n", CountShown(*St().root));
-      std::fflush(stderr);
-      // For profiling the start alone: nothing after the first frame.
-      if (std::string_view(std::getenv("TENDWICK_FIRST_FRAME")) == "exit") std::_Exit(0);
+    if (St().framesPainted++ == 0) {
+      if (std::getenv("TENDWICK_FIRST_FRAME")) {
+        // A scene that fades in draws nothing in its first frame: count what
+        // it holds instead.
+        std::fprintf(stderr, "first frame: %d items\n", CountShown(*St().root));
+        std::fflush(stderr);
+        // For profiling the start alone: nothing after the first frame.
+        if (std::string_view(std::getenv("TENDWICK_FIRST_FRAME")) == "exit") std::_Exit(0);
+      }
+      internal::OpenCurlAside();
     }
   }
   void resizeEvent(QResizeEvent*) override {

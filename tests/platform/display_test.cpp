@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,6 +15,7 @@
 #include "platform/frames.h"
 #include "platform/inspect.h"
 #include "platform/lifetime.h"
+#include "platform/one_picture.h"
 #include "platform/picture_file.h"
 #include "platform/stage.h"
 #include "tests/platform/fixture.h"
@@ -516,6 +519,62 @@ TEST_F(DisplayList, AnOpaqueBoxHidesOnlyWhatItCoversWholeBeneathIt) {
       EXPECT_GT(seen->r - seen->g, 0.05) << c.what << ": the red shows";
     }
     group.Remove();
+  }
+  std::filesystem::remove(path);
+}
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A group painted as one picture shows the pixels that its children painted
+// one by one show: where it stands, moved, at another scale of the display,
+// and faded (which paints them one by one again, as their picture drawn
+// faded would blend otherwise where they overlap).
+TEST_F(DisplayList, AGroupPaintedAsOnePictureShowsWhatItsChildrenShow) {
+  const std::string path = (std::filesystem::temp_directory_path() / "tw_one_picture_test.png").string();
+  auto make = [] {
+    DisplayObject group = NewGroup();
+    group.SetPosition(100, 80);
+    DisplayObject ground = NewRect(150, 100, 240, 140);
+    ground.SetFill(Color::Rgb(30, 120, 200));
+    DisplayObject disc = NewCircle(120, 100, 40);
+    disc.SetFill(Color::Rgb(250, 200, 40));
+    DisplayObject band = NewRect(200, 110, 80, 50);
+    band.SetFill(Color::Rgb(200, 40, 60).WithAlpha(0.6f));
+    for (auto& child : {ground, disc, band}) group.Insert(child);
+    return group;
+  };
+  struct Case {
+    const char* what;
+    double x, y, alpha;
+    int width, height;
+  } cases[] = {
+      {"where it stands", 100, 80, 1, 1024, 768},
+      {"moved", 163, 141, 1, 1024, 768},
+      {"at another scale", 100, 80, 1, 1280, 960},
+      {"faded", 100, 80, 0.5, 1024, 768},
+  };
+  ProcessEvents();  // the window shows before it paints
+  for (const auto& c : cases) {
+    DisplayObject plain = make();
+    plain.SetPosition(c.x, c.y).SetAlpha(c.alpha);
+    ASSERT_TRUE(Screenshot(path, c.width, c.height));
+    const std::string expected = FileBytes(path);
+    PaintNow();
+    const int itemsOneByOne = LastFrameItems();
+    plain.Remove();
+    DisplayObject whole = make();
+    PaintAsOnePicture(whole);
+    PaintNow();  // its picture is made where it stands, at the window's scale
+    whole.SetPosition(c.x, c.y).SetAlpha(c.alpha);
+    ASSERT_TRUE(Screenshot(path, c.width, c.height));
+    EXPECT_EQ(FileBytes(path), expected) << c.what;
+    PaintNow();  // back at the window's scale, the picture is made again
+    PaintNow();
+    EXPECT_EQ(LastFrameItems(), c.alpha < 1 ? itemsOneByOne : itemsOneByOne - 2) << c.what;
+    whole.Remove();
   }
   std::filesystem::remove(path);
 }

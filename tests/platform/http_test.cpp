@@ -226,6 +226,30 @@ TEST_F(HttpTest, CertificatesAreVerifiedAgainstTheSystemAndTheExtraAuthority) {
   }
 }
 
+// A fresh connection's handshake agrees its key in the cheapest group that the
+// server allows, whatever order the system lists them in, and still reaches
+// a server that allows only a dearer one.
+TEST_F(HttpTest, AHandshakeAgreesItsKeyInTheCheapestGroupTheServerAllows) {
+  Credentials authority = MakeCredentials(nullptr);
+  std::string caFile = (dir_ / "authority.pem").string();
+  ASSERT_TRUE(WritePem(authority.certificate.get(), caFile));
+  Credentials forLoopback = MakeCredentials(&authority, "IP:127.0.0.1");
+  SetExtraCaFile(caFile);
+  struct Case {
+    const char* serverGroups;
+    const char* agreed;
+  } cases[] = {
+      {"P-384:P-521:P-256:X25519", "X25519"},
+      {"P-384", "secp384r1"},
+  };
+  for (const auto& c : cases) {
+    TestServer server([](const ServedRequest&) { return ServedReply{.body = "ok"}; }, &forLoopback, c.serverGroups);
+    Received received = Exchange({.url = server.Url("/TWResponse.aspx")});
+    EXPECT_EQ(received.Last().response, "ok") << c.serverGroups;
+    EXPECT_EQ(server.KeyGroups(), std::vector<std::string>{c.agreed}) << c.serverGroups;
+  }
+}
+
 TEST_F(HttpTest, RequestsInFlightTogetherEachReachTheirOwnHandler) {
   // The server holds every reply until all requests have arrived, then
   // answers them in the reverse order.

@@ -139,13 +139,16 @@ class TestServer {
  public:
   using Handler = std::function<ServedReply(const ServedRequest&)>;
 
-  // Plain HTTP with no credentials, else HTTPS with them.
-  explicit TestServer(Handler handler, const Credentials* tls = nullptr) : handler_(std::move(handler)) {
+  // Plain HTTP with no credentials, else HTTPS with them, agreeing keys in
+  // the groups named ("P-384:X25519"; empty: the system's).
+  explicit TestServer(Handler handler, const Credentials* tls = nullptr, const std::string& groups = "")
+      : handler_(std::move(handler)) {
     std::signal(SIGPIPE, SIG_IGN);  // a client that hangs up must not end the test
     if (tls) {
       tls_ = SSL_CTX_new(TLS_server_method());
       SSL_CTX_use_certificate(tls_, tls->certificate.get());
       SSL_CTX_use_PrivateKey(tls_, tls->key.get());
+      if (!groups.empty()) SSL_CTX_set1_groups_list(tls_, groups.c_str());
     }
     listener_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
@@ -181,6 +184,11 @@ class TestServer {
   }
   size_t RequestCount() const { return Requests().size(); }
   int Connections() const { return connections_; }
+  // The group each TLS connection agreed its key in ("X25519", "secp384r1").
+  std::vector<std::string> KeyGroups() const {
+    std::lock_guard lock(mutex_);
+    return keyGroups_;
+  }
 
  private:
   // A connection, plain or encrypted.
@@ -220,10 +228,15 @@ class TestServer {
     if (tls_) {
       peer.ssl = SSL_new(tls_);
       SSL_set_fd(peer.ssl, fd);
-      if (SSL_accept(peer.ssl) != 1)
+      if (SSL_accept(peer.ssl) != 1) {
         ERR_clear_error();
-      else
+      } else {
+        {
+          std::lock_guard lock(mutex_);
+          keyGroups_.push_back(OBJ_nid2sn(SSL_get_negotiated_group(peer.ssl)));
+        }
         ServeRequests(peer, number);
+      }
       SSL_free(peer.ssl);
     } else {
       ServeRequests(peer, number);
@@ -284,6 +297,7 @@ class TestServer {
   std::atomic<int> connections_{0};
   mutable std::mutex mutex_;
   std::vector<ServedRequest> requests_;
+  std::vector<std::string> keyGroups_;
   std::set<int> open_;
   std::vector<std::thread> workers_;
   std::thread acceptor_;

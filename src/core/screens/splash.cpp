@@ -58,7 +58,8 @@ class Splash final : public platform::Scene {
 
   void Continue() {
     intro_->Freeze();
-    sequence_->Run();
+    sequence_->Run();  // which cancels every timer first
+    intro_->SettleSmoke();
   }
 
   void ShowDeviceId(const std::string& text) {

@@ -7,6 +7,7 @@
 #include "core/startup/intro_frames.h"
 #include "core/toolkit/picture_buttons.h"
 #include "platform/clock/calendar_clock.h"
+#include "platform/one_picture.h"
 #include "platform/transition.h"
 
 namespace core {
@@ -19,6 +20,9 @@ std::string Frame(const char* kind, int n) {
   std::snprintf(name, sizeof name, "Images/%s/%s_%05d.png", kind, kind, n);
   return name;
 }
+
+// How long after Continue smoke that stopped building becomes one picture.
+constexpr double kSmokeSettlesMs = 400;
 }  // namespace
 
 std::string RocketFrameName(int n) { return Frame("Rocket", n); }
@@ -105,6 +109,11 @@ void Intro::LaunchStrand() {
       g, 20,
       [this] {
         if (smokeShown_ < static_cast<int>(smokeFrames_.size())) smokeFrames_[smokeShown_++].SetVisible(true);
+        // The smoke has stopped building: it sinks on as one picture, not as
+        // eighty-eight drawn over each other at every frame (which kept each
+        // of the start's requests, once Continue is tapped, waiting behind a
+        // frame of 13 to 22 ms). The picture is made now, not at the tap.
+        if (smokeShown_ == static_cast<int>(smokeFrames_.size())) platform::PaintAsOnePicture(smokes_);
       },
       88));
   platform::After(g, 300, [this, g] {
@@ -138,6 +147,15 @@ void Intro::LaunchStrand() {
 void Intro::Freeze() {
   for (auto& t : repeating_) platform::Cancel(t);
   repeating_.clear();
+}
+
+void Intro::SettleSmoke() {
+  // Stopped before it had built up: what smoke there is becomes one picture
+  // a little later, in the wait before a start's directory lookup (making it
+  // costs a frame twice as long as any other); a start that asks at once has
+  // left the splash by then.
+  if (smokeShown_ > 0 && smokeShown_ < static_cast<int>(smokeFrames_.size()))
+    platform::After(smokes_.guard(), kSmokeSettlesMs, [this] { platform::PaintAsOnePicture(smokes_); });
 }
 
 }  // namespace core

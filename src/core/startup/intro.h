@@ -21,6 +21,9 @@ class Intro {
   void Play(double startMs = 3000);
   // Stops the repeating timers (the stars and the rocket freeze).
   void Freeze();
+  // After Freeze, once the timers of what follows are set: the smoke, which
+  // sinks on, is drawn as one picture a little later.
+  void SettleSmoke();
   platform::DisplayObject Group() const { return group_; }
 
  private:
