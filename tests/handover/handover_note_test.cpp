@@ -95,7 +95,6 @@ TEST_F(HandoverNote, ANoteForThreeResidentsWithARedFlagIsOnePostReadBackInTheHan
             "3");
   drive_->Wait(2500);
   EXPECT_TRUE(drive_->Sees("Quiet morning & ate well"));
-  drive_->Shot("/tmp/inc-gallery/handover-after-many.png");
 }
 
 TEST_F(HandoverNote, ANarrowedListIsNeverSavedAndTextsSurviveTheFilter) {

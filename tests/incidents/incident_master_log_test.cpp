@@ -19,7 +19,6 @@ class MasterLog : public recording::RecordingTest {
 TEST_F(MasterLog, AChosenIncidentIsHandedBackAndClosingHandsBackNothing) {
   ShowLog(0);
   EXPECT_EQ(drive_->Home()->RequestsFor("GetMasterLog").size(), 1u);
-  drive_->Shot("/tmp/inc-gallery/IncidentMasterLog-test.png");
   ASSERT_TRUE(drive_->Tap("ID"));  // the caption row does nothing
   EXPECT_EQ(drive_->OverlayName(), "IncidentMasterLog");
   ASSERT_TRUE(drive_->Tap("3297"));

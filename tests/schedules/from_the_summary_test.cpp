@@ -74,7 +74,6 @@ TEST_F(FromTheSummary, AMonitoringIsStartedThenAllArePausedAndResumed) {
   ASSERT_TRUE(d().Tap("Yes"));
   ASSERT_TRUE(d().Tap("OK"));
   EXPECT_EQ(d().OverlayName(), "");
-  d().Shot("/tmp/m18/summary-paused.png");
   EXPECT_TRUE(d().Sees("Monitoring has been paused. Please press to resume."));
 
   ASSERT_TRUE(d().Tap("Start Monitoring"));

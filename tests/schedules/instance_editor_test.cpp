@@ -55,7 +55,7 @@ class InstanceEditor : public driver::DemoHomeTest {
     ASSERT_TRUE(platform::FocusedTextField().Exists());
     platform::FocusedTextField().SetText("");
     ASSERT_TRUE(d().Type(text));
-    if (!d().Tap("Continue")) d().Shot("/tmp/m18/reason.png");
+    ASSERT_TRUE(d().Tap("Continue"));
     ASSERT_FALSE(platform::FocusedTextField().Exists());
   }
   // The save button, and "Yes" when the checks ask the question.
