@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QSocketNotifier>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "platform/loop.h"
 #include "platform/loop_internal.h"
 #include "platform/picture_file.h"
+#include "platform/pictures_internal.h"
 
 namespace platform {
 namespace {
@@ -215,6 +217,63 @@ bool SameBytes(const std::string& a, const std::string& b) {
   }
 }
 
+// A picture kept in memory, judged, compared with the kept file and put in
+// place beside the loop: for a board of sixty portraits those steps, and the
+// writing of each new one, are most of what its downloads cost the loop.
+struct PictureLanding {
+  RequestId id = 0;
+  std::string body, file, aside;
+  HttpEvent event;
+  // The kept file was only marked as new; what it was before.
+  bool touched = false;
+  timespec was{}, now{};
+  long long size = -1;
+};
+
+// Any thread; touches nothing shared.
+void Land(PictureLanding& l) {
+  if (!PictureBytesSize(l.body)) {
+    // The home has no such picture: none stays under its name.
+    std::remove(l.file.c_str());
+    return;
+  }
+  if (FileHolds(l.file, l.body)) {
+    // As below for a picture on disk: the kept file is only marked as new.
+    struct stat was {};
+    struct stat now {};
+    bool before = ::stat(l.file.c_str(), &was) == 0;
+    ::utimensat(AT_FDCWD, l.file.c_str(), nullptr, 0);
+    l.touched = before && ::stat(l.file.c_str(), &now) == 0 && now.st_size == was.st_size;
+    l.was = was.st_mtim;
+    l.now = now.st_mtim;
+    l.size = static_cast<long long>(was.st_size);
+    return;
+  }
+  int fd = ::open(l.aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  bool written = fd >= 0 && ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+  for (size_t at = 0; written && at < l.body.size();) {
+    ssize_t n = ::write(fd, l.body.data() + at, l.body.size() - at);
+    if (n <= 0)
+      written = false;
+    else
+      at += static_cast<size_t>(n);
+  }
+  if (fd >= 0 && ::close(fd) != 0) written = false;
+  if (!written || std::rename(l.aside.c_str(), l.file.c_str()) != 0) {
+    std::remove(l.aside.c_str());
+    l.event = HttpEvent{.isError = true, .response = C().easy_strerror(CURLE_WRITE_ERROR)};
+  }
+}
+
+QThreadPool* LandingPool() {
+  static QThreadPool* pool = [] {
+    auto* p = new QThreadPool;
+    p->setMaxThreadCount(2);
+    return p;
+  }();
+  return pool;
+}
+
 // What a finished transfer tells its owner. A reply with any status counts as
 // completed; a download is put in place only when it is whole and the status
 // says success, so that an error page never stands in for the file. A
@@ -250,7 +309,14 @@ HttpEvent Outcome(Transfer& t, CURLcode result) {
     // aside file goes (Release). Renaming over it would make the file
     // system write the new copy out at once and drop the old one, the
     // dearest step of a screen that fetches sixty pictures.
-    ::utimensat(AT_FDCWD, t.request.downloadFile.c_str(), nullptr, 0);
+    // The pictures decoded from it are still good.
+    const char* file = t.request.downloadFile.c_str();
+    struct stat was {};
+    struct stat now {};
+    bool known = ::stat(file, &was) == 0;
+    ::utimensat(AT_FDCWD, file, nullptr, 0);
+    if (known && ::stat(file, &now) == 0 && now.st_size == was.st_size)
+      internal::PictureFileTouched(file, was.st_mtim, now.st_mtim, static_cast<long long>(was.st_size));
     return event;
   }
   if (t.inMemory) written = WriteAside(t);
@@ -283,11 +349,42 @@ void TraceFinished(const Transfer& t) {
                       std::to_string(total / 1000) + " ms");
 }
 
+// Hands a whole picture kept in memory, with a status of success, to the
+// landing threads; its owner hears once it is in place. True when handed.
+bool LandBeside(Transfer& t, CURLcode result) {
+  if (result != CURLE_OK || !t.inMemory || !t.request.pictureOnly || t.request.downloadFile.empty()) return false;
+  long status = 0;
+  C().easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+  if (status < 200 || status > 299) return false;
+  auto landing = std::make_shared<PictureLanding>();
+  landing->id = t.id;
+  landing->body = std::move(t.body);
+  landing->file = t.request.downloadFile;
+  landing->aside = t.request.downloadFile + "." + std::to_string(t.id) + ".part";
+  landing->event.status = static_cast<int>(status);
+  t.Release();
+  LandingPool()->start([landing] {
+    Land(*landing);
+    QMetaObject::invokeMethod(
+        S().anchor,
+        [landing] {
+          if (landing->touched) internal::PictureFileTouched(landing->file, landing->was, landing->now, landing->size);
+          std::shared_ptr<Transfer> t = Find(landing->id);
+          if (!t) return;  // cancelled meanwhile
+          S().transfers.erase(landing->id);
+          Tell(t, landing->event);
+        },
+        Qt::QueuedConnection);
+  });
+  return true;
+}
+
 void Finish(RequestId id, CURLcode result) {
   if (std::shared_ptr<Transfer> t = Find(id); t && t->request.progress) TellProgress(id);
   std::shared_ptr<Transfer> t = Find(id);
   if (!t) return;
   if (internal::FrameTraceOn() && t->easy) TraceFinished(*t);
+  if (LandBeside(*t, result)) return;
   HttpEvent event = Outcome(*t, result);
   S().transfers.erase(id);
   t->Release();

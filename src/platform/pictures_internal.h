@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QSizeF>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,15 @@ class PictureFileReader {
   QByteArray kind_;
   std::unique_ptr<QImageReader> reader_;
 };
+
+// Starts decoding a picture file at pw by ph device pixels on the picture
+// threads, for the frame that will first show it; that frame waits for it
+// instead of decoding it again.
+void PrepareFilePicture(const std::string& path, int pw, int ph);
+// A picture file whose bytes were found unchanged and that was only marked
+// as new, its time of change moved from `was` to `now`: what was decoded from
+// it as it was stays good, as read from it as it is now.
+void PictureFileTouched(const std::string& path, const timespec& was, const timespec& now, long long size);
 
 // Registers the built-in fonts; part of LoadPictureResources.
 void LoadFonts();

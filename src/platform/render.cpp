@@ -13,10 +13,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <functional>
 #include <latch>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -110,11 +112,17 @@ QImage Tinted(QImage image, const std::optional<Color>& tint) {
 
 // A file read once is kept while it stays as it was: a picture downloaded
 // again under the same name (a cached picture that changed) is read afresh.
+// Kept at the size shown, so many small pictures (the portraits of two or
+// three boards) fit in what a few large ones would take.
 struct CachedFile {
   timespec modified{};
   long long size = -1;
   QImage image;
 };
+
+constexpr size_t kMostFilesKept = 256;
+constexpr qint64 kMostFilePixels = 2'000'000;
+qint64 filePixels = 0;
 
 std::map<std::string, CachedFile>& FileCache() {
   static std::map<std::string, CachedFile> cache;
@@ -133,20 +141,74 @@ CachedFile StampOf(const std::string& path) {
   return {info.st_mtim, static_cast<long long>(info.st_size), {}};
 }
 
+bool SameStamp(const CachedFile& a, const CachedFile& b) {
+  return a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec && a.size == b.size;
+}
+
 const QImage* KeptFile(const std::string& key, const CachedFile& stamp) {
   auto& cache = FileCache();
   auto it = cache.find(key);
-  if (it == cache.end() || it->second.modified.tv_sec != stamp.modified.tv_sec ||
-      it->second.modified.tv_nsec != stamp.modified.tv_nsec || it->second.size != stamp.size)
-    return nullptr;
+  if (it == cache.end() || !SameStamp(it->second, stamp)) return nullptr;
   return &it->second.image;
 }
 
 void KeepFile(std::string key, CachedFile stamp, QImage image) {
   auto& cache = FileCache();
-  if (cache.size() > 64) cache.clear();
+  if (auto it = cache.find(key); it != cache.end()) {
+    filePixels -= qint64(it->second.image.width()) * it->second.image.height();
+    cache.erase(it);
+  }
+  qint64 area = qint64(image.width()) * image.height();
+  if (cache.size() >= kMostFilesKept || filePixels + area > kMostFilePixels) {
+    cache.clear();
+    filePixels = 0;
+  }
+  filePixels += area;
   stamp.image = std::move(image);
   cache[std::move(key)] = std::move(stamp);
+}
+
+// Files being decoded beside the loop before any frame shows them (a
+// board's portraits as they arrive), by their key in the cache. Only the
+// loop touches the map; a job is handed over whole once its thread is done.
+struct WarmJob {
+  QImage image;
+  std::mutex mutex;
+  std::condition_variable ended;
+  bool done = false;
+};
+
+struct Warming {
+  CachedFile stamp;
+  std::shared_ptr<WarmJob> job;
+};
+
+std::map<std::string, Warming>& WarmingFiles() {
+  static std::map<std::string, Warming> warming;
+  return warming;
+}
+
+QThreadPool* PicturePool();
+
+// Puts what was decoded beside the loop into the cache: the one file asked
+// for, waiting for it, or every file that is done.
+void TakeWarmed(const std::string* key = nullptr) {
+  auto& warming = WarmingFiles();
+  auto it = key ? warming.find(*key) : warming.begin();
+  while (it != warming.end()) {
+    WarmJob& job = *it->second.job;
+    std::unique_lock lock(job.mutex);
+    if (!job.done && !key) {
+      ++it;
+      continue;
+    }
+    job.ended.wait(lock, [&job] { return job.done; });
+    QImage image = std::move(job.image);
+    lock.unlock();
+    if (!image.isNull()) KeepFile(it->first, it->second.stamp, std::move(image));
+    it = warming.erase(it);
+    if (key) return;
+  }
 }
 
 // A file's picture no larger than pw by ph. A JPEG larger than that is
@@ -169,6 +231,7 @@ QImage DecodeFile(const std::string& path, int pw, int ph) {
 
 QImage LoadFile(const std::string& path, int pw, int ph) {
   std::string key = FileKey(path, pw, ph);
+  if (WarmingFiles().count(key)) TakeWarmed(&key);
   CachedFile stamp = StampOf(path);
   if (const QImage* kept = KeptFile(key, stamp)) return *kept;
   QImage image = DecodeFile(path, pw, ph);
@@ -538,6 +601,8 @@ void FindPendingPictures(Node& n, const QTransform& t, std::vector<PendingPictur
     return;
   }
   std::string key = FileKey(n.picture, pixels.width(), pixels.height());
+  // What is being decoded already is waited for, not decoded again.
+  if (WarmingFiles().count(key)) TakeWarmed(&key);
   CachedFile stamp = StampOf(n.picture);
   if (KeptFile(key, stamp)) return;
   found.push_back({&n, pixels, std::move(key), stamp, {}});
@@ -564,6 +629,7 @@ QThreadPool* PicturePool() {
 void MakePendingPictures(const Node& root, const QTransform& t) {
   if (!picturesMade) return;
   picturesMade = false;
+  TakeWarmed();
   std::vector<PendingPicture> pending;
   FindPendingPictures(const_cast<Node&>(root), t, pending);
   if (pending.empty()) return;
@@ -748,6 +814,30 @@ void MeasureTextNode(Node& n) {
 }
 
 void NoteSlowPictureNode() { picturesMade = true; }
+
+void PrepareFilePicture(const std::string& path, int pw, int ph) {
+  TakeWarmed();
+  std::string key = FileKey(path, pw, ph);
+  CachedFile stamp = StampOf(path);
+  if (stamp.size < 0 || KeptFile(key, stamp) || WarmingFiles().count(key)) return;
+  auto job = std::make_shared<WarmJob>();
+  WarmingFiles()[key] = {stamp, job};
+  PicturePool()->start([job, path, pw, ph] {
+    QImage image = DecodeFile(path, pw, ph);
+    std::lock_guard lock(job->mutex);
+    job->image = std::move(image);
+    job->done = true;
+    job->ended.notify_all();
+  });
+}
+
+void PictureFileTouched(const std::string& path, const timespec& was, const timespec& now, long long size) {
+  const CachedFile before{was, size, {}};
+  auto& cache = FileCache();
+  const std::string prefix = path + "@";
+  for (auto it = cache.lower_bound(prefix); it != cache.end() && it->first.starts_with(prefix); ++it)
+    if (SameStamp(it->second, before)) it->second.modified = now;
+}
 
 void PaintTree(QPainter& p, const Node& root, const QRectF& deviceArea) {
   paintedItems = 0;
