@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -459,8 +460,15 @@ TEST_F(DisplayList, APreparedPictureFileDrawsAsTheFileIsWhenShown) {
 
   // Shown, then marked as new with its bytes unchanged: still drawn. Written
   // again and then marked so: what was kept of the old bytes is not.
+  // Both of one length (a JPEG ends at its end marker; zeros may follow), so
+  // that only the times of change tell them apart.
   std::string kept = path("kept.jpg");
-  write(kept, blue, 240);
+  auto writeLong = [&](Color colour) {
+    write(kept, colour, 240);
+    ASSERT_LT(std::filesystem::file_size(kept), 60000u);
+    std::filesystem::resize_file(kept, 60000);
+  };
+  writeLong(blue);
   shown(kept, path("kept.png"));
   // As a download that found the kept bytes unchanged marks them.
   auto touch = [](const std::string& file) {
@@ -473,7 +481,8 @@ TEST_F(DisplayList, APreparedPictureFileDrawsAsTheFileIsWhenShown) {
   };
   touch(kept);
   EXPECT_TRUE(blueish(shown(kept, path("kept.png"))));
-  write(kept, red, 200);
+  writeLong(red);
+  std::filesystem::last_write_time(kept, std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
   touch(kept);
   std::optional<Color> now = shown(kept, path("kept.png"));
   EXPECT_TRUE(now && now->r > 0.7f && now->b < 0.2f);
