@@ -14,6 +14,8 @@
 #include "platform/node_internal.h"
 #include "platform/one_picture.h"
 #include "platform/pictures_internal.h"
+#include "platform/prepared_pictures.h"
+#include "platform/stage_internal.h"
 #include "platform/text_length_internal.h"
 
 namespace platform {
@@ -506,26 +508,46 @@ QSize FileImageSize(const std::string& path) {
   return size;
 }
 
+// The box of a picture file's node: a side not given follows the picture's
+// own shape, and neither keeps its own size.
+void ImageFileBox(const std::string& path, double& w, double& h) {
+  if (w > 0 && h > 0) return;
+  QSize size = FileImageSize(path);
+  double nw = size.isValid() ? size.width() : 0, nh = size.isValid() ? size.height() : 0;
+  if (w <= 0 && h <= 0) {
+    w = nw, h = nh;
+  } else if (w <= 0) {
+    w = nh > 0 ? h * nw / nh : h;
+  } else {
+    h = nw > 0 ? w * nh / nw : w;
+  }
+}
+
 }  // namespace
 
 DisplayObject NewImageFile(const std::string& path, double w, double h) {
   auto n = std::make_shared<Node>(NodeKind::ImageFile);
   internal::NoteSlowPictureNode();
   n->picture = path;
-  if (w <= 0 || h <= 0) {
-    QSize size = FileImageSize(path);
-    double nw = size.isValid() ? size.width() : 0, nh = size.isValid() ? size.height() : 0;
-    if (w <= 0 && h <= 0) {
-      w = nw, h = nh;
-    } else if (w <= 0) {
-      w = nh > 0 ? h * nw / nh : h;
-    } else {
-      h = nw > 0 ? w * nh / nw : w;
-    }
-  }
+  ImageFileBox(path, w, h);
   n->w = w;
   n->h = h;
   return DisplayObject(Place(n));
+}
+
+Extent ImageFileExtent(const std::string& path) {
+  double w = 0, h = 0;
+  ImageFileBox(path, w, h);
+  return {w, h};
+}
+
+void PrepareImageFile(const std::string& path, double w, double h, double scale) {
+  ImageFileBox(path, w, h);
+  if (w <= 0 || h <= 0 || scale <= 0) return;
+  // The device pixels the frame will ask for, worked out as the frame works
+  // them out: the node's units by its scale and the window's.
+  double device = scale * internal::CanvasScale();
+  internal::PrepareFilePicture(path, std::max(1, int(std::ceil(w * device))), std::max(1, int(std::ceil(h * device))));
 }
 
 DisplayObject NewText(const TextOptions& options) {

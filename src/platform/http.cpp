@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QSocketNotifier>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "platform/loop.h"
 #include "platform/loop_internal.h"
 #include "platform/picture_file.h"
+#include "platform/pictures_internal.h"
 
 namespace platform {
 namespace {
@@ -226,6 +228,55 @@ bool SameBytes(const std::string& a, const std::string& b) {
   }
 }
 
+// A picture kept in memory, judged, compared with the kept file and put in
+// place beside the loop: for a board of sixty portraits those steps, and the
+// writing of each new one, are most of what its downloads cost the loop.
+struct PictureLanding {
+  RequestId id = 0;
+  std::string body, file, aside;
+  HttpEvent event;
+  // The kept file holds these bytes already: the loop marks it as new.
+  bool unchanged = false;
+};
+
+// Any thread; touches nothing shared.
+void Land(PictureLanding& l) {
+  if (!PictureBytesSize(l.body)) {
+    // The home has no such picture: none stays under its name.
+    std::remove(l.file.c_str());
+    return;
+  }
+  if (FileHolds(l.file, l.body)) {
+    // As below for a picture on disk: the kept file is only marked as new,
+    // on the loop, which keeps the record of files so marked.
+    l.unchanged = true;
+    return;
+  }
+  int fd = ::open(l.aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  bool written = fd >= 0 && ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+  for (size_t at = 0; written && at < l.body.size();) {
+    ssize_t n = ::write(fd, l.body.data() + at, l.body.size() - at);
+    if (n <= 0)
+      written = false;
+    else
+      at += static_cast<size_t>(n);
+  }
+  if (fd >= 0 && ::close(fd) != 0) written = false;
+  if (!written || std::rename(l.aside.c_str(), l.file.c_str()) != 0) {
+    std::remove(l.aside.c_str());
+    l.event = HttpEvent{.isError = true, .response = C().easy_strerror(CURLE_WRITE_ERROR)};
+  }
+}
+
+QThreadPool* LandingPool() {
+  static QThreadPool* pool = [] {
+    auto* p = new QThreadPool;
+    p->setMaxThreadCount(2);
+    return p;
+  }();
+  return pool;
+}
+
 // What a finished transfer tells its owner. A reply with any status counts as
 // completed; a download is put in place only when it is whole and the status
 // says success, so that an error page never stands in for the file. A
@@ -294,11 +345,42 @@ void TraceFinished(const Transfer& t) {
                       std::to_string(total / 1000) + " ms");
 }
 
+// Hands a whole picture kept in memory, with a status of success, to the
+// landing threads; its owner hears once it is in place. True when handed.
+bool LandBeside(Transfer& t, CURLcode result) {
+  if (result != CURLE_OK || !t.inMemory || !t.request.pictureOnly || t.request.downloadFile.empty()) return false;
+  long status = 0;
+  C().easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+  if (status < 200 || status > 299) return false;
+  auto landing = std::make_shared<PictureLanding>();
+  landing->id = t.id;
+  landing->body = std::move(t.body);
+  landing->file = t.request.downloadFile;
+  landing->aside = t.request.downloadFile + "." + std::to_string(t.id) + ".part";
+  landing->event.status = static_cast<int>(status);
+  t.Release();
+  LandingPool()->start([landing] {
+    Land(*landing);
+    QMetaObject::invokeMethod(
+        S().anchor,
+        [landing] {
+          if (landing->unchanged) internal::TouchUnchangedFile(landing->file);
+          std::shared_ptr<Transfer> t = Find(landing->id);
+          if (!t) return;  // cancelled meanwhile
+          S().transfers.erase(landing->id);
+          Tell(t, landing->event);
+        },
+        Qt::QueuedConnection);
+  });
+  return true;
+}
+
 void Finish(RequestId id, CURLcode result) {
   if (std::shared_ptr<Transfer> t = Find(id); t && t->request.progress) TellProgress(id);
   std::shared_ptr<Transfer> t = Find(id);
   if (!t) return;
   if (internal::FrameTraceOn() && t->easy) TraceFinished(*t);
+  if (LandBeside(*t, result)) return;
   HttpEvent event = Outcome(*t, result);
   S().transfers.erase(id);
   t->Release();

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QSizeF>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,11 @@ class PictureFileReader {
   QByteArray kind_;
   std::unique_ptr<QImageReader> reader_;
 };
+
+// Starts decoding a picture file at pw by ph device pixels on the picture
+// threads, for the frame that will first show it; that frame waits for it
+// instead of decoding it again.
+void PrepareFilePicture(const std::string& path, int pw, int ph);
 
 // Registers the built-in fonts; part of LoadPictureResources.
 void LoadFonts();

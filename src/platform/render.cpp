@@ -13,10 +13,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <functional>
 #include <latch>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -111,10 +113,16 @@ QImage Tinted(QImage image, const std::optional<Color>& tint) {
 
 // A file read once is kept while it stays as it was: a picture downloaded
 // again under the same name (a cached picture that changed) is read afresh.
+// Kept at the size shown, so many small pictures (the portraits of two or
+// three boards) fit in what a few large ones would take.
 struct CachedFile {
   FileStamp stamp;
   QImage image;
 };
+
+constexpr size_t kMostFilesKept = 256;
+constexpr qint64 kMostFilePixels = 2'000'000;
+qint64 filePixels = 0;
 
 std::map<std::string, CachedFile>& FileCache() {
   static std::map<std::string, CachedFile> cache;
@@ -141,8 +149,60 @@ const QImage* KeptFile(const std::string& path, const std::string& key, const Fi
 
 void KeepFile(std::string key, FileStamp stamp, QImage image) {
   auto& cache = FileCache();
-  if (cache.size() > 64) cache.clear();
+  if (auto it = cache.find(key); it != cache.end()) {
+    filePixels -= qint64(it->second.image.width()) * it->second.image.height();
+    cache.erase(it);
+  }
+  qint64 area = qint64(image.width()) * image.height();
+  if (cache.size() >= kMostFilesKept || filePixels + area > kMostFilePixels) {
+    cache.clear();
+    filePixels = 0;
+  }
+  filePixels += area;
   cache[std::move(key)] = {stamp, std::move(image)};
+}
+
+// Files being decoded beside the loop before any frame shows them (a
+// board's portraits as they arrive), by their key in the cache. Only the
+// loop touches the map; a job is handed over whole once its thread is done.
+struct WarmJob {
+  QImage image;
+  std::mutex mutex;
+  std::condition_variable ended;
+  bool done = false;
+};
+
+struct Warming {
+  FileStamp stamp;
+  std::shared_ptr<WarmJob> job;
+};
+
+std::map<std::string, Warming>& WarmingFiles() {
+  static std::map<std::string, Warming> warming;
+  return warming;
+}
+
+QThreadPool* PicturePool();
+
+// Puts what was decoded beside the loop into the cache: the one file asked
+// for, waiting for it, or every file that is done.
+void TakeWarmed(const std::string* key = nullptr) {
+  auto& warming = WarmingFiles();
+  auto it = key ? warming.find(*key) : warming.begin();
+  while (it != warming.end()) {
+    WarmJob& job = *it->second.job;
+    std::unique_lock lock(job.mutex);
+    if (!job.done && !key) {
+      ++it;
+      continue;
+    }
+    job.ended.wait(lock, [&job] { return job.done; });
+    QImage image = std::move(job.image);
+    lock.unlock();
+    if (!image.isNull()) KeepFile(it->first, it->second.stamp, std::move(image));
+    it = warming.erase(it);
+    if (key) return;
+  }
 }
 
 // A file's picture no larger than pw by ph. A JPEG larger than that is
@@ -165,6 +225,7 @@ QImage DecodeFile(const std::string& path, int pw, int ph) {
 
 QImage LoadFile(const std::string& path, int pw, int ph) {
   std::string key = FileKey(path, pw, ph);
+  if (WarmingFiles().count(key)) TakeWarmed(&key);
   FileStamp stamp = StampOf(path);
   if (const QImage* kept = KeptFile(path, key, stamp)) return *kept;
   QImage image = DecodeFile(path, pw, ph);
@@ -321,7 +382,9 @@ void FindOccluders(const Node& n, const QTransform& t, double opacity, std::opti
   double alpha = opacity * n.alpha;
   if (alpha <= 0) return;
   if (n.IsGroup()) {
-    if (depth >= kOccluderDepth) return;
+    // A group painted as one picture is drawn whole or not at all, so no
+    // shape inside it is passed one by one.
+    if (depth >= kOccluderDepth || n.paintedWhole) return;
     if (n.kind == NodeKind::Container) {
       // A clip's edge may cut a pixel either way: counted from a pixel in.
       QRectF box = t.mapRect(QRectF(-n.w / 2, -n.h / 2, n.w, n.h)).adjusted(1, 1, -1, -1);
@@ -612,6 +675,8 @@ void FindPendingPictures(Node& n, const QTransform& t, std::vector<PendingPictur
     return;
   }
   std::string key = FileKey(n.picture, pixels.width(), pixels.height());
+  // What is being decoded already is waited for, not decoded again.
+  if (WarmingFiles().count(key)) TakeWarmed(&key);
   FileStamp stamp = StampOf(n.picture);
   if (KeptFile(n.picture, key, stamp)) return;
   found.push_back({&n, pixels, std::move(key), stamp, {}});
@@ -638,6 +703,7 @@ QThreadPool* PicturePool() {
 void MakePendingPictures(const Node& root, const QTransform& t) {
   if (!picturesMade) return;
   picturesMade = false;
+  TakeWarmed();
   std::vector<PendingPicture> pending;
   FindPendingPictures(const_cast<Node&>(root), t, pending);
   if (pending.empty()) return;
@@ -881,6 +947,22 @@ void PaintWhole(QPainter& p, Node& n, double alpha) {
 }
 
 }  // namespace
+
+void PrepareFilePicture(const std::string& path, int pw, int ph) {
+  TakeWarmed();
+  std::string key = FileKey(path, pw, ph);
+  FileStamp stamp = StampOf(path);
+  if (stamp.size < 0 || KeptFile(path, key, stamp) || WarmingFiles().count(key)) return;
+  auto job = std::make_shared<WarmJob>();
+  WarmingFiles()[key] = {stamp, job};
+  PicturePool()->start([job, path, pw, ph] {
+    QImage image = DecodeFile(path, pw, ph);
+    std::lock_guard lock(job->mutex);
+    job->image = std::move(image);
+    job->done = true;
+    job->ended.notify_all();
+  });
+}
 
 void PaintTree(QPainter& p, const Node& root, const QRectF& deviceArea) {
   paintedItems = 0;

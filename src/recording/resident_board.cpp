@@ -8,6 +8,7 @@
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
 #include "platform/loop.h"
+#include "platform/prepared_pictures.h"
 #include "platform/widget_button.h"
 
 namespace theme = core::theme;
@@ -139,6 +140,14 @@ void ResidentBoard::ShowTiles(const std::vector<BulkResidentRow>* rows, std::vec
   area_.Insert(table_.View());
   for (const TileRow& t : tileRows_)
     table_.InsertRow({.height = t.otherSite ? options_.tiles.otherSiteRowHeight : options_.tiles.homeRowHeight});
+}
+
+void ResidentBoard::PreparePicture(const std::string& path) const {
+  if (path.empty()) return;
+  platform::Extent own = platform::ImageFileExtent(path);
+  if (own.width <= 0 || own.height <= 0) return;
+  const TileLook& look = options_.tiles;
+  platform::PrepareImageFile(path, 0, 0, std::min(look.pictureWidth / own.width, look.pictureHeight / own.height));
 }
 
 void ResidentBoard::DrawTileRow(const platform::TableRow& row) {

@@ -56,6 +56,9 @@ class ResidentBoard {
                  std::vector<std::string> pictures);
   // "Loading Images..." over a bar that is `done` / `total` full.
   void ShowProgress(size_t done, size_t total);
+  // A tile's picture that has just arrived: decoded beside the loop at the
+  // size its tile will show it, before the tiles are drawn.
+  void PreparePicture(const std::string& path) const;
   void ShowMessage(const std::string& text);
   // Draws the ticks again.
   void Redraw();

@@ -117,12 +117,14 @@ class AllocationBuilder final : public Screen {
     for (const auto& s : staff_)
       pictures.push_back(
           {.type = "Staff", .id = s.StaffID, .fileName = "stafimage" + s.StaffID + ".jpg", .siteCode = true});
-    PreloadPictures(guard(), View(), pictures, {.y = 420}, [this](const std::vector<std::string>& paths) {
-      for (size_t i = 0; i < residents_.size() && i < paths.size(); ++i) residents_[i].picture = paths[i];
-      for (size_t i = 0; i < staff_.size() && residents_.size() + i < paths.size(); ++i)
-        staff_[i].picture = paths[residents_.size() + i];
-      Build();
-    });
+    PreloadPictures(guard(), View(), pictures, {.y = 420, .pictureWidth = kPicture, .pictureHeight = kPicture},
+                    [this](const std::vector<std::string>& paths) {
+                      for (size_t i = 0; i < residents_.size() && i < paths.size(); ++i)
+                        residents_[i].picture = paths[i];
+                      for (size_t i = 0; i < staff_.size() && residents_.size() + i < paths.size(); ++i)
+                        staff_[i].picture = paths[residents_.size() + i];
+                      Build();
+                    });
   }
 
   void Build() {

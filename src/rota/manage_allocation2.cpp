@@ -212,12 +212,13 @@ class ManageAllocation2 final : public Screen {
       people_.push_back({r[1], r[2], r[3], r[4]});
       pictures.push_back({.type = "Resident", .id = r[1], .siteCode = true});
     }
-    PreloadPictures(guard(), View(), pictures, {.x = kResLeft + kResWidth / 2 + kDrawerWidth / 2, .y = 420},
-                    [this](const std::vector<std::string>& paths) {
-                      for (size_t i = 0; i < paths.size() && i < people_.size(); ++i) people_[i].picture = paths[i];
-                      Fetch("GetAllocationGroups", {}, [this](const Rows& groups) { Groups(groups); },
-                            {.ready = false});
-                    });
+    PreloadPictures(
+        guard(), View(), pictures,
+        {.x = kResLeft + kResWidth / 2 + kDrawerWidth / 2, .y = 420, .pictureWidth = 64, .pictureHeight = 64},
+        [this](const std::vector<std::string>& paths) {
+          for (size_t i = 0; i < paths.size() && i < people_.size(); ++i) people_[i].picture = paths[i];
+          Fetch("GetAllocationGroups", {}, [this](const Rows& groups) { Groups(groups); }, {.ready = false});
+        });
   }
 
   void Groups(const Rows& rows) {

@@ -72,7 +72,11 @@ class StaffMemberSelect final : public Screen {
                         [this](const LoadParts& parts) {
                           std::vector<PictureRequest> pictures;
                           for (const StaffListRow& m : members_) pictures.push_back(Request(m));
-                          PreloadPictures(parts.guard(), View(), pictures, {.y = 400, .reuseCached = true},
+                          PreloadPictures(parts.guard(), View(), pictures,
+                                          {.y = 400,
+                                           .reuseCached = true,
+                                           .pictureWidth = kPictureSide,
+                                           .pictureHeight = kPictureSide},
                                           [ended = parts.Begin()](const std::vector<std::string>&) { ended(); });
                         }}},
          .done = [this] { DrawGrid(); }});

@@ -1,22 +1,30 @@
 #include "platform/display.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/app.h"
 #include "platform/device.h"
+#include "platform/file_stamp_internal.h"
 #include "platform/frames.h"
 #include "platform/inspect.h"
 #include "platform/lifetime.h"
 #include "platform/one_picture.h"
 #include "platform/picture_file.h"
+#include "platform/pictures_internal.h"
+#include "platform/prepared_pictures.h"
 #include "platform/stage.h"
 #include "tests/platform/fixture.h"
 
@@ -405,6 +413,78 @@ TEST_F(DisplayList, APictureFileFillsTheBoxItIsShownInAndIsReadAgainOnceChanged)
   second.Remove();
   std::filesystem::remove(picture);
   std::filesystem::remove(shot);
+}
+
+// A picture file decoded beside the loop before it is shown (as a board's
+// portraits are, as they arrive) draws the same pixels as one decoded by the
+// frame; a file written again after that, or again after a copy of it was
+// kept as unchanged, is drawn as it is now.
+TEST_F(DisplayList, APreparedPictureFileDrawsAsTheFileIsWhenShown) {
+  auto dir = std::filesystem::temp_directory_path();
+  auto path = [&](const std::string& name) { return (dir / ("tw_prepared_" + name)).string(); };
+  auto write = [&](const std::string& file, Color colour, double side) {
+    DisplayObject group = NewGroup();
+    DisplayObject square = NewRect(side / 2, side / 2, side, side);
+    square.SetFill(colour);
+    group.Insert(square);
+    ASSERT_TRUE(group.Capture(file, 95));
+    group.Remove();
+  };
+  // The screenshot of the file shown 100 by 120, and the colour at its middle.
+  auto shown = [&](const std::string& file, const std::string& shot) {
+    DisplayObject picture = NewImageFile(file, 100, 120);
+    picture.SetPosition(300, 200);
+    EXPECT_TRUE(Screenshot(shot));
+    Bounds box = picture.ContentBounds();
+    picture.Remove();
+    return PixelAt(shot, static_cast<int>((box.xMin + box.xMax) / 2), static_cast<int>((box.yMin + box.yMax) / 2));
+  };
+  auto bytes = [](const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  auto blueish = [](const std::optional<Color>& c) { return c && c->b > 0.7f && c->r < 0.2f; };
+  const Color red = Color::Rgb(220, 0, 0), blue = Color::Rgb(0, 0, 220);
+
+  // Drawn by the frame, and prepared first: the same pixels.
+  write(path("plain.jpg"), red, 240);
+  std::filesystem::copy_file(path("plain.jpg"), path("early.jpg"), std::filesystem::copy_options::overwrite_existing);
+  shown(path("plain.jpg"), path("plain.png"));
+  PrepareImageFile(path("early.jpg"), 100, 120);
+  shown(path("early.jpg"), path("early.png"));
+  EXPECT_EQ(bytes(path("plain.png")), bytes(path("early.png")));
+
+  // Prepared, then written again before any frame showed it.
+  write(path("changed.jpg"), red, 240);
+  PrepareImageFile(path("changed.jpg"), 100, 120);
+  write(path("changed.jpg"), blue, 200);
+  EXPECT_TRUE(blueish(shown(path("changed.jpg"), path("changed.png"))));
+
+  // Shown, then marked as new with its bytes unchanged: still drawn. Written
+  // again and then marked so: what was kept of the old bytes is not.
+  // Both of one length (a JPEG ends at its end marker; zeros may follow), so
+  // that only the times of change tell them apart.
+  std::string kept = path("kept.jpg");
+  auto writeLong = [&](Color colour) {
+    write(kept, colour, 240);
+    ASSERT_LT(std::filesystem::file_size(kept), 60000u);
+    std::filesystem::resize_file(kept, 60000);
+  };
+  writeLong(blue);
+  shown(kept, path("kept.png"));
+  // As a download that found the kept bytes unchanged marks them.
+  auto touch = [](const std::string& file) { internal::TouchUnchangedFile(file); };
+  touch(kept);
+  EXPECT_TRUE(blueish(shown(kept, path("kept.png"))));
+  writeLong(red);
+  std::filesystem::last_write_time(kept, std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+  touch(kept);
+  std::optional<Color> now = shown(kept, path("kept.png"));
+  EXPECT_TRUE(now && now->r > 0.7f && now->b < 0.2f);
+
+  for (const char* name :
+       {"plain.jpg", "early.jpg", "plain.png", "early.png", "changed.jpg", "changed.png", "kept.jpg", "kept.png"})
+    std::filesystem::remove(path(name));
 }
 
 TEST_F(DisplayList, GradientsTintsAndMasksReachThePixels) {

@@ -6,6 +6,7 @@
 #include "core/toolkit/theme.h"
 #include "platform/files.h"
 #include "platform/loop.h"
+#include "platform/prepared_pictures.h"
 
 namespace core {
 namespace {
@@ -33,6 +34,8 @@ struct Preload {
 
   void Ended(size_t i, const std::string& path) {
     if (i < paths.size()) paths[i] = path;
+    if (!path.empty() && options.pictureWidth > 0 && options.pictureHeight > 0)
+      platform::PrepareImageFile(path, options.pictureWidth, options.pictureHeight);
     ++ended;
     ShowShare();
     if (ended < paths.size()) return;

@@ -20,6 +20,10 @@ struct PreloadOptions {
   // A picture already in the cache counts at once, without a download (the
   // staff schedule picker); otherwise every picture is fetched afresh.
   bool reuseCached = false;
+  // The size at which the screen shows each picture (NewImageFile's), when
+  // it knows it: each is then decoded for it as it arrives, so that the
+  // screen's first frame need not decode them all.
+  double pictureWidth = 0, pictureHeight = 0;
 };
 
 // Starts every download at once (each afresh, replacing a cached file, unless
