@@ -215,7 +215,10 @@ TEST_F(SectionsPanelTest, ModifyingRemovesAndAddsSectionsAndSavesTheListInItsOrd
   ASSERT_TRUE(d().Sees("Save Changes?"));
 
   // The question's Yes, over the begin page's answers.
-  ASSERT_TRUE(driver::TapLast(d(), "Yes"));
+  Seen yes;
+  for (const Seen& t : d().Texts())
+    if (t.text == "Yes") yes = t;
+  d().TapAt(yes.x + yes.w / 2, yes.y + yes.h / 2);
   EXPECT_EQ(LastPost("SaveCRSections"), (Fields{{"StaffIndex", "102"},
                                                 {"RSaveSections", "19;2;3;5;6;8;10;11;14;15;21;22;26;20;29;"},
                                                 {"CareReviewID", "9112"}}));
