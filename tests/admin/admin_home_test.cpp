@@ -1,5 +1,10 @@
 // The administrator's home: who may open it, the order of its loads and
 // where its panels lead.
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include "platform/clock/calendar_clock.h"
 #include "platform/files.h"
 #include "tests/launcher/fixture.h"
 
@@ -38,7 +43,7 @@ TEST_F(AdminHome, TheShortestWayToTheHomeScreenGoesThroughTheAdministration) {
   ASSERT_TRUE(Drive().Tap("logo.png"));
   ASSERT_EQ(Drive().Scene(), "adminLogin");
   for (const char* digit : {"9", "0", "5", "1"}) ASSERT_TRUE(Drive().Tap(digit));
-  Drive().TapAt(730, 338);
+  ASSERT_TRUE(driver::TapField(Drive(), "Enter your Administration Password: "));
   Drive().Type("Marsh!Admin24");
   Drive().Tap("OK");
   Drive().Tap("Continue...");
@@ -67,9 +72,18 @@ TEST_F(AdminHome, ThePanelsLoadOneAfterAnotherAndLeadToTheirScreens) {
   EXPECT_FALSE(State().HaltNav.Truthy());
   EXPECT_EQ(State().cplanIndex.Text(), "1");
 
-  // The fifteenth day of the rota cover: the first tile of the third row.
+  // The fifteenth day of the rota cover, fourteen days on from today: its
+  // tile reads the day's name and date, then its count.
   launcher::StandIn absences("absencesAdmin");
-  Drive().TapAt(86 + 65 * 0, 326 + 36 + 6 + 22 + 47 * 2);
+  const std::time_t later = platform::CalendarTime() + 14 * 24 * 3600;
+  std::tm day{};
+  localtime_r(&later, &day);
+  const std::string fifteenth = " " + std::to_string(day.tm_mday) + ": ";
+  std::optional<driver::Seen> tile;
+  for (const auto& t : Drive().Texts())
+    if (t.text.find(fifteenth) == 3) tile = t;
+  ASSERT_TRUE(tile) << "no tile for the day";
+  Drive().TapAt(tile->x + tile->w / 2, tile->y + tile->h / 2);
   ASSERT_TRUE(absences.WasOpened());
   EXPECT_EQ(absences.Param("InitialDate").Text(), "14");
 

@@ -1,5 +1,7 @@
 // The administration menu, the choice it hands to its host, and the jump
 // page that turns a keyword into a screen.
+#include <optional>
+
 #include "tests/launcher/fixture.h"
 #include "tests/support/touch_checks.h"
 
@@ -60,8 +62,14 @@ TEST_F(AdminMenu, ItsCoverHidesTheHostsFieldsAndTakesEveryTapOutsideThePanel) {
   ASSERT_TRUE(beneath.IsOnShow());
   OpenMenu();
   EXPECT_FALSE(beneath.IsOnShow()) << "the host's field under the menu";
-  Drive().TapAt(820, 30);   // the host's "User Home"
-  Drive().TapAt(670, 420);  // the host's field
+  // Where the host's "User Home" shows through the cover, and a touch on
+  // the host's field beneath it: the place is the point.
+  std::optional<driver::Seen> userHome;
+  for (const auto& t : Drive().Texts())
+    if (t.text == "User Home" && t.covered) userHome = t;
+  ASSERT_TRUE(userHome);
+  Drive().TapAt(userHome->x + userHome->w / 2, userHome->y + userHome->h / 2);
+  Drive().TapAt(670, 420);
   EXPECT_EQ(Drive().OverlayName(), "adminOverlay");
   EXPECT_EQ(Drive().Scene(), "JumpPage");
   EXPECT_FALSE(platform::FocusedTextField().Exists()) << "the host's field took no focus";
@@ -99,7 +107,7 @@ TEST_F(AdminMenu, AnOptionThisDeviceLacksKeepsTheMenuOpen) {
 
 TEST_F(AdminMenu, ASearchListsOptionsAndItsCancelShowsTheFolderAgain) {
   OpenMenu();
-  Drive().TapAt(170, 182);
+  ASSERT_TRUE(driver::TapField(Drive(), "Search Menu Options:"));
   Drive().Type("absence");
   Drive().Tap("searchIcon.png");
   EXPECT_EQ(Home().RequestsFor("AdminMenuSearch").at(0).Param(1), "absence");

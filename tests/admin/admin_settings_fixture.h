@@ -35,9 +35,9 @@ class AdminSettingsTest : public launcher::LauncherTest {
     ASSERT_TRUE(top) << "no \"" << text << "\"";
     Drive().TapAt(top->x + top->w / 2, top->y + top->h / 2);
   }
-  // Taps a drop-down and then the entry of its list.
-  static void Pick(double x, double y, const std::string& entry) {
-    Drive().TapAt(x, y);
+  // Taps the drop-down of a label and then the entry of its list.
+  static void Pick(const std::string& label, const std::string& entry) {
+    ASSERT_TRUE(driver::TapField(Drive(), label));
     TapTopmost(entry);
   }
 };

@@ -54,11 +54,9 @@ class CareServices : public AdminSettingsTest {
   // Taps the name box of the open record panel, beside its caption, and
   // types a name.
   static void TypeName(const std::string& name) {
-    std::optional<driver::Seen> caption;
-    for (const auto& t : Drive().Texts())
-      if (t.text == "Service Group Name:") caption = t;
-    ASSERT_TRUE(caption) << "no record panel";
-    Drive().TapAt(caption->x + 460, caption->y + caption->h / 2);
+    const char* caption = "Service Group Name:";
+    ASSERT_TRUE(driver::FindText(Drive(), caption)) << "no record panel";
+    ASSERT_TRUE(driver::TapOnRow(Drive(), caption, 1, driver::FrontOf(Drive(), caption)));
     platform::FocusedTextField().SetText("");
     Drive().Type(name);
     Drive().Tap("Continue");
@@ -69,11 +67,7 @@ class CareServices : public AdminSettingsTest {
     Drive().Wait(900);
   }
   // The radio right of its caption.
-  static void TapRadioAfter(const std::string& caption) {
-    for (const auto& t : Drive().Texts())
-      if (t.text == caption) return Drive().TapAt(t.x + t.w + 6 + 21, t.y + t.h / 2);
-    ADD_FAILURE() << "no " << caption;
-  }
+  static void TapRadioAfter(const std::string& caption) { driver::TapOnRow(Drive(), caption); }
   std::string GroupOf(const std::string& name) const {
     auto rows = Home().Query("SELECT CSGID FROM CareServiceGroup WHERE Name = ?1", {name});
     return rows.empty() ? "" : rows[0][0];
@@ -103,7 +97,6 @@ TEST_F(CareServices, AGroupIsCreatedRenamedMadeDefaultAndGivenItsStaff) {
   EXPECT_FALSE(Drive().Sees("Create Care Service Group")) << "a new group closes the panel";
   EXPECT_TRUE(Drive().Sees("Conservatory Wing"));
 
-  Drive().Shot("/tmp/cs_groups1.png");
   Open("Conservatory Wing");
   TypeName("Conservatory Suite");
   Drive().Tap("Save Changes");

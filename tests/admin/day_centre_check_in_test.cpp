@@ -19,7 +19,7 @@ TEST_F(DayCentre, OnlyDayCentresAreOfferedAndThePanelFollowsTheAction) {
   EXPECT_TRUE(Drive().Sees("Find a Resident: "));
   EXPECT_FALSE(State().HaltNav.Truthy());
 
-  Drive().TapAt(500, 390);  // the day-centre drop-down
+  ASSERT_TRUE(driver::TapField(Drive(), "Select Day Centre: "));
   EXPECT_TRUE(Drive().Sees("Willow Day Centre") && Drive().Sees("Oaks Day Club"));
   EXPECT_FALSE(Drive().Sees("Residential") || Drive().Sees("Garden Room"));
   Drive().Tap("Willow Day Centre");
@@ -29,9 +29,9 @@ TEST_F(DayCentre, OnlyDayCentresAreOfferedAndThePanelFollowsTheAction) {
   Drive().Tap("Record a Check Out:");
   EXPECT_FALSE(Drive().Sees("Find a Resident: "));
   // A second choice while the panel changes is ignored.
-  QuickTap(120, 270);  // "Record a Check In:"
+  ASSERT_TRUE(QuickTap("Record a Check In:"));
   EXPECT_TRUE(State().HaltNav.Truthy());
-  QuickTap(120, 330);  // "Record a Check Out:"
+  ASSERT_TRUE(QuickTap("Record a Check Out:"));
   Drive().Settle();
   EXPECT_TRUE(Drive().Sees("Find a Resident: ")) << "the check-out tapped mid-change was ignored";
   EXPECT_EQ(Count("SaveCSGAssignment") + Count("SaveCareServicesGroup2"), 0u) << "the screen records nothing";

@@ -21,7 +21,7 @@ TEST_F(SignInReport, AMonthOfSignInsThenOneMemberThenAllAgain) {
   EXPECT_TRUE(Drive().Sees(CivilDate::Today().AddDays(-2).Text())) << "the month behind is there";
   EXPECT_FALSE(State().HaltNav.Truthy());
 
-  Pick(400, 170, "Marta Kowalczyk");
+  Pick("Filter by Staff Name:", "Marta Kowalczyk");
   EXPECT_EQ(Home().RequestsFor("SignInSignOutReport").back().Param(1), "103");
   EXPECT_EQ(Shown("Daniel Okafor"), 0) << "only the chosen member's sign-ins";
   EXPECT_GT(Shown("Marta Kowalczyk"), 2);

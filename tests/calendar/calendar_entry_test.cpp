@@ -12,31 +12,31 @@ TEST_F(CalendarEntryForm, APickedTimeClearsTheAllDayMarkAndTheMarkClearsTheTimes
   OpenNewEntry();
   ChooseType("Meeting");
   Describe("Staff meeting");
-  Drive().TapAt(kAllDayX, kAllDayY);
+  ASSERT_TRUE(driver::TapField(Drive(), kAllDay));
   // An empty start opens the wheel at eight o'clock.
-  Drive().TapAt(kDateX, kStartY);
-  Turn(kHourX, 6);
-  Turn(kMinuteX, 6);
+  ASSERT_TRUE(driver::TapField(Drive(), kStart));
+  Turn(kHour, 6);
+  Turn(kMinute, 6);
   Drive().Tap("OK");
-  EXPECT_EQ(FieldText(kStartY), "14:30");
+  EXPECT_EQ(FieldText(kStart), "14:30");
   // An empty end opens at nine, the minute wheel where it last stood.
-  Drive().TapAt(kDateX, kEndY);
-  Turn(kHourX, 6);
+  ASSERT_TRUE(driver::TapField(Drive(), kEnd));
+  Turn(kHour, 6);
   Drive().Tap("OK");
-  EXPECT_EQ(FieldText(kEndY), "15:30");
+  EXPECT_EQ(FieldText(kEnd), "15:30");
   Drive().Tap("Save Entry");
   std::string body = PostBody("AddAmendCalendarDetails");
   EXPECT_NE(body.find("&AllDay=0&STime=14:30&ETime=15:30"), std::string::npos) << body;
 
   OpenNewEntry();
-  Drive().TapAt(kDateX, kStartY);
+  ASSERT_TRUE(driver::TapField(Drive(), kStart));
   Drive().Tap("OK");
-  EXPECT_EQ(FieldText(kStartY), "08:00");
-  Drive().TapAt(kAllDayX, kAllDayY);
-  EXPECT_EQ(FieldText(kStartY), "");
+  EXPECT_EQ(FieldText(kStart), "08:00");
+  ASSERT_TRUE(driver::TapField(Drive(), kAllDay));
+  EXPECT_EQ(FieldText(kStart), "");
   // A touch on another field while a wheel is open only closes it.
-  Drive().TapAt(kDateX, kEndY);
-  Drive().TapAt(kDateX, kDateY);
+  ASSERT_TRUE(driver::TapField(Drive(), kEnd));
+  ASSERT_TRUE(driver::TapField(Drive(), kDate));
   EXPECT_FALSE(Drive().Sees("OK"));
 }
 
@@ -45,17 +45,17 @@ TEST_F(CalendarEntryForm, ADateThatDoesNotExistIsRefused) {
   ChooseType("Activity");
   Describe("Garden party");
   std::string today = Today();
-  Drive().TapAt(kDateX, kDateY);
-  Turn(kDayX, 31 - std::stoi(today.substr(0, 2)));
-  Turn(kMonthX, 2 - std::stoi(today.substr(3, 2)));
+  ASSERT_TRUE(driver::TapField(Drive(), kDate));
+  Turn(kDay, 31 - std::stoi(today.substr(0, 2)));
+  Turn(kMonth, 2 - std::stoi(today.substr(3, 2)));
   Drive().Tap("OK");
   EXPECT_TRUE(SeesAlert("Invalid Date", "The date you have chosen does not exist.  Please choose another date."));
   Drive().Tap("OK");
-  EXPECT_EQ(FieldText(kDateY), today);
+  EXPECT_EQ(FieldText(kDate), today);
   // The wheels stay open for another choice: the 28th goes.
-  Turn(kDayX, -3);
+  Turn(kDay, -3);
   Drive().Tap("OK");
-  EXPECT_EQ(FieldText(kDateY), "28/02/" + today.substr(6, 4));
+  EXPECT_EQ(FieldText(kDate), "28/02/" + today.substr(6, 4));
   Drive().Tap("Save Entry");
   EXPECT_NE(PostBody("AddAmendCalendarDetails").find("&EDate=28/02/" + today.substr(6, 4) + "&"), std::string::npos);
 }
@@ -65,10 +65,10 @@ TEST_F(CalendarEntryForm, AnEntryBeyondTheUsualYearsKeepsItsYear) {
                                                "Wednesday 05/03/2031¬2¬0¬10:00¬11:00¬0¬Inspection¬6¬05/03/2031"});
   OpenFresh("calendar");
   ASSERT_TRUE(Drive().Tap("Annual audit"));
-  Drive().TapAt(kDateX, kDateY);
+  ASSERT_TRUE(driver::TapField(Drive(), kDate));
   EXPECT_TRUE(Drive().Sees("2031"));
   Drive().Tap("OK");
-  EXPECT_EQ(FieldText(kDateY), "05/03/2031");
+  EXPECT_EQ(FieldText(kDate), "05/03/2031");
 }
 
 TEST_F(CalendarEntryForm, ARefusedSaveKeepsTheFormAndAnyOtherReplyCountsAsDone) {

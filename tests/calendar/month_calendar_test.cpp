@@ -26,7 +26,7 @@ TEST_F(MonthCalendar, AnEntryAddedIsReadBackInTheMonth) {
   EXPECT_EQ(Count("AddAmendCalendarDetails"), 0u);
 
   Describe("Fire safety talk & tea");
-  Drive().TapAt(kAllDayX, kAllDayY);
+  ASSERT_TRUE(driver::TapField(Drive(), kAllDay));
   Home().ClearRequests();
   ASSERT_TRUE(Drive().Tap("Save Entry"));
   EXPECT_EQ(PostBody("AddAmendCalendarDetails"),
@@ -124,15 +124,15 @@ TEST_F(MonthCalendar, ClosingTheFormReloadsNothingButARemovalReloadsTheMonth) {
   OpenFresh("calendar");
   ASSERT_TRUE(Drive().Tap("Podiatrist for Walter"));
   ASSERT_EQ(Drive().OverlayName(), "calendarEntry");
-  EXPECT_EQ(FieldText(kStartY), "09:15");
-  EXPECT_EQ(FieldText(kEndY), "10:00");
+  EXPECT_EQ(FieldText(kStart), "09:15");
+  EXPECT_EQ(FieldText(kEnd), "10:00");
   // The start picker opens on the entry's time: "OK" at once keeps it.
-  Drive().TapAt(kDateX, kStartY);
+  ASSERT_TRUE(driver::TapField(Drive(), kStart));
   Drive().Tap("OK");
-  EXPECT_EQ(FieldText(kStartY), "09:15");
-  Drive().TapAt(kDateX, kEndY);
+  EXPECT_EQ(FieldText(kStart), "09:15");
+  ASSERT_TRUE(driver::TapField(Drive(), kEnd));
   Drive().Tap("OK");
-  EXPECT_EQ(FieldText(kEndY), "10:00");
+  EXPECT_EQ(FieldText(kEnd), "10:00");
 
   Home().ClearRequests();
   Drive().Tap("Images/closeWindow.png");

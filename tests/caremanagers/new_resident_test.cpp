@@ -7,27 +7,28 @@ namespace caremanagers {
 using namespace core;
 namespace {
 
-// The form's fields, by where they stand.
-constexpr platform::Point kType{377, 170}, kTitle{377, 226}, kForename{377, 282}, kSurname{377, 338}, kGender{377, 394},
-    kBirth{377, 450}, kArrival{847, 170}, kRoom{847, 226}, kLocation{847, 282}, kSuffix{847, 338}, kGroup{847, 394},
-    kAddress1{847, 460}, kPostCode{847, 620};
+// The form's fields, by their labels.
+constexpr const char *kType = "Type:", *kTitle = "Title:", *kForename = "Forename:", *kSurname = "Surname:",
+                     *kGender = "Gender:", *kBirth = "DOB:", *kArrival = "Date of Arrival:",
+                     *kRoom = "Room / Reference:", *kLocation = "Location / Ref 2:", *kSuffix = "Room Suffix:",
+                     *kGroup = "Care Service Group:", *kAddress1 = "Client Address:", *kPostCode = "PostCode:";
 
 constexpr const char* kPostStart = "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau";
 
 class NewResident : public recordmenus::MenusTest {
  protected:
-  void Choose(platform::Point field, const std::string& option) {
-    Drive().TapAt(field.x, field.y);
+  void Choose(const std::string& label, const std::string& option) {
+    ASSERT_TRUE(driver::TapField(Drive(), label));
     ASSERT_TRUE(Drive().Tap(option)) << option;
   }
-  void Enter(platform::Point field, const std::string& text) {
-    Drive().TapAt(field.x, field.y);
+  void Enter(const std::string& label, const std::string& text) {
+    ASSERT_TRUE(driver::TapField(Drive(), label));
     Drive().Type(text);
     ASSERT_TRUE(Drive().Tap("OK"));
   }
   // The 15th of the month that the calendar opens on.
-  void PickThe15th(platform::Point field) {
-    Drive().TapAt(field.x, field.y);
+  void PickThe15th(const std::string& label) {
+    ASSERT_TRUE(driver::TapField(Drive(), label));
     ASSERT_TRUE(Drive().Tap("15"));
   }
 
@@ -119,7 +120,7 @@ TEST_F(NewResident, AnAdmissionIsPostedAsEnteredAndLeadsToTheNewResidentsCareRev
 
   // The new resident is monitored like everyone else: the fluid picker finds her.
   OpenFresh("residentSelectImages2", platform::MakeParams({{"MonType", "FL"}, {"MonDescription", "Fluid Intake"}}));
-  Drive().TapAt(345, 148);
+  ASSERT_TRUE(driver::TapField(Drive(), "Resident Search: "));
   Drive().Type("Whitf");
   Drive().Tap("OK");
   Drive().Tap("Search...");

@@ -117,7 +117,7 @@ TEST_F(ResidentEnd, ADeathSendsTheChosenDatesValueAndThePickersTime) {
   ASSERT_TRUE(Drive().Tap("Yesterday " + yesterday));
   // The time picker opens on the step at or below the minute.
   std::string now = TimeShown();
-  Drive().TapAt(376, 226);
+  ASSERT_TRUE(driver::TapField(Drive(), "Death Time:"));
   ASSERT_TRUE(Drive().Tap("OK"));
   std::string step = now.substr(0, 3);
   int minute = std::stoi(now.substr(3));

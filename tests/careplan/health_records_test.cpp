@@ -110,15 +110,15 @@ class HealthRecords : public ::testing::Test {
     return found;
   }
   void CloseAlert() { ASSERT_TRUE(d.Tap("OK")); }
-  // A photo from the camera into the memory's slot at height y.
-  void TakePhoto(double y, const char* name) {
+  // A photo from the camera into the memory's first empty slot.
+  void TakePhoto(const char* name) {
     std::string photo = d.DataRoot() + "/" + name;
     platform::DisplayObject box = platform::NewRect(80, 60, 160, 120);
     box.SetFill(platform::Color::Rgb(90, 140, 200));
     ASSERT_TRUE(box.Capture(photo));
     box.Remove();
     d.Run({"photo", photo});
-    d.TapAt(790, y);
+    ASSERT_TRUE(d.Tap("blankImage2.png"));
     ASSERT_TRUE(d.Tap("Take Photo"));
   }
   void Describe(const std::string& text) {
@@ -296,8 +296,8 @@ TEST_F(HealthRecords, AMemoryForTwoResidentsGoesUpWithItsTwoPicturesFirst) {
   Open("memoryBox");
   EXPECT_EQ(home().RequestsFor("GetMonResidents3").back().Param(1), "Medical");
   ASSERT_TRUE(d.Tap("Albert Nakamura"));  // Walter, in hand, is chosen already
-  TakePhoto(263, "pier.jpg");
-  TakePhoto(559, "beach.jpg");
+  TakePhoto("pier.jpg");
+  TakePhoto("beach.jpg");
   Describe("Tea & cake on the pier = bliss");
   core::CoolEdit_SetText("txtURL", "whitby.co.uk");
 
@@ -376,7 +376,7 @@ TEST_F(HealthRecords, InThePictureGridATapMovesTheChoiceWhenOnlyOneMayBeChosen) 
 
 TEST_F(HealthRecords, AFailedUploadStopsTheSaveAndGivesTheButtonBackWithTheMemoryKept) {
   Open("memoryBox");
-  TakePhoto(263, "pier.jpg");
+  TakePhoto("pier.jpg");
   Describe("Fish and chips on the front.");
   home().Script("twSaveImage.aspx", {.drop = true, .times = 1});
   ASSERT_TRUE(d.Tap("Save Memory"));

@@ -14,6 +14,7 @@
 #include "core/toolkit/alerts.h"
 #include "demo/home.h"
 #include "platform/widget_text.h"
+#include "tests/support/page.h"
 #include "tests/support/suite.h"
 
 namespace careplan {
@@ -24,9 +25,8 @@ using driver::DemoHomeTest;
 using driver::Driver;
 
 constexpr const char* kKeyContacts2Leading = "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau&";
-// The editor's boxes, by their centres.
-constexpr double kForenameX = 290, kSurnameX = 466, kNameY = 208, kMobileX = 180, kWorkX = 483, kNumbersY = 318,
-                 kAddress1Y = 392, kTitleX = 150, kWebX = 741, kWebY = 282, kTickX = 670, kTickY = 526;
+// The boxes under "Name:", left to right.
+constexpr int kTitleBox = 1, kForenameBox = 2, kSurnameBox = 3;
 
 TEST(KeyContactRules, TheCardShowsTheFirstNumberThereIs) {
   auto row = [](const char* home, const char* work, const char* mobile) {
@@ -70,10 +70,18 @@ class KeyContactsAndEditor : public DemoHomeTest {
     d().Settle();
   }
 
-  // Replaces a box's text through its input box.
-  void Enter(double x, double y, const std::string& text) {
-    d().TapAt(x, y);
-    ASSERT_TRUE(platform::FocusedTextField().Exists()) << "no input box at " << x << ", " << y;
+  // Replaces the text of a label's box through its input box.
+  void Enter(const std::string& label, const std::string& text) {
+    ASSERT_TRUE(driver::TapField(d(), label));
+    Retype(label, text);
+  }
+  // The same for the nth of the boxes on the line under a label.
+  void EnterBelow(const std::string& label, int nth, const std::string& text) {
+    ASSERT_TRUE(driver::TapBelow(d(), label, nth));
+    Retype(label, text);
+  }
+  void Retype(const std::string& label, const std::string& text) {
+    ASSERT_TRUE(platform::FocusedTextField().Exists()) << "no input box for " << label;
     platform::FocusedTextField().SetText("");
     ASSERT_TRUE(d().Type(text));
     ASSERT_TRUE(d().Tap("Continue"));
@@ -181,12 +189,12 @@ TEST_F(KeyContactsAndEditor, ANewContactIsAddedAndShownAsACard) {
   ASSERT_EQ(d().Scene(), "contact_add2");
   EXPECT_TRUE(d().Sees("Add New Contact"));
   EXPECT_FALSE(d().Sees("Delete Record"));
-  Enter(kForenameX, kNameY, "Rose");
-  Enter(kSurnameX, kNameY, "O'Hara");
-  Enter(kMobileX, kNumbersY, "07700 9OO111");  // letters are dropped as they are typed
-  Enter(kWebX, kWebY, "www.rose?.example");
-  Enter(kForenameX, kAddress1Y, "4 Elm Row, Kenley");
-  d().TapAt(kTickX, kTickY);
+  EnterBelow("Name:", kForenameBox, "Rose");
+  EnterBelow("Name:", kSurnameBox, "O'Hara");
+  EnterBelow("Mobile:", 1, "07700 9OO111");  // letters are dropped as they are typed
+  Enter("Weblink:", "www.rose?.example");
+  Enter("Address:", "4 Elm Row, Kenley");
+  ASSERT_TRUE(driver::TapOnRow(d(), "Primary?"));
   ASSERT_TRUE(d().Tap("Add Contact"));
   ASSERT_TRUE(d().Sees("Are you sure the information entered is correct?"));
   ASSERT_TRUE(d().Tap("Yes"));
@@ -212,7 +220,7 @@ TEST_F(KeyContactsAndEditor, AChangedContactSendsItsTitleAndCompanyBackAndADelet
   ASSERT_TRUE(d().Tap("Edit Contact"));
   EXPECT_EQ(home().RequestsFor("GetContactRecord").back().Param(1), "1522");
   EXPECT_TRUE(d().Sees("Edit Contact - Miss Sofia Marchetti"));
-  Enter(kWorkX, kNumbersY, "01632 960800");
+  EnterBelow("Work:", 1, "01632 960800");  // beside it stands the web link's box
   ASSERT_TRUE(d().Tap("Save Changes"));
   ASSERT_TRUE(d().Tap("Yes"));
   EXPECT_EQ(Body("ContactUpdate"),
@@ -231,7 +239,7 @@ TEST_F(KeyContactsAndEditor, AChangedContactSendsItsTitleAndCompanyBackAndADelet
   home().ClearRequests();
   ASSERT_TRUE(d().Tap("Miss Sofia Marchetti"));
   ASSERT_TRUE(d().Tap("Edit Contact"));
-  d().TapAt(kTitleX, kNameY);
+  ASSERT_TRUE(driver::TapBelow(d(), "Name:", kTitleBox));
   ASSERT_TRUE(d().Tap("Your entry..."));
   ASSERT_TRUE(d().Sees("Enter a custom title:"));
   ASSERT_TRUE(d().Tap("Cancel"));
@@ -268,7 +276,7 @@ TEST_F(KeyContactsAndEditor, AContactThatCannotBeLoadedOpensNoFormAndAFailedSave
   }
 
   ASSERT_TRUE(d().Tap("Edit Contact"));
-  Enter(kForenameX, kNameY, "Paul");
+  EnterBelow("Name:", kForenameBox, "Paul");
   home().Script("ContactUpdate", {.text = "Not Found", .times = 1});
   ASSERT_TRUE(d().Tap("Save Changes"));
   ASSERT_TRUE(d().Tap("Yes"));

@@ -12,6 +12,7 @@
 #include "platform/scene.h"
 #include "platform/widget_text.h"
 #include "tests/support/home_dates.h"
+#include "tests/support/page.h"
 #include "tests/support/suite.h"
 
 namespace careplan {
@@ -22,8 +23,8 @@ using driver::DemoHomeTest;
 using driver::Driver;
 
 constexpr const char* kMedicalHistoryLeading = "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau&";
-// The history editor's one-line fields, by their centres.
-constexpr double kDescriptionX = 415, kActualDateX = 790, kFieldsY = 465;
+// The history editor's one-line fields, by their labels.
+constexpr const char *kDescription = "Date Description:", *kActualDate = "Actual Date:";
 
 class MedicalHistory : public DemoHomeTest {
  protected:
@@ -43,9 +44,9 @@ class MedicalHistory : public DemoHomeTest {
     for (const auto& p : d().Pictures()) n += p.text.find("EditButtonMedium") != std::string::npos;
     return n;
   }
-  void Enter(double x, double y, const std::string& text) {
-    d().TapAt(x, y);
-    ASSERT_TRUE(platform::FocusedTextField().Exists()) << "no input box at " << x << ", " << y;
+  void Enter(const std::string& label, const std::string& text) {
+    ASSERT_TRUE(driver::TapField(d(), label));
+    ASSERT_TRUE(platform::FocusedTextField().Exists()) << "no input box for " << label;
     platform::FocusedTextField().SetText("");
     ASSERT_TRUE(d().Type(text));
     ASSERT_TRUE(d().Tap("OK"));
@@ -149,8 +150,8 @@ TEST_F(MedicalHistory, AnEntryIsAddedChangedAndRemovedWithoutChecks) {
   ASSERT_EQ(d().OverlayName(), "carePlan_medicalHistoryEditBottom");
   ASSERT_TRUE(d().Tap("Add New Record"));
   EXPECT_FALSE(d().Sees("Remove Entry"));
-  Enter(kDescriptionX, kFieldsY, "Summer 2025");
-  Enter(kActualDateX, kFieldsY, "15/07/2x025");  // a letter is refused as it is typed
+  Enter(kDescription, "Summer 2025");
+  Enter(kActualDate, "15/07/2x025");  // a letter is refused as it is typed
   EnterDetails("Cataract removed from the right eye; drops for four weeks.");
   ASSERT_TRUE(d().Tap("Add Record"));
   EXPECT_EQ(Body("SaveMedicalHistory"),
@@ -166,10 +167,10 @@ TEST_F(MedicalHistory, AnEntryIsAddedChangedAndRemovedWithoutChecks) {
   ASSERT_TRUE(d().Tap("EditButtonMedium.png", 2));
   ASSERT_TRUE(d().Tap("March 2021"));
   EXPECT_TRUE(d().Sees("15/03/2021"));
-  Enter(kDescriptionX, kFieldsY, "Typed and dropped");
+  Enter(kDescription, "Typed and dropped");
   ASSERT_TRUE(d().Tap("Last winter"));
   EXPECT_FALSE(d().Sees("Typed and dropped"));
-  Enter(kDescriptionX, kFieldsY, "");
+  Enter(kDescription, "");
   ASSERT_TRUE(d().Tap("Update"));
   std::string typed = home().Query("SELECT BestDate FROM MedicalHistory WHERE MedicalHistoryID = 804")[0][0];
   EXPECT_EQ(Body("SaveMedicalHistory"),
@@ -194,7 +195,7 @@ TEST_F(MedicalHistory, ARefusedSaveLeavesTheEditorAndItsFormAsTheyWere) {
   d().Open("carePlan_medicalHistory");
   ASSERT_TRUE(d().Tap("EditButtonMedium.png", 2));
   ASSERT_TRUE(d().Tap("Spring 2019"));
-  Enter(kDescriptionX, kFieldsY, "April 2019");
+  Enter(kDescription, "April 2019");
   struct Case {
     const char* reply;
     const char* alert;

@@ -57,11 +57,11 @@ TEST_F(MedicalVisits, AVisitRecordedFromTheListShowsThereWhenTheFormStepsBack) {
   ASSERT_EQ(d().Scene(), "medicalVisit");
   EXPECT_TRUE(d().Sees("Record a Professional Visit for Edith Carr"));
   // The visit form: type, place, who came, why and what follows.
-  d().TapAt(415, 224);
+  ASSERT_TRUE(driver::TapField(d(), "Visit Type:"));
   ASSERT_TRUE(d().Tap("Optician"));
-  d().TapAt(415, 272);
+  ASSERT_TRUE(driver::TapField(d(), "Visit Locations:"));
   ASSERT_TRUE(d().Tap("Out of Home"));
-  d().TapAt(500, 320);
+  ASSERT_TRUE(driver::TapField(d(), "Visitor Name / Location:"));
   ASSERT_TRUE(d().Type("Mrs K. Lund, optometrist"));
   ASSERT_TRUE(d().Tap("OK"));
   for (auto [n, text] : {std::pair{1, "New reading glasses fitted"}, {2, "Wear them for crosswords"}}) {

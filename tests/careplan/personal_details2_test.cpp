@@ -13,6 +13,7 @@
 #include "demo/home.h"
 #include "platform/widget_text.h"
 #include "tests/support/home_dates.h"
+#include "tests/support/page.h"
 #include "tests/support/suite.h"
 
 namespace careplan {
@@ -184,7 +185,7 @@ TEST_F(PersonalEditor, OwnEntriesAreTypedInAndANewContactLeavesForTheContactEdit
   EXPECT_TRUE(d().Sees("Please select a title."));
   core::ClearDialogs();
 
-  d().TapAt(370, 296);
+  ASSERT_TRUE(driver::TapField(d(), "Title:"));
   ASSERT_TRUE(d().Tap("Your entry..."));
   ASSERT_TRUE(d().Type("Lady"));
   ASSERT_TRUE(d().Tap("Continue"));
@@ -504,11 +505,7 @@ TEST_F(PersonalEditor, FurtherInformationEditsTheFirstTenFieldsAndSendsTheRestAs
   // The eleventh field lies below the fold, and says it cannot be edited.
   d().Drag(512, 700, 512, 300);
   d().Wait(1000);
-  std::optional<driver::Seen> caption;
-  for (const auto& t : d().Texts())
-    if (t.text == "Extra 11") caption = t;
-  ASSERT_TRUE(caption);
-  d().TapAt(caption->x + 100, caption->y + caption->h + 60);
+  ASSERT_TRUE(driver::TapField(d(), "Extra 11"));
   EXPECT_TRUE(d().Sees("Not Supported... Yet!"));
   EXPECT_TRUE(
       d().Sees("The Extra 11 field is read-only in this version of the app. It will be added as an editable "

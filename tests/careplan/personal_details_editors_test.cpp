@@ -16,6 +16,7 @@
 #include "demo/home.h"
 #include "platform/widget_text.h"
 #include "tests/support/home_dates.h"
+#include "tests/support/page.h"
 #include "tests/support/suite.h"
 
 namespace careplan {
@@ -26,9 +27,6 @@ using driver::DemoHomeTest;
 using driver::Driver;
 
 constexpr const char* kPersonalDetailsEditorsLeading = "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau&";
-// From a caption's left edge to the middle of its field, in the appearance
-// editor's columns and in the assessment editor's rows.
-constexpr double kFieldDx = 320, kAssessmentFieldDx = 440;
 
 class OlderEditors : public DemoHomeTest {
  protected:
@@ -54,16 +52,12 @@ class OlderEditors : public DemoHomeTest {
     ASSERT_TRUE(d().Tap(button)) << "no button " << button;
     d().Wait(600);
   }
-  // Taps the field of a row, `dx` right of its caption's left edge.
-  void TapFieldOf(const std::string& caption, double dx = kFieldDx) {
-    for (const auto& t : d().Texts())
-      if (t.text == caption) return d().TapAt(t.x + dx, t.y + t.h / 2);
-    ADD_FAILURE() << "no caption " << caption;
-  }
+  // Taps the field of a row, beside its caption.
+  void TapFieldOf(const std::string& caption) { driver::TapField(d(), caption); }
   // Replaces what a field holds through its input box; `typed` is typed a
   // character at a time, so that the field's filter sees each.
-  void Retype(const std::string& caption, const std::string& typed, double dx = kFieldDx) {
-    TapFieldOf(caption, dx);
+  void Retype(const std::string& caption, const std::string& typed) {
+    TapFieldOf(caption);
     ASSERT_TRUE(platform::FocusedTextField().Exists()) << caption;
     platform::FocusedTextField().SetText("");
     if (!typed.empty()) {
@@ -319,7 +313,7 @@ TEST_F(OlderEditors, AssessmentDetailsPostAMomentAfterYesWithTheContactDetailsAs
   EXPECT_EQ(Line(), "Margaret O'Neill - DOB: 17/04/1938 - Status: Pre-Assessment");
   EXPECT_TRUE(d().Sees("Siobhan O'Neill (daughter)"));
   // A number as people write it, and an e-mail address.
-  Retype("Contact Details:", "+44 (0)7700 900418, siobhan.oneill@mail.example", kAssessmentFieldDx);
+  Retype("Contact Details:", "+44 (0)7700 900418, siobhan.oneill@mail.example");
   RetypeBox("Walks with a frame; prefers tea without sugar.", "Walks with a frame.\nTea, no sugar.");
   home().ClearRequests();
   ASSERT_TRUE(d().Tap("Save Changes"));
@@ -350,7 +344,7 @@ TEST_F(OlderEditors, AssessmentDetailsAreAnAssessmentsWhateverTheModeAndARefusal
   EXPECT_EQ(Line(), "Harold Baines - DOB: " + Sql("SELECT DOB FROM PreAssessment WHERE AssessmentID = '5'") +
                         " - Status: Pre-Assessment");
   EXPECT_FALSE(d().Sees("Home"));
-  Retype("Key Contact:", "Joan Baines (wife), then Mark (son)", kAssessmentFieldDx);
+  Retype("Key Contact:", "Joan Baines (wife), then Mark (son)");
   home().Script("Assessment_PersonalDetails_AssessmentUpdate", {.text = "FAILED", .times = 1});
   SaveAndConfirm();
   d().Wait(200);
@@ -379,7 +373,7 @@ TEST_F(OlderEditors, OfflineTheAssessmentDetailsComeFromTheDeviceAndASaveChanges
   home().ClearRequests();
   OpenEditor("carePlan_personalDetails_assessment");
   EXPECT_EQ(Line(), "Margaret O'Neill - DOB: 17/04/1938 - Status: Pre-Assessment");
-  Retype("Contact Details:", "07700 900999", kAssessmentFieldDx);
+  Retype("Contact Details:", "07700 900999");
   ASSERT_TRUE(d().Tap("Save Changes"));
   ASSERT_TRUE(d().Tap("Yes"));
   EXPECT_FALSE(d().Sees("unknown Error"));

@@ -21,6 +21,7 @@
 #include "platform/http.h"
 #include "platform/scene.h"
 #include "platform/widget_text.h"
+#include "tests/support/page.h"
 #include "tests/support/suite.h"
 
 namespace careplan {
@@ -73,14 +74,10 @@ class OlderPersonalDetails : public DemoHomeTest {
     ScrollTo(button);
     ASSERT_TRUE(d().Tap(button)) << "no button " << button;
   }
-  // Taps the field to the right of a caption, dx from the caption's left.
-  void TapFieldOf(const std::string& caption, double dx = 230) {
-    for (const auto& seen : d().Texts())
-      if (seen.text == caption) return d().TapAt(seen.x + dx, seen.y + seen.h / 2);
-    ADD_FAILURE() << "no caption " << caption;
-  }
-  void Retype(const std::string& caption, const std::string& text, double dx = 230) {
-    TapFieldOf(caption, dx);
+  // Taps the field to the right of a caption.
+  void TapFieldOf(const std::string& caption) { driver::TapField(d(), caption); }
+  void Retype(const std::string& caption, const std::string& text) {
+    TapFieldOf(caption);
     ASSERT_TRUE(platform::FocusedTextField().Exists()) << caption;
     platform::FocusedTextField().SetText("");
     if (!text.empty()) {

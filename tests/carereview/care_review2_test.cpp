@@ -13,6 +13,7 @@
 #include "demo/home.h"
 #include "platform/files.h"
 #include "tests/support/driver.h"
+#include "tests/support/page.h"
 #include "tests/support/suite.h"
 
 namespace driver {
@@ -176,7 +177,7 @@ TEST_F(SectionPageTest, AnAssessmentsReviewSendsTheTwinsAndLooksItsPictureUpUnde
   EXPECT_FALSE(d().Sees("Get Help") && d().Sees("Home")) << "the header offers Get Help alone";
 
   ASSERT_TRUE(d().Tap("Change..."));
-  d().TapAt(382, 183 + 2 * 40);
+  ASSERT_TRUE(driver::TapOnRow(d(), "LOW:"));  // now, left of the previous
   ASSERT_TRUE(d().Tap("Save Changes"));
   EXPECT_EQ(LastPost("UpdateAssessmentReviewLVN"), (Fields{{"c1", "9503"}, {"c2", "2"}, {"c3", "2"}, {"c4", "102"}}));
   EXPECT_TRUE(d().Home()->RequestsFor("UpdateCareReviewLVN").empty());

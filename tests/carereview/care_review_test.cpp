@@ -43,6 +43,10 @@ Fields LastPost(Driver& d, const std::string& command) {
   return Own(posts.back());
 }
 
+// The field of a label of the overlay open, whose words the page beneath
+// shows too.
+bool TapOverlayField(Driver& d, const std::string& label) { return TapField(d, label, FrontOf(d, label)); }
+
 // The page's own button of a caption that the header shows too.
 // A text that begins so, tapped where it stands.
 bool TapStarting(Driver& d, const std::string& start) {
@@ -96,11 +100,13 @@ TEST_F(CareReviewTest, ASeniorCarerRunsAWholeReviewFromStartToFinish) {
   // The invitations and involvement: the third answer keeps its blank.
   ASSERT_TRUE(d().Tap("EditButton.png", 1));
   ASSERT_EQ(d().OverlayName(), "crEditStart1");
-  d().TapAt(300, 215);
+  const std::string resident = core::State().ResidentNounL.Text();
+  ASSERT_TRUE(TapOverlayField(d(), "Have you asked the " + resident + " to take part in this review?:"));
   ASSERT_TRUE(d().Tap("Yes"));
-  d().TapAt(300, 307);
+  ASSERT_TRUE(TapOverlayField(d(), "Have you asked an advocate or family member to take part in this review?:"));
   ASSERT_TRUE(d().Tap("N/A"));
-  d().TapAt(512, 483);
+  ASSERT_TRUE(TapOverlayField(
+      d(), "Enter any further details on " + resident + " / family member / advocate involvement in this review:"));
   ASSERT_TRUE(d().Type("Edith took part; Susan joined by phone & agreed."));
   ASSERT_TRUE(d().Tap("Save Changes"));
   EXPECT_EQ(d().OverlayName(), "");
@@ -115,10 +121,10 @@ TEST_F(CareReviewTest, ASeniorCarerRunsAWholeReviewFromStartToFinish) {
   // The weight and the overview.
   ASSERT_TRUE(d().Tap("EditButton.png", 2));
   ASSERT_EQ(d().OverlayName(), "crEditStart2");
-  d().TapAt(480, 243);
+  ASSERT_TRUE(TapOverlayField(d(), "Weight of " + core::State().ResidentNoun.Text() + " (Kilos):"));
   ASSERT_TRUE(d().Type("62.4"));
   ASSERT_TRUE(d().Tap("OK"));
-  d().TapAt(512, 363);
+  ASSERT_TRUE(TapOverlayField(d(), "Enter any comments to introduce this review:"));
   ASSERT_TRUE(d().Type("Settled; walks with her frame."));
   ASSERT_TRUE(d().Tap("Save Changes"));
   EXPECT_EQ(LastPost(d(), "UpdateCareReviewStartB"),
@@ -137,7 +143,8 @@ TEST_F(CareReviewTest, ASeniorCarerRunsAWholeReviewFromStartToFinish) {
     for (int saveType = 1; saveType <= 2; ++saveType) {
       ASSERT_TRUE(d().Tap("EditButton.png", saveType));
       ASSERT_EQ(d().OverlayName(), "editField");
-      d().TapAt(512, 388);
+      ASSERT_TRUE(
+          TapOverlayField(d(), saveType == 1 ? "Describe present situation:" : "What actions are you going to take?:"));
       ASSERT_TRUE(d().Type(saveType == 1 ? "Situation " + section : "Actions " + section));
       ASSERT_TRUE(d().Tap("Save Changes"));
       EXPECT_EQ(LastPost(d(), "UpdateCareReviewText"),
@@ -149,7 +156,7 @@ TEST_F(CareReviewTest, ASeniorCarerRunsAWholeReviewFromStartToFinish) {
     }
     ASSERT_TRUE(d().Tap("Change..."));
     ASSERT_EQ(d().OverlayName(), "radioBoxEdit");
-    d().TapAt(382, 183 + 3 * 40);  // "MODERATE:" now
+    ASSERT_TRUE(driver::TapOnRow(d(), "MODERATE:"));  // now, left of the previous
     ASSERT_TRUE(d().Tap("Save Changes"));
     EXPECT_EQ(LastPost(d(), "UpdateCareReviewLVN"),
               (Fields{{"c1", review}, {"c2", section}, {"c3", "3"}, {"c4", "102"}}));
@@ -161,7 +168,7 @@ TEST_F(CareReviewTest, ASeniorCarerRunsAWholeReviewFromStartToFinish) {
   // The conclusion, and the finish.
   ASSERT_EQ(d().Scene(), "careReviewEnd");
   ASSERT_TRUE(d().Tap("EditButton.png"));
-  d().TapAt(512, 388);
+  ASSERT_TRUE(TapOverlayField(d(), "Enter any comments to conclude this review:"));
   ASSERT_TRUE(d().Type("Reviewed with Susan; no changes."));
   ASSERT_TRUE(d().Tap("Save Changes"));
   EXPECT_EQ(

@@ -11,6 +11,7 @@
 #include "platform/display.h"
 #include "platform/stage.h"
 #include "tests/recording/fixture.h"
+#include "tests/support/page.h"
 
 namespace carereview {
 
@@ -38,10 +39,11 @@ class ReviewInfoTest : public recording::RecordingTest {
     if (front) drive_->TapAt(front->x + front->w / 2, front->y + front->h / 2);
     return front.has_value();
   }
-  // Opens the drop-down at a place and chooses a row of it, scrolling the
-  // list up until the row shows.
-  void Choose(double x, double y, const std::string& row) {
-    drive_->TapAt(x, y);
+  // Opens the drop-down of a label of the overlay (over a page that may
+  // show the same words) and chooses a row of it, scrolling the list up
+  // until the row shows.
+  void Choose(const std::string& label, const std::string& row) {
+    ASSERT_TRUE(driver::TapField(*drive_, label, driver::FrontOf(*drive_, label)));
     for (int i = 0; i < 30 && !drive_->Sees(row); ++i) {
       drive_->Drag(512, 520, 512, 420);
       drive_->Wait(1500);

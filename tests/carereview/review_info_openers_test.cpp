@@ -116,7 +116,7 @@ TEST_F(Openers, ALevelSavedInACareReviewShowsBesideTheRecordingOnceTheReviewIsFi
       {{"clientName", "Walter Fenn"}, {"careReviewID", 9112}, {"careReviewIndex", 15}, {"readOnly", 0}});
   Open("careReview2", review);
   ASSERT_TRUE(drive_->Tap("Change..."));
-  drive_->TapAt(382, 183 + 3 * 40);  // "MODERATE:"
+  ASSERT_TRUE(driver::TapOnRow(*drive_, "MODERATE:"));  // now, left of the previous
   ASSERT_TRUE(drive_->Tap("Save Changes"));
   ASSERT_TRUE(drive_->Sees("  Medium Need "));
 
@@ -161,11 +161,11 @@ TEST_F(Openers, AProfessionalVisitPostsTheFlaggedSectionsAsCRList) {
            {{"ClientID", 7}, {"ClientName", "Edith Carr"}, {"ClientSex", "Female"}, {"Source", "CarePlan"}}));
   Flag({"Eating and Drinking", "Bathing and Showering"});
   EXPECT_EQ(State().RefList.Text(), "3,8,");
-  drive_->TapAt(415, 224);
+  ASSERT_TRUE(driver::TapField(*drive_, "Visit Type:"));
   ASSERT_TRUE(TapFront("GP Visit"));
-  drive_->TapAt(415, 272);
+  ASSERT_TRUE(driver::TapField(*drive_, "Visit Locations:"));
   ASSERT_TRUE(TapFront("In the Home"));
-  drive_->TapAt(500, 320);
+  ASSERT_TRUE(driver::TapField(*drive_, "Visitor Name / Location:"));
   ASSERT_TRUE(drive_->Type("Dr Patel"));
   ASSERT_TRUE(drive_->Tap("OK"));
   TypeComment("Heel check", 1);
@@ -184,7 +184,7 @@ TEST_F(Openers, ObservationsPostTheFlaggedSectionsAsCRList) {
        platform::MakeParams(
            {{"ClientID", 5007}, {"ClientName", "Edith Carr"}, {"ClientSex", "Female"}, {"RealClientID", 7}}));
   Flag({"Medication"});
-  drive_->TapAt(290, 262);
+  ASSERT_TRUE(driver::TapField(*drive_, "Temp:"));
   ASSERT_TRUE(drive_->Tap("OK"));
   ASSERT_TRUE(drive_->Tap("Save Observations"));
   ASSERT_TRUE(drive_->Tap("Yes"));

@@ -16,8 +16,8 @@ namespace {
 
 using core::State;
 
-// Where the newer window's drop-downs and its level chooser stand.
-constexpr double kResidentX = 300, kSectionX = 850, kHeaderY = 105, kNeedX = 820, kNeedY = 166;
+// The newer window's drop-downs and its level chooser, by their labels.
+constexpr const char *kResident = "Resident:", *kSection = "Care Review Domain:", *kNeed = "New Level of Need:";
 
 class ReviewInfo : public ReviewInfoTest {
  protected:
@@ -77,7 +77,7 @@ TEST_F(ReviewInfo, TheSummaryShowsItsResidentsOverviewOnceTheHomeHasLoggedTheRea
   EXPECT_FALSE(State().HaltNav.Truthy());
 
   // Another domain is asked for and logged anew.
-  Choose(kSectionX, kHeaderY, "Eating and Drinking");
+  Choose(kSection, "Eating and Drinking");
   EXPECT_TRUE(drive_->Sees("Current Level of Need:"));
   EXPECT_TRUE(drive_->Sees("Medium"));
   EXPECT_TRUE(Shows("Good appetite on a soft diet"));
@@ -113,7 +113,7 @@ TEST_F(ReviewInfo, AScreenForManyResidentsWaitsForOneAndSaysWhereThereIsNoReview
   for (const Case& c : cases) {
     SCOPED_TRACE(c.resident);
     size_t logs = Params("LogCareReviewAccess_ClientID").size();
-    Choose(kResidentX, kHeaderY, c.resident);
+    Choose(kResident, c.resident);
     EXPECT_TRUE(Shows(c.shown));
     EXPECT_EQ(Params("LogCareReviewAccess_ClientID").size(), logs + (c.logged ? 1 : 0));
     EXPECT_EQ(drive_->Sees("Propose a Change"), c.logged);
@@ -127,7 +127,7 @@ TEST_F(ReviewInfo, WithoutAChosenDomainAGivenResidentWaitsAndAChosenOneGetsTheOv
   Show("careReviewInfo", platform::MakeParams({{"clientID", 7}, {"sectionID", -1}}));
   EXPECT_TRUE(Params("GetCareReviewSectionInfo").empty());
   EXPECT_FALSE(drive_->Sees("Last Reviewed By:"));
-  Choose(kSectionX, kHeaderY, "Mobility and Falls");
+  Choose(kSection, "Mobility and Falls");
   EXPECT_EQ(Params("GetCareReviewSectionInfo"), (Strings{{"7", "2"}}));
 
   // Without a resident, a resident chosen alone shows their overview and
@@ -135,7 +135,7 @@ TEST_F(ReviewInfo, WithoutAChosenDomainAGivenResidentWaitsAndAChosenOneGetsTheOv
   platform::HideOverlay(platform::Effect::None, 0);
   drive_->Home()->ClearRequests();
   Show("careReviewInfo", platform::MakeParams({{"clientID", -1}, {"sectionID", -1}}));
-  Choose(kResidentX, kHeaderY, "Walter Fenn");
+  Choose(kResident, "Walter Fenn");
   EXPECT_EQ(Params("GetCareReviewSectionInfo"), (Strings{{"12", "19"}}));
   EXPECT_TRUE(Shows("Walter has a pressure sore"));
   EXPECT_FALSE(drive_->Sees("Overview"));
@@ -161,7 +161,7 @@ TEST_F(ReviewInfo, AProposalIsSentFieldForFieldAndTheHomesAnswersAreTold) {
   EXPECT_TRUE(drive_->Sees("Edith Carr"));
   EXPECT_TRUE(drive_->Sees("Eating and Drinking"));
   EXPECT_TRUE(drive_->Sees("New Level of Need:"));
-  Choose(kNeedX, kNeedY, "High Need");
+  Choose(kNeed, "High Need");
   const std::string present = "Asks for tea at 3pm & drinks it all = good.\r\nNo prompting needed";
   Edit(1, present);
   const std::string actions =
@@ -217,7 +217,7 @@ TEST_F(ReviewInfo, AManagersProposalBecomesTheResidentsLatestReview) {
   s.AdminFlag = 1;
   Show("careReviewInfo", platform::MakeParams({{"clientID", 7}, {"sectionID", 3}}));
   ASSERT_TRUE(drive_->Tap("Propose a Change"));
-  Choose(kNeedX, kNeedY, "High Need");
+  Choose(kNeed, "High Need");
   Edit(1, "Drinks well now; asks for her tea at three.");
   SaveAnswering("Yes");
   EXPECT_NE(Notices().find("A new Care Review has been created with your changes."), std::string::npos) << Notices();
@@ -319,7 +319,7 @@ TEST_F(ReviewInfo, TheFormLeavesTheRecordingScreensCommentsAsTheyWere) {
   TypeComment("Paracetamol as needed", 2);
   ASSERT_TRUE(drive_->Tap("View Care Review"));
   ASSERT_EQ(drive_->OverlayName(), "careReviewInfo");
-  Choose(kSectionX, kHeaderY, "Mobility and Falls");
+  Choose(kSection, "Mobility and Falls");
   ASSERT_TRUE(drive_->Tap("Propose a Change"));
   EXPECT_EQ(core::GetMultiLineMax(), 4);
   ASSERT_TRUE(drive_->Tap("Cancel"));
@@ -336,7 +336,7 @@ TEST_F(ReviewInfo, TheFormLeavesTheRecordingScreensCommentsAsTheyWere) {
 // resident it was signed for and to the opening it was signed in.
 TEST_F(ReviewInfo, ASignatureGoesWithTheProposalsOfItsResidentAndOpeningOnly) {
   Show("careReviewInfo", platform::MakeParams({{"clientID", -1}, {"sectionID", 2}}));
-  Choose(kResidentX, kHeaderY, "Edith Carr");
+  Choose(kResident, "Edith Carr");
   ASSERT_TRUE(drive_->Tap("Propose a Change"));
   ASSERT_TRUE(drive_->Tap("Signature"));
   drive_->Drag(220, 300, 600, 460);
@@ -359,7 +359,7 @@ TEST_F(ReviewInfo, ASignatureGoesWithTheProposalsOfItsResidentAndOpeningOnly) {
   EXPECT_TRUE(posts[0].ends_with("&SigImageID=" + picture)) << posts[0];
 
   // Another resident: the signature is not theirs.
-  Choose(kResidentX, kHeaderY, "Walter Fenn");
+  Choose(kResident, "Walter Fenn");
   EXPECT_FALSE(platform::FileExists("sig.png", platform::Folder::Temporary));
   ASSERT_TRUE(drive_->Tap("Propose a Change"));
   SaveAnswering("Yes");
@@ -430,7 +430,7 @@ TEST_F(ReviewInfo, TheOlderFormOnlyShowsAndKeepsBothDropDowns) {
   EXPECT_TRUE(Params("LogCareReviewAccess_ClientID").empty());
 
   // The given resident is only where the drop-down starts.
-  Choose(420, 162, "Walter Fenn");
+  Choose("Select Resident:", "Walter Fenn");
   EXPECT_EQ(Params("GetCareReviewSectionInfo").back(), (std::vector<std::string>{"12", "3"}));
 
   // A section without a level keeps the level layout, its word empty.
@@ -438,9 +438,9 @@ TEST_F(ReviewInfo, TheOlderFormOnlyShowsAndKeepsBothDropDowns) {
   drive_->Home()->Script("GetCareReviewSectionInfo", {.text = "-1%C3%A7Settled%C3%A7Carry%20onçHelen"});
   Show("careReviewOverviewOverlay", platform::MakeParams({{"clientID", -1}, {"sectionID", -1}}));
   drive_->Home()->ClearRequests();
-  Choose(420, 162, "Edith Carr");
+  Choose("Select Resident:", "Edith Carr");
   EXPECT_TRUE(Params("GetCareReviewSectionInfo").empty()) << "nothing without a domain";
-  Choose(420, 206, "Communication");
+  Choose("Select Care Review Domain:", "Communication");
   EXPECT_EQ(Params("GetCareReviewSectionInfo"), (Strings{{"7", "5"}}));
   EXPECT_TRUE(drive_->Sees("Description of Present Situation:"));
   EXPECT_TRUE(drive_->Sees("Proposed Support Action Plan:"));

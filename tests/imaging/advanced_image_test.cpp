@@ -16,7 +16,7 @@ TEST_F(Overlay, ACollageWithDrawingIsSavedAsTheScreenShowsIt) {
   Answer("btnArrowIcon.png");
   drive_->Drag(860, 240, 640, 360);
   Answer("btnLabIcon.png");
-  drive_->TapAt(700, 640);
+  drive_->TapAt(700, 640);  // where the label goes on the picture: the place is the point
   ASSERT_TRUE(EditPanelOpen());
   Answer("OK");
   EXPECT_TRUE(drive_->Sees("Your Label"));
@@ -111,7 +111,7 @@ TEST_F(Overlay, AnArrowWithoutLengthHasNoHead) {
   Open();
   DrawModeOn();
   Answer("btnArrowIcon.png");
-  drive_->TapAt(500, 400);
+  drive_->TapAt(500, 400);  // a touch on the drawing: the place is the point
   drive_->Drag(300, 300, 500, 300);
   platform::DisplayObject layer = FindNamed(platform::StageRoot(), "drawLayer");
   ASSERT_TRUE(layer);
@@ -132,7 +132,7 @@ TEST_F(Overlay, TheBodyMapIsFetchedAfreshAndItsIdEscaped) {
   auto map = platform::ReadFile("bodyMap_7.jpg", platform::Folder::Temporary);
   ASSERT_TRUE(map);
   EXPECT_NE(*map, "an old map");
-  drive_->TapAt(300, 300);
+  ASSERT_TRUE(drive_->Tap("blankImage6.png", 1));  // the first frame's placeholder
   Answer("btnBookIcon.png");
   EXPECT_TRUE(drive_->Sees("Body Map - Client Specific"));
 
@@ -159,7 +159,7 @@ TEST_F(Overlay, AFailedBodyMapLeavesItOutAndClosingDuringItFreesNavigation) {
   drive_->Home()->Script("ShowImage.ashx", {.drop = true});
   Open(platform::MakeParams({{"ClientID", 7}}));
   EXPECT_FALSE(State().HaltNav.Truthy());
-  drive_->TapAt(300, 300);
+  ASSERT_TRUE(drive_->Tap("blankImage6.png", 1));  // the first frame's placeholder
   Answer("btnBookIcon.png");
   EXPECT_TRUE(drive_->Sees("Male Body Map - Colour - Stock"));
   EXPECT_FALSE(drive_->Sees("Body Map - Client Specific"));
@@ -188,9 +188,9 @@ TEST_F(Overlay, LabelsArePlacedEditedMovedAndUndone) {
   Open();
   DrawModeOn();
   Answer("btnLabIcon.png");
-  drive_->TapAt(400, 400);
+  drive_->TapAt(400, 400);  // where the label goes on the picture: the place is the point
   ASSERT_TRUE(EditPanelOpen());
-  drive_->TapAt(300, 200);  // into the text box
+  ASSERT_TRUE(driver::TapBelow(*drive_, "Your Label Text", 1));  // into the text box
   ASSERT_TRUE(drive_->Type(" by the bed"));
   EXPECT_TRUE(SeesPicture("btnHideKeyboard"));
   Answer("Cancel");
@@ -202,7 +202,7 @@ TEST_F(Overlay, LabelsArePlacedEditedMovedAndUndone) {
   // moves it and letting go opens the editor on it.
   drive_->Drag(400, 400, 600, 500);
   ASSERT_TRUE(EditPanelOpen());
-  drive_->TapAt(300, 200);
+  ASSERT_TRUE(driver::TapBelow(*drive_, "Your Label Text", 1));
   ASSERT_TRUE(drive_->Type("Bruise"));
   EXPECT_TRUE(SeesPicture("btnHideKeyboard"));
   Answer("OK");
@@ -218,6 +218,8 @@ TEST_F(Overlay, ThePictureToolsFillClearAndMergeSelectedFrames) {
   Open();
   Answer("1 Picture");
   Answer("4 Pictures");
+  // The grid's top two frames, whatever each shows as the test goes on: the
+  // places are the point.
   drive_->TapAt(250, 300);
   drive_->TapAt(700, 300);
   std::string photo = drive_->DataRoot() + "/wound.jpg";

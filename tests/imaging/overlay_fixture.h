@@ -64,11 +64,11 @@ class Overlay : public ::testing::Test {
   void Answer(const std::string& button) { ASSERT_TRUE(drive_->Tap(button)) << button; }
   bool SeesPicture(const std::string& name) { return driver::SeesPicture(*drive_, name); }
   void FillFirstFrame(const std::string& caption) {
-    drive_->TapAt(300, 300);
+    ASSERT_TRUE(drive_->Tap("blankImage6.png", 1));  // the first frame's placeholder
     Answer("btnBookIcon.png");
     Answer(caption);
   }
-  void DrawModeOn() { drive_->TapAt(910, 128); }
+  void DrawModeOn() { ASSERT_TRUE(driver::TapField(*drive_, "Draw Mode:")); }
   std::string Temp(const std::string& name) { return platform::PathOf(name, platform::Folder::Temporary); }
   // A video file of `bytes` bytes, queued as the next one the device yields.
   void QueueVideo(int64_t bytes, double seconds = 12.5) {

@@ -184,7 +184,7 @@ TEST_F(NotePictures, TheOverlayReportsWhatItSavedOrNothing) {
   drive_->Settle();
   ASSERT_EQ(drive_->OverlayName(), "advancedImage");
   ShowAdvancedPhotoOverlay(group, [&](const PhotoResult& r) { results.push_back(r); });
-  drive_->TapAt(984, 36);
+  ASSERT_TRUE(drive_->Tap("closeWindow.png"));
   ASSERT_EQ(results.size(), 1u);
   EXPECT_FALSE(results[0].success);
   EXPECT_EQ(results[0].filename, "");

@@ -8,11 +8,6 @@ namespace launcher {
 using namespace core;
 namespace {
 
-// Where the screens put their fields.
-constexpr double kCodeX = 580, kCodeY = 329, kAddressX = 580, kAddressY = 539, kPortX = 460, kPortY = 601;
-constexpr double kNameX = 580, kNameY = 319, kKeyringX = 460, kKeyringY = 349;
-constexpr double kConfigX = 510, kConfigNameY = 161, kConfigCodeY = 231, kConfigAddressX = 440, kConfigAddressY = 301;
-
 class Reconnecting : public LauncherTest {
  protected:
   std::string Settings() const { return platform::ReadFile("settings.txt", platform::Folder::Documents).value_or(""); }
@@ -41,7 +36,7 @@ TEST_F(Reconnecting, AScannedCodeMustFollowTheFieldsCharacterRule) {
 
 TEST_F(Reconnecting, LocalSetUpTalksToTheTypedAddressWithoutTheDirectory) {
   OpenFresh("existingReg");
-  TypeAt(kCodeX, kCodeY, "SITQRVMPLK47");
+  TypeInto("Site, Business or One Time Code:", "SITQRVMPLK47");
   Drive().Tap("Local Setup");
   EXPECT_TRUE(Drive().Sees("Local Set-up"));
   struct Case {
@@ -54,9 +49,9 @@ TEST_F(Reconnecting, LocalSetUpTalksToTheTypedAddressWithoutTheDirectory) {
   };
   for (const auto& c : refused) {
     SCOPED_TRACE(c.title);
-    TypeAt(kCodeX, kCodeY, c.code);
-    TypeAt(kAddressX, kAddressY, c.address);
-    TypeAt(kPortX, kPortY, c.port);
+    TypeInto("Site, Business or One Time Code:", c.code);
+    TypeInto("IP Address:", c.address);
+    TypeInto("Port Number:", c.port);
     Drive().Tap("Continue ...");
     EXPECT_TRUE(Drive().Sees(c.title));
     Drive().Tap("OK");
@@ -65,9 +60,9 @@ TEST_F(Reconnecting, LocalSetUpTalksToTheTypedAddressWithoutTheDirectory) {
 
   // Seven characters pass, the address is not otherwise checked, and a port
   // of 0 is a port. The home's plain HTTP port is what is typed here.
-  TypeAt(kCodeX, kCodeY, "SITQRVMPLK47");
-  TypeAt(kAddressX, kAddressY, "127.0.0.1");
-  TypeAt(kPortX, kPortY, std::to_string(Home().HttpPort()));
+  TypeInto("Site, Business or One Time Code:", "SITQRVMPLK47");
+  TypeInto("IP Address:", "127.0.0.1");
+  TypeInto("Port Number:", std::to_string(Home().HttpPort()));
   Drive().Tap("Continue ...");
   EXPECT_EQ(Drive().Scene(), "existingReg2");
   EXPECT_EQ(Count("directme.aspx"), 0u);
@@ -78,7 +73,7 @@ TEST_F(Reconnecting, LocalSetUpTalksToTheTypedAddressWithoutTheDirectory) {
   Drive().Tap("Local Setup");
   Drive().Tap("Local Setup");
   Drive().Tap("Local Setup");
-  Drive().TapAt(kPortX, kPortY);
+  ASSERT_TRUE(driver::TapField(Drive(), "Port Number:"));
   EXPECT_EQ(platform::FocusedTextField().Text(), "80");
 }
 
@@ -109,7 +104,7 @@ TEST_F(Reconnecting, TenTouchesOnTheNameLabelPrepareADeviceForCopying) {
   Drive().Tap("This Device Name:");
   ASSERT_TRUE(SeesAlert("Auto Config Mode", "Auto config is set.  Register your device now."));
   Drive().Tap("OK");
-  TypeAt(kNameX, kNameY, "Copy Master");
+  TypeInto("This Device Name:", "Copy Master");
   Drive().Tap("Continue ...");
   EXPECT_TRUE(SeesAlert("Close Down", "Shut down app now before backing up device."));
   EXPECT_EQ(platform::ReadFile("AutoConfig.txt", platform::Folder::Documents).value_or(""), "AutoConfig = 1\n");
@@ -123,14 +118,14 @@ TEST_F(Reconnecting, ReRegistrationKeepsTheNameAndTakesTheHomesCodeFromTheDirect
   State().SiteGUID = "6f1c2a9e-4b7d-4e21-9a3c-0d5e8f7b2c14";
   OpenFresh("keyringReg", platform::MakeParams({{"paramData1", 0}, {"paramData2", "None"}}));
   for (const char* code : {"SITQRVMPLK47", "BUSHOLLY0001"}) {
-    TypeAt(kKeyringX, kKeyringY, code);
+    TypeInto("One Time Code:", code);
     Drive().Tap("Continue ...");
     EXPECT_TRUE(Drive().Sees("Invalid Code")) << code;
     Drive().Tap("OK");
   }
   EXPECT_TRUE(Commands().empty());
 
-  TypeAt(kKeyringX, kKeyringY, "ONE5306HOLLY");
+  TypeInto("One Time Code:", "ONE5306HOLLY");
   Drive().Tap("Continue ...");
   EXPECT_EQ(PostBody("VerifyUser"), "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau");
   EXPECT_NE(PostBody("RegisterDevice2").find("&OneCode=ONE5306HOLLY"), std::string::npos);
@@ -143,7 +138,7 @@ TEST_F(Reconnecting, ReRegistrationKeepsTheNameAndTakesTheHomesCodeFromTheDirect
 TEST_F(Reconnecting, ReRegistrationHasNoBusinessPathAndStaysAfterARefusal) {
   OpenFresh("keyringReg");
   Home().Script("VerifyUser", {.text = "Business", .times = 1});
-  TypeAt(kKeyringX, kKeyringY, "ONE4821HOLLY");
+  TypeInto("One Time Code:", "ONE4821HOLLY");
   Drive().Tap("Continue ...");
   EXPECT_TRUE(Drive().Sees("unknown Error"));
   Drive().Tap("OK");
@@ -177,7 +172,7 @@ TEST_F(Reconnecting, TheOldConfigurationScreenJudgesFailedBeforeBusiness) {
   // A code the directory does not know gives no address to use.
   OpenFresh("configuration");
   Home().ClearRequests();
-  TypeAt(kConfigX, kConfigCodeY, "SITNOSUCHONE");
+  TypeInto("Enter Site Code:", "SITNOSUCHONE");
   Drive().Tap("Register");
   EXPECT_TRUE(SeesAlert("Invalid Code", "We cannot find the code you have entered in our systems."));
   EXPECT_EQ(Count("VerifyUser"), 0u);
@@ -200,12 +195,12 @@ TEST_F(Reconnecting, TheOldConfigurationTakesATypedAddressAsItStands) {
   OpenFresh("configuration");
   Drive().Tap("Advanced");
   EXPECT_TRUE(Drive().Sees("Local IP Address:"));
-  TypeAt(kConfigAddressX, kConfigAddressY, "");
+  TypeInto("Local IP Address:", "");
   Drive().Tap("Register");
   EXPECT_TRUE(SeesAlert("No IP Address Entered", "Please enter a valid IP Address for your Tendwick System."));
   Drive().Tap("OK");
-  TypeAt(kConfigAddressX, kConfigAddressY, "127.0.0.1");
-  TypeAt(kConfigX, kConfigNameY, "office pc");
+  TypeInto("Local IP Address:", "127.0.0.1");
+  TypeInto("Enter Device Name:", "office pc");
   Drive().Tap("Register");
   EXPECT_EQ(Drive().Scene(), "splash");
   EXPECT_EQ(Count("directme.aspx"), 0u);

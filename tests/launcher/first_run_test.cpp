@@ -9,8 +9,11 @@ namespace launcher {
 using namespace core;
 namespace {
 
-// Where the first-run screens put their fields.
-constexpr double kFieldX = 512, kCodeFieldY = 396, kNameFieldY = 416;
+// The first-run panels' fields stand under these lines of their text.
+constexpr const char* kCodePrompt = "Enter your One Time Code or the Site Code";
+constexpr const char* kNamePrompt =
+    "To complete registration you must register this device.  Every device must have a unique name for a "
+    "particular Tendwick System.";
 
 class FirstRun : public LauncherTest {
  protected:
@@ -21,7 +24,7 @@ class FirstRun : public LauncherTest {
     ASSERT_EQ(Drive().Scene(), "launcher.screen1_begin");
   }
   void EnterCode(const std::string& code) {
-    TypeAt(kFieldX, kCodeFieldY, code);
+    TypeInto(kCodePrompt, code);
     Drive().Tap("Continue >");
   }
 };
@@ -34,7 +37,7 @@ TEST_F(FirstRun, ANewDeviceIsRegisteredAndStartsAtItsSignInPad) {
   EXPECT_EQ(State().PageLoaded.Text(), "firstPage");
 
   // A one-time code, typed in lower case, stands for the home's site code.
-  TypeAt(kFieldX, kCodeFieldY, "one4821holly");
+  TypeInto(kCodePrompt, "one4821holly");
   Drive().Tap("Continue >");
   ASSERT_EQ(Drive().Scene(), "launcher.screen2_device");
   EXPECT_EQ(Home().RequestsFor("directme.aspx").at(0).Field("UserCode"), "ONE4821HOLLY");
@@ -43,7 +46,7 @@ TEST_F(FirstRun, ANewDeviceIsRegisteredAndStartsAtItsSignInPad) {
   EXPECT_EQ(State().UseSSL.Text(), "s");
   EXPECT_FALSE(SettingsFileExists()) << "nothing is stored before the server registers the device";
 
-  TypeAt(kFieldX, kNameFieldY, "Dining Room 2");
+  TypeInto(kNamePrompt, "Dining Room 2");
   Drive().Tap("Continue >");
   ASSERT_TRUE(SeesAlert("Registration Complete",
                         "Registration of this device has been completed.  The system will now restart."));
@@ -143,7 +146,7 @@ TEST_F(FirstRun, NamingChecksTheNameAndAnswersEveryRefusal) {
   EXPECT_EQ(State().SiteCode.Text(), "SITQRVMPLK47");
   EXPECT_EQ(State().OneCode.Text(), "");
   for (const char* name : {"Tab1", "Device1"}) {
-    TypeAt(kFieldX, kNameFieldY, name);
+    TypeInto(kNamePrompt, name);
     Drive().Tap("Continue >");
     EXPECT_TRUE(Drive().Sees("Invalid Device Name")) << name;
     Drive().Tap("OK");
@@ -151,7 +154,7 @@ TEST_F(FirstRun, NamingChecksTheNameAndAnswersEveryRefusal) {
   EXPECT_EQ(Count("RegisterDevice2"), 0u);
 
   // The home already has a device of this name, in any letter case.
-  TypeAt(kFieldX, kNameFieldY, "lounge tablet");
+  TypeInto(kNamePrompt, "lounge tablet");
   Drive().Tap("Continue >");
   EXPECT_TRUE(SeesAlert("Error Registering Device",
                         "The device name you have chosen is not unique for this system.  "
@@ -175,7 +178,7 @@ TEST_F(FirstRun, NamingChecksTheNameAndAnswersEveryRefusal) {
     SCOPED_TRACE(c.reply);
     OpenFresh("launcher.screen2_device");
     Home().Script("RegisterDevice2", {.text = c.reply, .times = 1});
-    TypeAt(kFieldX, kNameFieldY, "Garden Room");
+    TypeInto(kNamePrompt, "Garden Room");
     Drive().Tap("Continue >");
     EXPECT_TRUE(Drive().Sees(c.text));
     Drive().Tap("OK");
@@ -187,7 +190,7 @@ TEST_F(FirstRun, NamingChecksTheNameAndAnswersEveryRefusal) {
   // that differs from "Device1" in letter case.
   OpenFresh("launcher.screen2_device");
   Home().Script("RegisterDevice2", {.text = "Device Registered (Failed to send the e-mail)", .times = 1});
-  TypeAt(kFieldX, kNameFieldY, "device1");
+  TypeInto(kNamePrompt, "device1");
   Drive().Tap("Continue >");
   EXPECT_TRUE(Drive().Sees("Registration Complete"));
   EXPECT_EQ(State().TabletName.Text(), "DEVICE1");

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "platform/stage.h"
 #include "platform/widget_text.h"
 #include "tests/support/driver.h"
+#include "tests/support/page.h"
 
 namespace launcher {
 
@@ -129,6 +131,15 @@ class LauncherTest : public ::testing::Test {
     drive_->Type(text);
   }
 
+  // Types into the field of a label (found as page.h finds it), as a
+  // person taps and types; what the field held goes first.
+  static void TypeInto(const std::string& label, const std::string& text, int nth = 1) {
+    ASSERT_TRUE(driver::TapField(*drive_, label, nth));
+    ASSERT_TRUE(platform::FocusedTextField().Exists()) << "no input box for \"" << label << "\"";
+    platform::FocusedTextField().SetText("");
+    drive_->Type(text);
+  }
+
   // Moves the clock on without letting timers and transitions settle, for
   // looking at what a screen shows part of the way through.
   static void Advance(double ms) {
@@ -141,6 +152,16 @@ class LauncherTest : public ::testing::Test {
     platform::AdvanceClock(60);
     platform::DispatchTouch(platform::TouchPhase::Ended, 1, x, y);
     platform::ProcessEvents(0);
+  }
+  // The same on a text on show, or else a picture (by part of its name),
+  // at its middle; false when neither is on show.
+  static bool QuickTap(const std::string& textOrPicture) {
+    std::optional<driver::Seen> seen = driver::FindText(*drive_, textOrPicture);
+    for (const driver::Seen& p : drive_->Pictures())
+      if (!seen && !p.covered && p.text.find(textOrPicture) != std::string::npos) seen = p;
+    if (!seen) return false;
+    QuickTap(seen->x + seen->w / 2, seen->y + seen->h / 2);
+    return true;
   }
 
   // What the browser was given since the test began.

@@ -69,7 +69,7 @@ TEST_F(ReleaseNotes, EveryTenthPressOnThePortraitShowsTheOtherOneForThreeSeconds
   OpenNotes();
   for (int i = 0; i < 9; ++i) Drive().Tap("founder.png");
   EXPECT_FALSE(Drive().Sees("founder2.png"));
-  QuickTap(192, 212);
+  ASSERT_TRUE(QuickTap("founder.png"));
   EXPECT_TRUE(Drive().Sees("founder2.png"));
   Drive().Wait(3100);
   EXPECT_FALSE(Drive().Sees("founder2.png"));

@@ -17,7 +17,7 @@ TEST_F(SetupScreens, TheSetUpMenuDescribesTheChosenOptionAndOpensIt) {
   EXPECT_TRUE(Drive().Sees(existing));
   EXPECT_FALSE(Drive().Sees("Change FF PIN")) << "nobody is signed in as a relative";
   Drive().Tap("Set-up for Family & Friends");
-  Drive().TapAt(78, 468);
+  driver::TapTickBefore(Drive(), "Set-up for Family & Friends");
   EXPECT_FALSE(Drive().Sees(existing));
   EXPECT_TRUE(
       Drive().Sees("Use this option if you have been given a Friends and Family code from a Care or Nursing "
@@ -28,7 +28,7 @@ TEST_F(SetupScreens, TheSetUpMenuDescribesTheChosenOptionAndOpensIt) {
 
   Drive().Tap("Read Documentation");
   EXPECT_EQ(NewlyOpened(), std::vector<std::string>{GetConfig().websiteUrl + "support/"});
-  Drive().TapAt(78, 398);
+  driver::TapTickBefore(Drive(), "Existing Registration");
   Drive().Tap("Continue ...");
   EXPECT_EQ(Drive().Scene(), "existingReg");
 }
@@ -47,7 +47,7 @@ TEST_F(SetupScreens, TheWelcomePageWaitsForItsSequenceThenTriesTheDemonstrationS
   StandIn login("login");
   core::LoadScreen("firstPage");
   Advance(1200);
-  QuickTap(512, 520);
+  QuickTap(512, 520);  // the second step's panel while it fades in: the place is the point
   Advance(500);
   EXPECT_FALSE(login.WasOpened()) << "the panels react once every group has faded in";
   Drive().Wait(4000);

@@ -15,6 +15,7 @@
 #include "platform/clock/calendar_clock.h"
 #include "platform/scene.h"
 #include "tests/support/driver.h"
+#include "tests/support/page.h"
 
 namespace medication {
 namespace {
@@ -54,11 +55,7 @@ class EmarChart : public ::testing::Test {
     return days;
   }
   // The radio button beside a caption.
-  void TapRadioBeside(const std::string& caption) {
-    for (const auto& t : d.Texts())
-      if (t.text == caption) return d.TapAt(t.x + t.w + 6 + 22, t.y + t.h / 2);
-    FAIL() << "no " << caption;
-  }
+  void TapRadioBeside(const std::string& caption) { ASSERT_TRUE(driver::TapOnRow(d, caption)); }
   void OpenPrescription(const std::string& id) {
     d.Overlay("prescriptionView", platform::MakeParams({{"PrescriptionID", id}, {"ClientName", "Edith Carr"}}));
   }

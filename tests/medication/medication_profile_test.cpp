@@ -19,6 +19,7 @@
 #include "platform/http.h"
 #include "platform/scene.h"
 #include "platform/widget_text.h"
+#include "tests/support/page.h"
 #include "tests/support/suite.h"
 
 namespace medication {
@@ -30,8 +31,6 @@ using driver::Driver;
 using driver::Seen;
 
 constexpr const char* kLeading = "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau&";
-// The amend overlay's controls begin here, right of their captions.
-constexpr double kFieldX = 440;
 
 class MedicationProfiles : public DemoHomeTest {
  protected:
@@ -77,9 +76,7 @@ class MedicationProfiles : public DemoHomeTest {
   }
   // Opens the drop-down beside a caption of the amend overlay and chooses.
   void Choose(const std::string& caption, const std::string& choice) {
-    std::optional<Seen> c = Find(caption);
-    ASSERT_TRUE(c) << "no " << caption;
-    d().TapAt(kFieldX, c->y + c->h / 2);
+    ASSERT_TRUE(driver::TapField(d(), caption, driver::FrontOf(d(), caption)));
     // The home's list of medicines is longer than the drop-down: scrolled
     // in short drags until the choice shows.
     for (int i = 0; i < 12 && !Find(choice); ++i) {
@@ -243,11 +240,7 @@ TEST_F(MedicationProfiles, ANewEntryIsCheckedInOrderAndAListedMedicineNeedsNoTwo
       {[this] { Choose("Medicine Name:", "Aspirin 75mg tablets"); },
        "You must enter at least 1 dose at some point during the day."},
       // A medicine given as needed still needs a dose.
-      {[this] {
-         std::optional<Seen> prn = Find("PRN:");
-         ASSERT_TRUE(prn);
-         d().TapAt(prn->x + prn->w + 38, prn->y + prn->h / 2);
-       },
+      {[this] { ASSERT_TRUE(driver::TapOnRow(d(), "PRN:", 1, driver::FrontOf(d(), "PRN:"))); },
        "You must enter at least 1 dose at some point during the day."},
       {[this] {
          FormDown();

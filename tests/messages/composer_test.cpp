@@ -9,8 +9,6 @@ namespace messages {
 using namespace core;
 namespace {
 
-constexpr double kStaffTick = 802, kPublicTick = 214;
-
 class ComposerTest : public MessagesTest {
  protected:
   // The composer over Helen's inbox.
@@ -43,7 +41,7 @@ TEST_F(ComposerTest, AMessageNeedsRecipientsOrThePublicMarkThenText) {
                "message."))
       << "the recipients are asked for before the text";
   CloseAlerts();
-  ASSERT_TRUE(TapBeside("Create Public Message", kPublicTick));
+  ASSERT_TRUE(driver::TapTickBefore(d(), "Create Public Message"));
   ASSERT_TRUE(d().Tap("Send"));
   EXPECT_TRUE(d().Sees("You have not written any message text."));
   CloseAlerts();
@@ -63,12 +61,12 @@ TEST_F(ComposerTest, AGroupListsItsStaffAndTheAnsweredPersonIsTickedAgain) {
   // Answering Marta: she starts ticked, and is ticked again whenever a
   // group is chosen; ticks made by hand go.
   Compose(103);
-  ASSERT_TRUE(TapBeside("Daniel Okafor", kStaffTick));
+  ASSERT_TRUE(TickRow("Daniel Okafor"));
   ASSERT_TRUE(d().Tap("<< All Staff >>"));
   ASSERT_TRUE(d().Tap("Kitchen"));
   EXPECT_EQ(home().RequestsFor("GetStaffByMessageGroup").back().Param(1), "3");
   EXPECT_TRUE(Matches("Daniel Okafor").empty()) << "the group's staff only";
-  ASSERT_TRUE(TapBeside("Helen Marsh", kStaffTick));
+  ASSERT_TRUE(TickRow("Helen Marsh"));
   auto shown = Matches("Kitchen");
   ASSERT_TRUE(d().Tap("Kitchen"));
   ASSERT_TRUE(TapAdded("Kitchen", shown));
@@ -105,7 +103,7 @@ TEST_F(ComposerTest, OnARelativesDeviceAMessageGoesToTickedStaffOnly) {
   ASSERT_TRUE(d().Tap("Send"));
   EXPECT_TRUE(d().Sees("No Recipients of Message"));
   CloseAlerts();
-  ASSERT_TRUE(TapBeside("Amy Holt", kStaffTick));
+  ASSERT_TRUE(TickRow("Amy Holt"));
   ASSERT_TRUE(d().Tap("Send"));
   EXPECT_EQ(PostedBody("CreateStaffMessage3"), Body("101", "Mum would like her hair done on Friday."));
 }

@@ -12,11 +12,6 @@ namespace {
 
 using platform::EscapeForServer;
 
-// Where the editor's fields are on the canvas: row n of the left column,
-// or of the right one.
-constexpr double kLeftX = 335, kRightX = 825;
-double RowY(int n) { return 146 + 50 * n; }
-
 class ContactsTest : public MessagesTest {
  protected:
   void Directory(int admin = 1) {
@@ -24,7 +19,7 @@ class ContactsTest : public MessagesTest {
     d().Open("contacts");
   }
   void Search(const std::string& text) {
-    d().TapAt(310, 138);
+    ASSERT_TRUE(driver::TapField(d(), "Search Text:"));
     ASSERT_TRUE(d().Type(text));
     ASSERT_TRUE(d().Tap("Apply Filter"));
   }
@@ -37,10 +32,10 @@ class ContactsTest : public MessagesTest {
                                                    {"ClientID", clientId},
                                                    {"ClientName", clientName}}));
   }
-  // Opens a drop-down of the left column and picks a row of its list.
-  void Choose(int row, const std::string& text) {
+  // Opens the drop-down of a label and picks a row of its list.
+  void Choose(const std::string& label, const std::string& text) {
     auto before = Matches(text);
-    d().TapAt(300, RowY(row));
+    ASSERT_TRUE(driver::TapField(d(), label));
     ASSERT_TRUE(TapAdded(text, before)) << text;
   }
   void SaveAndConfirm(const std::string& button = "Save Changes") {
@@ -62,23 +57,23 @@ TEST_F(ContactsTest, AContactIsAddedChangedAndRemovedAndTheDirectoryShowsEachSte
   EXPECT_EQ(Count("GetContactRecord"), 0u) << "a new contact is not fetched";
 
   // A title of the person's own, by "Your entry...".
-  Choose(0, "Your entry...");
+  Choose("Title:", "Your entry...");
   ASSERT_TRUE(d().Type("Revd"));
   ASSERT_TRUE(d().Tap("OK"));
   EXPECT_TRUE(d().Sees("Revd"));
   EXPECT_FALSE(CoolEditInputBoxOpen()) << "the box's touch stops with it";
-  Enter(kLeftX, RowY(1), "Grace");
-  Enter(kLeftX, RowY(2), "Ellery");
-  Choose(3, "Health Professional");
-  Enter(kLeftX, RowY(4), "Hollybrook Chiropody");
-  Enter(kLeftX, RowY(5), "5 Mill Lane");
-  Enter(kLeftX, RowY(9), "AS4 9ZZ");
-  Enter(kRightX, RowY(0), "01632 960-555 ext");  // digits only
-  Enter(kRightX, RowY(3), "grace@chiropody.example");
+  Enter("Forename:", "Grace");
+  Enter("Surname:", "Ellery");
+  Choose("Category:", "Health Professional");
+  Enter("Business Name:", "Hollybrook Chiropody");
+  Enter("Address 1:", "5 Mill Lane");
+  Enter("Post Code:", "AS4 9ZZ");
+  Enter("Home Number:", "01632 960-555 ext");  // digits only
+  Enter("Email Address:", "grace@chiropody.example");
   ASSERT_TRUE(d().Tap("EditButtonSmall.png"));
   ASSERT_TRUE(d().Type("Visits every six weeks."));
   ASSERT_TRUE(d().Tap("OK"));
-  d().TapAt(702, RowY(8));  // Primary?
+  ASSERT_TRUE(driver::TapField(d(), "Primary?:"));
 
   SaveAndConfirm();
   EXPECT_EQ(PostedBody("ContactUpdate"),
@@ -105,7 +100,7 @@ TEST_F(ContactsTest, AContactIsAddedChangedAndRemovedAndTheDirectoryShowsEachSte
   ASSERT_EQ(d().Scene(), "contacts_add");
   EXPECT_EQ(home().RequestsFor("GetContactRecord").back().Param(1), id);
   EXPECT_TRUE(d().Sees("Grace"));
-  Enter(kRightX, RowY(2), "07700900999");
+  Enter("Mobile Number:", "07700900999");
   SaveAndConfirm();
   std::string changed = PostedBody("ContactUpdate");
   EXPECT_EQ(changed.find(PostBody("ContactID=" + id + "&txtTitle=Revd&txtForename=Grace&")), 0u) << changed;
@@ -140,18 +135,18 @@ TEST_F(ContactsTest, ADeleteIsConfirmedWithTheSameNoticeAndGoesBack) {
 
 TEST_F(ContactsTest, AHomeContactNeedsACategoryAndABusinessNeedsItsName) {
   Editor(-1);
-  Enter(kLeftX, RowY(2), "Nkemelu");
+  Enter("Surname:", "Nkemelu");
   ASSERT_TRUE(d().Tap("Save Changes"));
   EXPECT_TRUE(d().Sees("You must select a contact category to save your contact."));
   CloseAlerts();
-  Choose(3, "Supplier / Business");
+  Choose("Category:", "Supplier / Business");
   ASSERT_TRUE(d().Tap("Save Changes"));
   EXPECT_TRUE(d().Sees("You must enter a company name for this contact type."));
   CloseAlerts();
   EXPECT_EQ(Count("ContactUpdate"), 0u);
 
   // A refused save keeps the form for another try.
-  Enter(kLeftX, RowY(4), "Nkemelu Laundry Services");
+  Enter("Business Name:", "Nkemelu Laundry Services");
   home().Script("ContactUpdate", {.text = "Failed", .times = 1});
   SaveAndConfirm();
   EXPECT_TRUE(d().Sees("There was an unknown error saving your record.  Please contact support."));

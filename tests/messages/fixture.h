@@ -15,6 +15,7 @@
 #include "platform/scene.h"
 #include "tests/support/driver.h"
 #include "tests/support/first_team.h"
+#include "tests/support/page.h"
 
 namespace messages {
 
@@ -73,12 +74,17 @@ class MessagesTest : public ::testing::Test {
     }
     return found;
   }
-  // Taps at a place level with a visible text.
-  bool TapBeside(const std::string& text, double x, double dy = 0) {
+  // Ticks the box at the right end of a row found by its text (while an
+  // overlay is open, a row of the overlay's).
+  bool TickRow(const std::string& text) {
     auto found = Matches(text);
     if (found.empty()) return false;
-    d().TapAt(x, found[0].y + found[0].h / 2 + dy);
-    return true;
+    int nth = 0;
+    for (const auto& t : d().Texts()) {
+      nth += driver::Trimmed(t.text) == driver::Trimmed(text);
+      if (t.object == found[0].object) break;
+    }
+    return driver::TapOnRow(d(), text, -1, nth);
   }
   // Taps a text that was not on show before (in a list just opened).
   bool TapAdded(const std::string& text, const std::vector<driver::Seen>& before) {
@@ -91,9 +97,10 @@ class MessagesTest : public ::testing::Test {
     }
     return false;
   }
-  // Types into the entry box that a tap at (x, y) opens, and confirms it.
-  void Enter(double x, double y, const std::string& text) {
-    d().TapAt(x, y);
+  // Types into the entry box that a tap on a label's field opens, and
+  // confirms it.
+  void Enter(const std::string& label, const std::string& text, int nth = 1) {
+    ASSERT_TRUE(driver::TapField(d(), label, nth));
     ASSERT_TRUE(d().Type(text));
     ASSERT_TRUE(d().Tap("OK"));
   }

@@ -9,10 +9,6 @@ namespace messages {
 using namespace core;
 namespace {
 
-// Where the tick boxes are: a message's at the right of its row, a staff
-// member's at the right of the composer's list.
-constexpr double kMessageTick = 980, kMessageTickBelowText = 8, kInboxStaffTick = 802;
-
 class InboxTest : public MessagesTest {
  protected:
   void OpenInbox(int staffId, const std::string& name) {
@@ -20,8 +16,10 @@ class InboxTest : public MessagesTest {
     SignedIn(staffId, name);
     d().Open("messages");
   }
-  bool TickMessage(const std::string& text) { return TapBeside(text, kMessageTick, kMessageTickBelowText); }
-  bool TickStaff(const std::string& name) { return TapBeside(name, kInboxStaffTick); }
+  bool TickMessage(const std::string& text) { return TickRow(text); }
+  bool TickStaff(const std::string& name) { return TickRow(name); }
+  // The filter bar's "Message Text:", drawn over the messages' own.
+  int FilterCaption() { return driver::FrontOf(d(), "Message Text:"); }
   void Write(const std::string& text) {
     ASSERT_TRUE(d().Tap("EditButtonSmall.png"));
     ASSERT_TRUE(d().Type(text));
@@ -69,7 +67,7 @@ TEST_F(InboxTest, AMessageIsSentReadByItsRecipientAnsweredAndMarkedRead) {
   EXPECT_EQ(PostedBody("MarkMessagesRead"), PostBody("StaffID=104&MS=" + asked + ";"));
   EXPECT_FALSE(d().Sees(question));
   EXPECT_NE(Sql("SELECT ReadOn FROM StaffMessage WHERE MessageID = " + asked), "");
-  ASSERT_TRUE(TapBeside("Include Read Messages", 722));
+  ASSERT_TRUE(driver::TapTickBefore(d(), "Include Read Messages"));
   EXPECT_EQ(LastList().Param(2), "true") << "the box loads at once";
   EXPECT_TRUE(d().Sees(question));
 
@@ -126,7 +124,7 @@ TEST_F(InboxTest, TheFiltersAreReadAtEveryLoadAndClearedTogether) {
   ASSERT_TRUE(d().Tap("<< Please Select >>"));
   ASSERT_TRUE(TapAdded("Daniel Okafor", before));
   // The text field keeps letters, digits and blanks only.
-  d().TapAt(600, 138);
+  ASSERT_TRUE(driver::TapField(d(), "Message Text:", FilterCaption()));
   ASSERT_TRUE(d().Type("chair!?"));
   ASSERT_TRUE(d().Tap("OK"));
   EXPECT_EQ(Count("GetMessages"), 1u) << "a choice or a text does not load by itself";
@@ -145,7 +143,7 @@ TEST_F(InboxTest, TheFiltersAreReadAtEveryLoadAndClearedTogether) {
 TEST_F(InboxTest, AnAttachmentOpensOnlyWhenThereIsAWebAddress) {
   const std::string policy = "Here is the updated falls risk policy for your sign-off.";
   OpenInbox(104, "Helen Marsh");
-  Enter(600, 138, "falls risk");
+  Enter("Message Text:", "falls risk", FilterCaption());
   ASSERT_TRUE(d().Tap("Apply Filter"));
   ASSERT_TRUE(d().Sees("Attachments.png"));
   ASSERT_TRUE(TickMessage(policy));

@@ -10,6 +10,7 @@
 #include "core/toolkit/alerts.h"
 #include "demo/home.h"
 #include "platform/scene.h"
+#include "tests/support/page.h"
 #include "tests/support/suite.h"
 
 namespace preadmission {
@@ -79,7 +80,7 @@ class CostOfCare : public DemoHomeTest {
     return "";
   }
   void ChooseMatrix(const std::string& name) {
-    d().TapAt(510, 214);
+    ASSERT_TRUE(driver::TapField(d(), "Select Cost Matrix:"));
     ASSERT_TRUE(d().Tap(name)) << "no matrix " << name;
   }
 };
@@ -138,7 +139,7 @@ TEST_F(CostOfCare, ALevelChangedInTheAssessmentsCareReviewChangesTheWeeklyCost) 
   ASSERT_TRUE(d().Tap("Mobility and Falls"));
   ASSERT_EQ(d().Scene(), "careReview2");
   ASSERT_TRUE(d().Tap("Change..."));
-  d().TapAt(382, 183 + 5 * 40);  // "VERY HIGH:"
+  ASSERT_TRUE(driver::TapOnRow(d(), "VERY HIGH:"));  // now, left of the previous
   ASSERT_TRUE(d().Tap("Save Changes"));
 
   d().Open("costOfCare");

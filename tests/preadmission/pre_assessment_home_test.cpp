@@ -4,6 +4,7 @@
 // assessment mode.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "demo/home.h"
 #include "platform/files.h"
 #include "platform/widget_text.h"
+#include "tests/support/page.h"
 #include "tests/support/suite.h"
 
 namespace preadmission {
@@ -23,11 +25,6 @@ using driver::DemoHomeTest;
 using driver::Driver;
 
 constexpr const char* kLeading = "SiteCode=SIT-DEMO&DeviceName=Lounge%20Tablet&SystemCode=TWLau&";
-
-// The add form's fields: the left column's and the right column's middles,
-// and the rows' heights.
-constexpr double kLeftX = 373, kRightX = 827, kEnquiryX = 458, kEnquiryY = 180;
-constexpr double kRows[] = {258, 314, 370, 426, 482, 538};
 
 class AssessmentsHome : public DemoHomeTest {
  protected:
@@ -51,12 +48,13 @@ class AssessmentsHome : public DemoHomeTest {
     auto requests = home().RequestsFor(command);
     return requests.empty() ? "" : requests.back().body;
   }
-  void Choose(double x, double y, const std::string& text) {
-    d().TapAt(x, y);
+  // Opens the drop-down of a label and chooses a line of its list.
+  void Choose(const std::string& label, const std::string& text) {
+    ASSERT_TRUE(driver::TapField(d(), label));
     ASSERT_TRUE(d().Tap(text)) << "no \"" << text << "\" to choose";
   }
-  void Enter(double x, double y, const std::string& text) {
-    d().TapAt(x, y);
+  void Enter(const std::string& label, const std::string& text) {
+    ASSERT_TRUE(driver::TapField(d(), label));
     ASSERT_TRUE(platform::FocusedTextField().Exists());
     platform::FocusedTextField().SetText("");
     ASSERT_TRUE(d().Type(text));
@@ -114,30 +112,30 @@ TEST_F(AssessmentsHome, AnAssessmentAddedFromAnEnquiryIsPostedFieldForField) {
   // The checks, in order, each stopping the post.
   Continue();
   EXPECT_EQ(Alert(), "Select a Type");
-  Choose(kLeftX, kRows[0], "Respite Resident");
+  Choose("Type:", "Respite Resident");
   Continue();
   EXPECT_EQ(Alert(), "Select a Title");
-  Choose(kLeftX, kRows[1], "Mr");
-  Enter(kLeftX, kRows[2], "Bert");
+  Choose("Title:", "Mr");
+  Enter("Forename:", "Bert");
   // The enquiry's names replace what was typed, and its contact comes with it.
-  Choose(kEnquiryX, kEnquiryY, "Paul Whitaker");
+  Choose("Use an Enquiry:", "Paul Whitaker");
   EXPECT_TRUE(d().Sees("Arthur"));
   EXPECT_FALSE(d().Sees("Bert"));
   EXPECT_TRUE(d().Sees("07700 900552"));
   EXPECT_TRUE(d().Sees("Asking about respite care for his father in March."));
   Continue();
   EXPECT_EQ(Alert(), "Select Gender");
-  Choose(kLeftX, kRows[4], "Male");
+  Choose("Gender:", "Male");
   Continue();
   EXPECT_EQ(Alert(), "No Date of Birth");
   // The calendar starts on 10/07/1950 for a box still empty.
-  d().TapAt(kLeftX, kRows[5]);
+  ASSERT_TRUE(driver::TapField(d(), "DOB:"));
   ASSERT_TRUE(d().Sees("JULY 1950")) << "the calendar opens on July 1950";
   ASSERT_TRUE(d().Tap("4"));
   EXPECT_TRUE(d().Sees("04/07/1950"));
   Continue();
   EXPECT_EQ(Alert(), "No CSG");
-  Choose(kRightX, kRows[0], "Nursing");
+  Choose("CSG:", "Nursing");
   // Typed details holding "&" and "=" reach the home as typed.
   ASSERT_TRUE(d().Tap("EditButtonSmall.png"));
   platform::FocusedTextField().SetText("");
@@ -173,8 +171,8 @@ TEST_F(AssessmentsHome, AnAssessmentAddedFromAnEnquiryIsPostedFieldForField) {
   ASSERT_TRUE(d().Tap("Add New"));
   EXPECT_FALSE(d().Sees("04/07/1950"));
   EXPECT_FALSE(d().Sees("Nursing"));
-  Choose(kLeftX, kRows[0], "Day Care");
-  d().TapAt(20, 400);
+  Choose("Type:", "Day Care");
+  d().TapAt(20, 400);  // the dark layer, left of the form: the place is the point
   EXPECT_FALSE(d().Sees("Continue..."));
   ASSERT_TRUE(d().Tap("Add New"));
   EXPECT_FALSE(d().Sees("Day Care"));
@@ -183,13 +181,13 @@ TEST_F(AssessmentsHome, AnAssessmentAddedFromAnEnquiryIsPostedFieldForField) {
 TEST_F(AssessmentsHome, ARefusedSaveKeepsTheFormAndItsEntries) {
   Open();
   ASSERT_TRUE(d().Tap("Add New"));
-  Choose(kEnquiryX, kEnquiryY, "Ruth Adeyemi");
-  Choose(kLeftX, kRows[0], "Full Time Resident");
-  Choose(kLeftX, kRows[1], "Mrs");
-  Choose(kLeftX, kRows[4], "Female");
-  d().TapAt(kLeftX, kRows[5]);
+  Choose("Use an Enquiry:", "Ruth Adeyemi");
+  Choose("Type:", "Full Time Resident");
+  Choose("Title:", "Mrs");
+  Choose("Gender:", "Female");
+  ASSERT_TRUE(driver::TapField(d(), "DOB:"));
   ASSERT_TRUE(d().Tap("10"));
-  Choose(kRightX, kRows[0], "Memory Care");
+  Choose("CSG:", "Memory Care");
   home().Script("AddNewPreAssessmentClient", {.text = "ERROR: database timeout", .times = 1});
   Continue();
   EXPECT_EQ(Alert(), "unknown Error");
@@ -248,14 +246,10 @@ TEST_F(AssessmentsHome, GoingHomeOrChoosingARealResidentEndsAssessmentMode) {
   Open();
   d().Open("residentSelectImages");
   ASSERT_EQ(State().AssessmentMode.Text(), "1");
-  bool tapped = false;
-  for (const auto& t : d().Texts())
-    if (!tapped && t.text == "Ivy Marchetti") {
-      // Her tile's picture, above her name.
-      d().TapAt(t.x + t.w / 2, t.y - 60);
-      tapped = true;
-    }
-  ASSERT_TRUE(tapped);
+  // Her tile's picture, above her name.
+  std::optional<driver::Seen> ivy = driver::FindText(d(), "Ivy Marchetti");
+  ASSERT_TRUE(ivy);
+  ASSERT_TRUE(driver::TapPictureAbove(d(), *ivy));
   EXPECT_EQ(d().Scene(), "carePlan_Summary");
   EXPECT_EQ(State().AssessmentMode.Text(), "0");
   EXPECT_EQ(State().ClientID.Text(), "15");
@@ -298,16 +292,16 @@ TEST_F(AssessmentsHome, OfflineItAnswersFromTheStoreAndGoesBackOnlineOnlyOnceThe
 
   // An assessment added offline is queued, and the lists come from the store.
   ASSERT_TRUE(d().Tap("Add New"));
-  Choose(kLeftX, kRows[0], "Full Time Resident");
-  Choose(kLeftX, kRows[1], "Ms");
-  Enter(kLeftX, kRows[2], "Nora");
-  Enter(kLeftX, kRows[3], "Lindqvist");
-  Choose(kLeftX, kRows[4], "Female");
-  d().TapAt(kLeftX, kRows[5]);
+  Choose("Type:", "Full Time Resident");
+  Choose("Title:", "Ms");
+  Enter("Forename:", "Nora");
+  Enter("Surname:", "Lindqvist");
+  Choose("Gender:", "Female");
+  ASSERT_TRUE(driver::TapField(d(), "DOB:"));
   ASSERT_TRUE(d().Tap("12"));
-  Choose(kRightX, kRows[0], "Residential Care");
-  Enter(kRightX, kRows[1], "Dr Farah");
-  Enter(kRightX, kRows[2], "01632 960011");
+  Choose("CSG:", "Residential Care");
+  Enter("Key Contact:", "Dr Farah");
+  Enter("Contact Details:", "01632 960011");
   Continue();
   EXPECT_FALSE(d().Sees("Continue..."));
   ASSERT_EQ(QueuedPosts().size(), 1u);
@@ -340,13 +334,13 @@ TEST_F(AssessmentsHome, OfflineItAnswersFromTheStoreAndGoesBackOnlineOnlyOnceThe
 TEST_F(AssessmentsHome, AnEnquiryIsAssessedCostedAndAdmitted) {
   Open();
   ASSERT_TRUE(d().Tap("Add New"));
-  Choose(kEnquiryX, kEnquiryY, "Dr Farah's practice");
-  Choose(kLeftX, kRows[0], "Respite Resident");
-  Choose(kLeftX, kRows[1], "Mrs");
-  Choose(kLeftX, kRows[4], "Female");
-  d().TapAt(kLeftX, kRows[5]);
+  Choose("Use an Enquiry:", "Dr Farah's practice");
+  Choose("Type:", "Respite Resident");
+  Choose("Title:", "Mrs");
+  Choose("Gender:", "Female");
+  ASSERT_TRUE(driver::TapField(d(), "DOB:"));
   ASSERT_TRUE(d().Tap("21"));
-  Choose(kRightX, kRows[0], "Residential");
+  Choose("CSG:", "Residential");
   Continue();
   ASSERT_TRUE(d().Sees("Nora Lindqvist"));
 
@@ -373,7 +367,7 @@ TEST_F(AssessmentsHome, AnEnquiryIsAssessedCostedAndAdmitted) {
   ASSERT_TRUE(d().Tap("showAsSections.png"));
   ASSERT_TRUE(d().Tap("Cost of Care"));
   ASSERT_EQ(d().Scene(), "costOfCare");
-  d().TapAt(510, 214);
+  ASSERT_TRUE(driver::TapField(d(), "Select Cost Matrix:"));
   ASSERT_TRUE(d().Tap("Residential 2026/27"));
   EXPECT_TRUE(d().Sees("441.00"));
   EXPECT_TRUE(d().Sees("981.75"));

@@ -230,7 +230,7 @@ TEST_F(FamilySections, RiskAssessmentsAreLaidOutForTheirKindsAndOfferNoEditing) 
   EXPECT_FALSE(SeesPicture("addRecord.png"));
   // The field, then the kind's line in its list.
   auto choose = [](const std::string& kind) {
-    Drive().TapAt(500, 166);
+    ASSERT_TRUE(driver::TapField(Drive(), "Select Risk Assessment:"));
     ASSERT_TRUE(Drive().Tap(kind));
   };
   choose("Falls Risk Assessment");

@@ -320,7 +320,7 @@ TEST_F(RelativesGate, TheCareReviewsResidentsOfAKindAreHersAloneAndOnlyWhenSheIs
     EXPECT_EQ(fixedName(), hers ? "Edith Carr" : "");
     if (!hers) {
       // The resident's drop-down stays, and offers nobody else.
-      Drive().TapAt(471, 105);
+      ASSERT_TRUE(driver::TapField(Drive(), "Resident:"));
       for (const auto& r : Home().Query("SELECT Forename || ' ' || Surname FROM Resident WHERE ClientID <> 7"))
         EXPECT_FALSE(Drive().Sees(r[0])) << r[0];
     }

@@ -113,14 +113,17 @@ TEST_F(RelativesSaves, ARelativesMessageReachesTheStaffAndTheirAnswerComesBack) 
   driver::SetAsideTheRestOfTheTeam(Home());
   ASSERT_TRUE(Drive().Tap("New Message"));
   ASSERT_EQ(Drive().OverlayName(), "newMessage");
-  bool ticked = false;
-  for (const auto& t : Drive().Texts())
-    for (auto p = t.object; !ticked && t.text == "Helen Marsh" && p; p = p.Parent())
-      if (p == platform::CurrentOverlay()->View()) {  // the list of staff, not the inbox beneath
-        Drive().TapAt(802, t.y + t.h / 2);
-        ticked = true;
-      }
-  ASSERT_TRUE(ticked);
+  // Her row's tick box in the list of staff, not a row of the inbox beneath.
+  int nth = 0;
+  bool inList = false;
+  for (const auto& t : Drive().Texts()) {
+    if (driver::Trimmed(t.text) != "Helen Marsh") continue;
+    ++nth;
+    for (auto p = t.object; !inList && p; p = p.Parent()) inList = p == platform::CurrentOverlay()->View();
+    if (inList) break;
+  }
+  ASSERT_TRUE(inList);
+  ASSERT_TRUE(driver::TapOnRow(Drive(), "Helen Marsh", -1, nth));
   Write("Could Mum have her hair done before Sunday?");
   ASSERT_TRUE(Drive().Tap("Send"));
   EXPECT_EQ(Drive().OverlayName(), "");

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 
 #include "core/link/server_link.h"
 #include "core/toolkit/cooledit.h"
@@ -39,12 +40,9 @@ class ResidentPickers : public launcher::LauncherTest {
   }
   // Taps a tile of the picture picker: its picture stands above its name.
   static void TapTile(const std::string& name) {
-    for (const auto& t : Drive().Texts())
-      if (t.text == name) {
-        Drive().TapAt(t.x + t.w / 2, t.y - 60);
-        return;
-      }
-    ADD_FAILURE() << "no tile for " << name;
+    std::optional<driver::Seen> caption = driver::FindText(Drive(), name);
+    if (!caption) return ADD_FAILURE() << "no tile for " << name;
+    driver::TapPictureAbove(Drive(), *caption);
   }
   static void Scan(const std::string& text) { Drive().Run(driver::Json::array({"scan", text})); }
   // A portrait of the demo home, as a photo the camera yields next.
@@ -354,7 +352,7 @@ TEST_F(ResidentPickers, TheOlderSwitcherListsUnderHeadingsAndItsGridSwitchForget
   EXPECT_LT(top("Visiting Residents"), top("Thomas Greaves"));
   EXPECT_LT(top("Thomas Greaves"), top("Active Residents"));
   // A search that finds no visitor: no visitors' heading, the other two stay.
-  Drive().TapAt(770, 150);
+  ASSERT_TRUE(driver::TapBelow(Drive(), "Select Resident:", 1));  // the search box; a button stands beside
   Drive().Type("Aber");
   Drive().Tap("OK");
   Drive().Tap("Search...");
@@ -404,7 +402,7 @@ TEST_F(ResidentPickers, ANewPictureReplacesTheResidentsPicture) {
   EXPECT_TRUE(SeesAlert("No Picture To Save"));
   Drive().Tap("OK");
   std::string photo = Photo(26);
-  Drive().TapAt(512, 378);
+  ASSERT_TRUE(Drive().Tap("image12.jpg"));  // the resident's picture
   Drive().Tap("Take Photo");
   Drive().Wait(400);
   ASSERT_EQ(Home().RequestsFor("twSaveImage.aspx").size(), 1u);
@@ -432,7 +430,7 @@ TEST_F(ResidentPickers, ASavedPictureWhoseRefreshFailsDropsTheOldCopy) {
   Drive().Open("test.host");
   Drive().Open("residentPicture", platform::MakeParams({{"ClientID", 7}, {"ClientName", "Edith Carr"}}));
   Photo(30);
-  Drive().TapAt(512, 378);
+  ASSERT_TRUE(Drive().Tap("image7.jpg"));  // the resident's picture
   Drive().Tap("Load");
   Drive().Wait(400);
   Home().Script("ShowImage.ashx", {.drop = true});
@@ -445,7 +443,7 @@ TEST_F(ResidentPickers, ASavedPictureWhoseRefreshFailsDropsTheOldCopy) {
   Drive().Open("residentPicture", platform::MakeParams({{"ClientID", 7}, {"ClientName", "Edith Carr"}}));
   EXPECT_FALSE(Drive().Sees("Home"));
   Photo(30);
-  Drive().TapAt(512, 378);
+  ASSERT_TRUE(Drive().Tap("image7.jpg"));  // the resident's picture
   Drive().Tap("Load");
   Drive().Wait(400);
   Drive().Tap("Save This Picture");
@@ -460,7 +458,7 @@ TEST_F(ResidentPickers, TheCarePlanGridAsksWithItsFiltersAndChoosesByPicture) {
   EXPECT_EQ((std::vector<std::string>{first.Param(1), first.Param(2), first.Param(3), first.Param(4)}),
             (std::vector<std::string>{"1", "0", "1", "101"}));
   EXPECT_FALSE(Drive().Sees("Walter Fenn")) << "not allocated to Amy";
-  Drive().TapAt(400, 152);
+  ASSERT_TRUE(driver::TapTickBefore(Drive(), "All Active Residents"));
   EXPECT_EQ(Count("GetResidentSelectList2"), 1u) << "a filter does not reload by itself";
   Drive().Tap("Refresh.png");
   EXPECT_EQ(Home().RequestsFor("GetResidentSelectList2").back().Param(1), "2");
@@ -538,8 +536,8 @@ TEST_F(ResidentPickers, BulkPicturesPostEverySectionAndAFailedUploadKeepsTheForm
   Drive().Tap("Save Pictures");
   EXPECT_TRUE(SeesAlert("No Resident Selected", "Against each picture you must select at least one resident."));
   Drive().Tap("OK");
-  Drive().TapAt(415, 215);  // Norman Abernethy, the first of the list
-  Drive().TapAt(415, 375);  // Edith Carr
+  ASSERT_TRUE(driver::TapOnRow(Drive(), "Norman Abernethy"));  // the first of the list
+  ASSERT_TRUE(driver::TapOnRow(Drive(), "Edith Carr"));
   // A dropped upload: the cover goes and the form stays for another try.
   Home().Script("twSaveImage.aspx", {.drop = true, .times = 1});
   Drive().Tap("Save Pictures");

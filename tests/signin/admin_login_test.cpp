@@ -12,7 +12,7 @@ class AdminLogin : public Journey {
  protected:
   // Types into the password field through its input box.
   void Password(const std::string& text) {
-    d().TapAt(730, 338);
+    ASSERT_TRUE(driver::TapField(d(), kPasswordLabel));
     ASSERT_TRUE(platform::FocusedTextField().Exists());
     if (!text.empty()) d().Type(text);
     ASSERT_TRUE(d().Tap("OK"));
@@ -72,7 +72,7 @@ TEST_F(AdminLogin, ConfirmingThePlaceholderKeepsThePasswordAndAnEmptyOneClearsIt
   Open("adminLogin", nullptr);
   TypePin("9051");
   Password("Marsh!Admin24");
-  d().TapAt(730, 338);
+  ASSERT_TRUE(driver::TapField(d(), kPasswordLabel));
   platform::FocusedTextField().SetText("");
   ASSERT_TRUE(d().Tap("OK"));
   Continue();

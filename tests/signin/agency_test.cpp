@@ -9,9 +9,9 @@ namespace {
 
 class Agency : public Journey {
  protected:
-  // Types into the registration field of that row (1 to 4).
-  void Fill(int row, const std::string& text) {
-    d().TapAt(530, 280 + 85 * (row - 1));
+  // Types into the registration field of a label.
+  void Fill(const std::string& label, const std::string& text) {
+    ASSERT_TRUE(driver::TapField(d(), label));
     ASSERT_TRUE(platform::FocusedTextField().Exists());
     platform::FocusedTextField().SetText("");
     d().Type(text);
@@ -87,19 +87,20 @@ TEST_F(Agency, AnUnregisteredWorkerRegistersOnceAndIsSignedIn) {
   EXPECT_EQ(Count("AgencyLogin"), 0u);
 
   struct Step {
-    int row;
-    std::string text, refusal;
+    std::string label, text, refusal;
   };
   for (const Step& step :
-       {Step{0, "", "Please enter a valid title."}, Step{1, "M", "Please enter a valid forename."},
-        Step{2, "J", "Please enter a valid forename."}, Step{2, "Jo", "Please enter a valid surname."},
-        Step{3, "Li", "Please enter a valid surname."}, Step{3, "Li£", "Please enter a valid contact number."}}) {
-    if (step.row) Fill(step.row, step.text);
+       {Step{"", "", "Please enter a valid title."}, Step{"Title:", "M", "Please enter a valid forename."},
+        Step{"Forename:", "J", "Please enter a valid forename."},
+        Step{"Forename:", "Jo", "Please enter a valid surname."},
+        Step{"Surname:", "Li", "Please enter a valid surname."},
+        Step{"Surname:", "Li£", "Please enter a valid contact number."}}) {
+    if (!step.label.empty()) Fill(step.label, step.text);
     ASSERT_TRUE(d().Tap("Continue"));
     EXPECT_TRUE(d().Sees(step.refusal)) << step.text;
     CloseAlerts();
   }
-  Fill(4, "07700 900+1&2");
+  Fill("Telephone:", "07700 900+1&2");
   ASSERT_TRUE(d().Tap("Continue"));
   ASSERT_TRUE(d().Tap("No"));
   EXPECT_EQ(Count("AgencyRegister"), 0u);
@@ -118,10 +119,10 @@ TEST_F(Agency, AnUnregisteredWorkerRegistersOnceAndIsSignedIn) {
 
 TEST_F(Agency, TheRegistrationsRepliesAndWhatStaysForAnotherTry) {
   Open("agencyRegister", platform::MakeParams({{"AgencyRecordID", 812}}));
-  Fill(1, "Mr");
-  Fill(2, "Sam");
-  Fill(3, "Patel");
-  Fill(4, "0161 496 0000");
+  Fill("Title:", "Mr");
+  Fill("Forename:", "Sam");
+  Fill("Surname:", "Patel");
+  Fill("Telephone:", "0161 496 0000");
   struct Case {
     std::string reply, alert;
     bool signsIn;

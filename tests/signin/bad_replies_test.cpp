@@ -56,7 +56,7 @@ TEST_F(BadReplies, NoPadSignsAnyoneInOnAReplyThatIsNoAcceptance) {
       }
       TypePin(pad.pin);
       if (pad.scene == "adminLogin") {
-        d().TapAt(730, 338);
+        ASSERT_TRUE(driver::TapField(d(), kPasswordLabel));
         d().Type("Marsh!Admin24");
         d().Tap("OK");
         d().Tap("Continue...");

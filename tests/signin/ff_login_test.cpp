@@ -27,7 +27,7 @@ class RelativesDevice : public Journey {
   }
   std::string Settings() { return platform::ReadFile("settings.txt", platform::Folder::Documents).value_or(""); }
   void TypeCode(const std::string& code) {
-    d().TapAt(460, 329);
+    ASSERT_TRUE(driver::TapField(d(), "Security Code:"));
     platform::FocusedTextField().SetText("");
     d().Type(code);
   }

@@ -14,8 +14,12 @@
 #include "platform/http.h"
 #include "platform/scene.h"
 #include "tests/support/driver.h"
+#include "tests/support/page.h"
 
 namespace signin {
+
+// The administration sign-in's password field stands under this heading.
+inline constexpr const char* kPasswordLabel = "Enter your Administration Password: ";
 
 // Stands in for a screen that another area of the client provides, while
 // that screen is not registered; a registered one is left alone.

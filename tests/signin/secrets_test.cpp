@@ -62,7 +62,7 @@ TEST_F(Secrets, NoPinOrPasswordIsLeftOnTheDiskInTheLogOrOnTheConsole) {
   d().Reset();
   Open("adminLogin", nullptr);
   TypePin("9051");
-  d().TapAt(730, 338);
+  ASSERT_TRUE(driver::TapField(d(), kPasswordLabel));
   d().Type("Marsh!Admin24");
   d().Tap("OK");
   d().Tap("Continue...");

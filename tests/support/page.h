@@ -381,4 +381,48 @@ inline bool TapBoxRightOf(Driver& d, std::string_view label) {
   return true;
 }
 
+// Which of the texts that read so is drawn in front (the last painted),
+// counted as FindText counts them: the caption of an overlay's form over a
+// page that shows the same words. FieldOf(d, text, FrontOf(d, text)) is
+// then the field in front.
+inline int FrontOf(const Driver& d, std::string_view text) {
+  int count = 0;
+  for (const Seen& t : d.Texts()) count += Trimmed(t.text) == Trimmed(text);
+  return std::max(count, 1);
+}
+
+// What takes a touch on the first line below a label, from under its
+// words rightwards, left to right: the title, forename and surname boxes
+// under one "Name:".
+inline std::vector<Seen> FieldsBelow(const Driver& d, std::string_view label, int nth = 1) {
+  std::vector<Seen> line;
+  std::optional<Seen> caption = FindText(d, label, nth);
+  if (!caption) return line;
+  const double foot = caption->y + caption->h;
+  const std::vector<Seen> boxes = page_detail::Touchables();
+  std::optional<Seen> first;
+  for (const Seen& box : boxes)
+    if (box.x + box.w > caption->x && box.y >= foot - 2 && box.y <= foot + 60 && (!first || box.y < first->y))
+      first = box;
+  if (!first) return line;
+  const double middle = first->y + first->h / 2;
+  for (const Seen& box : boxes)
+    if (box.x + box.w > caption->x && box.y <= middle && box.y + box.h >= middle) line.push_back(box);
+  std::stable_sort(line.begin(), line.end(), [](const Seen& a, const Seen& b) { return a.x < b.x; });
+  return line;
+}
+
+// Taps the nth (from 1) of the fields on the line below a label; a test
+// fails without it.
+inline bool TapBelow(Driver& d, std::string_view label, int nthField) {
+  std::vector<Seen> line = FieldsBelow(d, label);
+  if (nthField < 1 || nthField > static_cast<int>(line.size())) {
+    ADD_FAILURE() << "no field " << nthField << " below \"" << label << "\"" << page_detail::Around(d, label);
+    return false;
+  }
+  const Seen& box = line[nthField - 1];
+  d.TapAt(box.x + box.w / 2, box.y + box.h / 2);
+  return true;
+}
+
 }  // namespace driver

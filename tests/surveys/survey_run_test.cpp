@@ -3,6 +3,7 @@
 // Not Applicable, a resident's survey past its name stage, and the start
 // pages' answers of the home.
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "surveys/survey_rules.h"
@@ -23,6 +24,14 @@ class Survey : public launcher::LauncherTest {
     if (nth >= bodies.size()) return "";
     size_t at = bodies[nth].find("QuestionID=");
     return at == std::string::npos ? "" : bodies[nth].substr(at);
+  }
+  // Taps the scale of faces over the number of a score.
+  static void TapScore(int score) {
+    std::optional<driver::Seen> number = driver::FindText(Drive(), std::to_string(score)), scale;
+    for (const auto& p : Drive().Pictures())
+      if (p.text.find("surveyScale") != std::string::npos) scale = p;
+    ASSERT_TRUE(number && scale) << "no scale over " << score;
+    Drive().TapAt(number->x + number->w / 2, scale->y + scale->h / 2);
   }
   static void OpenRunner(platform::Params params) { OpenFresh("surveyRun", std::move(params)); }
   static platform::Params ResidentSurvey(int questions) {
@@ -78,7 +87,7 @@ TEST_F(Survey, AVisitorSigningOutAnswersEveryQuestionAndIsThanked) {
   Drive().Tap("Continue");
   EXPECT_TRUE(SeesAlert("No Score Selected"));
   Drive().Tap("OK");
-  Drive().TapAt(221, 400);
+  TapScore(2);
   EXPECT_TRUE(Drive().Sees("Your Feedback (Optional): "));
   ASSERT_TRUE(Drive().Tap("EditButtonSmall.png"));
   Drive().Type("Nobody answered the door bell");
@@ -96,7 +105,7 @@ TEST_F(Survey, AVisitorSigningOutAnswersEveryQuestionAndIsThanked) {
   for (const auto& p : Drive().Pictures())
     if (p.text.find("faces/Face") != std::string::npos) heights.insert(std::lround(p.h));
   EXPECT_EQ(heights.size(), 1u) << "the last question's face still stands out";
-  Drive().TapAt(891, 400);
+  TapScore(10);
   EXPECT_TRUE(Drive().Sees("Suggested Quotes (Optional): ") && Drive().Sees("Enter your own feedback "));
   ASSERT_TRUE(Drive().Tap("Spotless, and it smelled fresh everywhere I went...."));
   EXPECT_TRUE(Drive().Sees("Your Feedback Comment: "));
@@ -106,7 +115,7 @@ TEST_F(Survey, AVisitorSigningOutAnswersEveryQuestionAndIsThanked) {
             std::string::npos);
 
   // Not Applicable after a score: the score and no comment go, skipped.
-  Drive().TapAt(512, 400);
+  TapScore(5);
   ASSERT_TRUE(Drive().Tap("Images/YesNoSheet.png", 1));
   Drive().Tap("Continue");
   EXPECT_NE(Answer(2).find("QuestionID=13&Score=0&"), std::string::npos);
@@ -130,7 +139,7 @@ TEST_F(Survey, AResidentsSurveySkipsTheNamesAndASingleQuestionIsSubmitted) {
   EXPECT_TRUE(Drive().Sees("How happy are you with the food and drink you are offered?") && Drive().Sees("Submit"));
   EXPECT_FALSE(Drive().Sees("1. How happy are you with the food and drink you are offered?"));
   EXPECT_EQ(Home().RequestsFor("Survey_GetQuestions").back().Param(3), "0");
-  Drive().TapAt(600, 400);
+  TapScore(6);
   Drive().Tap("Submit");
   EXPECT_EQ(Answer(0),
             "QuestionID=21&Score=6&FirstName=Edith%20Carr&Surname=&Position=Resident&Comment=&anonymouslyOn=1&"
