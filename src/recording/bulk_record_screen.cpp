@@ -350,7 +350,7 @@ void BulkRecordScreen::LoadPictures() {
     }
     core::CachedPicture(loads_.guard(), request, [this, i, done](const std::string& path) {
       if (i < pictureFiles_.size()) pictureFiles_[i] = path;
-      board_.PreparePicture(path);
+      board_.PreparePicture(i, path);
       done();
     });
   }

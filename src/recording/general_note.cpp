@@ -328,7 +328,7 @@ class GeneralNote final : public core::Screen {
           .type = "Resident", .id = r.ClientID, .siteGuid = r.SiteGUID, .fileName = "resimage" + r.ClientGUID + ".jpg"};
       core::CachedPicture(loads_.guard(), request, [this, i, done](const std::string& path) {
         if (i < pictures_.size()) pictures_[i] = path;
-        board_.PreparePicture(path);
+        board_.PreparePicture(i, path);
         done();
       });
     }

@@ -142,8 +142,8 @@ void ResidentBoard::ShowTiles(const std::vector<BulkResidentRow>* rows, std::vec
     table_.InsertRow({.height = t.otherSite ? options_.tiles.otherSiteRowHeight : options_.tiles.homeRowHeight});
 }
 
-void ResidentBoard::PreparePicture(const std::string& path) const {
-  if (path.empty()) return;
+void ResidentBoard::PreparePicture(size_t tile, const std::string& path) const {
+  if (tile >= kPicturesPrepared || path.empty()) return;
   platform::Extent own = platform::ImageFileExtent(path);
   if (own.width <= 0 || own.height <= 0) return;
   const TileLook& look = options_.tiles;
