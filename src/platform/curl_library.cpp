@@ -1,6 +1,5 @@
 #include <dlfcn.h>
 
-#include <thread>
 #include <type_traits>
 
 #include "platform/curl_library_internal.h"
@@ -48,17 +47,6 @@ const CurlLibrary* OpenCurl() {
     return c;
   }();
   return library;
-}
-
-void OpenCurlAside() {
-  // Joined at the end, should the program end while the library loads.
-  static struct Opener {
-    std::thread thread{[] { OpenCurl(); }};
-    Opener() = default;
-    Opener(const Opener&) = delete;
-    Opener& operator=(const Opener&) = delete;
-    ~Opener() { thread.join(); }
-  } opener;
 }
 
 }  // namespace platform::internal

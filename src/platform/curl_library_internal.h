@@ -35,10 +35,5 @@ struct CurlLibrary {
 // The library's functions, every one found and the library set up, or null
 // when the library cannot be opened. Opened once, on the first call.
 const CurlLibrary* OpenCurl();
-// Opens the library on a thread of its own, once the first frame is up: the
-// library, the TLS library and its settings take 10 to 40 ms to load, which
-// the first request (the tap that begins the start) would otherwise wait for.
-// A request made meanwhile waits for the opening to end.
-void OpenCurlAside();
 
 }  // namespace platform::internal

@@ -237,7 +237,6 @@ class StageView : public QWidget {
         // For profiling the start alone: nothing after the first frame.
         if (std::string_view(std::getenv("TENDWICK_FIRST_FRAME")) == "exit") std::_Exit(0);
       }
-      internal::OpenCurlAside();
     }
   }
   void resizeEvent(QResizeEvent*) override {
