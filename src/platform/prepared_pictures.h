@@ -2,9 +2,15 @@
 // Picture files decoded before a frame shows them: a board that fetches its
 // sixty portraits hands each over as it arrives, so that the frame that first
 // shows the board finds them made instead of decoding them all at once.
+#include <cstddef>
 #include <string>
 
 namespace platform {
+
+// How many of a board's pictures are worth decoding ahead: what it shows
+// first. Hundreds decoded ahead (a list of 500 residents) only push the
+// first out of the pictures kept decoded, and the frame decodes them again.
+constexpr size_t kMostPicturesPrepared = 64;
 
 struct Extent {
   double width = 0, height = 0;

@@ -143,7 +143,7 @@ void ResidentBoard::ShowTiles(const std::vector<BulkResidentRow>* rows, std::vec
 }
 
 void ResidentBoard::PreparePicture(size_t tile, const std::string& path) const {
-  if (tile >= kPicturesPrepared || path.empty()) return;
+  if (tile >= platform::kMostPicturesPrepared || path.empty()) return;
   platform::Extent own = platform::ImageFileExtent(path);
   if (own.width <= 0 || own.height <= 0) return;
   const TileLook& look = options_.tiles;

@@ -56,11 +56,9 @@ class ResidentBoard {
                  std::vector<std::string> pictures);
   // "Loading Images..." over a bar that is `done` / `total` full.
   void ShowProgress(size_t done, size_t total);
-  // A tile's picture that has just arrived: decoded beside the loop at the
-  // size its tile will show it, before the tiles are drawn. Only the first
-  // tiles' (what the board shows first): decoding hundreds ahead would
-  // only push the first ones out of the pictures kept decoded.
-  static constexpr size_t kPicturesPrepared = 64;
+  // The picture of a tile (counted from 0) that has just arrived: decoded
+  // beside the loop at the size its tile will show it, before the tiles are
+  // drawn; only the first tiles' (platform::kMostPicturesPrepared).
   void PreparePicture(size_t tile, const std::string& path) const;
   void ShowMessage(const std::string& text);
   // Draws the ticks again.

@@ -34,7 +34,7 @@ struct Preload {
 
   void Ended(size_t i, const std::string& path) {
     if (i < paths.size()) paths[i] = path;
-    if (!path.empty() && options.pictureWidth > 0 && options.pictureHeight > 0)
+    if (i < platform::kMostPicturesPrepared && !path.empty() && options.pictureWidth > 0 && options.pictureHeight > 0)
       platform::PrepareImageFile(path, options.pictureWidth, options.pictureHeight);
     ++ended;
     ShowShare();
