@@ -327,10 +327,11 @@ int paintedItems = 0;
 // not painted. Unset while painting into a layer of its own.
 std::optional<QRectF> paintable;
 
-// Kinds whose box (LocalBox) holds all they draw, so that they may be
-// skipped when it lies outside; a text may reach 2 units past its box.
-bool MaySkip(const Node& n, const QTransform& t) {
-  if (!paintable) return false;
+// What a node draws, in device pixels, for the kinds whose box (LocalBox)
+// holds all they draw (a text may reach 2 units past its box), with one
+// device pixel more for the edge that antialiasing softens; none for other
+// kinds.
+std::optional<QRectF> DrawnDeviceBox(const Node& n, const QTransform& t) {
   double pad;
   switch (n.kind) {
     case NodeKind::Text:
@@ -345,11 +346,16 @@ bool MaySkip(const Node& n, const QTransform& t) {
       pad = 0;
       break;
     default:
-      return false;
+      return std::nullopt;
   }
-  // One device pixel more for the edge that antialiasing softens.
-  QRectF box = t.mapRect(LocalBox(n).adjusted(-pad, -pad, pad, pad)).adjusted(-1, -1, 1, 1);
-  return !box.intersects(*paintable);
+  return t.mapRect(LocalBox(n).adjusted(-pad, -pad, pad, pad)).adjusted(-1, -1, 1, 1);
+}
+
+// Whether a node lies wholly outside what the frame can change.
+bool MaySkip(const Node& n, const QTransform& t) {
+  if (!paintable) return false;
+  std::optional<QRectF> box = DrawnDeviceBox(n, t);
+  return box && !box->intersects(*paintable);
 }
 
 // Opaque shapes that cover much of the frame (an overlay's window, a page's
@@ -410,25 +416,10 @@ bool Hidden(const Node& n, const QTransform& t) {
   if (occluders.empty() || !paintable) return false;
   for (auto& o : occluders)
     if (o.node == &n) o.passed = true;
-  double pad;
-  switch (n.kind) {
-    case NodeKind::Text:
-      pad = 2;
-      break;
-    case NodeKind::Rect:
-    case NodeKind::RoundedRect:
-    case NodeKind::Circle:
-    case NodeKind::Image:
-    case NodeKind::ImageFile:
-    case NodeKind::Sprite:
-      pad = 0;
-      break;
-    default:
-      return false;
-  }
-  QRectF box = t.mapRect(LocalBox(n).adjusted(-pad, -pad, pad, pad)).adjusted(-1, -1, 1, 1);
+  std::optional<QRectF> box = DrawnDeviceBox(n, t);
+  if (!box) return false;
   for (const auto& o : occluders)
-    if (!o.passed && o.inside.contains(box)) return true;
+    if (!o.passed && o.inside.contains(*box)) return true;
   return false;
 }
 

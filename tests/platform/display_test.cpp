@@ -415,6 +415,11 @@ TEST_F(DisplayList, APictureFileFillsTheBoxItIsShownInAndIsReadAgainOnceChanged)
   std::filesystem::remove(shot);
 }
 
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
 // A picture file decoded beside the loop before it is shown (as a board's
 // portraits are, as they arrive) draws the same pixels as one decoded by the
 // frame; a file written again after that, or again after a copy of it was
@@ -439,10 +444,6 @@ TEST_F(DisplayList, APreparedPictureFileDrawsAsTheFileIsWhenShown) {
     picture.Remove();
     return PixelAt(shot, static_cast<int>((box.xMin + box.xMax) / 2), static_cast<int>((box.yMin + box.yMax) / 2));
   };
-  auto bytes = [](const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  };
   auto blueish = [](const std::optional<Color>& c) { return c && c->b > 0.7f && c->r < 0.2f; };
   const Color red = Color::Rgb(220, 0, 0), blue = Color::Rgb(0, 0, 220);
 
@@ -452,7 +453,7 @@ TEST_F(DisplayList, APreparedPictureFileDrawsAsTheFileIsWhenShown) {
   shown(path("plain.jpg"), path("plain.png"));
   PrepareImageFile(path("early.jpg"), 100, 120);
   shown(path("early.jpg"), path("early.png"));
-  EXPECT_EQ(bytes(path("plain.png")), bytes(path("early.png")));
+  EXPECT_EQ(FileBytes(path("plain.png")), FileBytes(path("early.png")));
 
   // Prepared, then written again before any frame showed it.
   write(path("changed.jpg"), red, 240);
@@ -601,11 +602,6 @@ TEST_F(DisplayList, AnOpaqueBoxHidesOnlyWhatItCoversWholeBeneathIt) {
     group.Remove();
   }
   std::filesystem::remove(path);
-}
-
-std::string FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 // A group painted as one picture shows the pixels that its children painted
