@@ -32,7 +32,9 @@ std::string LineWith(const std::string& line, const std::vector<std::string>& wo
 // the same lines, with a fraction of the layouts for a long description.
 std::vector<std::string> WrapLines(const std::string& text, double width, double size, const std::string& font) {
   std::vector<std::string> lines;
-  double letter = 0;  // the width of a letter, as last measured
+  // The width of a letter: at first about half the size, then as last
+  // measured. It only guides the guesses, never what fits.
+  double letter = size / 2;
   auto fits = [&](const std::string& candidate) {
     double w = platform::MeasureText({.text = candidate, .font = font, .size = size}).x;
     if (w > 0 && !candidate.empty()) letter = w / static_cast<double>(candidate.size());
@@ -51,7 +53,6 @@ std::vector<std::string> WrapLines(const std::string& text, double width, double
       // known to fit, and `over` not to (or to be more than there are).
       const size_t left = words.size() - next;
       size_t fit = 0, over = left + 1;
-      if (letter <= 0) fits(line);
       const double room = letter > 0 ? width / letter - static_cast<double>(line.size()) : 0;
       size_t guess = 0;
       for (double chars = 0; guess < left; ++guess) {
