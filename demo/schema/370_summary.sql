@@ -123,26 +123,33 @@ FROM ResidentPlanTask p WHERE p.DoneAt IS NULL;
 
 -- The fast facts a carer wants at a glance, from the resident's file (so
 -- that a change to the personal details shows here too) and their charts.
+-- Each resident's details are read once for all the facts (the details are
+-- a long view, which each mention of it would build again).
 CREATE VIEW ResidentFact AS
-SELECT d.ClientID, 1 AS StatID, 'Known As' AS StatArea, d.PreferKnownAs AS StatValue, '' AS Trend
-FROM ResidentDetailsRow d
-UNION ALL SELECT d.ClientID, 2, 'Allergies', d.Allergies, '' FROM ResidentDetailsRow d
-UNION ALL SELECT d.ClientID, 3, 'Diet', d.SpecialDeitary, '' FROM ResidentDetailsRow d
--- The weight is the latest reading and its trend the change from the one
--- before; a resident never weighed here shows the weight on admission.
-UNION ALL SELECT d.ClientID, 4, 'Weight', COALESCE(printf('%.1f', w.LatestKg), d.Weight) || ' kg',
-  CASE WHEN w.ChangeKg > 0 THEN 'Up' WHEN w.ChangeKg < 0 THEN 'Down' ELSE 'Steady' END
-  FROM ResidentDetailsRow d LEFT JOIN WeightSummary w ON w.ClientID = d.ClientID
--- Edith and Walter walk with their frames, as their notes and Edith's
--- assessment say.
-UNION ALL SELECT r.ClientID, 5, 'Mobility',
-  CASE WHEN r.ClientID IN (7, 12) THEN 'Walking frame' WHEN r.CSGID = 2 THEN 'Hoist, two carers'
-       WHEN r.CSGID = 3 THEN 'Walks with supervision' ELSE 'Walking stick' END, ''
-  FROM Resident r
-UNION ALL SELECT r.ClientID, 6, 'Waterlow Score', CAST(8 + r.ClientID * 7 % 15 AS TEXT), '' FROM Resident r
-UNION ALL SELECT r.ClientID, 7, 'Falls (last 30 days)',
-  CAST(CASE WHEN r.ClientID IN (7, 17, 24, 27, 34) THEN 1 + r.ClientID % 2 ELSE 0 END AS TEXT), '' FROM Resident r
-UNION ALL SELECT d.ClientID, 8, 'Religion', d.ReligionPref, '' FROM ResidentDetailsRow d;
+SELECT d.ClientID, f.StatID, f.StatArea,
+       CASE f.StatID
+         WHEN 1 THEN d.PreferKnownAs
+         WHEN 2 THEN d.Allergies
+         WHEN 3 THEN d.SpecialDeitary
+         -- The weight is the latest reading and its trend the change from
+         -- the one before; a resident never weighed here shows the weight on
+         -- admission.
+         WHEN 4 THEN COALESCE(printf('%.1f', w.LatestKg), d.Weight) || ' kg'
+         -- Edith and Walter walk with their frames, as their notes and
+         -- Edith's assessment say.
+         WHEN 5 THEN CASE WHEN r.ClientID IN (7, 12) THEN 'Walking frame' WHEN r.CSGID = 2 THEN 'Hoist, two carers'
+                          WHEN r.CSGID = 3 THEN 'Walks with supervision' ELSE 'Walking stick' END
+         WHEN 6 THEN CAST(8 + r.ClientID * 7 % 15 AS TEXT)
+         WHEN 7 THEN CAST(CASE WHEN r.ClientID IN (7, 17, 24, 27, 34) THEN 1 + r.ClientID % 2 ELSE 0 END AS TEXT)
+         ELSE d.ReligionPref
+       END AS StatValue,
+       CASE WHEN f.StatID <> 4 THEN '' WHEN w.ChangeKg > 0 THEN 'Up' WHEN w.ChangeKg < 0 THEN 'Down' ELSE 'Steady' END
+         AS Trend
+FROM ResidentDetailsRow d JOIN Resident r ON r.ClientID = d.ClientID
+     LEFT JOIN WeightSummary w ON w.ClientID = d.ClientID,
+     (SELECT 1 AS StatID, 'Known As' AS StatArea UNION ALL SELECT 2, 'Allergies' UNION ALL SELECT 3, 'Diet'
+      UNION ALL SELECT 4, 'Weight' UNION ALL SELECT 5, 'Mobility' UNION ALL SELECT 6, 'Waterlow Score'
+      UNION ALL SELECT 7, 'Falls (last 30 days)' UNION ALL SELECT 8, 'Religion') f;
 
 -- Notes of the last days for everyone who lives here and has none yet, so
 -- that each summary shows how the resident has been: a day's observation
