@@ -21,7 +21,9 @@ namespace {
 // reads them. The resident, the writer and the video are looked up by the
 // home's code in tables read once a request (NoteLookups): joined in SQL,
 // each of the thousands of notes sought its resident, its writer and its
-// video afresh, and those seeks were most of the query.
+// video afresh, about a third of the query. The narrowing that follows it
+// numbers its values from ?2: ?1, the care service group, is bound to it
+// still but read only by the lookups.
 constexpr const char* kNoteRows = R"(
   SELECT n.EventDate, n.EventTime, n.Area, n.NoteText, n.StaffID, n.EnteredAt,
          CASE WHEN n.RedFlagDays > 0
