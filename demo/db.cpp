@@ -17,6 +17,12 @@ std::string_view Columns::operator[](int column) const {
   return {static_cast<const char*>(bytes), static_cast<size_t>(value.getBytes())};
 }
 
+std::optional<int64_t> Columns::Integer(int column) const {
+  const SQLite::Column& value = columns_[column];
+  if (value.getType() != SQLite::INTEGER) return std::nullopt;
+  return value.getInt64();
+}
+
 Db Db::ForSite(std::string_view site) const {
   SQLite::Database* other = sites_ && *sites_ ? (*sites_)(site) : nullptr;
   // The statements kept are this database's alone.

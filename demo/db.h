@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -34,6 +35,9 @@ class Columns {
   Columns(const SQLite::Column* columns, int count) : columns_(columns), count_(count) {}
   int size() const { return count_; }
   std::string_view operator[](int column) const;
+  // The column's value where SQLite holds it as a whole number, without
+  // writing it as text; nullopt for any other value.
+  std::optional<int64_t> Integer(int column) const;
 
  private:
   const SQLite::Column* columns_;

@@ -3,9 +3,12 @@
 // a note filtering group; and the address of a note's video.
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "demo/care_notes.h"
@@ -14,22 +17,61 @@
 namespace demo {
 namespace {
 
-// The fields of a handover note over n (HandoverNote), c (Resident), s
-// (Writer) and v (NoteVideo), as stored: NoteRows writes the reply's ten of
-// them.
+// The fields of a handover note (n) as stored, in the order that NoteRows
+// reads them. The resident, the writer and the video are looked up by the
+// home's code in tables read once a request (NoteLookups): joined in SQL,
+// each of the thousands of notes sought its resident, its writer and its
+// video afresh, about a third of the query. The narrowing that follows it
+// numbers its values from ?2: ?1, the care service group, is bound to it
+// still but read only by the lookups.
 constexpr const char* kNoteRows = R"(
-  SELECT n.EventDate, n.EventTime, n.Area, n.NoteText, COALESCE(s.Name, ''), n.EnteredAt,
+  SELECT n.EventDate, n.EventTime, n.Area, n.NoteText, n.StaffID, n.EnteredAt,
          CASE WHEN n.RedFlagDays > 0
                AND date(n.EnteredAt, '+' || n.RedFlagDays || ' days') >= date('now', 'localtime') THEN 1 ELSE 0 END,
-         CASE WHEN n.PictureID IS NOT NULL THEN 'Has Image!' WHEN v.NoteID IS NOT NULL THEN 'Has Video!' ELSE '' END,
-         n.NoteID, c.Forename, c.Surname, COALESCE(s.Role, '')
-  FROM HandoverNote n JOIN Resident c ON c.ClientID = n.ClientID LEFT JOIN Writer s ON s.WriterID = n.StaffID
-       LEFT JOIN NoteVideo v ON v.NoteID = n.NoteID
-  WHERE (?1 = '' OR CAST(?1 AS INTEGER) = -1 OR c.CSGID = CAST(?1 AS INTEGER)))";
+         n.PictureID IS NOT NULL, n.NoteID, n.ClientID
+  FROM HandoverNote n)";
 
 // Walks the index on EnteredAt backwards (the note's id is the index's last
 // column), so that the notes need no sorting.
 constexpr const char* kNewestFirst = " ORDER BY n.EnteredAt DESC, n.NoteID DESC";
+
+// Who a note names, keyed by id. The ids that match are whole numbers (the
+// residents', writers' and notes' ids are their tables' row ids), so a note
+// whose id is stored as anything else names nobody, as it matched no row.
+struct NoteLookups {
+  struct Resident {
+    std::string forename, surname;
+  };
+  struct Writer {
+    std::string name, role;
+  };
+  // The residents of the care service group asked for (every one for "" or
+  // -1): a note of any other resident is left out.
+  std::unordered_map<int64_t, Resident> residents;
+  // Every writer of an id, in the order of the view of writers: staff, then
+  // relatives' accounts. An id that both hold names two writers, and the
+  // note is written once for each.
+  std::unordered_map<int64_t, std::vector<Writer>> writers;
+  std::unordered_set<int64_t> videos;
+};
+
+NoteLookups LookUpForNotes(Db& db, const std::string& service) {
+  NoteLookups found;
+  db.EachRow(R"(
+    SELECT ClientID, Forename, Surname FROM Resident
+    WHERE ?1 = '' OR CAST(?1 AS INTEGER) = -1 OR CSGID = CAST(?1 AS INTEGER))",
+             {service}, [&](const Columns& row) {
+               if (auto id = row.Integer(0))
+                 found.residents.emplace(*id, NoteLookups::Resident{std::string(row[1]), std::string(row[2])});
+             });
+  db.EachRow("SELECT WriterID, Name, Role FROM Writer", {}, [&](const Columns& row) {
+    if (auto id = row.Integer(0)) found.writers[*id].push_back({std::string(row[1]), std::string(row[2])});
+  });
+  db.EachRow("SELECT NoteID FROM NoteVideo", {}, [&](const Columns& row) {
+    if (auto id = row.Integer(0)) found.videos.insert(*id);
+  });
+  return found;
+}
 
 bool DateDigits(std::string_view text, size_t from, size_t count) {
   for (size_t i = from; i < from + count; ++i)
@@ -93,13 +135,16 @@ void AppendEscapingPercent(std::string& out, std::string_view text) {
   out.append(text);
 }
 
-// The reply of the notes that `sql` (kNoteRows and its narrowing) finds,
-// written as the rows come, each field followed by its mark: the day of the
-// care and its time as one field; the note, which for a record is its kind
-// (its heading), "»" and its body, and for a note written by hand its text
-// alone; when it was filed; the resident's name; and the note's id once more
-// for a note written by hand, else -1.
-std::string NoteRows(Db& db, const std::string& sql, Args args) {
+// The reply of the notes that `sql` (kNoteRows and its narrowing) finds
+// among the residents of the care service group `service`, written as the
+// rows come, each field followed by its mark: the day of the care and its
+// time as one field; the note, which for a record is its kind (its
+// heading), "»" and its body, and for a note written by hand its text
+// alone; who wrote it; when it was filed; the red flag; its picture or
+// video; its id; the resident's name; the note's id once more for a note
+// written by hand, else -1; and the writer's role.
+std::string NoteRows(Db& db, const std::string& service, const std::string& sql, Args args) {
+  NoteLookups lookups = LookUpForNotes(db, service);
   // Written into one buffer as long as the last reply and an eighth, so
   // that a reply of thousands of notes is not copied again at each doubling.
   static std::atomic<size_t> lastLength{0};
@@ -107,27 +152,39 @@ std::string NoteRows(Db& db, const std::string& sql, Args args) {
   size_t last = lastLength.load(std::memory_order_relaxed);
   out.reserve(last + last / 8);
   auto field = [&out](std::string_view text) { out.append(text).append(sep::kColumn); };
+  static const std::vector<NoteLookups::Writer> kNobody{{}};
   db.EachRow(sql, args, [&](const Columns& row) {
-    if (AppendUkDate(out, db, row[0], false)) out.append(" ").append(row[1]);
-    out += sep::kColumn;
+    auto client = row.Integer(9);
+    auto resident = client ? lookups.residents.find(*client) : lookups.residents.end();
+    if (resident == lookups.residents.end()) return;
+    auto staff = row.Integer(4);
+    auto writers = staff ? lookups.writers.find(*staff) : lookups.writers.end();
+    auto note = row.Integer(8);
+    std::string_view media = row.Integer(7) == 1                      ? "Has Image!"
+                             : note && lookups.videos.contains(*note) ? "Has Video!"
+                                                                      : "";
     bool byHand = row[2] == "Note";
-    if (!byHand) {
-      AppendEscapingPercent(out, row[2]);
-      out += kHeadingMark;
+    for (const NoteLookups::Writer& writer : writers == lookups.writers.end() ? kNobody : writers->second) {
+      if (AppendUkDate(out, db, row[0], false)) out.append(" ").append(row[1]);
+      out += sep::kColumn;
+      if (!byHand) {
+        AppendEscapingPercent(out, row[2]);
+        out += kHeadingMark;
+      }
+      AppendEscapingPercent(out, row[3]);
+      out += sep::kColumn;
+      field(writer.name);
+      AppendUkDate(out, db, row[5], true);
+      out += sep::kColumn;
+      field(row[6]);
+      field(media);
+      field(row[8]);
+      out.append(resident->second.forename).append(" ");
+      field(resident->second.surname);
+      field(byHand ? row[8] : "-1");
+      field(writer.role);
+      out += sep::kRow;
     }
-    AppendEscapingPercent(out, row[3]);
-    out += sep::kColumn;
-    field(row[4]);
-    AppendUkDate(out, db, row[5], true);
-    out += sep::kColumn;
-    field(row[6]);
-    field(row[7]);
-    field(row[8]);
-    out.append(row[9]).append(" ");
-    field(row[10]);
-    field(byHand ? row[8] : "-1");
-    field(row[11]);
-    out += sep::kRow;
   });
   lastLength.store(out.size(), std::memory_order_relaxed);
   return out;
@@ -159,10 +216,10 @@ DEMO_AREA(handover) {
     bool redFlagged = db.Value("SELECT CAST(?1 AS INTEGER) = 0", {r.Param(1)}) == "1";
     std::string when =
         redFlagged
-            ? "AND n.RedFlagDays > 0 AND date(n.EnteredAt, '+' || n.RedFlagDays || ' days') >= date('now', 'localtime')"
-            : "AND n.EnteredAt >= datetime('now', 'localtime', '-' || CAST(?2 AS INTEGER) || ' hours')";
-    return NoteRows(db, std::string(kNoteRows) + R"(
-      )" + when + R"(
+            ? "n.RedFlagDays > 0 AND date(n.EnteredAt, '+' || n.RedFlagDays || ' days') >= date('now', 'localtime')"
+            : "n.EnteredAt >= datetime('now', 'localtime', '-' || CAST(?2 AS INTEGER) || ' hours')";
+    return NoteRows(db, r.Param(4), std::string(kNoteRows) + R"(
+      WHERE )" + when + R"(
       AND (?3 = '0' OR
            (n.Area IN (SELECT a.Area FROM NoteFilterArea a WHERE a.GroupID = CAST(?3 AS INTEGER))) <>
            (SELECT g.Mode = '1' FROM NoteFilterGroup g WHERE g.GroupID = CAST(?3 AS INTEGER) AND ?3 NOT GLOB '*[^0-9]*'))
@@ -185,9 +242,9 @@ DEMO_AREA(handover) {
     } catch (const std::invalid_argument&) {
       return "";
     }
-    return NoteRows(db,
+    return NoteRows(db, r.Param(3),
                     std::string(kNoteRows) + R"(
-      AND (CAST(?2 AS INTEGER) = -1 OR n.ClientID = CAST(?2 AS INTEGER))
+      WHERE (CAST(?2 AS INTEGER) = -1 OR n.ClientID = CAST(?2 AS INTEGER))
       AND n.EventDate BETWEEN ?3 AND ?4
       AND (?5 = '' OR instr(lower(n.NoteText), lower(?5)) > 0))" +
                         kNewestFirst,

@@ -159,11 +159,16 @@ class Handover final : public core::Screen {
   }
 
   void ReadNotes(const std::string& reply) {
-    received_ = std::make_shared<const NoteReply>(reply);
     roles_.clear();
     roleFilter_.clear();
-    if (!firstLoad_) return BuildList();
+    if (!firstLoad_) {
+      received_ = std::make_shared<const NoteReply>(reply);
+      return BuildList();
+    }
     firstLoad_ = false;
+    // The first time, the note filtering groups are asked for before the
+    // notes are read, so that the home answers while thousands of notes are
+    // decoded here; the list is built once both are in.
     core::MakeNetworkCall(guard(),
                           [this](const core::NetworkResponseEvent& e) {
                             core::Rows groups;
@@ -171,9 +176,13 @@ class Handover final : public core::Screen {
                             core::LoadDataSet(e, groups);
                             choices_ = ViewChoices(groups);
                             ShowViews();
-                            BuildList();
+                            groupsIn_ = true;
+                            if (firstNotesRead_) BuildList();
                           },
                           "GetNoteFilteringGroups", {});
+    received_ = std::make_shared<const NoteReply>(reply);
+    firstNotesRead_ = true;
+    if (groupsIn_) BuildList();
   }
 
   void BuildList() {
@@ -436,6 +445,8 @@ class Handover final : public core::Screen {
   int code_ = 8;
   std::string groupParam_ = "1", careGroup_ = "-1";
   bool firstLoad_ = true;
+  // The first load's notes are read, and the note filtering groups are in.
+  bool firstNotesRead_ = false, groupsIn_ = false;
   CentreChooser chooser_;
   core::ChoiceList residents_;
   SearchCriteria criteria_;

@@ -12,14 +12,17 @@
 
 namespace handover {
 
+// What a note's HasImage field says of a picture or a video beside it.
+inline constexpr std::string_view kHasPicture = "Has Image!", kHasVideo = "Has Video!";
+
 // A note of the handover. Its key, the id and the red flag joined by "_",
 // names its cached picture.
 struct HandoverNoteRow {
   std::string DateTime, NoteDetail, EnteredBy, EnteredWhen, RedFlag, HasImage, NoteID, ClientName, OrderID, Role;
 
   bool RedFlagged() const;
-  bool HasPicture() const { return HasImage == "Has Image!"; }
-  bool HasVideo() const { return HasImage == "Has Video!"; }
+  bool HasPicture() const { return HasImage == kHasPicture; }
+  bool HasVideo() const { return HasImage == kHasVideo; }
   // A note of headings and bodies, "»" between each.
   bool Structured() const { return OrderID == "-1"; }
   std::string Key() const { return NoteID + "_" + RedFlag; }

@@ -8,12 +8,12 @@ namespace handover {
 namespace {
 
 // What a note shows beside its text, by its HasImage field.
+// Asked of every note as the list opens, to set its row's height: read in
+// place, with no note made for it.
 core::NoteItem::Media MediaOf(std::string_view hasImage) {
-  HandoverNoteRow n;
-  n.HasImage = hasImage;
-  return n.HasPicture() ? core::NoteItem::Media::Picture
-         : n.HasVideo() ? core::NoteItem::Media::Video
-                        : core::NoteItem::Media::None;
+  return hasImage == kHasPicture ? core::NoteItem::Media::Picture
+         : hasImage == kHasVideo ? core::NoteItem::Media::Video
+                                 : core::NoteItem::Media::None;
 }
 
 core::NoteItem ItemOf(const HandoverNoteRow& n) {

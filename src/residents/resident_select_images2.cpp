@@ -46,8 +46,20 @@ DisplayObject Text(const std::string& text, double x, double y, double size, con
 
 struct Tile {
   size_t row = 0;  // position in the reply
-  DisplayObject group, tick, name, site;
+  double x = 0, top = 0;
+  bool visitor = false;
+  DisplayObject group, tick, name, site;  // made with its row of tiles
   bool dragged = false;
+};
+
+// A row of tiles, made and shown only while it lies within a view's height
+// of what is on show: a home of 500 residents has 72 rows, and every frame
+// walked every tile of them, also those far out of sight.
+struct TileRow {
+  double top = 0, height = 0;
+  std::vector<size_t> tiles;  // places in the screen's tiles
+  DisplayObject group;
+  bool made = false;
 };
 
 class ResidentSelectImages2 final : public PickerScreen {
@@ -196,6 +208,7 @@ class ResidentSelectImages2 final : public PickerScreen {
 
   void ClearTiles() {
     tiles_.clear();
+    tileRows_.clear();
     if (area_.Exists()) area_.View().Remove();
     area_ = platform::ScrollView();
     progress_.Remove();
@@ -203,6 +216,7 @@ class ResidentSelectImages2 final : public PickerScreen {
 
   void BuildTiles() {
     tiles_.clear();
+    tileRows_.clear();
     if (area_.Exists()) area_.View().Remove();
     area_ = platform::ScrollView({.left = 0,
                                   .top = kAreaTop,
@@ -210,17 +224,24 @@ class ResidentSelectImages2 final : public PickerScreen {
                                   .height = kAreaHeight,
                                   .horizontalScrollDisabled = true,
                                   .backgroundColor = std::nullopt,
-                                  .onScroll = [this](const platform::ScrollEvent& e) {
-                                    if (e.phase == platform::ScrollPhase::Moved)
-                                      for (auto& t : tiles_) t.dragged = true;
-                                  }});
+                                  .onScroll =
+                                      [this](const platform::ScrollEvent& e) {
+                                        if (e.phase == platform::ScrollPhase::Moved)
+                                          for (auto& t : tiles_) t.dragged = true;
+                                      },
+                                  .onMoved = [this](const platform::Point& at) { ShowRowsNear(-at.y); }});
     View().Insert(area_.View());
     double top = 0;
     auto layRows = [&](int status, double rowHeight) {
       int col = 0;
       for (size_t i = 0; i < rows_.size(); ++i) {
         if (rows_[i].Status != status) continue;
-        AddTile(i, 512 + (col - 3) * kTileStep, top, status == 2);
+        if (col == 0) {
+          tileRows_.push_back({.top = top, .height = rowHeight, .group = platform::NewGroup()});
+          area_.Content().Insert(tileRows_.back().group);
+        }
+        tileRows_.back().tiles.push_back(tiles_.size());
+        tiles_.push_back({.row = i, .x = 512 + (col - 3) * kTileStep, .top = top, .visitor = status == 2});
         if (++col == kPerRow) {
           col = 0;
           top += rowHeight;
@@ -231,13 +252,25 @@ class ResidentSelectImages2 final : public PickerScreen {
     layRows(2, kVisitorRowHeight);
     layRows(1, kRowHeight);
     area_.SetScrollSize(1024, top + 10);
-    UpdateTicks();
+    ShowRowsNear(0);
   }
 
-  void AddTile(size_t i, double x, double top, bool visitor) {
-    const MonResidentRow& row = rows_[i];
-    Tile tile;
-    tile.row = i;
+  // Makes the rows within a view's height above and below the view whose
+  // top lies `viewTop` down the tiles, and shows only those.
+  void ShowRowsNear(double viewTop) {
+    for (TileRow& row : tileRows_) {
+      bool near = row.top + row.height > viewTop - kAreaHeight && row.top < viewTop + 2 * kAreaHeight;
+      if (near && !row.made) {
+        row.made = true;
+        for (size_t t : row.tiles) AddTile(tiles_[t], row.group);
+      }
+      row.group.SetVisible(near);
+    }
+  }
+
+  void AddTile(Tile& tile, DisplayObject parent) {
+    const MonResidentRow& row = rows_[tile.row];
+    const double x = tile.x, top = tile.top;
     tile.group = platform::NewGroup();
     double middle = top + 66;
     DisplayObject frame = platform::NewRoundedRect(x, middle, kFrameSize, kFrameSize, 12);
@@ -245,8 +278,8 @@ class ResidentSelectImages2 final : public PickerScreen {
     tile.group.Insert(frame);
     DisplayObject picture = platform::NewContainer(kPictureSize, kPictureSize);
     picture.SetPosition(x, middle);
-    if (!paths_[i].empty()) {
-      DisplayObject image = platform::NewImageFile(paths_[i]);
+    if (!paths_[tile.row].empty()) {
+      DisplayObject image = platform::NewImageFile(paths_[tile.row]);
       double w = image.Width(), h = image.Height();
       if (w > 0 && h > 0) image.SetScale(kPictureSize / std::min(w, h));
       image.SetPosition(0, 0);
@@ -255,20 +288,20 @@ class ResidentSelectImages2 final : public PickerScreen {
     tile.group.Insert(picture);
     // The whole frame takes the touch, so a tile drawn without its picture
     // can still be chosen.
-    size_t index = tiles_.size();
+    size_t index = static_cast<size_t>(&tile - tiles_.data());
     frame.OnTouch([this, index](const platform::TouchEvent& e) { return OnTileTouch(index, e); });
     tile.tick = StandardImage({.name = "checked.png", .x = x + 40, .y = middle - 40});
     tile.group.Insert(tile.tick);
     tile.name = Text(row.DisplayName, x, top + 138, 14, "Arial-Bold", theme::kSoftInk);
     ResizeLabelForMaxWidth(tile.name, kTileStep - 8);
     tile.group.Insert(tile.name);
-    if (visitor) {
+    if (tile.visitor) {
       tile.site = Text(row.SiteName, x, top + 158, 12, "Arial", theme::kSoftInk);
       ResizeLabelForMaxWidth(tile.site, kTileStep - 8);
       tile.group.Insert(tile.site);
     }
-    area_.Content().Insert(tile.group);
-    tiles_.push_back(tile);
+    parent.Insert(tile.group);
+    ShowTick(tile);
   }
 
   bool OnTileTouch(size_t index, const platform::TouchEvent& e) {
@@ -291,12 +324,15 @@ class ResidentSelectImages2 final : public PickerScreen {
   }
 
   void UpdateTicks() {
-    for (auto& t : tiles_) {
-      bool on = t.row < ticks_.size() && ticks_[t.row];
-      t.tick.SetVisible(on);
-      t.name.SetTextColor(on ? theme::kTealInk : theme::kSoftInk);
-      t.site.SetTextColor(on ? theme::kTealInk : theme::kSoftInk);
-    }
+    for (auto& t : tiles_)
+      if (t.group) ShowTick(t);
+  }
+
+  void ShowTick(Tile& t) {
+    bool on = t.row < ticks_.size() && ticks_[t.row];
+    t.tick.SetVisible(on);
+    t.name.SetTextColor(on ? theme::kTealInk : theme::kSoftInk);
+    t.site.SetTextColor(on ? theme::kTealInk : theme::kSoftInk);
   }
 
   void OnTicksChanged() override { UpdateTicks(); }
@@ -324,6 +360,7 @@ class ResidentSelectImages2 final : public PickerScreen {
   DisplayObject title_, progress_, bar_, qrIcon_;
   platform::ScrollView area_;
   std::vector<Tile> tiles_;
+  std::vector<TileRow> tileRows_;
   std::vector<std::string> paths_;
   size_t done_ = 0;
   int generation_ = 0;

@@ -49,7 +49,8 @@ class HandoverNotesTest : public ::testing::Test {
     platform::PinCalendar(platform::LocalInstantMs(2026, 12, 30, 14, 7), [] { return 0.0; });
     home.Start();
     // Beside the invented notes, dates that SQLite reads in ways of its own,
-    // and notes on the edges of the filters.
+    // notes on the edges of the filters, and notes of nobody in the home or
+    // by nobody known.
     home.Query(R"(
       INSERT INTO HandoverNote (ClientID, StaffID, EventDate, EventTime, EnteredAt, Area, NoteText, RedFlagDays,
                                 PictureID)
@@ -63,7 +64,25 @@ class HandoverNotesTest : public ::testing::Test {
              (18, 104, '2026-12-27', '07:30', datetime('now', 'localtime', '-3 days'), 'Note', 'Red flag ended', 2, NULL),
              (19, 105, '2026-12-30', '14:00', datetime('now', 'localtime', '-1 minutes'), 'Note', 'With a picture', 0,
               (SELECT MIN(PictureID) FROM Picture)),
-             (20, 101, '2026-12-30', '13:00', datetime('now', 'localtime', '-8 hours'), 'Movement', 'On the hour', 0, NULL))");
+             (20, 101, '2026-12-30', '13:00', datetime('now', 'localtime', '-8 hours'), 'Movement', 'On the hour', 0, NULL),
+             (9999, 101, '2026-12-30', '12:00', datetime('now', 'localtime', '-4 hours'), 'Note', 'Of nobody here', 0, NULL),
+             (7, 9001, '2026-12-30', '11:00', datetime('now', 'localtime', '-5 hours'), 'Note', 'By a relative', 0, NULL),
+             (12, 9004, '2026-12-30', '10:30', datetime('now', 'localtime', '-6 hours'), 'Note', 'By two writers', 0, NULL),
+             (15, 424242, '2026-12-30', '10:00', datetime('now', 'localtime', '-7 hours'), 'Note', 'By nobody known', 0,
+              NULL))");
+    // An id that names both a member of staff and a relative's account (the
+    // note is written once for each), and a video on the relative's note.
+    home.Query("CREATE TEMP TABLE NewStaff AS SELECT * FROM Staff WHERE StaffID = 101");
+    home.Query(R"(
+      UPDATE NewStaff SET StaffID = 9004, Name = 'Nina Oakes', PIN = '990411', FobCode = 'FOB-9004',
+                          StaffGUID = 'staff-9004')");
+    home.Query("INSERT INTO Staff SELECT * FROM NewStaff");
+    home.Query(R"(
+      INSERT INTO RelativeAccount (AccountID, FamilyCode, ClientID, Forename, Surname, Levels, Pin, AccountGUID)
+      VALUES (9004, 'FFTWOWRITERS', 12, 'Two', 'Writers', '1,1,1,1,1,1,1,1', '1111', 'two-writers'))");
+    home.Query(R"(
+      INSERT INTO NoteVideo (NoteID, VideoID)
+      SELECT MAX(NoteID), 77 FROM HandoverNote WHERE NoteText = 'By a relative')");
   }
   void TearDown() override { platform::FollowSystemCalendar(); }
 

@@ -3,6 +3,9 @@
 // and video, and loads that are refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+
 #include "handover/handover_notes.h"
 #include "platform/http.h"
 #include "tests/recording/fixture.h"
@@ -86,6 +89,14 @@ class Handover : public recording::RecordingTest {
 TEST_F(Handover, OpensOnTheLastEightHoursAndShowsWhatWasRecorded) {
   OpenHandover();
   EXPECT_EQ(LastNotesFetch(), (std::vector<std::string>{"8", "1", "101", "-1"}));
+  // The open's loads go in turn, the note filtering groups once the notes are in.
+  const std::vector<std::string> loads = {"GetAvailableCareServicesGroups", "AllResidents3", "GetHandoverNotes2",
+                                          "GetNoteFilteringGroups"};
+  std::vector<std::string> asked;
+  for (const auto& r : drive_->Home()->Requests())
+    if (std::find(loads.begin(), loads.end(), r.command) != loads.end()) asked.push_back(r.command);
+  ASSERT_GE(asked.size(), loads.size());
+  EXPECT_EQ(std::vector<std::string>(asked.end() - static_cast<std::ptrdiff_t>(loads.size()), asked.end()), loads);
   EXPECT_TRUE(drive_->Sees("Default"));
   EXPECT_TRUE(drive_->Sees("Walter walked the length of the corridor twice with his frame, steadier than last week."));
   EXPECT_TRUE(drive_->Sees("Bowel Movement\n\nType 6 - fluffy, mushy pieces with ragged edges."));

@@ -565,5 +565,54 @@ TEST_F(ResidentPickers, BulkPicturesPostEverySectionAndAFailedUploadKeepsTheForm
             (demo::Row{"31,7,", "Baking & biscuits"}));
 }
 
+// A home of many residents, apart from the others' home: the picture picker
+// makes its rows of tiles as they scroll near.
+class ManyResidentsPicker : public ResidentPickers {
+ protected:
+  void SetUp() override {
+    ResidentPickers::SetUp();
+    if (Home().Query("SELECT 1 FROM Resident WHERE Surname = 'Zz100'").empty()) {
+      Home().Query(R"(
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100)
+        INSERT INTO Resident (ClientID, ClientGUID, SiteID, Forename, Surname, KnownAs, Sex, BornOn, AdmittedOn,
+                              Status, ResidentType, CSGID, RoomNumber, RoomSuffix, RoomSuffix2, NHSNumber)
+        SELECT 600 + i, printf('0f0e0d0c-0b0a-4908-8706-%012d', i), 1, 'Resident', printf('Zz%03d', i), 'Res',
+               'Female', '1940-01-01', '2020-01-01', 1, '1', 1, CAST(i AS TEXT), 'Rowan Wing', '', '111 222 3333'
+        FROM n)");
+      Home().Query(R"(
+        INSERT INTO MonitoringInstance (MCID, ClientID, Code, LastBy, LastAt)
+        SELECT 900000 + r.ClientID, r.ClientID, 'BC', NULL, NULL FROM Resident r WHERE r.Surname GLOB 'Zz*')");
+    }
+  }
+  static int Ticks() {
+    auto pictures = Drive().Pictures();
+    return static_cast<int>(std::count_if(pictures.begin(), pictures.end(),
+                                          [](const driver::Seen& p) { return p.text == "Images/checked.png"; }));
+  }
+};
+
+// The last tile lies far below the rows made at the open: it is made as the
+// list scrolls near it, unticked while another resident is ticked out of
+// sight, and a tap on it chooses that resident.
+TEST_F(ManyResidentsPicker, TilesFarDownAreMadeAsTheyScrollNearAndChosenByATap) {
+  launcher::StandIn target("bowel");
+  Drive().Open("residentSelectImages2", Picker("BC", "Bowel Movements"));
+  EXPECT_FALSE(Drive().Sees("Resident Zz100"));
+  TapTile("Edith Carr");
+  EXPECT_EQ(Ticks(), 1);
+  for (int i = 0; i < 20 && !Drive().Sees("Resident Zz100"); ++i) Drive().Drag(512, 600, 512, 250);
+  ASSERT_TRUE(Drive().Sees("Resident Zz100"));
+  EXPECT_TRUE(Drive().Sees("Resident Zz094")) << "the row above it is drawn too";
+  EXPECT_EQ(Ticks(), 0) << "the tiles made on the way are not ticked";
+  // These residents have no portrait: the tile's frame above the name takes the tap.
+  std::optional<driver::Seen> last = driver::FindText(Drive(), "Resident Zz100");
+  ASSERT_TRUE(last);
+  Drive().TapAt(last->x + last->w / 2, last->y - 50);
+  EXPECT_EQ(Ticks(), 1);
+  Drive().Tap("Continue...");
+  ASSERT_TRUE(target.WasOpened());
+  EXPECT_EQ(target.Param("RealClientID").Text(), "700");
+}
+
 }  // namespace
 }  // namespace residents
