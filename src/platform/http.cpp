@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -235,8 +236,10 @@ struct PictureLanding {
   RequestId id = 0;
   std::string body, file, aside;
   HttpEvent event;
-  // The kept file holds these bytes already: the loop marks it as new.
+  // The kept file holds these bytes already: it is made new here, and the
+  // loop records it as unchanged.
   bool unchanged = false;
+  internal::UnchangedTouch touch;
 };
 
 // Any thread; touches nothing shared.
@@ -247,9 +250,10 @@ void Land(PictureLanding& l) {
     return;
   }
   if (FileHolds(l.file, l.body)) {
-    // As below for a picture on disk: the kept file is only marked as new,
-    // on the loop, which keeps the record of files so marked.
+    // As below for a picture on disk: the kept file is only marked as new;
+    // the loop keeps the record of files so marked.
     l.unchanged = true;
+    l.touch = internal::TouchFile(l.file);
     return;
   }
   int fd = ::open(l.aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
@@ -364,7 +368,7 @@ bool LandBeside(Transfer& t, CURLcode result) {
     QMetaObject::invokeMethod(
         S().anchor,
         [landing] {
-          if (landing->unchanged) internal::TouchUnchangedFile(landing->file);
+          if (landing->unchanged) internal::RecordUnchangedTouch(landing->file, landing->touch);
           std::shared_ptr<Transfer> t = Find(landing->id);
           if (!t) return;  // cancelled meanwhile
           S().transfers.erase(landing->id);
@@ -553,6 +557,14 @@ std::string Prepare(Transfer& t) {
   C().easy_setopt(e, CURLOPT_PATH_AS_IS, 1L);
   C().easy_setopt(e, CURLOPT_SHARE, S().share);
   if (IsPictureDownload(r)) {
+#ifdef MSG_NOSIGNAL
+    // The library otherwise sets SIGPIPE aside and back around each of its
+    // steps, system calls at every socket event of a board's sixty
+    // pictures. Where sends can say that they raise no signal, its own
+    // sends (and the TLS library's, which go through them) never do; names
+    // are looked up on a thread of the library's, with no alarm.
+    C().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+#endif
     t.lane = &S().pictures;
   } else {
     // A request on a reused connection that turns out dead is sent again by
