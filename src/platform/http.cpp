@@ -510,11 +510,15 @@ PictureThread& Pictures() {
 void HandToThread(const std::shared_ptr<Transfer>& t) {
   PictureThread& p = Pictures();
   t->away = true;
+  bool wake = false;
   {
     std::lock_guard lock(p.mutex);
+    // A board hands sixty over in one turn of the loop: the thread, woken
+    // by the first, takes all that are there when it looks.
+    wake = p.added.empty() && p.cancelled.empty();
     p.added.push_back(t);
   }
-  C().multi_wakeup(p.multi);
+  if (wake) C().multi_wakeup(p.multi);
 }
 
 // Ends a request that its owner or its time-out gave up: at once, or, for a
@@ -526,11 +530,13 @@ void Drop(const std::shared_ptr<Transfer>& t) {
   }
   platform::Cancel(t->deadline);
   PictureThread& p = Pictures();
+  bool wake = false;
   {
     std::lock_guard lock(p.mutex);
+    wake = p.added.empty() && p.cancelled.empty();
     p.cancelled.push_back(t);
   }
-  C().multi_wakeup(p.multi);
+  if (wake) C().multi_wakeup(p.multi);
 }
 
 // Runs after every call into the library, never inside one: handlers may
