@@ -179,10 +179,10 @@ void Tell(const std::shared_ptr<Transfer>& t, const HttpEvent& event) {
   Invoke([&] { t->callback(event); });
 }
 
-// Ends a request that got no reply: no connection, a time-out, a request that
-// could not be made.
 void Drop(const std::shared_ptr<Transfer>& t);
 
+// Ends a request that got no reply: no connection, a time-out, a request that
+// could not be made.
 void Fail(RequestId id, const std::string& description, bool timedOut) {
   std::shared_ptr<Transfer> t = Find(id);
   if (!t) return;
