@@ -32,9 +32,12 @@ const CurlLibrary* OpenCurl() {
     find(c->multi_add_handle, "curl_multi_add_handle");
     find(c->multi_info_read, "curl_multi_info_read");
     find(c->multi_init, "curl_multi_init");
+    find(c->multi_perform, "curl_multi_perform");
+    find(c->multi_poll, "curl_multi_poll");
     find(c->multi_remove_handle, "curl_multi_remove_handle");
     find(c->multi_setopt, "curl_multi_setopt");
     find(c->multi_socket_action, "curl_multi_socket_action");
+    find(c->multi_wakeup, "curl_multi_wakeup");
     find(c->share_init, "curl_share_init");
     find(c->share_setopt, "curl_share_setopt");
     find(c->slist_append, "curl_slist_append");

@@ -21,6 +21,14 @@ struct FileStamp {
 FileStamp StampOfFile(const std::string& path);
 // Makes a file new (its times now) whose bytes a download brought again.
 void TouchUnchangedFile(const std::string& path);
+// The same in two steps: the touch itself, on any thread, and then, on the
+// loop, the record that what the file holds is unchanged. Until it is
+// recorded, the file only counts as changed.
+struct UnchangedTouch {
+  FileStamp before, after;
+};
+UnchangedTouch TouchFile(const std::string& path);
+void RecordUnchangedTouch(const std::string& path, const UnchangedTouch& touch);
 // Whether the file holds what it held when its stamp was `read`, its stamp
 // being `now`: the same stamp, or made new since only by TouchUnchangedFile.
 bool SameContent(const std::string& path, const FileStamp& read, const FileStamp& now);

@@ -1,7 +1,10 @@
 #include "platform/http.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <strings.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,11 +15,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/curl_library_internal.h"
 #include "platform/file_stamp_internal.h"
@@ -53,6 +61,10 @@ struct Transfer {
   std::function<void(const HttpEvent&)> callback;
   CURL* easy = nullptr;
   Lane* lane = nullptr;  // where the handle was added
+  // A picture's download that goes to the picture thread, and whether that
+  // thread has it now: the loop then leaves the handle, its files and its
+  // body alone until the thread hands it back.
+  bool threaded = false, away = false;
   curl_slist* headers = nullptr;
   curl_mime* mime = nullptr;
   FILE* upload = nullptr;
@@ -92,6 +104,24 @@ struct Watch {
 // use side by side; a board's further pictures wait for one of them.
 constexpr long kPictureConnections = 6;
 
+// Picture downloads that report no progress go on a thread of their own: a
+// multi handle that it alone calls, with the same kept connections. A board
+// of sixty portraits otherwise read each reply and sent each next request
+// on the loop, half of the loop's time in opening it. The loop hands each
+// download over and hears when it has ended; a download cancelled meanwhile
+// is handed back once the thread has let go of it.
+struct PictureThread {
+  CURLM* multi = nullptr;
+  std::mutex mutex;  // guards the three below
+  std::vector<std::shared_ptr<Transfer>> added, cancelled;
+  bool stopping = false;
+  std::thread* thread = nullptr;  // lives for the process; joined at its end
+};
+
+// The longest the thread sleeps with nothing to do; a handed-over download
+// or the library's own timers wake it sooner.
+constexpr int kPictureThreadIdleMs = 1000;
+
 struct HttpState {
   // Every request but a picture's download, each on a connection of its own.
   Lane fresh;
@@ -119,6 +149,7 @@ HttpState& S() {
 const internal::CurlLibrary& C() { return *internal::OpenCurl(); }
 
 void Transfer::Release() {
+  if (away) return;  // the picture thread hands it back first
   if (easy) {
     if (lane) C().multi_remove_handle(lane->multi, easy);
     lane = nullptr;
@@ -148,13 +179,15 @@ void Tell(const std::shared_ptr<Transfer>& t, const HttpEvent& event) {
   Invoke([&] { t->callback(event); });
 }
 
+void Drop(const std::shared_ptr<Transfer>& t);
+
 // Ends a request that got no reply: no connection, a time-out, a request that
 // could not be made.
 void Fail(RequestId id, const std::string& description, bool timedOut) {
   std::shared_ptr<Transfer> t = Find(id);
   if (!t) return;
   S().transfers.erase(id);
-  t->Release();
+  Drop(t);
   Tell(t, HttpEvent{.isError = true, .response = description, .timedOut = timedOut});
 }
 
@@ -235,8 +268,10 @@ struct PictureLanding {
   RequestId id = 0;
   std::string body, file, aside;
   HttpEvent event;
-  // The kept file holds these bytes already: the loop marks it as new.
+  // The kept file holds these bytes already: it is made new here, and the
+  // loop records it as unchanged.
   bool unchanged = false;
+  internal::UnchangedTouch touch;
 };
 
 // Any thread; touches nothing shared.
@@ -247,9 +282,10 @@ void Land(PictureLanding& l) {
     return;
   }
   if (FileHolds(l.file, l.body)) {
-    // As below for a picture on disk: the kept file is only marked as new,
-    // on the loop, which keeps the record of files so marked.
+    // As below for a picture on disk: the kept file is only marked as new;
+    // the loop keeps the record of files so marked.
     l.unchanged = true;
+    l.touch = internal::TouchFile(l.file);
     return;
   }
   int fd = ::open(l.aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
@@ -364,7 +400,7 @@ bool LandBeside(Transfer& t, CURLcode result) {
     QMetaObject::invokeMethod(
         S().anchor,
         [landing] {
-          if (landing->unchanged) internal::TouchUnchangedFile(landing->file);
+          if (landing->unchanged) internal::RecordUnchangedTouch(landing->file, landing->touch);
           std::shared_ptr<Transfer> t = Find(landing->id);
           if (!t) return;  // cancelled meanwhile
           S().transfers.erase(landing->id);
@@ -385,6 +421,122 @@ void Finish(RequestId id, CURLcode result) {
   S().transfers.erase(id);
   t->Release();
   Tell(t, event);
+}
+
+// On the loop: a download that the picture thread has let go of, ended with
+// `result`, or taken out after it was cancelled (no result).
+void BackFromThread(const std::shared_ptr<Transfer>& t, std::optional<CURLcode> result) {
+  t->away = false;
+  if (!result || Find(t->id) != t) {
+    t->Release();
+    return;
+  }
+  Finish(t->id, *result);
+}
+
+// On the picture thread.
+void HandBack(std::shared_ptr<Transfer> t, std::optional<CURLcode> result) {
+  QMetaObject::invokeMethod(
+      S().anchor, [t = std::move(t), result] { BackFromThread(t, result); }, Qt::QueuedConnection);
+}
+
+void RunPictureThread(PictureThread& p) {
+  // Signals are the loop's to take; a send never raises SIGPIPE here either.
+  sigset_t all;
+  sigfillset(&all);
+  pthread_sigmask(SIG_BLOCK, &all, nullptr);
+  std::map<CURL*, std::shared_ptr<Transfer>> running;
+  for (;;) {
+    std::vector<std::shared_ptr<Transfer>> added, cancelled;
+    {
+      std::lock_guard lock(p.mutex);
+      if (p.stopping) return;
+      added.swap(p.added);
+      cancelled.swap(p.cancelled);
+    }
+    for (std::shared_ptr<Transfer>& t : added) {
+      C().multi_add_handle(p.multi, t->easy);
+      running.emplace(t->easy, std::move(t));
+    }
+    for (std::shared_ptr<Transfer>& t : cancelled) {
+      // Found by the transfer, never by its handle: one handed back already
+      // may have been freed on the loop and its handle's address reused.
+      auto it = std::find_if(running.begin(), running.end(), [&](const auto& entry) { return entry.second == t; });
+      if (it != running.end()) {
+        C().multi_remove_handle(p.multi, it->first);
+        running.erase(it);
+      }
+      HandBack(std::move(t), std::nullopt);
+    }
+    int left = 0;
+    C().multi_perform(p.multi, &left);
+    std::vector<std::pair<CURL*, CURLcode>> done;
+    while (CURLMsg* message = C().multi_info_read(p.multi, &left))
+      if (message->msg == CURLMSG_DONE) done.emplace_back(message->easy_handle, message->data.result);
+    for (auto [easy, result] : done) {
+      C().multi_remove_handle(p.multi, easy);
+      auto it = running.find(easy);
+      if (it == running.end()) continue;
+      HandBack(std::move(it->second), result);
+      running.erase(it);
+    }
+    C().multi_poll(p.multi, nullptr, 0, kPictureThreadIdleMs, nullptr);
+  }
+}
+
+PictureThread& Pictures() {
+  static PictureThread* p = [] {
+    auto* made = new PictureThread;  // lives for the process
+    made->multi = C().multi_init();
+    C().multi_setopt(made->multi, CURLMOPT_MAX_HOST_CONNECTIONS, kPictureConnections);
+    C().multi_setopt(made->multi, CURLMOPT_MAXCONNECTS, kPictureConnections);
+    made->thread = new std::thread([made] { RunPictureThread(*made); });
+    // The thread stops before the process's end takes the libraries down
+    // (the TLS library's own clean-up was registered before this).
+    std::atexit([] {
+      PictureThread& q = Pictures();
+      {
+        std::lock_guard lock(q.mutex);
+        q.stopping = true;
+      }
+      C().multi_wakeup(q.multi);
+      q.thread->join();
+    });
+    return made;
+  }();
+  return *p;
+}
+
+void HandToThread(const std::shared_ptr<Transfer>& t) {
+  PictureThread& p = Pictures();
+  t->away = true;
+  bool wake = false;
+  {
+    std::lock_guard lock(p.mutex);
+    // A board hands sixty over in one turn of the loop: the thread, woken
+    // by the first, takes all that are there when it looks.
+    wake = p.added.empty() && p.cancelled.empty();
+    p.added.push_back(t);
+  }
+  if (wake) C().multi_wakeup(p.multi);
+}
+
+// Ends a request that its owner or its time-out gave up: at once, or, for a
+// download on the picture thread, once the thread has let go of it.
+void Drop(const std::shared_ptr<Transfer>& t) {
+  if (!t->away) {
+    t->Release();
+    return;
+  }
+  platform::Cancel(t->deadline);
+  PictureThread& p = Pictures();
+  bool wake = false;
+  {
+    std::lock_guard lock(p.mutex);
+    wake = p.added.empty() && p.cancelled.empty();
+    p.cancelled.push_back(t);
+  }
+  if (wake) C().multi_wakeup(p.multi);
 }
 
 // Runs after every call into the library, never inside one: handlers may
@@ -478,6 +630,13 @@ int OnProgress(void* user, curl_off_t downTotal, curl_off_t downNow, curl_off_t 
   return 0;
 }
 
+std::mutex& ShareLock(curl_lock_data data) {
+  static std::mutex* locks = new std::mutex[CURL_LOCK_DATA_LAST];
+  return locks[data < CURL_LOCK_DATA_LAST ? data : 0];
+}
+void LockShare(CURL*, curl_lock_data data, curl_lock_access, void*) { ShareLock(data).lock(); }
+void UnlockShare(CURL*, curl_lock_data data, void*) { ShareLock(data).unlock(); }
+
 // False when the library cannot be opened: every request then fails.
 void StartLane(Lane& lane) {
   lane.multi = C().multi_init();
@@ -500,8 +659,10 @@ bool EnsureStarted() {
   StartLane(s.pictures);
   C().multi_setopt(s.pictures.multi, CURLMOPT_MAX_HOST_CONNECTIONS, kPictureConnections);
   C().multi_setopt(s.pictures.multi, CURLMOPT_MAXCONNECTS, kPictureConnections);
-  // One thread uses the share, so it needs no locks.
+  // The loop and the picture thread use the share, each datum under a lock.
   s.share = C().share_init();
+  C().share_setopt(s.share, CURLSHOPT_LOCKFUNC, LockShare);
+  C().share_setopt(s.share, CURLSHOPT_UNLOCKFUNC, UnlockShare);
   C().share_setopt(s.share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
   C().share_setopt(s.share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
   CURL* probe = C().easy_init();
@@ -553,7 +714,17 @@ std::string Prepare(Transfer& t) {
   C().easy_setopt(e, CURLOPT_PATH_AS_IS, 1L);
   C().easy_setopt(e, CURLOPT_SHARE, S().share);
   if (IsPictureDownload(r)) {
-    t.lane = &S().pictures;
+#ifdef MSG_NOSIGNAL
+    // The library otherwise sets SIGPIPE aside and back around each of its
+    // steps, system calls at every socket event of a board's sixty
+    // pictures. Where sends can say that they raise no signal, its own
+    // sends (and the TLS library's, which go through them) never do; names
+    // are looked up on a thread of the library's, with no alarm.
+    C().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+#endif
+    // One that reports its progress stays on the loop, which tells it.
+    t.threaded = !r.progress;
+    t.lane = t.threaded ? nullptr : &S().pictures;
   } else {
     // A request on a reused connection that turns out dead is sent again by
     // the library without a word; a post sent twice is a record filed twice.
@@ -661,7 +832,10 @@ RequestId SendHttp(const Guard& owner, HttpRequest request, std::function<void(c
     t->deadline = internal::Housekeeping(
         S().lifetime.guard(), t->request.timeoutMs, [id] { Fail(id, kTimedOut, true); }, 1);
   if (internal::FrameTraceOn()) internal::TraceHttp(TracedName(*t) + " sent");
-  C().multi_add_handle(t->lane->multi, t->easy);
+  if (t->threaded)
+    HandToThread(t);
+  else
+    C().multi_add_handle(t->lane->multi, t->easy);
   return id;
 }
 
@@ -669,7 +843,7 @@ void CancelHttp(RequestId id) {
   std::shared_ptr<Transfer> t = Find(id);
   if (!t) return;
   S().transfers.erase(id);
-  t->Release();
+  Drop(t);
 }
 
 int HttpInFlight() { return static_cast<int>(S().transfers.size()); }

@@ -47,10 +47,15 @@ std::unordered_map<std::string, UnchangedRun>& UnchangedRuns() {
 
 }  // namespace
 
-void TouchUnchangedFile(const std::string& path) {
-  FileStamp before = StampOfFile(path);
+UnchangedTouch TouchFile(const std::string& path) {
+  UnchangedTouch touch{.before = StampOfFile(path)};
   ::utimensat(AT_FDCWD, path.c_str(), nullptr, 0);
-  FileStamp after = StampOfFile(path);
+  touch.after = StampOfFile(path);
+  return touch;
+}
+
+void RecordUnchangedTouch(const std::string& path, const UnchangedTouch& touch) {
+  const auto& [before, after] = touch;
   if (before.size < 0 || after.size < 0) return;
   auto& runs = UnchangedRuns();
   if (runs.size() >= 4096) runs.clear();  // a bound; what it forgets is only read again
@@ -60,6 +65,8 @@ void TouchUnchangedFile(const std::string& path) {
     it->second.last = after;
   }
 }
+
+void TouchUnchangedFile(const std::string& path) { RecordUnchangedTouch(path, TouchFile(path)); }
 
 bool SameContent(const std::string& path, const FileStamp& read, const FileStamp& now) {
   if (read == now) return true;

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -336,6 +337,67 @@ TEST_F(HttpTest, CancelledRequestCallsNothingBack) {
   PumpFor(30);
   EXPECT_TRUE(before.events.empty());
   EXPECT_TRUE(during.events.empty());
+}
+
+// A board's pictures are in flight together over the kept connections, the
+// rest waiting for one, over plain HTTP and over TLS (whose sessions the
+// pictures share with the commands beside them): each lands in its own file,
+// and one given up while the home answers it, or while it still waits, calls
+// nothing back and leaves nothing behind, while the others land all the same.
+TEST_F(HttpTest, PicturesInFlightTogetherLandEachInItsFileAndOnesGivenUpLeaveNothing) {
+  Credentials authority = MakeCredentials(nullptr);
+  std::string caFile = (dir_ / "authority.pem").string();
+  ASSERT_TRUE(WritePem(authority.certificate.get(), caFile));
+  Credentials forLoopback = MakeCredentials(&authority, "IP:127.0.0.1");
+  SetExtraCaFile(caFile);
+  const std::string png = HttpTestPng();
+  constexpr int kPictures = 20;
+  const int atServer = 0, waiting = 15;
+  auto file = [&](int i) { return dir_ / ("resimage" + std::to_string(i) + ".jpg"); };
+  auto target = [](int i) { return "/ShowImage.ashx?ImageID=" + std::to_string(i); };
+  const Credentials* kinds[] = {nullptr, &forLoopback};
+  for (const Credentials* tls : kinds) {
+    const char* what = tls ? "TLS" : "plain";
+    Gate gate;
+    TestServer server(
+        [&](const ServedRequest& r) {
+          if (!r.target.starts_with("/ShowImage")) return ServedReply{.body = "OK"};
+          gate.Wait();
+          return ServedReply{.body = png + r.target};  // each picture its own bytes
+        },
+        tls);
+    std::vector<Received> got(kPictures);
+    std::vector<RequestId> ids;
+    for (int i = 0; i < kPictures; ++i)
+      ids.push_back(
+          Send({.url = server.Url(target(i)), .downloadFile = file(i).string(), .pictureOnly = true}, got[i]));
+    ASSERT_TRUE(PumpUntil([&] { return server.RequestCount() >= 6; })) << what;
+    EXPECT_EQ(Exchange({.url = server.Url("/TWResponse.aspx?Command=GetResidents")}).Last().response, "OK") << what;
+    EXPECT_EQ(server.RequestCount(), 7u) << what << ": six pictures on six connections, the others wait";
+    CancelHttp(ids[atServer]);
+    CancelHttp(ids[waiting]);
+    EXPECT_EQ(HttpInFlight(), kPictures - 2) << what;
+    gate.Open();
+    ASSERT_TRUE(PumpUntil([&] { return HttpInFlight() == 0; })) << what;
+    PumpFor(10);
+    for (int i = 0; i < kPictures; ++i) {
+      if (i == atServer || i == waiting) {
+        EXPECT_TRUE(got[i].events.empty()) << what << " " << i;
+        EXPECT_FALSE(fs::exists(file(i))) << what << " " << i;
+        continue;
+      }
+      EXPECT_EQ(got[i].Last().status, 200) << what << " " << i;
+      EXPECT_EQ(got[i].events.size(), 1u) << what << " " << i;
+      EXPECT_TRUE(WholeFile(file(i)) == png + target(i)) << what << " " << i;
+    }
+    EXPECT_EQ(FilesLeft().size(), static_cast<size_t>(kPictures - 2) + 1) << what << ": no part-written file";
+    std::vector<std::string> asked;
+    for (const auto& r : server.Requests()) asked.push_back(r.target);
+    EXPECT_EQ(asked.size(), static_cast<size_t>(kPictures)) << what << ": the one that still waited was never sent";
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), target(waiting)), 0) << what;
+    EXPECT_LE(server.Connections(), 8) << what << ": six kept, the command's, and one in place of the one cancelled";
+    for (int i = 0; i < kPictures; ++i) fs::remove(file(i));
+  }
 }
 
 TEST_F(HttpTest, HandlerOfAGoneOwnerIsDroppedWhileTheRequestStillGoesOut) {
