@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
+
 #include "core/toolkit/dates.h"
 #include "demo/home.h"
 #include "platform/loop.h"
@@ -39,11 +42,13 @@ TEST_F(CalendarClock, TheClientAndTheHomeReadOneCalendarThatMovesWithTheClock) {
 TEST_F(CalendarClock, UnpinnedItFollowsTheSystem) {
   platform::FollowSystemCalendar();
   EXPECT_FALSE(platform::CalendarPinned());
-  // Both read the system's clock now; they agree to the minute but for the
-  // moment a minute turns between the two readings.
-  std::time_t before = std::time(nullptr);
+  // Both read the system's clock now. The readings around it come from the
+  // same clock: time() reads a coarser one, which can still show the second
+  // before when the calendar has already moved on to the next.
+  auto now = [] { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); };
+  std::time_t before = now();
   std::time_t read = platform::CalendarTime();
-  std::time_t after = std::time(nullptr);
+  std::time_t after = now();
   EXPECT_LE(before, read);
   EXPECT_LE(read, after);
 }
