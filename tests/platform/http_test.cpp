@@ -274,11 +274,13 @@ TEST_F(HttpTest, TheSystemsAuthoritiesAreTrustedBesideTheExtraOneAndTheirBundleI
     }
   }
 
-  // The bundle was read once: a bundle changed under the running client
-  // takes effect only in a later run.
+  // The bundle was read once, and the folder is not looked in: the system's
+  // authority taken out of both under the running client is still trusted
+  // until a later run.
   SetSystemCertificates(bundle, folder.string());
   SetExtraCaFile("");
   ASSERT_TRUE(WritePem(unknown.certificate.get(), bundle));
+  fs::remove(folder / hashed);
   TestServer server([](const ServedRequest&) { return ServedReply{.body = "ok"}; }, &underSystem);
   EXPECT_EQ(Exchange({.url = server.Url("/TWResponse.aspx")}).Last().response, "ok");
 }
