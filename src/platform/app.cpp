@@ -15,12 +15,15 @@
 #endif
 
 #include "platform/app_internal.h"
+#include "platform/curl_library_internal.h"
+#include "platform/frames.h"
 
 namespace platform {
 namespace {
 struct AppState {
   QApplication* app = nullptr;  // lives until the process ends
   AppOptions options;
+  bool running = false;  // inside RunApp
 };
 AppState& A() {
   static AppState state;
@@ -66,7 +69,26 @@ void InitApp(int& argc, char** argv, const AppOptions& options) {
   internal::AfterAppInit(options);
 }
 
-int RunApp() { return A().app ? A().app->exec() : 1; }
+int RunApp() {
+  if (!A().app) return 1;
+  A().running = true;
+  if (FramesPainted() > 0) internal::OpenCurlAside();
+  int code = A().app->exec();
+  A().running = false;
+  // The network library may still be opening beside the loop: the process
+  // ends only once it has opened.
+  internal::FinishOpeningCurl();
+  return code;
+}
+
+namespace internal {
+void FirstFramePainted() {
+  // The network library opens beside the running loop, where RunApp waits
+  // for it before the process ends (the tests, the driver and the benches,
+  // which run no such loop, open it on their first request).
+  if (A().running) OpenCurlAside();
+}
+}  // namespace internal
 
 void QuitApp(int code) { QCoreApplication::exit(code); }
 

@@ -9,4 +9,6 @@ void AfterAppInit(const AppOptions& options);
 // A text as it may be written to the console: addresses lose their query
 // and fragment, where a one-time token would be.
 std::string WithoutAddressQueries(const std::string& text);
+// Called by the stage once its first frame is painted.
+void FirstFramePainted();
 }  // namespace platform::internal

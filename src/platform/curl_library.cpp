@@ -1,5 +1,6 @@
 #include <dlfcn.h>
 
+#include <thread>
 #include <type_traits>
 
 #include "platform/curl_library_internal.h"
@@ -50,6 +51,29 @@ const CurlLibrary* OpenCurl() {
     return c;
   }();
   return library;
+}
+
+namespace {
+// The thread that opens the library beside the loop; only the loop's thread
+// starts and joins it.
+struct CurlOpener {
+  std::thread* thread = nullptr;
+  bool begun = false;
+};
+CurlOpener curlOpener;
+}  // namespace
+
+void OpenCurlAside() {
+  if (curlOpener.begun) return;
+  curlOpener.begun = true;
+  curlOpener.thread = new std::thread([] { OpenCurl(); });
+}
+
+void FinishOpeningCurl() {
+  if (!curlOpener.thread) return;
+  curlOpener.thread->join();
+  delete curlOpener.thread;
+  curlOpener.thread = nullptr;
 }
 
 }  // namespace platform::internal

@@ -36,7 +36,21 @@ struct CurlLibrary {
 };
 
 // The library's functions, every one found and the library set up, or null
-// when the library cannot be opened. Opened once, on the first call.
+// when the library cannot be opened. Opened once, on the first call; a call
+// made while it opens beside the loop waits for that opening.
 const CurlLibrary* OpenCurl();
+
+// Opens the library on a thread of its own, so that the first request (the
+// tap that begins the start) does not wait 10 to 40 ms for the library, the
+// TLS library and its settings to load. Once at most.
+//
+// The opening must be over before the process ends: the TLS library
+// registers its clean-up to run at exit part way through its own start, and
+// an exit that overtook the opening ran that clean-up under it and crashed.
+// Whoever calls this calls FinishOpeningCurl before the process ends; only
+// the application's loop does (RunApp), which joins it once the loop is over.
+void OpenCurlAside();
+// Waits for an opening begun by OpenCurlAside; nothing when none was begun.
+void FinishOpeningCurl();
 
 }  // namespace platform::internal

@@ -136,7 +136,11 @@ struct HttpState {
   RequestId nextId = 1;
   Lifetime lifetime;
   std::string extraCa;
+  // The system's authorities, as the library was built to find them: a
+  // bundle (empty when it has none that can be read) and a folder.
+  std::string systemCaFile;
   std::string systemCaPath;
+  bool systemCaChosen = false;
   std::function<void(const HttpRequest&)> observer;
 };
 
@@ -665,12 +669,22 @@ bool EnsureStarted() {
   C().share_setopt(s.share, CURLSHOPT_UNLOCKFUNC, UnlockShare);
   C().share_setopt(s.share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
   C().share_setopt(s.share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+  return true;
+}
+
+// The system's authorities, as the library was built to find them.
+void FindSystemCa() {
+  HttpState& s = S();
+  if (s.systemCaChosen) return;
+  s.systemCaChosen = true;
   CURL* probe = C().easy_init();
-  char* caPath = nullptr;
+  char *caFile = nullptr, *caPath = nullptr;
+  if (probe) C().easy_getinfo(probe, CURLINFO_CAINFO, &caFile);
   if (probe) C().easy_getinfo(probe, CURLINFO_CAPATH, &caPath);
+  std::error_code error;
+  s.systemCaFile = caFile && std::filesystem::is_regular_file(caFile, error) ? caFile : "";
   s.systemCaPath = caPath ? caPath : kFallbackCaPath;
   C().easy_cleanup(probe);
-  return true;
 }
 
 bool IsHttpAddress(const std::string& url) {
@@ -736,10 +750,24 @@ std::string Prepare(Transfer& t) {
   C().easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   C().easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
   C().easy_setopt(e, CURLOPT_SSL_EC_CURVES, kKeyExchangeGroups);
+  FindSystemCa();
   if (!S().extraCa.empty()) {
     // The extra file replaces the default bundle; the system's folder of
-    // certificates keeps the system's trust beside it.
+    // certificates keeps the system's trust beside it. Read again at every
+    // connection: a home made afresh writes its new authority over the file.
     C().easy_setopt(e, CURLOPT_CAINFO, S().extraCa.c_str());
+    C().easy_setopt(e, CURLOPT_CAPATH, S().systemCaPath.c_str());
+  } else if (!S().systemCaFile.empty()) {
+    // The system's bundle alone, which holds the authorities of its folder:
+    // the library keeps the store that it reads from a lone file for the
+    // lane's later connections, where the folder named beside it had the
+    // whole bundle read again at every connection (30 to 55 ms of processor
+    // time a command).
+    C().easy_setopt(e, CURLOPT_CAINFO, S().systemCaFile.c_str());
+    C().easy_setopt(e, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+  } else {
+    // No bundle to read: the folder alone.
+    C().easy_setopt(e, CURLOPT_CAINFO, static_cast<const char*>(nullptr));
     C().easy_setopt(e, CURLOPT_CAPATH, S().systemCaPath.c_str());
   }
 
@@ -849,6 +877,13 @@ void CancelHttp(RequestId id) {
 int HttpInFlight() { return static_cast<int>(S().transfers.size()); }
 
 void SetExtraCaFile(const std::string& path) { S().extraCa = path; }
+
+void SetSystemCertificates(const std::string& bundle, const std::string& folder) {
+  S().systemCaFile = bundle;
+  S().systemCaPath = folder;
+  // Both empty: the library's own again, found at the next request.
+  S().systemCaChosen = !bundle.empty() || !folder.empty();
+}
 
 std::string EscapeForServer(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";

@@ -84,6 +84,11 @@ std::string EscapeForServer(std::string_view text);
 // Turns every "%" and two hex digits back into its byte; "+" stays.
 std::string Unescape(std::string_view text);
 
+// A test hook: the system's bundle of certificate authorities (empty for
+// none) and its folder, in place of those the library was built to use;
+// both empty, those again.
+void SetSystemCertificates(const std::string& bundle, const std::string& folder);
+
 // A test hook: called with each request just before it is sent.
 void SetHttpObserver(std::function<void(const HttpRequest&)> observer);
 

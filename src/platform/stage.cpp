@@ -237,6 +237,7 @@ class StageView : public QWidget {
         // For profiling the start alone: nothing after the first frame.
         if (std::string_view(std::getenv("TENDWICK_FIRST_FRAME")) == "exit") std::_Exit(0);
       }
+      internal::FirstFramePainted();
     }
   }
   void resizeEvent(QResizeEvent*) override {

@@ -71,6 +71,7 @@ class HttpTest : public ::testing::Test {
     EXPECT_EQ(HttpInFlight(), 0) << "a test left a request running";
     owner_.End();
     SetExtraCaFile("");
+    SetSystemCertificates("", "");
     SetHttpObserver(nullptr);
     fs::remove_all(dir_);
   }
@@ -225,6 +226,64 @@ TEST_F(HttpTest, CertificatesAreVerifiedAgainstTheSystemAndTheExtraAuthority) {
     EXPECT_EQ(received.Last().response == "secret", c.accepted) << c.what;
     EXPECT_EQ(server.RequestCount(), c.accepted ? 1u : 0u) << c.what;
   }
+}
+
+// The system's authorities are trusted with the extra one configured and
+// without: its bundle alone when there is no extra file (read once and kept
+// for later connections), its folder beside the extra file, and the folder
+// alone on a system with no bundle.
+TEST_F(HttpTest, TheSystemsAuthoritiesAreTrustedBesideTheExtraOneAndTheirBundleIsReadOnce) {
+  // Authorities of names of their own, as a system's are: a name found among
+  // the extra file's is not looked for in the folder.
+  Credentials system = MakeCredentials(nullptr, "", "System authority");
+  Credentials extra = MakeCredentials(nullptr);
+  Credentials unknown = MakeCredentials(nullptr, "", "Unknown authority");
+  std::string bundle = (dir_ / "system.pem").string(), extraFile = (dir_ / "extra.pem").string();
+  fs::path folder = dir_ / "certs";
+  fs::create_directory(folder);
+  char hashed[32];
+  std::snprintf(hashed, sizeof hashed, "%08lx.0", X509_subject_name_hash(system.certificate.get()));
+  ASSERT_TRUE(WritePem(system.certificate.get(), bundle));
+  ASSERT_TRUE(WritePem(system.certificate.get(), (folder / hashed).string()));
+  ASSERT_TRUE(WritePem(extra.certificate.get(), extraFile));
+  Credentials underSystem = MakeCredentials(&system, "IP:127.0.0.1");
+  Credentials underExtra = MakeCredentials(&extra, "IP:127.0.0.1");
+  Credentials underUnknown = MakeCredentials(&unknown, "IP:127.0.0.1");
+
+  struct Case {
+    const char* what;
+    const Credentials* server;
+    const char* systemBundle;  // null: none
+    bool extraConfigured;
+    bool accepted;
+  } cases[] = {
+      {"the system's, no extra file", &underSystem, bundle.c_str(), false, true},
+      {"the system's beside the extra file", &underSystem, bundle.c_str(), true, true},
+      {"the extra file's", &underExtra, bundle.c_str(), true, true},
+      {"the extra file's, not configured", &underExtra, bundle.c_str(), false, false},
+      {"an unknown authority's", &underUnknown, bundle.c_str(), false, false},
+      {"the system's folder, no bundle", &underSystem, nullptr, false, true},
+  };
+  for (const auto& c : cases) {
+    SetSystemCertificates(c.systemBundle ? c.systemBundle : "", folder.string());
+    SetExtraCaFile(c.extraConfigured ? extraFile : "");
+    TestServer server([](const ServedRequest&) { return ServedReply{.body = "ok"}; }, c.server);
+    // Twice: the second connection uses what the library kept of the first.
+    for (int round = 0; round < 2; ++round) {
+      Received received = Exchange({.url = server.Url("/TWResponse.aspx")});
+      EXPECT_EQ(received.Last().response == "ok", c.accepted) << c.what << ", round " << round;
+    }
+  }
+
+  // The bundle was read once, and the folder is not looked in: the system's
+  // authority taken out of both under the running client is still trusted
+  // until a later run.
+  SetSystemCertificates(bundle, folder.string());
+  SetExtraCaFile("");
+  ASSERT_TRUE(WritePem(unknown.certificate.get(), bundle));
+  fs::remove(folder / hashed);
+  TestServer server([](const ServedRequest&) { return ServedReply{.body = "ok"}; }, &underSystem);
+  EXPECT_EQ(Exchange({.url = server.Url("/TWResponse.aspx")}).Last().response, "ok");
 }
 
 // A fresh connection's handshake agrees its key in the cheapest group that the

@@ -98,8 +98,10 @@ inline void AddExtension(X509* certificate, X509* issuer, int nid, const char* v
 }
 
 // An authority when `issuer` is null (self-signed), else a server certificate
-// for `altName` ("IP:127.0.0.1", "DNS:...") signed by the issuer.
-inline Credentials MakeCredentials(const Credentials* issuer, const std::string& altName = "") {
+// for `altName` ("IP:127.0.0.1", "DNS:...") signed by the issuer; named
+// `commonName`, or "Test authority" and "Test server".
+inline Credentials MakeCredentials(const Credentials* issuer, const std::string& altName = "",
+                                   const char* commonName = nullptr) {
   static std::atomic<long> serial{1};
   Credentials made{std::shared_ptr<EVP_PKEY>(EVP_EC_gen("P-256"), EVP_PKEY_free),
                    std::shared_ptr<X509>(X509_new(), X509_free)};
@@ -110,7 +112,7 @@ inline Credentials MakeCredentials(const Credentials* issuer, const std::string&
   X509_gmtime_adj(X509_getm_notAfter(cert), 86400);
   X509_set_pubkey(cert, made.key.get());
   X509_NAME* name = X509_get_subject_name(cert);
-  const char* commonName = issuer ? "Test server" : "Test authority";
+  if (!commonName) commonName = issuer ? "Test server" : "Test authority";
   X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName), -1, -1, 0);
   X509* signer = issuer ? issuer->certificate.get() : cert;
   X509_set_issuer_name(cert, X509_get_subject_name(signer));
