@@ -3,6 +3,7 @@
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/theme.h"
+#include "platform/kept_drawings.h"
 
 namespace medication {
 namespace {
@@ -28,6 +29,9 @@ void DrawBodyMapFrame(DisplayObject parent) {
 
 void DrawBodyMap(DisplayObject parent, const std::string& picture) {
   DrawBodyMapFrame(parent);
+  // The stock maps are the whole of their screen's drawing, shown again at
+  // every open.
+  platform::KeepLargeDrawing("Images/" + picture);
   parent.Insert(core::StandardImage({.name = picture, .x = kBodyMapX, .y = kBodyMapY}));
 }
 

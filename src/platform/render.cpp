@@ -20,11 +20,15 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/file_stamp_internal.h"
+#include "platform/kept_drawings.h"
 #include "platform/node_internal.h"
 #include "platform/pictures_internal.h"
 
@@ -233,20 +237,47 @@ QImage LoadFile(const std::string& path, int pw, int ph) {
   return image;
 }
 
+int drawingsRendered = 0;
+
+std::set<std::string>& LargeDrawingsKept() {
+  static std::set<std::string> names;
+  return names;
+}
+
 // A drawn picture looks the same wherever it stands, so one rendering of a
 // name at a size serves every node that shows it (the sixty tiles of a
-// panel share one ground). Only small pictures are kept, and only so many
-// pixels in all; a picture that is not drawn is rendered each time, so that
-// it is reported wherever it is asked for.
+// panel share one ground). Small pictures are kept, so many pixels in all.
+// A large one is kept only when its screen asked for it (KeepLargeDrawing),
+// apart from the small ones and only its last few sizes: a kept picture is
+// shown as it was first rendered, and a drawing whose text is rendered again
+// can come out a level different at the edges of its letters from its
+// first rendering (a wide header, kept for every screen, changed a later
+// screen's title so). A picture that is not drawn is rendered each time, so
+// that it is reported wherever it is asked for.
 QImage DrawnPicture(const std::string& name, int pw, int ph) {
   constexpr qint64 kMostPixels = qint64{300} * 300, kAllPixels = 8'000'000;
+  constexpr size_t kLargeKept = 4;
   static std::map<std::tuple<std::string, int, int>, QImage> cache;
+  // The large drawings kept, the one used last at the end.
+  static std::vector<std::pair<std::tuple<std::string, int, int>, QImage>> large;
   static qint64 pixels = 0;
   auto key = std::make_tuple(name, pw, ph);
   if (auto it = cache.find(key); it != cache.end()) return it->second;
+  auto kept = std::find_if(large.begin(), large.end(), [&](const auto& entry) { return entry.first == key; });
+  if (kept != large.end()) {
+    std::rotate(kept, kept + 1, large.end());
+    return large.back().second;
+  }
   QImage image = RenderPicture(name, pw, ph);
+  ++drawingsRendered;
   qint64 area = qint64(pw) * ph;
-  if (area > kMostPixels || !PictureExists(name)) return image;
+  if (!PictureExists(name)) return image;
+  if (area > kMostPixels) {
+    if (!LargeDrawingsKept().count(name)) return image;
+    if (large.size() >= kLargeKept) large.erase(large.begin());
+    large.emplace_back(std::move(key), image);
+    return image;
+  }
   if (pixels + area > kAllPixels) {
     cache.clear();
     pixels = 0;
@@ -968,6 +999,8 @@ void PaintTree(QPainter& p, const Node& root, const QRectF& deviceArea) {
 
 int PaintedItems() { return paintedItems; }
 
+int DrawingsRendered() { return drawingsRendered; }
+
 void PaintNode(QPainter& p, const Node& constNode, double opacity) {
   Node& n = const_cast<Node&>(constNode);
   if (!n.visible) return;
@@ -1049,3 +1082,9 @@ bool ShapeContains(const Node& n, double cx, double cy) {
 }
 
 }  // namespace platform::internal
+
+namespace platform {
+
+void KeepLargeDrawing(const std::string& picture) { internal::LargeDrawingsKept().insert(picture); }
+
+}  // namespace platform

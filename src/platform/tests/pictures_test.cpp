@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFontDatabase>
 #include <QImage>
+#include <QPainter>
 #include <QRawFont>
 #include <QSvgRenderer>
 #include <algorithm>
@@ -10,10 +11,13 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/file_stamp_internal.h"
+#include "platform/kept_drawings.h"
+#include "platform/node_internal.h"
 #include "platform/pictures.h"
 #include "platform/pictures_internal.h"
 
@@ -241,6 +245,49 @@ TEST(PictureFiles, OnlyAFileMadeNewWithItsBytesUnchangedStaysWhatACacheRead) {
   EXPECT_FALSE(SameContent(file.string(), last, stamp())) << "another file put in its place";
   fs::remove(file);
   EXPECT_FALSE(SameContent(file.string(), last, stamp())) << "gone";
+}
+
+// A screen's new node of the picture painted at w by h: the renderings it
+// cost, and what it painted.
+struct Shown {
+  int renderings = 0;
+  QImage canvas;
+};
+Shown Show(const std::string& name, double w, double h) {
+  int before = DrawingsRendered();
+  auto node = std::make_shared<Node>(NodeKind::Image);
+  node->picture = name;
+  node->w = w;
+  node->h = h;
+  Shown shown{.canvas = QImage(int(w), int(h), QImage::Format_ARGB32_Premultiplied)};
+  shown.canvas.fill(Qt::white);
+  QPainter p(&shown.canvas);
+  p.translate(w / 2, h / 2);
+  PaintNode(p, *node, 1);
+  shown.renderings = DrawingsRendered() - before;
+  return shown;
+}
+
+// A body map is the whole of its screen's drawing and is shown again at
+// every open: asked to be kept, it is rendered once a size and painted the
+// same; a large drawing not asked for is rendered at every showing (a kept
+// one is shown as first rendered, which for some text need not be the
+// pixels of rendering it again), and only the last few sizes stay.
+TEST(DrawnPictures, LargeOnesAreKeptOnlyWhenAskedAndOnlyAFewSizes) {
+  const std::string map = "Images/femaleBodyMap.png", other = "Images/maleBodyMap.png";
+  ASSERT_TRUE(PictureExists(map));
+  EXPECT_EQ(Show(other, 500, 459).renderings, 1);
+  EXPECT_EQ(Show(other, 500, 459).renderings, 1) << "not asked to be kept";
+
+  KeepLargeDrawing(map);
+  Shown first = Show(map, 500, 459), again = Show(map, 500, 459);
+  EXPECT_EQ(first.renderings, 1);
+  EXPECT_EQ(again.renderings, 0);
+  EXPECT_EQ(again.canvas, first.canvas);
+
+  for (int w : {400, 410, 420, 430}) EXPECT_EQ(Show(map, w, 459).renderings, 1) << w;
+  EXPECT_EQ(Show(map, 430, 459).renderings, 0);
+  EXPECT_EQ(Show(map, 500, 459).renderings, 1) << "the oldest size let go";
 }
 
 }  // namespace
