@@ -155,11 +155,16 @@ void MeasureTourScenes() {
   demo::FillOptions fill{.residents = residents ? std::atoi(residents) : 60};
   if (notes) fill.notes = std::atoi(notes);
   driver::Driver d({.fill = fill});
+  // The application opens the network library beside its loop once its
+  // first frame is up, long before a carer's first tap: so here too, before
+  // any scene is timed.
+  platform::OpenNetworkLibrary();
   struct Timing {
     std::string scene;
     double ms;
     int requests = 0, downloads = 0;
     double cpuMs = 0;
+    double laterMs = 0;
   };
   std::vector<Timing> timings, firsts;
   std::string elsewhere;
@@ -185,7 +190,7 @@ void MeasureTourScenes() {
       }
     }
     timings.push_back({row.scene, SpreadOf(opens).median});
-    firsts.push_back({row.scene, opens.front(), requests, downloads, cpu});
+    firsts.push_back({row.scene, opens.front(), requests, downloads, cpu, SpreadOf(opens).median});
     // A scene that moves on by itself is fine; one that ends elsewhere for
     // another reason is named, so that its figure is not taken on trust.
     if (d.Scene() != row.scene && d.OverlayName() != row.scene) elsewhere += " " + row.scene + "->" + d.Scene();
@@ -221,9 +226,9 @@ void MeasureTourScenes() {
   // Twenty, or every one over a frame if more are.
   std::fprintf(stderr, "slowest first opens:");
   for (size_t i = 0; i < slowFirsts.size() && (i < 20 || slowFirsts[i].ms > 16); ++i)
-    std::fprintf(stderr, " %s %.1f ms (loop's processor %.1f ms; %d requests, %d downloads);",
+    std::fprintf(stderr, " %s %.1f ms (loop's processor %.1f ms; %d requests, %d downloads; median open %.1f ms);",
                  slowFirsts[i].scene.c_str(), slowFirsts[i].ms, slowFirsts[i].cpuMs, slowFirsts[i].requests,
-                 slowFirsts[i].downloads);
+                 slowFirsts[i].downloads, slowFirsts[i].laterMs);
   std::fprintf(stderr, "\n");
   Report({.work = "Every tour scene, its first open: median and worst",
           .measured = Ms(f.median) + ", " + Ms(f.worst) + (slowestFirst ? " (" + slowestFirst->scene + ")" : ""),

@@ -43,6 +43,31 @@ void CopyDatabase(SQLite::Database& from, SQLite::Database& to) {
     throw std::runtime_error("demo home: the database could not be copied");
 }
 
+// Tells whether a database has been written since: the rows its statements
+// changed (rolled back or not) and its schema's version.
+struct WriteMark {
+  sqlite3_int64 changes = -1;
+  int schema = -1;
+  bool operator==(const WriteMark&) const = default;
+};
+
+WriteMark MarkOf(SQLite::Database& database) {
+  return {sqlite3_total_changes64(database.getHandle()), database.execAndGet("PRAGMA schema_version").getInt()};
+}
+
+// Puts `copy` back over `database`, unless nothing was written since `mark`;
+// true if it was put back. A database put back reads its schema again, which
+// costs a home of this size some milliseconds: it does so here rather than
+// in the next request. One left as it stands keeps its schema and the
+// statements prepared on it.
+bool PutBack(SQLite::Database& copy, SQLite::Database& database, WriteMark& mark) {
+  if (MarkOf(database) == mark) return false;
+  CopyDatabase(copy, database);
+  database.execAndGet("SELECT count(*) FROM sqlite_master");
+  mark = MarkOf(database);
+  return true;
+}
+
 std::string MakeTemporaryFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "tendwick-demo-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("demo home: cannot make a temporary folder");
@@ -71,6 +96,9 @@ struct Home::State {
   // The organisation's other homes, each with the copy RestoreCopy puts back.
   std::vector<internal::SisterHome> sisters;
   std::vector<std::unique_ptr<SQLite::Database>> sisterCopies;
+  // Where each database stood when its copy was taken or last put back.
+  WriteMark mark;
+  std::vector<WriteMark> sisterMarks;
   // Each database's prepared statements (guarded by databaseMutex). Declared
   // after the databases, so that the statements go before them.
   std::map<SQLite::Database*, StatementCache> statements;
@@ -423,11 +451,14 @@ void Home::KeepCopy() {
   auto copy = std::make_unique<SQLite::Database>(":memory:", DatabaseFlags());
   CopyDatabase(state_->database, *copy);
   state_->copy = std::move(copy);
+  state_->mark = MarkOf(state_->database);
   state_->sisterCopies.clear();
+  state_->sisterMarks.clear();
   for (internal::SisterHome& home : state_->sisters) {
     auto kept = std::make_unique<SQLite::Database>(":memory:", DatabaseFlags());
     CopyDatabase(*home.database, *kept);
     state_->sisterCopies.push_back(std::move(kept));
+    state_->sisterMarks.push_back(MarkOf(*home.database));
   }
 }
 
@@ -435,10 +466,10 @@ void Home::RestoreCopy() {
   {
     std::lock_guard lock(state_->databaseMutex);
     if (!state_->copy) return;
-    state_->statements.clear();
-    CopyDatabase(*state_->copy, state_->database);
+    // The statements kept are prepared again after a put-back anyway.
+    if (PutBack(*state_->copy, state_->database, state_->mark)) state_->statements.erase(&state_->database);
     for (size_t i = 0; i < state_->sisterCopies.size() && i < state_->sisters.size(); ++i)
-      CopyDatabase(*state_->sisterCopies[i], *state_->sisters[i].database);
+      PutBack(*state_->sisterCopies[i], *state_->sisters[i].database, state_->sisterMarks[i]);
   }
   std::lock_guard lock(state_->mutex);
   state_->unknown.clear();

@@ -654,6 +654,12 @@ void StartLane(Lane& lane) {
   QObject::connect(lane.timer, &QTimer::timeout, S().anchor, [&lane] { SocketAction(lane, CURL_SOCKET_TIMEOUT, 0); });
 }
 
+}  // namespace
+
+bool OpenNetworkLibrary() { return internal::OpenCurl() != nullptr; }
+
+namespace {
+
 bool EnsureStarted() {
   HttpState& s = S();
   if (s.fresh.multi) return true;

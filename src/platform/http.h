@@ -89,6 +89,12 @@ std::string Unescape(std::string_view text);
 // both empty, those again.
 void SetSystemCertificates(const std::string& bundle, const std::string& folder);
 
+// Opens the network library now. The running application opens it beside
+// its loop once its first frame is painted, so that no request waits for it;
+// a measure of the screens, which runs no such loop, calls this first to
+// open them as a carer meets them. False when the library cannot be opened.
+bool OpenNetworkLibrary();
+
 // A test hook: called with each request just before it is sent.
 void SetHttpObserver(std::function<void(const HttpRequest&)> observer);
 

@@ -264,6 +264,25 @@ TEST_F(HomeTest, TheKeptCopyPutsBackTheDataAndForgetsWhatWentWrongSince) {
   EXPECT_EQ(SupportIssueCount(), before);
 }
 
+// A database that nothing wrote is left as it stands; anything written, in
+// any of the homes, rows or schema alone, is put back.
+TEST_F(HomeTest, ThePutBackFindsWhatWasWrittenInAnyHome) {
+  home.KeepCopy();
+  const std::string fern = home.QuerySite("SIT-FERN", "SELECT Name FROM Site")[0][0];
+  home.RestoreCopy();  // nothing written
+  EXPECT_EQ(home.Query("SELECT Name FROM Site")[0][0], "Hollybrook House");
+
+  home.QuerySite("SIT-FERN", "UPDATE Site SET Name = 'Renamed'");
+  home.Query("CREATE TABLE Scratch (x)");
+  home.RestoreCopy();
+  EXPECT_EQ(home.QuerySite("SIT-FERN", "SELECT Name FROM Site")[0][0], fern);
+  EXPECT_TRUE(home.Query("SELECT name FROM sqlite_master WHERE name = 'Scratch'").empty());
+  home.QuerySite("SIT-MILL", "DELETE FROM Resident");
+  home.RestoreCopy();
+  EXPECT_FALSE(home.QuerySite("SIT-MILL", "SELECT ClientID FROM Resident").empty());
+  EXPECT_EQ(home.Query("SELECT Name FROM Site")[0][0], "Hollybrook House");
+}
+
 TEST(HomeHttpsTest, CertificateVerifiesThroughTheCaFileOnly) {
   Home home;
   home.Start();
