@@ -150,7 +150,7 @@ void MeasureTourScenes() {
   // per scene.
   const char* residents = std::getenv("TW_BENCH_RESIDENTS");
   const char* opensEach = std::getenv("TW_BENCH_OPENS");
-  const int opensPerScene = opensEach ? std::atoi(opensEach) : kOpensPerScene;
+  const int opensPerScene = opensEach ? std::max(1, std::atoi(opensEach)) : kOpensPerScene;
   const char* notes = std::getenv("TW_BENCH_NOTES");
   demo::FillOptions fill{.residents = residents ? std::atoi(residents) : 60};
   if (notes) fill.notes = std::atoi(notes);
@@ -183,7 +183,10 @@ void MeasureTourScenes() {
       downloads += !r.downloadFile.empty();
     });
     for (int i = 0; i < opensPerScene; ++i) {
-      opens.push_back(TimedTourOpen(d, row, i == 0 && Listed(std::getenv("TW_BENCH_PROFILE"), row.scene)));
+      // TW_BENCH_PROFILE names the scenes whose first open is profiled;
+      // with TW_BENCH_PROFILE_LATER set, their later opens instead.
+      const bool profiledOpen = (i == 0) != (std::getenv("TW_BENCH_PROFILE_LATER") != nullptr);
+      opens.push_back(TimedTourOpen(d, row, profiledOpen && Listed(std::getenv("TW_BENCH_PROFILE"), row.scene)));
       if (i == 0) {
         platform::SetHttpObserver(nullptr);
         cpu = lastOpenCpuMs;

@@ -561,6 +561,21 @@ void PaintText(QPainter& p, Node& n) {
   }
 }
 
+// A picture drawn at its own size and only moved is copied onto the canvas
+// as it stands, so smoothing changes none of its pixels; but a painter asked
+// to smooth blends it row by row, and hands a picture of a hundred rows or
+// more to Qt's threads in pieces that it then waits for.
+void DrawPicture(QPainter& p, const QRectF& target, const QImage& image) {
+  if (!p.testRenderHint(QPainter::SmoothPixmapTransform) || p.transform().type() > QTransform::TxTranslate ||
+      target.size() != QSizeF(image.size())) {
+    p.drawImage(target, image);
+    return;
+  }
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  p.drawImage(target.topLeft(), image);
+  p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
 void PaintContent(QPainter& p, Node& n) {
   ++paintedItems;
   switch (n.kind) {
@@ -590,7 +605,7 @@ void PaintContent(QPainter& p, Node& n) {
     case NodeKind::ImageFile:
     case NodeKind::Sprite: {
       QImage image = PictureOf(n, p.transform());
-      if (!image.isNull()) p.drawImage(QRectF(0, 0, n.w, n.h), image);
+      if (!image.isNull()) DrawPicture(p, QRectF(0, 0, n.w, n.h), image);
       break;
     }
     case NodeKind::Text: {
@@ -647,7 +662,7 @@ void PaintMasked(QPainter& p, Node& n, double opacity) {
   p.save();
   p.resetTransform();
   p.setOpacity(opacity);
-  p.drawImage(area.topLeft(), layer);
+  DrawPicture(p, QRectF(area.topLeft(), area.size()), layer);
   p.restore();
 }
 
@@ -965,7 +980,7 @@ void PaintWhole(QPainter& p, Node& n, double alpha) {
   if (n.whole.isNull()) return;
   ++paintedItems;
   p.setOpacity(alpha);
-  p.drawImage(n.wholeBox, n.whole);
+  DrawPicture(p, n.wholeBox, n.whole);
 }
 
 }  // namespace

@@ -290,5 +290,45 @@ TEST(DrawnPictures, LargeOnesAreKeptOnlyWhenAskedAndOnlyAFewSizes) {
   EXPECT_EQ(Show(map, 500, 459).renderings, 1) << "the oldest size let go";
 }
 
+// The canvas copies a picture shown at its own size and only moved, instead
+// of smoothing it: the pixels must be those that Qt's smoothed drawing gives,
+// wherever the picture stands (between pixels too), however faded, under a
+// clip or none, on an opaque canvas and on a transparent layer.
+TEST(DrawnPictures, OneShownAtItsSizeIsThePixelsOfItsSmoothedDrawing) {
+  const std::string name = "Images/blankButton.png";
+  ASSERT_TRUE(PictureExists(name));
+  constexpr int kW = 180, kH = 120;
+  const QImage picture = RenderPicture(name, kW, kH);
+  ASSERT_FALSE(picture.isNull());
+  auto node = std::make_shared<Node>(NodeKind::Image);
+  node->picture = name;
+  node->w = kW;
+  node->h = kH;
+  for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+    for (QPointF at : {QPointF(0, 0), QPointF(31, 17), QPointF(30.25, 17.5), QPointF(30.5, 16.75), QPointF(-3.5, 2)})
+      for (double opacity : {1.0, 0.5, 0.33})
+        for (int clip = 0; clip < 3; ++clip) {
+          auto paint = [&](bool canvas) {
+            QImage image(260, 200, format);
+            image.fill(QColor(200, 120, 40, 180));
+            QPainter p(&image);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+            if (clip == 1) p.setClipRect(QRectF(20, 10, 150, 90));
+            if (clip == 2) p.setClipRect(QRectF(20.5, 10.25, 150, 90.5));
+            p.translate(at);
+            if (canvas) {
+              PaintNode(p, *node, opacity);
+            } else {
+              p.setOpacity(opacity);
+              p.drawImage(QRectF(0, 0, kW, kH), picture);
+            }
+            p.end();
+            return image;
+          };
+          EXPECT_EQ(paint(true), paint(false))
+              << "format " << format << " at " << at.x() << "," << at.y() << " opacity " << opacity << " clip " << clip;
+        }
+}
+
 }  // namespace
 }  // namespace platform::internal
