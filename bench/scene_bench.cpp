@@ -199,6 +199,13 @@ void MeasureTourScenes() {
     if (d.Scene() != row.scene && d.OverlayName() != row.scene) elsewhere += " " + row.scene + "->" + d.Scene();
   }
   if (!elsewhere.empty()) std::fprintf(stderr, "scenes that ended on another:%s\n", elsewhere.c_str());
+  // TW_BENCH_EACH=FILE: every scene's first open and median open, one a
+  // line, for comparing two builds scene by scene.
+  if (const char* each = std::getenv("TW_BENCH_EACH"))
+    if (std::FILE* f = std::fopen(each, "w")) {
+      for (const auto& t : firsts) std::fprintf(f, "%s %.2f %.2f\n", t.scene.c_str(), t.ms, t.laterMs);
+      std::fclose(f);
+    }
   std::sort(timings.begin(), timings.end(), [](const Timing& a, const Timing& b) { return a.ms > b.ms; });
   std::vector<double> all;
   for (const auto& t : timings) all.push_back(t.ms);

@@ -244,16 +244,29 @@ std::set<std::string>& LargeDrawingsKept() {
   return names;
 }
 
+// Whether a drawing of the picture set has words in it, or may have (one
+// that is not of the set: a generated picture, an icon).
+bool MayHaveWords(const std::string& name) {
+  static std::map<std::string, bool> known;
+  auto [it, added] = known.try_emplace(name);
+  if (added) {
+    QByteArray svg = DrawnSvg(name);
+    it->second = svg.isEmpty() || svg.contains("<text");
+  }
+  return it->second;
+}
+
 // A drawn picture looks the same wherever it stands, so one rendering of a
 // name at a size serves every node that shows it (the sixty tiles of a
 // panel share one ground). Small pictures are kept, so many pixels in all.
-// A large one is kept only when its screen asked for it (KeepLargeDrawing),
-// apart from the small ones and only its last few sizes: a kept picture is
-// shown as it was first rendered, and a drawing whose text is rendered again
-// can come out a level different at the edges of its letters from its
-// first rendering (a wide header, kept for every screen, changed a later
-// screen's title so). A picture that is not drawn is rendered each time, so
-// that it is reported wherever it is asked for.
+// A large one is kept apart from the small ones, only the last few used:
+// a drawing without words (a screen's background), or one whose screen asked
+// for it (KeepLargeDrawing). A kept picture is shown as it was first
+// rendered, and a drawing whose text is rendered again can come out a level
+// different at the edges of its letters from its first rendering (a wide
+// header, kept for every screen, changed a later screen's title so); shapes
+// alone come out the same each time. A picture that is not drawn is rendered
+// each time, so that it is reported wherever it is asked for.
 QImage DrawnPicture(const std::string& name, int pw, int ph) {
   constexpr qint64 kMostPixels = qint64{300} * 300, kAllPixels = 8'000'000;
   constexpr size_t kLargeKept = 4;
@@ -273,7 +286,7 @@ QImage DrawnPicture(const std::string& name, int pw, int ph) {
   qint64 area = qint64(pw) * ph;
   if (!PictureExists(name)) return image;
   if (area > kMostPixels) {
-    if (!LargeDrawingsKept().count(name)) return image;
+    if (!LargeDrawingsKept().count(name) && MayHaveWords(name)) return image;
     if (large.size() >= kLargeKept) large.erase(large.begin());
     large.emplace_back(std::move(key), image);
     return image;

@@ -270,10 +270,11 @@ Shown Show(const std::string& name, double w, double h) {
 
 // A body map is the whole of its screen's drawing and is shown again at
 // every open: asked to be kept, it is rendered once a size and painted the
-// same; a large drawing not asked for is rendered at every showing (a kept
-// one is shown as first rendered, which for some text need not be the
-// pixels of rendering it again), and only the last few sizes stay.
-TEST(DrawnPictures, LargeOnesAreKeptOnlyWhenAskedAndOnlyAFewSizes) {
+// same; a large drawing with words that was not asked for is rendered at
+// every showing (a kept one is shown as first rendered, which for some text
+// need not be the pixels of rendering it again), one of shapes alone is kept
+// unasked, and only the last few sizes stay.
+TEST(DrawnPictures, LargeOnesAreKeptWhenWordlessOrAskedAndOnlyAFewSizes) {
   const std::string map = "Images/femaleBodyMap.png", other = "Images/maleBodyMap.png";
   ASSERT_TRUE(PictureExists(map));
   EXPECT_EQ(Show(other, 500, 459).renderings, 1);
@@ -288,6 +289,14 @@ TEST(DrawnPictures, LargeOnesAreKeptOnlyWhenAskedAndOnlyAFewSizes) {
   for (int w : {400, 410, 420, 430}) EXPECT_EQ(Show(map, w, 459).renderings, 1) << w;
   EXPECT_EQ(Show(map, 430, 459).renderings, 0);
   EXPECT_EQ(Show(map, 500, 459).renderings, 1) << "the oldest size let go";
+
+  const std::string ground = "Images/homeStatusBack.png";
+  ASSERT_TRUE(PictureExists(ground));
+  Shown drawn = Show(ground, 1024, 706), kept = Show(ground, 1024, 706);
+  EXPECT_EQ(drawn.renderings, 1);
+  EXPECT_EQ(kept.renderings, 0) << "shapes alone, kept unasked";
+  EXPECT_EQ(kept.canvas, drawn.canvas);
+  EXPECT_EQ(RenderPicture(ground, 1024, 706), RenderPicture(ground, 1024, 706)) << "the same each time it is rendered";
 }
 
 // The canvas copies a picture shown at its own size and only moved, instead
