@@ -576,11 +576,14 @@ void PaintText(QPainter& p, Node& n) {
 
 // A picture drawn at its own size and only moved is copied onto the canvas
 // as it stands, so smoothing changes none of its pixels; but a painter asked
-// to smooth blends it row by row, and hands a picture of a hundred rows or
-// more to Qt's threads in pieces that it then waits for.
+// to smooth blends it row by row, and hands a picture of 96 rows or more to
+// Qt's threads in pieces that it then waits for. Such a picture is drawn
+// with smoothing off; a smaller one as it is (asking the painter for
+// smoothing again costs more than its blend on this thread).
 void DrawPicture(QPainter& p, const QRectF& target, const QImage& image) {
-  if (!p.testRenderHint(QPainter::SmoothPixmapTransform) || p.transform().type() > QTransform::TxTranslate ||
-      target.size() != QSizeF(image.size())) {
+  constexpr int kSharedRows = 96;
+  if (image.height() < kSharedRows || !p.testRenderHint(QPainter::SmoothPixmapTransform) ||
+      p.transform().type() > QTransform::TxTranslate || target.size() != QSizeF(image.size())) {
     p.drawImage(target, image);
     return;
   }
