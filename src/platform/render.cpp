@@ -286,8 +286,18 @@ QImage DrawnPicture(const std::string& name, int pw, int ph) {
   qint64 area = qint64(pw) * ph;
   if (!PictureExists(name)) return image;
   if (area > kMostPixels) {
-    if (!LargeDrawingsKept().count(name) && MayHaveWords(name)) return image;
-    if (large.size() >= kLargeKept) large.erase(large.begin());
+    const bool asked = LargeDrawingsKept().count(name) > 0;
+    if (!asked && MayHaveWords(name)) return image;
+    if (large.size() >= kLargeKept) {
+      // The one used longest ago goes, one that was not asked for first, so
+      // that backgrounds and the frames of an animation do not push out a
+      // body map.
+      auto unasked = std::find_if(large.begin(), large.end(), [](const auto& entry) {
+        return !LargeDrawingsKept().count(std::get<0>(entry.first));
+      });
+      if (!asked && unasked == large.end()) return image;
+      large.erase(unasked != large.end() ? unasked : large.begin());
+    }
     large.emplace_back(std::move(key), image);
     return image;
   }

@@ -273,12 +273,20 @@ Shown Show(const std::string& name, double w, double h) {
 // same; a large drawing with words that was not asked for is rendered at
 // every showing (a kept one is shown as first rendered, which for some text
 // need not be the pixels of rendering it again), one of shapes alone is kept
-// unasked, and only the last few sizes stay.
+// unasked but gives way to those asked for, and only the last few sizes stay.
 TEST(DrawnPictures, LargeOnesAreKeptWhenWordlessOrAskedAndOnlyAFewSizes) {
   const std::string map = "Images/femaleBodyMap.png", other = "Images/maleBodyMap.png";
+  const std::string ground = "Images/homeStatusBack.png";
   ASSERT_TRUE(PictureExists(map));
+  ASSERT_TRUE(PictureExists(ground));
   EXPECT_EQ(Show(other, 500, 459).renderings, 1);
   EXPECT_EQ(Show(other, 500, 459).renderings, 1) << "not asked to be kept";
+
+  Shown drawn = Show(ground, 1024, 706), kept = Show(ground, 1024, 706);
+  EXPECT_EQ(drawn.renderings, 1);
+  EXPECT_EQ(kept.renderings, 0) << "shapes alone, kept unasked";
+  EXPECT_EQ(kept.canvas, drawn.canvas);
+  EXPECT_EQ(RenderPicture(ground, 1024, 706), RenderPicture(ground, 1024, 706)) << "the same each time it is rendered";
 
   KeepLargeDrawing(map);
   Shown first = Show(map, 500, 459), again = Show(map, 500, 459);
@@ -290,13 +298,9 @@ TEST(DrawnPictures, LargeOnesAreKeptWhenWordlessOrAskedAndOnlyAFewSizes) {
   EXPECT_EQ(Show(map, 430, 459).renderings, 0);
   EXPECT_EQ(Show(map, 500, 459).renderings, 1) << "the oldest size let go";
 
-  const std::string ground = "Images/homeStatusBack.png";
-  ASSERT_TRUE(PictureExists(ground));
-  Shown drawn = Show(ground, 1024, 706), kept = Show(ground, 1024, 706);
-  EXPECT_EQ(drawn.renderings, 1);
-  EXPECT_EQ(kept.renderings, 0) << "shapes alone, kept unasked";
-  EXPECT_EQ(kept.canvas, drawn.canvas);
-  EXPECT_EQ(RenderPicture(ground, 1024, 706), RenderPicture(ground, 1024, 706)) << "the same each time it is rendered";
+  EXPECT_EQ(Show(ground, 1024, 706).renderings, 1) << "the first to give way";
+  EXPECT_EQ(Show(ground, 1024, 706).renderings, 1) << "no room left beside what was asked for";
+  EXPECT_EQ(Show(map, 410, 459).renderings, 0) << "not pushed out by the ground";
 }
 
 // The canvas copies a picture shown at its own size and only moved, instead
