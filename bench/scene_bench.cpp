@@ -25,6 +25,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double lastOpenCpuMs = 0;
+// Of a row whose overlay its screen opens: the screen's own open, and the
+// overlay's from the step that reaches it.
+double lastScreenMs = 0, lastReachedMs = 0;
 
 double MsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -104,7 +107,8 @@ double TimedTourOpen(driver::Driver& d, const driver::TourRow& row, bool profile
   if (row.prepare) row.prepare(d);
   platform::Params params = row.params ? row.params() : nullptr;
   d.Settle();
-  // An overlay that its screen opens itself is timed with that screen.
+  // An overlay that its screen opens itself is timed with that screen, as
+  // two waits (below).
   bool reachedByScreen = !row.overlayOver.empty() && row.reach;
   if (!row.overlayOver.empty() && !reachedByScreen) {
     d.Open(row.overlayOver);
@@ -115,9 +119,23 @@ double TimedTourOpen(driver::Driver& d, const driver::TourRow& row, bool profile
   double cpuStart = ThreadCpuMs();
   auto start = Clock::now();
   double painting = platform::PaintingMs();
+  // Frames painted on the way (the steps of a transition, a screen half
+  // built while a reply is awaited) are not the frame that shows the scene:
+  // only the last one counts.
+  auto toPainted = [&] {
+    if (platform::NeedsRepaint()) platform::PaintNow();
+    return MsSince(start) - (platform::PaintingMs() - painting) + platform::LastPaintMs();
+  };
+  lastScreenMs = lastReachedMs = 0;
   if (reachedByScreen) {
+    // The screen beneath opens as the carer meets it, and is shown; then the
+    // step that reaches the overlay (a tap, most often) is a second wait of
+    // its own, timed from that step. The row counts the longer of the two.
     core::LoadScreen(row.overlayOver, {.params = row.overParams ? row.overParams() : nullptr});
     SettleWithoutAnimation(d);
+    lastScreenMs = toPainted();
+    start = Clock::now();
+    painting = platform::PaintingMs();
     row.reach(d);
   } else if (!row.overlayOver.empty()) {
     core::OverlayShow(row.scene, "fade", params);
@@ -125,13 +143,12 @@ double TimedTourOpen(driver::Driver& d, const driver::TourRow& row, bool profile
     core::LoadScreen(row.scene, {.params = params});
   }
   SettleWithoutAnimation(d);
-  if (platform::NeedsRepaint()) platform::PaintNow();
+  double ms = toPainted();
   if (profiled) TellPerf("disable\n");
   lastOpenCpuMs = ThreadCpuMs() - cpuStart;
-  // Frames painted on the way (the steps of a transition, a screen half
-  // built while a reply is awaited) are not the frame that shows the scene:
-  // only the last one counts.
-  return MsSince(start) - (platform::PaintingMs() - painting) + platform::LastPaintMs();
+  if (!reachedByScreen) return ms;
+  lastReachedMs = ms;
+  return std::max(lastScreenMs, lastReachedMs);
 }
 
 const driver::TourRow* HandoverRow() {
@@ -165,6 +182,8 @@ void MeasureTourScenes() {
     int requests = 0, downloads = 0;
     double cpuMs = 0;
     double laterMs = 0;
+    // A row whose overlay its screen opens: its first open's two waits.
+    double screenMs = 0, reachedMs = 0;
   };
   std::vector<Timing> timings, firsts;
   std::string elsewhere;
@@ -177,7 +196,7 @@ void MeasureTourScenes() {
     // What the first open asks of the home: a scene that downloads its
     // pictures there pays for each round trip.
     int requests = 0, downloads = 0;
-    double cpu = 0;
+    double cpu = 0, screen = 0, reached = 0;
     platform::SetHttpObserver([&](const platform::HttpRequest& r) {
       ++requests;
       downloads += !r.downloadFile.empty();
@@ -190,10 +209,12 @@ void MeasureTourScenes() {
       if (i == 0) {
         platform::SetHttpObserver(nullptr);
         cpu = lastOpenCpuMs;
+        screen = lastScreenMs;
+        reached = lastReachedMs;
       }
     }
     timings.push_back({row.scene, SpreadOf(opens).median});
-    firsts.push_back({row.scene, opens.front(), requests, downloads, cpu, SpreadOf(opens).median});
+    firsts.push_back({row.scene, opens.front(), requests, downloads, cpu, SpreadOf(opens).median, screen, reached});
     // A scene that moves on by itself is fine; one that ends elsewhere for
     // another reason is named, so that its figure is not taken on trust.
     if (d.Scene() != row.scene && d.OverlayName() != row.scene) elsewhere += " " + row.scene + "->" + d.Scene();
@@ -235,10 +256,17 @@ void MeasureTourScenes() {
   std::sort(slowFirsts.begin(), slowFirsts.end(), [](const Timing& a, const Timing& b) { return a.ms > b.ms; });
   // Twenty, or every one over a frame if more are.
   std::fprintf(stderr, "slowest first opens:");
-  for (size_t i = 0; i < slowFirsts.size() && (i < 20 || slowFirsts[i].ms > 16); ++i)
-    std::fprintf(stderr, " %s %.1f ms (loop's processor %.1f ms; %d requests, %d downloads; median open %.1f ms);",
-                 slowFirsts[i].scene.c_str(), slowFirsts[i].ms, slowFirsts[i].cpuMs, slowFirsts[i].requests,
-                 slowFirsts[i].downloads, slowFirsts[i].laterMs);
+  for (size_t i = 0; i < slowFirsts.size() && (i < 20 || slowFirsts[i].ms > 16); ++i) {
+    const Timing& t = slowFirsts[i];
+    std::string waits;
+    if (t.screenMs > 0) {
+      char both[96];
+      std::snprintf(both, sizeof both, "its screen %.1f ms, then %.1f ms; ", t.screenMs, t.reachedMs);
+      waits = both;
+    }
+    std::fprintf(stderr, " %s %.1f ms (%sloop's processor %.1f ms; %d requests, %d downloads; median open %.1f ms);",
+                 t.scene.c_str(), t.ms, waits.c_str(), t.cpuMs, t.requests, t.downloads, t.laterMs);
+  }
   std::fprintf(stderr, "\n");
   Report({.work = "Every tour scene, its first open: median and worst",
           .measured = Ms(f.median) + ", " + Ms(f.worst) + (slowestFirst ? " (" + slowestFirst->scene + ")" : ""),

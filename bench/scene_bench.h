@@ -15,7 +15,9 @@ namespace bench {
 double ThreadCpuMs();
 // Waits until requests, delays and transitions have settled.
 void SettleWithoutAnimation(driver::Driver& driver);
-// Opens the row's scene on a reset client; the milliseconds to painted.
+// Opens the row's scene on a reset client; the milliseconds to painted. Of
+// an overlay that its screen opens (a row that reaches it), the longer of
+// the screen's open and the overlay's, from the step that reaches it.
 // Profiled: perf records the open alone (TW_BENCH_PERF).
 double TimedTourOpen(driver::Driver& driver, const driver::TourRow& row, bool profiled = false);
 // The tour row of the handover's reader, when this build has one.
