@@ -105,7 +105,8 @@ void PaintTree(class QPainter& painter, const Node& root, const QRectF& deviceAr
 void NoteSlowPictureNode();
 // Shapes, texts and pictures drawn by the last PaintTree.
 int PaintedItems();
-// How many times a drawn picture has been rendered for a node, in all.
+// How many times a drawn picture, or a part of one, has been rendered for a
+// node, in all.
 int DrawingsRendered();
 // True when (x, y) in canvas units lies on the node's own shape.
 bool ShapeContains(const Node& node, double cx, double cy);

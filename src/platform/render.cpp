@@ -310,6 +310,57 @@ QImage DrawnPicture(const std::string& name, int pw, int ph) {
   return image;
 }
 
+// A part of a drawing (a piece of the kit's framed boxes: a corner, an edge,
+// the middle) is kept once rendered, a name, size and placing, when the
+// drawing is of shapes alone: those come out the same each time, so one
+// rendering serves every screen that frames a box of that size, at every
+// open. A part of a drawing with words is rendered each time, as the large
+// drawings with words are.
+using PartKey = std::tuple<std::string, int, int, double, double, double, double>;
+
+PartKey KeyOfPart(const std::string& name, QSize pixels, const QRectF& full) {
+  return {name, pixels.width(), pixels.height(), full.x(), full.y(), full.width(), full.height()};
+}
+
+bool KeepsParts(const std::string& name) { return PictureExists(name) && !MayHaveWords(name); }
+
+struct KeptParts {
+  std::map<PartKey, QImage> images;
+  qint64 pixels = 0;
+};
+KeptParts& Parts() {
+  static KeptParts parts;
+  return parts;
+}
+
+const QImage* KeptPart(const PartKey& key) {
+  auto it = Parts().images.find(key);
+  return it == Parts().images.end() ? nullptr : &it->second;
+}
+
+void KeepPart(PartKey key, const QImage& image) {
+  // All let go at once when full, as the small drawings are: the pieces of
+  // a few dozen boxes.
+  constexpr qint64 kAllPixels = 2'000'000;
+  const qint64 area = qint64(image.width()) * image.height();
+  if (Parts().pixels + area > kAllPixels) {
+    Parts().images.clear();
+    Parts().pixels = 0;
+  }
+  if (Parts().images.emplace(std::move(key), image).second) Parts().pixels += area;
+}
+
+QImage DrawnPart(const std::string& name, int pw, int ph, const QRectF& full) {
+  const bool keep = KeepsParts(name);
+  PartKey key = KeyOfPart(name, QSize(pw, ph), full);
+  if (keep)
+    if (const QImage* kept = KeptPart(key)) return *kept;
+  QImage image = RenderPicture(name, pw, ph, full);
+  ++drawingsRendered;
+  if (keep) KeepPart(std::move(key), image);
+  return image;
+}
+
 QImage FrameOf(const Node& n, int pw, int ph) {
   const auto& impl = *n.sheet->impl;
   if (!impl.pictures.empty()) {
@@ -334,8 +385,8 @@ QImage PictureOf(Node& n, const QTransform& t) {
   QImage image;
   if (n.kind == NodeKind::Image && n.part && n.part->w > 0 && n.part->h > 0) {
     double sx = pw / n.part->w, sy = ph / n.part->h;
-    image = RenderPicture(n.picture, pw, ph,
-                          QRectF(-n.part->x * sx, -n.part->y * sy, n.part->fullW * sx, n.part->fullH * sy));
+    image =
+        DrawnPart(n.picture, pw, ph, QRectF(-n.part->x * sx, -n.part->y * sy, n.part->fullW * sx, n.part->fullH * sy));
   } else if (n.kind == NodeKind::Image)
     image = DrawnPicture(n.picture, pw, ph);
   else if (n.kind == NodeKind::ImageFile) {
@@ -733,8 +784,10 @@ void FindPendingPictures(Node& n, const QTransform& t, std::vector<PendingPictur
   if (part) {
     if (pixels.width() * pixels.height() < kLargePart) return;
     double sx = pixels.width() / n.part->w, sy = pixels.height() / n.part->h;
-    found.push_back(
-        {&n, pixels, {}, {}, QRectF(-n.part->x * sx, -n.part->y * sy, n.part->fullW * sx, n.part->fullH * sy)});
+    QRectF full(-n.part->x * sx, -n.part->y * sy, n.part->fullW * sx, n.part->fullH * sy);
+    // A part kept from an earlier showing is taken as the node paints.
+    if (KeepsParts(n.picture) && KeptPart(KeyOfPart(n.picture, pixels, full))) return;
+    found.push_back({&n, pixels, {}, {}, full});
     return;
   }
   std::string key = FileKey(n.picture, pixels.width(), pixels.height());
@@ -846,6 +899,8 @@ void MakePendingPictures(const Node& root, const QTransform& t) {
       }
       parts[i].front().image = whole;
       image = &parts[i].front().image;
+      ++drawingsRendered;
+      if (KeepsParts(f.node->picture)) KeepPart(KeyOfPart(f.node->picture, f.pixels, f.full), whole);
     } else {
       continue;
     }

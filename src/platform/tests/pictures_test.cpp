@@ -303,6 +303,62 @@ TEST(DrawnPictures, LargeOnesAreKeptWhenWordlessOrAskedAndOnlyAFewSizes) {
   EXPECT_EQ(Show(map, 410, 459).renderings, 0) << "not pushed out by the ground";
 }
 
+// A new node of the region (x, y, w by h) of the picture taken as fullW by
+// fullH, painted at its own size by a frame, as a screen's framed box paints
+// its pieces: a large piece is rendered beside the loop, in bands, before the
+// frame paints.
+Shown ShowPart(const std::string& name, double fullW, double fullH, double x, double y, double w, double h) {
+  int before = DrawingsRendered();
+  auto root = std::make_shared<Node>(NodeKind::Group);
+  auto node = std::make_shared<Node>(NodeKind::Image);
+  node->picture = name;
+  node->w = w;
+  node->h = h;
+  node->x = w / 2;
+  node->y = h / 2;
+  node->part = Node::PicturePart{.fullW = fullW, .fullH = fullH, .x = x, .y = y, .w = w, .h = h};
+  root->children.push_back(node);
+  Shown shown{.canvas = QImage(int(w), int(h), QImage::Format_ARGB32_Premultiplied)};
+  shown.canvas.fill(Qt::white);
+  QPainter p(&shown.canvas);
+  NoteSlowPictureNode();
+  PaintTree(p, *root, QRectF(0, 0, w, h));
+  shown.renderings = DrawingsRendered() - before;
+  return shown;
+}
+
+// The pieces of a framed box of shapes alone are rendered once a size and
+// placing, whether small (rendered as the frame paints) or large (rendered in
+// bands beforehand), and a piece kept paints what rendering it again paints;
+// a piece of a drawing with words is rendered at every showing.
+TEST(DrawnPictures, PiecesOfShapesAloneAreKeptAndPaintAsRenderedAgain) {
+  const std::string box = "Images/layout/roundedContentBox.png", worded = "Images/Bowel4.png";
+  ASSERT_TRUE(PictureExists(box));
+  ASSERT_TRUE(PictureExists(worded));
+  ASSERT_TRUE(DrawnSvg(worded).contains("<text"));
+  struct Piece {
+    const char* what;
+    double fullW, fullH, x, y, w, h;
+  };
+  for (const Piece& piece : {Piece{"a corner", 884, 680, 0, 0, 30, 30}, Piece{"an edge", 884, 680, 0, 30, 30, 620},
+                             Piece{"the middle, in bands", 884, 680, 30, 30, 824, 620}}) {
+    SCOPED_TRACE(piece.what);
+    Shown drawn = ShowPart(box, piece.fullW, piece.fullH, piece.x, piece.y, piece.w, piece.h);
+    Shown kept = ShowPart(box, piece.fullW, piece.fullH, piece.x, piece.y, piece.w, piece.h);
+    EXPECT_EQ(kept.renderings, 0);
+    EXPECT_EQ(kept.canvas, drawn.canvas);
+    QImage again(int(piece.w), int(piece.h), QImage::Format_ARGB32_Premultiplied);
+    again.fill(Qt::white);
+    QPainter(&again).drawImage(
+        0, 0, RenderPicture(box, int(piece.w), int(piece.h), QRectF(-piece.x, -piece.y, piece.fullW, piece.fullH)));
+    EXPECT_EQ(kept.canvas, again) << "the pixels of rendering it again, whole";
+  }
+  EXPECT_EQ(ShowPart(box, 884, 680, 0, 0, 30, 31).renderings, 1) << "another size";
+  EXPECT_EQ(ShowPart(box, 884, 700, 0, 0, 30, 30).renderings, 1) << "the same size cut from a box of another size";
+  EXPECT_EQ(ShowPart(worded, 440, 56, 150, 0, 200, 56).renderings, 1);
+  EXPECT_EQ(ShowPart(worded, 440, 56, 150, 0, 200, 56).renderings, 1) << "words are rendered each time";
+}
+
 // The canvas copies a picture shown at its own size and only moved, instead
 // of smoothing it: the pixels must be those that Qt's smoothed drawing gives,
 // wherever the picture stands (between pixels too), however faded, under a
