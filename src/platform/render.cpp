@@ -322,6 +322,13 @@ PartKey KeyOfPart(const std::string& name, QSize pixels, const QRectF& full) {
   return {name, pixels.width(), pixels.height(), full.x(), full.y(), full.width(), full.height()};
 }
 
+// Where the whole picture lies for a part of it rendered at `pixels`: the
+// placing that renders the part, and half of the key that keeps it.
+QRectF PartPlacing(const Node& n, QSize pixels) {
+  double sx = pixels.width() / n.part->w, sy = pixels.height() / n.part->h;
+  return QRectF(-n.part->x * sx, -n.part->y * sy, n.part->fullW * sx, n.part->fullH * sy);
+}
+
 bool KeepsParts(const std::string& name) { return PictureExists(name) && !MayHaveWords(name); }
 
 struct KeptParts {
@@ -384,9 +391,7 @@ QImage PictureOf(Node& n, const QTransform& t) {
   if (n.cacheW == pw && n.cacheH == ph && !n.cache.isNull()) return n.cache;
   QImage image;
   if (n.kind == NodeKind::Image && n.part && n.part->w > 0 && n.part->h > 0) {
-    double sx = pw / n.part->w, sy = ph / n.part->h;
-    image =
-        DrawnPart(n.picture, pw, ph, QRectF(-n.part->x * sx, -n.part->y * sy, n.part->fullW * sx, n.part->fullH * sy));
+    image = DrawnPart(n.picture, pw, ph, PartPlacing(n, QSize(pw, ph)));
   } else if (n.kind == NodeKind::Image)
     image = DrawnPicture(n.picture, pw, ph);
   else if (n.kind == NodeKind::ImageFile) {
@@ -783,8 +788,7 @@ void FindPendingPictures(Node& n, const QTransform& t, std::vector<PendingPictur
   if (n.cacheW == pixels.width() && n.cacheH == pixels.height() && !n.cache.isNull()) return;
   if (part) {
     if (pixels.width() * pixels.height() < kLargePart) return;
-    double sx = pixels.width() / n.part->w, sy = pixels.height() / n.part->h;
-    QRectF full(-n.part->x * sx, -n.part->y * sy, n.part->fullW * sx, n.part->fullH * sy);
+    QRectF full = PartPlacing(n, pixels);
     // A part kept from an earlier showing is taken as the node paints.
     if (KeepsParts(n.picture) && KeptPart(KeyOfPart(n.picture, pixels, full))) return;
     found.push_back({&n, pixels, {}, {}, full});
