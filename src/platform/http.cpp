@@ -675,6 +675,7 @@ bool EnsureStarted() {
   C().share_setopt(s.share, CURLSHOPT_UNLOCKFUNC, UnlockShare);
   C().share_setopt(s.share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
   C().share_setopt(s.share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+  LandingPool()->start(internal::LoadPictureReaders);
   return true;
 }
 

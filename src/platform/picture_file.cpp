@@ -99,6 +99,16 @@ PictureFileReader::PictureFileReader(const std::string& path, bool kindFromConte
   if (kindFromContent) reader_->setDecideFormatFromContent(true);
 }
 
+void LoadPictureReaders() {
+  // A reader given no kind and bytes that are none asks every plug-in in
+  // turn, so each of them is loaded.
+  QByteArray none;
+  QBuffer buffer(&none);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  (void)reader.canRead();
+}
+
 }  // namespace internal
 
 namespace {

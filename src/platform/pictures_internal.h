@@ -71,6 +71,12 @@ class PictureFileReader {
 // instead of decoding it again.
 void PrepareFilePicture(const std::string& path, int pw, int ph);
 
+// Loads the readers of the kinds of picture other than PNG and JPEG. They are
+// plug-ins, loaded the first time a picture is read whose kind only its
+// content tells, which cost that picture 2 to 3 ms; the link has them loaded
+// on a landing thread as it starts. Any thread.
+void LoadPictureReaders();
+
 // Registers the built-in fonts; part of LoadPictureResources.
 void LoadFonts();
 
