@@ -1,14 +1,18 @@
 // The fonts built into the program, under the names that screens give them.
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QResource>
 #include <QString>
+#include <QThread>
 #include <QtGlobal>
 #include <cctype>
 #include <cmath>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/pictures_internal.h"
 
@@ -86,6 +90,26 @@ std::map<std::string, QString>& Families() {
   return families;
 }
 
+// Qt lets go of a font engine that no font holds once its cache has grown,
+// and makes it again when the face and size are next asked for; an engine
+// made again drew the same text a shade otherwise in some runs (the text of
+// three of the tour's screens, in one run out of a few, as Qt's cache was
+// cleared sooner or later), and making it again costs 0.1 to 0.3 ms. So each
+// face and size that the loop's thread is given is held by one font, its
+// engine made, for the run (Qt keeps engines by thread; other threads' fonts
+// are not held). Screens use a hundred or so; past a bound, fonts are given
+// out unheld.
+void KeepEngine(const QFont& font, const char* file) {
+  constexpr size_t kMostKept = 512;
+  const QCoreApplication* app = QCoreApplication::instance();
+  if (!app || QThread::currentThread() != app->thread()) return;
+  // Never freed: the engines live as long as the process.
+  static auto* kept = new std::map<std::pair<std::string, int>, QFont>;
+  if (kept->size() >= kMostKept) return;
+  auto [it, added] = kept->try_emplace({file, font.pixelSize()}, font);
+  if (added) (void)QFontMetricsF(it->second).height();
+}
+
 }  // namespace
 
 void LoadFonts() {
@@ -121,6 +145,7 @@ QFont FontFor(const std::string& name, double size) {
   // Unhinted outlines keep text the same shape at every window size, so that
   // layouts measured on the canvas hold when the window is scaled.
   font.setHintingPreference(QFont::PreferNoHinting);
+  KeepEngine(font, face.file);
   return font;
 }
 
