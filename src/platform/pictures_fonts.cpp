@@ -91,11 +91,11 @@ std::map<std::string, QString>& Families() {
 }
 
 // Qt lets go of a font engine that no font holds once its cache has grown,
-// and makes it again when the face and size are next asked for; an engine
-// made again drew the same text a shade otherwise in some runs (the text of
-// three of the tour's screens, in one run out of a few, as Qt's cache was
-// cleared sooner or later), and making it again costs 0.1 to 0.3 ms. So each
-// face and size that the loop's thread is given is held by one font, its
+// and makes it again when the face and size are next asked for, sooner or
+// later in a run as its cache is cleared. The words of three of the tour's
+// screens came out a shade otherwise in one run out of a few, and in none
+// with the engines held; making one again costs 0.1 to 0.3 ms besides. So
+// each face and size that the loop's thread is given is held by one font, its
 // engine made, for the run (Qt keeps engines by thread; other threads' fonts
 // are not held). Screens use a hundred or so; past a bound, fonts are given
 // out unheld.
