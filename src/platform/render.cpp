@@ -640,6 +640,11 @@ void PaintText(QPainter& p, Node& n) {
   }
 }
 
+// Qt's raster engine hands a blend of this many spans or more (a span is a
+// run of one row) to its threads in pieces, and waits for them; waking them
+// costs more than the blend itself.
+constexpr int kSharedSpans = 96;
+
 // A picture drawn at its own size and only moved is copied onto the canvas
 // as it stands, so smoothing changes none of its pixels; but a painter asked
 // to smooth blends it row by row, and hands a picture of 96 rows or more to
@@ -647,8 +652,7 @@ void PaintText(QPainter& p, Node& n) {
 // with smoothing off; a smaller one as it is (asking the painter for
 // smoothing again costs more than its blend on this thread).
 void DrawPicture(QPainter& p, const QRectF& target, const QImage& image) {
-  constexpr int kSharedRows = 96;
-  if (image.height() < kSharedRows || !p.testRenderHint(QPainter::SmoothPixmapTransform) ||
+  if (image.height() < kSharedSpans || !p.testRenderHint(QPainter::SmoothPixmapTransform) ||
       p.transform().type() > QTransform::TxTranslate || target.size() != QSizeF(image.size())) {
     p.drawImage(target, image);
     return;
@@ -656,6 +660,62 @@ void DrawPicture(QPainter& p, const QRectF& target, const QImage& image) {
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
   p.drawImage(target.topLeft(), image);
   p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
+// A box of one translucent colour (a dimmed cover, a card's shadow) more
+// than a few dozen device rows tall: each row of its antialiased edges is up
+// to three spans, so Qt would share its blend out. It is filled in pieces
+// small enough to be blended here instead: the rows of its rounded ends as
+// the whole shape under a clip, and the straight rows between in bands, each
+// with the box's own edges. A pixel's coverage comes from the edges that
+// cross it, so the pieces give the pixels of the whole fill. An opaque box
+// is not shared out (Qt writes it directly) and is filled whole.
+void FillBox(QPainter& p, const Node& n, const QPainterPath& path, const QBrush& brush) {
+  constexpr int kBandRows = (kSharedSpans - 1) / 3;
+  const QTransform t = p.transform();
+  // Qt passes over a clear colour at once.
+  const int alpha = brush.color().alpha();
+  const bool translucent = brush.style() == Qt::SolidPattern && alpha > 0 && (alpha < 255 || p.opacity() < 1);
+  const bool box = n.kind == NodeKind::Rect || n.kind == NodeKind::RoundedRect;
+  if (!translucent || !box || t.type() > QTransform::TxScale) {
+    p.fillPath(path, brush);
+    return;
+  }
+  const QRectF device = t.mapRect(QRectF(0, 0, n.w, n.h));
+  const double radius =
+      n.kind == NodeKind::RoundedRect ? std::min({n.radius, n.w / 2, n.h / 2}) * std::abs(t.m22()) : 0;
+  const int top = static_cast<int>(std::ceil(device.top() + radius));
+  const int bottom = static_cast<int>(std::floor(device.bottom() - radius));
+  if (bottom - top < kBandRows) {
+    p.fillPath(path, brush);
+    return;
+  }
+  const int left = static_cast<int>(std::floor(device.left())) - 1;
+  const int width = static_cast<int>(std::ceil(device.right())) + 1 - left;
+  auto fillUnder = [&](const QRect& rows) {
+    p.save();
+    p.resetTransform();
+    p.setClipRect(rows, Qt::IntersectClip);
+    p.setTransform(t);
+    p.fillPath(path, brush);
+    p.restore();
+  };
+  fillUnder(QRect(left, static_cast<int>(std::floor(device.top())) - 1, width,
+                  top - static_cast<int>(std::floor(device.top())) + 1));
+  fillUnder(QRect(left, bottom, width, static_cast<int>(std::ceil(device.bottom())) + 1 - bottom));
+  p.save();
+  p.resetTransform();
+  for (int y = top; y < bottom; y += kBandRows) {
+    const int end = std::min(bottom, y + kBandRows);
+    QPainterPath band;
+    band.moveTo(device.left(), y);
+    band.lineTo(device.right(), y);
+    band.lineTo(device.right(), end);
+    band.lineTo(device.left(), end);
+    band.closeSubpath();
+    p.fillPath(band, brush);
+  }
+  p.restore();
 }
 
 void PaintContent(QPainter& p, Node& n) {
@@ -666,7 +726,7 @@ void PaintContent(QPainter& p, Node& n) {
     case NodeKind::Circle:
     case NodeKind::Polygon: {
       QPainterPath path = ShapePath(n);
-      if (n.fill) p.fillPath(path, BrushFor(*n.fill, n, p.transform()));
+      if (n.fill) FillBox(p, n, path, BrushFor(*n.fill, n, p.transform()));
       if (n.stroke && n.strokeWidth > 0) {
         QPen pen(Q(*n.stroke), n.strokeWidth);
         pen.setJoinStyle(Qt::MiterJoin);
