@@ -665,11 +665,11 @@ void DrawPicture(QPainter& p, const QRectF& target, const QImage& image) {
 // A box of one translucent colour (a dimmed cover, a card's shadow) more
 // than a few dozen device rows tall: each row of its antialiased edges is up
 // to three spans, so Qt would share its blend out. It is filled in pieces
-// small enough to be blended here instead: the rows of its rounded ends as
-// the whole shape under a clip, and the straight rows between in bands, each
-// with the box's own edges. A pixel's coverage comes from the edges that
-// cross it, so the pieces give the pixels of the whole fill. An opaque box
-// is not shared out (Qt writes it directly) and is filled whole.
+// small enough to be blended here instead: the straight rows in bands, each
+// with the box's own edges, and the rest as the whole shape under a clip. A
+// pixel's coverage comes from the edges that cross it, so the pieces give
+// the pixels of the whole fill. An opaque box is not shared out (Qt writes
+// it directly) and is filled whole.
 void FillBox(QPainter& p, const Node& n, const QPainterPath& path, const QBrush& brush) {
   constexpr int kBandRows = (kSharedSpans - 1) / 3;
   const QTransform t = p.transform();
@@ -684,25 +684,32 @@ void FillBox(QPainter& p, const Node& n, const QPainterPath& path, const QBrush&
   const QRectF device = t.mapRect(QRectF(0, 0, n.w, n.h));
   const double radius =
       n.kind == NodeKind::RoundedRect ? std::min({n.radius, n.w / 2, n.h / 2}) * std::abs(t.m22()) : 0;
-  const int top = static_cast<int>(std::ceil(device.top() + radius));
-  const int bottom = static_cast<int>(std::floor(device.bottom() - radius));
+  // Only the straight rows that can show are cut into bands: rows that the
+  // clip or the canvas's edge cuts off cost Qt nothing, and each band would.
+  QRectF shown = QRectF(0, 0, p.device()->width(), p.device()->height());
+  if (p.hasClipping()) shown = shown.intersected(t.mapRect(p.clipBoundingRect()));
+  const int top =
+      std::max(static_cast<int>(std::ceil(device.top() + radius)), static_cast<int>(std::floor(shown.top())));
+  const int bottom =
+      std::min(static_cast<int>(std::floor(device.bottom() - radius)), static_cast<int>(std::ceil(shown.bottom())));
   if (bottom - top < kBandRows) {
     p.fillPath(path, brush);
     return;
   }
+  // The rows above the bands and below them (the rounded ends) are the
+  // whole shape under a clip.
   const int left = static_cast<int>(std::floor(device.left())) - 1;
   const int width = static_cast<int>(std::ceil(device.right())) + 1 - left;
-  auto fillUnder = [&](const QRect& rows) {
+  auto fillUnder = [&](int from, int to) {
     p.save();
     p.resetTransform();
-    p.setClipRect(rows, Qt::IntersectClip);
+    p.setClipRect(QRect(left, from, width, to - from), Qt::IntersectClip);
     p.setTransform(t);
     p.fillPath(path, brush);
     p.restore();
   };
-  fillUnder(QRect(left, static_cast<int>(std::floor(device.top())) - 1, width,
-                  top - static_cast<int>(std::floor(device.top())) + 1));
-  fillUnder(QRect(left, bottom, width, static_cast<int>(std::ceil(device.bottom())) + 1 - bottom));
+  fillUnder(static_cast<int>(std::floor(device.top())) - 1, top);
+  fillUnder(bottom, static_cast<int>(std::ceil(device.bottom())) + 1);
   p.save();
   p.resetTransform();
   for (int y = top; y < bottom; y += kBandRows) {
