@@ -652,8 +652,10 @@ constexpr int kSharedSpans = 96;
 // with smoothing off; a smaller one as it is (asking the painter for
 // smoothing again costs more than its blend on this thread).
 void DrawPicture(QPainter& p, const QRectF& target, const QImage& image) {
+  // On a device of more pixels than units the picture is scaled after all.
   if (image.height() < kSharedSpans || !p.testRenderHint(QPainter::SmoothPixmapTransform) ||
-      p.transform().type() > QTransform::TxTranslate || target.size() != QSizeF(image.size())) {
+      p.transform().type() > QTransform::TxTranslate || target.size() != QSizeF(image.size()) ||
+      p.device()->devicePixelRatio() != 1) {
     p.drawImage(target, image);
     return;
   }
@@ -677,7 +679,9 @@ void FillBox(QPainter& p, const Node& n, const QPainterPath& path, const QBrush&
   const int alpha = brush.color().alpha();
   const bool translucent = brush.style() == Qt::SolidPattern && alpha > 0 && (alpha < 255 || p.opacity() < 1);
   const bool box = n.kind == NodeKind::Rect || n.kind == NodeKind::RoundedRect;
-  if (!translucent || !box || t.type() > QTransform::TxScale) {
+  // On a device of more pixels than units, the rows below could fall
+  // between its pixels.
+  if (!translucent || !box || t.type() > QTransform::TxScale || p.device()->devicePixelRatio() != 1) {
     p.fillPath(path, brush);
     return;
   }

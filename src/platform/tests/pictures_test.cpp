@@ -362,7 +362,8 @@ TEST(DrawnPictures, PiecesOfShapesAloneAreKeptAndPaintAsRenderedAgain) {
 // The canvas copies a picture shown at its own size and only moved, instead
 // of smoothing it: the pixels must be those that Qt's smoothed drawing gives,
 // wherever the picture stands (between pixels too), however faded, under a
-// clip or none, on an opaque canvas and on a transparent layer.
+// clip or none, on an opaque canvas and on a transparent layer, and on a
+// canvas of more pixels than units, where it is scaled after all.
 TEST(DrawnPictures, OneShownAtItsSizeIsThePixelsOfItsSmoothedDrawing) {
   const std::string name = "Images/blankButton.png";
   ASSERT_TRUE(PictureExists(name));
@@ -374,29 +375,32 @@ TEST(DrawnPictures, OneShownAtItsSizeIsThePixelsOfItsSmoothedDrawing) {
   node->w = kW;
   node->h = kH;
   for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
-    for (QPointF at : {QPointF(0, 0), QPointF(31, 17), QPointF(30.25, 17.5), QPointF(30.5, 16.75), QPointF(-3.5, 2)})
-      for (double opacity : {1.0, 0.5, 0.33})
-        for (int clip = 0; clip < 3; ++clip) {
-          auto paint = [&](bool canvas) {
-            QImage image(260, 200, format);
-            image.fill(QColor(200, 120, 40, 180));
-            QPainter p(&image);
-            p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-            if (clip == 1) p.setClipRect(QRectF(20, 10, 150, 90));
-            if (clip == 2) p.setClipRect(QRectF(20.5, 10.25, 150, 90.5));
-            p.translate(at);
-            if (canvas) {
-              PaintNode(p, *node, opacity);
-            } else {
-              p.setOpacity(opacity);
-              p.drawImage(QRectF(0, 0, kW, kH), picture);
-            }
-            p.end();
-            return image;
-          };
-          EXPECT_EQ(paint(true), paint(false))
-              << "format " << format << " at " << at.x() << "," << at.y() << " opacity " << opacity << " clip " << clip;
-        }
+    for (double pixelsAUnit : {1.0, 2.0})
+      for (QPointF at : {QPointF(0, 0), QPointF(31, 17), QPointF(30.25, 17.5), QPointF(30.5, 16.75), QPointF(-3.5, 2)})
+        for (double opacity : {1.0, 0.5, 0.33})
+          for (int clip = 0; clip < 3; ++clip) {
+            auto paint = [&](bool canvas) {
+              QImage image(260, 200, format);
+              image.setDevicePixelRatio(pixelsAUnit);
+              image.fill(QColor(200, 120, 40, 180));
+              QPainter p(&image);
+              p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+              if (clip == 1) p.setClipRect(QRectF(20, 10, 150, 90));
+              if (clip == 2) p.setClipRect(QRectF(20.5, 10.25, 150, 90.5));
+              p.translate(at);
+              if (canvas) {
+                PaintNode(p, *node, opacity);
+              } else {
+                p.setOpacity(opacity);
+                p.drawImage(QRectF(0, 0, kW, kH), picture);
+              }
+              p.end();
+              return image;
+            };
+            EXPECT_EQ(paint(true), paint(false))
+                << "format " << format << ", " << pixelsAUnit << " pixels a unit, at " << at.x() << "," << at.y()
+                << " opacity " << opacity << " clip " << clip;
+          }
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ namespace {
 // is shared out among Qt's threads: the canvas must show the pixels of the
 // box filled whole, wherever it stands and at whatever scale (its edges
 // between pixels), with or without rounded corners, faded or not, under a
-// clip or none, on an opaque canvas and on a transparent layer.
+// clip or none, on an opaque canvas, on a transparent layer and on a canvas
+// of more pixels than units.
 TEST(ShapePaint, ATallTranslucentBoxIsThePixelsOfItsWholeFill) {
   struct Box {
     NodeKind kind;
@@ -39,7 +40,12 @@ TEST(ShapePaint, ATallTranslucentBoxIsThePixelsOfItsWholeFill) {
   const Color colours[] = {Color::Rgb(20, 30, 40).WithAlpha(0.7f), Color::Rgb(200, 60, 90).WithAlpha(0.05f),
                            Color::Rgb(240, 240, 250)};
   int cases = 0;
-  for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+  struct Canvas {
+    QImage::Format format;
+    double pixelsAUnit;
+  };
+  for (const Canvas& canvas : {Canvas{QImage::Format_RGB32, 1}, Canvas{QImage::Format_ARGB32_Premultiplied, 1},
+                               Canvas{QImage::Format_RGB32, 1.5}})
     for (const Box& box : boxes)
       for (const QTransform& place : places)
         for (const Color& colour : colours)
@@ -50,8 +56,9 @@ TEST(ShapePaint, ATallTranslucentBoxIsThePixelsOfItsWholeFill) {
               node->h = box.h;
               node->radius = box.radius;
               node->fill = colour;
-              auto paint = [&](bool canvas) {
-                QImage image(620, 560, format);
+              auto paint = [&](bool onCanvas) {
+                QImage image(620, 560, canvas.format);
+                image.setDevicePixelRatio(canvas.pixelsAUnit);
                 image.fill(QColor(200, 120, 40, 180));
                 QPainter p(&image);
                 p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
@@ -62,7 +69,7 @@ TEST(ShapePaint, ATallTranslucentBoxIsThePixelsOfItsWholeFill) {
                   p.setClipPath(round);
                 }
                 p.setTransform(place);
-                if (canvas) {
+                if (onCanvas) {
                   PaintNode(p, *node, opacity);
                 } else {
                   const double r = std::min({box.radius, box.w / 2, box.h / 2});
@@ -79,11 +86,11 @@ TEST(ShapePaint, ATallTranslucentBoxIsThePixelsOfItsWholeFill) {
               };
               ++cases;
               ASSERT_EQ(paint(true), paint(false))
-                  << "format " << format << ", box " << box.w << "x" << box.h << " radius " << box.radius
-                  << ", placed at " << place.dx() << "," << place.dy() << " scale " << place.m11() << ", alpha "
-                  << colour.a << ", opacity " << opacity << ", clip " << clip;
+                  << "format " << canvas.format << " at " << canvas.pixelsAUnit << " pixels a unit, box " << box.w
+                  << "x" << box.h << " radius " << box.radius << ", placed at " << place.dx() << "," << place.dy()
+                  << " scale " << place.m11() << ", alpha " << colour.a << ", opacity " << opacity << ", clip " << clip;
             }
-  EXPECT_EQ(cases, 720);
+  EXPECT_EQ(cases, 1080);
 }
 
 }  // namespace
