@@ -1,6 +1,5 @@
 // The administrator's staff screen: the list and its filter, a record with
 // its permissions, the ways on, and the PINs that are never shown.
-#include <filesystem>
 
 #include "tests/launcher/fixture.h"
 
@@ -118,11 +117,7 @@ TEST_F(AdminStaffTest, NoPinReachesTheConsoleOrTheDisk) {
   Choose("Amy Holt");
   Choose("Daniel Okafor");
   std::string console = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
-  std::string disk;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(Drive().DataRoot())) {
-    if (entry.is_regular_file() && entry.file_size() < 1 << 20)
-      disk += entry.path().filename().string() + platform::ReadPath(entry.path().string()).value_or("");
-  }
+  const std::string disk = Drive().StoredFiles();
   for (const auto& pin : Pins()) {
     EXPECT_EQ(console.find(pin), std::string::npos) << "the console";
     EXPECT_EQ(disk.find(pin), std::string::npos) << "the disk";

@@ -1,7 +1,6 @@
 // A new starter's induction: tasks signed off by confirmation and by a
 // senior's PIN, the replies that end or refuse a sign-off, and the PIN kept
 // off the screen, the console and the disk.
-#include <filesystem>
 
 #include "core/link/server_link.h"
 #include "tests/launcher/fixture.h"
@@ -144,10 +143,7 @@ TEST_F(Induction, ThePinStaysOffTheScreenTheConsoleAndTheDisk) {
   for (char k : std::string("1357")) Drive().Tap(std::string(1, k));
   look();
   const std::string console = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
-  std::string disk;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(Drive().DataRoot()))
-    if (entry.is_regular_file() && entry.file_size() < 1 << 20)
-      disk += entry.path().filename().string() + platform::ReadPath(entry.path().string()).value_or("");
+  const std::string disk = Drive().StoredFiles();
   EXPECT_EQ(Count("UpdateInductionData"), 4u) << "a refusal, two lost, one signed off";
   EXPECT_EQ(TaskStatus(3), "Complete");
   for (const std::string pin : {"3164", "1357"}) {

@@ -1,9 +1,7 @@
 // The replies and posts that carry PINs (the staff list, the staff record
 // and the induction's sign-off) leave none on the console, on the disk or on
 // the error screen, whether they come, fail or are lost twice.
-#include <filesystem>
 
-#include "platform/files.h"
 #include "tests/launcher/fixture.h"
 
 namespace staff {
@@ -16,13 +14,6 @@ class StaffPinsTest : public launcher::LauncherTest {
     std::vector<std::string> pins;
     for (const auto& row : Home().Query("SELECT PIN FROM Staff WHERE PIN NOT LIKE 'TBA%'")) pins.push_back(row[0]);
     return pins;
-  }
-  static std::string Disk() {
-    std::string all;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(Drive().DataRoot()))
-      if (entry.is_regular_file() && entry.file_size() < 1 << 20)
-        all += entry.path().filename().string() + platform::ReadPath(entry.path().string()).value_or("");
-    return all;
   }
   static std::string Screen() {
     std::string all;
@@ -71,7 +62,7 @@ TEST_F(StaffPinsTest, NoPinOfTheStaffListRecordOrSignOffIsLoggedStoredOrShown) {
   }
   EXPECT_GE(Count("UpdateInductionData"), 2u);
   std::string console = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
-  std::string disk = Disk();
+  std::string disk = Drive().StoredFiles();
   for (const auto& pin : Pins()) {
     EXPECT_EQ(console.find(pin), std::string::npos) << "the console holds " << pin;
     EXPECT_EQ(disk.find(pin), std::string::npos) << "the disk holds " << pin;

@@ -1,7 +1,6 @@
 // Supervisions as a supervisor runs them: the password that guards them,
 // the record with its questions, actions and log, and the way a supervision
 // is completed without losing what was typed.
-#include <filesystem>
 
 #include "core/link/server_link.h"
 #include "core/toolkit/cooledit.h"
@@ -215,10 +214,7 @@ TEST_F(Supervisions, ThePasswordStaysOffTheConsoleTheDiskAndTheErrorScreen) {
   const std::string console = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
   ASSERT_EQ(scene, "problem");
   EXPECT_NE(shown.find("Call Type: Get"), std::string::npos) << "the details show";
-  std::string disk;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(Drive().DataRoot()))
-    if (entry.is_regular_file() && entry.file_size() < 1 << 20)
-      disk += entry.path().filename().string() + platform::ReadPath(entry.path().string()).value_or("");
+  const std::string disk = Drive().StoredFiles();
   EXPECT_EQ(changes, 1u) << "the journeys went through";
   for (const std::string secret : {"Willow*2026", "Rowan*2027", "Willow%2a2026", "Rowan%2a2027", "Rowan%2A2027"}) {
     EXPECT_EQ(console.find(secret), std::string::npos) << secret << " on the console";

@@ -285,6 +285,22 @@ Driver::~Driver() {
   }
 }
 
+std::string Driver::StoredFiles() const {
+  std::string all;
+  const std::filesystem::path server = std::filesystem::path(dataRoot_) / "demo";
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(dataRoot_, ec);
+       it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->path() == server) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    if (it->is_regular_file() && it->file_size() < 1 << 20)
+      all += it->path().filename().string() + platform::ReadPath(it->path().string()).value_or("");
+  }
+  return all;
+}
+
 demo::Home* Driver::Home() const {
   if (!home_) throw std::logic_error("the demo home runs in another process (--server): this needs its own");
   return home_.get();

@@ -118,6 +118,12 @@ class Driver {
   // refused rather than opened half prepared.
   demo::Home* Home() const;
   std::string DataRoot() const { return dataRoot_; }
+  // Every file of the device's data folder under a megabyte, each name
+  // followed by its bytes: for looking for what the client must never store.
+  // The demo home's own folder is the server's, not the device's, and is left
+  // out (its keys are new random text each run, where any few characters may
+  // turn up).
+  std::string StoredFiles() const;
 
   // The calendar that the client and the demo home read. Every test starts
   // at the same local instant, a Wednesday afternoon, and the calendar then
