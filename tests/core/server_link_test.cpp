@@ -9,8 +9,10 @@
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "demo/home.h"
+#include "platform/display.h"
 #include "platform/http.h"
 #include "platform/scene.h"
+#include "platform/stage.h"
 #include "tests/support/suite.h"
 
 namespace core {
@@ -161,6 +163,42 @@ TEST_F(ServerLink, LeavingDropsTheHandlerNeverTheSave) {
   EXPECT_FALSE(called);
   ASSERT_EQ(drive_->Home()->RequestsFor("LogSupportIssue").size(), 1u);
   EXPECT_EQ(drive_->Home()->RequestsFor("LogSupportIssue")[0].Field("IssueTitle"), "kept");
+}
+
+// A command sent from the callback of the one before keeps the cover that
+// is up, unless something has been put over it, and the last reply takes it
+// down.
+TEST_F(ServerLink, ACommandSentFromACallbackKeepsTheCoverOnTop) {
+  auto topmost = [] {
+    platform::DisplayObject root = platform::StageRoot();
+    return root.Child(root.NumChildren() - 1);
+  };
+  for (bool laidOver : {false, true}) {
+    SCOPED_TRACE(laidOver ? "something laid over the cover" : "nothing laid over the cover");
+    platform::DisplayObject before, after, over;
+    std::string beforeName, afterName;
+    bool same = false, second = false;
+    MakeNetworkCall(owner_.guard(),
+                    [&](const NetworkResponseEvent&) {
+                      before = topmost();
+                      beforeName = before.Name();
+                      if (laidOver) over = platform::NewRect(10, 10, 20, 20);
+                      MakeNetworkCall(
+                          owner_.guard(), [&](const NetworkResponseEvent&) { second = true; }, "CheckDeviceEnabled");
+                      after = topmost();
+                      afterName = after.Name();
+                      same = after == before;
+                    },
+                    "CheckMobileVersion", {"1.09"});
+    drive_->Settle();
+    EXPECT_TRUE(second);
+    EXPECT_EQ(beforeName, "connecting");
+    EXPECT_EQ(afterName, "connecting");
+    EXPECT_EQ(same, !laidOver);
+    EXPECT_FALSE(before.Exists() || after.Exists()) << "a cover left after the last reply";
+    EXPECT_FALSE(drive_->Sees("connecting.png"));
+    over.Remove();
+  }
 }
 
 class Recorder : public PendingRecordSink {

@@ -37,13 +37,17 @@ LinkState& L() {
   return *l;
 }
 
-void UpdateGuard() {
+bool AnyCoverWanted() {
+  for (const auto& [key, p] : L().pending)
+    if (p.request.cover) return true;
+  return false;
+}
+
+void UpdateGuard(bool coverToo = true) {
   bool awaited = false;
   for (const auto& [key, p] : L().pending) awaited |= p.callback != nullptr && p.request.guard;
   State().NetworkCallOn = awaited;
-  bool anyCover = false;
-  for (const auto& [key, p] : L().pending) anyCover |= p.request.cover;
-  if (!anyCover) HideConnectingIcon();
+  if (coverToo && !AnyCoverWanted()) HideConnectingIcon();
 }
 
 void Fail(uint64_t key, const std::string& description) {
@@ -114,9 +118,12 @@ void Completed(uint64_t key, const platform::HttpEvent& event) {
   }
   Pending done = std::move(p);
   L().pending.erase(it);
-  UpdateGuard();
-  if (State().Suspended.NumberOr(0) != 0) return;
-  if (platform::Alive(done.owner) && done.callback) done.callback(reply);
+  // The cover comes down after the callback, not before: a screen that
+  // sends its next command from the callback keeps the cover that is up
+  // (the same picture), and the screen is not painted again for nothing.
+  UpdateGuard(false);
+  if (State().Suspended.NumberOr(0) == 0 && platform::Alive(done.owner) && done.callback) done.callback(reply);
+  if (!AnyCoverWanted()) HideConnectingIcon();
 }
 
 void Send(uint64_t key) {
@@ -300,6 +307,9 @@ platform::DisplayObject NewConnectingCover(const std::string& name, double pictu
 }
 
 void ShowConnectingIcon() {
+  // One still topmost on the stage is what a new one would be.
+  platform::DisplayObject root = platform::StageRoot();
+  if (L().cover.Exists() && L().cover.Parent() == root && root.Child(root.NumChildren() - 1) == L().cover) return;
   HideConnectingIcon();
   L().cover = NewConnectingCover("connecting", 80, 10);
 }
