@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/link/portal.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "demo/home.h"
@@ -165,40 +166,50 @@ TEST_F(ServerLink, LeavingDropsTheHandlerNeverTheSave) {
   EXPECT_EQ(drive_->Home()->RequestsFor("LogSupportIssue")[0].Field("IssueTitle"), "kept");
 }
 
-// A command sent from the callback of the one before keeps the cover that
+// A request sent from the callback of the one before keeps the cover that
 // is up, unless something has been put over it, and the last reply takes it
-// down.
-TEST_F(ServerLink, ACommandSentFromACallbackKeepsTheCoverOnTop) {
+// down: the link's cover and the portal's.
+TEST_F(ServerLink, ARequestSentFromACallbackKeepsTheCoverOnTop) {
+  State().GUID = "4b7d-9a3c";
   auto topmost = [] {
     platform::DisplayObject root = platform::StageRoot();
     return root.Child(root.NumChildren() - 1);
   };
-  for (bool laidOver : {false, true}) {
-    SCOPED_TRACE(laidOver ? "something laid over the cover" : "nothing laid over the cover");
-    platform::DisplayObject before, after, over;
-    std::string beforeName, afterName;
-    bool same = false, second = false;
-    MakeNetworkCall(owner_.guard(),
-                    [&](const NetworkResponseEvent&) {
-                      before = topmost();
-                      beforeName = before.Name();
-                      if (laidOver) over = platform::NewRect(10, 10, 20, 20);
-                      MakeNetworkCall(
-                          owner_.guard(), [&](const NetworkResponseEvent&) { second = true; }, "CheckDeviceEnabled");
-                      after = topmost();
-                      afterName = after.Name();
-                      same = after == before;
-                    },
-                    "CheckMobileVersion", {"1.09"});
-    drive_->Settle();
-    EXPECT_TRUE(second);
-    EXPECT_EQ(beforeName, "connecting");
-    EXPECT_EQ(afterName, "connecting");
-    EXPECT_EQ(same, !laidOver);
-    EXPECT_FALSE(before.Exists() || after.Exists()) << "a cover left after the last reply";
-    EXPECT_FALSE(drive_->Sees("connecting.png"));
-    over.Remove();
+  struct Link {
+    std::string cover;
+    std::function<void(NetworkCallback)> send;
+  };
+  const Link links[] = {
+      {"connecting", [&](NetworkCallback cb) { MakeNetworkCall(owner_.guard(), std::move(cb), "CheckMobileVersion"); }},
+      {"portalConnecting",
+       [&](NetworkCallback cb) { portal::PostNetworkData(owner_.guard(), std::move(cb), "", "GetRotaModels"); }},
+  };
+  for (const Link& link : links) {
+    for (bool laidOver : {false, true}) {
+      SCOPED_TRACE(link.cover + (laidOver ? ", something laid over it" : ""));
+      platform::DisplayObject before, after, over;
+      std::string beforeName, afterName;
+      bool same = false, second = false;
+      link.send([&](const NetworkResponseEvent&) {
+        before = topmost();
+        beforeName = before.Name();
+        if (laidOver) over = platform::NewRect(10, 10, 20, 20);
+        link.send([&](const NetworkResponseEvent&) { second = true; });
+        after = topmost();
+        afterName = after.Name();
+        same = after == before;
+      });
+      drive_->Settle();
+      EXPECT_TRUE(second);
+      EXPECT_EQ(beforeName, link.cover);
+      EXPECT_EQ(afterName, link.cover);
+      EXPECT_EQ(same, !laidOver);
+      EXPECT_FALSE(before.Exists() || after.Exists()) << "a cover left after the last reply";
+      EXPECT_FALSE(drive_->Sees("connecting.png"));
+      over.Remove();
+    }
   }
+  State().NetworkCallOn = false;
 }
 
 class Recorder : public PendingRecordSink {

@@ -38,6 +38,8 @@ constexpr double kClientDefaultTimeoutMs = 30000;
 
 struct PortalState {
   platform::DisplayObject cover;
+  // Posts begun, so that a reply's callback can tell whether it posted again.
+  uint64_t posted = 0;
   // Owns the link's handler, so that the cover goes even when the screen
   // that asked has gone.
   platform::Lifetime life;
@@ -57,6 +59,7 @@ void PostNetworkData(const platform::Guard& owner, NetworkCallback callback, con
                      "&DeviceName=" + platform::EscapeForServer(s.TabletName.Text()) +
                      "&SystemCode=" + s.SystemCode.Text();
   if (!postData.empty()) body += "&" + postData;
+  ++P().posted;
   ShowPortalCover();
   SendLinkRequest(P().life.guard(),
                   {.callType = "Post",
@@ -69,11 +72,15 @@ void PostNetworkData(const platform::Guard& owner, NetworkCallback callback, con
                    .cover = false,
                    .cancellable = false},
                   [owner, callback = std::move(callback)](const NetworkResponseEvent& e) {
-                    HidePortalCover();
-                    if (!platform::Alive(owner) || !callback) return;
-                    // The screens clear the guard themselves, in this callback.
-                    State().NetworkCallOn = true;
-                    callback(e);
+                    // The cover comes down after the callback, unless the
+                    // callback has posted again and so keeps it up.
+                    const uint64_t posted = P().posted;
+                    if (platform::Alive(owner) && callback) {
+                      // The screens clear the guard themselves, in this callback.
+                      State().NetworkCallOn = true;
+                      callback(e);
+                    }
+                    if (P().posted == posted) HidePortalCover();
                   });
 }
 
@@ -122,10 +129,7 @@ Rows PortalRows(std::string_view reply, Entities entities) {
 
 bool PortalCompleted(std::string_view reply) { return reply.find("Completed") != std::string_view::npos; }
 
-void ShowPortalCover() {
-  HidePortalCover();
-  P().cover = NewConnectingCover("portalConnecting", 0, 0);
-}
+void ShowPortalCover() { RaiseConnectingCover(P().cover, "portalConnecting", 0, 0); }
 
 void HidePortalCover() {
   P().cover.Remove();

@@ -306,13 +306,14 @@ platform::DisplayObject NewConnectingCover(const std::string& name, double pictu
   return cover;
 }
 
-void ShowConnectingIcon() {
-  // One still topmost on the stage is what a new one would be.
+void RaiseConnectingCover(platform::DisplayObject& cover, const std::string& name, double pictureX, double pictureY) {
   platform::DisplayObject root = platform::StageRoot();
-  if (L().cover.Exists() && L().cover.Parent() == root && root.Child(root.NumChildren() - 1) == L().cover) return;
-  HideConnectingIcon();
-  L().cover = NewConnectingCover("connecting", 80, 10);
+  if (cover.Exists() && cover.Parent() == root && root.Child(root.NumChildren() - 1) == cover) return;
+  cover.Remove();
+  cover = NewConnectingCover(name, pictureX, pictureY);
 }
+
+void ShowConnectingIcon() { RaiseConnectingCover(L().cover, "connecting", 80, 10); }
 
 void HideConnectingIcon() {
   L().cover.Remove();

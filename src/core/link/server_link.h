@@ -83,6 +83,10 @@ void HideConnectingIcon();
 // whole canvas so that no touch reaches the screen, with the connecting
 // picture's top left at (pictureX, pictureY).
 platform::DisplayObject NewConnectingCover(const std::string& name, double pictureX, double pictureY);
+// Puts such a cover up in `cover`. One that is still topmost on the stage
+// stays as it is: a new one would be the same picture, and the screen would
+// be painted again for nothing.
+void RaiseConnectingCover(platform::DisplayObject& cover, const std::string& name, double pictureX, double pictureY);
 
 // How the offline store answers while the device works offline.
 struct OfflineAnswers {
