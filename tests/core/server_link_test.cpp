@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 #include "core/link/portal.h"
 #include "core/state/session.h"
@@ -12,6 +13,7 @@
 #include "demo/home.h"
 #include "platform/display.h"
 #include "platform/http.h"
+#include "platform/loop.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
 #include "tests/support/suite.h"
@@ -208,6 +210,15 @@ TEST_F(ServerLink, ARequestSentFromACallbackKeepsTheCoverOnTop) {
       EXPECT_FALSE(drive_->Sees("connecting.png"));
       over.Remove();
     }
+    // A callback that throws leaves no cover over the error screen.
+    std::string failure;
+    platform::SetUncaughtFailureListener([&](const platform::Failure& f) { failure = f.message; });
+    link.send([](const NetworkResponseEvent&) { throw std::runtime_error("screen fault"); });
+    drive_->Settle();
+    platform::SetUncaughtFailureListener(nullptr);
+    EXPECT_EQ(failure, "screen fault");
+    EXPECT_NE(topmost().Name(), link.cover);
+    EXPECT_FALSE(drive_->Sees("connecting.png"));
   }
   State().NetworkCallOn = false;
 }

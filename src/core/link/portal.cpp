@@ -72,15 +72,19 @@ void PostNetworkData(const platform::Guard& owner, NetworkCallback callback, con
                    .cover = false,
                    .cancellable = false},
                   [owner, callback = std::move(callback)](const NetworkResponseEvent& e) {
-                    // The cover comes down after the callback, unless the
-                    // callback has posted again and so keeps it up.
-                    const uint64_t posted = P().posted;
-                    if (platform::Alive(owner) && callback) {
-                      // The screens clear the guard themselves, in this callback.
-                      State().NetworkCallOn = true;
-                      callback(e);
-                    }
-                    if (P().posted == posted) HidePortalCover();
+                    // The cover comes down after the callback, even one that
+                    // throws, unless the callback has posted again and so
+                    // keeps it up.
+                    struct HideAfter {
+                      uint64_t posted = P().posted;
+                      ~HideAfter() {
+                        if (P().posted == posted) HidePortalCover();
+                      }
+                    } hideAfter;
+                    if (!platform::Alive(owner) || !callback) return;
+                    // The screens clear the guard themselves, in this callback.
+                    State().NetworkCallOn = true;
+                    callback(e);
                   });
 }
 

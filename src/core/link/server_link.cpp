@@ -122,8 +122,14 @@ void Completed(uint64_t key, const platform::HttpEvent& event) {
   // sends its next command from the callback keeps the cover that is up
   // (the same picture), and the screen is not painted again for nothing.
   UpdateGuard(false);
+  // Also when the callback throws: a cover left up would keep every touch
+  // from the error screen.
+  struct HideAfter {
+    ~HideAfter() {
+      if (!AnyCoverWanted()) HideConnectingIcon();
+    }
+  } hideAfter;
   if (State().Suspended.NumberOr(0) == 0 && platform::Alive(done.owner) && done.callback) done.callback(reply);
-  if (!AnyCoverWanted()) HideConnectingIcon();
 }
 
 void Send(uint64_t key) {
