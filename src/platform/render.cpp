@@ -16,6 +16,7 @@
 #include <condition_variable>
 #include <functional>
 #include <latch>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -115,6 +116,56 @@ QImage Tinted(QImage image, const std::optional<Color>& tint) {
   return coloured;
 }
 
+// Pictures kept by key within a number of pixels and of entries. Past either
+// bound the one used longest ago goes, and then the next, until the new one
+// fits: letting go of hundreds of pictures at once took one frame 5 ms, and
+// the pictures that every screen shows (its buttons, its header) had to be
+// rendered again after it.
+template <typename Key, typename Value>
+class KeptByUse {
+ public:
+  KeptByUse(qint64 mostPixels, size_t mostEntries) : mostPixels_(mostPixels), mostEntries_(mostEntries) {}
+
+  // The value kept for `key`, now the one used last; null when none is.
+  Value* Find(const Key& key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return nullptr;
+    uses_.splice(uses_.end(), uses_, it->second.use);
+    return &it->second.value;
+  }
+
+  // Keeps `value`, of `pixels` pixels, under `key` in place of what was.
+  void Keep(Key key, Value value, qint64 pixels) {
+    Erase(key);
+    while (!uses_.empty() && (entries_.size() >= mostEntries_ || pixels_ + pixels > mostPixels_)) Erase(uses_.front());
+    auto use = uses_.insert(uses_.end(), key);
+    entries_.emplace(std::move(key), Entry{std::move(value), pixels, use});
+    pixels_ += pixels;
+  }
+
+  void Erase(const Key& key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return;
+    pixels_ -= it->second.pixels;
+    uses_.erase(it->second.use);
+    entries_.erase(it);
+  }
+
+ private:
+  struct Entry {
+    Value value;
+    qint64 pixels;
+    typename std::list<Key>::iterator use;
+  };
+  qint64 mostPixels_;
+  size_t mostEntries_;
+  qint64 pixels_ = 0;
+  std::map<Key, Entry> entries_;
+  std::list<Key> uses_;  // the one used longest ago first
+};
+
+qint64 PixelsOf(const QImage& image) { return qint64(image.width()) * image.height(); }
+
 // A file read once is kept while it stays as it was: a picture downloaded
 // again under the same name (a cached picture that changed) is read afresh.
 // Kept at the size shown, so many small pictures (the portraits of two or
@@ -124,12 +175,8 @@ struct CachedFile {
   QImage image;
 };
 
-constexpr size_t kMostFilesKept = 256;
-constexpr qint64 kMostFilePixels = 2'000'000;
-qint64 filePixels = 0;
-
-std::map<std::string, CachedFile>& FileCache() {
-  static std::map<std::string, CachedFile> cache;
+KeptByUse<std::string, CachedFile>& FileCache() {
+  static KeptByUse<std::string, CachedFile> cache(2'000'000, 256);
   return cache;
 }
 
@@ -144,26 +191,15 @@ FileStamp StampOf(const std::string& path) { return StampOfFile(path); }
 // A picture fetched again with the same bytes is only made new, and its
 // decoded picture still serves (a memory's photos, fetched at every open).
 const QImage* KeptFile(const std::string& path, const std::string& key, const FileStamp& stamp) {
-  auto& cache = FileCache();
-  auto it = cache.find(key);
-  if (it == cache.end() || !SameContent(path, it->second.stamp, stamp)) return nullptr;
-  it->second.stamp = stamp;
-  return &it->second.image;
+  CachedFile* kept = FileCache().Find(key);
+  if (!kept || !SameContent(path, kept->stamp, stamp)) return nullptr;
+  kept->stamp = stamp;
+  return &kept->image;
 }
 
 void KeepFile(std::string key, FileStamp stamp, QImage image) {
-  auto& cache = FileCache();
-  if (auto it = cache.find(key); it != cache.end()) {
-    filePixels -= qint64(it->second.image.width()) * it->second.image.height();
-    cache.erase(it);
-  }
-  qint64 area = qint64(image.width()) * image.height();
-  if (cache.size() >= kMostFilesKept || filePixels + area > kMostFilePixels) {
-    cache.clear();
-    filePixels = 0;
-  }
-  filePixels += area;
-  cache[std::move(key)] = {stamp, std::move(image)};
+  const qint64 pixels = PixelsOf(image);
+  FileCache().Keep(std::move(key), {stamp, std::move(image)}, pixels);
 }
 
 // Files being decoded beside the loop before any frame shows them (a
@@ -268,14 +304,13 @@ bool MayHaveWords(const std::string& name) {
 // alone come out the same each time. A picture that is not drawn is rendered
 // each time, so that it is reported wherever it is asked for.
 QImage DrawnPicture(const std::string& name, int pw, int ph) {
-  constexpr qint64 kMostPixels = qint64{300} * 300, kAllPixels = 8'000'000;
+  constexpr qint64 kMostPixels = qint64{300} * 300;
   constexpr size_t kLargeKept = 4;
-  static std::map<std::tuple<std::string, int, int>, QImage> cache;
+  static KeptByUse<std::tuple<std::string, int, int>, QImage> cache(8'000'000, SIZE_MAX);
   // The large drawings kept, the one used last at the end.
   static std::vector<std::pair<std::tuple<std::string, int, int>, QImage>> large;
-  static qint64 pixels = 0;
   auto key = std::make_tuple(name, pw, ph);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  if (const QImage* small = cache.Find(key)) return *small;
   auto kept = std::find_if(large.begin(), large.end(), [&](const auto& entry) { return entry.first == key; });
   if (kept != large.end()) {
     std::rotate(kept, kept + 1, large.end());
@@ -301,12 +336,7 @@ QImage DrawnPicture(const std::string& name, int pw, int ph) {
     large.emplace_back(std::move(key), image);
     return image;
   }
-  if (pixels + area > kAllPixels) {
-    cache.clear();
-    pixels = 0;
-  }
-  cache.emplace(std::move(key), image);
-  pixels += area;
+  cache.Keep(std::move(key), image, area);
   return image;
 }
 
@@ -331,40 +361,20 @@ QRectF PartPlacing(const Node& n, QSize pixels) {
 
 bool KeepsParts(const std::string& name) { return PictureExists(name) && !MayHaveWords(name); }
 
-struct KeptParts {
-  std::map<PartKey, QImage> images;
-  qint64 pixels = 0;
-};
-KeptParts& Parts() {
-  static KeptParts parts;
+// The pieces of a few dozen boxes.
+KeptByUse<PartKey, QImage>& Parts() {
+  static KeptByUse<PartKey, QImage> parts(2'000'000, SIZE_MAX);
   return parts;
-}
-
-const QImage* KeptPart(const PartKey& key) {
-  auto it = Parts().images.find(key);
-  return it == Parts().images.end() ? nullptr : &it->second;
-}
-
-void KeepPart(PartKey key, const QImage& image) {
-  // All let go at once when full, as the small drawings are: the pieces of
-  // a few dozen boxes.
-  constexpr qint64 kAllPixels = 2'000'000;
-  const qint64 area = qint64(image.width()) * image.height();
-  if (Parts().pixels + area > kAllPixels) {
-    Parts().images.clear();
-    Parts().pixels = 0;
-  }
-  if (Parts().images.emplace(std::move(key), image).second) Parts().pixels += area;
 }
 
 QImage DrawnPart(const std::string& name, int pw, int ph, const QRectF& full) {
   const bool keep = KeepsParts(name);
   PartKey key = KeyOfPart(name, QSize(pw, ph), full);
   if (keep)
-    if (const QImage* kept = KeptPart(key)) return *kept;
+    if (const QImage* kept = Parts().Find(key)) return *kept;
   QImage image = RenderPicture(name, pw, ph, full);
   ++drawingsRendered;
-  if (keep) KeepPart(std::move(key), image);
+  if (keep) Parts().Keep(std::move(key), image, PixelsOf(image));
   return image;
 }
 
@@ -861,7 +871,7 @@ void FindPendingPictures(Node& n, const QTransform& t, std::vector<PendingPictur
     if (pixels.width() * pixels.height() < kLargePart) return;
     QRectF full = PartPlacing(n, pixels);
     // A part kept from an earlier showing is taken as the node paints.
-    if (KeepsParts(n.picture) && KeptPart(KeyOfPart(n.picture, pixels, full))) return;
+    if (KeepsParts(n.picture) && Parts().Find(KeyOfPart(n.picture, pixels, full))) return;
     found.push_back({&n, pixels, {}, {}, full});
     return;
   }
@@ -975,7 +985,8 @@ void MakePendingPictures(const Node& root, const QTransform& t) {
       parts[i].front().image = whole;
       image = &parts[i].front().image;
       ++drawingsRendered;
-      if (KeepsParts(f.node->picture)) KeepPart(KeyOfPart(f.node->picture, f.pixels, f.full), whole);
+      if (KeepsParts(f.node->picture))
+        Parts().Keep(KeyOfPart(f.node->picture, f.pixels, f.full), whole, PixelsOf(whole));
     } else {
       continue;
     }

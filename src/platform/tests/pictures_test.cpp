@@ -10,10 +10,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/file_stamp_internal.h"
 #include "platform/kept_drawings.h"
@@ -357,6 +359,37 @@ TEST(DrawnPictures, PiecesOfShapesAloneAreKeptAndPaintAsRenderedAgain) {
   EXPECT_EQ(ShowPart(box, 884, 700, 0, 0, 30, 30).renderings, 1) << "the same size cut from a box of another size";
   EXPECT_EQ(ShowPart(worded, 440, 56, 150, 0, 200, 56).renderings, 1);
   EXPECT_EQ(ShowPart(worded, 440, 56, 150, 0, 200, 56).renderings, 1) << "words are rendered each time";
+}
+
+// The small drawings and the pieces of boxes are kept within a number of
+// pixels each. Filled past it, they let go of those used longest ago, not of
+// all at once: what every screen shows again (a button, a header's piece)
+// stays, however many other pictures come and go beside it.
+TEST(DrawnPictures, TheOnesUsedLastStayWhenTheKeptAreFull) {
+  const std::string box = "Images/layout/roundedContentBox.png";
+  ASSERT_TRUE(PictureExists(box));
+  struct Cache {
+    const char* what;
+    std::function<int(int size)> show;  // renderings; size 0 is the one shown throughout
+    int fillers;                        // more than the cache's pixels in all
+  };
+  const std::vector<Cache> caches = {
+      // Sizes of 220 by 300 to 409 against 8 million pixels.
+      {"small drawings", [&](int size) { return Show(box, 220, 300 + size).renderings; }, 109},
+      // Pieces of about 300 by 300 against 2 million.
+      {"pieces of boxes", [&](int size) { return ShowPart(box, 1000, 1000, 30, 30, 250 + size, 300).renderings; }, 40},
+  };
+  for (const Cache& cache : caches) {
+    SCOPED_TRACE(cache.what);
+    cache.show(0);
+    EXPECT_EQ(cache.show(0), 0);
+    for (int size = 1; size <= cache.fillers; ++size) {
+      EXPECT_EQ(cache.show(size), 1) << size;
+      EXPECT_EQ(cache.show(0), 0) << "after " << size;
+    }
+    EXPECT_EQ(cache.show(cache.fillers), 0) << "the last filler";
+    EXPECT_EQ(cache.show(1), 1) << "the first filler, used longest ago";
+  }
 }
 
 // The canvas copies a picture shown at its own size and only moved, instead
