@@ -1,6 +1,7 @@
 #include "platform/http.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <strings.h>
@@ -142,6 +143,9 @@ struct HttpState {
   std::string systemCaPath;
   bool systemCaChosen = false;
   std::function<void(const HttpRequest&)> observer;
+  // Set when a request has been handed to the library on the loop and the
+  // library has not yet been given a turn before a frame.
+  bool added = false;
 };
 
 HttpState& S() {
@@ -867,12 +871,47 @@ RequestId SendHttp(const Guard& owner, HttpRequest request, std::function<void(c
     t->deadline = internal::Housekeeping(
         S().lifetime.guard(), t->request.timeoutMs, [id] { Fail(id, kTimedOut, true); }, 1);
   if (internal::FrameTraceOn()) internal::TraceHttp(TracedName(*t) + " sent");
-  if (t->threaded)
+  if (t->threaded) {
     HandToThread(t);
-  else
+  } else {
     C().multi_add_handle(t->lane->multi, t->easy);
+    S().added = true;
+  }
   return id;
 }
+
+namespace internal {
+
+// The library would start a request that was just added at the loop's next
+// turn and send it at the turn after, when the connection is open: the frame
+// that the screen asked for meanwhile is painted first, and the home works
+// on the request only once that frame is done. Given a turn here, as the
+// frame begins, the library opens the connection and sends the request on
+// it when it is open already (a home on the same machine answers the
+// opening at once), and the home works while the frame is painted. What the
+// library ends meanwhile is told at the loop's next turn, never inside a
+// frame.
+void SendRequestsBeforeFrame() {
+  HttpState& s = S();
+  if (!s.added) return;
+  s.added = false;
+  for (Lane* lane : {&s.fresh, &s.pictures}) {
+    if (!lane->multi) continue;
+    int running = 0;
+    C().multi_socket_action(lane->multi, CURL_SOCKET_TIMEOUT, 0, &running);
+    std::vector<curl_socket_t> waiting;
+    for (const auto& [socket, watch] : s.sockets)
+      if (watch.lane == lane && watch.writer && watch.writer->isEnabled()) waiting.push_back(socket);
+    for (curl_socket_t socket : waiting) {
+      pollfd ready{.fd = socket, .events = POLLOUT, .revents = 0};
+      if (::poll(&ready, 1, 0) == 1 && (ready.revents & POLLOUT))
+        C().multi_socket_action(lane->multi, socket, CURL_CSELECT_OUT, &running);
+    }
+  }
+  QTimer::singleShot(0, s.anchor, [] { DeliverWhatCurlFinished(); });
+}
+
+}  // namespace internal
 
 void CancelHttp(RequestId id) {
   std::shared_ptr<Transfer> t = Find(id);

@@ -11,5 +11,8 @@ namespace platform::internal {
 TimerHandle Housekeeping(const Guard& owner, double ms, std::function<void()> fn, int iterations);
 // The stage repaints on the next frame.
 void FrameRequested();
+// Called as a frame begins: requests handed to the network library since
+// the last frame go out before it is painted, instead of after.
+void SendRequestsBeforeFrame();
 
 }  // namespace platform::internal

@@ -213,6 +213,7 @@ class StageView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
+    internal::SendRequestsBeforeFrame();
     auto start = std::chrono::steady_clock::now();
     QPainter p(this);
     const QTransform canvas = CanvasToWindow(width(), height());

@@ -11,9 +11,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "http_test_server.h"
 #include "platform/app.h"
+#include "platform/frames.h"
 #include "platform/loop.h"
 
 namespace platform {
@@ -191,6 +193,43 @@ TEST_F(HttpTest, FailuresAreDescribedAndAlwaysArriveLater) {
     EXPECT_EQ(received.Last().response, c.response) << c.url;
   }
   EXPECT_EQ(server.Connections(), 0);
+}
+
+// A request handed over before a frame reaches the server while that frame
+// is painted, not at the loop's turns after it; what the library ends
+// meanwhile (an answer, a connection refused) is told at the loop's next
+// turn, never inside the frame.
+TEST_F(HttpTest, ARequestGoesOutBeforeTheFrameAfterItAndIsAnsweredAtTheLoopsTurn) {
+  TestServer server([](const ServedRequest&) { return ServedReply{.body = "ok"}; });
+  int closedPort;
+  {
+    TestServer gone([](const ServedRequest&) { return ServedReply{}; });
+    closedPort = gone.port();
+  }
+  struct Case {
+    std::string url;
+    size_t served;
+    std::string response;
+  } cases[] = {
+      {server.Url("/x"), 1, "ok"},
+      {"http://127.0.0.1:" + std::to_string(closedPort) + "/", 0, "Couldn't connect to server"},
+  };
+  size_t before = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.url);
+    Received received;
+    Send({.url = c.url}, received);
+    PaintNow();
+    // Waited for without a turn of the loop.
+    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (server.RequestCount() < before + c.served && std::chrono::steady_clock::now() < limit)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(server.RequestCount(), before + c.served);
+    EXPECT_TRUE(received.events.empty()) << "told inside the frame";
+    ASSERT_TRUE(PumpUntil([&] { return received.Ended(); }));
+    EXPECT_EQ(received.Last().response, c.response);
+    before = server.RequestCount();
+  }
 }
 
 TEST_F(HttpTest, CertificatesAreVerifiedAgainstTheSystemAndTheExtraAuthority) {

@@ -77,8 +77,10 @@ TEST_F(ModelEditorTest, QuickStepsReadTheWeekOnceWhenTheyStop) {
   // At week 4 a further step changes nothing, and the load still comes.
   Drive().TapAndWatch("->", 200);
   EXPECT_TRUE(Drive().Sees("4"));
-  Advance(1300);
-  EXPECT_EQ(Count("GetRotaModel"), 0u) << "1500 ms after the last press that moved";
+  // The last press that moved lies 460 ms back: the 200 ms watched after it,
+  // the fourth press's 60 ms and the 200 ms watched after that.
+  Advance(900);
+  EXPECT_EQ(Count("GetRotaModel"), 0u) << "1360 ms after the last press that moved";
   Drive().Settle();
   ASSERT_EQ(Count("GetRotaModel"), 1u);
   EXPECT_NE(PostBody("GetRotaModel").find("&rn=4&ag=1"), std::string::npos);
