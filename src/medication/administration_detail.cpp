@@ -2,14 +2,16 @@
 // prescribed, when it was due, who gave it, when and how much, its status
 // and second signature, its result and comments; the medicine's details
 // with its picture slide in beside it.
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "careplan/replies.h"
-#include "core/overlay_screen.h"
 #include "core/state/session.h"
 #include "medication/medication_sheet.h"
+#include "medication/medicine_lookup.h"
 #include "medication/prescription_record.h"
-#include "medication/side_panels.h"
+#include "medication/sheet_overlay.h"
 #include "platform/scene.h"
 
 namespace medication {
@@ -21,10 +23,7 @@ using platform::DisplayObject;
 // Names and types are cut to this many bytes to stay on their line.
 constexpr size_t kNameBytes = 35;
 
-class AdministrationDetail final : public OverlayScreen {
- public:
-  AdministrationDetail() : OverlayScreen({.window = kTallWindow, .closeMs = 400}) {}
-
+class AdministrationDetail final : public SheetOverlay {
  private:
   void Opening(const Params& params) override {
     id_ = platform::Field(params, "PrescriptionID").Text();
@@ -35,46 +34,28 @@ class AdministrationDetail final : public OverlayScreen {
     SetTitle("Administration Detail for " + name_);
   }
 
-  void DrawStill() override {
-    content_ = platform::NewGroup();
-    Body().Insert(content_);
-    panels_ = SidePanels(WindowGroup());
-  }
-
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
-    FetchText("GetAdministrationDetail", {id_, date_, sortTime_, homely_},
-              [this](const std::string& reply) {
-                Rows rows = careplan::CutReply(reply);
-                // Without an administration there is nothing to look the medicine
-                // up by: the overlay shows its blanks and can be closed.
-                if (rows.empty()) {
-                  Draw();
-                  return Ready();
-                }
-                row_ = AdministrationDetailRow::From(rows[1]);
-                FetchText("MedicationSearch", {"", "-1", row_.MedicineID},
-                          [this](const std::string& reply) {
-                            medicine_ = MedicineRecord::Last(careplan::CutReply(reply));
-                            Draw();
-                            Ready();
-                          },
-                          {.ready = false});
-              },
-              {.ready = false});
-  }
-
-  void Hide(platform::Phase phase) override {
-    if (phase == platform::Phase::Will) panels_.Clear();
+    LoadInOrder({.steps = RecordThenMedicine({.command = "GetAdministrationDetail",
+                                              .parameters = {id_, date_, sortTime_, homely_},
+                                              .record =
+                                                  [this](const Rows& rows) {
+                                                    row_ = AdministrationDetailRow::From(rows[1]);
+                                                    return row_.MedicineID;
+                                                  },
+                                              .medicine = [this](const MedicineRecord& m) { medicine_ = m; },
+                                              // Without an administration the overlay shows its
+                                              // blanks and can be closed.
+                                              .noRecord = [this] { Draw(); }}),
+                 .done = [this] { Draw(); }});
   }
 
   void Draw() {
-    content_.RemoveChildren();
+    Content().RemoveChildren();
     const AdministrationDetailRow& a = row_;
     bool homely = ReadNumber<double>(homely_) == 1.0;
-    Sheet sheet(content_, kSheetLeft, kSheetTop, kSheetWidth, kSheetHeight);
-    sheet.Heading("Medicine Description", [this] { OpenMedicine(); });
+    Sheet sheet(Content(), kSheetLeft, kSheetTop, kSheetWidth, kSheetHeight);
+    sheet.Heading("Medicine Description", [this] { OpenMedicine(medicine_, row_.MedicineID); });
     sheet.Line({{.caption = "Medication Name:", .value = CutToBytes(a.MedicineName, kNameBytes), .emphasis = true}});
     sheet.Line({{.caption = "Medication Type:",
                  .value = homely ? "Homely Remedy" : CutToBytes(medicine_.MedicineType, kNameBytes),
@@ -95,22 +76,9 @@ class AdministrationDetail final : public OverlayScreen {
     sheet.TextBox("Any Comments:", a.Comment, 440, 60);
   }
 
-  // A second press rebuilds the panel where it stands; one while the
-  // overlay slides is ignored.
-  void OpenMedicine() {
-    panels_.Open(PanelKind::MedicineDetails, [this](DisplayObject body) {
-      FillMedicineDetails(std::move(body), medicine_, row_.MedicineID);
-      panels_.Stand();
-    });
-  }
-
-  void Closing() override { panels_.Clear(); }
-
   std::string id_, homely_, date_, sortTime_, name_;
-  DisplayObject content_;
   AdministrationDetailRow row_;
   MedicineRecord medicine_;
-  SidePanels panels_;
 };
 
 platform::SceneRegistrar<AdministrationDetail> registrar("administrationDetail");

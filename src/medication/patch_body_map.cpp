@@ -3,6 +3,7 @@
 // in red, and beside it the list of the places with when and by whom. Read
 // only; it hands nothing back.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "careplan/replies.h"
@@ -10,6 +11,7 @@
 #include "core/state/session.h"
 #include "core/toolkit/theme.h"
 #include "medication/body_map_overlay.h"
+#include "medication/medicine_lookup.h"
 #include "medication/prescription_record.h"
 #include "platform/scene.h"
 
@@ -50,29 +52,22 @@ class PatchBodyMap final : public OverlayScreen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
-    FetchText("LoadPrescription", {id_},
-              [this](const std::string& reply) {
-                Rows prescription = careplan::CutReply(reply);
-                // Without the prescription only the window stands.
-                if (prescription.empty()) return Ready();
-                std::string medicineId = PrescriptionRecord::From(prescription[1]).MedicineID;
-                FetchText("MedicationSearch", {"", "-1", medicineId},
-                          [this](const std::string& reply) {
-                            medicine_ = MedicineRecord::Last(careplan::CutReply(reply)).medicineName;
-                            FetchText("GetPreviousPatchInfo", {id_},
-                                      [this](const std::string& reply) {
-                                        places_.clear();
-                                        for (const Row& row : careplan::CutReply(reply))
-                                          places_.push_back(PreviousPatchRow::From(row));
-                                        Draw();
-                                        Ready();
-                                      },
-                                      {.ready = false});
-                          },
-                          {.ready = false});
-              },
-              {.ready = false});
+    // Without the prescription only the window stands.
+    std::vector<core::LoadStep> steps =
+        RecordThenMedicine({.command = "LoadPrescription",
+                            .parameters = {id_},
+                            .record = [](const Rows& rows) { return PrescriptionRecord::From(rows[1]).MedicineID; },
+                            .medicine = [this](const MedicineRecord& m) { medicine_ = m.medicineName; }});
+    steps.push_back({.command = "GetPreviousPatchInfo",
+                     .parameters = [this] { return std::vector<std::string>{id_}; },
+                     .read =
+                         [this](const std::string& reply) {
+                           places_.clear();
+                           for (const Row& row : careplan::CutReply(reply))
+                             places_.push_back(PreviousPatchRow::From(row));
+                           return true;
+                         }});
+    LoadInOrder({.steps = std::move(steps), .done = [this] { Draw(); }});
   }
 
   void Draw() {

@@ -5,18 +5,20 @@
 // details, the schedule, the stock history, the photograph and the GP's
 // signatures slide in beside it; the body map and the cream information are
 // asked of the screen beneath, which reads what the view hands back.
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "careplan/replies.h"
-#include "core/overlay_screen.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/picture_buttons.h"
 #include "medication/medication_pictures.h"
 #include "medication/medication_sheet.h"
+#include "medication/medicine_lookup.h"
 #include "medication/prescription_record.h"
-#include "medication/side_panels.h"
+#include "medication/sheet_overlay.h"
 #include "platform/scene.h"
 
 namespace medication {
@@ -25,10 +27,7 @@ namespace {
 using namespace core;
 using platform::DisplayObject;
 
-class PrescriptionView final : public OverlayScreen {
- public:
-  PrescriptionView() : OverlayScreen({.window = kTallWindow, .closeMs = 400}) {}
-
+class PrescriptionView final : public SheetOverlay {
  private:
   void Opening(const Params& params) override {
     id_ = platform::Field(params, "PrescriptionID").Text();
@@ -36,44 +35,28 @@ class PrescriptionView final : public OverlayScreen {
     SetTitle("Prescription for " + name_);
   }
 
-  void DrawStill() override {
-    content_ = platform::NewGroup();
-    Body().Insert(content_);
-    panels_ = SidePanels(WindowGroup());
-  }
-
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    panels_.Reset();
-    State().HaltNav = 1;
-    FetchText("LoadPrescription", {id_},
-              [this](const std::string& reply) {
-                Rows rows = careplan::CutReply(reply);
-                if (rows.empty()) return Ready();
-                record_ = PrescriptionRecord::From(rows[1]);
-                FetchText("MedicationSearch", {"", "-1", record_.MedicineID},
-                          [this](const std::string& reply) {
-                            medicine_ = MedicineRecord::Last(careplan::CutReply(reply));
-                            Draw();
-                            Ready();
-                          },
-                          {.ready = false});
-              },
-              {.ready = false});
-  }
-
-  void Hide(platform::Phase phase) override {
-    if (phase == platform::Phase::Will) panels_.Clear();
+    Panels().Reset();
+    LoadInOrder({.steps = RecordThenMedicine({.command = "LoadPrescription",
+                                              .parameters = {id_},
+                                              .record =
+                                                  [this](const Rows& rows) {
+                                                    record_ = PrescriptionRecord::From(rows[1]);
+                                                    return record_.MedicineID;
+                                                  },
+                                              .medicine = [this](const MedicineRecord& m) { medicine_ = m; }}),
+                 .done = [this] { Draw(); }});
   }
 
   void Draw() {
-    content_.RemoveChildren();
+    Content().RemoveChildren();
     const PrescriptionRecord& p = record_;
     const MedicineRecord& m = medicine_;
-    Sheet sheet(content_, kSheetLeft, kSheetTop, kSheetWidth, kSheetHeight);
+    Sheet sheet(Content(), kSheetLeft, kSheetTop, kSheetWidth, kSheetHeight);
     bool admin = Is(State().AdminFlag, 1);
 
-    sheet.Heading("Medicine Description", [this] { OpenMedicine(); });
+    sheet.Heading("Medicine Description", [this] { OpenMedicine(medicine_, record_.MedicineID); });
     sheet.Line({{.caption = "Medication Detail:", .value = m.medicineName, .emphasis = true}});
     sheet.Line({Value("Medication Type:", m.MedicineType)});
     sheet.Line({Value("Strength Value:", m.Strength),
@@ -178,45 +161,34 @@ class PrescriptionView final : public OverlayScreen {
     Close();
   }
 
-  void OpenMedicine() {
-    panels_.Open(PanelKind::MedicineDetails, [this](DisplayObject body) {
-      FillMedicineDetails(std::move(body), medicine_, record_.MedicineID);
-      panels_.Stand();
-    });
-  }
-
   void OpenList(PanelKind kind) {
-    panels_.Open(kind, [this, kind](const DisplayObject& body) {
+    Panels().Open(kind, [this, kind](const DisplayObject& body) {
       const char* command = kind == PanelKind::Schedule ? "LoadSchedule" : "LoadStock";
       MakeNetworkCall(body.guard(),
                       [this, kind, body](const NetworkResponseEvent& e) {
                         State().NetworkCallOn = false;
-                        if (!ReplyIsUsable(e)) return panels_.Abandon();
+                        if (!ReplyIsUsable(e)) return Panels().Abandon();
                         Rows rows = careplan::CutReply(e.response);
                         if (kind == PanelKind::Schedule)
                           FillSchedule(body, ReadRows<PrescriptionScheduleRow>(rows));
                         else
                           FillStock(body, ReadRows<PrescriptionStockRow>(rows));
-                        panels_.Stand();
+                        Panels().Stand();
                       },
                       command, {id_});
     });
   }
 
   void OpenPicture(PanelKind kind, const PictureRequest& request) {
-    panels_.Open(kind, [this, request](DisplayObject body) {
+    Panels().Open(kind, [this, request](DisplayObject body) {
       FillPicture(std::move(body), request);
-      panels_.Stand();
+      Panels().Stand();
     });
   }
 
-  void Closing() override { panels_.Clear(); }
-
   std::string id_, name_;
-  DisplayObject content_;
   PrescriptionRecord record_;
   MedicineRecord medicine_;
-  SidePanels panels_;
 };
 
 platform::SceneRegistrar<PrescriptionView> registrar("prescriptionView");

@@ -10,10 +10,6 @@
 #include <string>
 #include <utility>
 
-#include <utility>
-
-#include <utility>
-
 #include "core/link/pictures.h"
 #include "core/toolkit/replies.h"
 #include "medication/prescription_record.h"
@@ -36,7 +32,7 @@ const PanelShape& ShapeOf(PanelKind kind);
 class SidePanels {
  public:
   // `view` is the overlay's own group, which slides.
-  explicit SidePanels(platform::DisplayObject view = {}) : view_(std::move(std::move(std::move(view)))) {}
+  explicit SidePanels(platform::DisplayObject view = {}) : view_(std::move(view)) {}
 
   // Set while a panel is being opened.
   bool Opening() const { return opening_; }

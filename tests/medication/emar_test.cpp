@@ -2,9 +2,12 @@
 // from the care plan's section menu, paged, switched between regular and
 // topical medication, and the overlays it opens.
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <functional>
 
 #include <cmath>
 #include <ctime>
+#include <functional>
 #include <optional>
 
 #include "core/state/session.h"
@@ -169,6 +172,35 @@ TEST_F(EmarChart, AnEmptyAdministrationShowsBlanksAsksNothingMoreAndCloses) {
   EXPECT_FALSE(State().HaltNav.Truthy());
   ASSERT_TRUE(d.Tap("closeWindow.png"));
   EXPECT_EQ(d.OverlayName(), "");
+}
+
+TEST_F(EmarChart, EachViewLooksUpTheMedicineItsRecordNamesAndShowsItBeside) {
+  OpenChart();
+  // A prescription, then a dose given (Edith's omeprazole): each record is
+  // read first, and its medicine asked for by the id in it once it has come.
+  struct Case {
+    std::function<void()> open;
+    const char* medicineId;
+    const char* medicine;
+  };
+  const Case cases[] = {{[&] { OpenPrescription("4101"); }, "3001", "Amlodipine 5mg tablets"},
+                        {[&] { ASSERT_TRUE(d.Tap("07:34")); }, "3003", "Omeprazole 20mg capsules"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.medicine);
+    home().ClearRequests();
+    c.open();
+    auto searches = home().RequestsFor("MedicationSearch");
+    ASSERT_EQ(searches.size(), 1u);
+    EXPECT_EQ(searches[0].Param(3), c.medicineId);
+    EXPECT_FALSE(State().HaltNav.Truthy());
+    ASSERT_TRUE(d.Tap("btnViewMore.png"));
+    EXPECT_TRUE(d.Sees("Medication Details"));
+    auto texts = d.Texts();
+    EXPECT_GE(std::count_if(texts.begin(), texts.end(), [&](const auto& t) { return t.text == c.medicine; }), 2)
+        << "on the sheet and in the panel";
+    ASSERT_TRUE(d.Tap("closeWindow.png"));
+    EXPECT_EQ(d.OverlayName(), "");
+  }
 }
 
 TEST_F(EmarChart, AnAdministratorCancelsAnEndingAndTheChartIsNotReloaded) {
