@@ -5,6 +5,7 @@
 // narrowed to residents or staff and one person; from a care plan it is one
 // resident's. It stands on the analysis frame (core/analysis_frame.h).
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "admin/admin_menu_host.h"
@@ -236,8 +237,6 @@ class IncidentAnalysis final : public core::AnalysisScreen {
   // them go back to their start.
 
   void Initialise() {
-    auto& s = State();
-    s.HaltNav = 1;
     ResetOptions();
     ClearOptionFields();
     body_.RemoveChildren();
@@ -251,27 +250,30 @@ class IncidentAnalysis final : public core::AnalysisScreen {
     loading_ = core::DisplayLoading();
     body_.Insert(loading_);
     core::DisplayLoadingStatus("Loading Data Sets...");
+    std::vector<core::LoadStep> steps;
     if (!from_->wholeHome)
-      return Fetch("GetCarePlan_Client", {residentId_},
-                   [this](const core::Rows& rows) {
-                     residentName_ = rows[1][1];
-                     FetchLists();
-                   },
-                   {.ready = false});
-    FetchLists();
-  }
-
-  void FetchLists() {
-    Fetch("GetIncidentLists_v2", {"1", State().StaffIndex.Text()},
-          [this](const core::Rows& rows) {
-            lists_ = ReadIncidentLists(rows);
-            core::ClearLoading();
-            loading_.Remove();
-            DrawBody();
-            LoadView();
-            Ready();
-          },
-          {.ready = false});
+      steps.push_back({.command = "GetCarePlan_Client",
+                       .parameters = [this] { return std::vector<std::string>{residentId_}; },
+                       .readRows =
+                           [this](const core::Rows& rows) {
+                             residentName_ = rows[1][1];
+                             return true;
+                           }});
+    steps.push_back({.command = "GetIncidentLists_v2",
+                     .parameters =
+                         [] {
+                           return std::vector<std::string>{"1", State().StaffIndex.Text()};
+                         },
+                     .readRows =
+                         [this](const core::Rows& rows) {
+                           lists_ = ReadIncidentLists(rows);
+                           core::ClearLoading();
+                           loading_.Remove();
+                           DrawBody();
+                           return true;
+                         }});
+    steps.push_back(ViewStep());
+    LoadInOrder({.steps = std::move(steps)});
   }
 
   void DrawBody() {
@@ -325,17 +327,24 @@ class IncidentAnalysis final : public core::AnalysisScreen {
   }
 
   void LoadView() {
-    if (!area_.Exists()) return;
-    if (summaryView_)
-      return Fetch("IncidentSummaryData", filter_.Params(),
-                   [this](const core::Rows& rows) { ShowSummary(ReadSummary(rows)); }, {.ready = false});
-    Fetch("IncidentDetailData", filter_.Params(),
-          [this](const core::Rows& rows) {
-            details_.clear();
-            for (const core::Row& r : rows) details_.push_back(DetailRow::From(r));
-            ShowDetails();
-          },
-          {.ready = false});
+    if (area_.Exists()) LoadInOrder({.steps = {ViewStep()}});
+  }
+
+  // The data of the view shown, with the filter as it stands when it is sent.
+  core::LoadStep ViewStep() {
+    return {.command = summaryView_ ? "IncidentSummaryData" : "IncidentDetailData",
+            .parameters = [this] { return filter_.Params(); },
+            .readRows =
+                [this, summary = summaryView_](const core::Rows& rows) {
+                  if (summary) {
+                    ShowSummary(ReadSummary(rows));
+                    return true;
+                  }
+                  details_.clear();
+                  for (const core::Row& r : rows) details_.push_back(DetailRow::From(r));
+                  ShowDetails();
+                  return true;
+                }};
   }
 
   void ShowSummary(const Summary& summary) {
