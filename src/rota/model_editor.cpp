@@ -21,6 +21,7 @@
 #include "core/toolkit/rounded_buttons.h"
 #include "core/toolkit/theme.h"
 #include "platform/loop.h"
+#include "rota/model_page.h"
 #include "rota/rota_rows.h"
 
 namespace rota {
@@ -29,9 +30,8 @@ namespace {
 
 using platform::Color;
 using platform::DisplayObject;
+namespace theme = core::theme;
 
-constexpr Color kHeadingFill = core::theme::kGridHeading;
-constexpr Color kLightGrey = core::theme::kGridStripe;
 constexpr Color kCellLine = core::theme::kGridCellLine;
 // The lists start right of the administration menu's tab (44 wide), which
 // would otherwise lie over the staff names; the names' column gives up that
@@ -55,15 +55,7 @@ class ModelEditor final : public Screen {
     RemovePrevious();
     model_ = platform::Field(params, "ModelName").Text();
     State().HaltNav = true;
-    DisplayObject back = platform::NewImage("Images/homeStatusBack.png", 1024, 706);
-    back.SetAnchor(0, 0).SetPosition(0, 62);
-    View().Insert(back);
-    DisplayObject band = platform::NewImage("Images/blankStrapLineLarge.png", 1024, 86);
-    band.SetAnchor(0, 0).SetPosition(0, 62);
-    View().Insert(band);
-    View().Insert(WriteStrapHeaderText("Manage Rota Model: " + model_));
-    View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
-    View().Insert(admin::AdminMenuTab());
+    DrawModelPage(View(), "Manage Rota Model: " + model_);
     DrawControls();
     lists_.Make(guard(), {.parent = View(),
                           .left = kListsLeft,
@@ -74,8 +66,8 @@ class ModelEditor final : public Screen {
                           .gridContentWidth = kGridContentWidth,
                           .headingHeight = kHeadingHeight,
                           .rowHeight = kRowHeight,
-                          .headingColor = kHeadingFill,
-                          .shade = [](size_t i) { return i % 2 ? kLightGrey : platform::colors::kWhite; },
+                          .headingColor = theme::kGridHeading,
+                          .shade = [](size_t i) { return i % 2 ? theme::kGridStripe : platform::colors::kWhite; },
                           .drawName = [this](const platform::TableRow& row) { DrawName(row); },
                           .drawRow = [this](const platform::TableRow& row) { DrawRow(row); },
                           .touchName = [this](const platform::RowTouchEvent& e) { NameTouched(e); }});
@@ -258,12 +250,7 @@ class ModelEditor final : public Screen {
   void DrawName(const platform::TableRow& row) {
     DisplayObject g = row.group;
     if (row.index == 1) {
-      g.Insert(PlacedText("Staff Member", {.x = 12,
-                                           .y = kHeadingHeight / 2,
-                                           .size = 15,
-                                           .font = "Arial-Bold",
-                                           .color = platform::colors::kWhite,
-                                           .anchorY = 0.5}));
+      g.Insert(HeadingCaption("Staff Member", 12, kHeadingHeight / 2, 15));
       return;
     }
     const ModelRow* r = RowAt(row.index);

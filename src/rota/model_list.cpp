@@ -16,6 +16,7 @@
 #include "core/toolkit/rounded_buttons.h"
 #include "core/toolkit/theme.h"
 #include "platform/widget_scroll.h"
+#include "rota/model_page.h"
 #include "rota/rota_rows.h"
 
 namespace rota {
@@ -24,9 +25,8 @@ namespace {
 
 using platform::Color;
 using platform::DisplayObject;
+namespace theme = core::theme;
 
-constexpr Color kHeadingFill = core::theme::kGridHeading;
-constexpr Color kLightGrey = core::theme::kGridStripe;
 constexpr Color kChosenFill = core::theme::kGridChosenRow;
 constexpr double kListLeft = 112, kListTop = 170, kListWidth = 800, kListHeight = 470, kRowHeight = 48;
 constexpr double kButtonsY = 700;
@@ -36,15 +36,7 @@ class ModelList final : public Screen {
   void Create(const Params&) override {
     RemovePrevious();
     State().HaltNav = true;
-    DisplayObject back = platform::NewImage("Images/homeStatusBack.png", 1024, 706);
-    back.SetAnchor(0, 0).SetPosition(0, 62);
-    View().Insert(back);
-    DisplayObject band = platform::NewImage("Images/blankStrapLineLarge.png", 1024, 86);
-    band.SetAnchor(0, 0).SetPosition(0, 62);
-    View().Insert(band);
-    View().Insert(WriteStrapHeaderText("Manage Rota Model's"));
-    View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
-    View().Insert(admin::AdminMenuTab());
+    DrawModelPage(View(), "Manage Rota Model's");
 
     list_ = platform::TableView({.left = kListLeft,
                                  .top = kListTop,
@@ -92,9 +84,9 @@ class ModelList final : public Screen {
       models_ = ModelNames(reply);
       highlighted_ = -1;
       list_.DeleteAllRows();
-      list_.InsertRow({.height = kRowHeight, .isCategory = true, .rowColor = kHeadingFill});
+      list_.InsertRow({.height = kRowHeight, .isCategory = true, .rowColor = theme::kGridHeading});
       for (size_t i = 0; i < models_.size(); ++i)
-        list_.InsertRow({.height = kRowHeight, .rowColor = i % 2 ? kLightGrey : platform::colors::kWhite});
+        list_.InsertRow({.height = kRowHeight, .rowColor = i % 2 ? theme::kGridStripe : platform::colors::kWhite});
       State().HaltNav = platform::Value();
     });
   }
@@ -102,12 +94,7 @@ class ModelList final : public Screen {
   void DrawRow(const platform::TableRow& row) {
     DisplayObject g = row.group;
     if (row.index == 1) {
-      g.Insert(PlacedText("Current Rota Model List", {.x = 20,
-                                                      .y = kRowHeight / 2,
-                                                      .size = 18,
-                                                      .font = "Arial-Bold",
-                                                      .color = platform::colors::kWhite,
-                                                      .anchorY = 0.5}));
+      g.Insert(HeadingCaption("Current Rota Model List", 20, kRowHeight / 2, 18));
       return;
     }
     int i = row.index - 2;

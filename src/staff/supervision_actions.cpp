@@ -34,9 +34,8 @@ namespace {
 
 using platform::DisplayObject;
 
-constexpr OverlayWindow kWindow = kStandardOverlayWindow;
-constexpr double kLeft = kWindow.left + 40, kFieldX = kWindow.left + 230, kFieldWidth = 570;
-constexpr double kButtonsY = kWindow.top + kWindow.height - 50;
+constexpr double kLeft = kSupervisionWindow.left + 40, kFieldX = kSupervisionWindow.left + 230, kFieldWidth = 570;
+constexpr double kButtonsY = kSupervisionWindow.top + kSupervisionWindow.height - 50;
 
 DisplayObject Caption(const std::string& text, double y) {
   return PlacedText(text, {.x = kLeft, .y = y, .size = 17, .font = "Arial-Bold", .anchorY = 0.5});
@@ -74,9 +73,7 @@ class SupervisionActionOverlay final : public SupervisionOverlay {
     readOnly_ = platform::Field(p, "ReadOnly").Truthy();
   }
 
-  void Show(platform::Phase phase) override {
-    if (phase != platform::Phase::Did || asked_) return;
-    asked_ = true;
+  void Load() override {
     LoadInOrder({.steps = {{.command = "GetSupervisionAction",
                             .parameters = [this] { return std::vector<std::string>{actionId_}; },
                             .readRows =
@@ -146,8 +143,9 @@ class SupervisionActionOverlay final : public SupervisionOverlay {
     view_.Insert(Caption("Target Date:", top + 404));
     view_.Insert(Boxed(action_[7], top + 404));
     if (!readOnly_)
-      view_.Insert(FormButton("Update Action", kWindow.left + kWindow.width - 160, kButtonsY, [this] { Update(); }));
-    view_.Insert(FormButton("View Guidance", kWindow.left + 160, kButtonsY, [this] { Guidance(); }));
+      view_.Insert(FormButton("Update Action", kSupervisionWindow.left + kSupervisionWindow.width - 160, kButtonsY,
+                              [this] { Update(); }));
+    view_.Insert(FormButton("View Guidance", kSupervisionWindow.left + 160, kButtonsY, [this] { Guidance(); }));
     FormBuilt();
   }
 
@@ -155,20 +153,20 @@ class SupervisionActionOverlay final : public SupervisionOverlay {
     ClearView();
     const double top = Inside().top + 20;
     view_.Insert(Caption("Guidance:", top));
-    view_.Insert(
-        ScrollingLines(action_[3], {.left = kLeft, .top = top + 20, .width = kWindow.width - 80, .height = 250}));
+    view_.Insert(ScrollingLines(
+        action_[3], {.left = kLeft, .top = top + 20, .width = kSupervisionWindow.width - 80, .height = 250}));
     view_.Insert(Caption("Attachment Details:", top + 300));
     view_.Insert(CreateBoxedLabelNew({.text = action_[12].empty() ? action_[5] : action_[12],
                                       .x = kLeft,
                                       .y = top + 346,
-                                      .width = kWindow.width - 80,
+                                      .width = kSupervisionWindow.width - 80,
                                       .fontSize = 16,
                                       .colourMode = 1,
                                       .height = 40,
                                       .redBox = 2}));
-    view_.Insert(
-        FormButton("View Attachment", kWindow.left + kWindow.width - 160, kButtonsY, [this] { Attachment(); }));
-    view_.Insert(FormButton("Back to Action", kWindow.left + 160, kButtonsY, [this] { BuildForm(); }));
+    view_.Insert(FormButton("View Attachment", kSupervisionWindow.left + kSupervisionWindow.width - 160, kButtonsY,
+                            [this] { Attachment(); }));
+    view_.Insert(FormButton("Back to Action", kSupervisionWindow.left + 160, kButtonsY, [this] { BuildForm(); }));
   }
 
   void Update() {
@@ -216,7 +214,7 @@ class SupervisionActionOverlay final : public SupervisionOverlay {
   }
 
   std::string actionId_;
-  bool readOnly_ = false, asked_ = false;
+  bool readOnly_ = false;
   Row action_;
   ChoiceList statuses_;
   int progress_ = 0;
@@ -234,13 +232,11 @@ class RaiseSupervisionAction final : public SupervisionOverlay {
   static constexpr const char* kCategory = "supRaiseCategory";
   static constexpr const char* kFor = "supRaiseFor";
   static constexpr const char* kRaiseStatus = "supRaiseStatus";
-  static constexpr double kRaiseTop = kWindow.top + 110;
+  static constexpr double kRaiseTop = kSupervisionWindow.top + 110;
 
   void Read(const Params& p) override { supervisionId_ = platform::Field(p, "SupervisionID").Text(); }
 
-  void Show(platform::Phase phase) override {
-    if (phase != platform::Phase::Did || asked_) return;
-    asked_ = true;
+  void Load() override {
     LoadInOrder({.steps = {{.command = "GetActionStatuses",
                             .parameters = [] { return std::vector<std::string>{"Supervisor"}; },
                             .readRows =
@@ -310,7 +306,8 @@ class RaiseSupervisionAction final : public SupervisionOverlay {
                                   .fontSize = 16}));
     Body().Insert(Caption("Target Date:", top + 366));
     DrawDate();
-    Body().Insert(FormButton("Raise Action", kWindow.left + kWindow.width - 160, kButtonsY, [this] { Raise(); }));
+    Body().Insert(FormButton("Raise Action", kSupervisionWindow.left + kSupervisionWindow.width - 160, kButtonsY,
+                             [this] { Raise(); }));
     FormBuilt();
   }
 
@@ -404,7 +401,6 @@ class RaiseSupervisionAction final : public SupervisionOverlay {
   }
 
   std::string supervisionId_, target_;
-  bool asked_ = false;
   std::vector<int> edits_;
   DisplayObject dateBox_, cover_;
   PickerPanel picker_;
@@ -421,9 +417,7 @@ class SupervisionLog final : public SupervisionOverlay {
     readOnly_ = platform::Field(p, "ReadOnlyMode").Truthy();
   }
 
-  void Show(platform::Phase phase) override {
-    if (phase != platform::Phase::Did || asked_) return;
-    asked_ = true;
+  void Load() override {
     LoadLog([this](const Rows& rows) {
       BuildView();
       ShowLog(rows);
@@ -446,10 +440,12 @@ class SupervisionLog final : public SupervisionOverlay {
   void BuildView() {
     const double top = Inside().top + 16;
     Body().Insert(PlacedText("Filter:", {.x = kLeft, .y = top + 6, .size = 17, .font = "Arial-Bold", .anchorY = 0.5}));
-    Body().Insert(
-        PlacedText("Show Access Log: ",
-                   {.x = kWindow.left + kWindow.width - 110, .y = top + 6, .size = 17, .anchorX = 1, .anchorY = 0.5}));
-    switch_ = CreateYesNoButton({.left = kWindow.left + kWindow.width - 100,
+    Body().Insert(PlacedText("Show Access Log: ", {.x = kSupervisionWindow.left + kSupervisionWindow.width - 110,
+                                                   .y = top + 6,
+                                                   .size = 17,
+                                                   .anchorX = 1,
+                                                   .anchorY = 0.5}));
+    switch_ = CreateYesNoButton({.left = kSupervisionWindow.left + kSupervisionWindow.width - 100,
                                  .top = top - 16,
                                  .id = "accessLog",
                                  .initState = false,
@@ -460,22 +456,24 @@ class SupervisionLog final : public SupervisionOverlay {
         PlacedText("Add Comment:", {.x = kLeft, .y = top + 378, .size = 17, .font = "Arial-Bold", .anchorY = 0.5}));
     MultilineEdit edit = MultilineLabelEdit({.x = kLeft,
                                              .y = top + 448,
-                                             .width = kWindow.width - 80,
+                                             .width = kSupervisionWindow.width - 80,
                                              .height = 110,
                                              .id = "supLogComment",
                                              .title = "Add Comment"});
     Body().Insert(edit.group);
     comment_ = edit.number;
-    Body().Insert(FormButton("Save", kWindow.left + kWindow.width - 160, kButtonsY, [this] { Save(); }));
+    Body().Insert(
+        FormButton("Save", kSupervisionWindow.left + kSupervisionWindow.width - 160, kButtonsY, [this] { Save(); }));
   }
 
   void ShowLog(const Rows& rows) {
     std::string text;
     for (const Row& r : rows) text += r[2] + "\n";
     log_.Remove();
-    log_ = ScrollingLines(
-        text,
-        {.left = kLeft, .top = Inside().top + 50, .width = kWindow.width - 80, .height = readOnly_ ? 480.0 : 300.0});
+    log_ = ScrollingLines(text, {.left = kLeft,
+                                 .top = Inside().top + 50,
+                                 .width = kSupervisionWindow.width - 80,
+                                 .height = readOnly_ ? 480.0 : 300.0});
     Body().Insert(log_);
     if (!readOnly_ && comment_) SetMultiLineTextById("supLogComment", "");
   }
@@ -504,7 +502,7 @@ class SupervisionLog final : public SupervisionOverlay {
   }
 
   std::string supervisionId_;
-  bool readOnly_ = false, asked_ = false, showAll_ = false;
+  bool readOnly_ = false, showAll_ = false;
   int comment_ = 0;
   platform::Switch switch_;
   DisplayObject log_;

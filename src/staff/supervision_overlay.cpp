@@ -13,6 +13,12 @@ void SupervisionOverlay::Opening(const platform::Params& params) {
   Read(params);
 }
 
+void SupervisionOverlay::Show(platform::Phase phase) {
+  if (phase != platform::Phase::Did || loaded_) return;
+  loaded_ = true;
+  Load();
+}
+
 void SupervisionOverlay::FormBuilt() { core::State().ForceRefresh = true; }
 
 void SupervisionOverlay::PostExact(const std::string& command, const std::string& body, std::function<void()> done,

@@ -22,12 +22,17 @@
 
 namespace staff {
 
+// Every supervision overlay stands in the standard window.
+inline constexpr core::OverlayWindow kSupervisionWindow = core::kStandardOverlayWindow;
+
 class SupervisionOverlay : public core::OverlayScreen {
  protected:
   explicit SupervisionOverlay(core::OverlayOptions options) : OverlayScreen(std::move(options)) {}
 
   // Takes the parameters, after the refresh has been asked for.
   virtual void Read(const platform::Params&) {}
+  // Reads what the overlay shows, once, when it first stands.
+  virtual void Load() = 0;
   // The form stands: the record is asked to reload once more. Each overlay
   // reads what it shows with the screen base's ordered load, which holds
   // navigation and frees it again.
@@ -43,6 +48,9 @@ class SupervisionOverlay : public core::OverlayScreen {
 
  private:
   void Opening(const platform::Params& params) final;
+  void Show(platform::Phase phase) final;
+
+  bool loaded_ = false;
 };
 
 }  // namespace staff

@@ -28,8 +28,7 @@ namespace {
 
 using platform::DisplayObject;
 
-constexpr OverlayWindow kWindow = kStandardOverlayWindow;
-constexpr double kLeft = kWindow.left + 40, kWidth = kWindow.width - 80;
+constexpr double kLeft = kSupervisionWindow.left + 40, kWidth = kSupervisionWindow.width - 80;
 
 class SupervisionQuestionOverlay final : public SupervisionOverlay {
  public:
@@ -43,11 +42,7 @@ class SupervisionQuestionOverlay final : public SupervisionOverlay {
     readOnly_ = platform::Field(p, "ReadOnly").Truthy();
   }
 
-  void Show(platform::Phase phase) override {
-    if (phase != platform::Phase::Did || asked_) return;
-    asked_ = true;
-    LoadQuestion();
-  }
+  void Load() override { LoadQuestion(); }
 
   void LoadQuestion() {
     State().ForceRefresh = true;
@@ -70,7 +65,7 @@ class SupervisionQuestionOverlay final : public SupervisionOverlay {
     view_.Insert(PlacedText("Question " + q[1] + " out of " + maxQuestions_,
                             {.x = kLeft, .y = top, .size = 18, .font = "Arial-Bold", .color = theme::kNavy}));
     if (q[6] == "1" && !readOnly_)
-      view_.Insert(PlacedText("Mandatory", {.x = kWindow.left + kWindow.width - 40,
+      view_.Insert(PlacedText("Mandatory", {.x = kSupervisionWindow.left + kSupervisionWindow.width - 40,
                                             .y = top,
                                             .size = 17,
                                             .font = "Arial-Bold",
@@ -82,8 +77,8 @@ class SupervisionQuestionOverlay final : public SupervisionOverlay {
       view_.Insert(PlacedText("Please view the answer below:-", {.x = kLeft, .y = answerTop, .size = 17}));
       view_.Insert(
           ScrollingLines(q[3], {.left = kLeft, .top = answerTop + 30, .width = kWidth, .height = 150, .size = 17}));
-      view_.Insert(
-          FormButton("Next Question", kWindow.CentreX(), kWindow.top + kWindow.height - 56, [this] { Next(); }));
+      view_.Insert(FormButton("Next Question", kSupervisionWindow.CentreX(),
+                              kSupervisionWindow.top + kSupervisionWindow.height - 56, [this] { Next(); }));
       return FormBuilt();
     }
     const AnswerType& type = AnswerTypeFor(type_);
@@ -133,9 +128,10 @@ class SupervisionQuestionOverlay final : public SupervisionOverlay {
       case AnswerType::Field::None:
         break;
     }
-    const double buttons = kWindow.top + kWindow.height - 56;
-    view_.Insert(FormButton("Raise Action", kWindow.left + 160, buttons, [this] { RaiseAction(); }));
-    view_.Insert(FormButton("Answer Question", kWindow.left + kWindow.width - 160, buttons, [this] { Answer(); }));
+    const double buttons = kSupervisionWindow.top + kSupervisionWindow.height - 56;
+    view_.Insert(FormButton("Raise Action", kSupervisionWindow.left + 160, buttons, [this] { RaiseAction(); }));
+    view_.Insert(FormButton("Answer Question", kSupervisionWindow.left + kSupervisionWindow.width - 160, buttons,
+                            [this] { Answer(); }));
     FormBuilt();
   }
 
@@ -199,7 +195,7 @@ class SupervisionQuestionOverlay final : public SupervisionOverlay {
   void Left() override { ClearView(); }
 
   std::string supervisionId_, questionId_, maxQuestions_;
-  bool readOnly_ = false, asked_ = false;
+  bool readOnly_ = false;
   Row question_;
   int type_ = 0, memo_ = 0;
   DisplayObject view_;
@@ -228,9 +224,7 @@ class AddSupervisionQuestion final : public SupervisionOverlay {
     maxQuestionId_ = static_cast<long long>(platform::Field(p, "MaxQuestionID").NumberOr(1));
   }
 
-  void Show(platform::Phase phase) override {
-    if (phase != platform::Phase::Did || asked_) return;
-    asked_ = true;
+  void Load() override {
     State().ForceRefresh = true;
     LoadInOrder({.steps = {{.command = "GetSupervisionQuestionTypes",
                             .parameters = [] { return std::vector<std::string>{"Both"}; },
@@ -301,8 +295,8 @@ class AddSupervisionQuestion final : public SupervisionOverlay {
               .id = kNumber,
               .group = Body(),
               .type = "number"});
-    Body().Insert(FormButton("Add Question", kWindow.left + kWindow.width - 160, kWindow.top + kWindow.height - 56,
-                             [this] { Add(); }));
+    Body().Insert(FormButton("Add Question", kSupervisionWindow.left + kSupervisionWindow.width - 160,
+                             kSupervisionWindow.top + kSupervisionWindow.height - 56, [this] { Add(); }));
     FormBuilt();
   }
 
@@ -404,7 +398,7 @@ class AddSupervisionQuestion final : public SupervisionOverlay {
 
   std::string supervisionId_;
   long long maxQuestionId_ = 1;
-  bool asked_ = false, mustAnswer_ = false;
+  bool mustAnswer_ = false;
   int text_ = 0;
   std::vector<std::string> options_;
   platform::Switch mandatory_;
