@@ -20,14 +20,8 @@ namespace theme = core::theme;
 namespace health {
 namespace {
 
-using platform::Color;
 using platform::DisplayObject;
-using platform::TouchEvent;
-using platform::TouchPhase;
-using recording::Alert;
-using recording::Field;
 using recording::Number;
-using recording::Plain;
 using recording::RecordForm;
 
 constexpr const char* kIssue = "HealthIssue";
@@ -101,8 +95,9 @@ class PainRecord final : public recording::ResidentRecordScreen {
     DisplayObject clear = platform::NewImage("Images/clearButton.png");
     clear.SetPosition(656, kFooterY);
     clear.SetTouchSize(platform::kLeastTouchTarget);
-    clear.OnTouch([this](const TouchEvent& e) {
-      if (e.phase == TouchPhase::Ended && !core::State().NetworkCallOn.Truthy()) form_->SetChoice(kIssue, "", "");
+    clear.OnTouch([this](const platform::TouchEvent& e) {
+      if (e.phase == platform::TouchPhase::Ended && !core::State().NetworkCallOn.Truthy())
+        form_->SetChoice(kIssue, "", "");
       return true;
     });
     form.View().Insert(clear);
@@ -139,22 +134,23 @@ class PainRecord final : public recording::ResidentRecordScreen {
     form_->View().Insert(total_);
   }
 
-  std::optional<Alert> Check() const override {
-    if (auto missing = scores::PainMissing(levels_, type_)) return Alert{"Missing Information", *missing};
+  std::optional<recording::Alert> Check() const override {
+    if (auto missing = scores::PainMissing(levels_, type_)) return recording::Alert{"Missing Information", *missing};
     return std::nullopt;
   }
 
   std::string SaveFields(const RecordForm& form) const override {
     int total = scores::PainTotal(levels_);
-    std::string body =
-        Number("MCID", Resident().MCID) + "&" + Field("EventDate", form.Date()) + "&" + Field("EventTime", form.Time());
+    std::string body = Number("MCID", Resident().MCID) + "&" + recording::Field("EventDate", form.Date()) + "&" +
+                       recording::Field("EventTime", form.Time());
     for (size_t i = 0; i < scores::PainScale.size(); ++i)
       body += "&" + Number(scores::PainScale[i].key, std::to_string(levels_[i].value_or(0)));
     return body + "&" +
-           recording::Fields({Number("PainValue", std::to_string(total)), Plain("PainResult", scores::PainBand(total)),
+           recording::Fields({Number("PainValue", std::to_string(total)),
+                              recording::Plain("PainResult", scores::PainBand(total)),
                               Number("PainType", std::to_string(type_.value_or(0))),
                               Number("StaffIndex", core::State().StaffIndex.Text()),
-                              Field("AnyComments", form.CommentText()),
+                              recording::Field("AnyComments", form.CommentText()),
                               Number("HealthIssue", form.ChoiceValue(kIssue, "0"))});
   }
 
