@@ -30,10 +30,70 @@ DEMO_AREA(admin_settings) {
                     {r.Param(1)}, kDataSet);
   });
 
-  // The eight medication settings: caption, text shown, value kept.
-  Command("GetThisDeviceSettings", [](Request&, Db& db) {
-    return db.Reply("SELECT ConstantName, DisplayText, DisplayValue FROM MedicationSetting ORDER BY SortOrder", {},
-                    kDataSet);
+  // The eight medication settings: caption, text shown, value kept. The
+  // medication password is kept but never sent back.
+  for (const char* command : {"GetThisDeviceSettings", "GetMedSystemSetting"})
+    Command(command, [](Request&, Db& db) {
+      return db.Reply(R"(
+        SELECT ConstantName, CASE WHEN SortOrder = 8 THEN '' ELSE DisplayText END,
+               CASE WHEN SortOrder = 8 THEN '' ELSE DisplayValue END
+        FROM MedicationSetting ORDER BY SortOrder)",
+                      {}, kDataSet);
+    });
+
+  // Every member of staff loses the right to give medication until it is
+  // granted again; the status shows the reset and who made it.
+  Save("ResetMedicationUsers", [](Request& r, Db& db) -> std::string {
+    std::string by = db.Value("SELECT Name FROM Staff WHERE StaffID = CAST(?1 AS INTEGER)", {r.Field("StaffID")});
+    if (by.empty()) return "FAILED: unknown member of staff";
+    db.Exec(
+        "UPDATE MedicationSetting SET DisplayText = 'No staff may administer medication', DisplayValue = '0' "
+        "WHERE SortOrder = 1");
+    db.Exec(
+        "UPDATE MedicationSetting SET ConstantName = 'Users Reset', "
+        "DisplayText = strftime('%d/%m/%Y %H:%M', 'now', 'localtime') || ' by ' || ?1 WHERE SortOrder = 2",
+        {by});
+    return "COMPLETED";
+  });
+
+  // The five drop-downs by their values; one that is not among the choices
+  // the form offers is refused, and nothing is changed.
+  Save("SaveMedicationSettings", [](Request& r, Db& db) -> std::string {
+    struct Key {
+      int row;
+      const char* name;
+      const char* values;
+    };
+    const Key keys[] = {{3, "txtCreams", ",0,1,"},
+                        {4, "txtAdminWindow", ",30,60,90,120,150,180,210,"},
+                        {5, "txtAdminExpire", ",60,120,180,240,300,360,"},
+                        {6, "txtPrnWarning", ",60,120,180,240,300,360,"},
+                        {7, "txtRedFlag", ",0,1,2,3,4,5,"}};
+    for (const Key& k : keys) {
+      std::string v = r.Field(k.name);
+      if (v.empty() || std::string(k.values).find("," + v + ",") == std::string::npos)
+        return std::string("FAILED: ") + k.name + " has no setting " + v;
+    }
+    for (const Key& k : keys) {
+      std::string v = r.Field(k.name), text;
+      if (k.row == 3)
+        text = v == "1" ? "All Care Staff" : "Only Medication Administrators";
+      else if (k.row == 7)
+        text = v + (v == "1" ? " Day" : " Days");
+      else
+        text = v + " minutes";
+      db.Exec("UPDATE MedicationSetting SET DisplayText = ?2, DisplayValue = ?3 WHERE SortOrder = ?1",
+              {std::to_string(k.row), text, v});
+    }
+    return "COMPLETED";
+  });
+
+  // The medication password: letters, digits and spaces, four or more.
+  Save("UpdateMedicationPassword", [](Request& r, Db& db) -> std::string {
+    std::string password = r.Field("AdminPassword");
+    if (password.size() < 4) return "FAILED: the password must be at least 4 characters long";
+    db.Exec("UPDATE MedicationSetting SET DisplayValue = ?1 WHERE SortOrder = 8", {password});
+    return "COMPLETED";
   });
 
   // The site's settings by place: name and value, the sign-in methods last.
@@ -67,6 +127,19 @@ DEMO_AREA(admin_settings) {
   // The site's passwords: name and password.
   Command("GetGlobalSecurity", [](Request&, Db& db) {
     return db.Reply("SELECT PasswordName, PasswordDetail FROM GlobalSecurity ORDER BY PasswordName", {}, kDataSet);
+  });
+
+  // The site's three passwords, each kept as typed (empty: none). A code
+  // that is not this home's changes nothing.
+  Save("SaveGlobalSettings", [](Request& r, Db& db) -> std::string {
+    if (db.Value("SELECT COUNT(*) FROM Site WHERE SiteCode = ?1", {r.Field("txtBusSiteCode")}) == "0")
+      return "Failed: Invalid";
+    const std::pair<const char*, const char*> keys[] = {{"Password for Tablet", "txtTabletPassword"},
+                                                        {"Password for Admin", "txtAdminPassword"},
+                                                        {"Password for Business Console", "txtConsolePassword"}};
+    for (const auto& [name, key] : keys)
+      db.Exec("UPDATE GlobalSecurity SET PasswordDetail = ?2 WHERE PasswordName = ?1", {name, r.Field(key)});
+    return "Completed";
   });
 
   // One line that describes the site this device is connected to.

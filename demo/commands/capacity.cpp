@@ -37,6 +37,40 @@ bool IsWholeNumber(const std::string& text) {
   return true;
 }
 
+// Files one assessment with its values in the order of the older form's
+// post (resident, ISO date, assessor, outcome, area, decision, period,
+// action, then each answer with its detail, then the flagged sections),
+// and its line in the care plan; false when the resident, assessor, area
+// or an answer is not one the home knows.
+bool FileCapacityAssessment(Db& db, const std::vector<std::string>& values) {
+  auto v = [&](size_t i) { return i < values.size() ? values[i] : std::string(); };
+  int filed = db.Exec(R"(
+    INSERT INTO MentalCapacityAssessment (AssessmentID, ClientID, ReviewDate, ReviewedBy, CapacityOutcome,
+      HeadlineID, DecisionUnderReview, ReviewFrequency, AnyAction, ImpairementOfBrain, ImpairementOfBrainDetail,
+      DelayDecision, DelayDecisionDetail, UnderstandDecision, UnderstandDecisionDetail, RetainInformation,
+      RetainInformationDetail, AssessInformation, AssessInformationDetail, CommunicateDecision,
+      CommunicateDecisionDetail, CRList)
+    SELECT (SELECT COALESCE(MAX(AssessmentID), 8800) + 1 FROM MentalCapacityAssessment), c.ClientID, ?2, s.StaffID,
+           ?4, h.HeadlineID, ?6, CAST(?7 AS INTEGER), ?8, CAST(?9 AS INTEGER), ?10, CAST(?11 AS INTEGER), ?12,
+           CAST(?13 AS INTEGER), ?14, CAST(?15 AS INTEGER), ?16, CAST(?17 AS INTEGER), ?18, CAST(?19 AS INTEGER),
+           ?20, ?21
+    FROM Resident c, Staff s, MentalCapacityHeadline h
+    WHERE c.ClientID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*' AND s.StaffID = CAST(?3 AS INTEGER)
+      AND ?3 NOT GLOB '*[^0-9]*' AND h.HeadlineID = CAST(?5 AS INTEGER) AND ?5 NOT GLOB '*[^0-9]*'
+      AND ?4 IN ('Has Capacity', 'Does Not Have Capacity', 'Decision Delayed')
+      AND ?9 IN ('1', '2', '3') AND ?11 IN ('1', '2', '3') AND ?13 IN ('1', '2') AND ?15 IN ('1', '2')
+      AND ?17 IN ('1', '2') AND ?19 IN ('1', '2'))",
+                      {v(0),  v(1),  v(2),  v(3),  v(4),  v(5),  v(6),  v(7),  v(8),  v(9), v(10),
+                       v(11), v(12), v(13), v(14), v(15), v(16), v(17), v(18), v(19), v(20)});
+  if (filed != 1) return false;
+  db.Exec(R"(
+    INSERT INTO CarePlanCapacity (AssessmentID, ClientID, Detail, AssessedOn)
+    SELECT a.AssessmentID, a.ClientID, h.HeadlineText || ': ' || a.CapacityOutcome, date(a.ReviewDate)
+    FROM MentalCapacityAssessment a JOIN MentalCapacityHeadline h ON h.HeadlineID = a.HeadlineID
+    WHERE a.AssessmentID = (SELECT MAX(AssessmentID) FROM MentalCapacityAssessment))");
+  return true;
+}
+
 }  // namespace
 
 DEMO_AREA(capacity) {
@@ -74,50 +108,57 @@ DEMO_AREA(capacity) {
   Save("AddMentalCapacityAssessment2", [](Request& r, Db& db) -> std::string {
     std::string when = db.Value(std::string("SELECT ") + kIsoOf, {r.Field("ReviewDate")});
     if (when.empty() || !IsWholeNumber(r.Field("ReviewFrequency"))) return "Failed: the review date or period";
-    int filed = db.Exec(R"(
-      INSERT INTO MentalCapacityAssessment (AssessmentID, ClientID, ReviewDate, ReviewedBy, CapacityOutcome,
-        HeadlineID, DecisionUnderReview, ReviewFrequency, AnyAction, ImpairementOfBrain, ImpairementOfBrainDetail,
-        DelayDecision, DelayDecisionDetail, UnderstandDecision, UnderstandDecisionDetail, RetainInformation,
-        RetainInformationDetail, AssessInformation, AssessInformationDetail, CommunicateDecision,
-        CommunicateDecisionDetail, CRList)
-      SELECT (SELECT COALESCE(MAX(AssessmentID), 8800) + 1 FROM MentalCapacityAssessment), c.ClientID, ?2, s.StaffID,
-             ?4, h.HeadlineID, ?6, CAST(?7 AS INTEGER), ?8, CAST(?9 AS INTEGER), ?10, CAST(?11 AS INTEGER), ?12,
-             CAST(?13 AS INTEGER), ?14, CAST(?15 AS INTEGER), ?16, CAST(?17 AS INTEGER), ?18, CAST(?19 AS INTEGER),
-             ?20, ?21
-      FROM Resident c, Staff s, MentalCapacityHeadline h
-      WHERE c.ClientID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*' AND s.StaffID = CAST(?3 AS INTEGER)
-        AND ?3 NOT GLOB '*[^0-9]*' AND h.HeadlineID = CAST(?5 AS INTEGER) AND ?5 NOT GLOB '*[^0-9]*'
-        AND ?4 IN ('Has Capacity', 'Does Not Have Capacity', 'Decision Delayed')
-        AND ?9 IN ('1', '2', '3') AND ?11 IN ('1', '2', '3') AND ?13 IN ('1', '2') AND ?15 IN ('1', '2')
-        AND ?17 IN ('1', '2') AND ?19 IN ('1', '2'))",
-                        {r.Field("ClientID"),
-                         when,
-                         r.Field("ReviewedBy"),
-                         r.Field("CapacityOutcome"),
-                         r.Field("Headline"),
-                         r.Field("DecisionUnderReview"),
-                         r.Field("ReviewFrequency"),
-                         r.Field("AnyAction"),
-                         r.Field("ImpairementOfBrain"),
-                         r.Field("ImpairementOfBrainDetail"),
-                         r.Field("DelayDecision"),
-                         r.Field("DelayDecisionDetail"),
-                         r.Field("UnderstandDecision"),
-                         r.Field("UnderstandDecisionDetail"),
-                         r.Field("RetainInformation"),
-                         r.Field("RetainInformationDetail"),
-                         r.Field("AssessInformation"),
-                         r.Field("AssessInformationDetail"),
-                         r.Field("CommunicateDecision"),
-                         r.Field("CommunicateDecisionDetail"),
-                         r.Field("CRList")});
-    if (filed != 1) return "Failed: the resident, assessor or decision area is not known";
-    db.Exec(R"(
-      INSERT INTO CarePlanCapacity (AssessmentID, ClientID, Detail, AssessedOn)
-      SELECT a.AssessmentID, a.ClientID, h.HeadlineText || ': ' || a.CapacityOutcome, date(a.ReviewDate)
-      FROM MentalCapacityAssessment a JOIN MentalCapacityHeadline h ON h.HeadlineID = a.HeadlineID
-      WHERE a.AssessmentID = (SELECT MAX(AssessmentID) FROM MentalCapacityAssessment))");
+    std::vector<std::string> values = {when};
+    for (const char* key :
+         {"ReviewedBy", "CapacityOutcome", "Headline", "DecisionUnderReview", "ReviewFrequency", "AnyAction",
+          "ImpairementOfBrain", "ImpairementOfBrainDetail", "DelayDecision", "DelayDecisionDetail",
+          "UnderstandDecision", "UnderstandDecisionDetail", "RetainInformation", "RetainInformationDetail",
+          "AssessInformation", "AssessInformationDetail", "CommunicateDecision", "CommunicateDecisionDetail", "CRList"})
+      values.push_back(r.Field(key));
+    values.insert(values.begin(), r.Field("ClientID"));
+    if (!FileCapacityAssessment(db, values)) return "Failed: the resident, assessor or decision area is not known";
     return "Success";
+  });
+
+  // The newer form's assessment: one JSON object, sent with no key of its
+  // own. Its stage 2 answers are -1 for yes and 0 for no, or 0 when they
+  // were not asked (no delay question, or the decision can be delayed),
+  // which is filed as the older form files an ability not in question.
+  Save("AddNewMCA", [](Request& r, Db& db) -> std::string {
+    nlohmann::json a = nlohmann::json::parse(r.Field(""), nullptr, false);
+    if (!a.is_object()) return "Failed: no assessment";
+    auto text = [&](const char* key) -> std::string {
+      if (!a.contains(key)) return "";
+      return a[key].is_string() ? a[key].get<std::string>() : a[key].dump();
+    };
+    const std::string delay = text("DelayType");
+    const bool stageTwo = delay == "2" || delay == "3";
+    auto answer = [&](const char* key) { return !stageTwo || text(key) == "-1" ? "1" : "2"; };
+    std::string outcome = text("CapacityOutcome");
+    if (!IsWholeNumber(text("ReviewFrequency"))) return "Failed: the review period";
+    std::vector<std::string> values = {text("ClientID"),
+                                       db.Value("SELECT datetime('now', 'localtime')"),
+                                       text("ReviewedBy"),
+                                       outcome,
+                                       text("HeadlineID"),
+                                       text("ReviewDetail"),
+                                       text("ReviewFrequency"),
+                                       text("BestInterestDecision"),
+                                       text("ImpairmentType"),
+                                       text("ImpairmentDetail"),
+                                       delay == "0" ? "1" : delay,
+                                       text("DelayDetail"),
+                                       answer("UnderstandingDecision"),
+                                       text("UnderstandingDetail"),
+                                       answer("RetainDecision"),
+                                       text("RetainDetail"),
+                                       answer("AssessInformationDecision"),
+                                       text("AssessDetail"),
+                                       answer("CommunicationDecision"),
+                                       text("CommunicationDetail"),
+                                       ""};
+    if (!FileCapacityAssessment(db, values)) return "Failed: the assessment is not complete";
+    return "COMPLETED";
   });
 
   // Param1 an assessment: its id, the resident, the decision area and the

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "admin/admin_menu_host.h"
+#include "admin/device_reset.h"
+#include "admin/settings_rows.h"
 #include "admin/system_settings_rules.h"
 #include "core/editor_screen.h"
 #include "core/files/local_files.h"
@@ -37,7 +39,6 @@ namespace {
 using namespace core;
 using platform::DisplayObject;
 
-constexpr double kCaptionX = 20, kControlX = 470, kControlWidth = 400, kRowGap = 58;
 constexpr const char* kStartUp = "txtStartUp";
 constexpr const char* kGroups = "txtCSGList";
 constexpr const char* kFirstDay = "txtFirstDay";
@@ -94,97 +95,50 @@ class SystemSettings final : public EditorScreen {
 
   void DrawForm() override {
     DisplayObject form = Form();
-    double y = 24;
-    auto text = [&](const std::string& s, double size = 15, const std::string& font = "Arial") {
-      DisplayObject t = PlacedText(s, {.x = kCaptionX, .y = y, .size = size, .font = font, .width = 880});
-      form.Insert(t);
-      y += t.Height() + 14;
-    };
-    auto heading = [&](const std::string& s) {
-      y += 14;
-      text(s, 19, "Arial-Bold");
-    };
-    auto caption = [&](const std::string& s) {
-      form.Insert(PlacedText(s, {.x = kCaptionX, .y = y + 20, .size = 16, .font = "Arial-Bold", .anchorY = 0.5}));
-    };
-    auto dropDown = [&](const std::string& label, const char* name, const ChoiceList& list,
-                        const std::optional<ChoiceRow>& preset, double width = kControlWidth) {
-      caption(label);
-      ClearListValue(name);
-      form.Insert(SuperDropDown({.width = width,
-                                 .left = kControlX,
-                                 .y = y + 20,
-                                 .list = list,
-                                 .name = name,
-                                 .fontSize = 15,
-                                 .boxHeight = 40,
-                                 .modalTitle = label}));
-      if (preset)
-        form.Insert(SetListValue({.name = name,
-                                  .value = (*preset)[0],
-                                  .text = (*preset)[1].Text(),
-                                  .x = kControlX,
-                                  .y = y + 20,
-                                  .fontSize = 15}));
-      y += kRowGap;
-    };
+    SettingsRows rows(form);
     auto yesNo = [&](const std::string& label, bool on, bool* value) {
-      caption(label);
+      rows.Caption(label);
       *value = on;
-      platform::Switch box = CreateYesNoButton({.left = kControlX,
-                                                .top = y - 4,
+      platform::Switch box = CreateYesNoButton({.left = SettingsRows::kControlX,
+                                                .top = rows.Y() - 4,
                                                 .id = label,
                                                 .initState = on ? 1 : 0,
                                                 .onSwitch = [value](const SwitchEvent& e) { *value = e.isOn; }});
       form.Insert(box.View());
-      y += kRowGap;
+      rows.Skip(SettingsRows::kRowGap);
     };
-    auto field = [&](const std::string& label, const std::string& key, const std::string& value,
-                     const std::string& chars, bool secure = false) {
-      caption(label);
-      auto box = NewTextBox({.field = {.width = kControlWidth, .height = 40, .text = value},
-                             .isSecure = secure,
-                             .restrictChars = chars,
-                             .modal = {.title = label}});
-      if (secure) box->SetText(value);
-      box->View().SetPosition(kControlX + kControlWidth / 2, y + 20);
-      form.Insert(box->View());
-      fields_[key] = box;
-      y += kRowGap;
-    };
+    auto field = [&](const SiteField& f) { fields_[f.key] = rows.Field(f.caption, site_.Value(f.row), "restrict"); };
 
-    text(
+    rows.Text(
         "These settings could affect all systems connected to your Tendwick Database.  Note, there are more system "
         "settings available within Tendwick Windows.");
 
-    heading("Start-Up Options for This Device");
-    text("You can define how you want this system to function when started:");
-    dropDown("Which screen do you want to start:", kStartUp, StartScreenList(),
-             ChoiceFor(StartScreenList(), State().HomePage.Text()));
+    rows.Heading("Start-Up Options for This Device");
+    rows.Text("You can define how you want this system to function when started:");
+    rows.DropDown("Which screen do you want to start:", kStartUp, StartScreenList(),
+                  ChoiceFor(StartScreenList(), State().HomePage.Text()));
     std::optional<ChoiceRow> group;
     for (const ChoiceRow& g : groups_)
       if (SameNumber(g[0].Text(), State().CSGID.Text())) group = g;
-    dropDown("Fix device to Care Service Group:", kGroups, groups_, group, kControlWidth - 130);
-    y -= kRowGap;
+    rows.DropDown("Fix device to Care Service Group:", kGroups, groups_, group, SettingsRows::kControlWidth - 130);
+    groupY_ = rows.Y() - SettingsRows::kRowGap + 20;
     form.Insert(WideButton({.text = "Clear",
                             .listener = OnRelease([this] { ClearGroup(); }),
-                            .x = kControlX + kControlWidth - 55,
-                            .y = y + 20,
+                            .x = SettingsRows::kControlX + SettingsRows::kControlWidth - 55,
+                            .y = groupY_,
                             .width = 110}));
-    groupY_ = y + 20;
-    y += kRowGap;
-    text("Note, admin users will be able to choose their own Care Service Group.", 14);
+    rows.Text("Note, admin users will be able to choose their own Care Service Group.", 14);
     yesNo("User needs to Sign In?:", !(State().AdminSignIn.NumberOr(0) > 0), &mustSignIn_);
     yesNo("Device supports Facial Sign In?:", State().FacialSignIn.NumberOr(0) > 0, &face_);
 
-    heading("How your screen is displayed?");
-    text(
+    rows.Heading("How your screen is displayed?");
+    rows.Text(
         "Choose here if you want the screen on this device to be stretched to the corners, or sized in "
         "proportion.  If you choose stretched the text on some screens may overlap boxes on certain size screens, "
         "but it will appear bigger.");
     DisplayObject radios = platform::NewGroup();
     form.Insert(radios);
-    double x = kCaptionX;
+    double x = SettingsRows::kCaptionX, y = rows.Y();
     for (auto [label, mode] : {std::pair{"In Proportion:", 1}, std::pair{"Stretched:", 2}}) {
       DisplayObject t = PlacedText(label, {.x = x, .y = y + 20, .size = 16, .font = "Arial-Bold", .anchorY = 0.5});
       form.Insert(t);
@@ -198,44 +152,47 @@ class SystemSettings final : public EditorScreen {
       radios.Insert(radio.View());
       x += 110;
     }
-    y += kRowGap;
-    text("Note: Any changes to how the screen is sized, will require a restart of Tendwick Mobile.", 15, "Arial-Bold");
+    rows.Skip(SettingsRows::kRowGap);
+    rows.Text("Note: Any changes to how the screen is sized, will require a restart of Tendwick Mobile.", 15,
+              "Arial-Bold");
 
-    heading("Your Organisations Tablet Access Process");
-    text("These options allow you to define how users access Tendwick through tablet devices:");
-    dropDown("How do users sign in?:", kSignIn, SignInList(), StoredChoice(site_.Value(17)));
-    dropDown("How do users log in?:", kLogIn, SignInList(), StoredChoice(site_.Value(18)));
+    rows.Heading("Your Organisations Tablet Access Process");
+    rows.Text("These options allow you to define how users access Tendwick through tablet devices:");
+    rows.DropDown("How do users sign in?:", kSignIn, SignInList(), StoredChoice(site_.Value(17)));
+    rows.DropDown("How do users log in?:", kLogIn, SignInList(), StoredChoice(site_.Value(18)));
 
-    heading("Care Home Details");
-    for (const SiteField& f : kDetails) field(f.caption, f.key, site_.Value(f.row), "restrict");
+    rows.Heading("Care Home Details");
+    for (const SiteField& f : kDetails) field(f);
 
-    heading("Personal Details - Custom Fields");
-    text(
+    rows.Heading("Personal Details - Custom Fields");
+    rows.Text(
         "The Care Plan allows for up to 5 custom fields.  Use these fields to record extra information.  For "
         "example, you may want to record NHS Numbers, that TEP Forms are on file etc.");
-    for (const SiteField& f : kCustom) field(f.caption, f.key, site_.Value(f.row), "restrict");
+    for (const SiteField& f : kCustom) field(f);
 
-    heading("Messages");
+    rows.Heading("Messages");
     yesNo("Force staff to read messages on Sign Out:", ReadNumber<double>(site_.Value(15)) == 1.0, &messages_);
 
-    heading("Rota");
-    dropDown("Rota First Day:", kFirstDay, RotaDays(), StoredChoice(site_.Value(14)));
-    field("Rota Week 1 Start Date:", "txtRotaFirstWeek", site_.Value(12), "date");
-    dropDown("How many weeks ahead can staff view the rota:", kWeeksAhead, WeeksAheadList(),
-             WeeksAheadPreset(site_.Value(16)));
+    rows.Heading("Rota");
+    rows.DropDown("Rota First Day:", kFirstDay, RotaDays(), StoredChoice(site_.Value(14)));
+    fields_["txtRotaFirstWeek"] = rows.Field("Rota Week 1 Start Date:", site_.Value(12), "date");
+    rows.DropDown("How many weeks ahead can staff view the rota:", kWeeksAhead, WeeksAheadList(),
+                  WeeksAheadPreset(site_.Value(16)));
 
-    heading("Master Password");
-    text(
+    rows.Heading("Master Password");
+    rows.Text(
         "This password is required to access the administration area on Tendwick. If a user wanted to access the "
         "Administration Centre on TW Windows they would also need this password.");
-    field("TW Master Password:", "txtPassword", site_.Value(13), "restrict", true);
+    fields_["txtPassword"] = rows.Field("TW Master Password:", site_.Value(13), "restrict", true);
 
-    heading("Reset Device");
-    text("You can reset this device by touching the button below: -");
-    form.Insert(WideButton(
-        {.text = "Reset Device", .listener = OnRelease([] { ResetDevice(); }), .x = kCaptionX + 110, .y = y + 24}));
-    y += 80;
-    FormArea().SetScrollSize(924, y);
+    rows.Heading("Reset Device");
+    rows.Text("You can reset this device by touching the button below: -");
+    form.Insert(WideButton({.text = "Reset Device",
+                            .listener = OnRelease([] { ResetThisDevice(); }),
+                            .x = SettingsRows::kCaptionX + 110,
+                            .y = rows.Y() + 24}));
+    rows.Skip(80);
+    rows.End(FormArea());
   }
 
   static bool SameNumber(const std::string& a, const std::string& b) {
@@ -252,7 +209,7 @@ class SystemSettings final : public EditorScreen {
 
   void ClearGroup() {
     ClearListValue(kGroups);
-    Form().Insert(SetListValue({.name = kGroups, .value = -1, .text = "", .x = kControlX, .y = groupY_}));
+    Form().Insert(SetListValue({.name = kGroups, .value = -1, .text = "", .x = SettingsRows::kControlX, .y = groupY_}));
   }
 
   std::string Text(const std::string& key) const {
@@ -309,13 +266,6 @@ class SystemSettings final : public EditorScreen {
     CreateSettingsFile(mustSignIn_ ? 1 : 0, face_ ? 1 : 0);
     CreateConfigFile(zoom_);
     CreateCSGLocationFile();
-  }
-
-  static void ResetDevice() {
-    platform::RemoveFile("settings.txt", platform::Folder::Documents);
-    platform::RemoveFile("consoleMode.txt", platform::Folder::Documents);
-    ClearCSGLocationFile();
-    platform::GotoScene("splash", {.effect = platform::Effect::Fade, .time = 2000});
   }
 
   void OverlayEnded(const std::string&) override { DispatchAdminMenuChoice({.jump = JumpVariant::Direct}); }

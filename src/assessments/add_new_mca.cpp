@@ -2,8 +2,15 @@
 // delay question and stage 2 are built as the answers call for them (and
 // taken away, with what was typed in them, when they no longer apply), and
 // a third block holds the conclusion, when the assessment ends and the best
-// interest decision. No screen opens it, and its "Save" and "View Guidence"
-// do nothing, so nothing it gathers leaves the device.
+// interest decision. No screen opens it, and its "View Guidence" does
+// nothing.
+//
+// "Save" sends the assessment at once, without a question, as one JSON
+// object: the answers (those not asked as 0), the texts, who assessed and
+// the conclusion. Besides what the form was first made to send, it carries
+// the decision area, the review period and the best interest decision, and
+// its outcome is the conclusion chosen rather than the best interest text,
+// so that the home files the assessment under its area with its outcome.
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
@@ -15,6 +22,7 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/theme.h"
+#include "platform/http.h"
 #include "platform/scene.h"
 #include "platform/widget_scroll.h"
 
@@ -73,28 +81,28 @@ std::string Proposal(const NewMCAAnswers& a, bool delayShown, bool stageTwoShown
 class AddNewMCA final : public core::EditorScreen {
  public:
   AddNewMCA()
-      : EditorScreen({.ground = theme::kMist,
-                      .form = core::EditorForm{.left = 20,
-                                               .top = kScrollTop,
-                                               .width = kScrollWidth,
-                                               .height = kFootTop - kScrollTop - 6,
-                                               .ground = platform::colors::kWhite,
-                                               .topPadding = 10,
-                                               .bottomPadding = 20},
-                      // Not wired to anything, as the form stands: nothing leaves the device.
-                      .foot = {{.caption = "Save", .act = [] {}, .x = 890, .width = 190, .fontSize = 16}},
-                      .loads = {{.command = "GetSystemSetting",
-                                 .parameters = [] { return std::vector<std::string>{"MentalHealth_ReviewPeriod"}; },
-                                 .read =
-                                     [this](const std::string& reply) {
-                                       period_ = reply;
-                                       return true;
-                                     }},
-                                {.command = "CarePlan_GetMentalCapacityHeadlines",
-                                 .parameters = [] { return std::vector<std::string>{State().StaffIndex.Text()}; },
-                                 .read = [this](const std::string& reply) { return Areas(reply); }}},
-                      .dropDowns = {kAreaName, kOutcomeName, kPeriodName},
-                      .multiLineTexts = true}) {}
+      : EditorScreen(
+            {.ground = theme::kMist,
+             .form = core::EditorForm{.left = 20,
+                                      .top = kScrollTop,
+                                      .width = kScrollWidth,
+                                      .height = kFootTop - kScrollTop - 6,
+                                      .ground = platform::colors::kWhite,
+                                      .topPadding = 10,
+                                      .bottomPadding = 20},
+             .foot = {{.caption = "Save", .step = core::EditorStep::Save, .x = 890, .width = 190, .fontSize = 16}},
+             .loads = {{.command = "GetSystemSetting",
+                        .parameters = [] { return std::vector<std::string>{"MentalHealth_ReviewPeriod"}; },
+                        .read =
+                            [this](const std::string& reply) {
+                              period_ = reply;
+                              return true;
+                            }},
+                       {.command = "CarePlan_GetMentalCapacityHeadlines",
+                        .parameters = [] { return std::vector<std::string>{State().StaffIndex.Text()}; },
+                        .read = [this](const std::string& reply) { return Areas(reply); }}},
+             .dropDowns = {kAreaName, kOutcomeName, kPeriodName},
+             .multiLineTexts = true}) {}
 
  private:
   void Opening(const platform::Params& params) override {
@@ -308,6 +316,56 @@ class AddNewMCA final : public core::EditorScreen {
   void Propose() {
     std::string outcome = Proposal(answers_, delay_.Exists(), stageTwo_.Exists());
     look::SetDropDown(outcome_, outcomeOptions_, outcome, outcome);
+  }
+
+  // Saving.
+
+  bool Asks() const override { return false; }
+
+  bool Check() override {
+    if (core::GetListValue(kAreaName).Text().empty()) {
+      core::ShowSimpleAlert("No Decision Area Selected",
+                            "You must select a decision area for this Mental Capacity Assessment");
+      return false;
+    }
+    if (core::GetMultiLineTextById("DecisionUnderReview").empty()) {
+      core::ShowSimpleAlert("No Decision Detail Entered", "You must provide details about the " +
+                                                              State().ResidentNounL.Text() + " decision under review.");
+      return false;
+    }
+    return true;
+  }
+
+  std::optional<core::SaveOptions> SaveRequest() override {
+    auto text = [](const char* id) { return core::GetMultiLineTextById(id); };
+    const bool delay = delay_.Exists(), stageTwo = stageTwo_.Exists();
+    nlohmann::ordered_json record = {{"ImpairmentType", answers_.ImpairmentType},
+                                     {"DelayType", delay ? answers_.DelayType : 0}};
+    const char* keys[] = {"UnderstandingDecision", "RetainDecision", "AssessInformationDecision",
+                          "CommunicationDecision"};
+    for (size_t q = 0; q < 4; ++q) record[keys[q]] = stageTwo ? answers_.stageTwo[q] : 0;
+    record["ClientID"] = clientId_;
+    record["ReviewedBy"] = State().StaffIndex.Text();
+    record["CapacityOutcome"] = core::GetListValue(kOutcomeName).Text();
+    record["ReviewDetail"] = text("DecisionUnderReview");
+    record["ImpairmentDetail"] = text("impairmentDetails");
+    record["DelayDetail"] = delay ? text("delayDecisionDetails") : "";
+    const char* details[] = {"UnderstandingDetail", "RetainDetail", "AssessDetail", "CommunicationDetail"};
+    for (size_t q = 0; q < 4; ++q) record[details[q]] = stageTwo ? text(kStageTwo[q].field) : "";
+    record["HeadlineID"] = core::GetListValue(kAreaName).Text();
+    record["ReviewFrequency"] = ReviewFrequency(core::GetListValue(kPeriodName).Text());
+    record["BestInterestDecision"] = text("bestDecisionTxt");
+    return core::SaveOptions{
+        .command = "AddNewMCA",
+        .postData = platform::EscapeForServer(record.dump()),
+        .accepted = [](const std::string& reply) { return reply == "COMPLETED"; },
+        .savedTitle = "",
+        .onSaved =
+            [](const std::string&) {
+              core::ShowSimpleAlert("Mental Capacity Assessment", "Mental Capacity Assessment added successfully!");
+            },
+        .failedTitle = "unknown error",
+        .failedText = "an unknown error has occured while attempting to add this Mental Capacity Assessment"};
   }
 
   std::string clientId_, period_, picked_;

@@ -43,6 +43,7 @@ bool ReadConfigFile(const std::string& path, Config& config) {
   Take(j, "helpVideoUrl", c.helpVideoUrl);
   Take(j, "directionsUrl", c.directionsUrl);
   Take(j, "demoSiteCode", c.demoSiteCode);
+  Take(j, "adminDemoSiteCode", c.adminDemoSiteCode);
   Take(j, "helpSiteCode", c.helpSiteCode);
   Take(j, "founderName", c.founderName);
   Take(j, "supportPhone", c.supportPhone);

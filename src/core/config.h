@@ -17,8 +17,11 @@ struct Config {
   std::string helpVideoUrl = "http://help.tendwick.example/Tendwick/PlayVideo.aspx";
   // The directions page of a web map service, which takes "?api=1&origin=&destination=" and a post code.
   std::string directionsUrl = "https://maps.example.org/maps/dir/";
-  // The site codes of the demonstration home and of the help videos' site.
+  // The site codes of the demonstration home, of the demonstration site of
+  // the administration (whose settings cannot be changed) and of the help
+  // videos' site.
   std::string demoSiteCode = "SITQRVMPLK47";
+  std::string adminDemoSiteCode = "SITGLNRBQZ38";
   std::string helpSiteCode = "HLP52938461";
   // Who signs the comment on each release.
   std::string founderName = "Tom Ashdown";

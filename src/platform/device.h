@@ -52,6 +52,10 @@ void ScanQrCode(const Guard& owner, std::function<void(bool ok, const std::strin
 // that holds no code is heard by `done`, with `ok` false.
 void ScanQrCode(const Guard& owner, std::function<void(bool ok, const std::string& text)> done,
                 std::function<void()> cancelled);
+// The same, with the words at the top of the scanner that tell the user
+// what to show it.
+void ScanQrCode(const Guard& owner, std::function<void(bool ok, const std::string& text)> done,
+                std::function<void()> cancelled, const std::string& prompt);
 // Reads the first QR code in a picture file; empty when there is none.
 std::string ReadQrCodeFromFile(const std::string& path);
 
@@ -73,8 +77,11 @@ struct DeviceStandIns {
   std::function<void(CameraSide, const std::string& fileName, std::function<void(bool)>)> takePhoto;
   std::function<void(const std::string& fileName, std::function<void(bool)>)> choosePhoto;
   std::function<void(std::function<void(const VideoInfo&)>)> video;
-  // The scanner: it answers a code (or no code) or cancels.
-  std::function<void(std::function<void(bool, const std::string&)> done, std::function<void()> cancelled)> scan;
+  // The scanner, shown with its prompt: it answers a code (or no code) or
+  // cancels.
+  std::function<void(const std::string& prompt, std::function<void(bool, const std::string&)> done,
+                     std::function<void()> cancelled)>
+      scan;
   // The browser: true when it took the address.
   std::function<bool(const std::string& url)> browser;
   bool memoryKeyring = false;

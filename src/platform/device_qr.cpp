@@ -45,16 +45,21 @@ void ScanQrCode(const Guard& owner, std::function<void(bool ok, const std::strin
 
 void ScanQrCode(const Guard& owner, std::function<void(bool ok, const std::string& text)> done,
                 std::function<void()> cancelled) {
+  ScanQrCode(owner, std::move(done), std::move(cancelled), "");
+}
+
+void ScanQrCode(const Guard& owner, std::function<void(bool ok, const std::string& text)> done,
+                std::function<void()> cancelled, const std::string& prompt) {
   auto reply = [owner, done = std::move(done)](bool ok, const std::string& text) {
     internal::Deliver(owner, [&] { done(ok, text); });
   };
   auto cancel = [owner, cancelled = std::move(cancelled)] { internal::Deliver(owner, [&] { cancelled(); }); };
   if (internal::StandIns().scan) {
-    Invoke([&] { internal::StandIns().scan(reply, cancel); });
+    Invoke([&] { internal::StandIns().scan(prompt, reply, cancel); });
     return;
   }
   if (!IsHeadless() && internal::HasCamera()) {
-    internal::MediaPlugin()->OpenScannerWindow(reply, cancel);
+    internal::MediaPlugin()->OpenScannerWindow(reply, cancel, prompt);
     return;
   }
   // The dialog closed without a picture is a cancel; a picture without a

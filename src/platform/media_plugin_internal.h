@@ -32,9 +32,10 @@ class Media {
   // The recording is written to `path` (an MPEG-4 file).
   virtual void OpenVideoWindow(double maxSeconds, const std::string& path,
                                std::function<void(const VideoInfo&)> done) = 0;
-  // `cancelled` alone hears the window closed before a code was read.
+  // `cancelled` alone hears the window closed before a code was read; the
+  // prompt, when given, is the window's title.
   virtual void OpenScannerWindow(std::function<void(bool ok, const std::string& text)> done,
-                                 std::function<void()> cancelled) = 0;
+                                 std::function<void()> cancelled, const std::string& prompt) = 0;
   virtual void OpenPlayerWindow(const std::string& path, std::function<void()> done) = 0;
   // Opens a file as media: its length in seconds once loaded, or not
   // loaded (no playable media, or nothing known within the time-out).

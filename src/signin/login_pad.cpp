@@ -231,7 +231,7 @@ class LoginPad : public core::Screen {
           way_ = Way::Fob;
           Ask("LoginQR", {ok ? text : std::string()}, [this](const std::string& reply) { ManageLogin(reply); });
         },
-        [] { core::State().CameraLoaded = Value(); });
+        [] { core::State().CameraLoaded = Value(); }, "Please show your QR Staff Fob to the camera...");
   }
 
   // The reply to a PIN or a fob.

@@ -14,7 +14,6 @@ namespace signin {
 namespace {
 
 constexpr const char* kDemonstrationSite = "SITQRVMPLK47";
-constexpr const char* kAdminDemonstrationSite = "SITGLNRBQZ38";
 
 // "6073" as "6 0 7 3".
 std::string Spaced(const std::string& pin) {
@@ -55,7 +54,7 @@ void SwitchScene(const std::string& name, const std::string& effect, double time
 }
 
 bool OnDemonstrationSite() { return core::State().SiteCode.Text() == kDemonstrationSite; }
-bool OnAdminDemonstrationSite() { return core::State().SiteCode.Text() == kAdminDemonstrationSite; }
+bool OnAdminDemonstrationSite() { return core::State().SiteCode.Text() == core::GetConfig().adminDemoSiteCode; }
 
 void ShowDemonstrationAlert() {
   core::ShowSimpleAlert("Demonstration Site",

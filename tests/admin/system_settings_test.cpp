@@ -31,35 +31,7 @@ TEST(SystemSettingsRules, TheDisplayModeComesFromTheLastLineOfTheConfiguration) 
   EXPECT_EQ(ReadZoomMode("ZoomMode:letterbox_x;"), 2) << "any other value stretches";
 }
 
-class SystemSettings : public AdminSettingsTest {
- protected:
-  static std::string File(const std::string& name) {
-    return platform::ReadFile(name, Folder::Documents).value_or("(none)");
-  }
-  // Scrolls the form down until the text shows, as a person would.
-  static void Reach(const std::string& shown) {
-    for (int i = 0; i < 12 && !Drive().Sees(shown); ++i) Down();
-  }
-  // Opens a text box by the text it shows and types a new one in.
-  static void Retype(const std::string& shown, const std::string& text) {
-    Reach(shown);
-    ASSERT_TRUE(Drive().Tap(shown)) << "no \"" << shown << "\"";
-    platform::FocusedTextField().SetText("");
-    Drive().Type(text);
-    Drive().Tap("Continue");
-  }
-  static void Down() {
-    Drive().Drag(500, 640, 500, 340);
-    Drive().Wait(1500);  // the page comes to rest
-  }
-  static std::string Esc(const std::string& s) { return platform::EscapeForServer(s); }
-  // Opens the drop-down that shows `shown` and picks `entry` in its list.
-  static void PickShown(const std::string& shown, const std::string& entry) {
-    Reach(shown);
-    ASSERT_TRUE(Drive().Tap(shown)) << "no \"" << shown << "\"";
-    TapTopmost(entry);
-  }
-};
+class SystemSettings : public AdminSettingsTest {};
 
 TEST_F(SystemSettings, NoChangesNothingAndYesWritesTheDeviceThenPosts) {
   State().HomePage = "home2";

@@ -1,13 +1,16 @@
-// The newer mental capacity form, which nothing opens and which saves
-// nothing: its questions built and taken away as the answers call for them,
-// the conclusion it proposes, and the decision areas it must have.
+// The newer mental capacity form, which nothing opens: its questions built
+// and taken away as the answers call for them, the conclusion it proposes,
+// the decision areas it must have, and its save.
 #include <gtest/gtest.h>
 
 #include <optional>
 
+#include "assessments/capacity_rules.h"
 #include "core/state/session.h"
 #include "core/toolkit/multiline_edits.h"
+#include "core/toolkit/named_dropdowns.h"
 #include "demo/home.h"
+#include "platform/http.h"
 #include "tests/support/driver.h"
 #include "tests/support/page.h"
 
@@ -73,13 +76,83 @@ TEST_F(NewerCapacityForm, QuestionsComeAndGoWithTheirTextsAndTheProposalFollows)
   EXPECT_EQ(core::GetMultiLineTextById("retainDetails"), "");
   EXPECT_FALSE(d.Sees("Stage 2 - Assessment - Can the resident make the decision under review?"));
   EXPECT_TRUE(d.Sees("Has Capacity"));
-  // Its save is wired to nothing.
+  // Without a decision area it saves nothing, and its guidance opens nothing.
   d.Home()->ClearRequests();
   ASSERT_TRUE(d.Tap("Save"));
+  EXPECT_TRUE(d.Sees("You must select a decision area for this Mental Capacity Assessment"));
+  ASSERT_TRUE(d.Tap("OK"));
   ASSERT_TRUE(d.Tap("View Guidence"));
   EXPECT_TRUE(d.Home()->Requests().empty());
   EXPECT_EQ(d.Scene(), "AddNewMCA");
   EXPECT_EQ(d.OverlayName(), "");
+}
+
+// The whole assessment goes as one JSON object with no key of its own,
+// without a question; the home files it under its area with its outcome.
+TEST_F(NewerCapacityForm, SaveSendsTheAssessmentAndTheHomeFilesIt) {
+  Open();
+  ASSERT_TRUE(driver::TapField(d, "Select broad decision area:"));
+  std::string area = d.Home()->Query("SELECT HeadlineText FROM MentalCapacityHeadline ORDER BY HeadlineID")[0][0];
+  std::optional<driver::Seen> row;
+  for (const auto& t : d.Texts())
+    if (t.text == area) row = t;
+  ASSERT_TRUE(row) << area;
+  d.TapAt(row->x + row->w / 2, row->y + row->h / 2);
+  ASSERT_TRUE(d.Tap("Save"));
+  EXPECT_TRUE(d.Sees("No Decision Detail Entered"));
+  ASSERT_TRUE(d.Tap("OK"));
+  core::SetMultiLineTextById("DecisionUnderReview", "Moving to the garden room");
+  core::SetMultiLineTextById("bestDecisionTxt", "Talk it over with her daughter");
+  Radio("Permanent impairment:");
+  EXPECT_TRUE(d.Sees("Decision Delayed"));
+  d.Wait(1000);  // the delay question scrolls into view
+  Radio("Not appopriate to delay:", "Can the decision be delayed");
+  Radio("No:", "Does the resident have the ability to retain");
+  core::SetMultiLineTextById("retainDetails", "Forgot within minutes");
+  const std::string before = d.Home()->Query("SELECT COUNT(*) FROM MentalCapacityAssessment")[0][0];
+  std::string period = core::GetListValue("daysTillNextTxt").Text();
+  d.Home()->ClearRequests();
+  ASSERT_TRUE(d.Tap("Save"));
+  auto posts = d.Home()->RequestsFor("AddNewMCA");
+  ASSERT_EQ(posts.size(), 1u) << "no question first";
+  std::string headline = d.Home()->Query("SELECT HeadlineID FROM MentalCapacityHeadline ORDER BY HeadlineID")[0][0];
+  std::string json = R"({"ImpairmentType":1,"DelayType":3,"UnderstandingDecision":-1,"RetainDecision":0,)"
+                     R"("AssessInformationDecision":-1,"CommunicationDecision":-1,"ClientID":"7","ReviewedBy":"102",)"
+                     R"("CapacityOutcome":"Does Not Have Capacity","ReviewDetail":"Moving to the garden room",)"
+                     R"("ImpairmentDetail":"","DelayDetail":"","UnderstandingDetail":"",)"
+                     R"("RetainDetail":"Forgot within minutes","AssessDetail":"","CommunicationDetail":"",)"
+                     R"("HeadlineID":")" +
+                     headline + R"(","ReviewFrequency":")" + assessments::ReviewFrequency(period) +
+                     R"(","BestInterestDecision":"Talk it over with her daughter"})";
+  const std::string& body = posts[0].body;
+  EXPECT_EQ(body.substr(body.rfind('&') + 1), platform::EscapeForServer(json));
+  EXPECT_TRUE(d.Sees("Mental Capacity Assessment added successfully!"));
+  EXPECT_EQ(d.Home()->Query("SELECT COUNT(*) FROM MentalCapacityAssessment")[0][0],
+            std::to_string(std::stoi(before) + 1));
+  EXPECT_EQ(d.Home()->Query("SELECT CapacityOutcome || '/' || RetainInformation || '/' || UnderstandDecision FROM "
+                            "MentalCapacityAssessment ORDER BY AssessmentID DESC LIMIT 1")[0][0],
+            "Does Not Have Capacity/2/1");
+}
+
+TEST_F(NewerCapacityForm, ARefusedSaveKeepsTheForm) {
+  Open();
+  ASSERT_TRUE(driver::TapField(d, "Select broad decision area:"));
+  std::string area = d.Home()->Query("SELECT HeadlineText FROM MentalCapacityHeadline ORDER BY HeadlineID")[0][0];
+  std::optional<driver::Seen> row;
+  for (const auto& t : d.Texts())
+    if (t.text == area) row = t;
+  ASSERT_TRUE(row) << area;
+  d.TapAt(row->x + row->w / 2, row->y + row->h / 2);
+  core::SetMultiLineTextById("DecisionUnderReview", "Moving to the garden room");
+  for (const char* reply : {"COMPLETED.", "Failed", "<html>COMPLETED</html>"}) {
+    d.Home()->Script("AddNewMCA", {.text = reply, .times = 1});
+    ASSERT_TRUE(d.Tap("Save")) << reply;
+    EXPECT_TRUE(d.Sees("an unknown error has occured while attempting to add this Mental Capacity Assessment"))
+        << reply;
+    ASSERT_TRUE(d.Tap("OK")) << reply;
+    EXPECT_EQ(d.Scene(), "AddNewMCA") << reply;
+    EXPECT_EQ(core::GetMultiLineTextById("DecisionUnderReview"), "Moving to the garden room") << reply;
+  }
 }
 
 TEST_F(NewerCapacityForm, WithoutDecisionAreasThereIsNoForm) {

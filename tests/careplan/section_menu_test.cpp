@@ -42,7 +42,7 @@ class SectionMenu : public ::testing::Test {
   demo::Home& home() { return *d.Home(); }
 };
 
-std::vector<std::string> Captions(const std::vector<CarePlanMenuRow>& rows) {
+std::vector<std::string> RowCaptions(const std::vector<CarePlanMenuRow>& rows) {
   std::vector<std::string> captions;
   for (const auto& r : rows) captions.push_back(r.templateID > 0 ? r.DisplayName : "[" + r.DisplayName + "]");
   return captions;
@@ -87,7 +87,7 @@ TEST_F(SectionMenu, StaffSeeTheirSectionsInGroupsThatFollowTheHomesSettings) {
     expected.insert(expected.end(), c.analysisAndMedical.begin(), c.analysisAndMedical.end());
     for (const char* tail : {"Professional Visits", "[Other Areas]", "Linked Documents", "Life History"})
       expected.push_back(tail);
-    EXPECT_EQ(Captions(StaffMenuRows()), expected);
+    EXPECT_EQ(RowCaptions(StaffMenuRows()), expected);
   }
   State().UsingMed = 1;
   auto rows = StaffMenuRows();
@@ -96,7 +96,7 @@ TEST_F(SectionMenu, StaffSeeTheirSectionsInGroupsThatFollowTheHomesSettings) {
       std::find_if(rows.begin(), rows.end(), [](auto& r) { return r.DisplayName == "Medication Profile"; });
   EXPECT_EQ(medication->templateID, 20);
   State().CareNoun = "Support";
-  auto older = Captions(StaffMenuRows(true));
+  auto older = RowCaptions(StaffMenuRows(true));
   EXPECT_EQ(older[0], "Summary");
   EXPECT_EQ(older[1], "[Essentials]");
   EXPECT_EQ(older[5], "Support Notes");

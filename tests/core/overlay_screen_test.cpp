@@ -40,7 +40,7 @@ class Incidents final : public OverlayScreen {
 
 // A screen with the standard header that lays its own cover under the
 // overlay it opens, as the sections do, and takes it away when it ends.
-struct Opener : Screen {
+struct OverlayOpener : Screen {
   void Create(const platform::Params&) override {
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = "Sam Carer"}));
     State().HaltNav = platform::Value();
@@ -58,16 +58,16 @@ class OverlayFrame : public driver::DemoHomeTest {
  protected:
   void SetUp() override {
     DemoHomeTest::SetUp();
-    platform::RegisterScene("test.opener", [] { return std::make_unique<Opener>(); });
+    platform::RegisterScene("test.opener", [] { return std::make_unique<OverlayOpener>(); });
     platform::RegisterScene("test.overlay", [] { return std::make_unique<Incidents>(); });
   }
   void TearDown() override {
     for (const char* s : {"test.opener", "test.overlay"}) platform::UnregisterScene(s);
   }
   driver::Driver& d() { return *drive_; }
-  Opener& Open() {
+  OverlayOpener& Open() {
     d().Open("test.opener");
-    auto* opener = dynamic_cast<Opener*>(platform::CurrentScene());
+    auto* opener = dynamic_cast<OverlayOpener*>(platform::CurrentScene());
     opener->Open();
     d().Settle();
     return *opener;
@@ -89,7 +89,7 @@ class OverlayFrame : public driver::DemoHomeTest {
 };
 
 TEST_F(OverlayFrame, TheCoverTakesEveryTouchOutsideTheWindowAndDimsThePageOnce) {
-  Opener& opener = Open();
+  OverlayOpener& opener = Open();
   ASSERT_EQ(d().OverlayName(), "test.overlay");
   EXPECT_TRUE(d().Sees("Test Window"));
   EXPECT_TRUE(SeesIncidents()) << "the overlay's own rows";

@@ -53,7 +53,7 @@ TEST_F(Device, SecretsInMemoryMakeTheRoundTripLater) {
 TEST_F(Device, AnswersToAnOwnerThatHasGoneAreDropped) {
   int calls = 0;
   StoreSecret(life_.guard(), "k", "v", [&](bool) { ++calls; });
-  SetDeviceStandIns({.scan = [](auto reply, auto) { reply(true, "SITE;7"); }, .memoryKeyring = true});
+  SetDeviceStandIns({.scan = [](auto, auto reply, auto) { reply(true, "SITE;7"); }, .memoryKeyring = true});
   ScanQrCode(life_.guard(), [&](bool, const std::string&) { ++calls; });
   EXPECT_EQ(calls, 1) << "a live owner is answered";
   life_.End();

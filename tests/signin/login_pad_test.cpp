@@ -91,6 +91,7 @@ TEST_F(LoginPad, AFobAdmitsOrIsRefusedWithoutCountingAFailure) {
   Open("login");
   d().Run({"scan", "HBH-FOB-9ZZZZZ"});
   ASSERT_TRUE(d().Tap("fobButton.png"));
+  EXPECT_EQ(driver::Driver::ScanPrompt(), "Please show your QR Staff Fob to the camera...");
   EXPECT_EQ(home().RequestsFor("LoginQR").back().Param(1), "HBH-FOB-9ZZZZZ");
   EXPECT_TRUE(d().Sees("Invalid QR Fob"));
   CloseAlerts();

@@ -94,6 +94,7 @@ platform::Params ParamsFrom(const Json& j) {
 struct StandIns {
   // A scan to come: its code, or nothing for a scanner that is cancelled.
   std::deque<std::optional<std::string>> scans;
+  std::string scanPrompt;  // the last scanner's
   std::deque<std::string> photos;
   std::deque<platform::VideoInfo> videos;
 };
@@ -225,13 +226,17 @@ SpeechDouble& Speech() {
   return *speech;
 }
 
+std::string Driver::ScanPrompt() { return Queue().scanPrompt; }
+
 void Driver::InstallStandIns() {
   // A fresh double, so that nothing that a test heard is heard by the next.
   Speech() = SpeechDouble();
   platform::SetSpeechEngine(std::shared_ptr<platform::SpeechEngine>(&Speech(), [](platform::SpeechEngine*) {}));
   platform::DeviceStandIns standIns;
   standIns.memoryKeyring = true;
-  standIns.scan = [](std::function<void(bool, const std::string&)> done, std::function<void()> cancelled) {
+  standIns.scan = [](const std::string& prompt, std::function<void(bool, const std::string&)> done,
+                     std::function<void()> cancelled) {
+    Queue().scanPrompt = prompt;
     if (Queue().scans.empty()) return done(false, "");
     std::optional<std::string> text = Queue().scans.front();
     Queue().scans.pop_front();

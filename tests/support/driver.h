@@ -107,6 +107,8 @@ class Driver {
   std::string Scene() const;
   std::string OverlayName() const;
   std::vector<std::string> Opened() const { return opened_; }
+  // The prompt of the scanner opened last ("" for none).
+  static std::string ScanPrompt();
   // Whether the device has a browser (it has, at the start of every test):
   // without one, an address to open goes nowhere and is not in Opened().
   void SetBrowser(bool present) { browser_ = present; }

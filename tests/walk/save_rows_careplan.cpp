@@ -515,6 +515,17 @@ std::vector<SaveRow> CarePlanRows() {
        .command = "AddMentalCapacityAssessment2",
        .notice = "Mental Capacity Assessment Saved",
        .filedIn = "MentalCapacityAssessment"},
+      // The newer form: its decision area and decision, saved at once.
+      {.scene = "AddNewMCA",
+       .fill =
+           [](Driver& d) {
+             Choose(d, "Select broad decision area:", "Medication");
+             core::SetMultiLineTextById("DecisionUnderReview", "Whether Edie can manage her own tablets");
+           },
+       .save = Taps({"Save"}),
+       .command = "AddNewMCA",
+       .notice = "Mental Capacity Assessment added successfully!",
+       .filedIn = "MentalCapacityAssessment"},
       // Walter's expired assessment renewed for the home's period.
       {.scene = "MentalCapacity",
        .fill = [](Driver&) {},

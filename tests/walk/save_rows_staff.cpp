@@ -343,11 +343,14 @@ std::vector<SaveRow> ConsoleRows() {
 
 std::vector<SaveRow> AdminSettingsRows() {
   // Types into the text box that shows `shown`, or beside a caption.
-  auto retype = [](Driver& d, const std::string& shown, const std::string& text) {
+  auto reach = [](Driver& d, const std::string& shown) {
     for (int i = 0; i < 12 && !d.Sees(shown); ++i) {  // scrolled down to, as a person would
       d.Drag(500, 640, 500, 340);
       d.Wait(1500);
     }
+  };
+  auto retype = [reach](Driver& d, const std::string& shown, const std::string& text) {
+    reach(d, shown);
     ASSERT_TRUE(d.Tap(shown)) << "no \"" << shown << "\" in" << Shown(d);
     platform::FocusedTextField().SetText("");
     ASSERT_TRUE(d.Type(text));
@@ -381,7 +384,55 @@ std::vector<SaveRow> AdminSettingsRows() {
       }
     };
   };
+  // The medication settings say so once the home has taken a change.
+  auto medicationSaved = [](const Driver& d) { return d.Sees("Your System Settings have been updated."); };
+  auto scrollTap = [reach](const std::string& caption) {
+    return [reach, caption](Driver& d) {
+      reach(d, caption);
+      ASSERT_TRUE(d.Tap(caption)) << "no \"" << caption << "\" in" << Shown(d);
+    };
+  };
+  auto medicationPassword = [reach](Driver& d) {
+    reach(d, "Medication password");
+    ASSERT_TRUE(TapField(d, "Medication password")) << Shown(d);
+    ASSERT_TRUE(d.Type("Blue Door 42"));
+    ASSERT_TRUE(d.Tap("Continue"));
+  };
   return {
+      {.scene = "settingsThisDevice",
+       .fill = [](Driver&) {},
+       .save = Taps({"Reset"}),
+       .command = "ResetMedicationUsers",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM MedicationSetting WHERE SortOrder = 1 AND DisplayValue = '0'",
+       .looksSaved = medicationSaved,
+       .restore = "UPDATE MedicationSetting SET DisplayText = '11 staff may administer medication', "
+                  "DisplayValue = '11' WHERE SortOrder = 1"},
+      {.scene = "settingsThisDevice",
+       .fill = [](Driver& d) { Choose(d, "Administration window", "90 minutes"); },
+       .save = scrollTap("Save Changes"),
+       .command = "SaveMedicationSettings",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM MedicationSetting WHERE SortOrder = 4 AND DisplayValue = '90'",
+       .looksSaved = medicationSaved,
+       .restore = "UPDATE MedicationSetting SET DisplayText = '60 minutes', DisplayValue = '60' WHERE SortOrder = 4"},
+      {.scene = "settingsThisDevice",
+       .fill = medicationPassword,
+       .save = scrollTap("Update"),
+       .command = "UpdateMedicationPassword",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM MedicationSetting WHERE SortOrder = 8 AND DisplayValue = 'Blue Door 42'",
+       .looksSaved = medicationSaved,
+       .restore = "UPDATE MedicationSetting SET DisplayValue = '' WHERE SortOrder = 8"},
+      {.scene = "tabletSettings",
+       .fill = [retype](Driver& d) { retype(d, "********", "Willow Lane 7"); },
+       .save = Taps({"Save", "Yes"}),
+       .command = "SaveGlobalSettings",
+       .notice = "",
+       .filedQuery = "SELECT COUNT(*) FROM GlobalSecurity WHERE PasswordDetail = 'Willow Lane 7'",
+       .looksSaved = [](const Driver& d) { return d.Scene() != "tabletSettings"; },
+       .restore =
+           "UPDATE GlobalSecurity SET PasswordDetail = 'Beckside 4512' WHERE PasswordName = 'Password for Tablet'"},
       {.scene = "systemSettings",
        .fill = [retype](Driver& d) { retype(d, "Hollybrook House", "Hollybrook Hall"); },
        .save = Taps({"Save", "Yes"}),

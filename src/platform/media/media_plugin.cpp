@@ -177,8 +177,11 @@ class VideoWindow : public MediaWindow {
 class ScannerWindow : public MediaWindow {
  public:
   ScannerWindow(const MediaHost& host, std::function<void(bool, const std::string&)> done,
-                std::function<void()> cancelled)
-      : MediaWindow("Scan QR Code"), host_(host), done_(std::move(done)), cancelled_(std::move(cancelled)) {
+                std::function<void()> cancelled, const std::string& prompt)
+      : MediaWindow(prompt.empty() ? QString("Scan QR Code") : QString::fromStdString(prompt)),
+        host_(host),
+        done_(std::move(done)),
+        cancelled_(std::move(cancelled)) {
     ShowMessage("Starting the camera...");
     AddButton("Cancel", [this] { close(); });
     camera_ = new QCamera(QMediaDevices::defaultVideoInput(), this);
@@ -280,8 +283,9 @@ class DeviceMedia final : public internal::Media {
                        std::function<void(const VideoInfo&)> done) override {
     (new VideoWindow(maxSeconds, path, std::move(done)))->show();
   }
-  void OpenScannerWindow(std::function<void(bool, const std::string&)> done, std::function<void()> cancelled) override {
-    (new ScannerWindow(host_, std::move(done), std::move(cancelled)))->show();
+  void OpenScannerWindow(std::function<void(bool, const std::string&)> done, std::function<void()> cancelled,
+                         const std::string& prompt) override {
+    (new ScannerWindow(host_, std::move(done), std::move(cancelled), prompt))->show();
   }
   void OpenPlayerWindow(const std::string& path, std::function<void()> done) override {
     (new PlayerWindow(path, std::move(done)))->showFullScreen();
