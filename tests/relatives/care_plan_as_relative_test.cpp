@@ -91,5 +91,31 @@ TEST_F(CarePlanAsRelative, TheSummarysTasksAndMonitoringAreReadOnly) {
     EXPECT_FALSE(Drive().Sees(control)) << control;
 }
 
+// The home refuses her device's configuration: each section that reads it
+// first tells her so and stops there. Nothing more of her mother's record
+// is asked for or drawn, and the header's back arrow leads her away.
+TEST_F(CarePlanAsRelative, ARefusedConfigurationLoadsNothingOfTheRecordAndLeavesAWayBack) {
+  for (const char* scene :
+       {"carePlan_AboutMe", "carePlan_LifeHistory", "carePlan_personalDetails", "carePlan_KeyContacts",
+        "carePlan_personalDetails2", "carePlan_keyContacts2", "carePlan_FDN", "carePlan_PersonalBelongings"}) {
+    SCOPED_TRACE(scene);
+    OpenFresh("FandFDashboard");
+    Home().Script("GetFFConfig", {.text = "User Not Active", .times = 1});
+    Home().ClearRequests();
+    core::LoadScreen(scene, {.effect = "slideLeft"});
+    Drive().Settle();
+    ASSERT_EQ(Drive().Scene(), scene);
+    EXPECT_TRUE(core::ShownDialog());
+    EXPECT_EQ(Commands(), std::vector<std::string>{"GetFFConfig"}) << "nothing more is asked";
+    for (const auto& t : Drive().Texts()) EXPECT_EQ(t.text.find("Edith"), std::string::npos) << t.text;
+    // The key contacts' own alert leads back when it is dismissed.
+    ASSERT_TRUE(Drive().Tap("OK"));
+    if (Drive().Scene() == scene) {
+      ASSERT_TRUE(Drive().Tap("backIcon.png"));
+    }
+    EXPECT_EQ(Drive().Scene(), "FandFDashboard");
+  }
+}
+
 }  // namespace
 }  // namespace relatives

@@ -136,6 +136,7 @@ void CarePlan_Header(DisplayObject returnGroup, const ResidentHeaderOptions& opt
                     Rows rows;
                     if (!LoadDataSet(e, rows)) return;
                     returnGroup.Insert(Build(rows[1], assessment, options));
+                    if (options.onRow) options.onRow(rows[1]);
                   },
                   assessment ? "GetCarePlan_AssessmentPersonalDetails" : "GetCarePlan_Client",
                   {State().ClientID.Text()});
