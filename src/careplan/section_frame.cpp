@@ -288,6 +288,10 @@ void SectionScreen::FetchCut(const std::string& command, std::vector<std::string
 void SectionScreen::DrawTitleLine() { DrawTitleLine(card_); }
 
 void SectionScreen::DrawTitleLine(const core::ClientHeaderRow& card) {
+  // A section whose own reply names the chosen resident names them for the
+  // screens after it too.
+  if (shape_.card == FrameShape::Card::FromOwn && !AssessmentMode() && !card.name.empty())
+    State().ClientName = card.name;
   // The family's container and editor name the resident without the status.
   bool familyPlain = shape_.look == FrameShape::Look::Family && (shape_.container || shape_.noTab);
   bool plain = shape_.look == FrameShape::Look::PlainBand || familyPlain;

@@ -242,13 +242,19 @@ TEST_F(Expiry, ARefusedExpiryIsToldAndKeepsTheChoiceAndTheReason) {
   }
 }
 
-// A carer chooses another resident inside the section, as she does with its
-// tab: the overlay then names the resident whose items it lists and
-// expires, and so does every screen that the section leads to with the
-// chosen resident's name (the checklists). Opened straight on the section,
-// the overlay names the resident of the section's card.
+// Opened straight on the section, the overlay names the resident of the
+// section's card. A carer then chooses another resident inside the section,
+// as she does with its tab: the overlay names the resident whose items it
+// lists and expires.
 TEST_F(Expiry, TheResidentChosenInsideTheSectionIsTheOneNamedBesideTheirRecords) {
+  // Nobody chosen by name before: the section's card names her.
+  State().ClientName = "";
   d().Open("carePlan_ViewMCAs");
+  ASSERT_TRUE(d().Tap("Expire Active"));
+  EXPECT_TRUE(d().Sees("Service User:  Edith Carr"));
+  ASSERT_TRUE(d().Tap("closeWindow.png"));
+  ASSERT_FALSE(Open());
+
   ASSERT_TRUE(d().Tap("Available Residents"));
   ASSERT_EQ(d().OverlayName(), "residentSelectOverlay");
   ASSERT_TRUE(d().Tap("Margaret Ashworth"));
@@ -267,23 +273,31 @@ TEST_F(Expiry, TheResidentChosenInsideTheSectionIsTheOneNamedBesideTheirRecords)
                    .empty())
       << "Margaret's consent, the one named, is expired";
   ASSERT_TRUE(d().Tap("OK"));
+}
 
-  OpenChecklists();
-  ASSERT_EQ(d().Scene(), "checklistSelect");
-  bool margaret = false, edith = false;
-  for (const auto& t : d().Texts()) {
-    margaret |= t.text.find("Margaret Ashworth") != std::string::npos;
-    edith |= t.text.find("Edith Carr") != std::string::npos;
+// Whichever way a section reads the resident (the card first, its own row,
+// the header card), the checklists it leads to after a switch inside it are
+// the new resident's, under her name.
+TEST_F(Expiry, TheChecklistsAfterASwitchInsideASectionNameTheNewResident) {
+  for (const char* scene : {"carePlan_ViewMCAs", "carePlan_personalDetails", "carePlan_keyContacts2"}) {
+    SCOPED_TRACE(scene);
+    State().ClientID = 7;
+    State().ClientName = "Edith Carr";
+    d().Open(scene);
+    ASSERT_TRUE(d().Tap("Available Residents"));
+    ASSERT_TRUE(d().Tap("Margaret Ashworth"));
+    ASSERT_EQ(d().Scene(), scene);
+    OpenChecklists();
+    ASSERT_EQ(d().Scene(), "checklistSelect");
+    EXPECT_EQ(home().RequestsFor("CheckList_ActiveOnly").back().Param(2), "16");
+    bool margaret = false, edith = false;
+    for (const auto& t : d().Texts()) {
+      margaret |= t.text.find("Margaret Ashworth") != std::string::npos;
+      edith |= t.text.find("Edith Carr") != std::string::npos;
+    }
+    EXPECT_TRUE(margaret);
+    EXPECT_FALSE(edith);
   }
-  EXPECT_TRUE(margaret);
-  EXPECT_FALSE(edith);
-
-  // Nobody chosen by name before: the section's card names her.
-  State().ClientID = 7;
-  State().ClientName = "";
-  d().Open("carePlan_ViewMCAs");
-  ASSERT_TRUE(d().Tap("Expire Active"));
-  EXPECT_TRUE(d().Sees("Service User:  Edith Carr"));
 }
 
 // A switch whose card the home refuses leaves no name at all beside the new
