@@ -58,6 +58,11 @@ TEST_F(CarePlanAsRelative, EveryAreaIsTheResidentsOwnAnsweredInFullAndOffersNoEd
     EXPECT_FALSE(core::ShownDialog()) << "no refusal or error";
     for (const auto& r : Home().Requests())
       EXPECT_TRUE(demo::AnswersRelatives(r.command)) << r.command << " is not answered for a relative";
+    if (a.scene == "carePlan_Summary" || a.scene == "carePlan_keyContacts2") {
+      bool portrait = false;
+      for (const auto& p : Drive().Pictures()) portrait |= p.text.ends_with("5e0b7c1a-93d2-4f6e-8a15-c2d4e6f80a17.jpg");
+      EXPECT_TRUE(portrait) << "her mother's picture on the header card";
+    }
     for (const std::string& control : kEditControls) EXPECT_FALSE(Drive().Sees(control)) << control;
     EXPECT_FALSE(Drive().Sees("Available " + core::State().ResidentPlural.Text())) << "nobody to switch to";
     for (const auto& t : Drive().Texts())
