@@ -145,6 +145,7 @@ constexpr std::array kAllowed{
     Allowed{"AllResidents4_Guids", {Slot{"Param1", Holds::kAccount}}, {.column = 1, .pipeRows = true}},
     Allowed{"BathDates"},
     Allowed{"ShowImage.ashx", {Slot{"ImageType", Holds::kPictureOfResident}}},
+    Allowed{"ShowImageGuid.ashx", {Slot{"ImageType", Holds::kPictureOfResident}}},
     Allowed{"SaveMemory", {Slot{"StaffIndex", Holds::kAccount}, Slot{"MCID", Holds::kResidentList}}},
     Allowed{"GetShortcutNotes"},
     Allowed{"HealthIssues", {P1}},
@@ -375,6 +376,10 @@ const char* OwnerOf(Holds holds) {
 // Whether a picture asked for shows the resident.
 bool PictureOfResident(Db& db, const std::string& type, const std::string& id, const std::string& resident) {
   if (type == "Resident" || type == "BodyMap") return id == resident;
+  // The care plan header's picture, named by the resident's GUID.
+  if (type == "Resident2")
+    return !id.empty() && db.Value("SELECT 1 FROM Resident WHERE ClientGUID = ?1 AND ClientID = CAST(?2 AS INTEGER)",
+                                   {id, resident}) == "1";
   // A note's picture, or one of the resident's memories' pictures.
   if (type == "Note")
     return !db.Value(R"(

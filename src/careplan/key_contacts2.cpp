@@ -28,8 +28,8 @@ using namespace core;
 using platform::Color;
 using platform::DisplayObject;
 
-// Both columns stand under the resident card.
-constexpr double kContentLeft = 50, kContentWidth = 1024 - 100, kTop = 172, kHeight = 768 - 190;
+// Both columns stand under the resident header card, which ends at 180.
+constexpr double kContentLeft = 50, kContentWidth = 1024 - 100, kTop = 192, kHeight = 768 - 8 - kTop;
 constexpr double kListWidth = kContentWidth * 0.65, kDetailWidth = kContentWidth * 0.35 - 10;
 constexpr double kDetailLeft = kContentLeft + kListWidth + 10;
 constexpr double kCardWidth = kListWidth - 20, kCardHeight = 96, kCardGap = 10, kBadge = 70;
@@ -63,13 +63,17 @@ class KeyContactsSection final : public SectionScreen {
                        .portalRefusalLeaves = true}) {}
 
  private:
-  // The card's status first (it decides who may edit), then the contacts;
+  // The card first (its status decides who may edit), then the contacts;
   // a refused reply leaves its list empty, and the screen shows what it has.
   void LoadSection() override {
     contacts_.clear();
     status_.clear();
+    name_.clear();
     Read("GetCarePlan_Client", [this](const Rows& rows) {
-      if (!rows.empty()) status_ = rows[1][3];
+      if (!rows.empty()) {
+        name_ = rows[1][1];
+        status_ = rows[1][3];
+      }
       Read("GetCarePlan_GetKeyContacts", [this](const Rows& rows) {
         contacts_ = KeyContacts(rows);
         RequestCard();
@@ -132,7 +136,7 @@ class KeyContactsSection final : public SectionScreen {
                                                                 {"Source", "CPCon"},
                                                                 {"SourceID", 0},
                                                                 {"ClientID", s.ClientID},
-                                                                {"ClientName", s.ClientName},
+                                                                {"ClientName", name_},
                                                                 {"ContactID", contactId}})});
   }
 
@@ -312,7 +316,9 @@ class KeyContactsSection final : public SectionScreen {
     detail_.Remove();
   }
 
-  std::string status_;
+  // The resident's name and status from the card read with the contacts:
+  // the editor is handed the name of the resident whose contacts these are.
+  std::string name_, status_;
   std::vector<KeyContactRow> contacts_;
   std::vector<DisplayObject> cards_;
   size_t chosen_ = 0;

@@ -25,14 +25,15 @@ namespace {
 using core::State;
 using platform::DisplayObject;
 
-// The tab bar under the resident card, and the area the tabs draw in.
-constexpr double kBarY = 188, kBarRight = 968, kCaptionGap = 12, kLineY = 212;
+// The tab bar under the resident header card (which ends at 180), and the
+// area the tabs draw in.
+constexpr double kBarY = 204, kBarRight = 968, kCaptionGap = 12, kLineY = 226;
 // An assessment's section button stands at the left edge, over where the
 // side tab of a resident's care plan would be, and wider.
 double BarLeft() { return core::State().AssessmentMode.NumberOr(0) != 0 ? 76 : 56; }
 ViewBounds TabBounds() {
   return {
-      .left = BarLeft(), .right = kBarRight, .top = 224, .bottom = 760, .width = kBarRight - BarLeft(), .height = 536};
+      .left = BarLeft(), .right = kBarRight, .top = 234, .bottom = 762, .width = kBarRight - BarLeft(), .height = 528};
 }
 constexpr double kButtonWidth = 150, kButtonHeight = 44, kCancelWidth = 110;
 
@@ -57,7 +58,6 @@ class PersonalDetailsEditor final : public SectionScreen, public TabParent {
  public:
   PersonalDetailsEditor()
       : SectionScreen({.look = FrameShape::Look::Card,
-                       .caption = "Personal Details",
                        .pageTitle = AssessmentMode() ? "" : "Personal Details",
                        .pageIcon = AssessmentMode() ? "" : "essential.png",
                        .card = FrameShape::Card::AfterOwn,

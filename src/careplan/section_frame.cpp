@@ -27,6 +27,8 @@ constexpr double kBandY = 110, kBandLeft = 50, kBandRight = 974;
 constexpr double kButtonWidth = 250, kButtonHeight = 44;
 constexpr double kButtonX = kBandRight - kButtonWidth / 2 - 4;
 constexpr double kTitleLeft = kBandLeft + 10, kTitleWidth = kButtonX - kButtonWidth / 2 - 20 - kTitleLeft;
+// The newer sections' resident header, moved down from its own place.
+constexpr double kHeaderDrop = 20;
 // Captions longer than this are set smaller to stay on the button.
 constexpr double kCaptionSize = 18, kSmallCaptionSize = 15, kCaptionWidth = kButtonWidth - 24;
 
@@ -97,7 +99,9 @@ void SectionScreen::Create(const platform::Params&) {
     // Beside "Get Help", which keeps the corner itself.
     View().Insert(core::Cog(858, 31, [] { core::LoadScreen("setup", {.effect = "slideLeft"}); }));
   }
-  if (shape_.look != FrameShape::Look::HeaderOnly) BuildBand();
+  // The newer sections' resident card takes the band's place; it comes
+  // with its reply.
+  if (shape_.look != FrameShape::Look::HeaderOnly && shape_.look != FrameShape::Look::Card) BuildBand();
   if (shape_.look == FrameShape::Look::Band || (family && !shape_.noTab)) AddTabs();
   NewContent();
   BuildSection();
@@ -139,9 +143,7 @@ void SectionScreen::BuildBand() {
                                          },
                                      .width = kButtonWidth,
                                      .height = kButtonHeight}));
-  // The newer sections name themselves by their page title.
-  bool titled = shape_.look == FrameShape::Look::Card && !shape_.pageTitle.empty();
-  button.Insert(Caption(titled ? shape_.pageTitle : shape_.caption));
+  button.Insert(Caption(shape_.caption));
   View().Insert(button);
 }
 
@@ -208,56 +210,62 @@ void SectionScreen::Enter() {
   };
   if (!RelativesMode() || shape_.portalCaption.empty()) return load();
   // A relative's rights come first: they decide which controls are drawn.
+  // A configuration that the home refuses (an account no longer active, a
+  // failed load, a web page) ends the loading under its alert: nothing more
+  // of the resident is asked for or drawn, and the header still leads away.
+  portalEdit_ = false;
   core::FetchPortalConfig(
       guard(), {.read =
                     [this, load](const core::PortalConfig& config) {
                       portalEdit_ = config.On("Edit Care Plan", shape_.portalCaption);
                       load();
                     },
-                .failed =
-                    [this, load] {
-                      portalEdit_ = false;
-                      load();
-                    },
+                .failed = [this] { Loaded(); },
                 .intercept =
-                    [this, load](const core::NetworkResponseEvent& e) {
+                    [this](const core::NetworkResponseEvent& e) {
                       if (!shape_.portalRefusalLeaves || e.isError || !core::IsAccountRefused(e.response)) return false;
-                      State().NetworkCallOn = false;
-                      portalEdit_ = false;
                       core::ShowSimpleAlert(guard(), "Error",
                                             "There was an error loading data. Please try again or contact support",
                                             [](const core::DialogAnswer&) { core::GoBack(); });
-                      load();
+                      Loaded();
                       return true;
                     }});
 }
 
 void SectionScreen::AskCard(std::function<void()> then) {
   if (shape_.look == FrameShape::Look::Card) {
-    // The newer sections do not wait for the card: its resident line is
-    // drawn on the band when the reply comes, and one that is refused or
-    // names nobody leaves the band without it.
+    // The newer sections do not wait for the card: the resident header asks
+    // for it and draws itself when the reply comes, and one that is refused
+    // leaves the place empty. The frame reads the resident from that reply.
+    DisplayObject header = platform::NewGroup();
+    header.SetPosition(0, kHeaderDrop);
+    content_.Insert(header);
     bool assessment = AssessmentMode();
-    core::MakeNetworkCall(content_.guard(),
-                          [this, assessment](const core::NetworkResponseEvent& e) {
-                            core::Rows rows;
-                            if (!core::LoadDataSet(e, rows) || rows.empty() || rows[1].empty()) return;
-                            if (assessment) return DrawLine(rows[1][1] + " - Pre-Assessment", false);
-                            card_ = core::ClientHeaderRow::From(rows[1]);
-                            hasCard_ = true;
-                            DrawLine(TitleLineText(card_), !RelativesMode());
-                          },
-                          assessment ? "GetCarePlan_AssessmentPersonalDetails" : "GetCarePlan_Client", {ResidentId()});
+    core::CarePlan_Header(
+        header,
+        {.pageTitle = shape_.pageTitle, .pageIcon = shape_.pageIcon, .onRow = [this, assessment](const core::Row& row) {
+           if (!assessment && !row.empty()) Keep(core::ClientHeaderRow::From(row));
+         }});
     if (then) then();
     return;
   }
   FetchCut("GetCarePlan_Client", {ResidentId()}, [this, then = std::move(then)](const core::Rows& rows) {
     if (rows.empty()) return Loaded();
-    card_ = core::ClientHeaderRow::From(rows[1]);
-    hasCard_ = true;
+    Keep(core::ClientHeaderRow::From(rows[1]));
     if (!shape_.lateTitleLine) DrawTitleLine();
     if (then) then();
   });
+}
+
+void SectionScreen::Keep(const core::ClientHeaderRow& card) {
+  card_ = card;
+  hasCard_ = true;
+  // What reads the chosen resident's name beside their records (the expiry
+  // of a consent, the checklists of the section menu, the contact editor)
+  // reads it from the shared state: it follows the card of the resident
+  // now chosen, never the one chosen before. An assessment's card names no
+  // resident.
+  if (!AssessmentMode()) State().ClientName = card.name;
 }
 
 void SectionScreen::RequestCard(std::function<void()> then) { AskCard(std::move(then)); }
@@ -280,6 +288,10 @@ void SectionScreen::FetchCut(const std::string& command, std::vector<std::string
 void SectionScreen::DrawTitleLine() { DrawTitleLine(card_); }
 
 void SectionScreen::DrawTitleLine(const core::ClientHeaderRow& card) {
+  // A section whose own reply names the chosen resident names them for the
+  // screens after it too.
+  if (shape_.card == FrameShape::Card::FromOwn && !AssessmentMode() && !card.name.empty())
+    State().ClientName = card.name;
   // The family's container and editor name the resident without the status.
   bool familyPlain = shape_.look == FrameShape::Look::Family && (shape_.container || shape_.noTab);
   bool plain = shape_.look == FrameShape::Look::PlainBand || familyPlain;

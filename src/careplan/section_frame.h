@@ -22,12 +22,13 @@
 //     }
 //   };
 //
-// Every section stands on one band: the light band with the resident line
-// and the section button. The two generations of the care plan differ in
-// behaviour only: the newer one names its button by its page title, asks
-// for the resident line without waiting for it (in a pre-admission
-// assessment, the assessed person's), and adds its tabs only once the
-// screen is entered.
+// The older sections stand on the light band with the resident line and
+// the section button. The newer ones (the summary, personal details and key
+// contacts) show the resident header card in its place: the resident's
+// picture, name, date of birth and NHS number with the page's icon and
+// title (in a pre-admission assessment, the assessed person's name), asked
+// for without waiting for it; they have no section button, and add their
+// tabs only once the screen is entered.
 #include <functional>
 #include <optional>
 #include <string>
@@ -52,10 +53,10 @@ struct FrameShape {
     // The header, the band with the section button and the resident line,
     // and both side tabs.
     Band,
-    // The band as above, its button named by the page title, and a resident
-    // line that comes when its reply does (and switches no resident for a
-    // relative); the tabs come on entering, the resident tab on staff
-    // devices only, and they wait until the screen has loaded.
+    // The resident header card in place of the band, drawn when its reply
+    // comes; no section button and no resident line to touch. The tabs come
+    // on entering, the resident tab on staff devices only, and they wait
+    // until the screen has loaded.
     Card,
     // The header alone: no band, button, tabs or menu.
     HeaderOnly,
@@ -82,9 +83,7 @@ struct FrameShape {
   // Room kept free at the resident line's right end for a control of the
   // section's own.
   double lineRoom = 0;
-  // The page title, on the section button in place of the caption when
-  // given (Card); the band draws no page icon, which the section names all
-  // the same.
+  // The resident header card's page title and icon (Card).
   std::string pageTitle, pageIcon;
   // The band's picture (PlainBand, Family: "" for none).
   std::string bandPicture = "CPButton8.png";
@@ -121,8 +120,8 @@ struct FrameShape {
   // is read before anything else). Empty: relatives never edit here.
   std::string portalCaption;
   // A refused configuration ("User Not Active") gives the plain loading
-  // error instead of the account alert; the section is still drawn (with
-  // no editing) and dismissing the alert goes back.
+  // error instead of the account alert, and dismissing it goes back. Either
+  // way nothing of the resident is loaded after a refusal.
   bool portalRefusalLeaves = false;
 };
 
@@ -203,6 +202,8 @@ class SectionScreen : public core::Screen {
   void AddTabs();
   void Enter();
   void AskCard(std::function<void()> then);
+  // Takes the card of the chosen resident.
+  void Keep(const core::ClientHeaderRow& card);
   void NewContent();
   // The resident line on the band; `switches`: a touch on it opens the
   // resident switcher.

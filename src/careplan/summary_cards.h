@@ -21,9 +21,10 @@ struct SummaryLayout {
   static constexpr double kLeft = 50, kRight = 974, kGap = 12;
   static constexpr double kSplit = kLeft + (kRight - kLeft - kGap) * 0.6;
   static constexpr double kRightColumn = kSplit + kGap;
-  static constexpr double kTop = 168, kUpperBottom = 478, kLowerTop = kUpperBottom + 10, kBottom = 760;
+  // The cards stand under the resident header card, which ends at 180.
+  static constexpr double kTop = 190, kUpperBottom = 490, kLowerTop = kUpperBottom + 10, kBottom = 760;
   // Fast Facts starts here under the domiciliary lines of a resident at home.
-  static constexpr double kFactsTopHomeCare = 300;
+  static constexpr double kFactsTopHomeCare = 322;
 };
 
 // A white card with rounded corners, its top left at (x, y).

@@ -236,6 +236,8 @@ class CarePlanGrid final : public Screen {
       if (!State().GuardUp()) {
         LeaveAssessmentMode();
         State().ClientID = id;
+        // The summary names the resident it shows.
+        State().ClientName = "";
         LoadScreen("carePlan_Summary", {.effect = "slideLeft"});
       }
       return true;

@@ -212,6 +212,9 @@ void ResidentSwitcher::Choose(const MonResidentRow& r) {
     st.RecordsChanged = 3;
     LeaveAssessmentMode();
     st.ClientID = r.MCID;
+    // The name of the resident chosen before is no longer the chosen one's:
+    // the care plan writes the new name when the resident's card comes.
+    st.ClientName = "";
     st.ClientGuid = r.ClientGuid;
     st.SiteGUID = r.SiteGuid;
     st.ExternalClient = r.Status == 2;

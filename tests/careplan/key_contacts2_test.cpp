@@ -168,16 +168,21 @@ TEST_F(KeyContactsAndEditor, EditingIsOfferedBySeniorityStatusAndThePortal) {
   State().FFCode = "";
 }
 
+// Refused, the relative is told and led back; nothing of the resident is
+// asked for or drawn beneath the alert.
 TEST_F(KeyContactsAndEditor, ARelativesRefusedConfigurationGivesTheLoadingErrorAndGoesBack) {
   core::LoadScreen("carePlan_PersonalBelongings");
   d().Settle();
   State().FFCode = "FF-CARR-7";
   home().Script("GetFFConfig", {.text = "User Not Active"});
+  home().ClearRequests();
   Open();
   EXPECT_TRUE(d().Sees("There was an error loading data. Please try again or contact support"));
   EXPECT_FALSE(d().Sees("Account Not Active"));
-  EXPECT_TRUE(d().Sees("Mr Paolo Marchetti")) << "the contacts are drawn beneath the alert";
+  EXPECT_FALSE(d().Sees("Mr Paolo Marchetti"));
   EXPECT_FALSE(d().Sees("Edit Contact"));
+  for (const char* command : {"GetCarePlan_Client", "GetCarePlan_GetKeyContacts", "ShowImageGuid.ashx"})
+    EXPECT_TRUE(home().RequestsFor(command).empty()) << command;
   State().FFCode = "";
   ASSERT_TRUE(d().Tap("OK"));
   EXPECT_EQ(d().Scene(), "carePlan_PersonalBelongings");

@@ -68,6 +68,14 @@ class Expiry : public DemoHomeTest {
     if (!last) return ADD_FAILURE() << "nothing begins " << start;
     d().TapAt(last->x + last->w / 2, last->y + last->h / 2);
   }
+  // The chosen resident's checklists, from the section menu, its list
+  // pushed up to the row.
+  void OpenChecklists() {
+    ASSERT_TRUE(d().Tap("Care Plan Options"));
+    d().Drag(200, 600, 200, 400);
+    d().Wait(2000);  // till the list comes to rest
+    ASSERT_TRUE(d().Tap("Checklists"));
+  }
   void Reason(const std::string& text) {
     ASSERT_TRUE(d().Tap("EditButtonSmall.png"));
     ASSERT_TRUE(d().Type(text));
@@ -232,6 +240,78 @@ TEST_F(Expiry, ARefusedExpiryIsToldAndKeepsTheChoiceAndTheReason) {
     EXPECT_FALSE(Open());
     EXPECT_EQ(SectionReads(), reads);
   }
+}
+
+// Opened straight on the section, the overlay names the resident of the
+// section's card. A carer then chooses another resident inside the section,
+// as she does with its tab: the overlay names the resident whose items it
+// lists and expires.
+TEST_F(Expiry, TheResidentChosenInsideTheSectionIsTheOneNamedBesideTheirRecords) {
+  // Nobody chosen by name before: the section's card names her.
+  State().ClientName = "";
+  d().Open("carePlan_ViewMCAs");
+  ASSERT_TRUE(d().Tap("Expire Active"));
+  EXPECT_TRUE(d().Sees("Service User:  Edith Carr"));
+  ASSERT_TRUE(d().Tap("closeWindow.png"));
+  ASSERT_FALSE(Open());
+
+  ASSERT_TRUE(d().Tap("Available Residents"));
+  ASSERT_EQ(d().OverlayName(), "residentSelectOverlay");
+  ASSERT_TRUE(d().Tap("Margaret Ashworth"));
+  ASSERT_EQ(d().Scene(), "carePlan_ViewMCAs");
+  ASSERT_TRUE(d().Tap("Expire Active"));
+  ASSERT_TRUE(Open());
+  EXPECT_TRUE(d().Sees("Service User:  Margaret Ashworth"));
+  EXPECT_FALSE(d().Sees("Service User:  Edith Carr"));
+  EXPECT_EQ(home().RequestsFor("CarePlan_GetActiveCapacityAndConsentsOnly").back().Param(1), "16");
+  TapStarting("Flu vaccination this winter");
+  ASSERT_TRUE(d().Tap("Expire Consents"));
+  ASSERT_TRUE(d().Tap("Expire Item"));
+  EXPECT_FALSE(home()
+                   .Query("SELECT 1 FROM CarePlanConsent WHERE ClientID = 16 AND Detail LIKE 'Flu%' "
+                          "AND ExpiredBy = 102")
+                   .empty())
+      << "Margaret's consent, the one named, is expired";
+  ASSERT_TRUE(d().Tap("OK"));
+}
+
+// Whichever way a section reads the resident (the card first, its own row,
+// the header card), the checklists it leads to after a switch inside it are
+// the new resident's, under her name.
+TEST_F(Expiry, TheChecklistsAfterASwitchInsideASectionNameTheNewResident) {
+  for (const char* scene : {"carePlan_ViewMCAs", "carePlan_personalDetails", "carePlan_keyContacts2"}) {
+    SCOPED_TRACE(scene);
+    State().ClientID = 7;
+    State().ClientName = "Edith Carr";
+    d().Open(scene);
+    ASSERT_TRUE(d().Tap("Available Residents"));
+    ASSERT_TRUE(d().Tap("Margaret Ashworth"));
+    ASSERT_EQ(d().Scene(), scene);
+    OpenChecklists();
+    ASSERT_EQ(d().Scene(), "checklistSelect");
+    EXPECT_EQ(home().RequestsFor("CheckList_ActiveOnly").back().Param(2), "16");
+    bool margaret = false, edith = false;
+    for (const auto& t : d().Texts()) {
+      margaret |= t.text.find("Margaret Ashworth") != std::string::npos;
+      edith |= t.text.find("Edith Carr") != std::string::npos;
+    }
+    EXPECT_TRUE(margaret);
+    EXPECT_FALSE(edith);
+  }
+}
+
+// A switch whose card the home refuses leaves no name at all beside the new
+// resident's records, rather than the one chosen before.
+TEST_F(Expiry, ASwitchWhoseCardIsRefusedKeepsNoOldName) {
+  d().Open("carePlan_ViewMCAs");
+  ASSERT_TRUE(d().Tap("Available Residents"));
+  home().Script("GetCarePlan_Client", {.text = "User Not Active", .times = 1});
+  ASSERT_TRUE(d().Tap("Margaret Ashworth"));
+  ASSERT_TRUE(d().Tap("OK"));
+  OpenChecklists();
+  ASSERT_EQ(d().Scene(), "checklistSelect");
+  EXPECT_EQ(home().RequestsFor("CheckList_ActiveOnly").back().Param(2), "16");
+  for (const auto& t : d().Texts()) EXPECT_EQ(t.text.find("Edith Carr"), std::string::npos) << t.text;
 }
 
 }  // namespace

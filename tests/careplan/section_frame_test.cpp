@@ -18,6 +18,8 @@ namespace {
 
 using core::State;
 
+constexpr const char* kEdithsGuid = "5e0b7c1a-93d2-4f6e-8a15-c2d4e6f80a17";
+
 // A section that lists the notes' count it is told, once the card has come.
 class Sample final : public SectionScreen {
  public:
@@ -102,26 +104,56 @@ TEST_F(SectionFrame, ARefusedOrEmptyCardStopsTheLoadingButLeavesTheFrameUsable) 
   }
 }
 
-TEST_F(SectionFrame, EverySectionStandsOnTheSameBandWithItsNameOnTheButton) {
+// The older sections stand on the band with the resident line; the newer
+// ones show the resident header card in its place, with the page's title,
+// and open their section menu from the side tab alone.
+TEST_F(SectionFrame, TheNewerSectionsShowTheResidentHeaderCardInPlaceOfTheBand) {
   State().SeniorFlag = 1;
   struct Case {
     const char* scene;
-    const char* button;
+    const char* title;  // on the band's button, or the header card's
+    bool card;
   };
-  for (Case c :
-       {Case{"carePlan_Notes", "Notes"}, Case{"carePlan_Summary", "Care Plan Summary"},
-        Case{"carePlan_personalDetails2", "Personal Details"}, Case{"carePlan_keyContacts2", "Key Contacts"}}) {
+  for (Case c : {Case{"carePlan_Notes", "Notes", false}, Case{"carePlan_Summary", "Care Plan Summary", true},
+                 Case{"carePlan_personalDetails2", "Personal Details", true},
+                 Case{"carePlan_keyContacts2", "Key Contacts", true}}) {
     SCOPED_TRACE(c.scene);
     d.Open(c.scene);
     ASSERT_EQ(d.Scene(), c.scene);
-    EXPECT_TRUE(ShowsLineOf("Edith Carr")) << "the band's resident line";
-    EXPECT_FALSE(d.Sees("NHS No. 943 476 5919")) << "no navy resident card";
-    ASSERT_TRUE(d.Tap(c.button)) << "the band's section button";
+    EXPECT_EQ(ShowsLineOf("Edith Carr"), !c.card) << "the band's resident line";
+    for (const char* shown : {"Edith Carr (Edie)", "Room 4, Rowan Wing", "NHS No. 943 476 5919"})
+      EXPECT_EQ(d.Sees(shown), c.card) << shown;
+    EXPECT_TRUE(d.Sees(c.title));
+    EXPECT_EQ(d.Sees("Images/essential.png"), c.card);
+    EXPECT_EQ(d.Sees("Images/CPButtonBlank.png"), !c.card) << "the band's section button";
+    bool portrait = false;
+    for (const auto& p : d.Pictures()) portrait |= p.text.ends_with(std::string(kEdithsGuid) + ".jpg");
+    EXPECT_EQ(portrait, c.card) << "the round picture, kept under the resident's GUID";
+    ASSERT_TRUE(d.Tap(c.card ? "Care Plan Options" : c.title));
     EXPECT_EQ(d.OverlayName(), "carePlanOverlay");
     platform::HideOverlay(platform::Effect::None, 0);
     State().OverlayShow = false;
     d.Settle();
   }
+  // Downloaded once, by the resident's GUID, and kept for the pages after.
+  auto pictures = home().RequestsFor("ShowImageGuid.ashx");
+  ASSERT_EQ(pictures.size(), 1u);
+  EXPECT_EQ(pictures[0].Query("ImageType"), "Resident2");
+  EXPECT_EQ(pictures[0].Query("ImageID"), kEdithsGuid);
+  // A pre-admission assessment's details: the person's name over
+  // "Pre-Assessment" beside the placeholder badge; no picture, title or icon.
+  home().ClearRequests();
+  State().AssessmentMode = 1;
+  State().ClientID = 3;
+  d.Open("carePlan_personalDetails2");
+  EXPECT_TRUE(d.Sees("Margaret O'Neill"));
+  EXPECT_TRUE(d.Sees("Pre-Assessment"));
+  EXPECT_TRUE(d.Sees("Images/newImages/contactBadge.png"));
+  EXPECT_FALSE(d.Sees("Personal Details"));
+  EXPECT_FALSE(d.Sees("Images/essential.png"));
+  EXPECT_TRUE(home().RequestsFor("ShowImageGuid.ashx").empty());
+  EXPECT_TRUE(home().RequestsFor("GetCarePlan_Client").empty());
+  State().AssessmentMode = 0;
 }
 
 TEST_F(SectionFrame, TheOverlaysResultsOpenASectionReloadOrGoToTheSection) {
@@ -187,23 +219,39 @@ TEST_F(SectionFrame, ARelativeEditsOnlyWhatTheLastRowOfTheirConfigurationAllows)
   EXPECT_EQ(home().RequestsFor("GetFFConfig").size(), 5u);
 }
 
-// A configuration that could not be read is not kept: the next screen asks
-// again, and so does another family code.
-TEST_F(SectionFrame, ARefusedConfigurationIsAskedForAgainAndAnotherFamilyCodeReadsItsOwn) {
+// A configuration that the home refuses stops the loading: nothing of the
+// resident is asked for or drawn, and the frame can still be left. It is
+// not kept: the next screen asks again, and so does another family code.
+TEST_F(SectionFrame, ARefusedConfigurationLoadsNothingMoreAndIsAskedForAgain) {
   State().FFCode = "FF-CARR-7";
-  home().Script("GetFFConfig", {.text = "User Not Active", .times = 1});
-  Open();
-  EXPECT_TRUE(d.Sees("Account Not Active"));
-  ASSERT_TRUE(d.Tap("OK"));
-  EXPECT_TRUE(d.Sees("Read only"));
+  for (const char* reply : {"User Not Active", "<html><body>Server Error</body></html>"}) {
+    SCOPED_TRACE(reply);
+    home().ClearRequests();
+    home().Script("GetFFConfig", {.text = reply, .times = 1});
+    Open();
+    ASSERT_TRUE(core::ShownDialog());
+    ASSERT_TRUE(d.Tap("OK"));
+    EXPECT_EQ(Sample::loads, 0);
+    EXPECT_TRUE(home().RequestsFor("GetCarePlan_Client").empty());
+    EXPECT_FALSE(ShowsLineOf("Edith Carr"));
+    EXPECT_FALSE(d.Sees("Read only"));
+    EXPECT_FALSE(State().HaltNav.Truthy());
+    ASSERT_TRUE(d.Tap("Food, Drink & Nutrition")) << "the section button still opens the menu";
+    EXPECT_EQ(d.OverlayName(), "carePlanOverlay");
+    platform::HideOverlay(platform::Effect::None, 0);
+    State().OverlayShow = false;
+    core::ClearDialogs();
+    d.Settle();
+  }
+  home().ClearRequests();
   home().Script("GetFFConfig", {.text = "Edit Care PlançPersonal Detailsç1ç0ç0ç0", .times = 1});
   Open();
   EXPECT_TRUE(d.Sees("Edit Details"));
   State().FFCode = "FF-FENN-3";
   Open();
   auto asked = home().RequestsFor("GetFFConfig");
-  ASSERT_EQ(asked.size(), 3u);
-  EXPECT_EQ(asked[2].Param(1), "FF-FENN-3");
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[1].Param(1), "FF-FENN-3");
   EXPECT_TRUE(d.Sees("Read only"));
   State().FFCode = "";
 }

@@ -92,6 +92,28 @@ TEST_F(ResidentHeader, AServerIdThatIsNoFileNameIsNeverFetchedNorStored) {
   EXPECT_TRUE(drive_->Sees("NHS No."));
 }
 
+// A long name or second line stays on its one line, inside its box, and
+// never runs into the line under it or the details beside it.
+TEST_F(ResidentHeader, LongTextsAreSqueezedIntoTheirBoxesOnOneLine) {
+  drive_->Home()->Script("GetCarePlan_Client",
+                         {.text = "Edith CarrçççççEdith Margaret Carr-Livingstone (Edie)çRoom 14 Annexe, Fenbury "
+                                  "Round, Willow Wingç01/02/1938ç87ç943 476 5919"});
+  State().ClientID = 7;
+  Build();
+  for (const char* start : {"Edith Margaret", "Room 14 Annexe"}) {
+    SCOPED_TRACE(start);
+    bool found = false;
+    for (const auto& t : drive_->Texts()) {
+      if (!t.text.starts_with(start)) continue;
+      found = true;
+      EXPECT_LE(t.w, 250.5);
+      EXPECT_LT(t.h, 30) << "one line";
+      EXPECT_LE(t.x + t.w, 400) << "clear of the birthday icon";
+    }
+    EXPECT_TRUE(found);
+  }
+}
+
 TEST_F(ResidentHeader, APreAssessmentShowsThePersonWithoutAPicture) {
   State().AssessmentMode = 1;
   State().ClientID = 3;

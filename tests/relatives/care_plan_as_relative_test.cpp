@@ -58,6 +58,11 @@ TEST_F(CarePlanAsRelative, EveryAreaIsTheResidentsOwnAnsweredInFullAndOffersNoEd
     EXPECT_FALSE(core::ShownDialog()) << "no refusal or error";
     for (const auto& r : Home().Requests())
       EXPECT_TRUE(demo::AnswersRelatives(r.command)) << r.command << " is not answered for a relative";
+    if (a.scene == "carePlan_Summary" || a.scene == "carePlan_keyContacts2") {
+      bool portrait = false;
+      for (const auto& p : Drive().Pictures()) portrait |= p.text.ends_with("5e0b7c1a-93d2-4f6e-8a15-c2d4e6f80a17.jpg");
+      EXPECT_TRUE(portrait) << "her mother's picture on the header card";
+    }
     for (const std::string& control : kEditControls) EXPECT_FALSE(Drive().Sees(control)) << control;
     EXPECT_FALSE(Drive().Sees("Available " + core::State().ResidentPlural.Text())) << "nobody to switch to";
     for (const auto& t : Drive().Texts())
@@ -89,6 +94,32 @@ TEST_F(CarePlanAsRelative, TheSummarysTasksAndMonitoringAreReadOnly) {
   EXPECT_TRUE(Drive().Sees(area));
   for (const char* control : {"Add New", "Pause", "Images/newImages/view.png"})
     EXPECT_FALSE(Drive().Sees(control)) << control;
+}
+
+// The home refuses her device's configuration: each section that reads it
+// first tells her so and stops there. Nothing more of her mother's record
+// is asked for or drawn, and the header's back arrow leads her away.
+TEST_F(CarePlanAsRelative, ARefusedConfigurationLoadsNothingOfTheRecordAndLeavesAWayBack) {
+  for (const char* scene :
+       {"carePlan_AboutMe", "carePlan_LifeHistory", "carePlan_personalDetails", "carePlan_KeyContacts",
+        "carePlan_personalDetails2", "carePlan_keyContacts2", "carePlan_FDN", "carePlan_PersonalBelongings"}) {
+    SCOPED_TRACE(scene);
+    OpenFresh("FandFDashboard");
+    Home().Script("GetFFConfig", {.text = "User Not Active", .times = 1});
+    Home().ClearRequests();
+    core::LoadScreen(scene, {.effect = "slideLeft"});
+    Drive().Settle();
+    ASSERT_EQ(Drive().Scene(), scene);
+    EXPECT_TRUE(core::ShownDialog());
+    EXPECT_EQ(Commands(), std::vector<std::string>{"GetFFConfig"}) << "nothing more is asked";
+    for (const auto& t : Drive().Texts()) EXPECT_EQ(t.text.find("Edith"), std::string::npos) << t.text;
+    // The key contacts' own alert leads back when it is dismissed.
+    ASSERT_TRUE(Drive().Tap("OK"));
+    if (Drive().Scene() == scene) {
+      ASSERT_TRUE(Drive().Tap("backIcon.png"));
+    }
+    EXPECT_EQ(Drive().Scene(), "FandFDashboard");
+  }
 }
 
 }  // namespace

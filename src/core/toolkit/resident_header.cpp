@@ -21,6 +21,8 @@ constexpr double kTop = 60, kHeaderHeight = 100, kMiddle = kTop + kHeaderHeight 
 constexpr double kPictureX = 70, kPictureSize = 76;
 constexpr double kNameLeft = 120, kDetailsIcon = 415, kDetailsLeft = 440, kTitleIcon = 735, kTitleLeft = 765;
 constexpr double kUpperLine = kMiddle - 16, kLowerLine = kMiddle + 16;
+// Every text stands on one line in a box this wide, squeezed to fit it.
+constexpr double kTextWidth = 250;
 
 // The picture in a disc kPictureSize across: fitted to cover the square,
 // the overflow of its longer side cut away.
@@ -60,7 +62,7 @@ DisplayObject Build(const Row& row, bool assessment, const ResidentHeaderOptions
                                                  .size = 18,
                                                  .font = "Mulish-Bold",
                                                  .color = platform::colors::kWhite,
-                                                 .width = 250,
+                                                 .maxWidth = kTextWidth,
                                                  .anchorY = 0.5}));
   // A reply without a row names nobody: the header keeps only its frame.
   if (row.empty()) return header;
@@ -71,13 +73,13 @@ DisplayObject Build(const Row& row, bool assessment, const ResidentHeaderOptions
                                             .size = 20,
                                             .font = "Mulish-Bold",
                                             .color = platform::colors::kWhite,
-                                            .width = 250,
+                                            .maxWidth = kTextWidth,
                                             .anchorY = 0.5}));
     header.Insert(core::PlacedText("Pre-Assessment", {.x = kNameLeft,
                                                       .y = kLowerLine,
                                                       .font = "Mulish-Bold",
                                                       .color = platform::colors::kWhite,
-                                                      .width = 250,
+                                                      .maxWidth = kTextWidth,
                                                       .anchorY = 0.5}));
     return header;
   }
@@ -87,13 +89,13 @@ DisplayObject Build(const Row& row, bool assessment, const ResidentHeaderOptions
                                                    .size = 20,
                                                    .font = "Mulish-Bold",
                                                    .color = platform::colors::kWhite,
-                                                   .width = 250,
+                                                   .maxWidth = kTextWidth,
                                                    .anchorY = 0.5}));
   header.Insert(core::PlacedText(card.secondLine, {.x = kNameLeft,
                                                    .y = kLowerLine,
                                                    .font = "Mulish-Bold",
                                                    .color = platform::colors::kWhite,
-                                                   .width = 250,
+                                                   .maxWidth = kTextWidth,
                                                    .anchorY = 0.5}));
   header.Insert(StandardImage({.name = "birthday.png", .x = kDetailsIcon, .y = kUpperLine}));
   header.Insert(
@@ -101,14 +103,14 @@ DisplayObject Build(const Row& row, bool assessment, const ResidentHeaderOptions
                                                                               .y = kUpperLine,
                                                                               .font = "Mulish-Bold",
                                                                               .color = platform::colors::kWhite,
-                                                                              .width = 250,
+                                                                              .maxWidth = kTextWidth,
                                                                               .anchorY = 0.5}));
   header.Insert(StandardImage({.name = "nhs.png", .x = kDetailsIcon, .y = kLowerLine}));
   header.Insert(core::PlacedText("NHS No. " + card.nhsNumber, {.x = kDetailsLeft,
                                                                .y = kLowerLine,
                                                                .font = "Mulish-Bold",
                                                                .color = platform::colors::kWhite,
-                                                               .width = 250,
+                                                               .maxWidth = kTextWidth,
                                                                .anchorY = 0.5}));
   ShowPicture(header, card.guid);
   return header;
@@ -136,6 +138,7 @@ void CarePlan_Header(DisplayObject returnGroup, const ResidentHeaderOptions& opt
                     Rows rows;
                     if (!LoadDataSet(e, rows)) return;
                     returnGroup.Insert(Build(rows[1], assessment, options));
+                    if (options.onRow) options.onRow(rows[1]);
                   },
                   assessment ? "GetCarePlan_AssessmentPersonalDetails" : "GetCarePlan_Client",
                   {State().ClientID.Text()});

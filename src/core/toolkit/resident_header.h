@@ -3,6 +3,7 @@
 // resident's round picture, name and second line, date of birth and NHS
 // number, and the screen's own icon and title. During a pre-admission
 // assessment it shows the assessed person's name over "Pre-Assessment".
+#include <functional>
 #include <string>
 
 #include "core/toolkit/replies.h"
@@ -26,6 +27,10 @@ struct ClientHeaderRow {
 struct ResidentHeaderOptions {
   std::string pageTitle;
   std::string pageIcon;  // a picture of the pictures folder
+  // Told the reply's first row once the header is built (an empty row when
+  // the reply holds none), so that a screen reads the resident it names
+  // from the same reply; not told of a refused reply.
+  std::function<void(const Row&)> onRow;
 };
 
 // Asks for the card (GetCarePlan_Client, or during an assessment
