@@ -93,6 +93,12 @@ int main(int argc, char** argv) {
       std::printf("STAFF role=%s pin=%s fob=%s name=%s (%s)\n", person[0].c_str(), person[1].c_str(), person[2].c_str(),
                   person[3].c_str(), person[4].c_str());
     }
+    // The administrators' passwords, which the administrator sign-in asks
+    // for after the PIN.
+    for (const demo::Row& admin : home.Query("SELECT Name, AdminPassword FROM Staff WHERE Active = 1 AND AdminFlag = 1 "
+                                             "AND AdminPassword IS NOT NULL ORDER BY StaffID")) {
+      std::printf("ADMIN password=%s name=%s\n", admin[1].c_str(), admin[0].c_str());
+    }
     // The supervisors' own passwords, which open their supervisions.
     for (const demo::Row& supervisor :
          home.Query("SELECT s.Name, p.Password FROM SupervisionPassword p JOIN Staff s ON s.StaffID = p.StaffID "

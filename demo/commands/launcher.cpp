@@ -19,11 +19,13 @@ bool IsHubPage(const std::string& page) {
 }  // namespace
 
 DEMO_AREA(launcher) {
-  // The head's site code (or GUID): a site this home serves is valid, and
-  // its organisation's business code is a business.
+  // The code typed at set-up, which the head carries: a site this home
+  // serves is valid, and its organisation's business code is a business.
+  // A site's GUID is no code that anyone types: it names the home that a
+  // device was paired with before, not the code now being set up.
   Save("VerifyUser", [](Request& r, Db& db) -> std::string {
     std::string code = r.Field("SiteCode");
-    bool known = db.Value("SELECT 1 FROM Site WHERE SiteCode = ?1 COLLATE NOCASE OR SiteGUID = ?1", {code}) == "1";
+    bool known = db.Value("SELECT 1 FROM Site WHERE SiteCode = ?1 COLLATE NOCASE", {code}) == "1";
     if (known) return "Valid Site Code";
     // An organisation's code sets up its console.
     if (db.Value("SELECT 1 FROM Organisation WHERE BusinessCode = ?1", {code}) == "1") return "Business";

@@ -104,6 +104,10 @@ FROM NewTeam WHERE Active = 1 AND StaffID % 4 <> 1;
 
 DROP TABLE NewTeam;
 
+-- The office administrator signs in to the administration as the home
+-- manager does, with a password of her own.
+UPDATE Staff SET AdminPassword = 'Kaur!Office26' WHERE StaffID = 129;
+
 -- The consents the home asks of its staff, as it words them.
 CREATE TABLE StaffConsentText (
   ConsentName TEXT PRIMARY KEY,

@@ -119,12 +119,13 @@ class MultiSiteBoard final : public Screen {
             return;
           }
           // Besides the one judgement, the portal refuses an organisation it
-          // no longer knows with "Failed: Invalid": the account alert, and
-          // the device starts again.
+          // no longer knows with "Failed: Invalid": the device starts again,
+          // under the account alert. The start screen clears the dialogs as
+          // it is made, so the alert comes once it is there.
           if (e.response.find("Failed: Invalid") != std::string::npos) {
             s.HaltNav = platform::Value();
-            ShowAccountNotActive();
             LoadScreen("splash", {.effect = "slideLeft", .time = 800});
+            ShowAccountNotActive();
             return;
           }
           Build(ReadBoardSites(e.response));

@@ -138,7 +138,7 @@ class SiteSelector final : public Screen {
           }
           LoadScreen("splash", {.effect = "slideUp", .time = 800});
         },
-        launcher::RegisterDeviceBody(/*escapeDelimiters=*/true), "RegisterDevice2");
+        launcher::RegisterDeviceBody(), "RegisterDevice2");
   }
 
   bool asked_ = false;

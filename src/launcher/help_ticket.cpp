@@ -77,10 +77,10 @@ class HelpTicket final : public Screen {
         guard(),
         [](const NetworkResponseEvent& e) {
           State().NetworkCallOn = false;
+          // A ticket that did not reach the home is told as not saved, and
+          // the comment stays for another try.
+          if (!core::ReplyArrived(e)) return;
           const std::string& r = e.response;
-          if (core::IsAccountRefused(r)) {
-            return core::ShowAccountNotActive();
-          }
           if (r.find("Failed") != std::string::npos)
             return ShowSimpleAlert("Registration Failed",
                                    "The registration failed with the following reason: " + QuotedReply(r));

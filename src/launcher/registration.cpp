@@ -25,6 +25,14 @@ constexpr const char* kErrorRegistering = "Error Registering Device";
 
 bool Holds(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
 
+// A request that failed in transport, twice for a post: the home said
+// nothing, so nothing of the reply is judged, and the screen keeps what was
+// typed for another try.
+void ShowConnectionFailed() {
+  ShowSimpleAlert("Network Connection Error",
+                  "There seems to be a problem connecting to Tendwick.  Check your internet connection.");
+}
+
 }  // namespace
 
 std::string UpperCase(std::string s) {
@@ -35,7 +43,7 @@ std::string UpperCase(std::string s) {
 const RegistrationRules kFirstRunRules{};
 const RegistrationRules kExistingRegistrationRules{};
 const RegistrationRules kReRegistrationRules{
-    .prefixes = {"ONE"}, .unnamedDevice = false, .forgetSiteGuid = true, .business = BusinessReply::Unknown};
+    .prefixes = {"ONE"}, .unnamedDevice = false, .business = BusinessReply::Unknown};
 const RegistrationRules kOldConfigurationRules{.prefixes = {},
                                                .normaliseCode = false,
                                                .unnamedDevice = false,
@@ -112,11 +120,16 @@ bool CheckDeviceName(const std::string& name) {
   return true;
 }
 
-std::string RegisterDeviceBody(bool escapeDelimiters) {
-  // The server takes these as the platform gives them, unescaped.
-  auto value = [escapeDelimiters](const std::string& v) { return escapeDelimiters ? EscapeBodyDelimiters(v) : v; };
-  return "DeviceID=" + value(platform::DeviceIdentifier()) + "&Model=" + value(platform::DeviceModel()) +
-         "&Platform=" + value(platform::PlatformName()) + "&OneCode=" + value(State().OneCode.Text());
+std::string RegisterDeviceBody(const RegisteredDevice& d) {
+  return "DeviceID=" + EscapeBodyDelimiters(d.id) + "&Model=" + EscapeBodyDelimiters(d.model) +
+         "&Platform=" + EscapeBodyDelimiters(d.platform) + "&OneCode=" + EscapeBodyDelimiters(d.oneCode);
+}
+
+std::string RegisterDeviceBody() {
+  return RegisterDeviceBody({.id = platform::DeviceIdentifier(),
+                             .model = platform::DeviceModel(),
+                             .platform = platform::PlatformName(),
+                             .oneCode = State().OneCode.Text()});
 }
 
 RegistrationFlow::RegistrationFlow(platform::Guard owner, RegistrationRules rules, Handlers handlers)
@@ -141,6 +154,7 @@ void RegistrationFlow::SubmitCode(const std::string& text, const std::optional<T
   std::string code = rules_.normaliseCode ? UpperCase(text) : text;
   bool oneTime = rules_.resolveOneTimeCode && code.rfind("ONE", 0) == 0;
   s.SiteCode = code;
+  s.SiteGUID = "";
   if (rules_.unnamedDevice) s.TabletName = "Device1";
 
   if (typed) {
@@ -163,10 +177,7 @@ void RegistrationFlow::SubmitCode(const std::string& text, const std::optional<T
   ConfigIPAddress(owner_, [this, code, oneTime](const NetworkResponseEvent& e) {
     auto& s = State();
     s.NetworkCallOn = false;
-    if (e.isError) {
-      return ShowSimpleAlert("Network Connection Error",
-                             "There seems to be a problem connecting to Tendwick.  Check your internet connection.");
-    }
+    if (e.isError) return ShowConnectionFailed();
     DirectoryAnswer answer = ReadDirectoryAnswer(e.response);
     if (!answer.known) return ShowSimpleAlert(kInvalidCode, kCodeNotFound);
     // The directory's servers are reached over HTTPS.
@@ -174,7 +185,6 @@ void RegistrationFlow::SubmitCode(const std::string& text, const std::optional<T
     s.IPAddress = answer.host;
     s.PortNumber = answer.port;
     s.UserLocalIPAddress = 0;
-    if (rules_.forgetSiteGuid) s.SiteGUID = "";
     if (rules_.resolveOneTimeCode) s.OneCode = oneTime ? code : "";
     if (oneTime) s.SiteCode = answer.siteCode;
     Verify();
@@ -186,6 +196,7 @@ void RegistrationFlow::Verify() {
       owner_,
       [this](const NetworkResponseEvent& e) {
         State().NetworkCallOn = false;
+        if (e.isError) return ShowConnectionFailed();
         switch (JudgeVerifyReply(e.response, rules_.business)) {
           case VerifyOutcome::ValidSite:
             if (handlers_.validSite) handlers_.validSite();
@@ -211,6 +222,7 @@ void RegistrationFlow::Register(std::function<void(RegisterOutcome, const std::s
       owner_,
       [done = std::move(done)](const NetworkResponseEvent& e) {
         State().NetworkCallOn = false;
+        if (e.isError) return ShowConnectionFailed();
         RegisterOutcome outcome = JudgeRegisterReply(e.response);
         // The device counts as registered from this reply on: the settings
         // are on disk before anything is shown.

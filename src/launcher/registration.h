@@ -34,8 +34,6 @@ struct RegistrationRules {
   bool checkTypedAddress = true;
   // A one-time code stands for the home's site code (field 3).
   bool resolveOneTimeCode = true;
-  // The posts that follow carry the code, not the site GUID read at start-up.
-  bool forgetSiteGuid = false;
   BusinessReply business = BusinessReply::Opens;
 };
 
@@ -80,11 +78,18 @@ std::string UpperCase(std::string text);
 // "Device1". False after the alert.
 bool CheckDeviceName(const std::string& name);
 
-// The RegisterDevice2 fields after the standard head. With
-// `escapeDelimiters` (the organisation console's registration), a value
-// that holds "&", "=", "%" or "+" has them escaped, so that it cannot add or
-// break a field; an ordinary body is the same either way.
-std::string RegisterDeviceBody(bool escapeDelimiters = false);
+// What a registration tells the home of the device: as the platform reports
+// it, and the one-time code.
+struct RegisteredDevice {
+  std::string id, model, platform, oneCode;
+};
+// The RegisterDevice2 fields after the standard head. A value that holds
+// "&", "=", "%" or "+" (a model "R&D unit", "Tab A7 + Pen") has them
+// escaped, so that it reaches the home whole and cannot add or break a
+// field; an ordinary value goes out as the platform gives it.
+std::string RegisterDeviceBody(const RegisteredDevice& device);
+// The same for this device and the shared one-time code.
+std::string RegisterDeviceBody();
 
 class RegistrationFlow {
  public:
@@ -95,8 +100,10 @@ class RegistrationFlow {
   RegistrationFlow(platform::Guard owner, RegistrationRules rules, Handlers handlers);
 
   // Checks the code, finds the server (or takes the typed address), and
-  // has the server verify the code. Every refusal is an alert, after which
-  // the screen stays as it was.
+  // has the server verify the code as typed: the site GUID that a paired
+  // device's start-up read names the home it was paired with, so it is
+  // forgotten, and the posts that follow carry the code. Every refusal is an
+  // alert, after which the screen stays as it was.
   void SubmitCode(const std::string& text, const std::optional<TypedAddress>& typed = std::nullopt);
   // Registers the device under the current name (TabletName); `done` gets
   // the judged reply. The settings file is written before `done` runs.

@@ -133,7 +133,9 @@ class BookHoliday final : public OverlayScreen {
                                        *date = chosen;
                                        (date == &start_ ? startBox_ : endBox_).SetText(chosen);
                                        ClearResult();
-                                     }});
+                                     },
+                                 // "Check Holiday" judges the dates.
+                                 .anyDay = true});
   }
 
   void Button(const std::string& caption, double y, const std::function<void()>& act) {

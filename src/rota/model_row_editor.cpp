@@ -146,13 +146,14 @@ class ModelRowEditor final : public PortalForm {
 
   void ShowPicture() {
     std::string id = details_[1];
-    CachedPicture(guard(), {.type = "Staff", .id = id, .siteCode = true}, [this](const std::string& path) {
-      if (path.empty() || !Built()) return;
-      DisplayObject picture = platform::NewImageFile(path, kPictureSize, kPictureSize);
-      picture.SetAnchor(1, 0).SetPosition(kWindow.Right() - 30, RowY(1) - 22);
-      picture.SetName("staffPicture");
-      Body().Insert(picture);
-    });
+    CachedPicture(guard(), {.type = "Staff", .id = id, .siteCode = true, .staffId = id},
+                  [this](const std::string& path) {
+                    if (path.empty() || !Built()) return;
+                    DisplayObject picture = platform::NewImageFile(path, kPictureSize, kPictureSize);
+                    picture.SetAnchor(1, 0).SetPosition(kWindow.Right() - 30, RowY(1) - 22);
+                    picture.SetName("staffPicture");
+                    Body().Insert(picture);
+                  });
   }
 
   void Update() {

@@ -457,6 +457,22 @@ TEST_F(Console, ARefusedBoardSaysSoAndAnInvalidOrganisationGoesToTheStart) {
   EXPECT_TRUE(splash.WasOpened());
 }
 
+// The start screen itself, not a stand-in: the administrator reads why the
+// console closed, over it, for as long as it takes.
+TEST_F(Console, AnInvalidOrganisationsAlertStaysOverTheStartScreenUntilTouched) {
+  OwnConsole();
+  Home().Script("GetSiteList", {.text = "Failed: Invalid organisation", .times = 1});
+  Drive().Open("multiple");
+  EXPECT_EQ(Drive().Scene(), "splash");
+  Drive().Wait(20000);
+  EXPECT_TRUE(SeesAlert("Account Not Active",
+                        "Your account is not active.  Please check with your administrator "
+                        "with regards access through the Tendwick Portal."));
+  ASSERT_TRUE(Drive().Tap("OK"));
+  EXPECT_FALSE(Drive().Sees("Account Not Active"));
+  EXPECT_EQ(Drive().Scene(), "splash");
+}
+
 TEST(ConsoleRules, PicturesAreBareNamesAndPagesHoldSixSites) {
   struct Cell {
     std::string value;

@@ -63,16 +63,33 @@ TEST_F(Problem, TheReportCarriesThePageParametersOnOneLine) {
             "\nPage Params:  [callType]-> [eventError]->x [httpWork]->0 [screen]->s\n###BACK TRACE###:" + trace);
 }
 
-TEST_F(Problem, ARefusedReportCanBeSentAgain) {
-  drive_->Home()->Script("LogSupportIssue", {.text = "ERROR", .times = 1});
-  OpenWith(nullptr);
-  EXPECT_TRUE(drive_->Sees("Error Occurred with Tendwick"));
-  drive_->Tap("Report This Error");
-  EXPECT_TRUE(drive_->Sees("Unkown Error"));
-  drive_->Tap("OK");
-  drive_->Tap("Report This Error");
-  EXPECT_TRUE(drive_->Sees("Issue Logged"));
-  EXPECT_EQ(drive_->Home()->RequestsFor("LogSupportIssue").size(), 2u);
+// A report the home refused, and one that never reached it (the connection
+// failed twice), which is told as such, not as the home's fault.
+TEST_F(Problem, ARefusedOrUnsentReportCanBeSentAgain) {
+  struct Case {
+    demo::Scripted answer;
+    std::string title;
+    size_t sent;
+  };
+  const std::vector<Case> cases = {{{.text = "ERROR", .times = 1}, "Unkown Error", 2},
+                                   {{.drop = true, .times = 2}, "Not Saved", 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    drive_->Home()->ClearRequests();
+    drive_->Home()->Script("LogSupportIssue", c.answer);
+    // Another screen between, so that the error screen opens afresh.
+    drive_->Open("launcher.screen_error");
+    OpenWith(nullptr);
+    EXPECT_TRUE(drive_->Sees("Error Occurred with Tendwick"));
+    drive_->Tap("Report This Error");
+    EXPECT_TRUE(drive_->Sees(c.title));
+    drive_->Tap("OK");
+    EXPECT_EQ(drive_->Scene(), "problem");
+    drive_->Tap("Report This Error");
+    EXPECT_TRUE(drive_->Sees("Issue Logged"));
+    EXPECT_EQ(drive_->Home()->RequestsFor("LogSupportIssue").size(), c.sent);
+    drive_->Tap("OK");
+  }
 }
 
 TEST_F(Problem, TheTwentyFirstTouchOnThePictureOffersTheReset) {

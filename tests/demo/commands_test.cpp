@@ -90,6 +90,23 @@ TEST_F(CommandsTest, SupportIssueIsStoredExactlyWithItsReference) {
   EXPECT_NE(second->body, result->body);
 }
 
+TEST_F(CommandsTest, VerifyUserVerifiesTheCodeTypedNotTheHomeAPairedDeviceKnew) {
+  const std::string guid = home.Query("SELECT SiteGUID FROM Site WHERE SiteID = 1").at(0).at(0);
+  struct Case {
+    std::string code, reply;
+  };
+  const std::vector<Case> cases = {{home.SiteCode(), "Valid Site Code"},
+                                   {"BUSHOLLYGRP1", "Business"},
+                                   {guid, "Failed - the code " + guid + " is not registered with this server"}};
+  for (const auto& c : cases) {
+    auto result = wire.http().Post("/Tendwick/twSave2.aspx?Command=VerifyUser",
+                                   "SiteCode=" + c.code + "&DeviceName=Device1&SystemCode=TWLau",
+                                   "application/x-www-form-urlencoded");
+    ASSERT_TRUE(result) << c.code;
+    EXPECT_EQ(result->body, c.reply) << c.code;
+  }
+}
+
 TEST_F(CommandsTest, DirectoryResolvesSiteAndOneTimeCodesToTheHomesHttpsAddress) {
   const std::string port = std::to_string(home.HttpsPort());
   struct Case {

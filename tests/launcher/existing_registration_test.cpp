@@ -113,6 +113,51 @@ TEST_F(Reconnecting, TenTouchesOnTheNameLabelPrepareADeviceForCopying) {
   EXPECT_EQ(Drive().Scene(), "existingReg2");
 }
 
+TEST_F(Reconnecting, AConnectionThatFailsTwiceIsToldAsOneAndWhatWasTypedStays) {
+  struct Case {
+    std::string scene, label, typed, command;
+  };
+  const std::vector<Case> cases = {
+      {"existingReg", "Site, Business or One Time Code:", "SITQRVMPLK47", "VerifyUser"},
+      {"keyringReg", "One Time Code:", "ONE5306HOLLY", "VerifyUser"},
+      {"existingReg2", "This Device Name:", "Lounge Tablet 2", "RegisterDevice2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    OpenFresh(c.scene);
+    Home().ClearRequests();
+    Home().Script(c.command, {.drop = true, .times = 2});
+    TypeInto(c.label, c.typed);
+    Drive().Tap("Continue ...");
+    EXPECT_EQ(Count(c.command), 2u) << "sent once more after the first failure";
+    EXPECT_TRUE(SeesAlert("Network Connection Error",
+                          "There seems to be a problem connecting to Tendwick.  Check your internet connection."));
+    EXPECT_FALSE(Drive().Sees("unknown Error") || Drive().Sees("Unkown Error"));
+    Drive().Tap("OK");
+    EXPECT_EQ(Drive().Scene(), c.scene);
+    EXPECT_TRUE(Drive().Sees(c.typed)) << "what was typed is kept for another try";
+  }
+}
+
+TEST_F(Reconnecting, ACodeTypedOnAPairedDeviceIsVerifiedAsTyped) {
+  // The start-up of a device paired with the home read the home's GUID; the
+  // organisation's code typed now is what the home is asked about.
+  State().SiteGUID = Home().Query("SELECT SiteGUID FROM Site WHERE SiteID = 1").at(0).at(0);
+  OpenFresh("existingReg");
+  TypeInto("Site, Business or One Time Code:", "BUSHOLLYGRP1");
+  Drive().Tap("Continue ...");
+  EXPECT_EQ(PostBody("VerifyUser"), "SiteCode=BUSHOLLYGRP1&DeviceName=Device1&SystemCode=TWLau");
+  EXPECT_EQ(Drive().Scene(), "existingReg3");
+
+  // The home's own code verifies as a site, also when it is asked by GUID
+  // no more.
+  OpenFresh("existingReg");
+  TypeInto("Site, Business or One Time Code:", "SITQRVMPLK47");
+  Drive().Tap("Continue ...");
+  EXPECT_EQ(Drive().Scene(), "existingReg2");
+  EXPECT_EQ(State().SiteGUID.Text(), "");
+}
+
 TEST_F(Reconnecting, ReRegistrationKeepsTheNameAndTakesTheHomesCodeFromTheDirectory) {
   // The start-up read the site's GUID and the device is on a typed address.
   State().SiteGUID = "6f1c2a9e-4b7d-4e21-9a3c-0d5e8f7b2c14";

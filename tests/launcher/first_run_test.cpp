@@ -1,8 +1,10 @@
 // A new device, from its first start to its sign-in pad: the code, the
 // device's name, the registration and the restart.
 #include "core/files/local_files.h"
+#include "launcher/registration.h"
 #include "platform/device.h"
 #include "platform/files.h"
+#include "tests/demo/wire.h"
 #include "tests/launcher/fixture.h"
 
 namespace launcher {
@@ -69,6 +71,24 @@ TEST_F(FirstRun, ANewDeviceIsRegisteredAndStartsAtItsSignInPad) {
                                                "CheckDeviceEnabled"}));
   EXPECT_EQ(Home().RequestsFor("CheckDeviceEnabled").at(0).Device(), "DINING ROOM 2");
   EXPECT_EQ(Drive().Scene(), "login");
+}
+
+// What the platform says of the device goes out as it stands, but for the
+// characters that would cut a field short or split it, and the home keeps
+// it whole.
+TEST_F(FirstRun, TheDevicesModelReachesTheHomeWholeWhateverItHolds) {
+  const RegisteredDevice device{
+      .id = "5f3c-77a1", .model = "R&D unit: Tab A7 + Pen", .platform = "Linux=6", .oneCode = "ONE4821HOLLY"};
+  std::string body = RegisterDeviceBody(device);
+  EXPECT_EQ(body, "DeviceID=5f3c-77a1&Model=R%26D unit: Tab A7 %2B Pen&Platform=Linux%3D6&OneCode=ONE4821HOLLY");
+  auto reply = demo::Wire(Home()).http().Post("/Tendwick/twSave2.aspx?Command=RegisterDevice2",
+                                              "SiteCode=SIT-DEMO&DeviceName=LAB%20TABLET&SystemCode=TWLau&" + body,
+                                              "application/x-www-form-urlencoded");
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->body, "Device Registered");
+  EXPECT_EQ(Home().Query("SELECT PlatformDeviceID, Model, Platform FROM DeviceRegistration WHERE DeviceName = "
+                         "'LAB TABLET'"),
+            (demo::Rows{{"5f3c-77a1", "R&D unit: Tab A7 + Pen", "Linux=6"}}));
 }
 
 TEST_F(FirstRun, CodesOfTheWrongShapeAreRefusedBeforeAnythingIsSent) {

@@ -159,5 +159,26 @@ TEST_F(Help, ATicketReplyHoldingFailedIsARefusal) {
             std::string::npos);
 }
 
+TEST_F(Help, ATicketThatCannotReachTheHomeIsNotSavedAndItsCommentStays) {
+  Drive().Open("helpMore", platform::MakeParams({{"PreviousScreen", "home2"}}));
+  Home().Script("LogSupportIssue", {.drop = true, .times = 2});
+  Drive().Tap("Edit");
+  platform::FocusedTextField().SetText("");
+  Drive().Type("The fluid chart shows no total.");
+  Drive().Tap("OK");
+  Drive().Tap("Log Issue");
+  EXPECT_EQ(Count("LogSupportIssue"), 2u);
+  EXPECT_TRUE(SeesAlert("Not Saved",
+                        "Your record has not been saved.  There seems to be a problem connecting to "
+                        "Tendwick.  Please try again."));
+  EXPECT_FALSE(Drive().Sees("Unkown Error"));
+  Drive().Tap("OK");
+  EXPECT_EQ(Drive().Scene(), "helpMore");
+  EXPECT_TRUE(Drive().Sees("The fluid chart shows no total."));
+  // Tried again, it goes.
+  Drive().Tap("Log Issue");
+  EXPECT_TRUE(Drive().Sees("Issue Logged"));
+}
+
 }  // namespace
 }  // namespace launcher

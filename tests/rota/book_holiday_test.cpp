@@ -103,5 +103,34 @@ TEST_F(BookHolidayTest, RefusalsKeepTheFormAndAFailedListLeavesAWayOut) {
   EXPECT_EQ(Drive().OverlayName(), "");
 }
 
+TEST_F(BookHolidayTest, ADayTheMonthLacksIsWrittenAndRefusedByTheCheckNotByTheWheel) {
+  struct Case {
+    std::string field;
+    int daysAhead;  // the date the field holds at first
+    std::string title, text;
+  };
+  const std::vector<Case> cases = {
+      {"Start Date:", 0, "Start Date Invalid", "The start date you have selected is not a valid date."},
+      {"End Date:", 7, "End Date Invalid", "The end date you have selected is not a valid date."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    OpenAs(103, "Marta Kowalczyk", 0);
+    Home().ClearRequests();
+    ASSERT_TRUE(driver::TapField(Drive(), c.field));
+    EXPECT_EQ(Drive().TurnWheel(1, "31"), "");
+    EXPECT_EQ(Drive().TurnWheel(2, "April"), "");
+    Drive().Tap("OK");
+    EXPECT_FALSE(Drive().Sees("Date Invalid"));
+    EXPECT_TRUE(Drive().Sees("31/04/" + std::to_string(CivilDate::Today().AddDays(c.daysAhead).year)));
+    Drive().Tap("Check Holiday");
+    EXPECT_TRUE(SeesAlert(c.title, c.text));
+    EXPECT_EQ(Count("CheckHoliday"), 0u) << "nothing is sent";
+    Drive().Tap("OK");
+    EXPECT_EQ(Drive().OverlayName(), "bookHoliday");
+    ASSERT_TRUE(Drive().Tap("closeWindow.png"));
+  }
+}
+
 }  // namespace
 }  // namespace rota

@@ -144,6 +144,9 @@ TEST_F(ModelRowAndDayTest, TheMembersPictureIsFetchedOnceThenReadFromTheCache) {
   OpenRow(102, "Daniel Okafor");
   EXPECT_TRUE(shown());
   EXPECT_EQ(Count("ShowImage.ashx"), 1u);
+  // The page is told whose picture it is, in StaffID as in ImageID.
+  const demo::Request asked = Home().RequestsFor("ShowImage.ashx").at(0);
+  EXPECT_EQ(asked.Query("ImageType") + " " + asked.Query("ImageID") + " " + asked.Query("StaffID"), "Staff 102 102");
   ASSERT_TRUE(Drive().Tap("closeWindow.png"));
   OpenRow(102, "Daniel Okafor");
   EXPECT_TRUE(shown());

@@ -61,6 +61,26 @@ TEST_F(AdminLogin, AnAcceptedAdministratorIsSignedInAndGoesToTheAdministration) 
   EXPECT_TRUE(Attempted("adminMenu"));
 }
 
+// Whoever the demo lists as an administrator can sign in as one, with the
+// password it gives for them.
+TEST_F(AdminLogin, EveryAdministratorTheDemoListsSignsInWithTheirPassword) {
+  const auto admins = home().Query(
+      "SELECT PIN, COALESCE(AdminPassword, ''), Name FROM Staff WHERE RoleKey = 'admin' AND Active = 1 ORDER BY "
+      "StaffID");
+  ASSERT_GE(admins.size(), 2u);
+  for (const auto& admin : admins) {
+    SCOPED_TRACE(admin[2]);
+    ASSERT_FALSE(admin[1].empty()) << "listed as an administrator, with no password to sign in with";
+    d().Reset();
+    Open("adminLogin", nullptr);
+    TypePin(admin[0]);
+    Password(admin[1]);
+    Continue();
+    EXPECT_EQ(s().StaffName.Text(), admin[2]);
+    EXPECT_TRUE(Attempted("adminMenu"));
+  }
+}
+
 TEST_F(AdminLogin, ConfirmingThePlaceholderKeepsThePasswordAndAnEmptyOneClearsIt) {
   Open("adminLogin", nullptr);
   TypePin("9051");

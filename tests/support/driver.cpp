@@ -671,24 +671,35 @@ void Driver::Wait(double ms) {
 }
 
 void Driver::WaitExactly(double ms) {
-  double target = platform::NowMs() + std::max(0.0, ms);
-  // How long, in real time, a reply may take that the server sends at once.
+  const double begun = platform::NowMs();
+  double target = begun + std::max(0.0, ms);
+  // How long, in real time, a reply may take that the demo home sends at once.
   std::chrono::milliseconds patience(10000);
+  // Turns of waiting on a server of the tester's own, which may hold a reply
+  // back where the driver cannot see it: there real time keeps pace with the
+  // clock, a turn for each turn's length that the clock has moved (and one),
+  // so that a wait costs about the time that it moves and no more.
+  int turns = 0;
   while (platform::NowMs() < target) {
     platform::AdvanceClock(std::min(1000.0 / 30, target - platform::NowMs()));
     platform::ProcessEvents(0);
+    if (!home_) {
+      int due = static_cast<int>((platform::NowMs() - begun) / kServerTurnMs) + 1;
+      for (; platform::HttpInFlight() > 0 && turns < due; ++turns) platform::ProcessEvents(kServerTurnMs);
+      continue;
+    }
     // A reply that comes at once is in before the clock moves on, as it would
     // be in real time; one that the demo home holds back (a late reply)
     // comes when the clock reaches it.
     auto waiting = [&] {
-      if (!home_) return platform::HttpInFlight() > 0;
       std::optional<double> due = home_->NextHeldDue();
       return platform::HttpInFlight() > home_->HeldReplies() || (due && *due <= platform::NowMs());
     };
     auto start = Clock::now();
-    while (waiting() && Clock::now() - start < patience) platform::ProcessEvents(2);
+    for (; waiting() && Clock::now() - start < patience; ++turns) platform::ProcessEvents(kServerTurnMs);
     patience -= std::min(patience, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start));
   }
+  serverTurns_ += turns;
   Frame();
 }
 

@@ -101,6 +101,12 @@ class Driver {
   void Settle();
   bool Shot(const std::string& path);
 
+  // How long an unsettled wait blocks, at most, each time it waits for the
+  // server to answer; and how many such turns the unsettled waits have
+  // spent since the driver was made.
+  static constexpr int kServerTurnMs = 2;
+  int ServerTurns() const { return serverTurns_; }
+
   std::vector<Seen> Texts() const;
   std::vector<Seen> Pictures() const;
   bool Sees(const std::string& text) const;
@@ -171,6 +177,7 @@ class Driver {
   bool ownsData_ = false;
   std::vector<std::string> opened_, copied_;
   bool browser_ = true;
+  int serverTurns_ = 0;
 };
 
 // Notes the scenes registered now (those the program registers as it

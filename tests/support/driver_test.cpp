@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <atomic>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -385,6 +386,42 @@ TEST(TendwickDriveConfig, TheConfigurationFileIsReadAsTheClientReadsIt) {
     EXPECT_EQ(core::GetConfig().chartHost, before.chartHost) << "without a file, the defaults";
   }
   std::filesystem::remove_all(dir);
+}
+
+// A tester's own server (--server), which the driver cannot look into: here
+// a demo home of the test's own, on a clock that the test holds still, so
+// that a late reply stays held until the test lets it go. An unsettled wait
+// then blocks on the server for no longer than the time it moves the clock,
+// counted in the driver's turns of waiting, not timed.
+TEST(TendwickDriveElsewhere, AWaitWhileTheServerHoldsAReplyCostsNoMoreThanTheTimeItMoves) {
+  static std::atomic<double> serverNow{0};
+  demo::Home server;
+  server.Start();
+  server.SetClock([] { return serverNow.load(); });
+  server.Script("DriverProbe", {.text = "Held", .lateMs = 1000});
+  platform::RegisterScene("test.drivePage", [] { return std::make_unique<TestPage>(); });
+  {
+    Driver drive({.server = "127.0.0.1:" + std::to_string(server.HttpPort())});
+    auto run = [&](Json command) { return drive.Run(command); };
+    run({"open", "test.drivePage", {{"port", server.HttpPort()}}});
+    run({"settle", false});
+    run({"tap", "Ask"});
+    ASSERT_EQ(platform::HttpInFlight(), 1);
+    int before = drive.ServerTurns();
+    Json held = run({"wait", 300});
+    EXPECT_TRUE(held["ok"]);
+    EXPECT_EQ(platform::HttpInFlight(), 1) << "the server still holds the reply";
+    EXPECT_LE(drive.ServerTurns() - before, 300 / Driver::kServerTurnMs + 1);
+    EXPECT_GT(drive.ServerTurns() - before, 0) << "a reply on its way would have been waited for";
+    // Let go, the reply is in within the next wait.
+    serverNow = 2000;
+    Json answered = run({"wait", 200});
+    bool seen = false;
+    for (const auto& t : answered["texts"]) seen |= t["text"] == "Reply: Held";
+    EXPECT_TRUE(seen);
+  }
+  platform::UnregisterScene("test.drivePage");
+  server.Stop();
 }
 
 }  // namespace

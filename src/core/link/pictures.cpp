@@ -99,7 +99,7 @@ std::string PictureDownloadUrl(const PictureRequest& r) {
   std::string page = !r.page.empty() ? r.page : r.type == "Resident2" ? "ShowImageGuid.ashx" : "ShowImage.ashx";
   return ServerBase() + page + "?UCode=" + site + "&DevCode=" + platform::EscapeForServer(s.TabletName.Text()) +
          "&SysCode=" + s.SystemCode.Text() + "&ImageType=" + platform::EscapeForServer(r.type) +
-         "&ImageID=" + platform::EscapeForServer(r.id) + "&StaffID=1";
+         "&ImageID=" + platform::EscapeForServer(r.id) + "&StaffID=" + platform::EscapeForServer(r.staffId);
 }
 
 void DownloadPicture(const platform::Guard& owner, const PictureRequest& request,

@@ -25,6 +25,9 @@ struct PictureRequest {
   bool siteGuidAlways = false;
   // Downloads even when the file is already cached.
   bool fresh = false;
+  // The StaffID the page is asked with: 1 for most screens; the rota's row
+  // editor names the member of staff whose picture it is.
+  std::string staffId = "1";
   // The download page, when not the type's own ("ShowImage.ashx", or
   // "ShowImageGuid.ashx" for pictures by GUID).
   std::string page;

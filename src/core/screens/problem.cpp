@@ -189,11 +189,9 @@ class Problem final : public platform::Scene {
     PostNetworkData(
         guard(),
         [this](const NetworkResponseEvent& e) {
+          State().NetworkCallOn = false;
+          if (!ReplyArrived(e)) return;
           const std::string& r = e.response;
-          if (core::IsAccountRefused(r)) {
-            core::ShowAccountNotActive();
-            return;
-          }
           if (SaysSuccess(r, "COMPLETED")) {
             auto semi = r.find(';');
             std::string reference =
@@ -204,7 +202,6 @@ class Problem final : public platform::Scene {
           } else {
             ShowSimpleAlert("Unkown Error", "There was an unkown error saving your record.  Please contact support.");
           }
-          State().NetworkCallOn = false;
         },
         post, "LogSupportIssue");
   }

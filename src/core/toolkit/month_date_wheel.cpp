@@ -122,29 +122,31 @@ std::shared_ptr<MonthDateWheel> OpenMonthDateWheel(const MonthDateWheelOptions& 
   return wheel;
 }
 
-std::optional<CivilDate> MonthDateWheel::Standing() const {
-  if (!wheel_.Exists()) return std::nullopt;
+std::string MonthDateWheel::StandingText() const {
+  if (!wheel_.Exists()) return "";
   auto values = wheel_.Values();
-  if (values.size() < 3) return std::nullopt;
+  if (values.size() < 3) return "";
   int day = values[0].index, month = values[1].index;
   int yearIndex = values[2].index - 1;
-  if (yearIndex < 0 || yearIndex >= static_cast<int>(years_.size())) return std::nullopt;
-  CivilDate date{years_[yearIndex], month, day};
-  return CivilDate::FromText(date.Text());
+  if (yearIndex < 0 || yearIndex >= static_cast<int>(years_.size())) return "";
+  return CivilDate{years_[yearIndex], month, day}.Text();
 }
+
+std::optional<CivilDate> MonthDateWheel::Standing() const { return CivilDate::FromText(StandingText()); }
 
 void MonthDateWheel::Choose() {
   if (!IsOpen()) return;
   if (options_.mayChoose && !options_.mayChoose()) return;
-  std::optional<CivilDate> date = Standing();
-  if (!date) {
+  std::string text = StandingText();
+  if (text.empty()) return;
+  if (!options_.anyDay && !CivilDate::FromText(text)) {
     ShowSimpleAlert(options_.invalidTitle, options_.invalidText);
     return;
   }
   auto chosen = options_.chosen;
   platform::Guard owner = options_.owner;
   Close();
-  if (chosen && platform::Alive(owner)) chosen(date->Text());
+  if (chosen && platform::Alive(owner)) chosen(text);
 }
 
 void MonthDateWheel::Close() {

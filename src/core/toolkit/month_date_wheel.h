@@ -6,7 +6,7 @@
 // field's, so that neither today nor the date already entered is out of
 // reach. "OK" hands on the date as dd/mm/yyyy, and refuses a day that the
 // month does not have (31 February) with an alert, the wheel staying open to
-// be put right. A form may lay a dimmed backdrop behind it: a touch there
+// be put right, unless the form judges the date itself. A form may lay a dimmed backdrop behind it: a touch there
 // closes the wheel, and the backdrop goes with the wheel whichever way the
 // wheel goes, so no dimming is left behind to swallow the next touch.
 // The same panel holds a single column of values too (a quantity: "No
@@ -38,6 +38,9 @@ struct MonthDateWheelOptions {
   // Whether "OK" may act now (no request out, say); by default it may.
   std::function<bool()> mayChoose;
   std::function<void(const std::string& ddmmyyyy)> chosen;
+  // For a form that judges its dates itself, when it is sent: "OK" hands on
+  // any day the wheel stands on (31/04 too), with no alert of its own.
+  bool anyDay = false;
   std::string invalidTitle = "Date Invalid";
   std::string invalidText = "The date you have selected is not a valid date.";
 };
@@ -51,6 +54,9 @@ class MonthDateWheel {
   platform::DisplayObject View() const { return group_; }
   // The date the wheel stands on; nothing when the month lacks the day.
   std::optional<CivilDate> Standing() const;
+  // The same as dd/mm/yyyy, also for a day the month lacks; "" when the
+  // wheel is closed.
+  std::string StandingText() const;
   // What "OK" does: hands on the date and closes, or refuses it.
   void Choose();
 
