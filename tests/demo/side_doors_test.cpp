@@ -143,7 +143,6 @@ TEST_F(SideDoors, ARelativesSignInIsKnownByItsIdentityAloneNeverByADeviceName) {
 TEST_F(SideDoors, ARelativesUploadIsShownOnlyAsThePictureOfHerOwnNote) {
   const std::string jpeg = std::string("\xff\xd8\xff\xe0", 4) + "Mum at the seaside" + "\xff\xd9";
   std::string identity = hand().SignIn(kSusansCode, "2580");
-  std::string martins = hand().SignIn(kMartinsCode, "1357");
   // One of Walter's activity notes (which his son sees) that carries no
   // picture.
   const std::string walters =
@@ -156,10 +155,11 @@ TEST_F(SideDoors, ARelativesUploadIsShownOnlyAsThePictureOfHerOwnNote) {
     std::string id = Upload(site, walters, jpeg);
     ASSERT_FALSE(id.empty());
     ASSERT_TRUE(id.find_first_not_of("0123456789") == std::string::npos) << id;
-    EXPECT_EQ(Picture("SIT-DEMO", "Nurses Station", "Note", walters), before) << "the staff's view of his note";
-    // His son asks for a picture of a note that carries none: refused.
-    EXPECT_EQ(Picture(martins, "Device1", "Note", walters), kRefused);
   }
+  EXPECT_EQ(Picture("SIT-DEMO", "Nurses Station", "Note", walters), before) << "the staff's view of his note";
+  // His son asks for a picture of a note that carries none: refused.
+  std::string martins = hand().SignIn(kMartinsCode, "1357");
+  EXPECT_EQ(Picture(martins, "Device1", "Note", walters), kRefused);
   // Her own note carries the picture, and shows it.
   std::string hers = Upload("SIT-DEMO", "1", jpeg);
   nlohmann::json record = {{"SiteGUID", identity},
