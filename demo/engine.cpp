@@ -60,6 +60,7 @@ Outcome Run(const Handler& handler, const std::string& label, Request& request, 
     RelativeGate gate = GateRelativeRequest(request, db);
     outcome.reply = gate.refusal ? *gate.refusal : handler.run(request, db);
     if (gate.residentColumn > 0) outcome.reply.body = KeepResidentRows(outcome.reply.body, gate);
+    if (gate.noRows && !gate.refusal) outcome.reply.body.clear();
     database.exec("RELEASE request");
   } catch (const std::exception& error) {
     database.exec("ROLLBACK TO request");

@@ -72,6 +72,9 @@ struct Grant {
   std::array<std::string_view, 2> captions{};
   std::array<int, 3> sections{};
   std::array<std::string_view, 2> elements{};
+  // Any row of the care plan or of the dashboard switched on grants it: what
+  // every part shows (the resident's card, the access log, her portrait).
+  bool anyPart = false;
 };
 
 struct Allowed {
@@ -117,6 +120,7 @@ constexpr Grant kMessages{{}, {}, {"Display Messages"}};
 constexpr Grant kSurvey{{}, {}, {"Take A Survey"}};
 constexpr Grant kCareNote{{}, {}, {"Add Care Note"}};
 constexpr Grant kMemoryBox{{}, {}, {"Record Memory Box"}};
+constexpr Grant kAnyPart{.anyPart = true};
 
 // The commands of the relatives' screens and of the staff screens that a
 // relative's device opens.
@@ -247,15 +251,36 @@ constexpr std::array kAllowed{
     Allowed{"SaveAboutMe", {Slot{"txtClientID"}, Slot{"txtStaffID", Holds::kAccount}}, {}, "About Me"},
 };
 
-// The commands that serve one part of the portal, and the part. The others
-// serve every part the home grants (the resident's card, the access log,
-// the catalogue of medicines), or are the sign-in's own.
+// The part of the portal that grants each command. The sign-in's own
+// commands need none (kSignIn): the directory, the account's details, the
+// PIN and its change, and the configuration, which says what the dashboard
+// shows; the dashboard's data is granted by the element it asks for.
 struct Serves {
   std::string_view command;
   Grant grant;
 };
 
+constexpr std::array<std::string_view, 6> kSignIn{"directme.aspx", "GetFFAccountDetails", "FFLogin",
+                                                  "FFUpdatePin",   "GetFFConfig",         "GetFFDashboardData"};
+
 constexpr std::array kServes{
+    // The resident's card and portrait, the access log and the settings
+    // that the care plan's screens read.
+    Serves{"GetCarePlan_Client", kAnyPart},
+    Serves{"LogCarePlanAccess", kAnyPart},
+    Serves{"GetSystemSetting", kAnyPart},
+    Serves{"ShowImage.ashx", kAnyPart},
+    Serves{"ShowImageGuid.ashx", kAnyPart},
+    // The note form: its residents, dates, shortcuts and health issues to
+    // tag (which it lists only where the Health Issues section is on).
+    Serves{"AllResidents4_Guids", kCareNote},
+    Serves{"BathDates", kCareNote},
+    Serves{"GetShortcutNotes", kCareNote},
+    Serves{"HealthIssues", kCareNote},
+    Serves{"GetStaffList", kMessages},
+    Serves{"GetMonResidents3", kMemoryBox},
+    Serves{"MedicationSearch", kMedication},
+    Serves{"GetDocCategoryList", kDocuments},
     Serves{"GetFeesAccountStatement", kFees},
     Serves{"GetPersonalAllowanceStatement", kAllowance},
     Serves{"GetNoteVideoURL", kActivityNotes},
@@ -330,15 +355,22 @@ constexpr std::array kServes{
     Serves{"Survey_SaveQuestion", kSurvey},
 };
 
-// The part a command serves; none for the others.
+bool SignInsOwn(std::string_view command) {
+  return std::find(kSignIn.begin(), kSignIn.end(), command) != kSignIn.end();
+}
+
+// The part that grants a command; none for the sign-in's own. A command
+// that no part names is granted by none: kNone matches no row.
 const Grant* PartOf(std::string_view command) {
+  static constexpr Grant kNone{};
+  if (SignInsOwn(command)) return nullptr;
   for (const Serves& s : kServes)
     if (s.command == command) return &s.grant;
   // The monitoring's analyses and charts, by the shape of their names.
   if (command.starts_with("Get") &&
       (command.ends_with("Analysis") || command.ends_with("Chart") || command.ends_with("Detail")))
     return &kMonitoring;
-  return nullptr;
+  return &kNone;
 }
 
 const Allowed* Find(std::string_view command) {
@@ -373,33 +405,48 @@ const char* OwnerOf(Holds holds) {
   }
 }
 
-// Whether a picture asked for shows the resident.
-bool PictureOfResident(Db& db, const std::string& type, const std::string& id, const std::string& resident) {
-  if (type == "Resident" || type == "BodyMap") return id == resident;
+// Whether a note is one of the resident's.
+bool NoteOfResident(Db& db, const std::string& id, const std::string& resident) {
+  return db.Value(R"(
+    SELECT 1 FROM HandoverNote WHERE NoteID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*' AND ?1 <> ''
+      AND ClientID = CAST(?2 AS INTEGER))",
+                  {id, resident}) == "1";
+}
+
+// The part of the portal that shows a picture of the resident: her
+// portrait or body map, the picture that one of her notes carries, one of
+// her memories' pictures, or one of her health issues'. None (null) when the
+// picture is not one of hers, or names a note that carries no picture.
+const Grant* PictureOfResident(Db& db, const std::string& type, const std::string& id, const std::string& resident) {
+  if (type == "Resident" || type == "BodyMap") return id == resident ? &kAnyPart : nullptr;
   // The care plan header's picture, named by the resident's GUID.
   if (type == "Resident2")
     return !id.empty() && db.Value("SELECT 1 FROM Resident WHERE ClientGUID = ?1 AND ClientID = CAST(?2 AS INTEGER)",
-                                   {id, resident}) == "1";
-  // A note's picture, or one of the resident's memories' pictures.
-  if (type == "Note")
-    return !db.Value(R"(
-      SELECT 1 FROM HandoverNote WHERE NoteID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*'
-        AND ClientID = CAST(?2 AS INTEGER)
-      UNION ALL
-      SELECT 1 FROM MemoryBoxPart p JOIN MemoryBox m ON m.MemoryID = p.MemoryID
-      WHERE p.ItemType = 'Image' AND p.ItemPath = ?1 AND ?1 <> '' AND m.ClientID = CAST(?2 AS INTEGER))",
-                     {id, resident})
-                .empty();
+                                   {id, resident}) == "1"
+               ? &kAnyPart
+               : nullptr;
+  if (type == "Note") {
+    if (db.Value(R"(
+          SELECT 1 FROM HandoverNote WHERE NoteID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*' AND ?1 <> ''
+            AND ClientID = CAST(?2 AS INTEGER) AND PictureID IS NOT NULL)",
+                 {id, resident}) == "1")
+      return &kActivityNotes;
+    if (db.Value(R"(
+          SELECT 1 FROM MemoryBoxPart p JOIN MemoryBox m ON m.MemoryID = p.MemoryID
+          WHERE p.ItemType = 'Image' AND p.ItemPath = ?1 AND ?1 <> '' AND m.ClientID = CAST(?2 AS INTEGER))",
+                 {id, resident}) == "1")
+      return &kMemories;
+    return nullptr;
+  }
   if (type == "Health") {
     // The issue's id, "-" and the picture's place among its pictures.
     std::string issue = id.substr(0, id.find('-'));
-    return !db.Value(
-                  "SELECT 1 FROM HealthIssue WHERE HealthIssueID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*' "
-                  "AND ?1 <> '' AND ClientID = CAST(?2 AS INTEGER)",
-                  {issue, resident})
-                .empty();
+    if (db.Value("SELECT 1 FROM HealthIssue WHERE HealthIssueID = CAST(?1 AS INTEGER) AND ?1 NOT GLOB '*[^0-9]*' "
+                 "AND ?1 <> '' AND ClientID = CAST(?2 AS INTEGER)",
+                 {issue, resident}) == "1")
+      return &kHealthIssues;
   }
-  return false;
+  return nullptr;
 }
 
 // Whether every id of a list, each followed by ",", is the resident's.
@@ -460,19 +507,29 @@ bool OpenToAnyDevice(std::string_view command) {
   return std::find(kOpen.begin(), kOpen.end(), command) != kOpen.end();
 }
 
+// A picture uploaded for a note by a device that is not the home's own
+// names no note: the id it was sent with (the picture's place on the form)
+// is dropped, so that it is shown only as the picture of a note that
+// carries it, never as one asked for by that id.
+void FileAsNoNote(Request& r) {
+  Put(r.query, "ImageID", "");
+  Put(r.form, "ImageID", "");
+}
+
 bool Padded(const std::string& value) {
   return !value.empty() && (std::isspace(static_cast<unsigned char>(value.front())) ||
                             std::isspace(static_cast<unsigned char>(value.back())));
 }
 
 // The pages that the home's own devices ask with their site and their name:
-// the commands, the saves, and the pictures shown and uploaded. The others
-// (the web pages, the organisation console's, the cloud forms') speak for
-// themselves.
+// the commands, the saves, the reports, and the pictures shown and
+// uploaded. The others (the web pages, the organisation console's, the cloud
+// forms') speak for themselves.
 bool DevicesPage(std::string_view page) {
-  static constexpr std::array<std::string_view, 6> kPages{
-      "/Tendwick/TWResponse.aspx",    "/Tendwick/twSave2.aspx",     "/Tendwick/ShowImage.ashx",
-      "/Tendwick/ShowImageGuid.ashx", "/Tendwick/twSaveImage.aspx", "/Tendwick/twSaveImageTW2.aspx"};
+  static constexpr std::array<std::string_view, 7> kPages{"/Tendwick/TWResponse.aspx",    "/Tendwick/twSave2.aspx",
+                                                          "/Tendwick/TWReports.aspx",     "/Tendwick/ShowImage.ashx",
+                                                          "/Tendwick/ShowImageGuid.ashx", "/Tendwick/twSaveImage.aspx",
+                                                          "/Tendwick/twSaveImageTW2.aspx"};
   return std::find(kPages.begin(), kPages.end(), page) != kPages.end();
 }
 
@@ -531,38 +588,71 @@ bool AskedOfARetiredDevice(std::string_view command) {
   return std::find(kAsked.begin(), kAsked.end(), command) != kAsked.end();
 }
 
-// Whether a request on the devices' pages comes from a device that the home
-// does not refuse: for the override password only one that the device check
-// at start-up answers "DeviceOK". (The
-// organisation's console and the welcome's demonstration device ask the
-// home before it lists them, so an unknown device is refused no more.)
-bool DeviceAllowed(Db& db, const Request& r) {
-  if (!DevicesPage(r.page)) return true;
-  // An identity that names nothing the home knows (a sign-in that has
-  // ended, say) speaks for nobody.
-  if (!OwnResidentsPicture(r) && db.Value(R"(
-        SELECT 1 FROM Site WHERE SiteCode = ?1 COLLATE NOCASE OR SiteGUID = ?1
-        UNION ALL SELECT 1 FROM Organisation WHERE BusinessCode = ?1 COLLATE NOCASE
-        UNION ALL SELECT 1 WHERE upper(?1) = 'SITWK7PXJ2HD' LIMIT 1)",
-                                          {r.Site()}) != "1")
-    return false;
-  // A retired device has been refused already.
-  return r.command != "GetOverridePassword" ||
-         db.Value("SELECT Active FROM Device WHERE Name = ?1", {r.Device()}) == "1";
+// Whether a request on the devices' pages names a site that the home knows:
+// an identity that names nothing (a sign-in that has ended, say) speaks for
+// nobody.
+bool KnownSite(Db& db, const Request& r) {
+  if (!DevicesPage(r.page) || OwnResidentsPicture(r)) return true;
+  return db.Value(R"(
+    SELECT 1 FROM Site WHERE SiteCode = ?1 COLLATE NOCASE OR SiteGUID = ?1
+    UNION ALL SELECT 1 FROM Organisation WHERE BusinessCode = ?1 COLLATE NOCASE
+    UNION ALL SELECT 1 WHERE upper(?1) = 'SITWK7PXJ2HD' LIMIT 1)",
+                  {r.Site()}) == "1";
+}
+
+// Whether every device that the request names is one that the home has
+// registered and keeps active, or one that an administrator of the home
+// has signed in on (an organisation's console that has loaded it).
+bool OwnDevice(Db& db, const Request& r) {
+  bool named = false;
+  for (std::string_view key : kDeviceKeys)
+    for (const Fields* fields : {&r.query, &r.form})
+      for (const auto& [name, value] : *fields) {
+        if (name != key) continue;
+        named = true;
+        if (db.Value(R"(
+              SELECT 1 FROM Device WHERE Name = ?1 AND Active = 1
+              UNION ALL SELECT 1 FROM AdmittedDevice WHERE Name = ?1 LIMIT 1)",
+                     {value}) != "1")
+          return false;
+      }
+  return named;
+}
+
+// What a device that the home does not list is answered: the commands of
+// the flows that run before a device is registered. Starting up and setting
+// up (the checks, the site's settings, the registration and its device
+// list), the welcome's demonstration (the same checks and settings), and
+// the relatives' sign-in; the organisation's console, in its business's
+// name, its own commands, and in a home's name its administrator's sign-in,
+// after which the home answers it; and the picture of a relative's note,
+// which the protocol uploads in the home's name from the name that every
+// relative's device has. That picture names no note (FileAsNoNote).
+bool AskedBeforeRegistration(Db& db, Request& r) {
+  static constexpr std::array<std::string_view, 3> kBefore{"GetSystemSetting", "GetDeviceStatus", "AdminLogin"};
+  static constexpr std::array<std::string_view, 7> kConsole{"GetBusinessStatus", "ResendEmail",    "GetBusinessDetails",
+                                                            "GetSiteList",       "GetSiteDetails", "GetConsoleSiteData",
+                                                            "UpdateSite"};
+  auto among = [&](const auto& list) { return std::find(list.begin(), list.end(), r.command) != list.end(); };
+  if (OpenToAnyDevice(r.command) || among(kBefore)) return true;
+  if (among(kConsole))
+    return db.Value("SELECT 1 FROM Organisation WHERE BusinessCode = ?1 COLLATE NOCASE", {r.Site()}) == "1";
+  if (r.command == "twSaveImage.aspx" && r.Device() == "Device1" && r.Query("ImageType") == "Note") {
+    FileAsNoNote(r);
+    return true;
+  }
+  return false;
 }
 
 // Whose relative's account a request is, and how far its device has come:
 // the account whose family code it carries as its site identity, or whose
 // sign-in handed it the identity it carries (from the device that was
-// handed it); otherwise, when it comes from a device signed in to a
-// relative's account, that account whatever site it names (the home's own
-// site code, say). A device name that several accounts are signed in on
-// cannot be told apart by such a request, which then answers for none of
-// them. No account: a staff request.
+// handed it). A device's name says nothing of whose it is: every relative's
+// device has the same one, and a relative may give hers any name, a staff
+// tablet's too. No account: a staff request.
 struct Found {
   Row account;  // AccountID, ClientID, FamilyCode, Active, AccountGUID
   Stage stage = Stage::kNamed;
-  bool unclear = false;
 };
 
 std::optional<Found> AccountOf(const Request& r, Db& db) {
@@ -574,23 +664,14 @@ std::optional<Found> AccountOf(const Request& r, Db& db) {
                              ", s.State, s.DeviceName = ?2 FROM RelativeSignIn s "
                              "JOIN RelativeAccount a ON a.AccountID = s.AccountID WHERE s.Identity = ?1",
                          {site, device});
-  if (!handed.empty()) {
-    Row& h = handed[0];
-    Stage stage = h[6] != "1"           ? Stage::kNamed
-                  : h[5] == "SignedIn"  ? Stage::kSignedIn
-                  : h[5] == "PinChange" ? Stage::kPinChange
-                                        : Stage::kNamed;
-    h.resize(5);
-    return Found{.account = h, .stage = stage};
-  }
-  if (device.empty()) return std::nullopt;
-  Rows signedIn = db.Query(std::string(kColumns) +
-                               " FROM RelativeAccount a WHERE a.AccountID IN (SELECT AccountID FROM RelativeSignIn "
-                               "WHERE DeviceName = ?1 AND State = 'SignedIn')",
-                           {device});
-  if (signedIn.size() > 1) return Found{.unclear = true};
-  if (signedIn.empty()) return std::nullopt;
-  return Found{.account = signedIn[0], .stage = Stage::kSignedIn};
+  if (handed.empty()) return std::nullopt;
+  Row& h = handed[0];
+  Stage stage = h[6] != "1"           ? Stage::kNamed
+                : h[5] == "SignedIn"  ? Stage::kSignedIn
+                : h[5] == "PinChange" ? Stage::kPinChange
+                                      : Stage::kNamed;
+  h.resize(5);
+  return Found{.account = h, .stage = stage};
 }
 
 // How far a device must have come for a command.
@@ -603,6 +684,11 @@ Stage Needs(std::string_view command) {
 // Whether a row of the family code's configuration that grants the part is
 // switched on.
 bool Granted(Db& db, const std::string& code, const Grant& grant) {
+  if (grant.anyPart)
+    return db.Value(R"(
+      SELECT 1 FROM PortalConfig WHERE FamilyCode = ?1 AND Enabled = 1
+        AND Area IN ('View Care Plan', 'Dashboard Element') LIMIT 1)",
+                    {code}) == "1";
   auto text = [](std::string_view t) { return std::string(t); };
   // Unused places hold "" and 0, which no switched-on row of a part has.
   return db.Value(R"(
@@ -628,10 +714,13 @@ RelativeGate GateRelativeRequest(Request& r, Db& db) {
     // A staff request: from a device of the home's own. The PIN of a
     // relative's account is changed from its own signed-in device alone.
     if (r.command == "FFUpdatePin") return Refuse();
-    if (!OpenToAnyDevice(r.command) && !DeviceAllowed(db, r)) return Refuse();
-    return {};
+    if (!OpenToAnyDevice(r.command) && !KnownSite(db, r)) return Refuse();
+    if (!DevicesPage(r.page) || AnotherService(r.command) || OwnDevice(db, r)) return {};
+    if (!AskedBeforeRegistration(db, r)) return Refuse();
+    // A device in set-up asks for the home's devices and reads nothing of
+    // them: it is told none of their names.
+    return {.noRows = r.command == "GetDeviceStatus"};
   }
-  if (found->unclear) return Refuse();
   const Row& account = found->account;
   if (account[3] != "1") {
     // The directory and the account's details answer a closed account
@@ -661,11 +750,13 @@ RelativeGate GateRelativeRequest(Request& r, Db& db) {
   for (const Slot& slot : allowed->slots) {
     if (slot.key.empty() && slot.holds != Holds::kNoteRecord) continue;
     if (slot.holds == Holds::kPictureOfResident) {
-      if (!PictureOfResident(db, r.Value(slot.key), r.Value("ImageID"), resident)) return Refuse();
+      const Grant* shownBy = PictureOfResident(db, r.Value(slot.key), r.Value("ImageID"), resident);
+      if (!shownBy || !Granted(db, code, *shownBy)) return Refuse();
       continue;
     }
     if (slot.holds == Holds::kNoteUpload) {
       if (r.Value(slot.key) != "Note") return Refuse();
+      FileAsNoNote(r);
       continue;
     }
     if (slot.holds == Holds::kSettingShown) {
@@ -693,7 +784,7 @@ RelativeGate GateRelativeRequest(Request& r, Db& db) {
       continue;
     }
     if (slot.holds == Holds::kNoteOfResident) {
-      if (!PictureOfResident(db, "Note", r.Value(slot.key), resident)) return Refuse();
+      if (!NoteOfResident(db, r.Value(slot.key), resident)) return Refuse();
       continue;
     }
     if (const char* owner = OwnerOf(slot.holds)) {
@@ -724,7 +815,8 @@ RelativeGate GateRelativeRequest(Request& r, Db& db) {
   return {.residentColumn = allowed->list.column,
           .pipeRows = allowed->list.pipeRows,
           .onlyList = std::string(allowed->list.only),
-          .resident = resident};
+          .resident = resident,
+          .noRows = r.command == "HealthIssues" && !Granted(db, code, kHealthIssues)};
 }
 
 bool AnswersRelatives(std::string_view command) { return Find(command) != nullptr; }

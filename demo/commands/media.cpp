@@ -33,7 +33,7 @@ Reply ShowPicture(Request& r, Db& db) {
       WHERE ?1 = 'Note' AND n.NoteID = CAST(?2 AS INTEGER) AND ?2 NOT GLOB '*[^0-9]*'
       UNION ALL
       SELECT 0, PictureID, ContentType, Bytes FROM Picture
-      WHERE ImageID = ?2
+      WHERE ImageID = ?2 AND ?2 <> ''
         AND (ImageType = ?1 OR ImageType IN (SELECT UploadType FROM PictureType WHERE DownloadType = ?1)))
     ORDER BY Carried DESC, PictureID DESC LIMIT 1)",
                        {r.Query("ImageType"), r.Query("ImageID")});

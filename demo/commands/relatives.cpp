@@ -102,9 +102,10 @@ DEMO_AREA(relatives) {
   // sends as its site identity. Fields: account id, resident, forename,
   // surname, the eight section levels, "Yes" while active, and the identity
   // the device uses from now on: a new one, which the right PIN signs in.
-  // Asking begins the device's sign-in again, so whatever sign-in of this
-  // account it had ends here: the sign-in screen asks at every start, after
-  // "Finish" too.
+  // Asked with an identity (the sign-in screen come back to), it ends that
+  // sign-in. Asked with the family code, which anyone who holds the code can
+  // send, it ends none: the device's earlier sign-in ends when the right PIN
+  // signs the new one in.
   Command("GetFFAccountDetails", [](Request& r, Db& db) -> std::string {
     Rows rows = db.Query(R"(
       SELECT a.AccountID, a.ClientID, a.Forename, a.Surname, a.Levels,
@@ -117,7 +118,8 @@ DEMO_AREA(relatives) {
     const Row& a = rows[0];
     std::string identity;
     if (a[5] == "Yes") {
-      db.Exec("DELETE FROM RelativeSignIn WHERE AccountID = ?1 AND DeviceName = ?2", {a[0], r.Device()});
+      db.Exec("DELETE FROM RelativeSignIn WHERE AccountID = ?1 AND Identity = ?2 AND DeviceName = ?3",
+              {a[0], r.Site(), r.Device()});
       identity = db.Value(R"(
         SELECT lower(substr(h, 1, 8) || '-' || substr(h, 9, 4) || '-' || substr(h, 13, 4) || '-' || substr(h, 17, 4)
                      || '-' || substr(h, 21))
@@ -174,6 +176,10 @@ DEMO_AREA(relatives) {
     }
     db.Exec("UPDATE RelativeAccount SET WrongPins = 0, LockedUntil = NULL WHERE AccountID = ?1", {a[0]});
     if (a[6] != "1") return "ClientDeactive";
+    // The right PIN: the sign-ins of the account that this device's name
+    // began before this one end.
+    db.Exec("DELETE FROM RelativeSignIn WHERE AccountID = ?1 AND DeviceName = ?2 AND Identity <> ?3",
+            {a[0], r.Device(), r.Site()});
     if (a[7] == "1") {
       // The right PIN, but a new one must be chosen before anything else.
       db.Exec("UPDATE RelativeSignIn SET State = 'PinChange' WHERE Identity = ?1", {r.Site()});

@@ -169,6 +169,13 @@ DEMO_AREA(signin) {
       WHERE PIN = ?1 AND AdminPassword = ?2 AND AdminFlag = 1 AND Active = 1)",
                           {r.Field("PinNumber"), r.Field("AP")});
     if (found.empty()) return "FAILED!!!";
+    // An organisation's console loads the home with its administrator's
+    // sign-in: the home answers the console from now on.
+    if (db.Value("SELECT 1 FROM Device WHERE Name = ?1 AND Active = 1", {r.Device()}).empty())
+      db.Exec(R"(
+        INSERT OR REPLACE INTO AdmittedDevice (Name, StaffID, AdmittedOn)
+        VALUES (?1, ?2, datetime('now', 'localtime')))",
+              {r.Device(), found[0][0]});
     return Join(found[0], sep::kColumn);
   });
 

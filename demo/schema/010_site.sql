@@ -55,6 +55,15 @@ INSERT INTO Device (DeviceID, Name, Active, RegisteredOn) VALUES
   (3, 'Kitchen Tablet', 1, date('now', 'localtime', '-96 days')),
   (4, 'Old Lounge Tablet', 0, date('now', 'localtime', '-1100 days'));
 
+-- A device that the home does not list, on which one of its administrators
+-- has signed in with PIN and password: an organisation's console that has
+-- loaded the home. The home answers it as one of its own devices.
+CREATE TABLE AdmittedDevice (
+  Name TEXT PRIMARY KEY COLLATE NOCASE,
+  StaffID INTEGER NOT NULL,
+  AdmittedOn TEXT NOT NULL
+);
+
 -- A one-time code stands for the site until it is used or expires.
 CREATE TABLE OneTimeCode (
   Code TEXT PRIMARY KEY COLLATE NOCASE,

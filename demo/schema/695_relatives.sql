@@ -23,14 +23,13 @@ CREATE TABLE RelativeAccount (
 
 -- A device's sign-in to a relative's account. Asking for the account's
 -- details begins one: the device is handed a new identity of its own,
--- which every later request of it carries as its site identity, and any
--- earlier sign-in of that device to the account ends. The right PIN signs
+-- which every later request of it carries as its site identity. The right PIN signs
 -- it in (State 'SignedIn'), or lets it change its PIN alone ('PinChange');
 -- until then ('Pending') the home answers it nothing of the account. The
--- device's name is kept too: some of its requests (pictures, uploads) carry
--- the home's site code in place of its identity, and the home knows it by
--- its name then. The table starts empty with the home, so a restart of the
--- home signs every device out.
+-- device's name is kept too: the identity is answered only from the device
+-- it was handed to, and the right PIN on a device of that name ends the
+-- account's earlier sign-ins there. The table starts empty with the home, so
+-- a restart of the home signs every device out.
 CREATE TABLE RelativeSignIn (
   Identity TEXT PRIMARY KEY,
   AccountID INTEGER NOT NULL REFERENCES RelativeAccount (AccountID),

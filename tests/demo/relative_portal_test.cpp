@@ -15,64 +15,35 @@
 #include "demo/home.h"
 #include "demo/reply.h"
 #include "platform/clock/calendar_clock.h"
+#include "tests/demo/by_hand.h"
 #include "tests/demo/wire.h"
 #include "tests/support/suite.h"
 
 namespace demo {
 namespace {
 
-constexpr const char* kSusan = "FFHOLLY00007";   // Edith Carr's daughter, PIN 2580
-constexpr const char* kMartin = "FFHOLLY00012";  // Walter Fenn's son, PIN 1357
-constexpr const char* kRefused = "INVALID ACCESS";
-
 class RelativePortal : public driver::DemoHomeTest {
  protected:
   static Home& home() { return *drive_->Home(); }
 
-  // A GET of the command page as the client builds it, with `site` as its
-  // site identity, from `device`.
+  // Requests by hand, as the client builds them (tests/demo/by_hand.h).
   static std::string Ask(const std::string& site, const std::string& command, const std::vector<std::string>& params,
                          const std::string& device = "Device1") {
-    std::string path =
-        "/Tendwick/TWResponse.aspx?UCode=" + EscapeLikeClient(site) + "&DevCode=" + EscapeLikeClient(device) +
-        "&SysCode=&CSGID=&VersionNum=1%2e09&TabletName=" + EscapeLikeClient(device) + "&Command=" + command;
-    for (size_t i = 0; i < 10; ++i)
-      path += "&Param" + std::to_string(i + 1) + "=" + (i < params.size() ? EscapeLikeClient(params[i]) : "");
-    return Get(path);
+    return ByHand(home()).Ask(site, command, params, device);
   }
-  static std::string Get(const std::string& path) {
-    httplib::Client http("127.0.0.1", home().HttpPort());
-    http.set_url_encode(false);
-    auto result = http.Get(path.c_str());
-    return result ? result->body : "<no reply>";
-  }
+  static std::string Get(const std::string& path) { return ByHand(home()).Get(path); }
   static httplib::Result Post(const std::string& path, const std::string& body, const std::string& type) {
-    httplib::Client http("127.0.0.1", home().HttpPort());
-    http.set_url_encode(false);
-    return http.Post(path.c_str(), body, type);
+    return ByHand(home()).Post(path, body, type);
   }
-
-  // The identity that asking for the account's details hands the device.
   static std::string Begin(const std::string& code, const std::string& device = "Device1") {
-    std::vector<std::string> fields = Split(Ask(code, "GetFFAccountDetails", {"SIT-DEMO"}, device), "ç");
-    return fields.size() >= 14 ? fields[13] : "";
+    return ByHand(home()).Begin(code, device);
   }
-  // A device signed in as the sign-in screen does it: the identity, then
-  // the PIN under it.
   static std::string SignIn(const std::string& code, const std::string& pin, const std::string& device = "Device1") {
-    std::string identity = Begin(code, device);
-    EXPECT_TRUE(Ask(identity, "FFLogin", {code, pin}, device).starts_with("SignedIn;")) << code;
-    return identity;
+    return ByHand(home()).SignIn(code, pin, device);
   }
 };
 
-// Reads of Edith Carr's record that her daughter's portal grants, and a
-// sign of the record in each reply.
-struct Read {
-  std::string command;
-  std::vector<std::string> params;
-  std::string holds;
-};
+// Reads of Edith Carr's record that her daughter's portal grants.
 const std::vector<Read> kEdithsRecord = {
     {"GetCarePlan_PersonalDetails", {"7"}, "Edith"},
     {"GetCarePlan_GetKeyContacts", {"7"}, "Carr"},
@@ -81,7 +52,7 @@ const std::vector<Read> kEdithsRecord = {
     {"GetPersonalAllowanceStatement", {"7"}, "Hairdresser"},
     {"GetFeesAccountStatement", {"7"}, "Residential care"},
     {"GetMessages", {"9001"}, "chiropodist"},
-    {"GetFFDashboardData", {kSusan, "1", "Dashboard Element", "Personal Allowance Balance"}, "£"},
+    {"GetFFDashboardData", {kSusansCode, "1", "Dashboard Element", "Personal Allowance Balance"}, "£"},
 };
 
 TEST_F(RelativePortal, NothingOfTheAccountIsAnsweredBeforeTheRightPinNorOnceItsSignInHasEnded) {
@@ -100,42 +71,46 @@ TEST_F(RelativePortal, NothingOfTheAccountIsAnsweredBeforeTheRightPinNorOnceItsS
   };
   {
     SCOPED_TRACE("the family code alone, from a device that never signed in");
-    expectAll(kSusan, false);
+    expectAll(kSusansCode, false);
   }
-  std::string identity = Begin(kSusan);
+  std::string identity = Begin(kSusansCode);
   ASSERT_EQ(identity.size(), 36u);
   {
     SCOPED_TRACE("the identity that the account's details handed out");
     expectAll(identity, false);
-    EXPECT_EQ(Ask(identity, "FFLogin", {kSusan, "1111"}), "InvalidPin");
+    EXPECT_EQ(Ask(identity, "FFLogin", {kSusansCode, "1111"}), "InvalidPin");
     expectAll(identity, false);
   }
-  EXPECT_TRUE(Ask(identity, "FFLogin", {kSusan, "2580"}).starts_with("SignedIn;9001;Susan Carr;7;Edith Carr;"));
+  EXPECT_TRUE(Ask(identity, "FFLogin", {kSusansCode, "2580"}).starts_with("SignedIn;9001;Susan Carr;7;Edith Carr;"));
   {
     SCOPED_TRACE("signed in");
     expectAll(identity, true);
-    // Some requests carry the home's site code: the signed-in device is
-    // known by its name then.
-    expectAll("SIT-DEMO", true);
+    // The home's site code, which every relative's device holds, under the
+    // name that every relative's device has, says nothing of whose it is.
+    expectAll("SIT-DEMO", false);
     // Her identity from another device is not her device.
     expectAll(identity, false, "Device7");
   }
   // Another device asking for her account's details is handed an identity
   // of its own, and her sign-in stands.
-  EXPECT_NE(Begin(kSusan, "Kitchen Phone"), identity);
+  EXPECT_NE(Begin(kSusansCode, "Kitchen Phone"), identity);
   expectAll(identity, true);
   {
     // "Finish" starts her device again at the sign-in, which asks for the
-    // account's details: her sign-in ends there.
+    // account's details with her code, as anyone who holds it can: that ends
+    // nothing. Her sign-in there ends the one before.
     SCOPED_TRACE("after signing out");
-    std::string next = Begin(kSusan);
+    std::string next = Begin(kSusansCode);
     EXPECT_NE(next, identity);
-    expectAll(identity, false);
+    expectAll(identity, true);
     expectAll(next, false);
+    EXPECT_TRUE(Ask(next, "FFLogin", {kSusansCode, "2580"}).starts_with("SignedIn;"));
+    expectAll(identity, false);
+    expectAll(next, true);
   }
   {
     SCOPED_TRACE("after a restart of the home");
-    std::string again = SignIn(kSusan, "2580");
+    std::string again = SignIn(kSusansCode, "2580");
     expectAll(again, true);
     Home restarted;
     restarted.Start();
@@ -150,35 +125,35 @@ TEST_F(RelativePortal, NothingOfTheAccountIsAnsweredBeforeTheRightPinNorOnceItsS
 TEST_F(RelativePortal, ThePinIsChangedOnlyFromASignedInDeviceAndOnlyToOneThatKeepsTheRules) {
   // The family code alone, or an identity that no PIN has followed, changes
   // nothing; nor a staff device naming the code.
-  std::string pending = Begin(kMartin);
-  EXPECT_EQ(Ask(kMartin, "FFUpdatePin", {kMartin, "2468"}), kRefused);
-  EXPECT_EQ(Ask(pending, "FFUpdatePin", {kMartin, "2468"}), kRefused);
-  EXPECT_EQ(Ask("SIT-DEMO", "FFUpdatePin", {kMartin, "2468"}, "Lounge Tablet"), kRefused);
-  EXPECT_EQ(home().Query("SELECT Pin FROM RelativeAccount WHERE FamilyCode = ?1", {kMartin}), (Rows{{"1357"}}));
+  std::string pending = Begin(kMartinsCode);
+  EXPECT_EQ(Ask(kMartinsCode, "FFUpdatePin", {kMartinsCode, "2468"}), kRefused);
+  EXPECT_EQ(Ask(pending, "FFUpdatePin", {kMartinsCode, "2468"}), kRefused);
+  EXPECT_EQ(Ask("SIT-DEMO", "FFUpdatePin", {kMartinsCode, "2468"}, "Lounge Tablet"), kRefused);
+  EXPECT_EQ(home().Query("SELECT Pin FROM RelativeAccount WHERE FamilyCode = ?1", {kMartinsCode}), (Rows{{"1357"}}));
 
-  std::string identity = SignIn(kMartin, "1357");
+  std::string identity = SignIn(kMartinsCode, "1357");
   struct Case {
     std::string pin, reply;
   };
   for (const Case& c : {Case{"0123", "FAILED;0"}, Case{"1134", "FAILED;0"}, Case{"1244", "FAILED;0"},
                         Case{"123", "FAILED;0"}, Case{"12a4", "FAILED;0"}, Case{"1357", "FAILED;1"}}) {
-    EXPECT_EQ(Ask(identity, "FFUpdatePin", {kMartin, c.pin}), c.reply) << c.pin;
+    EXPECT_EQ(Ask(identity, "FFUpdatePin", {kMartinsCode, c.pin}), c.reply) << c.pin;
   }
   // Another account's code in the request is put right: his own changes.
-  EXPECT_EQ(Ask(identity, "FFUpdatePin", {kSusan, "1314"}), "Completed");
+  EXPECT_EQ(Ask(identity, "FFUpdatePin", {kSusansCode, "1314"}), "Completed");
   EXPECT_EQ(home().Query("SELECT FamilyCode, Pin FROM RelativeAccount WHERE AccountID IN (9001, 9002) ORDER BY 1"),
-            (Rows{{kSusan, "2580"}, {kMartin, "1314"}}));
+            (Rows{{kSusansCode, "2580"}, {kMartinsCode, "1314"}}));
   // The change signs the device out; the new PIN signs it in.
   EXPECT_EQ(Ask(identity, "GetCarePlan_GetKeyContacts", {"12"}), kRefused);
-  SignIn(kMartin, "1314");
+  SignIn(kMartinsCode, "1314");
 
   // A PIN the home says must change lets the device change it, and no more.
-  home().Query("UPDATE RelativeAccount SET MustChangePin = 1 WHERE FamilyCode = ?1", {kMartin});
-  std::string told = Begin(kMartin);
-  EXPECT_EQ(Ask(told, "FFLogin", {kMartin, "1314"}), "PinChange");
+  home().Query("UPDATE RelativeAccount SET MustChangePin = 1 WHERE FamilyCode = ?1", {kMartinsCode});
+  std::string told = Begin(kMartinsCode);
+  EXPECT_EQ(Ask(told, "FFLogin", {kMartinsCode, "1314"}), "PinChange");
   EXPECT_EQ(Ask(told, "GetCarePlan_GetKeyContacts", {"12"}), kRefused);
-  EXPECT_EQ(Ask(told, "FFUpdatePin", {kMartin, "2468"}), "Completed");
-  SignIn(kMartin, "2468");
+  EXPECT_EQ(Ask(told, "FFUpdatePin", {kMartinsCode, "2468"}), "Completed");
+  SignIn(kMartinsCode, "2468");
 }
 
 TEST_F(RelativePortal, FiveWrongPinsShutTheCodesSignInForTwentyMinutes) {
@@ -186,29 +161,30 @@ TEST_F(RelativePortal, FiveWrongPinsShutTheCodesSignInForTwentyMinutes) {
     std::tm at = platform::LocalTimeOf(platform::CalendarTime() + minutes * 60);
     driver::Driver::SetCalendar(at.tm_year + 1900, at.tm_mon + 1, at.tm_mday, at.tm_hour, at.tm_min, at.tm_sec);
   };
-  std::string identity = Begin(kSusan);
+  std::string identity = Begin(kSusansCode);
   // A right PIN between wrong ones starts the count again.
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(Ask(identity, "FFLogin", {kSusan, "1111"}), "InvalidPin");
-  EXPECT_TRUE(Ask(identity, "FFLogin", {kSusan, "2580"}).starts_with("SignedIn;"));
-  identity = Begin(kSusan);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(Ask(identity, "FFLogin", {kSusan, std::to_string(1000 + i)}), "InvalidPin");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Ask(identity, "FFLogin", {kSusansCode, "1111"}), "InvalidPin");
+  EXPECT_TRUE(Ask(identity, "FFLogin", {kSusansCode, "2580"}).starts_with("SignedIn;"));
+  identity = Begin(kSusansCode);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(Ask(identity, "FFLogin", {kSusansCode, std::to_string(1000 + i)}), "InvalidPin");
   std::tm now = platform::LocalTimeOf(platform::CalendarTime() + 20 * 60);
   char until[6];
   std::snprintf(until, sizeof until, "%02d:%02d", now.tm_hour, now.tm_min);
   const std::string shut =
       "InvalidPin;Too many wrong PINs: signing in with this code is refused for 20 minutes, until " +
       std::string(until) + ".";
-  EXPECT_EQ(Ask(identity, "FFLogin", {kSusan, "1005"}), shut) << "the fifth";
+  EXPECT_EQ(Ask(identity, "FFLogin", {kSusansCode, "1005"}), shut) << "the fifth";
   // Shut: the right PIN too, from any device; another code is not.
-  EXPECT_EQ(Ask(identity, "FFLogin", {kSusan, "2580"}), shut);
-  EXPECT_EQ(Ask(Begin(kSusan, "Kitchen Phone"), "FFLogin", {kSusan, "2580"}, "Kitchen Phone"), shut);
+  EXPECT_EQ(Ask(identity, "FFLogin", {kSusansCode, "2580"}), shut);
+  EXPECT_EQ(Ask(Begin(kSusansCode, "Kitchen Phone"), "FFLogin", {kSusansCode, "2580"}, "Kitchen Phone"), shut);
   EXPECT_EQ(Ask(identity, "GetCarePlan_PersonalDetails", {"7"}), kRefused);
-  SignIn(kMartin, "1357");
+  SignIn(kMartinsCode, "1357");
   moveOn(19);
-  identity = Begin(kSusan);
-  EXPECT_EQ(Ask(identity, "FFLogin", {kSusan, "2580"}), shut);
+  identity = Begin(kSusansCode);
+  EXPECT_EQ(Ask(identity, "FFLogin", {kSusansCode, "2580"}), shut);
   moveOn(2);
-  EXPECT_TRUE(Ask(identity, "FFLogin", {kSusan, "2580"}).starts_with("SignedIn;"));
+  EXPECT_TRUE(Ask(identity, "FFLogin", {kSusansCode, "2580"}).starts_with("SignedIn;"));
 }
 
 TEST_F(RelativePortal, ARequestThatDoesNotSayPlainlyWhoSendsItIsRefused) {
@@ -225,16 +201,14 @@ TEST_F(RelativePortal, ARequestThatDoesNotSayPlainlyWhoSendsItIsRefused) {
       {"an empty device", "UCode=SIT-DEMO&DevCode=&TabletName=", false},
       {"DevCode padded with a blank", "UCode=SIT-DEMO&DevCode=Lounge%20Tablet%20&TabletName=Lounge%20Tablet", false},
       {"UCode given twice", "UCode=FFHOLLY00012&UCode=SIT-DEMO&DevCode=Lounge%20Tablet", false},
-      {"a device the home does not know", "UCode=SIT-DEMO&DevCode=Device2&TabletName=Device2", true},
+      {"a device the home does not know", "UCode=SIT-DEMO&DevCode=Device2&TabletName=Device2", false},
       {"a device the home has retired", "UCode=SIT-DEMO&DevCode=Old%20Lounge%20Tablet", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     for (const std::string& command : {personal, password}) {
       std::string reply = Get("/Tendwick/TWResponse.aspx?" + c.identity + command);
-      // An unknown device is refused the override password alone.
-      bool answered = c.answered && !(c.label == "a device the home does not know" && command == password);
-      if (answered) {
+      if (c.answered) {
         EXPECT_NE(reply, kRefused);
         EXPECT_TRUE(reply.find("Walter") != std::string::npos || reply.find("Holly-Override") != std::string::npos)
             << reply.substr(0, 200);
@@ -249,7 +223,7 @@ TEST_F(RelativePortal, ARequestThatDoesNotSayPlainlyWhoSendsItIsRefused) {
   EXPECT_EQ(Get("/Tendwick/TWResponse.aspx?UCode=SIT-DEMO&DevCode=Device2&TabletName=Device2"
                 "&Command=CheckDeviceEnabled"),
             "NotActive");
-  std::string identity = SignIn(kSusan, "2580");
+  std::string identity = SignIn(kSusansCode, "2580");
   EXPECT_EQ(Ask(identity, "GetCarePlan_PersonalDetails", {"7"}, "Device1 "), kRefused);
 }
 
@@ -281,11 +255,14 @@ TEST_F(RelativePortal, APictureByGuidOfTheHomesOwnResidentIsAnsweredWithAnEmptyS
 }
 
 TEST_F(RelativePortal, ANoteCarriesOnlyAPictureUploadedFromHerDevice) {
-  std::string identity = SignIn(kSusan, "2580");
+  std::string identity = SignIn(kSusansCode, "2580");
   const std::string jpeg = std::string("\xff\xd8\xff\xe0", 4) + "a walk in the garden" + "\xff\xd9";
+  // As the client uploads it: in the home's name, with the signed-in index
+  // (hers on her device, a member of staff's on a staff tablet).
   auto upload = [&](const std::string& device, const std::string& type, const std::string& id) {
+    const std::string index = device == "Device1" ? "9001" : "104";
     auto result = Post("/Tendwick/twSaveImage.aspx?SysID=SIT-DEMO&DevCode=" + EscapeLikeClient(device) +
-                           "&SysCode=&CompressionRate=1&ImageType=" + type + "&ImageID=" + id + "&StaffIndex=104",
+                           "&SysCode=&CompressionRate=1&ImageType=" + type + "&ImageID=" + id + "&StaffIndex=" + index,
                        jpeg, "image/jpeg");
     return result ? result->body : "<no reply>";
   };
@@ -335,7 +312,7 @@ TEST_F(RelativePortal, EachPartOfThePortalThatTheHomeSwitchesOffIsRefused) {
   // Martin sees the fees account, activity notes, the calendar and his
   // messages, and of the care plan the life history, the key contacts and
   // the professional visits.
-  std::string identity = SignIn(kMartin, "1357");
+  std::string identity = SignIn(kMartinsCode, "1357");
   struct Case {
     std::string command;
     std::vector<std::string> params;
@@ -344,12 +321,12 @@ TEST_F(RelativePortal, EachPartOfThePortalThatTheHomeSwitchesOffIsRefused) {
   const std::vector<Case> cases = {
       {"GetFeesAccountStatement", {"12"}, true},
       {"GetPersonalAllowanceStatement", {"12"}, false},
-      {"GetFFDashboardData", {kMartin, "1", "Dashboard Element", "Display 14 Days Activity Notes"}, true},
-      {"GetFFDashboardData", {kMartin, "1", "Dashboard Element", "14 Days of Notes"}, false},
-      {"GetFFDashboardData", {kMartin, "1", "Dashboard Element", "Personal Allowance Detail"}, false},
+      {"GetFFDashboardData", {kMartinsCode, "1", "Dashboard Element", "Display 14 Days Activity Notes"}, true},
+      {"GetFFDashboardData", {kMartinsCode, "1", "Dashboard Element", "14 Days of Notes"}, false},
+      {"GetFFDashboardData", {kMartinsCode, "1", "Dashboard Element", "Personal Allowance Detail"}, false},
       {"GetCarePlan_NotesAC", {"12"}, true},
       {"GetCarePlan_Notes", {"12"}, false},
-      {"GetCarePlan_NotesFF", {"12", "", kMartin}, false},
+      {"GetCarePlan_NotesFF", {"12", "", kMartinsCode}, false},
       {"GetCarePlan_GetKeyContacts", {"12"}, true},
       {"GetCarePlan_MedicalVisits", {"12"}, true},
       {"GetCarePlan_PersonalDetails", {"12"}, false},
@@ -364,14 +341,14 @@ TEST_F(RelativePortal, EachPartOfThePortalThatTheHomeSwitchesOffIsRefused) {
     EXPECT_EQ(reply != kRefused, c.answered) << c.command << " " << c.params.back() << ": " << reply.substr(0, 120);
   }
   // Switched off by the home, the key contacts go too.
-  home().Query("UPDATE PortalConfig SET Enabled = 0 WHERE FamilyCode = ?1 AND Detail = 'Key Contacts'", {kMartin});
+  home().Query("UPDATE PortalConfig SET Enabled = 0 WHERE FamilyCode = ?1 AND Detail = 'Key Contacts'", {kMartinsCode});
   EXPECT_EQ(Ask(identity, "GetCarePlan_GetKeyContacts", {"12"}), kRefused);
 }
 
 TEST_F(RelativePortal, TheDashboardCalendarHoldsOnlyTheEntriesTheHomeShowsFamilies) {
-  std::string identity = SignIn(kSusan, "2580");
+  std::string identity = SignIn(kSusansCode, "2580");
   std::string calendar =
-      Unescape(Ask(identity, "GetFFDashboardData", {kSusan, "3", "Dashboard Element", "Display Calendar Events"}));
+      Unescape(Ask(identity, "GetFFDashboardData", {kSusansCode, "3", "Dashboard Element", "Display Calendar Events"}));
   EXPECT_NE(calendar.find("Summer fair"), std::string::npos) << calendar;
   // A member of staff's entry that names her mother stays the staff's.
   EXPECT_EQ(calendar.find("Dr Patel"), std::string::npos) << calendar;
@@ -400,7 +377,7 @@ TEST_F(RelativePortal, ADeviceTheHomeHasRetiredIsAnsweredNothingButThatItIsNotAc
               std::string_view(device).starts_with("DevCode=Lounge") ? "DeviceOK" : "NotActive");
   }
   // A relative signed in on it is refused as well.
-  EXPECT_EQ(Ask(kSusan, "GetFFAccountDetails", {"SIT-DEMO"}, "Old Lounge Tablet"), kRefused);
+  EXPECT_EQ(Ask(kSusansCode, "GetFFAccountDetails", {"SIT-DEMO"}, "Old Lounge Tablet"), kRefused);
   // The devices that keep the rules are answered as before: the home's
   // own, one it does not list yet (the demonstration device), and a retired
   // one registered again with a one-time code.

@@ -12,6 +12,7 @@
 #include "recording/note_rules.h"
 #include "tests/recording/fixture.h"
 #include "tests/support/page.h"
+#include "tests/support/relative_sign_in.h"
 
 namespace recording {
 namespace {
@@ -321,5 +322,31 @@ TEST_F(GeneralNote, ARefusedOrEmptyListLeavesAScreenThatCanBeLeft) {
   }
 }
 
+// Her device uploads the photo in the home's name under the name that every
+// relative's device has, which tells the home nothing of whose it is: the
+// home files it under no note, and her note carries it.
+TEST_F(GeneralNote, ARelativesPhotoIsCarriedByHerNote) {
+  auto& s = core::State();
+  s.TabletName = "Device1";
+  driver::KnowSignedInRelative(*drive_->Home(), driver::kSusansSignedInIdentity, 9001, "Device1");
+  s.FFCode = "FFHOLLY00007";
+  s.SiteGUID = driver::kSusansSignedInIdentity;
+  s.StoredSiteGUID = s.SiteGUID;
+  s.StaffGuid = "c0a8f1e2-7d44-4b1a-9e63-5a2b8c9d0e71";
+  s.StaffIndex = 9001;
+  s.ClientID = 7;
+  OpenFor(platform::MakeParams({{"ClientID", 7}, {"ClientName", "Edith Carr"}, {"LoadedClientID", 7}}));
+  TakePhoto();
+  TypeComment("Mum in the garden with her sister.");
+  ASSERT_TRUE(drive_->Tap("Add This Note"));
+  auto picture = drive_->Home()->Query(
+      "SELECT PictureID, ImageID, StaffIndex FROM Picture WHERE ImageType = 'Note' ORDER BY PictureID DESC LIMIT 1");
+  ASSERT_EQ(picture.size(), 1u);
+  EXPECT_EQ(picture[0][1], "") << "named no note";
+  EXPECT_EQ(picture[0][2], "9001");
+  EXPECT_EQ(drive_->Home()->Query("SELECT ClientID, StaffID, PictureID FROM HandoverNote ORDER BY NoteID DESC LIMIT 1"),
+            (demo::Rows{{"7", "9001", picture[0][0]}}));
+  s.FFCode = "";
+}
 }  // namespace
 }  // namespace recording

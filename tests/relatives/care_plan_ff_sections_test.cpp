@@ -155,7 +155,7 @@ TEST_F(FamilySections, TheLifeHistoryOffersEditingOnlyAtLevelTwoAndSavesTheAnswe
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].body,
             "SiteCode=" + std::string(kSusansIdentity) +
-                "&DeviceName=Lounge%20Tablet&SystemCode=TWLau&txtClientID=7&txtSectionID=7&txtQuestion=18"
+                "&DeviceName=Device1&SystemCode=TWLau&txtClientID=7&txtSectionID=7&txtQuestion=18"
                 "&txtResponse=" +
                 platform::EscapeForServer(
                     "Shop assistant at the Co-op on Saturdays, from the age of fourteen. Then the mill.") +

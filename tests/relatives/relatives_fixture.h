@@ -27,9 +27,10 @@ class RelativesTest : public launcher::LauncherTest {
     SignIn();
   }
   // The session as the relatives' sign-in leaves it, on a device that the
-  // home knows as signed in.
+  // home knows as signed in, with the name that every relative's device has.
   static void SignIn() {
     auto& s = core::State();
+    s.TabletName = "Device1";
     driver::KnowSignedInRelative(Home(), kSusansIdentity, 9001, s.TabletName.Text());
     s.FFCode = kSusansCode;
     s.SiteGUID = kSusansIdentity;
@@ -47,6 +48,7 @@ class RelativesTest : public launcher::LauncherTest {
   // Martin Fenn's device, for his father Walter, signed in.
   static void SignInAsMartin() {
     auto& s = core::State();
+    s.TabletName = "Device1";
     driver::KnowSignedInRelative(Home(), "a8b2e0d4-3c75-4f19-9d6e-02f1b4c5d7e3", 9002, s.TabletName.Text());
     s.FFCode = "FFHOLLY00012";
     s.SiteGUID = "a8b2e0d4-3c75-4f19-9d6e-02f1b4c5d7e3";

@@ -430,7 +430,7 @@ TEST_F(RelativesGate, EverySceneOfTheTourOnARelativesDeviceIsHerResidentsAloneAn
 
 TEST_F(RelativesGate, ADeviceNameThatTwoAccountsSignedInOnAnswersNeitherWithoutItsIdentity) {
   SignInAtThePad();
-  driver::KnowSignedInRelative(Home(), "a8b2e0d4-3c75-4f19-9d6e-02f1b4c5d7e3", 9002, "Lounge Tablet");
+  driver::KnowSignedInRelative(Home(), "a8b2e0d4-3c75-4f19-9d6e-02f1b4c5d7e3", 9002, State().TabletName.Text());
   Home().ClearRequests();
   OpenFresh("carePlan_KeyContactsFF");
   EXPECT_TRUE(Drive().Sees("Edith Carr - DOB: 19/11/1939 - Status: Active")) << "with its identity it is Susan's";

@@ -142,7 +142,7 @@ TEST_F(RelativesSaves, ARelativesMessageReachesTheStaffAndTheirAnswerComesBack) 
   EXPECT_EQ(Post("StaffID=104&STID=9001&MT=Booked%20for%20Saturday%20at%2010.&Pub=0", "CreateStaffMessage3"),
             "SUCCESS");
   s.SiteGUID = identity;
-  s.TabletName = "Lounge Tablet";
+  s.TabletName = "Device1";
   EXPECT_EQ(Post("StaffID=104&STID=9002&MT=Hello%20Martin&Pub=1", "CreateStaffMessage3"), "No Recipients");
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM StaffMessage WHERE Text = 'Hello Martin'") +
                 Sql("SELECT COUNT(*) FROM CalendarEntry WHERE Detail = 'Hello Martin'"),
