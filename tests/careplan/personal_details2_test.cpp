@@ -286,9 +286,9 @@ TEST_F(PersonalEditor, AnAssessmentSavesThroughTheAssessmentTwins) {
   Open();
   ASSERT_TRUE(d().Sees("Peggy"));
   EXPECT_FALSE(d().Sees("Available Residents"));
-  bool line = false;
-  for (const auto& t : d().Texts()) line |= t.text.ends_with(" - Pre-Assessment");
-  EXPECT_TRUE(line) << "the band names the person assessed";
+  // The header card names the person assessed, as a pre-assessment.
+  EXPECT_TRUE(d().Sees("Margaret O'Neill"));
+  EXPECT_TRUE(d().Sees("Pre-Assessment"));
   ASSERT_TRUE(d().Tap("Edit Details"));
   Retype("Peggy", "Maggie");
   home().ClearRequests();
