@@ -515,27 +515,23 @@ class VisitorBook final : public core::Screen {
   void SendFull(const SignInDetails& d) { Post("vBook_SignIn_Register4", FullSignInBody(d)); }
 
   void Post(const std::string& command, const std::string& body) {
-    Halt();
-    core::PostNetworkData(
-        guard(),
-        [this](const core::NetworkResponseEvent& e) {
-          Release();
-          if (!core::ReplyArrived(e)) return;
-          switch (ReadSignIn(e.response)) {
-            case SignInAnswer::SignedIn:
-              Reset();
-              core::ShowSimpleAlert("Thank You", "Please can you remember to sign out, thank you.");
-              break;
-            case SignInAnswer::PinTaken:
-              core::ShowSimpleAlert("Pin / Initials Already Used",
-                                    "You cannot use that PIN Number, please try a different one.");
-              break;
-            case SignInAnswer::Failed:
-              UnknownError();
-              break;
-          }
-        },
-        body, command);
+    ConfirmAndSave({.command = command,
+                    .postData = body,
+                    .holds = true,
+                    .accepted = [](const std::string& reply) { return ReadSignIn(reply) == SignInAnswer::SignedIn; },
+                    .savedTitle = "",
+                    .goBack = false,
+                    .onSaved =
+                        [this](const std::string&) {
+                          Reset();
+                          core::ShowSimpleAlert("Thank You", "Please can you remember to sign out, thank you.");
+                        },
+                    .onRefused =
+                        [](const std::string& reply) {
+                          if (ReadSignIn(reply) != SignInAnswer::PinTaken) return UnknownError();
+                          core::ShowSimpleAlert("Pin / Initials Already Used",
+                                                "You cannot use that PIN Number, please try a different one.");
+                        }});
   }
 
   static void UnknownError() {
