@@ -8,6 +8,7 @@
 // every reply that came and `onSaved` reading it. It is defined beside the
 // screen base (screen.cpp).
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct SaveOptions {
   // Sent to the server even while a multi-record context gathers records
   // (PostNetworkDataDirect): a change that is no record of the area.
   bool direct = false;
+  // Sent as a command with these parameters (MakeSaveCall), for a save that
+  // the home takes on its command page, rather than posted.
+  std::optional<std::vector<std::string>> parameters;
   // Navigation is held from the post until its reply has come, whatever it
   // says.
   bool holds = false;

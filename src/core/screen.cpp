@@ -200,8 +200,10 @@ void SendSave(const platform::Guard& owner, SaveOptions o) {
   std::string command = o.command, data = o.postData;
   MultiRecordData multi = o.multiRecord;
   const bool direct = o.direct;
+  std::optional<std::vector<std::string>> parameters = o.parameters;
   if (o.holds) State().HaltNav = 1;
   auto told = [o = std::move(o)](const NetworkResponseEvent& e) { SaveAnswered(o, e); };
+  if (parameters) return MakeSaveCall(owner, std::move(told), command, std::move(*parameters));
   if (direct) return PostNetworkDataDirect(owner, std::move(told), data, command);
   PostNetworkData(owner, std::move(told), data, command, multi);
 }

@@ -2,8 +2,9 @@
 // its judgement (a web page as a refusal or as no answer at all, a refusal
 // that the screen words itself), navigation is held for the post and let
 // go whatever the answer, the question comes first with its own answers,
-// a taken save's notice can stay until it is touched, and a post whose
-// reply is read hands the reply over.
+// a taken save's notice can stay until it is touched, a save that the home
+// takes on its command page goes there, and a post whose reply is read
+// hands the reply over.
 #include "core/save.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,23 @@ TEST_F(SavePath, TheQuestionComesFirstAndATakenSavesNoticeStaysUntilTouched) {
   EXPECT_EQ(posts[0].Field("Thing"), "1");
   EXPECT_TRUE(d().Sees("The thing has gone."));
   ASSERT_TRUE(d().Tap("OK"));
+}
+
+TEST_F(SavePath, ASaveTakenOnTheCommandPageGoesAsACommandWithItsParameters) {
+  home().Script("SaveTestThing", {.text = "Completed"});
+  bool saved = false;
+  SaveOptions o = Thing();
+  o.parameters = std::vector<std::string>{"7", "a b&c"};
+  o.successWords = {"Completed"};
+  o.onSaved = [&](const std::string&) { saved = true; };
+  ConfirmAndSave(owner_.guard(), o);
+  d().Settle();
+  auto sent = home().RequestsFor("SaveTestThing");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Param(1), "7");
+  EXPECT_EQ(sent[0].Param(2), "a b&c");
+  EXPECT_TRUE(sent[0].body.empty()) << sent[0].body;
+  EXPECT_TRUE(saved);
 }
 
 TEST_F(SavePath, APostWhoseReplyIsReadHandsOverWhatCameAndNoPage) {
