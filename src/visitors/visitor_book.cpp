@@ -542,35 +542,33 @@ class VisitorBook final : public core::Screen {
 
   void SignOut(const VisitorRow& visit) {
     if (Halted()) return;
-    Halt();
     std::string id = visit.id;
-    core::MakeSaveCall(
-        guard(),
-        [this, id](const core::NetworkResponseEvent& e) {
-          Release();
-          if (!core::ReplyArrived(e)) return;
-          std::optional<long long> survey = ReadSignOut(e.response);
-          if (!survey) {
-            UnknownError();
-            return;
-          }
-          if (*survey == 0) {
-            Reset();
-            core::ShowSimpleAlert("Thank You", "You have been signed out.");
-            return;
-          }
-          ClearContent();
-          bool surveys = platform::IsSceneRegistered("surveyHome");
-          core::LoadScreen(
-              "surveyHome",
-              {.effect = "slideLeft",
-               .params = platform::MakeParams({{"Source", "vBook"},
-                                               {"SurveyID", *survey},
-                                               {"LookupIndex", core::ReadNumber<long long>(id).value_or(0)}})});
-          // A device without the survey says so; the kiosk starts again.
-          if (!surveys) Reset();
-        },
-        "vBook_SignOutVisitor", {id});
+    ConfirmAndSave({.command = "vBook_SignOutVisitor",
+                    .parameters = std::vector<std::string>{id},
+                    .holds = true,
+                    .accepted = [](const std::string& reply) { return ReadSignOut(reply).has_value(); },
+                    .savedTitle = "",
+                    .goBack = false,
+                    .onSaved = [this, id](const std::string& reply) { SignedOut(*ReadSignOut(reply), id); },
+                    .onRefused = [](const std::string&) { UnknownError(); }});
+  }
+
+  // Signed out: a visit with a survey to answer leads to it.
+  void SignedOut(long long survey, const std::string& id) {
+    if (survey == 0) {
+      Reset();
+      core::ShowSimpleAlert("Thank You", "You have been signed out.");
+      return;
+    }
+    ClearContent();
+    bool surveys = platform::IsSceneRegistered("surveyHome");
+    core::LoadScreen("surveyHome",
+                     {.effect = "slideLeft",
+                      .params = platform::MakeParams({{"Source", "vBook"},
+                                                      {"SurveyID", survey},
+                                                      {"LookupIndex", core::ReadNumber<long long>(id).value_or(0)}})});
+    // A device without the survey says so; the kiosk starts again.
+    if (!surveys) Reset();
   }
 
   DisplayObject content_;
