@@ -31,8 +31,4 @@ std::string AsItStands(const std::string& value) {
   return number ? value : platform::EscapeForServer(value);
 }
 
-void SaveRefused() {
-  core::ShowSimpleAlert("unknown Error", "There was an unknown error saving your record.  Please contact support.");
-}
-
 }  // namespace assessments

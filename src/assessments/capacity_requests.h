@@ -18,7 +18,4 @@ void AskReviewPeriod(const platform::Guard& owner, std::function<void(const std:
 // can add a field of its own to a post.
 std::string AsItStands(const std::string& value);
 
-// The standard alert of a save that the home did not take.
-void SaveRefused();
-
 }  // namespace assessments

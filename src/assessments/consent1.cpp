@@ -30,7 +30,7 @@ using core::State;
 using platform::DisplayObject;
 namespace theme = core::theme;
 
-constexpr const char* kSignature = "sig.jpg";
+constexpr const char *kSignature = "sig.jpg", *kSave = "Save Consent";
 constexpr const char *kTypeName = "consentType", *kWitnessName = "consentWitness", *kMethodName = "consentMethod";
 constexpr const char* kNameField = "consentWitnessName";
 constexpr double kBoxLeft = 330, kBoxWidth = 330, kFootY = 728;
@@ -42,29 +42,34 @@ enum class Answer { None, Yes, No };
 class Consent final : public core::EditorScreen {
  public:
   Consent()
-      : EditorScreen({.ground = theme::kMist,
-                      .loads = {{.command = "ConsentDetails",
-                                 .parameters = [this] { return std::vector<std::string>{clientId_}; },
-                                 .read =
-                                     [this](const std::string& reply) {
-                                       types_ = ConsentTypes(reply);
-                                       return true;
-                                     }},
-                                {.command = "MonCommentsWithIndex",
-                                 .parameters = [] { return std::vector<std::string>{"MethodConsent"}; },
-                                 .read =
-                                     [this](const std::string& reply) {
-                                       methods_ = LookupRows(reply);
-                                       return true;
-                                     }},
-                                {.command = "MonCommentsWithIndex",
-                                 .parameters = [] { return std::vector<std::string>{"ConsentWitness"}; },
-                                 .read =
-                                     [this](const std::string& reply) {
-                                       witnesses_ = LookupRows(reply);
-                                       return true;
-                                     }}},
-                      .dropDowns = {kTypeName, kWitnessName, kMethodName}}) {}
+      : EditorScreen(
+            {.ground = theme::kMist,
+             .foot = {{.caption = kSave, .step = core::EditorStep::Save, .x = 890, .width = 190, .hidden = true}},
+             .loads = {{.command = "ConsentDetails",
+                        .parameters = [this] { return std::vector<std::string>{clientId_}; },
+                        .read =
+                            [this](const std::string& reply) {
+                              types_ = ConsentTypes(reply);
+                              return true;
+                            }},
+                       {.command = "MonCommentsWithIndex",
+                        .parameters = [] { return std::vector<std::string>{"MethodConsent"}; },
+                        .read =
+                            [this](const std::string& reply) {
+                              methods_ = LookupRows(reply);
+                              return true;
+                            }},
+                       {.command = "MonCommentsWithIndex",
+                        .parameters = [] { return std::vector<std::string>{"ConsentWitness"}; },
+                        .read =
+                            [this](const std::string& reply) {
+                              witnesses_ = LookupRows(reply);
+                              return true;
+                            }}},
+             .afterSaveOpen = [] { AfterSaving(); },
+             .questionTitle = "Save Consent Record?",
+             .questionText = "Are you sure you want to save this consent?",
+             .dropDowns = {kTypeName, kWitnessName, kMethodName}}) {}
 
  private:
   void Opening(const platform::Params& params) override {
@@ -301,45 +306,41 @@ class Consent final : public core::EditorScreen {
     }
   }
 
-  void ShowSave() {
-    HideSave();
-    save_ = look::Button("Save Consent", 890, kFootY, [this] { SaveConsent(); });
-    Foot().Insert(save_);
-  }
-  void HideSave() { save_.Remove(); }
+  void ShowSave() { OfferButton(kSave, true); }
+  void HideSave() { OfferButton(kSave, false); }
 
-  // Saving.
+  // Saving: a consent is shown by a signature drawn here or by a way of
+  // showing it chosen from the list.
 
-  void SaveConsent() {
-    auto& s = State();
-    if (s.NetworkCallOn.Truthy() || s.OverlayShow.Truthy() || !type_) return;
+  bool Signed() const { return able_ == Answer::Yes && platform::FileExists(kSignature, platform::Folder::Temporary); }
+
+  bool Check() override {
+    if (State().OverlayShow.Truthy() || !type_) return false;
+    if (!Signed() && !Chosen(kMethodName, methods_)) {
+      HideSave();
+      return false;
+    }
     std::optional<size_t> witness = Chosen(kWitnessName, witnesses_);
     std::string name = core::CoolEdit_GetHandle(kNameField).getText();
-    if (auto refusal = CheckConsent(witness ? witnesses_[*witness].DisplayValue : "", name))
-      return core::ShowSimpleAlert(refusal->title, refusal->text);
-    core::ShowSimpleQuestion(guard(), "Save Consent Record?", "Are you sure you want to save this consent?",
-                             [this](const core::DialogAnswer& a) {
-                               if (a.button == 1) Confirmed();
-                             });
+    if (auto refusal = CheckConsent(witness ? witnesses_[*witness].DisplayValue : "", name)) {
+      core::ShowSimpleAlert(refusal->title, refusal->text);
+      return false;
+    }
+    return true;
   }
 
-  void Confirmed() {
-    bool signedConsent = able_ == Answer::Yes && platform::FileExists(kSignature, platform::Folder::Temporary);
-    if (!signedConsent) {
-      std::optional<size_t> method = Chosen(kMethodName, methods_);
-      // Only a drawn signature or a way of showing consent stands for it.
-      if (!method) return HideSave();
-      return Post(methods_[*method].DisplayID);
-    }
+  // The signature is uploaded first; its failure has its alert and nothing
+  // is posted.
+  void BeforePost(std::function<void()> post) override {
+    if (!Signed()) return post();
     signature_.Remove();
     signatureFrame_.Remove();
     State().NetworkCallOn = true;
-    platform::After(guard(), 500, [this] {
+    platform::After(guard(), 500, [this, post = std::move(post)] {
       core::PostNetworkImage2(guard(),
-                              [this](const core::NetworkResponseEvent& e) {
+                              [post](const core::NetworkResponseEvent& e) {
                                 State().NetworkCallOn = false;
-                                if (!core::ReplyIsUsable(e)) return;
-                                Post("-1");
+                                if (core::ReplyIsUsable(e)) post();
                               },
                               {.imageType = "Consent",
                                .imageId = clientId_,
@@ -349,35 +350,37 @@ class Consent final : public core::EditorScreen {
     });
   }
 
-  void Post(const std::string& method) {
+  std::optional<core::SaveOptions> SaveRequest() override {
     auto& s = State();
     const ConsentDetailsRow& t = types_[*type_];
-    std::optional<size_t> witness = Chosen(kWitnessName, witnesses_);
+    std::optional<size_t> witness = Chosen(kWitnessName, witnesses_), method = Chosen(kMethodName, methods_);
+    std::string shown = Signed() || !method ? "-1" : methods_[*method].DisplayID;
     core::NetworkParamsBuilder body(true);
     body.AppendRaw("ConsentID", AsItStands(t.ConsentTypeID))
         .AppendRaw("ClientID", AsItStands(clientId_))
-        .AppendRaw("MethodOfConsent", AsItStands(method))
+        .AppendRaw("MethodOfConsent", AsItStands(shown))
         .AppendRaw("WitnessedBy", AsItStands(witness ? witnesses_[*witness].DisplayID : ""))
         .Append("WitnessName", core::CoolEdit_GetHandle(kNameField).getText())
         .AppendRaw("StaffIndex", AsItStands(s.StaffIndex.Text()))
         .AppendRaw("ReviewFrequency", AsItStands(t.ReminderFreq))
         .Append("TabletName", s.TabletName.Text());
-    core::PostNetworkData(
-        guard(),
-        [](const core::NetworkResponseEvent& e) {
-          State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
-          if (!core::ReplyIsUsable(e)) return;
-          // Every answer stays for another try.
-          if (!core::SaysSuccess(e.response, "SUCCESS")) return SaveRefused();
-          core::ShowToast2("Records Saved", "Your consent has been recorded.");
-          if (core::GetPreviousScreen() == "careReviewEnd") {
-            core::ClearBackHistory();
-            core::LoadScreen("home2", {.effect = "slideLeft"});
-            return;
-          }
-          core::GoBack();
-        },
-        body.postString(), "SaveConsent");
+    // Every answer but the home's "SUCCESS" keeps what was entered.
+    return core::SaveOptions{.command = "SaveConsent",
+                             .postData = body.postString(),
+                             .pageIsNoReply = true,
+                             .savedText = "Your consent has been recorded.",
+                             .failedTitle = core::kUnknownErrorTitle,
+                             .failedText = core::kUnknownErrorText};
+  }
+
+  // Saved after a finished care review, the day starts afresh.
+  static void AfterSaving() {
+    if (core::GetPreviousScreen() != "careReviewEnd") {
+      core::GoBack();
+      return;
+    }
+    core::ClearBackHistory();
+    core::LoadScreen("home2", {.effect = "slideLeft"});
   }
 
   void LeaveForm() override { core::CoolEdit_Destroy(kNameField); }
@@ -389,7 +392,7 @@ class Consent final : public core::EditorScreen {
   Answer capacity_ = Answer::None, able_ = Answer::None;
   look::RadioRow questionOne_, signAnswer_;
   DisplayObject typeBox_, wording_, reminder_, questions_, frame_, guidance_, questionTwo_, method_, signature_,
-      signatureFrame_, warning_, save_;
+      signatureFrame_, warning_;
 };
 
 platform::SceneRegistrar<Consent> registrar("consent1");

@@ -154,17 +154,20 @@ class ExpiredCapacity final : public core::OverlayScreen {
     body.Append("AssessmentID", assessmentId_)
         .AppendRaw("StaffID", AsItStands(s.StaffIndex.Text()))
         .Append("ReviewDays", *days);
-    core::PostNetworkData(
-        guard(),
-        [this](const core::NetworkResponseEvent& e) {
-          State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
-          if (!core::ReplyIsUsable(e)) return;
-          // The window stays, with the choice made, for another try.
-          if (!core::SaysSuccess(e.response, "Success")) return SaveRefused();
-          State().RecordsChanged = 1;
-          Close();
-        },
-        body.postString(), "acknowledgeMentalCapacity");
+    // A refusal leaves the window, with the choice made, for another try.
+    ConfirmAndSave({.command = "acknowledgeMentalCapacity",
+                    .postData = body.postString(),
+                    .pageIsNoReply = true,
+                    .successWords = {"Success"},
+                    .savedTitle = "",
+                    .goBack = false,
+                    .onSaved =
+                        [this](const std::string&) {
+                          State().RecordsChanged = 1;
+                          Close();
+                        },
+                    .failedTitle = core::kUnknownErrorTitle,
+                    .failedText = core::kUnknownErrorText});
   }
 
   void Left() override {

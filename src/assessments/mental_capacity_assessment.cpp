@@ -122,6 +122,9 @@ class MentalCapacityAssessment final : public core::EditorScreen {
                                        period_ = reply;
                                        return true;
                                      }}},
+                      .questionTitle = "Save Mental Capacity Asssessment?",
+                      .questionText = "Are you sure the information entered is correct?\nDid you remember to fill in "
+                                      "the Conclusion shown below?",
                       .fadeInMs = 1000,
                       .dropDowns = {kAreaName, kOutcomeName, kPeriodName},
                       .multiLineTexts = true}) {}
@@ -144,7 +147,7 @@ class MentalCapacityAssessment final : public core::EditorScreen {
          .width = 190,
          .fontSize = 16},
         {.caption = "Cancel Assessment", .act = [this] { AskToCancel(); }, .x = 670, .width = 190, .fontSize = 16},
-        {.caption = "Save Assessment", .act = [this] { AskToSave(); }, .x = 890, .width = 190, .fontSize = 16},
+        {.caption = "Save Assessment", .step = core::EditorStep::Save, .x = 890, .width = 190, .fontSize = 16},
     };
     Options().footBar.y = y;
   }
@@ -329,29 +332,28 @@ class MentalCapacityAssessment final : public core::EditorScreen {
                              });
   }
 
-  void AskToSave() {
+  // The question that follows asks after the conclusion, which is scrolled
+  // into view for it.
+  bool Check() override {
     auto& s = State();
-    if (!Built() || s.NetworkCallOn.Truthy() || s.OverlayShow.Truthy()) return;
-    if (core::GetListValue(kAreaName).Text().empty())
-      return core::ShowSimpleAlert("No Decision Area Selected",
-                                   "You must select a decision area for this Mental Capacity Assessment");
-    if (Text(kDecision).empty())
-      return core::ShowSimpleAlert(
-          "No Decision Detail Entered",
-          "You must provide details about the " + s.ResidentNounL.Text() + " decision under review.");
+    if (s.OverlayShow.Truthy()) return false;
+    if (core::GetListValue(kAreaName).Text().empty()) {
+      core::ShowSimpleAlert("No Decision Area Selected",
+                            "You must select a decision area for this Mental Capacity Assessment");
+      return false;
+    }
+    if (Text(kDecision).empty()) {
+      core::ShowSimpleAlert("No Decision Detail Entered",
+                            "You must provide details about the " + s.ResidentNounL.Text() + " decision under review.");
+      return false;
+    }
     FormArea().ScrollToPosition({.y = -conclusionTop_});
-    core::ShowSimpleQuestion(guard(), "Save Mental Capacity Asssessment?",
-                             "Are you sure the information entered is correct?\nDid you remember to fill in the "
-                             "Conclusion shown below?",
-                             [this](const core::DialogAnswer& a) {
-                               if (a.button == 1 && !saving_) Post();
-                             });
+    return true;
   }
 
   std::string Text(int text) const { return core::GetMultiLineText(texts_[static_cast<size_t>(text)]); }
 
-  void Post() {
-    saving_ = true;
+  std::optional<core::SaveOptions> SaveRequest() override {
     auto& s = State();
     const CapacityAnswers& a = answers_;
     core::NetworkParamsBuilder body(true);
@@ -376,18 +378,16 @@ class MentalCapacityAssessment final : public core::EditorScreen {
         .AppendRaw("CommunicateDecision", std::to_string(a.communicate))
         .Append("CommunicateDecisionDetail", Text(kCommunicate))
         .AppendRaw("CRList", AsFlagList(s.RefList.Text()));
-    core::PostNetworkData(
-        guard(),
-        [this](const core::NetworkResponseEvent& e) {
-          saving_ = false;
-          State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
-          if (!core::ReplyIsUsable(e)) return;
-          // What was entered stays for another try.
-          if (!core::SaysSuccess(e.response, "Success")) return SaveRefused();
-          core::ShowSimpleAlert("Mental Capacity Assessment Saved", "Your Mental Capacity Assessment has been saved.");
-          core::GoBack();
-        },
-        body.postString(), "AddMentalCapacityAssessment2");
+    // What was entered stays for another try.
+    return core::SaveOptions{.command = "AddMentalCapacityAssessment2",
+                             .postData = body.postString(),
+                             .pageIsNoReply = true,
+                             .successWords = {"Success"},
+                             .savedTitle = "Mental Capacity Assessment Saved",
+                             .savedText = "Your Mental Capacity Assessment has been saved.",
+                             .savedStays = true,
+                             .failedTitle = core::kUnknownErrorTitle,
+                             .failedText = core::kUnknownErrorText};
   }
 
   // The flagged sections, ids each followed by ",", as they stand.
@@ -409,7 +409,6 @@ class MentalCapacityAssessment final : public core::EditorScreen {
   DisplayObject area_, outcome_, conclusion_, fade_;
   look::DropDownOptions outcomeOptions_;
   double conclusionTop_ = 0;
-  bool saving_ = false;
 };
 
 platform::SceneRegistrar<MentalCapacityAssessment> registrar("MentalCapacityAssessment");

@@ -295,18 +295,18 @@ class CalendarEntry final : public OverlayScreen {
   // Either post counts as done unless the account is refused or the home
   // says it failed; the form then stays open as it was, with what was typed.
   void Send(const std::string& data, const std::string& command) {
-    PostNetworkData(
-        guard(),
-        [this](const NetworkResponseEvent& e) {
-          State().NetworkCallOn = LinkRequestsInFlight() > 0;
-          if (!SaveTaken(e, "Calendar Not Changed",
-                         "The calendar has not been changed.  Please check the entry and try again.")) {
-            return;
-          }
-          State().ForceRefresh = true;
-          Close();
-        },
-        data, command);
+    ConfirmAndSave({.command = command,
+                    .postData = data,
+                    .accepted = SaysNoFailure,
+                    .savedTitle = "",
+                    .goBack = false,
+                    .onSaved =
+                        [this](const std::string&) {
+                          State().ForceRefresh = true;
+                          Close();
+                        },
+                    .failedTitle = "Calendar Not Changed",
+                    .failedText = "The calendar has not been changed.  Please check the entry and try again."});
   }
 
   CalendarEntryDraft draft_;

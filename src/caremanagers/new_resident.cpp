@@ -250,19 +250,18 @@ class NewResident final : public Screen {
         .Append("CSGID", GetListValue("txtCSG").Text());
     for (size_t i = 0; i < std::size(kAddressKeys); ++i)
       body.Append(kAddressKeys[i], type == kHomeCare ? Text(kAddressFields[i]) : "");
-    PostNetworkData(
-        guard(),
-        [this](const NetworkResponseEvent& e) {
-          State().NetworkCallOn = LinkRequestsInFlight() > 0;
-          if (!ReplyIsUsable(e)) return;
-          if (!SaysSuccess(e.response, "SUCCESS")) {
-            ShowSimpleAlert("unknown Error", "There was an unknown error saving your record.  Please contact support.");
-            return;
-          }
-          newClientId_ = Row(split(e.response, ";"))[2];
-          AskWhatNext();
-        },
-        body.postString(), "NewResident3");
+    ConfirmAndSave({.command = "NewResident3",
+                    .postData = body.postString(),
+                    .pageIsNoReply = true,
+                    .savedTitle = "",
+                    .goBack = false,
+                    .onSaved =
+                        [this](const std::string& reply) {
+                          newClientId_ = Row(split(reply, ";"))[2];
+                          AskWhatNext();
+                        },
+                    .failedTitle = kUnknownErrorTitle,
+                    .failedText = kUnknownErrorText});
   }
 
   void AskWhatNext() {

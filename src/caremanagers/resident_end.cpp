@@ -224,20 +224,19 @@ class ResidentEnd final : public Screen {
       body.Append("EndDate", GetListValue(kDateList).Text()).Append("EndTime", DisplayObject(time_.text).Text());
     }
     body.Append("EndReason", GetMultiLineText(reason_)).Append("CurrentStaffID", State().StaffIndex.Text());
-    PostNetworkData(
-        guard(),
-        [](const NetworkResponseEvent& e) {
-          State().NetworkCallOn = LinkRequestsInFlight() > 0;
-          if (!ReplyIsUsable(e)) return;
-          if (!SaysSuccess(e.response, "SUCCESS")) {
-            ShowSimpleAlert("unknown Error", "There was an unknown error saving your record.  Please contact support.");
-            return;
-          }
-          // The notice stays over the picker, which lists its residents afresh.
-          ShowSimpleAlert("Process Complete", Worded(Kind.done));
-          GoBack();
-        },
-        body.postString(), Kind.command);
+    // The notice stays over the picker, which lists its residents afresh.
+    // (Set field by field: the compiler cannot take this template's
+    // designated initializers.)
+    SaveOptions save;
+    save.command = Kind.command;
+    save.postData = body.postString();
+    save.pageIsNoReply = true;
+    save.savedTitle = "Process Complete";
+    save.savedText = Worded(Kind.done);
+    save.savedStays = true;
+    save.failedTitle = kUnknownErrorTitle;
+    save.failedText = kUnknownErrorText;
+    ConfirmAndSave(std::move(save));
   }
 
   std::string clientId_;

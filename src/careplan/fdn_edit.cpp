@@ -136,17 +136,15 @@ class FoodDrinkNutritionEditor final : public SectionScreen {
                         .HealthConcerns = core::GetMultiLineText(kHealth),
                         .FoodChoice = core::GetListText(kMealChoice, platform::Value("")).Text(),
                         .Reason = core::GetMultiLineText(kReason)};
-    core::PostNetworkData(
-        guard(),
-        [](const core::NetworkResponseEvent& e) {
-          State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
-          if (!core::ReplyIsUsable(e)) return;
-          if (!core::SaysSuccess(e.response, "Completed"))
-            return core::ShowSimpleAlert("Error", "Your records have not been saved. Please contact support.");
-          core::ShowSimpleAlert("Record Saved", "Food, Drink & Nutrition saved!");
-          core::GoBack();
-        },
-        NutritionBody(ResidentId(), fields, s.StaffIndex.Text()), "SaveClientNutrition");
+    ConfirmAndSave({.command = "SaveClientNutrition",
+                    .postData = NutritionBody(ResidentId(), fields, s.StaffIndex.Text()),
+                    .pageIsNoReply = true,
+                    .successWords = {"Completed"},
+                    .savedTitle = "Record Saved",
+                    .savedText = "Food, Drink & Nutrition saved!",
+                    .savedStays = true,
+                    .failedTitle = "Error",
+                    .failedText = "Your records have not been saved. Please contact support."});
   }
 
   void ClearFields() {

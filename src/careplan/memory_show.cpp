@@ -303,18 +303,21 @@ class MemoryShow final : public core::OverlayScreen {
       return core::ShowSimpleAlert("No Reaction Selected",
                                    "You have not selected a " + s.ResidentNounL.Text() + " reaction.");
     std::string body = MemoryReactionBody(memoryId_, s.StaffIndex.Text(), chosen_, core::GetMultiLineText(1), hidden_);
-    core::PostNetworkData(
-        guard(),
-        [this](const core::NetworkResponseEvent& e) {
-          State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
-          if (!core::ReplyIsUsable(e)) return;
-          if (!core::SaysSuccess(e.response, "Completed"))
-            return core::ShowSimpleAlert("Error", "Your records have not been saved. Please contact support.");
-          core::ShowSimpleAlert("Shown Reaction Saved", "The reaction to this memory has been saved.");
-          State().RecordsChanged = kReactionSaved;
-          Leave(platform::Effect::SlideLeft, 400);
-        },
-        body, "SaveMemoryReaction");
+    ConfirmAndSave({.command = "SaveMemoryReaction",
+                    .postData = body,
+                    .pageIsNoReply = true,
+                    .successWords = {"Completed"},
+                    .savedTitle = "Shown Reaction Saved",
+                    .savedText = "The reaction to this memory has been saved.",
+                    .savedStays = true,
+                    .goBack = false,
+                    .onSaved =
+                        [this](const std::string&) {
+                          State().RecordsChanged = kReactionSaved;
+                          Leave(platform::Effect::SlideLeft, 400);
+                        },
+                    .failedTitle = "Error",
+                    .failedText = "Your records have not been saved. Please contact support."});
   }
 
   void Closing() override {

@@ -342,19 +342,21 @@ class CareReview2 final : public SectionPage {
   }
 
   void PostRemoval(const std::string& field) {
-    core::PostNetworkData(
-        guard(),
-        [this](const core::NetworkResponseEvent& e) {
-          if (!core::ReplyIsUsable(e)) return;
-          if (!core::SaysSuccess(e.response, "SUCCESS")) return ShowUnknownSaveError();
-          AskNotes([this] {
-            FillNotes();
-            AskDocuments();
-          });
-        },
-        "CareReviewID=" + platform::EscapeForServer(Page().careReviewID) + "&" + field +
-            "&StaffIndex=" + platform::EscapeForServer(State().StaffIndex.Text()),
-        "RemoveCareReviewReference");
+    ConfirmAndSave({.command = "RemoveCareReviewReference",
+                    .postData = "CareReviewID=" + platform::EscapeForServer(Page().careReviewID) + "&" + field +
+                                "&StaffIndex=" + platform::EscapeForServer(State().StaffIndex.Text()),
+                    .pageIsNoReply = true,
+                    .savedTitle = "",
+                    .goBack = false,
+                    .onSaved =
+                        [this](const std::string&) {
+                          AskNotes([this] {
+                            FillNotes();
+                            AskDocuments();
+                          });
+                        },
+                    .failedTitle = core::kUnknownErrorTitle,
+                    .failedText = core::kUnknownErrorText});
   }
 
   // --- Leaving --------------------------------------------------------------

@@ -123,23 +123,32 @@ class CareReviewEnd final : public ReviewPage {
   }
 
   void PostFinish() {
-    core::PostNetworkData(
-        guard(), [this](const core::NetworkResponseEvent& e) { Finished(e); },
-        "c1=" + platform::EscapeForServer(Page().careReviewID) +
-            "&StaffID=" + platform::EscapeForServer(State().StaffIndex.Text()),
-        "AttemptFinishCareReview");
+    ConfirmAndSave({.command = "AttemptFinishCareReview",
+                    .postData = "c1=" + platform::EscapeForServer(Page().careReviewID) +
+                                "&StaffID=" + platform::EscapeForServer(State().StaffIndex.Text()),
+                    .pageIsNoReply = true,
+                    .accepted =
+                        [](const std::string& reply) {
+                          return reply.find("INCOMPLETE") == std::string::npos && core::SaysSuccess(reply, "SUCCESS");
+                        },
+                    .savedTitle = "",
+                    .goBack = false,
+                    .onSaved = [this](const std::string&) { Finished(); },
+                    .onRefused = [](const std::string& reply) { Refused(reply); }});
   }
 
-  void Finished(const core::NetworkResponseEvent& e) {
-    if (!core::ReplyIsUsable(e)) return;
+  // "INCOMPLETE" names sections still to do; any other refusal is unknown.
+  static void Refused(const std::string& reply) {
     const std::string care = State().CareNoun.Text();
-    if (e.response.find("INCOMPLETE") != std::string::npos)
-      return core::ShowSimpleAlert(
-          care + " Review Incomplete",
-          "You have sections in your " + care +
-              " review that you have not completed.  Please review each section and ensure that your have marked a "
-              "level of need, described the present situation and recorded what actions you plan to take.");
-    if (!core::SaysSuccess(e.response, "SUCCESS")) return ShowUnknownSaveError();
+    if (reply.find("INCOMPLETE") == std::string::npos) return ShowUnknownSaveError();
+    core::ShowSimpleAlert(
+        care + " Review Incomplete",
+        "You have sections in your " + care +
+            " review that you have not completed.  Please review each section and ensure that your have marked a "
+            "level of need, described the present situation and recorded what actions you plan to take.");
+  }
+
+  void Finished() {
     core::ShowSimpleQuestion(guard(), "Complete a Consent?",
                              "Your care review has been completed.  Do you want to record a consent for this review?",
                              [this](const core::DialogAnswer& a) {

@@ -354,20 +354,22 @@ class CareReviewOverlay final : public core::OverlayScreen {
 
   void PostSave() {
     State().HaltNav = 1;
-    core::PostNetworkData(
-        guard(),
-        [this](const core::NetworkResponseEvent& e) {
-          if (!core::ReplyIsUsable(e)) return Free();
-          if (!core::SaysSuccess(e.response, "COMPLETED")) {
-            Free();
-            return ShowUnknownSaveError();
-          }
-          State().RecordsChanged = 1;
-          BackToBrowsing();
-        },
-        "StaffIndex=" + platform::EscapeForServer(State().StaffIndex.Text()) + "&RSaveSections=" +
-            platform::EscapeForServer(IdList()) + "&CareReviewID=" + platform::EscapeForServer(reviewId_),
-        CommandFor(ReviewCommand::SaveSections));
+    ConfirmAndSave({.command = CommandFor(ReviewCommand::SaveSections),
+                    .postData = "StaffIndex=" + platform::EscapeForServer(State().StaffIndex.Text()) +
+                                "&RSaveSections=" + platform::EscapeForServer(IdList()) +
+                                "&CareReviewID=" + platform::EscapeForServer(reviewId_),
+                    .pageIsNoReply = true,
+                    .successWords = {"COMPLETED"},
+                    .savedTitle = "",
+                    .goBack = false,
+                    .onSaved =
+                        [this](const std::string&) {
+                          State().RecordsChanged = 1;
+                          BackToBrowsing();
+                        },
+                    .failedTitle = core::kUnknownErrorTitle,
+                    .failedText = core::kUnknownErrorText,
+                    .onFailed = Free});
   }
 
   void Cancel() {

@@ -172,16 +172,18 @@ class CareReviewStart final : public core::Screen {
 
   // The new review's id is the whole reply, once it reads as one.
   void Start() {
-    core::MakeSaveCall(guard(),
-                       [this](const core::NetworkResponseEvent& e) {
-                         State().NetworkCallOn = false;
-                         if (!core::ReplyIsUsable(e)) return;
-                         std::optional<long long> id = core::ReadNumber<long long>(e.response);
-                         if (!id || *id <= 0) return ShowUnknownSaveError();
-                         Open(std::to_string(*id), 0);
-                       },
-                       "StartCareReview", {monitoringId_, State().StaffIndex.Text()});
+    ConfirmAndSave({.command = "StartCareReview",
+                    .parameters = std::vector<std::string>{monitoringId_, State().StaffIndex.Text()},
+                    .pageIsNoReply = true,
+                    .accepted = [](const std::string& reply) { return ReviewId(reply) > 0; },
+                    .savedTitle = "",
+                    .goBack = false,
+                    .onSaved = [this](const std::string& reply) { Open(std::to_string(ReviewId(reply)), 0); },
+                    .failedTitle = core::kUnknownErrorTitle,
+                    .failedText = core::kUnknownErrorText});
   }
+
+  static long long ReviewId(const std::string& reply) { return core::ReadNumber<long long>(reply).value_or(0); }
 
   std::string monitoringId_, clientName_;
   std::vector<CareReviewListRow> rows_;

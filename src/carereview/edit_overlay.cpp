@@ -34,17 +34,18 @@ void EditOverlay::DrawStill() {
 
 void EditOverlay::Save() {
   if (State().NetworkCallOn.Truthy()) return;
-  core::PostNetworkData(
-      guard(),
-      [this](const core::NetworkResponseEvent& e) {
-        State().NetworkCallOn = false;
-        if (!core::ReplyIsUsable(e)) return;
-        if (!core::SaysSuccess(e.response, "SUCCESS"))
-          return core::ShowSimpleAlert(shape_.failedTitle, shape_.failedText);
-        State().RecordsChanged = 1;
-        Close();
-      },
-      PostBody(), CommandFor(shape_.command));
+  ConfirmAndSave({.command = CommandFor(shape_.command),
+                  .postData = PostBody(),
+                  .pageIsNoReply = true,
+                  .savedTitle = "",
+                  .goBack = false,
+                  .onSaved =
+                      [this](const std::string&) {
+                        State().RecordsChanged = 1;
+                        Close();
+                      },
+                  .failedTitle = shape_.failedTitle,
+                  .failedText = shape_.failedText});
 }
 
 // Closing asks nothing and saves nothing; the frame refuses while a save is

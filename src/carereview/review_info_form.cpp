@@ -174,24 +174,22 @@ void ReviewInfoOverlay::Send(const std::string& sigImageID) {
              .sigImageID = sigImageID};
   // Sent at once even over the multi-record screen: a proposal is no record
   // of the area being recorded.
-  core::PostNetworkDataDirect(
-      guard(), [this](const core::NetworkResponseEvent& e) { Sent(e); }, ProposalBody(p), "SaveCRQuiddleChanges");
-}
-
-void ReviewInfoOverlay::Sent(const core::NetworkResponseEvent& e) {
-  Ready();
-  if (!core::ReplyArrived(e)) return;
-  switch (JudgeProposal(e.response)) {
-    case ProposalOutcome::Processed:
-      core::ShowToast2("Records Saved", "A new Care Review has been created with your changes.");
-      return BackToView();
-    case ProposalOutcome::Queued:
-      core::ShowToast2("Records Saved", "Your proposed changes will be reviewed.");
-      return BackToView();
-    case ProposalOutcome::Unknown:
-      core::ShowSimpleAlert("unknown Error", "There was an unknown error saving your record.  Please contact support.");
-      return;
-  }
+  ConfirmAndSave({.command = "SaveCRQuiddleChanges",
+                  .postData = ProposalBody(p),
+                  .direct = true,
+                  .holds = true,
+                  .accepted = [](const std::string& reply) { return JudgeProposal(reply) != ProposalOutcome::Unknown; },
+                  .savedTitle = "",
+                  .goBack = false,
+                  .onSaved =
+                      [this](const std::string& reply) {
+                        core::ShowToast2("Records Saved", JudgeProposal(reply) == ProposalOutcome::Processed
+                                                              ? "A new Care Review has been created with your changes."
+                                                              : "Your proposed changes will be reviewed.");
+                        BackToView();
+                      },
+                  .failedTitle = core::kUnknownErrorTitle,
+                  .failedText = core::kUnknownErrorText});
 }
 
 void ReviewInfoOverlay::ForgetSignature() {

@@ -90,7 +90,6 @@ class ReviewInfoOverlay : public core::OverlayScreen {
   void AskSave();
   void SaveAnswered();
   void Send(const std::string& sigImageID);
-  void Sent(const core::NetworkResponseEvent& e);
   // The pad over the form (review_info_signature.cpp).
   void OpenSignaturePad();
   void SaveSignature();

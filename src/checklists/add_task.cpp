@@ -300,21 +300,22 @@ class AddChecklistTask final : public core::OverlayScreen {
                        "&StaffID=" + platform::EscapeForServer(State().StaffIndex.Text()) +
                        "&Image1ID=" + std::to_string(slots_[0].uploadId) +
                        "&Image2ID=" + std::to_string(slots_[1].uploadId);
-    PostNetworkData(
-        guard(),
-        [this](const NetworkResponseEvent& e) {
-          State().NetworkCallOn = LinkRequestsInFlight() > 0;
-          if (!ReplyIsUsable(e)) return ShowAddButton();
-          if (!platform::ParseNumber(trim(e.response))) {
-            ShowSimpleAlert("unknown Error", "There was an unknown error saving your record.  Please contact support.");
-            return ShowAddButton();
-          }
-          ShowToast2("Records Saved", "Your task has been created.");
-          State().ReturnVariable = 1;
-          State().OverlayShow = false;
-          platform::HideOverlay(platform::Effect::SlideLeft, 400);
-        },
-        data, "Checklist_CreateTask");
+    // The home answers with the new task's number.
+    ConfirmAndSave({.command = "Checklist_CreateTask",
+                    .postData = data,
+                    .pageIsNoReply = true,
+                    .accepted = [](const std::string& reply) { return platform::ParseNumber(trim(reply)).has_value(); },
+                    .savedText = "Your task has been created.",
+                    .goBack = false,
+                    .onSaved =
+                        [](const std::string&) {
+                          State().ReturnVariable = 1;
+                          State().OverlayShow = false;
+                          platform::HideOverlay(platform::Effect::SlideLeft, 400);
+                        },
+                    .failedTitle = kUnknownErrorTitle,
+                    .failedText = kUnknownErrorText,
+                    .onFailed = [this] { ShowAddButton(); }});
   }
 
   bool asked_ = false;

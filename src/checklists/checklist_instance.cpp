@@ -297,35 +297,27 @@ class ChecklistInstance final : public Screen {
   void Submit() {
     auto& s = State();
     if (s.HaltNav.Truthy()) return;
-    s.HaltNav = 1;
     bool waiting = false;
     for (const auto& t : tasks_) waiting |= !t.submitted;
-    if (!waiting) {
-      s.HaltNav = platform::Value();
-      return;
-    }
-    PostNetworkData(
-        guard(),
-        [this](const NetworkResponseEvent& e) {
-          State().NetworkCallOn = LinkRequestsInFlight() > 0;
-          const std::string& r = e.response;
-          if (e.isError) {
-            ShowSimpleAlert("Network Connection Error",
-                            "There seems to be a problem connecting to Tendwick.  Please try again.");
-          } else if (core::IsAccountRefused(r)) {
-            core::ShowAccountNotActive();
-          } else if (SaysSuccess(r, "Completed")) {
-            int sent = MarkSubmitted(tasks_);
-            ShowSimpleAlert("Checklist Submission",
-                            std::to_string(sent) + " task(s) have been submitted successfully!");
-          } else {
-            ShowSimpleAlert("Error", "Your records have not been saved. Please contact support.");
-          }
-          Draw();
-          State().HaltNav = platform::Value();
-        },
-        "StaffID=" + platform::EscapeForServer(s.StaffIndex.Text()) + "&SaveString=" + SaveString(tasks_),
-        "SaveCheckList");
+    if (!waiting) return;
+    // The list is drawn again whatever the answer.
+    ConfirmAndSave(
+        {.command = "SaveCheckList",
+         .postData = "StaffID=" + platform::EscapeForServer(s.StaffIndex.Text()) + "&SaveString=" + SaveString(tasks_),
+         .holds = true,
+         .successWords = {"Completed"},
+         .savedTitle = "",
+         .goBack = false,
+         .onSaved =
+             [this](const std::string&) {
+               int sent = MarkSubmitted(tasks_);
+               ShowSimpleAlert("Checklist Submission",
+                               std::to_string(sent) + " task(s) have been submitted successfully!");
+               Draw();
+             },
+         .failedTitle = "Error",
+         .failedText = "Your records have not been saved. Please contact support.",
+         .onFailed = [this] { Draw(); }});
   }
 
   std::string chkid_;

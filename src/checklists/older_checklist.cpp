@@ -249,15 +249,15 @@ class OlderChecklist final : public Screen {
   void SignOff(int taskId) {
     std::string data =
         "TaskID=" + std::to_string(taskId) + "&StaffID=" + platform::EscapeForServer(State().StaffIndex.Text());
-    PostNetworkData(
-        guard(),
-        [this](const NetworkResponseEvent& e) {
-          State().NetworkCallOn = LinkRequestsInFlight() > 0;
-          if (!ReplyIsUsable(e)) return;
-          if (SaysSuccess(e.response, "COMPLETED")) return Refresh();
-          ShowSimpleAlert("unknown Error", "There was an unknown error saving your record.  Please contact support.");
-        },
-        data, "CheckListSignOff");
+    ConfirmAndSave({.command = "CheckListSignOff",
+                    .postData = data,
+                    .pageIsNoReply = true,
+                    .successWords = {"COMPLETED"},
+                    .savedTitle = "",
+                    .goBack = false,
+                    .onSaved = [this](const std::string&) { Refresh(); },
+                    .failedTitle = kUnknownErrorTitle,
+                    .failedText = kUnknownErrorText});
   }
 
   std::string chkid_, current_;

@@ -82,6 +82,12 @@ void EditorScreen::Create(const platform::Params& params) {
                            .actsOn = button.actsOn});
   }
   foot_ = FootBar(bar);
+  // The bar holds its band, then its buttons in order.
+  footButtons_.clear();
+  for (size_t k = 0; k < options_.foot.size(); ++k) {
+    footButtons_.push_back(foot_.Child(static_cast<int>(k) + 1));
+    if (options_.foot[k].hidden) footButtons_.back().SetVisible(false);
+  }
   View().Insert(foot_);
   DrawStill();
 }
@@ -94,6 +100,11 @@ void EditorScreen::SetTitle(const std::string& text) {
   ResizeLabelForMaxWidth(title_, b.titleWidth);
   title_.SetAnchor(0, 0.5).SetPosition(b.titleLeft, kEditorBandY);
   band_.Insert(title_);
+}
+
+void EditorScreen::OfferButton(const std::string& caption, bool offered) {
+  for (size_t k = 0; k < options_.foot.size() && k < footButtons_.size(); ++k)
+    if (options_.foot[k].caption == caption) footButtons_[k].SetVisible(offered);
 }
 
 // Loading: one request after another, then the form.
@@ -158,6 +169,10 @@ void EditorScreen::GoAhead() {
 }
 
 void EditorScreen::Post() {
+  BeforePost([this] { PostRequest(); });
+}
+
+void EditorScreen::PostRequest() {
   std::optional<SaveOptions> save = SaveRequest();
   if (!save) return;
   save->questionTitle.clear();

@@ -21,8 +21,8 @@
 //     if asked, the screen is freed and Built() is true.
 //   - Save() (a foot button's step) does nothing while a request is out or
 //     navigation is held; then Check() runs, the question is asked (unless
-//     Asks() says not), and on "Yes" (after postDelayMs) SaveRequest() is
-//     posted. A refused save shows its alert and keeps every entry; a taken
+//     Asks() says not), and on "Yes" (after postDelayMs, and once
+//     BeforePost has called on) SaveRequest() is posted. A refused save shows its alert and keeps every entry; a taken
 //     one shows its notice and steps back, or opens `afterSave` by name, or
 //     hands its reply to `afterSaveReply`.
 //   - Cancel() steps back unless a request is out or a post is waiting.
@@ -88,6 +88,9 @@ struct EditorButton {
   double width = 180, fontSize = 0;
   // When it acts: as the finger lifts, or (Began) as soon as it is down.
   platform::TouchPhase actsOn = platform::TouchPhase::Ended;
+  // Hidden at first, for a button offered only once the form allows it
+  // (OfferButton).
+  bool hidden = false;
 };
 
 // One request of the loading, run by the screen base's ordered load; a
@@ -145,6 +148,10 @@ class EditorScreen : public Screen {
   virtual bool Asks() const { return true; }
   // The save of what the form holds now; none sends nothing.
   virtual std::optional<SaveOptions> SaveRequest() { return std::nullopt; }
+  // What must go before the post once "Yes" is given (a signature
+  // uploaded): it calls `post` when done, or never, when it failed and its
+  // alert is up, so that the form stays for another try.
+  virtual void BeforePost(std::function<void()> post) { post(); }
   // What the screen must take away besides what the frame does.
   virtual void LeaveForm() {}
   // The first thing Create does, before the frame is drawn: read the
@@ -165,6 +172,8 @@ class EditorScreen : public Screen {
   platform::DisplayObject Band() const { return band_; }
   platform::DisplayObject Foot() const { return foot_; }
   void SetTitle(const std::string& title);
+  // Shows or hides the foot's button of this caption.
+  void OfferButton(const std::string& caption, bool offered);
   bool Built() const { return built_; }
   EditorOptions& Options() { return options_; }
 
@@ -181,11 +190,13 @@ class EditorScreen : public Screen {
   void FormLoaded();
   void GoAhead();
   void Post();
+  void PostRequest();
   void TakeFormAway();
 
   EditorOptions options_;
   platform::ScrollView scroll_;
   platform::DisplayObject page_, band_, title_, foot_;
+  std::vector<platform::DisplayObject> footButtons_;  // as the foot's options list them
   bool loading_ = false, built_ = false, posting_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "core/screen.h"
 
 #include "core/navigation/navigation.h"
+#include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/replies.h"
 
@@ -158,43 +159,77 @@ void LoadParts::Send(LoadStep part) const {
       command, std::move(parameters));
 }
 
-void Screen::ConfirmAndSave(SaveOptions options) {
-  if (options.questionTitle.empty()) {
-    Post(std::move(options));
-    return;
-  }
-  std::string title = options.questionTitle, text = options.questionText;
-  platform::Guard g = guard();
-  ShowSimpleQuestion(g, title, text, [this, options = std::move(options)](const DialogAnswer& a) mutable {
-    if (a.button == 1) Post(std::move(options));
-  });
-}
-
-void Screen::Post(SaveOptions o) {
-  std::string command = o.command, data = o.postData;
-  MultiRecordData multi = o.multiRecord;
-  PostNetworkData(
-      guard(),
-      [o = std::move(o)](const NetworkResponseEvent& e) {
-        State().NetworkCallOn = LinkRequestsInFlight() > 0;
-        if (!ReplyArrived(e)) {
-          if (o.onFailed) o.onFailed();
-          return;
-        }
-        if (o.accepted ? !o.accepted(e.response) : !SaysSuccess(e.response, o.successWords)) {
-          ShowSimpleAlert(o.failedTitle, o.failedTextFor ? o.failedTextFor(QuotedReply(e.response)) : o.failedText);
-          if (o.onFailed) o.onFailed();
-          return;
-        }
-        if (!o.savedTitle.empty()) ShowToast2(o.savedTitle, o.savedText);
-        if (o.onSaved) o.onSaved(e.response);
-        if (o.goBack) GoBack();
-      },
-      data, command, multi);
-}
-
 void Screen::Picture(const PictureRequest& request, std::function<void(const std::string&)> done) {
   CachedPicture(guard(), request, std::move(done));
+}
+
+// The one path of a save (core/save.h).
+namespace {
+
+bool SaveAccepted(const SaveOptions& o, const std::string& reply) {
+  return o.accepted ? o.accepted(reply) : SaysSuccess(reply, o.successWords);
+}
+
+void SaveAnswered(const SaveOptions& o, const NetworkResponseEvent& e) {
+  auto& s = State();
+  s.NetworkCallOn = LinkRequestsInFlight() > 0;
+  if (o.holds) s.HaltNav = platform::Value();
+  if (!(o.pageIsNoReply ? ReplyIsUsable(e) : ReplyArrived(e))) {
+    if (o.onFailed) o.onFailed();
+    return;
+  }
+  if (!SaveAccepted(o, e.response)) {
+    if (o.onRefused) {
+      o.onRefused(e.response);
+    } else {
+      ShowSimpleAlert(o.failedTitle, o.failedTextFor ? o.failedTextFor(QuotedReply(e.response)) : o.failedText);
+    }
+    if (o.onFailed) o.onFailed();
+    return;
+  }
+  if (o.savedStays) {
+    ShowSimpleAlert(o.savedTitle, o.savedText);
+  } else if (!o.savedTitle.empty()) {
+    ShowToast2(o.savedTitle, o.savedText);
+  }
+  if (o.onSaved) o.onSaved(e.response);
+  if (o.goBack) GoBack();
+}
+
+void SendSave(const platform::Guard& owner, SaveOptions o) {
+  std::string command = o.command, data = o.postData;
+  MultiRecordData multi = o.multiRecord;
+  const bool direct = o.direct;
+  std::optional<std::vector<std::string>> parameters = o.parameters;
+  if (o.holds) State().HaltNav = 1;
+  auto told = [o = std::move(o)](const NetworkResponseEvent& e) { SaveAnswered(o, e); };
+  if (parameters) return MakeSaveCall(owner, std::move(told), command, std::move(*parameters));
+  if (direct) return PostNetworkDataDirect(owner, std::move(told), data, command);
+  PostNetworkData(owner, std::move(told), data, command, multi);
+}
+
+}  // namespace
+
+SaveOptions ReadingPost(std::string command, std::string postData, std::function<void(const std::string&)> read) {
+  return {.command = std::move(command),
+          .postData = std::move(postData),
+          .pageIsNoReply = true,
+          .accepted = [](const std::string&) { return true; },
+          .savedTitle = "",
+          .goBack = false,
+          .onSaved = std::move(read)};
+}
+
+void ConfirmAndSave(const platform::Guard& owner, SaveOptions options) {
+  if (options.questionTitle.empty()) return SendSave(owner, std::move(options));
+  std::string title = options.questionTitle, text = options.questionText;
+  std::vector<std::string> answers = options.questionAnswers;
+  ShowSimpleQuestion(
+      owner, title, text,
+      [owner, options = std::move(options)](const DialogAnswer& a) mutable {
+        if (a.button == 1) SendSave(owner, std::move(options));
+      },
+      std::move(answers));
 }
 
 }  // namespace core

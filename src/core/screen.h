@@ -13,6 +13,7 @@
 #include "core/link/pictures.h"
 #include "core/link/server_link.h"
 #include "core/ordered_load.h"
+#include "core/save.h"
 #include "core/state/session.h"
 #include "core/toolkit/replies.h"
 #include "platform/lifetime.h"
@@ -29,31 +30,6 @@ struct FetchOptions {
   // The command changes the home's data (a removal sent as a command, say):
   // when both attempts fail the screen stays, under the "Not Saved" alert.
   bool save = false;
-};
-
-struct SaveOptions {
-  // The question asked first; no title means no question.
-  std::string questionTitle, questionText;
-  std::string command;
-  std::string postData;  // the screen's own fields, escaped (NetworkParamsBuilder)
-  MultiRecordData multiRecord;
-  // Any of these words in the reply means the save was accepted, unless it
-  // is denied there or the reply is a web page (SaysSuccess).
-  std::vector<std::string> successWords = {"SUCCESS"};
-  // Judges the reply in place of the success words, for a save whose reply
-  // has no word of its own.
-  std::function<bool(const std::string& reply)> accepted;
-  // The notice after a save, and whether the screen then steps back.
-  std::string savedTitle = "Records Saved";
-  std::string savedText = "Your records have been saved.";
-  bool goBack = true;
-  std::function<void(const std::string& reply)> onSaved;
-  // Told when the save is refused; what was entered stays for another try.
-  std::string failedTitle = "Unkown Error";
-  std::string failedText = "There was an unkown error saving your record.  Please contact support.";
-  // Words the refusal's text from the reply, in place of failedText.
-  std::function<std::string(const std::string& reply)> failedTextFor;
-  std::function<void()> onFailed;
 };
 
 class Screen : public platform::Scene {
@@ -75,8 +51,8 @@ class Screen : public platform::Scene {
   // new load drops what is left of the one before, so that no stale reply
   // is read.
   void LoadInOrder(OrderedLoad load);
-  // Asks, posts and judges the reply by its success words.
-  void ConfirmAndSave(SaveOptions options);
+  // Asks, posts and judges the reply (core/save.h) while the screen lives.
+  void ConfirmAndSave(SaveOptions options) { core::ConfirmAndSave(guard(), std::move(options)); }
   // Shows a picture from the cache (downloading it first when needed).
   void Picture(const PictureRequest& request, std::function<void(const std::string& path)> done);
 
@@ -86,7 +62,6 @@ class Screen : public platform::Scene {
   void RemovePrevious();
 
  private:
-  void Post(SaveOptions options);
   void SendStep(const std::shared_ptr<const OrderedLoad>& run, size_t index);
   void SendTogether(const std::shared_ptr<const OrderedLoad>& run, size_t index, const LoadStep& step);
 

@@ -193,15 +193,19 @@ class CloudFormHost final : public core::Screen {
   // The photo overlay closed without a photo: the page's task is cancelled,
   // and the form goes on whatever the answer.
   void CancelPhotoTask() {
-    core::MakeSaveCall(
-        guard(),
-        [this](const core::NetworkResponseEvent& e) {
-          // A page of markup is no word that the task was cancelled.
-          if (core::ReplyArrived(e) && (e.response.find("ERROR") != std::string::npos || core::IsWebPage(e.response)))
-            core::ShowSimpleAlert("Cancel Failed", "The Task Cancellation has failed.");
-          ShowFormAgain();
-        },
-        "TW2_Cancel_Task", {photoTask_});
+    // A page of markup is no word that the task was cancelled.
+    ConfirmAndSave({.command = "TW2_Cancel_Task",
+                    .parameters = std::vector<std::string>{photoTask_},
+                    .accepted =
+                        [](const std::string& reply) {
+                          return reply.find("ERROR") == std::string::npos && !core::IsWebPage(reply);
+                        },
+                    .savedTitle = "",
+                    .goBack = false,
+                    .onSaved = [this](const std::string&) { ShowFormAgain(); },
+                    .failedTitle = "Cancel Failed",
+                    .failedText = "The Task Cancellation has failed.",
+                    .onFailed = [this] { ShowFormAgain(); }});
   }
 
   CloudFormParams form_;

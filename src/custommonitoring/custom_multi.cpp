@@ -536,18 +536,14 @@ class CustomMulti final : public core::Screen {
         .AppendRaw("List2", platform::EscapeForServer(c.list2))
         .AppendRaw("List3", platform::EscapeForServer(c.list3))
         .AppendRaw("List4", platform::EscapeForServer(c.list4));
-    core::PostNetworkData(
-        guard(),
-        [this](const core::NetworkResponseEvent& e) {
-          State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
-          // A refused account, a failure or a server's page builds nothing:
-          // the field and the panel stay as they were.
-          if (!core::ReplyIsUsable(e)) return;
+    // A refused account, a failure or a server's page builds nothing: the
+    // field and the panel stay as they were.
+    ConfirmAndSave(
+        core::ReadingPost("BuildCustomMonitoringTemplate", body.postString(), [this](const std::string& reply) {
           std::string field = core::GetMultiLineText(commentField_);
-          core::SetMultiLineText(commentField_, AddBuiltComment(field, e.response));
+          core::SetMultiLineText(commentField_, AddBuiltComment(field, reply));
           builder_.Close();
-        },
-        body.postString(), "BuildCustomMonitoringTemplate");
+        }));
   }
 
   void OpenReview() {

@@ -236,7 +236,7 @@ class Designer final : public EditorScreen {
                     [this](const NetworkResponseEvent& e) {
                       State().NetworkCallOn = false;
                       // A refusal has its alert; the name is not known to be free either way.
-                      checked_ = ReplyIsUsable(e) && trim(e.response) == "SUCCESS" ? 1 : 0;
+                      checked_ = ReplyIsUsable(e) && SaysSuccess(e.response, "SUCCESS") ? 1 : 0;
                       DrawMark();
                     },
                     "CheckCustomMonitoringName", {NameForCheck(name), id_});

@@ -267,20 +267,18 @@ class MonitoringManager final : public EditorScreen {
     if (State().NetworkCallOn.Truthy()) return;
     std::string body =
         NetworkParamsBuilder().Append(key, platform::Value(typeId_)).Append("StaffID", State().StaffIndex).postString();
-    PostNetworkData(
-        guard(),
-        [this](const NetworkResponseEvent& e) {
-          State().NetworkCallOn = false;
-          switch (JudgeTypePost(e)) {
-            case TypePostOutcome::Completed:
-              ClosePanel(false);
-              FormArea().ScrollToPosition({.y = 0, .time = kScrollMs, .onComplete = [this] { FetchList(); }});
-              break;
-            case TypePostOutcome::Refused:
-              break;
-          }
-        },
-        body, command);
+    ConfirmAndSave({.command = command,
+                    .postData = body,
+                    .successWords = {"COMPLETED"},
+                    .savedTitle = "",
+                    .goBack = false,
+                    .onSaved =
+                        [this](const std::string&) {
+                          ClosePanel(false);
+                          FormArea().ScrollToPosition(
+                              {.y = 0, .time = kScrollMs, .onComplete = [this] { FetchList(); }});
+                        },
+                    .onRefused = TypePostRefused});
   }
 
   void EditDraft() {

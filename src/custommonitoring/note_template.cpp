@@ -273,15 +273,9 @@ class NoteTemplateBuilder final : public OverlayScreen {
     }
     NetworkParamsBuilder b(true);
     b.Append("TemplateText", text).Append("ClientID", client).Append("StaffID", State().StaffIndex);
-    PostNetworkData(
-        guard(),
-        [this](const NetworkResponseEvent& e) {
-          State().NetworkCallOn = LinkRequestsInFlight() > 0;
-          // A refused account or a server's error page is no filled template.
-          if (!ReplyIsUsable(e)) return;
-          ShowResult(e.response);
-        },
-        b.postString(), "TestNoteTemplate");
+    // A refused account or a server's error page is no filled template.
+    ConfirmAndSave(
+        ReadingPost("TestNoteTemplate", b.postString(), [this](const std::string& reply) { ShowResult(reply); }));
   }
 
   void ShowResult(const std::string& text) {

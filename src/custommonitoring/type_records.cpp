@@ -91,10 +91,7 @@ platform::Params ScheduleParams(const TypeRecord& record, TypeFilter filter) {
                                {"TargetShift", record.targetShift}});
 }
 
-TypePostOutcome JudgeTypePost(const core::NetworkResponseEvent& reply) {
-  if (!core::ReplyArrived(reply)) return TypePostOutcome::Refused;
-  const std::string& text = reply.response;
-  if (core::SaysSuccess(text, "COMPLETED")) return TypePostOutcome::Completed;
+void TypePostRefused(const std::string& text) {
   if (text.find("NAME CLASH") != std::string::npos) {
     core::ShowSimpleAlert("Activation Failed",
                           "We cannot activate this monitoring type as you already have an active monitoring type of "
@@ -104,7 +101,6 @@ TypePostOutcome JudgeTypePost(const core::NetworkResponseEvent& reply) {
   } else {
     core::ShowSimpleAlert("Unkown Error", "There was an unkown error saving your record.  Please contact support.");
   }
-  return TypePostOutcome::Refused;
 }
 
 }  // namespace custommonitoring

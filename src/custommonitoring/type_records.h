@@ -47,9 +47,8 @@ TypePanel PanelState(const TypeRecord& record, TypeFilter filter);
 // What the default schedule overlay opens with.
 platform::Params ScheduleParams(const TypeRecord& record, TypeFilter filter);
 
-// A reply to an activate, deactivate or delete post; a refusal has had its
-// alert.
-enum class TypePostOutcome { Completed, Refused };
-TypePostOutcome JudgeTypePost(const core::NetworkResponseEvent& reply);
+// The alert of an activate, deactivate or delete post that the home did not
+// take ("COMPLETED" takes it).
+void TypePostRefused(const std::string& reply);
 
 }  // namespace custommonitoring

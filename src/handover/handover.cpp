@@ -432,14 +432,7 @@ class Handover final : public core::Screen {
 
   void AskToPlay(const std::string& noteId) {
     if (State().GuardUp() || !core::IsSafeServerId(noteId)) return;
-    ConfirmAndSave({.questionTitle = "Play Video?",
-                    .questionText = "Would you like to play this video?",
-                    .command = "GetNoteVideoURL",
-                    .postData = "StaffIndex=" + State().StaffIndex.Text() + "&NoteIndex=" + noteId,
-                    .accepted = [](const std::string&) { return true; },
-                    .savedTitle = "",
-                    .goBack = false,
-                    .onSaved = [this](const std::string& reply) { core::PlayVideoOfReply(guard(), reply); }});
+    ConfirmAndSave(core::NoteVideoRequest(guard(), noteId, true));
   }
 
   int code_ = 8;

@@ -316,25 +316,23 @@ class NoteFiltering final : public core::Screen {
     auto id = core::ReadNumber<long long>(group_);
     if (!id || *id == 1) return core::ShowSimpleAlert("Error", "You cannot delete the default filtering group!");
     std::string group = group_;
-    core::ShowSimpleQuestion(guard(), "Delete Filter Group?", "Are you sure you want to delete this Filter Group?",
-                             [this, group](const core::DialogAnswer& a) {
-                               if (a.button != 1) return;
-                               State().HaltNav = 1;
-                               core::MakeSaveCall(
-                                   guard(),
-                                   [this](const core::NetworkResponseEvent& e) {
-                                     Ready();
-                                     if (!core::ReplyIsUsable(e)) return;
-                                     if (!core::SaysSuccess(e.response, "Completed"))
-                                       return core::ShowSimpleAlert(
-                                           "unknown Error",
-                                           "There was an unknown error saving your record.  Please contact support.");
-                                     core::ShowSimpleAlert("Group Deleted", "Group has been successfully deleted.");
-                                     group_ = "1";
-                                     Load();
-                                   },
-                                   "DeleteNoteFilterGroup", {group});
-                             });
+    ConfirmAndSave({.questionTitle = "Delete Filter Group?",
+                    .questionText = "Are you sure you want to delete this Filter Group?",
+                    .command = "DeleteNoteFilterGroup",
+                    .parameters = std::vector<std::string>{group},
+                    .holds = true,
+                    .pageIsNoReply = true,
+                    .successWords = {"Completed"},
+                    .savedTitle = "",
+                    .goBack = false,
+                    .onSaved =
+                        [this](const std::string&) {
+                          core::ShowSimpleAlert("Group Deleted", "Group has been successfully deleted.");
+                          group_ = "1";
+                          Load();
+                        },
+                    .failedTitle = core::kUnknownErrorTitle,
+                    .failedText = core::kUnknownErrorText});
   }
 
   void AddGroup() {

@@ -123,18 +123,21 @@ class NoteSearch final : public core::OverlayScreen {
   // An empty reply is the home's word that the note is linked.
   void Link(const HandoverNoteRow& note) {
     if (State().GuardUp()) return;
-    State().HaltNav = 1;
-    core::MakeSaveCall(guard(),
-                       [this](const core::NetworkResponseEvent& e) {
-                         Ready();
-                         if (!core::ReplyIsUsable(e)) return;
-                         if (!e.response.empty())
-                           return core::ShowSimpleAlert("Note Reference Failed",
-                                                        "Note Reference failed: " + e.response);
-                         State().RecordsChanged = 1;
-                         Close();
-                       },
-                       "SaveCareReviewReference", {note.NoteID, sectionId_});
+    // The home answers nothing when it has linked the note, else why not.
+    ConfirmAndSave({.command = "SaveCareReviewReference",
+                    .parameters = std::vector<std::string>{note.NoteID, sectionId_},
+                    .holds = true,
+                    .pageIsNoReply = true,
+                    .accepted = [](const std::string& reply) { return reply.empty(); },
+                    .savedTitle = "",
+                    .goBack = false,
+                    .onSaved =
+                        [this](const std::string&) {
+                          State().RecordsChanged = 1;
+                          Close();
+                        },
+                    .failedTitle = "Note Reference Failed",
+                    .failedTextFor = [](const std::string& reply) { return "Note Reference failed: " + reply; }});
   }
 
   void AskToPlay(const std::string& noteId) {

@@ -90,19 +90,18 @@ class Notes final : public core::Screen {
     if (active_ == option) return;
     active_ = option;
     DrawOptions();
-    State().HaltNav = 1;
     core::NetworkParamsBuilder body;
     body.AppendRaw("StaffID", State().StaffIndex.Text()).AppendRaw("s", std::to_string(kHours[option]));
-    core::PostNetworkData(
-        guard(), [this](const core::NetworkResponseEvent& e) { Read(e); }, body.postString(), "ClientNotes");
+    // A refusal leaves the rows shown before.
+    core::SaveOptions ask =
+        core::ReadingPost("ClientNotes", body.postString(), [this](const std::string& reply) { Read(reply); });
+    ask.holds = true;
+    ConfirmAndSave(std::move(ask));
   }
 
-  void Read(const core::NetworkResponseEvent& e) {
-    Ready();
-    // A refusal leaves the rows shown before.
-    if (!core::ReplyIsUsable(e)) return;
+  void Read(const std::string& reply) {
     notes_.clear();
-    for (const auto& row : core::GetListDatasetFromResponse(core::DecodeReply(e.response), true, "|", "¬"))
+    for (const auto& row : core::GetListDatasetFromResponse(core::DecodeReply(reply), true, "|", "¬"))
       notes_.push_back({row[1], row[2], row[3], row[4]});
     list_.DeleteAllRows();
     list_.InsertRow({.height = 45, .isCategory = true, .rowColor = theme::kNavy});

@@ -133,21 +133,21 @@ class PostponeTask final : public core::OverlayScreen {
                            .Append("MCID", recordId_)
                            .Append("DaysToPostpone", GetListValue(kDays, 1))
                            .postString();
-    PostNetworkData(
-        guard(),
-        [](const NetworkResponseEvent& e) {
-          auto& st = State();
-          st.NetworkCallOn = false;
-          if (!ReplyIsUsable(e)) return;
-          if (!SaysSuccess(e.response, "Success")) {
-            ShowSimpleAlert("An Error Occured", "There seems to be a problem postponing this task.");
-            return;
-          }
-          st.RecordsChanged = 1;
-          platform::HideOverlay(platform::Effect::Fade, 250);
-          st.OverlayShow = false;
-        },
-        body, "postponeTask");
+    ConfirmAndSave({.command = "postponeTask",
+                    .postData = body,
+                    .pageIsNoReply = true,
+                    .successWords = {"Success"},
+                    .savedTitle = "",
+                    .goBack = false,
+                    .onSaved =
+                        [](const std::string&) {
+                          auto& st = State();
+                          st.RecordsChanged = 1;
+                          platform::HideOverlay(platform::Effect::Fade, 250);
+                          st.OverlayShow = false;
+                        },
+                    .failedTitle = "An Error Occured",
+                    .failedText = "There seems to be a problem postponing this task."});
   }
 
   Value recordId_;

@@ -210,20 +210,13 @@ class TaskAction final : public Screen {
     }
     bool postponing = !complete_.IsOn() && dayGroup_.IsVisible();
     continue_.SetVisible(false);
-    PostNetworkData(
-        guard(),
-        [this](const NetworkResponseEvent& e) {
-          State().NetworkCallOn = false;
-          if (!e.isError && SaysSuccess(e.response, "SUCCESS")) {
-            GoBack();
-            return;
-          }
-          ShowSimpleAlert("Error Saving Task",
-                          "There was a problem saving your task.  Please contact technical support.");
-          // The response typed stays, and can be sent again.
-          continue_.SetVisible(true);
-        },
-        TaskBody(State().StaffIndex, taskId_, postponing ? days_ : 0, response), "UT");
+    // The response typed stays after a failure, and can be sent again.
+    ConfirmAndSave({.command = "UT",
+                    .postData = TaskBody(State().StaffIndex, taskId_, postponing ? days_ : 0, response),
+                    .savedTitle = "",
+                    .failedTitle = "Error Saving Task",
+                    .failedText = "There was a problem saving your task.  Please contact technical support.",
+                    .onFailed = [this] { continue_.SetVisible(true); }});
   }
 
   Value taskId_;

@@ -33,9 +33,6 @@ using core::OnRelease;
 using core::State;
 using platform::DisplayObject;
 
-constexpr const char* kUnknownTitle = "unknown Error";
-constexpr const char* kUnknownText = "There was an unknown error saving your record.  Please contact support.";
-
 // The window's inside: the standard overlay window lies from 92 to 932
 // across and from 59 to 709 down.
 constexpr double kLeft = 112, kRight = 522, kColumn = 390, kFull = 800;
@@ -203,18 +200,21 @@ class IncidentRecord final : public core::OverlayScreen {
   }
 
   void PostCount(bool exclude) {
-    core::PostNetworkData(
-        guard(),
-        [this](const core::NetworkResponseEvent& e) {
-          State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
-          if (!core::ReplyIsUsable(e)) return;
-          if (!core::SaysSuccess(e.response, "COMPLETED")) return core::ShowSimpleAlert(kUnknownTitle, kUnknownText);
-          State().RecordsChanged = 1;
-          CloseLog();
-          Load();
-        },
-        Ids().AppendRaw("RaisedBy", platform::EscapeForServer(State().StaffIndex.Text())).postString(),
-        exclude ? "ExcludeIncident" : "IncludeIncident");
+    ConfirmAndSave(
+        {.command = exclude ? "ExcludeIncident" : "IncludeIncident",
+         .postData = Ids().AppendRaw("RaisedBy", platform::EscapeForServer(State().StaffIndex.Text())).postString(),
+         .pageIsNoReply = true,
+         .successWords = {"COMPLETED"},
+         .savedTitle = "",
+         .goBack = false,
+         .onSaved =
+             [this](const std::string&) {
+               State().RecordsChanged = 1;
+               CloseLog();
+               Load();
+             },
+         .failedTitle = core::kUnknownErrorTitle,
+         .failedText = core::kUnknownErrorText});
   }
 
   core::NetworkParamsBuilder Ids() const {
@@ -269,16 +269,19 @@ class IncidentRecord final : public core::OverlayScreen {
     if (entry.empty()) return core::ShowSimpleAlert("No Log Entered", "You need to enter some text to save.");
     core::NetworkParamsBuilder b = Ids();
     b.Append("EmployerNotes", entry).AppendRaw("RaisedBy", platform::EscapeForServer(State().StaffIndex.Text()));
-    core::PostNetworkData(
-        guard(),
-        [this](const core::NetworkResponseEvent& e) {
-          State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
-          // A refusal keeps the panel and the entry for another try.
-          if (!core::SaveTaken(e, kUnknownTitle, kUnknownText)) return;
-          CloseLog();
-          Load();
-        },
-        b.postString(), "SaveIncidentLog");
+    // A refusal keeps the panel and the entry for another try.
+    ConfirmAndSave({.command = "SaveIncidentLog",
+                    .postData = b.postString(),
+                    .accepted = core::SaysNoFailure,
+                    .savedTitle = "",
+                    .goBack = false,
+                    .onSaved =
+                        [this](const std::string&) {
+                          CloseLog();
+                          Load();
+                        },
+                    .failedTitle = core::kUnknownErrorTitle,
+                    .failedText = core::kUnknownErrorText});
   }
 
   void CloseLog() {

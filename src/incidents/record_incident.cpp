@@ -416,20 +416,22 @@ class RecordIncident final : public core::Screen {
   }
 
   void Post() {
-    core::PostNetworkData(
-        guard(),
-        [this](const core::NetworkResponseEvent& e) {
-          State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
-          if (!core::ReplyIsUsable(e)) return;
-          std::string reply = core::trim(e.response);
-          if (!reply.empty() && core::ReadNumber<long long>(reply)) return Saved();
-          if (!reply.empty() && !core::IsWebPage(reply))
-            return core::ShowSimpleAlert("Error Saving Incident",
-                                         "The incident save has failed with the following error: " + reply);
-          core::ShowSimpleAlert("unknown Error",
-                                "There was an unknown error saving your record.  Please contact support.");
-        },
-        Body(), "RecordIncident2");
+    // The home answers with the new incident's number, or words its error.
+    ConfirmAndSave({.command = "RecordIncident2",
+                    .postData = Body(),
+                    .pageIsNoReply = true,
+                    .accepted = [](const std::string& reply) { return core::ReadNumber<long long>(reply).has_value(); },
+                    .savedTitle = "",
+                    .goBack = false,
+                    .onSaved = [this](const std::string&) { Saved(); },
+                    .onRefused =
+                        [](const std::string& reply) {
+                          std::string error = core::trim(reply);
+                          if (error.empty())
+                            return core::ShowSimpleAlert(core::kUnknownErrorTitle, core::kUnknownErrorText);
+                          core::ShowSimpleAlert("Error Saving Incident",
+                                                "The incident save has failed with the following error: " + error);
+                        }});
   }
 
   void Saved() {

@@ -96,13 +96,14 @@ class Advert final : public Screen {
 
   void Confirm() {
     if (advertId_.empty()) return;
-    PostNetworkData(
-        guard(),
-        [](const NetworkResponseEvent&) {
-          State().NetworkCallOn = false;
-          OpenLauncher();
-        },
-        "StaffID=" + State().StaffIndex.Text() + "&TWAdvert=" + advertId_, "Confirm_TWAdvert");
+    // Seen is seen: the launcher opens whatever the answer.
+    ConfirmAndSave({.command = "Confirm_TWAdvert",
+                    .postData = "StaffID=" + State().StaffIndex.Text() + "&TWAdvert=" + advertId_,
+                    .accepted = [](const std::string&) { return true; },
+                    .savedTitle = "",
+                    .goBack = false,
+                    .onSaved = [](const std::string&) { OpenLauncher(); },
+                    .onFailed = OpenLauncher});
   }
 
   bool asked_ = false;

@@ -264,21 +264,18 @@ class Composer final : public OverlayScreen {
       ShowSimpleAlert("No Message Text", "You have not written any message text.");
       return;
     }
-    PostNetworkData(
-        guard(),
-        [this](const NetworkResponseEvent& e) {
-          State().NetworkCallOn = LinkRequestsInFlight() > 0;
-          // A message the home did not send keeps its ticks and its text
-          // for another try.
-          if (!SaveTaken(e, "Message Not Sent", "Your message has not been sent.  Please try again.")) {
-            sending_ = false;
-            return;
-          }
-          Close();
-        },
-        "StaffID=" + State().StaffIndex.Text() + "&STID=" + ids + "&MT=" + platform::EscapeForServer(text) +
-            "&Pub=" + (isPublic ? "1" : "0"),
-        "CreateStaffMessage3");
+    // A message the home did not send keeps its ticks and its text for
+    // another try.
+    ConfirmAndSave({.command = "CreateStaffMessage3",
+                    .postData = "StaffID=" + State().StaffIndex.Text() + "&STID=" + ids +
+                                "&MT=" + platform::EscapeForServer(text) + "&Pub=" + (isPublic ? "1" : "0"),
+                    .accepted = SaysNoFailure,
+                    .savedTitle = "",
+                    .goBack = false,
+                    .onSaved = [this](const std::string&) { Close(); },
+                    .failedTitle = "Message Not Sent",
+                    .failedText = "Your message has not been sent.  Please try again.",
+                    .onFailed = [this] { sending_ = false; }});
   }
 
   Value fromID_;

@@ -281,14 +281,14 @@ class Inbox final : public Screen {
     std::string ids;
     for (size_t i = 0; i < rows_.size(); ++i)
       if (ticked_[i]) ids += look::PostedId(rows_[i].messageID) + ";";
-    PostNetworkData(
-        guard(),
-        [this](const NetworkResponseEvent& e) {
-          State().NetworkCallOn = LinkRequestsInFlight() > 0;
-          if (!ReplyIsUsable(e)) return;
-          LoadList();
-        },
-        "StaffID=" + State().StaffIndex.Text() + "&MS=" + ids, "MarkMessagesRead");
+    // Whatever the home answers, the list is read again.
+    ConfirmAndSave({.command = "MarkMessagesRead",
+                    .postData = "StaffID=" + State().StaffIndex.Text() + "&MS=" + ids,
+                    .pageIsNoReply = true,
+                    .accepted = [](const std::string&) { return true; },
+                    .savedTitle = "",
+                    .goBack = false,
+                    .onSaved = [this](const std::string&) { LoadList(); }});
   }
 
   void ViewAttachment() {

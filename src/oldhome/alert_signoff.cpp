@@ -210,18 +210,13 @@ class AlertSignoff final : public Screen {
   void SignOff() {
     std::string data = "AlertID=" + platform::EscapeForServer(alertId_) +
                        "&StaffID=" + platform::EscapeForServer(State().StaffIndex.Text());
-    PostNetworkData(
-        guard(),
-        [](const NetworkResponseEvent& e) {
-          State().NetworkCallOn = LinkRequestsInFlight() > 0;
-          if (!ReplyIsUsable(e)) return;
-          if (SaysSuccess(e.response, "COMPLETED")) {
-            GoBack();
-            return;
-          }
-          ShowSimpleAlert("unknown Error", "There was an unknown error saving your record.  Please contact support.");
-        },
-        data, "SignOffAlert");
+    ConfirmAndSave({.command = "SignOffAlert",
+                    .postData = data,
+                    .pageIsNoReply = true,
+                    .successWords = {"COMPLETED"},
+                    .savedTitle = "",
+                    .failedTitle = kUnknownErrorTitle,
+                    .failedText = kUnknownErrorText});
   }
 
   std::string alertId_;

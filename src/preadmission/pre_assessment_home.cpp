@@ -298,20 +298,19 @@ class PreAssessmentHome final : public Screen {
 
   // The one judgement of the three saves: the home's "COMPLETED".
   void Send(const std::string& command, const std::string& body) {
-    PostNetworkData(
-        guard(),
-        [this](const NetworkResponseEvent& e) {
-          State().NetworkCallOn = false;
-          if (!ReplyIsUsable(e)) return;
-          if (!SaysSuccess(e.response, "COMPLETED")) {
-            ShowSimpleAlert("unknown Error", "There was an unknown error saving your record.  Please contact support.");
-            return;
-          }
-          ShowToast2("Records Saved", "Your changes have been saved.");
-          form_.Close();
-          Load();
-        },
-        body, command);
+    ConfirmAndSave({.command = command,
+                    .postData = body,
+                    .pageIsNoReply = true,
+                    .successWords = {"COMPLETED"},
+                    .savedText = "Your changes have been saved.",
+                    .goBack = false,
+                    .onSaved =
+                        [this](const std::string&) {
+                          form_.Close();
+                          Load();
+                        },
+                    .failedTitle = kUnknownErrorTitle,
+                    .failedText = kUnknownErrorText});
   }
 
   DisplayObject mode_, listLayer_, buttons_;

@@ -142,21 +142,19 @@ class FoodIntake2 final : public core::Screen {
     std::optional<size_t> ticked = ticks_.Ticked();
     if (!ticked) return core::ShowSimpleAlert("No Record Selected", "You must select a record to remove.");
     std::string record = entries_[*ticked].PKIndex;
-    platform::Guard g = guard();
-    core::NativeReplaceQuestion(
-        g, "Remove Food Entry Record?", "Are you sure you want to remove this record?",
-        [this, record](const core::DialogAnswer& answer) {
-          if (answer.index != 1) return;
-          FetchText("RemoveFoodIntake", {State().StaffIndex.Text(), record},
-                    [this](const std::string& reply) {
-                      if (!core::SaysSuccess(reply, "SUCCESS"))
-                        return core::ShowSimpleAlert(
-                            "unknown Error", "There was an unknown error saving your record.  Please contact support.");
-                      State().HaltNav = 1;
-                      Load();
-                    },
-                    {.save = true});
-        });
+    ConfirmAndSave({.questionTitle = "Remove Food Entry Record?",
+                    .questionText = "Are you sure you want to remove this record?",
+                    .command = "RemoveFoodIntake",
+                    .parameters = std::vector<std::string>{State().StaffIndex.Text(), record},
+                    .savedTitle = "",
+                    .goBack = false,
+                    .onSaved =
+                        [this](const std::string&) {
+                          State().HaltNav = 1;
+                          Load();
+                        },
+                    .failedTitle = core::kUnknownErrorTitle,
+                    .failedText = core::kUnknownErrorText});
   }
 
   void BackToResidents() {

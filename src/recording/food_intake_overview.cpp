@@ -111,15 +111,17 @@ class FoodIntakeOverview final : public core::OverlayScreen {
 
   void Delete() {
     if (selected_ == 0 || selected_ > entries_.size()) return;
-    FetchText("RemoveFoodIntake", {State().StaffIndex.Text(), entries_[selected_ - 1].PKIndex},
-              [this](const std::string& reply) {
-                if (!core::SaysSuccess(reply, "SUCCESS"))
-                  return core::ShowSimpleAlert(
-                      "unknown Error", "There was an unknown error saving your record.  Please contact support.");
-                State().RecordsChanged = 1;
-                Load();
-              },
-              {.save = true});
+    ConfirmAndSave({.command = "RemoveFoodIntake",
+                    .parameters = std::vector<std::string>{State().StaffIndex.Text(), entries_[selected_ - 1].PKIndex},
+                    .savedTitle = "",
+                    .goBack = false,
+                    .onSaved =
+                        [this](const std::string&) {
+                          State().RecordsChanged = 1;
+                          Load();
+                        },
+                    .failedTitle = core::kUnknownErrorTitle,
+                    .failedText = core::kUnknownErrorText});
   }
 
   std::string mcid_, runDate_;

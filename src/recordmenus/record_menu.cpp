@@ -239,21 +239,21 @@ class RecordMenu final : public Screen {
     std::vector<ScreenLayoutRow> rows;
     for (const auto& slot : slots_) rows.push_back(slot.row);
     body.Append("SaveString", LayoutSaveString(rows));
-    PostNetworkData(
-        guard(),
-        [](const NetworkResponseEvent& e) {
-          State().NetworkCallOn = LinkRequestsInFlight() > 0;
-          if (!ReplyIsUsable(e)) return;
-          const std::string& reply = e.response;
-          if (SaysSuccess(reply, "COMPLETED")) {
-            ShowSimpleAlert("Save Successful", "Your screen changes have been saved.");
-          } else if (reply.find("ERROR") != std::string::npos) {
-            ShowSimpleAlert("Error", "There was an error completing this process: " + reply);
-          } else {
-            ShowSimpleAlert("Unkown Error", "There was an unkown error saving your record.  Please contact support.");
-          }
-        },
-        body.postString(), "SaveScreenConfig");
+    // The screen stays as it is, whatever the answer.
+    ConfirmAndSave({.command = "SaveScreenConfig",
+                    .postData = body.postString(),
+                    .pageIsNoReply = true,
+                    .successWords = {"COMPLETED"},
+                    .savedTitle = "Save Successful",
+                    .savedText = "Your screen changes have been saved.",
+                    .savedStays = true,
+                    .goBack = false,
+                    .onRefused = [](const std::string& reply) {
+                      if (reply.find("ERROR") == std::string::npos)
+                        return ShowSimpleAlert(
+                            "Unkown Error", "There was an unkown error saving your record.  Please contact support.");
+                      ShowSimpleAlert("Error", "There was an error completing this process: " + reply);
+                    }});
   }
 
   bool editor_ = false;

@@ -252,17 +252,32 @@ class DayRota : public Screen {
   void OfferCover(const std::string& absence) {
     // Both are numbers, sent as they stand.
     std::string data = "AbsenceID=" + absence + "&StaffID=" + State().StaffIndex.Text();
-    PostNetworkData(
-        guard(),
-        [this](const NetworkResponseEvent& e) {
-          if (!ReplyArrived(e)) return;
-          std::optional<CoverAnswer> answer = CoverAnswerFor(IsWebPage(e.response) ? "" : e.response);
-          if (!answer) return;
-          ShowSimpleAlert(answer->title, answer->text);
-          if (answer->reread) stepper_->Reload();
-        },
-        data, "Absences_AutoBookCover");
+    // A booked cover is drawn at once; the home's other answers say why not.
+    ConfirmAndSave({.command = "Absences_AutoBookCover",
+                    .postData = data,
+                    .accepted =
+                        [](const std::string& reply) {
+                          std::optional<CoverAnswer> answer = CoverAnswerOf(reply);
+                          return answer && answer->reread;
+                        },
+                    .savedTitle = "",
+                    .goBack = false,
+                    .onSaved =
+                        [this](const std::string& reply) {
+                          Tell(*CoverAnswerOf(reply));
+                          stepper_->Reload();
+                        },
+                    .onRefused =
+                        [](const std::string& reply) {
+                          if (std::optional<CoverAnswer> answer = CoverAnswerOf(reply)) Tell(*answer);
+                        }});
   }
+
+  // A web page is no answer of the home's.
+  static std::optional<CoverAnswer> CoverAnswerOf(const std::string& reply) {
+    return CoverAnswerFor(IsWebPage(reply) ? "" : reply);
+  }
+  static void Tell(const CoverAnswer& answer) { ShowSimpleAlert(answer.title, answer.text); }
 
   void Destroy() override {
     if (stepper_) stepper_->Cancel();

@@ -83,33 +83,23 @@ class AgencyRegister final : public core::Screen {
         return;
       }
     }
-    core::ShowSimpleQuestion(guard(), "Continue?", "Are you sure the information entered is correct?",
-                             [this](const core::DialogAnswer& a) {
-                               if (a.button == 1) Post();
-                             });
-  }
-
-  void Post() {
     core::NetworkParamsBuilder body;
     body.Append("AgencyRecordID", recordId_);
     for (const auto& f : kFields) body.Append(f.id, core::CoolEdit_GetText(f.id));
-    core::PostNetworkData(
-        guard(),
-        [this](const core::NetworkResponseEvent& e) {
-          core::State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
-          const std::string& r = e.response;
-          if (core::IsAccountRefused(r)) {
-            core::ShowAccountNotActive();
-          } else if (core::SaysSuccess(r, "Completed")) {
-            AgencySignIn(guard(), recordId_);
-          } else if (r.find("Already Registered") != std::string::npos) {
-            core::ShowSimpleAlert("Already Registered", "This agency record is already registered.");
-          } else {
-            core::ShowSimpleAlert("unknown Error",
-                                  "There was an unknown error saving your record.  Please contact support.");
-          }
-        },
-        body.postString(), "AgencyRegister");
+    ConfirmAndSave({.questionTitle = "Continue?",
+                    .questionText = "Are you sure the information entered is correct?",
+                    .command = "AgencyRegister",
+                    .postData = body.postString(),
+                    .successWords = {"Completed"},
+                    .savedTitle = "",
+                    .goBack = false,
+                    .onSaved = [this](const std::string&) { AgencySignIn(guard(), recordId_); },
+                    .onRefused =
+                        [](const std::string& reply) {
+                          if (reply.find("Already Registered") == std::string::npos)
+                            return core::ShowSimpleAlert(core::kUnknownErrorTitle, core::kUnknownErrorText);
+                          core::ShowSimpleAlert("Already Registered", "This agency record is already registered.");
+                        }});
   }
 
   std::string recordId_;

@@ -178,19 +178,21 @@ void FaceTerminal::OlderSignOut() {
 
 void FaceTerminal::RecordAtWork(bool signIn, std::function<void()> recorded) {
   int attempt = attempt_;
-  core::MakeSaveCall(guard(),
-                     [this, signIn, attempt, recorded = std::move(recorded)](const core::NetworkResponseEvent& e) {
-                       core::State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
-                       // The home keeps the person's time at work: unless it took the
-                       // post, they are told so and the terminal starts again for them.
-                       if (core::SaveTaken(e, signIn ? "Sign In Failed" : "Sign Out Failed",
-                                           std::string("You have not been signed ") + (signIn ? "in to" : "out of") +
-                                               " work.  Please try again, or ask your administrator for help.")) {
-                         return recorded();
-                       }
-                       if (attempt == attempt_) ResetForm();
-                     },
-                     signIn ? "SignIn" : "SignOut", {staffId_, "0"});
+  // The home keeps the person's time at work: unless it took the save, they
+  // are told so and the terminal starts again for them.
+  ConfirmAndSave({.command = signIn ? "SignIn" : "SignOut",
+                  .parameters = std::vector<std::string>{staffId_, "0"},
+                  .accepted = core::SaysNoFailure,
+                  .savedTitle = "",
+                  .goBack = false,
+                  .onSaved = [recorded = std::move(recorded)](const std::string&) { recorded(); },
+                  .failedTitle = signIn ? "Sign In Failed" : "Sign Out Failed",
+                  .failedText = std::string("You have not been signed ") + (signIn ? "in to" : "out of") +
+                                " work.  Please try again, or ask your administrator for help.",
+                  .onFailed =
+                      [this, attempt] {
+                        if (attempt == attempt_) ResetForm();
+                      }});
 }
 
 void FaceTerminal::ResetForm() {

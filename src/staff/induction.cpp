@@ -64,6 +64,12 @@ std::optional<Json> ParseJson(const std::string& text) {
   return j;
 }
 
+// The "Result" of a JSON answer; "" for a web page or any other text.
+std::string Result(const std::string& reply) {
+  std::optional<Json> json = IsWebPage(reply) ? std::nullopt : ParseJson(reply);
+  return json && json->is_object() ? Text(*json, "Result") : "";
+}
+
 constexpr double kListLeft = 30, kListTop = 178, kListWidth = 964, kListHeight = 572;
 constexpr double kTitleX = 76, kTitleWidth = 700, kIconX = 830, kButtonX = 912;
 constexpr double kPanelX = 512, kPanelY = 400, kKey = 76, kKeyGap = 12;
@@ -310,36 +316,31 @@ class MyInduction final : public Screen {
 
   // An empty PIN signs off by confirmation; the key is always sent.
   void Post(std::string pin) {
-    State().HaltNav = 1;
     const bool byPin = !pin.empty();
     std::string body =
         "InductionPKIndex=" + chosen_ + "&StaffMemberID=" + State().StaffIndex.Text() + "&PinNumber=" + pin;
     pin.assign(pin.size(), '0');
-    PostNetworkData(
-        guard(),
-        [this, byPin](const NetworkResponseEvent& e) {
-          State().NetworkCallOn = LinkRequestsInFlight() > 0;
-          if (!ReplyArrived(e)) {
-            State().HaltNav = platform::Value();
-            return;
-          }
-          std::optional<Json> json = IsWebPage(e.response) ? std::nullopt : ParseJson(e.response);
-          std::string result = json && json->is_object() ? Text(*json, "Result") : "";
-          if (result == "COMPLETED") {
-            CloseKeypad();
-            if (byPin) {
-              ShowToast2("Completed", "Task signed off successfully.");
-              State().HaltNav = platform::Value();
-            }
-            return Reload();
-          }
-          State().HaltNav = platform::Value();
-          if (result == "Error") return ShowSimpleAlert("Error", Text(*json, "extraDetails"));
-          // Not JSON, or a result the screen does not know: the list stays
-          // as it is and the task can be tried again.
-          ShowSimpleAlert("Error", "An unknown error has occurred.");
-        },
-        body, "UpdateInductionData");
+    // The answer is JSON, its "Result" the home's word.
+    ConfirmAndSave({.command = "UpdateInductionData",
+                    .postData = body,
+                    .holds = true,
+                    .accepted = [](const std::string& reply) { return Result(reply) == "COMPLETED"; },
+                    .savedTitle = byPin ? "Completed" : "",
+                    .savedText = "Task signed off successfully.",
+                    .goBack = false,
+                    .onSaved =
+                        [this](const std::string&) {
+                          CloseKeypad();
+                          Reload();
+                        },
+                    .onRefused =
+                        [](const std::string& reply) {
+                          if (Result(reply) == "Error")
+                            return ShowSimpleAlert("Error", Text(*ParseJson(reply), "extraDetails"));
+                          // Not JSON, or a result the screen does not know: the
+                          // list stays as it is and the task can be tried again.
+                          ShowSimpleAlert("Error", "An unknown error has occurred.");
+                        }});
   }
 
   // Whether the induction is still open, then its checklist again when it

@@ -101,16 +101,20 @@ class StaffConsents final : public OverlayScreen {
 
   void Answer(const std::string& command) {
     if (State().NetworkCallOn.Truthy()) return;
-    MakeSaveCall(guard(),
-                 [this](const NetworkResponseEvent& e) {
-                   if (!ReplyArrived(e)) return;
-                   // A server's error page is no answer of the home's, and none of it is shown.
-                   const bool page = IsWebPage(e.response);
-                   if (!page && e.response.find("COMPLETED") != std::string::npos)
-                     return CloseWith(platform::Effect::Fade, 400);
-                   ShowSimpleAlert("Error Processing Request", "Your request has failed: " + (page ? "" : e.response));
-                 },
-                 command, {consent_, staffId_});
+    // A server's error page is no answer of the home's, and none of it is shown.
+    ConfirmAndSave(
+        {.command = command,
+         .parameters = std::vector<std::string>{consent_, staffId_},
+         .accepted =
+             [](const std::string& reply) { return !IsWebPage(reply) && reply.find("COMPLETED") != std::string::npos; },
+         .savedTitle = "",
+         .goBack = false,
+         .onSaved = [this](const std::string&) { CloseWith(platform::Effect::Fade, 400); },
+         .onRefused =
+             [](const std::string& reply) {
+               ShowSimpleAlert("Error Processing Request",
+                               "Your request has failed: " + (IsWebPage(reply) ? std::string() : reply));
+             }});
   }
 
   std::string consent_, staffId_;

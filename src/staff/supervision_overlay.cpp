@@ -5,6 +5,7 @@
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/replies.h"
 #include "platform/http.h"
+#include "staff/supervision_rows.h"
 
 namespace staff {
 
@@ -23,17 +24,7 @@ void SupervisionOverlay::FormBuilt() { core::State().ForceRefresh = true; }
 
 void SupervisionOverlay::PostExact(const std::string& command, const std::string& body, std::function<void()> done,
                                    std::function<void(const std::string&)> other) {
-  core::State().HaltNav = 1;
-  core::PostNetworkData(
-      guard(),
-      [done = std::move(done), other = std::move(other)](const core::NetworkResponseEvent& e) {
-        core::State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
-        core::State().HaltNav = platform::Value();
-        if (!core::ReplyArrived(e)) return;
-        if (e.response == "COMPLETED") return done();
-        if (other) other(e.response);
-      },
-      body, command);
+  ConfirmAndSave(SupervisionSave(command, body, std::move(done), std::move(other)));
 }
 
 std::string SupervisionOverlay::Escaped(const std::string& value) { return platform::EscapeForServer(value); }

@@ -206,18 +206,8 @@ class SupervisionRecord final : public Screen {
     return State().NetworkCallOn.Truthy() || State().HaltNav.Truthy() || State().OverlayShow.Truthy();
   }
 
-  // Posts a supervision save; only exactly "COMPLETED" is taken.
   void PostExact(const std::string& command, const std::string& body, std::function<void()> done) {
-    State().HaltNav = 1;
-    PostNetworkData(
-        guard(),
-        [done = std::move(done)](const NetworkResponseEvent& e) {
-          State().NetworkCallOn = LinkRequestsInFlight() > 0;
-          State().HaltNav = platform::Value();
-          if (!ReplyArrived(e) || e.response != "COMPLETED") return;
-          done();
-        },
-        body, command);
+    ConfirmAndSave(SupervisionSave(command, body, std::move(done)));
   }
 
   void SaveProgress() {

@@ -116,4 +116,19 @@ int CorrectedDay(int day, int month, int year) {
   return day;
 }
 
+core::SaveOptions SupervisionSave(const std::string& command, const std::string& body, std::function<void()> done,
+                                  std::function<void(const std::string&)> other) {
+  return {.command = command,
+          .postData = body,
+          .holds = true,
+          .accepted = [](const std::string& reply) { return reply == "COMPLETED"; },
+          .savedTitle = "",
+          .goBack = false,
+          .onSaved = [done = std::move(done)](const std::string&) { done(); },
+          .onRefused =
+              [other = std::move(other)](const std::string& reply) {
+                if (other) other(reply);
+              }};
+}
+
 }  // namespace staff

@@ -3,11 +3,13 @@
 // record of one supervision with its three nested lists, the checks before
 // it is completed, the password rules, the seven answer types and the
 // target date's day put right for its month.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/save.h"
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/replies.h"
 
@@ -73,5 +75,11 @@ inline constexpr const char* kPickAnOption = "Please select an option";
 // The date picker's day put right for the month: 28 or 29 in February by the
 // Gregorian leap rule, 30 in April, June, September and November.
 int CorrectedDay(int day, int month, int year);
+
+// A supervision save, navigation held while it is out: only exactly
+// "COMPLETED" takes it and `done` follows; any other answer goes to `other`,
+// if given, with no alert of its own.
+core::SaveOptions SupervisionSave(const std::string& command, const std::string& body, std::function<void()> done,
+                                  std::function<void(const std::string& reply)> other = {});
 
 }  // namespace staff

@@ -137,21 +137,23 @@ class SupervisionsHome final : public Screen {
     std::string old = mode_ == PasswordMode::Change ? State().SupervisionPassword.Text() : "";
     if (mode_ == PasswordMode::Change && old.empty()) return;
     const bool creating = mode_ == PasswordMode::Create;
-    State().HaltNav = 1;
-    PostNetworkData(
-        guard(),
-        [this, typed, creating](const NetworkResponseEvent& e) {
-          State().NetworkCallOn = LinkRequestsInFlight() > 0;
-          State().HaltNav = platform::Value();
-          if (!ReplyArrived(e) || e.response != "SUCCESS") return;
-          State().SupervisionPassword = typed;
-          ClosePanel();
-          if (creating) return FirstLoad();
-          ShowSimpleAlert("Password", "Password Updated Successfully!");
-        },
-        "StaffID=" + platform::EscapeForServer(State().StaffIndex.Text()) +
-            "&OldPass=" + platform::EscapeForServer(old) + "&NewPass=" + platform::EscapeForServer(typed),
-        "SupervisionsUpdatePassword");
+    // Only exactly "SUCCESS" takes the password; any other answer leaves
+    // the panel open as it is.
+    ConfirmAndSave({.command = "SupervisionsUpdatePassword",
+                    .postData = "StaffID=" + platform::EscapeForServer(State().StaffIndex.Text()) + "&OldPass=" +
+                                platform::EscapeForServer(old) + "&NewPass=" + platform::EscapeForServer(typed),
+                    .holds = true,
+                    .accepted = [](const std::string& reply) { return reply == "SUCCESS"; },
+                    .savedTitle = "",
+                    .goBack = false,
+                    .onSaved =
+                        [this, typed, creating](const std::string&) {
+                          State().SupervisionPassword = typed;
+                          ClosePanel();
+                          if (creating) return FirstLoad();
+                          ShowSimpleAlert("Password", "Password Updated Successfully!");
+                        },
+                    .onRefused = [](const std::string&) {}});
   }
 
   // A typed entry, or the password remembered since the client started.

@@ -410,28 +410,23 @@ class SurveyRun final : public core::Screen {
              .skipped = skipped_,
              .staffId = core::State().StaffIndex.Text()};
     if (a.staffId.empty()) a.staffId = "0";
-    Halt();
-    core::PostNetworkData(
-        guard(),
-        [this](const core::NetworkResponseEvent& e) {
-          Release();
-          // A page of markup holds no "SUCCESS" and meets the save's own alert.
-          if (!core::ReplyArrived(e)) return;
-          if (!core::SaysSuccess(e.response, "SUCCESS")) {
-            core::ShowSimpleAlert("unknown Error",
-                                  "There was an unknown error saving your record.  Please contact support.");
-            return;
-          }
-          if (++current_ < questions_.size()) {
-            QuestionPage();
-            return;
-          }
-          // The start screen clears the dialogs it finds: the thanks come
-          // after it, and stay over it until the person touches them.
-          Leave(kiosk_);
-          core::ShowSimpleAlert("Thank you for your feedback!", "Your survey has been saved and stored.");
-        },
-        AnswerBody(a), "Survey_SaveQuestion");
+    // A page of markup holds no "SUCCESS" and meets the save's own alert.
+    ConfirmAndSave({.command = "Survey_SaveQuestion",
+                    .postData = AnswerBody(a),
+                    .holds = true,
+                    .savedTitle = "",
+                    .goBack = false,
+                    .onSaved = [this](const std::string&) { Answered(); },
+                    .failedTitle = core::kUnknownErrorTitle,
+                    .failedText = core::kUnknownErrorText});
+  }
+
+  void Answered() {
+    if (++current_ < questions_.size()) return QuestionPage();
+    // The start screen clears the dialogs it finds: the thanks come after
+    // it, and stay over it until the person touches them.
+    Leave(kiosk_);
+    core::ShowSimpleAlert("Thank you for your feedback!", "Your survey has been saved and stored.");
   }
 
   std::string surveyId_, lookup_;

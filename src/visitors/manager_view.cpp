@@ -123,19 +123,15 @@ class ManagerView final : public core::Screen {
     if (core::State().OverlayShow.Truthy()) return;
     size_t at = static_cast<size_t>(e.row.index) - 2;
     if (at >= visitors_.size()) return;
-    core::MakeSaveCall(guard(),
-                       [this](const core::NetworkResponseEvent& e) {
-                         core::State().HaltNav = platform::Value();
-                         if (!core::ReplyArrived(e)) return;
-                         if (!ReadSignOut(e.response)) {
-                           core::ShowSimpleAlert(
-                               "unknown Error",
-                               "There was an unknown error saving your record.  Please contact support.");
-                           return;
-                         }
-                         Load();
-                       },
-                       "vBook_SignOutVisitor", {visitors_[at].visitId});
+    ConfirmAndSave({.command = "vBook_SignOutVisitor",
+                    .parameters = std::vector<std::string>{visitors_[at].visitId},
+                    .holds = true,
+                    .accepted = [](const std::string& reply) { return ReadSignOut(reply).has_value(); },
+                    .savedTitle = "",
+                    .goBack = false,
+                    .onSaved = [this](const std::string&) { Load(); },
+                    .failedTitle = core::kUnknownErrorTitle,
+                    .failedText = core::kUnknownErrorText});
   }
 
   platform::TableView list_;

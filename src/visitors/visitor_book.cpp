@@ -515,27 +515,23 @@ class VisitorBook final : public core::Screen {
   void SendFull(const SignInDetails& d) { Post("vBook_SignIn_Register4", FullSignInBody(d)); }
 
   void Post(const std::string& command, const std::string& body) {
-    Halt();
-    core::PostNetworkData(
-        guard(),
-        [this](const core::NetworkResponseEvent& e) {
-          Release();
-          if (!core::ReplyArrived(e)) return;
-          switch (ReadSignIn(e.response)) {
-            case SignInAnswer::SignedIn:
-              Reset();
-              core::ShowSimpleAlert("Thank You", "Please can you remember to sign out, thank you.");
-              break;
-            case SignInAnswer::PinTaken:
-              core::ShowSimpleAlert("Pin / Initials Already Used",
-                                    "You cannot use that PIN Number, please try a different one.");
-              break;
-            case SignInAnswer::Failed:
-              UnknownError();
-              break;
-          }
-        },
-        body, command);
+    ConfirmAndSave({.command = command,
+                    .postData = body,
+                    .holds = true,
+                    .accepted = [](const std::string& reply) { return ReadSignIn(reply) == SignInAnswer::SignedIn; },
+                    .savedTitle = "",
+                    .goBack = false,
+                    .onSaved =
+                        [this](const std::string&) {
+                          Reset();
+                          core::ShowSimpleAlert("Thank You", "Please can you remember to sign out, thank you.");
+                        },
+                    .onRefused =
+                        [](const std::string& reply) {
+                          if (ReadSignIn(reply) != SignInAnswer::PinTaken) return UnknownError();
+                          core::ShowSimpleAlert("Pin / Initials Already Used",
+                                                "You cannot use that PIN Number, please try a different one.");
+                        }});
   }
 
   static void UnknownError() {
@@ -546,35 +542,33 @@ class VisitorBook final : public core::Screen {
 
   void SignOut(const VisitorRow& visit) {
     if (Halted()) return;
-    Halt();
     std::string id = visit.id;
-    core::MakeSaveCall(
-        guard(),
-        [this, id](const core::NetworkResponseEvent& e) {
-          Release();
-          if (!core::ReplyArrived(e)) return;
-          std::optional<long long> survey = ReadSignOut(e.response);
-          if (!survey) {
-            UnknownError();
-            return;
-          }
-          if (*survey == 0) {
-            Reset();
-            core::ShowSimpleAlert("Thank You", "You have been signed out.");
-            return;
-          }
-          ClearContent();
-          bool surveys = platform::IsSceneRegistered("surveyHome");
-          core::LoadScreen(
-              "surveyHome",
-              {.effect = "slideLeft",
-               .params = platform::MakeParams({{"Source", "vBook"},
-                                               {"SurveyID", *survey},
-                                               {"LookupIndex", core::ReadNumber<long long>(id).value_or(0)}})});
-          // A device without the survey says so; the kiosk starts again.
-          if (!surveys) Reset();
-        },
-        "vBook_SignOutVisitor", {id});
+    ConfirmAndSave({.command = "vBook_SignOutVisitor",
+                    .parameters = std::vector<std::string>{id},
+                    .holds = true,
+                    .accepted = [](const std::string& reply) { return ReadSignOut(reply).has_value(); },
+                    .savedTitle = "",
+                    .goBack = false,
+                    .onSaved = [this, id](const std::string& reply) { SignedOut(*ReadSignOut(reply), id); },
+                    .onRefused = [](const std::string&) { UnknownError(); }});
+  }
+
+  // Signed out: a visit with a survey to answer leads to it.
+  void SignedOut(long long survey, const std::string& id) {
+    if (survey == 0) {
+      Reset();
+      core::ShowSimpleAlert("Thank You", "You have been signed out.");
+      return;
+    }
+    ClearContent();
+    bool surveys = platform::IsSceneRegistered("surveyHome");
+    core::LoadScreen("surveyHome",
+                     {.effect = "slideLeft",
+                      .params = platform::MakeParams({{"Source", "vBook"},
+                                                      {"SurveyID", survey},
+                                                      {"LookupIndex", core::ReadNumber<long long>(id).value_or(0)}})});
+    // A device without the survey says so; the kiosk starts again.
+    if (!surveys) Reset();
   }
 
   DisplayObject content_;

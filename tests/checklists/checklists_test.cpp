@@ -194,6 +194,21 @@ TEST_F(Checklists, ARunThePersonMayNotUseSendsThemBackAndARefusedSubmissionKeeps
   EXPECT_TRUE(SeesAlert("Checklist Submission", "0 task(s) have been submitted successfully!"));
 }
 
+TEST_F(Checklists, ASubmissionLostOnTheWayIsToldAsNotSavedAndKeepsTheTicks) {
+  State().StaffIndex = 102;
+  State().StaffName = "Daniel Okafor";
+  Drive().Open("checklistInstance", platform::MakeParams({{"chkid", 7004}}));
+  ASSERT_TRUE(TapTick(1));
+  Home().Script("SaveCheckList", {.drop = true, .times = 2});
+  Drive().Tap("Submit");
+  EXPECT_TRUE(SeesAlert(
+      "Not Saved",
+      "Your record has not been saved.  There seems to be a problem connecting to Tendwick.  Please try again."));
+  Drive().Tap("OK");
+  EXPECT_TRUE(Drive().Sees("Progress: 1 / 5"));
+  EXPECT_FALSE(State().HaltNav.Truthy()) << "the list can be left";
+}
+
 TEST_F(Checklists, ARunWithoutTasksCountsAsComplete) {
   Home().Script("GetChecklistByInstance", {.text = "", .times = 1});
   OpenFresh("checklistInstance", platform::MakeParams({{"chkid", 7001}}));

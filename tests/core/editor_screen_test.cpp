@@ -64,6 +64,27 @@ class NameEditor final : public EditorScreen {
   platform::TextField field_;
 };
 
+// Saves once something has been uploaded first; its save button is offered
+// only when asked, as a form offers it once it is complete.
+bool uploadFails = false;
+class UploadEditor final : public EditorScreen {
+ public:
+  UploadEditor()
+      : EditorScreen({.band = {.title = "Upload Editor"},
+                      .foot = {{.caption = "Offer Save", .act = [this] { OfferButton("Save Upload", true); }},
+                               {.caption = "Save Upload", .step = EditorStep::Save, .hidden = true}}}) {}
+
+ private:
+  void DrawForm() override {}
+  void BeforePost(std::function<void()> post) override {
+    if (!uploadFails) return post();
+    ShowSimpleAlert("Upload Failed", "The photo could not be saved.");
+  }
+  std::optional<SaveOptions> SaveRequest() override {
+    return SaveOptions{.command = "SaveTestName", .postData = "Name=Uploaded"};
+  }
+};
+
 // The screen an editor steps back to, and the one a save may lead to; as
 // screens do, it takes the one before away, so each visit makes a new editor.
 struct Plain : Screen {
@@ -79,10 +100,12 @@ class EditorFrame : public driver::DemoHomeTest {
     platform::RegisterScene("test.next", [] { return std::make_unique<Plain>(); });
     platform::RegisterScene("test.editor", [] { return std::make_unique<NameEditor>(); });
     platform::RegisterScene("test.editorToNext", [] { return std::make_unique<NameEditor>("test.next"); });
+    platform::RegisterScene("test.uploadEditor", [] { return std::make_unique<UploadEditor>(); });
     State().StaffIndex = 102;
   }
   void TearDown() override {
-    for (const char* s : {"test.opener", "test.next", "test.editor", "test.editorToNext"}) platform::UnregisterScene(s);
+    for (const char* s : {"test.opener", "test.next", "test.editor", "test.editorToNext", "test.uploadEditor"})
+      platform::UnregisterScene(s);
   }
   Driver& d() { return *drive_; }
   demo::Home& home() { return *d().Home(); }
@@ -182,6 +205,31 @@ TEST_F(EditorFrame, ASaveLeadsToTheNamedSceneAndTheFootStandsFromTheRight) {
   ASSERT_TRUE(d().Tap("Save Changes"));
   Answer("Yes");
   EXPECT_EQ(d().Scene(), "test.next");
+}
+
+TEST_F(EditorFrame, AButtonOfferedLaterSavesOnlyOnceWhatGoesBeforeThePostHasGone) {
+  Open("test.uploadEditor");
+  EXPECT_FALSE(d().Sees("Save Upload"));
+  EXPECT_FALSE(d().Tap("Save Upload"));
+  ASSERT_TRUE(d().Tap("Offer Save"));
+  EXPECT_TRUE(d().Sees("Save Upload"));
+
+  uploadFails = true;
+  ASSERT_TRUE(d().Tap("Save Upload"));
+  Answer("Yes");
+  EXPECT_TRUE(d().Sees("The photo could not be saved."));
+  ASSERT_TRUE(d().Tap("OK"));
+  EXPECT_TRUE(home().RequestsFor("SaveTestName").empty());
+  EXPECT_EQ(d().Scene(), "test.uploadEditor");
+
+  uploadFails = false;
+  home().Script("SaveTestName", {.text = "SUCCESS"});
+  ASSERT_TRUE(d().Tap("Save Upload"));
+  Answer("Yes");
+  auto posts = home().RequestsFor("SaveTestName");
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0].Field("Name"), "Uploaded");
+  EXPECT_EQ(d().Scene(), "test.opener");
 }
 
 // The screen base's ordered load, under the frame's loads, through a screen

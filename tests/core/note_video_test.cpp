@@ -24,6 +24,9 @@ TEST(NoteVideo, OnlyACheckedReplyNamesAVideoAndItsViewerAddress) {
            "SUCCESS;https://h/a b;abc.mp4;5;https://h/v",        // blank inside an address
            "SUCCESS",                                            // nothing named
            "No video",
+           // The home's word denied, or quoted by a server's error page.
+           "UNSUCCESSFUL;https://h/s;abc.mp4;5;https://h/v",
+           "<html><body>SUCCESS;https://h/s;abc.mp4;5;https://h/v</body></html>",
        })
     EXPECT_FALSE(NoteVideoOf(bad)) << bad;
 }

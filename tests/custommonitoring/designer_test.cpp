@@ -213,6 +213,23 @@ TEST_F(Designer, TryItRecordsTheSavedKindForEveryoneWithoutASaveAndLeadsBackToIt
   EXPECT_TRUE(home().RequestsFor("MonitoringSaveCustomMulti").empty());
 }
 
+TEST_F(Designer, TheNameCheckReadsTheHomesWordAsEveryReplyIsRead) {
+  OpenOn(-1);
+  TypeName("Tea Round");
+  struct Case {
+    const char* reply;
+    const char* mark;
+  } cases[] = {{"SUCCESS - the name is free", "GoodSmaller.png"},
+               {"UNSUCCESSFUL", "overdueIcon.png"},
+               {"NAME IN USE", "overdueIcon.png"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reply);
+    home().Script("CheckCustomMonitoringName", {.text = c.reply, .times = 1});
+    ASSERT_TRUE(d().Tap("Check"));
+    EXPECT_TRUE(d().Sees(c.mark));
+  }
+}
+
 TEST_F(Designer, ANewKindTakesItsIdAndItsIconAndIsSavedUnderItAfterwards) {
   OpenOn(-1);
   EXPECT_FALSE(d().Sees("GoodSmaller.png"));

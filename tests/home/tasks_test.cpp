@@ -148,6 +148,31 @@ TEST_F(Tasks, AFailedSaveKeepsTheResponseForAnotherTry) {
   EXPECT_EQ(d().Scene(), "home2");
 }
 
+TEST_F(Tasks, AClosedAccountOrALostConnectionIsToldAsSuchAndKeepsTheResponse) {
+  Carer();
+  OpenFromSplash("home2");
+  d().Tap(kFirstAidRow);
+  d().Tap("EditButtonSmall.png");
+  d().Type("Gloves");
+  d().Tap("OK");
+  struct Case {
+    demo::Scripted answer;
+    const char* alert;
+  } cases[] = {{{.text = "User Not Active", .times = 1}, "Account Not Active"},
+               {{.drop = true, .times = 2}, "Not Saved"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.alert);
+    home().Script("UT", c.answer);
+    d().Tap("Continue >>");
+    EXPECT_TRUE(SeesAlert(c.alert));
+    EXPECT_FALSE(d().Sees("Error Saving Task"));
+    CloseAlert();
+    EXPECT_EQ(d().Scene(), "taskAction");
+    EXPECT_TRUE(d().Sees("Continue >>"));
+  }
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM StaffTask WHERE TaskID = 7301 AND DoneBy = 101"), "0");
+}
+
 TEST_F(Tasks, PostponingAnOtherTaskStaysWithinItsLimit) {
   Carer();
   auto open = [this](const std::string& detail) {

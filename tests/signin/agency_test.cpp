@@ -144,5 +144,21 @@ TEST_F(Agency, TheRegistrationsRepliesAndWhatStaysForAnotherTry) {
   }
 }
 
+TEST_F(Agency, ARegistrationLostOnTheWayIsToldAsNotSavedAndKeepsWhatWasTyped) {
+  Open("agencyRegister", platform::MakeParams({{"AgencyRecordID", 812}}));
+  Fill("Title:", "Mr");
+  Fill("Forename:", "Sam");
+  Fill("Surname:", "Patel");
+  Fill("Telephone:", "0161 496 0000");
+  home().Script("AgencyRegister", {.drop = true, .times = 2});
+  ASSERT_TRUE(d().Tap("Continue"));
+  ASSERT_TRUE(d().Tap("Yes"));
+  EXPECT_TRUE(d().Sees("Not Saved"));
+  EXPECT_FALSE(d().Sees("There was an unknown error saving your record.  Please contact support."));
+  CloseAlerts();
+  EXPECT_EQ(core::CoolEdit_GetText("txtSurname"), "Patel");
+  EXPECT_EQ(Count("AgencyLogin"), 0u);
+}
+
 }  // namespace
 }  // namespace signin

@@ -2,6 +2,7 @@
 
 #include "core/link/pictures.h"
 #include "core/link/server_link.h"
+#include "core/save.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/dates.h"
@@ -14,7 +15,7 @@ void PlayVideoOfReply(const platform::Guard& owner, const std::string& reply) {
   if (core::IsAccountRefused(reply)) return core::ShowAccountNotActive();
   if (reply.find("INVALID ACCESS") != std::string::npos)
     return ShowSimpleAlert("Not Enough Permissions", "Your staff account does not have access to this video.");
-  auto video = SaysSuccess(reply, "SUCCESS") ? NoteVideoOf(reply) : std::nullopt;
+  std::optional<NoteVideo> video = NoteVideoOf(reply);
   if (!video) return ShowSimpleAlert("Unknown Error", "There was an unknown error. Please contact support.");
   State().CameraLoaded = 1;
   std::string name = platform::PlatformName();
@@ -27,9 +28,9 @@ void PlayVideoOfReply(const platform::Guard& owner, const std::string& reply) {
 }
 
 std::optional<NoteVideo> NoteVideoOf(const std::string& reply) {
-  size_t at = reply.find("SUCCESS");
-  if (at == std::string::npos) return std::nullopt;
-  Row f(split(reply.substr(at), ";"));
+  if (!SaysSuccess(reply, "SUCCESS")) return std::nullopt;
+  // The fields follow the word.
+  Row f(split(reply.substr(reply.find("SUCCESS")), ";"));
   NoteVideo video{.stream = f[2], .file = f[3], .videoId = f[4], .viewer = f[5]};
   if (!IsWebAddress(video.viewer) || !IsWebAddress(video.stream) || !IsSafeServerName(video.file) ||
       !IsSafeServerId(video.videoId))
@@ -42,19 +43,25 @@ std::string ViewerAddress(const NoteVideo& v, const std::string& stamp) {
   return v.viewer + "?VideoURL=" + v.file + "&VideoType=Client&ViewingStamp=" + stamp + "&VideoID=" + v.videoId;
 }
 
+SaveOptions NoteVideoRequest(const platform::Guard& owner, const std::string& noteId, bool asks) {
+  SaveOptions request =
+      ReadingPost("GetNoteVideoURL", "StaffIndex=" + State().StaffIndex.Text() + "&NoteIndex=" + noteId,
+                  [owner](const std::string& reply) { PlayVideoOfReply(owner, reply); });
+  // The reply reader's page is no answer of the home's: its own alert says so.
+  request.pageIsNoReply = false;
+  if (asks) {
+    request.questionTitle = "Play Video?";
+    request.questionText = "Would you like to play this video?";
+  }
+  return request;
+}
+
 void PlayNoteVideo(const platform::Guard& owner, const std::string& noteId) {
-  if (!IsSafeServerId(noteId)) return;
-  PostNetworkData(
-      owner, [owner](const NetworkResponseEvent& r) { PlayVideoOfReply(owner, r.response); },
-      "StaffIndex=" + State().StaffIndex.Text() + "&NoteIndex=" + noteId, "GetNoteVideoURL");
+  if (IsSafeServerId(noteId)) ConfirmAndSave(owner, NoteVideoRequest(owner, noteId, false));
 }
 
 void AskToPlayNoteVideo(const platform::Guard& owner, const std::string& noteId) {
-  if (!IsSafeServerId(noteId)) return;
-  ShowSimpleQuestion(owner, "Play Video?", "Would you like to play this video?",
-                     [owner, noteId](const DialogAnswer& e) {
-                       if (e.button == 1) PlayNoteVideo(owner, noteId);
-                     });
+  if (IsSafeServerId(noteId)) ConfirmAndSave(owner, NoteVideoRequest(owner, noteId, true));
 }
 
 }  // namespace core

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/save.h"
 #include "platform/lifetime.h"
 
 namespace core {
@@ -23,6 +24,10 @@ std::string ViewerAddress(const NoteVideo& video, const std::string& stamp);
 // Carries out a GetNoteVideoURL reply: the account, access and unknown-error
 // alerts, or the stream played (the viewer page in the browser on a desktop).
 void PlayVideoOfReply(const platform::Guard& owner, const std::string& reply);
+
+// The request for a note's video, its reply carried out as above; with
+// `asks`, "Play Video?" is asked first. The note's id has been checked.
+SaveOptions NoteVideoRequest(const platform::Guard& owner, const std::string& noteId, bool asks);
 
 // Plays the video at once. A note id that is not plain letters and digits
 // sends nothing.

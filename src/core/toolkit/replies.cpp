@@ -222,9 +222,11 @@ bool SaysFailure(std::string_view reply) {
   return ContainsInAnyCase(reply, "fail") || IsWebPage(reply) || DeniesSuccess(reply);
 }
 
+bool SaysNoFailure(std::string_view reply) { return !trim(reply).empty() && !SaysFailure(reply); }
+
 bool SaveTaken(const NetworkResponseEvent& reply, const std::string& failedTitle, const std::string& failedText) {
   if (!ReplyArrived(reply)) return false;
-  if (!trim(reply.response).empty() && !SaysFailure(reply.response)) return true;
+  if (SaysNoFailure(reply.response)) return true;
   ShowSimpleAlert(failedTitle, failedText);
   return false;
 }

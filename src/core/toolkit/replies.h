@@ -147,6 +147,10 @@ bool SaysSuccess(std::string_view reply, const std::vector<std::string>& words);
 // saved", "Unsuccessful", "INCOMPLETE"), or is a web page. Saves whose
 // success has no word of its own of the home take every other reply as done.
 bool SaysFailure(std::string_view reply);
+// Whether a reply takes a save whose success has no word of its own: it
+// says something (an empty or blank reply is no confirmation) and nothing
+// of failure.
+bool SaysNoFailure(std::string_view reply);
 // Whether the home took a save whose success has no word of its own: a
 // reply that cannot be used gets its alert (the connection, an inactive
 // account), and one that says it failed, or says nothing at all (empty or
