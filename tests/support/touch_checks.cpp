@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/toolkit/alerts.h"
+#include "platform/scene.h"
+
 namespace driver {
 namespace {
 
@@ -50,6 +53,12 @@ double Overlap(double aMin, double aMax, double bMin, double bMax) {
 
 }  // namespace
 
+bool InTopLayer(platform::DisplayObject object) {
+  platform::DisplayObject top = core::ShownDialog();
+  if (!top && platform::CurrentOverlay()) top = platform::CurrentOverlay()->View();
+  return !top || WithinGroup(object, top);
+}
+
 std::vector<std::string> CutTexts(const std::function<bool(platform::DisplayObject)>& counts) {
   std::vector<std::string> found;
   const auto items = platform::VisibleItems();
@@ -61,6 +70,8 @@ std::vector<std::string> CutTexts(const std::function<bool(platform::DisplayObje
       controls.push_back(t);
   for (const auto& item : items) {
     if (item.kind != platform::VisibleItem::Kind::Text || !counts(item.object)) continue;
+    // Under a cover (a dialog's, a picker's) it is not read until the cover goes.
+    if (item.covered) continue;
     if (item.cutShort) {
       found.push_back("the text \"" + item.text + "\" needs more lines than its box shows");
       continue;

@@ -11,6 +11,11 @@
 
 namespace driver {
 
+// Whether an object is in the topmost layer, the one a person reads and
+// touches: the dialog that is up, else the overlay on show, else anywhere.
+// What lies under a dimming cover or a dialog does not count.
+bool InTopLayer(platform::DisplayObject object);
+
 // A finger needs a target of this many units each way.
 inline constexpr double kLeastTarget = platform::kLeastTouchTarget;
 
@@ -37,7 +42,8 @@ std::vector<std::string> UnmarkedHiddenRight(const std::function<bool(platform::
 // Every text on show (of those that `counts` keeps) that a control drawn
 // after it lies over (a button, a tab, a box that takes touches and does
 // not hold the text), and every text whose lines need more room than its
-// box of fixed height gives: either is cut with no sign of more.
+// box of fixed height gives: either is cut with no sign of more. A text
+// under a cover (a dialog's, a picker's) is not judged.
 std::vector<std::string> CutTexts(const std::function<bool(platform::DisplayObject)>& counts);
 
 // Whether some scroll view on show fades at its foot, the kit's sign that

@@ -41,6 +41,7 @@
 #include "platform/scene.h"
 #include "platform/stage.h"
 #include "tests/support/driver.h"
+#include "tests/support/touch_checks.h"
 #include "tests/support/tour.h"
 
 namespace driver {
@@ -472,6 +473,10 @@ TEST_F(RandomWalk, NoStepBreaksTheClient) {
     if (trace) std::fprintf(stderr, "walk %ld: %s -> %s\n", step, log.back().c_str(), drive_->Scene().c_str());
     if (log.size() > 12) log.erase(log.begin());
     ASSERT_TRUE(failures_.empty()) << Fail(step, "an uncaught failure: " + failures_.front());
+    // What a touch opened (a panel, an overlay, a list) is read as the
+    // tour reads each screen: no text cut short or run under a control.
+    std::vector<std::string> cut = CutTexts(InTopLayer);
+    ASSERT_TRUE(cut.empty()) << Fail(step, cut.front() + ", reached from " + origin);
     // A request that failed twice (dropped, then too late, say) ends on the
     // error screen by design; the walk goes on from another row.
     if (drive_->Scene() == "problem" && origin != "problem") stretchStart = step - kStretch;
