@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "core/toolkit/alerts.h"
 #include "platform/scene.h"
@@ -51,6 +52,35 @@ double Overlap(double aMin, double aMax, double bMin, double bMax) {
   return std::min(aMax, bMax) - std::max(aMin, bMin);
 }
 
+bool Holds(const platform::Bounds& outer, const platform::Bounds& inner) {
+  return outer.xMin <= inner.xMin && outer.xMax >= inner.xMax && outer.yMin <= inner.yMin && outer.yMax >= inner.yMax;
+}
+
+// Whether a panel or list drawn after the text lies over the whole of it (a
+// picker's panel, the rows of an open drop-down, which together cover it):
+// the text is hidden while the panel is open, not cut.
+bool Hidden(const platform::VisibleItem& item, const std::vector<platform::TouchTarget>& targets,
+            const std::function<bool(platform::DisplayObject)>& counts) {
+  const auto& b = item.bounds;
+  std::optional<platform::Bounds> over;
+  for (const auto& control : targets) {
+    const auto& c = control.drawn;
+    if (!counts(control.object) || Overlap(b.xMin, b.xMax, c.xMin, c.xMax) <= 0 ||
+        Overlap(b.yMin, b.yMax, c.yMin, c.yMax) <= 0 || WithinGroup(item.object, control.object) ||
+        !PaintedAfter(control.object, item.object))
+      continue;
+    if (!over) over = c;
+    over->xMin = std::min(over->xMin, c.xMin), over->xMax = std::max(over->xMax, c.xMax);
+    over->yMin = std::min(over->yMin, c.yMin), over->yMax = std::max(over->yMax, c.yMax);
+  }
+  if (over && Holds(*over, b)) return true;
+  for (const auto& area : platform::ScrollAreas())
+    if (counts(area.view) && Holds(area.shown, item.bounds) && !WithinGroup(item.object, area.view) &&
+        PaintedAfter(area.view, item.object))
+      return true;
+  return false;
+}
+
 }  // namespace
 
 bool InTopLayer(platform::DisplayObject object) {
@@ -65,13 +95,15 @@ std::vector<std::string> CutTexts(const std::function<bool(platform::DisplayObje
   std::vector<platform::TouchTarget> controls;
   // A cover or a blocker over much of the page is no control beside a text.
   constexpr double kLargestControl = platform::kCanvasWidth * platform::kCanvasHeight / 8;
-  for (const auto& t : platform::TouchTargets())
+  const std::vector<platform::TouchTarget> targets = platform::TouchTargets();
+  for (const auto& t : targets)
     if (counts(t.object) && t.drawn.Width() > 0 && t.drawn.Width() * t.drawn.Height() < kLargestControl)
       controls.push_back(t);
   for (const auto& item : items) {
     if (item.kind != platform::VisibleItem::Kind::Text || !counts(item.object)) continue;
-    // Under a cover (a dialog's, a picker's) it is not read until the cover goes.
-    if (item.covered) continue;
+    // Under a cover (a dialog's, a picker's) it is not read until the cover
+    // goes, nor under a panel or list laid over it until that closes.
+    if (item.covered || Hidden(item, targets, counts)) continue;
     if (item.cutShort) {
       found.push_back("the text \"" + item.text + "\" needs more lines than its box shows");
       continue;

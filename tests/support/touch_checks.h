@@ -43,7 +43,9 @@ std::vector<std::string> UnmarkedHiddenRight(const std::function<bool(platform::
 // after it lies over (a button, a tab, a box that takes touches and does
 // not hold the text), and every text whose lines need more room than its
 // box of fixed height gives: either is cut with no sign of more. A text
-// under a cover (a dialog's, a picker's) is not judged.
+// under a cover (a dialog's, a picker's), or wholly under a panel or list
+// laid over it (a date wheel, an open drop-down), is hidden while that is
+// open, and is not judged.
 std::vector<std::string> CutTexts(const std::function<bool(platform::DisplayObject)>& counts);
 
 // Whether some scroll view on show fades at its foot, the kit's sign that
