@@ -52,13 +52,17 @@ double Overlap(double aMin, double aMax, double bMin, double bMax) {
   return std::min(aMax, bMax) - std::max(aMin, bMin);
 }
 
+// Whether `outer` lies over `inner`, but for a sliver of 3 units or less at
+// an edge, which the overlap test lets by too.
 bool Holds(const platform::Bounds& outer, const platform::Bounds& inner) {
-  return outer.xMin <= inner.xMin && outer.xMax >= inner.xMax && outer.yMin <= inner.yMin && outer.yMax >= inner.yMax;
+  constexpr double kSliver = 3;
+  return outer.xMin <= inner.xMin + kSliver && outer.xMax >= inner.xMax - kSliver &&
+         outer.yMin <= inner.yMin + kSliver && outer.yMax >= inner.yMax - kSliver;
 }
 
-// Whether a panel or list drawn after the text lies over the whole of it (a
-// picker's panel, the rows of an open drop-down, which together cover it):
-// the text is hidden while the panel is open, not cut.
+// Whether a panel or list drawn after the text lies over (nearly) the whole
+// of it (a picker's panel, the rows of an open drop-down, which together
+// cover it): the text is hidden while the panel is open, not cut.
 bool Hidden(const platform::VisibleItem& item, const std::vector<platform::TouchTarget>& targets,
             const std::function<bool(platform::DisplayObject)>& counts) {
   const auto& b = item.bounds;
@@ -73,7 +77,11 @@ bool Hidden(const platform::VisibleItem& item, const std::vector<platform::Touch
     over->xMin = std::min(over->xMin, c.xMin), over->xMax = std::max(over->xMax, c.xMax);
     over->yMin = std::min(over->yMin, c.yMin), over->yMax = std::max(over->yMax, c.yMax);
   }
-  if (over && Holds(*over, b)) return true;
+  // Over its whole height and most of its width: a panel laid over the page
+  // that leaves the first letter or two of a heading beside it.
+  if (over && over->yMin <= b.yMin + 3 && over->yMax >= b.yMax - 3 &&
+      Overlap(b.xMin, b.xMax, over->xMin, over->xMax) >= 0.75 * (b.xMax - b.xMin))
+    return true;
   for (const auto& area : platform::ScrollAreas())
     if (counts(area.view) && Holds(area.shown, item.bounds) && !WithinGroup(item.object, area.view) &&
         PaintedAfter(area.view, item.object))
