@@ -97,7 +97,15 @@ bool InTopLayer(platform::DisplayObject object) {
   return !top || WithinGroup(object, top);
 }
 
-std::vector<std::string> CutTexts(const std::function<bool(platform::DisplayObject)>& counts) {
+namespace {
+
+std::vector<std::string> CutTextsWith(const std::function<bool(platform::DisplayObject)>& counts,
+                                      const ShownHistory* history) {
+  // A control that came after a text (an open list, a panel) hides that
+  // text while it is open; it does not cut it.
+  auto opensOver = [history](const platform::DisplayObject& control, const platform::DisplayObject& text) {
+    return history && history->FirstSeen(control) > history->FirstSeen(text);
+  };
   std::vector<std::string> found;
   const auto items = platform::VisibleItems();
   std::vector<platform::TouchTarget> controls;
@@ -120,12 +128,43 @@ std::vector<std::string> CutTexts(const std::function<bool(platform::DisplayObje
     for (const auto& control : controls) {
       const auto& c = control.drawn;
       if (Overlap(b.xMin, b.xMax, c.xMin, c.xMax) <= 3 || Overlap(b.yMin, b.yMax, c.yMin, c.yMax) <= 3) continue;
-      if (WithinGroup(item.object, control.object) || !PaintedAfter(control.object, item.object)) continue;
+      if (WithinGroup(item.object, control.object) || !PaintedAfter(control.object, item.object) ||
+          opensOver(control.object, item.object))
+        continue;
       found.push_back("the text \"" + item.text + "\" runs under " + Described(control.object, items));
       break;
     }
   }
   return found;
+}
+
+}  // namespace
+
+void ShownHistory::Note() {
+  auto note = [this](const platform::DisplayObject& object) {
+    for (const auto& [known, step] : seen_)
+      if (known == object) return;
+    seen_.emplace_back(object, steps_);
+  };
+  for (const auto& item : platform::VisibleItems())
+    if (item.kind == platform::VisibleItem::Kind::Text) note(item.object);
+  for (const auto& t : platform::TouchTargets()) note(t.object);
+  ++steps_;
+}
+
+long ShownHistory::FirstSeen(const platform::DisplayObject& object) const {
+  for (const auto& [known, step] : seen_)
+    if (known == object) return step;
+  return steps_;
+}
+
+std::vector<std::string> CutTexts(const std::function<bool(platform::DisplayObject)>& counts) {
+  return CutTextsWith(counts, nullptr);
+}
+
+std::vector<std::string> CutTextsSince(const ShownHistory& history,
+                                       const std::function<bool(platform::DisplayObject)>& counts) {
+  return CutTextsWith(counts, &history);
 }
 
 std::vector<std::string> SmallTargets(const std::function<bool(platform::DisplayObject)>& counts) {

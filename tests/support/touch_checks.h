@@ -4,6 +4,7 @@
 // text box whose text goes on out of sight says so.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display.h"
@@ -47,6 +48,25 @@ std::vector<std::string> UnmarkedHiddenRight(const std::function<bool(platform::
 // laid over it (a date wheel, an open drop-down), is hidden while that is
 // open, and is not judged.
 std::vector<std::string> CutTexts(const std::function<bool(platform::DisplayObject)>& counts);
+
+// When each text and target on show was first seen, step by step, to tell
+// what a step opened over what was there before it.
+class ShownHistory {
+ public:
+  // Notes what shows now as seen at the next step.
+  void Note();
+  // The step at which it was first noted; after every step for one never noted.
+  long FirstSeen(const platform::DisplayObject& object) const;
+
+ private:
+  std::vector<std::pair<platform::DisplayObject, long>> seen_;
+  long steps_ = 0;
+};
+// CutTexts during a walk: a text under a control that came after it (an
+// open drop-down's rows, a panel that a touch opened) is hidden while that
+// is open, not cut.
+std::vector<std::string> CutTextsSince(const ShownHistory& history,
+                                       const std::function<bool(platform::DisplayObject)>& counts);
 
 // Whether some scroll view on show fades at its foot, the kit's sign that
 // more lies below (core/toolkit/scroll_cue.h).
