@@ -1,6 +1,6 @@
 // The scene "TestWeb1": the first page of the trial of the web edition's
 // one-time links. A developer names the page and the two ids, and "Load
-// Screen" opens the trial's second page with them. The page has no header.
+// Screen" opens the trial's second page with them.
 #include <string>
 
 #include "core/developer.h"
@@ -36,7 +36,7 @@ constexpr Field kFields[] = {
 class TestWeb1 final : public core::Screen {
   void Create(const platform::Params&) override {
     RemovePrevious();
-    // No header: a developer leaves with the device's back key.
+    View().Insert(WayBack());
     for (const Field& f : kFields)
       View().Insert(core::StandardLabel2({.text = f.caption, .x = kLeft, .y = f.y, .size = 18, .color = theme::kInk}));
     View().Insert(core::WideButton2({.text = "Load Screen",

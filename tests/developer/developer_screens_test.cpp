@@ -69,7 +69,6 @@ TEST_F(DeveloperScreens, TheLinkTrialAsksForThePageAsTheTestIdentityAndShowsOnly
   State().StaffIndex = 0;
   State().StaffName = "";
   Drive().Open("TestWeb1");
-  EXPECT_FALSE(driver::SeesPicture(Drive(), "Images/backIcon.png")) << "the page has no header";
   // Page description, then the two ids, each under its caption.
   auto type = [](const std::string& caption, const std::string& text) {
     ASSERT_TRUE(driver::TapField(Drive(), caption));
