@@ -22,14 +22,13 @@ constexpr double kLabelSize = 15, kValueSize = 15, kPad = 12;
 // A bold caption with its value beside it, both within `width`; returns
 // where the value begins.
 double Pair(DisplayObject row, const std::string& caption, const std::string& value, double x, double y, double width,
-            const std::string& valueFont = "Arial", platform::Color colour = theme::kInk) {
-  DisplayObject label =
-      core::PlacedText(caption, {.x = x, .y = y, .size = kLabelSize, .font = "Arial-Bold", .anchorY = 0.5});
+            const std::string& valueFont = "Arial", platform::Color colour = theme::kInk, double size = kValueSize) {
+  DisplayObject label = core::PlacedText(caption, {.x = x, .y = y, .size = size, .font = "Arial-Bold", .anchorY = 0.5});
   row.Insert(label);
   double valueX = x + label.Width() + 8;
   row.Insert(core::PlacedText(value, {.x = valueX,
                                       .y = y,
-                                      .size = kValueSize,
+                                      .size = size,
                                       .font = valueFont,
                                       .color = colour,
                                       .maxWidth = x + width - valueX,
@@ -51,10 +50,10 @@ void ReadOnlyPrn(DisplayObject row, const std::string& prn, double x, double cen
   row.Insert(shown->View());
 }
 
-void TypeLine(DisplayObject row, const std::string& type, double x, double y, double width) {
+void TypeLine(DisplayObject row, const std::string& type, double x, double y, double width, double size = kValueSize) {
   bool controlled = type == kControlledDrug;
   Pair(std::move(row), "Medication Type:", type, x, y, width, controlled ? "Arial-Bold" : "Arial",
-       controlled ? theme::kControlledDrugName : theme::kInk);
+       controlled ? theme::kControlledDrugName : theme::kInk, size);
 }
 
 // The doses at the four times of day, each in a small box under its time,
@@ -87,25 +86,26 @@ void DoseGrid(DisplayObject row, const MedicationProfileRow& e, double firstX, d
 // strength and PRN in the middle, the doses and the reason on the right.
 void DrawInColumns(DisplayObject row, const MedicationProfileRow& e, const EntryLook& look) {
   const double w = look.width, h = look.height;
-  const double first = 250, second = 230;
+  // The medicine's name is the longest value; the right column holds the
+  // four doses; everything is 13 units high to fit the lower line.
+  constexpr double kSize = 13, first = 240, second = 320;
   const double col1 = kPad, col2 = col1 + first, col3 = col2 + second;
   const double line1 = h * 0.2, line2 = h * 0.48, line3 = h * 0.76;
-  Pair(row, "Start Date:", e.StartDate, col1, line1, first - 10);
-  Pair(row, "End Date:", e.EndDate, col1, line2, first - 10);
-  TypeLine(row, e.MedicationType, col1, line3, first - 10);
-  Pair(row, "Medicine:", e.Medicine, col2, line1, second - 10, "Arial-Bold", MedicineColour(e.MedicationType));
-  Pair(row, "Strength:", e.Strength, col2, line2, second - 10);
+  Pair(row, "Start Date:", e.StartDate, col1, line1, first - 10, "Arial", theme::kInk, kSize);
+  Pair(row, "End Date:", e.EndDate, col1, line2, first - 10, "Arial", theme::kInk, kSize);
+  TypeLine(row, e.MedicationType, col1, line3, first - 10, kSize);
+  Pair(row, "Medicine:", e.Medicine, col2, line1, second - 10, "Arial-Bold", MedicineColour(e.MedicationType), kSize);
+  Pair(row, "Strength:", e.Strength, col2, line2, second - 10, "Arial", theme::kInk, kSize);
   DisplayObject prn =
-      core::PlacedText("PRN:", {.x = col2, .y = line3, .size = kLabelSize, .font = "Arial-Bold", .anchorY = 0.5});
+      core::PlacedText("PRN:", {.x = col2, .y = line3, .size = kSize, .font = "Arial-Bold", .anchorY = 0.5});
   row.Insert(prn);
   ReadOnlyPrn(row, e.PRN, col2 + prn.Width() + 10, line3);
 
   const double gridBox = h * 0.42;
-  row.Insert(
-      core::PlacedText("Dose:", {.x = col3, .y = gridBox, .size = kLabelSize, .font = "Arial-Bold", .anchorY = 0.5}));
-  DoseGrid(row, e, col3 + 84, h * 0.15, gridBox, 26);
-  DisplayObject reason = core::PlacedText(
-      "Reason:", {.x = col3, .y = line3 + 4, .size = kLabelSize, .font = "Arial-Bold", .anchorY = 0.5});
+  row.Insert(core::PlacedText("Dose:", {.x = col3, .y = gridBox, .size = kSize, .font = "Arial-Bold", .anchorY = 0.5}));
+  DoseGrid(row, e, col3 + 72, h * 0.15, gridBox, 26);
+  DisplayObject reason =
+      core::PlacedText("Reason:", {.x = col3, .y = line3 + 4, .size = kSize, .font = "Arial-Bold", .anchorY = 0.5});
   row.Insert(reason);
   const double boxLeft = col3 + reason.Width() + 10;
   row.Insert(core::ScrollingLines(e.Reason, {.left = boxLeft,
