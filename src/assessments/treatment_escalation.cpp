@@ -3,9 +3,9 @@
 // panel, both on the kit's overlay window; nothing is asked of the home and
 // nothing is handed back.
 //
-//                 window        resident            decision shown as                           fade
-//   DNRNotes2     640 wide      picture and name    the resuscitation badge                     250 ms
-//   DNRNotes      550 wide      none                upper-case text in a box of its colour      400 ms
+//                 window                   resident           decision shown as                        fade
+//   DNRNotes2     600 wide, no title line  picture and name   the resuscitation badge                  250 ms
+//   DNRNotes      550 wide, titled         none               upper-case text in a box of its colour   400 ms
 #include <string>
 
 #include "careplan/summary_rules.h"
@@ -69,13 +69,12 @@ struct EscalationShape {
   double fadeMs = 250;
 };
 
-constexpr double kTitleRow = core::kOverlayTitleRow;
-// Today's panel: the resident's picture and name over the further details.
-constexpr double kWidth = 600, kHeader = 110, kGap = 10, kDetails = 340;
-constexpr core::OverlayWindow kWindow{.left = 512 - (kWidth + 40) / 2,
-                                      .top = 99,
-                                      .width = kWidth + 40,
-                                      .height = kTitleRow + kHeader + 2 * kGap + kDetails + 16};
+// Today's panel: the resident's picture and name over the further details,
+// with no title line; the close button stands in the corner beside the name.
+constexpr double kWidth = 600, kPad = 16, kHeader = 110, kGap = 10, kDetails = 340;
+constexpr double kInnerWidth = kWidth - 2 * kPad;
+constexpr core::OverlayWindow kWindow{
+    .left = 512 - kWidth / 2, .top = 99, .width = kWidth, .height = kPad + kHeader + kGap + kDetails + kPad};
 // The older panel: the decision in its colour over the further details.
 constexpr double kInner = 490;
 constexpr core::OverlayWindow kOlderWindow{.left = 512 - 275, .top = 99, .width = 550, .height = 570};
@@ -83,8 +82,9 @@ constexpr core::OverlayWindow kOlderWindow{.left = 512 - 275, .top = 99, .width 
 class TreatmentEscalation : public core::OverlayScreen {
  public:
   explicit TreatmentEscalation(EscalationShape shape)
-      : OverlayScreen({.title = "Treatment Escalation Plan",
+      : OverlayScreen({.title = shape.older ? "Treatment Escalation Plan" : "",
                        .window = shape.older ? kOlderWindow : kWindow,
+                       .titleLine = shape.older,
                        .closeMs = shape.fadeMs}),
         shape_(shape) {}
 
@@ -107,7 +107,7 @@ class TreatmentEscalation : public core::OverlayScreen {
   // The panel of today: the resident's picture, name and badge over the
   // further details.
   void Draw() {
-    const double left = 512 - kWidth / 2, top = Inside().top + kGap;
+    const double left = kWindow.left + kPad, top = Inside().top + kPad;
     double nameX = left;
     std::string picture = core::PictureCacheName({.type = "Resident", .id = clientId_});
     if (!picture.empty() && platform::FileExists(picture, platform::Folder::Temporary)) {
@@ -118,7 +118,9 @@ class TreatmentEscalation : public core::OverlayScreen {
     }
     DisplayObject name =
         platform::NewText({.text = plan_.fullName, .font = "Arial-Bold", .size = 24, .color = theme::kInk});
-    core::ResizeLabelForMaxWidth(name, left + kWidth - nameX);
+    // Clear of the close button in the corner.
+    const double nameRight = kWindow.Right() - core::kOverlayCloseInset - core::kOverlayCloseSize / 2 - kGap;
+    core::ResizeLabelForMaxWidth(name, nameRight - nameX);
     name.SetAnchor(0, 0.5).SetPosition(nameX, top + 24);
     Body().Insert(name);
     DisplayObject badge = core::CreateDNRBadge(platform::Value(plan_.dnr));
@@ -126,8 +128,8 @@ class TreatmentEscalation : public core::OverlayScreen {
     Body().Insert(badge);
 
     auto details =
-        core::NewMultilineTextBox({.width = kWidth, .height = kDetails, .text = plan_.detail, .readOnly = true});
-    details->View().SetPosition(512, top + kHeader + kGap + kDetails / 2);
+        core::NewMultilineTextBox({.width = kInnerWidth, .height = kDetails, .text = plan_.detail, .readOnly = true});
+    details->View().SetPosition(kWindow.CentreX(), top + kHeader + kGap + kDetails / 2);
     Body().Insert(details->View());
     core::KeepAliveWith(View(), details);
   }

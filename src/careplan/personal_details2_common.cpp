@@ -67,8 +67,9 @@ FieldRow CreateTextBoxOrReadOnlyField(const std::string& labelText, const std::s
     Place(row, row.readOnlyBox->View(), v);
     return row;
   }
-  row.textBox = core::NewTextBox(
-      {.field = {.width = v.valueWidth, .height = v.height}, .restrictChars = c.restrictChars.value_or("letters")});
+  row.textBox = core::NewTextBox({.field = {.width = v.valueWidth, .height = v.height},
+                                  .restrictChars = c.restrictChars.value_or("letters"),
+                                  .modal = {.confirmCaption = c.confirmCaption}});
   row.textBox->SetText(startValue);
   Place(row, row.textBox->View(), v);
   return row;
@@ -106,7 +107,7 @@ FieldRow CreateDropdownOrReadOnlyField(const std::string& labelText, const Value
   if (!start && !startValue.empty()) dropDown->SetOverrideValueAndText(startValue, shown);
   std::weak_ptr<core::DropDownObject> weak = dropDown;
   auto custom = c.customEntryListener;
-  dropDown->selectListener = [weak, custom](const core::ListRowParams& chosen) {
+  dropDown->selectListener = [weak, custom, confirm = c.confirmCaption](const core::ListRowParams& chosen) {
     auto self = weak.lock();
     if (!self || !(chosen.value.IsNumber() && chosen.value.NumberOr(0) == -1)) return;
     self->ClearSelection();
@@ -118,6 +119,7 @@ FieldRow CreateDropdownOrReadOnlyField(const std::string& labelText, const Value
                                    auto box = weak.lock();
                                    if (box && box->view.Exists()) box->SetOverrideValueAndText(typed.text, typed.text);
                                  },
+                             .confirmCaption = confirm,
                              .title = "Enter a custom value for this option"});
   };
   row.dropDown = dropDown;

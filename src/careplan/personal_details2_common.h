@@ -106,6 +106,9 @@ struct ControlOptions {
   // Drop-down rows: the start value names a pair by its value alone, never
   // by its text (the older editors keep the stored value as it came).
   bool byValueOnly = false;
+  // The caption of the button that confirms a typed entry (a text row's, or
+  // the user's own value for a drop-down).
+  std::string confirmCaption = "Continue";
 };
 
 // A labelled row: its view (left edge at 0, centred on 0) and its control.

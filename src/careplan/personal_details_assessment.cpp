@@ -2,10 +2,7 @@
 // whom to contact about it, how to reach them, and the assessor's notes.
 // It reads and saves the assessment whatever the mode says; offline, the
 // device's store takes the save and keeps its copy of the assessment.
-#include <memory>
-
 #include "careplan/personal_details_editor_frame.h"
-#include "core/toolkit/text_box.h"
 #include "platform/scene.h"
 
 namespace careplan {
@@ -37,13 +34,13 @@ class AssessmentEditor final : public DetailsEditor {
   }
 
   std::optional<PersonalSave> MakeSave() override {
-    return AssessmentUpdate(Loaded(), {.keyContact = keyContact_.Text(),
-                                       .contactDetails = contactDetails_.Text(),
-                                       .assessmentNotes = notes_->GetText()});
+    return AssessmentUpdate(
+        Loaded(),
+        {.keyContact = keyContact_.Text(), .contactDetails = contactDetails_.Text(), .assessmentNotes = notes_.Text()});
   }
 
   FieldRow keyContact_, contactDetails_;
-  std::shared_ptr<core::TextBoxObject> notes_;
+  LongTextRow notes_;
 };
 
 platform::SceneRegistrar<AssessmentEditor> registrar("carePlan_personalDetails_assessment");

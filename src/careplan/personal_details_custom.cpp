@@ -4,11 +4,9 @@
 // assessment. A field the count leaves out goes back as it was loaded, so
 // that a home that uses fewer fields than before loses no text.
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include "careplan/personal_details_editor_frame.h"
-#include "core/toolkit/text_box.h"
 #include "platform/scene.h"
 
 namespace careplan {
@@ -37,13 +35,13 @@ class CustomFieldsEditor final : public DetailsEditor {
   std::optional<PersonalSave> MakeSave() override {
     CustomFields v = CustomFieldsOf(Record());
     v.keys = Cap();
-    for (size_t i = 0; i < fields_.size(); ++i) v.values[i] = fields_[i]->GetText();
+    for (size_t i = 0; i < fields_.size(); ++i) v.values[i] = fields_[i].Text();
     return CustomUpdate(Loaded(), v);
   }
 
   void LeaveForm() override { fields_.clear(); }
 
-  std::vector<std::shared_ptr<core::TextBoxObject>> fields_;
+  std::vector<LongTextRow> fields_;
 };
 
 platform::SceneRegistrar<CustomFieldsEditor> registrar("carePlan_personalDetails_custom");

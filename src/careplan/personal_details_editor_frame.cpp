@@ -6,7 +6,7 @@
 #include "core/toolkit/field_dropdowns.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
-#include "core/toolkit/text_box.h"
+#include "core/toolkit/multiline_edits.h"
 #include "core/toolkit/theme.h"
 
 namespace careplan {
@@ -23,6 +23,8 @@ constexpr double kLineLeft = 60, kLineWidth = 700;
 // The form area, under the band and over the foot bar.
 constexpr double kFormLeft = 50, kFormTop = 142;
 constexpr double kRowHeight = 44, kClearWidth = 83;
+// These editors answer a typed entry with "OK", as the long texts' editor does.
+constexpr const char* kConfirm = "OK";
 
 const char* CommandOf(EditorList list) {
   switch (list) {
@@ -59,7 +61,8 @@ DetailsEditor::DetailsEditor(DetailsEditorShape shape)
                                              .scrolls = shape.scrolls},
                     .foot = {{"Cancel Changes", core::EditorStep::Cancel}, {"Save Changes", core::EditorStep::Save}},
                     .afterSave = shape.afterSave,
-                    .postDelayMs = shape.postDelayMs}),
+                    .postDelayMs = shape.postDelayMs,
+                    .multiLineTexts = true}),
       shape_(std::move(shape)) {
   // The lists one after another, then the record.
   for (EditorList list : shape_.lists)
@@ -122,7 +125,8 @@ void DetailsEditor::BoxedHeading(const std::string& text, double x, double y, do
 
 FieldRow DetailsEditor::TextRow(const std::string& caption, const std::string& text, const RowPlace& at,
                                 const std::string& characters) {
-  FieldRow row = CreateTextBoxOrReadOnlyField(caption, text, Editable(at), {.restrictChars = characters});
+  FieldRow row = CreateTextBoxOrReadOnlyField(caption, text, Editable(at),
+                                              {.restrictChars = characters, .confirmCaption = kConfirm});
   row.view.SetPosition(at.x, at.y);
   Form().Insert(row.view);
   return row;
@@ -130,9 +134,11 @@ FieldRow DetailsEditor::TextRow(const std::string& caption, const std::string& t
 
 FieldRow DetailsEditor::DropDownRow(const std::string& caption, const ValueTextList& list, const std::string& value,
                                     const std::string& text, const RowPlace& at, std::function<void()> onCustom) {
-  FieldRow row = CreateDropdownOrReadOnlyField(
-      caption, list, value, Editable(at),
-      {.customEntryListener = std::move(onCustom), .storedText = text, .byValueOnly = true});
+  FieldRow row = CreateDropdownOrReadOnlyField(caption, list, value, Editable(at),
+                                               {.customEntryListener = std::move(onCustom),
+                                                .storedText = text,
+                                                .byValueOnly = true,
+                                                .confirmCaption = kConfirm});
   row.view.SetPosition(at.x, at.y);
   Form().Insert(row.view);
   return row;
@@ -155,19 +161,32 @@ void DetailsEditor::ClearButton(const FieldRow& row, const RowPlace& at) {
                                      .height = kRowHeight}));
 }
 
-std::shared_ptr<core::TextBoxObject> DetailsEditor::MultiLineRow(const std::string& caption, const std::string& text,
-                                                                 double x, double y, double width, double height) {
+std::string LongTextRow::Text() const { return core::GetMultiLineTextById(id); }
+
+LongTextRow DetailsEditor::MultiLineRow(const std::string& caption, const std::string& text, double x, double y,
+                                        double width, double height) {
   DisplayObject label =
       platform::NewText({.text = caption, .font = "Arial-Bold", .size = 16, .color = core::theme::kInk});
   core::ResizeLabelForMaxWidth(label, width);
   label.SetAnchor(0, 0.5).SetPosition(x, y + 12);
   Form().Insert(label);
-  // Long texts take every character: "&", line breaks and all.
-  auto box = core::NewMultilineTextBox(
-      {.width = width, .height = height, .text = text, .restrictChars = "freeText", .modal = {.title = caption}});
-  box->View().SetPosition(x + width / 2, y + 30 + height / 2);
-  Form().Insert(box->View());
-  return box;
+  // The box spans x to x + width; the text and its "Edit" control stand in
+  // it, 5 in from its edges. Long texts take every character: "&", line
+  // breaks and all.
+  LongTextRow row{.id = "longText" + std::to_string(++longTexts_)};
+  // Its line within the form, at the right edge too.
+  DisplayObject frame = platform::NewRect(x + width / 2 - 0.5, y + 30 + height / 2, width - 1, height);
+  frame.SetFill(platform::colors::kWhite).SetStroke(core::theme::kFrame, 1);
+  Form().Insert(frame);
+  Form().Insert(core::MultilineLabelEdit({.text = text,
+                                          .x = x,
+                                          .y = y + 30 + height / 2,
+                                          .width = width - 10,
+                                          .height = height - 10,
+                                          .id = row.id,
+                                          .title = caption})
+                    .group);
+  return row;
 }
 
 }  // namespace careplan

@@ -40,11 +40,15 @@
 #include "core/editor_screen.h"
 #include "platform/display.h"
 
-namespace core {
-class TextBoxObject;
-}
-
 namespace careplan {
+
+// A long text of the form: a framed box with its "Edit" control, kept in
+// the kit's multi-line registry under its own id while the editor shows.
+struct LongTextRow {
+  std::string id;
+  // What the box holds now: as loaded, or as the editor's "OK" left it.
+  std::string Text() const;
+};
 
 // The lists an editor may read before the record.
 enum class EditorList {
@@ -118,11 +122,11 @@ class DetailsEditor : public core::EditorScreen {
   // A small button right of a drop-down row that empties it: the value 0
   // and no text.
   void ClearButton(const FieldRow& row, const RowPlace& at);
-  // A caption above a framed text of several lines that a tap opens for
-  // editing; "OK" there takes the new text, "Cancel" keeps the old. Every
-  // character is taken as typed.
-  std::shared_ptr<core::TextBoxObject> MultiLineRow(const std::string& caption, const std::string& text, double x,
-                                                    double y, double width, double height);
+  // A caption above a framed text of several lines, whose "Edit" control
+  // opens the large editor; "OK" there takes the new text, "Cancel" keeps
+  // the old. Every character is taken as typed.
+  LongTextRow MultiLineRow(const std::string& caption, const std::string& text, double x, double y, double width,
+                           double height);
 
  private:
   void Opening(const platform::Params& params) final;
@@ -136,6 +140,7 @@ class DetailsEditor : public core::EditorScreen {
   RecordKey key_;
   DataModel lists_;
   std::optional<PersonalDetailsRow> record_;
+  int longTexts_ = 0;
 };
 
 }  // namespace careplan

@@ -5,7 +5,6 @@
 
 #include "careplan/personal_details_editor_frame.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/text_box.h"
 #include "core/toolkit/theme.h"
 #include "platform/scene.h"
 
@@ -57,13 +56,13 @@ class MedicalEditor final : public DetailsEditor {
   }
 
   std::optional<PersonalSave> MakeSave() override {
-    return MedicalUpdate(Loaded(), {.allergies = allergies_->GetText(),
-                                    .dietary = dietary_->GetText(),
+    return MedicalUpdate(Loaded(), {.allergies = allergies_.Text(),
+                                    .dietary = dietary_.Text(),
                                     .dnr = guide_.Value().Text(),
-                                    .dnrDetail = detail_->GetText()});
+                                    .dnrDetail = detail_.Text()});
   }
 
-  std::shared_ptr<core::TextBoxObject> allergies_, dietary_, detail_;
+  LongTextRow allergies_, dietary_, detail_;
   FieldRow guide_;
 };
 

@@ -11,7 +11,6 @@
 
 #include "careplan/personal_details_editor_frame.h"
 #include "core/state/session.h"
-#include "core/toolkit/text_box.h"
 #include "core/toolkit/theme.h"
 #include "platform/scene.h"
 
@@ -139,7 +138,7 @@ class AppearanceEditor final : public DetailsEditor {
       v.domMobile = mobile_.Text();
       v.domEmail = email_.Text();
     } else {
-      v.admittedFrom = admittedFrom_->GetText();
+      v.admittedFrom = admittedFrom_.Text();
       v.admittedBy = admittedBy_.Text();
     }
     return PersonalUpdate(Loaded(), v);
@@ -148,7 +147,7 @@ class AppearanceEditor final : public DetailsEditor {
   FieldRow height_, eyeColour_, hairColour_, build_, hairLength_, eyeWear_, hearingAid_, weight_;
   FieldRow maidenName_, postcode_, admittedBy_, occupation_;
   std::array<FieldRow, 4> address_;
-  std::shared_ptr<core::TextBoxObject> admittedFrom_;
+  LongTextRow admittedFrom_;
   FieldRow keySafe_, number_, mobile_, email_;
 };
 

@@ -15,7 +15,8 @@ bool OverlayScreen::MayClose() const { return !State().NetworkCallOn.Truthy(); }
 
 OverlayWindow OverlayScreen::Inside() const {
   const OverlayWindow& w = options_.window;
-  return {.left = w.left, .top = w.top + options_.titleRow, .width = w.width, .height = w.height - options_.titleRow};
+  double row = options_.titleLine ? options_.titleRow : 0;
+  return {.left = w.left, .top = w.top + row, .width = w.width, .height = w.height - row};
 }
 
 double OverlayScreen::TitleMiddle() const { return OverlayTitleMiddle(Look()); }
@@ -25,6 +26,7 @@ OverlayWindowLook OverlayScreen::Look() const {
           .title = options_.title,
           .titleSize = options_.titleSize,
           .titleRow = options_.titleRow,
+          .titleLine = options_.titleLine,
           .picture = options_.picture,
           .pictureOnly = options_.pictureOnly};
 }

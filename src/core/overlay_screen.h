@@ -70,6 +70,9 @@ struct OverlayOptions {
   OverlayWindow window;
   double titleSize = 20;
   double titleRow = kOverlayTitleRow;
+  // False: no title line; the inside is the whole window, the close button
+  // standing in its top right corner over it.
+  bool titleLine = true;
   // A window drawn as a picture of its own (OverlayWindowLook::picture),
   // and whether that picture is the whole window, outline and all
   // (OverlayWindowLook::pictureOnly: the administration menu's panel).

@@ -27,6 +27,8 @@ using namespace core;
 using platform::DisplayObject;
 
 constexpr double kTop = 150, kPanelTop = 535;
+// The panel's buttons, and the box of the value edited beside them.
+constexpr double kButtonWidth = 150, kValueWidth = 440;
 
 DisplayObject Caption(const std::string& text, double x, double y) {
   DisplayObject t = platform::NewText({.text = text, .font = "Arial-Bold", .size = 15, .color = theme::kInk});
@@ -98,7 +100,7 @@ class ListEdit final : public EditorScreen {
   void Button(DisplayObject parent, const std::string& caption, double x, double y, std::function<void()> act) {
     auto button = NewStandardButton({.x = x,
                                      .y = y,
-                                     .width = 150,
+                                     .width = kButtonWidth,
                                      .height = 40,
                                      .onClickListener =
                                          [act = std::move(act)](const platform::TouchEvent&) {
@@ -135,12 +137,12 @@ class ListEdit final : public EditorScreen {
     const ListValue* edited = mode == Mode::Edit && index < values_.size() ? &values_[index] : nullptr;
     panel_.Insert(Caption("List Item Value:", x, y + 10));
     // Any text at all: "&", "+", "%" and line breaks too.
-    value_ = NewMultilineTextBox({.width = 520,
+    value_ = NewMultilineTextBox({.width = kValueWidth,
                                   .height = 64,
                                   .text = edited ? edited->value : "",
                                   .restrictChars = "freeText",
                                   .modal = {.title = "List Item Value:"}});
-    value_->View().SetPosition(x + 130 + 260, y + 40);
+    value_->View().SetPosition(x + 130 + kValueWidth / 2, y + 40);
     panel_.Insert(value_->View());
     panel_.Insert(Caption("Order No:", 720, y + 10));
     order_ =
@@ -149,7 +151,8 @@ class ListEdit final : public EditorScreen {
     order_->View().SetPosition(720 + 80 + 45, y + 10);
     panel_.Insert(order_->View());
     const char* save = mode == Mode::Add ? "Add Record" : mode == Mode::Edit ? "Update" : "Add New List";
-    Button(panel_, save, 720 + 60, y + 62, [this] { SaveValue(); });
+    // Side by side under the order number, clear of the value's box.
+    Button(panel_, save, 880 - kButtonWidth - 10, y + 62, [this] { SaveValue(); });
     Button(panel_, "Cancel", 880, y + 62, [this] { Open(Mode::Rest); });
     std::string note = mode == Mode::NewList              ? "To create a new list you must enter at least 1 list item."
                        : edited && !edited->value.empty() ? "To remove a record, delete the text and select Update."

@@ -66,16 +66,16 @@ void FilterList::DrawRow(const platform::TableRow& row) {
   size_t i = static_cast<size_t>(row.index - 2);
   if (i >= filters_.size()) return;
   const NoteFilterRow& f = filters_[i];
-  if (options_.highlighted && options_.highlighted(i)) {
+  bool chosen = options_.highlighted && options_.highlighted(i);
+  if (chosen) {
     DisplayObject back = platform::NewRect(row.width / 2, row.height / 2, row.width, row.height);
     back.SetFill(theme::kBand);
     g.Insert(back);
   }
-  // The system's own filters are set in bold: nothing is wrong with them,
-  // they can only be switched.
-  const char* font = f.SystemDefault() ? "Arial-Bold" : "Arial";
-  g.Insert(Cell(f.FilterName, nameX, row.height / 2, codeX - nameX - 16, font, theme::kInk));
-  g.Insert(Cell(f.FilterCode, codeX, row.height / 2, switchX - codeX - 16, font, theme::kInk));
+  // The system's own filters are drawn in red: they can only be switched.
+  Color ink = !f.SystemDefault() ? theme::kInk : chosen ? theme::kSystemFilterChosen : theme::kSystemFilter;
+  g.Insert(Cell(f.FilterName, nameX, row.height / 2, codeX - nameX - 16, "Arial", ink));
+  g.Insert(Cell(f.FilterCode, codeX, row.height / 2, switchX - codeX - 16, "Arial", ink));
   bool on = options_.isOn ? options_.isOn(i) : f.IsOn();
   platform::Switch toggle = core::CreateOnOffButton({.left = switchX,
                                                      .top = row.height / 2 - 16,

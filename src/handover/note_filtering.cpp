@@ -183,7 +183,7 @@ class NoteFiltering final : public core::Screen {
     panel_.Insert(
         core::PlacedText("Here you can set which notes to exclude when excluding handover notes.\n\n"
                          "Click on a filtering type to edit it.\n\n"
-                         "Please note filters in bold are system defaults and can only be toggled on/off",
+                         "Please note red filters are system defaults and therefore can only be toggled on/off",
                          {.x = kLeft, .y = kPanelTop + 80, .size = 15, .width = 560, .anchorY = 0.5}));
     panel_.Insert(core::WideButton4({.text = "Add New Filter",
                                      .listener = OnRelease([this] { EditNew(); }),

@@ -20,6 +20,21 @@ constexpr double kButtonX = 180, kButtonTop = 190, kButtonStep = 82;
 constexpr double kButtonWidth = 300, kButtonHeight = 66;
 constexpr PanelFrame kListFrame{.left = 410, .top = 152, .width = 594, .height = 600};
 constexpr double kHeadingHeight = 46, kRowHeight = 56;
+constexpr double kListWidth = kListFrame.width - 12;
+
+// A row's two texts: the area and what is to be done, each wrapped in its column.
+TextStyle TitleStyle() { return {.x = 14, .width = kListWidth * 0.38, .size = 14, .font = "Poppins-Medium"}; }
+TextStyle DetailStyle() { return {.x = kListWidth * 0.42, .width = kListWidth * 0.58 - 64, .size = 14}; }
+
+// As high as its longer text needs, and no lower than a row of two lines.
+double RowHeight(const TaskRow& task) {
+  double tallest = 0;
+  for (const auto& [text, style] : {std::pair{&task.title, TitleStyle()}, std::pair{&task.detail, DetailStyle()}})
+    tallest = std::max(
+        tallest,
+        platform::MeasureText({.text = *text, .width = style.width, .font = style.font, .size = style.size}).y);
+  return std::max(kRowHeight, tallest + 12);
+}
 
 double ButtonY(size_t i) { return kButtonTop + kButtonStep * static_cast<double>(i); }
 
@@ -130,11 +145,10 @@ StatusDashboard::StatusDashboard(DisplayObject view, DashboardOptions options)
               return;
             }
             const TaskRow& task = (*listed_)[row.index - 2];
-            group.Insert(RowText(task.title, {.x = 14, .width = width * 0.38, .size = 14, .font = "Poppins-Medium"},
-                                 kRowHeight));
-            group.Insert(RowText(task.detail, {.x = width * 0.42, .width = width * 0.58 - 64, .size = 14}, kRowHeight));
+            group.Insert(RowText(task.title, TitleStyle(), row.height));
+            group.Insert(RowText(task.detail, DetailStyle(), row.height));
             DisplayObject icon = platform::NewImage(TaskStatusPicture(task, ProgressRule::Dashboard), 34, 34);
-            icon.SetPosition(width - 30, kRowHeight / 2);
+            icon.SetPosition(width - 30, row.height / 2);
             group.Insert(icon);
           },
       .onRowTouch =
@@ -204,7 +218,7 @@ void StatusDashboard::ShowCategory(const std::string& key) {
     }
   }
   list_.InsertRow({.height = kHeadingHeight, .isCategory = true, .rowColor = theme::kMist});
-  for (size_t i = 0; i < listed_->size(); ++i) list_.InsertRow({.height = kRowHeight, .rowOverColor = theme::kChosen});
+  for (const TaskRow& task : *listed_) list_.InsertRow({.height = RowHeight(task), .rowOverColor = theme::kChosen});
 }
 
 }  // namespace home

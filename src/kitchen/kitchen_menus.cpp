@@ -97,6 +97,8 @@ class KitchenManagement final : public LargeButtonMenuScreen {
                          .title = "Kitchen Management",
                          .titlePictureX = 80,
                          .titleX = 144,
+                         .largeTop = 236,
+                         .largeStep = 220,
                          .optionsWaitForOverlay = true};
     menu.large.push_back({"Staff Menu", "Images/newImages/staffMenu.png", [] { Open("staff2"); }});
     if (s.SeniorFlag.Number() == 1 || s.AdminFlag.Number() == 1)

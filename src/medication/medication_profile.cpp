@@ -47,7 +47,8 @@ struct ProfileShape {
   double rowHeight;
   // The list's foot: the editor keeps room below for its caption and bar.
   double listBottom;
-  // The relatives' copy never offers the Edit picture.
+  // The relatives' copy never offers the Edit picture, and reads each of
+  // its lines by columns.
   bool readOnly = false;
 };
 
@@ -68,8 +69,8 @@ const ProfileShape kEditor{.form = Form::Editor,
 const ProfileShape kFamily{.form = Form::Profile,
                            .frame = {.look = careplan::FrameShape::Look::Family, .bandPicture = "CPButton8.png"},
                            .command = "GetMedicationProfile",
-                           .rowHeight = 140,
-                           .listBottom = kListTop + kProfileHeadingHeight + 4 * 140,
+                           .rowHeight = 100,
+                           .listBottom = kListTop + kProfileHeadingHeight + 5 * 100,
                            .readOnly = true};
 const ProfileShape kPrescriptions{.form = Form::Prescriptions,
                                   .frame = {.caption = "Medication Profile"},
@@ -211,7 +212,8 @@ class MedicationProfile : public careplan::SectionScreen {
         break;
     }
     if (shape_.form != Form::Prescriptions)
-      return DrawProfileEntry(row.group, entries_[line->entry], {.width = row.width, .height = row.height});
+      return DrawProfileEntry(row.group, entries_[line->entry],
+                              {.width = row.width, .height = row.height, .inColumns = shape_.readOnly});
     const MedicationProfileMedsRow& m = meds_[line->entry];
     size_t entry = line->entry;
     // A cream always has its information; other medicine a body map only

@@ -22,14 +22,13 @@ constexpr double kLabelSize = 15, kValueSize = 15, kPad = 12;
 // A bold caption with its value beside it, both within `width`; returns
 // where the value begins.
 double Pair(DisplayObject row, const std::string& caption, const std::string& value, double x, double y, double width,
-            const std::string& valueFont = "Arial", platform::Color colour = theme::kInk) {
-  DisplayObject label =
-      core::PlacedText(caption, {.x = x, .y = y, .size = kLabelSize, .font = "Arial-Bold", .anchorY = 0.5});
+            const std::string& valueFont = "Arial", platform::Color colour = theme::kInk, double size = kValueSize) {
+  DisplayObject label = core::PlacedText(caption, {.x = x, .y = y, .size = size, .font = "Arial-Bold", .anchorY = 0.5});
   row.Insert(label);
   double valueX = x + label.Width() + 8;
   row.Insert(core::PlacedText(value, {.x = valueX,
                                       .y = y,
-                                      .size = kValueSize,
+                                      .size = size,
                                       .font = valueFont,
                                       .color = colour,
                                       .maxWidth = x + width - valueX,
@@ -51,10 +50,70 @@ void ReadOnlyPrn(DisplayObject row, const std::string& prn, double x, double cen
   row.Insert(shown->View());
 }
 
-void TypeLine(DisplayObject row, const std::string& type, double x, double y, double width) {
+void TypeLine(DisplayObject row, const std::string& type, double x, double y, double width, double size = kValueSize) {
   bool controlled = type == kControlledDrug;
   Pair(std::move(row), "Medication Type:", type, x, y, width, controlled ? "Arial-Bold" : "Arial",
-       controlled ? theme::kControlledDrugName : theme::kInk);
+       controlled ? theme::kControlledDrugName : theme::kInk, size);
+}
+
+// The doses at the four times of day, each in a small box under its time,
+// the first centred `firstX` along.
+void DoseGrid(DisplayObject row, const MedicationProfileRow& e, double firstX, double captionY, double boxY,
+              double boxHeight) {
+  const std::vector<std::string> doses = Doses(e);
+  constexpr double kDoseStep = 76, kBoxWidth = 62;
+  for (size_t i = 0; i < 4; ++i) {
+    double centre = firstX + kDoseStep * static_cast<double>(i);
+    DisplayObject caption = platform::NewText({.text = kDoseSlots[i].caption,
+                                               .font = "Arial-Bold",
+                                               .size = 13,
+                                               .align = platform::Align::Center,
+                                               .color = theme::kSoftInk});
+    caption.SetPosition(centre, captionY);
+    row.Insert(caption);
+    DisplayObject box = platform::NewRect(centre, boxY, kBoxWidth, boxHeight);
+    box.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 1);
+    row.Insert(box);
+    DisplayObject dose = platform::NewText(
+        {.text = doses[i], .font = "Arial", .size = 15, .align = platform::Align::Center, .color = theme::kInk});
+    core::ResizeLabelForMaxWidth(dose, kBoxWidth - 6);
+    dose.SetPosition(centre, boxY);
+    row.Insert(dose);
+  }
+}
+
+// The relatives' line: the dates and type on the left, the medicine, its
+// strength and PRN in the middle, the doses and the reason on the right.
+void DrawInColumns(DisplayObject row, const MedicationProfileRow& e, const EntryLook& look) {
+  const double w = look.width, h = look.height;
+  // The medicine's name is the longest value; the right column holds the
+  // four doses; everything is 13 units high to fit the lower line.
+  constexpr double kSize = 13, first = 240, second = 320;
+  const double col1 = kPad, col2 = col1 + first, col3 = col2 + second;
+  const double line1 = h * 0.2, line2 = h * 0.48, line3 = h * 0.76;
+  Pair(row, "Start Date:", e.StartDate, col1, line1, first - 10, "Arial", theme::kInk, kSize);
+  Pair(row, "End Date:", e.EndDate, col1, line2, first - 10, "Arial", theme::kInk, kSize);
+  TypeLine(row, e.MedicationType, col1, line3, first - 10, kSize);
+  Pair(row, "Medicine:", e.Medicine, col2, line1, second - 10, "Arial-Bold", MedicineColour(e.MedicationType), kSize);
+  Pair(row, "Strength:", e.Strength, col2, line2, second - 10, "Arial", theme::kInk, kSize);
+  DisplayObject prn =
+      core::PlacedText("PRN:", {.x = col2, .y = line3, .size = kSize, .font = "Arial-Bold", .anchorY = 0.5});
+  row.Insert(prn);
+  ReadOnlyPrn(row, e.PRN, col2 + prn.Width() + 10, line3);
+
+  const double gridBox = h * 0.42;
+  row.Insert(core::PlacedText("Dose:", {.x = col3, .y = gridBox, .size = kSize, .font = "Arial-Bold", .anchorY = 0.5}));
+  DoseGrid(row, e, col3 + 72, h * 0.15, gridBox, 26);
+  DisplayObject reason =
+      core::PlacedText("Reason:", {.x = col3, .y = line3 + 4, .size = kSize, .font = "Arial-Bold", .anchorY = 0.5});
+  row.Insert(reason);
+  const double boxLeft = col3 + reason.Width() + 10;
+  row.Insert(core::ScrollingLines(e.Reason, {.left = boxLeft,
+                                             .top = line3 + 4 - 15,
+                                             .width = std::min(350.0, w - kPad - boxLeft),
+                                             .height = 30,
+                                             .size = 14}));
+  row.Insert(platform::NewLine({{0, h - 1}, {w, h - 1}}, theme::kListLine, 1));
 }
 
 }  // namespace
@@ -79,6 +138,7 @@ void DrawProfileHeading(DisplayObject row, double width, const std::string& text
 }
 
 void DrawProfileEntry(DisplayObject row, const MedicationProfileRow& e, const EntryLook& look) {
+  if (look.inColumns) return DrawInColumns(std::move(row), e, look);
   const double w = look.width, h = look.height;
   // The first column is the widest, for the medicine's name.
   const double inner = w - 2 * kPad, first = inner * 0.42, second = inner * 0.26, third = inner - first - second;
@@ -97,26 +157,7 @@ void DrawProfileEntry(DisplayObject row, const MedicationProfileRow& e, const En
   // The doses at the four times of day, each in a small box under its time.
   row.Insert(
       core::PlacedText("Dose:", {.x = col1, .y = doseBox, .size = kLabelSize, .font = "Arial-Bold", .anchorY = 0.5}));
-  const std::vector<std::string> doses = Doses(e);
-  constexpr double kDoseStep = 76, kBoxWidth = 62, kBoxHeight = 28;
-  for (size_t i = 0; i < 4; ++i) {
-    double centre = col1 + 84 + kDoseStep * static_cast<double>(i);
-    DisplayObject caption = platform::NewText({.text = kDoseSlots[i].caption,
-                                               .font = "Arial-Bold",
-                                               .size = 13,
-                                               .align = platform::Align::Center,
-                                               .color = theme::kSoftInk});
-    caption.SetPosition(centre, doseCaption);
-    row.Insert(caption);
-    DisplayObject box = platform::NewRect(centre, doseBox, kBoxWidth, kBoxHeight);
-    box.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 1);
-    row.Insert(box);
-    DisplayObject dose = platform::NewText(
-        {.text = doses[i], .font = "Arial", .size = 15, .align = platform::Align::Center, .color = theme::kInk});
-    core::ResizeLabelForMaxWidth(dose, kBoxWidth - 6);
-    dose.SetPosition(centre, doseBox);
-    row.Insert(dose);
-  }
+  DoseGrid(row, e, col1 + 84, doseCaption, doseBox, 28);
 
   // The reason, which may run to several lines, scrolls in its own box.
   // It starts below the PRN switch, which stands above it in the same column.

@@ -23,6 +23,10 @@ void DrawProfileHeading(platform::DisplayObject row, double width, const std::st
 
 struct EntryLook {
   double width = 900, height = 150;
+  // The relatives' copy: three columns, each read top to bottom (the dates
+  // and type; the medicine, strength and PRN; the doses and the reason),
+  // for a lower line. Otherwise the dates and type run across the top.
+  bool inColumns = false;
   // The read-only PRN switch is drawn; a touch on it is undone at once.
 };
 void DrawProfileEntry(platform::DisplayObject row, const MedicationProfileRow& entry, const EntryLook& look);

@@ -162,8 +162,8 @@ class Contacts final : public Screen {
     line(c.Address2, 90, 90, 270);
     line(c.Address3 + " " + c.Address4, 90, 110, 270);
     line(c.Postcode, 90, 130, 270);
-    // "Primary Contact" in the green of the key contacts' own tag: red would say that something is wrong.
-    line(c.IsPrimary, 90, 164, 270, 13, "Poppins-SemiBold", theme::kDone);
+    // The primary marker, as the home words it, in red.
+    line(c.IsPrimary, 90, 164, 270, 13, "Poppins-SemiBold", theme::kPrimaryContact);
     // The business and the ways to reach it.
     line(c.CompanyName, 380, 44, 300, 15, "Poppins-SemiBold");
     const std::pair<const char*, const std::string*> reach[] = {{"Home:", &c.HomeNumber},

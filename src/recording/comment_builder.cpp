@@ -31,9 +31,9 @@ constexpr double kActionRowHeight = 40, kActionRows = 6;
 // The yes/no box is drawn 44 units square; rows of 40 take it smaller.
 constexpr double kBoxSize = 34;
 
-DisplayObject Caption(const std::string& text, double y, double size, const char* font) {
+DisplayObject Caption(const std::string& text, double y, double size, const char* font, double width = kInnerWidth) {
   DisplayObject label =
-      platform::NewText({.text = text, .width = kInnerWidth, .font = font, .size = size, .color = theme::kInk});
+      platform::NewText({.text = text, .width = width, .font = font, .size = size, .color = theme::kInk});
   label.SetAnchor(0, 0.5).SetPosition(kInnerLeft, y);
   return label;
 }
@@ -53,7 +53,8 @@ void CommentBuilder::Open(DisplayObject parent, CommentBuilderOptions options) {
   DisplayObject frame = platform::NewRoundedRect(kLeft + kWidth / 2, kTop + kHeight / 2, kWidth, kHeight, 12);
   frame.SetFill(platform::colors::kWhite).SetStroke(theme::kBoxLine, 2);
   panel_.Insert(frame);
-  panel_.Insert(Caption(options_.title, kTop + 36, 22, "Arial-Bold"));
+  // The title stops short of the close button in the corner.
+  panel_.Insert(Caption(options_.title, kTop + 36, 22, "Arial-Bold", kInnerWidth - 60));
   panel_.Insert(core::StandardImage(
       {.name = "closeWindow.png", .x = kLeft + kWidth - 36, .y = kTop + 36, .listener = core::OnRelease([this] {
                                                                               Close();

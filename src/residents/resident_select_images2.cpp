@@ -286,10 +286,6 @@ class ResidentSelectImages2 final : public PickerScreen {
       picture.Insert(image);
     }
     tile.group.Insert(picture);
-    // The whole frame takes the touch, so a tile drawn without its picture
-    // can still be chosen.
-    size_t index = static_cast<size_t>(&tile - tiles_.data());
-    frame.OnTouch([this, index](const platform::TouchEvent& e) { return OnTileTouch(index, e); });
     tile.tick = StandardImage({.name = "checked.png", .x = x + 40, .y = middle - 40});
     tile.group.Insert(tile.tick);
     tile.name = Text(row.DisplayName, x, top + 138, 14, "Arial-Bold", theme::kSoftInk);
@@ -300,6 +296,16 @@ class ResidentSelectImages2 final : public PickerScreen {
       ResizeLabelForMaxWidth(tile.site, kTileStep - 8);
       tile.group.Insert(tile.site);
     }
+    // The whole tile takes the touch, its frame and the names under it, so
+    // that a tile drawn without its picture can still be chosen and a tap
+    // on a name chooses that resident.
+    const double targetTop = middle - kFrameSize / 2, targetBottom = top + (tile.visitor ? 170 : 150);
+    DisplayObject target =
+        platform::NewRect(x, (targetTop + targetBottom) / 2, kTileStep - 4, targetBottom - targetTop);
+    target.SetFill(platform::Color::Clear());
+    size_t index = static_cast<size_t>(&tile - tiles_.data());
+    target.OnTouch([this, index](const platform::TouchEvent& e) { return OnTileTouch(index, e); });
+    tile.group.Insert(target);
     parent.Insert(tile.group);
     ShowTick(tile);
   }

@@ -47,6 +47,8 @@ struct StaffAdminRow {
 constexpr const char* kSearch = "txtSearch";
 constexpr double kAreaTop = 150, kAreaHeight = 618, kAreaLeft = 40, kAreaWidth = 960;
 constexpr double kPictureX = 800;
+// The record's heading begins right of the icon at the left of its band.
+constexpr double kHeadingX = 76;
 constexpr double kListTop = 130, kListRow = 40, kListHeight = 240;
 constexpr double kRecordTop = 476, kLine = 42, kLabelX = 20, kValueX = 190;
 // The list's columns: PIN, name, category, role (left edges).
@@ -282,8 +284,14 @@ class AdminStaff final : public Screen {
     record_.Insert(band);
     std::string heading = "Staff Record for: " + d.Name();
     if (ReadNumber<double>(d[field::kStatus]) == 0.0) heading += ": Left - " + d[field::kLeftOn];
-    record_.Insert(PlacedText(
-        heading, {.x = 20, .y = y, .size = 18, .font = "Arial-Bold", .color = theme::kInkOnDark, .anchorY = 0.5}));
+    // Right of the band's icon, within the band.
+    record_.Insert(PlacedText(heading, {.x = kHeadingX,
+                                        .y = y,
+                                        .size = 18,
+                                        .font = "Arial-Bold",
+                                        .color = theme::kInkOnDark,
+                                        .maxWidth = kAreaWidth - 40 - kHeadingX,
+                                        .anchorY = 0.5}));
     y += 56;
     if (hidePins_ == 0.0) {
       Line("PIN:", y);
@@ -304,9 +312,10 @@ class AdminStaff final : public Screen {
       y += kLine;
     }
     Line("Name:", y);
+    // The three boxes end short of the picture's frame.
     record_.Insert(ValueBox(d[field::kTitle], kValueX, y, 80));
-    record_.Insert(ValueBox(d[field::kForename], kValueX + 90, y, 220));
-    record_.Insert(ValueBox(d[field::kSurname], kValueX + 320, y, 200));
+    record_.Insert(ValueBox(d[field::kForename], kValueX + 90, y, 180));
+    record_.Insert(ValueBox(d[field::kSurname], kValueX + 280, y, 170));
     y += kLine;
     struct Plain {
       size_t field;

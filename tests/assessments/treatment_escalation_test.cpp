@@ -4,10 +4,12 @@
 // decision, from the summary row they are handed.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
+#include "core/toolkit/overlay_window.h"
 #include "demo/home.h"
 #include "platform/scene.h"
 #include "tests/support/driver.h"
@@ -56,6 +58,15 @@ TEST_F(TreatmentEscalation, TheBadgeOnTheSummaryOpensTheResidentsPlanAndItsClose
       "his heart failure, he wants comfort care in the home and not a hospital admission. Agreed with Walter, his son "
       "Peter and Dr Marsden on his last review."));
   EXPECT_TRUE(home().Requests().empty()) << "the panel asks nothing of the home";
+  // A panel 600 wide in the middle of the screen, with no title line: the
+  // close button stands in its top right corner beside the name.
+  EXPECT_FALSE(d.Sees("Treatment Escalation Plan"));
+  std::optional<driver::Seen> close = driver::FindPicture(d, "closeWindow.png");
+  ASSERT_TRUE(close);
+  EXPECT_NEAR(close->x + close->w / 2, 512 + 300 - core::kOverlayCloseInset, 1);
+  std::optional<driver::Seen> name = driver::FindShown(d, "Walter Fenn");
+  ASSERT_TRUE(name);
+  EXPECT_NEAR(close->y + close->h / 2, name->y + name->h / 2, 12) << "the close button is level with the name";
   EXPECT_FALSE(State().HaltNav.Truthy());
   ASSERT_TRUE(d.Tap("closeWindow.png"));
   EXPECT_EQ(d.OverlayName(), "");

@@ -63,15 +63,18 @@ class OlderEditors : public DemoHomeTest {
     if (!typed.empty()) {
       ASSERT_TRUE(d().Type(typed));
     }
-    ASSERT_TRUE(d().Tap("Continue"));
+    ASSERT_TRUE(d().Tap("OK"));
   }
-  // Retypes the multi-line box that shows `shown`.
+  // Retypes the multi-line box that shows `shown`, through its "Edit"
+  // control: a tap on the text itself opens nothing.
   void RetypeBox(const std::string& shown, const std::string& typed) {
     ASSERT_TRUE(d().Tap(shown)) << "no box showing " << shown;
+    ASSERT_FALSE(platform::FocusedTextField().Exists()) << "a tap on the text opened " << shown;
+    ASSERT_TRUE(driver::TapEditOfBox(d(), shown));
     ASSERT_TRUE(platform::FocusedTextField().Exists()) << shown;
     platform::FocusedTextField().SetText("");
     ASSERT_TRUE(d().Type(typed));
-    ASSERT_TRUE(d().Tap("Continue"));
+    ASSERT_TRUE(d().Tap("OK"));
   }
   // An editor opened by name, afresh even when it is on show.
   void OpenEditor(const std::string& scene) { d().Open("emptyScene", platform::MakeParams({{"screenName", scene}})); }
@@ -124,7 +127,8 @@ TEST_F(OlderEditors, AppearanceAndHistorySendsWhatWasChangedAndTheDomiciliaryDet
   Choose("Eye Colour:", "Blue");
   Choose("Hair Colour:", "Your entry...");
   ASSERT_TRUE(d().Type("Silver"));
-  ASSERT_TRUE(d().Tap("Continue"));
+  EXPECT_FALSE(d().Sees("Continue"));
+  ASSERT_TRUE(d().Tap("OK"));
   Retype("Admitted By:", "Susan Carr");
   SaveAndConfirm();
 

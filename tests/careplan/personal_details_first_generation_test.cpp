@@ -83,7 +83,7 @@ class OlderPersonalDetails : public DemoHomeTest {
     if (!text.empty()) {
       ASSERT_TRUE(d().Type(text));
     }
-    ASSERT_TRUE(d().Tap("Continue"));
+    ASSERT_TRUE(d().Tap("OK"));
   }
   void Choose(const std::string& caption, const std::string& row) {
     TapFieldOf(caption);
@@ -398,7 +398,7 @@ TEST_F(OlderPersonalDetails, TheCoreEditorSendsWhatItShowsAndTheTypedOwnEntry) {
   EXPECT_NE(Line().find("Edith Carr"), std::string::npos);
   Choose("Title:", "Your entry...");
   ASSERT_TRUE(d().Type("Dame"));
-  ASSERT_TRUE(d().Tap("Continue"));
+  ASSERT_TRUE(d().Tap("OK"));
   Retype("Forename:", "Edith May");
   Choose("Allocation Group:", "Willow Team");
   ASSERT_TRUE(d().Tap("clearButton.png"));
@@ -586,12 +586,15 @@ TEST_F(OlderPersonalDetails, TheMedicalEditorNeedsAGuideAndSendsTheTextsAsTyped)
   EXPECT_TRUE(Posts().empty());
 
   Choose("Treatment Guide:", "SEE TREATMENT NOTES");
-  ASSERT_TRUE(d().Tap("Signed with her GP and her daughter Susan. Copy in the front of her file."));
+  // Each box opens its editor from its "Edit" control, which names the box
+  // and answers with "OK".
+  ASSERT_TRUE(driver::TapEditOfBox(d(), "Signed with her GP and her daughter Susan. Copy in the front of her file."));
+  EXPECT_TRUE(d().Sees("Further Details"));
   platform::FocusedTextField().SetText("");
   ASSERT_TRUE(d().Type("Copy & original\nin her file"));
-  ASSERT_TRUE(d().Tap("Continue"));
+  ASSERT_TRUE(d().Tap("OK"));
   // An edit given up keeps the text as it was.
-  ASSERT_TRUE(d().Tap("Soft diet; no added sugar"));
+  ASSERT_TRUE(driver::TapEditOfBox(d(), "Soft diet; no added sugar"));
   ASSERT_TRUE(d().Type(" and more"));
   ASSERT_TRUE(d().Tap("Cancel"));
   SaveAndConfirm();

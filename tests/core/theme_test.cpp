@@ -86,6 +86,11 @@ TEST(Theme, TextReadsAtFourAndAHalfToOneOnItsGrounds) {
       {"a high priority's badge", kHighPriorityInk, kHighPriority},
       {"a very high priority's badge", kVeryHighPriorityInk, kVeryHighPriority},
       {"white on the visitor forms' panel", kInkOnDark, kVisitorFormPanel},
+      {"a note's resident on white", kNoteResidentName, kWhite},
+      {"a note's resident on its pop-up", kNoteDetailResidentName, kWhite},
+      {"a system filter on white", kSystemFilter, kWhite},
+      {"a chosen system filter", kSystemFilterChosen, kBand},
+      {"a primary contact on white", kPrimaryContact, kWhite},
   };
   for (const Pair& p : pairs) EXPECT_GE(Contrast(p.text, p.ground), 4.5) << p.name;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
@@ -13,6 +14,7 @@
 #include "tests/support/driver.h"
 #include "tests/support/page.h"
 #include "tests/support/suite.h"
+#include "tests/support/touch_checks.h"
 
 namespace custommonitoring {
 namespace {
@@ -128,6 +130,20 @@ TEST_F(LookupLists, AValueOfMegabytesIsCutWhereItIsShownAndEdited) {
   box.SetText("");
   ASSERT_TRUE(d().Type(value));
   EXPECT_LT(platform::FocusedTextField().Text().size(), kReadable);
+}
+
+// In each mode the panel's save button and "Cancel" stand apart, their
+// captions whole: nothing on the panel is cut or covered.
+TEST_F(LookupLists, EachModeOfThePanelShowsItsButtonsWhole) {
+  OpenLists(1, "SkinAreas");
+  const auto all = [](platform::DisplayObject) { return true; };
+  ASSERT_TRUE(d().Tap("Add Record"));
+  EXPECT_EQ(driver::CutTexts(all), std::vector<std::string>{}) << "adding";
+  ASSERT_TRUE(d().Tap("Sacrum"));
+  ASSERT_TRUE(d().Sees("Update"));
+  EXPECT_EQ(driver::CutTexts(all), std::vector<std::string>{}) << "editing";
+  ASSERT_TRUE(d().Tap("New List"));
+  EXPECT_EQ(driver::CutTexts(all), std::vector<std::string>{}) << "a new list";
 }
 
 TEST_F(LookupLists, ANewListIsMadeWithItsFirstValue) {

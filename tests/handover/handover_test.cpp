@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
+#include "core/toolkit/theme.h"
 #include "handover/handover_notes.h"
 #include "platform/http.h"
 #include "tests/recording/fixture.h"
@@ -108,6 +110,24 @@ TEST_F(Handover, OpensOnTheLastEightHoursAndShowsWhatWasRecorded) {
   EXPECT_EQ(LastNotesFetch()[1], "4");
   // The clinical group leaves hand-written notes out.
   EXPECT_FALSE(drive_->Sees("Walter walked the length of the corridor twice with his frame, steadier than last week."));
+}
+
+// Whose note it is reads in the home's reds: crimson over every row, a
+// darker red at the top of the note's pop-up.
+TEST_F(Handover, TheResidentsNameIsCrimsonInTheRowsAndDarkRedInThePopUp) {
+  OpenHandover();
+  std::optional<driver::Seen> name = driver::FindText(*drive_, "Walter Fenn");
+  ASSERT_TRUE(name);
+  std::optional<platform::Color> ink = driver::InkOf(*drive_, *name);
+  ASSERT_TRUE(ink);
+  EXPECT_TRUE(driver::SameInk(*ink, core::theme::kNoteResidentName));
+  ASSERT_TRUE(drive_->Tap("Walter Fenn"));
+  ASSERT_TRUE(drive_->Sees("Note Detail..."));
+  std::optional<driver::Seen> shown = driver::FindShown(*drive_, "Walter Fenn");
+  ASSERT_TRUE(shown) << "the pop-up names the resident";
+  ink = driver::InkOf(*drive_, *shown);
+  ASSERT_TRUE(ink);
+  EXPECT_TRUE(driver::SameInk(*ink, core::theme::kNoteDetailResidentName));
 }
 
 TEST_F(Handover, ASearchThenAViewReturnsToTheLastEightHours) {

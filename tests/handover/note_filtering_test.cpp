@@ -4,6 +4,9 @@
 // review section.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "core/toolkit/theme.h"
 #include "handover/note_filter_rules.h"
 #include "platform/http.h"
 #include "platform/widget_text.h"
@@ -121,6 +124,33 @@ TEST_F(NoteFiltering, AGroupIsCreatedFilledAndRemoved) {
   EXPECT_EQ(Q("SELECT COUNT(*) FROM NoteFilterGroup WHERE GroupID = ?1", group), "0");
   EXPECT_TRUE(drive_->Sees("Default (Exclude)"));
   EXPECT_FALSE(core::State().HaltNav.Truthy());
+}
+
+// The system's own filters are drawn in red, as the notice says, in the
+// list and in a new group's; a chosen one in a darker red on its grey.
+TEST_F(NoteFiltering, TheSystemsFiltersAreRed) {
+  bool told = false;
+  for (const driver::Seen& t : drive_->Texts())
+    told = told ||
+           t.text.ends_with("Please note red filters are system defaults and therefore can only be toggled on/off");
+  EXPECT_TRUE(told) << "the notice names the red";
+  auto inkOf = [this](const std::string& text) {
+    std::optional<driver::Seen> seen = driver::FindShown(*drive_, text);
+    EXPECT_TRUE(seen) << text;
+    return seen ? driver::InkOf(*drive_, *seen) : std::nullopt;
+  };
+  std::optional<platform::Color> ink = inkOf("COVID-19 Checks");
+  ASSERT_TRUE(ink);
+  EXPECT_TRUE(driver::SameInk(*ink, core::theme::kSystemFilter));
+  ASSERT_TRUE(drive_->Tap("COVID-19 Checks"));
+  ink = inkOf("COVID-19 Checks");
+  ASSERT_TRUE(ink);
+  EXPECT_TRUE(driver::SameInk(*ink, core::theme::kSystemFilterChosen));
+  ASSERT_TRUE(drive_->Tap("Cancel"));
+  ASSERT_TRUE(drive_->Tap("Add Filter Group"));
+  ink = inkOf("COVID-19 Checks");
+  ASSERT_TRUE(ink);
+  EXPECT_TRUE(driver::SameInk(*ink, core::theme::kSystemFilter));
 }
 
 TEST_F(NoteFiltering, ASiteFilterIsAddedAndRefusalsSaySo) {

@@ -2,6 +2,7 @@
 // category pictures, the minute-by-minute turn through the categories, the
 // alert filter, and what a tapped row leads to.
 #include "tests/home/fixture.h"
+#include "tests/support/touch_checks.h"
 
 namespace home {
 using namespace core;
@@ -115,6 +116,19 @@ TEST_F(Status, RowsLeadByTheirCategoryAndCode) {
   d().Tap("Walter Fenn");
   ASSERT_EQ(Count("NavigatorLookup"), 1u);
   EXPECT_EQ(home().RequestsFor("NavigatorLookup")[0].Param(1), "6102");
+}
+
+// A row is as high as its longer text: three lines of a task show whole.
+TEST_F(Status, ARowGrowsToShowItsWholeTask) {
+  Senior();
+  const std::string task = "Margaret Ashworth - No movement recorded for three days: check and record";
+  home().Script("HomeStatus4",
+                {.text = StatusReply({{"ResidentTasks", "Bowel Chart", task, "3", "6101", "BC", "", ""},
+                                      {"ResidentTasks", "Fluids", "Edith Carr", "2", "6102", "FL", "3", "6"}})});
+  OpenFromSplash("HomeScreen");
+  d().Tap("Resident Care Tasks");
+  ASSERT_TRUE(d().Sees(task));
+  EXPECT_EQ(driver::CutTexts([](platform::DisplayObject) { return true; }), std::vector<std::string>{});
 }
 
 TEST_F(Status, TheTutorialShowsItsCardOverTheStatuses) {

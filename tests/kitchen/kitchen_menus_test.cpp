@@ -42,7 +42,7 @@ TEST_F(KitchenMenus, CareManagementOnlyForSeniorsAndAdministratorsAndTheFeedback
     if (t.text == "Staff Menu") staffY = t.y;
     if (t.text == "Your Feedback") feedbackY = t.y;
   }
-  EXPECT_NEAR(feedbackY - staffY, 170, 1) << "the feedback takes the next place";
+  EXPECT_NEAR(feedbackY - staffY, 220, 1) << "the feedback takes the next place, 220 below";
   Drive().Tap("Your Feedback");
   EXPECT_EQ(NewlyOpened(), std::vector<std::string>{GetConfig().feedbackUrl});
 

@@ -3,6 +3,7 @@
 // each person may do.
 #include "core/link/server_link.h"
 #include "core/toolkit/cooledit.h"
+#include "core/toolkit/theme.h"
 #include "platform/http.h"
 #include "tests/messages/fixture.h"
 
@@ -93,6 +94,12 @@ TEST_F(ContactsTest, AContactIsAddedChangedAndRemovedAndTheDirectoryShowsEachSte
   EXPECT_TRUE(d().Sees("Revd Grace Ellery"));
   EXPECT_TRUE(d().Sees("Hollybrook Chiropody"));
   EXPECT_TRUE(d().Sees("Primary Contact"));
+  // The primary marker reads in red.
+  std::optional<driver::Seen> primary = driver::FindText(d(), "Primary Contact");
+  ASSERT_TRUE(primary);
+  std::optional<platform::Color> ink = driver::InkOf(d(), *primary);
+  ASSERT_TRUE(ink);
+  EXPECT_TRUE(driver::SameInk(*ink, core::theme::kPrimaryContact));
   EXPECT_TRUE(d().Sees("Visits every six weeks."));
 
   // Changed: the mobile number.

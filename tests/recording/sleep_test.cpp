@@ -6,6 +6,7 @@
 #include "core/toolkit/multiline_edits.h"
 #include "platform/http.h"
 #include "tests/recording/fixture.h"
+#include "tests/support/touch_checks.h"
 
 namespace recording {
 namespace {
@@ -78,6 +79,14 @@ TEST_F(Sleep, TheTimeFieldOpensAndClosesTheWheel) {
   tapTime();
   ASSERT_TRUE(drive_->Tap("OK"));
   EXPECT_EQ(ShownTime(), time);
+}
+
+// The comment builder's title and its close button stand apart.
+TEST_F(Sleep, TheCommentBuilderShowsItsTitleClearOfItsClose) {
+  OpenSleep();
+  ASSERT_TRUE(drive_->Tap("Build..."));
+  ASSERT_TRUE(drive_->Sees("Build your comment:"));
+  EXPECT_EQ(driver::CutTexts([](platform::DisplayObject) { return true; }), std::vector<std::string>{});
 }
 
 TEST_F(Sleep, NobodyToCheckGoesBackAtOnce) {

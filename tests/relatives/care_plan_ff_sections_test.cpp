@@ -2,6 +2,8 @@
 // family's section menu as Susan Carr reaches them: what each shows of her
 // mother's record, that none offers editing beyond what the account is
 // granted, and the one save, the life history's.
+#include <optional>
+
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/multiline_edits.h"
@@ -269,6 +271,27 @@ TEST_F(FamilySections, VisitsAndMedicinesAreListedWithoutAnyEditing) {
   const std::string noun = State().ResidentNoun.Text();
   EXPECT_TRUE(Drive().Sees("Active Medication for this " + noun));
   EXPECT_FALSE(SeesPicture("EditButtonMedium.png"));
+  // A line 100 high in three columns, each read down: the dates and type,
+  // the medicine, its strength and PRN, then the doses and the reason.
+  auto at = [](const std::string& caption) {
+    std::optional<driver::Seen> seen = driver::FindText(Drive(), caption);
+    EXPECT_TRUE(seen) << caption;
+    return seen.value_or(driver::Seen{});
+  };
+  const driver::Seen start = at("Start Date:"), end = at("End Date:"), type = at("Medication Type:");
+  const driver::Seen medicine = at("Medicine:"), strength = at("Strength:"), prn = at("PRN:");
+  const driver::Seen dose = at("Dose:"), reason = at("Reason:");
+  for (const driver::Seen* left : {&end, &type}) EXPECT_EQ(left->x, start.x) << left->text;
+  EXPECT_LT(start.y, end.y);
+  EXPECT_LT(end.y, type.y);
+  for (const driver::Seen* middle : {&strength, &prn}) EXPECT_EQ(middle->x, medicine.x) << middle->text;
+  EXPECT_EQ(medicine.y, start.y);
+  EXPECT_GT(medicine.x, start.x + 200);
+  EXPECT_EQ(dose.x, reason.x);
+  EXPECT_GT(dose.x, medicine.x + 200);
+  std::optional<driver::Seen> next = driver::FindText(Drive(), "Start Date:", 2);
+  ASSERT_TRUE(next) << "a second medicine";
+  EXPECT_NEAR(next->y - start.y, 100, 0.5);
 
   // No medicines: the resident line and an empty list.
   Home().Script("GetMedicationProfile", {.text = "", .times = 1});

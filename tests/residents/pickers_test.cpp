@@ -159,6 +159,17 @@ TEST_F(ResidentPickers, AnOddScanAnswerLeavesTheTilesToTap) {
   EXPECT_EQ(target.Param("RealClientID").Text(), "7");
 }
 
+// The name under a tile is part of it: a tap there chooses that resident.
+TEST_F(ResidentPickers, ATapOnANameUnderATileChoosesThatResident) {
+  launcher::StandIn target("bowel");
+  Drive().Open("residentSelectImages2", Picker("BC", "Bowel Movements"));
+  ASSERT_TRUE(Drive().Tap("Edith Carr"));
+  Drive().Wait(300);
+  Drive().Tap("Continue...");
+  ASSERT_TRUE(target.WasOpened());
+  EXPECT_EQ(target.Param("RealClientID").Text(), "7");
+}
+
 TEST_F(ResidentPickers, AVisitorIsRecordedUnderTheirOwnSiteAndTheHomeComesBack) {
   launcher::StandIn target("bowel");
   Drive().Open("residentSelectImages2", Picker("BC", "Bowel Movements"));

@@ -81,6 +81,30 @@ TEST_F(AdminStaffTest, ARecordShowsMaskedWithReadOnlyPermissionsAndItsLeavingDat
   EXPECT_FALSE(Drive().Sees("Change Pin"));
 }
 
+// The chosen record's heading stands clear of its band's icon, and the
+// name's boxes end short of the picture beside them.
+TEST_F(AdminStaffTest, TheRecordsHeadingAndNameStandClearOfTheIconAndThePicture) {
+  const std::string amy = Home().Query("SELECT StaffID FROM Staff WHERE Name = 'Amy Holt'")[0][0];
+  Home().Query(
+      "INSERT INTO Picture (ImageType, ImageID, StaffIndex, FormGuid, CompressionRate, SiteCode, DeviceName, "
+      "ContentType, Bytes, SavedAt) SELECT 'Staff', ?1, '0', '', '1', SiteCode, DeviceName, ContentType, Bytes, "
+      "SavedAt FROM Picture WHERE ImageType = 'Resident' LIMIT 1",
+      {amy});
+  OpenFresh("adminStaff");
+  Choose("Amy Holt");
+  std::optional<driver::Seen> band = driver::FindPicture(Drive(), "staffView.png");
+  std::optional<driver::Seen> heading = driver::FindText(Drive(), "Staff Record for: Amy Holt");
+  ASSERT_TRUE(band && heading);
+  EXPECT_GE(heading->x - band->x, 60) << "the icon takes the band's first 60 units";
+  std::optional<driver::Seen> surname = driver::FindText(Drive(), "Holt");
+  std::optional<driver::Seen> picture;
+  for (const driver::Seen& p : Drive().Pictures())
+    if (p.text.find("staffimage" + amy) != std::string::npos) picture = p;
+  ASSERT_TRUE(surname) << "the surname's box";
+  ASSERT_TRUE(picture) << "the staff member's picture";
+  EXPECT_LT(surname->x + surname->w, picture->x - 8) << "the surname runs into the picture";
+}
+
 TEST_F(AdminStaffTest, TheRecordsButtonsLeadOnForThatMember) {
   Setting("0");
   struct Case {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/inspect.h"
+#include "platform/picture_file.h"
 #include "platform/stage.h"
 #include "tests/support/driver.h"
 
@@ -276,6 +278,54 @@ inline bool TapNearestTo(Driver& d, std::string_view text, std::string_view labe
     return false;
   }
   d.TapAt(best->x + best->w / 2, best->y + best->h / 2);
+  return true;
+}
+
+// The first text that reads `text` and that no cover lies over: what a
+// dialog or overlay shows, rather than the page beneath it.
+inline std::optional<Seen> FindShown(const Driver& d, std::string_view text) {
+  for (const Seen& t : d.Texts())
+    if (!t.covered && Trimmed(t.text) == Trimmed(text)) return t;
+  return std::nullopt;
+}
+
+// The colour a text is drawn in, read from a picture of the text alone:
+// the most solid pixel of its strokes. None when it cannot be drawn.
+inline std::optional<platform::Color> InkOf(const Driver& d, const Seen& text) {
+  const std::string path = d.DataRoot() + "/ink.png";
+  if (!text.object.Capture(path)) return std::nullopt;
+  std::optional<platform::PictureSize> size = platform::PictureFileSize(path);
+  if (!size) return std::nullopt;
+  std::optional<platform::Color> best;
+  for (int y = size->height / 4; y < size->height * 3 / 4; ++y)
+    for (int x = 0; x < size->width; ++x) {
+      std::optional<platform::Color> c = platform::PixelAt(path, x, y);
+      if (c && (!best || c->a > best->a)) best = c;
+      if (best && best->a >= 1) return best;
+    }
+  return best;
+}
+// Whether two colours are alike to a step or two of each channel (the
+// edge of a stroke rounds its colour).
+inline bool SameInk(platform::Color a, platform::Color b) {
+  return std::abs(a.r - b.r) < 0.02 && std::abs(a.g - b.g) < 0.02 && std::abs(a.b - b.b) < 0.02;
+}
+
+// Taps the "Edit" control of the long-text box that shows `shown`: the
+// nearest "Edit" to its right, level with its first lines. A test fails
+// without it.
+inline bool TapEditOfBox(Driver& d, std::string_view shown) {
+  std::optional<Seen> text = FindText(d, shown), edit;
+  if (text)
+    for (const Seen& t : d.Texts())
+      if (!t.covered && Trimmed(t.text) == "Edit" && t.x > text->x && std::abs(t.y - text->y) < 60 &&
+          (!edit || t.x < edit->x))
+        edit = t;
+  if (!edit) {
+    ADD_FAILURE() << "no \"Edit\" for a box showing \"" << shown << "\"";
+    return false;
+  }
+  d.TapAt(edit->x + edit->w / 2, edit->y + edit->h / 2);
   return true;
 }
 

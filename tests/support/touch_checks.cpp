@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+
+#include "core/toolkit/alerts.h"
+#include "platform/scene.h"
 
 namespace driver {
 namespace {
@@ -48,19 +52,74 @@ double Overlap(double aMin, double aMax, double bMin, double bMax) {
   return std::min(aMax, bMax) - std::max(aMin, bMin);
 }
 
+// Whether `outer` lies over `inner`, but for a sliver of 3 units or less at
+// an edge, which the overlap test lets by too.
+bool Holds(const platform::Bounds& outer, const platform::Bounds& inner) {
+  constexpr double kSliver = 3;
+  return outer.xMin <= inner.xMin + kSliver && outer.xMax >= inner.xMax - kSliver &&
+         outer.yMin <= inner.yMin + kSliver && outer.yMax >= inner.yMax - kSliver;
+}
+
+// Whether a panel or list drawn after the text lies over (nearly) the whole
+// of it (a picker's panel, the rows of an open drop-down, which together
+// cover it): the text is hidden while the panel is open, not cut.
+bool Hidden(const platform::VisibleItem& item, const std::vector<platform::TouchTarget>& targets,
+            const std::function<bool(platform::DisplayObject)>& counts) {
+  const auto& b = item.bounds;
+  std::optional<platform::Bounds> over;
+  for (const auto& control : targets) {
+    const auto& c = control.drawn;
+    if (!counts(control.object) || Overlap(b.xMin, b.xMax, c.xMin, c.xMax) <= 0 ||
+        Overlap(b.yMin, b.yMax, c.yMin, c.yMax) <= 0 || WithinGroup(item.object, control.object) ||
+        !PaintedAfter(control.object, item.object))
+      continue;
+    if (!over) over = c;
+    over->xMin = std::min(over->xMin, c.xMin), over->xMax = std::max(over->xMax, c.xMax);
+    over->yMin = std::min(over->yMin, c.yMin), over->yMax = std::max(over->yMax, c.yMax);
+  }
+  // Over its whole height and most of its width: a panel laid over the page
+  // that leaves the first letter or two of a heading beside it.
+  if (over && over->yMin <= b.yMin + 3 && over->yMax >= b.yMax - 3 &&
+      Overlap(b.xMin, b.xMax, over->xMin, over->xMax) >= 0.75 * (b.xMax - b.xMin))
+    return true;
+  for (const auto& area : platform::ScrollAreas())
+    if (counts(area.view) && Holds(area.shown, item.bounds) && !WithinGroup(item.object, area.view) &&
+        PaintedAfter(area.view, item.object))
+      return true;
+  return false;
+}
+
 }  // namespace
 
-std::vector<std::string> CutTexts(const std::function<bool(platform::DisplayObject)>& counts) {
+bool InTopLayer(platform::DisplayObject object) {
+  platform::DisplayObject top = core::ShownDialog();
+  if (!top && platform::CurrentOverlay()) top = platform::CurrentOverlay()->View();
+  return !top || WithinGroup(object, top);
+}
+
+namespace {
+
+std::vector<std::string> CutTextsWith(const std::function<bool(platform::DisplayObject)>& counts,
+                                      const ShownHistory* history) {
+  // A control that came after a text (an open list, a panel) hides that
+  // text while it is open; it does not cut it.
+  auto opensOver = [history](const platform::DisplayObject& control, const platform::DisplayObject& text) {
+    return history && history->FirstSeen(control) > history->FirstSeen(text);
+  };
   std::vector<std::string> found;
   const auto items = platform::VisibleItems();
   std::vector<platform::TouchTarget> controls;
   // A cover or a blocker over much of the page is no control beside a text.
   constexpr double kLargestControl = platform::kCanvasWidth * platform::kCanvasHeight / 8;
-  for (const auto& t : platform::TouchTargets())
+  const std::vector<platform::TouchTarget> targets = platform::TouchTargets();
+  for (const auto& t : targets)
     if (counts(t.object) && t.drawn.Width() > 0 && t.drawn.Width() * t.drawn.Height() < kLargestControl)
       controls.push_back(t);
   for (const auto& item : items) {
     if (item.kind != platform::VisibleItem::Kind::Text || !counts(item.object)) continue;
+    // Under a cover (a dialog's, a picker's) it is not read until the cover
+    // goes, nor under a panel or list laid over it until that closes.
+    if (item.covered || Hidden(item, targets, counts)) continue;
     if (item.cutShort) {
       found.push_back("the text \"" + item.text + "\" needs more lines than its box shows");
       continue;
@@ -69,12 +128,43 @@ std::vector<std::string> CutTexts(const std::function<bool(platform::DisplayObje
     for (const auto& control : controls) {
       const auto& c = control.drawn;
       if (Overlap(b.xMin, b.xMax, c.xMin, c.xMax) <= 3 || Overlap(b.yMin, b.yMax, c.yMin, c.yMax) <= 3) continue;
-      if (WithinGroup(item.object, control.object) || !PaintedAfter(control.object, item.object)) continue;
+      if (WithinGroup(item.object, control.object) || !PaintedAfter(control.object, item.object) ||
+          opensOver(control.object, item.object))
+        continue;
       found.push_back("the text \"" + item.text + "\" runs under " + Described(control.object, items));
       break;
     }
   }
   return found;
+}
+
+}  // namespace
+
+void ShownHistory::Note() {
+  auto note = [this](const platform::DisplayObject& object) {
+    for (const auto& [known, step] : seen_)
+      if (known == object) return;
+    seen_.emplace_back(object, steps_);
+  };
+  for (const auto& item : platform::VisibleItems())
+    if (item.kind == platform::VisibleItem::Kind::Text) note(item.object);
+  for (const auto& t : platform::TouchTargets()) note(t.object);
+  ++steps_;
+}
+
+long ShownHistory::FirstSeen(const platform::DisplayObject& object) const {
+  for (const auto& [known, step] : seen_)
+    if (known == object) return step;
+  return steps_;
+}
+
+std::vector<std::string> CutTexts(const std::function<bool(platform::DisplayObject)>& counts) {
+  return CutTextsWith(counts, nullptr);
+}
+
+std::vector<std::string> CutTextsSince(const ShownHistory& history,
+                                       const std::function<bool(platform::DisplayObject)>& counts) {
+  return CutTextsWith(counts, &history);
 }
 
 std::vector<std::string> SmallTargets(const std::function<bool(platform::DisplayObject)>& counts) {

@@ -4,12 +4,18 @@
 // text box whose text goes on out of sight says so.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display.h"
 #include "platform/inspect.h"
 
 namespace driver {
+
+// Whether an object is in the topmost layer, the one a person reads and
+// touches: the dialog that is up, else the overlay on show, else anywhere.
+// What lies under a dimming cover or a dialog does not count.
+bool InTopLayer(platform::DisplayObject object);
 
 // A finger needs a target of this many units each way.
 inline constexpr double kLeastTarget = platform::kLeastTouchTarget;
@@ -37,8 +43,30 @@ std::vector<std::string> UnmarkedHiddenRight(const std::function<bool(platform::
 // Every text on show (of those that `counts` keeps) that a control drawn
 // after it lies over (a button, a tab, a box that takes touches and does
 // not hold the text), and every text whose lines need more room than its
-// box of fixed height gives: either is cut with no sign of more.
+// box of fixed height gives: either is cut with no sign of more. A text
+// under a cover (a dialog's, a picker's), or wholly under a panel or list
+// laid over it (a date wheel, an open drop-down), is hidden while that is
+// open, and is not judged.
 std::vector<std::string> CutTexts(const std::function<bool(platform::DisplayObject)>& counts);
+
+// When each text and target on show was first seen, step by step, to tell
+// what a step opened over what was there before it.
+class ShownHistory {
+ public:
+  // Notes what shows now as seen at the next step.
+  void Note();
+  // The step at which it was first noted; after every step for one never noted.
+  long FirstSeen(const platform::DisplayObject& object) const;
+
+ private:
+  std::vector<std::pair<platform::DisplayObject, long>> seen_;
+  long steps_ = 0;
+};
+// CutTexts during a walk: a text under a control that came after it (an
+// open drop-down's rows, a panel that a touch opened) is hidden while that
+// is open, not cut.
+std::vector<std::string> CutTextsSince(const ShownHistory& history,
+                                       const std::function<bool(platform::DisplayObject)>& counts);
 
 // Whether some scroll view on show fades at its foot, the kit's sign that
 // more lies below (core/toolkit/scroll_cue.h).

@@ -29,22 +29,7 @@ namespace driver {
 namespace {
 
 // Texts that lie under a dimming cover or a dialog do not count: only the
-// topmost layer is read. The dialog, when one is shown, is that layer; a
-// modal overlay, when no dialog lies above it, is the top layer.
-platform::DisplayObject TopLayerRoot() {
-  platform::DisplayObject dialog = core::ShownDialog();
-  if (!dialog && platform::CurrentOverlay()) dialog = platform::CurrentOverlay()->View();
-  return dialog;
-}
-
-bool InTopLayer(platform::DisplayObject object) {
-  platform::DisplayObject top = TopLayerRoot();
-  if (!top) return true;
-  for (auto p = object; p; p = p.Parent())
-    if (p == top) return true;
-  return false;
-}
-
+// topmost layer is read (InTopLayer, tests/support/touch_checks.h).
 std::vector<platform::VisibleItem> TopLayer() {
   auto items = platform::VisibleItems();
   std::erase_if(items, [](const platform::VisibleItem& item) { return !InTopLayer(item.object); });

@@ -41,6 +41,7 @@
 #include "platform/scene.h"
 #include "platform/stage.h"
 #include "tests/support/driver.h"
+#include "tests/support/touch_checks.h"
 #include "tests/support/tour.h"
 
 namespace driver {
@@ -446,6 +447,8 @@ TEST_F(RandomWalk, NoStepBreaksTheClient) {
   // Walker::CouldChange), and whether any step of the user's did.
   int userSteps = 0;
   bool userChanged = false;
+  // When each text and control of the stretch first showed.
+  ShownHistory shown;
   for (long step = 0; step < steps; ++step) {
     if (step == 0 || step - stretchStart >= kStretch) {
       if (step > 0) {
@@ -458,6 +461,8 @@ TEST_F(RandomWalk, NoStepBreaksTheClient) {
       userSteps = 0;
       userChanged = false;
       origin = walker.StartStretch();
+      shown = ShownHistory();
+      shown.Note();
       reach.Started(*drive_);
       stretchStart = step;
       log.assign(1, "opened the tour row of " + origin);
@@ -472,6 +477,11 @@ TEST_F(RandomWalk, NoStepBreaksTheClient) {
     if (trace) std::fprintf(stderr, "walk %ld: %s -> %s\n", step, log.back().c_str(), drive_->Scene().c_str());
     if (log.size() > 12) log.erase(log.begin());
     ASSERT_TRUE(failures_.empty()) << Fail(step, "an uncaught failure: " + failures_.front());
+    // What a touch opened (a panel, an overlay, a list) is read as the
+    // tour reads each screen: no text cut short or run under a control.
+    shown.Note();
+    std::vector<std::string> cut = CutTextsSince(shown, InTopLayer);
+    ASSERT_TRUE(cut.empty()) << Fail(step, cut.front() + ", reached from " + origin);
     // A request that failed twice (dropped, then too late, say) ends on the
     // error screen by design; the walk goes on from another row.
     if (drive_->Scene() == "problem" && origin != "problem") stretchStart = step - kStretch;

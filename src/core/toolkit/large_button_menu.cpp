@@ -128,7 +128,7 @@ void LargeButtonMenuView::Build(const DisplayObject& view, const LargeButtonMenu
   DisplayObject large = FadingPart(view, kLargeFadeMs, 0);
   parts_.push_back(large);
   for (size_t i = 0; i < menu.large.size(); ++i) {
-    double y = kLargeTop + kLargeStep * static_cast<double>(i);
+    double y = menu.largeTop.value_or(kLargeTop) + menu.largeStep.value_or(kLargeStep) * static_cast<double>(i);
     large.Insert(ActsOnEnd(LargeButton(menu.large[i], y), menu.large[i].act, false));
   }
 

@@ -26,7 +26,8 @@
 //   |                    |                       |                        | part                            |
 //
 // The large buttons stand 170 apart, 150 high, so that a column of three
-// ends above the canvas's foot.
+// ends above the canvas's foot; a menu may space them wider (the kitchen's
+// stand 220 apart, from a little higher up).
 //
 // The fades: the title's part over 800 ms, the large buttons over 500 ms,
 // each section over 800 ms after its own delay; after 500 ms the title's
@@ -34,6 +35,7 @@
 // ms, speeding up (circular ease-in). Every button acts as the touch ends,
 // also while the parts still fade in.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,9 @@ struct LargeButtonMenu {
   // Where the title's picture and the left edge of its caption come to rest.
   double titlePictureX = 70, titleX = 124;
   std::vector<MenuButton> large;
+  // The middle of the first large button, and the step to the next; the
+  // kit's own when absent.
+  std::optional<double> largeTop, largeStep;
   MenuSectionLook look = MenuSectionLook::PictureOverCaption;
   std::vector<MenuSection> sections;
   // The options (not the large buttons) do nothing while an overlay is open.

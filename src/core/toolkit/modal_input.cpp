@@ -90,7 +90,7 @@ void ShowModalInputBox(const ModalInputOptions& o) {
                                  .y = continueY,
                                  .width = kButtonWidth,
                                  .onClickListener = cont,
-                                 .label = "Continue"});
+                                 .label = o.confirmCaption});
   row.Insert(next->View());
   column->append(row);
 

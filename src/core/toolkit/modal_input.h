@@ -1,6 +1,7 @@
 #pragma once
 // The kit's text entry dialog: a native field (or, multi-line, a box under
-// a header) with Cancel and Continue, over a dimmed screen. The field keeps
+// a header) with Cancel and Continue (or the caller's word for it), over a
+// dimmed screen. The field keeps
 // out characters that its set does not allow as they are typed.
 #include <functional>
 #include <optional>
@@ -34,6 +35,8 @@ struct ModalInputOptions {
   // three).
   std::string restrictChars;
   std::function<void(const ModalInputConfirmation&)> confirmListener;
+  // The confirming button's caption: the older editors answer with "OK".
+  std::string confirmCaption = "Continue";
   bool multiline = false;
   // Single-line: a title line above the field when given; multi-line: the
   // header's title.

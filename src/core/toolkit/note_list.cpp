@@ -69,6 +69,7 @@ NoteListLook HandoverNoteLook() {
           .timeX = 14,
           .timeWidth = 150,
           .timeSize = 13,
+          .nameInk = theme::kNoteResidentName,
           .textX = 180,
           .plainTextWidth = 484,
           .plainTextHeight = 65,
@@ -95,6 +96,7 @@ NoteListLook HandoverNoteLook() {
           .detailDateY = 178,
           .detailNoteY = 208,
           .detailEnteredY = 628,
+          .detailNameInk = theme::kNoteDetailResidentName,
           .detailInk = theme::kNoteDetailInk,
           .detailBoxLeft = 185,
           .detailBoxTop = 232,
@@ -258,7 +260,7 @@ void NoteList::DrawRow(const platform::TableRow& row) {
                                              .y = look.nameY,
                                              .size = 15,
                                              .font = "Arial-Bold",
-                                             .color = theme::kNavy,
+                                             .color = look.nameInk,
                                              .maxWidth = look.timeWidth}));
     group.Insert(PlacedText(
         n.dateTime,

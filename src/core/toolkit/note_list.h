@@ -68,6 +68,8 @@ struct NoteListLook {
   // The time (and, above it, the resident's name where a note has one).
   double timeX = 12, timeWidth = 140, timeY = 10, timeSize = 14, nameY = 14;
   double timeUnderName = 36;
+  // The resident's name above the time.
+  platform::Color nameInk = theme::kNavy;
   // The text box: at textX; as wide as given, or, for 0, up to a gap before
   // the picture or the author's column. Its top: media rows at mediaTextTop,
   // plain rows at plainTextTop, or centred in the row (no lower than

@@ -25,11 +25,11 @@ platform::DisplayObject DrawOverlayWindow(platform::DisplayObject into, const Ov
   // window picture too; a picture that is the whole window takes them itself.
   bool alone = look.pictureOnly && !look.picture.empty();
   if (!alone) into.Insert(DialogPanel(w.CentreX(), w.top + w.height / 2, w.width, w.height));
-  if (look.picture.empty()) {
+  if (look.picture.empty() && look.titleLine) {
     platform::DisplayObject rule = platform::NewRect(w.CentreX(), w.top + look.titleRow - 1, w.width - 2, 2);
     rule.SetFill(theme::kLine);
     into.Insert(rule);
-  } else {
+  } else if (!look.picture.empty()) {
     platform::DisplayObject picture = platform::NewImage(look.picture, w.width, w.height);
     picture.SetPosition(w.CentreX(), w.top + w.height / 2);
     if (alone) {
@@ -38,8 +38,8 @@ platform::DisplayObject DrawOverlayWindow(platform::DisplayObject into, const Ov
     }
     into.Insert(picture);
   }
-  platform::DisplayObject title =
-      platform::NewText({.text = look.title, .font = "Arial-Bold", .size = look.titleSize, .color = theme::kNavy});
+  platform::DisplayObject title = platform::NewText(
+      {.text = look.titleLine ? look.title : "", .font = "Arial-Bold", .size = look.titleSize, .color = theme::kNavy});
   FitOverlayTitle(title, look);
   title.SetAnchor(0, 0.5).SetPosition(w.left + 30, OverlayTitleMiddle(look));
   into.Insert(title);

@@ -40,6 +40,9 @@ struct OverlayWindowLook {
   std::string title;
   double titleSize = 20;
   double titleRow = kOverlayTitleRow;
+  // False: the window has no title line (no title and no rule under it);
+  // the close button keeps its corner and the inside begins at the top.
+  bool titleLine = true;
   // A window drawn as a picture of its own ("Images/consoleEditSite.png"),
   // laid over the kit's panel in place of its rule; the title and the close
   // button stand on it as on the panel.

@@ -367,6 +367,21 @@ inline constexpr Color kCalendarEntryEdge = Color::Rgb(217, 150, 20);
 // The chosen care service.
 inline constexpr Color kChosenCareService = Color::Rgb(219, 234, 254);
 
+// --- Handover notes and contacts --------------------------------------
+
+// The resident's name over a handover note, crimson in every row, and the
+// darker red of the name at the top of the note's pop-up: the home's own
+// way of marking whose note it is, whether or not it is red-flagged.
+inline constexpr Color kNoteResidentName = Color::Rgb(136, 0, 21);
+inline constexpr Color kNoteDetailResidentName = Color::Rgb(146, 3, 3);
+// The note filters that the system defines, which can only be switched on
+// and off: drawn in this red, as the filters' own notice tells the user;
+// in the darker red on a chosen row's grey, where this one would be faint.
+inline constexpr Color kSystemFilter = Color::Rgb(237, 13, 9);
+inline constexpr Color kSystemFilterChosen = kWarning;
+// The contacts directory names a home's primary contact in red.
+inline constexpr Color kPrimaryContact = kWarning;
+
 // --- Start, sign-in and pictures ---------------------------------------
 
 // The launcher's hub: its light blue glow (captions and the code box's
