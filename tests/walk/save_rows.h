@@ -247,12 +247,13 @@ inline void KitText(Driver& d, std::string_view label, const std::string& text) 
 inline const std::string kNoCatheterMonitoring =
     "DELETE FROM MonitoringSchedule WHERE StartReason = 'New catheter fitted'";
 
-// Types over the text a field shows, through its input box.
+// Types over the text a field shows, through its input box, which the
+// older editors answer with "OK".
 inline void OwnText(Driver& d, const std::string& shown, const std::string& text) {
   ASSERT_TRUE(d.Tap(shown)) << "no \"" << shown << "\" in" << Shown(d);
   platform::FocusedTextField().SetText("");
   ASSERT_TRUE(d.Type(text));
-  ASSERT_TRUE(d.Tap("Continue"));
+  ASSERT_TRUE(d.Tap("OK"));
 }
 
 inline void OneAssessment(Driver&) {

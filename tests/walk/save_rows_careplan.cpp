@@ -14,7 +14,7 @@ std::vector<SaveRow> CarePlanRows() {
              ASSERT_TRUE(d.Tap("63")) << Shown(d);
              platform::FocusedTextField().SetText("");
              ASSERT_TRUE(d.Type("62.5"));
-             ASSERT_TRUE(d.Tap("Continue"));
+             ASSERT_TRUE(d.Tap("OK"));
            },
        .save = Taps({"Save Changes", "Yes"}),
        .command = "PersonalDetails_PersonalUpdate2",
@@ -26,7 +26,7 @@ std::vector<SaveRow> CarePlanRows() {
              ASSERT_TRUE(d.Tap("58")) << Shown(d);
              platform::FocusedTextField().SetText("");
              ASSERT_TRUE(d.Type("58.5"));
-             ASSERT_TRUE(d.Tap("Continue"));
+             ASSERT_TRUE(d.Tap("OK"));
            },
        .save = Taps({"Save Changes", "Yes"}),
        .command = "Assessment_PersonalDetails_PersonalUpdate",
@@ -36,10 +36,10 @@ std::vector<SaveRow> CarePlanRows() {
       {.scene = "carePlan_personalDetails_custom",
        .fill =
            [](Driver& d) {
-             ASSERT_TRUE(d.Tap("Vera Lynn and brass bands")) << Shown(d);
+             ASSERT_TRUE(driver::TapEditOfBox(d, "Vera Lynn and brass bands")) << Shown(d);
              platform::FocusedTextField().SetText("");
              ASSERT_TRUE(d.Type("Glenn Miller"));
-             ASSERT_TRUE(d.Tap("Continue"));
+             ASSERT_TRUE(d.Tap("OK"));
            },
        .save = Taps({"Save Changes", "Yes"}),
        .command = "PersonalDetails_Custom2",
@@ -48,10 +48,10 @@ std::vector<SaveRow> CarePlanRows() {
       {.scene = "carePlan_personalDetails_custom",
        .fill =
            [](Driver& d) {
-             ASSERT_TRUE(d.Tap("Irish folk songs")) << Shown(d);
+             ASSERT_TRUE(driver::TapEditOfBox(d, "Irish folk songs")) << Shown(d);
              platform::FocusedTextField().SetText("");
              ASSERT_TRUE(d.Type("Ceili music"));
-             ASSERT_TRUE(d.Tap("Continue"));
+             ASSERT_TRUE(d.Tap("OK"));
            },
        .save = Taps({"Save Changes", "Yes"}),
        .command = "Assessment_PersonalDetails_Custom",
@@ -64,7 +64,7 @@ std::vector<SaveRow> CarePlanRows() {
              ASSERT_TRUE(d.Tap("07700 900418")) << Shown(d);
              platform::FocusedTextField().SetText("");
              ASSERT_TRUE(d.Type("07700 900999"));
-             ASSERT_TRUE(d.Tap("Continue"));
+             ASSERT_TRUE(d.Tap("OK"));
            },
        .save = Taps({"Save Changes", "Yes"}),
        .command = "Assessment_PersonalDetails_AssessmentUpdate",
