@@ -33,7 +33,7 @@ struct RowsInView::State {
       if (made.count(i)) continue;
       platform::DisplayObject row = options.make ? options.make(i) : platform::NewGroup();
       row.SetY(options.top + static_cast<double>(i) * options.rowHeight);
-      view.Content().Insert(row);
+      (options.into.Exists() ? options.into : view.Content()).Insert(row);
       made[i] = row;
     }
   }
@@ -76,6 +76,15 @@ void RowsInView::Clear() {
   if (!state_) return;
   state_->DropAll();
   state_.reset();
+}
+
+std::string NotShownLine(size_t left, const std::string& one, const std::string& many) {
+  std::string digits = std::to_string(left), count;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) count += ',';
+    count += digits[i];
+  }
+  return count + " more " + (left == 1 ? one + " is" : many + " are") + " not shown";
 }
 
 }  // namespace core

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/display.h"
 #include "platform/widget_scroll.h"
@@ -22,6 +23,9 @@ struct RowsInViewOptions {
   // Where the first row's top lies in the content, and the space kept below
   // the last row.
   double top = 0, bottom = 0;
+  // The group the rows go into, when not the content itself: one that moves
+  // sideways in it (its top stays at the content's).
+  platform::DisplayObject into;
   // Makes row `index` (from 0) with its top left at (0, 0); it is placed at
   // its row's height in the content.
   std::function<platform::DisplayObject(size_t index)> make;
@@ -46,5 +50,9 @@ class RowsInView {
   struct State;
   std::shared_ptr<State> state_;
 };
+
+// The line that ends a list cut short, for the rows left out: "1 more group
+// is not shown", "12,480 more groups are not shown".
+std::string NotShownLine(size_t left, const std::string& one, const std::string& many);
 
 }  // namespace core
