@@ -48,8 +48,8 @@ int main(int argc, char** argv) {
     } else if (figures.count(argv[i])) {
       wanted.emplace_back(argv[i]);
     } else {
-      std::fprintf(stderr,
-                   "usage: tw_bench --all | [start] [dataset] [tour] [lists] [flood] [memory] [day] [idle] | --micro\n");
+      std::fprintf(
+          stderr, "usage: tw_bench --all | [start] [dataset] [tour] [lists] [flood] [memory] [day] [idle] | --micro\n");
       return 2;
     }
   }
