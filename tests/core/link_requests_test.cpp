@@ -433,17 +433,19 @@ TEST_F(LinkRequests, PicturesAreAskedForAFewAtATimeAndNotOnceTheirOwnerHasGone) 
     CachedPicture(owner, {.type = "Resident", .id = std::to_string(id), .siteCode = true, .fresh = true},
                   [&](const std::string&) { ++answered; });
   };
+  const int pictures = 3 * kMaxPicturesInFlight;
   {
     platform::Lifetime scrolledAway;
-    for (int id = 1; id <= 40; ++id) fetch(id % 4 == 0 ? scrolledAway.guard() : owner_.guard(), id);
+    for (int id = 1; id <= pictures; ++id) fetch(id % 4 == 0 ? scrolledAway.guard() : owner_.guard(), id);
   }
   drive_->Settle();
   EXPECT_LE(most, kMaxPicturesInFlight);
-  EXPECT_EQ(answered, 30);
+  const int kept = pictures - pictures / 4;
+  EXPECT_EQ(answered, kept);
   // Those of the first turn went out before their owner went; no later one did.
-  size_t asked = sent_.size();
-  EXPECT_GE(asked, 30u);
-  EXPECT_LE(asked, 30u + kMaxPicturesInFlight / 4 + 1);
+  int asked = static_cast<int>(sent_.size());
+  EXPECT_GE(asked, kept);
+  EXPECT_LE(asked, kept + kMaxPicturesInFlight / 4);
   EXPECT_EQ(PicturesInFlight(), 0);
 }
 

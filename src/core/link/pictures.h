@@ -56,7 +56,10 @@ std::string PictureDownloadUrl(const PictureRequest& request);
 // `path`. No guard, cover or resend. At most kMaxPicturesInFlight are asked
 // for at once; the others wait their turn, oldest first, and one whose owner
 // has gone by then (a list's row scrolled out of view) is never asked for.
-inline constexpr int kMaxPicturesInFlight = 6;
+// A board of a usual home's residents goes out at once (the network library
+// then takes them in turns on its few connections); a list of thousands
+// waits.
+inline constexpr int kMaxPicturesInFlight = 64;
 int PicturesInFlight();
 void DownloadPicture(const platform::Guard& owner, const PictureRequest& request,
                      std::function<void(bool completed, const std::string& path)> done);
