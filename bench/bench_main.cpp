@@ -1,6 +1,6 @@
 // tw_bench: the client's speed, each figure beside its floor and its goal.
 //   tw_bench --all                 every figure, then the table in Markdown
-//   tw_bench start tour lists dataset idle memory day   the figures named
+//   tw_bench start tour lists dataset idle memory day flood   the figures named
 //   tw_bench --micro [benchmark flags]   the micro-benchmarks of hot paths
 //   TW_BENCH_PROGRAMS=DIR          the child programs from a folder of copies
 #include <benchmark/benchmark.h>
@@ -37,10 +37,10 @@ int main(int argc, char** argv) {
       {"start", [&] { bench::MeasureStart(programs); }},     {"tour", [] { bench::MeasureTourScenes(); }},
       {"lists", [&] { bench::MeasureLongLists(programs); }}, {"dataset", [] { bench::MeasureDataSet(); }},
       {"memory", [&] { bench::MeasureMemory(programs); }},   {"idle", [] { bench::MeasureIdle(); }},
-      {"day", [&] { bench::MeasureWorkingDay(programs); }},
+      {"day", [&] { bench::MeasureWorkingDay(programs); }},  {"flood", [] { bench::MeasureFloodedScenes(); }},
   };
   // Idle goes last: it moves the client onto the real clock.
-  const char* order[] = {"start", "dataset", "tour", "lists", "memory", "day", "idle"};
+  const char* order[] = {"start", "dataset", "tour", "lists", "flood", "memory", "day", "idle"};
   std::vector<std::string> wanted;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--all") == 0) {
@@ -48,8 +48,8 @@ int main(int argc, char** argv) {
     } else if (figures.count(argv[i])) {
       wanted.emplace_back(argv[i]);
     } else {
-      std::fprintf(stderr,
-                   "usage: tw_bench --all | [start] [dataset] [tour] [lists] [memory] [day] [idle] | --micro\n");
+      std::fprintf(
+          stderr, "usage: tw_bench --all | [start] [dataset] [tour] [lists] [flood] [memory] [day] [idle] | --micro\n");
       return 2;
     }
   }

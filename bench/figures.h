@@ -12,6 +12,8 @@ struct Programs {
 void MeasureStart(const Programs& programs);
 void MeasureTourScenes();
 void MeasureLongLists(const Programs& programs);
+// Scenes whose commands are answered with 200,000 empty rows.
+void MeasureFloodedScenes();
 void MeasureDataSet();
 void MeasureIdle();
 void MeasureMemory(const Programs& programs);

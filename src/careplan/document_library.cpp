@@ -15,6 +15,7 @@
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/rows_in_view.h"
 #include "core/toolkit/theme.h"
 #include "messages/look.h"
 #include "platform/widget_scroll.h"
@@ -63,11 +64,11 @@ class DocumentLibrary final : public SectionScreen {
                                   .backgroundColor = std::nullopt,
                                   .bottomPadding = 10});
     Content().Insert(list_.View());
-    for (size_t i = 0; i < documents_.size(); ++i) {
-      DisplayObject row =
-          DocumentListRow(documents_[i], static_cast<double>(i) * kDocumentRowHeight, [this, i] { Open(i); });
-      list_.Content().Insert(row);
-    }
+    rows_ = core::RowsInView(
+        list_, {.count = documents_.size(),
+                .rowHeight = kDocumentRowHeight,
+                .viewHeight = kListHeight,
+                .make = [this](size_t i) { return DocumentListRow(documents_[i], 0, [this, i] { Open(i); }); }});
   }
 
   void Open(size_t i) {
@@ -83,6 +84,7 @@ class DocumentLibrary final : public SectionScreen {
 
   std::vector<DocumentRow> documents_;
   platform::ScrollView list_;
+  core::RowsInView rows_;
 };
 
 platform::SceneRegistrar<DocumentLibrary> registrar("carePlan_documentLibrary");

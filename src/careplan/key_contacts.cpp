@@ -14,6 +14,7 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/replies.h"
+#include "core/toolkit/rows_in_view.h"
 #include "core/toolkit/theme.h"
 #include "platform/widget_scroll.h"
 
@@ -115,8 +116,7 @@ class KeyContacts final : public SectionScreen {
   // then the contacts. A reload starts here too, out of edit mode.
   void LoadSection() override {
     editing_ = false;
-    cards_.clear();
-    buttons_.clear();
+    cards_.Clear();
     contacts_.clear();
     if (MayEdit()) DrawEditControl();
     core::MakeNetworkCall(guard(), [this](const core::NetworkResponseEvent& e) { ShowContacts(e); },
@@ -185,17 +185,15 @@ class KeyContacts final : public SectionScreen {
                                   .horizontalScrollDisabled = true,
                                   .backgroundColor = std::nullopt});
     Content().Insert(list_.View());
-    double top = 0;
-    for (const KeyContactRow& contact : contacts_) {
-      DisplayObject card = Card(contact);
-      card.SetPosition(0, top);
-      list_.Content().Insert(card);
-      cards_.push_back(card);
-      top += kCardHeight;
-    }
+    cards_ = core::RowsInView(list_, {.count = contacts_.size(),
+                                      .rowHeight = kCardHeight,
+                                      .viewHeight = kListBottom - kListTop,
+                                      .make = [this](size_t i) { return Card(i); }});
   }
 
-  DisplayObject Card(const KeyContactRow& c) {
+  // In edit mode a card carries its Add and Edit buttons.
+  DisplayObject Card(size_t i) {
+    const KeyContactRow& c = contacts_[i];
     DisplayObject card = platform::NewGroup();
     double y = 26;
     card.Insert(Caption("Name:", kLeftCaptions, y));
@@ -262,31 +260,22 @@ class KeyContacts final : public SectionScreen {
     card.Insert(notes.View());
 
     card.Insert(platform::NewLine({{kCardLeft, kRuleY}, {kCardRight, kRuleY}}, theme::kFrame, 1));
+    if (editing_) {
+      card.Insert(Button("Add Contact", kCardRight - kButtonWidth - 6, 26, kButtonWidth, theme::kTealInk,
+                         [this] { OpenEditor(-1); }));
+      std::string id = c.contactID;
+      card.Insert(Button("Edit Contact", kCardRight - kButtonWidth - 6, kFirstRow + kRowStep, kButtonWidth,
+                         theme::kAccent, [this, id] { OpenEditor(id); }));
+    }
     return card;
   }
 
   // The Edit control: into edit mode with cards, straight to a new contact
   // without, out of edit mode when in it.
   void ToggleEditing() {
-    if (editing_) {
-      for (DisplayObject& b : buttons_) b.Remove();
-      buttons_.clear();
-      editing_ = false;
-      return;
-    }
-    if (cards_.empty()) return OpenEditor(-1);
-    for (size_t i = 0; i < cards_.size(); ++i) {
-      DisplayObject add = Button("Add Contact", kCardRight - kButtonWidth - 6, 26, kButtonWidth, theme::kTealInk,
-                                 [this] { OpenEditor(-1); });
-      std::string id = contacts_[i].contactID;
-      DisplayObject edit = Button("Edit Contact", kCardRight - kButtonWidth - 6, kFirstRow + kRowStep, kButtonWidth,
-                                  theme::kAccent, [this, id] { OpenEditor(id); });
-      cards_[i].Insert(add);
-      cards_[i].Insert(edit);
-      buttons_.push_back(add);
-      buttons_.push_back(edit);
-    }
-    editing_ = true;
+    if (!editing_ && contacts_.empty()) return OpenEditor(-1);
+    editing_ = !editing_;
+    cards_.Reload();
   }
 
   // -1 for a new contact, else the card's own id as the reply gave it.
@@ -301,14 +290,11 @@ class KeyContacts final : public SectionScreen {
                                                                       {"ContactID", contactId}})});
   }
 
-  void LeaveSection() override {
-    cards_.clear();
-    buttons_.clear();
-  }
+  void LeaveSection() override { cards_.Clear(); }
 
   std::vector<KeyContactRow> contacts_;
-  std::vector<DisplayObject> cards_, buttons_;
   platform::ScrollView list_;
+  core::RowsInView cards_;
   bool editing_ = false;
 };
 

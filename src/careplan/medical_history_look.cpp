@@ -24,7 +24,7 @@ constexpr double kDateShare = 0.2, kDetailsShare = 0.56;
 
 void HistoryTable::Make(DisplayObject parent, const std::vector<MedicalHistoryRow>& entries,
                         const HistoryTableOptions& o) {
-  rows_.clear();
+  rows_.Clear();
   // The table ends at the foot of a whole row, so that no row is cut
   // across while the list is at rest.
   double rowsArea = std::max(1.0, std::floor((o.height - kHeadingHeight - 2) / kRowHeight)) * kRowHeight;
@@ -73,48 +73,53 @@ void HistoryTable::Build(DisplayObject parent, const std::vector<MedicalHistoryR
                                 .backgroundColor = std::nullopt,
                                 .isBounceEnabled = false});
   parent.Insert(list_.View());
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const MedicalHistoryRow& e = entries[i];
-    double top = static_cast<double>(i) * kRowHeight, mid = top + kRowHeight / 2;
-    DisplayObject row = platform::NewGroup();
-    DisplayObject back = platform::NewRect(o.width / 2, mid, o.width - 2, kRowHeight);
-    back.SetFill(platform::colors::kWhite);
-    row.Insert(back);
-    row.Insert(platform::NewLine({{0, top + kRowHeight}, {o.width, top + kRowHeight}}, theme::kListLine, 1));
-    row.Insert(core::PlacedText(e.dateDescription,
-                                {.x = dateX, .y = mid, .size = 15, .maxWidth = detailsX - 20, .anchorY = 0.5}));
-    row.Insert(core::ScrollingLines(e.details, {.left = detailsX - 8,
-                                                .top = top + 4,
-                                                .width = byX - detailsX - 10,
-                                                .height = kRowHeight - 8,
-                                                .size = 15,
-                                                .framed = false}));
-    row.Insert(core::PlacedText(e.updatedBy,
-                                {.x = byX, .y = mid - 11, .size = 14, .maxWidth = o.width - byX - 10, .anchorY = 0.5}));
-    row.Insert(core::PlacedText(e.updatedWhen, {.x = byX,
-                                                .y = mid + 11,
-                                                .size = 14,
-                                                .color = theme::kSoftInk,
-                                                .maxWidth = o.width - byX - 10,
-                                                .anchorY = 0.5}));
-    list_.Content().Insert(row);
-    rows_.push_back(back);
-    if (o.onRow) {
-      // The whole row takes the finger (its details open whole in the
-      // form); a drag scrolls the list.
-      DisplayObject hit = platform::NewRect(o.width / 2, mid, o.width - 2, kRowHeight);
-      hit.SetFill(platform::Color::Clear()).SetHitTestable(true);
-      row.Insert(hit);
-      auto onRow = o.onRow;
-      core::AddTouchTapHandler(hit, [onRow, i](const platform::TouchEvent&) { onRow(i); },
-                               {.scrollTarget = list_, .verticalScroll = true});
-    }
+  entries_ = entries;
+  options_ = o;
+  rows_ = core::RowsInView(list_, {.count = entries_.size(),
+                                   .rowHeight = kRowHeight,
+                                   .viewHeight = o.height - kHeadingHeight - 1,
+                                   .make = [this](size_t i) { return Row(i); }});
+}
+
+DisplayObject HistoryTable::Row(size_t i) const {
+  const HistoryTableOptions& o = options_;
+  double detailsX = o.width * kDateShare, byX = o.width * (kDateShare + kDetailsShare);
+  const MedicalHistoryRow& e = entries_[i];
+  double mid = kRowHeight / 2;
+  DisplayObject row = platform::NewGroup();
+  DisplayObject back = platform::NewRect(o.width / 2, mid, o.width - 2, kRowHeight);
+  back.SetFill(marked_ && *marked_ == i ? theme::kHistoryEntryEdited : platform::colors::kWhite);
+  row.Insert(back);
+  row.Insert(platform::NewLine({{0, kRowHeight}, {o.width, kRowHeight}}, theme::kListLine, 1));
+  row.Insert(
+      core::PlacedText(e.dateDescription, {.x = 10, .y = mid, .size = 15, .maxWidth = detailsX - 20, .anchorY = 0.5}));
+  row.Insert(core::ScrollingLines(e.details, {.left = detailsX - 8,
+                                              .top = 4,
+                                              .width = byX - detailsX - 10,
+                                              .height = kRowHeight - 8,
+                                              .size = 15,
+                                              .framed = false}));
+  row.Insert(core::PlacedText(e.updatedBy,
+                              {.x = byX, .y = mid - 11, .size = 14, .maxWidth = o.width - byX - 10, .anchorY = 0.5}));
+  row.Insert(core::PlacedText(
+      e.updatedWhen,
+      {.x = byX, .y = mid + 11, .size = 14, .color = theme::kSoftInk, .maxWidth = o.width - byX - 10, .anchorY = 0.5}));
+  if (o.onRow) {
+    // The whole row takes the finger (its details open whole in the
+    // form); a drag scrolls the list.
+    DisplayObject hit = platform::NewRect(o.width / 2, mid, o.width - 2, kRowHeight);
+    hit.SetFill(platform::Color::Clear()).SetHitTestable(true);
+    row.Insert(hit);
+    auto onRow = o.onRow;
+    core::AddTouchTapHandler(hit, [onRow, i](const platform::TouchEvent&) { onRow(i); },
+                             {.scrollTarget = list_, .verticalScroll = true});
   }
+  return row;
 }
 
 void HistoryTable::Mark(std::optional<size_t> entry) {
-  for (size_t i = 0; i < rows_.size(); ++i)
-    rows_[i].SetFill(entry && *entry == i ? theme::kHistoryEntryEdited : platform::colors::kWhite);
+  marked_ = entry;
+  rows_.Reload();
 }
 
 }  // namespace careplan

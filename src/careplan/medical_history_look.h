@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "careplan/medical_history_rules.h"
+#include "core/toolkit/rows_in_view.h"
 #include "platform/display.h"
 #include "platform/widget_scroll.h"
 
@@ -29,7 +30,11 @@ class HistoryTable {
  private:
   void Build(platform::DisplayObject parent, const std::vector<MedicalHistoryRow>& entries,
              const HistoryTableOptions& options);
-  std::vector<platform::DisplayObject> rows_;
+  platform::DisplayObject Row(size_t entry) const;
+  std::vector<MedicalHistoryRow> entries_;
+  HistoryTableOptions options_;
+  std::optional<size_t> marked_;
+  core::RowsInView rows_;
   platform::ScrollView list_;
 };
 

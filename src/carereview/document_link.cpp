@@ -15,6 +15,7 @@
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/placed_text.h"
+#include "core/toolkit/rows_in_view.h"
 #include "core/toolkit/scrolling_lines.h"
 #include "core/toolkit/theme.h"
 #include "messages/look.h"
@@ -93,58 +94,60 @@ class DocumentLink final : public core::OverlayScreen {
 
   void Build() {
     list_.Content().RemoveChildren();
-    for (size_t i = 0; i < documents_.size(); ++i) {
-      const caremanagers::DocumentRow& doc = documents_[i];
-      const double top = static_cast<double>(i) * kRowHeight;
-      DisplayObject row = platform::NewGroup();
-      DisplayObject back = platform::NewRect(kListWidth / 2, top + kRowHeight / 2, kListWidth, kRowHeight - 8);
-      back.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
-      row.Insert(back);
-      row.Insert(core::PlacedText("Document Name: ", {.x = kLabelLeft,
-                                                      .y = top + 30,
+    rows_ = core::RowsInView(list_, {.count = documents_.size(),
+                                     .rowHeight = kRowHeight,
+                                     .viewHeight = kListHeight,
+                                     .make = [this](size_t i) { return Row(i); }});
+  }
+
+  // A row with its top at 0; the list places it.
+  DisplayObject Row(size_t i) {
+    const caremanagers::DocumentRow& doc = documents_[i];
+    DisplayObject row = platform::NewGroup();
+    DisplayObject back = platform::NewRect(kListWidth / 2, kRowHeight / 2, kListWidth, kRowHeight - 8);
+    back.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
+    row.Insert(back);
+    row.Insert(core::PlacedText("Document Name: ", {.x = kLabelLeft,
+                                                    .y = 30,
+                                                    .size = 14,
+                                                    .font = "Arial-Bold",
+                                                    .maxWidth = kBoxLeft - kLabelLeft - 4,
+                                                    .anchorY = 0.5}));
+    row.Insert(Boxed(doc.DocumentName, 30));
+    row.Insert(core::PlacedText("Category: ", {.x = kLabelLeft,
+                                               .y = 78,
+                                               .size = 14,
+                                               .font = "Arial-Bold",
+                                               .maxWidth = kBoxLeft - kLabelLeft - 4,
+                                               .anchorY = 0.5}));
+    row.Insert(Boxed(doc.Category, 78));
+    row.Insert(core::PlacedText("Further Description: ", {.x = kDescriptionLeft,
+                                                          .y = 16,
+                                                          .size = 14,
+                                                          .font = "Arial-Bold",
+                                                          .maxWidth = kDescriptionWidth,
+                                                          .anchorY = 0.5}));
+    row.Insert(core::ScrollingLines(doc.Description, {.left = kDescriptionLeft,
+                                                      .top = 30,
+                                                      .width = kDescriptionWidth,
+                                                      .height = 76,
                                                       .size = 14,
-                                                      .font = "Arial-Bold",
-                                                      .maxWidth = kBoxLeft - kLabelLeft - 4,
-                                                      .anchorY = 0.5}));
-      row.Insert(Boxed(doc.DocumentName, top + 30));
-      row.Insert(core::PlacedText("Category: ", {.x = kLabelLeft,
-                                                 .y = top + 78,
-                                                 .size = 14,
-                                                 .font = "Arial-Bold",
-                                                 .maxWidth = kBoxLeft - kLabelLeft - 4,
-                                                 .anchorY = 0.5}));
-      row.Insert(Boxed(doc.Category, top + 78));
-      row.Insert(core::PlacedText("Further Description: ", {.x = kDescriptionLeft,
-                                                            .y = top + 16,
-                                                            .size = 14,
-                                                            .font = "Arial-Bold",
-                                                            .maxWidth = kDescriptionWidth,
-                                                            .anchorY = 0.5}));
-      row.Insert(core::ScrollingLines(doc.Description, {.left = kDescriptionLeft,
-                                                        .top = top + 30,
-                                                        .width = kDescriptionWidth,
-                                                        .height = 76,
-                                                        .size = 14,
-                                                        .fill = platform::colors::kWhite}));
-      row.Insert(core::StandardImage({.name = "viewDoc.png",
-                                      .x = kViewX,
-                                      .y = top + kRowHeight / 2 - 4,
-                                      .listener = [this, i](const TouchEvent& e) {
-                                        if (e.phase == TouchPhase::Ended && !State().NetworkCallOn.Truthy())
-                                          OpenDocument(i);
-                                        return true;
-                                      }}));
-      row.Insert(core::StandardButton({.text = "Link Document",
-                                       .listener = core::OnRelease([this, i] { Link(i); }),
-                                       .id = "linkDocument",
-                                       .x = kLinkX,
-                                       .y = top + kRowHeight / 2 - 4,
-                                       .fontSize = 14,
-                                       .bold = true,
-                                       .width = 112,
-                                       .height = 48}));
-      list_.Content().Insert(row);
-    }
+                                                      .fill = platform::colors::kWhite}));
+    row.Insert(core::StandardImage(
+        {.name = "viewDoc.png", .x = kViewX, .y = kRowHeight / 2 - 4, .listener = [this, i](const TouchEvent& e) {
+           if (e.phase == TouchPhase::Ended && !State().NetworkCallOn.Truthy()) OpenDocument(i);
+           return true;
+         }}));
+    row.Insert(core::StandardButton({.text = "Link Document",
+                                     .listener = core::OnRelease([this, i] { Link(i); }),
+                                     .id = "linkDocument",
+                                     .x = kLinkX,
+                                     .y = kRowHeight / 2 - 4,
+                                     .fontSize = 14,
+                                     .bold = true,
+                                     .width = 112,
+                                     .height = 48}));
+    return row;
   }
 
   // The link is placed by document and section: the command carries no
@@ -188,6 +191,7 @@ class DocumentLink final : public core::OverlayScreen {
   std::string residentName_;
   std::vector<caremanagers::DocumentRow> documents_;
   platform::ScrollView list_;
+  core::RowsInView rows_;
 };
 
 platform::SceneRegistrar<DocumentLink> registrar("documentLibraryOverlay");

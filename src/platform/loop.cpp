@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/loop_internal.h"
@@ -29,15 +30,29 @@ struct Timer {
   std::function<void()> fn;
 };
 
+// A timer's place in the order in which timers fall due: by due time, then
+// in the order made.
+struct DueKey {
+  double due = 0;
+  uint64_t id = 0;
+};
+struct ByDue {
+  bool operator()(const DueKey& a, const DueKey& b) const;
+};
+
 struct LoopState {
   bool virtualClock = false;
   std::atomic<double> virtualNow{0};
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
   uint64_t nextId = 1;
   std::map<uint64_t, Timer> timers;
+  // Every timer that is not paused, in order; and of those the one-shots
+  // that are not the platform's own, which the driver waits for.
+  std::set<DueKey, ByDue> queue, oneShots;
   std::function<void(const Failure&)> failureListener;
   QTimer* wake = nullptr;
   bool inFailure = false;
+  uint64_t steps = 0;
 };
 
 LoopState& TheLoop() {
@@ -45,38 +60,56 @@ LoopState& TheLoop() {
   return *state;
 }
 
+bool ByDue::operator()(const DueKey& a, const DueKey& b) const {
+  ++TheLoop().steps;
+  return a.due < b.due || (a.due == b.due && a.id < b.id);
+}
+
+bool CountsAsOneShot(const Timer& t) { return t.remaining == 1 && !t.housekeeping; }
+
+// A timer's places in the orders: taken out before its due time, pause or
+// kind changes, and put back after.
+void Unqueue(const Timer& t) {
+  TheLoop().queue.erase({t.due, t.id});
+  TheLoop().oneShots.erase({t.due, t.id});
+}
+void Enqueue(const Timer& t) {
+  if (t.paused) return;
+  TheLoop().queue.insert({t.due, t.id});
+  if (CountsAsOneShot(t)) TheLoop().oneShots.insert({t.due, t.id});
+}
+void Forget(std::map<uint64_t, Timer>::iterator it) {
+  Unqueue(it->second);
+  TheLoop().timers.erase(it);
+}
+
 void ArmWake();
 
-const Timer* Earliest(bool includeHousekeeping = true) {
-  const Timer* best = nullptr;
-  for (const auto& [id, t] : TheLoop().timers) {
-    if (t.paused || (!includeHousekeeping && t.housekeeping)) continue;
-    if (!best || t.due < best->due || (t.due == best->due && t.id < best->id)) best = &t;
-  }
-  return best;
+const Timer* Earliest() {
+  auto& loop = TheLoop();
+  if (loop.queue.empty()) return nullptr;
+  ++loop.steps;
+  return &loop.timers.at(loop.queue.begin()->id);
 }
 
 // Runs one timer that has fallen due; returns false when none had.
 bool RunOneDue(double now) {
   const Timer* next = Earliest();
   if (!next || next->due > now) return false;
-  uint64_t id = next->id;
-  Timer& t = TheLoop().timers[id];
-  std::function<void()> fn = t.fn;
-  bool alive = Alive(t.owner);
-  bool last = false;
-  if (!alive) {
-    TheLoop().timers.erase(id);
+  auto it = TheLoop().timers.find(next->id);
+  Timer& t = it->second;
+  if (!Alive(t.owner) || t.remaining == 1) {
+    std::function<void()> fn = Alive(t.owner) ? std::move(t.fn) : nullptr;
+    Forget(it);
+    Invoke(fn);
     return true;
   }
-  if (t.remaining == 1) {
-    last = true;
-  } else {
-    if (t.remaining > 1) --t.remaining;
-    t.due += t.interval > 0 ? t.interval : 1;
-    if (t.due <= now && t.interval <= 0) t.due = now + 1;
-  }
-  if (last) TheLoop().timers.erase(id);
+  std::function<void()> fn = t.fn;
+  Unqueue(t);
+  if (t.remaining > 1) --t.remaining;
+  t.due += t.interval > 0 ? t.interval : 1;
+  if (t.due <= now && t.interval <= 0) t.due = now + 1;
+  Enqueue(t);
   Invoke(fn);
   return true;
 }
@@ -156,12 +189,16 @@ void AdvanceClock(double ms) {
 }
 
 double NextOneShotDue() {
-  double best = -1;
-  for (const auto& [id, t] : TheLoop().timers) {
-    if (t.paused || t.remaining != 1 || t.housekeeping || !Alive(t.owner)) continue;
-    if (best < 0 || t.due < best) best = t.due;
+  // A timer whose owner has gone would never run: it is dropped here as it
+  // would be when it fell due.
+  auto& loop = TheLoop();
+  while (!loop.oneShots.empty()) {
+    ++loop.steps;
+    auto it = loop.timers.find(loop.oneShots.begin()->id);
+    if (Alive(it->second.owner)) return it->second.due;
+    Forget(it);
   }
-  return best;
+  return -1;
 }
 
 int PendingOneShots() {
@@ -180,7 +217,7 @@ TimerHandle After(const Guard& owner, double ms, std::function<void()> fn, int i
   t.owner = owner;
   t.fn = std::move(fn);
   uint64_t id = t.id;
-  TheLoop().timers.emplace(id, std::move(t));
+  Enqueue(TheLoop().timers.emplace(id, std::move(t)).first->second);
   ArmWake();
   return TimerHandle(id);
 }
@@ -188,13 +225,17 @@ TimerHandle After(const Guard& owner, double ms, std::function<void()> fn, int i
 namespace internal {
 TimerHandle Housekeeping(const Guard& owner, double ms, std::function<void()> fn, int iterations) {
   TimerHandle h = After(owner, ms, std::move(fn), iterations);
-  TheLoop().timers[h.id()].housekeeping = true;
+  Timer& t = TheLoop().timers.at(h.id());
+  Unqueue(t);
+  t.housekeeping = true;
+  Enqueue(t);
   return h;
 }
+uint64_t TimerSteps() { return TheLoop().steps; }
 }  // namespace internal
 
 void Cancel(TimerHandle& timer) {
-  if (timer.Valid()) TheLoop().timers.erase(timer.id());
+  if (auto it = TheLoop().timers.find(timer.id()); it != TheLoop().timers.end()) Forget(it);
   timer = TimerHandle();
   ArmWake();
 }
@@ -202,6 +243,7 @@ void Cancel(TimerHandle& timer) {
 void Pause(TimerHandle timer) {
   auto it = TheLoop().timers.find(timer.id());
   if (it == TheLoop().timers.end() || it->second.paused) return;
+  Unqueue(it->second);
   it->second.paused = true;
   it->second.pausedLeft = it->second.due - NowMs();
   ArmWake();
@@ -212,6 +254,7 @@ void Resume(TimerHandle timer) {
   if (it == TheLoop().timers.end() || !it->second.paused) return;
   it->second.paused = false;
   it->second.due = NowMs() + (it->second.pausedLeft > 0 ? it->second.pausedLeft : 0);
+  Enqueue(it->second);
   ArmWake();
 }
 
@@ -222,10 +265,12 @@ bool IsPending(TimerHandle timer) {
 
 void CancelAllTimers() {
   for (auto it = TheLoop().timers.begin(); it != TheLoop().timers.end();) {
-    if (it->second.housekeeping)
+    if (it->second.housekeeping) {
       ++it;
-    else
+    } else {
+      Unqueue(it->second);
       it = TheLoop().timers.erase(it);
+    }
   }
   ArmWake();
 }

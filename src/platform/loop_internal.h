@@ -1,5 +1,6 @@
 #pragma once
 // Platform-only parts of the loop.
+#include <cstdint>
 #include <functional>
 
 #include "platform/loop.h"
@@ -14,5 +15,9 @@ void FrameRequested();
 // Called as a frame begins: requests handed to the network library since
 // the last frame go out before it is painted, instead of after.
 void SendRequestsBeforeFrame();
+// Timers looked at, since the start, in keeping them in the order in which
+// they fall due and in finding the next one: the loop's own work, counted so
+// that a test can see it stay small however many timers are pending.
+uint64_t TimerSteps();
 
 }  // namespace platform::internal

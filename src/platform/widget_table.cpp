@@ -27,6 +27,9 @@ struct TableImpl {
   TableViewOptions o;
   std::weak_ptr<ScrollCore> core;
   std::vector<Row> rows;
+  // The category rows (0-based), in order: a list of thousands looks for the
+  // one to pin among these alone.
+  std::vector<int> categories;
   std::set<int> built;  // 0-based
   double total = 0;
   int pressed = -1;
@@ -105,21 +108,17 @@ struct TableImpl {
   // row has scrolled up to the edge or past it; -1 at the top of the list.
   int PinnedRow(double viewTop) const {
     if (viewTop <= 0) return -1;
-    int found = -1;
-    for (int i = 0; i < static_cast<int>(rows.size()) && rows[i].top <= viewTop; ++i)
-      if (rows[i].o.isCategory) found = i;
-    return found;
+    auto after = std::upper_bound(categories.begin(), categories.end(), viewTop,
+                                  [this](double top, int i) { return top < rows[i].top; });
+    return after == categories.begin() ? -1 : *(after - 1);
   }
 
   // Where a pinned row stands: at the view's top edge, or pushed up by the
   // next category row as it comes up under it.
   double PinnedTop(int i, double viewTop) const {
     double top = viewTop;
-    for (int n = i + 1; n < static_cast<int>(rows.size()); ++n)
-      if (rows[n].o.isCategory) {
-        top = std::min(top, rows[n].top - rows[i].o.height);
-        break;
-      }
+    auto next = std::upper_bound(categories.begin(), categories.end(), i);
+    if (next != categories.end()) top = std::min(top, rows[*next].top - rows[i].o.height);
     return std::max(top, rows[i].top);
   }
 
@@ -229,6 +228,7 @@ void TableView::InsertRow(const TableRowOptions& row) {
   auto t = impl_.lock();
   auto c = t ? t->core.lock() : nullptr;
   if (!c) return;
+  if (row.isCategory) t->categories.push_back(static_cast<int>(t->rows.size()));
   t->rows.push_back({row, t->total, {}, {}});
   t->rows.back().o.height = std::max(0.0, row.height);
   t->total += t->rows.back().o.height;
@@ -242,6 +242,7 @@ void TableView::InsertRows(const std::vector<TableRowOptions>& rows) {
   if (!c || rows.empty()) return;
   t->rows.reserve(t->rows.size() + rows.size());
   for (const auto& row : rows) {
+    if (row.isCategory) t->categories.push_back(static_cast<int>(t->rows.size()));
     t->rows.push_back({row, t->total, {}, {}});
     t->rows.back().o.height = std::max(0.0, row.height);
     t->total += t->rows.back().o.height;
@@ -256,6 +257,7 @@ void TableView::DeleteAllRows() {
   if (!c) return;
   for (int i : std::vector<int>(t->built.begin(), t->built.end())) t->Drop(i);
   t->rows.clear();
+  t->categories.clear();
   t->pressed = -1;
   t->pinned = -1;
   t->total = 0;

@@ -335,6 +335,8 @@ void BulkRecordScreen::LoadPictures() {
     if (*pending == 0) BuildTiles();
   };
   const ResidentPicture& look = shape_.picture;
+  // Rows with no picture to ask for end together, on the loop's next turn.
+  size_t refused = 0;
   for (size_t i : shown_) {
     const BulkResidentRow& r = rows_[i];
     std::string id = look.byGuid ? r.ClientGUID : r.ClientID;
@@ -345,7 +347,7 @@ void BulkRecordScreen::LoadPictures() {
     if (!r.OtherSite())
       request.fileName = core::IsSafeServerId(id) ? core::PictureCacheName({.type = look.type, .id = id}) : "";
     if (!core::IsSafeServerId(id) || core::PictureCacheName(request).empty()) {
-      platform::Soon(loads_.guard(), done);
+      ++refused;
       continue;
     }
     core::CachedPicture(loads_.guard(), request, [this, i, done](const std::string& path) {
@@ -354,6 +356,10 @@ void BulkRecordScreen::LoadPictures() {
       done();
     });
   }
+  if (refused > 0)
+    platform::Soon(loads_.guard(), [done, refused] {
+      for (size_t n = 0; n < refused; ++n) done();
+    });
   if (total == 0) BuildTiles();
   // The buttons wait for the tiles; navigation may not.
   if (!shape_.haltUntilTiles) Ready();

@@ -2,7 +2,6 @@
 // with the resident's outstanding and overdue tasks, filtered by allocation
 // and by outstanding tasks and ordered as chosen (the server does both). A
 // tap on a picture makes that resident the chosen one and opens the summary.
-#include <cmath>
 
 #include "core/link/pictures.h"
 #include "core/navigation/navigation.h"
@@ -13,6 +12,7 @@
 #include "core/toolkit/labels.h"
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/placed_text.h"
+#include "core/toolkit/rows_in_view.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/theme.h"
 #include "platform/files.h"
@@ -203,14 +203,19 @@ class CarePlanGrid final : public Screen {
                                   .horizontalScrollDisabled = true,
                                   .backgroundColor = std::nullopt});
     View().Insert(grid_.View());
-    for (size_t i = 0; i < residents_.size(); ++i) {
-      size_t row = i / 3, column = i % 3;
-      double x = 512 + (static_cast<double>(column) - 1) * 334;
-      double y = static_cast<double>(row) * kRowHeight + kTileHeight / 2 + 4;
-      grid_.Content().Insert(Tile(residents_[i], x, y));
-    }
-    double rows = std::ceil(static_cast<double>(residents_.size()) / 3);
-    grid_.SetScrollSize(1024, rows * kRowHeight + 10);
+    // Three tiles a row, each row made as it comes into view.
+    rows_ = core::RowsInView(grid_, {.count = (residents_.size() + 2) / 3,
+                                     .rowHeight = kRowHeight,
+                                     .viewHeight = kGridHeight,
+                                     .bottom = 10,
+                                     .make = [this](size_t row) {
+                                       DisplayObject group = platform::NewGroup();
+                                       for (size_t i = row * 3; i < residents_.size() && i < row * 3 + 3; ++i) {
+                                         double x = 512 + (static_cast<double>(i % 3) - 1) * 334;
+                                         group.Insert(Tile(residents_[i], x, kTileHeight / 2 + 4));
+                                       }
+                                       return group;
+                                     }});
   }
 
   DisplayObject Tile(const GridResident& r, double x, double y) {
@@ -265,6 +270,7 @@ class CarePlanGrid final : public Screen {
   size_t waiting_ = 0;
   int generation_ = 0;
   platform::ScrollView grid_;
+  core::RowsInView rows_;
   DisplayObject filters_, progress_, bar_;
 };
 

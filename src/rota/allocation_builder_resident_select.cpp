@@ -18,6 +18,7 @@
 #include "core/toolkit/named_dropdowns.h"
 #include "core/toolkit/picture_preloader.h"
 #include "core/toolkit/placed_text.h"
+#include "core/toolkit/rows_in_view.h"
 #include "core/toolkit/theme.h"
 #include "platform/transition.h"
 #include "platform/widget_scroll.h"
@@ -60,6 +61,9 @@ constexpr Color kCover = core::theme::kAllocatedElsewhere;
 constexpr double kWindowWidth = 460, kWindowHeight = 560, kWindowTop = 190;
 constexpr double kResidentWindowX = 270, kStaffWindowX = 770;
 constexpr double kFlightMs = 1000, kFadeMs = 600, kGrow = 2.5;
+// The most residents, and staff, drawn as tiles: far more than any home
+// has. A reply of more shows these and says how many were left out.
+constexpr size_t kMostTiles = 1000;
 
 enum class Window { None, Resident, Staff };
 
@@ -84,12 +88,14 @@ class AllocationBuilder final : public Screen {
                             .readRows =
                                 [this](const Rows& rows) {
                                   residents_.clear();
+                                  residentsLeftOut_ = rows.size() > kMostTiles ? rows.size() - kMostTiles : 0;
                                   for (const Row& r : rows)
-                                    residents_.push_back({.ClientID = r[1],
-                                                          .ClientName = r[2],
-                                                          .AllocatedNumber = ReadNumber<long long>(r[3]),
-                                                          .group = r[4],
-                                                          .AllocatedStaff = split(r[5], ";")});
+                                    if (residents_.size() < kMostTiles)
+                                      residents_.push_back({.ClientID = r[1],
+                                                            .ClientName = r[2],
+                                                            .AllocatedNumber = ReadNumber<long long>(r[3]),
+                                                            .group = r[4],
+                                                            .AllocatedStaff = split(r[5], ";")});
                                   return true;
                                 }},
                            {.command = "GetAllocationStaff",
@@ -100,7 +106,9 @@ class AllocationBuilder final : public Screen {
                             .readRows =
                                 [this](const Rows& rows) {
                                   staff_.clear();
-                                  for (const Row& r : rows) staff_.push_back({r[1], r[2], r[3], r[4], r[5]});
+                                  staffLeftOut_ = rows.size() > kMostTiles ? rows.size() - kMostTiles : 0;
+                                  for (const Row& r : rows)
+                                    if (staff_.size() < kMostTiles) staff_.push_back({r[1], r[2], r[3], r[4], r[5]});
                                   return true;
                                 }}},
                  .done = [this] { LoadPictures(); },
@@ -150,11 +158,29 @@ class AllocationBuilder final : public Screen {
       View().Insert(panels_[p].View());
     }
     PlaceResidents();
+    ShowLeftOut();
     for (size_t i = 0; i < staff_.size(); ++i)
       staffTiles_.push_back(AddTile(3, staff_[i].picture, staff_[i].StaffName,
                                     [this, i](const DisplayObject& pic) { StaffTouched(i, pic); }));
     panels_[3].Remeasure();
     Ready();
+  }
+
+  // Under the panels, when the home sent more than the screen draws.
+  void ShowLeftOut() {
+    auto& s = State();
+    std::string line;
+    if (residentsLeftOut_ > 0) line = NotShownLine(residentsLeftOut_, s.ResidentNounL.Text(), s.ResidentPluralL.Text());
+    if (staffLeftOut_ > 0)
+      line += (line.empty() ? "" : "; ") + NotShownLine(staffLeftOut_, "member of staff", "members of staff");
+    if (line.empty()) return;
+    View().Insert(PlacedText(line + ".", {.x = kPanels[2].left,
+                                          .y = kPanels[2].top + kPanels[2].height + 14,
+                                          .size = 14,
+                                          .font = "Arial-Bold",
+                                          .color = theme::kSoftInk,
+                                          .maxWidth = kPanels[3].left + kPanels[3].width - kPanels[2].left,
+                                          .anchorY = 0.5}));
   }
 
   // Panel 1, 2 or 3 (0-based 0 to 2) of a resident by its count.
@@ -416,6 +442,7 @@ class AllocationBuilder final : public Screen {
   int filled_[4] = {0, 0, 0, 0};
   std::vector<DisplayObject> residentTiles_, staffTiles_;
   std::vector<int> residentPanel_;
+  size_t residentsLeftOut_ = 0, staffLeftOut_ = 0;
   DisplayObject cover_, flying_, windowGroup_;
   platform::ScrollView list_;
 };

@@ -24,6 +24,7 @@
 #include "core/toolkit/picture_preloader.h"
 #include "core/toolkit/placed_text.h"
 #include "core/toolkit/rounded_buttons.h"
+#include "core/toolkit/rows_in_view.h"
 #include "core/toolkit/theme.h"
 #include "platform/transition.h"
 #include "platform/widget_scroll.h"
@@ -248,9 +249,23 @@ class ManageAllocation2 final : public Screen {
             .whiteText = WantsWhiteText(*rgb)};
   }
 
+  // As many groups as the drawer holds; when there are more, the last
+  // place says how many were left out.
   void DrawGroups() {
     groupList_.RemoveChildren();
-    for (size_t i = 0; i < groups_.size(); ++i) {
+    const size_t fit = static_cast<size_t>(kResHeight / kGroupRow);
+    const size_t shown = groups_.size() > fit ? fit - 1 : groups_.size();
+    if (shown < groups_.size()) {
+      DisplayObject more = PlacedText(core::NotShownLine(groups_.size() - shown, "group", "groups"),
+                                      {.x = 14,
+                                       .y = kResTop + kGroupRow * static_cast<double>(shown) + kGroupRow / 2,
+                                       .size = 13,
+                                       .color = theme::kSoftInk,
+                                       .maxWidth = kDrawerWidth - 24,
+                                       .anchorY = 0.5});
+      groupList_.Insert(more);
+    }
+    for (size_t i = 0; i < shown; ++i) {
       const AllocationGroup& g = groups_[i];
       double y = kResTop + kGroupRow * static_cast<double>(i) + kGroupRow / 2;
       DisplayObject row = platform::NewRect(kDrawerWidth / 2, y, kDrawerWidth - 8, kGroupRow);
@@ -296,14 +311,22 @@ class ManageAllocation2 final : public Screen {
     DrawGroups();
   }
 
+  // Four tiles a row, each row made as it comes into view.
   void DrawResidentTiles() {
-    tiles_.RemoveChildren();
-    for (size_t n = 0; n < shown_ids_.size(); ++n) {
+    tileRows_ = core::RowsInView(residents_, {.count = (shown_ids_.size() + 3) / 4,
+                                              .rowHeight = 140,
+                                              .viewHeight = kResHeight,
+                                              .into = tiles_,
+                                              .make = [this](size_t row) { return TileRow(row); }});
+  }
+
+  DisplayObject TileRow(size_t row) {
+    DisplayObject group = platform::NewGroup();
+    for (size_t n = row * 4; n < shown_ids_.size() && n < row * 4 + 4; ++n) {
       size_t k = shown_ids_[n];
       const AllocationResident& p = people_[k];
       DisplayObject tile = platform::NewGroup();
-      size_t row = n / 4, column = n % 4;
-      tile.SetPosition(kResCell / 2 + kResCell * static_cast<double>(column), 70 + 140 * static_cast<double>(row));
+      tile.SetPosition(kResCell / 2 + kResCell * static_cast<double>(n % 4), 70);
       DisplayObject ground = platform::NewRoundedRect(0, 0, kResCell - 6, 130, 8);
       ground.SetFill(platform::colors::kWhite)
           .SetStroke(p.selected ? theme::kWarning : theme::kLine, p.selected ? 4 : 1);
@@ -330,9 +353,9 @@ class ManageAllocation2 final : public Screen {
         tick.SetHitTestable(false);
         tile.Insert(tick);
       }
-      tiles_.Insert(tile);
+      group.Insert(tile);
     }
-    residents_.Remeasure();
+    return group;
   }
 
   void DrawStaffTiles() {
@@ -466,6 +489,7 @@ class ManageAllocation2 final : public Screen {
   std::vector<AllocationGroup> groups_;
   AllocationLinks links_;
   platform::ScrollView residents_, staffPanel_;
+  core::RowsInView tileRows_;
   DisplayObject tiles_, panelTitle_, foot_, selectButton_, dim_, drawer_, groupList_, edge_, cover_;
 };
 

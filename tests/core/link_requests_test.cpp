@@ -2,6 +2,7 @@
 // portal link, against the demo home through real HTTP.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -416,6 +417,36 @@ TEST_F(LinkRequests, APortalCallEscapesItsPairsClearsTheGuardAndAlertsWhatCannot
     EXPECT_FALSE(State().HaltNav.Truthy());
     drive_->Tap("OK");
   }
+}
+
+// A list of thousands of rows asks for a picture a row: a few are asked for
+// at once, the rest wait their turn, and those of rows gone from view by
+// then (their owner dropped) are never asked for.
+TEST_F(LinkRequests, PicturesAreAskedForAFewAtATimeAndNotOnceTheirOwnerHasGone) {
+  int most = 0;
+  platform::SetHttpObserver([&](const platform::HttpRequest& r) {
+    sent_.push_back(r);
+    most = std::max(most, LinkRequestsInFlight());
+  });
+  int answered = 0;
+  auto fetch = [&](const platform::Guard& owner, int id) {
+    CachedPicture(owner, {.type = "Resident", .id = std::to_string(id), .siteCode = true, .fresh = true},
+                  [&](const std::string&) { ++answered; });
+  };
+  const int pictures = 3 * kMaxPicturesInFlight;
+  {
+    platform::Lifetime scrolledAway;
+    for (int id = 1; id <= pictures; ++id) fetch(id % 4 == 0 ? scrolledAway.guard() : owner_.guard(), id);
+  }
+  drive_->Settle();
+  EXPECT_LE(most, kMaxPicturesInFlight);
+  const int kept = pictures - pictures / 4;
+  EXPECT_EQ(answered, kept);
+  // Those of the first turn went out before their owner went; no later one did.
+  int asked = static_cast<int>(sent_.size());
+  EXPECT_GE(asked, kept);
+  EXPECT_LE(asked, kept + kMaxPicturesInFlight / 4);
+  EXPECT_EQ(PicturesInFlight(), 0);
 }
 
 TEST(PortalRows, AReplyIsDecodedUnescapedAndCutKeepingEmptyFields) {

@@ -1,7 +1,9 @@
 #include "core/link/pictures.h"
 
 #include <cctype>
+#include <deque>
 #include <map>
+#include <memory>
 #include <string_view>
 
 #include "core/link/server_link.h"
@@ -102,6 +104,70 @@ std::string PictureDownloadUrl(const PictureRequest& r) {
          "&ImageID=" + platform::EscapeForServer(r.id) + "&StaffID=" + platform::EscapeForServer(r.staffId);
 }
 
+namespace {
+
+// Downloads wait their turn here beyond the bound, oldest first; one whose
+// owner has gone (a row scrolled out of view, a screen left) is dropped
+// unasked when its turn comes.
+struct Waiting {
+  platform::Guard owner;
+  PictureRequest request;
+  std::string path;
+  std::function<void(bool completed, const std::string& path)> done;
+};
+void StartDownload(Waiting w);
+
+struct Downloads {
+  int inFlight = 0;
+  std::deque<Waiting> waiting;
+  platform::Lifetime life;
+};
+Downloads& TheDownloads() {
+  static auto* downloads = new Downloads;  // lives for the process
+  return *downloads;
+}
+
+void StartWaiting() {
+  auto& d = TheDownloads();
+  while (d.inFlight < kMaxPicturesInFlight && !d.waiting.empty()) {
+    Waiting next = std::move(d.waiting.front());
+    d.waiting.pop_front();
+    if (platform::Alive(next.owner)) StartDownload(std::move(next));
+  }
+}
+
+// Held by a download's callback: the download's turn ends when the link lets
+// go of the request, however it ended (answered, failed, or its owner gone
+// so that its callback was dropped), and the next waiting one starts.
+struct Turn {
+  Turn() { ++TheDownloads().inFlight; }
+  ~Turn() {
+    --TheDownloads().inFlight;
+    platform::Soon(TheDownloads().life.guard(), StartWaiting);
+  }
+  Turn(const Turn&) = delete;
+  Turn& operator=(const Turn&) = delete;
+};
+
+void StartDownload(Waiting w) {
+  SendLinkRequest(w.owner,
+                  {.callType = "Download",
+                   .url = PictureDownloadUrl(w.request),
+                   .timeoutMs = 60000,
+                   .resend = false,
+                   .cover = false,
+                   .downloadFile = w.path,
+                   .pictureOnly = true,
+                   .cancellable = false,
+                   .guard = false},
+                  [done = std::move(w.done), path = w.path,
+                   turn = std::make_shared<Turn>()](const NetworkResponseEvent& e) { done(!e.isError, path); });
+}
+
+}  // namespace
+
+int PicturesInFlight() { return TheDownloads().inFlight; }
+
 void DownloadPicture(const platform::Guard& owner, const PictureRequest& request,
                      std::function<void(bool completed, const std::string& path)> done) {
   std::string name = PictureCacheName(request);
@@ -110,17 +176,8 @@ void DownloadPicture(const platform::Guard& owner, const PictureRequest& request
     platform::Soon(owner, [done = std::move(done)] { done(false, ""); });
     return;
   }
-  SendLinkRequest(owner,
-                  {.callType = "Download",
-                   .url = PictureDownloadUrl(request),
-                   .timeoutMs = 60000,
-                   .resend = false,
-                   .cover = false,
-                   .downloadFile = path,
-                   .pictureOnly = true,
-                   .cancellable = false,
-                   .guard = false},
-                  [done = std::move(done), path](const NetworkResponseEvent& e) { done(!e.isError, path); });
+  TheDownloads().waiting.push_back({owner, request, path, std::move(done)});
+  StartWaiting();
 }
 
 void CachedPicture(const platform::Guard& owner, const PictureRequest& request,

@@ -56,7 +56,14 @@ std::string PictureDownloadUrl(const PictureRequest& request);
 // `completed` is false for a transport failure or a refused name; a
 // completed download whose reply was not a picture (an error status, or an
 // error page or a text that does not decode as one) leaves no file at
-// `path`. No guard, cover or resend.
+// `path`. No guard, cover or resend. At most kMaxPicturesInFlight are asked
+// for at once; the others wait their turn, oldest first, and one whose owner
+// has gone by then (a list's row scrolled out of view) is never asked for.
+// A board of a usual home's residents goes out at once (the network library
+// then takes them in turns on its few connections); a list of thousands
+// waits.
+inline constexpr int kMaxPicturesInFlight = 64;
+int PicturesInFlight();
 void DownloadPicture(const platform::Guard& owner, const PictureRequest& request,
                      std::function<void(bool completed, const std::string& path)> done);
 

@@ -28,6 +28,10 @@ struct Pending {
 struct LinkState {
   uint64_t next = 1;
   std::map<uint64_t, Pending> pending;
+  // Of the pending requests, those that want the connecting cover and those
+  // whose reply a screen awaits: kept as counts, so that a reply's arrival
+  // costs the same however many requests are in flight.
+  int covers = 0, awaited = 0;
   platform::DisplayObject cover;
   OfflineAnswers offline;
   platform::Lifetime life;
@@ -37,24 +41,35 @@ LinkState& L() {
   return *l;
 }
 
-bool AnyCoverWanted() {
-  for (const auto& [key, p] : L().pending)
-    if (p.request.cover) return true;
-  return false;
+void Tally(const Pending& p, int step) {
+  L().covers += p.request.cover ? step : 0;
+  L().awaited += p.callback != nullptr && p.request.guard ? step : 0;
 }
 
+void Add(uint64_t key, Pending p) {
+  Tally(p, 1);
+  L().pending[key] = std::move(p);
+}
+
+// Takes a request out of those pending.
+Pending Take(std::map<uint64_t, Pending>::iterator it) {
+  Tally(it->second, -1);
+  Pending p = std::move(it->second);
+  L().pending.erase(it);
+  return p;
+}
+
+bool AnyCoverWanted() { return L().covers > 0; }
+
 void UpdateGuard(bool coverToo = true) {
-  bool awaited = false;
-  for (const auto& [key, p] : L().pending) awaited |= p.callback != nullptr && p.request.guard;
-  State().NetworkCallOn = awaited;
+  State().NetworkCallOn = L().awaited > 0;
   if (coverToo && !AnyCoverWanted()) HideConnectingIcon();
 }
 
 void Fail(uint64_t key, const std::string& description) {
   auto it = L().pending.find(key);
   if (it == L().pending.end()) return;
-  std::string callType = it->second.request.callType;
-  L().pending.erase(it);
+  std::string callType = Take(it).request.callType;
   UpdateGuard();
   auto problem = platform::MakeParams(
       {{"eventError", "The error is " + description}, {"httpWork", 1}, {"callType", callType}, {"screen", "httpwork"}});
@@ -72,8 +87,7 @@ void Fail(uint64_t key, const std::string& description) {
 void SaveFailed(uint64_t key, const std::string& description) {
   auto it = L().pending.find(key);
   if (it == L().pending.end()) return;
-  Pending done = std::move(it->second);
-  L().pending.erase(it);
+  Pending done = Take(it);
   UpdateGuard();
   State().HaltNav = platform::Value();
   if (platform::Alive(done.owner) && done.callback)
@@ -95,8 +109,7 @@ void Completed(uint64_t key, const platform::HttpEvent& event) {
     }
     if (!p.request.resend) {
       // Uploads hand their failure to the caller, which keeps a branch for it.
-      Pending done = std::move(p);
-      L().pending.erase(it);
+      Pending done = Take(it);
       UpdateGuard();
       if (platform::Alive(done.owner) && done.callback) done.callback({.isError = true, .response = event.response});
       return;
@@ -116,8 +129,7 @@ void Completed(uint64_t key, const platform::HttpEvent& event) {
     if (platform::Alive(p.owner) && p.callback) p.callback(reply);
     return;
   }
-  Pending done = std::move(p);
-  L().pending.erase(it);
+  Pending done = Take(it);
   // The cover comes down after the callback, not before: a screen that
   // sends its next command from the callback keeps the cover that is up
   // (the same picture), and the screen is not painted again for nothing.
@@ -198,7 +210,7 @@ void SendLinkRequest(const platform::Guard& owner, LinkRequest request, NetworkC
   uint64_t key = L().next++;
   bool cover = request.cover;
   bool guard = request.guard;
-  L().pending[key] = Pending{std::move(request), owner, std::move(callback)};
+  Add(key, Pending{std::move(request), owner, std::move(callback)});
   if (guard) State().NetworkCallOn = true;
   if (cover) ShowConnectingIcon();
   Send(key);
@@ -290,6 +302,7 @@ void ClearNetworkCall() {
   // The requests finish unseen; nothing of them is left blocking the screen.
   for (auto& [key, p] : L().pending) {
     if (!p.request.cancellable) continue;
+    Tally(p, -1);
     p.callback = nullptr;
     p.request.cover = false;
   }

@@ -1,5 +1,6 @@
 #include "core/toolkit/picture_preloader.h"
 
+#include <map>
 #include <memory>
 
 #include "core/toolkit/placed_text.h"
@@ -64,16 +65,30 @@ void PreloadPictures(const platform::Guard& owner, DisplayObject parent, const s
   DisplayObject track = platform::NewRoundedRect(options.x, options.y + 14, options.width, kBarHeight, kBarHeight / 2);
   track.SetFill(theme::kBand);
   preload->display.Insert(track);
+  // Rows that name the same picture share one download: a reply of
+  // thousands of rows that all name none asks for it once.
+  std::map<std::string, std::shared_ptr<std::vector<size_t>>> asked;
+  std::vector<size_t> refused;
   for (size_t i = 0; i < pictures.size(); ++i) {
     PictureRequest request = pictures[i];
     request.fresh = !options.reuseCached;
     // An id from the server that is no plain id is never asked for.
-    if (!request.id.empty() && !IsSafeServerId(request.id)) {
-      platform::Soon(owner, [preload, i] { preload->Ended(i, ""); });
+    std::string name = request.id.empty() || IsSafeServerId(request.id) ? PictureCacheName(request) : "";
+    if (name.empty()) {
+      refused.push_back(i);
       continue;
     }
-    CachedPicture(owner, request, [preload, i](const std::string& path) { preload->Ended(i, path); });
+    auto [it, first] = asked.try_emplace(name, std::make_shared<std::vector<size_t>>());
+    it->second->push_back(i);
+    if (!first) continue;
+    CachedPicture(owner, request, [preload, rows = it->second](const std::string& path) {
+      for (size_t row : *rows) preload->Ended(row, path);
+    });
   }
+  if (!refused.empty())
+    platform::Soon(owner, [preload, refused] {
+      for (size_t i : refused) preload->Ended(i, "");
+    });
 }
 
 }  // namespace core

@@ -32,7 +32,8 @@ struct PreloadOptions {
 // and calls `done` once with each picture's path in the order asked ("" for
 // one that failed). With no pictures `done` comes at once (on the next turn
 // of the loop). A picture whose id is not a plain id (IsSafeServerId) is
-// not asked for and counts as failed. Everything ends with `owner`.
+// not asked for and counts as failed. Rows that name the same picture (the
+// same cache name) share one download. Everything ends with `owner`.
 void PreloadPictures(const platform::Guard& owner, platform::DisplayObject parent,
                      const std::vector<PictureRequest>& pictures, const PreloadOptions& options,
                      std::function<void(const std::vector<std::string>& paths)> done);

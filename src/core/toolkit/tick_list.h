@@ -2,9 +2,9 @@
 // A list of names under a heading, with one mark a row at its right, of
 // which at most one is chosen: choosing a row clears every other mark, and
 // a mark pressed off leaves none chosen. A tap on the row's text chooses it
-// too; a drag over the rows scrolls the list. Every row stays drawn, so a
-// row scrolled back into view shows its mark as it is. While a request is
-// out nothing changes.
+// too; a drag over the rows scrolls the list. Only the rows in view are
+// drawn; a row scrolled back into view shows its mark as it is. While a
+// request is out nothing changes.
 #include <memory>
 #include <optional>
 #include <string>
