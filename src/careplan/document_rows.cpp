@@ -16,67 +16,62 @@ namespace {
 namespace theme = core::theme;
 using platform::DisplayObject;
 
-constexpr double kLabelLeft = 12, kBoxLeft = 176, kBoxWidth = 330, kBoxHeight = 30;
-constexpr double kDescriptionLeft = 530, kDescriptionWidth = 280, kViewX = 866;
+constexpr double kBoxHeight = 30;
 
-DisplayObject Boxed(const std::string& text, double y) {
+DisplayObject Boxed(const std::string& text, double y, const DocumentRowLook& look) {
   DisplayObject group = platform::NewGroup();
-  group.Insert(core::CreateBox({.x = kBoxLeft + kBoxWidth / 2, .y = y, .width = kBoxWidth, .height = kBoxHeight}));
-  DisplayObject t = platform::NewText({.text = text, .font = "Arial", .size = 15, .color = theme::kInk});
-  core::ResizeLabelForMaxWidth(t, kBoxWidth - 12);
-  t.SetAnchor(0, 0.5).SetPosition(kBoxLeft + 6, y);
+  group.Insert(
+      core::CreateBox({.x = look.boxLeft + look.boxWidth / 2, .y = y, .width = look.boxWidth, .height = kBoxHeight}));
+  DisplayObject t = platform::NewText({.text = text, .size = look.textSize, .color = theme::kInk});
+  core::ResizeLabelForMaxWidth(t, look.boxWidth - 12);
+  t.SetAnchor(0, 0.5).SetPosition(look.boxLeft + 6, y);
   group.Insert(t);
   return group;
 }
 
+// A caption of the row, bold, its left edge at x and its middle at y.
+DisplayObject Caption(const std::string& text, double x, double y, double size, double maxWidth) {
+  return core::PlacedText(text,
+                          {.x = x, .y = y, .size = size, .font = "Arial-Bold", .maxWidth = maxWidth, .anchorY = 0.5});
+}
+
 }  // namespace
 
-DisplayObject DocumentListRow(const caremanagers::DocumentRow& doc, double top, std::function<void()> open) {
+DisplayObject DocumentListRow(const caremanagers::DocumentRow& doc, double top, std::function<void()> open,
+                              const DocumentRowLook& look) {
   DisplayObject row = platform::NewGroup();
   DisplayObject back =
-      platform::NewRect(kDocumentRowWidth / 2, top + kDocumentRowHeight / 2, kDocumentRowWidth, kDocumentRowHeight - 8);
+      platform::NewRect(look.width / 2, top + kDocumentRowHeight / 2, look.width, kDocumentRowHeight - 8);
   back.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
   row.Insert(back);
-  row.Insert(core::PlacedText("Document Name:", {.x = kLabelLeft,
-                                                 .y = top + 26,
-                                                 .size = 15,
-                                                 .font = "Arial-Bold",
-                                                 .maxWidth = kBoxLeft - kLabelLeft - 8,
-                                                 .anchorY = 0.5}));
-  row.Insert(Boxed(doc.DocumentName, top + 26));
-  row.Insert(core::PlacedText("Category:", {.x = kLabelLeft,
-                                            .y = top + 60,
-                                            .size = 15,
-                                            .font = "Arial-Bold",
-                                            .maxWidth = kBoxLeft - kLabelLeft - 8,
-                                            .anchorY = 0.5}));
-  row.Insert(Boxed(doc.Category, top + 60));
-  row.Insert(
-      core::PlacedText("Linked to " + core::State().ResidentNoun.Text() + ":", {.x = kLabelLeft,
-                                                                                .y = top + 94,
-                                                                                .size = 15,
-                                                                                .font = "Arial-Bold",
-                                                                                .maxWidth = kBoxLeft - kLabelLeft - 8,
-                                                                                .anchorY = 0.5}));
-  row.Insert(Boxed(doc.LinkedClient, top + 94));
-  row.Insert(core::PlacedText("Further Description:", {.x = kDescriptionLeft,
-                                                       .y = top + 20,
-                                                       .size = 15,
-                                                       .font = "Arial-Bold",
-                                                       .maxWidth = kBoxLeft - kLabelLeft - 8,
-                                                       .anchorY = 0.5}));
-  row.Insert(core::ScrollingLines(doc.Description, {.left = kDescriptionLeft,
-                                                    .top = top + 34,
-                                                    .width = kDescriptionWidth,
+  const double captionWidth = look.boxLeft - look.labelLeft - look.captionGap;
+  struct Line {
+    std::string caption;
+    const std::string& value;
+    double y;
+  };
+  const Line lines[] = {{"Document Name:", doc.DocumentName, look.nameY},
+                        {"Category:", doc.Category, look.categoryY},
+                        {"Linked to " + core::State().ResidentNoun.Text() + ":", doc.LinkedClient, look.residentY}};
+  for (const Line& line : lines) {
+    if (line.y < 0) continue;
+    row.Insert(Caption(line.caption, look.labelLeft, top + line.y, look.textSize, captionWidth));
+    row.Insert(Boxed(line.value, top + line.y, look));
+  }
+  row.Insert(Caption("Further Description:", look.descriptionLeft, top + look.descriptionCaptionY, look.textSize,
+                     look.descriptionWidth));
+  row.Insert(core::ScrollingLines(doc.Description, {.left = look.descriptionLeft,
+                                                    .top = top + look.descriptionTop,
+                                                    .width = look.descriptionWidth,
                                                     .height = 76,
                                                     .size = 14,
                                                     .fill = platform::colors::kWhite}));
+  const platform::TouchPhase opens = look.opensOnRelease ? platform::TouchPhase::Ended : platform::TouchPhase::Began;
   row.Insert(core::StandardImage({.name = "viewDoc.png",
-                                  .x = kViewX,
-                                  .y = top + kDocumentRowHeight / 2,
-                                  .listener = [open = std::move(open)](const platform::TouchEvent& e) {
-                                    if (e.phase == platform::TouchPhase::Began && !core::State().NetworkCallOn.Truthy())
-                                      open();
+                                  .x = look.viewX,
+                                  .y = top + look.viewY,
+                                  .listener = [open = std::move(open), opens](const platform::TouchEvent& e) {
+                                    if (e.phase == opens && !core::State().NetworkCallOn.Truthy()) open();
                                     return true;
                                   }}));
   return row;

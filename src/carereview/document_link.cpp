@@ -6,17 +6,14 @@
 #include <vector>
 
 #include "caremanagers/opened_document.h"
+#include "careplan/document_rows.h"
 #include "carereview/section_ids.h"
 #include "core/navigation/navigation.h"
 #include "core/overlay_screen.h"
 #include "core/toolkit/alerts.h"
-#include "core/toolkit/framed_boxes.h"
-#include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
-#include "core/toolkit/placed_text.h"
 #include "core/toolkit/rows_in_view.h"
-#include "core/toolkit/scrolling_lines.h"
 #include "core/toolkit/theme.h"
 #include "messages/look.h"
 #include "platform/widget_scroll.h"
@@ -27,25 +24,12 @@ namespace {
 namespace theme = core::theme;
 using core::State;
 using platform::DisplayObject;
-using platform::TouchEvent;
-using platform::TouchPhase;
 
 constexpr int kLinked = 1;
 // The standard window spans x 92 to 932 and y 59 to 709; its inside begins at 135.
 constexpr double kResidentY = 156;
 constexpr double kListLeft = 112, kListTop = 180, kListWidth = 800, kListHeight = 690 - kListTop;
-constexpr double kRowHeight = 120, kLabelLeft = 10, kBoxLeft = 128, kBoxWidth = 222, kBoxHeight = 30;
-constexpr double kDescriptionLeft = 364, kDescriptionWidth = 226, kViewX = 636, kLinkX = 738;
-
-DisplayObject Boxed(const std::string& text, double y) {
-  DisplayObject group = platform::NewGroup();
-  group.Insert(core::CreateBox({.x = kBoxLeft + kBoxWidth / 2, .y = y, .width = kBoxWidth, .height = kBoxHeight}));
-  DisplayObject t = platform::NewText({.text = text, .size = 14, .color = theme::kInk});
-  core::ResizeLabelForMaxWidth(t, kBoxWidth - 12);
-  t.SetAnchor(0, 0.5).SetPosition(kBoxLeft + 6, y);
-  group.Insert(t);
-  return group;
-}
+constexpr double kRowHeight = careplan::kDocumentRowHeight, kLinkX = 738;
 
 class DocumentLink final : public core::OverlayScreen {
  public:
@@ -61,11 +45,11 @@ class DocumentLink final : public core::OverlayScreen {
   void DrawStill() override {
     DisplayObject noun = platform::NewText(
         {.text = State().ResidentNoun.Text() + ": ", .font = "Arial-Bold", .size = 17, .color = theme::kInk});
-    noun.SetAnchor(0, 0.5).SetPosition(kListLeft + kLabelLeft, kResidentY);
+    noun.SetAnchor(0, 0.5).SetPosition(kListLeft + careplan::kLinkingDocumentRow.labelLeft, kResidentY);
     Body().Insert(noun);
     DisplayObject name = platform::NewText({.text = residentName_, .size = 17, .color = theme::kInk});
     core::ResizeLabelForMaxWidth(name, kListWidth - noun.Width() - 20);
-    name.SetAnchor(0, 0.5).SetPosition(kListLeft + kLabelLeft + noun.Width(), kResidentY);
+    name.SetAnchor(0, 0.5).SetPosition(kListLeft + careplan::kLinkingDocumentRow.labelLeft + noun.Width(), kResidentY);
     Body().Insert(name);
   }
 
@@ -102,42 +86,8 @@ class DocumentLink final : public core::OverlayScreen {
 
   // A row with its top at 0; the list places it.
   DisplayObject Row(size_t i) {
-    const caremanagers::DocumentRow& doc = documents_[i];
-    DisplayObject row = platform::NewGroup();
-    DisplayObject back = platform::NewRect(kListWidth / 2, kRowHeight / 2, kListWidth, kRowHeight - 8);
-    back.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
-    row.Insert(back);
-    row.Insert(core::PlacedText("Document Name: ", {.x = kLabelLeft,
-                                                    .y = 30,
-                                                    .size = 14,
-                                                    .font = "Arial-Bold",
-                                                    .maxWidth = kBoxLeft - kLabelLeft - 4,
-                                                    .anchorY = 0.5}));
-    row.Insert(Boxed(doc.DocumentName, 30));
-    row.Insert(core::PlacedText("Category: ", {.x = kLabelLeft,
-                                               .y = 78,
-                                               .size = 14,
-                                               .font = "Arial-Bold",
-                                               .maxWidth = kBoxLeft - kLabelLeft - 4,
-                                               .anchorY = 0.5}));
-    row.Insert(Boxed(doc.Category, 78));
-    row.Insert(core::PlacedText("Further Description: ", {.x = kDescriptionLeft,
-                                                          .y = 16,
-                                                          .size = 14,
-                                                          .font = "Arial-Bold",
-                                                          .maxWidth = kDescriptionWidth,
-                                                          .anchorY = 0.5}));
-    row.Insert(core::ScrollingLines(doc.Description, {.left = kDescriptionLeft,
-                                                      .top = 30,
-                                                      .width = kDescriptionWidth,
-                                                      .height = 76,
-                                                      .size = 14,
-                                                      .fill = platform::colors::kWhite}));
-    row.Insert(core::StandardImage(
-        {.name = "viewDoc.png", .x = kViewX, .y = kRowHeight / 2 - 4, .listener = [this, i](const TouchEvent& e) {
-           if (e.phase == TouchPhase::Ended && !State().NetworkCallOn.Truthy()) OpenDocument(i);
-           return true;
-         }}));
+    DisplayObject row = careplan::DocumentListRow(
+        documents_[i], 0, [this, i] { OpenDocument(i); }, careplan::kLinkingDocumentRow);
     row.Insert(core::StandardButton({.text = "Link Document",
                                      .listener = core::OnRelease([this, i] { Link(i); }),
                                      .id = "linkDocument",
