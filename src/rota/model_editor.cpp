@@ -32,7 +32,6 @@ using platform::Color;
 using platform::DisplayObject;
 namespace theme = core::theme;
 
-constexpr Color kCellLine = core::theme::kGridCellLine;
 // The lists start right of the administration menu's tab (44 wide), which
 // would otherwise lie over the staff names; the names' column gives up that
 // width, so that six days still show whole.
@@ -285,7 +284,7 @@ class ModelEditor final : public Screen {
       double x = kCellWidth * (c + 0.5);
       DisplayObject box = platform::NewRect(x, kRowHeight / 2, kCellWidth - 6, kRowHeight - 6);
       box.SetFill(Color::Clear()).SetHitTestable(true);
-      box.SetStroke(kCellLine, 1);
+      box.SetStroke(theme::kGridCellLine, 1);
       g.Insert(box);
       // The day shifts and the hours are centred, the pay figures set right.
       g.Insert(CellText(r->data[c], x, kCellWidth - 8, kRowHeight, false, theme::kInk, c >= 11 ? 1 : 0.5));

@@ -23,11 +23,9 @@ namespace rota {
 using namespace core;
 namespace {
 
-using platform::Color;
 using platform::DisplayObject;
 namespace theme = core::theme;
 
-constexpr Color kChosenFill = core::theme::kGridChosenRow;
 constexpr double kListLeft = 112, kListTop = 170, kListWidth = 800, kListHeight = 470, kRowHeight = 48;
 constexpr double kButtonsY = 700;
 
@@ -101,7 +99,7 @@ class ModelList final : public Screen {
     if (i < 0 || i >= static_cast<int>(models_.size())) return;
     if (i == highlighted_) {
       DisplayObject fill = platform::NewRect(kListWidth / 2, row.height / 2, kListWidth, row.height);
-      fill.SetFill(kChosenFill);
+      fill.SetFill(theme::kGridChosenRow);
       fill.SetHitTestable(false);
       g.Insert(fill);
     }
