@@ -198,18 +198,14 @@ class ExpireOverlay final : public core::OverlayScreen {
     if (State().NetworkCallOn.Truthy()) return;
     std::optional<size_t> k = Chosen();
     if (!k) return core::ShowSimpleAlert(screenType_, "Please select the item you would like to expire from the list.");
-    core::ShowSimpleQuestion(guard(), screenType_,
-                             "Are you sure you would like to expire " + items_[*k].RecordDetail + "?",
-                             [this, k](const core::DialogAnswer& a) {
-                               if (a.button == 1) Post(*k);
-                             },
-                             {"Expire Item", "Cancel"});
+    ConfirmAndSave(ExpiryRequest(*k));
   }
 
   // The request goes as JSON after the site fields, with no key and not
   // escaped; written by the JSON writer, so that any reason stays one
-  // well-formed text.
-  void Post(size_t k) {
+  // well-formed text. Only "COMPLETED" as the whole reply expires the item;
+  // whatever was chosen and typed stays for another try.
+  core::SaveOptions ExpiryRequest(size_t k) {
     nlohmann::ordered_json request;
     request["ScreenType"] = screenType_;
     request["TargetID"] = items_[k].TargetID;
@@ -219,16 +215,19 @@ class ExpireOverlay final : public core::OverlayScreen {
     else
       request["ExpiredBy"] = staff.Text();
     request["Reason"] = core::GetMultiLineTextById(kReasonId);
-    core::PostNetworkData(
-        guard(),
-        [this](const core::NetworkResponseEvent& e) {
-          State().NetworkCallOn = false;
-          if (e.response == "COMPLETED") return Expired();
-          // Whatever was chosen and typed stays for another try.
-          if (core::IsAccountRefused(e.response)) return core::ShowAccountNotActive();
-          core::ShowSimpleAlert(screenType_, "There was an unknown error expiring this item.  Please contact support.");
-        },
-        request.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace), "ExpireMCAorConsent");
+    std::string failed = "There was an unknown error expiring this item.  Please contact support.";
+    return {.questionTitle = screenType_,
+            .questionText = "Are you sure you would like to expire " + items_[k].RecordDetail + "?",
+            .questionAnswers = {"Expire Item", "Cancel"},
+            .command = "ExpireMCAorConsent",
+            .postData = request.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
+            .accepted = [](const std::string& reply) { return reply == "COMPLETED"; },
+            .savedTitle = "",
+            .goBack = false,
+            .onSaved = [this](const std::string&) { Expired(); },
+            .failedTitle = screenType_,
+            .failedText = failed,
+            .onNoReply = [title = screenType_, failed] { core::ShowSimpleAlert(title, failed); }};
   }
 
   void Expired() {

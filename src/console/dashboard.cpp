@@ -353,29 +353,36 @@ class Dashboard final : public Screen {
     ReadAutoLogin(guard(), [this](const std::string& pin, const std::string& password) { SignIn(pin, password); });
   }
 
+  // Only a reply that names a member of staff by their id signs anyone in.
+  // Any other (a refusal, an empty reply, a refused account, an error page)
+  // leads to the site's administrator pad, where the administrator signs in
+  // by hand; a sign-in lost on the way leaves the console at the business.
   void SignIn(const std::string& pin, const std::string& password) {
-    PostNetworkData(
-        guard(),
-        [this](const NetworkResponseEvent& e) {
-          auto& s = State();
-          s.NetworkCallOn = LinkRequestsInFlight() > 0;
-          if (e.isError) return BackToTheBusiness();
-          // Only a reply that names a member of staff by their id signs
-          // anyone in. Any other (a refusal, an empty reply, a refused
-          // account, an error page) leads to the site's administrator pad,
-          // where the administrator signs in by hand.
-          signin::ReplyFields reply(e.response, kColumnSeparator);
-          if (e.response.find("FAILED!!!") != std::string::npos || signin::Judge(reply) != signin::Verdict::Accepted) {
-            ShowSimpleAlert("Invalid Login Details", "The information you entered is invalid.  Please try again.");
-            std::string pad = Is(s.PinLength, 4) ? "adminLogin" : Is(s.PinLength, 6) ? "adminLogin6" : "";
-            if (pad.empty()) return BackToTheBusiness();
-            LoadScreen(pad, {.effect = "slideLeft", .params = platform::MakeParams({{"Console", 1}})});
-            return;
-          }
-          signin::FillSignedInStaff(signin::StaffSource::AdminLogin, reply);
-          LoadScreen("adminMenu", {.effect = "slideLeft"});
-        },
-        "PinNumber=" + pin + "&AP=" + platform::EscapeForServer(password), "AdminLogin");
+    auto signsIn = [](const std::string& reply) {
+      return reply.find("FAILED!!!") == std::string::npos &&
+             signin::Judge(signin::ReplyFields(reply, kColumnSeparator)) == signin::Verdict::Accepted;
+    };
+    ConfirmAndSave(
+        {.command = "AdminLogin",
+         .postData = "PinNumber=" + pin + "&AP=" + platform::EscapeForServer(password),
+         .accountIsReply = true,
+         .accepted = signsIn,
+         .savedTitle = "",
+         .goBack = false,
+         .onSaved =
+             [](const std::string& reply) {
+               signin::FillSignedInStaff(signin::StaffSource::AdminLogin, signin::ReplyFields(reply, kColumnSeparator));
+               LoadScreen("adminMenu", {.effect = "slideLeft"});
+             },
+         .onRefused =
+             [this](const std::string&) {
+               ShowSimpleAlert("Invalid Login Details", "The information you entered is invalid.  Please try again.");
+               auto& s = State();
+               std::string pad = Is(s.PinLength, 4) ? "adminLogin" : Is(s.PinLength, 6) ? "adminLogin6" : "";
+               if (pad.empty()) return BackToTheBusiness();
+               LoadScreen(pad, {.effect = "slideLeft", .params = platform::MakeParams({{"Console", 1}})});
+             },
+         .onNoReply = [this] { BackToTheBusiness(); }});
   }
 
   // The console stays: it is pointed at the organisation again, so that

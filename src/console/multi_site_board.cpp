@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "console/console_rules.h"
-#include "core/link/portal.h"
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
 #include "core/toolkit/cover.h"
@@ -108,31 +107,24 @@ class MultiSiteBoard final : public Screen {
     if (kept_) State().GUID = *kept_;
   }
 
+  // The list holds navigation until its reply has come, whatever it says.
+  // Besides the one judgement, the portal refuses an organisation it no
+  // longer knows with "Failed: Invalid": the device starts again, under the
+  // account alert. The start screen clears the dialogs as it is made, so the
+  // alert comes once it is there.
   void Load() {
-    portal::PostNetworkData(
-        guard(),
-        [this](const NetworkResponseEvent& e) {
-          auto& s = State();
-          s.NetworkCallOn = false;
-          if (!ReplyIsUsable(e)) {
-            s.HaltNav = platform::Value();
-            return;
-          }
-          // Besides the one judgement, the portal refuses an organisation it
-          // no longer knows with "Failed: Invalid": the device starts again,
-          // under the account alert. The start screen clears the dialogs as
-          // it is made, so the alert comes once it is there.
-          if (e.response.find("Failed: Invalid") != std::string::npos) {
-            s.HaltNav = platform::Value();
-            LoadScreen("splash", {.effect = "slideLeft", .time = 800});
-            ShowAccountNotActive();
-            return;
-          }
-          Build(ReadBoardSites(e.response));
-          s.HaltNav = platform::Value();
-          AskSummaries();
-        },
-        "", "GetSiteList");
+    SaveOptions list = ReadingPost("GetSiteList", "", [this](const std::string& reply) {
+      Build(ReadBoardSites(reply));
+      AskSummaries();
+    });
+    list.portal = true;
+    list.holds = true;
+    list.accepted = [](const std::string& reply) { return reply.find("Failed: Invalid") == std::string::npos; };
+    list.onRefused = [](const std::string&) {
+      LoadScreen("splash", {.effect = "slideLeft", .time = 800});
+      ShowAccountNotActive();
+    };
+    ConfirmAndSave(std::move(list));
   }
 
   void Build(std::vector<BoardSite> sites) {
@@ -198,14 +190,10 @@ class MultiSiteBoard final : public Screen {
     for (const BoardSite& site : sites_) {
       if (!site.Online()) continue;
       s.GUID = site.guid;
-      portal::PostNetworkData(
-          guard(),
-          [this](const NetworkResponseEvent& e) {
-            State().NetworkCallOn = false;
-            if (!ReplyIsUsable(e)) return;
-            Fill(ReadHomeSummary(e.response));
-          },
-          platform::EscapeForServer(site.guid), "GetHomeSummary");
+      SaveOptions summary = ReadingPost("GetHomeSummary", platform::EscapeForServer(site.guid),
+                                        [this](const std::string& reply) { Fill(ReadHomeSummary(reply)); });
+      summary.portal = true;
+      ConfirmAndSave(std::move(summary));
     }
   }
 

@@ -121,24 +121,32 @@ class SiteSelector final : public Screen {
     platform::Value codeBefore = s.SiteCode;
     CreateConsoleFile(ConsoleModeId(ConsoleMode::SharedStaff), site.code, site.name);
     s.SiteCode = site.code;
-    PostNetworkData(
-        guard(),
-        [before, codeBefore](const NetworkResponseEvent& e) {
-          State().NetworkCallOn = LinkRequestsInFlight() > 0;
-          launcher::RegisterOutcome outcome = launcher::JudgeRegisterReply(e.response);
-          if (e.isError || outcome != launcher::RegisterOutcome::Registered) {
-            if (before) {
-              platform::WriteFile("consoleMode.txt", platform::Folder::Documents, *before);
-            } else {
-              platform::RemoveFile("consoleMode.txt", platform::Folder::Documents);
-            }
-            State().SiteCode = codeBefore;
-            if (!e.isError) launcher::ShowRegisterRefusal(outcome, e.response);
-            return;
-          }
-          LoadScreen("splash", {.effect = "slideUp", .time = 800});
-        },
-        launcher::RegisterDeviceBody(), "RegisterDevice2");
+    // A site that refuses the device, or a registration lost on the way,
+    // leaves the console as it was; nobody is signed in to the site yet, so
+    // every reply that came is judged as a registration's.
+    auto putBack = [before, codeBefore] {
+      if (before) {
+        platform::WriteFile("consoleMode.txt", platform::Folder::Documents, *before);
+      } else {
+        platform::RemoveFile("consoleMode.txt", platform::Folder::Documents);
+      }
+      State().SiteCode = codeBefore;
+    };
+    ConfirmAndSave({.command = "RegisterDevice2",
+                    .postData = launcher::RegisterDeviceBody(),
+                    .accountIsReply = true,
+                    .accepted =
+                        [](const std::string& reply) {
+                          return launcher::JudgeRegisterReply(reply) == launcher::RegisterOutcome::Registered;
+                        },
+                    .savedTitle = "",
+                    .goBack = false,
+                    .onSaved = [](const std::string&) { LoadScreen("splash", {.effect = "slideUp", .time = 800}); },
+                    .onRefused =
+                        [](const std::string& reply) {
+                          launcher::ShowRegisterRefusal(launcher::JudgeRegisterReply(reply), reply);
+                        },
+                    .onFailed = putBack});
   }
 
   bool asked_ = false;

@@ -31,6 +31,9 @@ struct SaveOptions {
   // Sent as a command with these parameters (MakeSaveCall), for a save that
   // the home takes on its command page, rather than posted.
   std::optional<std::vector<std::string>> parameters;
+  // Sent on the manager portal's page (portal::PostNetworkData), which
+  // knows the caller by its site identity, rather than the save page.
+  bool portal = false;
   // Navigation is held from the post until its reply has come, whatever it
   // says.
   bool holds = false;
@@ -38,6 +41,10 @@ struct SaveOptions {
   // and goes no further; otherwise it is judged, and refused, as any reply
   // without the success word.
   bool pageIsNoReply = false;
+  // A refused account's reply goes to the screen's own judgement as any
+  // other, for a post made where nobody is signed in to the home yet (a
+  // device being set up, an administrator signing in).
+  bool accountIsReply = false;
   // Any of these words in the reply means the save was accepted, unless it
   // is denied there or the reply is a web page (SaysSuccess).
   std::vector<std::string> successWords = {"SUCCESS"};
@@ -64,6 +71,11 @@ struct SaveOptions {
   // After any failure: the request's (its alert given by the reply reader)
   // or the home's refusal.
   std::function<void()> onFailed;
+  // What the screen says when no reply came (the request failed in
+  // transport), in place of the network or "Not Saved" alert; onFailed
+  // follows. The link still says "Not Saved" for a lost save when this
+  // shows nothing.
+  std::function<void()> onNoReply;
 };
 
 // The refusal that most saves give.

@@ -1,5 +1,6 @@
 #include "core/screen.h"
 
+#include "core/link/portal.h"
 #include "core/navigation/navigation.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
@@ -170,11 +171,26 @@ bool SaveAccepted(const SaveOptions& o, const std::string& reply) {
   return o.accepted ? o.accepted(reply) : SaysSuccess(reply, o.successWords);
 }
 
+// Whether the reply came and is one for the screen to judge; otherwise
+// the screen's own words or the reply reader's alert have been given.
+bool SaveArrived(const SaveOptions& o, const NetworkResponseEvent& e) {
+  if (e.isError && o.onNoReply) {
+    o.onNoReply();
+    return false;
+  }
+  if (e.isError || (!o.accountIsReply && IsAccountRefused(e.response))) return ReplyArrived(e);
+  if (o.pageIsNoReply && IsWebPage(e.response)) {
+    ShowNetworkAlert();
+    return false;
+  }
+  return true;
+}
+
 void SaveAnswered(const SaveOptions& o, const NetworkResponseEvent& e) {
   auto& s = State();
   s.NetworkCallOn = LinkRequestsInFlight() > 0;
   if (o.holds) s.HaltNav = platform::Value();
-  if (!(o.pageIsNoReply ? ReplyIsUsable(e) : ReplyArrived(e))) {
+  if (!SaveArrived(o, e)) {
     if (o.onFailed) o.onFailed();
     return;
   }
@@ -199,11 +215,12 @@ void SaveAnswered(const SaveOptions& o, const NetworkResponseEvent& e) {
 void SendSave(const platform::Guard& owner, SaveOptions o) {
   std::string command = o.command, data = o.postData;
   MultiRecordData multi = o.multiRecord;
-  const bool direct = o.direct;
+  const bool direct = o.direct, onPortal = o.portal;
   std::optional<std::vector<std::string>> parameters = o.parameters;
   if (o.holds) State().HaltNav = 1;
   auto told = [o = std::move(o)](const NetworkResponseEvent& e) { SaveAnswered(o, e); };
   if (parameters) return MakeSaveCall(owner, std::move(told), command, std::move(*parameters));
+  if (onPortal) return portal::PostNetworkData(owner, std::move(told), data, command);
   if (direct) return PostNetworkDataDirect(owner, std::move(told), data, command);
   PostNetworkData(owner, std::move(told), data, command, multi);
 }

@@ -25,6 +25,9 @@ const std::vector<Choice> kIssueList = {{"Bug", "Report a possible error in the 
 
 constexpr size_t kShortestComment = 30;  // bytes
 
+// The home refuses a ticket with "Failed" and its reason.
+bool Refused(const std::string& reply) { return reply.find("Failed") != std::string::npos; }
+
 class HelpTicket final : public Screen {
   void Create(const Params& params) override {
     previousScreen_ = platform::Field(params, "PreviousScreen").Text();
@@ -73,28 +76,28 @@ class HelpTicket final : public Screen {
                        "&StaffID=" + s.StaffIndex.Text() +
                        "&Version=" + platform::EscapeForServer(s.VersionNumber.Text()) +
                        "&PreviousScreen=" + platform::EscapeForServer(previousScreen_);
-    PostNetworkData(
-        guard(),
-        [](const NetworkResponseEvent& e) {
-          State().NetworkCallOn = false;
-          // A ticket that did not reach the home is told as not saved, and
-          // the comment stays for another try.
-          if (!core::ReplyArrived(e)) return;
-          const std::string& r = e.response;
-          if (r.find("Failed") != std::string::npos)
-            return ShowSimpleAlert("Registration Failed",
-                                   "The registration failed with the following reason: " + QuotedReply(r));
-          if (SaysSuccess(r, "COMPLETED")) {
-            auto semi = r.find(';');
-            std::string reference = semi == std::string::npos ? "" : r.substr(semi + 1);
-            ShowSimpleAlert("Issue Logged", "You issue has been logged with the following reference: " + reference +
-                                                ". A message containing this reference has also been sent to you.");
-            GoBack();
-            return;
-          }
-          ShowSimpleAlert("Unkown Error", "There was an unkown error saving your record.  Please contact support.");
-        },
-        body, "LogSupportIssue");
+    // A ticket that did not reach the home is told as not saved, and the
+    // comment stays for another try.
+    ConfirmAndSave(
+        {.command = "LogSupportIssue",
+         .postData = body,
+         .accepted = [](const std::string& r) { return !Refused(r) && SaysSuccess(r, "COMPLETED"); },
+         .savedTitle = "",
+         .onSaved =
+             [](const std::string& r) {
+               auto semi = r.find(';');
+               std::string reference = semi == std::string::npos ? "" : r.substr(semi + 1);
+               ShowSimpleAlert("Issue Logged", "You issue has been logged with the following reference: " + reference +
+                                                   ". A message containing this reference has also been sent to you.");
+             },
+         .onRefused =
+             [](const std::string& r) {
+               if (Refused(r))
+                 return ShowSimpleAlert("Registration Failed",
+                                        "The registration failed with the following reason: " + QuotedReply(r));
+               ShowSimpleAlert("Unkown Error",
+                               "There was an unkown error saving your record.  Please contact support.");
+             }});
   }
 
   std::string previousScreen_;

@@ -7,6 +7,7 @@
 #include "core/link/body_values.h"
 #include "core/link/directory.h"
 #include "core/link/server_link.h"
+#include "core/save.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/replies.h"
@@ -191,48 +192,59 @@ void RegistrationFlow::SubmitCode(const std::string& text, const std::optional<T
   });
 }
 
+// No one is signed in to the home while a device is set up, so every reply
+// that came, a refused account's too, is the flow's to judge.
 void RegistrationFlow::Verify() {
-  PostNetworkData(
-      owner_,
-      [this](const NetworkResponseEvent& e) {
-        State().NetworkCallOn = false;
-        if (e.isError) return ShowConnectionFailed();
-        switch (JudgeVerifyReply(e.response, rules_.business)) {
-          case VerifyOutcome::ValidSite:
-            if (handlers_.validSite) handlers_.validSite();
-            return;
-          case VerifyOutcome::Business:
-            if (handlers_.business) handlers_.business();
-            return;
-          case VerifyOutcome::Failed:
-            return ShowSimpleAlert(kErrorRegistering,
-                                   "The following error occurred during registraion: " + QuotedReply(e.response));
-          case VerifyOutcome::Refused:
-            return ShowSimpleAlert(kErrorRegistering, "You cannot use a business code with this app.");
-          case VerifyOutcome::Unknown:
-            return ShowSimpleAlert("unknown Error",
-                                   "There was an unknown error saving your record.  Please contact support.");
-        }
-      },
-      "", "VerifyUser");
+  auto judged = [business = rules_.business](const std::string& reply) { return JudgeVerifyReply(reply, business); };
+  ConfirmAndSave(
+      owner_, {.command = "VerifyUser",
+               .accountIsReply = true,
+               .accepted =
+                   [judged](const std::string& reply) {
+                     VerifyOutcome outcome = judged(reply);
+                     return outcome == VerifyOutcome::ValidSite || outcome == VerifyOutcome::Business;
+                   },
+               .savedTitle = "",
+               .goBack = false,
+               .onSaved =
+                   [this, judged](const std::string& reply) {
+                     auto go = judged(reply) == VerifyOutcome::ValidSite ? handlers_.validSite : handlers_.business;
+                     if (go) go();
+                   },
+               .onRefused =
+                   [judged](const std::string& reply) {
+                     switch (judged(reply)) {
+                       case VerifyOutcome::Failed:
+                         return ShowSimpleAlert(kErrorRegistering, "The following error occurred during registraion: " +
+                                                                       QuotedReply(reply));
+                       case VerifyOutcome::Refused:
+                         return ShowSimpleAlert(kErrorRegistering, "You cannot use a business code with this app.");
+                       default:
+                         return ShowSimpleAlert(kUnknownErrorTitle, kUnknownErrorText);
+                     }
+                   },
+               .onNoReply = ShowConnectionFailed});
 }
 
 void RegistrationFlow::Register(std::function<void(RegisterOutcome, const std::string&)> done) {
-  PostNetworkData(
+  ConfirmAndSave(
       owner_,
-      [done = std::move(done)](const NetworkResponseEvent& e) {
-        State().NetworkCallOn = false;
-        if (e.isError) return ShowConnectionFailed();
-        RegisterOutcome outcome = JudgeRegisterReply(e.response);
-        // The device counts as registered from this reply on: the settings
-        // are on disk before anything is shown.
-        if (outcome == RegisterOutcome::Registered) {
-          DeleteSettingsFile();
-          CreateSettingsFile();
-        }
-        done(outcome, e.response);
-      },
-      RegisterDeviceBody(), "RegisterDevice2");
+      {.command = "RegisterDevice2",
+       .postData = RegisterDeviceBody(),
+       .accountIsReply = true,
+       .accepted = [](const std::string& reply) { return JudgeRegisterReply(reply) == RegisterOutcome::Registered; },
+       .savedTitle = "",
+       .goBack = false,
+       // The device counts as registered from this reply on: the
+       // settings are on disk before anything is shown.
+       .onSaved =
+           [done](const std::string& reply) {
+             DeleteSettingsFile();
+             CreateSettingsFile();
+             done(RegisterOutcome::Registered, reply);
+           },
+       .onRefused = [done](const std::string& reply) { done(JudgeRegisterReply(reply), reply); },
+       .onNoReply = ShowConnectionFailed});
 }
 
 void AfterAutoRegisterSetting(const platform::Guard& owner, const std::string& value, std::function<void()> next) {

@@ -3,8 +3,9 @@
 // that the screen words itself), navigation is held for the post and let
 // go whatever the answer, the question comes first with its own answers,
 // a taken save's notice can stay until it is touched, a save that the home
-// takes on its command page goes there, and a post whose reply is read
-// hands the reply over.
+// takes on its command page goes there, a post whose reply is read hands
+// the reply over, and a post made where nobody is signed in yet judges a
+// refused account itself and words its own lost connection.
 #include "core/save.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "core/state/session.h"
+#include "core/toolkit/alerts.h"
 #include "demo/home.h"
 #include "platform/lifetime.h"
 #include "platform/scene.h"
@@ -145,6 +147,49 @@ TEST_F(SavePath, APostWhoseReplyIsReadHandsOverWhatCameAndNoPage) {
   EXPECT_FALSE(read);
   EXPECT_TRUE(d().Sees("Network Connection Error"));
   ASSERT_TRUE(d().Tap("OK"));
+}
+
+TEST_F(SavePath, APostWithNobodySignedInJudgesEveryReplyAndWordsItsOwnLostConnection) {
+  int refused = 0, failed = 0, unanswered = 0;
+  SaveOptions o = Thing();
+  o.accountIsReply = true;
+  o.onRefused = [&](const std::string& reply) { refused += reply == "User Not Active"; };
+  o.onFailed = [&] { ++failed; };
+  o.onNoReply = [&] {
+    ++unanswered;
+    ShowSimpleAlert("Lost", "The home did not answer.");
+  };
+  home().Script("SaveTestThing", {.text = "User Not Active", .times = 1});
+  ConfirmAndSave(owner_.guard(), o);
+  d().Settle();
+  EXPECT_EQ(refused, 1) << "the refused account is the screen's reply to judge";
+  EXPECT_FALSE(d().Sees("Account Not Active"));
+
+  home().Script("SaveTestThing", {.drop = true, .times = 2});
+  ConfirmAndSave(owner_.guard(), o);
+  d().Settle();
+  EXPECT_EQ(unanswered, 1);
+  EXPECT_EQ(failed, 2) << "each failure is followed by onFailed";
+  EXPECT_TRUE(d().Sees("The home did not answer."));
+  EXPECT_FALSE(d().Sees("Not Saved") || d().Sees("Network Connection Error")) << "the screen's words alone";
+  ASSERT_TRUE(d().Tap("OK"));
+}
+
+TEST_F(SavePath, APortalPostGoesToThePortalPageInTheSitesName) {
+  home().Script("SaveTestThing", {.text = "Completed", .times = 1});
+  State().GUID = "G-1";
+  std::optional<std::string> read;
+  SaveOptions o = ReadingPost("SaveTestThing", "Thing=1", [&](const std::string& r) { read = r; });
+  o.portal = true;
+  ConfirmAndSave(owner_.guard(), std::move(o));
+  d().Settle();
+  auto sent = home().RequestsFor("SaveTestThing");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_NE(sent[0].page.find("PortalResponse.aspx"), std::string::npos) << sent[0].page;
+  EXPECT_EQ(sent[0].Field("IDCode"), "G-1");
+  EXPECT_EQ(sent[0].Field("Thing"), "1");
+  EXPECT_EQ(read, std::optional<std::string>("Completed"));
+  EXPECT_FALSE(State().NetworkCallOn.Truthy());
 }
 
 }  // namespace
