@@ -7,7 +7,9 @@
 // on a screen that is left with a guard set, a request running or an alert
 // that cannot be closed, and on a stretch in which nothing that the user
 // does (a touch, a drag, typing, the back key) changes what shows though
-// many of those steps could have: a frozen screen; the sanitizers add
+// many of those steps could have, and none of the screen's ways off (its
+// close, the header's back and Home, the back key) leaves it: a frozen
+// screen; the sanitizers add
 // crashes and leaks.
 // At its end it says how many of the registered scenes it stood on, and
 // with TW_WALK_MISSED=1 names those it never reached.
@@ -42,6 +44,7 @@
 #include "platform/stage.h"
 #include "tests/support/driver.h"
 #include "tests/support/tour.h"
+#include "tests/support/ways_off.h"
 
 namespace driver {
 namespace {
@@ -449,9 +452,13 @@ TEST_F(RandomWalk, NoStepBreaksTheClient) {
   for (long step = 0; step < steps; ++step) {
     if (step == 0 || step - stretchStart >= kStretch) {
       if (step > 0) {
-        ASSERT_TRUE(userChanged || userSteps < kStretch / 3)
+        // A screen that nothing changes may only have nothing to change (a
+        // list to read): it is frozen when none of its ways off leaves it.
+        ASSERT_TRUE(userChanged || userSteps < kStretch / 3 || LeftByAnyWayOff(*drive_))
             << Fail(step, "a frozen screen: " + std::to_string(userSteps) +
-                              " taps on listeners, keys and typing changed nothing, reached from " + origin);
+                              " taps on listeners, keys and typing changed nothing, and no way off (its close, "
+                              "the header's back and Home, the back key) left it, reached from " +
+                              origin);
         std::string left = walker.Leave();
         ASSERT_EQ(left, "") << Fail(step, "a screen that cannot be left, reached from " + origin);
       }
