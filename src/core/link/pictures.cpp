@@ -110,17 +110,19 @@ void DownloadPicture(const platform::Guard& owner, const PictureRequest& request
     platform::Soon(owner, [done = std::move(done)] { done(false, ""); });
     return;
   }
-  SendLinkRequest(owner,
-                  {.callType = "Download",
-                   .url = PictureDownloadUrl(request),
-                   .timeoutMs = 60000,
-                   .resend = false,
-                   .cover = false,
-                   .downloadFile = path,
-                   .pictureOnly = true,
-                   .cancellable = false,
-                   .guard = false},
-                  [done = std::move(done), path](const NetworkResponseEvent& e) { done(!e.isError, path); });
+  // A reply with an error status completes the download, with no picture.
+  SendLinkRequest(
+      owner,
+      {.callType = "Download",
+       .url = PictureDownloadUrl(request),
+       .timeoutMs = 60000,
+       .resend = false,
+       .cover = false,
+       .downloadFile = path,
+       .pictureOnly = true,
+       .cancellable = false,
+       .guard = false},
+      [done = std::move(done), path](const NetworkResponseEvent& e) { done(!e.isError || e.status != 0, path); });
 }
 
 void CachedPicture(const platform::Guard& owner, const PictureRequest& request,
