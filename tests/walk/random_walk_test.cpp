@@ -449,12 +449,16 @@ TEST_F(RandomWalk, NoStepBreaksTheClient) {
   // Walker::CouldChange), and whether any step of the user's did.
   int userSteps = 0;
   bool userChanged = false;
+  // The client left the screen by itself (the error screen, a sign-out, a
+  // sleep long enough to start again), which ends the stretch at once: the
+  // screen it stood on is gone and is not judged.
+  bool leftByItself = false;
   for (long step = 0; step < steps; ++step) {
     if (step == 0 || step - stretchStart >= kStretch) {
       if (step > 0) {
         // A screen that nothing changes may only have nothing to change (a
         // list to read): it is frozen when none of its ways off leaves it.
-        ASSERT_TRUE(userChanged || userSteps < kStretch / 3 || LeftByAnyWayOff(*drive_))
+        ASSERT_TRUE(leftByItself || userChanged || userSteps < kStretch / 3 || LeftByAnyWayOff(*drive_))
             << Fail(step, "a frozen screen: " + std::to_string(userSteps) +
                               " taps on listeners, keys and typing changed nothing, and no way off (its close, "
                               "the header's back and Home, the back key) left it, reached from " +
@@ -464,6 +468,7 @@ TEST_F(RandomWalk, NoStepBreaksTheClient) {
       }
       userSteps = 0;
       userChanged = false;
+      leftByItself = false;
       origin = walker.StartStretch();
       reach.Started(*drive_);
       stretchStart = step;
@@ -481,12 +486,17 @@ TEST_F(RandomWalk, NoStepBreaksTheClient) {
     ASSERT_TRUE(failures_.empty()) << Fail(step, "an uncaught failure: " + failures_.front());
     // A request that failed twice (dropped, then too late, say) ends on the
     // error screen by design; the walk goes on from another row.
-    if (drive_->Scene() == "problem" && origin != "problem") stretchStart = step - kStretch;
+    if (drive_->Scene() == "problem" && origin != "problem") {
+      stretchStart = step - kStretch;
+      leftByItself = true;
+    }
     // Signed out (by Finish, or a sleep long enough that the client starts
     // again), the walk would spend the rest of the stretch at the pad: it
     // goes on from another row.
-    if (SignedOut(drive_->Scene()) && !SignedOut(origin) && drive_->OverlayName().empty())
+    if (SignedOut(drive_->Scene()) && !SignedOut(origin) && drive_->OverlayName().empty()) {
       stretchStart = step - kStretch;
+      leftByItself = true;
+    }
   }
   EXPECT_EQ(walker.Leave(), "");
   EXPECT_EQ(drive_->Home()->Errors(), std::vector<std::string>{});
