@@ -76,32 +76,17 @@ std::vector<platform::VisibleItem> TopLayer() {
   return items;
 }
 
-// The multi-site board's header has no buttons: its cog leads to the
-// connection settings. The visitor book at the front door is left by its
-// staff button, and its older front page by its Sign In, which opens the
-// kiosk.
+// The visitor book at the front door is left by its staff button, and its
+// older front page by its Sign In, which opens the kiosk.
 const std::vector<std::string>& WaysOut() {
-  static const std::vector<std::string> ways = {"Images/backIcon.png",
-                                                "Images/closeWindow.png",
-                                                "Images/newImages/modalClose.png",
-                                                "Images/newImages/cancelTeal.png",
-                                                "Images/cancel.png",
-                                                "Images/tutorialBack.png",
-                                                "Back",
-                                                "Close",
-                                                "Cancel",
-                                                "Exit",
-                                                "<< Exit",
-                                                "Done",
-                                                "Home",
-                                                "Admin Home",
-                                                "User Home",
-                                                "Images/homeIcon.png",
-                                                "Finish",
-                                                "Staff Access",
-                                                "Images/vStaffTouch.png",
-                                                "Images/vbook_SignIn2.png",
-                                                "Images/Cog.png"};
+  static const std::vector<std::string> ways = {
+      "Images/backIcon.png", "Images/closeWindow.png", "Images/newImages/modalClose.png",
+      "Images/newImages/cancelTeal.png", "Images/cancel.png", "Images/tutorialBack.png", "Back", "Close", "Cancel",
+      "Exit", "<< Exit", "Done", "Home", "Admin Home", "User Home", "Images/homeIcon.png", "Finish", "Staff Access",
+      "Images/vStaffTouch.png", "Images/vbook_SignIn2.png",
+      // The multi-site board's header has no buttons: its cog
+      // leads to the connection settings.
+      "Images/Cog.png"};
   return ways;
 }
 

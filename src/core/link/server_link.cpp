@@ -84,7 +84,10 @@ void SaveFailed(uint64_t key, const std::string& description) {
 // A load that the home answered with an error status: the screen stays and
 // hears a failed request, as for a page of the home's errors; when it says
 // nothing, the link gives the network alert, and nothing is left blocking.
+// A record form over the multi-record screen is closed by that screen, as
+// after a load lost in transport.
 void LoadRefused(uint64_t key, const platform::HttpEvent& event) {
+  if (State().multiRecordContext) return Fail(key, event.response);
   auto it = L().pending.find(key);
   if (it == L().pending.end()) return;
   Pending done = std::move(it->second);
