@@ -230,7 +230,9 @@ struct Home::State {
     }
     if (!outcome.unknown.empty()) Note(unknown, outcome.unknown);
     if (!outcome.error.empty()) Note(errors, outcome.error);
-    response.status = outcome.reply.status;
+    // A status scripted without a text: the home did the command's work and
+    // then failed to answer it as it should.
+    response.status = script && script->status != 200 ? script->status : outcome.reply.status;
     // The body handed over, not copied (set_content copies it): a handover
     // of thousands of notes is most of a megabyte.
     response.body = std::move(outcome.reply.body);

@@ -32,7 +32,10 @@ struct Scripted {
   double lateMs = 0;                // answer this late, on the home's clock
   bool drop = false;                // read the request, then close the connection without answering
   int times = 0;                    // how many requests it answers; 0 for all of them
-  int status = 200;                 // the HTTP status the text comes with
+  // The HTTP status the answer comes with: with `text`, that text's; without
+  // it, the home does the command's work and answers with this status in
+  // place of its own (a server that filed a record and failed after).
+  int status = 200;
 };
 
 class Home {

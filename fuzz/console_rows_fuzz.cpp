@@ -9,7 +9,6 @@
 #include "core/toolkit/replies.h"
 #include "fuzz.h"
 #include "platform/files.h"
-#include "relatives/dashboard_data.h"
 #include "relatives/navigator_rules.h"
 #include "relatives/statement_rows.h"
 
@@ -71,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const std::string* status : {&summary.signIn, &summary.allocation, &summary.residentTasks, &summary.otherTasks})
     (void)console::StatusPicture(*status);
 
-  relatives::DashboardConfig config(rows);
+  core::PortalConfig config(rows);
   if (const relatives::CarePlanArea* area = relatives::FirstViewableArea(config))
     fuzz::Check(area->scene != nullptr && *area->scene != '\0', "a care plan area opens a scene");
   fuzz::Check(relatives::StatementRows(rows).size() == rows.size(), "every row is one entry of a statement");

@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The dashboard asks for each row in turn; every answer, whatever row it
   // names, brings the loading nearer its end.
-  relatives::DashboardConfig config(rows);
+  relatives::DashboardConfig config{core::PortalConfig(rows)};
   (void)config.On("Display Messages");
   relatives::DashboardStore store;
   size_t asked = 0;
@@ -48,9 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The portal's configuration, which grants a relative what they may see
   // and edit.
   core::PortalConfig portal(rows);
-  for (const auto& entry : portal.Entries()) {
-    (void)portal.Setting(entry.area, entry.caption);
+  for (const auto& entry : portal.Entries())
     fuzz::Check(entry.section >= 0, "a care plan section is none or a number above 0");
+  if (!portal.Entries().empty()) {
+    const core::PortalConfigRow& last = portal.Entries().back();
+    fuzz::Check(portal.On(last.area, last.caption) == last.on, "the last row that names an entry decides it");
   }
 
   for (const core::Row& row : rows) {

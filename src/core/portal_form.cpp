@@ -90,20 +90,17 @@ void PortalForm::Change(PortalChange change) {
   // The question is read before the change moves into what posts it.
   const std::string title = change.questionTitle, text = change.questionText;
   auto send = [this, change = std::move(change)] {
-    portal::PortalCall(
-        guard(), change.command, change.pairs,
-        [this, change](const std::string& reply) {
-          bool took = change.verdict != PortalVerdict::Completed || portal::PortalCompleted(reply);
-          if (!took) {
-            ShowSimpleAlert(change.refusedTitle, change.refusedText);
-            return;
-          }
-          if (change.done)
-            change.done(reply);
-          else
-            Done();
-        },
-        {}, change.verdict == PortalVerdict::Answered);
+    portal::PortalCall(guard(), change.command, change.pairs, [this, change](const std::string& reply) {
+      bool took = change.verdict != PortalVerdict::Completed || portal::PortalCompleted(reply);
+      if (!took) {
+        ShowSimpleAlert(change.refusedTitle, change.refusedText);
+        return;
+      }
+      if (change.done)
+        change.done(reply);
+      else
+        Done();
+    });
   };
   if (title.empty()) return send();
   NativeReplaceQuestion(guard(), title, text, [send](const DialogAnswer& a) {

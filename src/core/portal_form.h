@@ -60,10 +60,10 @@ struct PortalLoad {
 // How the reply to a change is judged.
 enum class PortalVerdict {
   Completed,  // a reply holding "Completed" is done; any other is refused
-  Arrived,    // any reply that arrived is done (a failed request or a web page is not)
-  // As Arrived, but a reply with an HTTP error status is refused too, with
-  // the network alert: for a change that has no word of success.
-  Answered,
+  // Any reply that arrived is done: for a change that has no word of
+  // success. A failed request (an HTTP error status among them) or a web
+  // page is not.
+  Arrived,
 };
 
 struct PortalChange {

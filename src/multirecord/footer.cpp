@@ -193,15 +193,20 @@ void MultiRecordFooter::QrReply(bool failed, const std::string& reply) {
                                    platform::MakeParams({{"eventError", "QR code check failed"}}));
       return;
     }
-    // Alone nobody else hears of it: say so, and ask again after OK.
+    // Alone nobody else hears of it: say so, and ask again after OK, once.
+    // A home that keeps failing would otherwise bring the alert back at
+    // every OK and keep the carer from ever leaving; the save stays off
+    // until the screen is opened again.
     platform::Guard alive = life_.guard();
+    bool again = ++qrFailures_ < 2;
     core::ShowSimpleAlert(alive, "Network Connection Error",
                           "There seems to be a problem connecting to Tendwick.  Please try again.",
-                          [this, alive](const core::DialogAnswer&) {
-                            if (platform::Alive(alive)) CheckQr();
+                          [this, alive, again](const core::DialogAnswer&) {
+                            if (again && platform::Alive(alive)) CheckQr();
                           });
     return;
   }
+  qrFailures_ = 0;
   if (!QrScanDemanded(reply)) {
     scanPassed_ = true;
     Evaluate();

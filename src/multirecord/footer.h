@@ -64,6 +64,8 @@ class MultiRecordFooter {
   double saveWidth_ = kSaveButtonWidth;
   std::shared_ptr<core::FieldBoxObject> staffField_;
   bool staffPassed_ = true, scanPassed_ = true, qrAwaited_ = false;
+  // Checks of the QR rule failed one after another, alone on the screen.
+  int qrFailures_ = 0;
   platform::Lifetime life_;
 };
 

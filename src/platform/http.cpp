@@ -321,11 +321,21 @@ QThreadPool* LandingPool() {
   return pool;
 }
 
-// What a finished transfer tells its owner. A reply with any status counts as
-// completed; a download is put in place only when it is whole and the status
-// says success, so that an error page never stands in for the file. A
-// picture must also decode as one, and a completed reply that is no picture
-// leaves none.
+// A reply whose status is not one of success: the server heard the request
+// and failed or refused it, or sent the client elsewhere (a redirect is
+// never followed). Whatever its body says, it is no answer: the body reaches
+// nobody.
+HttpEvent FailedStatus(long status) {
+  return HttpEvent{.isError = true,
+                   .status = static_cast<int>(status),
+                   .response = "the server answered with HTTP status " + std::to_string(status)};
+}
+
+// What a finished transfer tells its owner. Only a reply with a 2xx status
+// is completed; any other is a failed request. A download is put in place
+// only when it is whole and the status says success, so that an error page
+// never stands in for the file. A picture must also decode as one, and a
+// reply that is no picture leaves none.
 HttpEvent Outcome(Transfer& t, CURLcode result) {
   HttpEvent event;
   if (result == CURLE_OPERATION_TIMEDOUT)  // the connect safety net
@@ -334,20 +344,21 @@ HttpEvent Outcome(Transfer& t, CURLcode result) {
   long status = 0;
   C().easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
   event.status = static_cast<int>(status);
+  bool success = status >= 200 && status <= 299;
   if (t.request.downloadFile.empty()) {
+    if (!success) return FailedStatus(status);
     event.response = std::move(t.body);
     return event;
   }
   bool written = t.inMemory || std::fclose(t.download) == 0;
   t.download = nullptr;
-  bool success = status >= 200 && status <= 299;
   bool picture = written && (t.inMemory ? PictureBytesSize(t.body) : PictureFileSize(t.aside));
   if (t.request.pictureOnly && (!success || (written && !picture))) {
     // The home has no such picture: none stays under its name.
     std::remove(t.request.downloadFile.c_str());
-    return event;
+    return success ? event : FailedStatus(status);
   }
-  if (!success) return event;  // Release removes the aside file
+  if (!success) return FailedStatus(status);  // Release removes the aside file
   bool same =
       written && (t.inMemory ? FileHolds(t.request.downloadFile, t.body) : SameBytes(t.aside, t.request.downloadFile));
   if (same) {

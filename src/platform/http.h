@@ -38,9 +38,9 @@ struct HttpRequest {
   // stays as it was.
   std::string downloadFile;
   // With downloadFile: the file is a picture or nothing. The reply is put in
-  // place only when it also decodes as a picture, and a completed reply that
-  // is none (an error status, or a page or a text sent with a 2xx status)
-  // removes the file that was there; a transport failure leaves it.
+  // place only when it also decodes as a picture, and a reply that is none
+  // (an error status, or a page or a text sent with a 2xx status) removes
+  // the file that was there; a transport failure leaves it.
   bool pictureOnly = false;
   // Uploads and downloads report progress events, counting the bytes of the
   // upload when there is one, else of the reply.
@@ -48,9 +48,13 @@ struct HttpRequest {
 };
 
 struct HttpEvent {
-  // True only when no reply arrived: no connection, a refused certificate,
-  // a dropped connection, a time-out, an address that is not http(s).
+  // The request failed: no reply arrived (no connection, a refused
+  // certificate, a dropped connection, a time-out, an address that is not
+  // http(s)), or the reply's status was not 2xx (a server's failure, a
+  // refusal, a redirect, which is never followed). Such a reply's body
+  // reaches nobody.
   bool isError = false;
+  // The reply's HTTP status; 0 when no reply arrived.
   int status = 0;
   std::string response;  // the body, or the failure's description
   // "began", "progress" or "ended" for requests that report progress;

@@ -164,17 +164,16 @@ class CancelList : public OverlayScreen {
     std::string id = ticked.front()->pkIndex;
     NativeReplaceQuestion(guard(), kind_.questionTitle, kind_.questionText, [this, id](const DialogAnswer& a) {
       if (a.index != 1) return;
-      portal::PortalCall(
-          guard(), "CancelAbsence2", {{"AT", kind_.typeLetter}, {"AI", id}, {"StaffID", State().StaffIndex.Text()}},
-          [this](const std::string& reply) {
-            if (reply.find(kind_.refusalMarker) != std::string::npos) {
-              ShowSimpleAlert(kind_.refusalTitle, kind_.refusalText);
-              return;
-            }
-            State().ForceRefresh = true;
-            Close();
-          },
-          {}, true);
+      portal::PortalCall(guard(), "CancelAbsence2",
+                         {{"AT", kind_.typeLetter}, {"AI", id}, {"StaffID", State().StaffIndex.Text()}},
+                         [this](const std::string& reply) {
+                           if (reply.find(kind_.refusalMarker) != std::string::npos) {
+                             ShowSimpleAlert(kind_.refusalTitle, kind_.refusalText);
+                             return;
+                           }
+                           State().ForceRefresh = true;
+                           Close();
+                         });
     });
   }
 

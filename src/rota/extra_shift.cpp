@@ -149,7 +149,7 @@ class ExtraShift final : public PortalForm {
     // escaped, so that "&" or "+" in it cannot add or change a field.
     Change({.command = "AddShift",
             .pairs = {{"O", owner_}, {"St", date_}, {"Sh", shift}, {"Co", cover_}, {"Rg", group_}},
-            .verdict = PortalVerdict::Answered});
+            .verdict = PortalVerdict::Arrived});
   }
 
   void Left() override {

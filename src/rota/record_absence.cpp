@@ -213,7 +213,7 @@ class RecordAbsence final : public PortalForm {
                       {"Et", end_},
                       {"D", GetMultiLineText(description_)},
                       {"Dn", doctorsNote_ ? "1" : "0"}},
-            .verdict = PortalVerdict::Answered,
+            .verdict = PortalVerdict::Arrived,
             .done = [this](const std::string& reply) {
               if (reply.find("Dates Not Correct") != std::string::npos) {
                 ShowSimpleAlert("Dates  Not Valid", "You must select a start date equal to or before the end date.");

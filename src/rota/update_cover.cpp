@@ -213,14 +213,14 @@ class UpdateCover final : public PortalForm {
                       {"NR", notRequired_.IsOn() ? "1" : "0"},
                       {"UN", unconfirmed_.IsOn() ? "1" : "0"},
                       {"AG", groupId_}},
-            .verdict = PortalVerdict::Answered});
+            .verdict = PortalVerdict::Arrived});
   }
 
   void Cancel() {
     if (!detail_) return;
     Change({.command = "CancelAbsence",
             .pairs = {{"AbsenceID", absence_}, {"StaffID", State().StaffIndex.Text()}},
-            .verdict = PortalVerdict::Answered,
+            .verdict = PortalVerdict::Arrived,
             .questionTitle = "Cancel Absence?",
             .questionText = "If you cancel this absence, any associated absence will also be cancelled.  E.g. if the "
                             "staff member is absent due to a booked holiday, cancelling the absent will cancel the "

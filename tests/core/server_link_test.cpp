@@ -120,6 +120,78 @@ TEST_F(ServerLink, ASecondFailureOfASaveKeepsTheScreenUnderTheNotSavedAlert) {
   drive_->Home()->ClearScripts();
 }
 
+// A reply whose status is not 2xx reached the home, which failed it or sent
+// the client elsewhere: whatever its text, it is a failed request, and it is
+// never sent again (a save that the home filed before failing would be filed
+// twice). A load's caller hears the failure, under the network alert when
+// it says nothing itself; a save keeps its screen under the "Not Saved"
+// alert.
+TEST_F(ServerLink, AReplyWithAnErrorStatusIsAFailedRequestAndIsNotSentAgain) {
+  const struct {
+    int status;
+    const char* text;
+  } replies[] = {{500, "SUCCESS"}, {302, "SUCCESS"}, {404, ""}, {503, "DeviceOK"}};
+  for (const auto& r : replies) {
+    SCOPED_TRACE(r.status);
+    drive_->Home()->ClearRequests();
+    drive_->Home()->Script("CheckDeviceEnabled", {.text = r.text, .status = r.status});
+    State().HaltNav = 1;
+    std::vector<NetworkResponseEvent> load;
+    MakeNetworkCall(
+        owner_.guard(), [&](const NetworkResponseEvent& e) { load.push_back(e); }, "CheckDeviceEnabled");
+    drive_->Settle();
+    EXPECT_EQ(drive_->Home()->RequestsFor("CheckDeviceEnabled").size(), 1u);
+    ASSERT_EQ(load.size(), 1u);
+    EXPECT_TRUE(load[0].isError);
+    EXPECT_FALSE(load[0].notSaved);
+    EXPECT_EQ(load[0].status, r.status);
+    EXPECT_TRUE(!*r.text || load[0].response.find(r.text) == std::string::npos) << load[0].response;
+    EXPECT_NE(drive_->Scene(), "problem");
+    EXPECT_FALSE(State().NetworkCallOn.Truthy());
+    EXPECT_FALSE(State().HaltNav.Truthy());
+    EXPECT_FALSE(drive_->Sees("connecting.png"));
+    // The caller said nothing: the link says that the home could not be read.
+    EXPECT_TRUE(drive_->Sees("Network Connection Error"));
+    ASSERT_TRUE(drive_->Tap("OK"));
+
+    drive_->Home()->Script("LogSupportIssue", {.text = r.text, .status = r.status});
+    State().HaltNav = 1;
+    std::optional<NetworkResponseEvent> saved;
+    PostNetworkData(
+        owner_.guard(), [&](const NetworkResponseEvent& e) { saved = e; }, "IssueTitle=x", "LogSupportIssue");
+    drive_->Settle();
+    EXPECT_EQ(drive_->Home()->RequestsFor("LogSupportIssue").size(), 1u);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->isError);
+    EXPECT_TRUE(saved->notSaved);
+    EXPECT_TRUE(drive_->Sees("Not Saved"));
+    EXPECT_FALSE(State().HaltNav.Truthy());
+    EXPECT_FALSE(State().NetworkCallOn.Truthy());
+    ASSERT_TRUE(drive_->Tap("OK"));
+    drive_->Home()->ClearScripts();
+  }
+}
+
+// A home that files the record and then fails its answer: the record is
+// filed once, and the carer is told that it was not saved rather than
+// have it sent again.
+TEST_F(ServerLink, ASaveThatTheHomeFiledAndThenFailedIsFiledOnce) {
+  auto count = [&] { return std::stoi(drive_->Home()->Query("SELECT COUNT(*) FROM SupportIssue").at(0).at(0)); };
+  const int before = count();
+  drive_->Home()->Script("LogSupportIssue", {.status = 500});
+  std::optional<NetworkResponseEvent> saved;
+  PostNetworkData(
+      owner_.guard(), [&](const NetworkResponseEvent& e) { saved = e; }, "IssueTitle=x", "LogSupportIssue");
+  drive_->Settle();
+  EXPECT_EQ(drive_->Home()->RequestsFor("LogSupportIssue").size(), 1u);
+  EXPECT_EQ(count(), before + 1);
+  ASSERT_TRUE(saved);
+  EXPECT_TRUE(saved->notSaved);
+  EXPECT_TRUE(drive_->Sees("Not Saved"));
+  ASSERT_TRUE(drive_->Tap("OK"));
+  drive_->Home()->ClearScripts();
+}
+
 // A field of a reply put into the next address can be far longer than any
 // address: such a request is never sent, and its caller hears a failure
 // instead of the error screen.
@@ -134,7 +206,9 @@ TEST_F(ServerLink, AnAddressTooLongIsAFailedRequestNeverSent) {
   EXPECT_TRUE(heard->isError);
   EXPECT_NE(drive_->Scene(), "problem");
   EXPECT_FALSE(State().NetworkCallOn.Truthy());
-  // One just within the limit goes.
+  // One just within the limit goes. (The demo home's HTTP library takes a
+  // request line of 8 KB at most, address and all, and answers a longer one
+  // with status 414: a failed request, heard as one.)
   const size_t room = kMaxQueryBytes - MakeGetCallParamsString("LoadPrescription", {""}).size();
   heard.reset();
   MakeNetworkCall(owner_.guard(), [&](const NetworkResponseEvent& e) { heard = e; }, "LoadPrescription",
@@ -142,7 +216,7 @@ TEST_F(ServerLink, AnAddressTooLongIsAFailedRequestNeverSent) {
   drive_->Settle();
   EXPECT_EQ(sent_.size(), 1u);
   ASSERT_TRUE(heard);
-  EXPECT_FALSE(heard->isError);
+  EXPECT_TRUE(!heard->isError || heard->status != 0) << "no answer came: " << heard->response;
 }
 
 TEST_F(ServerLink, ALateReplyPastTheTimeOutIsResentOnce) {

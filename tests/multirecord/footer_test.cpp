@@ -188,6 +188,19 @@ TEST_F(Footer, AloneAFailedCheckSaysSoAndAsksAgain) {
   EXPECT_EQ(Saves("Save Care"), 1);
 }
 
+// A home that keeps failing is asked once more, and then the alert stays
+// closed: the carer can leave the screen, which cannot be saved unchecked.
+TEST_F(Footer, AloneAHomeThatKeepsFailingIsAskedOnceMoreAndTheScreenIsLeftFree) {
+  FooterForm::options.qrCodeArea = "FL";
+  drive_->Home()->Script("CheckQRCode", {.text = "1", .status = 500});
+  Open("test.footer");
+  CloseAlert("Network Connection Error");
+  CloseAlert("Network Connection Error");
+  EXPECT_FALSE(drive_->Sees("Network Connection Error"));
+  EXPECT_EQ(drive_->Home()->RequestsFor("CheckQRCode").size(), 2u);
+  EXPECT_EQ(Saves("Save Care"), 0);
+}
+
 TEST_F(Footer, InMultiRecordModeASecondCarerAndAScanAreBothNeeded) {
   GatherFor(true);
   FooterForm::options.qrCodeArea = "FL";

@@ -98,10 +98,12 @@ class HttpTest : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST_F(HttpTest, PostCarriesHeadersAndBodyAndAnyStatusIsACompletedReply) {
+TEST_F(HttpTest, PostCarriesHeadersAndBodyAndOnlyASuccessStatusCompletesIt) {
   TestServer server([](const ServedRequest& r) {
-    if (r.target == "/moved") return ServedReply{.status = 302, .headers = {"Location: /elsewhere"}};
-    return ServedReply{.status = 500, .body = "Server Error"};
+    if (r.target == "/moved") return ServedReply{.status = 302, .body = "SUCCESS", .headers = {"Location: /elsewhere"}};
+    if (r.target == "/elsewhere") return ServedReply{.body = "SUCCESS"};
+    if (r.target == "/created") return ServedReply{.status = 201, .body = "Done"};
+    return ServedReply{.status = 500, .body = "SUCCESS"};
   });
   std::vector<std::string> observed;
   SetHttpObserver([&](const HttpRequest& r) { observed.push_back(r.method + " " + r.url); });
@@ -112,10 +114,12 @@ TEST_F(HttpTest, PostCarriesHeadersAndBodyAndAnyStatusIsACompletedReply) {
                 .url = url,
                 .headers = {{"Content-Type", "application/x-www-form-urlencoded"}, {"Accept-Language", "en-US"}},
                 .body = "SiteCode=7&DeviceName=Tab%201&Comment=a%26b"});
+  // The server failed the save, whatever its body says: a failed request,
+  // whose body reaches nobody.
   ASSERT_EQ(post.events.size(), 1u);
-  EXPECT_FALSE(post.Last().isError);
+  EXPECT_TRUE(post.Last().isError);
   EXPECT_EQ(post.Last().status, 500);
-  EXPECT_EQ(post.Last().response, "Server Error");
+  EXPECT_EQ(post.Last().response.find("SUCCESS"), std::string::npos) << post.Last().response;
 
   ASSERT_EQ(server.RequestCount(), 1u);
   ServedRequest seen = server.Requests()[0];
@@ -126,12 +130,19 @@ TEST_F(HttpTest, PostCarriesHeadersAndBodyAndAnyStatusIsACompletedReply) {
   EXPECT_EQ(seen.Header("Expect"), "");
   EXPECT_EQ(seen.body, "SiteCode=7&DeviceName=Tab%201&Comment=a%26b");
 
-  // A redirect is a reply like any other: it is not followed.
+  // A redirect is neither followed nor read as an answer.
   Received moved = Exchange({.url = server.Url("/moved")});
-  EXPECT_FALSE(moved.Last().isError);
+  EXPECT_TRUE(moved.Last().isError);
   EXPECT_EQ(moved.Last().status, 302);
+  EXPECT_EQ(moved.Last().response.find("SUCCESS"), std::string::npos) << moved.Last().response;
   EXPECT_EQ(server.RequestCount(), 2u);
   EXPECT_EQ(observed, (std::vector<std::string>{"POST " + url, "GET " + server.Url("/moved")}));
+
+  // Any 2xx status is a reply.
+  Received created = Exchange({.url = server.Url("/created")});
+  EXPECT_FALSE(created.Last().isError);
+  EXPECT_EQ(created.Last().status, 201);
+  EXPECT_EQ(created.Last().response, "Done");
 }
 
 // A post whose connection drops after the server read it must not be sent
@@ -655,7 +666,7 @@ TEST_F(HttpTest, FailedDownloadLeavesNoFileBehind) {
     const char* target;
     bool isError;
     int status;
-  } cases[] = {{"/cut", true, 0}, {"/missing", false, 404}, {"/drop", true, 0}};
+  } cases[] = {{"/cut", true, 0}, {"/missing", true, 404}, {"/drop", true, 0}};
   for (const auto& c : cases) {
     fs::path file = dir_ / "image1.jpg";
     { std::ofstream(file) << "cached"; }
@@ -674,17 +685,21 @@ TEST_F(HttpTest, APictureDownloadKeepsOnlyAPictureAndOnlyForItsOwner) {
   TestServer server([&](const ServedRequest& r) {
     if (r.target == "/page") return ServedReply{.body = "<html><body>Image SUCCESS not found</body></html>"};
     if (r.target == "/missing") return ServedReply{.status = 404, .body = "Not Found"};
+    // A picture under an error status is no picture either.
+    if (r.target == "/failed") return ServedReply{.status = 500, .body = png};
     if (r.target == "/drop") return ServedReply{.drop = true};
     return ServedReply{.body = png};
   });
   const struct {
     const char* target;
     bool kept;  // what was there before stays
-  } cases[] = {{"/page", false}, {"/missing", false}, {"/drop", true}};
+    bool isError;
+  } cases[] = {{"/page", false, false}, {"/missing", false, true}, {"/failed", false, true}, {"/drop", true, true}};
   fs::path file = dir_ / "image2.jpg";
   for (const auto& c : cases) {
     { std::ofstream(file) << "cached"; }
-    Exchange({.url = server.Url(c.target), .downloadFile = file.string(), .pictureOnly = true});
+    Received received = Exchange({.url = server.Url(c.target), .downloadFile = file.string(), .pictureOnly = true});
+    EXPECT_EQ(received.Last().isError, c.isError) << c.target;
     EXPECT_EQ(fs::exists(file), c.kept) << c.target;
     EXPECT_EQ(FilesLeft().size(), c.kept ? 1u : 0u) << c.target << ": no part-written file either";
   }

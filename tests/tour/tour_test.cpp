@@ -24,17 +24,10 @@
 #include "tests/support/gallery.h"
 #include "tests/support/touch_checks.h"
 #include "tests/support/tour.h"
+#include "tests/support/ways_off.h"
 
 namespace driver {
 namespace {
-
-// Texts that lie under a dimming cover or a dialog do not count: only the
-// topmost layer is read (InTopLayer, tests/support/touch_checks.h).
-std::vector<platform::VisibleItem> TopLayer() {
-  auto items = platform::VisibleItems();
-  std::erase_if(items, [](const platform::VisibleItem& item) { return !InTopLayer(item.object); });
-  return items;
-}
 
 // Whether a kit dialog (a list, a wheel, an input box) lies over the screen:
 // its close picture is on the stage above the scene's own layers.
@@ -48,77 +41,6 @@ bool KitDialogShown() {
       return true;
     }
   return false;
-}
-
-// The ways off a screen, in the order that a person looks for them: the
-// header's back arrow, a window's own close, a button that says so, then
-// the header's Home and, last, Finish (which signs out). The visitor book
-// at the front door is left by its staff button, and its older front page
-// by its Sign In, which opens the kiosk; the multi-site board by its cog.
-const std::vector<std::string>& WaysOut() {
-  static const std::vector<std::string> ways = {
-      "Images/backIcon.png", "Images/closeWindow.png", "Images/newImages/modalClose.png",
-      "Images/newImages/cancelTeal.png", "Images/cancel.png", "Images/tutorialBack.png", "Back", "Close", "Cancel",
-      "Exit", "<< Exit", "Done", "Home", "Admin Home", "User Home", "Images/homeIcon.png", "Finish", "Staff Access",
-      "Images/vStaffTouch.png", "Images/vbook_SignIn2.png",
-      // The multi-site board's header has no buttons: its cog
-      // leads to the connection settings.
-      "Images/Cog.png"};
-  return ways;
-}
-
-std::string Trimmed(const std::string& text) {
-  size_t from = text.find_first_not_of(" \t\r\n"), to = text.find_last_not_of(" \t\r\n");
-  return from == std::string::npos ? "" : text.substr(from, to - from + 1);
-}
-
-// The first way off the top layer, as the place to tap; none when the
-// screen offers no way off.
-std::optional<platform::VisibleItem> WayOut() {
-  std::vector<platform::VisibleItem> top = TopLayer();
-  for (const std::string& way : WaysOut())
-    for (const auto& item : top) {
-      bool picture = item.kind == platform::VisibleItem::Kind::Picture;
-      if (item.kind == platform::VisibleItem::Kind::Field) continue;
-      if ((picture && item.text == way) || (!picture && Trimmed(item.text) == way)) return item;
-    }
-  // A panel that slides in from the side closes by its side tab; on a
-  // screen the same tab opens the panel, so it counts on an overlay only.
-  if (platform::CurrentOverlay())
-    for (const auto& item : top)
-      if (item.kind == platform::VisibleItem::Kind::Picture && item.text == "Images/rightTab.png") return item;
-  return std::nullopt;
-}
-
-// Where the user stands: the scene, the overlay over it and the scene's
-// own view (a screen opened again is a new view).
-struct Standing {
-  std::string scene, overlay;
-  platform::DisplayObject view;
-  bool operator==(const Standing&) const = default;
-};
-Standing StandingNow() {
-  platform::Scene* scene = platform::CurrentScene();
-  return {platform::CurrentSceneName(), platform::OverlayName(), scene ? scene->View() : platform::DisplayObject()};
-}
-
-// Taps the way off the screen and answers what it asks ("Yes", leave);
-// an empty text when that left the screen, else what went wrong.
-std::string LeaveByTapping(Driver& drive) {
-  std::optional<platform::VisibleItem> way = WayOut();
-  if (!way) {
-    std::string shown;
-    for (const auto& item : TopLayer()) shown += " \"" + item.text + "\"";
-    return "the screen (" + drive.Scene() + ") shows no way off it (no back, Home or close); it shows" + shown;
-  }
-  Standing before = StandingNow();
-  const platform::Bounds& b = way->bounds;
-  drive.TapAt((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
-  for (int i = 0; i < 3 && core::ShownDialog(); ++i) {
-    if (!drive.Tap("Yes") && !drive.Tap("OK")) break;
-  }
-  if (StandingNow() == before) return "tapping \"" + way->text + "\" does not leave the screen";
-  return "";
 }
 
 // Where the client starts, signs in or passes through: nothing lies behind
@@ -285,8 +207,14 @@ TEST_F(Tour, TheMealAndPictureScreensShareTheFamilyBand) {
 }
 
 TEST_F(Tour, EverySceneSurvivesBadReplies) {
-  const std::vector<std::string> bad = {"", "User Not Active", "<html><body><h1>Server Error</h1></body></html>", "1ç",
-                                        "oneçtwoçthreeÆfourçfive"};
+  struct Bad {
+    std::string text;
+    int status = 200;
+  };
+  // A server's failure, whatever its text says, is a failed request.
+  const std::vector<Bad> bad = {
+      {""},   {"User Not Active"},         {"<html><body><h1>Server Error</h1></body></html>"},
+      {"1ç"}, {"oneçtwoçthreeÆfourçfive"}, {"SUCCESS", 500}};
   const char* only = std::getenv("TW_TOUR_ONLY");
   const std::vector<std::string> scenes = platform::RegisteredScenes();
   for (size_t i = 0; i < scenes.size(); ++i) {
@@ -294,12 +222,12 @@ TEST_F(Tour, EverySceneSurvivesBadReplies) {
     const TourRow* row = FindTourRow(scene);
     if (!InThisPart(i) || !row || (only && scene.find(only) == std::string::npos)) continue;
     bool leftEveryTime = true;
-    for (const auto& reply : bad) {
-      SCOPED_TRACE(scene + " answered \"" + reply + "\"");
+    for (const auto& [reply, status] : bad) {
+      SCOPED_TRACE(scene + " answered \"" + reply + "\" with status " + std::to_string(status));
       drive_->Home()->ClearScripts();
       drive_->Home()->ClearRequests();
       // Every command the screen sends gets the bad reply.
-      drive_->Home()->Script("*", {.text = reply});
+      drive_->Home()->Script("*", {.text = reply, .status = status});
       OpenTourRow(*drive_, *row);
       // Whatever the screen says, its alerts can be closed and it can be left.
       // A kit dialog left open by a step that the bad reply cut short (a

@@ -7,7 +7,9 @@
 // on a screen that is left with a guard set, a request running or an alert
 // that cannot be closed, and on a stretch in which nothing that the user
 // does (a touch, a drag, typing, the back key) changes what shows though
-// many of those steps could have: a frozen screen; the sanitizers add
+// many of those steps could have, and none of the screen's ways off (its
+// close, the header's back and Home, the back key) leaves it: a frozen
+// screen; the sanitizers add
 // crashes and leaks.
 // At its end it says how many of the registered scenes it stood on, and
 // with TW_WALK_MISSED=1 names those it never reached.
@@ -43,6 +45,7 @@
 #include "tests/support/driver.h"
 #include "tests/support/touch_checks.h"
 #include "tests/support/tour.h"
+#include "tests/support/ways_off.h"
 
 namespace driver {
 namespace {
@@ -449,17 +452,26 @@ TEST_F(RandomWalk, NoStepBreaksTheClient) {
   bool userChanged = false;
   // When each text and control of the stretch first showed.
   ShownHistory shown;
+  // The client left the screen by itself (the error screen, a sign-out, a
+  // sleep long enough to start again), which ends the stretch at once: the
+  // screen it stood on is gone and is not judged.
+  bool leftByItself = false;
   for (long step = 0; step < steps; ++step) {
     if (step == 0 || step - stretchStart >= kStretch) {
       if (step > 0) {
-        ASSERT_TRUE(userChanged || userSteps < kStretch / 3)
+        // A screen that nothing changes may only have nothing to change (a
+        // list to read): it is frozen when none of its ways off leaves it.
+        ASSERT_TRUE(leftByItself || userChanged || userSteps < kStretch / 3 || LeftByAnyWayOff(*drive_))
             << Fail(step, "a frozen screen: " + std::to_string(userSteps) +
-                              " taps on listeners, keys and typing changed nothing, reached from " + origin);
+                              " taps on listeners, keys and typing changed nothing, and no way off (its close, "
+                              "the header's back and Home, the back key) left it, reached from " +
+                              origin);
         std::string left = walker.Leave();
         ASSERT_EQ(left, "") << Fail(step, "a screen that cannot be left, reached from " + origin);
       }
       userSteps = 0;
       userChanged = false;
+      leftByItself = false;
       origin = walker.StartStretch();
       shown = ShownHistory();
       shown.Note();
@@ -484,12 +496,17 @@ TEST_F(RandomWalk, NoStepBreaksTheClient) {
     ASSERT_TRUE(cut.empty()) << Fail(step, cut.front() + ", reached from " + origin);
     // A request that failed twice (dropped, then too late, say) ends on the
     // error screen by design; the walk goes on from another row.
-    if (drive_->Scene() == "problem" && origin != "problem") stretchStart = step - kStretch;
+    if (drive_->Scene() == "problem" && origin != "problem") {
+      stretchStart = step - kStretch;
+      leftByItself = true;
+    }
     // Signed out (by Finish, or a sleep long enough that the client starts
     // again), the walk would spend the rest of the stretch at the pad: it
     // goes on from another row.
-    if (SignedOut(drive_->Scene()) && !SignedOut(origin) && drive_->OverlayName().empty())
+    if (SignedOut(drive_->Scene()) && !SignedOut(origin) && drive_->OverlayName().empty()) {
       stretchStart = step - kStretch;
+      leftByItself = true;
+    }
   }
   EXPECT_EQ(walker.Leave(), "");
   EXPECT_EQ(drive_->Home()->Errors(), std::vector<std::string>{});

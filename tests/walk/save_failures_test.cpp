@@ -1,9 +1,10 @@
 // Every save of the client against a connection that drops and a home that
 // refuses: one row per save, each row met by every failure. Whatever the
 // failure, the client never says the record was saved, sends the save no
-// more than twice (the link's one resend after a transport failure), files
-// nothing on the home, and leaves a screen that can be left; a save whose
-// two attempts are both lost keeps its screen under an alert.
+// more than twice (the link's one resend after a transport failure; a reply
+// with an error status is never resent), files nothing on the home, and
+// leaves a screen that can be left; a save whose two attempts are both lost,
+// or that the home failed, keeps its screen under an alert.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,6 +65,10 @@ const std::vector<Failure>& Failures() {
       // Refusals that hold a word of success.
       {"Unsuccessful", {.text = "UNSUCCESSFUL"}},
       {"NotSuccessful", {.text = "Save NOT SUCCESSFUL: database timeout"}},
+      // The home failed the save, or sent the client elsewhere, whatever
+      // the reply's text says.
+      {"ServerError", {.text = "SUCCESS", .status = 500}},
+      {"Redirected", {.text = "SUCCESS", .status = 302}},
       {"ErrorPage",
        {.text = "<!DOCTYPE html>\r\n<html><head><title>Runtime Error</title></head><body><h1>Server Error in "
                 "'/Tendwick' Application.</h1><p>at SaveRecord(): SUCCESS COMPLETED Completed Success SaveOK 4711 "
@@ -148,6 +153,10 @@ TEST_P(SaveFailures, NeverReportsSuccessNorSendsAThirdTime) {
   row.save(*drive_);
 
   const auto sent = drive_->Home()->RequestsFor(row.command);
+  // The save reached nobody, or the home failed it: either way the link
+  // hands the screen a failed request.
+  const bool lost =
+      !failure.saves && (failure.answer.drop || failure.answer.status < 200 || failure.answer.status > 299);
   const std::string& notice = row.notice;
   if (failure.saves && row.resent) {
     EXPECT_EQ(sent.size(), 2u) << "the dropped save is sent once more";
@@ -169,9 +178,10 @@ TEST_P(SaveFailures, NeverReportsSuccessNorSendsAThirdTime) {
       }
     }
     EXPECT_EQ(Filed(*drive_, row), filedBefore) << "a record was filed for a failed save";
-    if (failure.answer.drop && row.resent && row.judged) {
-      // Both attempts lost: the screen stays, with what was entered, under
-      // an alert that it can be saved again.
+    if (lost && row.resent && row.judged) {
+      // Both attempts lost, or the one that the home failed: the screen
+      // stays, with what was entered, under an alert that it can be saved
+      // again.
       EXPECT_NE(drive_->Scene(), "problem") << "the entries are lost to the error screen";
       EXPECT_EQ(tour->overlayOver.empty() ? drive_->Scene() : drive_->OverlayName(), savedOn)
           << "the screen was left after a save that was not made";
@@ -191,8 +201,7 @@ TEST_P(SaveFailures, NeverReportsSuccessNorSendsAThirdTime) {
   EXPECT_FALSE(core::State().HaltNav.Truthy()) << "the navigation guard is left set";
   EXPECT_FALSE(core::State().NetworkCallOn.Truthy()) << "a request is left running";
 
-  if (failure.answer.drop && !failure.saves && row.resent && row.judged && row.keepsEntries &&
-      !::testing::Test::HasFailure()) {
+  if (lost && row.resent && row.judged && row.keepsEntries && !::testing::Test::HasFailure()) {
     // What was kept saves when tried again, once the home can be reached.
     row.save(*drive_);
     EXPECT_EQ(Filed(*drive_, row), filedBefore + 1) << "tried again, the kept entries file nothing:" << Shown(*drive_);

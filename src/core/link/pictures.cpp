@@ -150,18 +150,21 @@ struct Turn {
 };
 
 void StartDownload(Waiting w) {
-  SendLinkRequest(w.owner,
-                  {.callType = "Download",
-                   .url = PictureDownloadUrl(w.request),
-                   .timeoutMs = 60000,
-                   .resend = false,
-                   .cover = false,
-                   .downloadFile = w.path,
-                   .pictureOnly = true,
-                   .cancellable = false,
-                   .guard = false},
-                  [done = std::move(w.done), path = w.path,
-                   turn = std::make_shared<Turn>()](const NetworkResponseEvent& e) { done(!e.isError, path); });
+  SendLinkRequest(
+      w.owner,
+      {.callType = "Download",
+       .url = PictureDownloadUrl(w.request),
+       .timeoutMs = 60000,
+       .resend = false,
+       .cover = false,
+       .downloadFile = w.path,
+       .pictureOnly = true,
+       .cancellable = false,
+       .guard = false},
+      [done = std::move(w.done), path = w.path, turn = std::make_shared<Turn>()](const NetworkResponseEvent& e) {
+        // A reply with an error status completes the download, with no picture.
+        done(!e.isError || e.status != 0, path);
+      });
 }
 
 }  // namespace

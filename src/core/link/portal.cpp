@@ -89,17 +89,14 @@ void PostNetworkData(const platform::Guard& owner, NetworkCallback callback, con
 }
 
 void PortalCall(const platform::Guard& owner, const std::string& command, const PortalPairs& pairs,
-                std::function<void(const std::string& reply)> reply, std::function<void()> failed,
-                bool refuseErrorStatus) {
+                std::function<void(const std::string& reply)> reply, std::function<void()> failed) {
   std::string body = "guid=" + platform::EscapeForServer(State().GUID.Text());
   for (const auto& [key, value] : pairs) body += "&" + key + "=" + platform::EscapeForServer(value);
   PostNetworkData(
       owner,
-      [reply = std::move(reply), failed = std::move(failed), refuseErrorStatus](const NetworkResponseEvent& e) {
+      [reply = std::move(reply), failed = std::move(failed)](const NetworkResponseEvent& e) {
         State().NetworkCallOn = false;
-        bool errorStatus = refuseErrorStatus && e.status >= 400;
-        if (errorStatus && ReplyArrived(e)) ShowNetworkAlert();
-        if (errorStatus || !ReplyIsUsable(e)) {
+        if (!ReplyIsUsable(e)) {
           State().HaltNav = platform::Value();
           if (failed) failed();
           return;

@@ -28,14 +28,11 @@ void PostNetworkData(const platform::Guard& owner, NetworkCallback callback, con
 // Connection Error", a refused account "Account Not Active", a web page the
 // network alert again; after any of them HaltNav is cleared, so that the
 // header and the screen's close stay usable, and `failed` runs when given.
-// Only a usable reply reaches `reply`, with its text as it came.
-// With `refuseErrorStatus`, a reply that came with an HTTP error status (a
-// server's failure, whatever its text) gets the network alert as well: for
-// a change whose reply has no word of success, where any text means done.
+// Only a usable reply reaches `reply`, with its text as it came; a reply
+// with an HTTP error status is a failed request, whatever its text.
 using PortalPairs = std::vector<std::pair<std::string, std::string>>;
 void PortalCall(const platform::Guard& owner, const std::string& command, const PortalPairs& pairs,
-                std::function<void(const std::string& reply)> reply, std::function<void()> failed = {},
-                bool refuseErrorStatus = false);
+                std::function<void(const std::string& reply)> reply, std::function<void()> failed = {});
 
 // The rows of a portal reply: "&amp;" (and, with `angles`, "&lt;" and
 // "&gt;") decoded, the whole URL-unescaped, then cut into rows at "|" and

@@ -95,6 +95,24 @@ void SaveFailed(uint64_t key, const std::string& description) {
   if (!ShownDialog()) ShowNotSavedAlert();
 }
 
+// A load that the home answered with an error status: the screen stays and
+// hears a failed request, as for a page of the home's errors; when it says
+// nothing, the link gives the network alert, and nothing is left blocking.
+// A record form over the multi-record screen is closed by that screen, as
+// after a load lost in transport.
+void LoadRefused(uint64_t key, const platform::HttpEvent& event) {
+  if (State().multiRecordContext) return Fail(key, event.response);
+  auto it = L().pending.find(key);
+  if (it == L().pending.end()) return;
+  Pending done = std::move(it->second);
+  L().pending.erase(it);
+  UpdateGuard();
+  State().HaltNav = platform::Value();
+  if (platform::Alive(done.owner) && done.callback)
+    done.callback({.isError = true, .response = event.response, .status = event.status});
+  if (!ShownDialog()) ShowNetworkAlert();
+}
+
 void Send(uint64_t key);
 
 void Completed(uint64_t key, const platform::HttpEvent& event) {
@@ -102,16 +120,22 @@ void Completed(uint64_t key, const platform::HttpEvent& event) {
   if (it == L().pending.end()) return;
   Pending& p = it->second;
   if (event.isError) {
-    if (p.attempt == 1 && p.request.resend) {
+    // A reply with an error status reached the home, which failed or
+    // refused it: it is not sent again, since a save that the home filed
+    // before it failed would be filed twice.
+    bool answered = event.status != 0;
+    if (p.attempt == 1 && p.request.resend && !answered) {
       p.attempt = 2;
       Send(key);
       return;
     }
+    if (answered && p.request.resend && !p.request.save) return LoadRefused(key, event);
     if (!p.request.resend) {
       // Uploads hand their failure to the caller, which keeps a branch for it.
       Pending done = Take(it);
       UpdateGuard();
-      if (platform::Alive(done.owner) && done.callback) done.callback({.isError = true, .response = event.response});
+      if (platform::Alive(done.owner) && done.callback)
+        done.callback({.isError = true, .response = event.response, .status = event.status});
       return;
     }
     if (p.request.save) return SaveFailed(key, event.response);

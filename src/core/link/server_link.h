@@ -7,8 +7,10 @@
 // context exists, in "handleNetworkError" on the current screen). A second
 // failure of a save keeps the screen and what was entered on it: its
 // callback hears the failure (`notSaved`) and the user is told that it was
-// not saved and can be tried again. The callback runs only for a completed
-// request, and is dropped when its owner has gone; the request itself, a
+// not saved and can be tried again. A reply with an error status (not 2xx)
+// reached the home and is never sent again: a load's callback hears it as a
+// failed request, and a save is not saved as above. The callback runs only
+// for a completed or failed request, and is dropped when its owner has gone; the request itself, a
 // save above all, is never dropped with it. A request whose address would
 // carry more than kMaxQueryBytes of query is never sent: its callback hears
 // a failure, as for a dropped connection of a load, without the error screen.
@@ -29,8 +31,9 @@ struct NetworkResponseEvent {
   std::string phase = "ended";
   int64_t bytesTransferred = 0;
   int64_t bytesEstimated = 0;
-  // A save that failed in transport twice: nothing of it reached the home
-  // as far as the client knows, and the screen keeps its entries.
+  // A save that failed in transport twice, or that the home answered with
+  // an error status: the home did not confirm it, and the screen keeps its
+  // entries.
   bool notSaved = false;
   // The HTTP status a reply came with; 0 when none came.
   int status = 0;
