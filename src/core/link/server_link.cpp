@@ -104,8 +104,7 @@ void LoadRefused(uint64_t key, const platform::HttpEvent& event) {
   if (State().multiRecordContext) return Fail(key, event.response);
   auto it = L().pending.find(key);
   if (it == L().pending.end()) return;
-  Pending done = std::move(it->second);
-  L().pending.erase(it);
+  Pending done = Take(it);
   UpdateGuard();
   State().HaltNav = platform::Value();
   if (platform::Alive(done.owner) && done.callback)
