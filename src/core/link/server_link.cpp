@@ -80,19 +80,25 @@ void Fail(uint64_t key, const std::string& description) {
   platform::GotoScene("problem", {.effect = platform::Effect::SlideLeft, .time = 800, .params = problem});
 }
 
-// A save that failed twice: the screen stays as it is, with what was
-// entered, and can be left or the save tried again. Its callback hears the
-// failure (a screen clears its own marks of a save in progress); when it
-// says nothing, the link says that nothing was saved.
-void SaveFailed(uint64_t key, const std::string& description) {
+// A request that ends in failure with its screen kept: the guard and the
+// cover go, its callback hears `failure`, and when the screen says nothing
+// the link gives `alert`.
+void FailedOnScreen(uint64_t key, NetworkResponseEvent failure, void (*alert)()) {
   auto it = L().pending.find(key);
   if (it == L().pending.end()) return;
   Pending done = Take(it);
   UpdateGuard();
   State().HaltNav = platform::Value();
-  if (platform::Alive(done.owner) && done.callback)
-    done.callback({.isError = true, .response = description, .notSaved = true});
-  if (!ShownDialog()) ShowNotSavedAlert();
+  if (platform::Alive(done.owner) && done.callback) done.callback(failure);
+  if (!ShownDialog()) alert();
+}
+
+// A save that failed twice: the screen stays as it is, with what was
+// entered, and can be left or the save tried again. Its callback hears the
+// failure (a screen clears its own marks of a save in progress); when it
+// says nothing, the link says that nothing was saved.
+void SaveFailed(uint64_t key, const std::string& description) {
+  FailedOnScreen(key, {.isError = true, .response = description, .notSaved = true}, ShowNotSavedAlert);
 }
 
 // A load that the home answered with an error status: the screen stays and
@@ -102,14 +108,7 @@ void SaveFailed(uint64_t key, const std::string& description) {
 // after a load lost in transport.
 void LoadRefused(uint64_t key, const platform::HttpEvent& event) {
   if (State().multiRecordContext) return Fail(key, event.response);
-  auto it = L().pending.find(key);
-  if (it == L().pending.end()) return;
-  Pending done = Take(it);
-  UpdateGuard();
-  State().HaltNav = platform::Value();
-  if (platform::Alive(done.owner) && done.callback)
-    done.callback({.isError = true, .response = event.response, .status = event.status});
-  if (!ShownDialog()) ShowNetworkAlert();
+  FailedOnScreen(key, {.isError = true, .response = event.response, .status = event.status}, ShowNetworkAlert);
 }
 
 void Send(uint64_t key);
