@@ -423,9 +423,12 @@ void Driver::SettleHeld() {
     if (inFlight != inFlightBefore) lastProgress = Clock::now(), inFlightBefore = inFlight;
     if (inFlight > 0) {
       platform::ProcessEvents(2);
-      if (home_ && home_->HeldReplies() > 0) {
-        // The demo home holds a late answer on our clock: move the clock on
-        // to whichever comes first, the answer or a timer (a time-out).
+      if (home_ && home_->HeldReplies() > 0 && inFlight <= home_->HeldReplies()) {
+        // The demo home holds a late answer on our clock, and works on
+        // nothing else: move the clock on to whichever comes first, the
+        // answer or a timer (a time-out). While another request is still
+        // being answered the clock waits for it, so that an answer sent at
+        // once comes before a late one however busy the machine is.
         double target = home_->NextHeldDue().value_or(platform::NowMs() + 100);
         double timer = platform::NextOneShotDue();
         if (timer >= 0 && timer < target) target = timer;
