@@ -162,9 +162,11 @@ TEST_F(SideDoors, ARelativesUploadIsShownOnlyAsThePictureOfHerOwnNote) {
   EXPECT_EQ(Picture(martins, "Device1", "Note", walters), kRefused);
   // Her own note carries the picture, and shows it.
   std::string hers = Upload("SIT-DEMO", "1", jpeg);
+  // Written now, by the home's calendar.
+  const std::string now = Sql("SELECT strftime('%d/%m/%Y %H:%M', 'now', 'localtime')");
   nlohmann::json record = {{"SiteGUID", identity},
                            {"StaffGuid", "c0a8f1e2-7d44-4b1a-9e63-5a2b8c9d0e71"},
-                           {"DateValue", "30/12/2026 14:00"},
+                           {"DateValue", now},
                            {"Comment", "Mum at the seaside"},
                            {"RedFlag", 0},
                            {"HealthIssue", 0},
