@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -453,10 +454,41 @@ void BackFromThread(const std::shared_ptr<Transfer>& t, std::optional<CURLcode> 
   Finish(t->id, *result);
 }
 
+// The downloads that the picture thread has handed back and the loop has
+// not yet taken. They wait here rather than in the posted call: the thread
+// that posts a call may be the last to let go of it, and a transfer must
+// never end on the picture thread (its clean-up cancels the loop's timers).
+struct HandedBack {
+  std::mutex mutex;
+  std::deque<std::pair<std::shared_ptr<Transfer>, std::optional<CURLcode>>> waiting;
+};
+HandedBack& Handed() {
+  static auto* h = new HandedBack;  // lives for the process
+  return *h;
+}
+
+// On the loop.
+void TakeHandedBack() {
+  for (;;) {
+    std::pair<std::shared_ptr<Transfer>, std::optional<CURLcode>> next;
+    {
+      std::lock_guard lock(Handed().mutex);
+      if (Handed().waiting.empty()) return;
+      next = std::move(Handed().waiting.front());
+      Handed().waiting.pop_front();
+    }
+    BackFromThread(next.first, next.second);
+  }
+}
+
 // On the picture thread.
 void HandBack(std::shared_ptr<Transfer> t, std::optional<CURLcode> result) {
+  {
+    std::lock_guard lock(Handed().mutex);
+    Handed().waiting.emplace_back(std::move(t), result);
+  }
   QMetaObject::invokeMethod(
-      S().anchor, [t = std::move(t), result] { BackFromThread(t, result); }, Qt::QueuedConnection);
+      S().anchor, [] { TakeHandedBack(); }, Qt::QueuedConnection);
 }
 
 void RunPictureThread(PictureThread& p) {
