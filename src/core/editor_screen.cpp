@@ -1,6 +1,7 @@
 #include "core/editor_screen.h"
 
 #include "core/navigation/navigation.h"
+#include "core/state/hold.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/bands.h"
 #include "core/toolkit/header.h"
@@ -160,12 +161,10 @@ void EditorScreen::GoAhead() {
   if (options_.postDelayMs <= 0) return Post();
   // Nothing leaves the screen before the post has gone.
   posting_ = true;
-  State().HaltNav = 1;
-  platform::After(guard(), options_.postDelayMs, [this] {
-    posting_ = false;
-    State().HaltNav = platform::Value();
-    Post();
-  });
+  platform::After(guard(), options_.postDelayMs, Holding([this] {
+                    posting_ = false;
+                    Post();
+                  }));
 }
 
 void EditorScreen::Post() {

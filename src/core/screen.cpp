@@ -2,15 +2,30 @@
 
 #include "core/link/portal.h"
 #include "core/navigation/navigation.h"
+#include "core/state/hold.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/replies.h"
 
 namespace core {
+namespace {
+
+// A fetch whose reply frees the screen holds it until then.
+std::optional<Hold> HoldFor(const FetchOptions& options) {
+  if (!options.ready) return std::nullopt;
+  return Hold();
+}
+
+}  // namespace
 
 void Screen::Ready() {
-  State().HaltNav = platform::Value();
+  ReleaseAllHolds();
   State().NetworkCallOn = LinkRequestsInFlight() > 0;
+}
+
+void Screen::EndLoad() {
+  loading_.reset();
+  Ready();
 }
 
 void Screen::RemovePrevious() {
@@ -23,7 +38,9 @@ void Screen::Fetch(const std::string& command, std::vector<std::string> paramete
   const bool save = options.save;
   (save ? MakeSaveCall : MakeNetworkCall)(
       guard(),
-      [onRows = std::move(onRows), options = std::move(options)](const NetworkResponseEvent& e) {
+      [hold = HoldFor(options), onRows = std::move(onRows),
+       options = std::move(options)](const NetworkResponseEvent& e) {
+        if (hold) hold->Release();
         if (options.ready) Ready();
         Rows rows;
         // A refused reply ends the loading: the screen can be left.
@@ -38,7 +55,9 @@ void Screen::FetchText(const std::string& command, std::vector<std::string> para
   const bool save = options.save;
   (save ? MakeSaveCall : MakeNetworkCall)(
       guard(),
-      [onReply = std::move(onReply), options = std::move(options)](const NetworkResponseEvent& e) {
+      [hold = HoldFor(options), onReply = std::move(onReply),
+       options = std::move(options)](const NetworkResponseEvent& e) {
+        if (hold) hold->Release();
         if (options.ready) Ready();
         // A save's page goes on to its own judgement, which refuses it.
         if (!(options.save ? ReplyArrived(e) : ReplyIsUsable(e))) return Ready();
@@ -48,7 +67,7 @@ void Screen::FetchText(const std::string& command, std::vector<std::string> para
 }
 
 void Screen::LoadInOrder(OrderedLoad load) {
-  State().HaltNav = 1;
+  loading_ = Hold();
   loads_.Renew();
   SendStep(std::make_shared<const OrderedLoad>(std::move(load)), 0);
 }
@@ -62,6 +81,9 @@ void Screen::SendStep(const std::shared_ptr<const OrderedLoad>& run, size_t inde
   }
   if (!step) {
     platform::Guard current = loads_.guard();
+    // Let go once `done` has run: what it begins takes its own hold.
+    std::optional<Hold> ended = std::move(loading_);
+    loading_.reset();
     if (run->done) run->done();
     // A `done` that began another load leaves the screen held for it.
     if (!run->holdAfterDone && platform::Alive(current)) Ready();
@@ -82,12 +104,12 @@ void Screen::SendStep(const std::shared_ptr<const OrderedLoad>& run, size_t inde
                                         : ReplyIsUsable(e);
         if (!usable) {
           if (step.passOver) return SendStep(run, index + 1);
-          Ready();
+          EndLoad();
           if (run->refused) run->refused();
           return;
         }
         bool goOn = step.readRows ? step.readRows(rows) : !step.read || step.read(e.response);
-        if (!goOn) return Ready();
+        if (!goOn) return EndLoad();
         SendStep(run, index + 1);
       },
       command, std::move(parameters));
@@ -97,20 +119,20 @@ void Screen::SendTogether(const std::shared_ptr<const OrderedLoad>& run, size_t 
   auto join = std::make_shared<LoadParts::Join>();
   join->load = loads_.guard();
   join->joined = [this, run, index] {
-    State().HaltNav = 1;
+    loading_ = Hold();
     SendStep(run, index + 1);
   };
   join->stop = [this, run](bool refused) {
     // What is still out of a stopped load is never read.
     loads_.Renew();
-    Ready();
+    EndLoad();
     if (refused && run->refused) run->refused();
   };
   LoadParts parts(join);
   // The screen is free while the parts are out; the load holds it again
   // when they have all ended. The step's own part keeps the parts from
   // joining before every one of them has begun.
-  Ready();
+  EndLoad();
   std::function<void()> begun = parts.Begin();
   step.together(parts);
   begun();
@@ -187,9 +209,6 @@ bool SaveArrived(const SaveOptions& o, const NetworkResponseEvent& e) {
 }
 
 void SaveAnswered(const SaveOptions& o, const NetworkResponseEvent& e) {
-  auto& s = State();
-  s.NetworkCallOn = LinkRequestsInFlight() > 0;
-  if (o.holds) s.HaltNav = platform::Value();
   if (!SaveArrived(o, e)) {
     if (o.onFailed) o.onFailed();
     return;
@@ -217,8 +236,12 @@ void SendSave(const platform::Guard& owner, SaveOptions o) {
   MultiRecordData multi = o.multiRecord;
   const bool direct = o.direct, onPortal = o.portal;
   std::optional<std::vector<std::string>> parameters = o.parameters;
-  if (o.holds) State().HaltNav = 1;
-  auto told = [o = std::move(o)](const NetworkResponseEvent& e) { SaveAnswered(o, e); };
+  std::optional<Hold> hold;
+  if (o.holds) hold.emplace();
+  auto told = [hold = std::move(hold), o = std::move(o)](const NetworkResponseEvent& e) {
+    if (hold) hold->Release();
+    SaveAnswered(o, e);
+  };
   if (parameters) return MakeSaveCall(owner, std::move(told), command, std::move(*parameters));
   if (onPortal) return portal::PostNetworkData(owner, std::move(told), data, command);
   if (direct) return PostNetworkDataDirect(owner, std::move(told), data, command);

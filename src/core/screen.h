@@ -14,6 +14,7 @@
 #include "core/link/server_link.h"
 #include "core/ordered_load.h"
 #include "core/save.h"
+#include "core/state/hold.h"
 #include "core/state/session.h"
 #include "core/toolkit/replies.h"
 #include "platform/lifetime.h"
@@ -23,9 +24,10 @@ namespace core {
 
 struct FetchOptions {
   DataSetOptions shape;
-  // Clears NetworkCallOn and HaltNav before the rows are handed over, as
-  // screens do once their lists have come. A refused reply (failed, or
-  // "User Not Active") clears them either way, since loading stops there.
+  // The request holds navigation and frees the screen (Ready) before its
+  // rows are handed over, as screens do once their lists have come. A
+  // refused reply (failed, or "User Not Active") frees it either way, since
+  // loading stops there.
   bool ready = true;
   // The command changes the home's data (a removal sent as a command, say):
   // when both attempts fail the screen stays, under the "Not Saved" alert.
@@ -62,10 +64,13 @@ class Screen : public platform::Scene {
   void RemovePrevious();
 
  private:
+  // The ordered load has ended, however: its hold goes and the screen is free.
+  void EndLoad();
   void SendStep(const std::shared_ptr<const OrderedLoad>& run, size_t index);
   void SendTogether(const std::shared_ptr<const OrderedLoad>& run, size_t index, const LoadStep& step);
 
   platform::Lifetime loads_;  // the requests of the current ordered load
+  std::optional<Hold> loading_;  // held while the ordered load is out
 };
 
 }  // namespace core

@@ -339,7 +339,7 @@ TEST_F(LinkRequests, APictureWhoseKeptConnectionTheHomeDroppedIsAskedForAgainOnA
   EXPECT_TRUE(drive_->Home()->UnknownCommands().empty());
 }
 
-TEST_F(LinkRequests, APortalCommandKnowsTheSiteByItsGuidAndLeavesTheGuardToTheScreen) {
+TEST_F(LinkRequests, APortalCommandKnowsTheSiteByItsGuidAndTheFlagIsDownWhenItsReplyIsRead) {
   State().GUID = "4b7d-9a3c";
   State().WorkingOffline = 1;
   drive_->Home()->Script("GetRotaModels", {.text = "1¬Weekday Days|2¬Weekend Nights"});
@@ -352,15 +352,15 @@ TEST_F(LinkRequests, APortalCommandKnowsTheSiteByItsGuidAndLeavesTheGuardToTheSc
         guardInCallback = State().NetworkCallOn.Truthy();
       },
       "guid=4b7d-9a3c&m=1", "GetRotaModels");
+  EXPECT_TRUE(State().NetworkCallOn.Truthy()) << "up while the reply is awaited";
   drive_->Settle();
   State().WorkingOffline = 0;
   ASSERT_EQ(sent_.size(), 1u) << "offline, the portal still goes to the network";
   EXPECT_EQ(sent_[0].url, Base() + "PortalResponse.aspx?Command=GetRotaModels");
   EXPECT_EQ(sent_[0].body, "IDCode=4b7d%2d9a3c&DeviceName=Lounge%20Tablet&SystemCode=TWLau&guid=4b7d-9a3c&m=1");
   EXPECT_EQ(got.response, "1¬Weekday Days|2¬Weekend Nights");
-  EXPECT_TRUE(guardInCallback);
-  EXPECT_TRUE(State().NetworkCallOn.Truthy()) << "the screen clears it";
-  State().NetworkCallOn = false;
+  EXPECT_FALSE(guardInCallback) << "the link keeps the flag, not the screen";
+  EXPECT_FALSE(State().NetworkCallOn.Truthy());
 
   // Unreachable: the callback hears of it at once, the cover goes, no resend.
   State().PortNumber = "1";

@@ -1,6 +1,7 @@
 #include "core/link/portal.h"
 
 #include "core/link/server_link.h"
+#include "core/state/hold.h"
 #include "core/state/session.h"
 #include "core/toolkit/replies.h"
 #include "platform/display.h"
@@ -54,7 +55,6 @@ PortalState& P() {
 void PostNetworkData(const platform::Guard& owner, NetworkCallback callback, const std::string& postData,
                      const std::string& command) {
   auto& s = State();
-  s.NetworkCallOn = true;
   std::string body = "IDCode=" + platform::EscapeForServer(s.GUID.Text()) +
                      "&DeviceName=" + platform::EscapeForServer(s.TabletName.Text()) +
                      "&SystemCode=" + s.SystemCode.Text();
@@ -82,8 +82,6 @@ void PostNetworkData(const platform::Guard& owner, NetworkCallback callback, con
                       }
                     } hideAfter;
                     if (!platform::Alive(owner) || !callback) return;
-                    // The screens clear the guard themselves, in this callback.
-                    State().NetworkCallOn = true;
                     callback(e);
                   });
 }
@@ -92,17 +90,15 @@ void PortalCall(const platform::Guard& owner, const std::string& command, const 
                 std::function<void(const std::string& reply)> reply, std::function<void()> failed) {
   std::string body = "guid=" + platform::EscapeForServer(State().GUID.Text());
   for (const auto& [key, value] : pairs) body += "&" + key + "=" + platform::EscapeForServer(value);
-  PostNetworkData(
-      owner,
-      [reply = std::move(reply), failed = std::move(failed)](const NetworkResponseEvent& e) {
-        State().NetworkCallOn = false;
+  portal::PostNetworkData(
+      owner, Holding([reply = std::move(reply), failed = std::move(failed)](const NetworkResponseEvent& e) {
         if (!ReplyIsUsable(e)) {
-          State().HaltNav = platform::Value();
+          ReleaseAllHolds();
           if (failed) failed();
           return;
         }
         if (reply) reply(e.response);
-      },
+      }),
       body, command);
 }
 

@@ -4,7 +4,8 @@
 // knows the caller by the site identity GUID. Unlike the main link it has
 // no time-out of its own, no resend, no error screen and no offline or
 // multi-record branch: every outcome, a transport failure included, reaches
-// the callback. NetworkCallOn is set and left set: each caller clears it.
+// the callback. NetworkCallOn is kept by the link, as for the main link's
+// requests: up while the reply is awaited, and down by the time it is read.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,11 +24,12 @@ void PostNetworkData(const platform::Guard& owner, NetworkCallback callback, con
 
 // One request on the portal as the rota, kitchen and console screens make
 // it. The body is "guid=" and the site identity, then the pairs in order,
-// every value escaped (an empty value stays empty). Whatever the outcome,
-// NetworkCallOn is cleared first. A transport failure gets "Network
-// Connection Error", a refused account "Account Not Active", a web page the
-// network alert again; after any of them HaltNav is cleared, so that the
-// header and the screen's close stay usable, and `failed` runs when given.
+// every value escaped (an empty value stays empty). Navigation is held
+// until the reply. A transport failure gets "Network Connection Error", a
+// refused account "Account Not Active", a web page the network alert again;
+// after any of them the screen is freed (the loading stops there), so that
+// the header and the screen's close stay usable, and `failed` runs when
+// given.
 // Only a usable reply reaches `reply`, with its text as it came; a reply
 // with an HTTP error status is a failed request, whatever its text.
 using PortalPairs = std::vector<std::pair<std::string, std::string>>;

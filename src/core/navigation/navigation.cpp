@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/developer.h"
+#include "core/state/hold.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/header.h"
 #include "core/toolkit/theme.h"
@@ -69,7 +70,7 @@ void LoadScreen(const std::string& name, const LoadOptions& options) {
   }
   s.CameraLoaded = Value();
   s.RefList = "";
-  s.HaltNav = 1;
+  TakeOpeningHold();
   s.Params = options.params ? options.params : std::make_shared<platform::Table>();
   if (!options.skipPush) PushBackEntry(name, options.params);
   platform::SetBackgroundColor(ScreenBackground(name));

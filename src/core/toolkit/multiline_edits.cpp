@@ -39,10 +39,10 @@ double TextWidth(double areaWidth) { return std::max(1.0, areaWidth - kEditColum
 // The editor: the box 600 by 200 centred at (412, 130), Cancel and OK
 // centred at (800, 80) and (800, 160), all on one panel with a margin round
 // them. The buttons are large enough for a finger.
-constexpr double kBoxX = 412, kBoxY = 130, kBoxWidth = 600, kBoxHeight = 200;
-constexpr double kButtonsX = 800, kCancelY = 80, kOkY = 160, kButtonWidth = 140, kButtonHeight = 48;
+constexpr double kBoxX = 412, kBoxY = 130, kEditBoxWidth = 600, kBoxHeight = 200;
+constexpr double kButtonsX = 800, kCancelY = 80, kOkY = 160, kEditButtonWidth = 140, kButtonHeight = 48;
 constexpr double kButtonText = 16;
-constexpr double kPanelLeft = kBoxX - kBoxWidth / 2 - 24, kPanelRight = kButtonsX + kButtonWidth / 2 + 24;
+constexpr double kPanelLeft = kBoxX - kEditBoxWidth / 2 - 24, kPanelRight = kButtonsX + kEditButtonWidth / 2 + 24;
 constexpr double kPanelX = (kPanelLeft + kPanelRight) / 2, kPanelWidth = kPanelRight - kPanelLeft;
 constexpr double kPanelHeight = kBoxHeight + 48;
 // A caption line, when the area has one, stands above the box and moves the
@@ -133,7 +133,7 @@ void OpenEditor(const std::weak_ptr<Entry>& weak) {
     editor.Insert(line);
   }
   entry->TextBox = StandardTextBox(
-      {.x = kBoxX, .y = kBoxY + dy, .width = kBoxWidth, .height = kBoxHeight, .text = entry->LabelText});
+      {.x = kBoxX, .y = kBoxY + dy, .width = kEditBoxWidth, .height = kBoxHeight, .text = entry->LabelText});
   editor.Insert(entry->TextBox.View());
   std::string number = std::to_string(NumberOf(entry.get()));
   editor.Insert(WideButton({.text = "Cancel",
@@ -146,7 +146,7 @@ void OpenEditor(const std::weak_ptr<Entry>& weak) {
                             .x = kButtonsX,
                             .y = kCancelY + dy,
                             .fontSize = kButtonText,
-                            .width = kButtonWidth,
+                            .width = kEditButtonWidth,
                             .height = kButtonHeight}));
   editor.Insert(WideButton({.text = "OK",
                             .listener =
@@ -163,7 +163,7 @@ void OpenEditor(const std::weak_ptr<Entry>& weak) {
                             .x = kButtonsX,
                             .y = kOkY + dy,
                             .fontSize = kButtonText,
-                            .width = kButtonWidth,
+                            .width = kEditButtonWidth,
                             .height = kButtonHeight}));
   FocusOnceShown(entry->TextBox);
 }

@@ -14,7 +14,7 @@ using platform::TouchEvent;
 using platform::TouchPhase;
 
 // The white rounded panel that the text stands on, centred on (x, y).
-DisplayObject Panel(double x, double y, double w, double h) {
+DisplayObject NoteBoxPanel(double x, double y, double w, double h) {
   DisplayObject panel = platform::NewRoundedRect(x, y, w, h, theme::kPanelRadius);
   panel.SetFill(platform::colors::kWhite).SetStroke(theme::kLine, 1);
   return panel;
@@ -27,7 +27,7 @@ NoteBox::NoteBox(DisplayObject parent, const platform::Guard& owner, const NoteB
   box_ = platform::NewGroup();
   parent.Insert(box_);
   box_.Insert(
-      Panel(options_.left + options_.width / 2, options_.top + options_.height / 2, options_.width, options_.height));
+      NoteBoxPanel(options_.left + options_.width / 2, options_.top + options_.height / 2, options_.width, options_.height));
   // "Edit" acts as a touch ends, and not while a request runs.
   box_.Insert(ImageButton(ButtonStyle::Wide4, {.text = "Edit",
                                                .listener =
