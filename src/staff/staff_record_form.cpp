@@ -4,6 +4,7 @@
 
 #include "core/link/builders.h"
 #include "core/link/server_link.h"
+#include "core/save.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/placed_text.h"
@@ -143,26 +144,25 @@ MembershipAnswer JudgeMembership(const std::string& reply) {
 void PostMembershipChange(const platform::Guard& owner, MembershipChange change) {
   core::NetworkParamsBuilder body;
   body.Append("StaffID", change.staffId).Append("UpdatedBy", core::State().StaffIndex.Text());
-  std::string command = change.command;
-  core::PostNetworkData(
-      owner,
-      [change = std::move(change)](const core::NetworkResponseEvent& e) {
-        core::State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
-        if (!core::ReplyArrived(e)) return;
-        switch (JudgeMembership(e.response)) {
-          case MembershipAnswer::OnRota:
-            return core::ShowSimpleAlert("Staff Member on Rota",
-                                         "You cannot process this leaver as they are still active on the rota.  "
-                                         "Remove them from the rota first and then process this leaver again.");
-          case MembershipAnswer::Done:
-            core::ShowToast2("Records Saved", "Your staff record has been updated.");
-            if (change.onDone) change.onDone();
-            return;
-          case MembershipAnswer::Unknown:
-            return core::ShowSimpleAlert(change.unknownTitle, change.unknownText);
-        }
-      },
-      body.postString(), command);
+  core::ConfirmAndSave(
+      owner, {.command = change.command,
+              .postData = body.postString(),
+              .accepted = [](const std::string& reply) { return JudgeMembership(reply) == MembershipAnswer::Done; },
+              .savedText = "Your staff record has been updated.",
+              .goBack = false,
+              .onSaved =
+                  [onDone = change.onDone](const std::string&) {
+                    if (onDone) onDone();
+                  },
+              .onRefused =
+                  [unknownTitle = change.unknownTitle, unknownText = change.unknownText](const std::string& reply) {
+                    if (JudgeMembership(reply) == MembershipAnswer::OnRota)
+                      return core::ShowSimpleAlert(
+                          "Staff Member on Rota",
+                          "You cannot process this leaver as they are still active on the rota.  "
+                          "Remove them from the rota first and then process this leaver again.");
+                    core::ShowSimpleAlert(unknownTitle, unknownText);
+                  }});
 }
 
 void AskLeaver(const platform::Guard& owner, std::function<void()> yes) {
