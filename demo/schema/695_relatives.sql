@@ -46,8 +46,8 @@ INSERT INTO RelativeAccount (AccountID, FamilyCode, ClientID, Forename, Surname,
   (9002, 'FFHOLLY00012', 12, 'Martin', 'Fenn', '1,1,1,0,0,1,1,3', 1, '1357', 0, 'd1b9e2f3-8e55-4c2b-af74-6b3c9d0e1f82'),
   (9003, 'FFHOLLY00010', 10, 'Ruth', 'Whitlow', '1,1,1,1,1,1,1,1', 0, '4826', 0, 'e2c0f3a4-9f66-4d3c-b085-7c4d0e1f2a93');
 
--- Susan Carr reads her mother's balances, notes, calendar and messages and
--- may add to the life history; Martin Fenn sees the fees account, activity
+-- Susan Carr reads her mother's balances, notes, calendar, messages and
+-- medicines and may add to the life history; Martin Fenn sees the fees account, activity
 -- notes and the calendar, and may only read the care plan.
 INSERT INTO PortalConfig (FamilyCode, Area, Detail, Enabled, NeedsData, Section) VALUES
   ('FFHOLLY00007', 'Dashboard Element', 'Personal Allowance Balance', 1, 1, 0),
@@ -68,6 +68,7 @@ INSERT INTO PortalConfig (FamilyCode, Area, Detail, Enabled, NeedsData, Section)
   ('FFHOLLY00007', 'View Care Plan', 'Care Notes', 1, 0, 9),
   ('FFHOLLY00007', 'View Care Plan', 'Memory Box Items', 1, 0, 11),
   ('FFHOLLY00007', 'View Care Plan', 'Medical Visits', 1, 0, 8),
+  ('FFHOLLY00007', 'View Care Plan', 'Medication Profile', 1, 0, 20),
   ('FFHOLLY00007', 'Edit Care Plan', 'Life History', 1, 0, 0),
   ('FFHOLLY00007', 'Edit Care Plan', 'Personal Details', 0, 0, 0),
   ('FFHOLLY00007', 'Edit Care Plan', 'Key Contacts', 0, 0, 0),
