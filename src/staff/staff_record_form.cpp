@@ -147,7 +147,6 @@ void PostMembershipChange(const platform::Guard& owner, MembershipChange change)
   core::PostNetworkData(
       owner,
       [change = std::move(change)](const core::NetworkResponseEvent& e) {
-        core::State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
         if (!core::ReplyArrived(e)) return;
         switch (JudgeMembership(e.response)) {
           case MembershipAnswer::OnRota:
