@@ -30,11 +30,10 @@ class FileUploadIssue final : public core::Screen {
   }
 
   void Upload() {
-    if (State().GuardUp()) return;
+    if (State().NetworkCallOn.Truthy()) return;
     if (!platform::FileExists(kSignature, platform::Folder::Temporary))
       return core::ShowSimpleAlert("Nothing to Upload", "There is no signature on this device to upload.");
-    // The screen is held until the upload has ended, so that it is sent once.
-    core::PostNetworkImage2(guard(), core::Holding([](const core::NetworkResponseEvent& e) { Heard(e); }),
+    core::PostNetworkImage2(guard(), [](const core::NetworkResponseEvent& e) { Heard(e); },
                             {.imageType = "Consent",
                              .imageId = kTestRecordId,
                              .staffIndex = State().StaffIndex.Text(),
