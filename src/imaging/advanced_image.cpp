@@ -97,7 +97,9 @@ void AdvancedImage::Continue() {
   mergeMade_ = false;
   pictureLoaded_ = false;
   InitPictures();
+  // The overlay is built: whatever held it, it may be used.
   SetBusy(false);
+  Ready();
   LoadPictureMode();
 }
 
