@@ -129,7 +129,7 @@ class AdminHome final : public Screen {
   // Without administrator rights the sign-in for them opens instead; going
   // back from it returns to the screen before this one.
   void SendToSignIn() {
-    State().HaltNav = platform::Value();
+    Ready();
     PopBackEntry();
     bool fourDigits = State().PinLength.IsEmpty() || Is(State().PinLength, 4);
     LoadScreen(fourDigits ? "adminLogin" : "adminLogin6", {.effect = "slideLeft"});

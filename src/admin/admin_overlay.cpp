@@ -122,7 +122,6 @@ class AdminOverlay final : public OverlayScreen {
   }
 
   void ShowFolder() {
-    State().HaltNav = 1;
     Fetch("GetAdminMenuItems", {State().AdminMenuID.Text(), State().StaffIndex.Text()}, [this](const Rows& rows) {
       items_.clear();
       for (const Row& r : rows) items_.push_back(AdminMenuItem::From(r));

@@ -78,7 +78,6 @@ class CareServices final : public Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     LoadGroups(false);
   }
 

@@ -50,7 +50,6 @@ class DayCentreCheckIn final : public Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     Fetch("GetCareServicesGroups", {State().StaffIndex.Text()}, [this](const Rows& rows) {
       ChoiceList centres;
       for (const Row& r : rows)
@@ -109,14 +108,11 @@ class DayCentreCheckIn final : public Screen {
   // ignored; the first panel comes whatever the load left.
   void Choose(Action action, bool onLoad = false) {
     if (!onLoad && State().HaltNav.Truthy()) return;
-    State().HaltNav = 1;
     action_ = action;
     WaitForOldPanel();
     DisplayObject old = panel_;
-    platform::TransitionTo(old, {.alpha = 0, .time = kFadeMs, .onComplete = [old]() mutable {
-                                   old.Remove();
-                                   State().HaltNav = platform::Value();
-                                 }});
+    platform::TransitionTo(
+        old, {.alpha = 0, .time = kFadeMs, .onComplete = core::Holding([old]() mutable { old.Remove(); })});
   }
 
   // Looks every half second until the old panel has gone.
@@ -135,9 +131,7 @@ class DayCentreCheckIn final : public Screen {
     if (action_ == Action::CheckIn)
       panel_.Insert(PlacedText("Find a " + State().ResidentNoun.Text() + ": ",
                                {.x = kCaptionX, .y = panelTop_, .size = 18, .font = "Arial-Bold", .anchorY = 0.5}));
-    State().HaltNav = 1;
-    platform::TransitionTo(panel_,
-                           {.alpha = 1, .time = kFadeMs, .onComplete = [] { State().HaltNav = platform::Value(); }});
+    platform::TransitionTo(panel_, {.alpha = 1, .time = kFadeMs, .onComplete = core::Holding([] {})});
   }
 
   Action action_ = Action::CheckIn;

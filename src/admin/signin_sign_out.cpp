@@ -34,7 +34,6 @@ struct SignInRow {
 class SignInSignOut final : public Screen {
   void Create(const platform::Params&) override {
     RemovePrevious();
-    State().NetworkCallOn = false;
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
     View().Insert(StandardDisplayBox());
     View().Insert(PlacedText("Sign In / Sign Out Report - Last 30 Days", {.x = 70,
@@ -56,7 +55,6 @@ class SignInSignOut final : public Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     Fetch("SignInSignOutFilterList", {},
           [this](const Rows& rows) {
             filters_.clear();

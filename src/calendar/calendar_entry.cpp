@@ -52,8 +52,6 @@ class CalendarEntry final : public OverlayScreen {
 
  private:
   void Opening(const Params& params) override {
-    State().HaltNav = 1;
-    State().NetworkCallOn = false;
     draft_ = CalendarEntryDraft::FromParams(params, TodayText());
     SetTitle(draft_.Existing() ? "Calendar Entry" : "New Calendar Entry");
   }

@@ -28,7 +28,6 @@ constexpr double kMonthY = 97;
 class MonthCalendar final : public Screen {
   void Create(const Params&) override {
     auto& s = State();
-    s.HaltNav = 1;
     RemovePrevious();
     readOnly_ = core::RelativesMode();
     editor_ = Is(s.BasicCareFlag, 1);

@@ -34,8 +34,8 @@ class AutoLoginSetting final : public OverlayScreen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || drawn_) return;
     drawn_ = true;
-    State().HaltNav = 1;
-    ReadAutoLogin(guard(), [this](const std::string& pin, const std::string& password) { Draw(pin, password); });
+    ReadAutoLogin(guard(),
+                  Holding([this](const std::string& pin, const std::string& password) { Draw(pin, password); }));
   }
 
   void Left() override {

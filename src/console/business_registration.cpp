@@ -40,14 +40,12 @@ class BusinessRegistration final : public Screen {
     View().Insert(look::ActionButton({.text = "<< Go Back", .x = 100, .y = look::kBarY, .onTap = [] { GoBack(); }}));
     View().Insert(
         look::ActionButton({.text = "Continue ...", .x = 924, .y = look::kBarY, .onTap = [this] { Continue(); }}));
-    State().NetworkCallOn = false;
     mode_ = ConsoleMode::SharedStaff;
   }
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || asked_) return;
     asked_ = true;
-    State().HaltNav = 1;
     FetchText("GetSystemSetting", {launcher::kAutoRegisterSetting},
               [this](const std::string& value) {
                 launcher::AfterAutoRegisterSetting(guard(), value, [this] { BuildForm(); });

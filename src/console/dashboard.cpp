@@ -82,7 +82,6 @@ class Dashboard final : public Screen {
     paging_ = platform::NewGroup();
     View().Insert(paging_);
     ShowMark();
-    State().NetworkCallOn = false;
   }
 
   void Show(platform::Phase phase) override {
@@ -313,10 +312,8 @@ class Dashboard final : public Screen {
   void Turn(bool forward) {
     auto& s = State();
     if (s.HaltNav.Truthy()) return;
-    s.HaltNav = 1;
     page_ = forward ? NextPage(page_, sites_.size()) : PreviousPage(page_, sites_.size());
     DrawPage();
-    s.HaltNav = platform::Value();
   }
 
   void OpenSite(size_t site) {

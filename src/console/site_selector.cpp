@@ -49,13 +49,11 @@ class SiteSelector final : public Screen {
     View().Insert(company);
     organisation_ = platform::NewGroup();
     View().Insert(organisation_);
-    State().NetworkCallOn = false;
   }
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || asked_) return;
     asked_ = true;
-    State().HaltNav = 1;
     Fetch("GetBusinessDetails", {},
           [this](const Rows& rows) {
             organisation_.Insert(PlacedText("Organisation: " + rows[1][2], {.x = 110,
@@ -70,7 +68,6 @@ class SiteSelector final : public Screen {
   }
 
   void AskSites() {
-    State().HaltNav = 1;
     Fetch("GetSiteList", {}, [this](const Rows& rows) { BuildList(ReadSiteRows(rows)); },
           {.shape = {.rowSeparator = "|", .columnSeparator = ";"}});
   }

@@ -60,10 +60,7 @@ class SiteView final : public OverlayScreen {
                        .closeMs = 400}) {}
 
  private:
-  void Opening(const platform::Params& params) override {
-    siteId_ = platform::Field(params, "SiteID").Text();
-    State().NetworkCallOn = false;
-  }
+  void Opening(const platform::Params& params) override { siteId_ = platform::Field(params, "SiteID").Text(); }
 
   void DrawStill() override {
     OverlayWindow in = Inside();
@@ -86,7 +83,6 @@ class SiteView final : public OverlayScreen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || asked_) return;
     asked_ = true;
-    State().HaltNav = 1;
     FetchText("GetSiteDetails", {State().GUID.Text(), siteId_}, [this](const std::string& reply) {
       details_ = ReadSiteDetails(reply);
       if (details_) DrawForm();

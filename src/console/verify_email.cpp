@@ -31,7 +31,6 @@ class VerifyEmail final : public Screen {
   void Create(const Params&) override {
     RemovePrevious();
     continued_ = false;
-    State().NetworkCallOn = false;
   }
 
   void Show(platform::Phase phase) override {
@@ -60,7 +59,6 @@ class VerifyEmail final : public Screen {
     auto& s = State();
     if (status.verification != Verification::Verified) {
       BuildPrompt();
-      s.HaltNav = platform::Value();
       if (status.verification == Verification::Unreadable) {
         // A reply that says neither (no row, a status that is no number)
         // never lets the device in.
@@ -75,7 +73,6 @@ class VerifyEmail final : public Screen {
     }
     s.GUID = status.code;
     s.SiteCode = status.code;
-    s.HaltNav = platform::Value();
     switch (ReadConsoleMode()) {
       case ConsoleMode::None:
       case ConsoleMode::Individual:

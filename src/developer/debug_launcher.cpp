@@ -20,7 +20,7 @@ class DebugLauncher final : public core::Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = platform::Value();
+    Ready();
     core::TakeDeveloperIdentity();
     State().AdminFlag = 1;
     const std::string& visit = core::GetConfig().developerVisitIndex;

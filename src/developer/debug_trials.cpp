@@ -87,7 +87,6 @@ void VideoTrial::Start() {
                                 return;
                               }
                               if (!u.isError && u.phase != "ended") return;
-                              core::State().NetworkCallOn = false;
                               if (u.isError)
                                 return core::ShowSimpleAlert(
                                     "Network Connection Error",

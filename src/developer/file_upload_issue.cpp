@@ -33,7 +33,6 @@ class FileUploadIssue final : public core::Screen {
     if (State().NetworkCallOn.Truthy()) return;
     if (!platform::FileExists(kSignature, platform::Folder::Temporary))
       return core::ShowSimpleAlert("Nothing to Upload", "There is no signature on this device to upload.");
-    State().NetworkCallOn = true;
     core::PostNetworkImage2(guard(), [](const core::NetworkResponseEvent& e) { Heard(e); },
                             {.imageType = "Consent",
                              .imageId = kTestRecordId,
@@ -44,7 +43,6 @@ class FileUploadIssue final : public core::Screen {
 
   static void Heard(const core::NetworkResponseEvent& e) {
     if (!e.isError && e.phase != "ended") return;
-    State().NetworkCallOn = false;
     if (e.isError)
       return core::ShowSimpleAlert("Network Connection Error",
                                    "There seems to be a problem connecting to Tendwick.  Please try again.");

@@ -16,15 +16,13 @@ constexpr double kIconLeft = 15, kIconY = 100, kIconScale = 0.5;
 
 class QuickToolbar final : public core::Screen {
   void Create(const platform::Params&) override {
-    State().NetworkCallOn = false;
-    State().HaltNav = platform::Value();
+    Ready();
     View().Insert(WayBack());
   }
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || asked_) return;
     asked_ = true;
-    State().HaltNav = 1;
     Fetch("GetCarePlan_Client", {State().ClientID.Text()}, [this](const core::Rows& rows) {
       if (rows.empty()) return;
       platform::DisplayObject icon = platform::NewImage("Images/quickToolbar.png");

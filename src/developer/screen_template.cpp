@@ -12,8 +12,7 @@ namespace {
 class ScreenTemplate final : public core::Screen {
   void Create(const platform::Params&) override {
     RemovePrevious();
-    core::State().NetworkCallOn = false;
-    core::State().HaltNav = platform::Value();
+    Ready();
     View().Insert(WayBack());
   }
 };

@@ -43,7 +43,6 @@ class Stats final : public core::Screen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || asked_) return;
     asked_ = true;
-    core::State().HaltNav = 1;
     Fetch("GetStats", {}, [this](const core::Rows& rows) { Draw(rows); });
   }
 

@@ -30,7 +30,12 @@ platform::SceneRegistrar<AdvancedImage> registrar("advancedImage");
 void SetAdvancedImageCloseListener(std::function<void()> listener) { PendingCloseListener() = std::move(listener); }
 
 bool AdvancedImage::Busy() { return core::State().HaltNav.Truthy(); }
-void AdvancedImage::SetBusy(bool busy) { core::State().HaltNav = busy ? platform::Value(1) : platform::Value(); }
+void AdvancedImage::SetBusy(bool busy) {
+  if (busy)
+    busy_.emplace();
+  else
+    busy_.reset();
+}
 
 AdvancedImage::AdvancedImage()
     : OverlayScreen({.title = "Advanced Image / Video Options...",
@@ -38,8 +43,6 @@ AdvancedImage::AdvancedImage()
                      .titleRow = core::kFullPageTitleRow}) {}
 
 void AdvancedImage::Opening(const platform::Params& params) {
-  // Shown once the request that led to it is over.
-  core::State().NetworkCallOn = false;
   closeListener_ = std::move(PendingCloseListener());
   PendingCloseListener() = nullptr;
   auto noVideo = platform::Field(params, "NoVideo").Number();
@@ -94,8 +97,9 @@ void AdvancedImage::Continue() {
   mergeMade_ = false;
   pictureLoaded_ = false;
   InitPictures();
+  // The overlay is built: whatever held it, it may be used.
   SetBusy(false);
-  core::State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
+  Ready();
   LoadPictureMode();
 }
 

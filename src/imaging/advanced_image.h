@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/overlay_screen.h"
+#include "core/state/hold.h"
 #include "imaging/collage_layout.h"
 #include "imaging/controls.h"
 #include "imaging/image_label.h"
@@ -34,9 +35,10 @@ class AdvancedImage final : public core::OverlayScreen {
   AdvancedImage();
   void Show(platform::Phase phase) override;
 
-  // The overlay's busy flag is HaltNav, which also holds navigation back.
+  // The overlay is busy while navigation is held: its own work holds it
+  // (SetBusy), and so does whatever else the screen waits for.
   static bool Busy();
-  static void SetBusy(bool busy);
+  void SetBusy(bool busy);
 
  private:
   // Frame (advanced_image.cpp).
@@ -110,6 +112,7 @@ class AdvancedImage final : public core::OverlayScreen {
   std::optional<double> maxVideoSize_;
   std::string hideExplicit_;
   bool closing_ = false;
+  std::optional<core::Hold> busy_;  // taken while the overlay's own work runs
 
   // Frame.
   int mode_ = 1;

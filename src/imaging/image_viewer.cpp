@@ -62,7 +62,6 @@ class ImageViewOverlay final : public core::OverlayScreen {
     if (position_ < 1 || position_ > static_cast<int>(ids_.size())) return;
     std::string id = ids_[position_ - 1];
     FetchText("GetNoteDetails", {id}, [this, id](const std::string& reply) {
-      core::State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
       core::Rows rows = NoteRows(reply);
       if (rows.empty()) {
         Ready();

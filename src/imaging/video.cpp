@@ -126,14 +126,13 @@ void AdvancedImage::RemoveVideo() {
 void AdvancedImage::InitVideo() {
   if (Busy()) return;
   SetBusy(true);
-  auto refuse = [](const std::string& title, const std::string& text) {
+  auto refuse = [this](const std::string& title, const std::string& text) {
     core::ShowSimpleAlert(title, text);
     SetBusy(false);
   };
   core::MakeNetworkCall(
       guard(),
       [this, refuse](const core::NetworkResponseEvent& e) {
-        core::State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
         if (!core::ReplyIsUsable(e)) {
           SetBusy(false);
           return;
@@ -174,7 +173,6 @@ void AdvancedImage::PostVideo(const std::string& videoId, const std::string& gui
           if (e.phase == "progress") progressText_.SetText(ProgressText(e.bytesTransferred, e.bytesEstimated));
           return;
         }
-        core::State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
         if (e.isError) {
           SetBusy(false);
           core::ShowSimpleAlert("Network Connection Error",

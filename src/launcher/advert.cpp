@@ -48,11 +48,9 @@ class Advert final : public Screen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || asked_) return;
     asked_ = true;
-    State().HaltNav = 1;
     MakeNetworkCall(
         guard(),
         [this](const NetworkResponseEvent& e) {
-          State().NetworkCallOn = false;
           auto fields = split(e.response, kColumnSeparator);
           // The id names the picture's file: only a number will do.
           if (e.response.find("NoAdvert") != std::string::npos || fields.size() < 2 || !AllDigits(fields[1]))
@@ -70,7 +68,7 @@ class Advert final : public Screen {
 
   // Straight on to the launcher, with nothing to confirm.
   static void PassOn() {
-    State().HaltNav = platform::Value();
+    Ready();
     OpenLauncher();
   }
 

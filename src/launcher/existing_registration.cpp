@@ -129,7 +129,6 @@ class ExistingRegistrationName final : public Screen {
   void Create(const Params&) override {
     RemovePrevious();
     View().Insert(RegistrationHeader());
-    State().NetworkCallOn = false;
     flow_ = std::make_unique<RegistrationFlow>(guard(), kExistingRegistrationRules, RegistrationFlow::Handlers{});
     View().Insert(look::BottomBar());
     View().Insert(GoBackButton());
@@ -139,7 +138,6 @@ class ExistingRegistrationName final : public Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || form_) return;
-    State().HaltNav = 1;
     FetchText("GetSystemSetting", {kAutoRegisterSetting}, [this](const std::string& value) {
       autoRegister_ = value;
       AfterAutoRegisterSetting(guard(), value, [this] { BuildForm(); });

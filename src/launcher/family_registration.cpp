@@ -32,7 +32,6 @@ class FriendsFamilyRegistration final : public Screen {
     View().Insert(look::ActionButton({.text = "<< Go Back", .x = 100, .y = look::kBarY, .onTap = [] { GoBack(); }}));
     View().Insert(
         look::ActionButton({.text = "Continue ...", .x = 924, .y = look::kBarY, .onTap = [this] { Continue(); }}));
-    State().NetworkCallOn = false;
   }
 
   void Show(platform::Phase phase) override {
@@ -48,7 +47,7 @@ class FriendsFamilyRegistration final : public Screen {
                              {.x = kLeft, .y = look::Below(text, 20), .font = "Poppins-Medium"}));
     View().Insert(look::Text("Security Code:", {.x = kLeft, .y = 318}));
     code_ = CodeField(View(), guard(), {.left = 260, .top = 308, .width = 400, .kind = "restrict"});
-    State().HaltNav = platform::Value();
+    Ready();
   }
 
   void Destroy() override { code_.Remove(); }
@@ -67,7 +66,6 @@ class FriendsFamilyRegistration final : public Screen {
     s.TabletName = "Device1";
     ConfigIPAddress(guard(), [](const NetworkResponseEvent& e) {
       auto& s = State();
-      s.NetworkCallOn = false;
       if (e.isError) {
         ShowSimpleAlert("Network Connection Error",
                         "There seems to be a problem connecting to Tendwick.  Check your internet connection.");

@@ -97,7 +97,6 @@ class Help final : public Screen {
     ConfigIPAddress(
         guard(),
         [this](const NetworkResponseEvent& e) {
-          State().NetworkCallOn = false;
           std::string host = DirectoryField(e.response, 1), port = DirectoryField(e.response, 2);
           if (e.isError || host == "FAILED" || host.empty() || port.empty()) {
             ShowSimpleAlert("Invalid Code",

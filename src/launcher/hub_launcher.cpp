@@ -77,7 +77,6 @@ class HubLauncher final : public Screen {
     MakeNetworkCall(
         guard(),
         [this](const NetworkResponseEvent& e) {
-          State().NetworkCallOn = false;
           const std::string& r = e.response;
           if (core::IsAccountRefused(r)) {
             core::ShowAccountNotActive();
@@ -107,7 +106,7 @@ class HubLauncher final : public Screen {
   }
 
   void Fail() {
-    State().HaltNav = platform::Value();
+    Ready();
     LoadScreen("launcher.screen_error", {.effect = "slideLeft", .time = 250});
   }
 
@@ -150,8 +149,7 @@ class HubLauncher final : public Screen {
   }
 
   void KeepAlive() {
-    MakeNetworkCall(guard(), [](const NetworkResponseEvent&) { State().NetworkCallOn = false; }, "KeepTW2SessionGoing",
-                    {link_.username});
+    MakeNetworkCall(guard(), [](const NetworkResponseEvent&) {}, "KeepTW2SessionGoing", {link_.username});
     nextBoost_.SetText(ClockText(300));
   }
 

@@ -20,7 +20,6 @@ class ReRegistration final : public Screen {
     RemovePrevious();
     View().Insert(CreateStandardHeader({.buttonSet = 3, .heading = "Organisation Re-registration ..."}));
     Ready();
-    State().NetworkCallOn = false;
     State().UseSSL = "";
     flow_ = std::make_unique<RegistrationFlow>(guard(), kReRegistrationRules,
                                                RegistrationFlow::Handlers{.validSite = [this] { Register(); }});

@@ -63,7 +63,6 @@ DisplayObject ActionButton(const ActionOptions& o) {
 }
 
 DisplayObject OverlayWindow(const std::string& title) {
-  core::State().NetworkCallOn = false;
   DisplayObject window = platform::NewGroup();
   // The window's own picture lies over this panel, which keeps the content
   // readable whatever the picture's edges are.

@@ -8,6 +8,7 @@
 #include "core/link/directory.h"
 #include "core/link/server_link.h"
 #include "core/save.h"
+#include "core/state/hold.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/replies.h"
@@ -177,7 +178,6 @@ void RegistrationFlow::SubmitCode(const std::string& text, const std::optional<T
 
   ConfigIPAddress(owner_, [this, code, oneTime](const NetworkResponseEvent& e) {
     auto& s = State();
-    s.NetworkCallOn = false;
     if (e.isError) return ShowConnectionFailed();
     DirectoryAnswer answer = ReadDirectoryAnswer(e.response);
     if (!answer.known) return ShowSimpleAlert(kInvalidCode, kCodeNotFound);
@@ -249,15 +249,12 @@ void RegistrationFlow::Register(std::function<void(RegisterOutcome, const std::s
 
 void AfterAutoRegisterSetting(const platform::Guard& owner, const std::string& value, std::function<void()> next) {
   if (platform::ParseNumber(value) != 1.0) return next();
-  core::State().HaltNav = 1;
-  core::MakeNetworkCall(
-      owner,
-      [next = std::move(next)](const core::NetworkResponseEvent& e) {
-        core::Rows rows;
-        core::LoadDataSet(e, rows);
-        next();
-      },
-      "GetDeviceStatus");
+  core::MakeNetworkCall(owner, core::Holding([next = std::move(next)](const core::NetworkResponseEvent& e) {
+                          core::Rows rows;
+                          core::LoadDataSet(e, rows);
+                          next();
+                        }),
+                        "GetDeviceStatus");
 }
 
 }  // namespace launcher

@@ -64,9 +64,6 @@ class ReleaseNotes final : public core::OverlayScreen {
   }
 
  private:
-  // Shown once the request that led to it is over.
-  void Opening(const Params&) override { State().NetworkCallOn = false; }
-
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || asked_) return;
     asked_ = true;

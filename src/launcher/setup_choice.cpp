@@ -38,7 +38,6 @@ constexpr double kOptionsTop = 380;
 class SetupChoice final : public Screen {
   void Create(const Params&) override {
     RemovePrevious();
-    State().NetworkCallOn = false;
     View().Insert(CreateStandardHeader({.buttonSet = 3, .heading = "Setting up your system ..."}));
     View().Insert(look::BottomBar());
     View().Insert(look::ActionButton({.text = "Continue ...", .x = 924, .y = look::kBarY, .onTap = [this] {

@@ -80,12 +80,8 @@ void TakeSignOutStep(SignOutStep step, const SignOutFacts& f) {
 void SendSignOut(const platform::Guard& owner, std::function<void()> signedOut) {
   // The reply is not read: whatever it says, the person chose to leave, and
   // the next carer to pick the device up must not find them signed in.
-  MakeNetworkCall(owner,
-                  [signedOut = std::move(signedOut)](const NetworkResponseEvent&) {
-                    State().NetworkCallOn = false;
-                    signedOut();
-                  },
-                  "SignOut", {State().StaffIndex.Text(), "0"});
+  MakeNetworkCall(owner, [signedOut = std::move(signedOut)](const NetworkResponseEvent&) { signedOut(); }, "SignOut",
+                  {State().StaffIndex.Text(), "0"});
 }
 
 std::string SignOutCompletedText(const std::string& staffName, const std::string& hoursMinutes) {

@@ -111,7 +111,6 @@ class Welcome final : public Screen {
     s.UsePicturesMobile = 1;
     ConfigIPAddress(guard(), [this](const NetworkResponseEvent& e) {
       auto& s = State();
-      s.NetworkCallOn = false;
       DirectoryAnswer answer = ReadDirectoryAnswer(e.isError ? "FAILED" : e.response);
       if (!answer.known)
         return ShowSimpleAlert("Invalid Code", "We cannot find the code you have entered in our systems.");
@@ -123,7 +122,6 @@ class Welcome final : public Screen {
       MakeNetworkCall(guard(),
                       [](const NetworkResponseEvent& e) {
                         auto& s = State();
-                        s.NetworkCallOn = false;
                         auto values = split(e.response, kRowSeparator);
                         auto number = [&](size_t i) {
                           auto n = i < values.size() ? platform::ParseNumber(values[i]) : std::nullopt;

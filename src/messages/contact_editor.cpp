@@ -80,7 +80,6 @@ class ContactEditor final : public Screen {
   void Create(const Params& params) override {
     RemovePrevious();
     auto& s = State();
-    s.NetworkCallOn = false;
     contactIdText_ = platform::Field(params, "ContactID").Text();
     contactId_ = platform::ParseNumber(contactIdText_).value_or(-1);
     clientId_ = platform::Field(params, "ClientID");
@@ -109,24 +108,20 @@ class ContactEditor final : public Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
-    MakeNetworkCall(
-        guard(),
-        [this](const NetworkResponseEvent& e) {
-          if (!ReplyIsUsable(e)) return Ready();
-          categories_.clear();
-          for (const auto& row : look::DataSetRows(e.response))
-            categories_.push_back(platform::List{Value(row[1]), Value(row[2])});
-          if (contactId_ <= -1) return Build(ContactRecordRow::New());
-          MakeNetworkCall(guard(),
-                          [this](const NetworkResponseEvent& e) {
-                            if (!ReplyIsUsable(e)) return Ready();
-                            Rows rows = look::DataSetRows(e.response);
-                            Build(rows.empty() ? ContactRecordRow::New() : ContactRecordRow::From(rows[1]));
-                          },
-                          "GetContactRecord", {contactIdText_});
-        },
-        "GetContactCategories");
+    MakeNetworkCall(guard(), Holding([this](const NetworkResponseEvent& e) {
+                      if (!ReplyIsUsable(e)) return Ready();
+                      categories_.clear();
+                      for (const auto& row : look::DataSetRows(e.response))
+                        categories_.push_back(platform::List{Value(row[1]), Value(row[2])});
+                      if (contactId_ <= -1) return Build(ContactRecordRow::New());
+                      MakeNetworkCall(guard(), Holding([this](const NetworkResponseEvent& e) {
+                                        if (!ReplyIsUsable(e)) return Ready();
+                                        Rows rows = look::DataSetRows(e.response);
+                                        Build(rows.empty() ? ContactRecordRow::New() : ContactRecordRow::From(rows[1]));
+                                      }),
+                                      "GetContactRecord", {contactIdText_});
+                    }),
+                    "GetContactCategories");
   }
 
   void Destroy() override {

@@ -105,7 +105,6 @@ class Contacts final : public Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     Load();
   }
 

@@ -77,18 +77,15 @@ class Inbox final : public Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
-    MakeNetworkCall(
-        guard(),
-        [this](const NetworkResponseEvent& e) {
-          if (!ReplyIsUsable(e)) return Ready();
-          senders_.clear();
-          for (const auto& row : look::PipeRowsAngles(e.response))
-            senders_.push_back(platform::List{Value(row[1]), Value(platform::Unescape(row[2]))});
-          BuildFilterBar();
-          LoadList();
-        },
-        "GetStaffList");
+    MakeNetworkCall(guard(), Holding([this](const NetworkResponseEvent& e) {
+                      if (!ReplyIsUsable(e)) return Ready();
+                      senders_.clear();
+                      for (const auto& row : look::PipeRowsAngles(e.response))
+                        senders_.push_back(platform::List{Value(row[1]), Value(platform::Unescape(row[2]))});
+                      BuildFilterBar();
+                      LoadList();
+                    }),
+                    "GetStaffList");
   }
 
   void Destroy() override {
@@ -175,15 +172,13 @@ class Inbox final : public Screen {
     ticked_.clear();
     ticks_ = 0;
     auto& s = State();
-    s.HaltNav = 1;
-    MakeNetworkCall(guard(),
-                    [this](const NetworkResponseEvent& e) {
+    MakeNetworkCall(guard(), Holding([this](const NetworkResponseEvent& e) {
                       Ready();
                       if (!ReplyIsUsable(e)) return;
                       for (const auto& row : look::PipeRows(e.response)) rows_.push_back(MessageRow::From(row));
                       ticked_.assign(rows_.size(), false);
                       for (size_t i = 0; i < rows_.size(); ++i) list_.InsertRow({.height = kRowHeight});
-                    },
+                    }),
                     "GetMessages",
                     {s.StaffIndex.Text(), includeRead_.IsOn() ? "true" : "false", GetListValue(kSender, 0).Text(),
                      filterBuilt_ ? CoolEdit_GetText(kWords) : ""});

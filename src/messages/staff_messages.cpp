@@ -124,7 +124,7 @@ class StaffMessages final : public Screen {
   void Stopped() {
     platform::CancelTransitions(View());
     View().SetAlpha(1);
-    State().HaltNav = Value();
+    Ready();
   }
 
   void SignedIn(const ReplyFields& reply) {
@@ -138,7 +138,7 @@ class StaffMessages final : public Screen {
     if (Is(s.AdminSignIn, 0))
       ShowSimpleAlert("Sign In Completed", "Thank you " + s.StaffName.Text() + ", you have signed into work at " +
                                                signin::ClockTime() + ".");
-    s.HaltNav = Value();
+    Ready();
     LoadScreen(kind.signedInScreen, {.effect = "slideLeft"});
   }
 
@@ -146,7 +146,7 @@ class StaffMessages final : public Screen {
     auto& s = State();
     std::string text = launcher::SignOutCompletedText(s.StaffName.Text(), signin::ClockTime());
     signin::ClearSignedInStaff();
-    s.HaltNav = Value();
+    Ready();
     // The start screen closes the dialogs it finds: the alert comes after it.
     platform::GotoScene("splash", {.effect = platform::Effect::SlideLeft, .time = 200});
     ShowSimpleAlert("Sign Out Completed", text);
@@ -178,7 +178,7 @@ class MessageReview final : public Screen {
                                      .staffId = staffId_,
                                      .heading = "Read your messages",
                                      .onAllRead = [this] { AllRead(); },
-                                     .onFailed = [] { State().HaltNav = Value(); },
+                                     .onFailed = [] { Ready(); },
                                      .pictures = kPictures,
                                      .attachment = signin::AttachmentOffer::Notice,
                                      .plainDecoding = true});
@@ -189,7 +189,7 @@ class MessageReview final : public Screen {
 
   void AllRead() {
     host_.Insert(core::Heading("You have read all of your messages.", 512, 384, 24, platform::colors::kWhite));
-    State().HaltNav = Value();
+    Ready();
   }
 
   std::string staffId_;

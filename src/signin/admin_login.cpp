@@ -39,8 +39,6 @@ class AdminLogin : public core::Screen {
  private:
   void Create(const core::Params& params) override {
     RemovePrevious();
-    auto& s = core::State();
-    s.NetworkCallOn = false;
     bool console = params && params->count("Console") > 0;
     View().Insert(core::CreateStandardHeader(
         {.buttonSet = console ? 5 : 3, .heading = "Administration Login...", .hideBack = console}));
@@ -121,7 +119,6 @@ class AdminLogin : public core::Screen {
   }
 
   void Judge(const std::string& text) {
-    core::State().NetworkCallOn = false;
     if (text.find("FAILED!!!") != std::string::npos) {
       if (++failures_ >= 4) {
         // The start screen clears the dialogs it finds: the alert comes after it.

@@ -25,7 +25,6 @@ using platform::DisplayObject;
 class AgencyLogin final : public core::Screen {
   void Create(const core::Params&) override {
     RemovePrevious();
-    core::State().HaltNav = 1;
     DisplayObject header =
         core::CreateStandardHeader({.buttonSet = 0, .heading = "Agency Staff Login", .showTime = true});
     core::FitHeadingBeforeClock(header, "Agency Staff Login");

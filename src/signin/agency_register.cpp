@@ -45,7 +45,6 @@ constexpr FieldRow kFields[] = {
 class AgencyRegister final : public core::Screen {
   void Create(const core::Params& params) override {
     RemovePrevious();
-    core::State().HaltNav = 1;
     recordId_ = platform::Field(params, "AgencyRecordID").Text();
     platform::ConsoleLine("Agency registration for record " + recordId_);
     View().Insert(core::CreateStandardHeader({.buttonSet = 0, .heading = "Agency Registration"}));

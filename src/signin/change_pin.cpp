@@ -98,7 +98,7 @@ class ChangePin : public core::Screen {
       return;
     }
     auto judge = [this](const core::NetworkResponseEvent& e) {
-      if (e.isError) return void(core::State().NetworkCallOn = false);
+      if (e.isError) return;
       Judge(e.response);
     };
     if (family_) {
@@ -109,8 +109,6 @@ class ChangePin : public core::Screen {
   }
 
   void Judge(const std::string& text) {
-    auto& s = core::State();
-    s.NetworkCallOn = false;
     if (text == "Completed") {
       LeadOn();
       return;

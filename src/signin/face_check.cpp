@@ -23,7 +23,6 @@ namespace theme = core::theme;
 namespace signin {
 
 using platform::DisplayObject;
-using platform::Value;
 using namespace terminal;
 
 namespace {
@@ -121,7 +120,7 @@ void FaceTerminal::StartCheck() {
   auto& s = core::State();
   if (checking_ || s.HaltNav.Truthy() || !photo_.Exists()) return;
   checking_ = true;
-  s.HaltNav = 1;
+  check_.emplace();
   wait_.Remove();
   wait_ = core::Heading("Please Wait...", kFaceX, kCaptionY + 24, 22, theme::kAccent);
   faceArea_.Insert(wait_);
@@ -143,7 +142,6 @@ void FaceTerminal::StartCheck() {
 }
 
 void FaceTerminal::Uploaded(int attempt, const core::NetworkResponseEvent& e) {
-  if (e.isError || e.phase == "ended") core::State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
   if (attempt != attempt_) return;
   if (e.isError) {
     AbandonCheck("Network Connection Error", e.response);
@@ -185,7 +183,6 @@ void FaceTerminal::SendFaceCheck(const std::string& pictureId) {
   core::MakeNetworkBioCall(
       guard(),
       [this, attempt](const core::NetworkResponseEvent& e) {
-        core::State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
         if (attempt != attempt_) return;
         kind_.older ? OlderFaceCheckReply(e.response) : FaceCheckReply(e.response);
       },
@@ -193,7 +190,7 @@ void FaceTerminal::SendFaceCheck(const std::string& pictureId) {
 }
 
 void FaceTerminal::FaceCheckReply(const std::string& text) {
-  core::State().HaltNav = Value();
+  check_.reset();
   checking_ = false;
   wait_.Remove();
   if (text == "No Staff File Image") {
@@ -212,7 +209,7 @@ void FaceTerminal::FaceCheckReply(const std::string& text) {
 }
 
 void FaceTerminal::OlderFaceCheckReply(const std::string& text) {
-  core::State().HaltNav = Value();
+  check_.reset();
   checking_ = false;
   wait_.Remove();
   auto score = platform::ParseNumber(text);

@@ -20,7 +20,6 @@ namespace theme = core::theme;
 namespace signin {
 
 using platform::DisplayObject;
-using platform::Value;
 using namespace terminal;
 
 void FaceTerminal::Matched() {
@@ -112,7 +111,7 @@ void FaceTerminal::ShowPanel(Panel panel) {
     ResetForm();
   }));
   View().Insert(panel_);
-  core::State().HaltNav = Value();
+  Ready();
 }
 
 void FaceTerminal::OlderSignIn() {
@@ -199,7 +198,7 @@ void FaceTerminal::ResetForm() {
   auto& s = core::State();
   ++attempt_;
   platform::Cancel(poll_);
-  if (checking_) s.HaltNav = Value();
+  check_.reset();
   checking_ = false;
   pictureId_.clear();
   uploadEnded_ = false;

@@ -51,7 +51,6 @@ void FaceTerminal::Show(platform::Phase phase) {
   entered_ = true;
   auto& s = core::State();
   s.CameraLoaded = 1;
-  s.HaltNav = 1;
   if (OnDemonstrationSite()) ShowDemonstrationAlert();
   Ask("CheckAgencyStatus", {}, [this](const std::string& reply) {
     if (AccountRefused(reply)) return;
@@ -271,12 +270,8 @@ bool FaceTerminal::AccountRefused(const std::string& reply) {
 void FaceTerminal::Ask(const std::string& command, std::vector<std::string> parameters,
                        std::function<void(const std::string&)> onReply) {
   core::MakeNetworkCall(
-      guard(),
-      [onReply = std::move(onReply)](const core::NetworkResponseEvent& e) {
-        core::State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
-        onReply(e.response);
-      },
-      command, std::move(parameters));
+      guard(), [onReply = std::move(onReply)](const core::NetworkResponseEvent& e) { onReply(e.response); }, command,
+      std::move(parameters));
 }
 
 namespace {

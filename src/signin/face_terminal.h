@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/screen.h"
+#include "core/state/hold.h"
 #include "core/toolkit/pin_pad.h"
 #include "platform/loop.h"
 #include "signin/message_reader.h"
@@ -125,6 +126,7 @@ class FaceTerminal : public core::Screen {
   // Every reset starts a new attempt; replies of an older one are dropped.
   int attempt_ = 0;
   bool checking_ = false;
+  std::optional<core::Hold> check_;  // navigation waits for the face check
   bool consentOpen_ = false;
   std::string pictureId_;
   bool uploadEnded_ = false;

@@ -41,39 +41,35 @@ class FamilyLogin final : public core::Screen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || entered_) return;
     entered_ = true;
-    auto& s = State();
-    s.HaltNav = 1;
-    if (core::Is(s.UserLocalIPAddress, 1)) return AskAccount(kLocalSetupSiteCode);
+    if (core::Is(State().UserLocalIPAddress, 1)) return AskAccount(kLocalSetupSiteCode);
     LookUpHome();
   }
 
   void LookUpHome() {
     retry_.Remove();
-    State().HaltNav = 1;
-    core::ConfigIPAddress(guard(), [this](const core::NetworkResponseEvent& e) {
-      auto& s = State();
-      s.NetworkCallOn = false;
-      if (e.isError) {
-        // The directory could not be reached, which says nothing of the
-        // code: it is kept, and the lookup can be tried again from here.
-        s.HaltNav = platform::Value();
-        core::ShowSimpleAlert("Network Connection Error",
-                              "There seems to be a problem connecting to Tendwick.  Check your internet connection.");
-        retry_ = core::TextButton("Try Again", 512, 384, 240, [this] { LookUpHome(); });
-        View().Insert(retry_);
-        return;
-      }
-      if (core::DirectoryField(e.response, 1) == "FAILED") {
-        s.HaltNav = platform::Value();
-        core::ShowSimpleAlert("Invalid Code", "We cannot find the code you have entered in our systems.");
-        core::LoadScreen("setup", {.effect = "slideLeft"});
-        return;
-      }
-      s.IPAddress = core::DirectoryField(e.response, 6);
-      s.PortNumber = core::DirectoryField(e.response, 7);
-      s.UserLocalIPAddress = 0;
-      AskAccount(core::DirectoryField(e.response, 3));
-    });
+    core::ConfigIPAddress(
+        guard(), core::Holding([this](const core::NetworkResponseEvent& e) {
+          auto& s = State();
+          if (e.isError) {
+            // The directory could not be reached, which says nothing of the
+            // code: it is kept, and the lookup can be tried again from here.
+            core::ShowSimpleAlert(
+                "Network Connection Error",
+                "There seems to be a problem connecting to Tendwick.  Check your internet connection.");
+            retry_ = core::TextButton("Try Again", 512, 384, 240, [this] { LookUpHome(); });
+            View().Insert(retry_);
+            return;
+          }
+          if (core::DirectoryField(e.response, 1) == "FAILED") {
+            core::ShowSimpleAlert("Invalid Code", "We cannot find the code you have entered in our systems.");
+            core::LoadScreen("setup", {.effect = "slideLeft"});
+            return;
+          }
+          s.IPAddress = core::DirectoryField(e.response, 6);
+          s.PortNumber = core::DirectoryField(e.response, 7);
+          s.UserLocalIPAddress = 0;
+          AskAccount(core::DirectoryField(e.response, 3));
+        }));
   }
 
   void Destroy() override {
@@ -82,11 +78,7 @@ class FamilyLogin final : public core::Screen {
   }
 
   void AskAccount(const std::string& homeSite) {
-    core::MakeNetworkCall(guard(),
-                          [this, homeSite](const core::NetworkResponseEvent& e) {
-                            auto& s = State();
-                            s.NetworkCallOn = false;
-                            s.HaltNav = platform::Value();
+    core::MakeNetworkCall(guard(), core::Holding([this, homeSite](const core::NetworkResponseEvent& e) {
                             // A web page is no account: its alert, and the cog stays to leave by.
                             if (core::IsWebPage(e.response)) return void(core::ReplyIsUsable(e));
                             FamilyAccount account = ReadFamilyAccount(e.response);
@@ -98,7 +90,7 @@ class FamilyLogin final : public core::Screen {
                             }
                             KeepFamilyAccount(account, homeSite);
                             DrawPad();
-                          },
+                          }),
                           "GetFFAccountDetails", {homeSite});
   }
 
@@ -118,7 +110,6 @@ class FamilyLogin final : public core::Screen {
     // addresses out of its log and the error screen.
     core::MakeNetworkCall(guard(),
                           [this](const core::NetworkResponseEvent& e) {
-                            State().NetworkCallOn = false;
                             keypad_->Clear();
                             if (e.isError) return;
                             JudgeSignIn(e.response);

@@ -5,6 +5,7 @@
 // Without a camera, or when the photo fails, it closes without a file.
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
+#include "core/state/hold.h"
 #include "core/state/session.h"
 #include "core/toolkit/pad_parts.h"
 #include "core/toolkit/theme.h"
@@ -38,7 +39,8 @@ class FrontCamera final : public core::Screen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Will || started_) return;
     started_ = true;
-    core::State().HaltNav = 1;
+    // Nothing else is opened until the photo has been taken.
+    counting_.emplace();
     NextTick();
   }
 
@@ -47,7 +49,7 @@ class FrontCamera final : public core::Screen {
     tick_ = platform::After(guard(), 1000, [this] { Tick(); });
   }
 
-  void Destroy() override { core::State().HaltNav = platform::Value(); }
+  void Destroy() override { counting_.reset(); }
 
   void Tick() {
     number_.Remove();
@@ -76,6 +78,7 @@ class FrontCamera final : public core::Screen {
   bool started_ = false;
   platform::TimerHandle tick_;
   DisplayObject number_;
+  std::optional<core::Hold> counting_;
 };
 
 platform::SceneRegistrar<FrontCamera> registrar("frontCamera");

@@ -64,7 +64,6 @@ class LoginPad : public core::Screen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || entered_) return;
     entered_ = true;
-    core::State().HaltNav = 1;
     if (offline_) {
       EnterOffline();
       return;
@@ -370,12 +369,8 @@ class LoginPad : public core::Screen {
   void Ask(const std::string& command, std::vector<std::string> parameters,
            std::function<void(const std::string&)> onReply) {
     core::MakeNetworkCall(
-        guard(),
-        [onReply = std::move(onReply)](const core::NetworkResponseEvent& e) {
-          core::State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
-          onReply(e.response);
-        },
-        command, std::move(parameters));
+        guard(), [onReply = std::move(onReply)](const core::NetworkResponseEvent& e) { onReply(e.response); }, command,
+        std::move(parameters));
   }
 
   // An entry reply that says the account is not active ends the entry.

@@ -1,6 +1,7 @@
 #include "signin/message_reader.h"
 
 #include "core/link/server_link.h"
+#include "core/state/hold.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/pad_parts.h"
@@ -122,10 +123,10 @@ void MessageReader::Show(const SignInMessageRecord& m) {
   options_.host.Insert(window_);
   window_.SetAlpha(0);
   loading_ = !options_.readyOnDraw;
-  if (options_.readyOnDraw) core::State().HaltNav = platform::Value();
+  if (options_.readyOnDraw) core::ReleaseAllHolds();
   platform::TransitionTo(window_, {.alpha = 1, .time = 500, .onComplete = [this] {
                                      loading_ = false;
-                                     core::State().HaltNav = platform::Value();
+                                     core::ReleaseAllHolds();
                                    }});
   if (options_.onShown) options_.onShown(m);
 }

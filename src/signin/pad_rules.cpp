@@ -4,6 +4,7 @@
 
 #include "core/config.h"
 #include "core/navigation/navigation.h"
+#include "core/state/hold.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/replies.h"
@@ -46,7 +47,7 @@ int SitePinLength() { return core::Is(core::State().PinLength, 6) ? 6 : 4; }
 
 void SwitchScene(const std::string& name, const std::string& effect, double time, platform::Params params) {
   if (!platform::IsSceneRegistered(name)) {
-    core::State().HaltNav = platform::Value();
+    core::ReleaseAllHolds();
     core::LoadScreen(name);
     return;
   }

@@ -17,7 +17,6 @@ class PasswordCheck final : public core::Screen {
     target_ = platform::Field(params, "params");
     effect_ = platform::Field(params, "effect").Text();
     time_ = platform::Field(params, "timeAmount").NumberOr(800);
-    core::State().NetworkCallOn = false;
   }
 
   void Show(platform::Phase phase) override {
@@ -25,7 +24,7 @@ class PasswordCheck final : public core::Screen {
     passed_ = true;
     // Not from inside the change of scene that is just finishing.
     platform::Soon(guard(), [this] {
-      core::State().HaltNav = platform::Value();
+      Ready();
       // Copies: the screen opened removes this one.
       std::string location = location_;
       core::LoadOptions options{

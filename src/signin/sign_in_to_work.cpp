@@ -15,7 +15,6 @@ void SignInToWork(const platform::Guard& owner, SignInToWorkOptions options) {
       owner,
       [options = std::move(options)](const core::NetworkResponseEvent& e) {
         auto& s = core::State();
-        s.NetworkCallOn = core::LinkRequestsInFlight() > 0;
         ReplyFields reply(e.response);
         Verdict verdict = Judge(reply, 2);
         if (verdict == Verdict::Accepted && e.response.find("SignedIn") == std::string::npos) {

@@ -61,14 +61,12 @@ class StaffListOverlay final : public OverlayScreen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || asked_) return;
     asked_ = true;
-    State().HaltNav = 1;
-    MakeNetworkCall(guard(),
-                    [this](const NetworkResponseEvent& e) {
+    MakeNetworkCall(guard(), Holding([this](const NetworkResponseEvent& e) {
                       Ready();
                       if (ReplyIsUsable(e)) rows_ = ReadStaffList(e.response, StaffListUse::Picker);
                       if (rows_.empty()) return Close();
                       DrawList();
-                    },
+                    }),
                     "GetStaffList", {StaffListParam(StaffListUse::Picker)});
   }
 

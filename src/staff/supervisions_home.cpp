@@ -68,14 +68,12 @@ class SupervisionsHome final : public Screen {
     foot_ = FootBar({.buttons = {{.caption = "Change Password", .act = [this] { ChangePassword(); }},
                                  {.caption = "Historic", .act = [this] { SwitchMode(); }, .id = "listMode"}}});
     View().Insert(foot_);
-    State().NetworkCallOn = false;
-    State().HaltNav = platform::Value();
+    Ready();
   }
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || asked_) return;
     asked_ = true;
-    State().HaltNav = 1;
     FetchText("SupervisionsCheckPasswordExists", {State().StaffIndex.Text()}, [this](const std::string& reply) {
       if (reply == "NoPassword") return OpenPanel(PasswordMode::Create);
       if (reply != "HasPassword") return;
@@ -158,10 +156,7 @@ class SupervisionsHome final : public Screen {
 
   // A typed entry, or the password remembered since the client started.
   void Check(const std::string& password, bool typed) {
-    State().HaltNav = 1;
-    MakeNetworkCall(guard(),
-                    [this, password, typed](const NetworkResponseEvent& e) {
-                      State().HaltNav = platform::Value();
+    MakeNetworkCall(guard(), Holding([this, password, typed](const NetworkResponseEvent& e) {
                       if (!ReplyArrived(e)) return;
                       if (e.response == "VALID") {
                         State().SupervisionPassword = password;
@@ -170,7 +165,7 @@ class SupervisionsHome final : public Screen {
                       }
                       if (!typed) return OpenPanel(PasswordMode::Enter);
                       ShowSimpleAlert("Password", "Password Incorrect, try again.");
-                    },
+                    }),
                     "SupervisionsCheckPassword", {State().StaffIndex.Text(), password});
   }
 

@@ -241,6 +241,26 @@ TEST_F(DeveloperScreens, TheUploadTrialSendsTheSignatureAndSaysHowItWent) {
   }
 }
 
+// The upload is out for two seconds: the link holds the screen until it
+// ends, so a second touch does not send the signature again.
+TEST_F(DeveloperScreens, AnUploadUnderWayHoldsTheScreenAndIsSentOnce) {
+  State().StaffIndex = 101;
+  Drive().Open("fileUploadIssue");
+  platform::DisplayObject sig = platform::NewRect(100, 40, 200, 80);
+  sig.SetFill(platform::Color::Rgb(120, 0, 4));
+  ASSERT_TRUE(sig.Capture(platform::PathOf("sig.png", platform::Folder::Temporary)));
+  sig.Remove();
+  Home().Script("twSaveImage.aspx", {.lateMs = 2000});
+  ASSERT_TRUE(Drive().TapAndWatch("Upload 1", 500));
+  EXPECT_TRUE(State().GuardUp()) << "held while the upload is out";
+  ASSERT_TRUE(Drive().TapAndWatch("Upload 1", 500));
+  Drive().Settle();
+  EXPECT_TRUE(SeesAlert("Worked"));
+  EXPECT_EQ(Count("twSaveImage.aspx"), 1u);
+  Drive().Tap("OK");
+  EXPECT_FALSE(State().GuardUp()) << "free once it has ended";
+}
+
 TEST_F(DeveloperScreens, TheToolbarTrialShowsItsIconOnlyForAResidentTheHomeKnows) {
   State().ClientID = 7;
   Drive().Open("quickToolbar");
