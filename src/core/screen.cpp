@@ -20,7 +20,7 @@ std::optional<Hold> HoldFor(const FetchOptions& options) {
 
 void Screen::Ready() {
   ReleaseAllHolds();
-  State().NetworkCallOn = LinkRequestsInFlight() > 0;
+  RecountNetworkCall();
 }
 
 void Screen::EndLoad() {
@@ -97,7 +97,6 @@ void Screen::SendStep(const std::shared_ptr<const OrderedLoad>& run, size_t inde
       loads_.guard(),
       [this, scene = guard(), run, index, step = std::move(*step)](const NetworkResponseEvent& e) {
         if (!platform::Alive(scene)) return;
-        State().NetworkCallOn = false;
         Rows rows;
         bool usable = step.readRows     ? LoadDataSet(e, rows, step.shape)
                       : step.pageToRead ? ReplyArrived(e)
@@ -165,7 +164,7 @@ void LoadParts::Send(LoadStep part) const {
       join_->load,
       [join = join_, end, part = std::move(part)](const NetworkResponseEvent& e) {
         if (join->stopped) return;
-        State().NetworkCallOn = LinkRequestsInFlight() > 0;
+        RecountNetworkCall();
         Rows rows;
         bool usable = part.readRows     ? LoadDataSet(e, rows, part.shape)
                       : part.pageToRead ? ReplyArrived(e)

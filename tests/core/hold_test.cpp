@@ -94,12 +94,21 @@ TEST_F(Holds, AnUploadsProgressGoesOnHoldingAndItsEndLetsGo) {
   EXPECT_EQ(seen.phase, "ended");
 }
 
-TEST_F(Holds, AHoldDroppedAfterTheNextScreenOpenedLeavesThatScreenHeld) {
+TEST_F(Holds, AHoldFromBeforeTheScreenOpenedOrWasFreedNoLongerCounts) {
   std::function<void()> fade = Holding([] {});
   TakeOpeningHold();
   fade = nullptr;
   EXPECT_TRUE(Held()) << "the new screen is not built yet";
   ReleaseAllHolds();
+  EXPECT_FALSE(Held());
+
+  // A hold still out when the screen was freed keeps no later hold up.
+  std::function<void()> stillOut = Holding([] {});
+  ReleaseAllHolds();
+  std::function<void()> later = Holding([] {});
+  later();
+  EXPECT_FALSE(Held());
+  stillOut();
   EXPECT_FALSE(Held());
 
   // Within one screen a fade that ends frees it.

@@ -365,4 +365,6 @@ void SetOfflineAnswers(OfflineAnswers answers) { L().offline = std::move(answers
 
 int LinkRequestsInFlight() { return static_cast<int>(L().pending.size()); }
 
+void RecountNetworkCall() { UpdateGuard(false); }
+
 }  // namespace core

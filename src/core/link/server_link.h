@@ -132,5 +132,9 @@ void SendLinkRequest(const platform::Guard& owner, LinkRequest request, NetworkC
 
 // Requests of the link in flight.
 int LinkRequestsInFlight();
+// Sets NetworkCallOn from the requests that a screen awaits (guarded ones
+// with a callback): picture downloads and batch uploads beside them do not
+// count, as they do not while they run.
+void RecountNetworkCall();
 
 }  // namespace core

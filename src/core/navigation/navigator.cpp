@@ -183,7 +183,7 @@ void NavigatorStart(const platform::Guard& owner, const NavigatorParams& p, cons
 
 void NavigatorReply(const NavigatorParams& p, const NetworkResponseEvent& reply, const NavigatorHost& host) {
   auto& s = State();
-  s.NetworkCallOn = LinkRequestsInFlight() > 0;
+  RecountNetworkCall();
   s.HaltNav = Value();
   if (!ReplyArrived(reply)) {
     BackToOpener(host);

@@ -6,25 +6,31 @@ namespace core {
 namespace {
 
 struct Holds {
-  // Holds taken since the screen was opened and not yet let go.
+  // Holds taken since the screen was last opened or freed, not yet let go.
   int taken = 0;
-  // Which opening they were taken under.
-  unsigned opening = 0;
+  // Which of those times they were taken after; a hold taken before the
+  // last one no longer counts.
+  unsigned since = 0;
 };
 Holds& H() {
   static auto* h = new Holds;
   return *h;
 }
 
+void StartAfresh() {
+  ++H().since;
+  H().taken = 0;
+}
+
 }  // namespace
 
 struct Hold::Token {
-  unsigned opening = H().opening;
+  unsigned since = H().since;
   bool released = false;
   void Release() {
     if (released) return;
     released = true;
-    if (opening != H().opening) return;
+    if (since != H().since) return;
     if (--H().taken == 0) State().HaltNav = platform::Value();
   }
   ~Token() { Release(); }
@@ -40,11 +46,16 @@ void Hold::Release() const { token_->Release(); }
 bool Hold::Held() const { return !token_->released; }
 
 void TakeOpeningHold() {
-  ++H().opening;
-  H().taken = 0;
+  StartAfresh();
   State().HaltNav = 1;
 }
 
-void ReleaseAllHolds() { State().HaltNav = platform::Value(); }
+void ReleaseAllHolds() {
+  // What is still out of the holds before no longer keeps the screen: a
+  // request of a form that has closed, whose reply is yet to come, cannot
+  // keep up a hold that a later request took and let go.
+  StartAfresh();
+  State().HaltNav = platform::Value();
+}
 
 }  // namespace core

@@ -40,6 +40,7 @@ class Hold {
 // free the next one before that is built.
 void TakeOpeningHold();
 // The screen is built, or its loading has stopped: navigation may go on.
+// The holds still taken then no longer count.
 void ReleaseAllHolds();
 
 // A request's reply: it tells its progress apart from its end.
