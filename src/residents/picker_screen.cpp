@@ -17,9 +17,8 @@ void PickerScreen::ReadPicker(const Params& params) {
 bool PickerScreen::Refused(const std::string& reply) { return !ReplyIsUsable({.response = reply}); }
 
 void PickerScreen::LoadPicker() {
-  State().HaltNav = 1;
   MakeNetworkCall(guard(),
-                  [this](const NetworkResponseEvent& e) {
+                  Holding([this](const NetworkResponseEvent& e) {
                     if (Refused(e.response)) {
                       Ready();
                       return;
@@ -27,15 +26,14 @@ void PickerScreen::LoadPicker() {
                     qrOn_ = QrScanRequired(e.response);
                     OnQrAnswer();
                     Lookup("");
-                  },
+                  }),
                   "CheckQRCode", {picker_.MonType});
 }
 
 void PickerScreen::Lookup(const std::string& search) {
-  State().HaltNav = 1;
   MakeNetworkCall(
       guard(),
-      [this, search](const NetworkResponseEvent& e) {
+      Holding([this, search](const NetworkResponseEvent& e) {
         if (Refused(e.response)) {
           Ready();
           return;
@@ -43,7 +41,7 @@ void PickerScreen::Lookup(const std::string& search) {
         rows_ = ReadMonResidentRows(e.response);
         ticks_.assign(rows_.size(), false);
         OnRows(search);
-      },
+      }),
       kMonResidentsCommand, MonResidentsParameters(picker_.MonType, picker_.MonTypeID, search));
 }
 
@@ -134,10 +132,8 @@ void PickerScreen::SwitchSiteAndOpen(const MonResidentRow& row, const Handover& 
     Open(handover);
     return;
   }
-  s.HaltNav = 1;
   MakeNetworkCall(guard(),
-                  [this, handover, refuse, undo](const NetworkResponseEvent& e) {
-                    State().HaltNav = platform::Value();
+                  Holding([this, handover, refuse, undo](const NetworkResponseEvent& e) {
                     if (Refused(e.response)) {
                       undo();
                       return;
@@ -151,7 +147,7 @@ void PickerScreen::SwitchSiteAndOpen(const MonResidentRow& row, const Handover& 
                     st.StoredStaffIndex = st.StaffIndex;
                     st.StaffIndex = *index;
                     Open(handover);
-                  },
+                  }),
                   "Staff_ConvertStaffGuid", {s.StaffGuid.Text()});
 }
 
