@@ -576,6 +576,35 @@ TEST_F(ResidentPickers, BulkPicturesPostEverySectionAndAFailedUploadKeepsTheForm
             (demo::Row{"31,7,", "Baking & biscuits"}));
 }
 
+// The switcher holds the screen beneath it from its list's request until
+// the residents' pictures are in and the list is drawn.
+TEST_F(ResidentPickers, TheSwitcherHoldsTheScreenUntilItsPicturesAreIn) {
+  launcher::StandIn host("test.host");
+  Drive().Open("test.host");
+  Home().Script("ShowImageGuid.ashx", {.lateMs = 3000, .times = 1});
+  Drive().SetSettling(false);
+  Drive().Overlay("residentSelectOverlay");
+  // Frame by frame, each request answered as the home has it, until the
+  // pictures are asked for.
+  for (int frame = 0; frame < 60 && Home().HeldReplies() < 1; ++frame) {
+    for (int i = 0; i < 3000 && platform::HttpInFlight() > Home().HeldReplies(); ++i) platform::ProcessEvents(2);
+    platform::AdvanceClock(33);
+    platform::ProcessEvents(0);
+  }
+  ASSERT_GE(Home().HeldReplies(), 1) << "the pictures were asked for";
+  // The others come; the one held back is still awaited.
+  for (int i = 0; i < 3000 && platform::HttpInFlight() > Home().HeldReplies(); ++i) platform::ProcessEvents(2);
+  platform::AdvanceClock(33);
+  platform::ProcessEvents(0);
+  EXPECT_TRUE(Drive().Sees("Loading Images..."));
+  EXPECT_TRUE(State().HaltNav.Truthy()) << "held while the pictures come";
+  Drive().SetSettling(true);
+  Drive().Wait(4000);
+  EXPECT_FALSE(Drive().Sees("Loading Images..."));
+  EXPECT_TRUE(Drive().Sees("Edith Carr"));
+  EXPECT_FALSE(State().HaltNav.Truthy());
+}
+
 // A home of many residents, apart from the others' home: the picture picker
 // makes its rows of tiles as they scroll near.
 class ManyResidentsPicker : public ResidentPickers {
