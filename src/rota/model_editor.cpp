@@ -202,8 +202,9 @@ class ModelEditor final : public Screen {
         break;
     }
     weekText_.SetText(std::to_string(week_));
-    // The first week goes on the screen's opening load, held throughout.
-    if (step == WeekStep::First)
+    // Until a week has been shown the pause belongs to the screen's opening
+    // load, which holds it throughout.
+    if (!weekShown_)
       pending_ = platform::After(guard(), kWeekPause, Holding([this] { LoadWeek(); }));
     else
       pending_ = platform::After(guard(), kWeekPause, [this] { LoadWeek(); });
@@ -214,6 +215,7 @@ class ModelEditor final : public Screen {
                        [this](const std::string& reply) {
                          rows_ = ModelRows(reply);
                          lists_.Load(rows_.size());
+                         weekShown_ = true;
                        });
   }
 
@@ -366,6 +368,7 @@ class ModelEditor final : public Screen {
   std::vector<std::string> weekDays_ = std::vector<std::string>(kDays);
   std::vector<ModelRow> rows_;
   platform::TimerHandle pending_;
+  bool weekShown_ = false;
   bool processing_ = false;
   std::unique_ptr<ComboDropList> groupBox_;
   LevelledLists lists_;
