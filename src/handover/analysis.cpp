@@ -76,8 +76,7 @@ class Analysis : public core::Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    Fetch("GetAvailableCareServicesGroups", {State().StaffIndex.Text()},
-          core::Holding([this](const core::Rows& rows) {
+    Fetch("GetAvailableCareServicesGroups", {State().StaffIndex.Text()}, core::Holding([this](const core::Rows& rows) {
             auto& s = State();
             centreId_ = s.CSGID.Text();
             chooser_.Load(Centres(rows, s.ResidentPlural.Text(), centreId_));

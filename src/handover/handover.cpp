@@ -125,8 +125,7 @@ class Handover final : public core::Screen {
   }
 
   void FetchResidents() {
-    core::MakeNetworkCall(guard(),
-                          core::Holding([this](const core::NetworkResponseEvent& e) {
+    core::MakeNetworkCall(guard(), core::Holding([this](const core::NetworkResponseEvent& e) {
                             core::Rows rows;
                             // Refused, the screen still gets its filters, to ask again.
                             if (!core::LoadDataSet(e, rows, {.rowSeparator = "|", .columnSeparator = "¬"})) {
@@ -168,8 +167,7 @@ class Handover final : public core::Screen {
     // The first time, the note filtering groups are asked for before the
     // notes are read, so that the home answers while thousands of notes are
     // decoded here; the list is built once both are in.
-    core::MakeNetworkCall(guard(),
-                          core::Holding([this](const core::NetworkResponseEvent& e) {
+    core::MakeNetworkCall(guard(), core::Holding([this](const core::NetworkResponseEvent& e) {
                             core::Rows groups;
                             // A refused reply leaves the fixed views only.
                             core::LoadDataSet(e, groups);

@@ -85,8 +85,7 @@ class NoteFiltering final : public core::Screen {
     loading_ = core::DisplayLoading();
     View().Insert(loading_);
     core::DisplayLoadingStatus("Getting Note Filters...");
-    core::MakeNetworkCall(guard(),
-                          core::Holding([this](const core::NetworkResponseEvent& e) {
+    core::MakeNetworkCall(guard(), core::Holding([this](const core::NetworkResponseEvent& e) {
                             core::Rows rows;
                             // Refused, the groups stay as they were; the
                             // filters are asked for all the same.
@@ -98,8 +97,7 @@ class NoteFiltering final : public core::Screen {
   }
 
   void FetchFilters() {
-    core::MakeNetworkCall(guard(),
-                          core::Holding([this](const core::NetworkResponseEvent& e) {
+    core::MakeNetworkCall(guard(), core::Holding([this](const core::NetworkResponseEvent& e) {
                             core::Rows rows;
                             if (!core::LoadDataSet(e, rows)) {
                               // The screen can still be left through its

@@ -72,8 +72,7 @@ class MealView final : public OverlayScreen {
     if (phase != platform::Phase::Did) return;
     if (id_ == "0") return LoadTypes();
     // Held from the meal's request until the types' reply has come.
-    FetchText("LoadMeal", {id_},
-              Holding([this](const std::string& reply) {
+    FetchText("LoadMeal", {id_}, Holding([this](const std::string& reply) {
                 Rows rows = KitchenRows(reply);
                 if (!rows.empty()) {
                   name_ = rows[1][2];

@@ -179,8 +179,7 @@ class LogIssue final : public MaintenanceForm {
                                    "There was an unknown error saving your record.  Please contact support.");
     }
     std::string staff = State().StaffIndex.Text();
-    core::PostNetworkImage(guard(),
-                           core::Holding([this](const core::NetworkResponseEvent& e) {
+    core::PostNetworkImage(guard(), core::Holding([this](const core::NetworkResponseEvent& e) {
                              if (!e.isError && e.phase != "ended") return;
                              if (!core::ReplyArrived(e)) return;
                              // Only a number names the stored photo; an error text in its place

@@ -17,8 +17,7 @@ void PickerScreen::ReadPicker(const Params& params) {
 bool PickerScreen::Refused(const std::string& reply) { return !ReplyIsUsable({.response = reply}); }
 
 void PickerScreen::LoadPicker() {
-  MakeNetworkCall(guard(),
-                  Holding([this](const NetworkResponseEvent& e) {
+  MakeNetworkCall(guard(), Holding([this](const NetworkResponseEvent& e) {
                     if (Refused(e.response)) {
                       Ready();
                       return;
@@ -31,18 +30,16 @@ void PickerScreen::LoadPicker() {
 }
 
 void PickerScreen::Lookup(const std::string& search) {
-  MakeNetworkCall(
-      guard(),
-      Holding([this, search](const NetworkResponseEvent& e) {
-        if (Refused(e.response)) {
-          Ready();
-          return;
-        }
-        rows_ = ReadMonResidentRows(e.response);
-        ticks_.assign(rows_.size(), false);
-        OnRows(search);
-      }),
-      kMonResidentsCommand, MonResidentsParameters(picker_.MonType, picker_.MonTypeID, search));
+  MakeNetworkCall(guard(), Holding([this, search](const NetworkResponseEvent& e) {
+                    if (Refused(e.response)) {
+                      Ready();
+                      return;
+                    }
+                    rows_ = ReadMonResidentRows(e.response);
+                    ticks_.assign(rows_.size(), false);
+                    OnRows(search);
+                  }),
+                  kMonResidentsCommand, MonResidentsParameters(picker_.MonType, picker_.MonTypeID, search));
 }
 
 void PickerScreen::ScanFob(const std::string& prompt) {
@@ -132,8 +129,7 @@ void PickerScreen::SwitchSiteAndOpen(const MonResidentRow& row, const Handover& 
     Open(handover);
     return;
   }
-  MakeNetworkCall(guard(),
-                  Holding([this, handover, refuse, undo](const NetworkResponseEvent& e) {
+  MakeNetworkCall(guard(), Holding([this, handover, refuse, undo](const NetworkResponseEvent& e) {
                     if (Refused(e.response)) {
                       undo();
                       return;

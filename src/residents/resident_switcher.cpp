@@ -56,9 +56,8 @@ void ResidentSwitcher::Destroy() {
 // Requests and replies.
 
 void ResidentSwitcher::Request(const std::string& search) {
-  MakeNetworkCall(
-      guard(), Holding([this](const NetworkResponseEvent& e) { OnReply(e.response); }), kMonResidentsCommand,
-      MonResidentsParameters("AllRes2", "-1", search));
+  MakeNetworkCall(guard(), Holding([this](const NetworkResponseEvent& e) { OnReply(e.response); }),
+                  kMonResidentsCommand, MonResidentsParameters("AllRes2", "-1", search));
 }
 
 void ResidentSwitcher::Search(const std::string& text) {
@@ -227,8 +226,7 @@ void ResidentSwitcher::Choose(const MonResidentRow& r) {
     return;
   }
   s.SiteGUID = r.SiteGuid;
-  MakeNetworkCall(guard(),
-                  Holding([choose, undo](const NetworkResponseEvent& e) {
+  MakeNetworkCall(guard(), Holding([choose, undo](const NetworkResponseEvent& e) {
                     auto& st = State();
                     auto index = platform::ParseNumber(trim(DecodeReply(e.response)));
                     if (!index) {

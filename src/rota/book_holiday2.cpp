@@ -68,16 +68,14 @@ class BookHoliday2 final : public OverlayScreen {
     }
     // The staff list goes through the reply checks; the form is built
     // whatever came, with the rows that did.
-    MakeNetworkCall(
-        guard(),
-        Holding([this](const NetworkResponseEvent& e) {
-          Rows rows;
-          LoadDataSet(e, rows);
-          for (const Row& r : rows) staff_.push_back({r[1], r[2]});
-          BuildStage1();
-          Ready();
-        }),
-        "GetPrimaryStaffListWithRole");
+    MakeNetworkCall(guard(), Holding([this](const NetworkResponseEvent& e) {
+                      Rows rows;
+                      LoadDataSet(e, rows);
+                      for (const Row& r : rows) staff_.push_back({r[1], r[2]});
+                      BuildStage1();
+                      Ready();
+                    }),
+                    "GetPrimaryStaffListWithRole");
   }
 
   void Left() override {

@@ -67,16 +67,14 @@ class ManagerView final : public core::Screen {
   }
 
   void Load() {
-    core::MakeNetworkCall(
-        guard(),
-        core::Holding([this](const core::NetworkResponseEvent& e) {
-          core::Rows rows;
-          if (!core::LoadDataSet(e, rows)) return;
-          visitors_.clear();
-          for (const core::Row& row : rows) visitors_.push_back(SignedInVisitor::From(row));
-          Fill();
-        }),
-        "GetSignedInVisitors");
+    core::MakeNetworkCall(guard(), core::Holding([this](const core::NetworkResponseEvent& e) {
+                            core::Rows rows;
+                            if (!core::LoadDataSet(e, rows)) return;
+                            visitors_.clear();
+                            for (const core::Row& row : rows) visitors_.push_back(SignedInVisitor::From(row));
+                            Fill();
+                          }),
+                          "GetSignedInVisitors");
   }
 
   void Fill() {

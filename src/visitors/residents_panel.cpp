@@ -88,8 +88,7 @@ void ResidentsPanel::Lookup() {
     core::ShowSimpleAlert("No Room Entered", "You must enter a room number.");
     return;
   }
-  core::MakeNetworkCall(life_.guard(),
-                        core::Holding([this](const core::NetworkResponseEvent& e) {
+  core::MakeNetworkCall(life_.guard(), core::Holding([this](const core::NetworkResponseEvent& e) {
                           auto& s = core::State();
                           if (!e.isError && core::trim(e.response).empty()) {
                             core::ShowSimpleAlert("No Match",

@@ -184,9 +184,9 @@ class VisitorBook final : public core::Screen {
   // ---- Stage 1: welcome ----
 
   void Welcome() {
-    DrawWelcome(
-        guard(), content_,
-        {.shown = [this] { changing_.reset(); }, .choose = [this](bool in) { Choose(in ? Direction::In : Direction::Out); }});
+    DrawWelcome(guard(), content_,
+                {.shown = [this] { changing_.reset(); },
+                 .choose = [this](bool in) { Choose(in ? Direction::In : Direction::Out); }});
   }
 
   void Choose(Direction direction) {
