@@ -76,14 +76,12 @@ class Analysis : public core::Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
-    Fetch("GetAvailableCareServicesGroups", {State().StaffIndex.Text()},
-          [this](const core::Rows& rows) {
+    Fetch("GetAvailableCareServicesGroups", {State().StaffIndex.Text()}, core::Holding([this](const core::Rows& rows) {
             auto& s = State();
             centreId_ = s.CSGID.Text();
             chooser_.Load(Centres(rows, s.ResidentPlural.Text(), centreId_));
             FetchData();
-          },
+          }),
           {.ready = false});
   }
 
@@ -102,7 +100,6 @@ class Analysis : public core::Screen {
     period_ = kFluidPeriods[i].code;
     rows_ = {};
     list_.DeleteAllRows();
-    State().HaltNav = 1;
     FetchData();
   }
 

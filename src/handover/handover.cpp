@@ -83,7 +83,6 @@ class Handover final : public core::Screen {
     View().Insert(core::PlacedText("Set Views:", {.x = 610, .y = kBandY, .font = "Arial-Bold", .anchorY = 0.5}));
     chooser_.Make(View(), guard(), {.labelX = 240, .labelY = kBandY, .onChosen = [this](const std::string& id) {
                                       careGroup_ = id;
-                                      State().HaltNav = 1;
                                       FetchResidents();
                                     }});
     views_ = platform::NewGroup();
@@ -101,9 +100,8 @@ class Handover final : public core::Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     FetchText("GetAvailableCareServicesGroups", {State().StaffIndex.Text()},
-              [this](const std::string& r) { ReadCareGroups(r); }, {.ready = false});
+              core::Holding([this](const std::string& r) { ReadCareGroups(r); }), {.ready = false});
   }
 
   void Destroy() override {
@@ -115,7 +113,8 @@ class Handover final : public core::Screen {
   }
 
   // Loading: the care service groups, their residents, the notes and, the
-  // first time, the note filtering groups.
+  // first time, the note filtering groups. Each request holds the screen
+  // until its reply, and the list frees it once built.
 
   void ReadCareGroups(const std::string& reply) {
     auto& s = State();
@@ -126,8 +125,7 @@ class Handover final : public core::Screen {
   }
 
   void FetchResidents() {
-    core::MakeNetworkCall(guard(),
-                          [this](const core::NetworkResponseEvent& e) {
+    core::MakeNetworkCall(guard(), core::Holding([this](const core::NetworkResponseEvent& e) {
                             core::Rows rows;
                             // Refused, the screen still gets its filters, to ask again.
                             if (!core::LoadDataSet(e, rows, {.rowSeparator = "|", .columnSeparator = "¬"})) {
@@ -135,7 +133,7 @@ class Handover final : public core::Screen {
                               return Ready();
                             }
                             ReadResidents(rows);
-                          },
+                          }),
                           "AllResidents3", {State().StaffIndex.Text(), careGroup_});
   }
 
@@ -155,7 +153,7 @@ class Handover final : public core::Screen {
   void FetchNotes() {
     auto& s = State();
     FetchText("GetHandoverNotes2", {std::to_string(code_), groupParam_, s.StaffIndex.Text(), careGroup_},
-              [this](const std::string& r) { ReadNotes(r); }, {.ready = false});
+              core::Holding([this](const std::string& r) { ReadNotes(r); }), {.ready = false});
   }
 
   void ReadNotes(const std::string& reply) {
@@ -169,8 +167,7 @@ class Handover final : public core::Screen {
     // The first time, the note filtering groups are asked for before the
     // notes are read, so that the home answers while thousands of notes are
     // decoded here; the list is built once both are in.
-    core::MakeNetworkCall(guard(),
-                          [this](const core::NetworkResponseEvent& e) {
+    core::MakeNetworkCall(guard(), core::Holding([this](const core::NetworkResponseEvent& e) {
                             core::Rows groups;
                             // A refused reply leaves the fixed views only.
                             core::LoadDataSet(e, groups);
@@ -178,7 +175,7 @@ class Handover final : public core::Screen {
                             ShowViews();
                             groupsIn_ = true;
                             if (firstNotesRead_) BuildList();
-                          },
+                          }),
                           "GetNoteFilteringGroups", {});
     received_ = std::make_shared<const NoteReply>(reply);
     firstNotesRead_ = true;
@@ -247,7 +244,6 @@ class Handover final : public core::Screen {
     code_ = code;
     filters_.RemoveChildren();
     list_.Clear();
-    State().HaltNav = 1;
     FetchNotes();
   }
 
@@ -281,7 +277,6 @@ class Handover final : public core::Screen {
     if (code_ == kSearched) code_ = 8;
     filters_.RemoveChildren();
     list_.Clear();
-    State().HaltNav = 1;
     FetchNotes();
   }
 
@@ -362,10 +357,9 @@ class Handover final : public core::Screen {
     code_ = kSearched;
     CloseWindow();
     ShowFilters();
-    State().HaltNav = 1;
     auto& s = State();
     FetchText("GetHandoverNotesSearch", {SearchText(criteria_), s.StaffIndex.Text(), careGroup_},
-              [this](const std::string& r) { ReadNotes(r); }, {.ready = false});
+              core::Holding([this](const std::string& r) { ReadNotes(r); }), {.ready = false});
   }
 
   void OpenRoles() {

@@ -76,7 +76,6 @@ class HandoverNote final : public core::Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     filter_ = {};
     FetchText("GetAvailableCareServicesGroups", {State().StaffIndex.Text()},
               [this](const std::string& r) { ReadGroups(r); }, {.ready = false});
@@ -380,7 +379,6 @@ class HandoverNote final : public core::Screen {
   void Save() {
     auto& s = State();
     if (s.HaltNav.Truthy()) return;
-    s.HaltNav = 1;
     if (!store_.empty() && listed_.size() < store_.size()) {
       filter_ = {};
       std::string time = time_.Text();
@@ -395,10 +393,11 @@ class HandoverNote final : public core::Screen {
     }
     core::ShowSimpleQuestion(guard(), "Everything Correct?",
                              "Have you checked all the notes and is everything OK to save?",
-                             [this](const core::DialogAnswer& a) {
+                             // Nothing leaves the screen while the question stands.
+                             core::Holding([this](const core::DialogAnswer& a) {
                                if (a.button == 1) return Post();
                                Ready();
-                             });
+                             }));
   }
 
   void Post() {
@@ -416,6 +415,7 @@ class HandoverNote final : public core::Screen {
         .Append("SaveString", records);
     ConfirmAndSave({.command = "CreateHandoverNote",
                     .postData = body.postString(),
+                    .holds = true,
                     .successWords = {"COMPLETED"},
                     .savedTitle = "Records Saved",
                     .savedText = "Your handover note record has been saved.",

@@ -82,26 +82,22 @@ class NoteFiltering final : public core::Screen {
   // Loading: the groups, then the filters of the default group.
 
   void Load() {
-    State().HaltNav = 1;
     loading_ = core::DisplayLoading();
     View().Insert(loading_);
     core::DisplayLoadingStatus("Getting Note Filters...");
-    core::MakeNetworkCall(guard(),
-                          [this](const core::NetworkResponseEvent& e) {
+    core::MakeNetworkCall(guard(), core::Holding([this](const core::NetworkResponseEvent& e) {
                             core::Rows rows;
                             // Refused, the groups stay as they were; the
                             // filters are asked for all the same.
                             if (core::LoadDataSet(e, rows)) groups_ = NoteFilterGroups(rows);
                             group_ = "1";
                             FetchFilters();
-                          },
+                          }),
                           "GetNoteFilteringGroups", {});
   }
 
   void FetchFilters() {
-    State().HaltNav = 1;
-    core::MakeNetworkCall(guard(),
-                          [this](const core::NetworkResponseEvent& e) {
+    core::MakeNetworkCall(guard(), core::Holding([this](const core::NetworkResponseEvent& e) {
                             core::Rows rows;
                             if (!core::LoadDataSet(e, rows)) {
                               // The screen can still be left through its
@@ -119,7 +115,7 @@ class NoteFiltering final : public core::Screen {
                             list_.Show(filters_);
                             ShowHelp();
                             Ready();
-                          },
+                          }),
                           "GetNoteFilters", {group_});
   }
 

@@ -42,7 +42,6 @@ class AddGroup final : public core::OverlayScreen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     Fetch("GetNoteFilters", {"1"}, [this](const core::Rows& rows) {
       filters_ = NoteFilterRows(rows);
       marked_.assign(filters_.size(), false);

@@ -49,8 +49,6 @@ class NoteSearch final : public core::OverlayScreen {
 
  private:
   void Opening(const core::Params& params) override {
-    // Shown once the request that led to it is over.
-    State().NetworkCallOn = false;
     clientId_ = platform::Field(params, "clientID").Text();
     sectionId_ = platform::Field(params, "sectionID").Text();
     name_ = platform::Field(params, "sName").Text();
@@ -115,7 +113,6 @@ class NoteSearch final : public core::OverlayScreen {
                             .startDate = core::CoolEdit_GetText(kStartField),
                             .endDate = core::CoolEdit_GetText(kEndField),
                             .phrase = core::CoolEdit_GetText(kPhraseField)};
-    State().HaltNav = 1;
     FetchText("GetHandoverNotesSearch", {SearchText(criteria), State().StaffIndex.Text(), "-1"},
               [this](const std::string& reply) { list_.Show(NoteReply(reply)); });
   }

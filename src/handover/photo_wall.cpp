@@ -92,7 +92,6 @@ class HandoverPhotoWall final : public core::Screen {
 
   void FetchPictures() {
     auto& s = State();
-    s.HaltNav = 1;
     Fetch("GetHandoverImages2",
           {std::to_string(count_), std::to_string(activitiesOnly_), "-1", s.StaffIndex.Text(), s.CSGID.Text()},
           [this](const core::Rows& rows) {

@@ -59,8 +59,7 @@ class HomeScreen final : public Screen {
   void OverlayEnded(const std::string&) override { opener_->OverlayEnded(); }
 
   void Load() {
-    State().HaltNav = 1;
-    MakeNetworkCall(guard(), [this](const NetworkResponseEvent& e) { Loaded(e); }, "HomeStatus4",
+    MakeNetworkCall(guard(), Holding([this](const NetworkResponseEvent& e) { Loaded(e); }), "HomeStatus4",
                     {State().StaffIndex.Text(), State().CSGID.Text(), std::to_string(filter_)});
   }
 
@@ -70,11 +69,7 @@ class HomeScreen final : public Screen {
   }
 
   void Loaded(const NetworkResponseEvent& e) {
-    auto& s = State();
-    if (!ReplyIsUsable(e)) {
-      s.HaltNav = Value();
-      return;
-    }
+    if (!ReplyIsUsable(e)) return;
     dashboard_->SetRows(GetListDatasetFromResponse(e.response, true));
     filterButton_.Remove();
     if (landOnAlerts_) {
@@ -88,7 +83,6 @@ class HomeScreen final : public Screen {
       rotation_ = platform::After(
           guard(), kRotationMs, [this] { Rotate(); }, 0);
     }
-    s.HaltNav = Value();
   }
 
   void Rotate() {

@@ -104,7 +104,7 @@ class PostponeTask final : public core::OverlayScreen {
                                .id = "continue",
                                .x = 512,
                                .y = 660}));
-    State().HaltNav = Value();
+    Ready();
   }
 
   void Left() override {

@@ -77,21 +77,16 @@ class TaskAction final : public Screen {
     close.SetPosition(900, 164);
     OnRelease(close, [] { GoBack(); });
     View().Insert(close);
-    MakeNetworkCall(guard(), [this](const NetworkResponseEvent& e) { Detail(e); }, "TaskDetail", {taskId_.Text()});
+    MakeNetworkCall(guard(), Holding([this](const NetworkResponseEvent& e) { Detail(e); }), "TaskDetail",
+                    {taskId_.Text()});
   }
 
   void Destroy() override { DestroyMultiLineEdits(); }
 
   void Detail(const NetworkResponseEvent& e) {
-    auto& s = State();
-    s.NetworkCallOn = false;
-    if (!ReplyIsUsable(e)) {
-      s.HaltNav = Value();
-      return;
-    }
+    if (!ReplyIsUsable(e)) return;
     Rows rows;
     for (const auto& piece : split(DecodeReply(e.response), "|")) rows.Add(Row(split(piece, "¬")));
-    s.HaltNav = Value();
     if (rows.empty()) {
       return ShowSimpleAlert("Task Not Found",
                              "This task could not be found.  It may have been completed on another device.");
@@ -168,7 +163,7 @@ class TaskAction final : public Screen {
                              .x = 820,
                              .y = 640});
     View().Insert(continue_);
-    State().HaltNav = Value();
+    Ready();
   }
 
   // A round "-" or "+" beside the day count.

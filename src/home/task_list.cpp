@@ -32,7 +32,6 @@ constexpr double kHeadingHeight = 44, kRowHeight = 56, kAreaWidth = 250;
 class TaskList final : public Screen {
   void Create(const Params&) override {
     auto& s = State();
-    s.HaltNav = 1;
     View().SetAlpha(0);
     RemovePrevious();
     DisplayObject page = platform::NewRect(512, 384, 1024, 768);
@@ -116,12 +115,12 @@ class TaskList final : public Screen {
     // An account that is no longer active is told so; the header stays usable.
     if (!ReplyIsUsable(e)) return Shown();
     if (AllocationNotCompleted(e.response)) {
-      s.HaltNav = Value();
+      Ready();
       return LoadScreen(s.HomePage.Text(), {.effect = "slideLeft"});
     }
     *rows_ = GetListDatasetFromResponse(e.response, true);
     if (rows_->empty()) {
-      s.HaltNav = Value();
+      Ready();
       return LoadScreen(s.HomePage.Text(), {.effect = "slideUp"});
     }
     list_.DeleteAllRows();
@@ -132,7 +131,7 @@ class TaskList final : public Screen {
 
   void Shown() {
     platform::TransitionTo(View(), {.alpha = 1, .time = 500});
-    State().HaltNav = Value();
+    Ready();
   }
 
   void DrawRow(const platform::TableRow& row) {

@@ -92,7 +92,6 @@ void TaskPane::Reload() {
   PaneForm form = options_.form;
   MakeNetworkCall(life_.guard(),
                   [this, form](const NetworkResponseEvent& e) {
-                    State().NetworkCallOn = false;
                     if (form == PaneForm::Allocated && !e.isError && AllocationNotCompleted(e.response)) {
                       if (options_.onNoAllocation) options_.onNoAllocation();
                       return;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "core/navigation/navigation.h"
+#include "core/state/hold.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/cover.h"
@@ -121,7 +123,6 @@ void TaskOpener::Open(const TaskRow& row, bool openToAll) {
   auto& s = State();
   switch (DecideTask(codes, row, TaskRights::Now(openToAll))) {
     case TaskStep::AccessDenied:
-      s.NetworkCallOn = false;
       return ShowSimpleAlert("Access Denied", !codes.accessDeniedText.empty()
                                                   ? codes.accessDeniedText
                                                   : "Your account does not have permission to action this task. If "
@@ -137,11 +138,11 @@ void TaskOpener::Open(const TaskRow& row, bool openToAll) {
       return ShowOverlay("MentalCapacity", params);
     }
     case TaskStep::OpenChecklist:
-      s.HaltNav = Value();
+      core::ReleaseAllHolds();
       return LoadScreen("checklistInstance",
                         {.effect = "slideLeft", .params = platform::MakeParams({{"chkid", row.recordId}})});
     case TaskStep::ScanChecklist:
-      s.HaltNav = Value();
+      core::ReleaseAllHolds();
       return LoadScreen("scanLanding",
                         {.effect = "slideLeft", .params = platform::MakeParams({{"callSource", "checklist"}})});
     case TaskStep::PainAssessment:
@@ -154,12 +155,13 @@ void TaskOpener::Open(const TaskRow& row, bool openToAll) {
 }
 
 void TaskOpener::AskPostponement(const TaskRow& row) {
-  bool guard = options_.guardWhileAsking;
-  if (guard) State().HaltNav = 1;
+  // Nothing else opens while the days are asked for, where the list says so.
+  std::optional<core::Hold> hold;
+  if (options_.guardWhileAsking) hold.emplace();
   MakeNetworkCall(life_.guard(),
-                  [this, row, guard](const NetworkResponseEvent& e) {
+                  [this, row, hold = std::move(hold)](const NetworkResponseEvent& e) {
+                    if (hold) hold->Release();
                     auto& s = State();
-                    if (guard) s.HaltNav = Value();
                     Rows rows;
                     if (!LoadDataSet(e, rows)) return;
                     // A reply without a number of days offers no postponement: the

@@ -58,7 +58,6 @@ struct GroupChoice {
 class UserHome final : public Screen {
   void Create(const Params&) override {
     auto& s = State();
-    s.HaltNav = 1;
     RemovePrevious();
     DisplayObject page = platform::NewRect(512, 384, 1024, 768);
     page.SetFill(theme::kMist);
@@ -220,7 +219,7 @@ class UserHome final : public Screen {
       DrawGroupTile();
     }
     if (showsGroup && !found) {
-      s.HaltNav = Value();
+      Ready();
       // Nothing else stops this sign-out: not tasks, messages or the site's way of signing out.
       ShowSimpleQuestion(
           guard(), "Tablet Locked to CSG", "This tablet is locked to a CSG you do not have access too.",
@@ -318,7 +317,7 @@ class UserHome final : public Screen {
   // Ends a chain that a refused reply stopped: the tiles and the header answer.
   void ChainRefused() {
     loading_.Remove();
-    State().HaltNav = Value();
+    Ready();
     State().LoadStarting = 0;
   }
 
@@ -459,7 +458,7 @@ class UserHome final : public Screen {
       });
       View().Insert(badge_);
     }
-    State().HaltNav = Value();
+    Ready();
     State().LoadStarting = 0;
   }
 

@@ -68,7 +68,6 @@ class ManageMeals final : public Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     FetchText("GetMealTypes", {}, [this](const std::string& reply) {
       typeRows_ = KitchenRows(reply);
       std::vector<std::string> names;

@@ -56,7 +56,6 @@ class MealChoice final : public OverlayScreen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     FetchText("GetMenuChoice", {runDate_, clientId_, mealTypeId_}, [this](const std::string& reply) {
       meals_ = MenuChoiceRows(KitchenRows(reply));
       ticks_.assign(meals_.size(), false);

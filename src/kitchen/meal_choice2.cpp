@@ -85,7 +85,6 @@ class MealChoice2 final : public Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     ChoiceList dates;
     CivilDate today = CivilDate::Today();
     for (int d = -5; d <= 5; ++d) {

@@ -89,7 +89,6 @@ class MealTypePicker final : public Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     FetchText("GetMealTypesForResident", {resident_}, [this](const std::string& reply) {
       types_.clear();
       for (const Row& r : KitchenRows(reply)) types_.push_back({r[1], r[2], r[3], r[4]});

@@ -70,10 +70,9 @@ class MealView final : public OverlayScreen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     if (id_ == "0") return LoadTypes();
-    FetchText("LoadMeal", {id_},
-              [this](const std::string& reply) {
+    // Held from the meal's request until the types' reply has come.
+    FetchText("LoadMeal", {id_}, Holding([this](const std::string& reply) {
                 Rows rows = KitchenRows(reply);
                 if (!rows.empty()) {
                   name_ = rows[1][2];
@@ -82,7 +81,7 @@ class MealView final : public OverlayScreen {
                   typeName_ = rows[rows.size()][5];
                 }
                 LoadTypes();
-              },
+              }),
               {.ready = false});
   }
 
@@ -153,7 +152,6 @@ class MealView final : public OverlayScreen {
     platform::TakePhoto(guard(), platform::CameraSide::Back, file, [this, file](bool ok) {
       if (!ok || !platform::FileExists(file, platform::Folder::Temporary)) return;
       picture_.RemoveChildren();
-      State().NetworkCallOn = true;
       PostNetworkImage2(guard(), [this](const NetworkResponseEvent& e) { Uploaded(e); },
                         {.imageType = "Meal",
                          .imageId = id_,
@@ -165,7 +163,6 @@ class MealView final : public OverlayScreen {
 
   void Uploaded(const NetworkResponseEvent& e) {
     if (!e.isError && (e.phase == "began" || e.phase == "progress")) return;
-    State().NetworkCallOn = false;
     // Any reply but a failure or a refused account shows the photo just
     // taken, which is the meal's picture whatever the upload's words say; so
     // a page of markup is not judged here.

@@ -39,7 +39,6 @@ class MenuChoiceOverlay final : public OverlayScreen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     FetchText("GetMenuChoice", {date_, "-1", mealType_}, [this](const std::string& reply) {
       meals_ = MenuChoiceRows(KitchenRows(reply));
       ticked_.assign(meals_.size(), false);

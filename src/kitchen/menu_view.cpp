@@ -93,7 +93,6 @@ class MenuView final : public Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     FetchText("NewMenuList", {}, [this](const std::string& reply) {
       menuRows_.clear();
       std::vector<std::string> names;

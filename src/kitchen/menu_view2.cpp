@@ -82,7 +82,6 @@ class MenuView2 final : public Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     // The pictures are fetched afresh on every visit.
     ClearMealPictures();
     days_.Start();

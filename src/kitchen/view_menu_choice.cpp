@@ -30,7 +30,6 @@ class ViewMenuChoice final : public OverlayScreen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     FetchText("GetResidentsMealChoice", {clientId_, mealType_, date_}, [this](const std::string& reply) {
       std::vector<ResidentChoice> choices = ResidentChoices(KitchenRows(reply));
       std::vector<std::string> names;

@@ -62,12 +62,12 @@ class IssueList final : public core::Screen {
     if (list_.Exists()) list_.DeleteAllRows();
   }
 
+  // The screen is held from the request until the list shows: through the
+  // reply, then through each photo's download.
   void Load(const std::string& key) {
-    core::State().HaltNav = 1;
     if (list_.Exists()) list_.DeleteAllRows();
     Fetch("Maintenance_GetIssues", {key, core::State().StaffIndex.Text()},
-          [this](const core::Rows& rows) {
-            core::State().HaltNav = 1;
+          core::Holding([this](const core::Rows& rows) {
             issues_.clear();
             chosen_.reset();
             int pictures = 0;
@@ -85,7 +85,7 @@ class IssueList final : public core::Screen {
             } else {
               ShowList();
             }
-          },
+          }),
           {.ready = false});
   }
 
@@ -117,7 +117,8 @@ class IssueList final : public core::Screen {
       } else if (!cached.empty() && platform::FileExists(cached, platform::Folder::Temporary)) {
         handled(true);
       } else {
-        core::DownloadPicture(guard(), IssuePicture(issue.id), [handled](bool, const std::string&) { handled(true); });
+        core::DownloadPicture(guard(), IssuePicture(issue.id),
+                              core::Holding([handled](bool, const std::string&) { handled(true); }));
       }
     }
   }
@@ -125,7 +126,7 @@ class IssueList final : public core::Screen {
   void ShowList() {
     if (!list_.Exists()) Build();
     Refill();
-    core::State().HaltNav = platform::Value();
+    Ready();
   }
 
   // Once a visit: the filter and the list view.

@@ -160,14 +160,12 @@ class LogIssue final : public MaintenanceForm {
   // A photo came: shown, then captured as shown and sent, the screen held
   // until the upload has answered.
   void Chosen() {
-    State().HaltNav = 1;
     pictureId_ = kNoPhoto;
     if (!ShowPhoto()) {
       ShowPlaceholder();
-      State().HaltNav = platform::Value();
       return;
     }
-    platform::After(guard(), kCaptureDelayMs, [this] { Upload(); });
+    platform::After(guard(), kCaptureDelayMs, core::Holding([this] { Upload(); }));
   }
 
   void Upload() {
@@ -177,15 +175,12 @@ class LogIssue final : public MaintenanceForm {
     bool captured = picture_.Capture(platform::PathOf(Sent(), platform::Folder::Temporary));
     picture_.SetScale(xScale, yScale);
     if (!captured) {
-      State().HaltNav = platform::Value();
       return core::ShowSimpleAlert("unknown Error",
                                    "There was an unknown error saving your record.  Please contact support.");
     }
     std::string staff = State().StaffIndex.Text();
-    core::PostNetworkImage(guard(),
-                           [this](const core::NetworkResponseEvent& e) {
+    core::PostNetworkImage(guard(), core::Holding([this](const core::NetworkResponseEvent& e) {
                              if (!e.isError && e.phase != "ended") return;
-                             State().HaltNav = platform::Value();
                              if (!core::ReplyArrived(e)) return;
                              // Only a number names the stored photo; an error text in its place
                              // leaves the issue without one.
@@ -196,7 +191,7 @@ class LogIssue final : public MaintenanceForm {
                                    "unknown Error",
                                    "There was an unknown error saving your record.  Please contact support.");
                              }
-                           },
+                           }),
                            {.imageType = "MainIssuePic",
                             .imageId = staff,
                             .staffIndex = staff,

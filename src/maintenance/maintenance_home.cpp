@@ -63,7 +63,6 @@ class MaintenanceHome final : public core::Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    core::State().HaltNav = 1;
     FetchText("Maintenance_LoadHome", {core::State().StaffIndex.Text()},
               [this](const std::string& reply) { Tiles(ReadCounts(reply)); });
   }
@@ -99,7 +98,6 @@ class MaintenanceHome final : public core::Screen {
                                        .y = tile.y}));
     }
     platform::TransitionTo(tiles_, {.alpha = 1, .time = 350});
-    core::State().HaltNav = platform::Value();
   }
 
   DisplayObject tiles_;

@@ -54,7 +54,7 @@ class ViewIssue final : public MaintenanceForm {
       core::ShowSimpleAlert("No Maintenance Issue", "No maintenance issue matches your search criteria.");
       // Back to the list once the frame has done with this reply.
       platform::After(guard(), 0, [] {
-        State().HaltNav = platform::Value();
+        Ready();
         core::GoBack();
       });
       return false;
@@ -130,7 +130,6 @@ class ViewIssue final : public MaintenanceForm {
   void Update(bool thenNext) {
     if (!Free()) return;
     if (!CheckEntries()) return;
-    State().HaltNav = 1;
     core::SaveOptions save =
         Saving("UpdateMaintenanceIssue2", UpdateIssueBody(issue_.id, State().StaffIndex.Text(), Entries()));
     Send(std::move(save), thenNext);
@@ -138,17 +137,18 @@ class ViewIssue final : public MaintenanceForm {
 
   void Reopen() {
     if (!Free()) return;
-    State().HaltNav = 1;
     Send(Saving("ReopenMaintenanceIssue", ReopenIssueBody(issue_.id, State().StaffIndex.Text())), false);
   }
 
+  // The save holds the screen until its reply; a saved one reloads, which
+  // holds it again.
   void Send(core::SaveOptions save, bool thenNext) {
+    save.holds = true;
     save.goBack = false;
     save.onSaved = [this, thenNext](const std::string&) {
       if (thenNext) StepOn();
       Reload();
     };
-    save.onFailed = [] { State().HaltNav = platform::Value(); };
     ConfirmAndSave(std::move(save));
   }
 
@@ -157,7 +157,6 @@ class ViewIssue final : public MaintenanceForm {
   void Next() {
     if (!Free()) return;
     if (issue_.Open()) return Update(true);
-    State().HaltNav = 1;
     StepOn();
     Reload();
   }

@@ -359,7 +359,6 @@ class BulkPictureLoad final : public Screen {
   void OnUpload(int n, const NetworkResponseEvent& e) {
     Section& sec = sections_[n - 1];
     if (e.isError) {
-      State().NetworkCallOn = false;
       sec.failed = true;
       ShowSimpleAlert("Network Connection Error",
                       "There seems to be a problem connecting to Tendwick.  Please try again.");
@@ -375,7 +374,6 @@ class BulkPictureLoad final : public Screen {
       return;
     }
     if (e.phase != "ended") return;
-    State().NetworkCallOn = false;
     if (core::IsAccountRefused(e.response)) {
       sec.failed = true;
       ReplyIsUsable(e);
@@ -410,7 +408,6 @@ class BulkPictureLoad final : public Screen {
   void StopSaving() {
     platform::Cancel(poll_);
     cover_.Remove();
-    State().NetworkCallOn = false;
   }
 
   void Post() {

@@ -126,7 +126,6 @@ class CarePlanGrid final : public Screen {
   }
 
   void Load() {
-    State().HaltNav = 1;
     Fetch("GetResidentSelectList2",
           {std::to_string(allocation_), std::to_string(outstanding_), std::to_string(orderBy_),
            State().StaffIndex.Text(), State().CSGID.Text()},
@@ -146,19 +145,17 @@ class CarePlanGrid final : public Screen {
 
   bool OnRefresh(const platform::TouchEvent& e) {
     if (e.phase != platform::TouchPhase::Ended || State().HaltNav.Truthy()) return true;
-    State().HaltNav = 1;
     orderBy_ = static_cast<int>(GetListValue(kOrderList, 2).NumberOr(2));
     if (grid_.Exists()) grid_.View().Remove();
     SuperDDRemoveListBox();
     BuildFilters();
-    State().HaltNav = platform::Value();
     Load();
     return true;
   }
 
-  // Every visit fetches every picture again; the grid waits for them all.
+  // Every visit fetches every picture again; the grid waits for them all,
+  // and the screen is held until each has come or failed.
   void LoadPictures() {
-    State().HaltNav = 1;
     progress_.Remove();
     progress_ = platform::NewGroup();
     progress_.Insert(core::PlacedText(
@@ -175,11 +172,11 @@ class CarePlanGrid final : public Screen {
     int generation = ++generation_;
     for (const auto& r : residents_) {
       if (!IsPlainServerId(r.clientId)) {
-        platform::Soon(guard(), [this, generation] { PictureDone(generation); });
+        platform::Soon(guard(), Holding([this, generation] { PictureDone(generation); }));
         continue;
       }
       DownloadPicture(guard(), {.type = "Resident", .id = r.clientId, .siteCode = true, .fresh = true},
-                      [this, generation](bool, const std::string&) { PictureDone(generation); });
+                      Holding([this, generation](bool, const std::string&) { PictureDone(generation); }));
     }
   }
 

@@ -82,7 +82,6 @@ class MultiRecordPicker final : public Screen {
   // The list request goes once, on its own page, and never to the error screen.
   void Request() {
     auto& s = State();
-    s.HaltNav = 1;
     std::string body =
         "SiteCode=" + s.SiteIdentity() + "&DeviceName=" + platform::EscapeForServer(s.TabletName.Text()) +
         "&SystemCode=" + s.SystemCode.Text() + "&Command=GetResidentSelectList&StaffIndex=" + s.StaffIndex.Text();
@@ -94,14 +93,11 @@ class MultiRecordPicker final : public Screen {
                      .body = body,
                      .timeoutMs = 20000,
                      .resend = false},
-                    [this](const NetworkResponseEvent& e) { OnReply(e); });
+                    Holding([this](const NetworkResponseEvent& e) { OnReply(e); }));
   }
 
   void OnReply(const NetworkResponseEvent& e) {
-    auto& s = State();
     HideConnectingIcon();
-    s.NetworkCallOn = false;
-    s.HaltNav = platform::Value();
     if (e.isError) {
       ShowSimpleAlert("Network Connection Error",
                       "There seems to be a problem connecting to Tendwick.  Please try again.");

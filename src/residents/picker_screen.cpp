@@ -17,9 +17,7 @@ void PickerScreen::ReadPicker(const Params& params) {
 bool PickerScreen::Refused(const std::string& reply) { return !ReplyIsUsable({.response = reply}); }
 
 void PickerScreen::LoadPicker() {
-  State().HaltNav = 1;
-  MakeNetworkCall(guard(),
-                  [this](const NetworkResponseEvent& e) {
+  MakeNetworkCall(guard(), Holding([this](const NetworkResponseEvent& e) {
                     if (Refused(e.response)) {
                       Ready();
                       return;
@@ -27,24 +25,21 @@ void PickerScreen::LoadPicker() {
                     qrOn_ = QrScanRequired(e.response);
                     OnQrAnswer();
                     Lookup("");
-                  },
+                  }),
                   "CheckQRCode", {picker_.MonType});
 }
 
 void PickerScreen::Lookup(const std::string& search) {
-  State().HaltNav = 1;
-  MakeNetworkCall(
-      guard(),
-      [this, search](const NetworkResponseEvent& e) {
-        if (Refused(e.response)) {
-          Ready();
-          return;
-        }
-        rows_ = ReadMonResidentRows(e.response);
-        ticks_.assign(rows_.size(), false);
-        OnRows(search);
-      },
-      kMonResidentsCommand, MonResidentsParameters(picker_.MonType, picker_.MonTypeID, search));
+  MakeNetworkCall(guard(), Holding([this, search](const NetworkResponseEvent& e) {
+                    if (Refused(e.response)) {
+                      Ready();
+                      return;
+                    }
+                    rows_ = ReadMonResidentRows(e.response);
+                    ticks_.assign(rows_.size(), false);
+                    OnRows(search);
+                  }),
+                  kMonResidentsCommand, MonResidentsParameters(picker_.MonType, picker_.MonTypeID, search));
 }
 
 void PickerScreen::ScanFob(const std::string& prompt) {
@@ -134,10 +129,7 @@ void PickerScreen::SwitchSiteAndOpen(const MonResidentRow& row, const Handover& 
     Open(handover);
     return;
   }
-  s.HaltNav = 1;
-  MakeNetworkCall(guard(),
-                  [this, handover, refuse, undo](const NetworkResponseEvent& e) {
-                    State().HaltNav = platform::Value();
+  MakeNetworkCall(guard(), Holding([this, handover, refuse, undo](const NetworkResponseEvent& e) {
                     if (Refused(e.response)) {
                       undo();
                       return;
@@ -151,7 +143,7 @@ void PickerScreen::SwitchSiteAndOpen(const MonResidentRow& row, const Handover& 
                     st.StoredStaffIndex = st.StaffIndex;
                     st.StaffIndex = *index;
                     Open(handover);
-                  },
+                  }),
                   "Staff_ConvertStaffGuid", {s.StaffGuid.Text()});
 }
 

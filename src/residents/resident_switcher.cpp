@@ -56,10 +56,8 @@ void ResidentSwitcher::Destroy() {
 // Requests and replies.
 
 void ResidentSwitcher::Request(const std::string& search) {
-  State().HaltNav = 1;
-  MakeNetworkCall(
-      guard(), [this](const NetworkResponseEvent& e) { OnReply(e.response); }, kMonResidentsCommand,
-      MonResidentsParameters("AllRes2", "-1", search));
+  MakeNetworkCall(guard(), Holding([this](const NetworkResponseEvent& e) { OnReply(e.response); }),
+                  kMonResidentsCommand, MonResidentsParameters("AllRes2", "-1", search));
 }
 
 void ResidentSwitcher::Search(const std::string& text) {
@@ -78,10 +76,7 @@ void ResidentSwitcher::EndSearch() {
 
 void ResidentSwitcher::OnReply(const std::string& reply) {
   auto& s = State();
-  if (!ReplyIsUsable({.response = reply})) {
-    s.HaltNav = platform::Value();
-    return;
-  }
+  if (!ReplyIsUsable({.response = reply})) return;
   rows_ = ReadMonResidentRows(reply);
   if (rows_.empty() && searching_) {
     ShowSimpleAlert("No " + s.ResidentPlural.Text() + " found", "The search term entered has 0 results.");
@@ -122,19 +117,20 @@ void ResidentSwitcher::LoadPictures() {
   waiting_ = active;
   total_ = active;
   int generation = ++generation_;
-  // The first rows are the active ones: their pictures come first.
+  // The first rows are the active ones: their pictures come first. The
+  // screen stays held until each has come or failed.
   for (size_t i = 0; i < active && i < rows_.size(); ++i) {
     const MonResidentRow& r = rows_[i];
     if (!IsPlainServerId(r.ClientGuid) || (!r.SiteGuid.empty() && !IsPlainServerId(r.SiteGuid))) {
-      platform::Soon(guard(), [this, generation] { PictureDone(generation); });
+      platform::Soon(guard(), Holding([this, generation] { PictureDone(generation); }));
       continue;
     }
     std::string guid = r.ClientGuid;
     CachedPicture(guard(), {.type = "Resident2", .id = guid, .siteGuid = r.SiteGuid},
-                  [this, guid, generation](const std::string& path) {
+                  Holding([this, guid, generation](const std::string& path) {
                     if (generation == generation_) paths_[guid] = path;
                     PictureDone(generation);
-                  });
+                  }));
   }
 }
 
@@ -177,7 +173,7 @@ void ResidentSwitcher::FillList(double top, double height, std::vector<SwitcherL
                      .rowColor = heading ? theme::kListHeading : platform::colors::kWhite,
                      .lineColor = line});
   }
-  State().HaltNav = platform::Value();
+  Ready();
 }
 
 // Choosing and closing.
@@ -230,11 +226,8 @@ void ResidentSwitcher::Choose(const MonResidentRow& r) {
     return;
   }
   s.SiteGUID = r.SiteGuid;
-  s.HaltNav = 1;
-  MakeNetworkCall(guard(),
-                  [choose, undo](const NetworkResponseEvent& e) {
+  MakeNetworkCall(guard(), Holding([choose, undo](const NetworkResponseEvent& e) {
                     auto& st = State();
-                    st.HaltNav = platform::Value();
                     auto index = platform::ParseNumber(trim(DecodeReply(e.response)));
                     if (!index) {
                       undo();
@@ -244,7 +237,7 @@ void ResidentSwitcher::Choose(const MonResidentRow& r) {
                     st.StoredStaffIndex = st.StaffIndex;
                     st.StaffIndex = *index;
                     Close();
-                  },
+                  }),
                   "Staff_ConvertStaffGuid", {s.StaffGuid.Text()});
 }
 

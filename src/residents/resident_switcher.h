@@ -57,7 +57,7 @@ class ResidentSwitcher : public core::Screen {
   void Search(const std::string& text);
   // Ends a search and asks for everyone, unless the guard is up.
   void EndSearch();
-  // Replaces the list by these lines; showing a list releases HaltNav.
+  // Replaces the list by these lines; showing a list frees the screen.
   void FillList(double top, double height, std::vector<SwitcherLine> lines);
   // The resident's picture file, or "" while there is none.
   std::string PicturePath(const MonResidentRow& r) const;

@@ -44,17 +44,16 @@ class BookHoliday final : public OverlayScreen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || opened_) return;
     opened_ = true;
-    State().HaltNav = true;
     if (!Admin()) {
       person_ = State().StaffIndex.Text();
       Build();
-      State().HaltNav = false;
+      Ready();
       return;
     }
     portal::PortalCall(guard(), "GetActiveStaffListWithRole", {{"A", "0"}}, [this](const std::string& reply) {
       for (const Row& r : portal::PortalRows(reply, true)) staff_.push_back(platform::List{r[1], r[2]});
       Build();
-      State().HaltNav = false;
+      Ready();
     });
   }
 

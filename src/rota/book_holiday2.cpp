@@ -60,25 +60,22 @@ class BookHoliday2 final : public OverlayScreen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || opened_) return;
     opened_ = true;
-    State().HaltNav = true;
     if (!Admin()) {
       person_ = State().StaffIndex.Text();
       BuildStage1();
-      State().HaltNav = false;
+      Ready();
       return;
     }
     // The staff list goes through the reply checks; the form is built
     // whatever came, with the rows that did.
-    MakeNetworkCall(
-        guard(),
-        [this](const NetworkResponseEvent& e) {
-          Rows rows;
-          LoadDataSet(e, rows);
-          for (const Row& r : rows) staff_.push_back({r[1], r[2]});
-          BuildStage1();
-          State().HaltNav = false;
-        },
-        "GetPrimaryStaffListWithRole");
+    MakeNetworkCall(guard(), Holding([this](const NetworkResponseEvent& e) {
+                      Rows rows;
+                      LoadDataSet(e, rows);
+                      for (const Row& r : rows) staff_.push_back({r[1], r[2]});
+                      BuildStage1();
+                      Ready();
+                    }),
+                    "GetPrimaryStaffListWithRole");
   }
 
   void Left() override {

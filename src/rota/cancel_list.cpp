@@ -90,7 +90,7 @@ class CancelList : public OverlayScreen {
       for (size_t i = 0; i < records_.size(); ++i)
         table_.InsertRow(
             {.height = RowHeight(records_[i]), .rowColor = i % 2 ? theme::kAbsenceStripe : platform::colors::kWhite});
-      State().HaltNav = false;
+      Ready();
     });
   }
 

@@ -71,7 +71,6 @@ class DayRota : public Screen {
  private:
   void Create(const Params& params) override {
     RemovePrevious();
-    State().HaltNav = true;
     DisplayObject back = platform::NewImage("Images/CalendarBack.png", 1024, 706);
     back.SetAnchor(0, 0).SetPosition(0, 62);
     View().Insert(back);
@@ -137,7 +136,8 @@ class DayRota : public Screen {
   }
 
   void Move(int days) {
-    if (kind_.holdsEveryMove) State().HaltNav = true;
+    // Nothing leaves the screen between the step and its day's load.
+    if (kind_.holdsEveryMove && !moving_) moving_.emplace();
     stepper_->Step(days);
   }
 
@@ -160,6 +160,8 @@ class DayRota : public Screen {
     } else {
       FetchText("RotaView2", {day.Text()}, shown);
     }
+    // The request holds from here on.
+    moving_.reset();
   }
 
   static Rows PortalRows(const std::string& reply) { return portal::PortalRows(reply); }
@@ -168,7 +170,7 @@ class DayRota : public Screen {
     rows_ = RotaDayRows(reply);
     stepper_->MarkLoaded();
     if (rows_.empty()) {
-      State().HaltNav = false;
+      Ready();
       ShowSimpleAlert("No Rota Active", "You do not have an active rota for this date.");
       return;
     }
@@ -180,7 +182,7 @@ class DayRota : public Screen {
       list_.InsertRow({.height = kRowHeight, .rowColor = fill, .rowOverColor = fill, .lineColor = kLine});
     }
     hint_.SetVisible(kind_.offersCover && AnyNeedsCover(rows_));
-    State().HaltNav = false;
+    Ready();
   }
 
   // Row 1 is the column heading; the entries follow.
@@ -293,6 +295,7 @@ class DayRota : public Screen {
 
   const DayRotaKind& kind_;
   std::unique_ptr<DayStepper> stepper_;
+  std::optional<Hold> moving_;  // from a step until its day is asked for
   std::vector<RotaDayRow> rows_;
   std::vector<DayListEntry> entries_;
   platform::TableView list_;

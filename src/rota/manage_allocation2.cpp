@@ -102,7 +102,6 @@ class ManageAllocation2 final : public Screen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || shown_) return;
     shown_ = true;
-    State().HaltNav = true;
     Fetch("GetResidentSelectList", {"2", "0", "1", State().StaffIndex.Text()},
           [this](const Rows& rows) { Residents(rows); }, {.ready = false});
   }
@@ -202,7 +201,7 @@ class ManageAllocation2 final : public Screen {
 
   void Residents(const Rows& rows) {
     if (rows.empty()) {
-      State().HaltNav = false;
+      Ready();
       ShowSimpleAlert("No " + State().ResidentPlural.Text() + " Allocated",
                       "You do not have any allocated residents or you do not have any active residents in your "
                       "system.");
@@ -223,7 +222,7 @@ class ManageAllocation2 final : public Screen {
   }
 
   void Groups(const Rows& rows) {
-    State().HaltNav = false;
+    Ready();
     auto& s = State();
     if (rows.empty()) {
       ShowSimpleAlert("No Active " + s.ResidentPlural.Text(),

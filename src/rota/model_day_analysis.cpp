@@ -103,7 +103,7 @@ class ModelDayAnalysis final : public PortalForm {
     portal::PortalCall(guard(), "GetRotaModelDayAnalysis",
                        {{"nm", model_}, {"rn", std::to_string(shown_.week)}, {"ag", std::to_string(shown_.day - 1)}},
                        // The analysis is asked for; nothing of it is shown.
-                       [](const std::string&) { State().HaltNav = platform::Value(); });
+                       [](const std::string&) {});
   }
 
   void Left() override {

@@ -53,7 +53,6 @@ class ModelEditor final : public Screen {
   void Create(const Params& params) override {
     RemovePrevious();
     model_ = platform::Field(params, "ModelName").Text();
-    State().HaltNav = true;
     DrawModelPage(View(), "Manage Rota Model: " + model_);
     DrawControls();
     lists_.Make(guard(), {.parent = View(),
@@ -166,7 +165,7 @@ class ModelEditor final : public Screen {
       groupBox_->SetNames(names);
       if (groups_.empty()) {
         // Without a group there is no week to show.
-        State().HaltNav = platform::Value();
+        Ready();
         return;
       }
       group_ = groups_.front();
@@ -203,16 +202,20 @@ class ModelEditor final : public Screen {
         break;
     }
     weekText_.SetText(std::to_string(week_));
-    pending_ = platform::After(guard(), kWeekPause, [this] { LoadWeek(); });
+    // Until a week has been shown the pause belongs to the screen's opening
+    // load, which holds it throughout.
+    if (!weekShown_)
+      pending_ = platform::After(guard(), kWeekPause, Holding([this] { LoadWeek(); }));
+    else
+      pending_ = platform::After(guard(), kWeekPause, [this] { LoadWeek(); });
   }
 
   void LoadWeek() {
-    State().HaltNav = true;
     portal::PortalCall(guard(), "GetRotaModel", {{"nm", model_}, {"rn", std::to_string(week_)}, {"ag", group_.id}},
                        [this](const std::string& reply) {
                          rows_ = ModelRows(reply);
                          lists_.Load(rows_.size());
-                         State().HaltNav = platform::Value();
+                         weekShown_ = true;
                        });
   }
 
@@ -365,6 +368,7 @@ class ModelEditor final : public Screen {
   std::vector<std::string> weekDays_ = std::vector<std::string>(kDays);
   std::vector<ModelRow> rows_;
   platform::TimerHandle pending_;
+  bool weekShown_ = false;
   bool processing_ = false;
   std::unique_ptr<ComboDropList> groupBox_;
   LevelledLists lists_;

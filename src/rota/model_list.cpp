@@ -33,7 +33,6 @@ class ModelList final : public Screen {
  private:
   void Create(const Params&) override {
     RemovePrevious();
-    State().HaltNav = true;
     DrawModelPage(View(), "Manage Rota Model's");
 
     list_ = platform::TableView({.left = kListLeft,
@@ -85,7 +84,6 @@ class ModelList final : public Screen {
       list_.InsertRow({.height = kRowHeight, .isCategory = true, .rowColor = theme::kGridHeading});
       for (size_t i = 0; i < models_.size(); ++i)
         list_.InsertRow({.height = kRowHeight, .rowColor = i % 2 ? theme::kGridStripe : platform::colors::kWhite});
-      State().HaltNav = platform::Value();
     });
   }
 

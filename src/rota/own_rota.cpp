@@ -87,7 +87,6 @@ class OwnRota final : public Screen {
     for (size_t i = 0; i < days_.size(); ++i)
       list_.InsertRow(
           {.height = kRowHeight, .rowColor = i % 2 ? core::theme::kOwnRotaStripe : platform::colors::kWhite});
-    State().HaltNav = false;
   }
 
   void DrawRow(const platform::TableRow& row) {

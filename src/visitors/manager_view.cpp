@@ -46,7 +46,6 @@ class ManagerView final : public core::Screen {
     View().Insert(panel);
     View().Insert(core::PlacedText("Visitors who are currently Signed In",
                                    {.x = kLeft, .y = 112, .size = 26, .font = "Arial-Bold", .color = theme::kInk}));
-    s.HaltNav = 1;
     list_ = core::CreateListView({.left = kLeft,
                                   .top = kTop,
                                   .width = kWidth,
@@ -60,7 +59,6 @@ class ManagerView final : public core::Screen {
                                                                            .color = theme::kSoftInk,
                                                                            .anchorX = 0.5}));
     Ready();
-    core::State().HaltNav = 1;
     Load();
   }
 
@@ -69,17 +67,14 @@ class ManagerView final : public core::Screen {
   }
 
   void Load() {
-    core::MakeNetworkCall(
-        guard(),
-        [this](const core::NetworkResponseEvent& e) {
-          core::State().HaltNav = platform::Value();
-          core::Rows rows;
-          if (!core::LoadDataSet(e, rows)) return;
-          visitors_.clear();
-          for (const core::Row& row : rows) visitors_.push_back(SignedInVisitor::From(row));
-          Fill();
-        },
-        "GetSignedInVisitors");
+    core::MakeNetworkCall(guard(), core::Holding([this](const core::NetworkResponseEvent& e) {
+                            core::Rows rows;
+                            if (!core::LoadDataSet(e, rows)) return;
+                            visitors_.clear();
+                            for (const core::Row& row : rows) visitors_.push_back(SignedInVisitor::From(row));
+                            Fill();
+                          }),
+                          "GetSignedInVisitors");
   }
 
   void Fill() {

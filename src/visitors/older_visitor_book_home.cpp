@@ -54,7 +54,7 @@ class OlderVisitorBookHome : public core::Screen {
   DisplayObject Layer() const { return layer_; }
 
   void FadeIn() {
-    core::State().HaltNav = platform::Value();
+    Ready();
     platform::TransitionTo(layer_, {.alpha = 1, .time = kFadeInMs, .easing = platform::Easing::InOutQuint});
   }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/link/server_link.h"
+#include "core/state/hold.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/cooledit.h"
@@ -77,23 +78,18 @@ ResidentsPanel::~ResidentsPanel() {
 void ResidentsPanel::Lookup() {
   auto& s = core::State();
   if (s.GuardUp() || removing_) return;
-  s.HaltNav = 1;
   std::string initials = core::CoolEdit_GetText("txtInitials");
   std::string room = core::CoolEdit_GetText("txtRoom");
   if (Characters(initials) < 2) {
     core::ShowSimpleAlert("No Initials Entered", "You must enter " + s.ResidentNounL.Text() + " initials.");
-    s.HaltNav = platform::Value();
     return;
   }
   if (room.empty()) {
     core::ShowSimpleAlert("No Room Entered", "You must enter a room number.");
-    s.HaltNav = platform::Value();
     return;
   }
-  core::MakeNetworkCall(life_.guard(),
-                        [this](const core::NetworkResponseEvent& e) {
+  core::MakeNetworkCall(life_.guard(), core::Holding([this](const core::NetworkResponseEvent& e) {
                           auto& s = core::State();
-                          s.HaltNav = platform::Value();
                           if (!e.isError && core::trim(e.response).empty()) {
                             core::ShowSimpleAlert("No Match",
                                                   "Sorry, we cannot find a matching " + s.ResidentNounL.Text() + ".");
@@ -104,7 +100,7 @@ void ResidentsPanel::Lookup() {
                           for (const core::Row& row : found)
                             if (!row[1].empty()) residents_.push_back({row[1], row[2]});
                           DrawList();
-                        },
+                        }),
                         "vBook_ServiceUserFind", {initials, room});
 }
 

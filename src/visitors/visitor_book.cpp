@@ -9,8 +9,8 @@
 // sign-in and the survey. Stages: 1 welcome, 2 kind of visit, 3 visitor
 // (tiles, PIN sign-in or a registration form), 4 the result of a PIN
 // sign-in. Between the touch that starts a change and the end of the new
-// stage's fade-in, HaltNav is up and the stage's controls do nothing; only
-// Reset acts then.
+// stage's fade-in, navigation is held and the stage's controls do nothing;
+// only Reset acts then.
 //
 // It stays built by hand rather than on a frame of the kit: it is one scene
 // for the whole visit at the front door, its stages replacing one another in
@@ -27,6 +27,7 @@
 #include "core/link/pictures.h"
 #include "core/navigation/navigation.h"
 #include "core/screen.h"
+#include "core/state/hold.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/cooledit.h"
@@ -64,8 +65,6 @@ constexpr const char* kFieldIds[] = {"txtFirstName", "txtSurname",   "txtCarReg"
 enum class Direction { In, Out };
 
 bool Halted() { return core::State().HaltNav.Truthy(); }
-void Halt() { core::State().HaltNav = 1; }
-void Release() { core::State().HaltNav = Value(); }
 
 class VisitorBook final : public core::Screen {
   void Create(const core::Params&) override {
@@ -126,8 +125,8 @@ class VisitorBook final : public core::Screen {
   }
 
   // One fade at a time: a change that starts before the last fade has
-  // ended takes its place, so that the fade it replaces can neither clear
-  // HaltNav part-way through this change nor build a stage after it.
+  // ended takes its place, so that the fade it replaces can neither free
+  // the screen part-way through this change nor build a stage after it.
   void Fade(double alpha, std::function<void()> done) {
     platform::CancelTransitions(content_);
     platform::TransitionTo(
@@ -137,12 +136,12 @@ class VisitorBook final : public core::Screen {
 
   void ChangeStage(int stage) {
     stage_ = stage;
-    Halt();
+    changing_.emplace();
     Fade(0, [this] { Build(); });
   }
 
   void Build() {
-    Halt();
+    changing_.emplace();
     ClearContent();
     switch (stage_) {
       case 1:
@@ -163,12 +162,11 @@ class VisitorBook final : public core::Screen {
     } else {
       content_.Insert(CornerButton("Reset", [this] { Reset(); }));
     }
-    Fade(1, [] { Release(); });
+    Fade(1, [this] { changing_.reset(); });
   }
 
   void Back() {
     if (Halted()) return;
-    Halt();
     ChangeStage(std::max(1, stage_ - 1));
   }
 
@@ -186,15 +184,14 @@ class VisitorBook final : public core::Screen {
   // ---- Stage 1: welcome ----
 
   void Welcome() {
-    DrawWelcome(
-        guard(), content_,
-        {.shown = [] { Release(); }, .choose = [this](bool in) { Choose(in ? Direction::In : Direction::Out); }});
+    DrawWelcome(guard(), content_,
+                {.shown = [this] { changing_.reset(); },
+                 .choose = [this](bool in) { Choose(in ? Direction::In : Direction::Out); }});
   }
 
   void Choose(Direction direction) {
     if (Halted()) return;
     direction_ = direction;
-    Halt();
     Fetch("vBook_SignInOptions", {}, [this](const core::Rows& rows) {
       types_.clear();
       for (const core::Row& row : rows) types_.push_back(VisitType::From(row));
@@ -238,7 +235,6 @@ class VisitorBook final : public core::Screen {
 
   void ChooseType(size_t index) {
     if (Halted()) return;
-    Halt();
     chosen_ = index;
     bool in = direction_ == Direction::In;
     Fetch(in ? "vBook_Lv2Options" : "vBook_Lv2OptionsOut", {types_[index].id}, [this, in](const core::Rows& rows) {
@@ -404,11 +400,9 @@ class VisitorBook final : public core::Screen {
   }
 
   void ContinueWithPin() {
-    Halt();
     std::string initials = core::CoolEdit_GetText("txtInitials");
     if (Characters(initials) < 2) {
       core::ShowSimpleAlert("No Initials Entered", "You must enter your initials.");
-      Release();
       return;
     }
     std::string pin = keypad_ ? keypad_->Pin() : "";
@@ -416,7 +410,6 @@ class VisitorBook final : public core::Screen {
       core::ShowSimpleAlert("No Pin Entered",
                             "You must enter your visitor pin.  If you do not know your PIN please Register Your "
                             "Details.");
-      Release();
       return;
     }
     Fetch("vBook_Lv3Options_v2", {initials, pin}, [this](const core::Rows& rows) {
@@ -584,6 +577,8 @@ class VisitorBook final : public core::Screen {
   std::unique_ptr<ResidentsPanel> panel_;
   platform::ScrollView scroll_;
   platform::TimerHandle tileTimer_;
+  // Held from the start of a change of stage until the new stage is in.
+  std::optional<core::Hold> changing_;
 };
 
 platform::SceneRegistrar<VisitorBook> registrar("vBookLogActivity");

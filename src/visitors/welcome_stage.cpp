@@ -6,6 +6,7 @@
 
 #include "core/link/pictures.h"
 #include "core/link/server_link.h"
+#include "core/state/hold.h"
 #include "core/state/session.h"
 #include "core/toolkit/groups.h"
 #include "core/toolkit/images.h"
@@ -58,7 +59,8 @@ DisplayObject DrawWelcome(const platform::Guard& owner, DisplayObject into, Welc
       [owner, stage, handlers](const core::NetworkResponseEvent& e) mutable {
         if (!stage.Exists()) return;
         if (!core::ReplyIsUsable(e)) {
-          core::State().HaltNav = platform::Value();
+          // The welcome stops here: the screen is freed whatever holds it.
+          core::ReleaseAllHolds();
           if (handlers->doorsWhenRefused) ShowDoors(stage, false, handlers);
           return;
         }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "handover/many_notes_rules.h"
+#include "platform/app.h"
 #include "platform/http.h"
 #include "tests/recording/fixture.h"
 #include "tests/support/page.h"
@@ -122,6 +123,23 @@ TEST_F(HandoverNote, ANarrowedListIsNeverSavedAndTextsSurviveTheFilter) {
   ASSERT_TRUE(drive_->Tap("Apply Filter"));
   CloseAlert("No Matching Residents");
   EXPECT_FALSE(core::State().HaltNav.Truthy());
+}
+
+// The note on its way holds the screen: another press asks nothing and
+// sends no second note.
+TEST_F(HandoverNote, APressWhileTheNoteIsOnItsWaySendsNoSecondNote) {
+  TypeComment("Settled after lunch", 1);
+  drive_->Home()->Script("CreateHandoverNote", {.lateMs = 3000, .times = 1});
+  ASSERT_TRUE(drive_->Tap("Add Handover Note"));
+  ASSERT_TRUE(drive_->TapAndWatch("Yes", 100));
+  for (int i = 0; i < 5000 && drive_->Home()->HeldReplies() < 1; ++i) platform::ProcessEvents(2);
+  ASSERT_EQ(drive_->Home()->HeldReplies(), 1);
+  EXPECT_TRUE(core::State().HaltNav.Truthy());
+  drive_->TapAndWatch("Add Handover Note", 100);
+  EXPECT_FALSE(core::ShownDialog()) << "no second question";
+  drive_->Wait(4000);
+  EXPECT_EQ(Posts("CreateHandoverNote").size(), 1u);
+  EXPECT_EQ(drive_->Scene(), "handover");
 }
 
 TEST_F(HandoverNote, NothingTypedIsNothingToSave) {

@@ -231,6 +231,30 @@ TEST_F(MaintenanceForm, AnUploadReplyThatIsNoNumberGivesNoIdAndSaysSo) {
   EXPECT_EQ(core::CoolEdit_GetText("txtLocation"), "Kitchen");
 }
 
+// An update on its way holds the screen; refused, it frees the screen with
+// the issue as it was, to save again.
+TEST_F(MaintenanceForm, AnUpdateOnItsWayHoldsTheScreenAndARefusalFreesIt) {
+  OpenFresh("maintenanceIssues");
+  Drive().Tap("New Issues!");
+  ASSERT_TRUE(Drive().Tap("Willow Wing corridor"));
+  Drive().Tap("Continue");
+  ASSERT_EQ(Drive().Scene(), "maintenanceViewIssue");
+  Home().Script("UpdateMaintenanceIssue2", {.text = "Database busy", .lateMs = 3000, .times = 1});
+  ASSERT_TRUE(Drive().TapAndWatch("Update Issue", 100));
+  for (int i = 0; i < 5000 && Home().HeldReplies() < 1; ++i) platform::ProcessEvents(2);
+  ASSERT_EQ(Home().HeldReplies(), 1);
+  EXPECT_TRUE(core::State().HaltNav.Truthy());
+  Drive().Wait(4000);
+  EXPECT_TRUE(SeesAlert("unknown Error"));
+  Drive().Tap("OK");
+  EXPECT_FALSE(core::State().HaltNav.Truthy());
+  EXPECT_TRUE(Drive().Sees("Fire door to the stairs does not close by itself."));
+  Drive().Tap("Update Issue");
+  EXPECT_TRUE(SeesNotice("Your maintenance issue has been saved."));
+  EXPECT_EQ(Count("UpdateMaintenanceIssue2"), 2u);
+  EXPECT_FALSE(core::State().HaltNav.Truthy());
+}
+
 // From the new issues to the fire door, answered and closed, then open again.
 TEST_F(MaintenanceForm, AnIssueIsAnsweredClosedAndReopenedAndTheCountsFollow) {
   OpenFresh("maintenanceIssues");

@@ -45,6 +45,22 @@ class ResidentPickers : public launcher::LauncherTest {
     driver::TapPictureAbove(Drive(), *caption);
   }
   static void Scan(const std::string& text) { Drive().Run(driver::Json::array({"scan", text})); }
+  // The switcher with one resident's picture held back by the home: opened
+  // frame by frame until that picture is the one thing awaited.
+  static void OpenSwitcherAwaitingAPicture() {
+    Home().Script("ShowImageGuid.ashx", {.lateMs = 3000, .times = 1});
+    Drive().SetSettling(false);
+    Drive().Overlay("residentSelectOverlay");
+    for (int frame = 0; frame < 60 && Home().HeldReplies() < 1; ++frame) {
+      for (int i = 0; i < 3000 && platform::HttpInFlight() > Home().HeldReplies(); ++i) platform::ProcessEvents(2);
+      platform::AdvanceClock(33);
+      platform::ProcessEvents(0);
+    }
+    ASSERT_GE(Home().HeldReplies(), 1) << "the pictures were asked for";
+    for (int i = 0; i < 3000 && platform::HttpInFlight() > Home().HeldReplies(); ++i) platform::ProcessEvents(2);
+    platform::AdvanceClock(33);
+    platform::ProcessEvents(0);
+  }
   // A portrait of the demo home, as a photo the camera yields next.
   static std::string Photo(int clientId) {
     std::string path = Drive().DataRoot() + "/photo" + std::to_string(clientId) + ".jpg";
@@ -574,6 +590,38 @@ TEST_F(ResidentPickers, BulkPicturesPostEverySectionAndAFailedUploadKeepsTheForm
   EXPECT_EQ(Drive().Scene(), "test.host");
   EXPECT_EQ(Home().Query("SELECT Residents, Comment FROM PictureNote").at(0),
             (demo::Row{"31,7,", "Baking & biscuits"}));
+}
+
+// The switcher holds the screen beneath it from its list's request until
+// the residents' pictures are in and the list is drawn.
+TEST_F(ResidentPickers, TheSwitcherHoldsTheScreenUntilItsPicturesAreIn) {
+  launcher::StandIn host("test.host");
+  Drive().Open("test.host");
+  OpenSwitcherAwaitingAPicture();
+  EXPECT_TRUE(Drive().Sees("Loading Images..."));
+  EXPECT_TRUE(State().HaltNav.Truthy()) << "held while the pictures come";
+  Drive().SetSettling(true);
+  Drive().Wait(4000);
+  EXPECT_FALSE(Drive().Sees("Loading Images..."));
+  EXPECT_TRUE(Drive().Sees("Edith Carr"));
+  EXPECT_FALSE(State().HaltNav.Truthy());
+}
+
+// Closed before its pictures are in, the switcher leaves the screen beneath
+// free once they have ended.
+TEST_F(ResidentPickers, TheSwitcherClosedWhileItsPicturesComeLeavesTheScreenFree) {
+  launcher::StandIn host("test.host"), next("test.next");
+  Drive().Open("test.host");
+  OpenSwitcherAwaitingAPicture();
+  ASSERT_TRUE(Drive().Sees("Loading Images..."));
+  ASSERT_TRUE(Drive().Tap("rightTab.png"));
+  Drive().SetSettling(true);
+  Drive().Wait(4000);
+  EXPECT_EQ(Drive().OverlayName(), "");
+  EXPECT_FALSE(State().HaltNav.Truthy());
+  LoadScreen("test.next");
+  Drive().Settle();
+  EXPECT_EQ(Drive().Scene(), "test.next") << "the screen beneath can be left";
 }
 
 // A home of many residents, apart from the others' home: the picture picker

@@ -153,6 +153,29 @@ TEST_F(DayRotaTest, QuickPressesShowEveryDayAndLoadOnlyTheLast) {
   EXPECT_TRUE(Drive().Sees("Rota Week: 1"));
 }
 
+// The daily rota holds its header from an arrow's tap until the new day is
+// in; the adjustments hold it only while the day is asked for.
+TEST_F(DayRotaTest, AStepHoldsTheHeaderThroughItsPauseWhereTheKindSaysSo) {
+  struct Case {
+    std::string scene;
+    double arrowY, pause;
+    bool holdsThePause;
+  } cases[] = {{"absences", 150, 1000, true}, {"absencesAdmin", 176, 1500, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    OpenDay(c.scene, 0);
+    ASSERT_TRUE(Drive().Sees("Member of Staff"));
+    ASSERT_FALSE(State().HaltNav.Truthy());
+    QuickTap(794, c.arrowY);
+    Advance(400);
+    EXPECT_EQ(State().HaltNav.Truthy(), c.holdsThePause);
+    Drive().Wait(c.pause);
+    EXPECT_TRUE(Drive().Sees(CivilDate::Today().AddDays(1).Format("%A, %d %B %Y")));
+    EXPECT_TRUE(Drive().Sees("Member of Staff"));
+    EXPECT_FALSE(State().HaltNav.Truthy()) << "the day is in";
+  }
+}
+
 TEST_F(DayRotaTest, AnEmptyOrRefusedDayLeavesTheScreenUsable) {
   for (const std::string reply : {"", "User Not Active", "<html>Bad Gateway</html>"}) {
     SCOPED_TRACE(reply);
