@@ -57,8 +57,6 @@ class AddChecklistTask final : public core::OverlayScreen {
 
  private:
   void Opening(const Params&) override {
-    // Shown once the request that led to it is over.
-    State().NetworkCallOn = false;
     State().ReturnVariable = 0;
   }
 
@@ -66,7 +64,6 @@ class AddChecklistTask final : public core::OverlayScreen {
     if (phase != platform::Phase::Did || asked_) return;
     asked_ = true;
     auto& s = State();
-    s.HaltNav = 1;
     FetchText("GetChecklistNames", {s.StaffIndex.Text(), s.AdminFlag.Text(), "0"}, [this](const std::string& reply) {
       ChoiceList names;
       for (const Row& r : GetListDatasetFromResponse(reply, true, kRowSeparator, kColumnSeparator))
@@ -260,7 +257,6 @@ class AddChecklistTask final : public core::OverlayScreen {
       slot.status.SetText(text);
       return;
     }
-    State().NetworkCallOn = false;
     if (e.isError) {
       slot.status.SetText("");
       ShowSimpleAlert("Network Connection Error",
