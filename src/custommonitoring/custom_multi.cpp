@@ -65,13 +65,13 @@ constexpr double kBarTop = 694, kBarY = 731;
 // The comment field rises above the bar; the list ends above it.
 constexpr double kCommentTop = 640, kCommentLeft = 214, kCommentWidth = 460;
 
-bool RequestRunning() { return State().NetworkCallOn.Truthy(); }
-
 class CustomMulti final : public core::Screen {
  public:
   ~CustomMulti() override { uploads_.Stop(); }
 
  private:
+  bool RequestRunning() const { return State().NetworkCallOn.Truthy() || picturing_; }
+
   void Create(const platform::Params& params) override {
     RemovePrevious();
     custId_ = platform::Field(params, "CustMonitoringID").Text();
@@ -92,7 +92,6 @@ class CustomMulti final : public core::Screen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || started_) return;
     started_ = true;
-    State().HaltNav = 1;
     Fetch("GetCustomMonitoringData", {custId_, State().StaffIndex.Text()},
           [this](const core::Rows& rows) { TypeArrived(rows); }, {.ready = false});
   }
@@ -211,9 +210,9 @@ class CustomMulti final : public core::Screen {
   // The type's own picture at the band's left; the stock icon stands in when
   // it cannot be had.
   void ShowTypePicture() {
-    State().NetworkCallOn = 1;
+    picturing_ = true;
     core::CachedPicture(guard(), {.type = "CustMon", .id = custId_, .siteCode = true}, [this](const std::string& path) {
-      State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
+      picturing_ = false;
       DisplayObject picture;
       if (!path.empty()) picture = platform::NewImageFile(path, kPictureWidth, kPictureHeight);
       if (!picture.Exists() || picture.Width() <= 0) {
@@ -243,10 +242,10 @@ class CustomMulti final : public core::Screen {
           {.name = kDateField, .value = dates_[0].first, .text = dates_[0].second, .x = 64, .y = kDateY}));
     content_.Insert(date);
     bool ownRow = type_.Pictures() > 0;
-    time_.Make(content_,
-               {.left = ownRow ? 64.0 : 360.0, .y = ownRow ? kTimeRowY : kDateY, .opensOnRelease = true, .mayOpen = [] {
-                  return !RequestRunning();
-                }});
+    time_.Make(content_, {.left = ownRow ? 64.0 : 360.0,
+                          .y = ownRow ? kTimeRowY : kDateY,
+                          .opensOnRelease = true,
+                          .mayOpen = [this] { return !RequestRunning(); }});
     return (ownRow ? kTimeRowY : kDateY) + 28;
   }
 
@@ -521,7 +520,7 @@ class CustomMulti final : public core::Screen {
   void OpenBuilder() {
     if (RequestRunning() || saving_) return;
     CommentLists lists = ReadCommentLists("Comment Builder", type_.commentList);
-    MultiCommentBuilderOptions options{.mayAct = [] { return !RequestRunning(); },
+    MultiCommentBuilderOptions options{.mayAct = [this] { return !RequestRunning(); },
                                        .onContinue = [this](const BuilderChoices& c) { BuildComment(c); }};
     for (int p = 0; p < 4; ++p)
       options.parts[p] = {.caption = lists.prompts[p], .items = NamedList(listRows_, lists.lists[p])};
@@ -563,6 +562,8 @@ class CustomMulti final : public core::Screen {
 
   std::string custId_, tryIt_;
   bool preview_ = false, started_ = false, saving_ = false, allChosen_ = false;
+  // The type's picture is on its way: the rows wait for it, as for a request.
+  bool picturing_ = false;
   CustomTypeDesign type_;
   std::vector<MultiResident> residents_;
   core::Rows listRows_;
