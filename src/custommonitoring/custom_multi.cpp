@@ -65,13 +65,13 @@ constexpr double kBarTop = 694, kBarY = 731;
 // The comment field rises above the bar; the list ends above it.
 constexpr double kCommentTop = 640, kCommentLeft = 214, kCommentWidth = 460;
 
+bool RequestRunning() { return State().NetworkCallOn.Truthy(); }
+
 class CustomMulti final : public core::Screen {
  public:
   ~CustomMulti() override { uploads_.Stop(); }
 
  private:
-  bool RequestRunning() const { return State().NetworkCallOn.Truthy() || picturing_; }
-
   void Create(const platform::Params& params) override {
     RemovePrevious();
     custId_ = platform::Field(params, "CustMonitoringID").Text();
@@ -210,9 +210,7 @@ class CustomMulti final : public core::Screen {
   // The type's own picture at the band's left; the stock icon stands in when
   // it cannot be had.
   void ShowTypePicture() {
-    picturing_ = true;
     core::CachedPicture(guard(), {.type = "CustMon", .id = custId_, .siteCode = true}, [this](const std::string& path) {
-      picturing_ = false;
       DisplayObject picture;
       if (!path.empty()) picture = platform::NewImageFile(path, kPictureWidth, kPictureHeight);
       if (!picture.Exists() || picture.Width() <= 0) {
@@ -242,10 +240,10 @@ class CustomMulti final : public core::Screen {
           {.name = kDateField, .value = dates_[0].first, .text = dates_[0].second, .x = 64, .y = kDateY}));
     content_.Insert(date);
     bool ownRow = type_.Pictures() > 0;
-    time_.Make(content_, {.left = ownRow ? 64.0 : 360.0,
-                          .y = ownRow ? kTimeRowY : kDateY,
-                          .opensOnRelease = true,
-                          .mayOpen = [this] { return !RequestRunning(); }});
+    time_.Make(content_,
+               {.left = ownRow ? 64.0 : 360.0, .y = ownRow ? kTimeRowY : kDateY, .opensOnRelease = true, .mayOpen = [] {
+                  return !RequestRunning();
+                }});
     return (ownRow ? kTimeRowY : kDateY) + 28;
   }
 
@@ -520,7 +518,7 @@ class CustomMulti final : public core::Screen {
   void OpenBuilder() {
     if (RequestRunning() || saving_) return;
     CommentLists lists = ReadCommentLists("Comment Builder", type_.commentList);
-    MultiCommentBuilderOptions options{.mayAct = [this] { return !RequestRunning(); },
+    MultiCommentBuilderOptions options{.mayAct = [] { return !RequestRunning(); },
                                        .onContinue = [this](const BuilderChoices& c) { BuildComment(c); }};
     for (int p = 0; p < 4; ++p)
       options.parts[p] = {.caption = lists.prompts[p], .items = NamedList(listRows_, lists.lists[p])};
@@ -562,8 +560,6 @@ class CustomMulti final : public core::Screen {
 
   std::string custId_, tryIt_;
   bool preview_ = false, started_ = false, saving_ = false, allChosen_ = false;
-  // The type's picture is on its way: the rows wait for it, as for a request.
-  bool picturing_ = false;
   CustomTypeDesign type_;
   std::vector<MultiResident> residents_;
   core::Rows listRows_;
