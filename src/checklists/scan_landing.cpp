@@ -78,8 +78,7 @@ class ScanLanding final : public Screen {
                              "The QR Code has been changed. Please ask for an updated QR Code Image.");
     }
     std::string id = pieces.size() > 2 ? pieces[2] : "", tag = pieces.size() > 3 ? pieces[3] : "";
-    MakeNetworkCall(guard(),
-                    core::Holding([this](const NetworkResponseEvent& e) {
+    MakeNetworkCall(guard(), core::Holding([this](const NetworkResponseEvent& e) {
                       std::vector<std::string> fields = split(e.response, ";");
                       if (!e.isError && fields.size() >= 2 && fields[0] == "Completed" && !fields[1].empty()) {
                         params_->insert_or_assign("chkid", fields[1]);
