@@ -56,9 +56,7 @@ class AddChecklistTask final : public core::OverlayScreen {
             {.title = "Add Checklist Task...", .window = {.left = 112, .top = 64, .width = 800, .height = 640}}) {}
 
  private:
-  void Opening(const Params&) override {
-    State().ReturnVariable = 0;
-  }
+  void Opening(const Params&) override { State().ReturnVariable = 0; }
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || asked_) return;
