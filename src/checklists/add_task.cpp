@@ -56,17 +56,12 @@ class AddChecklistTask final : public core::OverlayScreen {
             {.title = "Add Checklist Task...", .window = {.left = 112, .top = 64, .width = 800, .height = 640}}) {}
 
  private:
-  void Opening(const Params&) override {
-    // Shown once the request that led to it is over.
-    State().NetworkCallOn = false;
-    State().ReturnVariable = 0;
-  }
+  void Opening(const Params&) override { State().ReturnVariable = 0; }
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || asked_) return;
     asked_ = true;
     auto& s = State();
-    s.HaltNav = 1;
     FetchText("GetChecklistNames", {s.StaffIndex.Text(), s.AdminFlag.Text(), "0"}, [this](const std::string& reply) {
       ChoiceList names;
       for (const Row& r : GetListDatasetFromResponse(reply, true, kRowSeparator, kColumnSeparator))
@@ -260,7 +255,6 @@ class AddChecklistTask final : public core::OverlayScreen {
       slot.status.SetText(text);
       return;
     }
-    State().NetworkCallOn = false;
     if (e.isError) {
       slot.status.SetText("");
       ShowSimpleAlert("Network Connection Error",

@@ -65,8 +65,8 @@ class ChecklistInstance final : public Screen {
     if (phase != platform::Phase::Did || entered_) return;
     entered_ = true;
     ClearNetworkCall();
+    Ready();
     auto& s = State();
-    s.HaltNav = platform::Value();
     if (s.ExternalClient.Truthy()) {
       ShowSimpleAlert("Day Centre Visit", "Checklists are currently not supported on visiting clients.");
       GoBack();

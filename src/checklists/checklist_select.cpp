@@ -88,10 +88,8 @@ class ChecklistSelect final : public Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    auto& s = State();
-    s.HaltNav = 1;
-    if (s.ExternalClient.Truthy()) {
-      s.HaltNav = platform::Value();
+    if (State().ExternalClient.Truthy()) {
+      Ready();
       ShowSimpleAlert("Day Centre Visit", "Checklists are currently not supported on visiting clients.");
       GoBack();
       return;
@@ -220,7 +218,6 @@ class ChecklistSelect final : public Screen {
   void SwitchMode() {
     auto& s = State();
     if (s.NetworkCallOn.Truthy() || s.HaltNav.Truthy()) return;
-    s.HaltNav = 1;
     historic_ = !historic_;
     Request();
   }

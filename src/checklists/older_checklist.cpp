@@ -66,16 +66,13 @@ class OlderChecklist final : public Screen {
                                        {.x = kTableLeft, .y = 74, .size = 24, .font = "Poppins-SemiBold"}));
     body_ = platform::NewGroup();
     View().Insert(body_);
-    State().NetworkCallOn = false;
   }
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || entered_) return;
     entered_ = true;
-    auto& s = State();
-    s.HaltNav = 1;
-    if (s.ExternalClient.Truthy()) {
-      s.HaltNav = platform::Value();
+    if (State().ExternalClient.Truthy()) {
+      Ready();
       ShowSimpleAlert("Day Centre Visit", "Checklists are currently not supported on visiting clients.");
       GoBack();
       return;
@@ -141,7 +138,6 @@ class OlderChecklist final : public Screen {
       if (State().HaltNav.Truthy()) return;
       mustComplete_ = !mustComplete_;
       DrawSwitches();
-      State().HaltNav = 1;
       LoadNames();
     }));
     switches_.Insert(TickBox(740, 190, showCompleted_, [this] {

@@ -52,7 +52,7 @@ class ScanLanding final : public Screen {
   }
 
   void Show(platform::Phase phase) override {
-    if (phase == platform::Phase::Did) State().HaltNav = platform::Value();
+    if (phase == platform::Phase::Did) Ready();
   }
 
   void StartScan() {
@@ -60,7 +60,7 @@ class ScanLanding final : public Screen {
     if (s.HaltNav.Truthy() || s.NetworkCallOn.Truthy()) return;
     // Guarded only while the scanner is being opened: a second tap then
     // does nothing.
-    s.HaltNav = 1;
+    const core::Hold opening;
     s.CameraLoaded = 1;
     platform::ScanQrCode(guard(), [this](bool ok, const std::string& text) {
       State().CameraLoaded = platform::Value();
@@ -68,7 +68,6 @@ class ScanLanding final : public Screen {
       std::string scanned = ok ? text : "";
       platform::Soon(guard(), [this, scanned] { Scanned(scanned); });
     });
-    s.HaltNav = platform::Value();
   }
 
   void Scanned(const std::string& text) {
@@ -78,13 +77,8 @@ class ScanLanding final : public Screen {
       return ShowSimpleAlert("QR Code Invalid",
                              "The QR Code has been changed. Please ask for an updated QR Code Image.");
     }
-    State().HaltNav = 1;
     std::string id = pieces.size() > 2 ? pieces[2] : "", tag = pieces.size() > 3 ? pieces[3] : "";
-    MakeNetworkCall(guard(),
-                    [this](const NetworkResponseEvent& e) {
-                      auto& s = State();
-                      s.NetworkCallOn = LinkRequestsInFlight() > 0;
-                      s.HaltNav = platform::Value();
+    MakeNetworkCall(guard(), core::Holding([this](const NetworkResponseEvent& e) {
                       std::vector<std::string> fields = split(e.response, ";");
                       if (!e.isError && fields.size() >= 2 && fields[0] == "Completed" && !fields[1].empty()) {
                         params_->insert_or_assign("chkid", fields[1]);
@@ -93,7 +87,7 @@ class ScanLanding final : public Screen {
                       }
                       ShowSimpleAlert("Invalid QR Code",
                                       "No valid data can be found on this QR Code. Please try again.");
-                    },
+                    }),
                     "GetActiveChecklistInstanceID", {id, tag});
   }
 

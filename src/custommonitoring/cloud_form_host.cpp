@@ -135,7 +135,7 @@ class CloudFormHost final : public core::Screen {
   // The app's own form in this screen's place: leaving it returns to the
   // screen before this one.
   void OpenAppForm() {
-    State().HaltNav = platform::Value();
+    Ready();
     core::LoadScreen("customMonitoringSingle2",
                      {.effect = "slideLeft",
                       .params = platform::MakeParams({{"MCID", form_.mcid},
@@ -149,8 +149,7 @@ class CloudFormHost final : public core::Screen {
   }
 
   void Leave() {
-    State().HaltNav = platform::Value();
-    State().NetworkCallOn = false;
+    Ready();
     core::GoBack();
   }
 

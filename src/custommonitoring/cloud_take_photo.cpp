@@ -133,7 +133,6 @@ class CloudTakePhoto final : public core::OverlayScreen {
     }
     if (!e.isError && e.phase != "ended") return;
     sending_ = false;
-    State().NetworkCallOn = false;
     // A page of markup is no picture id, and meets the alert below.
     if (!core::ReplyArrived(e)) {
       status_.SetText("");

@@ -92,7 +92,6 @@ class CustomMulti final : public core::Screen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || started_) return;
     started_ = true;
-    State().HaltNav = 1;
     Fetch("GetCustomMonitoringData", {custId_, State().StaffIndex.Text()},
           [this](const core::Rows& rows) { TypeArrived(rows); }, {.ready = false});
   }
@@ -211,9 +210,7 @@ class CustomMulti final : public core::Screen {
   // The type's own picture at the band's left; the stock icon stands in when
   // it cannot be had.
   void ShowTypePicture() {
-    State().NetworkCallOn = 1;
     core::CachedPicture(guard(), {.type = "CustMon", .id = custId_, .siteCode = true}, [this](const std::string& path) {
-      State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
       DisplayObject picture;
       if (!path.empty()) picture = platform::NewImageFile(path, kPictureWidth, kPictureHeight);
       if (!picture.Exists() || picture.Width() <= 0) {

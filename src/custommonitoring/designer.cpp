@@ -234,7 +234,6 @@ class Designer final : public EditorScreen {
     std::string name = CoolEdit_GetText(kNameField);
     MakeNetworkCall(guard(),
                     [this](const NetworkResponseEvent& e) {
-                      State().NetworkCallOn = false;
                       // A refusal has its alert; the name is not known to be free either way.
                       checked_ = ReplyIsUsable(e) && SaysSuccess(e.response, "SUCCESS") ? 1 : 0;
                       DrawMark();

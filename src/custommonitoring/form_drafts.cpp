@@ -40,7 +40,6 @@ class FormDrafts final : public EditorScreen {
 
  private:
   void DrawForm() override {
-    State().HaltNav = 1;
     Fetch("Monitoring_GetCustomMonitoringDrafts", {State().StaffIndex.Text()}, [this](const Rows& rows) {
       drafts_ = ReadFormDrafts(rows);
       DrawFilters();
@@ -90,8 +89,6 @@ class FormDrafts final : public EditorScreen {
   }
 
   void Apply() {
-    auto& s = State();
-    s.HaltNav = 1;
     std::string type = type_->value.Text() == "0" || type_->value.Text().empty() ? "" : TypeText(type_->value.Text());
     std::vector<FormDraft> shown = FilterDrafts(drafts_, type, search_.Text());
     table_.Remove();
@@ -100,7 +97,6 @@ class FormDrafts final : public EditorScreen {
     Row({"Form Name", "Type", "Assignee Type", "Assigned To", "Last Updated"}, 0, true, nullptr);
     for (size_t i = 0; i < shown.size(); ++i) Row(shown[i], i + 1);
     FormArea().SetScrollSize(kWidth, kRowHeight * static_cast<double>(shown.size() + 1) + 20);
-    s.HaltNav = false;
   }
 
   void Row(const std::vector<std::string>& cells, size_t index, bool heading, const FormDraft* draft) {

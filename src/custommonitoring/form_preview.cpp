@@ -74,7 +74,6 @@ class FormPreview final : public core::Screen, public PreviewHost {
   }
 
   void Show(platform::Phase phase) override {
-    if (phase == platform::Phase::Will && !started_) State().HaltNav = 1;
     if (phase != platform::Phase::Did || started_) return;
     started_ = true;
     Load();
@@ -102,29 +101,25 @@ class FormPreview final : public core::Screen, public PreviewHost {
   // Loading: the header (shown nowhere), the lists, then the sections.
 
   void Load() {
-    State().HaltNav = 1;
-    core::MakeNetworkCall(guard(),
-                          [this](const core::NetworkResponseEvent& e) {
+    core::MakeNetworkCall(guard(), core::Holding([this](const core::NetworkResponseEvent& e) {
                             core::Rows ignored;
                             core::LoadDataSet(e, ignored);
                             LoadLists();
-                          },
+                          }),
                           "GetCustomMonitoringData", {custId_, State().StaffIndex.Text()});
   }
 
   void LoadLists() {
-    core::MakeNetworkCall(guard(),
-                          [this](const core::NetworkResponseEvent& e) {
+    core::MakeNetworkCall(guard(), core::Holding([this](const core::NetworkResponseEvent& e) {
                             core::Rows rows;
                             if (core::LoadDataSet(e, rows)) lists_ = rows;
                             LoadSections();
-                          },
+                          }),
                           "GetCustomMonitoring_ListData", {custId_, clientId_, State().StaffIndex.Text()});
   }
 
   void LoadSections() {
-    core::MakeNetworkCall(guard(),
-                          [this](const core::NetworkResponseEvent& e) {
+    core::MakeNetworkCall(guard(), core::Holding([this](const core::NetworkResponseEvent& e) {
                             core::Rows rows;
                             // A new reply replaces every section; a refused one keeps what
                             // was shown before, so that a failed Refresh loses nothing.
@@ -132,7 +127,7 @@ class FormPreview final : public core::Screen, public PreviewHost {
                             pageNumber_ = sections_.empty() ? 1 : sections_.front().page;
                             BuildPage();
                             Ready();
-                          },
+                          }),
                           "GetCustomMonitoringSections", {custId_, clientId_, mcid_, State().StaffIndex.Text()});
   }
 

@@ -32,12 +32,10 @@ class ListChooser final : public OverlayScreen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || asked_) return;
     asked_ = true;
-    State().HaltNav = 1;
     Fetch("GetListStructures", {}, [this](const Rows& rows) {
       structures_ = ReadListStructures(rows);
       // Navigation waits until the content has faded in.
-      State().HaltNav = 1;
-      platform::After(guard(), 10, [this] { Build(); });
+      platform::After(guard(), 10, core::Holding([this] { Build(); }));
     });
   }
 
@@ -56,13 +54,12 @@ class ListChooser final : public OverlayScreen {
                                 .x = in.CentreX(),
                                 .y = in.Bottom() - 40}));
     content_.SetAlpha(0);
-    platform::TransitionTo(content_, {.alpha = 1, .time = 1000, .onComplete = [this] {
-                                        if (!listName_.empty()) {
-                                          view_.ShowChosen(listName_);
-                                          FetchValues(listName_);
-                                        }
-                                        State().HaltNav = false;
-                                      }});
+    platform::TransitionTo(content_, {.alpha = 1, .time = 1000, .onComplete = core::Holding([this] {
+                                                                  if (!listName_.empty()) {
+                                                                    view_.ShowChosen(listName_);
+                                                                    FetchValues(listName_);
+                                                                  }
+                                                                })});
   }
 
   void FetchValues(const std::string& name) {

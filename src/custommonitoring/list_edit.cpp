@@ -54,7 +54,6 @@ class ListEdit final : public EditorScreen {
   }
 
   void DrawForm() override {
-    State().HaltNav = 1;
     loading_ = DisplayLoading();
     View().Insert(loading_);
     DisplayLoadingStatus("Getting List Structures...");

@@ -97,7 +97,6 @@ class MonitoringManager final : public EditorScreen {
     highlighted_ = DisplayObject();
     chosen_ = -1;
     FormArea().SetScrollSize(kWidth, ListBottom() + 20);
-    State().HaltNav = false;
   }
 
   size_t ChosenIndex() const {
@@ -216,7 +215,6 @@ class MonitoringManager final : public EditorScreen {
     Form().Insert(panel_);
     FormArea().SetScrollSize(kWidth, top + 410);
     FormArea().ScrollToPosition({.y = at, .time = 0});
-    s.HaltNav = false;
   }
 
   void Button(const std::string& caption, double x, double y, std::function<void()> act) {

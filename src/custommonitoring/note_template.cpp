@@ -50,14 +50,12 @@ class NoteTemplateBuilder final : public OverlayScreen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || asked_) return;
     asked_ = true;
-    State().HaltNav = 1;
     Fetch("GetMonResidents2", {"AllResActi", State().StaffIndex.Text(), "0"},
           [this](const Rows& rows) {
             residents_.clear();
             for (const Row& row : rows)
               if (!row[1].empty()) residents_.push_back(platform::List{row[1], row[2]});
-            State().HaltNav = 1;
-            platform::After(guard(), 10, [this] { Build(); });
+            platform::After(guard(), 10, core::Holding([this] { Build(); }));
           },
           {.shape = {.rowSeparator = "|", .columnSeparator = "¬"}});
   }
@@ -125,7 +123,6 @@ class NoteTemplateBuilder final : public OverlayScreen {
                             .listener = OnRelease([this] { SaveChanges(); }),
                             .x = in.CentreX(),
                             .y = in.Bottom() - 30}));
-    State().HaltNav = false;
     Ready();
   }
 

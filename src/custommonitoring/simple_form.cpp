@@ -680,7 +680,6 @@ class SimpleForm final : public core::EditorScreen {
       core::MakeNetworkCall(
           guard(),
           [this](const core::NetworkResponseEvent& e) {
-            State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
             if (!core::ReplyIsUsable(e)) return Leave();  // saved all the same
             std::vector<std::string> rows = core::split(NoteText(e.response), core::kRowSeparator);
             core::Row row(rows.empty() ? std::vector<std::string>{} : core::split(rows[0], core::kColumnSeparator));

@@ -45,7 +45,6 @@ class TemplateChooser final : public OverlayScreen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || asked_) return;
     asked_ = true;
-    State().HaltNav = 1;
     Fetch("GetCustomMonitoringList", {}, [this](const Rows& rows) { DrawChoice(rows); });
   }
 

@@ -50,7 +50,6 @@ class DocumentLibrary final : public core::Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     // A refused list gives its alert; the header stays usable.
     Fetch("GetDocCategoryList", {},
           [this](const core::Rows& rows) {

@@ -36,7 +36,6 @@ class DocumentPassword final : public core::OverlayScreen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     double x = kWindow.CentreX();
     for (auto [text, y] : {std::pair{"This document is password protected.", kFieldTop - 43},
                            std::pair{"Please enter password to view:", kFieldTop - 15}}) {

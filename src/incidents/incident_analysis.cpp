@@ -145,7 +145,6 @@ class IncidentAnalysis final : public core::AnalysisScreen {
                                        .id = "log",
                                        .x = 874,
                                        .y = kBarY}));
-    s.NetworkCallOn = false;
   }
 
   void Show(platform::Phase phase) override {

@@ -47,7 +47,6 @@ class IncidentMasterLog final : public core::OverlayScreen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
     State().RecordsChanged = 0;
-    State().HaltNav = 1;
     Fetch(nonAdmin_ ? "GetMasterLog2" : "GetMasterLog", {}, [this](const core::Rows& rows) {
       for (const auto& r : rows)
         if (!r[1].empty()) log_.push_back({r[1], r[2], r[3], r[4], r[5], r[7], r[8]});

@@ -80,11 +80,7 @@ class IncidentRecord final : public core::OverlayScreen {
   IncidentRecord() : OverlayScreen({.title = "View Incident Record"}) {}
 
  private:
-  void Opening(const platform::Params& params) override {
-    // Shown once the request that led to it is over.
-    State().NetworkCallOn = false;
-    incidentId_ = platform::Field(params, "IncidentID").Text();
-  }
+  void Opening(const platform::Params& params) override { incidentId_ = platform::Field(params, "IncidentID").Text(); }
 
   void DrawStill() override {
     record_ = platform::NewGroup();
@@ -102,7 +98,6 @@ class IncidentRecord final : public core::OverlayScreen {
   // A refused reply gives its alert and leaves the window with its title
   // and close picture, navigation released.
   void Load() {
-    State().HaltNav = 1;
     Fetch("GetIncidentRecord", {incidentId_}, [this](const core::Rows& rows) {
       if (rows.empty()) return;
       std::vector<std::string> fields;

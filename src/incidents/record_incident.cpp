@@ -117,7 +117,6 @@ class RecordIncident final : public core::Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     loading_ = core::DisplayLoading();
     View().Insert(loading_);
     core::DisplayLoadingStatus("Getting Incident List Data...");

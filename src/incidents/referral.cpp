@@ -25,7 +25,7 @@ using platform::DisplayObject;
 class Referral final : public core::Screen {
   void Create(const platform::Params&) override {
     RemovePrevious();
-    State().HaltNav = platform::Value();
+    Ready();
     View().Insert(core::CreateStandardHeader({.buttonSet = 1, .staffName = State().StaffName.Text()}));
     struct Line {
       std::string text;

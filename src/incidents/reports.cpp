@@ -112,7 +112,6 @@ class Reports final : public core::AnalysisScreen {
     detailsRead_ = false;
     filters_.clear();
     data_ = {};
-    State().HaltNav = 1;
     FetchReport("Report_GetMetaData", {reportId_}, [this](const core::Rows& rows) {
       details_ = ReportDetails::From(rows[1]);
       DisplayObject name =

@@ -89,32 +89,31 @@ class AmendMedication final : public OverlayScreen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
-    FetchText("GetCarePlan_Client", {State().ClientID.Text()},
-              [this](const std::string& reply) {
+    // Each request of the loading holds navigation until its reply, and
+    // the form frees it once built.
+    FetchText("GetCarePlan_Client", {State().ClientID.Text()}, core::Holding([this](const std::string& reply) {
                 Rows card = careplan::CutReply(reply);
                 if (card.empty()) return Unbuilt();
                 name_ = card[1][1];
                 dob_ = card[1][2];
                 if (!isNew_) {
                   FetchText("GetMedicationProfile", {State().ClientID.Text(), id_},
-                            [this](const std::string& reply) {
+                            core::Holding([this](const std::string& reply) {
                               Rows rows = careplan::CutReply(reply);
                               if (rows.empty()) return Unbuilt();
                               entry_ = MedicationProfileRow::From(rows[1]);
                               Build();
-                            },
+                            }),
                             {.ready = false});
                   return;
                 }
-                FetchText("GetMedicationList", {},
-                          [this](const std::string& reply) {
+                FetchText("GetMedicationList", {}, core::Holding([this](const std::string& reply) {
                             medicines_ = {{-1.0, "New entry..."}};
                             for (const Row& row : careplan::CutReply(reply)) medicines_.push_back({row[1], row[2]});
                             Build();
-                          },
+                          }),
                           {.ready = false});
-              },
+              }),
               {.ready = false});
   }
 

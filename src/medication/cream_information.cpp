@@ -39,11 +39,7 @@ class CreamInformation final : public OverlayScreen {
   CreamInformation() : OverlayScreen({.title = "Body Chart"}) {}
 
  private:
-  void Opening(const Params& params) override {
-    // Shown once the request that led to it is over.
-    State().NetworkCallOn = false;
-    id_ = platform::Field(params, "medicationProfileID").Text();
-  }
+  void Opening(const Params& params) override { id_ = platform::Field(params, "medicationProfileID").Text(); }
 
   void DrawStill() override {
     content_ = platform::NewGroup();
@@ -52,9 +48,8 @@ class CreamInformation final : public OverlayScreen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
-    FetchText("GetCreamInfo", {id_},
-              [this](const std::string& reply) {
+    // The window's loading holds navigation from the first request to the drawing.
+    FetchText("GetCreamInfo", {id_}, core::Holding([this](const std::string& reply) {
                 Rows rows = careplan::CutReply(reply);
                 std::optional<recording::CreamInfoRow> cream = recording::ReadCreamInfo(rows);
                 // Without the cream only the window stands.
@@ -63,20 +58,19 @@ class CreamInformation final : public OverlayScreen {
                 // Read here as a number: "1" the drawing, "0" the stock map, and
                 // anything else no map at all.
                 hasImage_ = rows[1][17];
-                PCall(guard(), [this] {
-                  FetchText("GetCreamApplicationRecord", {id_},
-                            [this](const std::string& reply) {
-                              applications_.clear();
-                              for (const Row& row : careplan::CutReply(reply))
-                                applications_.push_back(CreamApplicationRow::From(row));
-                              PCall(guard(), [this] {
-                                Draw();
-                                Ready();
-                              });
-                            },
-                            {.ready = false});
-                });
-              },
+                PCall(guard(), core::Holding([this] {
+                        FetchText("GetCreamApplicationRecord", {id_}, core::Holding([this](const std::string& reply) {
+                                    applications_.clear();
+                                    for (const Row& row : careplan::CutReply(reply))
+                                      applications_.push_back(CreamApplicationRow::From(row));
+                                    PCall(guard(), core::Holding([this] {
+                                            Draw();
+                                            Ready();
+                                          }));
+                                  }),
+                                  {.ready = false});
+                      }));
+              }),
               {.ready = false});
   }
 

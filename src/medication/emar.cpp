@@ -111,10 +111,8 @@ class Emar final : public careplan::SectionScreen {
     loading_.Remove();
     loading_ = DisplayLoading();
     Content().Insert(loading_);
-    State().HaltNav = 1;
-    FetchCut(
-        "GetEmar", {DateText(target_), ResidentId(), State().StaffIndex.Text(), std::to_string(medType_)},
-        [this](const Rows& reply) { ShowChart(reply); }, [this] { loading_.Remove(); });
+    FetchCut("GetEmar", {DateText(target_), ResidentId(), State().StaffIndex.Text(), std::to_string(medType_)},
+             core::Holding([this](const Rows& reply) { ShowChart(reply); }), [this] { loading_.Remove(); });
   }
 
   void ShowChart(const Rows& reply) {

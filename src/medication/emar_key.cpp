@@ -44,7 +44,6 @@ class EmarKey final : public OverlayScreen {
 
  private:
   void Opening(const Params& params) override {
-    State().HaltNav = 1;
     request_ = {.siteGuid = State().SiteGUID.Text(),
                 .targetDate = platform::Field(params, "TargetDate").Text(),
                 .clientGuid = platform::Field(params, "ClientGuid").Text(),

@@ -161,10 +161,10 @@ class MedicationProfile : public careplan::SectionScreen {
   }
 
   void AskProfile() {
-    FetchCut(shape_.command, {ResidentId(), "-1"}, [this](const Rows& rows) {
-      Fill(rows);
-      Loaded();
-    });
+    FetchCut(shape_.command, {ResidentId(), "-1"}, core::Holding([this](const Rows& rows) {
+               Fill(rows);
+               Loaded();
+             }));
   }
 
   void Fill(const Rows& rows) {
@@ -274,7 +274,6 @@ class MedicationProfile : public careplan::SectionScreen {
   void OnOverlayResult(int code) override {
     if (shape_.form == Form::Editor && code == 1) {
       State().RecordsChanged = 0;
-      State().HaltNav = 1;
       list_.DeleteAllRows();
       lines_.clear();
       AskProfile();

@@ -35,8 +35,6 @@ class PatchBodyMap final : public OverlayScreen {
 
  private:
   void Opening(const Params& params) override {
-    // Shown once the request that led to it is over.
-    State().NetworkCallOn = false;
     State().RecordsChanged = 0;
     name_ = platform::Field(params, "ClientName").Text();
     dob_ = platform::Field(params, "DOB").Text();

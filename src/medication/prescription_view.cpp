@@ -166,7 +166,6 @@ class PrescriptionView final : public SheetOverlay {
       const char* command = kind == PanelKind::Schedule ? "LoadSchedule" : "LoadStock";
       MakeNetworkCall(body.guard(),
                       [this, kind, body](const NetworkResponseEvent& e) {
-                        State().NetworkCallOn = false;
                         if (!ReplyIsUsable(e)) return Panels().Abandon();
                         Rows rows = careplan::CutReply(e.response);
                         if (kind == PanelKind::Schedule)

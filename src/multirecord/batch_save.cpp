@@ -169,7 +169,6 @@ struct Submission {
 };
 
 void Finish(const std::shared_ptr<Submission>& s, const core::NetworkResponseEvent& e) {
-  core::State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
   s->hooks.busy(false);
   if (e.isError) {
     core::ShowToast2("Error submitting records", "Please try again.");

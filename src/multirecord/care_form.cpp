@@ -111,10 +111,10 @@ void CareForm::Show(platform::Phase phase) {
   if (phase != platform::Phase::Did || loading_ || built_) return;
   loading_ = true;
   refused_ = false;
-  State().HaltNav = 1;
   auto queue = core::NetworkCallQueue::Create(guard());
   Queue(*queue);
-  queue->Start([this] { Loaded(); });
+  // A hosted form is opened by no navigation: the loading holds it itself.
+  queue->Start(core::Holding([this] { Loaded(); }));
 }
 
 core::NetworkCallback CareForm::Read(std::function<void(const std::string&)> take) {
@@ -130,16 +130,12 @@ core::NetworkCallback CareForm::Read(std::function<void(const std::string&)> tak
 
 void CareForm::Loaded() {
   loading_ = false;
-  State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
-  if (refused_) {
-    State().HaltNav = platform::Value();
-    return;
-  }
+  if (refused_) return Ready();
   built_ = true;
   BuildForm();
   footer_->View().SetVisible(true);
   footer_->View().ToFront();
-  State().HaltNav = platform::Value();
+  Ready();
 }
 
 void CareForm::Post(const std::string& command, const std::string& fields, const core::MultiRecordData& card,

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state/hold.h"
 #include "core/toolkit/rounded_buttons.h"
 #include "multirecord/context.h"
 #include "multirecord/view_parameters.h"
@@ -99,6 +100,7 @@ class MultiRecordComponent {
   std::vector<std::unique_ptr<Card>> cards_;
   std::shared_ptr<core::StandardButtonObject> submit_, changeResident_;
   std::optional<RecordingArea> openArea_;
+  std::optional<core::Hold> submitting_;  // navigation waits while a submit is out
   platform::TimerHandle reopen_;
   double detailTop_ = 0;
   platform::Lifetime life_;

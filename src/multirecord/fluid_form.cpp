@@ -145,21 +145,18 @@ class Fluid final : public RecordingForm {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || loading_ || built_) return;
     loading_ = true;
-    State().HaltNav = 1;
     facts_ = {};
     dates_.clear();
     issues_.clear();
     drinks_ = delivery_ = thickeners_ = {};
     // One request after another; a refused facts, date or issue reply
-    // stops the loading and leaves the header to lead away.
-    FetchText("FluidIntakeFacts", {mcid_},
-              [this](const std::string& reply) {
+    // stops the loading and leaves the header to lead away. Each request
+    // holds navigation until its reply, and the built form frees it.
+    FetchText("FluidIntakeFacts", {mcid_}, core::Holding([this](const std::string& reply) {
                 facts_ = ReadFacts(reply);
-                FetchText("BathDates", {},
-                          [this](const std::string& reply) {
+                FetchText("BathDates", {}, core::Holding([this](const std::string& reply) {
                             dates_ = recording::DateListRows(reply);
-                            FetchText("HealthIssues", {mcid_, "FL"},
-                                      [this](const std::string& reply) {
+                            FetchText("HealthIssues", {mcid_, "FL"}, core::Holding([this](const std::string& reply) {
                                         issues_ = recording::HealthIssueChoices(reply);
                                         List("Fluid Drinks", drinks_, [this] {
                                           List("Fluid Delivery", delivery_, [this] {
@@ -167,24 +164,23 @@ class Fluid final : public RecordingForm {
                                             List("Monitoring_Thickener", thickeners_, [this] { Build(); });
                                           });
                                         });
-                                      },
+                                      }),
                                       {.ready = false});
-                          },
+                          }),
                           {.ready = false});
-              },
+              }),
               {.ready = false});
   }
 
   // A list whose reply is refused stays empty, and the loading goes on.
   void List(const std::string& name, core::ChoiceList& into, std::function<void()> next) {
     core::ChoiceList* target = &into;
-    core::MakeNetworkCall(guard(),
-                          [target, next = std::move(next)](const core::NetworkResponseEvent& e) {
+    core::MakeNetworkCall(guard(), core::Holding([target, next = std::move(next)](const core::NetworkResponseEvent& e) {
                             core::Rows rows;
                             if (core::LoadDataSet(e, rows, {.rowSeparator = "|", .columnSeparator = "¬"}))
                               *target = ListChoices(rows);
                             next();
-                          },
+                          }),
                           "MonCommentsWithIndex", {name});
   }
 
@@ -213,7 +209,6 @@ class Fluid final : public RecordingForm {
   void Build() {
     loading_ = false;
     built_ = true;
-    State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
     double left = Left(), width = Width(), y = view_.Top() + 10;
     bool alone = !InMultiRecord();
 
@@ -324,7 +319,7 @@ class Fluid final : public RecordingForm {
 
     footer_->View().SetVisible(true);
     footer_->View().ToFront();
-    State().HaltNav = platform::Value();
+    Ready();
     // The amount starts at 0 once the slider has been drawn.
     platform::After(guard(), 50, [this] { slider_->SetFraction(0); });
     if (facts_.useThickener)

@@ -90,7 +90,6 @@ class MultiRecordScreen final : public core::Screen {
 
   void Load() {
     auto& s = State();
-    s.HaltNav = 1;
     std::string body =
         "SiteCode=" + s.SiteIdentity() + "&DeviceName=" + platform::EscapeForServer(s.TabletName.Text()) +
         "&SystemCode=" + s.SystemCode.Text() + "&Command=GetMultiRecordClientData&ClientGuid=" + s.ClientGuid.Text();
@@ -104,12 +103,11 @@ class MultiRecordScreen final : public core::Screen {
          .timeoutMs = 20000,
          .resend = false,
          .cover = false},
-        [this](const core::NetworkResponseEvent& e) { Loaded(e); });
+        core::Holding([this](const core::NetworkResponseEvent& e) { Loaded(e); }));
   }
 
   void Loaded(const core::NetworkResponseEvent& e) {
-    State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
-    State().HaltNav = platform::Value();
+    Ready();
     std::optional<MultiRecordClientData> data;
     if (!e.isError) data = ReadClientData(e.response);
     if (!data) {
@@ -117,7 +115,7 @@ class MultiRecordScreen final : public core::Screen {
           guard(), "An error has occured",
           "There was an error loading this " + State().ResidentNoun.Text() + ". Please try again or contact support.",
           [](const core::DialogAnswer&) {
-            State().HaltNav = platform::Value();
+            Ready();
             core::GoBack();
           });
       return;
@@ -228,9 +226,9 @@ class MultiRecordScreen final : public core::Screen {
              },
          .useDefaultEndAnimation = false});
     CloseForm();
-    // A form that loads sets the guard and clears it when ready; the form
-    // is gone, so the guard goes with it.
-    State().HaltNav = platform::Value();
+    // A form that loads holds navigation until it is built; the form is
+    // gone, so its hold goes with it, whatever it still waits for.
+    Ready();
   }
 
   void Failed(const std::string& text) {
@@ -238,7 +236,7 @@ class MultiRecordScreen final : public core::Screen {
     core::ShowSimpleAlert(alive, "An error has occured", text, [this](const core::DialogAnswer&) {
       CloseForm();
       if (component_) component_->ClearCurrentTask();
-      State().HaltNav = platform::Value();
+      Ready();
     });
   }
 

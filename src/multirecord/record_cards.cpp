@@ -105,10 +105,9 @@ void MultiRecordComponent::SetSubmitEnabled(bool enabled) {
 // included, and nothing leads away: the reply goes by the records' places
 // in the list, so the list must stay as it was sent.
 void MultiRecordComponent::BlockRecords(bool busy) {
-  auto& s = core::State();
   if (busy) {
     SetSubmitEnabled(false);
-    s.HaltNav = 1;
+    submitting_.emplace();
     recordsBlock_ = platform::NewRect(platform::kCanvasWidth / 2, platform::kCanvasHeight / 2, platform::kCanvasWidth,
                                       platform::kCanvasHeight);
     recordsBlock_.SetFill(platform::colors::kWhite.WithAlpha(0.01f));
@@ -117,7 +116,7 @@ void MultiRecordComponent::BlockRecords(bool busy) {
     view_.Insert(recordsBlock_);
     return;
   }
-  s.HaltNav = platform::Value();
+  submitting_.reset();
   recordsBlock_.Remove();
   recordsBlock_ = DisplayObject();
   SetSubmitEnabled(true);

@@ -120,7 +120,6 @@ void BulkRecordScreen::Create(const core::Params&) {
 void BulkRecordScreen::Show(platform::Phase phase) {
   if (phase != platform::Phase::Did) return;
   auto& s = State();
-  s.HaltNav = 1;
   ready_ = false;
   pictures_ = !shape_.picture.type.empty() && !core::Is(s.UsePicturesMobile, 0);
   if (shape_.qrSetting.empty()) {

@@ -35,7 +35,6 @@ class CreamInfo final : public core::OverlayScreen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    core::State().HaltNav = 1;
     Fetch("GetCreamInfo", {profile_}, [this](const core::Rows& rows) { ShowInfo(rows); });
   }
 

@@ -46,7 +46,6 @@ class FoodIntake final : public core::Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     if (!IsPositiveId(mcid_)) {
       Ready();
       return ShowAlert({"No <ResidentNoun> Selected",

@@ -52,7 +52,6 @@ class FoodIntake2 final : public core::Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     if (!IsPositiveId(mcid_) || !ReadDay(runDate_)) {
       Ready();
       return ShowAlert({"No <ResidentNoun> Selected",
@@ -69,7 +68,6 @@ class FoodIntake2 final : public core::Screen {
   void OverlayEnded(const std::string&) override {
     // Whatever the overlay did, the day is read again.
     State().OverlayShow = false;
-    State().HaltNav = 1;
     Load();
   }
 
@@ -148,11 +146,7 @@ class FoodIntake2 final : public core::Screen {
                     .parameters = std::vector<std::string>{State().StaffIndex.Text(), record},
                     .savedTitle = "",
                     .goBack = false,
-                    .onSaved =
-                        [this](const std::string&) {
-                          State().HaltNav = 1;
-                          Load();
-                        },
+                    .onSaved = [this](const std::string&) { Load(); },
                     .failedTitle = core::kUnknownErrorTitle,
                     .failedText = core::kUnknownErrorText});
   }

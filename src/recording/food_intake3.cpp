@@ -57,7 +57,6 @@ class FoodIntake3 final : public core::Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     selected_.reset();
     days_ = LastSevenDays(DeviceToday());
     core::ChoiceList choices;
@@ -103,9 +102,8 @@ class FoodIntake3 final : public core::Screen {
       return;
     }
     day_ = chosen;
-    State().HaltNav = 1;
     RemoveMatrix();
-    platform::After(guard(), kDayPause, [this] { Load(); });
+    platform::After(guard(), kDayPause, core::Holding([this] { Load(); }));
   }
 
   void Load() {
@@ -178,8 +176,7 @@ class FoodIntake3 final : public core::Screen {
                         overlay == "foodIntakeOverlay" ? "Please select the <ResidentNoun> you want to add a record to."
                                                        : "Please select the <ResidentNoun> you want to view."});
     }
-    // The overlay clears the guard once its own lists have come.
-    s.HaltNav = 1;
+    // The overlay holds navigation itself until its own lists have come.
     s.RecordsChanged = 0;
     const FoodIntakeResidentRow& row = rows_[*selected_];
     cover_ = core::FadeScreen();
@@ -212,7 +209,6 @@ class FoodIntake3 final : public core::Screen {
     if (overlay == "foodIntakeOverlay") addedFromOverview_ = false;
     if (!reload) return;
     s.RecordsChanged = 0;
-    s.HaltNav = 1;
     Load();
   }
 

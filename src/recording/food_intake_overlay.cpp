@@ -3,6 +3,7 @@
 // several meals or residents can be recorded in a row, and tells the screen
 // beneath through RecordsChanged 1 that something was saved.
 #include <algorithm>
+#include <optional>
 
 #include "core/navigation/navigation.h"
 #include "core/overlay_screen.h"
@@ -120,8 +121,8 @@ class FoodIntakeOverlay final : public core::OverlayScreen {
 
  private:
   void Opening(const core::Params& params) override {
-    // Shown once the request that led to it is over.
-    State().NetworkCallOn = false;
+    // Nothing is touched until the lists have come.
+    opening_.emplace();
     runDate_ = platform::Field(params, "RunDate").Text();
     SetTitle("Add/Edit Food Intake - " + runDate_);
   }
@@ -162,20 +163,20 @@ class FoodIntakeOverlay final : public core::OverlayScreen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
-    FetchText("MealTypeList", {},
-              [this](const std::string& reply) {
+    FetchText("MealTypeList", {}, core::Holding([this](const std::string& reply) {
                 mealTypes_.Make(Body(), MealChoices(reply), [this](int) { MealTypeChosen(); });
                 FetchText("MealResultList", {}, [this](const std::string& reply) {
                   results_.Make(Body(), MealChoices(reply), [this](int row) { ResultChosen(row); });
                   // All eaten, where the slider starts.
                   ResultChosenAt(kResultPositions - 1);
                 });
-              },
+              }),
               {.ready = false});
+    opening_.reset();
   }
 
   void Left() override {
+    opening_.reset();
     core::DestroyAMultiLineEdits(description_);
     results_.Clear();
     mealTypes_.Clear();
@@ -193,7 +194,6 @@ class FoodIntakeOverlay final : public core::OverlayScreen {
   bool MayClose() const override { return Idle(); }
 
   void MealTypeChosen() {
-    State().HaltNav = 1;
     FetchText("GetMealChoice", {residents_.Id(), runDate_, mealTypes_.Id()},
               [this](const std::string& reply) { core::SetMultiLineText(description_, reply); });
   }
@@ -223,24 +223,21 @@ class FoodIntakeOverlay final : public core::OverlayScreen {
                              .mealResultId = results_.Id(),
                              .runDate = runDate_};
     if (auto missing = CheckFoodIntake(entry)) return ShowAlert(*missing);
-    State().HaltNav = 1;
     std::string name = residents_.Text();
     platform::Guard g = guard();
     ConfirmAndSave({.command = kAddFoodIntake,
                     .postData = AddFoodIntakeFields(entry, FoodIntakeSender::EntryOverlay),
+                    .holds = true,
                     .successWords = {kFoodIntakeSaved},
                     .savedTitle = "",
                     .goBack = false,
                     .onSaved = [this, g, name](const std::string&) { Saved(g, name); },
                     .failedTitle = "unknown Error",
-                    .failedText = "There was an unknown error saving your record.  Please contact support.",
-                    .onFailed = [] { State().HaltNav = Value(); }});
+                    .failedText = "There was an unknown error saving your record.  Please contact support."});
   }
 
   void Saved(const platform::Guard& g, const std::string& name) {
     auto& s = State();
-    s.NetworkCallOn = false;
-    s.HaltNav = Value();
     s.RecordsChanged = 1;
     core::ShowToast2("Food Intake for " + name + " saved successfully!", "");
     core::NativeReplaceQuestion(g, "Use Meal Again", "Would you like to use this meal description again?",
@@ -253,6 +250,7 @@ class FoodIntakeOverlay final : public core::OverlayScreen {
   Choice residents_{kResidents, kResidentY}, mealTypes_{kMealTypes, kMealTypeY}, results_{kMealResults, kResultY};
   int description_ = 0;
   ResultSlider slider_;
+  std::optional<core::Hold> opening_;  // from the opening until the first list is asked for
 };
 
 platform::SceneRegistrar<FoodIntakeOverlay> registrar("foodIntakeOverlay");

@@ -192,12 +192,10 @@ class GeneralNote final : public core::Screen {
   }
 
   void Load() {
-    State().HaltNav = 1;
-    FetchText("BathDates", {},
-              [this](const std::string& r) {
+    FetchText("BathDates", {}, core::Holding([this](const std::string& r) {
                 dates_ = DateListRows(r);
                 FetchResidents();
-              },
+              }),
               {.ready = false});
   }
 
@@ -245,7 +243,6 @@ class GeneralNote final : public core::Screen {
   void Search() {
     if (State().HaltNav.Truthy() || saving_) return;
     search_ = LowerCase(core::CoolEdit_GetText(kSearchField));
-    State().HaltNav = 1;
     if (!search_.empty()) ShowSearchButton(true);
     FetchResidents();
   }
@@ -258,12 +255,13 @@ class GeneralNote final : public core::Screen {
   }
 
   // Loading: the dates, the residents, the shortcut texts; then the form,
-  // the tiles and, for one ticked resident, the health issues.
+  // the tiles and, for one ticked resident, the health issues. Each request
+  // holds navigation until its reply, and the built form frees it.
 
   void FetchResidents() {
     auto& s = State();
     FetchText("AllResidents4_Guids", {s.StaffIndex.Text(), s.CSGID.Text(), search_},
-              [this](const std::string& r) { ReadResidents(r); }, {.ready = false});
+              core::Holding([this](const std::string& r) { ReadResidents(r); }), {.ready = false});
   }
 
   void ReadResidents(const std::string& reply) {
@@ -293,7 +291,8 @@ class GeneralNote final : public core::Screen {
       board_.ShowMessage(Worded("There are no <ResidentPluralL> to add a note for."));
       return Ready();
     }
-    FetchText("GetShortcutNotes", {}, [this](const std::string& r) { ReadShortcuts(r); }, {.ready = false});
+    FetchText("GetShortcutNotes", {}, core::Holding([this](const std::string& r) { ReadShortcuts(r); }),
+              {.ready = false});
   }
 
   void ReadShortcuts(const std::string& reply) {

@@ -148,7 +148,6 @@ void ResidentRecordScreen::DrawFooter() {
 void ResidentRecordScreen::Show(platform::Phase phase) {
   if (phase == platform::Phase::Will) return Draw(Parameters());
   if (phase != platform::Phase::Did) return;
-  State().HaltNav = 1;
   dates_.clear();
   issues_.clear();
   if (auto nobody = NobodyToRecord()) {
@@ -234,29 +233,23 @@ void ResidentRecordScreen::Save() {
 
 void ResidentRecordScreen::PostRecord() {
   if (!form_) return;
-  bool halts = shape_.haltWhileSaving;
-  if (halts) State().HaltNav = 1;
   ConfirmAndSave({.command = shape_.saveCommand,
                   .postData = SaveFields(*form_),
+                  .holds = shape_.haltWhileSaving,
                   .successWords = {shape_.successWord},
                   .savedTitle = shape_.savedAlert ? "" : shape_.savedTitle,
                   .savedText = Worded(shape_.savedText),
                   .goBack = shape_.afterSave.empty(),
                   .onSaved =
-                      [halts, next = shape_.afterSave, alert = shape_.savedAlert ? shape_.savedTitle : "",
+                      [next = shape_.afterSave, alert = shape_.savedAlert ? shape_.savedTitle : "",
                        text = Worded(shape_.savedText)](const std::string&) {
-                        if (halts) State().HaltNav = platform::Value();
                         if (!alert.empty()) core::ShowSimpleAlert(alert, text);
                         if (!next.empty())
                           core::LoadScreen(next, {.effect = "slideLeft", .time = 800, .skipPush = true});
                       },
                   .failedTitle = Worded(shape_.saveFailed.title),
                   .failedText = Worded(shape_.saveFailed.text),
-                  .onFailed =
-                      [this, halts] {
-                        if (halts) State().HaltNav = platform::Value();
-                        SaveRefused();
-                      }});
+                  .onFailed = [this] { SaveRefused(); }});
 }
 
 void ResidentRecordScreen::Destroy() { form_.reset(); }

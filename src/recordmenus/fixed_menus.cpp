@@ -127,8 +127,6 @@ DisplayObject PictureAt(const std::string& name, double x, double y) {
 class CommonMenu final : public Screen {
   void Create(const Params&) override {
     auto& s = State();
-    s.HaltNav = 1;
-    s.NetworkCallOn = false;
     s.ClientID = 0;
     RemovePrevious();
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = s.StaffName.Text()}));
@@ -181,7 +179,6 @@ platform::Point FullMenuPlace(int n) {
 class FullMenu final : public Screen {
   void Create(const Params&) override {
     auto& s = State();
-    s.NetworkCallOn = false;
     RemovePrevious();
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = s.StaffName.Text()}));
     DisplayObject heading = platform::NewImage("Images/YourOptions.png");

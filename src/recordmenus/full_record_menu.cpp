@@ -65,7 +65,6 @@ struct FullRecordingRow {
 class FullRecordMenu final : public Screen {
   void Create(const Params&) override {
     auto& s = State();
-    s.NetworkCallOn = false;
     RemovePrevious();
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = s.StaffName.Text()}));
     DisplayObject heading = platform::NewImage("Images/YourOptions.png");
@@ -75,17 +74,13 @@ class FullRecordMenu final : public Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
-    MakeNetworkCall(
-        guard(),
-        [this](const NetworkResponseEvent& e) {
-          State().NetworkCallOn = false;
-          Rows rows;
-          if (!LoadDataSet(e, rows)) return Ready();
-          Build(rows);
-          Ready();
-        },
-        "GetFullRecording");
+    MakeNetworkCall(guard(), core::Holding([this](const NetworkResponseEvent& e) {
+                      Rows rows;
+                      if (!LoadDataSet(e, rows)) return Ready();
+                      Build(rows);
+                      Ready();
+                    }),
+                    "GetFullRecording");
   }
 
   void Destroy() override {
@@ -117,13 +112,11 @@ class FullRecordMenu final : public Screen {
       } else if (row.HasCustomImage != "Yes") {
         Place(n, IconTile(kStockCustomIcon, row.Caption, at.x, at.y));
       } else {
-        State().NetworkCallOn = true;
         CustomButtonPicture(guard(), row.ButtonID, "custBut" + std::to_string(n + 1) + ".jpg",
                             [this, n, at](const std::string& path) {
                               // Without its own picture the form keeps the stock icon.
                               bool own = !path.empty();
                               Place(n, IconTile(own ? path : kStockCustomIcon, rows_[n].Caption, at.x, at.y, own));
-                              State().NetworkCallOn = LinkRequestsInFlight() > 0;
                             });
       }
     }

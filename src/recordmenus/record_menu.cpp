@@ -41,7 +41,6 @@ class RecordMenu final : public Screen {
     auto& s = State();
     editor_ = Is(platform::Field(params, "testMode"), 1);
     s.ClientID = 0;
-    s.NetworkCallOn = false;
     RemovePrevious();
     if (editor_) {
       View().Insert(CreateStandardHeader({.buttonSet = 0,
@@ -60,10 +59,9 @@ class RecordMenu final : public Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
+    // The menu is held from its opening until its pictures have come.
     MakeNetworkCall(guard(),
                     [this](const NetworkResponseEvent& e) {
-                      State().NetworkCallOn = false;
                       Rows rows;
                       if (!LoadDataSet(e, rows)) return Ready();
                       Build(rows);
@@ -106,13 +104,13 @@ class RecordMenu final : public Screen {
     if (row.Custom()) {
       if (row.HasCustomImage != "Yes") return DrawCustom(n, slot.generation, "");
       ++pending_;
-      if (!loading_) State().NetworkCallOn = true;
       int generation = slot.generation;
+      // Nothing leads away while a picture is awaited.
       CustomButtonPicture(guard(), row.ButtonID, "custBut" + std::to_string(n) + ".jpg",
-                          [this, n, generation](const std::string& path) {
+                          core::Holding([this, n, generation](const std::string& path) {
                             --pending_;
                             DrawCustom(n, generation, path);
-                          });
+                          }));
       return;
     }
     if (row.ButtonType == "Button") {
@@ -130,7 +128,6 @@ class RecordMenu final : public Screen {
   // A custom tile, with the downloaded picture or, without one, the stock
   // icon. The menu is released once no picture is awaited.
   void DrawCustom(int n, int generation, const std::string& path) {
-    State().NetworkCallOn = LinkRequestsInFlight() > 0;
     if (generation == SlotAt(n).generation) {
       Slot& slot = SlotAt(n);
       slot.tile.Remove();

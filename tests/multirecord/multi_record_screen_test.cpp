@@ -270,5 +270,33 @@ TEST_F(MultiRecordScreen, AFormThatThrowsIsClosedAndTheGatheredRecordsStay) {
             "1");
 }
 
+// A form inside the screen is opened by no navigation of its own: its
+// loading, a queue of requests or a chain of them, holds the header until
+// the form is built.
+TEST_F(MultiRecordScreen, AFormHoldsTheHeaderUntilItsListsHaveCome) {
+  // The care forms ask for the dates only with the time of day.
+  core::State().PreciseBulk = 1;
+  for (const std::string area : {"Fluid Intake", "Personal Care"}) {
+    SCOPED_TRACE(area);
+    OpenScreen();
+    for (int i = 0; i < 6 && !drive_->Sees(area); ++i) {
+      drive_->Drag(378, 700, 378, 350);
+      drive_->Wait(1500);
+    }
+    int listed = 0;
+    for (const auto& t : drive_->Texts()) listed += t.text == area;
+    drive_->Home()->Script("BathDates", {.lateMs = 4000, .times = 1});
+    drive_->SetSettling(false);
+    ASSERT_TRUE(drive_->Tap(area, listed > 1 ? 2 : 1));
+    drive_->Wait(1000);
+    EXPECT_FALSE(drive_->Sees("Add Record"));
+    EXPECT_TRUE(core::State().HaltNav.Truthy()) << "nothing leads away from a form half loaded";
+    drive_->SetSettling(true);
+    drive_->Wait(5000);
+    EXPECT_TRUE(drive_->Sees("Add Record"));
+    EXPECT_FALSE(core::State().HaltNav.Truthy());
+  }
+}
+
 }  // namespace
 }  // namespace multirecord

@@ -157,5 +157,23 @@ TEST_F(FoodEntry, ARefusedListLeavesTheOverlayClosable) {
   EXPECT_EQ(drive_->OverlayName(), "");
 }
 
+TEST_F(FoodEntry, NothingLeavesTheEntryBeforeItsListsHaveCome) {
+  OpenAllResidents();
+  drive_->Home()->Script("MealTypeList", {.lateMs = 3000, .times = 1});
+  drive_->SetSettling(false);
+  ASSERT_TRUE(drive_->Tap("Add Record"));
+  drive_->Wait(1000);
+  EXPECT_TRUE(core::State().HaltNav.Truthy());
+  drive_->Tap("Close");
+  drive_->Wait(500);
+  EXPECT_EQ(drive_->OverlayName(), "foodIntakeOverlay") << "the entry stays while its lists are on their way";
+  drive_->SetSettling(true);
+  drive_->Wait(4000);
+  EXPECT_FALSE(core::State().HaltNav.Truthy());
+  EXPECT_EQ(ResultShown(), "All eaten");
+  drive_->Tap("Close");
+  EXPECT_EQ(drive_->OverlayName(), "");
+}
+
 }  // namespace
 }  // namespace recording
