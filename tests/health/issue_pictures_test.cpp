@@ -176,10 +176,13 @@ TEST_F(IssuePictures, AReviewWaitsForAStoredPictureThatIsOnItsWay) {
   }
   ASSERT_EQ(drive_->Home()->HeldReplies(), 3);
   ASSERT_TRUE(drive_->Sees("Loading picture..."));
-  // Tapped while the picture is on its way: nothing is asked or posted.
+  // Tapped while the picture is on its way: the carer is told to wait, and
+  // nothing is asked or posted.
   ASSERT_TRUE(drive_->Tap("Finish Review"));
+  EXPECT_TRUE(drive_->Sees("Pictures Not Loaded"));
   EXPECT_FALSE(drive_->Sees("Save Health Issue?"));
   EXPECT_TRUE(Posts("ReviewHealthIssue").empty());
+  ASSERT_TRUE(drive_->Tap("OK"));
   // Once it has come, it goes up again as shown and the review is saved.
   EXPECT_FALSE(drive_->Sees("Loading picture..."));
   EXPECT_FALSE(drive_->Sees("Picture not loaded"));
