@@ -95,7 +95,13 @@ class CareReviewOverlay final : public core::OverlayScreen {
                           "GetSystemSetting", {"CRModify"});
   }
 
-  void Left() override { available_.Remove(); }
+  // A fade cut short by the closing ends with the panel, and so does its
+  // hold on the page beneath.
+  void Left() override {
+    platform::CancelTransitions(area_);
+    platform::CancelTransitions(available_);
+    available_.Remove();
+  }
 
   // --- The lists ------------------------------------------------------------
 
