@@ -55,8 +55,7 @@ class ExpiredCapacity final : public core::OverlayScreen {
     asked_ = true;
     if (assessmentId_.empty()) return Nothing();
     // Held from the assessment's request until the review period has come.
-    Fetch("MentalCapacityExpireGet", {assessmentId_},
-          core::Holding([this](const core::Rows& rows) {
+    Fetch("MentalCapacityExpireGet", {assessmentId_}, core::Holding([this](const core::Rows& rows) {
             if (rows.empty()) return Nothing();
             row_ = MentalCapacityExpireRow::From(rows[1]);
             AskReviewPeriod(

@@ -109,14 +109,12 @@ class ResidentEnd final : public Screen {
       Ready();
       return;
     }
-    MakeNetworkCall(
-        guard(),
-        core::Holding([this](const NetworkResponseEvent& e) {
-          Ready();
-          if (!ReplyIsUsable(e)) return;
-          BuildDated(GetListDatasetFromResponse(DecodeReply(e.response), true));
-        }),
-        "BathDates");
+    MakeNetworkCall(guard(), core::Holding([this](const NetworkResponseEvent& e) {
+                      Ready();
+                      if (!ReplyIsUsable(e)) return;
+                      BuildDated(GetListDatasetFromResponse(DecodeReply(e.response), true));
+                    }),
+                    "BathDates");
   }
 
   void Destroy() override {

@@ -83,14 +83,14 @@ class MemoryBox final : public SectionScreen {
   void FetchMemories() {
     std::string filter = std::to_string(kMemoryFilters[filters_.Chosen()].value);
     FetchCut("GetCarePlanMemories", {ResidentId(), filter}, core::Holding([this](const core::Rows& rows) {
-      memories_ = MemoryBoxRows(rows);
-      list_.DeleteAllRows();
-      if (!memories_.empty()) {
-        list_.InsertRow({.height = kHeadingHeight, .rowColor = theme::kBand});
-        for (size_t i = 0; i < memories_.size(); ++i) list_.InsertRow({.height = kRowHeight});
-      }
-      Loaded();
-    }));
+               memories_ = MemoryBoxRows(rows);
+               list_.DeleteAllRows();
+               if (!memories_.empty()) {
+                 list_.InsertRow({.height = kHeadingHeight, .rowColor = theme::kBand});
+                 for (size_t i = 0; i < memories_.size(); ++i) list_.InsertRow({.height = kRowHeight});
+               }
+               Loaded();
+             }));
   }
 
   // Any filter pressed, the one already on too, lists again from the card

@@ -82,9 +82,7 @@ class MemoryShow final : public core::OverlayScreen {
                        .titleRow = core::kFullPageTitleRow}) {}
 
  private:
-  void Opening(const platform::Params& params) override {
-    memoryId_ = platform::Field(params, "MemoryBoxID").Text();
-  }
+  void Opening(const platform::Params& params) override { memoryId_ = platform::Field(params, "MemoryBoxID").Text(); }
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
@@ -99,8 +97,7 @@ class MemoryShow final : public core::OverlayScreen {
   }
 
   void Request() {
-    FetchText("GetCarePlanMemory", {memoryId_},
-              core::Holding([this](const std::string& reply) {
+    FetchText("GetCarePlanMemory", {memoryId_}, core::Holding([this](const std::string& reply) {
                 memory_ = ReadMemoryDetails(reply);
                 hidden_ = memory_.StartsHidden();
                 Download();

@@ -173,15 +173,15 @@ class QuestionnaireEditor : public SectionScreen {
   // The sections hold the screen until they have come.
   void FetchSections() {
     FetchCut(q_.sections, {ResidentId()}, core::Holding([this](const core::Rows& rows) {
-      sectionRows_.clear();
-      std::vector<ChoiceList::Item> items;
-      for (const core::Row& row : rows) {
-        sectionRows_.push_back(QuestionnaireSectionRow::From(row));
-        items.push_back({sectionRows_.back().Display, sectionRows_.back().Complete});
-      }
-      sections_.Fill({"Section Name", "% Completed"}, std::move(items));
-      Loaded();
-    }));
+               sectionRows_.clear();
+               std::vector<ChoiceList::Item> items;
+               for (const core::Row& row : rows) {
+                 sectionRows_.push_back(QuestionnaireSectionRow::From(row));
+                 items.push_back({sectionRows_.back().Display, sectionRows_.back().Complete});
+               }
+               sections_.Fill({"Section Name", "% Completed"}, std::move(items));
+               Loaded();
+             }));
   }
 
   void ChooseSection(size_t k) {

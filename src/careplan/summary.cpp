@@ -297,8 +297,7 @@ class Summary final : public SectionScreen {
     auto& s = State();
     if (s.OverlayShow.Truthy() || s.GuardUp()) return;
     core::MakeNetworkCall(
-        guard(),
-        core::Holding([](const core::NetworkResponseEvent& e) {
+        guard(), core::Holding([](const core::NetworkResponseEvent& e) {
           auto& st = State();
           std::optional<double> index = platform::ParseNumber(core::trim(e.response));
           if (!index)

@@ -85,8 +85,7 @@ class CareReviewOverlay final : public core::OverlayScreen {
     if (phase != platform::Phase::Did) return;
     modify_ = false;
     // The panel is held from here until its list has faded in.
-    core::MakeNetworkCall(guard(),
-                          core::Holding([this](const core::NetworkResponseEvent& e) {
+    core::MakeNetworkCall(guard(), core::Holding([this](const core::NetworkResponseEvent& e) {
                             // Exactly "1", and only for a review that may be changed.
                             mayModify_ = e.response == "1" && !readOnly_;
                             ModifyButton();
@@ -107,8 +106,7 @@ class CareReviewOverlay final : public core::OverlayScreen {
 
   void AskSections() {
     core::MakeNetworkCall(
-        guard(),
-        core::Holding([this](const core::NetworkResponseEvent& e) {
+        guard(), core::Holding([this](const core::NetworkResponseEvent& e) {
           if (!core::ReplyIsUsable(e)) return Ready();
           rows_.clear();
           for (const core::Row& r : careplan::CutReply(
@@ -223,20 +221,21 @@ class CareReviewOverlay final : public core::OverlayScreen {
 
   void StartModifying() {
     if (State().GuardUp() || modify_) return;
-    platform::TransitionTo(area_, {.alpha = 0, .time = kFade, .onComplete = core::Holding([this] {
-                                     buttons_.RemoveChildren();
-                                     double w = (kPanelWidth - 60) / 3;
-                                     double x0 = kPanelX - kPanelWidth / 2 + 20 + w / 2;
-                                     buttons_.Insert(PageButton(
-                                         "Cancel", x0, kButtonsY, [this] { Cancel(); }, w - 8));
-                                     buttons_.Insert(PageButton(
-                                         "Save", x0 + w + 10, kButtonsY, [this] { AskSave(); }, w - 8));
-                                     buttons_.Insert(PageButton(
-                                         "Add +", x0 + 2 * (w + 10), kButtonsY, [this] { Add(); }, w - 8));
-                                     changed_ = false;
-                                     modify_ = true;
-                                     LoadList();
-                                   })});
+    platform::TransitionTo(
+        area_, {.alpha = 0, .time = kFade, .onComplete = core::Holding([this] {
+                                             buttons_.RemoveChildren();
+                                             double w = (kPanelWidth - 60) / 3;
+                                             double x0 = kPanelX - kPanelWidth / 2 + 20 + w / 2;
+                                             buttons_.Insert(PageButton(
+                                                 "Cancel", x0, kButtonsY, [this] { Cancel(); }, w - 8));
+                                             buttons_.Insert(PageButton(
+                                                 "Save", x0 + w + 10, kButtonsY, [this] { AskSave(); }, w - 8));
+                                             buttons_.Insert(PageButton(
+                                                 "Add +", x0 + 2 * (w + 10), kButtonsY, [this] { Add(); }, w - 8));
+                                             changed_ = false;
+                                             modify_ = true;
+                                             LoadList();
+                                           })});
   }
 
   // The section slides out of the list, which then closes up.
@@ -262,8 +261,7 @@ class CareReviewOverlay final : public core::OverlayScreen {
     if (changed_)
       return core::ShowSimpleAlert("Save Changes", "Please save your changes before you add further sections.");
     if (available_) return;
-    core::MakeNetworkCall(guard(),
-                          core::Holding([this](const core::NetworkResponseEvent& e) {
+    core::MakeNetworkCall(guard(), core::Holding([this](const core::NetworkResponseEvent& e) {
                             core::Rows rows;
                             // A refused load has its alert, and the panel is free again.
                             if (!core::LoadDataSet(e, rows)) return Ready();
@@ -307,12 +305,14 @@ class CareReviewOverlay final : public core::OverlayScreen {
              }});
     available_.Insert(offeredList_.View());
     FillAvailable();
-    platform::TransitionTo(available_, {.alpha = 1, .time = kFade, .onComplete = core::Holding([] {
-                                          core::ShowSimpleAlert("Adding Sections",
-                                                                "Touch the section you want to add.  Make sure you "
-                                                                "select Save to save any changes");
-                                          Ready();
-                                        })});
+    platform::TransitionTo(available_,
+                           {.alpha = 1, .time = kFade, .onComplete = core::Holding([] {
+                                                         core::ShowSimpleAlert(
+                                                             "Adding Sections",
+                                                             "Touch the section you want to add.  Make sure you "
+                                                             "select Save to save any changes");
+                                                         Ready();
+                                                       })});
   }
 
   void FillAvailable() {
@@ -375,17 +375,19 @@ class CareReviewOverlay final : public core::OverlayScreen {
   // Both panels fade, the single button comes back and the home's list is
   // read again.
   void BackToBrowsing() {
-    platform::TransitionTo(area_, {.alpha = 0, .time = kFade, .onComplete = core::Holding([this] {
-                                     ModifyButton();
-                                     modify_ = false;
-                                     changed_ = false;
-                                     if (!available_) return AskSections();
-                                     platform::TransitionTo(available_,
-                                                            {.alpha = 0, .time = kFade, .onComplete = core::Holding([this] {
-                                                               available_.Remove();
-                                                               AskSections();
-                                                             })});
-                                   })});
+    platform::TransitionTo(
+        area_, {.alpha = 0, .time = kFade, .onComplete = core::Holding([this] {
+                                             ModifyButton();
+                                             modify_ = false;
+                                             changed_ = false;
+                                             if (!available_) return AskSections();
+                                             platform::TransitionTo(
+                                                 available_,
+                                                 {.alpha = 0, .time = kFade, .onComplete = core::Holding([this] {
+                                                                               available_.Remove();
+                                                                               AskSections();
+                                                                             })});
+                                           })});
   }
 
   std::string reviewId_;

@@ -67,8 +67,7 @@ class CareReviewStart final : public core::Screen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
     core::MakeNetworkCall(guard(), core::Holding([this](const core::NetworkResponseEvent& e) { Listed(e); }),
-                          "GetCareReviewList",
-                          {monitoringId_, SeniorOrAdmin() ? "0" : "1"});
+                          "GetCareReviewList", {monitoringId_, SeniorOrAdmin() ? "0" : "1"});
   }
 
   void Destroy() override { page_.Remove(); }

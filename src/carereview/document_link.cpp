@@ -63,8 +63,7 @@ class DocumentLink final : public core::OverlayScreen {
                                   .backgroundColor = theme::kMist,
                                   .bottomPadding = 10});
     Body().Insert(list_.View());
-    FetchText("GetDocumentList", {"-1", "", std::to_string(clientID_)},
-              core::Holding([this](const std::string& reply) {
+    FetchText("GetDocumentList", {"-1", "", std::to_string(clientID_)}, core::Holding([this](const std::string& reply) {
                 documents_.clear();
                 if (!core::IsWebPage(reply))
                   for (const core::Row& r : messages::look::DataSetRows(reply))

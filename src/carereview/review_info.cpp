@@ -208,8 +208,7 @@ void ReviewInfoOverlay::Chosen() {
 }
 
 void ReviewInfoOverlay::LoadSection() {
-  core::MakeNetworkCall(guard(),
-                        core::Holding([this](const core::NetworkResponseEvent& e) {
+  core::MakeNetworkCall(guard(), core::Holding([this](const core::NetworkResponseEvent& e) {
                           if (!core::ReplyArrived(e)) return Ready();
                           if (IsNoReviewReply(e.response)) {
                             info_.reset();
@@ -230,8 +229,7 @@ void ReviewInfoOverlay::LoadSection() {
 // The home records who read which section; nothing is shown before it has.
 void ReviewInfoOverlay::LogAccess() {
   auto& s = State();
-  core::MakeNetworkCall(guard(),
-                        core::Holding([this](const core::NetworkResponseEvent& e) {
+  core::MakeNetworkCall(guard(), core::Holding([this](const core::NetworkResponseEvent& e) {
                           if (e.isError || !core::SaysSuccess(e.response, "COMPLETED")) return StepBack();
                           ShowSection();
                           Ready();

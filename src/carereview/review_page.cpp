@@ -83,8 +83,7 @@ void ReviewPage::AskDetail(const std::string& index, std::function<void(const co
 
 void ReviewPage::LogAccess(const std::string& step, std::function<void()> granted) {
   auto& s = State();
-  core::MakeNetworkCall(guard(),
-                        core::Holding([granted = std::move(granted)](const core::NetworkResponseEvent& e) {
+  core::MakeNetworkCall(guard(), core::Holding([granted = std::move(granted)](const core::NetworkResponseEvent& e) {
                           if (core::SaysSuccess(e.response, "COMPLETED")) return granted();
                           // Access refused: back where the user came from, without a word.
                           Ready();

@@ -84,15 +84,13 @@ class HealthIssueReview final : public HealthIssueScreen {
   }
 
   void FetchBasic() {
-    FetchText("GetHealthIssueBasic", {issueId_},
-              core::Holding([this](const std::string& reply) {
+    FetchText("GetHealthIssueBasic", {issueId_}, core::Holding([this](const std::string& reply) {
                 IssueBasic basic = ReadIssueBasic(reply);
                 name_ = basic.name;
                 sex_ = basic.sex;
                 SetTitle("Review Health Issue for " + name_);
                 if (detail_.size() >= kDetailFields) return Build();
-                FetchText("GetHealthIssueDetails", {issueId_},
-                          core::Holding([this](const std::string& details) {
+                FetchText("GetHealthIssueDetails", {issueId_}, core::Holding([this](const std::string& details) {
                             detail_ = ReadIssueDetail(details, kDetailFields);
                             Build();
                           }),

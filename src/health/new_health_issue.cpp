@@ -60,10 +60,8 @@ class NewHealthIssue final : public HealthIssueScreen {
                                                      "a <ResidentNounL> first."));
     }
     // Each request of the load holds the screen until its reply.
-    FetchText("InitTempImages", {State().TabletName.Text(), "Health"},
-              core::Holding([this](const std::string&) {
-                FetchText("BathDates", {},
-                          core::Holding([this](const std::string& reply) {
+    FetchText("InitTempImages", {State().TabletName.Text(), "Health"}, core::Holding([this](const std::string&) {
+                FetchText("BathDates", {}, core::Holding([this](const std::string& reply) {
                             dates_ = recording::DateListRows(reply);
                             FetchText("GetSystemSetting", {"HealthIssue_ReviewPeriod"},
                                       core::Holding([this](const std::string& period) {

@@ -228,12 +228,10 @@ class PreAssessmentHome final : public Screen {
   // The lists come one after another; each request holds the screen until
   // its reply, and the last frees it.
   void Load() {
-    Fetch("GetPreAssessmentSummary", {},
-          core::Holding([this](const Rows& summary) {
+    Fetch("GetPreAssessmentSummary", {}, core::Holding([this](const Rows& summary) {
             assessments_.clear();
             for (const Row& row : summary) assessments_.push_back(PreAssessmentSummaryRow::From(row));
-            Fetch("GetPreAssessmentEnquries", {},
-                  core::Holding([this](const Rows& enquiries) {
+            Fetch("GetPreAssessmentEnquries", {}, core::Holding([this](const Rows& enquiries) {
                     lists_.enquiries.clear();
                     for (const Row& row : enquiries) lists_.enquiries.push_back(PreAssessmentEnquiryRow::From(row));
                     Fetch("GetAvailableCareServicesGroups", {State().StaffIndex.Text()}, [this](const Rows& groups) {

@@ -210,17 +210,15 @@ class MonitoringAnalysis final : public AnalysisScreen {
   // drawn.
   void Ask(const std::string& command, std::vector<std::string> parameters,
            std::function<void(const std::string& reply)> onReply) {
-    MakeNetworkCall(
-        guard(),
-        core::Holding([this, onReply = std::move(onReply)](const NetworkResponseEvent& e) {
-          if (!ReplyIsUsable(e)) {
-            tablesDone_ = true;
-            chartState_ = ChartState::Failed;
-            return Release();
-          }
-          onReply(e.response);
-        }),
-        command, std::move(parameters));
+    MakeNetworkCall(guard(), core::Holding([this, onReply = std::move(onReply)](const NetworkResponseEvent& e) {
+                      if (!ReplyIsUsable(e)) {
+                        tablesDone_ = true;
+                        chartState_ = ChartState::Failed;
+                        return Release();
+                      }
+                      onReply(e.response);
+                    }),
+                    command, std::move(parameters));
   }
 
   // The instance's load has ended: the list may be used again.

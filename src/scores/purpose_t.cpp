@@ -195,10 +195,10 @@ class PurposeT final : public ScoreScreenFrame {
     ++fading_;
     platform::TransitionTo(panel,
                            {.alpha = in ? 1.0 : 0.0, .time = kFadeMs, .onComplete = core::Holding([this, panel, in] {
-                              DisplayObject p = panel;
-                              if (!in) p.Remove();
-                              if (--fading_ == 0) Ready();
-                            })});
+                                                                        DisplayObject p = panel;
+                                                                        if (!in) p.Remove();
+                                                                        if (--fading_ == 0) Ready();
+                                                                      })});
   }
 
   ScreeningTicks state_;

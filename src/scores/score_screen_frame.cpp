@@ -105,8 +105,7 @@ void ScoreScreenFrame::Load() {
   // Each load is sent from the reply of the one before, and holds the screen
   // until its reply; a refused reply stops there and leaves the header free.
   auto request = [this](const std::string& command, std::function<void(const std::string&)> next) {
-    MakeNetworkCall(guard(),
-                    core::Holding([next = std::move(next)](const NetworkResponseEvent& e) {
+    MakeNetworkCall(guard(), core::Holding([next = std::move(next)](const NetworkResponseEvent& e) {
                       if (!ReplyIsUsable(e)) return Ready();
                       next(e.response);
                     }),

@@ -200,8 +200,7 @@ class SurveyRun final : public core::Screen {
 
   void LoadQuestions() {
     core::MakeNetworkCall(
-        guard(),
-        core::Holding([this](const core::NetworkResponseEvent& e) {
+        guard(), core::Holding([this](const core::NetworkResponseEvent& e) {
           core::Rows rows;
           if (!core::LoadDataSet(e, rows)) return;
           questions_.clear();
