@@ -108,9 +108,7 @@ class AddNewMCA final : public core::EditorScreen {
   void Opening(const platform::Params& params) override {
     clientId_ = platform::Field(params, "ClientID").Text();
     std::string name = platform::Field(params, "ClientName").Text();
-    auto& s = State();
-    s.NetworkCallOn = false;
-    s.HaltNav = platform::Value();
+    Ready();
     Options().band.title =
         name.empty() ? "New Mental Capacity Assessment" : "New Mental Capacity Assessment for " + name;
   }

@@ -1,6 +1,7 @@
 #include "assessments/capacity_requests.h"
 
 #include "core/link/server_link.h"
+#include "core/state/hold.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/replies.h"
@@ -10,18 +11,18 @@ namespace assessments {
 
 void AskReviewPeriod(const platform::Guard& owner, std::function<void(const std::string&)> answer,
                      std::function<void()> failed) {
-  core::MakeNetworkCall(owner,
-                        [answer = std::move(answer), failed = std::move(failed)](const core::NetworkResponseEvent& e) {
-                          core::State().NetworkCallOn = core::LinkRequestsInFlight() > 0;
-                          if (!core::ReplyIsUsable(e)) {
-                            // The screen can be left after the alert.
-                            core::State().HaltNav = 0;
-                            if (failed) failed();
-                            return;
-                          }
-                          answer(e.response);
-                        },
-                        "GetSystemSetting", {"MentalHealth_ReviewPeriod"});
+  core::MakeNetworkCall(
+      owner,
+      core::Holding([answer = std::move(answer), failed = std::move(failed)](const core::NetworkResponseEvent& e) {
+        if (!core::ReplyIsUsable(e)) {
+          // The screen can be left after the alert.
+          core::ReleaseAllHolds();
+          if (failed) failed();
+          return;
+        }
+        answer(e.response);
+      }),
+      "GetSystemSetting", {"MentalHealth_ReviewPeriod"});
 }
 
 std::string AsItStands(const std::string& value) {

@@ -8,9 +8,10 @@
 
 namespace assessments {
 
-// Asks for the home's "MentalHealth_ReviewPeriod"; the reply, whatever it
-// holds, is the starting period. A failed request gives its alert, clears
-// HaltNav and calls `failed` instead of answering.
+// Asks for the home's "MentalHealth_ReviewPeriod", holding navigation until
+// the reply; the reply, whatever it holds, is the starting period. A failed
+// request gives its alert, frees the screen and calls `failed` instead of
+// answering.
 void AskReviewPeriod(const platform::Guard& owner, std::function<void(const std::string& period)> answer,
                      std::function<void()> failed = nullptr);
 

@@ -56,7 +56,6 @@ class SignatureOverlay final : public core::Screen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || asked_) return;
     asked_ = true;
-    State().HaltNav = 1;
     FetchText("ConsentDetail", {clientId_, consentId_}, [this](const std::string& reply) {
       core::Rows rows = CutConsentReply(reply);
       // Without the consent's row the pad can still be signed and saved.

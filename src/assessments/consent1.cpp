@@ -335,19 +335,18 @@ class Consent final : public core::EditorScreen {
     if (!Signed()) return post();
     signature_.Remove();
     signatureFrame_.Remove();
-    State().NetworkCallOn = true;
-    platform::After(guard(), 500, [this, post = std::move(post)] {
-      core::PostNetworkImage2(guard(),
-                              [post](const core::NetworkResponseEvent& e) {
-                                State().NetworkCallOn = false;
-                                if (core::ReplyIsUsable(e)) post();
-                              },
-                              {.imageType = "Consent",
-                               .imageId = clientId_,
-                               .staffIndex = State().StaffIndex.Text(),
-                               .fileName = kSignature,
-                               .compressionRate = "1"});
-    });
+    // Nothing leaves the screen, and nothing is saved again, until the
+    // signature's upload has answered.
+    platform::After(guard(), 500, core::Holding([this, post = std::move(post)] {
+                      core::PostNetworkImage2(guard(), core::Holding([post](const core::NetworkResponseEvent& e) {
+                                                if (core::ReplyIsUsable(e)) post();
+                                              }),
+                                              {.imageType = "Consent",
+                                               .imageId = clientId_,
+                                               .staffIndex = State().StaffIndex.Text(),
+                                               .fileName = kSignature,
+                                               .compressionRate = "1"});
+                    }));
   }
 
   std::optional<core::SaveOptions> SaveRequest() override {

@@ -54,12 +54,10 @@ class ExpiredCapacity final : public core::OverlayScreen {
     if (phase != platform::Phase::Did || asked_) return;
     asked_ = true;
     if (assessmentId_.empty()) return Nothing();
-    State().HaltNav = 1;
-    Fetch("MentalCapacityExpireGet", {assessmentId_},
-          [this](const core::Rows& rows) {
+    // Held from the assessment's request until the review period has come.
+    Fetch("MentalCapacityExpireGet", {assessmentId_}, core::Holding([this](const core::Rows& rows) {
             if (rows.empty()) return Nothing();
             row_ = MentalCapacityExpireRow::From(rows[1]);
-            State().HaltNav = 1;
             AskReviewPeriod(
                 guard(),
                 [this](const std::string& period) {
@@ -70,7 +68,7 @@ class ExpiredCapacity final : public core::OverlayScreen {
                   Ready();
                   Close();
                 });
-          },
+          }),
           {.ready = false});
   }
 

@@ -42,7 +42,6 @@ class ExampleNotes final : public core::OverlayScreen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     FetchText("GetMentalCapacityNoteExamples", {headline_, noteType_.Text(), clientId_, staffId_},
               [this](const std::string& reply) {
                 for (const core::Row& row : careplan::CutReply(reply)) examples_.push_back({row[1], row[2]});

@@ -14,7 +14,6 @@ void AskRisk(const platform::Guard& owner, RiskRequest request) {
   core::MakeNetworkCall(
       owner,
       [request = std::move(request)](const core::NetworkResponseEvent& e) {
-        core::State().NetworkCallOn = false;
         auto refuse = [&](const char* title, const char* text) {
           core::ShowSimpleAlert(title, text);
           if (request.onRefused) request.onRefused();

@@ -51,7 +51,6 @@ class RiskSelect final : public core::Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     if (!core::Is(State().SeniorFlag, 1)) {
       core::ShowSimpleAlert("Access Denied",
                             "Your account does not have permission to action this task. If you believe this is an "

@@ -96,7 +96,6 @@ class TreatmentEscalation : public core::OverlayScreen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     if (shape_.older)
       DrawOlder();
     else

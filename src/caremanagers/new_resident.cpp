@@ -57,7 +57,6 @@ class NewResident final : public Screen {
   void Create(const Params&) override {
     auto& s = State();
     RemovePrevious();
-    s.NetworkCallOn = false;
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = s.StaffName.Text()}));
     View().Insert(form::TitleBar("Add a New " + Noun()));
     View().Insert(form::BottomBar("Process...", [this] { Process(); }));
@@ -65,7 +64,6 @@ class NewResident final : public Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     LoadGroups();
   }
 
@@ -331,7 +329,6 @@ class NewResident final : public Screen {
 
   void Another() {
     RemoveForm();
-    State().HaltNav = 1;
     LoadGroups();
   }
 

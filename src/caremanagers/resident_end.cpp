@@ -97,7 +97,6 @@ class ResidentEnd final : public Screen {
     clientId_ = platform::Field(params, "ClientID").Text();
     std::string name = platform::Field(params, "ClientName").Text();
     RemovePrevious();
-    s.NetworkCallOn = false;
     View().Insert(CreateStandardHeader({.buttonSet = 1, .staffName = s.StaffName.Text()}));
     View().Insert(form::TitleBar(Worded(Kind.title) + name));
     View().Insert(form::BottomBar("Process...", [this] { Process(); }));
@@ -110,15 +109,12 @@ class ResidentEnd final : public Screen {
       Ready();
       return;
     }
-    State().HaltNav = 1;
-    MakeNetworkCall(
-        guard(),
-        [this](const NetworkResponseEvent& e) {
-          Ready();
-          if (!ReplyIsUsable(e)) return;
-          BuildDated(GetListDatasetFromResponse(DecodeReply(e.response), true));
-        },
-        "BathDates");
+    MakeNetworkCall(guard(), core::Holding([this](const NetworkResponseEvent& e) {
+                      Ready();
+                      if (!ReplyIsUsable(e)) return;
+                      BuildDated(GetListDatasetFromResponse(DecodeReply(e.response), true));
+                    }),
+                    "BathDates");
   }
 
   void Destroy() override {

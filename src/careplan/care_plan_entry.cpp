@@ -29,11 +29,10 @@ class CarePlanEntry final : public core::Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
-    platform::After(guard(), 100, [] {
-      OpenSwitcher();
-      State().HaltNav = platform::Value();
-    });
+    platform::After(guard(), 100, core::Holding([] {
+                      OpenSwitcher();
+                      Ready();
+                    }));
   }
 
   static void OpenSwitcher() { core::OverlayShow("residentSelectOverlay", "fromRight"); }

@@ -92,7 +92,6 @@ class Consents final : public SectionScreen {
     reply_.reset();
     core::MakeNetworkCall(guard(),
                           [this](const core::NetworkResponseEvent& e) {
-                            State().NetworkCallOn = false;
                             if (!core::ReplyArrived(e)) return Loaded();
                             if (e.response.empty()) {
                               core::ShowSimpleAlert("Error", "An unknown error has occurred.");

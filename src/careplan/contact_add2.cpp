@@ -86,7 +86,6 @@ class KeyContactEditor final : public Screen {
     if (!editing_) return Build(ContactRecordRow::New());
     MakeNetworkCall(guard(),
                     [this](const NetworkResponseEvent& e) {
-                      State().NetworkCallOn = false;
                       // Without the contact there is nothing to change: a form built
                       // empty would blank it on saving.
                       if (!ReplyArrived(e)) return Leave();

@@ -41,7 +41,6 @@ class DocumentLibrary final : public SectionScreen {
   void LoadSection() override {
     core::MakeNetworkCall(guard(),
                           [this](const core::NetworkResponseEvent& e) {
-                            State().NetworkCallOn = false;
                             if (!core::ReplyIsUsable(e)) {
                               return Loaded();
                             }

@@ -33,7 +33,6 @@ class HealthIssueNotes final : public core::OverlayScreen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     // A refused reply ("User Not Active") gives the account alert and lists
     // nothing; the close icon still works.
     FetchText("HealthIssueNote", {issueId_}, [this](const std::string& reply) {

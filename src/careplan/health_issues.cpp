@@ -124,7 +124,6 @@ class HealthIssues final : public SectionScreen {
   }
 
   void Build(const std::string& mapPath) {
-    State().NetworkCallOn = false;
     DrawTitleLine();
     DisplayObject c = Content();
     mode_ = start_.mode;

@@ -126,7 +126,6 @@ class KeyContacts final : public SectionScreen {
   // A reply that is no list of contacts (a failed request that reached the
   // screen, a web page in its place) is said to be so, not drawn as cards.
   void ShowContacts(const core::NetworkResponseEvent& e) {
-    State().NetworkCallOn = false;
     if (e.isError || core::IsWebPage(e.response)) {
       core::ShowSimpleAlert("Network Connection Error",
                             "There seems to be a problem connecting to Tendwick.  Please try again.");

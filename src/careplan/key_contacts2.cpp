@@ -86,7 +86,6 @@ class KeyContactsSection final : public SectionScreen {
   void Read(const std::string& command, std::function<void(const Rows&)> then) {
     MakeNetworkCall(guard(),
                     [then = std::move(then)](const NetworkResponseEvent& e) {
-                      State().NetworkCallOn = false;
                       if (!core::ReplyIsUsable(e)) {
                         return then(Rows{});
                       }

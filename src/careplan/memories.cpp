@@ -79,17 +79,18 @@ class MemoryBox final : public SectionScreen {
     Content().Insert(list_.View());
   }
 
+  // The list holds the screen until it has come, whatever the reply.
   void FetchMemories() {
     std::string filter = std::to_string(kMemoryFilters[filters_.Chosen()].value);
-    FetchCut("GetCarePlanMemories", {ResidentId(), filter}, [this](const core::Rows& rows) {
-      memories_ = MemoryBoxRows(rows);
-      list_.DeleteAllRows();
-      if (!memories_.empty()) {
-        list_.InsertRow({.height = kHeadingHeight, .rowColor = theme::kBand});
-        for (size_t i = 0; i < memories_.size(); ++i) list_.InsertRow({.height = kRowHeight});
-      }
-      Loaded();
-    });
+    FetchCut("GetCarePlanMemories", {ResidentId(), filter}, core::Holding([this](const core::Rows& rows) {
+               memories_ = MemoryBoxRows(rows);
+               list_.DeleteAllRows();
+               if (!memories_.empty()) {
+                 list_.InsertRow({.height = kHeadingHeight, .rowColor = theme::kBand});
+                 for (size_t i = 0; i < memories_.size(); ++i) list_.InsertRow({.height = kRowHeight});
+               }
+               Loaded();
+             }));
   }
 
   // Any filter pressed, the one already on too, lists again from the card
@@ -102,7 +103,6 @@ class MemoryBox final : public SectionScreen {
     }
     filters_.Light(index);
     shown_ = index;
-    s.HaltNav = 1;
     NewList();
     FetchMemories();
   }
@@ -201,7 +201,6 @@ class MemoryBox final : public SectionScreen {
     if (code != kReactionSaved) return false;
     State().RecordsChanged = 0;
     if (!HasResident()) return true;
-    State().HaltNav = 1;
     NewList();
     FetchMemories();
     return true;

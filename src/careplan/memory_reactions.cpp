@@ -33,7 +33,6 @@ class MemoryReactions final : public core::OverlayScreen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     FetchText("GetCarePlanMemoryReactions", {memoryId_}, [this](const std::string& reply) {
       reactions_ = MemoryReactionRows(CutReply(reply));
       if (!reactions_.empty()) List();

@@ -69,7 +69,6 @@ class MemoryRecord final : public core::Screen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
     auto& s = State();
-    s.HaltNav = 1;
     FetchText("GetMonResidents3", {"Medical", s.StaffIndex.Text(), "0", s.CSGID.Text()},
               [this](const std::string& reply) {
                 residents_ = MemoryResidents(reply, State().ClientID.Text());
@@ -363,7 +362,6 @@ class MemoryRecord final : public core::Screen {
   // A failed upload or save gives the button back; what was entered stays.
   void GiveBack() {
     saving_ = false;
-    State().NetworkCallOn = false;
     ShowSaveButton();
   }
 

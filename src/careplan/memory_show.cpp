@@ -82,33 +82,26 @@ class MemoryShow final : public core::OverlayScreen {
                        .titleRow = core::kFullPageTitleRow}) {}
 
  private:
-  void Opening(const platform::Params& params) override {
-    // Shown once the request that led to it is over.
-    State().NetworkCallOn = false;
-    memoryId_ = platform::Field(params, "MemoryBoxID").Text();
-  }
+  void Opening(const platform::Params& params) override { memoryId_ = platform::Field(params, "MemoryBoxID").Text(); }
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
+    // Each request and download of the item holds the viewer until it ends.
     if (!core::RelativesMode()) return Request();
     // A relative records reactions only where the portal lets them edit.
-    core::FetchPortalConfig(guard(), {.read =
-                                          [this](const core::PortalConfig& config) {
-                                            mayRecord_ = config.On("Edit Care Plan", kPortalCaption);
-                                            Request();
-                                          },
+    core::FetchPortalConfig(guard(), {.read = core::Holding([this](const core::PortalConfig& config) {
+                                        mayRecord_ = config.On("Edit Care Plan", kPortalCaption);
+                                        Request();
+                                      }),
                                       .failed = [] { Ready(); }});
   }
 
   void Request() {
-    FetchText("GetCarePlanMemory", {memoryId_},
-              [this](const std::string& reply) {
-                State().NetworkCallOn = false;
+    FetchText("GetCarePlanMemory", {memoryId_}, core::Holding([this](const std::string& reply) {
                 memory_ = ReadMemoryDetails(reply);
                 hidden_ = memory_.StartsHidden();
                 Download();
-              },
+              }),
               {.ready = false});
   }
 
@@ -121,10 +114,10 @@ class MemoryShow final : public core::OverlayScreen {
     if (awaited_ == 0) return Build();
     for (const MemoryItem& item : memory_.items) {
       if (!item.IsPicture()) continue;
-      MemoryPicture(guard(), item.ItemPath, [this, n = item.number](const std::string& path) {
-        pictures_[n] = path;
-        if (++arrived_ == awaited_) Build();
-      });
+      MemoryPicture(guard(), item.ItemPath, core::Holding([this, n = item.number](const std::string& path) {
+                      pictures_[n] = path;
+                      if (++arrived_ == awaited_) Build();
+                    }));
     }
   }
 

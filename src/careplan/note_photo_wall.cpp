@@ -101,16 +101,17 @@ class PhotoWall final : public SectionScreen {
     FetchPictures();
   }
 
+  // The list of pictures holds the screen until it has come.
   void FetchPictures() {
     std::string count = std::to_string(kCounts[counts_.Chosen()]);
     FetchCut("GetHandoverImages", {count, std::to_string(activitiesOnly_), ResidentId(), State().StaffIndex.Text()},
-             [this](const core::Rows& rows) {
+             core::Holding([this](const core::Rows& rows) {
                ClearWall();
                pictures_ = WallPictures(rows);
                rows_ = WallRows(pictures_);
                for (size_t i = 0; i < rows_.size(); ++i) wall_.InsertRow({.height = kRowHeight});
                Loaded();
-             });
+             }));
   }
 
   void ClearWall() {
@@ -132,7 +133,6 @@ class PhotoWall final : public SectionScreen {
   void Refetch() {
     if (!HasResident() || State().GuardUp()) return;
     ClearWall();
-    State().HaltNav = 1;
     FetchPictures();
   }
 

@@ -8,6 +8,7 @@
 // notes, 2 the notes the home chooses for the family code, 3 the activity
 // notes; any other level reads none), rows that open no detail and offer
 // no video, and a picture that opens the viewer on that note alone.
+#include <optional>
 #include <vector>
 
 #include "careplan/note_list.h"
@@ -106,11 +107,13 @@ class CareNotes final : public SectionScreen {
                            .onVideo = [this](const std::string& id) { core::AskToPlayNoteVideo(guard(), id); }});
   }
 
-  void FetchNotes() {
+  // `hold`, when given, is let go as the notes come or the request ends.
+  void FetchNotes(std::optional<core::Hold> hold = std::nullopt) {
     int days = kNotePeriods[periods_.Chosen()].days;
     std::vector<std::string> parameters = {ResidentId(), std::to_string(days)};
     if (command_ == "GetCarePlan_NotesFF") parameters.push_back(State().FFCode.Text());
-    FetchCut(command_, parameters, [this](const core::Rows& rows) {
+    FetchCut(command_, parameters, [this, hold = std::move(hold)](const core::Rows& rows) {
+      if (hold) hold->Release();
       list_.Show(CarePlanNotes(rows));
       Loaded();
     });
@@ -126,8 +129,9 @@ class CareNotes final : public SectionScreen {
     list_.Show({});
     if (command_.empty()) return;
     // The family's reload does not hold navigation.
-    if (!Family) s.HaltNav = 1;
-    FetchNotes();
+    std::optional<core::Hold> hold;
+    if (!Family) hold.emplace();
+    FetchNotes(std::move(hold));
   }
 
   void OpenPicture(const std::string& noteId) {

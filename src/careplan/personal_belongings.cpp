@@ -77,7 +77,6 @@ class PersonalBelongings final : public SectionScreen {
   void LoadSection() override {
     core::MakeNetworkCall(guard(),
                           [this](const core::NetworkResponseEvent& e) {
-                            State().NetworkCallOn = false;
                             core::Rows rows;
                             if (core::ReplyIsUsable(e)) rows = CutReply(e.response);
                             belongings_.clear();

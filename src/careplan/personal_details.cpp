@@ -115,7 +115,6 @@ class PersonalDetailsPage final : public SectionScreen {
     RecordKey key = RecordKey::Current();
     core::MakeNetworkCall(guard(),
                           [this, key](const core::NetworkResponseEvent& e) {
-                            State().NetworkCallOn = false;
                             if (e.isError || core::IsWebPage(e.response)) {
                               ShowNetworkAlert();
                               return Loaded();

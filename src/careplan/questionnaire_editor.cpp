@@ -128,7 +128,6 @@ class QuestionnaireEditor : public SectionScreen {
 
  private:
   void BuildSection() override {
-    State().NetworkCallOn = false;
     DisplayObject panel = platform::NewRoundedRect(kPanelLeft + kPanelWidth / 2, kPanelTop + kPanelHeight / 2,
                                                    kPanelWidth, kPanelHeight, theme::kRadius);
     panel.SetFill(theme::kMist).SetStroke(theme::kLine, 1);
@@ -171,17 +170,18 @@ class QuestionnaireEditor : public SectionScreen {
     FetchSections();
   }
 
+  // The sections hold the screen until they have come.
   void FetchSections() {
-    FetchCut(q_.sections, {ResidentId()}, [this](const core::Rows& rows) {
-      sectionRows_.clear();
-      std::vector<ChoiceList::Item> items;
-      for (const core::Row& row : rows) {
-        sectionRows_.push_back(QuestionnaireSectionRow::From(row));
-        items.push_back({sectionRows_.back().Display, sectionRows_.back().Complete});
-      }
-      sections_.Fill({"Section Name", "% Completed"}, std::move(items));
-      Loaded();
-    });
+    FetchCut(q_.sections, {ResidentId()}, core::Holding([this](const core::Rows& rows) {
+               sectionRows_.clear();
+               std::vector<ChoiceList::Item> items;
+               for (const core::Row& row : rows) {
+                 sectionRows_.push_back(QuestionnaireSectionRow::From(row));
+                 items.push_back({sectionRows_.back().Display, sectionRows_.back().Complete});
+               }
+               sections_.Fill({"Section Name", "% Completed"}, std::move(items));
+               Loaded();
+             }));
   }
 
   void ChooseSection(size_t k) {
@@ -305,7 +305,6 @@ class QuestionnaireEditor : public SectionScreen {
     question_.reset();
     ShowPrompt();
     questions_.Clear();
-    State().HaltNav = 1;
     FetchSections();
   }
 

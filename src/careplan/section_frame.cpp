@@ -195,8 +195,7 @@ void SectionScreen::Show(platform::Phase phase) {
 }
 
 void SectionScreen::Enter() {
-  auto& s = State();
-  if (!shape_.container) s.HaltNav = 1;
+  if (!shape_.container) loading_.emplace();
   hasCard_ = false;
   card_ = {};
   auto load = [this] {
@@ -275,7 +274,6 @@ void SectionScreen::FetchCut(const std::string& command, std::vector<std::string
   core::MakeNetworkCall(
       guard(),
       [this, onRows = std::move(onRows), onRefused = std::move(onRefused)](const core::NetworkResponseEvent& e) {
-        State().NetworkCallOn = false;
         if (!core::ReplyIsUsable(e)) {
           if (onRefused) onRefused();
           return Loaded();
@@ -315,9 +313,8 @@ void SectionScreen::DrawLine(const std::string& text, bool switches) {
 }
 
 void SectionScreen::Loaded() {
-  auto& s = State();
-  s.NetworkCallOn = false;
-  s.HaltNav = platform::Value();
+  loading_.reset();
+  Ready();
 }
 
 void SectionScreen::Reload() {

@@ -219,6 +219,9 @@ class SectionScreen : public core::Screen {
   core::ClientHeaderRow card_;
   bool hasCard_ = false;
   bool portalEdit_ = false;
+  // Navigation waits from entering the section until it is loaded (not in
+  // the container, which lets the header lead away while it asks).
+  std::optional<core::Hold> loading_;
 };
 
 // The resident line: the name, " - DOB: ", the date of birth, and unless

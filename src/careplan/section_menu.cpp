@@ -242,7 +242,7 @@ class SectionMenu final : public core::Screen {
       list_.InsertRow(
           {.height = heading ? Look.headingHeight : kRowHeight, .rowColor = ground, .rowOverColor = ground});
     }
-    core::State().HaltNav = platform::Value();
+    Ready();
   }
 
   static bool Shown(const CarePlanMenuRow& row) { return State().cplanIndex.Number() == row.templateID; }
@@ -351,7 +351,6 @@ class SectionMenu final : public core::Screen {
     int section = row.templateID;
     core::MakeNetworkCall(guard(),
                           [allow, section](const core::NetworkResponseEvent& e) {
-                            State().NetworkCallOn = false;
                             // Any reply without the word refuses the opening, the
                             // account's too: the user stays where they are.
                             if (core::SaysSuccess(e.response, "COMPLETED"))

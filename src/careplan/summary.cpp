@@ -104,7 +104,6 @@ class Summary final : public SectionScreen {
     if (s.SiteCode.Text() == core::GetConfig().demoSiteCode) return FetchSummary();
     core::MakeNetworkCall(guard(),
                           [this](const core::NetworkResponseEvent& e) {
-                            State().NetworkCallOn = false;
                             if (core::SaysSuccess(e.response, "COMPLETED")) return FetchSummary();
                             // A refused opening says nothing and goes back.
                             start_ = Start::LogAccess;
@@ -117,7 +116,6 @@ class Summary final : public SectionScreen {
   void FetchSummary() {
     core::MakeNetworkCall(guard(),
                           [this](const core::NetworkResponseEvent& e) {
-                            State().NetworkCallOn = false;
                             if (!core::ReplyIsUsable(e)) {
                               return Loaded();
                             }
@@ -170,7 +168,6 @@ class Summary final : public SectionScreen {
   void FetchHideIncidents() {
     core::MakeNetworkCall(guard(),
                           [this](const core::NetworkResponseEvent& e) {
-                            State().NetworkCallOn = false;
                             State().HideIncidents = HideIncidentsSetting(e.response);
                             Draw();
                             Loaded();
@@ -299,13 +296,9 @@ class Summary final : public SectionScreen {
   void AddNote() {
     auto& s = State();
     if (s.OverlayShow.Truthy() || s.GuardUp()) return;
-    s.HaltNav = 1;
     core::MakeNetworkCall(
-        guard(),
-        [](const core::NetworkResponseEvent& e) {
+        guard(), core::Holding([](const core::NetworkResponseEvent& e) {
           auto& st = State();
-          st.HaltNav = platform::Value();
-          st.NetworkCallOn = false;
           std::optional<double> index = platform::ParseNumber(core::trim(e.response));
           if (!index)
             return core::ShowSimpleAlert("Staff Record Mapping Error",
@@ -318,7 +311,7 @@ class Summary final : public SectionScreen {
                            {.effect = "slideLeft",
                             .params = platform::MakeParams({{"ClientID", st.ClientID}, {"ClientGUID", st.ClientGuid}}),
                             .time = 800});
-        },
+        }),
         "Staff_ConvertStaffGuid", {s.StaffGuid.Text()});
   }
 

@@ -73,23 +73,15 @@ class ExpireOverlay final : public core::OverlayScreen {
     SetTitle("Expire Active " + screenType_);
   }
 
-  void DrawStill() override {
-    auto& s = State();
-    s.NetworkCallOn = false;
-    s.HaltNav = platform::Value();
-  }
+  void DrawStill() override { Ready(); }
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || (screenType_ != "Consents" && screenType_ != "MCAs")) return;
-    State().HaltNav = 1;
-    core::MakeNetworkCall(guard(), [this](const core::NetworkResponseEvent& e) { Listed(e.response); },
+    core::MakeNetworkCall(guard(), core::Holding([this](const core::NetworkResponseEvent& e) { Listed(e.response); }),
                           "CarePlan_GetActiveCapacityAndConsentsOnly", {State().ClientID.Text(), screenType_});
   }
 
   void Listed(const std::string& reply) {
-    auto& s = State();
-    s.HaltNav = platform::Value();
-    s.NetworkCallOn = false;
     if (core::IsAccountRefused(reply)) {
       core::ShowAccountNotActive();
       return Close();

@@ -38,7 +38,7 @@ class OlderCareReview final : public SectionPage {
   }
 
   void SectionArrived(bool hasRow) override {
-    Free();
+    Ready();
     if (hasRow) Build();
   }
 

@@ -76,12 +76,8 @@ class CareReview2 final : public SectionPage {
     if (!hasRow) return;
     // The navigation is held a moment longer, so that a quick second tap
     // on Next does not skip the section just loaded.
-    platform::After(guard(), 400, [] { State().HaltNav = platform::Value(); });
-    if (InAssessmentMode()) {
-      Build();
-      State().NetworkCallOn = false;
-      return;
-    }
+    platform::After(guard(), 400, core::Holding([] {}));
+    if (InAssessmentMode()) return Build();
     AskNotes([this] {
       // The section is drawn only once the home has let the user in.
       LogAccess(Section(), [this] {
@@ -114,7 +110,6 @@ class CareReview2 final : public SectionPage {
       documentRows_.clear();
       for (const core::Row& r : rows) documentRows_.push_back(CareReviewDocumentReference::From(r));
       FillDocuments();
-      State().NetworkCallOn = false;
     });
   }
 
@@ -210,7 +205,6 @@ class CareReview2 final : public SectionPage {
 
     DrawPicture();
     built_ = true;
-    if (InAssessmentMode()) State().HaltNav = 1;
   }
 
   static DisplayObject LevelBox(const std::string& caption, double x, double y) {
@@ -281,7 +275,6 @@ class CareReview2 final : public SectionPage {
     std::string noteId = note->NoteIndex;
     core::MakeNetworkCall(guard(),
                           [this, noteId](const core::NetworkResponseEvent& e) {
-                            State().NetworkCallOn = false;
                             if (!core::ReplyIsUsable(e)) return;
                             core::Rows rows = NoteDetailRows(e.response);
                             if (rows.empty()) return;
@@ -365,7 +358,7 @@ class CareReview2 final : public SectionPage {
     auto& s = State();
     if (!built_ || s.OverlayShow.Truthy() || s.HaltNav.Truthy()) return;
     ClearView();
-    Free();
+    Ready();
     if (InAssessmentMode()) return core::LoadCarePlanScreen(1);
     if (core::RelativesMode()) return core::LoadScreen("ffNavigator", {.effect = "slideRight"});
     core::LoadCarePlanScreen(10);

@@ -46,11 +46,11 @@ class CareReviewBegin final : public ReviewPage {
   void Load() override {
     built_ = false;
     AskDetail(std::to_string(kBeginPageIndex), [this](const core::Rows& rows) {
-      if (rows.empty()) return Free();
+      if (rows.empty()) return Ready();
       row_ = CareReviewBeginRow::From(rows[1]);
       LogAccess(std::to_string(kBeginStep), [this] {
         Build();
-        Free();
+        Ready();
       });
     });
   }

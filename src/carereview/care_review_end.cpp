@@ -36,11 +36,11 @@ class CareReviewEnd final : public ReviewPage {
   void Load() override {
     built_ = false;
     AskDetail(std::to_string(kEndPageIndex), [this](const core::Rows& rows) {
-      if (rows.empty()) return Free();
+      if (rows.empty()) return Ready();
       row_ = CareReviewEndRow::From(rows[1]);
       LogAccess(std::to_string(kEndStep), [this] {
         Build();
-        Free();
+        Ready();
       });
     });
   }

@@ -50,12 +50,6 @@ struct CareReviewSectionListRow {
   bool removed = false, added = false;
 };
 
-void Free() {
-  auto& s = State();
-  s.NetworkCallOn = false;
-  s.HaltNav = platform::Value();
-}
-
 struct AvailableSection {
   std::string id, name;
 };
@@ -89,37 +83,38 @@ class CareReviewOverlay final : public core::OverlayScreen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     modify_ = false;
-    core::MakeNetworkCall(guard(),
-                          [this](const core::NetworkResponseEvent& e) {
-                            State().NetworkCallOn = false;
+    // The panel is held from here until its list has faded in.
+    core::MakeNetworkCall(guard(), core::Holding([this](const core::NetworkResponseEvent& e) {
                             // Exactly "1", and only for a review that may be changed.
                             mayModify_ = e.response == "1" && !readOnly_;
                             ModifyButton();
                             AskSections();
-                          },
+                          }),
                           "GetSystemSetting", {"CRModify"});
   }
 
-  void Left() override { available_.Remove(); }
+  // A fade cut short by the closing ends with the panel, and so does its
+  // hold on the page beneath.
+  void Left() override {
+    platform::CancelTransitions(area_);
+    platform::CancelTransitions(available_);
+    available_.Remove();
+  }
 
   // --- The lists ------------------------------------------------------------
 
   void AskSections() {
-    State().HaltNav = 1;
     core::MakeNetworkCall(
-        guard(),
-        [this](const core::NetworkResponseEvent& e) {
-          State().NetworkCallOn = false;
-          if (!core::ReplyIsUsable(e)) return Free();
+        guard(), core::Holding([this](const core::NetworkResponseEvent& e) {
+          if (!core::ReplyIsUsable(e)) return Ready();
           rows_.clear();
           for (const core::Row& r : careplan::CutReply(
                    e.response, {.dropCarriageReturns = false, .rowSeparator = "|", .columnSeparator = "¬"}))
             rows_.push_back({r[1], r[2], r[3]});
-          if (rows_.empty()) return Free();
+          if (rows_.empty()) return Ready();
           LoadList();
-        },
+        }),
         CommandFor(ReviewCommand::Sections), {reviewId_, readOnly_ ? "1" : "0"});
   }
 
@@ -171,7 +166,7 @@ class CareReviewOverlay final : public core::OverlayScreen {
                                   }});
     area_.Insert(list_.View());
     for (size_t i = 0; i < shown_.size(); ++i) list_.InsertRow({.height = kRowHeight});
-    platform::TransitionTo(area_, {.alpha = 1, .time = kFade, .onComplete = [this] { ListShown(); }});
+    platform::TransitionTo(area_, {.alpha = 1, .time = kFade, .onComplete = core::Holding([this] { ListShown(); })});
   }
 
   static DisplayObject HeadingText(const std::string& text, double x, platform::Align align) {
@@ -200,7 +195,7 @@ class CareReviewOverlay final : public core::OverlayScreen {
       core::ShowSimpleAlert("Modifying Sections",
                             "Select the Care Review Sections you want to remove.  Once completed, make sure you touch "
                             "the Save button.");
-    Free();
+    Ready();
   }
 
   void RowTouched(int index, const DisplayObject& row) {
@@ -226,21 +221,21 @@ class CareReviewOverlay final : public core::OverlayScreen {
 
   void StartModifying() {
     if (State().GuardUp() || modify_) return;
-    State().HaltNav = 1;
-    platform::TransitionTo(area_, {.alpha = 0, .time = kFade, .onComplete = [this] {
-                                     buttons_.RemoveChildren();
-                                     double w = (kPanelWidth - 60) / 3;
-                                     double x0 = kPanelX - kPanelWidth / 2 + 20 + w / 2;
-                                     buttons_.Insert(PageButton(
-                                         "Cancel", x0, kButtonsY, [this] { Cancel(); }, w - 8));
-                                     buttons_.Insert(PageButton(
-                                         "Save", x0 + w + 10, kButtonsY, [this] { AskSave(); }, w - 8));
-                                     buttons_.Insert(PageButton(
-                                         "Add +", x0 + 2 * (w + 10), kButtonsY, [this] { Add(); }, w - 8));
-                                     changed_ = false;
-                                     modify_ = true;
-                                     LoadList();
-                                   }});
+    platform::TransitionTo(
+        area_, {.alpha = 0, .time = kFade, .onComplete = core::Holding([this] {
+                                             buttons_.RemoveChildren();
+                                             double w = (kPanelWidth - 60) / 3;
+                                             double x0 = kPanelX - kPanelWidth / 2 + 20 + w / 2;
+                                             buttons_.Insert(PageButton(
+                                                 "Cancel", x0, kButtonsY, [this] { Cancel(); }, w - 8));
+                                             buttons_.Insert(PageButton(
+                                                 "Save", x0 + w + 10, kButtonsY, [this] { AskSave(); }, w - 8));
+                                             buttons_.Insert(PageButton(
+                                                 "Add +", x0 + 2 * (w + 10), kButtonsY, [this] { Add(); }, w - 8));
+                                             changed_ = false;
+                                             modify_ = true;
+                                             LoadList();
+                                           })});
   }
 
   // The section slides out of the list, which then closes up.
@@ -266,16 +261,14 @@ class CareReviewOverlay final : public core::OverlayScreen {
     if (changed_)
       return core::ShowSimpleAlert("Save Changes", "Please save your changes before you add further sections.");
     if (available_) return;
-    State().HaltNav = 1;
-    core::MakeNetworkCall(guard(),
-                          [this](const core::NetworkResponseEvent& e) {
+    core::MakeNetworkCall(guard(), core::Holding([this](const core::NetworkResponseEvent& e) {
                             core::Rows rows;
                             // A refused load has its alert, and the panel is free again.
-                            if (!core::LoadDataSet(e, rows)) return Free();
+                            if (!core::LoadDataSet(e, rows)) return Ready();
                             offered_.clear();
                             for (const core::Row& r : rows) offered_.push_back({r[1], r[2]});
                             OpenAvailable();
-                          },
+                          }),
                           CommandFor(ReviewCommand::AddableSections), {reviewId_});
   }
 
@@ -312,12 +305,14 @@ class CareReviewOverlay final : public core::OverlayScreen {
              }});
     available_.Insert(offeredList_.View());
     FillAvailable();
-    platform::TransitionTo(available_, {.alpha = 1, .time = kFade, .onComplete = [] {
-                                          core::ShowSimpleAlert("Adding Sections",
-                                                                "Touch the section you want to add.  Make sure you "
-                                                                "select Save to save any changes");
-                                          Free();
-                                        }});
+    platform::TransitionTo(available_,
+                           {.alpha = 1, .time = kFade, .onComplete = core::Holding([] {
+                                                         core::ShowSimpleAlert(
+                                                             "Adding Sections",
+                                                             "Touch the section you want to add.  Make sure you "
+                                                             "select Save to save any changes");
+                                                         Ready();
+                                                       })});
   }
 
   void FillAvailable() {
@@ -353,11 +348,11 @@ class CareReviewOverlay final : public core::OverlayScreen {
   }
 
   void PostSave() {
-    State().HaltNav = 1;
     ConfirmAndSave({.command = CommandFor(ReviewCommand::SaveSections),
                     .postData = "StaffIndex=" + platform::EscapeForServer(State().StaffIndex.Text()) +
                                 "&RSaveSections=" + platform::EscapeForServer(IdList()) +
                                 "&CareReviewID=" + platform::EscapeForServer(reviewId_),
+                    .holds = true,
                     .pageIsNoReply = true,
                     .successWords = {"COMPLETED"},
                     .savedTitle = "",
@@ -369,29 +364,30 @@ class CareReviewOverlay final : public core::OverlayScreen {
                         },
                     .failedTitle = core::kUnknownErrorTitle,
                     .failedText = core::kUnknownErrorText,
-                    .onFailed = Free});
+                    .onFailed = [] { Ready(); }});
   }
 
   void Cancel() {
     if (State().GuardUp()) return;
-    State().HaltNav = 1;
     BackToBrowsing();
   }
 
   // Both panels fade, the single button comes back and the home's list is
   // read again.
   void BackToBrowsing() {
-    platform::TransitionTo(area_, {.alpha = 0, .time = kFade, .onComplete = [this] {
-                                     ModifyButton();
-                                     modify_ = false;
-                                     changed_ = false;
-                                     if (!available_) return AskSections();
-                                     platform::TransitionTo(available_,
-                                                            {.alpha = 0, .time = kFade, .onComplete = [this] {
-                                                               available_.Remove();
-                                                               AskSections();
-                                                             }});
-                                   }});
+    platform::TransitionTo(
+        area_, {.alpha = 0, .time = kFade, .onComplete = core::Holding([this] {
+                                             ModifyButton();
+                                             modify_ = false;
+                                             changed_ = false;
+                                             if (!available_) return AskSections();
+                                             platform::TransitionTo(
+                                                 available_,
+                                                 {.alpha = 0, .time = kFade, .onComplete = core::Holding([this] {
+                                                                               available_.Remove();
+                                                                               AskSections();
+                                                                             })});
+                                           })});
   }
 
   std::string reviewId_;

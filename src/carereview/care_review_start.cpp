@@ -66,22 +66,19 @@ class CareReviewStart final : public core::Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
-    core::MakeNetworkCall(guard(), [this](const core::NetworkResponseEvent& e) { Listed(e); }, "GetCareReviewList",
-                          {monitoringId_, SeniorOrAdmin() ? "0" : "1"});
+    core::MakeNetworkCall(guard(), core::Holding([this](const core::NetworkResponseEvent& e) { Listed(e); }),
+                          "GetCareReviewList", {monitoringId_, SeniorOrAdmin() ? "0" : "1"});
   }
 
   void Destroy() override { page_.Remove(); }
 
   void Listed(const core::NetworkResponseEvent& e) {
-    auto& s = State();
-    s.NetworkCallOn = false;
     rows_.clear();
     if (core::ReplyIsUsable(e))
       for (const core::Row& r : careplan::CutReply(e.response, {.rowSeparator = "|", .columnSeparator = "¬"}))
         rows_.push_back(CareReviewListRow::From(r));
     Build();
-    s.HaltNav = platform::Value();
+    Ready();
   }
 
   void Build() {

@@ -55,7 +55,6 @@ class DocumentLink final : public core::OverlayScreen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     list_ = platform::ScrollView({.left = kListLeft,
                                   .top = kListTop,
                                   .width = kListWidth,
@@ -64,15 +63,14 @@ class DocumentLink final : public core::OverlayScreen {
                                   .backgroundColor = theme::kMist,
                                   .bottomPadding = 10});
     Body().Insert(list_.View());
-    FetchText("GetDocumentList", {"-1", "", std::to_string(clientID_)},
-              [this](const std::string& reply) {
+    FetchText("GetDocumentList", {"-1", "", std::to_string(clientID_)}, core::Holding([this](const std::string& reply) {
                 documents_.clear();
                 if (!core::IsWebPage(reply))
                   for (const core::Row& r : messages::look::DataSetRows(reply))
                     documents_.push_back(caremanagers::DocumentRow::From(r));
                 Build();
                 Ready();
-              },
+              }),
               {.ready = false});
   }
 

@@ -29,7 +29,7 @@ void EditOverlay::DrawStill() {
   BuildFields(Parameters());
   Window().Insert(PageButton(
       "Save Changes", 512, SaveY(), [this] { Save(); }, 190));
-  State().HaltNav = platform::Value();
+  Ready();
 }
 
 void EditOverlay::Save() {

@@ -63,9 +63,8 @@ class FlagNote final : public core::OverlayScreen {
     if (phase != platform::Phase::Did) return;
     selection_.clear();
     fromRefList_ = RefListIds(State().RefList.Text());
-    State().HaltNav = 1;
-    core::MakeNetworkCall(
-        guard(), [this](const core::NetworkResponseEvent& e) { Listed(e); }, "GetCareReviewSectionList");
+    core::MakeNetworkCall(guard(), core::Holding([this](const core::NetworkResponseEvent& e) { Listed(e); }),
+                          "GetCareReviewSectionList");
   }
 
   // A refused list leaves nothing to choose from: once its alert is read

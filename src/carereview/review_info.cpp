@@ -76,22 +76,21 @@ void ReviewInfoOverlay::Opening(const platform::Params& params) {
 
 void ReviewInfoOverlay::Show(platform::Phase phase) {
   if (phase != platform::Phase::Did) return;
-  State().HaltNav = 1;
   LoadResidents();
 }
 
 void ReviewInfoOverlay::LoadResidents() {
   const std::string group = shape_.older ? "0" : State().CSGID.Text();
   FetchText("GetMonResidents2_Guids", {"Medical", State().StaffIndex.Text(), group},
-            [this](const std::string& reply) {
+            core::Holding([this](const std::string& reply) {
               residents_ = ReadResidents(reply);
               LoadSections();
-            },
+            }),
             {.ready = false});
 }
 
 void ReviewInfoOverlay::LoadSections() {
-  auto onReply = [this](const std::string& reply) {
+  auto onReply = core::Holding([this](const std::string& reply) {
     sections_.clear();
     if (!shape_.older) sections_.push_back({std::to_string(kOverviewSection), "Overview"});
     for (NamedId& s : ReadSections(reply)) sections_.push_back(std::move(s));
@@ -110,7 +109,7 @@ void ReviewInfoOverlay::LoadSections() {
     DrawHeader();
     if (params_.ResidentGiven() && params_.SectionGiven()) return LoadSection();
     Ready();
-  };
+  });
   if (shape_.older) return FetchText("GetCareReviewSectionList", {}, onReply, {.ready = false});
   FetchText("GetCareReviewSectionList2", {std::to_string(params_.clientID)}, onReply, {.ready = false});
 }
@@ -205,15 +204,11 @@ void ReviewInfoOverlay::Chosen() {
   int section = core::ReadNumber<int>(core::GetListValue(kSections).Text()).value_or(fallback);
   params_.clientID = resident;
   params_.sectionID = section;
-  if (resident > 0 && section > 0) {
-    State().HaltNav = 1;
-    LoadSection();
-  }
+  if (resident > 0 && section > 0) LoadSection();
 }
 
 void ReviewInfoOverlay::LoadSection() {
-  core::MakeNetworkCall(guard(),
-                        [this](const core::NetworkResponseEvent& e) {
+  core::MakeNetworkCall(guard(), core::Holding([this](const core::NetworkResponseEvent& e) {
                           if (!core::ReplyArrived(e)) return Ready();
                           if (IsNoReviewReply(e.response)) {
                             info_.reset();
@@ -226,7 +221,7 @@ void ReviewInfoOverlay::LoadSection() {
                             return Ready();
                           }
                           LogAccess();
-                        },
+                        }),
                         "GetCareReviewSectionInfo",
                         {std::to_string(params_.clientID), std::to_string(params_.sectionID)});
 }
@@ -234,12 +229,11 @@ void ReviewInfoOverlay::LoadSection() {
 // The home records who read which section; nothing is shown before it has.
 void ReviewInfoOverlay::LogAccess() {
   auto& s = State();
-  core::MakeNetworkCall(guard(),
-                        [this](const core::NetworkResponseEvent& e) {
+  core::MakeNetworkCall(guard(), core::Holding([this](const core::NetworkResponseEvent& e) {
                           if (e.isError || !core::SaysSuccess(e.response, "COMPLETED")) return StepBack();
                           ShowSection();
                           Ready();
-                        },
+                        }),
                         "LogCareReviewAccess_ClientID",
                         {std::to_string(params_.clientID), s.StaffIndex.Text(), std::to_string(params_.sectionID),
                          s.TabletName.Text(), s.SystemCode.Text()});

@@ -150,18 +150,28 @@ void ReviewInfoOverlay::AskSave() {
 }
 
 void ReviewInfoOverlay::SaveAnswered() {
-  State().HaltNav = 1;
   if (!saved_) return Send("0");
-  platform::After(guard(), kUploadDelayMs, [this] {
-    upload_.Start({.pictures = {{.imageType = "Consent",
-                                 .imageId = std::to_string(params_.clientID),
-                                 .staffIndex = State().StaffIndex.Text(),
-                                 .fileName = kSignatureFile,
-                                 .compressionRate = "1"}},
-                   .post = [this](const std::vector<std::string>& ids) { Send(ids.at(0)); },
-                   // Its alert is up; the form stays for another try.
-                   .failed = [] { Ready(); }});
-  });
+  // Held until the signature is up and the proposal is sent, or its upload
+  // has failed.
+  platform::After(guard(), kUploadDelayMs, core::Holding([this] {
+                    core::Hold uploading;
+                    upload_.Start({.pictures = {{.imageType = "Consent",
+                                                 .imageId = std::to_string(params_.clientID),
+                                                 .staffIndex = State().StaffIndex.Text(),
+                                                 .fileName = kSignatureFile,
+                                                 .compressionRate = "1"}},
+                                   .post =
+                                       [this, uploading](const std::vector<std::string>& ids) {
+                                         uploading.Release();
+                                         Send(ids.at(0));
+                                       },
+                                   // Its alert is up; the form stays for another try.
+                                   .failed =
+                                       [uploading] {
+                                         uploading.Release();
+                                         Ready();
+                                       }});
+                  }));
 }
 
 void ReviewInfoOverlay::Send(const std::string& sigImageID) {

@@ -27,14 +27,6 @@ bool ReviewPage::MayAct(const platform::TouchEvent& e) {
   return e.phase == platform::TouchPhase::Ended && !State().OverlayShow.Truthy();
 }
 
-void ReviewPage::Halt() { State().HaltNav = 1; }
-
-void ReviewPage::Free() {
-  auto& s = State();
-  s.NetworkCallOn = false;
-  s.HaltNav = platform::Value();
-}
-
 void ReviewPage::Create(const platform::Params& params) {
   RemovePrevious();
   page_ = CareReviewPageParams::From(params);
@@ -68,7 +60,6 @@ void ReviewPage::NewView() {
 
 void ReviewPage::Show(platform::Phase phase) {
   if (phase != platform::Phase::Did) return;
-  Halt();
   Load();
 }
 
@@ -77,11 +68,10 @@ void ReviewPage::FetchRows(const std::string& command, std::vector<std::string> 
                            const std::string& columnSeparator) {
   core::MakeNetworkCall(
       guard(),
-      [onRows = std::move(onRows), rowSeparator, columnSeparator](const core::NetworkResponseEvent& e) {
-        State().NetworkCallOn = false;
-        if (!core::ReplyIsUsable(e)) return Free();
+      core::Holding([onRows = std::move(onRows), rowSeparator, columnSeparator](const core::NetworkResponseEvent& e) {
+        if (!core::ReplyIsUsable(e)) return Ready();
         onRows(careplan::CutReply(e.response, {.rowSeparator = rowSeparator, .columnSeparator = columnSeparator}));
-      },
+      }),
       command, std::move(parameters));
 }
 
@@ -93,14 +83,12 @@ void ReviewPage::AskDetail(const std::string& index, std::function<void(const co
 
 void ReviewPage::LogAccess(const std::string& step, std::function<void()> granted) {
   auto& s = State();
-  core::MakeNetworkCall(guard(),
-                        [granted = std::move(granted)](const core::NetworkResponseEvent& e) {
-                          State().NetworkCallOn = false;
+  core::MakeNetworkCall(guard(), core::Holding([granted = std::move(granted)](const core::NetworkResponseEvent& e) {
                           if (core::SaysSuccess(e.response, "COMPLETED")) return granted();
                           // Access refused: back where the user came from, without a word.
-                          Free();
+                          Ready();
                           core::GoBack();
-                        },
+                        }),
                         "LogCareReviewAccess_CareReviewID",
                         {page_.careReviewID, s.StaffIndex.Text(), step, s.TabletName.Text(), s.SystemCode.Text()});
 }
@@ -125,7 +113,7 @@ void ReviewPage::ShowSectionsOverlay() {
 }
 
 void ReviewPage::StepChosen(const std::string& step) {
-  Free();
+  Ready();
   if (step == std::to_string(kBeginStep)) return OpenPage(kBeginPage, std::to_string(kBeginPageIndex));
   if (step == std::to_string(kEndStep)) return OpenPage(kEndPage, std::to_string(kBeginPageIndex));
   OpenPage(kSectionPage, step);
@@ -139,7 +127,6 @@ void ReviewPage::OverlayEnded(const std::string&) {
   if (code == 1) {
     s.RecordsChanged = 0;
     ClearView();
-    Halt();
     return Load();
   }
   if (code == 2) {

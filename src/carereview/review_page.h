@@ -55,7 +55,8 @@ class ReviewPage : public core::Screen {
   void NewView();
 
   // GET the page's data (the detail command of the mode) for `index`, its
-  // rows cut as the review cuts them. A reply of an inactive account gets
+  // rows cut as the review cuts them; navigation is held until the reply,
+  // as it is by the other requests of the page. A reply of an inactive account gets
   // its alert and stops the loading.
   void AskDetail(const std::string& index, std::function<void(const core::Rows& rows)> onRows);
   // Records that the signed-in person opened `step` of the review; only
@@ -77,8 +78,6 @@ class ReviewPage : public core::Screen {
 
   // The page's controls act on a finished touch while no overlay is up.
   static bool MayAct(const platform::TouchEvent& e);
-  static void Halt();
-  static void Free();
 
  private:
   void Create(const platform::Params& params) final;

@@ -30,7 +30,7 @@ void SectionPage::Load() {
   }
   AskDetail(section_, [this](const core::Rows& rows) {
     if (rows.empty()) {
-      Free();
+      Ready();
       return SectionArrived(false);
     }
     row_ = CareReviewSectionRow::From(rows[1]);
@@ -46,7 +46,6 @@ void SectionPage::StepChosen(const std::string& step) {
 void SectionPage::MoveTo(const std::string& section) {
   section_ = section;
   ClearView();
-  Halt();
   Load();
 }
 
@@ -56,7 +55,7 @@ void SectionPage::Next() {
   if (State().OverlayShow.Truthy() || (!older_ && State().HaltNav.Truthy())) return;
   ClearView();
   if (row_.nextIndex == "-1") {
-    Free();
+    Ready();
     return PastTheEnd();
   }
   MoveTo(row_.nextIndex);
@@ -66,7 +65,7 @@ void SectionPage::Back() {
   if (State().OverlayShow.Truthy() || (!older_ && State().HaltNav.Truthy())) return;
   ClearView();
   if (row_.backIndex == "-1") {
-    Free();
+    Ready();
     return OpenPage(kBeginPage, row_.backIndex);
   }
   MoveTo(row_.backIndex);

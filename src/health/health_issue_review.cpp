@@ -66,7 +66,6 @@ class HealthIssueReview final : public HealthIssueScreen {
   void Show(platform::Phase phase) override {
     if (phase == platform::Phase::Will) return Start(Parameters());
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     saving_ = noteAfter_ = false;
     if (!core::IsSafeServerId(issueId_)) {
       Ready();
@@ -75,36 +74,34 @@ class HealthIssueReview final : public HealthIssueScreen {
     std::string client = State().ClientID.Text();
     std::string file = core::IsSafeServerId(client) ? "bodyMap_" + client + ".jpg" : "";
     if (!file.empty()) platform::RemoveFile(file, platform::Folder::Temporary);
-    auto next = [this](const std::string& map) {
+    // Each request of the load holds the screen until its reply.
+    auto next = core::Holding([this](const std::string& map) {
       mapPath_ = map;
       FetchBasic();
-    };
+    });
     if (file.empty()) return next("");
     Picture({.type = "BodyMap", .id = client, .fileName = file, .siteCode = true, .fresh = true}, next);
   }
 
   void FetchBasic() {
-    FetchText("GetHealthIssueBasic", {issueId_},
-              [this](const std::string& reply) {
+    FetchText("GetHealthIssueBasic", {issueId_}, core::Holding([this](const std::string& reply) {
                 IssueBasic basic = ReadIssueBasic(reply);
                 name_ = basic.name;
                 sex_ = basic.sex;
                 SetTitle("Review Health Issue for " + name_);
                 if (detail_.size() >= kDetailFields) return Build();
-                FetchText("GetHealthIssueDetails", {issueId_},
-                          [this](const std::string& details) {
+                FetchText("GetHealthIssueDetails", {issueId_}, core::Holding([this](const std::string& details) {
                             detail_ = ReadIssueDetail(details, kDetailFields);
                             Build();
-                          },
+                          }),
                           {.ready = false});
-              },
+              }),
               {.ready = false});
   }
 
   std::string Detail(size_t n) const { return n >= 1 && n <= detail_.size() ? detail_[n - 1] : ""; }
 
   void Build() {
-    State().NetworkCallOn = false;
     MapPlace map = ReviewMap(sex_);
     bool own = false;
     if (!mapPath_.empty()) {

@@ -52,7 +52,6 @@ class NewHealthIssue final : public HealthIssueScreen {
   void Show(platform::Phase phase) override {
     if (phase == platform::Phase::Will) return Start(Parameters());
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     dates_.clear();
     if (!recording::IsPositiveId(clientId_) || !core::IsSafeServerId(clientId_)) {
       Ready();
@@ -60,20 +59,19 @@ class NewHealthIssue final : public HealthIssueScreen {
                                    recording::Worded("There is no <ResidentNounL> to record this for.  Please choose "
                                                      "a <ResidentNounL> first."));
     }
-    FetchText("InitTempImages", {State().TabletName.Text(), "Health"},
-              [this](const std::string&) {
-                FetchText("BathDates", {},
-                          [this](const std::string& reply) {
+    // Each request of the load holds the screen until its reply.
+    FetchText("InitTempImages", {State().TabletName.Text(), "Health"}, core::Holding([this](const std::string&) {
+                FetchText("BathDates", {}, core::Holding([this](const std::string& reply) {
                             dates_ = recording::DateListRows(reply);
                             FetchText("GetSystemSetting", {"HealthIssue_ReviewPeriod"},
-                                      [this](const std::string& period) {
+                                      core::Holding([this](const std::string& period) {
                                         review_ = period;
                                         LoadMap();
-                                      },
+                                      }),
                                       {.ready = false});
-                          },
+                          }),
                           {.ready = false});
-              },
+              }),
               {.ready = false});
   }
 
@@ -82,11 +80,10 @@ class NewHealthIssue final : public HealthIssueScreen {
     std::string file = "bodyMap_" + clientId_ + ".jpg";
     platform::RemoveFile(file, platform::Folder::Temporary);
     Picture({.type = "BodyMap", .id = clientId_, .fileName = file, .siteCode = true, .fresh = true},
-            [this](const std::string& path) { Build(path); });
+            core::Holding([this](const std::string& path) { Build(path); }));
   }
 
   void Build(const std::string& mapPath) {
-    State().NetworkCallOn = false;
     bool own = false;
     if (!mapPath.empty()) {
       DisplayObject probe = platform::NewImageFile(mapPath);

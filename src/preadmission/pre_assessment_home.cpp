@@ -77,7 +77,6 @@ class PreAssessmentHome final : public Screen {
     DrawMode();
     DrawList();
     DrawButtons();
-    State().HaltNav = 1;
     Load();
   }
 
@@ -123,7 +122,6 @@ class PreAssessmentHome final : public Screen {
   // left still queued.
   void GoOnline() {
     ForceOnline(guard(), [this](const OnlineResult& result) {
-      State().NetworkCallOn = false;
       if (!result.online) {
         ShowSimpleAlert("Still Offline", "Not everything saved while offline could be sent (" +
                                              std::to_string(result.kept) +
@@ -227,13 +225,13 @@ class PreAssessmentHome final : public Screen {
 
   // The three lists, each asked for once the one before has come; a refused
   // one stops there with what has come so far.
+  // The lists come one after another; each request holds the screen until
+  // its reply, and the last frees it.
   void Load() {
-    Fetch("GetPreAssessmentSummary", {},
-          [this](const Rows& summary) {
+    Fetch("GetPreAssessmentSummary", {}, core::Holding([this](const Rows& summary) {
             assessments_.clear();
             for (const Row& row : summary) assessments_.push_back(PreAssessmentSummaryRow::From(row));
-            Fetch("GetPreAssessmentEnquries", {},
-                  [this](const Rows& enquiries) {
+            Fetch("GetPreAssessmentEnquries", {}, core::Holding([this](const Rows& enquiries) {
                     lists_.enquiries.clear();
                     for (const Row& row : enquiries) lists_.enquiries.push_back(PreAssessmentEnquiryRow::From(row));
                     Fetch("GetAvailableCareServicesGroups", {State().StaffIndex.Text()}, [this](const Rows& groups) {
@@ -241,9 +239,9 @@ class PreAssessmentHome final : public Screen {
                       for (const Row& row : groups) lists_.groups.push_back(CareServiceGroupRow::From(row));
                       Fill();
                     });
-                  },
+                  }),
                   {.ready = false});
-          },
+          }),
           {.ready = false});
   }
 

@@ -94,7 +94,6 @@ DisplayObject Heading(const std::string& text, double x, double y, double width)
 class Dashboard final : public Screen {
   void Create(const Params&) override {
     auto& s = State();
-    s.HaltNav = 1;
     RemovePrevious();
     View().Insert(CreateStandardHeader({.buttonSet = 20, .staffName = s.StaffName.Text()}));
     page_ = platform::NewGroup();
@@ -153,8 +152,8 @@ class Dashboard final : public Screen {
     DrawLeftColumn();
     DrawNotes();
     DrawRightColumn();
-    platform::TransitionTo(page_,
-                           {.alpha = 1, .time = kFadeInMs, .onComplete = [] { State().HaltNav = platform::Value(); }});
+    // The page is free once it has faded in.
+    platform::TransitionTo(page_, {.alpha = 1, .time = kFadeInMs, .onComplete = core::Holding([] { Ready(); })});
   }
 
   void DrawTitle() {

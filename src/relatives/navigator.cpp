@@ -15,6 +15,7 @@
 #include "core/navigation/navigation.h"
 #include "core/relatives.h"
 #include "core/screen.h"
+#include "core/state/hold.h"
 #include "core/state/session.h"
 #include "core/toolkit/replies.h"
 #include "platform/stage.h"
@@ -36,7 +37,7 @@ LastOpened& Last() {
 }
 
 void OpenHome() {
-  State().HaltNav = platform::Value();
+  ReleaseAllHolds();
   LoadScreen(State().HomePage.Text(), {.effect = "slideLeft"});
 }
 
@@ -56,8 +57,8 @@ class Navigator final : public Screen {
                            [](const PortalConfig& config) {
                              const CarePlanArea* area = FirstViewableArea(config);
                              if (!area) return OpenHome();
+                             ReleaseAllHolds();
                              auto& s = State();
-                             s.HaltNav = platform::Value();
                              LoadOptions options{.effect = "slideLeft", .skipPush = area->skipPush};
                              if (area->incidentParams)
                                options.params = platform::MakeParams({{"Origin", 2}, {"ResidentID", s.ClientID}});

@@ -129,7 +129,7 @@ class Statement : public OverlayScreen {
     size_t count = std::max<size_t>(entries->size(), 1);
     for (size_t i = 0; i < count; ++i) list_.InsertRow({.height = kind_.rowHeight});
     Body().Insert(list_.View());
-    State().HaltNav = platform::Value();
+    Ready();
   }
 
   const StatementKind& kind_;

@@ -95,7 +95,6 @@ class MonitoringAnalysis final : public AnalysisScreen {
   // Loading.
 
   void LoadResident() {
-    State().HaltNav = 1;
     Fetch("GetCarePlan_Client", {State().ClientID.Text()}, [this](const Rows& rows) {
       if (rows.empty()) return;
       const Row& r = rows[1];
@@ -164,7 +163,6 @@ class MonitoringAnalysis final : public AnalysisScreen {
   }
 
   void LoadList() {
-    State().HaltNav = 1;
     FetchText("GetCarePlan_MonitoringList", {State().ClientID.Text(), std::to_string(currentFlag_)},
               [this](const std::string& reply) { list_.Fill(ReadChoiceRows(reply)); });
   }
@@ -185,7 +183,6 @@ class MonitoringAnalysis final : public AnalysisScreen {
 
   void Choose(const std::string& mcid) {
     chartLoad_ = true;
-    State().HaltNav = 1;
     chartPicture_.Remove();
     header_.RemoveChildren();
     Ask("GetMonDetailsExtra", {mcid}, [this, mcid](const std::string& reply) {
@@ -207,27 +204,25 @@ class MonitoringAnalysis final : public AnalysisScreen {
     });
   }
 
-  // A command of the analysis; a refused, failed or web-page reply has its
-  // alert and frees the screen, keeping what was drawn.
+  // A command of the analysis, holding the screen until its reply, so that
+  // the next is sent before navigation may go on; a refused, failed or
+  // web-page reply has its alert and frees the screen, keeping what was
+  // drawn.
   void Ask(const std::string& command, std::vector<std::string> parameters,
            std::function<void(const std::string& reply)> onReply) {
-    MakeNetworkCall(
-        guard(),
-        [this, onReply = std::move(onReply)](const NetworkResponseEvent& e) {
-          if (!ReplyIsUsable(e)) {
-            tablesDone_ = true;
-            chartState_ = ChartState::Failed;
-            return Release();
-          }
-          onReply(e.response);
-        },
-        command, std::move(parameters));
+    MakeNetworkCall(guard(), core::Holding([this, onReply = std::move(onReply)](const NetworkResponseEvent& e) {
+                      if (!ReplyIsUsable(e)) {
+                        tablesDone_ = true;
+                        chartState_ = ChartState::Failed;
+                        return Release();
+                      }
+                      onReply(e.response);
+                    }),
+                    command, std::move(parameters));
   }
 
-  void Release() {
-    chartLoad_ = false;
-    State().HaltNav = platform::Value();
-  }
+  // The instance's load has ended: the list may be used again.
+  void Release() { chartLoad_ = false; }
 
   void DrawHeader(const InstanceHeader& h) {
     header_.RemoveChildren();
@@ -320,7 +315,6 @@ class MonitoringAnalysis final : public AnalysisScreen {
     tablesDone_ = false;
     if (index >= kind.tables.size()) {
       tablesDone_ = true;
-      State().HaltNav = platform::Value();
       if (chartState_ != ChartState::Waiting || kind.chart.empty()) chartLoad_ = false;
       return;
     }

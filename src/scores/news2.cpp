@@ -61,7 +61,6 @@ class News2 final : public Screen {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did) return;
-    State().HaltNav = 1;
     choices_ = News2Defaults();
     form_ = platform::ScrollView({.left = kFormLeft,
                                   .top = kFormTop,
@@ -72,7 +71,7 @@ class News2 final : public Screen {
     View().Insert(form_.View());
     BuildForm();
     WorkOutScore();
-    platform::TransitionTo(form_.View(), {.alpha = 1, .time = kFadeMs, .onComplete = [] { Ready(); }});
+    platform::TransitionTo(form_.View(), {.alpha = 1, .time = kFadeMs, .onComplete = core::Holding([] { Ready(); })});
   }
 
   // Lays out every block from the choices held; scrolling stays where it is.

@@ -193,12 +193,12 @@ class PurposeT final : public ScoreScreenFrame {
   // has ended.
   void Fade(const DisplayObject& panel, bool in) {
     ++fading_;
-    State().HaltNav = 1;
-    platform::TransitionTo(panel, {.alpha = in ? 1.0 : 0.0, .time = kFadeMs, .onComplete = [this, panel, in] {
-                                     DisplayObject p = panel;
-                                     if (!in) p.Remove();
-                                     if (--fading_ == 0) Ready();
-                                   }});
+    platform::TransitionTo(panel,
+                           {.alpha = in ? 1.0 : 0.0, .time = kFadeMs, .onComplete = core::Holding([this, panel, in] {
+                                                                        DisplayObject p = panel;
+                                                                        if (!in) p.Remove();
+                                                                        if (--fading_ == 0) Ready();
+                                                                      })});
   }
 
   ScreeningTicks state_;

@@ -101,17 +101,14 @@ void ScoreScreenFrame::Show(platform::Phase phase) {
 void ScoreScreenFrame::Destroy() { picks_.RemoveListBox(); }
 
 void ScoreScreenFrame::Load() {
-  State().HaltNav = 1;
   built_ = false;
-  // Each load is sent from the reply of the one before; a refused reply
-  // stops there and leaves the header free.
+  // Each load is sent from the reply of the one before, and holds the screen
+  // until its reply; a refused reply stops there and leaves the header free.
   auto request = [this](const std::string& command, std::function<void(const std::string&)> next) {
-    MakeNetworkCall(guard(),
-                    [next = std::move(next)](const NetworkResponseEvent& e) {
-                      State().NetworkCallOn = LinkRequestsInFlight() > 0;
+    MakeNetworkCall(guard(), core::Holding([next = std::move(next)](const NetworkResponseEvent& e) {
                       if (!ReplyIsUsable(e)) return Ready();
                       next(e.response);
-                    },
+                    }),
                     command, {mcid_, command == "HealthIssues" ? "FL" : "M"});
   };
   request("HealthIssues", [this, request](const std::string& issues) {

@@ -42,8 +42,6 @@ constexpr double kMiddle = platform::kCanvasWidth / 2;
 constexpr int kFaceFrames = 59;
 constexpr double kFacePlayMs = 1500;
 
-void Release() { core::State().HaltNav = Value(); }
-
 void OpenRunner(platform::Params params) {
   core::LoadScreen("surveyRun", {.effect = "flip", .params = std::move(params)});
 }
@@ -91,7 +89,6 @@ class SurveyHome final : public core::Screen {
     // The visitor's way off is drawn before any reply is judged.
     if (!kiosk_) View().Insert(ExitButton([] { core::LoadScreen("splash"); }));
     Ready();
-    s.HaltNav = 1;
     FetchText("GetSystemSetting", {kiosk_ ? "SurveyMode_SurveyID" : "vBook_NumQuestions"},
               [this](const std::string& reply) { kiosk_ ? Kiosk(reply) : Visitor(reply); });
   }
@@ -101,7 +98,6 @@ class SurveyHome final : public core::Screen {
     if (core::ReadNumber<double>(id) == 0.0) {
       View().Insert(ExitButton([] { core::LoadScreen("splash"); }));
       core::ShowSimpleAlert("No Survey Set", "A survey has not been set for this location.");
-      Release();
       return;
     }
     View().Insert(core::PlacedText(
@@ -117,7 +113,6 @@ class SurveyHome final : public core::Screen {
     });
     View().Insert(logo);
     Faces();
-    Release();
   }
 
   void Visitor(const std::string& reply) {
@@ -149,7 +144,6 @@ class SurveyHome final : public core::Screen {
         kMiddle - 210, 580));
     View().Insert(FaceButton(
         "Sorry, not now!", 2, [] { core::LoadScreen("splash"); }, kMiddle + 210, 580));
-    Release();
   }
 
   // The five faces under the logo, each playing again after a random while
@@ -198,7 +192,6 @@ class SurveyHome2 final : public core::Screen {
     clientName_ = platform::Field(params, "ClientName").Text();
     View().Insert(core::CreateStandardHeader({.buttonSet = 1, .staffName = s.StaffName.Text()}));
     Ready();
-    s.HaltNav = 1;
     double loaded = platform::Field(params, "LoadedSurveyID").NumberOr(0);
     std::string origin = platform::Field(params, "OriginSystem").Text();
     if (loaded == 0 && origin.empty()) {
@@ -211,7 +204,6 @@ class SurveyHome2 final : public core::Screen {
   }
 
   void Offer(const std::string& reply) {
-    Release();
     std::optional<long long> id = core::ReadNumber<long long>(reply);
     if (!id || *id <= 0) {
       core::ShowSimpleAlert("No Active Survey", "There are no active quality surveys on your system.");

@@ -40,7 +40,6 @@ namespace surveys {
 namespace {
 
 using platform::DisplayObject;
-using platform::Value;
 namespace theme = core::theme;
 
 constexpr double kMiddle = platform::kCanvasWidth / 2;
@@ -48,9 +47,6 @@ constexpr double kScaleY = 400, kFacesY = 320;
 constexpr double kSmallFace = 0.12, kChosenFace = 0.3;
 constexpr const char* kFieldIds[] = {"txtFirstName", "txtSurname", "txtPosition"};
 constexpr const char* kCommentId = "surveyComment";
-
-void Halt() { core::State().HaltNav = 1; }
-void Release() { core::State().HaltNav = Value(); }
 
 class SurveyRun final : public core::Screen {
   void Create(const core::Params& params) override {
@@ -81,7 +77,6 @@ class SurveyRun final : public core::Screen {
     if (skipNames_) {
       LoadQuestions();
     } else if (kiosk_) {
-      Halt();
       FetchText("Survey_GetName", {"vBook", lookup_}, [this](const std::string& reply) {
         prefill_ = NameReply::From(reply);
         NameStage();
@@ -104,7 +99,7 @@ class SurveyRun final : public core::Screen {
   // resident's survey, the device's home page.
   static void Leave(bool kiosk) {
     core::ClearBackHistory();
-    Release();
+    core::ReleaseAllHolds();
     if (kiosk) {
       core::LoadScreen("splash");
     } else {
@@ -157,7 +152,6 @@ class SurveyRun final : public core::Screen {
                      .View());
     page_.Insert(core::LargeButton(
         {.text = "Continue", .listener = core::OnRelease([this] { ContinueFromNames(); }), .x = kMiddle, .y = 660}));
-    Release();
   }
 
   void Field(const std::string& id, const std::string& text, double x, double y, double width) {
@@ -205,11 +199,8 @@ class SurveyRun final : public core::Screen {
   // ---- Questions ----
 
   void LoadQuestions() {
-    Halt();
     core::MakeNetworkCall(
-        guard(),
-        [this](const core::NetworkResponseEvent& e) {
-          Release();
+        guard(), core::Holding([this](const core::NetworkResponseEvent& e) {
           core::Rows rows;
           if (!core::LoadDataSet(e, rows)) return;
           questions_.clear();
@@ -222,7 +213,7 @@ class SurveyRun final : public core::Screen {
           }
           current_ = 0;
           QuestionPage();
-        },
+        }),
         "Survey_GetQuestions", {surveyId_, FormatCount(), std::to_string(kiosk_ ? prefill_.visitorType : 0)});
   }
 
@@ -278,7 +269,6 @@ class SurveyRun final : public core::Screen {
                                     .x = 820,
                                     .y = 710}));
     NotApplicable();
-    Release();
   }
 
   void DrawFaces() {

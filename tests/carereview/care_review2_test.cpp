@@ -244,6 +244,20 @@ TEST_F(SectionsPanelTest, ARefusedListOfSectionsToAddFreesThePanel) {
   EXPECT_EQ(State().RecordsChanged.NumberOr(0), 0);
 }
 
+TEST_F(SectionsPanelTest, ClosingThePanelWhileItsListFadesLeavesThePageFree) {
+  OpenPanel(9112, 0);
+  // Closed while the list fades out for modifying: the fade never ends.
+  d().SetSettling(false);
+  ASSERT_TRUE(d().Tap("Modify Sections"));
+  d().Wait(100);
+  ASSERT_TRUE(d().Tap("closeWindow.png"));
+  d().SetSettling(true);
+  ASSERT_EQ(d().OverlayName(), "");
+  EXPECT_FALSE(State().HaltNav.Truthy());
+  ASSERT_TRUE(d().Tap("Next >>"));
+  EXPECT_EQ(d().Scene(), "careReview2") << "the page still leads on";
+}
+
 TEST_F(SectionsPanelTest, AReadOnlyReviewListsItsSectionsAloneAndCannotBeModified) {
   OpenPanel(9012, 1);
   EXPECT_TRUE(d().Sees("Skin Integrity and Pressure Care"));

@@ -386,6 +386,27 @@ TEST_F(ReviewInfo, ASignatureGoesWithTheProposalsOfItsResidentAndOpeningOnly) {
   EXPECT_EQ(drive_->Home()->RequestsFor("twSaveImage.aspx").size(), 1u);
 }
 
+// Closed in the moment before its signature goes up: nothing is sent, and
+// the screen beneath can be left.
+TEST_F(ReviewInfo, ClosedBeforeItsSignatureGoesUpTheOverlayLeavesTheScreenFree) {
+  Show("careReviewInfo", platform::MakeParams({{"clientID", 7}, {"sectionID", 2}}));
+  ASSERT_TRUE(drive_->Tap("Propose a Change"));
+  ASSERT_TRUE(drive_->Tap("Signature"));
+  drive_->Drag(220, 300, 600, 460);
+  ASSERT_TRUE(drive_->Tap("Save Record"));
+  drive_->Wait(300);
+  ASSERT_TRUE(drive_->Tap("Save"));
+  ASSERT_TRUE(drive_->Sees("Your changes will be sent for review?"));
+  drive_->SetSettling(false);
+  ASSERT_TRUE(TapFront("Yes"));
+  drive_->Wait(100);
+  ASSERT_TRUE(drive_->Tap("closeWindow.png"));
+  drive_->SetSettling(true);
+  EXPECT_EQ(drive_->OverlayName(), "");
+  EXPECT_TRUE(drive_->Home()->RequestsFor("twSaveImage.aspx").empty());
+  EXPECT_FALSE(State().HaltNav.Truthy());
+}
+
 TEST_F(ReviewInfo, AnEmptyPadStoresNoSignature) {
   Show("careReviewInfo", platform::MakeParams({{"clientID", 7}, {"sectionID", 2}}));
   ASSERT_TRUE(drive_->Tap("Propose a Change"));
