@@ -1,6 +1,7 @@
 #include "core/entry.h"
 
 #include "core/navigation/navigation.h"
+#include "core/state/hold.h"
 #include "core/state/session.h"
 #include "core/toolkit/dates.h"
 #include "core/toolkit/modal_list.h"
@@ -55,7 +56,7 @@ void Resume() {
   platform::CancelAllTransitions();
   if (s.PageLoaded.Text() == "firstPage") return;
   platform::RemoveHiddenScenes();
-  s.HaltNav = platform::Value();
+  ReleaseAllHolds();
   E().pendingRestart = platform::After(E().life.guard(), 0, [] {
     E().pendingRestart = platform::TimerHandle();
     platform::GotoScene("splash", {.effect = platform::Effect::Fade, .time = 1});

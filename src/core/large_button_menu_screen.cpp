@@ -14,7 +14,6 @@ void LargeButtonMenuScreen::Show(platform::Phase phase) {
   if (phase != platform::Phase::Did) return;
   std::vector<LoadStep> steps = Loads();
   if (!steps.empty()) return LoadInOrder({.steps = std::move(steps), .done = [this] { Build(); }});
-  State().HaltNav = 1;
   Build();
   // The buttons answer while they still come in.
   Ready();

@@ -35,7 +35,6 @@ bool PictureChangeScreen::Busy() const {
 
 void PictureChangeScreen::Create(const platform::Params& params) {
   RemovePrevious();
-  if (shape_.readyAfterDownload) State().HaltNav = 1;
   id_ = platform::Field(params, shape_.idParam).Text();
   safe_ = IsSafeServerId(id_);
   Opening(params);

@@ -74,7 +74,7 @@ void PortalForm::LoadFrom(size_t next) {
   if (next >= loads_.size()) {
     built_ = true;
     BuildForm();
-    State().HaltNav = platform::Value();
+    Ready();
     return;
   }
   const PortalLoad& load = loads_[next];

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/state/hold.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/replies.h"
@@ -88,7 +89,7 @@ void FailedOnScreen(uint64_t key, NetworkResponseEvent failure, void (*alert)())
   if (it == L().pending.end()) return;
   Pending done = Take(it);
   UpdateGuard();
-  State().HaltNav = platform::Value();
+  ReleaseAllHolds();
   if (platform::Alive(done.owner) && done.callback) done.callback(failure);
   if (!ShownDialog()) alert();
 }

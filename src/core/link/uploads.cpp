@@ -93,10 +93,7 @@ void PostNetworkImage(const platform::Guard& owner, NetworkCallback callback, co
                    .resend = false,
                    .uploadFile = path,
                    .progress = upload.progress},
-                  [callback = std::move(callback)](const NetworkResponseEvent& e) {
-                    if (!e.isError) State().NetworkCallOn = false;
-                    if (callback) callback(e);
-                  });
+                  std::move(callback));
 }
 
 void PostNetworkImage2(const platform::Guard& owner, NetworkCallback callback, const ImageUpload& upload) {

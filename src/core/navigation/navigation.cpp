@@ -78,7 +78,7 @@ void LoadScreen(const std::string& name, const LoadOptions& options) {
     bool alreadyShowing = platform::CurrentSceneName() == name;
     platform::GotoScene(name, Goto(options.effect, options.time, options.params));
     // The screen showing is not built again, so nothing would clear the guard.
-    if (alreadyShowing) s.HaltNav = Value();
+    if (alreadyShowing) ReleaseAllHolds();
     return;
   }
   auto inner = platform::MakeParams({{"effect", options.effect}, {"time", options.time}});

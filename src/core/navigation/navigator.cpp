@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/state/hold.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "platform/scene.h"
@@ -71,7 +72,7 @@ std::optional<long long> ResidentNumber(const std::string& text) {
 
 void BackToOpener(const NavigatorHost& host) {
   auto& s = State();
-  s.HaltNav = Value();
+  ReleaseAllHolds();
   // The navigator has no entry of its own; one pushed by a plain load of it
   // would only lead back here.
   auto& stack = s.BackStructure;
@@ -98,7 +99,7 @@ void TaskNotAvailable(const NavigatorHost& host) {
 // True when the screen exists; otherwise the load's own alert names it and
 // the user is taken back.
 bool Available(const NavigatorTarget& target, const NavigatorHost& host) {
-  State().HaltNav = Value();
+  ReleaseAllHolds();
   if (host.available(target.screen)) return true;
   host.load(target.screen, target.load);
   BackToOpener(host);
@@ -183,8 +184,7 @@ void NavigatorStart(const platform::Guard& owner, const NavigatorParams& p, cons
 
 void NavigatorReply(const NavigatorParams& p, const NetworkResponseEvent& reply, const NavigatorHost& host) {
   auto& s = State();
-  RecountNetworkCall();
-  s.HaltNav = Value();
+  ReleaseAllHolds();
   if (!ReplyArrived(reply)) {
     BackToOpener(host);
     return;

@@ -1,6 +1,7 @@
 // The pass-through screen: lets a screen be opened anew from itself.
 #include "core/developer.h"
 #include "core/navigation/navigation.h"
+#include "core/state/hold.h"
 #include "core/state/session.h"
 #include "platform/app.h"
 #include "platform/loop.h"
@@ -42,7 +43,7 @@ class EmptyScene final : public platform::Scene {
   // The home page of whoever is signed in; with nobody signed in, the start.
   static void LeadHome() {
     auto& s = State();
-    s.HaltNav = Value();
+    ReleaseAllHolds();
     std::string home = s.HomePage.Text();
     bool signedIn = s.StaffIndex.NumberOr(0) > 0;
     if (!signedIn || home.empty() || home == "emptyScene" || !platform::IsSceneRegistered(home)) home = "splash";

@@ -4,6 +4,7 @@
 // sign-in screen, and opens the screen the file names. It shows nothing of
 // its own; whatever stops it says so and starts again at the splash screen.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,11 +106,11 @@ class Loader final : public Screen {
 
   // Every entry reads the file anew: a kept loader may be entered again.
   void Show(platform::Phase phase) override {
-    if (phase == platform::Phase::Will) State().HaltNav = 1;
+    if (phase == platform::Phase::Will) entering_.emplace();
     if (phase != platform::Phase::Did) return;
     auto text = platform::ReadFile(kLoaderFile, platform::Folder::Documents);
     if (!text) {
-      State().HaltNav = Value();
+      Ready();
       LoadScreen(State().HomePage.Text(), {.effect = "fade"});
       return;
     }
@@ -157,9 +158,8 @@ class Loader final : public Screen {
   void LookUpSurveyResident() {
     MakeNetworkCall(guard(),
                     [this](const NetworkResponseEvent& e) {
-                      State().NetworkCallOn = false;
                       if (core::IsAccountRefused(e.response)) {
-                        State().HaltNav = Value();
+                        Ready();
                         return ShowAccountNotActive(guard(), [](const DialogAnswer&) { Restart(); });
                       }
                       Rows rows = GetListDatasetFromResponse(e.response, true);
@@ -180,7 +180,7 @@ class Loader final : public Screen {
   }
 
   void Open(const std::string& scene, Params params) {
-    State().HaltNav = Value();
+    Ready();
     LoadScreen(scene, {.effect = "slideLeft", .params = std::move(params)});
     // A screen this device does not have: LoadScreen said so; once its
     // alert is closed, start again.
@@ -189,7 +189,7 @@ class Loader final : public Screen {
 
   // Says why nothing opens, then starts again at the splash screen.
   void Stop(const std::string& title, const std::string& text) {
-    State().HaltNav = Value();
+    Ready();
     ShowSimpleAlert(guard(), title, text, [](const DialogAnswer&) { Restart(); });
   }
 
@@ -201,11 +201,12 @@ class Loader final : public Screen {
   }
 
   static void Restart() {
-    State().HaltNav = Value();
+    Ready();
     LoadScreen("splash", {.effect = "fade"});
   }
 
   LoaderLine line_;
+  std::optional<Hold> entering_;  // from the entry until a screen is opened
 };
 
 platform::SceneRegistrar<Loader> loaderRegistrar("loader");

@@ -3,6 +3,7 @@
 // it names into the picture cache), shows the progress row by row, and
 // finally locks the device offline to the signed-in staff member.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,8 +78,6 @@ class OfflineOverlay final : public OverlayScreen {
  private:
   void Opening(const Params& params) override {
     offlineScreen_ = platform::Field(params, "OfflineScreen").Text();
-    // Drawing the window lets the request guard go.
-    State().NetworkCallOn = false;
     // Text-to-speech starts afresh at its next use.
     State().SpeakInit = false;
   }
@@ -89,15 +88,13 @@ class OfflineOverlay final : public OverlayScreen {
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Did || asked_) return;
     asked_ = true;
-    State().HaltNav = 1;
-    MakeNetworkCall(guard(), [this](const NetworkResponseEvent& e) { SyncListArrived(e); }, "SyncList",
+    MakeNetworkCall(guard(), Holding([this](const NetworkResponseEvent& e) { SyncListArrived(e); }), "SyncList",
                     {"TWMob", offlineScreen_, State().StaffIndex.Text()});
   }
 
   void SyncListArrived(const NetworkResponseEvent& e) {
     Rows rows;
     bool usable = LoadDataSet(e, rows);
-    State().HaltNav = Value();
     if (!usable) {
       ShowSyncProblem();
       return;
@@ -198,10 +195,10 @@ class OfflineOverlay final : public OverlayScreen {
 
   // "Continue..." and "Try Again?": every run starts from an empty store.
   void Start() {
-    State().HaltNav = 1;
+    running_.emplace();
     ForceOnline(guard(), [this](const OnlineResult& result) {
       if (!result.online) {
-        State().HaltNav = Value();
+        running_.reset();
         ShowOnlineFailed(result);
         return;
       }
@@ -273,7 +270,7 @@ class OfflineOverlay final : public OverlayScreen {
     }
     processing_.Remove();
     WriteOfflineFile(offlineScreen_);
-    State().HaltNav = Value();
+    running_.reset();
     if (!errors_) {
       Close();
       return;
@@ -289,23 +286,22 @@ class OfflineOverlay final : public OverlayScreen {
   }
 
   void BackOnline() {
-    State().HaltNav = 1;
-    ForceOnline(guard(), [this](const OnlineResult& result) {
-      State().HaltNav = Value();
-      if (!result.online) {
-        ShowOnlineFailed(result);
-        return;
-      }
-      Close();
-    });
+    ForceOnline(guard(), Holding([this](const OnlineResult& result) {
+                  if (!result.online) {
+                    ShowOnlineFailed(result);
+                    return;
+                  }
+                  Close();
+                }));
   }
 
   void Left() override {
     page_.Remove();
-    State().HaltNav = Value();
+    running_.reset();
   }
 
   std::string offlineScreen_;
+  std::optional<Hold> running_;  // from "Continue..." until the last row is done
   std::vector<SyncRow> rows_;
   size_t step_ = 0;
   bool errors_ = false, asked_ = false;

@@ -6,6 +6,7 @@
 #include "core/config.h"
 #include "core/files/local_files.h"
 #include "core/link/server_link.h"
+#include "core/state/hold.h"
 #include "core/state/session.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/dates.h"
@@ -145,7 +146,7 @@ class Problem final : public platform::Scene {
 
   void Show(platform::Phase phase) override {
     if (phase != platform::Phase::Will) return;
-    State().HaltNav = platform::Value();
+    ReleaseAllHolds();
     View().SetAlpha(0);
     platform::TransitionTo(View(), {.alpha = 1, .time = 500});
   }
@@ -189,7 +190,6 @@ class Problem final : public platform::Scene {
     PostNetworkData(
         guard(),
         [this](const NetworkResponseEvent& e) {
-          State().NetworkCallOn = false;
           if (!ReplyArrived(e)) return;
           const std::string& r = e.response;
           if (SaysSuccess(r, "COMPLETED")) {

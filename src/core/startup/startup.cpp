@@ -136,7 +136,6 @@ void StartupSequence::Run() {
 void StartupSequence::LookUpServer() {
   ConfigIPAddress(owner_, [this](const NetworkResponseEvent& e) {
     auto& s = State();
-    s.NetworkCallOn = false;
     if (e.isError) {
       ShowSimpleAlert("Network Connection Error",
                       "There seems to be a problem connecting to Tendwick.  Check your internet connection.");
@@ -161,7 +160,6 @@ void StartupSequence::CheckVersion() {
                   [this](const NetworkResponseEvent& e) {
                     const std::string& r = e.response;
                     if (core::IsAccountRefused(r)) {
-                      State().NetworkCallOn = false;
                       ShowAccountNotActive();
                     } else if (Contains(r, "Need Upgrade")) {
                       ShowSimpleQuestion(owner_, "An Upgrade Exists",
@@ -209,7 +207,6 @@ void StartupSequence::CheckDevice() {
   MakeNetworkCall(
       owner_,
       [this](const NetworkResponseEvent& e) {
-        State().NetworkCallOn = false;
         if (Contains(e.response, "NotActive")) {
           State().SiteGUID = "";
           ShowSimpleAlert(
