@@ -5,6 +5,7 @@
 // and leaves the form as it was, to be tried again.
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 #include "core/link/builders.h"
 #include "core/link/uploads.h"
@@ -118,9 +119,10 @@ class BulkPictureLoad final : public Screen {
                                     .backgroundColor = std::nullopt});
     View().Insert(scroll_.View());
     auto& s = State();
-    ChoiceList activities, notes;
-    for (size_t i = 1; i <= activities_.size(); ++i) activities.push_back({static_cast<int>(i), activities_[i][1]});
-    for (size_t i = 1; i <= notes_.size(); ++i) notes.push_back({static_cast<int>(i), notes_[i][1]});
+    // Every section offers the same two lists, kept once.
+    auto activities = std::make_shared<ChoiceList>(), notes = std::make_shared<ChoiceList>();
+    for (size_t i = 1; i <= activities_.size(); ++i) activities->push_back({static_cast<int>(i), activities_[i][1]});
+    for (size_t i = 1; i <= notes_.size(); ++i) notes->push_back({static_cast<int>(i), notes_[i][1]});
     sections_.assign(kSections, Section{});
     for (int n = 1; n <= kSections; ++n) {
       Section& sec = sections_[n - 1];
@@ -151,7 +153,7 @@ class BulkPictureLoad final : public Screen {
                                       .width = 240,
                                       .left = 110,
                                       .y = 310,
-                                      .list = activities,
+                                      .sharedList = activities,
                                       .name = Activity(n),
                                       .selectFunction = [this, n](const std::string&, double, double) {
                                         SetMultiLineText(n, "[First Name] has completed the following activity: " +
@@ -170,7 +172,7 @@ class BulkPictureLoad final : public Screen {
                                       .width = 290,
                                       .left = 130,
                                       .y = 356,
-                                      .list = notes,
+                                      .sharedList = notes,
                                       .name = QuickNote(n),
                                       .selectFunction = [this, n](const std::string&, double, double) {
                                         auto index = GetListValue(QuickNote(n)).Number();

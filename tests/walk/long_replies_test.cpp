@@ -53,9 +53,9 @@ class LongReplies : public DemoHomeTest {
 };
 
 TEST_F(LongReplies, AListOfFourThousandRowsDrawsAboutWhatOneOfAThousandDoes) {
-  for (const char* scene :
-       {"carePlan_AboutMe", "carePlan_LifeHistoryFF", "staffTraining", "carePlan_FDN", "carePlan_PersonalBelongings",
-        "carePlan_keyContacts2", "checklistSelect", "careServices", "creamInfoNew", "adminPatch", "staff", "staff2"}) {
+  for (const char* scene : {"carePlan_AboutMe", "carePlan_LifeHistoryFF", "staffTraining", "carePlan_FDN",
+                            "carePlan_PersonalBelongings", "carePlan_keyContacts2", "checklistSelect", "careServices",
+                            "creamInfoNew", "adminPatch", "staff", "staff2", "stats", "updatePopup"}) {
     SCOPED_TRACE(scene);
     const TourRow* row = FindTourRow(scene);
     ASSERT_NE(row, nullptr);
