@@ -42,6 +42,8 @@ using platform::Folder;
 
 constexpr int kSections = 10;
 constexpr double kSectionStep = 450, kFrameX = 730, kFrameW = 400, kFrameH = 266;
+// The sections' scroll view, under the band.
+constexpr double kSectionsTop = 140, kSectionsHeight = 628;
 
 std::string Activity(int n) { return "txtActivity" + std::to_string(n); }
 std::string QuickNote(int n) { return "txtQuickNote" + std::to_string(n); }
@@ -54,6 +56,7 @@ struct Section {
   bool activity = false;
   DisplayObject group, frame, status;
   platform::TableView list;
+  bool listed = false;  // its list holds the residents
   platform::Switch activitySwitch;
 };
 
@@ -111,9 +114,9 @@ class BulkPictureLoad final : public Screen {
 
   void BuildSections() {
     scroll_ = platform::ScrollView({.left = 0,
-                                    .top = 140,
+                                    .top = kSectionsTop,
                                     .width = 1024,
-                                    .height = 628,
+                                    .height = kSectionsHeight,
                                     .scrollHeight = kSectionStep * kSections + 20,
                                     .horizontalScrollDisabled = true,
                                     .backgroundColor = std::nullopt});
@@ -146,7 +149,6 @@ class BulkPictureLoad final : public Screen {
              DrawResident(n, row);
            }});
       sec.group.Insert(sec.list.View());
-      LoadStandardListView(sec.list, residents_.size(), {.rowHeight = 40});
       sec.group.Insert(core::PlacedText(
           "Activity:", {.x = 24, .y = 310, .font = "Arial-Bold", .color = theme::kNavy, .anchorY = 0.5}));
       sec.group.Insert(SuperDropDown({.parent = sec.group,
@@ -200,6 +202,21 @@ class BulkPictureLoad final : public Screen {
       DisplayObject line = platform::NewRect(512, 440, 980, 2);
       line.SetFill(theme::kLine);
       sec.group.Insert(line);
+    }
+    // A section's list of residents is filled once the section comes within
+    // a view's height of the view: ten lists of a long reply at once would
+    // hold ten copies of it.
+    ListSectionsNear(scroll_.ContentPosition().y);
+    scroll_.AddMovedListener(guard(), [this](const platform::Point& at) { ListSectionsNear(at.y); });
+  }
+
+  void ListSectionsNear(double offsetY) {
+    for (int n = 1; n <= kSections; ++n) {
+      Section& sec = sections_[n - 1];
+      double top = (n - 1) * kSectionStep + 10 + offsetY;
+      if (sec.listed || top > 2 * kSectionsHeight || top + kSectionStep < -kSectionsHeight) continue;
+      sec.listed = true;
+      LoadStandardListView(sec.list, residents_.size(), {.rowHeight = 40});
     }
   }
 
