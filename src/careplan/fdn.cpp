@@ -122,18 +122,18 @@ class FoodDrinkNutrition final : public SectionScreen {
     HistoryRow(c, {"Date", "Meal Type", "Meal Name", "Recorded By"}, rowY, true);
     // The choices' rows are drawn only while on show or near it.
     double rowsTop = rowY + kHistoryRow;
-    history_ =
-        core::RowsInView(page, {.count = choices_.size(),
-                                .rowHeight = kHistoryRow,
-                                .viewHeight = 768 - kPageTop - 8,
-                                .top = rowsTop,
-                                .bottom = y + history - rowsTop - kHistoryRow * static_cast<double>(choices_.size()),
-                                .make = [this](size_t i) {
-                                  const MealChoiceRow& m = choices_[i];
-                                  DisplayObject row = platform::NewGroup();
-                                  HistoryRow(row, {m.Date, m.MealType, m.MealName, m.RecordedBy}, 0, false);
-                                  return row;
-                                }});
+    history_ = core::RowsInView(page, {.count = choices_.size(),
+                                       .rowHeight = kHistoryRow,
+                                       .viewHeight = 768 - kPageTop - 8,
+                                       .top = rowsTop,
+                                       .make = [this](size_t i) {
+                                         const MealChoiceRow& m = choices_[i];
+                                         DisplayObject row = platform::NewGroup();
+                                         HistoryRow(row, {m.Date, m.MealType, m.MealName, m.RecordedBy}, 0, false);
+                                         return row;
+                                       }});
+    // The page ends where the history's card does, outline and all: measured.
+    page.SetScrollSize(0, 0);
     core::ShowScrollCue(page, theme::kPage);
   }
 

@@ -157,7 +157,8 @@ class ChecklistSelect final : public Screen {
       rows_ = core::RowsInView(list_, {.count = runs_.size(),
                                        .rowHeight = kHeaderRow + (historic_ ? kDetailRow : 0) + kGap,
                                        .viewHeight = height,
-                                       .bottom = -kGap,
+                                       // No gap after the last, but half its outline.
+                                       .bottom = 0.5 - kGap,
                                        .make = [this](size_t i) {
                                          DisplayObject run = platform::NewGroup();
                                          DrawRun(run, runs_[i], 0);

@@ -158,10 +158,18 @@ class ReleaseNotes final : public core::OverlayScreen {
     // A note every 100 units; only the notes on show, or near it, are drawn.
     notes_.clear();
     for (const Row& row : notes) notes_.push_back({row[1], row[2]});
-    shownNotes_ = core::RowsInView(
-        list_, {.count = notes_.size(), .rowHeight = kNoteHeight, .viewHeight = kListHeight, .make = [this](size_t i) {
-                  return Note(notes_[i]);
-                }});
+    // The list ends at the foot of the last note's text.
+    double bottom = 0;
+    if (!notes_.empty()) {
+      DisplayObject last = Note(notes_.back());
+      bottom = last.ContentBounds().yMax - kNoteHeight;
+      last.Remove();
+    }
+    shownNotes_ = core::RowsInView(list_, {.count = notes_.size(),
+                                           .rowHeight = kNoteHeight,
+                                           .viewHeight = kListHeight,
+                                           .bottom = bottom,
+                                           .make = [this](size_t i) { return Note(notes_[i]); }});
     core::ShowScrollCue(list_, platform::colors::kWhite);
   }
 

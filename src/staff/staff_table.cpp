@@ -17,6 +17,8 @@ namespace {
 using platform::DisplayObject;
 
 constexpr double kHeadingHeight = 44, kCellPad = 12, kIconSize = 36;
+// A row's outline, half of which lies below the last row.
+constexpr double kOutline = 1;
 
 // A cell whose first line's value is bold, the lines standing where the
 // plain cell's would: the first line's caption and value side by side,
@@ -39,7 +41,7 @@ DisplayObject DrawRow(const StaffTableOptions& o, const TableRow& row, size_t in
   DisplayObject group = platform::NewGroup();
   const double middle = o.rowHeight / 2;
   DisplayObject ground = platform::NewRect(o.width / 2, middle, o.width, o.rowHeight);
-  ground.SetFill(platform::colors::kWhite).SetStroke(theme::kListLine, 1);
+  ground.SetFill(platform::colors::kWhite).SetStroke(theme::kListLine, kOutline);
   group.Insert(ground);
   if (o.onTap) {
     ground.SetHitTestable(true);
@@ -111,6 +113,7 @@ void StaffTable::Show(DisplayObject parent, const StaffTableOptions& o, const st
               .rowHeight = o.rowHeight,
               .viewHeight = height,
               .top = kHeadingHeight,
+              .bottom = kOutline / 2,
               .make = [options, cells, view](size_t i) { return DrawRow(*options, (*cells)[i], i, view); }});
   parent.Insert(view_.View());
   core::ShowScrollCue(view_, platform::colors::kWhite);
