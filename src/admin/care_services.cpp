@@ -21,6 +21,7 @@
 #include "core/toolkit/header.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/placed_text.h"
+#include "core/toolkit/rows_in_view.h"
 #include "core/toolkit/switches.h"
 #include "core/toolkit/text_box.h"
 #include "core/toolkit/theme.h"
@@ -110,6 +111,7 @@ class CareServices final : public Screen {
 
   void BuildPage() {
     DisplayObject content = area_.Content();
+    rows_.Clear();
     content.RemoveChildren();
     name_.reset();
     double y = 10;
@@ -169,33 +171,47 @@ class CareServices final : public Screen {
                                        .color = platform::colors::kWhite,
                                        .anchorY = 0.5}));
     y += kRowHeight;
-    rows_.clear();
-    for (size_t i = 0; i < groups_.size(); ++i) {
-      const CareGroup& g = groups_[i];
-      DisplayObject row = platform::NewGroup();
-      row.SetPosition(kListLeft, y);
-      bool chosen = chosen_ && chosen_->id == g.id && !creating_;
-      row.Insert(Box(0, 0, kListWidth, kRowHeight, chosen ? theme::kChosenCareService : platform::colors::kWhite));
-      row.Insert(Box(0, kRowHeight - 1, kListWidth, 1, theme::kLine));
-      std::vector<std::string> cells =
-          filter_ == 1 ? std::vector<std::string>{g.name, g.assigned, g.residentDefault, g.staffDefault}
-                       : std::vector<std::string>{g.name, g.deactivatedBy, g.deactivatedOn};
-      for (size_t c = 0; c < cells.size(); ++c) {
-        double next = c + 1 < heads.size() ? heads[c + 1].second : kListWidth;
-        row.Insert(PlacedText(cells[c], {.x = heads[c].second,
-                                         .y = kRowHeight / 2,
-                                         .size = 16,
-                                         .maxWidth = next - heads[c].second - 12,
-                                         .anchorY = 0.5}));
-      }
-      row.OnTap([this, i](const platform::TouchEvent&) {
-        if (Free()) Choose(i);
-        return true;
-      });
-      content.Insert(row);
-      rows_.push_back(row);
-      y += kRowHeight;
+    // Only the groups on show, or near it, are drawn; the page goes on below
+    // the last.
+    rows_ = RowsInView(area_, {.count = groups_.size(),
+                               .rowHeight = kRowHeight,
+                               .viewHeight = kAreaHeight,
+                               .top = y,
+                               .make = [this, heads](size_t i) { return GroupRow(i, heads); }});
+    y += kRowHeight * static_cast<double>(groups_.size());
+  }
+
+  DisplayObject GroupRow(size_t i, const std::vector<std::pair<std::string, double>>& heads) {
+    const CareGroup& g = groups_[i];
+    DisplayObject row = platform::NewGroup();
+    row.SetX(kListLeft);
+    bool chosen = chosen_ && chosen_->id == g.id && !creating_;
+    row.Insert(Box(0, 0, kListWidth, kRowHeight, chosen ? theme::kChosenCareService : platform::colors::kWhite));
+    row.Insert(Box(0, kRowHeight - 1, kListWidth, 1, theme::kLine));
+    std::vector<std::string> cells =
+        filter_ == 1 ? std::vector<std::string>{g.name, g.assigned, g.residentDefault, g.staffDefault}
+                     : std::vector<std::string>{g.name, g.deactivatedBy, g.deactivatedOn};
+    for (size_t c = 0; c < cells.size(); ++c) {
+      double next = c + 1 < heads.size() ? heads[c + 1].second : kListWidth;
+      row.Insert(PlacedText(cells[c], {.x = heads[c].second,
+                                       .y = kRowHeight / 2,
+                                       .size = 16,
+                                       .maxWidth = next - heads[c].second - 12,
+                                       .anchorY = 0.5}));
     }
+    row.OnTap([this, i](const platform::TouchEvent&) {
+      if (Free()) Choose(i);
+      return true;
+    });
+    return row;
+  }
+
+  // Shows row `chosen` (or none) as the chosen one among the rows drawn.
+  void PaintChosen(std::optional<size_t> chosen) {
+    rows_.ForEachMade([chosen](size_t i, DisplayObject row) {
+      if (row.NumChildren() > 0)
+        row.Child(0).SetFill(chosen == i ? theme::kChosenCareService : platform::colors::kWhite);
+    });
   }
 
   void Choose(size_t index) {
@@ -203,9 +219,7 @@ class CareServices final : public Screen {
     chosen_ = groups_[index];
     creating_ = false;
     assigning_ = false;
-    for (size_t i = 0; i < rows_.size(); ++i)
-      if (rows_[i].Exists() && rows_[i].NumChildren() > 0)
-        rows_[i].Child(0).SetFill(i == index ? theme::kChosenCareService : platform::colors::kWhite);
+    PaintChosen(index);
     DrawRecord();
     ScrollTo(recordTop_);
   }
@@ -215,8 +229,7 @@ class CareServices final : public Screen {
     chosen_ = CareGroup{.id = "-1"};
     creating_ = true;
     assigning_ = false;
-    for (DisplayObject& r : rows_)
-      if (r.Exists() && r.NumChildren() > 0) r.Child(0).SetFill(platform::colors::kWhite);
+    PaintChosen(std::nullopt);
     DrawRecord();
     ScrollTo(recordTop_);
   }
@@ -297,8 +310,7 @@ class CareServices final : public Screen {
     record_.RemoveChildren();
     assign_.RemoveChildren();
     name_.reset();
-    for (DisplayObject& r : rows_)
-      if (r.Exists() && r.NumChildren() > 0) r.Child(0).SetFill(platform::colors::kWhite);
+    PaintChosen(std::nullopt);
     Resize();
     ScrollTo(0);
   }
@@ -497,7 +509,8 @@ class CareServices final : public Screen {
   bool creating_ = false, assigning_ = false, sliding_ = false;
   std::string type_;
   std::vector<Person> available_, assigned_;
-  std::vector<DisplayObject> rows_, availableRows_, assignedRows_;
+  RowsInView rows_;
+  std::vector<DisplayObject> availableRows_, assignedRows_;
   double recordTop_ = 0, recordHeight_ = 0, assignHeight_ = 0;
   std::shared_ptr<TextBoxObject> name_;
   platform::ScrollView area_;

@@ -10,6 +10,7 @@
 #include "core/navigation/navigation.h"
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/rows_in_view.h"
 #include "core/toolkit/scroll_cue.h"
 #include "core/toolkit/theme.h"
 #include "platform/widget_scroll.h"
@@ -40,7 +41,8 @@ class FoodDrinkNutrition final : public SectionScreen {
       if (rows.empty()) return Loaded();
       nutrition_ = NutritionRow::From(rows[1]);
       FetchCut("GetMealChoices", {ResidentId()}, [this](const core::Rows& choices) {
-        BuildPage(MealChoiceRows(choices));
+        choices_ = MealChoiceRows(choices);
+        BuildPage();
         Loaded();
       });
     });
@@ -75,7 +77,7 @@ class FoodDrinkNutrition final : public SectionScreen {
         {.effect = "slideLeft", .params = platform::MakeParams({{"ClientID", ResidentId()}, {"Source", "CarePlan"}})});
   }
 
-  void BuildPage(const std::vector<MealChoiceRow>& choices) {
+  void BuildPage() {
     // A little wider than the page, so that its scroll bar stands beside the cards.
     platform::ScrollView page({.left = kPageLeft,
                                .top = kPageTop,
@@ -110,7 +112,7 @@ class FoodDrinkNutrition final : public SectionScreen {
     c.Insert(FdnBox(n.MenuReason, kFdnInset, y + 316, kFdnPageWidth - 2 * kFdnInset, 64));
     y += 394 + 12;
 
-    double history = 62 + kHistoryRow * static_cast<double>(choices.size() + 1) + 12;
+    double history = 62 + kHistoryRow * static_cast<double>(choices_.size() + 1) + 12;
     c.Insert(FdnGroup(State().ResidentNoun.Text() + " Meal Choice History (Last 250)", y, history));
     double rowY = y + 46;
     DisplayObject heading =
@@ -118,10 +120,20 @@ class FoodDrinkNutrition final : public SectionScreen {
     heading.SetFill(theme::kBand);
     c.Insert(heading);
     HistoryRow(c, {"Date", "Meal Type", "Meal Name", "Recorded By"}, rowY, true);
-    for (const MealChoiceRow& m : choices) {
-      rowY += kHistoryRow;
-      HistoryRow(c, {m.Date, m.MealType, m.MealName, m.RecordedBy}, rowY, false);
-    }
+    // The choices' rows are drawn only while on show or near it.
+    double rowsTop = rowY + kHistoryRow;
+    history_ = core::RowsInView(page, {.count = choices_.size(),
+                                       .rowHeight = kHistoryRow,
+                                       .viewHeight = 768 - kPageTop - 8,
+                                       .top = rowsTop,
+                                       .make = [this](size_t i) {
+                                         const MealChoiceRow& m = choices_[i];
+                                         DisplayObject row = platform::NewGroup();
+                                         HistoryRow(row, {m.Date, m.MealType, m.MealName, m.RecordedBy}, 0, false);
+                                         return row;
+                                       }});
+    // The page ends where the history's card does, outline and all: measured.
+    page.SetScrollSize(0, 0);
     core::ShowScrollCue(page, theme::kPage);
   }
 
@@ -148,6 +160,8 @@ class FoodDrinkNutrition final : public SectionScreen {
   }
 
   NutritionRow nutrition_;
+  std::vector<MealChoiceRow> choices_;
+  core::RowsInView history_;
 };
 
 platform::SceneRegistrar<FoodDrinkNutrition> registrar("carePlan_FDN");

@@ -17,6 +17,7 @@
 #include "core/toolkit/labels.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/rounded_buttons.h"
+#include "core/toolkit/rows_in_view.h"
 #include "core/toolkit/theme.h"
 #include "platform/clipboard.h"
 #include "platform/widget_scroll.h"
@@ -97,7 +98,7 @@ class KeyContactsSection final : public SectionScreen {
   bool MayEdit() const { return RelativesMode() ? PortalAllowsEditing() : SeniorOrAdminMayEdit(status_); }
 
   void Build() {
-    cards_.clear();
+    cards_.Clear();
     if (contacts_.empty()) return BuildEmpty();
     list_ = platform::ScrollView({.left = kContentLeft,
                                   .top = kTop,
@@ -107,9 +108,13 @@ class KeyContactsSection final : public SectionScreen {
                                   .backgroundColor = std::nullopt,
                                   .bottomPadding = 10});
     Content().Insert(list_.View());
-    for (size_t i = 0; i < contacts_.size(); ++i) AddCard(i);
     chosen_ = 0;
-    Highlight();
+    // Only the cards on show, or near it, are drawn.
+    cards_ = RowsInView(list_, {.count = contacts_.size(),
+                                .rowHeight = kCardHeight + kCardGap,
+                                .viewHeight = kHeight,
+                                .bottom = -kCardGap,
+                                .make = [this](size_t i) { return MakeCard(i); }});
     BuildDetail();
   }
 
@@ -151,11 +156,13 @@ class KeyContactsSection final : public SectionScreen {
     group.Insert(StandardImage({.name = "newImages/smallTick.png", .x = left + badge.Width() + 17, .y = midY + 13}));
   }
 
-  void AddCard(size_t i) {
+  // Card `i`, its top at 0; its frame (the first child) shows the choice.
+  DisplayObject MakeCard(size_t i) {
     const KeyContactRow& c = contacts_[i];
-    double top = static_cast<double>(i) * (kCardHeight + kCardGap), midY = top + kCardHeight / 2;
+    double top = 0, midY = top + kCardHeight / 2;
     DisplayObject card = platform::NewGroup();
     DisplayObject frame = platform::NewRoundedRect(10 + kCardWidth / 2, midY, kCardWidth, kCardHeight, 30);
+    Highlight(frame, i == chosen_);
     card.Insert(frame);
     card.Insert(StandardImage(
         {.name = "newImages/contactBadge.png", .x = 20 + kBadge / 2, .y = midY, .width = kBadge, .height = kBadge}));
@@ -173,7 +180,6 @@ class KeyContactsSection final : public SectionScreen {
       email.SetAnchor(1, 0.5).SetPosition(right, midY + 13);
       card.Insert(email);
     }
-    list_.Content().Insert(card);
 
     TapOptions scrolls{.scrollTarget = list_, .verticalScroll = true};
     AddTouchTapHandler(
@@ -200,7 +206,7 @@ class KeyContactsSection final : public SectionScreen {
           },
           scrolls);
     }
-    cards_.push_back(frame);
+    return card;
   }
 
   static void Copy(const std::string& text, const std::string& heading, const std::string& detail) {
@@ -210,17 +216,15 @@ class KeyContactsSection final : public SectionScreen {
 
   void Choose(size_t i) {
     if (State().GuardUp() || i == chosen_) return;
+    if (cards_.Row(chosen_).Exists()) Highlight(cards_.Row(chosen_).Child(0), false);
     chosen_ = i;
-    Highlight();
+    if (cards_.Row(i).Exists()) Highlight(cards_.Row(i).Child(0), true);
     BuildDetail();
   }
 
-  void Highlight() {
-    for (size_t i = 0; i < cards_.size(); ++i) {
-      bool chosen = i == chosen_;
-      cards_[i].SetFill(chosen ? theme::kChosen : platform::colors::kWhite);
-      cards_[i].SetStroke(chosen ? theme::kChosenLine : theme::kKitOutline, chosen ? kChosenLineWidth : 1);
-    }
+  static void Highlight(DisplayObject frame, bool chosen) {
+    frame.SetFill(chosen ? theme::kChosen : platform::colors::kWhite);
+    frame.SetStroke(chosen ? theme::kChosenLine : theme::kKitOutline, chosen ? kChosenLineWidth : 1);
   }
 
   void BuildDetail() {
@@ -311,7 +315,7 @@ class KeyContactsSection final : public SectionScreen {
   }
 
   void LeaveSection() override {
-    cards_.clear();
+    cards_.Clear();
     detail_.Remove();
   }
 
@@ -319,7 +323,7 @@ class KeyContactsSection final : public SectionScreen {
   // the editor is handed the name of the resident whose contacts these are.
   std::string name_, status_;
   std::vector<KeyContactRow> contacts_;
-  std::vector<DisplayObject> cards_;
+  RowsInView cards_;
   size_t chosen_ = 0;
   platform::ScrollView list_;
   DisplayObject detail_;

@@ -15,6 +15,7 @@
 #include "core/toolkit/labels.h"
 #include "core/toolkit/replies.h"
 #include "core/toolkit/rounded_buttons.h"
+#include "core/toolkit/rows_in_view.h"
 #include "core/toolkit/scrolling_lines.h"
 #include "core/toolkit/theme.h"
 #include "platform/widget_scroll.h"
@@ -91,7 +92,6 @@ class PersonalBelongings final : public SectionScreen {
 
   void Build() {
     chosen_.reset();
-    backs_.clear();
     DisplayObject c = Content();
     DisplayObject frame = platform::NewRect(512, kTableTop + kTableHeight / 2, kTableWidth, kTableHeight);
     frame.SetFill(platform::colors::kWhite).SetStroke(theme::kFrame, 1);
@@ -112,15 +112,19 @@ class PersonalBelongings final : public SectionScreen {
                                   .backgroundColor = std::nullopt,
                                   .isBounceEnabled = false});
     c.Insert(list_.View());
-    for (size_t i = 0; i < belongings_.size(); ++i) AddRow(i);
+    rows_ = core::RowsInView(list_, {.count = belongings_.size(),
+                                     .rowHeight = kRowHeight,
+                                     .viewHeight = kTableHeight - kHeadingHeight - 1,
+                                     .make = [this](size_t i) { return MakeRow(i); }});
   }
 
-  void AddRow(size_t i) {
+  // Row `i`, its top at 0; its ground (the first child) shows the choice.
+  DisplayObject MakeRow(size_t i) {
     const Belonging& b = belongings_[i];
-    double top = static_cast<double>(i) * kRowHeight, mid = top + kRowHeight / 2;
+    double top = 0, mid = top + kRowHeight / 2;
     DisplayObject row = platform::NewGroup();
     DisplayObject back = platform::NewRect(kTableWidth / 2, mid, kTableWidth - 2, kRowHeight);
-    back.SetFill(platform::colors::kWhite);
+    back.SetFill(chosen_ == i ? theme::kBelongingChosen : platform::colors::kWhite);
     row.Insert(back);
     row.Insert(platform::NewLine({{0, top + kRowHeight}, {kTableWidth, top + kRowHeight}}, theme::kListLine, 1));
     DisplayObject type = platform::NewText({.text = b.type, .font = "Arial", .size = 16, .color = theme::kInk});
@@ -147,24 +151,23 @@ class PersonalBelongings final : public SectionScreen {
                                        .color = theme::kInk,
                                        .centreHeight = true}));
     }
-    list_.Content().Insert(row);
-    backs_.push_back(back);
     // The row takes a finger outside a scrolling description.
     core::AddTouchTapHandler(back, [this, i](const platform::TouchEvent&) { Choose(i); },
                              {.scrollTarget = list_, .verticalScroll = true});
+    return row;
   }
 
   void Choose(size_t i) {
     if (State().GuardUp()) return;
+    if (chosen_ && rows_.Row(*chosen_).Exists()) rows_.Row(*chosen_).Child(0).SetFill(platform::colors::kWhite);
     chosen_ = i;
-    for (size_t k = 0; k < backs_.size(); ++k)
-      backs_[k].SetFill(k == i ? theme::kBelongingChosen : platform::colors::kWhite);
+    if (rows_.Row(i).Exists()) rows_.Row(i).Child(0).SetFill(theme::kBelongingChosen);
   }
 
   std::vector<Belonging> belongings_;
-  std::vector<DisplayObject> backs_;
   std::optional<size_t> chosen_;
   platform::ScrollView list_;
+  core::RowsInView rows_;
 };
 
 platform::SceneRegistrar<PersonalBelongings> registrar("carePlan_PersonalBelongings");

@@ -13,6 +13,7 @@
 #include "core/toolkit/framed_boxes.h"
 #include "core/toolkit/images.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/rows_in_view.h"
 #include "core/toolkit/theme.h"
 #include "platform/widget_scroll.h"
 
@@ -78,32 +79,43 @@ class QuestionnaireView : public SectionScreen {
   }
 
   // At rest the page ends on a whole block, so that nothing shows cut in
-  // half below the last one; the rest is reached by scrolling.
+  // half below the last one; the rest is reached by scrolling. Only the
+  // blocks on show, or near it, are drawn.
   void DrawPage() {
     std::optional<platform::Color> percentInk;
     if (q_.family) percentInk = theme::kDarkRed;
     DisplayObject percent =
         core::CreateBoxedLabelBold({.text = PercentComplete(rows_), .fontSize = 18, .color = percentInk});
     percent.SetPosition(kPageWidth - kInset - percent.Width() / 2, kInset + percent.Height() / 2);
-    double y = kInset + percent.Height() + kInset, shown = y;
-    std::vector<DisplayObject> blocks;
-    for (const QuestionnaireLine& line : QuestionnaireLines(rows_)) {
-      double height = line.heading ? kHeadingHeight + kBlockGap : kBlockHeight;
-      blocks.push_back(line.heading ? Heading(line.text, y, kHeadingInk) : Question(line, y, kAnswerInk));
-      y += height;
+    double top = kInset + percent.Height() + kInset, y = top, shown = y;
+    lines_ = QuestionnaireLines(rows_);
+    std::vector<double> heights;
+    heights.reserve(lines_.size());
+    for (const QuestionnaireLine& line : lines_) {
+      heights.push_back(line.heading ? kHeadingHeight + kBlockGap : kBlockHeight);
+      y += heights.back();
       if (y - kBlockGap <= kPageHeight) shown = y - kBlockGap;
     }
+    double height = y - kBlockGap <= kPageHeight ? kPageHeight : shown;
     platform::ScrollView page({.left = kPageLeft,
                                .top = kPageTop,
                                .width = kPageWidth,
-                               .height = y - kBlockGap <= kPageHeight ? kPageHeight : shown,
+                               .height = height,
                                .scrollHeight = y,
                                .horizontalScrollDisabled = true,
                                .backgroundColor = theme::kPage,
                                .keepScrollBar = true});
     Content().Insert(page.View());
     page.Content().Insert(percent);
-    for (DisplayObject& block : blocks) page.Content().Insert(block);
+    blocks_ = core::RowsInView(page, {.count = lines_.size(),
+                                      .heights = std::move(heights),
+                                      .viewHeight = height,
+                                      .top = top,
+                                      .make = [this](size_t i) {
+                                        const QuestionnaireLine& line = lines_[i];
+                                        return line.heading ? Heading(line.text, 0, kHeadingInk)
+                                                            : Question(line, 0, kAnswerInk);
+                                      }});
   }
 
   static DisplayObject Heading(const std::string& caption, double top, platform::Color ink) {
@@ -150,6 +162,8 @@ class QuestionnaireView : public SectionScreen {
 
   const Questionnaire& q_;
   std::vector<QuestionnaireRow> rows_;
+  std::vector<QuestionnaireLine> lines_;
+  core::RowsInView blocks_;
 };
 
 struct AboutMeView final : QuestionnaireView {

@@ -8,6 +8,7 @@
 #include "core/toolkit/alerts.h"
 #include "core/toolkit/groups.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/rows_in_view.h"
 #include "core/toolkit/theme.h"
 #include "launcher/look.h"
 #include "platform/transition.h"
@@ -120,6 +121,7 @@ class ChecklistSelect final : public Screen {
   void Draw() {
     heading_.Remove();
     modeButton_.Remove();
+    rows_.Clear();
     list_.View().Remove();
     std::string mode = historic_ ? "Historic" : "Active";
     heading_ = launcher::look::Text(mode + " Checklists for " + title_,
@@ -136,10 +138,11 @@ class ChecklistSelect final : public Screen {
     for (size_t i = 0; i < runs_.size(); ++i)
       bottoms.push_back(static_cast<double>(i + 1) * (kHeaderRow + (historic_ ? kDetailRow : 0)) +
                         static_cast<double>(i) * kGap);
+    const double height = WholeRowsHeight(bottoms, kListHeight);
     list_ = platform::ScrollView({.left = kListLeft,
                                   .top = kListTop,
                                   .width = kListWidth,
-                                  .height = WholeRowsHeight(bottoms, kListHeight),
+                                  .height = height,
                                   .horizontalScrollDisabled = true,
                                   .backgroundColor = std::nullopt,
                                   .bottomPadding = 16});
@@ -148,11 +151,17 @@ class ChecklistSelect final : public Screen {
     if (runs_.empty()) {
       DrawEmpty(content);
     } else {
-      double top = 0;
-      for (size_t i = 0; i < runs_.size(); ++i) {
-        if (i > 0) top += kGap;
-        top = DrawRun(content, runs_[i], top);
-      }
+      // Only the checklists on show, or near it, are drawn.
+      rows_ = core::RowsInView(list_, {.count = runs_.size(),
+                                       .rowHeight = kHeaderRow + (historic_ ? kDetailRow : 0) + kGap,
+                                       .viewHeight = height,
+                                       // No gap after the last, but half its outline.
+                                       .bottom = 0.5 - kGap,
+                                       .make = [this](size_t i) {
+                                         DisplayObject run = platform::NewGroup();
+                                         DrawRun(run, runs_[i], 0);
+                                         return run;
+                                       }});
     }
     content.SetAlpha(0);
     platform::TransitionTo(content, {.alpha = 1, .time = 600});
@@ -251,6 +260,7 @@ class ChecklistSelect final : public Screen {
   bool historic_ = false;
   std::vector<ChecklistRun> runs_;
   platform::ScrollView list_;
+  core::RowsInView rows_;
   DisplayObject heading_, modeButton_;
 };
 

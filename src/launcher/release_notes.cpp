@@ -5,11 +5,13 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "core/config.h"
 #include "core/navigation/navigation.h"
 #include "core/overlay_screen.h"
 #include "core/toolkit/images.h"
+#include "core/toolkit/rows_in_view.h"
 #include "core/toolkit/scroll_cue.h"
 #include "core/toolkit/theme.h"
 #include "launcher/choice_box.h"
@@ -31,7 +33,7 @@ using platform::TouchEvent;
 using platform::TouchPhase;
 
 constexpr const char* kFile = "updatePopup.txt";
-constexpr double kListLeft = 140, kListTop = 390, kListWidth = 740, kListHeight = 200;
+constexpr double kListLeft = 140, kListTop = 390, kListWidth = 740, kListHeight = 200, kNoteHeight = 100;
 
 struct ReleaseRow {
   std::string version, narrative;
@@ -138,6 +140,7 @@ class ReleaseNotes final : public core::OverlayScreen {
   }
 
   void ShowNotes(const Rows& notes, bool sayWhenEmpty) {
+    shownNotes_.Clear();
     list_.View().Remove();
     list_ = platform::ScrollView({.left = kListLeft,
                                   .top = kListTop,
@@ -149,22 +152,37 @@ class ReleaseNotes final : public core::OverlayScreen {
       list_.Content().Insert(look::Text("no patch notes to show!", {.x = 14, .y = 12, .size = 16}));
       return;
     }
-    double y = 0;
-    for (const Row& row : notes) {
-      PatchNoteRow note{row[1], row[2]};
-      list_.Content().Insert(look::Text(
-          "\u25A0 " + note.Title, {.x = 14, .y = y + 8, .width = kListWidth - 28, .size = 16, .font = "Arial-Bold"}));
-      DisplayObject info = platform::NewText({.text = note.Info,
-                                              .width = kListWidth - 44,
-                                              .height = 58,
-                                              .font = "Arial",
-                                              .size = 14,
-                                              .color = theme::kSoftInk});
-      info.SetAnchor(0, 0).SetPosition(30, y + 36);
-      list_.Content().Insert(info);
-      y += 100;
+    // A note every 100 units; only the notes on show, or near it, are drawn.
+    notes_.clear();
+    for (const Row& row : notes) notes_.push_back({row[1], row[2]});
+    // The list ends at the foot of the last note's text.
+    double bottom = 0;
+    if (!notes_.empty()) {
+      DisplayObject last = Note(notes_.back());
+      bottom = last.ContentBounds().yMax - kNoteHeight;
+      last.Remove();
     }
+    shownNotes_ = core::RowsInView(list_, {.count = notes_.size(),
+                                           .rowHeight = kNoteHeight,
+                                           .viewHeight = kListHeight,
+                                           .bottom = bottom,
+                                           .make = [this](size_t i) { return Note(notes_[i]); }});
     core::ShowScrollCue(list_, platform::colors::kWhite);
+  }
+
+  static DisplayObject Note(const PatchNoteRow& note) {
+    DisplayObject group = platform::NewGroup();
+    group.Insert(look::Text("\u25A0 " + note.Title,
+                            {.x = 14, .y = 8, .width = kListWidth - 28, .size = 16, .font = "Arial-Bold"}));
+    DisplayObject info = platform::NewText({.text = note.Info,
+                                            .width = kListWidth - 44,
+                                            .height = 58,
+                                            .font = "Arial",
+                                            .size = 14,
+                                            .color = theme::kSoftInk});
+    info.SetAnchor(0, 0).SetPosition(30, 36);
+    group.Insert(info);
+    return group;
   }
 
   void ChooseVersion(const std::string& version) {
@@ -200,6 +218,8 @@ class ReleaseNotes final : public core::OverlayScreen {
   std::unique_ptr<ChoiceBox> versions_;
   DisplayObject narrative_, second_;
   platform::ScrollView list_;
+  std::vector<PatchNoteRow> notes_;
+  core::RowsInView shownNotes_;
   int portraitPresses_ = 0;
 };
 

@@ -1,7 +1,13 @@
 #include "medication/body_map_overlay.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "core/toolkit/images.h"
+#include "core/toolkit/keep.h"
 #include "core/toolkit/labels.h"
+#include "core/toolkit/rows_in_view.h"
 #include "core/toolkit/theme.h"
 #include "platform/kept_drawings.h"
 
@@ -57,6 +63,37 @@ void DrawPlaceMarker(DisplayObject parent, const std::string& marker, const std:
   parent.Insert(n);
 }
 
+namespace {
+
+// One row of the side list, its top at 0.
+DisplayObject SideListEntry(const SideListRow& r) {
+  const double width = kListWidth - 2, mid = kListRowHeight / 2;
+  DisplayObject row = platform::NewGroup();
+  double textLeft = 10;
+  if (!r.marker.empty()) {
+    DrawPlaceMarker(row, r.marker, r.number, r.numberColour, 26, mid);
+    textLeft = 50;
+  }
+  DisplayObject first = platform::NewText(
+      {.text = r.first, .font = r.firstBold ? "Arial-Bold" : "Arial", .size = 14, .color = theme::kInk});
+  core::ResizeLabelForMaxWidth(first, width - textLeft - 8);
+  first.SetAnchor(0, 0.5).SetPosition(textLeft, mid - 14);
+  row.Insert(first);
+  // The second line wraps, and what does not fit in two lines is cut.
+  DisplayObject second = platform::NewText({.text = r.second,
+                                            .width = width - textLeft - 8,
+                                            .height = 32,
+                                            .font = "Arial",
+                                            .size = 13,
+                                            .color = theme::kSoftInk});
+  second.SetAnchor(0, 0).SetPosition(textLeft, mid - 1);
+  row.Insert(second);
+  row.Insert(platform::NewLine({{0, kListRowHeight}, {width, kListRowHeight}}, theme::kListLine, 1));
+  return row;
+}
+
+}  // namespace
+
 void DrawSideList(DisplayObject parent, const std::string& heading, const std::vector<SideListRow>& rows) {
   DisplayObject frame =
       platform::NewRect(kListLeft + kListWidth / 2, kListTop + kListHeight / 2, kListWidth, kListHeight);
@@ -80,33 +117,14 @@ void DrawSideList(DisplayObject parent, const std::string& heading, const std::v
                              .backgroundColor = std::nullopt,
                              .isBounceEnabled = false});
   parent.Insert(list.View());
-  const double width = kListWidth - 2;
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const SideListRow& r = rows[i];
-    double top = static_cast<double>(i) * kListRowHeight, mid = top + kListRowHeight / 2;
-    double textLeft = 10;
-    if (!r.marker.empty()) {
-      DrawPlaceMarker(list.Content(), r.marker, r.number, r.numberColour, 26, mid);
-      textLeft = 50;
-    }
-    DisplayObject first = platform::NewText(
-        {.text = r.first, .font = r.firstBold ? "Arial-Bold" : "Arial", .size = 14, .color = theme::kInk});
-    core::ResizeLabelForMaxWidth(first, width - textLeft - 8);
-    first.SetAnchor(0, 0.5).SetPosition(textLeft, mid - 14);
-    list.Content().Insert(first);
-    // The second line wraps, and what does not fit in two lines is cut.
-    DisplayObject second = platform::NewText({.text = r.second,
-                                              .width = width - textLeft - 8,
-                                              .height = 32,
-                                              .font = "Arial",
-                                              .size = 13,
-                                              .color = theme::kSoftInk});
-    second.SetAnchor(0, 0).SetPosition(textLeft, mid - 1);
-    list.Content().Insert(second);
-    list.Content().Insert(
-        platform::NewLine({{0, top + kListRowHeight}, {width, top + kListRowHeight}}, theme::kListLine, 1));
-  }
-  list.SetScrollSize(width, static_cast<double>(rows.size()) * kListRowHeight);
+  // Only the rows on show, or near it, are drawn.
+  auto kept = std::make_shared<std::vector<SideListRow>>(rows);
+  auto shown = std::make_shared<core::RowsInView>(
+      list, core::RowsInViewOptions{.count = kept->size(),
+                                    .rowHeight = kListRowHeight,
+                                    .viewHeight = kListHeight - kListHeadingHeight - 1,
+                                    .make = [kept](size_t i) { return SideListEntry((*kept)[i]); }});
+  core::KeepAliveWith(parent, std::move(shown));
 }
 
 }  // namespace medication

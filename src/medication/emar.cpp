@@ -121,24 +121,24 @@ class Emar final : public careplan::SectionScreen {
     DrawRange();
     lines_ = ChartLines(rows_);
     list_.DeleteAllRows();
-    for (size_t i = 0; i < lines_.size(); ++i) {
-      const ChartLine& line = lines_[i];
+    // The table's row n draws line n, all inserted at once.
+    std::vector<platform::TableRowOptions> rows;
+    rows.reserve(lines_.size());
+    for (const ChartLine& line : lines_) {
       bool category = line.kind != ChartLine::Kind::Medicine;
       platform::Color colour =
           line.kind == ChartLine::Kind::Header ? TimeGroupColour(rows_[line.row].timeGroup) : platform::colors::kWhite;
-      list_.InsertRow({.height = line.Height(rows_),
-                       .isCategory = category,
-                       .rowColor = colour,
-                       .rowOverColor = colour,
-                       .params = MakeParams({{"line", static_cast<double>(i)}})});
+      rows.push_back(
+          {.height = line.Height(rows_), .isCategory = category, .rowColor = colour, .rowOverColor = colour});
     }
+    list_.InsertRows(rows);
     loading_.Remove();
     Loaded();
   }
 
   void RenderLine(const platform::TableRow& row) {
-    size_t i = static_cast<size_t>(platform::Field(row.params, "line").NumberOr(-1));
-    if (i >= lines_.size()) return;
+    size_t i = static_cast<size_t>(row.index - 1);
+    if (row.index < 1 || i >= lines_.size()) return;
     const ChartLine& line = lines_[i];
     switch (line.kind) {
       case ChartLine::Kind::Header:

@@ -180,23 +180,26 @@ class MedicationProfile : public careplan::SectionScreen {
     }
     lines_ = Lines(rows.size(), firstHistoric);
     list_.DeleteAllRows();
-    for (size_t i = 0; i < lines_.size(); ++i) {
-      bool heading = lines_[i].kind != Line::Kind::Entry;
+    // The table's row n draws line n, all inserted at once.
+    std::vector<platform::TableRowOptions> tableRows;
+    tableRows.reserve(lines_.size());
+    for (const Line& line : lines_) {
+      bool heading = line.kind != Line::Kind::Entry;
       // Only the editor's entries take a touch, and show it.
       std::optional<platform::Color> pressed;
       if (heading) pressed = theme::kListHeading;
       if (!heading && shape_.form != Form::Editor) pressed = platform::colors::kWhite;
-      list_.InsertRow({.height = heading ? kProfileHeadingHeight : shape_.rowHeight,
-                       .isCategory = heading,
-                       .rowColor = heading ? theme::kListHeading : platform::colors::kWhite,
-                       .rowOverColor = pressed,
-                       .params = platform::MakeParams({{"line", static_cast<double>(i)}})});
+      tableRows.push_back({.height = heading ? kProfileHeadingHeight : shape_.rowHeight,
+                           .isCategory = heading,
+                           .rowColor = heading ? theme::kListHeading : platform::colors::kWhite,
+                           .rowOverColor = pressed});
     }
+    list_.InsertRows(tableRows);
   }
 
   const Line* LineOf(const platform::TableRow& row) const {
-    auto i = static_cast<size_t>(platform::Field(row.params, "line").NumberOr(-1));
-    return i < lines_.size() ? &lines_[i] : nullptr;
+    auto i = static_cast<size_t>(row.index - 1);
+    return row.index >= 1 && i < lines_.size() ? &lines_[i] : nullptr;
   }
 
   void Render(const platform::TableRow& row) {

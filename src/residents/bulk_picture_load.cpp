@@ -5,6 +5,7 @@
 // and leaves the form as it was, to be tried again.
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 #include "core/link/builders.h"
 #include "core/link/uploads.h"
@@ -41,6 +42,8 @@ using platform::Folder;
 
 constexpr int kSections = 10;
 constexpr double kSectionStep = 450, kFrameX = 730, kFrameW = 400, kFrameH = 266;
+// The sections' scroll view, under the band.
+constexpr double kSectionsTop = 140, kSectionsHeight = 628;
 
 std::string Activity(int n) { return "txtActivity" + std::to_string(n); }
 std::string QuickNote(int n) { return "txtQuickNote" + std::to_string(n); }
@@ -53,6 +56,7 @@ struct Section {
   bool activity = false;
   DisplayObject group, frame, status;
   platform::TableView list;
+  bool listed = false;  // its list holds the residents
   platform::Switch activitySwitch;
 };
 
@@ -110,17 +114,18 @@ class BulkPictureLoad final : public Screen {
 
   void BuildSections() {
     scroll_ = platform::ScrollView({.left = 0,
-                                    .top = 140,
+                                    .top = kSectionsTop,
                                     .width = 1024,
-                                    .height = 628,
+                                    .height = kSectionsHeight,
                                     .scrollHeight = kSectionStep * kSections + 20,
                                     .horizontalScrollDisabled = true,
                                     .backgroundColor = std::nullopt});
     View().Insert(scroll_.View());
     auto& s = State();
-    ChoiceList activities, notes;
-    for (size_t i = 1; i <= activities_.size(); ++i) activities.push_back({static_cast<int>(i), activities_[i][1]});
-    for (size_t i = 1; i <= notes_.size(); ++i) notes.push_back({static_cast<int>(i), notes_[i][1]});
+    // Every section offers the same two lists, kept once.
+    auto activities = std::make_shared<ChoiceList>(), notes = std::make_shared<ChoiceList>();
+    for (size_t i = 1; i <= activities_.size(); ++i) activities->push_back({static_cast<int>(i), activities_[i][1]});
+    for (size_t i = 1; i <= notes_.size(); ++i) notes->push_back({static_cast<int>(i), notes_[i][1]});
     sections_.assign(kSections, Section{});
     for (int n = 1; n <= kSections; ++n) {
       Section& sec = sections_[n - 1];
@@ -144,14 +149,13 @@ class BulkPictureLoad final : public Screen {
              DrawResident(n, row);
            }});
       sec.group.Insert(sec.list.View());
-      LoadStandardListView(sec.list, residents_.size(), {.rowHeight = 40});
       sec.group.Insert(core::PlacedText(
           "Activity:", {.x = 24, .y = 310, .font = "Arial-Bold", .color = theme::kNavy, .anchorY = 0.5}));
       sec.group.Insert(SuperDropDown({.parent = sec.group,
                                       .width = 240,
                                       .left = 110,
                                       .y = 310,
-                                      .list = activities,
+                                      .sharedList = activities,
                                       .name = Activity(n),
                                       .selectFunction = [this, n](const std::string&, double, double) {
                                         SetMultiLineText(n, "[First Name] has completed the following activity: " +
@@ -170,7 +174,7 @@ class BulkPictureLoad final : public Screen {
                                       .width = 290,
                                       .left = 130,
                                       .y = 356,
-                                      .list = notes,
+                                      .sharedList = notes,
                                       .name = QuickNote(n),
                                       .selectFunction = [this, n](const std::string&, double, double) {
                                         auto index = GetListValue(QuickNote(n)).Number();
@@ -198,6 +202,21 @@ class BulkPictureLoad final : public Screen {
       DisplayObject line = platform::NewRect(512, 440, 980, 2);
       line.SetFill(theme::kLine);
       sec.group.Insert(line);
+    }
+    // A section's list of residents is filled once the section comes within
+    // a view's height of the view: ten lists of a long reply at once would
+    // hold ten copies of it.
+    ListSectionsNear(scroll_.ContentPosition().y);
+    scroll_.AddMovedListener(guard(), [this](const platform::Point& at) { ListSectionsNear(at.y); });
+  }
+
+  void ListSectionsNear(double offsetY) {
+    for (int n = 1; n <= kSections; ++n) {
+      Section& sec = sections_[n - 1];
+      double top = (n - 1) * kSectionStep + 10 + offsetY;
+      if (sec.listed || top > 2 * kSectionsHeight || top + kSectionStep < -kSectionsHeight) continue;
+      sec.listed = true;
+      LoadStandardListView(sec.list, residents_.size(), {.rowHeight = 40});
     }
   }
 

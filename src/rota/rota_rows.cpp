@@ -62,7 +62,9 @@ std::vector<ListedRecord> ListedRecords(std::string_view reply) {
 
 std::vector<ModelRow> ModelRows(std::string_view reply) {
   std::vector<ModelRow> rows;
-  for (const Row& r : core::portal::PortalRows(reply, core::portal::Entities::Amp)) {
+  const core::Rows read = core::portal::PortalRows(reply, core::portal::Entities::Amp);
+  rows.reserve(read.size());
+  for (const Row& r : read) {
     ModelRow row{.staffIndex = r.Int(1), .staffName = r[2], .pkIndex = r[18]};
     for (int c = 0; c < kModelColumns; ++c) row.data[c] = r[static_cast<size_t>(c) + 3];
     rows.push_back(std::move(row));

@@ -33,6 +33,7 @@
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
 #include "platform/scene.h"
+#include "platform/stage.h"
 #include "staff/staff_links.h"
 
 namespace theme = core::theme;
@@ -132,6 +133,7 @@ bool Always(const Settings&) { return true; }
 
 constexpr double kRightLeft = 404;
 constexpr double kDocWidth = 296, kDocHeight = 50, kDocStep = 310;
+constexpr size_t kDocsOnCanvas = 4;
 
 DisplayObject Box(double x, double y, double w, double h) {
   DisplayObject box = platform::NewRoundedRect(x, y, w, h, 10);
@@ -165,8 +167,10 @@ class StaffMenu final : public LargeButtonMenuScreen {
   void BuildDocuments(DisplayObject group) {
     const std::vector<ImportantDocumentRow>& documents = hub_.documents;
     DrawMenuHeading(group, MenuSectionLook::CaptionBesidePicture, "Important Documents", kRightLeft, 160);
-    for (size_t i = 0; i < documents.size(); ++i) {
-      // Two in the first row; the third and every later one in the second.
+    // Two in the first row; the third and every later one in the second,
+    // where the canvas has room for two: the others, beyond its right edge,
+    // are not drawn.
+    for (size_t i = 0; i < documents.size() && i < kDocsOnCanvas; ++i) {
       size_t row = i < 2 ? 0 : 1, column = i < 2 ? i : i - 2;
       double x = kRightLeft + kDocWidth / 2 + kDocStep * static_cast<double>(column);
       double y = 206 + 62.0 * static_cast<double>(row);
@@ -315,6 +319,8 @@ class OlderStaffHub final : public Screen {
       View().Insert(platform::NewLine({{kMiddleX - 86, y + 22}, {kMiddleX + 86, y + 22}}, theme::kInk, 1));
       y += 28;
       for (size_t i = 0; i < hub_.documents.size(); ++i, y += 40) {
+        // A label below the canvas's foot is not drawn.
+        if (y >= platform::kCanvasHeight) continue;
         DisplayObject label = platform::NewGroup();
         label.Insert(Box(kMiddleX, y + 18, 250, 34));
         label.Insert(platform::NewText({.text = hub_.documents[i].DocumentName,

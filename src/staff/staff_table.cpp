@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "core/toolkit/groups.h"
 #include "core/toolkit/placed_text.h"
@@ -16,6 +17,8 @@ namespace {
 using platform::DisplayObject;
 
 constexpr double kHeadingHeight = 44, kCellPad = 12, kIconSize = 36;
+// A row's outline, half of which lies below the last row.
+constexpr double kOutline = 1;
 
 // A cell whose first line's value is bold, the lines standing where the
 // plain cell's would: the first line's caption and value side by side,
@@ -31,6 +34,45 @@ void DrawBoldFirstValue(DisplayObject into, const std::string& cell, double left
   into.Insert(lead);
   into.Insert(core::PlacedText(value, {.x = left + lead.Width(), .y = top, .size = 16, .font = "Arial-Bold"}));
   if (!rest.empty()) into.Insert(core::PlacedText(rest, {.x = left, .y = top + line, .size = 16, .width = width}));
+}
+
+// Row `index` of the table, its top at 0.
+DisplayObject DrawRow(const StaffTableOptions& o, const TableRow& row, size_t index, platform::ScrollView view) {
+  DisplayObject group = platform::NewGroup();
+  const double middle = o.rowHeight / 2;
+  DisplayObject ground = platform::NewRect(o.width / 2, middle, o.width, o.rowHeight);
+  ground.SetFill(platform::colors::kWhite).SetStroke(theme::kListLine, kOutline);
+  group.Insert(ground);
+  if (o.onTap) {
+    ground.SetHitTestable(true);
+    auto tap = o.onTap;
+    core::AddTouchTapHandler(ground, [tap, index](const platform::TouchEvent&) { tap(index); },
+                             {.scrollTarget = view, .verticalScroll = true});
+  }
+  double x = 0;
+  for (size_t c = 0; c < o.columns.size(); ++c) {
+    const TableColumn& column = o.columns[c];
+    const std::string cell = c < row.size() ? row[c] : "";
+    if (column.picture) {
+      if (!cell.empty()) {
+        DisplayObject icon = platform::NewImage(cell, kIconSize, kIconSize);
+        icon.SetPosition(x + column.width / 2, middle);
+        group.Insert(icon);
+      }
+    } else if (column.boldFirstValue && cell.find(": ") < cell.find('\n')) {
+      DrawBoldFirstValue(group, cell, x + kCellPad, middle, column.width - 2 * kCellPad);
+    } else {
+      group.Insert(core::PlacedText(cell, {.x = x + kCellPad,
+                                           .y = middle,
+                                           .size = 16,
+                                           .font = column.alert ? "Arial-Bold" : "Arial",
+                                           .color = column.alert ? theme::kWarning : theme::kInk,
+                                           .width = column.width - 2 * kCellPad,
+                                           .anchorY = 0.5}));
+    }
+    x += column.width;
+  }
+  return group;
 }
 
 }  // namespace
@@ -63,46 +105,22 @@ void StaffTable::Show(DisplayObject parent, const StaffTableOptions& o, const st
                                                .anchorY = 0.5}));
     x += c.width;
   }
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const double top = kHeadingHeight + o.rowHeight * static_cast<double>(i), middle = top + o.rowHeight / 2;
-    DisplayObject ground = platform::NewRect(o.width / 2, middle, o.width, o.rowHeight);
-    ground.SetFill(platform::colors::kWhite).SetStroke(theme::kListLine, 1);
-    inside.Insert(ground);
-    if (o.onTap) {
-      ground.SetHitTestable(true);
-      auto tap = o.onTap;
-      core::AddTouchTapHandler(ground, [tap, i](const platform::TouchEvent&) { tap(i); },
-                               {.scrollTarget = view_, .verticalScroll = true});
-    }
-    x = 0;
-    for (size_t c = 0; c < o.columns.size(); ++c) {
-      const TableColumn& column = o.columns[c];
-      const std::string cell = c < rows[i].size() ? rows[i][c] : "";
-      if (column.picture) {
-        if (!cell.empty()) {
-          DisplayObject icon = platform::NewImage(cell, kIconSize, kIconSize);
-          icon.SetPosition(x + column.width / 2, middle);
-          inside.Insert(icon);
-        }
-      } else if (column.boldFirstValue && cell.find(": ") < cell.find('\n')) {
-        DrawBoldFirstValue(inside, cell, x + kCellPad, middle, column.width - 2 * kCellPad);
-      } else {
-        inside.Insert(core::PlacedText(cell, {.x = x + kCellPad,
-                                              .y = middle,
-                                              .size = 16,
-                                              .font = column.alert ? "Arial-Bold" : "Arial",
-                                              .color = column.alert ? theme::kWarning : theme::kInk,
-                                              .width = column.width - 2 * kCellPad,
-                                              .anchorY = 0.5}));
-      }
-      x += column.width;
-    }
-  }
+  auto options = std::make_shared<const StaffTableOptions>(o);
+  auto cells = std::make_shared<const std::vector<TableRow>>(rows);
+  platform::ScrollView view = view_;
+  rows_ = core::RowsInView(
+      view_, {.count = rows.size(),
+              .rowHeight = o.rowHeight,
+              .viewHeight = height,
+              .top = kHeadingHeight,
+              .bottom = kOutline / 2,
+              .make = [options, cells, view](size_t i) { return DrawRow(*options, (*cells)[i], i, view); }});
   parent.Insert(view_.View());
   core::ShowScrollCue(view_, platform::colors::kWhite);
 }
 
 void StaffTable::Remove() {
+  rows_.Clear();
   view_.View().Remove();
   view_ = platform::ScrollView();
 }

@@ -2,12 +2,13 @@
 // The list that the training and supervision screens draw: a heading row of
 // bold captions on the list's blue, then one white row a record, each cell a
 // text (wrapped to its column) or a status picture centred in its column.
-// Every row stays drawn, so it scrolls smoothly; a tap on a row (not a
-// drag) tells the owner which record, counted from 0.
+// Only the rows on show, or near it, are drawn; a tap on a row (not a drag)
+// tells the owner which record, counted from 0.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/toolkit/rows_in_view.h"
 #include "platform/display.h"
 #include "platform/widget_scroll.h"
 
@@ -42,6 +43,7 @@ class StaffTable {
 
  private:
   platform::ScrollView view_;
+  core::RowsInView rows_;
 };
 
 }  // namespace staff

@@ -4,6 +4,7 @@
 // field for field, seen again when the section is opened anew.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "core/toolkit/multiline_edits.h"
 #include "demo/home.h"
 #include "platform/http.h"
+#include "platform/stage.h"
 #include "tests/support/home_dates.h"
 #include "tests/support/page.h"
 #include "tests/support/suite.h"
@@ -227,6 +229,30 @@ TEST_F(Questionnaires, ThePageFollowsTheReplyAndANoRowReplyShowsOnlyTheFrame) {
   EXPECT_TRUE(SeesPicture("EditButtonMedium.png"));
   EXPECT_FALSE(d().Sees("% Complete"));
   EXPECT_FALSE(State().HaltNav.Truthy());
+}
+
+TEST_F(Questionnaires, APageOfThousandsOfQuestionsDrawsOnlyTheBlocksNearTheView) {
+  // 3,000 questions, a new section every ten: 3,300 blocks of two heights.
+  std::string reply;
+  for (int i = 1; i <= 3000; ++i)
+    reply += (i > 1 ? "Æ" : "") + ("Section " + std::to_string((i - 1) / 10 + 1)) + "çq" + std::to_string(i) + "çr" +
+             std::to_string(i) + "ç40";
+  home().Script("GetCarePlan_AboutMe", {.text = reply});
+  d().Open("carePlan_AboutMe");
+  std::function<int(const platform::DisplayObject&)> objects = [&](const platform::DisplayObject& o) {
+    int n = 1;
+    for (int i = 0; i < o.NumChildren(); ++i) n += objects(o.Child(i));
+    return n;
+  };
+  // A screenful of blocks and half a screen either side, not every block.
+  const int atOpen = objects(platform::StageRoot());
+  EXPECT_LT(atOpen, 400);
+  EXPECT_TRUE(d().Sees("Section 1"));
+  EXPECT_TRUE(d().Sees("q1"));
+  // Scrolled on, the later blocks come under their headings, in their places.
+  EXPECT_TRUE(ScrollsTo("q12"));
+  EXPECT_TRUE(d().Sees("Section 2"));
+  EXPECT_LT(objects(platform::StageRoot()), atOpen + 60);
 }
 
 TEST_F(Questionnaires, ALongNameOnTheResidentLineStopsShortOfTheControlOnItsRow) {

@@ -17,6 +17,12 @@ class ListViews : public KitTest {
     for (const auto& r : rows) out.push_back(r.text.Text());
     return out;
   }
+  // The texts of the rows on show, in order.
+  static std::vector<std::string> ShownTexts(const ListViewObject& list) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < list.shown.size(); ++i) out.push_back(list.Shown(static_cast<int>(i))->text.Text());
+    return out;
+  }
   static std::string Long() {
     return "Thickened water, stage one, offered in a beaker with a lid at every round of the day";
   }
@@ -58,11 +64,11 @@ TEST_F(ListViews, SearchesIgnoreCaseAndTakeEveryCharacterAsItself) {
   };
   for (const Case& c : cases) {
     list->UpdateSearchFilter(c.search);
-    EXPECT_EQ(Texts(list->shown), c.shown) << c.search;
+    EXPECT_EQ(ShownTexts(*list), c.shown) << c.search;
   }
   list->UpdateSearchFilter("m");
   // A row keeps its place in the whole list.
-  EXPECT_EQ(list->shown[0].index, 5);
+  EXPECT_EQ(list->Shown(0)->index, 5);
 }
 
 TEST_F(ListViews, SeveralChoicesComeAndGoInTheOrderChosen) {
@@ -94,7 +100,7 @@ TEST_F(ListViews, OneChoiceStaysChosenWhenTappedAgain) {
   EXPECT_EQ(heard_[1][0].value, Value(1));
   EXPECT_EQ(heard_[1][0].index, 1);
   list->SetList({{"a", "Apple"}});
-  EXPECT_EQ(Texts(list->shown), std::vector<std::string>{"Apple"});
+  EXPECT_EQ(ShownTexts(*list), std::vector<std::string>{"Apple"});
   EXPECT_TRUE(list->selection.empty());
 }
 
@@ -138,7 +144,7 @@ TEST_F(ListViews, AListInABoxWorksOnACopyOfTheRows) {
   EXPECT_EQ(boxed.list->width, 396);
   EXPECT_EQ(boxed.list->height, 192);
   EXPECT_EQ(boxed.list->contentWidth, 356);
-  boxed.list->shown[0].item[2].MutableList().push_back(3);
+  boxed.list->Shown(0)->item[2].MutableList().push_back(3);
   EXPECT_EQ(rows[0][2].AsList().size(), 2u) << "the caller's row is untouched";
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "tests/platform/fixture.h"
 
 namespace core {
@@ -118,6 +121,24 @@ TEST_F(DropDowns, TheOldestEntryOfANameAnswers) {
   DisplayObject label = SetListValue({.name = "txtDate", .value = "5", .text = "Friday"});
   EXPECT_EQ(label.Text(), "Friday");
   EXPECT_EQ(GetListValue("txtDate", "0").Text(), "0");
+}
+
+TEST_F(DropDowns, FieldsThatShareOneListEachOfferItAndKeepTheirOwnChoice) {
+  auto shared = std::make_shared<const ChoiceList>(Severity());
+  for (const char* name : {"ddVocal", "txtDate"}) {
+    SuperDropDownOptions o{.width = 200, .left = 100, .y = std::string(name) == "ddVocal" ? 100.0 : 200.0};
+    o.sharedList = shared, o.name = name;
+    SuperDropDown(o);
+  }
+  Tap(200, 200);
+  ASSERT_EQ(request.list, *shared);
+  Pick(4);
+  Tap(200, 100);
+  EXPECT_EQ(request.list, *shared);
+  Pick(2);
+  EXPECT_EQ(GetListText("txtDate").Text(), "Severe");
+  EXPECT_EQ(GetListText("ddVocal").Text(), "Mild");
+  EXPECT_EQ(shared.use_count(), 3) << "the fields share the list, not copies of it";
 }
 
 TEST_F(DropDowns, ACustomTapAndTheComboBoxesHandTouchesToTheScreen) {

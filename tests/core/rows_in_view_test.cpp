@@ -92,6 +92,47 @@ TEST_F(RowsInViewTest, AListOfThousandsMakesOnlyTheRowsOnShowAndFollowsTheFinger
   EXPECT_EQ(shown.back(), "Row " + std::to_string(kRows));
 }
 
+TEST_F(RowsInViewTest, RowsOfTwoHeightsAreMadeOnlyInViewEachAtItsOwnPlace) {
+  // A heading of 40 before every fourth row, the others 150 tall, as a
+  // questionnaire's blocks are.
+  std::vector<double> heights;
+  for (size_t i = 0; i < kRows; ++i) heights.push_back(i % 4 == 0 ? 40 : 150);
+  auto topOf = [](size_t i) {
+    return 10 + 40.0 * static_cast<double>((i + 3) / 4) + 150.0 * static_cast<double>(i - (i + 3) / 4);
+  };
+  platform::ScrollView view({.left = 0, .top = 100, .width = 400, .height = 600});
+  platform::StageRoot().Insert(view.View());
+  RowsInView rows(
+      view, {.count = kRows, .heights = heights, .viewHeight = 600, .top = 10, .bottom = 20, .make = [](size_t i) {
+               DisplayObject group = platform::NewGroup();
+               DisplayObject text = platform::NewText({.text = "Row " + std::to_string(i + 1)});
+               text.SetAnchor(0, 0).SetPosition(10, 5);
+               group.Insert(text);
+               return group;
+             }});
+  // 600 on show and 300 either side: at most 1,200 units of rows, of which
+  // no more than a fifth are headings' 40.
+  EXPECT_LE(rows.MadeCount(), 16u);
+  EXPECT_EQ(rows.Row(5).Y(), topOf(5));
+  EXPECT_EQ(TextsShown().front(), "Row 1");
+
+  view.ScrollToPosition({.y = -topOf(150001), .time = 0});
+  EXPECT_LE(rows.MadeCount(), 16u);
+  EXPECT_FALSE(rows.Row(0).Exists());
+  ASSERT_TRUE(rows.Row(150001).Exists());
+  EXPECT_EQ(rows.Row(150001).Y(), topOf(150001));
+  EXPECT_EQ(TextsShown().front(), "Row 150002");
+
+  Drag(200, 600, 200);
+  EXPECT_LE(rows.MadeCount(), 16u);
+  EXPECT_NE(TextsShown().front(), "Row 150002");
+
+  view.ScrollTo(platform::ScrollEdge::Bottom, 0);
+  ASSERT_TRUE(rows.Row(kRows - 1).Exists());
+  EXPECT_EQ(TextsShown().back(), "Row " + std::to_string(kRows));
+  EXPECT_EQ(view.ContentPosition().y, -(topOf(kRows) + 20 - 600));
+}
+
 TEST_F(RowsInViewTest, ATickListOfThousandsKeepsItsChoiceAsRowsComeAndGo) {
   State().NetworkCallOn = false;
   std::vector<std::string> captions;

@@ -624,6 +624,21 @@ TEST_F(ResidentPickers, TheSwitcherClosedWhileItsPicturesComeLeavesTheScreenFree
   EXPECT_EQ(Drive().Scene(), "test.next") << "the screen beneath can be left";
 }
 
+TEST_F(ResidentPickers, BulkPicturesListTheResidentsInTheLastSectionOnceScrolledTo) {
+  launcher::StandIn host("test.host");
+  Drive().Open("test.host");
+  Drive().Open("bulkPictureLoad");
+  // Dragged to the foot of the ten sections, between the lists and the
+  // pictures: only the tenth section's list is on show, and it holds the
+  // residents, each ready to tick.
+  for (int i = 0; i < 20; ++i) {
+    Drive().Drag(480, 700, 480, 200);
+    Drive().Wait(1500);
+  }
+  EXPECT_TRUE(Drive().Sees("Norman Abernethy"));
+  EXPECT_TRUE(driver::TapOnRow(Drive(), "Edith Carr"));
+}
+
 // A home of many residents, apart from the others' home: the picture picker
 // makes its rows of tiles as they scroll near.
 class ManyResidentsPicker : public ResidentPickers {

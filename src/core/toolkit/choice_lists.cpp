@@ -1,6 +1,8 @@
 #include "core/toolkit/choice_lists.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "core/toolkit/deep_copies.h"
 #include "core/toolkit/field_box.h"
@@ -33,20 +35,24 @@ void ListViewObject::Fill(const std::string& search) {
         chosen = std::find(start.AsList().begin(), start.AsList().end(), row.value) != start.AsList().end();
       if (chosen) selection.push_back(row);
     }
-    shown.push_back(row);
+    shown.push_back(i);
   }
   firstFill_ = false;
-  for (size_t i = 0; i < shown.size(); ++i)
-    table.InsertRow({.height = options.rowHeight,
-                     .rowColor = platform::colors::kWhite,
-                     .rowOverColor = platform::colors::kWhite,
-                     .params = platform::MakeParams({{"shown", static_cast<int>(i)}})});
+  // The table's row n shows the nth row on show; one for each, all at once.
+  table.InsertRows(std::vector<platform::TableRowOptions>(
+      shown.size(),
+      {.height = options.rowHeight, .rowColor = platform::colors::kWhite, .rowOverColor = platform::colors::kWhite}));
+}
+
+std::optional<ListRowParams> ListViewObject::Shown(int at) const {
+  if (at < 0 || at >= static_cast<int>(shown.size())) return std::nullopt;
+  return RowParams(options.list[shown[at]], static_cast<int>(shown[at]) + 1);
 }
 
 void ListViewObject::DrawRow(const platform::TableRow& row) {
-  int at = static_cast<int>(platform::Field(row.params, "shown").NumberOr(-1));
-  if (at < 0 || at >= static_cast<int>(shown.size())) return;
-  const ListRowParams& item = shown[at];
+  std::optional<ListRowParams> shownRow = Shown(row.index - 1);
+  if (!shownRow) return;
+  const ListRowParams& item = *shownRow;
   bool chosen = IsChosen(item.index);
   platform::DisplayObject group = row.group;
   double w = row.width, h = row.height, left = (w - contentWidth) / 2;
@@ -83,8 +89,9 @@ void ListViewObject::DrawRow(const platform::TableRow& row) {
 }
 
 void ListViewObject::Tap(int at) {
-  if (at < 0 || at >= static_cast<int>(shown.size())) return;
-  const ListRowParams& row = shown[at];
+  std::optional<ListRowParams> shownRow = Shown(at);
+  if (!shownRow) return;
+  const ListRowParams& row = *shownRow;
   if (options.isMultiselect) {
     auto it =
         std::find_if(selection.begin(), selection.end(), [&](const ListRowParams& p) { return p.index == row.index; });
@@ -112,12 +119,13 @@ void ListViewObject::SetList(const ChoiceList& list) {
   ClearSelection();
 }
 
-std::shared_ptr<ListViewObject> NewListView(const ListViewObjectOptions& o) {
+std::shared_ptr<ListViewObject> NewListView(ListViewObjectOptions o) {
   auto lv = std::make_shared<ListViewObject>();
-  lv->options = o;
-  lv->width = o.width.value_or(700);
-  lv->height = o.height.value_or(600);
-  lv->contentWidth = o.contentWidth.value_or(lv->width);
+  lv->options = std::move(o);
+  const ListViewObjectOptions& options = lv->options;
+  lv->width = options.width.value_or(700);
+  lv->height = options.height.value_or(600);
+  lv->contentWidth = options.contentWidth.value_or(lv->width);
   // The table's listeners hold the list, which lives as long as its view.
   lv->table = platform::TableView({.width = lv->width,
                                    .height = lv->height,
@@ -127,7 +135,7 @@ std::shared_ptr<ListViewObject> NewListView(const ListViewObjectOptions& o) {
                                    .onRowTouch =
                                        [lv](const platform::RowTouchEvent& e) {
                                          if (e.phase != platform::RowTouchPhase::Tap) return;
-                                         lv->Tap(static_cast<int>(platform::Field(e.row.params, "shown").NumberOr(-1)));
+                                         lv->Tap(e.row.index - 1);
                                        }});
   lv->Fill("");
   return lv;
@@ -143,7 +151,7 @@ ListInContainer NewListViewInContainerGroup(const ListViewObjectOptions& options
   copy.width = width - 4;
   copy.height = height - 8;
   copy.contentWidth = width - 44;
-  auto list = NewListView(copy);
+  auto list = NewListView(std::move(copy));
   list->View().SetPosition(-(width - 4) / 2, -(height - 8) / 2);
   group.Insert(list->View());
   return {group, list};

@@ -40,8 +40,10 @@ class ListViewObject : public std::enable_shared_from_this<ListViewObject> {
   platform::TableView table;
   ListViewObjectOptions options;
   double width = 700, height = 600, contentWidth = 700;
-  // The rows on show and the chosen ones, in the order they were chosen.
-  std::vector<ListRowParams> shown, selection;
+  // The rows on show, by position in the list (from 0), and the chosen
+  // ones, in the order they were chosen.
+  std::vector<size_t> shown;
+  std::vector<ListRowParams> selection;
 
   // Shows only the rows whose text holds the search text (any case, every
   // character as itself); all rows without one. Nothing stays chosen.
@@ -57,12 +59,15 @@ class ListViewObject : public std::enable_shared_from_this<ListViewObject> {
   void DrawRow(const platform::TableRow& row);
   void Tap(int shownIndex);
   bool IsChosen(int index) const;
+  // The nth row on show (from 0), or none.
+  std::optional<ListRowParams> Shown(int at) const;
 
  private:
   bool firstFill_ = true;
 };
 
-std::shared_ptr<ListViewObject> NewListView(const ListViewObjectOptions& options);
+// Takes the options, the list with them, for its own.
+std::shared_ptr<ListViewObject> NewListView(ListViewObjectOptions options);
 
 struct ListInContainer {
   platform::DisplayObject group;  // the box and the list, centred on its origin

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/toolkit/table_lists.h"
 
@@ -50,12 +51,16 @@ void LevelledLists::Follow(const platform::TableView& follower, double& setTo, d
 
 void LevelledLists::Load(size_t rows) {
   if (!Exists()) return;
+  // Both lists take the same rows, all at once.
+  std::vector<platform::TableRowOptions> table;
+  table.reserve(rows + 1);
+  table.push_back({.height = options_.headingHeight, .isCategory = true, .rowColor = options_.headingColor});
+  for (size_t i = 0; i < rows; ++i)
+    table.push_back(
+        {.height = options_.rowHeight, .rowColor = options_.shade ? options_.shade(i) : platform::colors::kWhite});
   for (platform::TableView list : {names_, grid_}) {
     list.DeleteAllRows();
-    list.InsertRow({.height = options_.headingHeight, .isCategory = true, .rowColor = options_.headingColor});
-    for (size_t i = 0; i < rows; ++i)
-      list.InsertRow(
-          {.height = options_.rowHeight, .rowColor = options_.shade ? options_.shade(i) : platform::colors::kWhite});
+    list.InsertRows(table);
   }
   namesSetTo_ = gridSetTo_ = 1;
   if (sideways_.Exists()) sideways_.Remeasure();

@@ -142,7 +142,7 @@ DisplayObject SuperDropDown(const SuperDropDownOptions& options) {
       if (e.phase != TouchPhase::Ended) return true;
       std::weak_ptr<Field> weak = field;
       FunctionsShowModalListView({.owner = field->group.guard(),
-                                  .list = field->o.list,
+                                  .list = field->o.sharedList ? *field->o.sharedList : field->o.list,
                                   .title = field->o.modalTitle,
                                   .startValue = GetListValue(field->o.name),
                                   .selectionListener = [weak](const ListRowParams& row) {

@@ -6,6 +6,7 @@
 // field's name for the life of the process. Reads and writes by name use
 // the oldest entry of that name; clearing and removing labels act on all.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,6 +74,9 @@ struct SuperDropDownOptions {
   double left = 0;  // the field's left edge
   double y = 0;     // the field's centre height
   ChoiceList list;
+  // In place of `list`: one list kept once for all the fields that offer
+  // it, however long.
+  std::shared_ptr<const ChoiceList> sharedList;
   std::string name;
   std::string direction;  // kept; "down" when empty
   // After each choice, with the name and the field's left edge and centre.

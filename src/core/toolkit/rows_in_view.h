@@ -2,13 +2,15 @@
 // The rows of a scrolled list made only while they are on show, or within
 // half a view's height of it, and dropped once they leave: a list of
 // thousands of rows costs at its open, and at every frame, what a screenful
-// does. The rows are the same height, one under the other, from `top` in the
-// view's content; the scroll size is set to hold them all. The rows made
-// go with the object (or the last copy of it).
+// does. The rows stand one under the other, from `top` in the view's
+// content, all of one height or each of its own, known before any is made;
+// the scroll size is set to hold them all. The rows made go with the object
+// (or the last copy of it).
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display.h"
 #include "platform/widget_scroll.h"
@@ -18,6 +20,9 @@ namespace core {
 struct RowsInViewOptions {
   size_t count = 0;
   double rowHeight = 0;
+  // Each row's height, when they differ (`count` of them); `rowHeight` is
+  // then not read.
+  std::vector<double> heights;
   // The visible height of the view.
   double viewHeight = 0;
   // Where the first row's top lies in the content, and the space kept below
@@ -43,6 +48,8 @@ class RowsInView {
   platform::DisplayObject Row(size_t index) const;
   // Rows made at present.
   size_t MadeCount() const;
+  // Calls `each` with every row made at present, in order.
+  void ForEachMade(const std::function<void(size_t index, platform::DisplayObject row)>& each) const;
   // Drops every row and stops following the view.
   void Clear();
 

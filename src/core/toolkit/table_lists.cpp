@@ -1,4 +1,7 @@
 #include "core/toolkit/table_lists.h"
+
+#include <vector>
+
 #include "core/toolkit/theme.h"
 
 namespace theme = core::theme;
@@ -22,19 +25,23 @@ platform::TableView CreateListView(const ListViewOptions& o) {
 void LoadStandardListView(platform::TableView view, size_t rowCount, const StandardListOptions& o) {
   const platform::Color line = theme::kListLine;
   view.DeleteAllRows();
+  // All at once, so that a long list is measured once and held without spare room.
+  std::vector<platform::TableRowOptions> rows;
+  rows.reserve(rowCount + 1);
   if (o.category) {
-    view.InsertRow({.height = o.categoryHeight,
+    rows.push_back({.height = o.categoryHeight,
                     .isCategory = true,
                     .rowColor = theme::kListHeading,
                     .lineColor = line,
                     .params = platform::MakeParams({{"Cat", 0}})});
   }
   for (size_t i = 1; i <= rowCount; ++i) {
-    view.InsertRow({.height = o.rowHeight,
+    rows.push_back({.height = o.rowHeight,
                     .rowColor = platform::colors::kWhite,
                     .lineColor = line,
                     .params = platform::MakeParams({{"rowid", static_cast<long long>(i)}})});
   }
+  view.InsertRows(rows);
 }
 
 }  // namespace core
