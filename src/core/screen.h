@@ -69,7 +69,7 @@ class Screen : public platform::Scene {
   void SendStep(const std::shared_ptr<const OrderedLoad>& run, size_t index);
   void SendTogether(const std::shared_ptr<const OrderedLoad>& run, size_t index, const LoadStep& step);
 
-  platform::Lifetime loads_;  // the requests of the current ordered load
+  platform::Lifetime loads_;     // the requests of the current ordered load
   std::optional<Hold> loading_;  // held while the ordered load is out
 };
 

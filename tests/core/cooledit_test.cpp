@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/state/session.h"
 #include "platform/widget_text.h"
 #include "tests/platform/fixture.h"
 #include "tests/support/driver.h"
+#include "tests/support/touch_checks.h"
 
 namespace core {
 namespace {
@@ -157,6 +159,44 @@ TEST_F(CoolEdits, OnlyOkWritesBackAndCallsTheListener) {
   CoolEdit_Destroy("txtA");
   EXPECT_TRUE(TapText("OK"));
   EXPECT_EQ(older, 1);
+}
+
+// The input box is captioned by the field's label, which a first name's
+// field before the surname's shares; a caption longer than a line wraps and
+// the field moves down under it.
+TEST_F(CoolEdits, TheBoxIsCaptionedByTheRowsLabelAndALongCaptionIsShownWhole) {
+  auto label = [this](const std::string& text, double x, double y) {
+    DisplayObject t = platform::NewText({.text = text, .x = x, .y = y, .font = "Arial", .size = 18});
+    t.SetAnchor(0, 0.5);
+    form.Insert(t);
+  };
+  const std::string heading = "Before we start can you fill in a few details about yourself and your current position?";
+  label(heading, 40, 40);
+  label("Your Name:", 40, 150);
+  auto field = [this](const std::string& id, double x, double y) {
+    CoolEdit2({.startText = id, .x = x, .y = y, .width = 290, .id = id, .group = form});
+  };
+  field("txtA", 300, 150);
+  field("txtB", 610, 150);
+  Tap(750, 150);
+  ASSERT_TRUE(CoolEditInputBoxOpen());
+  EXPECT_EQ(platform::FocusedTextField().Text(), "txtB");
+  const auto texts = driver::VisibleTexts();
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const driver::Seen& seen) {
+    return seen.text == "Your Name" && !seen.covered;
+  })) << "the surname's box is captioned by its row's label";
+  EXPECT_TRUE(TapText("Cancel"));
+
+  // A field under the heading alone takes the heading, on two lines.
+  field("txtC", 300, 90);
+  Tap(400, 90);
+  ASSERT_TRUE(CoolEditInputBoxOpen());
+  EXPECT_TRUE(driver::CutTexts(driver::InTopLayer).empty());
+  double captionFoot = 0;
+  for (const auto& seen : driver::VisibleTexts())
+    if (seen.text == heading && seen.h > 30) captionFoot = std::max(captionFoot, seen.y + seen.h);
+  EXPECT_GT(captionFoot, 0) << "the heading stands whole, on more than one line";
+  EXPECT_LT(captionFoot, platform::FocusedTextField().View().ContentBounds().yMin);
 }
 
 TEST_F(CoolEdits, TheRegistryKnowsEachIdOnce) {

@@ -1,6 +1,7 @@
 #include "tests/support/touch_checks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -141,20 +142,28 @@ std::vector<std::string> CutTextsWith(const std::function<bool(platform::Display
 }  // namespace
 
 void ShownHistory::Note() {
-  auto note = [this](const platform::DisplayObject& object) {
-    for (const auto& [known, step] : seen_)
-      if (known == object) return;
-    seen_.emplace_back(object, steps_);
+  auto known = [this](const platform::DisplayObject& object) {
+    return std::any_of(seen_.begin(), seen_.end(), [&](const Entry& e) { return e.object == object; });
   };
-  for (const auto& item : platform::VisibleItems())
-    if (item.kind == platform::VisibleItem::Kind::Text) note(item.object);
-  for (const auto& t : platform::TouchTargets()) note(t.object);
+  for (const auto& item : platform::VisibleItems()) {
+    if (item.kind != platform::VisibleItem::Kind::Text || known(item.object)) continue;
+    // A text made again with the same words in the same place (a row
+    // redrawn under an open list) is, to the reader, the one seen before.
+    long step = steps_;
+    for (const Entry& e : seen_)
+      if (!e.text.empty() && e.text == item.text && std::abs(e.at.xMin - item.bounds.xMin) < 1 &&
+          std::abs(e.at.yMin - item.bounds.yMin) < 1)
+        step = std::min(step, e.step);
+    seen_.push_back({item.object, step, item.text, item.bounds});
+  }
+  for (const auto& t : platform::TouchTargets())
+    if (!known(t.object)) seen_.push_back({t.object, steps_, "", {}});
   ++steps_;
 }
 
 long ShownHistory::FirstSeen(const platform::DisplayObject& object) const {
-  for (const auto& [known, step] : seen_)
-    if (known == object) return step;
+  for (const Entry& e : seen_)
+    if (e.object == object) return e.step;
   return steps_;
 }
 

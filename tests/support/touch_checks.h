@@ -59,7 +59,13 @@ class ShownHistory {
   long FirstSeen(const platform::DisplayObject& object) const;
 
  private:
-  std::vector<std::pair<platform::DisplayObject, long>> seen_;
+  struct Entry {
+    platform::DisplayObject object;
+    long step = 0;
+    std::string text;  // a text's words and place; empty for a target
+    platform::Bounds at;
+  };
+  std::vector<Entry> seen_;
   long steps_ = 0;
 };
 // CutTexts during a walk: a text under a control that came after it (an

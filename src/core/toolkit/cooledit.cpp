@@ -1,5 +1,6 @@
 #include "core/toolkit/cooledit.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -167,18 +168,20 @@ void ShowCoolEditInputBox(const CoolEditBoxOptions& o) {
   box.Insert(FadeScreen());
   // One panel at the top of the cover holds the field and, under it, the
   // two buttons at the places they have always had.
-  double dy = o.caption.empty() ? 0 : kCaptionHeight;
-  box.Insert(DialogPanel(kBoxX, (kPanelTop + kPanelBottom + dy) / 2, kPanelWidth, kPanelBottom + dy - kPanelTop));
+  // A caption too long for one line takes the lines it needs.
+  DisplayObject caption;
+  double dy = 0;
   if (!o.caption.empty()) {
-    DisplayObject caption = platform::NewText({.text = o.caption,
-                                               .width = kFieldWidth,
-                                               .height = kCaptionHeight - 6,
-                                               .font = "Poppins-SemiBold",
-                                               .size = kCaptionSize,
-                                               .color = theme::kInk});
+    caption = platform::NewText({.text = o.caption,
+                                 .width = kFieldWidth,
+                                 .font = "Poppins-SemiBold",
+                                 .size = kCaptionSize,
+                                 .color = theme::kInk});
     caption.SetAnchor(0, 0).SetPosition(kBoxX - kFieldWidth / 2, kCaptionTop);
-    box.Insert(caption);
+    dy = std::max(kCaptionHeight, caption.ContentBounds().Height() + 6);
   }
+  box.Insert(DialogPanel(kBoxX, (kPanelTop + kPanelBottom + dy) / 2, kPanelWidth, kPanelBottom + dy - kPanelTop));
+  if (caption) box.Insert(caption);
   bool startEmpty = o.addSearch && o.startText == "Search";
   R().field = NewFilteredField({.left = kBoxX - kFieldWidth / 2,
                                 .top = kFieldY + dy - kFieldHeight / 2,

@@ -46,7 +46,12 @@ std::string FieldCaption(const platform::Bounds& field, const std::vector<platfo
       continue;
     bool onItsLine = middleY >= field.yMin - kSlack && middleY <= field.yMax + kSlack;
     if (onItsLine && b.xMax <= field.xMin + kSlack) {
+      // Fields between them on the line (a first name before a surname)
+      // share the caption: the gap is what lies between besides them.
       double gap = field.xMin - b.xMax;
+      for (const platform::Bounds& o : otherFields)
+        if (o.xMin >= b.xMax - kSlack && o.xMax <= field.xMin + kSlack && o.yMin <= middleY && o.yMax >= middleY)
+          gap -= o.xMax - o.xMin;
       if (gap < besideGap) besideGap = gap, beside = item;
       continue;
     }

@@ -26,8 +26,8 @@ NoteBox::NoteBox(DisplayObject parent, const platform::Guard& owner, const NoteB
     : options_(options), owner_(owner), text_(options.text) {
   box_ = platform::NewGroup();
   parent.Insert(box_);
-  box_.Insert(
-      NoteBoxPanel(options_.left + options_.width / 2, options_.top + options_.height / 2, options_.width, options_.height));
+  box_.Insert(NoteBoxPanel(options_.left + options_.width / 2, options_.top + options_.height / 2, options_.width,
+                           options_.height));
   // "Edit" acts as a touch ends, and not while a request runs.
   box_.Insert(ImageButton(ButtonStyle::Wide4, {.text = "Edit",
                                                .listener =
