@@ -107,6 +107,17 @@ std::vector<std::string> CutTextsWith(const std::function<bool(platform::Display
   auto opensOver = [history](const platform::DisplayObject& control, const platform::DisplayObject& text) {
     return history && history->FirstSeen(control) > history->FirstSeen(text);
   };
+  // A text of a page that scrolls, brought under a control that stands
+  // apart from the page (a list opened from the foot) by a drag since that
+  // opened: the page scrolls under it, and a drag brings the text out.
+  const std::vector<platform::ScrollArea> areas =
+      history ? platform::ScrollAreas() : std::vector<platform::ScrollArea>{};
+  auto scrolledUnder = [history, &areas](const platform::DisplayObject& control, const platform::DisplayObject& text) {
+    if (!history || history->FirstSeen(text) <= history->FirstSeen(control)) return false;
+    return std::any_of(areas.begin(), areas.end(), [&](const platform::ScrollArea& area) {
+      return WithinGroup(text, area.view) && !WithinGroup(control, area.view);
+    });
+  };
   std::vector<std::string> found;
   const auto items = platform::VisibleItems();
   std::vector<platform::TouchTarget> controls;
@@ -130,7 +141,7 @@ std::vector<std::string> CutTextsWith(const std::function<bool(platform::Display
       const auto& c = control.drawn;
       if (Overlap(b.xMin, b.xMax, c.xMin, c.xMax) <= 3 || Overlap(b.yMin, b.yMax, c.yMin, c.yMax) <= 3) continue;
       if (WithinGroup(item.object, control.object) || !PaintedAfter(control.object, item.object) ||
-          opensOver(control.object, item.object))
+          opensOver(control.object, item.object) || scrolledUnder(control.object, item.object))
         continue;
       found.push_back("the text \"" + item.text + "\" runs under " + Described(control.object, items));
       break;

@@ -69,8 +69,9 @@ class ShownHistory {
   long steps_ = 0;
 };
 // CutTexts during a walk: a text under a control that came after it (an
-// open drop-down's rows, a panel that a touch opened) is hidden while that
-// is open, not cut.
+// open drop-down's rows, a panel that a touch opened), or a text of a
+// scrolling page dragged since under a control apart from the page, is
+// hidden while that is open, not cut.
 std::vector<std::string> CutTextsSince(const ShownHistory& history,
                                        const std::function<bool(platform::DisplayObject)>& counts);
 
