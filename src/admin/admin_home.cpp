@@ -15,6 +15,7 @@
 #include "core/toolkit/dates.h"
 #include "core/toolkit/foot_bar.h"
 #include "core/toolkit/header.h"
+#include "core/toolkit/labels.h"
 #include "core/toolkit/picture_buttons.h"
 #include "core/toolkit/theme.h"
 #include "platform/picture_file.h"
@@ -157,7 +158,11 @@ class AdminHome final : public Screen {
   void DrawFixedPart(const Rows& site) {
     auto& s = State();
     layer_.Insert(Label("Administration of Tendwick", 46, 74, 0, "Poppins-SemiBold", 24, theme::kInk));
-    layer_.Insert(Label("Your Site Details: " + site[1][1], 46, 112, 700, "Poppins-Regular", 16, theme::kSoftInk));
+    // One line, squeezed across where the home's details run longer.
+    DisplayObject details =
+        Label("Your Site Details: " + site[1][1], 46, 112, 0, "Poppins-Regular", 16, theme::kSoftInk);
+    core::ResizeLabelForMaxWidth(details, 700);
+    layer_.Insert(details);
     if (site[7][1] == "1") ShowLogo();
     layer_.Insert(core::FootBar({.y = 718, .height = 100}));
     std::string care = s.CareNoun.Text();

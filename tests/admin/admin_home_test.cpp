@@ -7,6 +7,7 @@
 #include "platform/clock/calendar_clock.h"
 #include "platform/files.h"
 #include "tests/launcher/fixture.h"
+#include "tests/support/touch_checks.h"
 
 namespace admin {
 using namespace core;
@@ -52,6 +53,20 @@ TEST_F(AdminHome, TheShortestWayToTheHomeScreenGoesThroughTheAdministration) {
   EXPECT_TRUE(Drive().Sees("Your Site Details: Hollybrook House"));
   Drive().Tap("User Home");
   EXPECT_TRUE(Drive().Scene() == "home2" || Drive().Sees("This screen (home2) is not available on this device."));
+}
+
+// However long the home's details run, they stay on their one line, whole.
+TEST_F(AdminHome, LongSiteDetailsStayOnTheirLineUncut) {
+  Administrator();
+  Home().Query("UPDATE SiteDetail SET Value = Value || ?1 WHERE Value = 'Hollybrook House'",
+               {", " + std::string(600, 'A')});
+  Drive().Open("adminMenu");
+  std::optional<driver::Seen> details =
+      driver::FindText(Drive(), "Your Site Details: Hollybrook House, " + std::string(600, 'A'));
+  ASSERT_TRUE(details);
+  EXPECT_LE(details->x + details->w, 46 + 700 + 1);
+  EXPECT_LT(details->h, 30);
+  EXPECT_TRUE(driver::CutTexts(driver::InTopLayer).empty());
 }
 
 TEST_F(AdminHome, ThePanelsLoadOneAfterAnotherAndLeadToTheirScreens) {
