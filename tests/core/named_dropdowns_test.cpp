@@ -97,6 +97,24 @@ TEST_F(DropDowns, AChoiceShowsItsTextAndIsKeptByName) {
   EXPECT_EQ(GetListText("ddVocal", "def").Text(), "");
 }
 
+// A chosen text longer than its box is squeezed to end short of the icon,
+// whether the person chose it or the screen set it; a short one is as it was.
+TEST_F(DropDowns, ALongChoiceStaysInsideItsBoxClearOfTheIcon) {
+  DisplayObject field = Field("ddVocal", 100);
+  const std::string longText = "Poor appetite since chest infection (since 30/11/2026)";
+  Tap(200, 100);
+  request.selectionListener({.value = "9", .text = longText, .item = {"9", longText}, .index = 1});
+  DisplayObject chosen = field.Child(field.NumChildren() - 1);
+  ASSERT_EQ(chosen.Text(), longText);
+  EXPECT_NEAR(chosen.ContentBounds().xMin, 110, 0.5);
+  EXPECT_LE(chosen.ContentBounds().xMax, 100 + 200 - 34 + 0.5) << "clear of the icon at the box's right end";
+  DisplayObject set = SetListValue({.name = "ddVocal", .value = "9", .text = longText, .x = 100, .y = 100});
+  field.Insert(set);
+  EXPECT_LE(set.ContentBounds().xMax, 100 + 200 - 34 + 0.5);
+  DisplayObject shortOne = SetListValue({.name = "ddVocal", .value = "1", .text = "Mild", .x = 100, .y = 100});
+  EXPECT_EQ(shortOne.XScale(), 1);
+}
+
 TEST_F(DropDowns, TheOldestEntryOfANameAnswers) {
   Field("txtRedFlag", 100);
   Field("txtRedFlag", 200);

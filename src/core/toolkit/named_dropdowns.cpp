@@ -17,6 +17,9 @@ using platform::TouchEvent;
 using platform::TouchPhase;
 
 constexpr const char* kIcon = "Images/dropDownIcon2.png";
+// What a box keeps of its width beside its chosen text: the text's margin
+// and the icon at its right end.
+constexpr double kChoiceRoomTaken = 44;
 
 struct ListValueEntry {
   std::string name;
@@ -24,6 +27,7 @@ struct ListValueEntry {
   DisplayObject lbValue;
   Value lbText;
   Value rowID;
+  double width = 0;  // the field's box, which its chosen text keeps within
 };
 
 struct DropdownRegistry {
@@ -47,9 +51,17 @@ void RemoveLabels(const std::string& name) {
     if (e.name == name) e.lbValue.Remove();
 }
 
-DisplayObject ChoiceLabel(const std::string& text, double left, double y, double size) {
+// The chosen text inside its box, clear of the icon at the box's right end:
+// a text longer than the room is squeezed across to fit.
+DisplayObject ChoiceLabel(const std::string& text, double left, double y, double size, double boxWidth) {
   DisplayObject label = StandardLabel({.text = text, .size = size});
-  label.SetPosition(left + 10 + label.Width() / 2, y);
+  double w = label.Width();
+  const double room = boxWidth - kChoiceRoomTaken;
+  if (boxWidth > 0 && w > room && room > 0) {
+    label.SetScale(room / w, label.YScale());
+    w = room;
+  }
+  label.SetPosition(left + 10 + w / 2, y);
   return label;
 }
 
@@ -86,7 +98,7 @@ struct Field {
 void Choose(const std::shared_ptr<Field>& field, const ListRowParams& row) {
   const SuperDropDownOptions& o = field->o;
   RemoveLabels(o.name);
-  DisplayObject label = ChoiceLabel(row.text.Text(), o.left, o.y, o.fontSize);
+  DisplayObject label = ChoiceLabel(row.text.Text(), o.left, o.y, o.fontSize, o.width);
   if (ListValueEntry* e = First(o.name)) {
     e->value = row.value;
     e->lbValue = label;
@@ -155,14 +167,15 @@ DisplayObject SuperDropDown(const SuperDropDownOptions& options) {
   field->group = group;
   group.Insert(box);
   group.Insert(Icon(o.left + o.width + 4, o.y));
-  Dropdowns().entries.push_back({.name = o.name});
+  Dropdowns().entries.push_back({.name = o.name, .width = o.width});
   return group;
 }
 
 DisplayObject SetListValue(const ListValueOptions& o) {
   RemoveLabels(o.name);
-  DisplayObject label = ChoiceLabel(o.text, o.x, o.y, o.fontSize > 0 ? o.fontSize : 14);
-  if (ListValueEntry* e = First(o.name)) {
+  ListValueEntry* known = First(o.name);
+  DisplayObject label = ChoiceLabel(o.text, o.x, o.y, o.fontSize > 0 ? o.fontSize : 14, known ? known->width : 0);
+  if (ListValueEntry* e = known) {
     e->value = o.value;
     e->lbValue = label;
     e->lbText = o.text;
