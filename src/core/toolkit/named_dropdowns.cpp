@@ -1,5 +1,6 @@
 #include "core/toolkit/named_dropdowns.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/toolkit/framed_boxes.h"
@@ -57,9 +58,9 @@ DisplayObject ChoiceLabel(const std::string& text, double left, double y, double
   DisplayObject label = StandardLabel({.text = text, .size = size});
   double w = label.Width();
   const double room = boxWidth - kChoiceRoomTaken;
-  if (boxWidth > 0 && w > room && room > 0) {
-    label.SetScale(room / w, label.YScale());
-    w = room;
+  if (boxWidth > 0 && room > 0) {
+    ResizeLabelForMaxWidth(label, room);
+    w = std::min(w, room);
   }
   label.SetPosition(left + 10 + w / 2, y);
   return label;
